@@ -1,0 +1,104 @@
+#include "foundation/Settings.h"
+
+#include "foundation/ErrorBox.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/Vb.h"
+
+#include <QDate>
+
+namespace fendle {
+
+SystemConfig AppConfig;
+
+QString ReadIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
+{
+    QString v = ini::GetPrivateProfileString(section, key, defaultValue, file, 255);
+    int nul = v.indexOf(QChar(0));
+    if (nul >= 0) v = v.left(nul);
+    if (v.isEmpty()) v = defaultValue;
+    return vb::Trim(v);
+}
+
+void WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value)
+{
+    ini::WritePrivateProfileString(section, key, value, file);
+}
+
+namespace {
+
+QString withSlash(const QString& p)
+{
+    if (!p.isEmpty() && !p.endsWith(u'/')) return p + u'/';
+    return p;
+}
+
+}  // namespace
+
+bool GetIniData(const QString& folder)
+{
+    const QString sys = folder + QString::fromLatin1(kSysIniName);
+    const QString db = folder + QString::fromLatin1(kDbIniName);
+    try {
+        AppConfig.DataPath = withSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString()));
+        AppConfig.ChkPath = withSlash(ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("ChkPath"), QString()));
+        AppConfig.BCode = ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("BCode"), QStringLiteral("000000"));
+        AppConfig.GCode = vb::CLng(Value(ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("GCode"), QStringLiteral("0"))));
+        AppConfig.SDate = vb::CLng(Value(ReadIniValue(sys, QStringLiteral("LastData"), QStringLiteral("SDate"),
+                                                      vb::Format(Value(QDate::currentDate()), QStringLiteral("yyyy")))));
+        AppConfig.Systemflag =
+            vb::CLng(Value(ReadIniValue(sys, QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("0"))));
+        AppConfig.InpAssist =
+            vb::CLng(Value(ReadIniValue(sys, QStringLiteral("System"), QStringLiteral("InpAssist"), QStringLiteral("0"))));
+        AppConfig.InputDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Input"), QString());
+        AppConfig.SyukeiDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Syukei"), QString());
+        AppConfig.OutputDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Output"), QString());
+        AppConfig.MasterDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Master"), QString());
+        AppConfig.MokurokuDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Mokuroku"), QString());
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QStringLiteral("[GetIniData]"));
+        return false;
+    }
+    return true;
+}
+
+bool LoadSettings() { return GetIniData(AppPath() + u'/'); }
+
+bool SetIniDataIn(const QString& folder)
+{
+    const QString sys = folder + QString::fromLatin1(kSysIniName);
+    const QString db = folder + QString::fromLatin1(kDbIniName);
+    struct Entry {
+        const QString* file;
+        const char* section;
+        const char* key;
+        QString value;
+    };
+    const Entry entries[] = {
+        {&sys, "Path", "DataPath", AppConfig.DataPath},
+        {&sys, "Path", "ChkPath", AppConfig.ChkPath},
+        {&sys, "LastData", "BCode", AppConfig.BCode},
+        {&sys, "LastData", "GCode", QString::number(AppConfig.GCode)},
+        {&sys, "LastData", "SDate", QString::number(AppConfig.SDate)},
+        {&sys, "System", "InpAssist", QString::number(AppConfig.InpAssist)},
+        {&db, "DataBase", "Input", AppConfig.InputDbPath},
+        {&db, "DataBase", "Syukei", AppConfig.SyukeiDbPath},
+        {&db, "DataBase", "Output", AppConfig.OutputDbPath},
+        {&db, "DataBase", "Master", AppConfig.MasterDbPath},
+        {&db, "DataBase", "Mokuroku", AppConfig.MokurokuDbPath},
+    };
+    for (const Entry& e : entries) {
+        if (!ini::WritePrivateProfileString(QString::fromLatin1(e.section), QString::fromLatin1(e.key), e.value,
+                                            *e.file)) {
+            ErrInfo err{75, QStringLiteral("パス/ファイル アクセス エラーです。 (") + *e.file + u')', QString()};
+            ShowErrorMessage(&err, QStringLiteral("SetIniData"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SetIniData() { return SetIniDataIn(AppPath() + u'/'); }
+
+QString GetPhotoFolder() { return AppConfig.DataPath; }
+
+}  // namespace fendle

@@ -1,0 +1,20 @@
+#pragma once
+// Profile files with the semantics of the Windows profile-string functions:
+// [section] headers, key=value lines, case-insensitive names, values trimmed
+// and stripped of one pair of surrounding quotes, files in CP932 with CR LF.
+
+#include <QString>
+
+namespace fendle::ini {
+
+// Reads a value. A missing file, section or key gives the default. The value
+// is cut to bufferSize - 1 bytes of CP932, never inside a character.
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& file, int bufferSize = 255);
+
+// Writes a value, creating the file and section when missing and keeping the
+// rest of the file as it was. False when the file cannot be written.
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file);
+
+}  // namespace fendle::ini

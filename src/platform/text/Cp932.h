@@ -1,0 +1,37 @@
+#pragma once
+// The system's double-byte code page (CP932, Shift-JIS): byte counts,
+// byte-limited cuts, width conversion and files.
+
+#include <QByteArray>
+#include <QString>
+
+namespace fendle::cp932 {
+
+// Bytes a character takes in CP932: 1 or 2; a character the code page cannot
+// hold counts 1, as it is written as "?".
+int charBytes(QChar c);
+// Byte length of a text (full-width = 2). 32-bit, so long pasted texts are safe.
+int32_t byteLength(const QString& s);
+// The longest prefix of s that fits in maxBytes without splitting a character.
+QString cutToBytes(const QString& s, int32_t maxBytes);
+// Byte offset of character position pos (0-based) and back.
+int32_t bytesBefore(const QString& s, int pos);
+int charPosForBytes(const QString& s, int32_t bytes);
+
+QByteArray encode(const QString& s);      // unrepresentable -> '?'
+QString decode(const QByteArray& bytes);  // invalid bytes -> U+FFFD
+bool isRepresentable(QChar c);
+// True for characters that exist only in the vendor extension rows of CP932
+// (NEC special characters, NEC-selected and IBM extensions): the
+// "platform-dependent" characters that other systems cannot show.
+bool isPlatformDependent(QChar c);
+
+// Full-width to half-width (ASCII, blank, katakana with voiced marks) and back.
+QString toNarrow(const QString& s);
+QString toWide(const QString& s);
+
+// Text files in CP932. Line ends are written as given; writeLines joins with CR LF.
+bool readFile(const QString& path, QString& text, QString* error = nullptr);
+bool writeFile(const QString& path, const QString& text, bool append, QString* error = nullptr);
+
+}  // namespace fendle::cp932

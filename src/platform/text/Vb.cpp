@@ -1,0 +1,487 @@
+#include "platform/text/Vb.h"
+
+#include "platform/text/Cp932.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace fendle::vb {
+
+namespace {
+
+[[noreturn]] void raise(long number) { throw VbError::fromNumber(number); }
+
+double toNumberOrThrow(const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Null: raise(kErrInvalidNull);
+    case Value::Type::Empty: return 0.0;
+    case Value::Type::String: {
+        auto n = ParseNumber(v.rawString());
+        if (!n) raise(kErrTypeMismatch);
+        return *n;
+    }
+    case Value::Type::Date: {
+        // Days since 1899-12-30 with the time as fraction, as VB holds dates.
+        const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+        const QDateTime& d = v.rawDate();
+        return static_cast<double>(base.date().daysTo(d.date())) + d.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    default: return v.rawNumber();
+    }
+}
+
+}  // namespace
+
+double RoundHalfEven(double x)
+{
+    if (!std::isfinite(x)) return x;
+    double f = std::floor(x);
+    double diff = x - f;
+    if (diff > 0.5) return f + 1.0;
+    if (diff < 0.5) return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+double Round(double x, int digits)
+{
+    if (digits <= 0) return RoundHalfEven(x);
+    double p = std::pow(10.0, digits);
+    // Round on the decimal text to avoid binary noise (2.675 -> 2.68 in VB's Round is 2.67 too,
+    // but values typed by users such as 0.125 must round to even: 0.12).
+    return RoundHalfEven(x * p) / p;
+}
+
+std::optional<double> ParseNumber(const QString& input)
+{
+    QString s = cp932::toNarrow(input).trimmed();
+    if (s.isEmpty()) return std::nullopt;
+    if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        long long h = s.mid(2).toLongLong(&ok, 16);
+        if (!ok) return std::nullopt;
+        return static_cast<double>(h);
+    }
+    // sign, digits with commas, optional fraction, optional exponent
+    int i = 0;
+    const int n = s.size();
+    QString clean;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) clean += s[i++];
+    while (i < n && s[i] == u' ') ++i;
+    bool digits = false;
+    while (i < n && (s[i].isDigit() || s[i] == u',')) {
+        if (s[i] != u',') {
+            clean += s[i];
+            digits = true;
+        }
+        ++i;
+    }
+    if (i < n && s[i] == u'.') {
+        clean += s[i++];
+        while (i < n && s[i].isDigit()) {
+            clean += s[i++];
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        QString e = QStringLiteral("e");
+        int j = i + 1;
+        if (j < n && (s[j] == u'+' || s[j] == u'-')) e += s[j++];
+        bool ed = false;
+        while (j < n && s[j].isDigit()) {
+            e += s[j++];
+            ed = true;
+        }
+        if (!ed) return std::nullopt;
+        clean += e;
+        i = j;
+    }
+    if (i != n) return std::nullopt;
+    bool ok = false;
+    double d = clean.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+QString NumberText(double d, int significant)
+{
+    if (d == 0) return QStringLiteral("0");
+    QString t = QString::number(d, 'g', significant);
+    if (t.contains(u'e')) {
+        // VB writes 1E+20 / 1E-05
+        int e = t.indexOf(u'e');
+        QString mant = t.left(e);
+        QString exp = t.mid(e + 1);
+        QChar sign = exp[0] == u'-' ? u'-' : u'+';
+        if (exp[0] == u'-' || exp[0] == u'+') exp = exp.mid(1);
+        while (exp.size() > 2 && exp.startsWith(u'0')) exp = exp.mid(1);
+        if (exp.size() < 2) exp.prepend(u'0');
+        return mant + QStringLiteral("E") + sign + exp;
+    }
+    return t;
+}
+
+QString CStr(const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Null: raise(kErrInvalidNull);
+    case Value::Type::Empty: return QString();
+    case Value::Type::Boolean: return v.rawBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case Value::Type::Integer:
+    case Value::Type::Long: return QString::number(static_cast<long long>(v.rawNumber()));
+    case Value::Type::Single: return NumberText(v.rawNumber(), 7);
+    case Value::Type::Double: return NumberText(v.rawNumber(), 15);
+    case Value::Type::String: return v.rawString();
+    case Value::Type::Date: {
+        const QDateTime& d = v.rawDate();
+        if (d.time() == QTime(0, 0)) return d.toString(QStringLiteral("yyyy/MM/dd"));
+        if (d.date() == QDate(1899, 12, 30)) return d.toString(QStringLiteral("H:mm:ss"));
+        return d.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    }
+    }
+    return QString();
+}
+
+int16_t CInt(const Value& v)
+{
+    if (v.type() == Value::Type::Boolean) return v.rawBool() ? -1 : 0;
+    double r = RoundHalfEven(toNumberOrThrow(v));
+    if (!(r >= -32768.0 && r <= 32767.0)) raise(kErrOverflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t CLng(const Value& v)
+{
+    if (v.type() == Value::Type::Boolean) return v.rawBool() ? -1 : 0;
+    double r = RoundHalfEven(toNumberOrThrow(v));
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) raise(kErrOverflow);
+    return static_cast<int32_t>(r);
+}
+
+double CDbl(const Value& v) { return toNumberOrThrow(v); }
+
+float CSng(const Value& v)
+{
+    double d = toNumberOrThrow(v);
+    if (std::fabs(d) > std::numeric_limits<float>::max()) raise(kErrOverflow);
+    return static_cast<float>(d);
+}
+
+bool CBool(const Value& v)
+{
+    if (v.type() == Value::Type::String) {
+        QString s = v.rawString().trimmed();
+        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    }
+    if (v.type() == Value::Type::Boolean) return v.rawBool();
+    return toNumberOrThrow(v) != 0.0;
+}
+
+QDateTime CDate(const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Date: return v.rawDate();
+    case Value::Type::Null: raise(kErrInvalidNull);
+    case Value::Type::String: {
+        const QString s = v.rawString().trimmed();
+        static const char* const fmts[] = {"yyyy/M/d H:m:s", "yyyy/M/d H:m", "yyyy/M/d", "yyyy-M-d H:m:s",
+                                           "yyyy-M-d", "H:m:s", "H:m", "yyyyMMdd"};
+        for (const char* f : fmts) {
+            QDateTime d = QDateTime::fromString(s, QString::fromLatin1(f));
+            if (d.isValid()) {
+                if (QString::fromLatin1(f).startsWith(u'H')) d.setDate(QDate(1899, 12, 30));
+                return d;
+            }
+        }
+        raise(kErrTypeMismatch);
+    }
+    default: {
+        double d = toNumberOrThrow(v);
+        double days = std::floor(d);
+        double frac = d - days;
+        QDateTime base(QDate(1899, 12, 30).addDays(static_cast<qint64>(days)), QTime(0, 0));
+        return base.addMSecs(static_cast<qint64>(std::llround(frac * 86400000.0)));
+    }
+    }
+}
+
+bool TryCInt(const Value& v, int16_t& out)
+{
+    try {
+        out = CInt(v);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool TryCLng(const Value& v, int32_t& out)
+{
+    try {
+        out = CLng(v);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool TryCDbl(const Value& v, double& out)
+{
+    try {
+        out = CDbl(v);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+double Val(const QString& input)
+{
+    // Val ignores blanks anywhere and stops at the first character that
+    // cannot continue a number.
+    QString s;
+    for (QChar c : input)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s += c;
+    if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        int i = 2;
+        QString h;
+        while (i < s.size() && isxdigit(s[i].toLatin1())) h += s[i++];
+        bool ok = false;
+        long long x = h.toLongLong(&ok, 16);
+        return ok ? static_cast<double>(x) : 0.0;
+    }
+    int i = 0;
+    QString t;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) t += s[i++];
+    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') t += s[i++];
+    if (i < s.size() && s[i] == u'.') {
+        t += s[i++];
+        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') t += s[i++];
+    }
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        QString e = QStringLiteral("e");
+        int j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) e += s[j++];
+        bool digits = false;
+        while (j < s.size() && s[j] >= u'0' && s[j] <= u'9') {
+            e += s[j++];
+            digits = true;
+        }
+        if (digits) t += e;
+    }
+    bool ok = false;
+    double d = t.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+bool IsNull(const Value& v) { return v.isNull(); }
+
+bool IsNumeric(const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Null:
+    case Value::Type::Date: return false;
+    case Value::Type::String: return ParseNumber(v.rawString()).has_value();
+    default: return true;  // Empty counts as numeric in VB
+    }
+}
+
+bool IsDate(const Value& v)
+{
+    if (v.isDate()) return true;
+    if (!v.isString()) return false;
+    try {
+        CDate(v);
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+Value Nz(const Value& v, const Value& ifNull) { return v.isNull() ? ifNull : v; }
+
+namespace {
+
+QString formatDate(const QDateTime& d, const QString& pat)
+{
+    QString out;
+    int i = 0;
+    const int n = pat.size();
+    bool lastWasHour = false;
+    auto take = [&](QChar c) {
+        int k = 0;
+        while (i + k < n && pat[i + k].toLower() == c) ++k;
+        return k;
+    };
+    while (i < n) {
+        QChar c = pat[i].toLower();
+        if (c == u'y') {
+            int k = take(u'y');
+            out += k >= 3 ? QString::number(d.date().year()).rightJustified(4, u'0')
+                          : QString::number(d.date().year() % 100).rightJustified(2, u'0');
+            i += k;
+            lastWasHour = false;
+        } else if (c == u'm') {
+            int k = take(u'm');
+            int val = lastWasHour ? d.time().minute() : d.date().month();
+            out += k >= 2 ? QString::number(val).rightJustified(2, u'0') : QString::number(val);
+            i += k;
+            lastWasHour = false;
+        } else if (c == u'd') {
+            int k = take(u'd');
+            out += k >= 2 ? QString::number(d.date().day()).rightJustified(2, u'0') : QString::number(d.date().day());
+            i += k;
+        } else if (c == u'h') {
+            int k = take(u'h');
+            out += k >= 2 ? QString::number(d.time().hour()).rightJustified(2, u'0') : QString::number(d.time().hour());
+            i += k;
+            lastWasHour = true;
+            continue;
+        } else if (c == u'n') {
+            int k = take(u'n');
+            out += k >= 2 ? QString::number(d.time().minute()).rightJustified(2, u'0')
+                          : QString::number(d.time().minute());
+            i += k;
+        } else if (c == u's') {
+            int k = take(u's');
+            out += k >= 2 ? QString::number(d.time().second()).rightJustified(2, u'0')
+                          : QString::number(d.time().second());
+            i += k;
+        } else if (c == u'\\' && i + 1 < n) {
+            out += pat[i + 1];
+            i += 2;
+        } else {
+            if (pat[i] != u':' && pat[i] != u' ') lastWasHour = false;
+            out += pat[i++];
+        }
+    }
+    return out;
+}
+
+QString formatNumber(double v, const QString& pat)
+{
+    // Sections: positive;negative
+    QString p = pat;
+    int semi = p.indexOf(u';');
+    bool negSection = false;
+    if (semi >= 0) {
+        if (v < 0) {
+            p = p.mid(semi + 1);
+            v = -v;
+            negSection = true;
+        } else {
+            p = p.left(semi);
+        }
+    }
+    int firstPh = -1, lastPh = -1;
+    for (int i = 0; i < p.size(); ++i)
+        if (p[i] == u'0' || p[i] == u'#' || p[i] == u'.' || p[i] == u',') {
+            if (firstPh < 0) firstPh = i;
+            lastPh = i;
+        }
+    if (firstPh < 0) return p;
+    QString prefix = p.left(firstPh);
+    QString body = p.mid(firstPh, lastPh - firstPh + 1);
+    QString suffix = p.mid(lastPh + 1);
+    bool percent = prefix.contains(u'%') || suffix.contains(u'%');
+    if (percent) v *= 100.0;
+    int dot = body.indexOf(u'.');
+    QString intPat = dot >= 0 ? body.left(dot) : body;
+    QString fracPat = dot >= 0 ? body.mid(dot + 1) : QString();
+    bool grouping = intPat.contains(u',');
+    intPat.remove(u',');
+    fracPat.remove(u',');
+    int minInt = intPat.count(u'0');
+    int minFrac = fracPat.count(u'0');
+    int maxFrac = fracPat.size();
+    bool neg = v < 0;
+    double a = std::fabs(v);
+    double scaled = Round(a, maxFrac);
+    QString t = QString::number(scaled, 'f', maxFrac);
+    QString ip = t, fp;
+    int d = t.indexOf(u'.');
+    if (d >= 0) {
+        ip = t.left(d);
+        fp = t.mid(d + 1);
+    }
+    while (fp.size() > minFrac && fp.endsWith(u'0')) fp.chop(1);
+    if (ip == QLatin1String("0") && minInt == 0) ip.clear();
+    while (ip.size() < minInt) ip.prepend(u'0');
+    if (grouping && ip.size() > 3) {
+        QString g;
+        int cnt = 0;
+        for (int i = ip.size() - 1; i >= 0; --i) {
+            g.prepend(ip[i]);
+            if (++cnt % 3 == 0 && i > 0) g.prepend(u',');
+        }
+        ip = g;
+    }
+    QString num = ip;
+    if (dot >= 0 && (!fp.isEmpty() || minFrac > 0)) num += u'.' + fp;
+    else if (dot >= 0 && fp.isEmpty() && maxFrac == 0) num += u'.';
+    bool allZero = scaled == 0.0;
+    QString sign = (neg && !negSection && !allZero) ? QStringLiteral("-") : QString();
+    return sign + prefix + num + suffix;
+}
+
+bool isDatePattern(const QString& p)
+{
+    for (QChar c : p) {
+        QChar l = c.toLower();
+        if (l == u'y' || l == u'd' || l == u'h' || l == u'n' || l == u's' || l == u'm') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString Format(const Value& v, const QString& pattern)
+{
+    if (v.isNull()) return QString();
+    if (v.isEmpty()) return pattern.isEmpty() ? QString() : (isDatePattern(pattern) ? QString() : formatNumber(0, pattern));
+    if (pattern.isEmpty()) return CStr(v);
+    if (isDatePattern(pattern)) {
+        if (v.isDate()) return formatDate(v.rawDate(), pattern);
+        if (v.isString() && !IsDate(v)) {
+            if (!IsNumeric(v)) return v.rawString();
+        }
+        return formatDate(CDate(v), pattern);
+    }
+    if (v.isString() && !IsNumeric(v)) return v.rawString();
+    return formatNumber(CDbl(v), pattern);
+}
+
+QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString Right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString Mid(const QString& s, int start, int length)
+{
+    if (start < 1) throw VbError::fromNumber(kErrInvalidArgument);
+    if (start > s.size()) return QString();
+    return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+int InStr(const QString& s, const QString& find, int start)
+{
+    if (start < 1) start = 1;
+    if (start > s.size() + 1) return 0;
+    if (find.isEmpty()) return start;
+    int i = s.indexOf(find, start - 1);
+    return i < 0 ? 0 : i + 1;
+}
+QString LTrim(const QString& s)
+{
+    int i = 0;
+    while (i < s.size() && s[i] == u' ') ++i;
+    return s.mid(i);
+}
+QString RTrim(const QString& s)
+{
+    int i = s.size();
+    while (i > 0 && s[i - 1] == u' ') --i;
+    return s.left(i);
+}
+QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+
+}  // namespace fendle::vb

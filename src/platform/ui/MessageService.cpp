@@ -1,0 +1,100 @@
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace fendle {
+
+namespace {
+
+MessageService::Handler& handler()
+{
+    static MessageService::Handler h;
+    return h;
+}
+
+QList<int> answersOf(int buttons)
+{
+    switch (buttons) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+QString captionOf(int answer)
+{
+    switch (answer) {
+    case vbOK: return QStringLiteral("OK");
+    case vbCancel: return QStringLiteral("キャンセル");
+    case vbAbort: return QStringLiteral("中止(&A)");
+    case vbRetry: return QStringLiteral("再試行(&R)");
+    case vbIgnore: return QStringLiteral("無視(&I)");
+    case vbYes: return QStringLiteral("はい(&Y)");
+    case vbNo: return QStringLiteral("いいえ(&N)");
+    default: return QString();
+    }
+}
+
+}  // namespace
+
+void MessageService::setHandler(Handler h) { handler() = std::move(h); }
+bool MessageService::hasHandler() { return static_cast<bool>(handler()); }
+
+int MessageService::defaultAnswer(int style)
+{
+    QList<int> answers = answersOf(style & 0x0F);
+    int idx = (style & 0xF00) / 256;
+    if (idx >= answers.size()) idx = 0;
+    return answers[idx];
+}
+
+int MessageService::cancelAnswer(int style)
+{
+    QList<int> answers = answersOf(style & 0x0F);
+    if (answers.contains(vbCancel)) return vbCancel;
+    if (answers.size() == 1) return answers[0];
+    return 0;  // Yes/No and Abort/Retry/Ignore boxes cannot be closed without a choice
+}
+
+bool MessageService::answerFits(int style, int answer) { return answersOf(style & 0x0F).contains(answer); }
+
+int MessageService::show(const QString& text, int style, const QString& title)
+{
+    MessageBoxCall call{text, title.isEmpty() ? QCoreApplication::applicationName() : title, style, 0};
+    if (handler()) {
+        call.answer = handler()(call);
+        return call.answer;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return defaultAnswer(style);
+
+    QMessageBox box;
+    box.setWindowTitle(call.title);
+    box.setText(text);
+    switch (style & 0xF0) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    const QList<int> answers = answersOf(style & 0x0F);
+    QHash<QAbstractButton*, int> map;
+    const int def = defaultAnswer(style);
+    for (int a : answers) {
+        QPushButton* b = box.addButton(captionOf(a), a == vbCancel || a == vbNo ? QMessageBox::RejectRole
+                                                                                 : QMessageBox::AcceptRole);
+        map.insert(b, a);
+        if (a == def) box.setDefaultButton(b);
+        if (a == cancelAnswer(style)) box.setEscapeButton(b);
+    }
+    box.exec();
+    auto it = map.find(box.clickedButton());
+    return it == map.end() ? cancelAnswer(style) : *it;
+}
+
+}  // namespace fendle

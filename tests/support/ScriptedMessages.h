@@ -1,0 +1,32 @@
+#pragma once
+// Answers every message box from a script and records it. Unscripted boxes
+// get their default button and are recorded too, so tests can assert on them.
+
+#include "platform/ui/MessageService.h"
+
+#include <QList>
+#include <deque>
+
+namespace fendle::test {
+
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    // Queues answers for the next boxes, in order.
+    ScriptedMessages& answer(int a);
+    const QList<MessageBoxCall>& calls() const { return calls_; }
+    int count() const { return static_cast<int>(calls_.size()); }
+    const MessageBoxCall& last() const { return calls_.last(); }
+    int unusedAnswers() const { return static_cast<int>(queue_.size()); }
+    void clear() { calls_.clear(); }
+
+private:
+    std::deque<int> queue_;
+    QList<MessageBoxCall> calls_;
+};
+
+}  // namespace fendle::test

@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers every test uses: a private temporary folder and the output
+// folder named by FENDLE_TEST_OUTPUT.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace fendle::test {
+
+// A fresh folder removed at the end of the test; path() has no trailing "/".
+class TempFolder {
+public:
+    TempFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.path() + u'/' + name; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
+void KeepOutput(const QString& path, const QString& name = QString());
+
+}  // namespace fendle::test
