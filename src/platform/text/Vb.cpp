@@ -399,7 +399,9 @@ QString formatNumber(double v, const QString& pat)
     int maxFrac = fracPat.size();
     bool neg = v < 0;
     double a = std::fabs(v);
-    double scaled = Round(a, maxFrac);
+    // Format rounds half away from zero on the value's 15-digit decimal form.
+    const double p10 = std::pow(10.0, maxFrac);
+    double scaled = std::round(QString::number(a * p10, 'g', 15).toDouble()) / p10;
     QString t = QString::number(scaled, 'f', maxFrac);
     QString ip = t, fp;
     int d = t.indexOf(u'.');

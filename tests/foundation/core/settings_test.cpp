@@ -1,0 +1,110 @@
+#include "foundation/ErrorBox.h"
+#include "foundation/Settings.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/Cp932.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestEnv.h"
+
+#include <QDate>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppConfig = SystemConfig{};
+        SetAppPath(dir.path());
+    }
+    void TearDown() override { SetAppPath(QString()); }
+    void write(const char* name, const QString& text) { ASSERT_TRUE(cp932::writeFile(dir.file(name), text, false)); }
+    QString folder() const { return dir.path() + u'/'; }
+
+    test::TempFolder dir;
+    test::ScriptedMessages boxes;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, EmptyFilesGiveTheDefaults)
+{
+    write("TovSys.ini", QString());
+    AppConfig.GCode = 99;
+    ASSERT_TRUE(GetIniData(folder()));
+    EXPECT_EQ(AppConfig.BCode, "000000");
+    EXPECT_EQ(AppConfig.GCode, 0);
+    EXPECT_EQ(AppConfig.SDate, QDate::currentDate().year());
+    EXPECT_EQ(AppConfig.Systemflag, 0);
+    EXPECT_EQ(AppConfig.InpAssist, 0);
+    EXPECT_EQ(AppConfig.DataPath, "");
+    EXPECT_EQ(AppConfig.InputDbPath, "");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(SettingsTest, ReadsValuesAddsTrailingSeparatorAndTrims)
+{
+    write("TovSys.ini", QStringLiteral("[Path]\r\nDataPath=/srv/写真\r\nChkPath=/srv/chk/\r\n"
+                                       "[LastData]\r\nBCode=101000\r\nGCode=42\r\nSDate=\r\n"
+                                       "[System]\r\nSystemflag=1\r\nInpAssist= 1 \r\n"));
+    write("TovDB.ini", QStringLiteral("[DataBase]\r\nInput=/d/in.mdb\r\nSyukei=/d/s.mdb\r\nOutput=/d/o.mdb\r\n"
+                                      "Master=/d/m.mdb\r\nMokuroku=/d/k.mdb\r\n"));
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(AppConfig.DataPath, QStringLiteral("/srv/写真/"));
+    EXPECT_EQ(AppConfig.ChkPath, "/srv/chk/");
+    EXPECT_EQ(AppConfig.BCode, "101000");
+    EXPECT_EQ(AppConfig.GCode, 42);
+    EXPECT_EQ(AppConfig.SDate, QDate::currentDate().year());  // present but empty: default
+    EXPECT_EQ(AppConfig.Systemflag, 1);
+    EXPECT_EQ(AppConfig.InpAssist, 1);
+    EXPECT_EQ(AppConfig.InputDbPath, "/d/in.mdb");
+    EXPECT_EQ(AppConfig.MokurokuDbPath, "/d/k.mdb");
+    EXPECT_EQ(GetPhotoFolder(), QStringLiteral("/srv/写真/"));
+}
+
+TEST_F(SettingsTest, NonNumericGCodeStopsReadingAndShowsTheError)
+{
+    write("TovSys.ini", QStringLiteral("[Path]\r\nDataPath=/p\r\n[LastData]\r\nGCode=abc\r\nSDate=2015\r\n"));
+    write("TovDB.ini", QStringLiteral("[DataBase]\r\nInput=/d/in.mdb\r\n"));
+    AppConfig.SDate = 1999;
+    EXPECT_FALSE(GetIniData(folder()));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ"));
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("[GetIniData]")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("[13]")));
+    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    EXPECT_EQ(AppConfig.DataPath, "/p/");   // read before the failure
+    EXPECT_EQ(AppConfig.SDate, 1999);       // not reached
+    EXPECT_EQ(AppConfig.InputDbPath, "");   // not reached
+}
+
+TEST_F(SettingsTest, WriteBackKeepsSystemflagAndTheSeparator)
+{
+    write("TovSys.ini", QStringLiteral("[System]\r\nSystemflag=1\r\nInpAssist=0\r\n[Path]\r\nDataPath=/p\r\n"));
+    ASSERT_TRUE(LoadSettings());
+    AppConfig.InpAssist = 1;
+    AppConfig.Systemflag = 0;  // must not be written
+    AppConfig.GCode = 7;
+    ASSERT_TRUE(SetIniData());
+    const QString sys = dir.file("TovSys.ini");
+    EXPECT_EQ(ini::GetPrivateProfileString("System", "Systemflag", "", sys), "1");
+    EXPECT_EQ(ini::GetPrivateProfileString("System", "InpAssist", "", sys), "1");
+    EXPECT_EQ(ini::GetPrivateProfileString("Path", "DataPath", "", sys), "/p/");
+    EXPECT_EQ(ini::GetPrivateProfileString("LastData", "GCode", "", sys), "7");
+    EXPECT_TRUE(QFile::exists(dir.file("TovDB.ini")));
+    SystemConfig before = AppConfig;
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(AppConfig.DataPath, before.DataPath);
+    EXPECT_EQ(AppConfig.Systemflag, 1);
+}
+
+TEST_F(SettingsTest, WriteFailureIsReported)
+{
+    SetAppPath(dir.path() + QStringLiteral("/missing/folder"));
+    EXPECT_FALSE(SetIniData());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("SetIniData")));
+}

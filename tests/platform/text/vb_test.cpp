@@ -1,0 +1,136 @@
+#include "platform/text/Vb.h"
+
+#include <gtest/gtest.h>
+
+using namespace fendle;
+using namespace fendle::vb;
+
+TEST(VbConversions, CIntRoundsHalfToEvenAndChecksRange)
+{
+    struct Case {
+        Value in;
+        int expected;  // INT32_MIN marks overflow
+    } cases[] = {
+        {Value(2.5), 2},        {Value(3.5), 4},          {Value(-2.5), -2},   {Value(-3.5), -4},
+        {Value(0.5), 0},        {Value(1.5), 2},          {Value(2.4999), 2},  {Value(2.5001), 3},
+        {Value(32767.4), 32767}, {Value(32767.5), INT32_MIN}, {Value(-32768.5), -32768},
+        {Value(-32768.6), INT32_MIN}, {Value("12"), 12},  {Value(" 7 "), 7},   {Value("１２"), 12},
+        {Value(true), -1},      {Value(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.debugText().toStdString());
+        if (c.expected == INT32_MIN) {
+            try {
+                CInt(c.in);
+                ADD_FAILURE() << "no overflow";
+            } catch (const VbError& e) {
+                EXPECT_EQ(e.number(), kErrOverflow);
+            }
+        } else {
+            EXPECT_EQ(CInt(c.in), c.expected);
+        }
+    }
+}
+
+TEST(VbConversions, CLngRangeAndErrors)
+{
+    EXPECT_EQ(CLng(Value(2147483647.0)), 2147483647);
+    EXPECT_EQ(CLng(Value(-2147483648.4)), INT32_MIN);
+    EXPECT_EQ(CLng(Value(100000.5)), 100000);
+    EXPECT_EQ(CLng(Value(100001.5)), 100002);
+    EXPECT_EQ(CLng(Value("1,234")), 1234);
+
+    int32_t out = 0;
+    EXPECT_FALSE(TryCLng(Value(2147483647.5), out));
+    EXPECT_FALSE(TryCLng(Value("abc"), out));
+    EXPECT_FALSE(TryCLng(Value::null(), out));
+    try {
+        CLng(Value("abc"));
+        ADD_FAILURE();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kErrTypeMismatch);
+    }
+    try {
+        CLng(Value::null());
+        ADD_FAILURE();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kErrInvalidNull);
+    }
+}
+
+TEST(VbConversions, CStrOfEachType)
+{
+    EXPECT_EQ(CStr(Value(true)), "True");
+    EXPECT_EQ(CStr(Value(false)), "False");
+    EXPECT_EQ(CStr(Value(12)), "12");
+    EXPECT_EQ(CStr(Value(0.1)), "0.1");
+    EXPECT_EQ(CStr(Value(1.0 / 3.0)), "0.333333333333333");
+    EXPECT_EQ(CStr(Value(static_cast<float>(1.0 / 3.0))), "0.3333333");
+    EXPECT_EQ(CStr(Value(1e20)), "1E+20");
+    EXPECT_EQ(CStr(Value()), "");
+    EXPECT_EQ(CStr(Value(QDate(2016, 4, 1))), "2016/04/01");
+    EXPECT_THROW(CStr(Value::null()), VbError);
+}
+
+TEST(VbConversions, ValAndIsNumeric)
+{
+    EXPECT_DOUBLE_EQ(Val(" 12 3abc"), 123.0);
+    EXPECT_DOUBLE_EQ(Val("-1.5e2x"), -150.0);
+    EXPECT_DOUBLE_EQ(Val("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(Val("&H1F"), 31.0);
+    EXPECT_DOUBLE_EQ(Val(""), 0.0);
+
+    EXPECT_TRUE(IsNumeric(Value(" 12 ")));
+    EXPECT_TRUE(IsNumeric(Value("-1.5")));
+    EXPECT_TRUE(IsNumeric(Value("1,000")));
+    EXPECT_TRUE(IsNumeric(Value("１２")));
+    EXPECT_FALSE(IsNumeric(Value("12a")));
+    EXPECT_FALSE(IsNumeric(Value("")));
+    EXPECT_FALSE(IsNumeric(Value(".")));
+    EXPECT_FALSE(IsNumeric(Value::null()));
+}
+
+TEST(VbFormat, DateTimeAndNumberPatterns)
+{
+    const QDateTime t(QDate(2016, 4, 1), QTime(9, 5, 3));
+    struct Case {
+        Value v;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {Value(t), "yyyy", "2016"},
+        {Value(t), "yyyy/mm/dd", "2016/04/01"},
+        {Value(t), "hh:mm:ss", "09:05:03"},
+        {Value(t), "hh:nn", "09:05"},
+        {Value(t), "yyyymmdd", "20160401"},
+        {Value(t), "m/d", "4/1"},
+        {Value(7), "000", "007"},
+        {Value(1234567), "#,##0", "1,234,567"},
+        {Value(3.25), "0.0", "3.3"},
+        {Value(0.125), "0.00", "0.13"},
+        {Value(2.5), "0", "3"},
+        {Value(3.35), "##0.0", "3.4"},
+        {Value(0.0), "##0", "0"},
+        {Value(-5.5), "0", "-6"},
+        {Value("12"), "00", "12"},
+        {Value("abc"), "000", "abc"},
+        {Value::null(), "000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(Format(c.v, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(VbStrings, MidLeftInStrFollowVbIndexing)
+{
+    EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Mid("abc", 5), "");
+    EXPECT_EQ(Left("abc", 10), "abc");
+    EXPECT_EQ(Right("abc", 2), "bc");
+    EXPECT_EQ(InStr("abcabc", "c"), 3);
+    EXPECT_EQ(InStr("abcabc", "c", 4), 6);
+    EXPECT_EQ(InStr("abc", "z"), 0);
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_THROW(Mid("abc", 0), VbError);
+}
