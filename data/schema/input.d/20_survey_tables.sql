@@ -1,0 +1,1257 @@
+-- Input-database tables of the survey data that the change tracking, the
+-- deletion cascades and the record keys work on. Each table carries its key
+-- columns and the columns the shared services read or write; the entry forms
+-- of each survey group add their own columns to these tables.
+--
+-- Keys: 業務コード is the project; 調査地区, 調査回, 箇所番号 and 採集番号 name
+-- the survey unit; method and result rows hang off a survey-setting row
+-- through 調査設定ID, which the database numbers and never reuses.
+
+-- ======================================================================
+-- Previous-survey catalogues (registry class 0)
+-- ======================================================================
+
+-- Previous-survey catalogue entries of a project (river edition); カタログコード is given by the database and never reused.
+CREATE TABLE "T_前回調査" (
+    "カタログコード" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_前回調査_業務コード" ON "T_前回調査" ("業務コード");
+
+-- Species records of a previous-survey catalogue entry (river edition), tied to the project through カタログコード.
+CREATE TABLE "T_前回調査データ" (
+    "カタログコード" INTEGER NOT NULL,
+    "区間ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_前回調査データ_カタログコード" ON "T_前回調査データ" ("カタログコード");
+CREATE INDEX "IX_前回調査データ_区間ID" ON "T_前回調査データ" ("区間ID");
+
+-- Previous-survey catalogue entries of a project (dam edition); カタログコード is given by the database and never reused.
+CREATE TABLE "T_前回調査_ダム湖" (
+    "カタログコード" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_前回調査_ダム湖_業務コード" ON "T_前回調査_ダム湖" ("業務コード");
+
+-- Species records of a previous-survey catalogue entry (dam edition), tied to the project through カタログコード.
+CREATE TABLE "T_前回調査データ_ダム湖" (
+    "カタログコード" INTEGER NOT NULL,
+    "区間ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_前回調査データ_ダム湖_カタログコード" ON "T_前回調査データ_ダム湖" ("カタログコード");
+CREATE INDEX "IX_前回調査データ_ダム湖_区間ID" ON "T_前回調査データ_ダム湖" ("区間ID");
+
+-- ======================================================================
+-- Initial settings of a project
+-- ======================================================================
+
+-- Target rivers of a project in list order; 河川コード holds the river index.
+CREATE TABLE "T_調査対象河川流域" (
+    "業務コード" INTEGER NOT NULL,
+    "分野コード" SMALLINT,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER
+);
+CREATE INDEX "IX_調査対象河川流域_業務コード_整列番号" ON "T_調査対象河川流域" ("業務コード", "整列番号");
+
+-- River-environment sections of a project; 区分コード is given by the database and never reused.
+CREATE TABLE "T_区間設定" (
+    "区分コード" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_区間設定_業務コード_河川コード" ON "T_区間設定" ("業務コード", "河川コード");
+
+-- Survey staff of a project in list order.
+CREATE TABLE "T_調査担当者" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_調査担当者_業務コード" ON "T_調査担当者" ("業務コード");
+
+-- Advisers of a project in list order.
+CREATE TABLE "T_アドバイザー情報" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_アドバイザー情報_業務コード" ON "T_アドバイザー情報" ("業務コード");
+
+-- Fishing methods and gear planned for a fish project, in list order.
+CREATE TABLE "T_魚類方法" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類方法_業務コード" ON "T_魚類方法" ("業務コード");
+
+-- Collection methods planned for a benthic-animal project, in list order.
+CREATE TABLE "T_底生調査方法" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_底生調査方法_業務コード" ON "T_底生調査方法" ("業務コード");
+
+-- Sampling methods planned for a plankton project, in list order.
+CREATE TABLE "T_プランクトン調査手法" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_プランクトン調査手法_業務コード" ON "T_プランクトン調査手法" ("業務コード");
+
+-- Methods and equipment of an amphibian, reptile and mammal project, in list order.
+CREATE TABLE "T_両爬哺調査手法" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_両爬哺調査手法_業務コード" ON "T_両爬哺調査手法" ("業務コード");
+
+-- Collection methods and equipment of a terrestrial-insect project, in list order.
+CREATE TABLE "T_昆虫調査方法規格" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_昆虫調査方法規格_業務コード" ON "T_昆虫調査方法規格" ("業務コード");
+
+-- Census equipment of a bird project.
+CREATE TABLE "T_鳥類使用調査機器一覧" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_鳥類使用調査機器一覧_業務コード" ON "T_鳥類使用調査機器一覧" ("業務コード");
+
+-- ======================================================================
+-- Pre-survey sheets
+-- ======================================================================
+
+-- Upstream and downstream migration entries of a fish project, one species per row.
+CREATE TABLE "T_回遊性魚類の遡上降河" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_回遊性魚類の遡上降河_業務コード_整列番号" ON "T_回遊性魚類の遡上降河" ("業務コード", "整列番号");
+
+-- Fish-kill cases of a project (the fish kind is free text, not checked against the catalogue).
+CREATE TABLE "T_魚類へい死一覧表" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_魚類へい死一覧表_業務コード" ON "T_魚類へい死一覧表" ("業務コード");
+
+-- Yearly catch and stocking figures per fishery-survey entry (整理番号) and species; 魚介類名 holds the species name.
+CREATE TABLE "T_漁業実態調査整理2" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "魚介類名" TEXT(255)
+);
+CREATE INDEX "IX_漁業実態調査整理2_業務コード_整理番号" ON "T_漁業実態調査整理2" ("業務コード", "整理番号");
+
+-- Fishery-survey entries of a project (cooperatives and fishing rights), numbered by 整理番号.
+CREATE TABLE "T_漁業実態調査整理1" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "整理番号")
+);
+
+-- Literature summaries of a project in list order.
+CREATE TABLE "T_文献概要記録票" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_文献概要記録票_業務コード" ON "T_文献概要記録票" ("業務コード");
+
+-- Advice and interview records of a project in list order.
+CREATE TABLE "T_指導助言聞き取り" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_指導助言聞き取り_業務コード" ON "T_指導助言聞き取り" ("業務コード");
+
+-- Hunting and bird-protection areas of a project.
+CREATE TABLE "T_鳥類狩猟" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
+
+-- Stocking places, spawning places and closed sections of a fish project, one species per row; the catalogue codes are filled by the species-name check.
+CREATE TABLE "T_魚類放流産卵場所禁漁区間" (
+    "業務コード" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_魚類放流産卵場所禁漁区間_業務コード_種名" ON "T_魚類放流産卵場所禁漁区間" ("業務コード", "種名");
+
+-- Location-map picture of the hunting and protection areas (one row per project).
+CREATE TABLE "T_鳥類狩猟位置図" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_鳥類狩猟位置図_業務コード" ON "T_鳥類狩猟位置図" ("業務コード");
+
+-- Summary-map picture of the fishery, angling and main fish species (one row per project).
+CREATE TABLE "T_漁業遊漁実態及び主要魚種総括図" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図_業務コード" ON "T_漁業遊漁実態及び主要魚種総括図" ("業務コード");
+
+-- ======================================================================
+-- Field-survey data
+-- ======================================================================
+
+-- Fish survey districts of a project.
+CREATE TABLE "T_魚類調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the river-type fish districts.
+CREATE TABLE "T_魚類調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Spots of a fish round; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_魚類調査箇所" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回", "箇所番号")
+);
+
+-- Fish survey-setting rows: one per spot, numbered by the database; method and result rows point at 調査設定ID.
+CREATE TABLE "T_魚類調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL
+);
+CREATE INDEX "IX_魚類調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_魚類調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
+
+-- Fishing methods used at a survey setting (river-type districts).
+CREATE TABLE "T_魚類調査方法" (
+    "方法ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "調査設定ID" INTEGER NOT NULL
+);
+CREATE INDEX "IX_魚類調査方法_調査設定ID" ON "T_魚類調査方法" ("調査設定ID");
+
+-- Fish species records of a survey setting and method (river-type districts).
+CREATE TABLE "T_魚類調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "方法ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_魚類調査結果_調査設定ID" ON "T_魚類調査結果" ("調査設定ID");
+
+-- Fish specimen register of a project in list order.
+CREATE TABLE "T_魚類標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_魚類標本管理表_業務コード" ON "T_魚類標本管理表" ("業務コード");
+
+-- Rounds of the lake-type fish districts.
+CREATE TABLE "T_魚類調査回_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- The spot row of a lake round; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_魚類調査箇所_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回", "箇所番号")
+);
+
+-- Fishing methods used at a survey setting of a lake round.
+CREATE TABLE "T_魚類調査方法_ダム湖" (
+    "方法ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "調査設定ID" INTEGER NOT NULL
+);
+CREATE INDEX "IX_魚類調査方法_ダム湖_調査設定ID" ON "T_魚類調査方法_ダム湖" ("調査設定ID");
+
+-- Fish species records of a survey setting and method of a lake round.
+CREATE TABLE "T_魚類調査結果_ダム湖" (
+    "調査設定ID" INTEGER NOT NULL,
+    "方法ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_魚類調査結果_ダム湖_調査設定ID" ON "T_魚類調査結果_ダム湖" ("調査設定ID");
+
+-- Vertical water-temperature profile rows of a lake round.
+CREATE TABLE "T_魚類調査回状況" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類調査回状況_業務コード_調査地区_調査回" ON "T_魚類調査回状況" ("業務コード", "調査地区", "調査回");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_魚類時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_魚類時期設定_業務コード_調査回" ON "T_魚類時期設定" ("業務コード", "調査回");
+
+-- Survey periods of the lake-type fish districts, with the season of each.
+CREATE TABLE "T_魚類時期設定_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_魚類時期設定_ダム湖_業務コード_調査回" ON "T_魚類時期設定_ダム湖" ("業務コード", "調査回");
+
+-- Benthic survey districts of a project.
+CREATE TABLE "T_底生調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the benthic districts.
+CREATE TABLE "T_底生調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Collections of a benthic spot by kind (1 qualitative by water-area class, 2 and 3 quadrats); rows of one collection share GISリンクキー.
+CREATE TABLE "T_底生調査箇所" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "底生調査区分コード" SMALLINT,
+    "水域環境区分コード" SMALLINT,
+    "コドラート番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_底生調査箇所_業務コード_調査地区_調査回_箇所番号" ON "T_底生調査箇所" ("業務コード", "調査地区", "調査回", "箇所番号");
+
+-- Benthic survey-setting rows: one per collection (spot and water-area class or quadrat), numbered by the database.
+CREATE TABLE "T_底生調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "底生調査区分コード" SMALLINT,
+    "水域環境区分コード" SMALLINT,
+    "コドラート番号" INTEGER
+);
+CREATE INDEX "IX_底生調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_底生調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
+
+-- Benthic species records of a survey setting.
+CREATE TABLE "T_底生調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_底生調査結果_調査設定ID" ON "T_底生調査結果" ("調査設定ID");
+
+-- Benthic important-species specimen register of a project in list order.
+CREATE TABLE "T_底生重要種標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_底生重要種標本管理表_業務コード" ON "T_底生重要種標本管理表" ("業務コード");
+
+-- Benthic specimen register of a project in list order.
+CREATE TABLE "T_底生標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_底生標本管理表_業務コード" ON "T_底生標本管理表" ("業務コード");
+
+-- Rounds of the lake-type benthic districts.
+CREATE TABLE "T_底生調査回_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Collections of a lake-type benthic spot by kind; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_底生調査箇所_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "底生調査区分コード" SMALLINT,
+    "水域環境区分コード" SMALLINT,
+    "コドラート番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_底生調査箇所_ダム湖_業務コード_調査地区_調査回_箇所番号" ON "T_底生調査箇所_ダム湖" ("業務コード", "調査地区", "調査回", "箇所番号");
+
+-- Benthic species records of a survey setting of a lake round.
+CREATE TABLE "T_底生調査結果_ダム湖" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_底生調査結果_ダム湖_調査設定ID" ON "T_底生調査結果_ダム湖" ("調査設定ID");
+
+-- Profile rows of a lake-type benthic round.
+CREATE TABLE "T_底生調査回状況" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_底生調査回状況_業務コード_調査地区_調査回" ON "T_底生調査回状況" ("業務コード", "調査地区", "調査回");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_底生時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_底生時期設定_業務コード_調査回" ON "T_底生時期設定" ("業務コード", "調査回");
+
+-- Survey periods of the lake-type benthic districts, with the season of each.
+CREATE TABLE "T_底生時期設定_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_底生時期設定_ダム湖" ("業務コード", "調査回");
+
+-- Flora survey districts of a project.
+CREATE TABLE "T_植物相調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the flora districts; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_植物相調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Flora survey-setting rows: one per round, numbered by the database.
+CREATE TABLE "T_植物相調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物相調査設定_業務コード_調査地区_調査回" ON "T_植物相調査設定" ("業務コード", "調査地区", "調査回");
+
+-- Flora species records of a survey setting; 結果用GISリンクキー is the round key, "_" and a key numbered within the round.
+CREATE TABLE "T_植物相調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "結果用GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物相調査結果_調査設定ID" ON "T_植物相調査結果" ("調査設定ID");
+
+-- Plant specimen register of a project in list order.
+CREATE TABLE "T_植物標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_植物標本管理表_業務コード" ON "T_植物標本管理表" ("業務コード");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_植物時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時期設定" ("業務コード", "調査回");
+
+-- Community-composition quadrats of a base-map project.
+CREATE TABLE "T_植物組成調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the composition quadrats; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_植物組成調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Composition survey-setting rows: one per round, numbered by the database.
+CREATE TABLE "T_植物組成調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物組成調査設定_業務コード_調査地区_調査回" ON "T_植物組成調査設定" ("業務コード", "調査地区", "調査回");
+
+-- Community-composition species records of a survey setting.
+CREATE TABLE "T_植物組成調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_植物組成調査結果_調査設定ID" ON "T_植物組成調査結果" ("調査設定ID");
+
+-- Vegetation cross-section districts of a base-map project.
+CREATE TABLE "T_植生断面調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Vegetation cross-section rounds; 調査断面ID is given by the database and never reused, GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_植生断面調査回" (
+    "調査断面ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    UNIQUE ("業務コード", "調査地区", "調査回")
+);
+
+-- Species rows of one vegetation cross-section, tied to the project only through 調査断面ID.
+CREATE TABLE "T_植生断面調査結果" (
+    "調査断面ID" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
+
+-- Community areas found at points along the rivers of a base-map project.
+CREATE TABLE "T_植生面積" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
+
+-- Plant communities listed for a base-map project.
+CREATE TABLE "T_植生群落" (
+    "業務コード" INTEGER NOT NULL,
+    "植生群落コード" INTEGER
+);
+CREATE INDEX "IX_植生群落_業務コード_植生群落コード" ON "T_植生群落" ("業務コード", "植生群落コード");
+
+-- Community areas of the previous survey of a base-map project.
+CREATE TABLE "T_植生前回面積" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
+
+-- Plant communities of the previous survey of a base-map project.
+CREATE TABLE "T_植生前回群落" (
+    "業務コード" INTEGER NOT NULL,
+    "植生群落コード" INTEGER
+);
+CREATE INDEX "IX_植生前回群落_業務コード_植生群落コード" ON "T_植生前回群落" ("業務コード", "植生群落コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物水域調査_早瀬淵干潟" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_早瀬淵干潟_業務コード" ON "T_植物水域調査_早瀬淵干潟" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物水域調査_止水域湧水" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_止水域湧水_業務コード" ON "T_植物水域調査_止水域湧水" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物水域調査_流入支川等" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_流入支川等_業務コード" ON "T_植物水域調査_流入支川等" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物水域調査_早瀬淵干潟_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物水域調査_早瀬淵干潟_回_業務コード" ON "T_植物水域調査_早瀬淵干潟_回" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物水域調査_止水域湧水_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物水域調査_止水域湧水_回_業務コード" ON "T_植物水域調査_止水域湧水_回" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物水域調査_流入支川等_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物水域調査_流入支川等_回_業務コード" ON "T_植物水域調査_流入支川等_回" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物構造物調査_護岸等" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物構造物調査_護岸等_業務コード" ON "T_植物構造物調査_護岸等" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物構造物調査_河川横断工作物" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物構造物調査_河川横断工作物_業務コード" ON "T_植物構造物調査_河川横断工作物" ("業務コード");
+
+-- Gauging stations of a base-map project in list order.
+CREATE TABLE "T_植物構造物調査_観測所" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_植物構造物調査_観測所_業務コード" ON "T_植物構造物調査_観測所" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物構造物調査_護岸等_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物構造物調査_護岸等_回_業務コード" ON "T_植物構造物調査_護岸等_回" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物構造物調査_河川横断工作物_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物構造物調査_河川横断工作物_回_業務コード" ON "T_植物構造物調査_河川横断工作物_回" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物水域調査_河床型" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_河床型_業務コード" ON "T_植物水域調査_河床型" ("業務コード");
+
+-- Base-map list rows of a project in list order; GISリンクキー is drawn when a row is added.
+CREATE TABLE "T_植物水域調査_水辺環境" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_水辺環境_業務コード" ON "T_植物水域調査_水辺環境" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物水域調査_河床型_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物水域調査_河床型_回_業務コード" ON "T_植物水域調査_河床型_回" ("業務コード");
+
+-- Survey dates, notes and staff of the list above (one row per project).
+CREATE TABLE "T_植物水域調査_水辺環境_回" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_植物水域調査_水辺環境_回_業務コード" ON "T_植物水域調査_水辺環境_回" ("業務コード");
+
+-- Bird survey districts of a project with their census method (方法コード 1 to 6).
+CREATE TABLE "T_鳥類調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "方法コード" SMALLINT,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the bird districts; GISリンクキー is drawn from the district's census method when the row is added.
+CREATE TABLE "T_鳥類調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Spots of a bird round; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_鳥類調査箇所" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回", "箇所番号")
+);
+
+-- Bird survey-setting rows: one per spot, numbered by the database.
+CREATE TABLE "T_鳥類調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "箇所番号" INTEGER NOT NULL
+);
+CREATE INDEX "IX_鳥類調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_鳥類調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
+
+-- Bird observation records of a survey setting.
+CREATE TABLE "T_鳥類調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_鳥類調査結果_調査設定ID" ON "T_鳥類調査結果" ("調査設定ID");
+
+-- Birds confirmed while moving between spots; no district key. GISリンクキー is drawn in the dam edition.
+CREATE TABLE "T_鳥類移動" (
+    "業務コード" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コード");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_鳥類時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥類時期設定" ("業務コード", "調査回");
+
+-- Amphibian, reptile and mammal districts of a project.
+CREATE TABLE "T_両爬哺調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Trap-line rounds of a district.
+CREATE TABLE "T_両爬哺調査回T" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Field-sign rounds of a district; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_両爬哺調査回F" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Survey-setting rows of the group: one per round, shared by the trap and field-sign lines.
+CREATE TABLE "T_両爬哺調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL
+);
+CREATE INDEX "IX_両爬哺調査設定_業務コード_調査地区_調査回" ON "T_両爬哺調査設定" ("業務コード", "調査地区", "調査回");
+
+-- Trap-line species records of a survey setting.
+CREATE TABLE "T_両爬哺調査結果T" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺調査結果T_調査設定ID" ON "T_両爬哺調査結果T" ("調査設定ID");
+
+-- Field-sign species records of a survey setting; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_両爬哺調査結果F" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺調査結果F_調査設定ID" ON "T_両爬哺調査結果F" ("調査設定ID");
+
+-- Trap placements of a survey setting; 設置場所ID is given by the database and never reused.
+CREATE TABLE "T_両爬哺調査種類T" (
+    "設置場所ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "調査設定ID" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺調査種類T_調査設定ID" ON "T_両爬哺調査種類T" ("調査設定ID");
+
+-- Specimen register of an amphibian, reptile and mammal project in list order.
+CREATE TABLE "T_両爬哺標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺標本管理表_業務コード" ON "T_両爬哺標本管理表" ("業務コード");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_両爬哺時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_両爬哺時期設定_業務コード_調査回" ON "T_両爬哺時期設定" ("業務コード", "調査回");
+
+-- Insect survey districts of a project.
+CREATE TABLE "T_昆虫調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the insect districts.
+CREATE TABLE "T_昆虫調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Collections of an insect round; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_昆虫調査採集" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "採集番号" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区", "調査回", "採集番号")
+);
+
+-- Insect survey-setting rows: one per collection, numbered by the database.
+CREATE TABLE "T_昆虫調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "採集番号" INTEGER NOT NULL
+);
+CREATE INDEX "IX_昆虫調査設定_業務コード_調査地区_調査回_採集番号" ON "T_昆虫調査設定" ("業務コード", "調査地区", "調査回", "採集番号");
+
+-- Insect species records of a survey setting.
+CREATE TABLE "T_昆虫調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_昆虫調査結果_調査設定ID" ON "T_昆虫調査結果" ("調査設定ID");
+
+-- Insect specimen register of a project in list order.
+CREATE TABLE "T_昆虫標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_昆虫標本管理表_業務コード" ON "T_昆虫標本管理表" ("業務コード");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_昆虫時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_昆虫時期設定_業務コード_調査回" ON "T_昆虫時期設定" ("業務コード", "調査回");
+
+-- Plankton survey districts of a project; GISリンクキー is drawn when the row is added.
+CREATE TABLE "T_プランクトン調査地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255),
+    PRIMARY KEY ("業務コード", "調査地区")
+);
+
+-- Rounds of the plankton districts.
+CREATE TABLE "T_プランクトン調査回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回")
+);
+
+-- Collections (sampling methods) of a plankton round.
+CREATE TABLE "T_プランクトン調査方法" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "採集番号" INTEGER NOT NULL,
+    PRIMARY KEY ("業務コード", "調査地区", "調査回", "採集番号")
+);
+
+-- Plankton survey-setting rows: one per collection, numbered by the database.
+CREATE TABLE "T_プランクトン調査設定" (
+    "調査設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER NOT NULL,
+    "調査回" INTEGER NOT NULL,
+    "採集番号" INTEGER NOT NULL
+);
+CREATE INDEX "IX_プランクトン調査設定_業務コード_調査地区_調査回_採集番号" ON "T_プランクトン調査設定" ("業務コード", "調査地区", "調査回", "採集番号");
+
+-- Plankton species records of a survey setting.
+CREATE TABLE "T_プランクトン調査結果" (
+    "調査設定ID" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_プランクトン調査結果_調査設定ID" ON "T_プランクトン調査結果" ("調査設定ID");
+
+-- Plankton specimen register of a project in list order.
+CREATE TABLE "T_プランクトン標本管理表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_プランクトン標本管理表_業務コード" ON "T_プランクトン標本管理表" ("業務コード");
+
+-- Survey periods of a project by round, with the season of each.
+CREATE TABLE "T_プランクトン時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_プランクトン時期設定_業務コード_調査回" ON "T_プランクトン時期設定" ("業務コード", "調査回");
+
+-- Staff of one survey unit of any sheet; テーブル番号 tells the sheets apart (the registry number of the unit's table).
+CREATE TABLE "T_調査担当者一覧" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "テーブル番号" INTEGER,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_調査担当者一覧_業務コード_調査地区_調査回_テーブル番号" ON "T_調査担当者一覧" ("業務コード", "調査地区", "調査回", "テーブル番号");
+
+-- Photo sheet of a project; 整列番号 is the photo number, unique within the project.
+CREATE TABLE "T_写真表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    PRIMARY KEY ("業務コード", "整列番号")
+);
+
+-- Output flags of the photos of a project, one per photo number.
+CREATE TABLE "T_写真出力フラグ" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_写真出力フラグ_業務コード_整列番号" ON "T_写真出力フラグ" ("業務コード", "整列番号");
+
+-- Identification literature used by a project in list order (文献コード points into the shared catalogue).
+CREATE TABLE "T_同定文献調査" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "文献コード" INTEGER
+);
+CREATE INDEX "IX_同定文献調査_業務コード" ON "T_同定文献調査" ("業務コード");
+
+-- District location-map picture of a project (one row per project).
+CREATE TABLE "T_調査地区位置図" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_調査地区位置図_業務コード" ON "T_調査地区位置図" ("業務コード");
+
+-- Important locations of a project; GISリンクキー is drawn with the group letter when the row is added.
+CREATE TABLE "T_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "GISリンクキー" TEXT(255)
+);
+CREATE INDEX "IX_重要な位置情報_業務コード" ON "T_重要な位置情報" ("業務コード");
+
+-- Summary of the field-survey results of a project.
+CREATE TABLE "T_現地調査結果の概要" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_現地調査結果の概要_業務コード" ON "T_現地調査結果の概要" ("業務コード");
+
+-- Other organisms confirmed during the field survey of a project.
+CREATE TABLE "T_その他の生物確認状況" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_その他の生物確認状況_業務コード" ON "T_その他の生物確認状況" ("業務コード");
+
+-- Species confirmed outside the survey districts (while moving) of a project.
+CREATE TABLE "T_調査地区外確認状況" (
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_調査地区外確認状況_業務コード" ON "T_調査地区外確認状況" ("業務コード");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_魚類種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_魚類種名エラーチェック情報_業務コード_調査分類" ON "T_魚類種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_底生種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_底生種名エラーチェック情報_業務コード_調査分類" ON "T_底生種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_植物種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_植物種名エラーチェック情報_業務コード_調査分類" ON "T_植物種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_鳥類種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_鳥類種名エラーチェック情報_業務コード_調査分類" ON "T_鳥類種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_両爬哺種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺種名エラーチェック情報_業務コード_調査分類" ON "T_両爬哺種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_昆虫種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_昆虫種名エラーチェック情報_業務コード_調査分類" ON "T_昆虫種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Findings of the species-name check: one row per checked data row with a finding. 調査分類 is the number of the checked table within the group (99 for literature).
+CREATE TABLE "T_プランクトン種名エラーチェック情報" (
+    "業務コード" INTEGER NOT NULL,
+    "調査分類" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "エラー種別" SMALLINT,
+    "エラー名称" TEXT(255),
+    "対処済みフラグ" YESNO NOT NULL DEFAULT 0,
+    "作業エリア" TEXT(255)
+);
+CREATE INDEX "IX_プランクトン種名エラーチェック情報_業務コード_調査分類" ON "T_プランクトン種名エラーチェック情報" ("業務コード", "調査分類");
+
+-- Species-name changes made from the species-name check, appended and never changed.
+CREATE TABLE "T_エラーチェック履歴" (
+    "業務コード" INTEGER NOT NULL,
+    "変更前種名" TEXT(255),
+    "変更後種名" TEXT(255),
+    "モード" SMALLINT,
+    "更新日" DATETIME
+);
+CREATE INDEX "IX_エラーチェック履歴_業務コード" ON "T_エラーチェック履歴" ("業務コード");
+
+-- ======================================================================
+-- Results summaries
+-- ======================================================================
+
+-- Important species of a project by confirmation place, in list order.
+CREATE TABLE "T_重要種一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_重要種一覧表_業務コード" ON "T_重要種一覧表" ("業務コード");
+
+-- Important-species designations chosen for a project.
+CREATE TABLE "T_重要種設定" (
+    "業務コード" INTEGER NOT NULL,
+    "指定区分略字" TEXT(255),
+    "特定種地域指定コード" INTEGER
+);
+CREATE INDEX "IX_重要種設定_業務コード" ON "T_重要種設定" ("業務コード");
+
+-- Species-name changes recorded for a project.
+CREATE TABLE "T_種名変更" (
+    "業務コード" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER
+);
+CREATE INDEX "IX_種名変更_業務コード" ON "T_種名変更" ("業務コード");
+
+-- River profile of a project: river stretches and junctions in list order.
+CREATE TABLE "T_河川基本設定" (
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_河川基本設定_業務コード_河川コード" ON "T_河川基本設定" ("業務コード", "河川コード");
+
+-- River bed elevations of a project by river and distance.
+CREATE TABLE "T_河川標高" (
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER
+);
+CREATE INDEX "IX_河川標高_業務コード_河川コード" ON "T_河川標高" ("業務コード", "河川コード");
+
+-- River structures of a project by river and distance.
+CREATE TABLE "T_河川工作物" (
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER
+);
+CREATE INDEX "IX_河川工作物_業務コード_河川コード" ON "T_河川工作物" ("業務コード", "河川コード");
+
+-- Municipalities along the rivers of a project.
+CREATE TABLE "T_河川沿い市区町村名" (
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER
+);
+CREATE INDEX "IX_河川沿い市区町村名_業務コード_河川コード" ON "T_河川沿い市区町村名" ("業務コード", "河川コード");
+
+-- Bird colonies of a project; 分布ID is given by the database and never reused.
+CREATE TABLE "T_鳥類集団分布地一覧表" (
+    "分布ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集団分布地一覧表" ("業務コード");
+
+-- Yearly findings of a colony; 整理番号 holds the colony's 分布ID.
+CREATE TABLE "T_鳥類集団分布地_現地調査情報" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード_整理番号" ON "T_鳥類集団分布地_現地調査情報" ("業務コード", "整理番号");
+
+-- Location-map picture of the colonies and important-species sites (one row per project).
+CREATE TABLE "T_集団分布地位置図" (
+    "業務コード" INTEGER NOT NULL
+);
+CREATE INDEX "IX_集団分布地位置図_業務コード" ON "T_集団分布地位置図" ("業務コード");
+
+-- ======================================================================
+-- Aggregation bookkeeping
+-- ======================================================================
+
+-- Aggregation run record of a project per sheet class; removed with the project. Not stamped.
+CREATE TABLE "T_集計編集管理情報" (
+    "業務コード" INTEGER NOT NULL,
+    "様式分類コード" SMALLINT,
+    "集計フラグ" YESNO NOT NULL DEFAULT 0,
+    "編集フラグ" YESNO NOT NULL DEFAULT 0,
+    "集計年月日" DATETIME,
+    "編集年月日" DATETIME
+);
+CREATE INDEX "IX_集計編集管理情報_業務コード_様式分類コード" ON "T_集計編集管理情報" ("業務コード", "様式分類コード");
