@@ -7,9 +7,9 @@ CREATE TABLE 水系_未掲載 (
     水系コード INTEGER NOT NULL,
     水系名 TEXT(50),
     追加日 DATETIME,
-    正規水系コード INTEGER DEFAULT 0,
-    PRIMARY KEY (地整都道府県コード, 水系コード)
+    正規水系コード INTEGER DEFAULT 0
 );
+CREATE INDEX 水系_未掲載_地域水系 ON 水系_未掲載 (地整都道府県コード, 水系コード);
 
 -- 利用者が追加した河川。河川Indexは5,000,000以上。正規河川コードは正式なコードが付いたときに
 -- 外部で書き込まれ、空の間は一覧に載る。
@@ -43,9 +43,9 @@ CREATE TABLE ダムマスタ_未掲載 (
     水系コード INTEGER,
     削除フラグ YESNO NOT NULL DEFAULT 0,
     正規ダムコード TEXT(10),
-    追加日 DATETIME,
-    PRIMARY KEY (ダムコード)
+    追加日 DATETIME
 );
+CREATE INDEX ダムマスタ_未掲載_ダムコード ON ダムマスタ_未掲載 (ダムコード);
 
 -- 利用者が追加した植生群落。追加位置植生群落コードの群落の前（相対追加位置が負）または後（正）に並ぶ。
 -- 植生群落コードは分類×1000＋501以上。正規植生群落コードが0の間は一覧に載る。

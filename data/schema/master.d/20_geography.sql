@@ -21,12 +21,13 @@ CREATE TABLE 事務所マスタ (
     備考 TEXT(255),
     PRIMARY KEY (事務所Index)
 );
+CREATE INDEX 事務所マスタ_地域 ON 事務所マスタ (地整都道府県コード);
 
 -- 水系。水系コードは地域（地整都道府県コード）ごとの番号。
 CREATE TABLE 水系マスタ (
     地整都道府県コード SMALLINT NOT NULL,
     水系コード SMALLINT NOT NULL,
-    水系名 TEXT(50),
+    水系名 TEXT(50) NOT NULL,
     備考 TEXT(255),
     PRIMARY KEY (地整都道府県コード, 水系コード)
 );
@@ -36,7 +37,7 @@ CREATE TABLE 水系マスタ (
 CREATE TABLE 河川マスタ (
     水系コード SMALLINT NOT NULL,
     河川コード TEXT(3) NOT NULL,
-    河川名 TEXT(50),
+    河川名 TEXT(50) NOT NULL,
     次数 TEXT(3) NOT NULL,
     河川コード詳細 TEXT(18) NOT NULL,
     地整都道府県コード SMALLINT NOT NULL,
@@ -45,6 +46,7 @@ CREATE TABLE 河川マスタ (
     PRIMARY KEY (河川Index),
     UNIQUE (河川コード詳細)
 );
+CREATE INDEX 河川マスタ_水系 ON 河川マスタ (地整都道府県コード, 水系コード);
 
 -- ダム。所在地コードは0北海道～9沖縄、管轄コードは1直轄・2水資源機構・3補助。
 -- 河川コードは河川の河川コード詳細。削除フラグの立ったダムは一覧に出さない。
@@ -65,6 +67,7 @@ CREATE TABLE ダムマスタ (
     備考 TEXT(255),
     PRIMARY KEY (ダムコード)
 );
+CREATE INDEX ダムマスタ_所在地管轄 ON ダムマスタ (所在地コード, 管轄コード);
 
 -- 植生群落。植生群落コードは植生基本分類コード×1000＋番号（501以上は利用者の追加に使う）。
 -- 整列番号は分類内の並び順、備考は表示用の群落番号（分類2桁＋番号3桁）。
@@ -76,3 +79,4 @@ CREATE TABLE 植生群落マスタ (
     備考 TEXT(20) NOT NULL,
     PRIMARY KEY (植生群落コード)
 );
+CREATE INDEX 植生群落マスタ_分類 ON 植生群落マスタ (植生基本分類コード, 整列番号);
