@@ -1173,7 +1173,7 @@ void SpreadGrid::SetTypeNumberMax(double v) { FENDLE_APPLY_FMT(CellFmt::fNumMax,
 int SpreadGrid::TypeFloatDecimalPlaces() const { return model_->layer(col_, row_, CellFmt::fDec).dec; }
 void SpreadGrid::SetTypeFloatDecimalPlaces(int n) { FENDLE_APPLY_FMT(CellFmt::fDec, fm.dec = std::max(0, n)); }
 QColor SpreadGrid::BackColor() const { return BackColorAt(col_, row_); }
-void SpreadGrid::SetBackColor(const QColor& c) { FENDLE_APPLY_FMT(CellFmt::fBack, fm.back = c); }
+void SpreadGrid::SetBackColor(const QColor& colour) { FENDLE_APPLY_FMT(CellFmt::fBack, fm.back = colour); }
 QString SpreadGrid::TypeButtonText() const { return model_->layer(col_, row_, CellFmt::fButton).button; }
 void SpreadGrid::SetTypeButtonText(const QString& t) { FENDLE_APPLY_FMT(CellFmt::fButton, fm.button = t); }
 
