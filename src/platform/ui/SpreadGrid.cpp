@@ -605,14 +605,16 @@ void SpreadGrid::editorOpened(QWidget* editor, int col, int row)
     pendingChange_ = false;
     editCol_ = col;
     editRow_ = row;
-    QMetaObject::invokeMethod(
-        this, [this, col, row]() { if (editor_) Q_EMIT EditModeChanged(col, row, 1, false); },
-        Qt::QueuedConnection);
 }
 
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    return QTableView::edit(index, trigger, event);
+    const bool had = editor_ != nullptr;
+    const bool ok = QTableView::edit(index, trigger, event);
+    // the form hears of the new editor before any typing reaches it, so its
+    // handler can still choose EditModeReplace for this cell
+    if (ok && editor_ && !had) Q_EMIT EditModeChanged(editCol_, editRow_, 1, false);
+    return ok;
 }
 
 void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -120,6 +120,8 @@ TEST_F(ProgressRun, TitleMessageAndLogButton)
     SetProgressCaption(7);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("編集・変換処理"));
 
+    for (const QString& t : {QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査方法"), QStringLiteral("T_業務別目録")})
+        AddProgressLine(t);
     EXPECT_EQ(frm->height(), MsgFrm::TwipsToPixels(3000));
     keepScreenshot(frm, QStringLiteral("msgfrm_3000.png"));
     QTest::mouseClick(frm->Command1, Qt::LeftButton);

@@ -289,3 +289,32 @@ TEST(SpreadGrid, CheckAndButtonCellsRaiseTheirEvents)
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 1, 2));
     EXPECT_EQ(dbl, 1);
 }
+
+TEST(SpreadGrid, EditModeEventLetsTheFormChooseReplaceOrAppend)
+{
+    GridTestForm f;
+    f.showActive();
+    // the forms' rule: typing replaces the content except in text cells
+    QList<int> modes;
+    QObject::connect(f.grid, &SpreadGrid::EditModeChanged, [&](int c, int r, int mode, bool) {
+        modes.append(mode);
+        if (mode == 1) f.grid->SetEditModeReplace(f.grid->CellTypeAt(c, r) != CellTypeEdit);
+    });
+    f.grid->SetText(1, 1, QStringLiteral("アユ"));
+    f.grid->SetText(2, 1, QStringLiteral("15"));
+    f.grid->SetActiveCell(1, 1);
+    typeInto(f.grid, QStringLiteral("科"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユ科"));
+    f.grid->SetActiveCell(2, 1);
+    typeInto(f.grid, QStringLiteral("8"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("8"));
+    EXPECT_EQ(modes, (QList<int>{1, 0, 1, 0}));
+    // Escape leaves the text as it was
+    f.grid->SetActiveCell(1, 1);
+    typeInto(f.grid, QStringLiteral("目"));
+    keyToFocus(f.grid, Qt::Key_Escape);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユ科"));
+}
