@@ -1228,6 +1228,38 @@ void SpreadGrid::SetColWidth(int col, double chars)
     setColumnWidth(col - 1, static_cast<int>(chars * fontMetrics().averageCharWidth()) + 8);
 }
 
+namespace {
+double pixelsPerPoint(const QWidget* w) { return w->logicalDpiY() / 72.0; }
+}  // namespace
+
+double SpreadGrid::RowHeight(int row) const
+{
+    const int px = row >= 1 && row <= MaxRows() ? rowHeight(row - 1) : verticalHeader()->defaultSectionSize();
+    return px / pixelsPerPoint(this);
+}
+
+void SpreadGrid::SetRowHeight(int row, double points)
+{
+    const int px = std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint(this))));
+    if (row == -1) {
+        verticalHeader()->setDefaultSectionSize(px);
+        for (int r = 0; r < MaxRows(); ++r) setRowHeight(r, px);
+    } else if (row >= 1 && row <= MaxRows()) {
+        setRowHeight(row - 1, px);
+    }
+}
+
+int SpreadGrid::TopRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void SpreadGrid::SetTopRow(int row)
+{
+    if (row >= 1 && row <= MaxRows()) scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
 int32_t SpreadGrid::RowItemData(int row) const
 {
     return row >= 1 && row <= MaxRows() ? model_->rowData(row).item : 0;

@@ -174,6 +174,11 @@ public:
 
     double ColWidth(int col) const;           // in characters
     void SetColWidth(int col, double chars);
+    // Row height in points (1/72 inch); -1 for every row.
+    double RowHeight(int row) const;
+    void SetRowHeight(int row, double points);
+    int TopRow() const;          // first row in view
+    void SetTopRow(int row);
     int32_t RowItemData(int row) const;
     void SetRowItemData(int row, int32_t data);
     QColor RowBackColor(int row) const;

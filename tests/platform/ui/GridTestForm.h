@@ -65,7 +65,7 @@ public:
     {
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        (void)QTest::qWaitForWindowActive(this);
         grid->setFocus();
     }
 

@@ -40,7 +40,7 @@ TEST(NumberEdit, NullRangeAndTyping)
     e->SetFormat(QStringLiteral("###0.0"));
     form.show();
     form.activateWindow();
-    QTest::qWaitForWindowActive(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(e->GetValue().isNull());
     QSignalSpy changed(e, &NumberEdit::ValueChanged);
     e->setFocus();
@@ -76,7 +76,7 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     lay->addWidget(t);
     form.show();
     form.activateWindow();
-    QTest::qWaitForWindowActive(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     EXPECT_TRUE(d->GetValue().isNull());
     QSignalSpy dateChanged(d, &DateEdit::ValueChanged);

@@ -318,3 +318,21 @@ TEST(SpreadGrid, EditModeEventLetsTheFormChooseReplaceOrAppend)
     EXPECT_FALSE(f.grid->EditMode());
     EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユ科"));
 }
+
+TEST(SpreadGrid, ArrowKeysMoveTheActiveCellThroughLeaveCell)
+{
+    GridTestForm f;
+    f.grid->SetMaxRows(200);
+    f.showActive();
+    QList<int> newRows;
+    QObject::connect(f.grid, &SpreadGrid::LeaveCell, [&](int, int, int, int nr, bool&) { newRows.append(nr); });
+    f.grid->SetActiveCell(1, 1);
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    EXPECT_EQ(f.grid->ActiveRow(), 3);
+    EXPECT_EQ(newRows, (QList<int>{2, 3}));
+    f.grid->SetRowHeight(2, 30);
+    EXPECT_NEAR(f.grid->RowHeight(2), 30, 1);
+    f.grid->SetTopRow(150);
+    EXPECT_EQ(f.grid->TopRow(), 150);
+}
