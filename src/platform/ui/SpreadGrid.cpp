@@ -359,6 +359,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int) { rowsSelected_ = true; });
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -396,6 +397,7 @@ int SpreadGrid::ActiveCol() const
 void SpreadGrid::SetActiveCell(int col, int row)
 {
     if (!model_->valid(col, row)) return;
+    rowsSelected_ = false;
     const QModelIndex i = model_->index(row - 1, col - 1);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
@@ -441,13 +443,13 @@ static bool wholeRows(const QItemSelectionModel* sm, int cols)
 
 int SpreadGrid::SelBlockCol() const
 {
-    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    if (rowsSelected_ && wholeRows(selectionModel(), MaxCols())) return -1;
     const SelBox b = selectionBox(selectionModel());
     return b.any ? b.c1 : ActiveCol();
 }
 int SpreadGrid::SelBlockCol2() const
 {
-    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    if (rowsSelected_ && wholeRows(selectionModel(), MaxCols())) return -1;
     const SelBox b = selectionBox(selectionModel());
     return b.any ? b.c2 : ActiveCol();
 }
@@ -501,6 +503,7 @@ void SpreadGrid::SetAction(int action)
         const int r1 = row_ == -1 ? 1 : row_, r2 = row_ == -1 ? MaxRows() : std::min(row2_, MaxRows());
         QItemSelection sel(model_->index(r1 - 1, c1 - 1), model_->index(r2 - 1, c2 - 1));
         selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+        rowsSelected_ = col_ == -1;
         break;
     }
     case ActionClear: {
@@ -908,6 +911,7 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
 void SpreadGrid::keyPressEvent(QKeyEvent* e)
 {
     if (handleKey(e, false)) return;
+    if (e->modifiers() & Qt::ShiftModifier) rowsSelected_ = false;  // a keyboard block is a cell block
     QTableView::keyPressEvent(e);
 }
 
@@ -932,6 +936,7 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
+    rowsSelected_ = false;
     QTableView::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && i.isValid() && currentIndex() == i) {
         const int col = i.column() + 1, row = i.row() + 1;

@@ -224,6 +224,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    using QTableView::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -260,6 +261,7 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     bool revertingCurrent_ = false;
+    bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;
     QString textAtEditStart_;
     QWidget* editor_ = nullptr;
