@@ -369,10 +369,15 @@ SpreadGrid::~SpreadGrid() = default;
 // --- size -----------------------------------------------------------------
 
 int SpreadGrid::MaxRows() const { return model_->rows(); }
-void SpreadGrid::SetMaxRows(int n) { model_->setRows(n); }
+void SpreadGrid::SetMaxRows(int n)
+{
+    if (editor_ && editRow_ > n) commitEditor(true);
+    model_->setRows(n);
+}
 int SpreadGrid::MaxCols() const { return model_->cols(); }
 void SpreadGrid::SetMaxCols(int n)
 {
+    if (editor_ && editCol_ > n) commitEditor(true);
     const int old = model_->cols();
     model_->setCols(n);
     for (int c = old + 1; c <= n; ++c) SetColWidth(c, model_->colData(c).width);
@@ -648,7 +653,7 @@ QString SpreadGrid::editorCellText() const
     return {};
 }
 
-QWidget* SpreadGrid::openEditor() const { return editor_; }
+QWidget* SpreadGrid::openEditor() const { return editor_.data(); }
 
 bool SpreadGrid::startEditWithText(const QString& typed)
 {

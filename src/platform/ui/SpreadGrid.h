@@ -15,6 +15,7 @@
 #include "platform/text/Value.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTableView>
 
 #include <memory>
@@ -264,7 +265,7 @@ private:
     bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;
     QString textAtEditStart_;
-    QWidget* editor_ = nullptr;
+    QPointer<QWidget> editor_;
     int editCol_ = 0, editRow_ = 0;
     bool pendingChange_ = false;
 };

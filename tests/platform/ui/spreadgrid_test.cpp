@@ -336,3 +336,25 @@ TEST(SpreadGrid, ArrowKeysMoveTheActiveCellThroughLeaveCell)
     f.grid->SetTopRow(150);
     EXPECT_EQ(f.grid->TopRow(), 150);
 }
+
+TEST(SpreadGrid, ShrinkingTheGridUnderAnOpenEditorCommitsItFirst)
+{
+    GridTestForm f;
+    f.showActive();
+    int changes = 0;
+    QObject::connect(f.grid, &SpreadGrid::Change, [&](int, int) { ++changes; });
+    f.grid->SetActiveCell(1, 6);
+    typeInto(f.grid, QStringLiteral("ナマズ"));
+    ASSERT_TRUE(f.grid->EditMode());
+    f.grid->SetMaxRows(3);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(f.grid->MaxRows(), 3);
+    f.grid->SetMaxRows(6);
+    EXPECT_EQ(f.grid->GetText(1, 6), QString());
+    // the grid goes on working
+    f.grid->SetActiveCell(1, 2);
+    typeInto(f.grid, QStringLiteral("コイ"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(1, 2), QStringLiteral("コイ"));
+}
