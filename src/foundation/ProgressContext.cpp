@@ -1,10 +1,13 @@
 #include "foundation/ProgressContext.h"
 
+#include "foundation/SharedState.h"
+
 namespace fendle {
 
 ProgressContext& ProgressTitleSource()
 {
-    static ProgressContext ctx;
+    // Bound to the program's SurveyContext; tests may bind their own readers.
+    static ProgressContext ctx{[] { return SurveyContext.調査項目名; }, [] { return int(SurveyContext.調査年度); }};
     return ctx;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the progress window's title line shows of the current survey unit:
-// the survey item name and the survey year of SurveyContext. The module that
-// owns SurveyContext binds these two readers at start-up; until then they
-// give an empty name and year 0.
+// the survey item name and the survey year. Bound to SurveyContext by
+// default; tests bind their own readers.
 
 #include <QString>
 #include <functional>

@@ -23,6 +23,7 @@ struct ProgressRun : ::testing::Test {
     void SetUp() override
     {
         savedClock = MsgFrm::Clock();
+        savedTitle = ProgressTitleSource();
         MsgFrm::Clock() = [this]() { return now; };
         ProgressTitleSource().surveyItemName = []() { return QStringLiteral("魚類"); };
         ProgressTitleSource().surveyYear = []() { return 2016; };
@@ -35,10 +36,11 @@ struct ProgressRun : ::testing::Test {
     {
         MsgFrm::CloseRun();
         MsgFrm::Clock() = savedClock;
-        ProgressTitleSource() = {};
+        ProgressTitleSource() = savedTitle;
         ProgressCancelled = false;
     }
     std::function<int()> savedClock;
+    ProgressContext savedTitle;
     int now = 3600;
     QWidget owner;
     QPointer<MsgFrm> frm;

@@ -1,4 +1,5 @@
 #include "foundation/FixedCodeLists.h"
+#include "foundation/ProgressContext.h"
 #include "foundation/SharedState.h"
 #include "support/TestEnv.h"
 
@@ -62,4 +63,14 @@ TEST(FixedCodeLists, BuildersFillOnceAndLookUp)
     EXPECT_EQ(BirdAreaList[1].name, QStringLiteral("ダム湖"));
     EXPECT_EQ(BirdAreaList[3].code, 3);
     EXPECT_EQ(FindCodeItem(BirdAreaList, 3)->name, QStringLiteral("集団分布地"));
+}
+
+TEST(SharedState, ProgressTitleReadsTheSurveyContext)
+{
+    SurveyContextRecord saved = SurveyContext;
+    SurveyContext.調査項目名 = QStringLiteral("鳥類");
+    SurveyContext.調査年度 = 2017;
+    EXPECT_EQ(ProgressTitleSource().surveyItemName(), QStringLiteral("鳥類"));
+    EXPECT_EQ(ProgressTitleSource().surveyYear(), 2017);
+    SurveyContext = saved;
 }
