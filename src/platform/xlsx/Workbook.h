@@ -37,6 +37,8 @@ public:
     bool save(QString* error = nullptr);
     QString fullName() const { return path_; }
     bool saved() const { return saved_; }
+    // The file the workbook belongs to before it is first written.
+    void setFullName(const QString& path) { path_ = path; }
     void setSaved(bool s) { saved_ = s; }
 
     int sheetCount() const { return int(sheets_.size()); }
