@@ -332,15 +332,6 @@ BorderEdge& edgeOf(Border& b, int which)
     default: return b.diagonal;
     }
 }
-int opposite(int edge)
-{
-    switch (edge) {
-    case xlEdgeLeft: return xlEdgeRight;
-    case xlEdgeRight: return xlEdgeLeft;
-    case xlEdgeTop: return xlEdgeBottom;
-    default: return xlEdgeTop;
-    }
-}
 }  // namespace
 
 LineStyle Worksheet::borderAt(int r, int c, int edge) const
@@ -390,22 +381,32 @@ static void applyEdge(Worksheet& ws, const CellRect& rc, int edge, const EdgeFn&
                 e.color = *color;
         });
     };
+    // The facing edge of a neighbouring cell is changed only where it shows a
+    // line of its own, so a border never spreads formats outside the range.
+    auto setFacing = [&](const CellRect& strip, int which) {
+        for (int r = strip.r1; r <= strip.r2; ++r)
+            for (int c = strip.c1; c <= strip.c2; ++c) {
+                const Cell* cell = ws.findCell(r, c);
+                if (!cell || ws.borderAt(r, c, which) == LineStyle::None) continue;
+                setOne({r, c, r, c}, which);
+            }
+    };
     switch (edge) {
     case xlEdgeLeft:
         setOne({rc.r1, rc.c1, rc.r2, rc.c1}, xlEdgeLeft);
-        if (rc.c1 > 1) setOne({rc.r1, rc.c1 - 1, rc.r2, rc.c1 - 1}, xlEdgeRight);
+        if (rc.c1 > 1) setFacing({rc.r1, rc.c1 - 1, rc.r2, rc.c1 - 1}, xlEdgeRight);
         break;
     case xlEdgeRight:
         setOne({rc.r1, rc.c2, rc.r2, rc.c2}, xlEdgeRight);
-        if (rc.c2 < kMaxCols) setOne({rc.r1, rc.c2 + 1, rc.r2, rc.c2 + 1}, xlEdgeLeft);
+        if (rc.c2 < kMaxCols) setFacing({rc.r1, rc.c2 + 1, rc.r2, rc.c2 + 1}, xlEdgeLeft);
         break;
     case xlEdgeTop:
         setOne({rc.r1, rc.c1, rc.r1, rc.c2}, xlEdgeTop);
-        if (rc.r1 > 1) setOne({rc.r1 - 1, rc.c1, rc.r1 - 1, rc.c2}, xlEdgeBottom);
+        if (rc.r1 > 1) setFacing({rc.r1 - 1, rc.c1, rc.r1 - 1, rc.c2}, xlEdgeBottom);
         break;
     case xlEdgeBottom:
         setOne({rc.r2, rc.c1, rc.r2, rc.c2}, xlEdgeBottom);
-        if (rc.r2 < kMaxRows) setOne({rc.r2 + 1, rc.c1, rc.r2 + 1, rc.c2}, xlEdgeTop);
+        if (rc.r2 < kMaxRows) setFacing({rc.r2 + 1, rc.c1, rc.r2 + 1, rc.c2}, xlEdgeTop);
         break;
     case xlInsideVertical:
         if (rc.c2 > rc.c1) {
@@ -423,7 +424,6 @@ static void applyEdge(Worksheet& ws, const CellRect& rc, int edge, const EdgeFn&
     case xlDiagonalUp: setOne(rc, edge); break;
     default: break;
     }
-    (void)opposite;
 }
 
 void Worksheet::setBorder(const CellRect& rc, int edge, int vbLineStyle, int vbWeight, const Color* color)
