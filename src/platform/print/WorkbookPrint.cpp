@@ -62,7 +62,7 @@ QString ConverterMissingMessage()
 
 QStringList PdfConvertArguments(const QString& workbookPath, const QString& outDir, const QString& profileDir)
 {
-    return {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(),
+    return {QStringLiteral("-env:UserInstallation=") + QString::fromUtf8(QUrl::fromLocalFile(profileDir).toEncoded()),
             QStringLiteral("--headless"),
             QStringLiteral("--norestore"),
             QStringLiteral("--convert-to"),
