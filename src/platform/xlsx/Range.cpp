@@ -129,6 +129,21 @@ void Range::setValue(const QString& v)
         setText(v);
 }
 
+void Range::setValueFrom(const Range& other)
+{
+    if (!ws_ || !other.ws_) return;
+    const Cell* src = other.ws_->findCell(other.rc_.r1, other.rc_.c1);
+    const Cell copy = src ? *src : Cell();
+    for (int r = rc_.r1; r <= rc_.r2; ++r)
+        for (int c = rc_.c1; c <= rc_.c2; ++c) {
+            Cell& cell = ws_->cellAt(r, c);
+            cell.type = copy.type;
+            cell.num = copy.num;
+            cell.text = copy.text;
+            cell.rich = copy.rich;
+        }
+}
+
 void Range::clearContents()
 {
     if (ws_) ws_->clearContents(rc_);

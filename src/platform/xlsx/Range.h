@@ -38,6 +38,8 @@ public:
     void setValue(const QString& v);
     void clearContents();
     void clear();
+    // Takes the value of another range's top-left cell (its format stays).
+    void setValueFrom(const Range& other);
 
     // Formatting of every cell.
     void setFontName(const QString& n);

@@ -661,11 +661,17 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
             switch (c.type) {
             case Cell::Empty: o << "/>"; break;
             case Cell::Number:
+                if (!std::isfinite(c.num)) {
+                    o << " t=\"e\"><v>#NUM!</v></c>";
+                    break;
+                }
                 o << "><v>";
                 o.num(c.num) << "</v></c>";
                 break;
             case Cell::Text: {
-                const int idx = c.rich ? sst.addRich(*c.rich, wb.styles().at(c.style).font) : sst.add(c.text);
+                // A cell holds at most 32767 characters in the file format.
+                const int idx = c.rich ? sst.addRich(*c.rich, wb.styles().at(c.style).font)
+                                       : sst.add(c.text.size() > 32767 ? c.text.left(32767) : c.text);
                 o << " t=\"s\"><v>" << idx << "</v></c>";
                 break;
             }

@@ -139,6 +139,8 @@ TEST(XlsxEngine, CellsStylesAndMergesRoundTrip)
     EXPECT_EQ(w2->richText(5, 2)->size(), 2u);
     EXPECT_EQ(w2->richText(5, 2)->at(0).text, QStringLiteral("未対処"));
     EXPECT_EQ(w2->richText(5, 2)->at(0).font.color.toVb(), 0x0000FF);
+    w2->cells(20, 1).setValueFrom(w2->cells(1, 2));
+    EXPECT_DOUBLE_EQ(w2->cells(20, 1).number(), 12.5);
     EXPECT_EQ(w2->mergeArea(7, 3), (CellRect{6, 1, 7, 3}));
     EXPECT_EQ(w2->cells(9, 2).borderLineStyle(xlEdgeTop), xlContinuous);
     EXPECT_EQ(w2->cells(9, 2).borderWeight(xlEdgeTop), xlMedium);
@@ -386,6 +388,11 @@ TEST(XlsxEngine, DrawingsRoundTrip)
     EXPECT_EQ(ws->shapeCount(), 6);
     ws->setShapeWidth(g, g->width / 2);  // members scale with the group
 
+    // Shapes move with the rows above them.
+    const double topBefore = ws->shapeTop(h);
+    ws->setRowHeight(1, ws->rowHeight(1) + 10);
+    EXPECT_NEAR(ws->shapeTop(h), topBefore + 10, 1e-9);
+    ws->setRowHeight(1, ws->rowHeight(1) - 10);
     QPointF b0, e0;
     ws->lineEnds(line, &b0, &e0);
     EXPECT_NEAR(b0.x(), 200, 0.01);
