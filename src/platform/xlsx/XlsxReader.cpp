@@ -800,13 +800,19 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
             const QString formula = qs(dn.text().get());
             Worksheet* ws = wb->sheet(local + 1);
             if (ws && name == QLatin1String("_xlnm.Print_Area")) {
-                ws->pageSetup().printArea = stripSheet(formula);
+                QStringList areas;
+                for (const QString& part : stripSheet(formula).split(QLatin1Char(','))) {
+                    CellRect rc;
+                    areas << (parseAddress(part, &rc) ? Range(ws, rc).address(true) : part);
+                }
+                ws->pageSetup().printArea = areas.join(QLatin1Char(','));
             } else if (ws && name == QLatin1String("_xlnm.Print_Titles")) {
                 for (const QString& part : stripSheet(formula).split(QLatin1Char(','))) {
                     CellRect rc;
                     if (!parseAddress(part, &rc)) continue;
-                    if (rc.c1 == 1 && rc.c2 == kMaxCols) ws->pageSetup().printTitleRows = part;
-                    else ws->pageSetup().printTitleColumns = part;
+                    const QString abs = Range(ws, rc).address(true);
+                    if (rc.c1 == 1 && rc.c2 == kMaxCols) ws->pageSetup().printTitleRows = abs;
+                    else ws->pageSetup().printTitleColumns = abs;
                 }
             } else {
                 wb->definedNames().push_back({name, local, formula});

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -532,4 +533,48 @@ TEST(XlsxEngine, DamagedFilesAndFailedSavesLoseNothing)
         ASSERT_TRUE(back);
         EXPECT_EQ(back->sheet(1)->text(1, 1), QStringLiteral("残る"));
     }
+}
+
+TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
+{
+    test::TempFolder tmp;
+    const QString path = tmp.file(QStringLiteral("foreign.xlsx"));
+    QProcess p;
+    p.start(test::pythonProgram(), {QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_write.py"), path});
+    ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    QString err;
+    auto wb = Workbook::open(path, &err);
+    ASSERT_TRUE(wb) << err.toStdString();
+    EXPECT_EQ(wb->sheetNames(), (QStringList{QStringLiteral("外部"), QStringLiteral("二枚目")}));
+    Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(1, 1), QStringLiteral("見出し"));
+    const CellStyle& a1 = ws->style(1, 1);
+    EXPECT_EQ(a1.font.name, QStringLiteral("IPAゴシック"));
+    EXPECT_TRUE(a1.font.bold);
+    EXPECT_EQ(a1.font.color.toVb(), 0x0000FF);
+    EXPECT_EQ(a1.fill.color.toVb(), 0x00FFFF);
+    EXPECT_EQ(vbHAlignOf(a1.align.horizontal), xlCenter);
+    EXPECT_EQ(vbVAlignOf(a1.align.vertical), xlTop);
+    EXPECT_TRUE(a1.align.wrap);
+    EXPECT_DOUBLE_EQ(ws->cells(2, 2).number(), 3.25);
+    EXPECT_EQ(ws->style(2, 2).numFmt, QStringLiteral("0.00"));
+    EXPECT_EQ(ws->cells(3, 3).borderLineStyle(xlEdgeLeft), xlContinuous);
+    EXPECT_EQ(ws->cells(3, 3).borderLineStyle(xlEdgeBottom), xlDouble);
+    EXPECT_EQ(ws->mergeArea(6, 3), (CellRect{5, 1, 6, 3}));
+    EXPECT_DOUBLE_EQ(ws->rowHeight(2), 30);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$C$10"));
+    EXPECT_EQ(ws->pageSetup().printTitleRows, QStringLiteral("$1:$2"));
+    EXPECT_EQ(ws->pageSetup().orientation, xlLandscape);
+    EXPECT_EQ(ws->pageSetup().paperSize, xlPaperA3);
+    EXPECT_TRUE(ws->rowBreaks().count(11));
+    EXPECT_TRUE(wb->sheet(2)->isText(1, 1));
+    // Written back by the engine, the other writer's workbook keeps its content.
+    const QString again = tmp.file(QStringLiteral("again.xlsx"));
+    auto back = saveAndReopen(*wb, again);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->sheet(1)->style(1, 1).fill.color.toVb(), 0x00FFFF);
+    EXPECT_EQ(back->sheet(1)->mergeArea(5, 1), (CellRect{5, 1, 6, 3}));
+    const QJsonObject d = test::openpyxlDump(again);
+    ASSERT_FALSE(d.contains(QStringLiteral("error")));
+    EXPECT_EQ(cellOf(d, QStringLiteral("外部"), QStringLiteral("A1")).value(QStringLiteral("v")).toString(), QStringLiteral("見出し"));
 }
