@@ -505,7 +505,7 @@ void Worksheet::setRowHeight(int r, double pt)
 {
     if (r < 1 || r > kMaxRows) return;
     RowInfo& row = rowRef(r);
-    row.height = std::clamp(std::round(pt * 4.0) / 4.0, 0.0, 409.0);
+    row.height = std::clamp(std::round(pt * 20.0) / 20.0, 0.0, 409.0);  // whole twips
     row.custom = true;
 }
 
