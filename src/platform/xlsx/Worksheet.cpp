@@ -878,40 +878,49 @@ void Worksheet::copyRange(const CellRect& rc, Worksheet& target, int row, int co
 
 double Worksheet::fittedRowHeight(int r) const
 {
+    // The row takes the tallest of its formatted cells: their font's line, or
+    // the lines their text needs. A row without formats keeps the default line.
     const Font& def = wb_->defaultFont();
-    double best = TextMeasure::lineHeight(def.size);
-    if (r < 1 || r > int(rows_.size())) return best;
-    const auto& cells = rows_[size_t(r - 1)].cells;
-    if (rows_[size_t(r - 1)].style >= 0)
-        best = TextMeasure::lineHeight(wb_->styles().at(uint32_t(rows_[size_t(r - 1)].style)).font.size);
-    for (int c = 1; c <= int(cells.size()); ++c) {
-        const Cell& cell = cells[size_t(c - 1)];
-        if (cell.type == Cell::Empty || cell.type == Cell::Formula) continue;
-        if (isMerged(r, c)) continue;  // merged cells do not take part
-        const CellStyle& st = wb_->styles().at(cell.style);
-        double size = st.font.size;
-        if (cell.rich)
-            for (const auto& run : *cell.rich)
-                if (run.hasFont) size = std::max(size, run.font.size);
-        const QString fontName = st.font.name.isEmpty() ? def.name : st.font.name;
-        const QString t = text(r, c);
-        double h;
-        if (st.align.rotation == 255) {
-            h = TextMeasure::textSize(t, fontName, size, st.font.bold, TextMeasure::Stacked).height() + 3.0;
-        } else if (st.align.rotation != 0) {
-            const double w = TextMeasure::lineWidth(t, fontName, size, st.font.bold);
-            const int deg = st.align.rotation <= 90 ? st.align.rotation : st.align.rotation - 90;
-            const double rad = deg * M_PI / 180.0;
-            h = w * std::sin(rad) + TextMeasure::lineHeight(size) * std::cos(rad) + 3.0;
-        } else if (st.align.wrap) {
-            const double avail = std::max(1.0, columnWidthPoints(c) - 3.0 - st.align.indent * 9.0);
-            const int lines = int(TextMeasure::wrapLines(t, fontName, size, st.font.bold, avail).size());
-            h = std::max(1, lines) * TextMeasure::lineHeight(size);
-        } else {
-            h = TextMeasure::lineHeight(size);
+    double best = 0;
+    if (r >= 1 && r <= int(rows_.size())) {
+        const RowInfo& row = rows_[size_t(r - 1)];
+        if (row.style >= 0) best = TextMeasure::lineHeight(wb_->styles().at(uint32_t(row.style)).font.size);
+        const auto& cells = row.cells;
+        for (int c = 1; c <= int(cells.size()); ++c) {
+            const Cell& cell = cells[size_t(c - 1)];
+            if (cell.type == Cell::Empty && cell.style == 0) continue;
+            if (isMerged(r, c)) continue;  // merged cells do not take part
+            const CellStyle& st = wb_->styles().at(cell.style);
+            double size = st.font.size;
+            if (cell.rich)
+                for (const auto& run : *cell.rich)
+                    if (run.hasFont) size = std::max(size, run.font.size);
+            const double line = TextMeasure::lineHeight(size);
+            if (cell.type == Cell::Empty || cell.type == Cell::Formula) {
+                best = std::max(best, line);
+                continue;
+            }
+            const QString fontName = st.font.name.isEmpty() ? def.name : st.font.name;
+            const QString t = text(r, c);
+            double h;
+            if (st.align.rotation == 255) {
+                h = TextMeasure::textSize(t, fontName, size, st.font.bold, TextMeasure::Stacked).height() + 3.0;
+            } else if (st.align.rotation != 0) {
+                const double w = TextMeasure::lineWidth(t, fontName, size, st.font.bold);
+                const int deg = st.align.rotation <= 90 ? st.align.rotation : st.align.rotation - 90;
+                const double rad = deg * M_PI / 180.0;
+                h = w * std::sin(rad) + line * std::cos(rad) + 3.0;
+            } else if (st.align.wrap) {
+                const double avail = std::max(1.0, columnWidthPoints(c) - 3.0 - st.align.indent * 9.0);
+                const int lines = int(TextMeasure::wrapLines(t, fontName, size, st.font.bold, avail).size());
+                h = std::max(1, lines) * line;
+            } else {
+                h = line;
+            }
+            best = std::max(best, h);
         }
-        best = std::max(best, h);
     }
+    if (best <= 0) best = TextMeasure::lineHeight(def.size);
     return std::min(409.0, std::ceil(best / 0.75 - 1e-9) * 0.75);
 }
 

@@ -481,6 +481,14 @@ TEST(XlsxEngine, AutoFitRowHeightsByMeasuredText)
     ws->autoFitRows(5, 6);
     EXPECT_DOUBLE_EQ(ws->rowHeight(5), 13.5);
     EXPECT_DOUBLE_EQ(ws->rowHeight(6), 13.5);
+    // A row of small type fits its font; a large one grows.
+    ws->range(10, 1, 10, 4).setFontSize(9);
+    ws->cells(10, 2).setText(one);
+    ws->cells(11, 2).setText(one);
+    ws->cells(11, 2).setFontSize(16);
+    ws->autoFitRows(10, 11);
+    EXPECT_DOUBLE_EQ(ws->rowHeight(10), 11.25);
+    EXPECT_DOUBLE_EQ(ws->rowHeight(11), TextMeasure::lineHeight(16));
     // Column auto-fit makes room for the widest text.
     ws->cells(8, 4).setText(one);
     ws->autoFitColumns(4, 4);
