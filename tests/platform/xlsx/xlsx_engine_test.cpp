@@ -4,6 +4,7 @@
 #include "platform/xlsx/TextMeasure.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
+#include "platform/xlsx/Zip.h"
 #include "support/TestEnv.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 
@@ -525,6 +526,26 @@ TEST(XlsxEngine, DamagedFilesAndFailedSavesLoseNothing)
     EXPECT_FALSE(Workbook::open(junk, &err));
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(Workbook::open(tmp.file(QStringLiteral("missing.xlsx")), &err));
+    // A zip whose parts are damaged: a clear error, no crash.
+    const std::pair<const char*, const char*> damaged[] = {
+        {"xl/workbook.xml", "<workbook><sheets><sheet name=\"A\" r:id=\"rId1\"/>"},
+        {"xl/worksheets/sheet1.xml", "not xml at all <<<"},
+    };
+    for (const auto& [part, text] : damaged) {
+        auto good = Workbook::create();
+        const QString ok = tmp.file(QStringLiteral("ok.xlsx"));
+        ASSERT_TRUE(good->saveAs(ok, &err));
+        QMap<QString, QByteArray> members;
+        ASSERT_TRUE(readZip(ok, &members, &err));
+        members[QString::fromLatin1(part)] = QByteArray(text);
+        std::vector<std::pair<QString, QByteArray>> parts;
+        for (auto it = members.cbegin(); it != members.cend(); ++it) parts.emplace_back(it.key(), it.value());
+        const QString bad = tmp.file(QStringLiteral("bad.xlsx"));
+        ASSERT_TRUE(writeZip(bad, parts, &err));
+        err.clear();
+        EXPECT_FALSE(Workbook::open(bad, &err)) << part;
+        EXPECT_FALSE(err.isEmpty()) << part;
+    }
     // A save into a missing folder fails and reports it.
     auto wb = Workbook::create();
     EXPECT_FALSE(wb->saveAs(tmp.file(QStringLiteral("no/such/dir/a.xlsx")), &err));
