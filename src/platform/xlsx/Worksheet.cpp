@@ -1206,6 +1206,22 @@ Shape* Worksheet::shape(const QString& name)
     return nullptr;
 }
 
+Shape* Worksheet::picture(int n)
+{
+    int k = 0;
+    for (auto& s : shapes_)
+        if (s->kind == Shape::Kind::Picture && ++k == n) return s.get();
+    return nullptr;
+}
+
+int Worksheet::pictureCount() const
+{
+    int k = 0;
+    for (const auto& s : shapes_)
+        if (s->kind == Shape::Kind::Picture) ++k;
+    return k;
+}
+
 int Worksheet::shapeIndex(const Shape* s) const
 {
     for (size_t i = 0; i < shapes_.size(); ++i)

@@ -185,6 +185,9 @@ public:
     Shape* shape(int index);  // from 1
     Shape* shape(const QString& name);
     int shapeIndex(const Shape* s) const;
+    // The n-th picture among the sheet's shapes (from 1), as the Pictures collection counts.
+    Shape* picture(int n);
+    int pictureCount() const;
     bool deleteShape(Shape* s);
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
 

@@ -408,6 +408,9 @@ TEST(XlsxEngine, DrawingsRoundTrip)
     ASSERT_EQ(w2->shapeCount(), 6);
     Shape* p2 = w2->shape(1);
     EXPECT_EQ(p2->kind, Shape::Kind::Picture);
+    EXPECT_EQ(w2->picture(1), p2);
+    EXPECT_EQ(w2->pictureCount(), 1);
+    EXPECT_EQ(w2->picture(2), nullptr);
     EXPECT_EQ(p2->imageData, pic->imageData);
     EXPECT_NEAR(w2->shapeLeft(p2), 20, 0.01);
     EXPECT_NEAR(w2->shapeTop(p2), 30, 0.01);
