@@ -836,15 +836,23 @@ void Worksheet::copyColumns(int c1, int c2, int dest)
     copyShapesIn({1, c1, kMaxRows, c2}, *this, 0, d);
 }
 
-void Worksheet::copyRange(const CellRect& rc, Worksheet& target, int row, int col)
+void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int col)
 {
-    if (rc.c1 == 1 && rc.c2 == kMaxCols) {
-        copyRows(rc.r1, rc.r2, target, row);
+    if (whole.c1 == 1 && whole.c2 == kMaxCols) {
+        copyRows(whole.r1, whole.r2, target, row);
         return;
     }
-    if (rc.r1 == 1 && rc.r2 == kMaxRows && &target == this) {
-        copyColumns(rc.c1, rc.c2, col);
+    if (whole.r1 == 1 && whole.r2 == kMaxRows && &target == this) {
+        copyColumns(whole.c1, whole.c2, col);
         return;
+    }
+    // Whole columns to another sheet: the rows in use are what there is to copy.
+    CellRect rc = whole;
+    if (rc.r1 == 1 && rc.r2 == kMaxRows) {
+        rc.r2 = std::max(1, int(rows_.size()));
+        for (const auto& m : merges_) rc.r2 = std::max(rc.r2, m.r2);
+        for (int c = rc.c1; c <= rc.c2; ++c)
+            if (c <= int(cols_.size())) target.colRef(col + c - rc.c1) = cols_[size_t(c - 1)];
     }
     const int nr = rc.r2 - rc.r1 + 1, nc = rc.c2 - rc.c1 + 1;
     std::vector<Cell> src;
