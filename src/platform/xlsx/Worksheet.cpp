@@ -851,8 +851,15 @@ void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int
     if (rc.r1 == 1 && rc.r2 == kMaxRows) {
         rc.r2 = std::max(1, int(rows_.size()));
         for (const auto& m : merges_) rc.r2 = std::max(rc.r2, m.r2);
-        for (int c = rc.c1; c <= rc.c2; ++c)
-            if (c <= int(cols_.size())) target.colRef(col + c - rc.c1) = cols_[size_t(c - 1)];
+        for (int c = rc.c1; c <= rc.c2; ++c) {
+            if (c > int(cols_.size())) break;
+            ColInfo ci = cols_[size_t(c - 1)];
+            if (target.wb_ != wb_) {
+                if (ci.style >= 0) ci.style = int32_t(target.remapStyle(uint32_t(ci.style), *this));
+                if (ci.width >= 0) ci.width = target.wb_->charsToFileWidth(wb_->fileWidthToChars(ci.width));
+            }
+            target.colRef(col + c - rc.c1) = ci;
+        }
     }
     const int nr = rc.r2 - rc.r1 + 1, nc = rc.c2 - rc.c1 + 1;
     std::vector<Cell> src;
