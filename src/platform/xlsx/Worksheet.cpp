@@ -666,12 +666,11 @@ void Worksheet::deleteRows(int r1, int r2)
         if (m.r1 > r2) {
             m.r1 -= n;
             m.r2 -= n;
-        } else if (m.r2 >= r1) {
-            const int cut = std::min(m.r2, r2) - std::max(m.r1, r1) + 1;
-            if (m.r1 > r1) m.r1 = r1;
-            m.r2 -= cut;
+        } else if (m.r2 >= r1) {  // overlaps the deleted rows
+            m.r1 = std::min(m.r1, r1);
+            m.r2 = m.r2 > r2 ? m.r2 - n : r1 - 1;
         }
-        if (!m.isSingle()) keep.push_back(m);
+        if (m.r2 >= m.r1 && !m.isSingle()) keep.push_back(m);
     }
     merges_ = keep;
     std::set<int> nb;
@@ -725,12 +724,11 @@ void Worksheet::deleteColumns(int c1, int c2)
         if (m.c1 > c2) {
             m.c1 -= n;
             m.c2 -= n;
-        } else if (m.c2 >= c1) {
-            const int cut = std::min(m.c2, c2) - std::max(m.c1, c1) + 1;
-            if (m.c1 > c1) m.c1 = c1;
-            m.c2 -= cut;
+        } else if (m.c2 >= c1) {  // overlaps the deleted columns
+            m.c1 = std::min(m.c1, c1);
+            m.c2 = m.c2 > c2 ? m.c2 - n : c1 - 1;
         }
-        if (!m.isSingle()) keep.push_back(m);
+        if (m.c2 >= m.c1 && !m.isSingle()) keep.push_back(m);
     }
     merges_ = keep;
     std::set<int> nb;

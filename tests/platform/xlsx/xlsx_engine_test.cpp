@@ -335,6 +335,32 @@ TEST(XlsxEngine, RowAndColumnOperationsCarryMergesShapesAndBreaks)
     EXPECT_EQ(ws->merges().size(), 1u);
     EXPECT_FALSE(ws->rowBreaks().count(9));
 
+    // Merged areas that overlap deleted rows or columns keep their remaining part.
+    {
+        auto w = Workbook::create();
+        Worksheet* m = w->sheet(1);
+        const struct {
+            CellRect area;
+            int d1, d2;
+            CellRect rows, cols;
+        } cases[] = {
+            {{5, 5, 8, 8}, 3, 6, {3, 5, 4, 8}, {5, 3, 8, 4}},  // starts inside the deleted span
+            {{3, 3, 8, 8}, 5, 6, {3, 3, 6, 8}, {3, 3, 8, 6}},  // the span lies inside
+            {{3, 3, 5, 5}, 5, 6, {3, 3, 4, 5}, {3, 3, 5, 4}},  // ends inside
+        };
+        for (const auto& c : cases) {
+            m->merge(c.area);
+            m->deleteRows(c.d1, c.d2);
+            ASSERT_EQ(m->merges().size(), 1u);
+            EXPECT_EQ(m->merges()[0], c.rows);
+            m->unmerge({1, 1, kMaxRows, kMaxCols});
+            m->merge(c.area);
+            m->deleteColumns(c.d1, c.d2);
+            ASSERT_EQ(m->merges().size(), 1u);
+            EXPECT_EQ(m->merges()[0], c.cols);
+            m->unmerge({1, 1, kMaxRows, kMaxCols});
+        }
+    }
     // Columns "A:B" copied to C: widths and contents follow.
     ws->setColumnWidth(1, 12);
     ws->cells(2, 1).setText(QStringLiteral("左"));
