@@ -337,12 +337,13 @@ struct SharedStrings {
 // ------------------------------------------------------------------ sheets
 QByteArray colRef(int c)
 {
-    static std::vector<QByteArray> cache;
-    if (cache.empty()) {
-        cache.reserve(kMaxCols + 1);
-        cache.emplace_back();
-        for (int i = 1; i <= kMaxCols; ++i) cache.push_back(columnName(i).toLatin1());
-    }
+    static const std::vector<QByteArray> cache = [] {
+        std::vector<QByteArray> v;
+        v.reserve(kMaxCols + 1);
+        v.emplace_back();
+        for (int i = 1; i <= kMaxCols; ++i) v.push_back(columnName(i).toLatin1());
+        return v;
+    }();
     return cache[size_t(c)];
 }
 
