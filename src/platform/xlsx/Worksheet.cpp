@@ -158,7 +158,7 @@ QString Worksheet::text(int r, int c) const
     case Cell::Error: return cell->text;
     case Cell::Number: return numberText(cell->num);
     case Cell::Bool: return cell->num != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case Cell::Formula: return cell->rich ? QString() : QString();
+    case Cell::Formula: return QString();  // formulas are not calculated
     default: return QString();
     }
 }
