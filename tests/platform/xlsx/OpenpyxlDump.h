@@ -3,6 +3,7 @@
 // tests its view of the file as JSON.
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -27,7 +28,17 @@ inline QJsonObject openpyxlDump(const QString& path)
         e.insert(QStringLiteral("error"), QString::fromUtf8(p.readAllStandardError()) + p.errorString());
         return e;
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QJsonObject out = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    // A package that a spreadsheet program would have to repair counts as a failed read.
+    const QJsonArray problems = out.value(QStringLiteral("packageErrors")).toArray();
+    if (!problems.isEmpty()) {
+        QString text;
+        for (const auto& e : problems) text += e.toString() + QLatin1Char('\n');
+        QJsonObject e;
+        e.insert(QStringLiteral("error"), text);
+        return e;
+    }
+    return out;
 }
 
 }  // namespace fendle::test

@@ -24,6 +24,52 @@ def side(s):
     return s.style if s is not None and s.style else None
 
 
+def package_errors(z):
+    """Checks what makes a spreadsheet program repair a file: every XML part
+    well formed, every relationship target present, every part typed, and
+    drawing object ids unique."""
+    import posixpath
+    import xml.etree.ElementTree as ET
+    errors = []
+    names = set(z.namelist())
+    for n in names:
+        if n.endswith(".xml") or n.endswith(".rels"):
+            try:
+                ET.fromstring(z.read(n))
+            except ET.ParseError as e:
+                errors.append("%s: not well formed: %s" % (n, e))
+    ct = ET.fromstring(z.read("[Content_Types].xml"))
+    ns = "{http://schemas.openxmlformats.org/package/2006/content-types}"
+    defaults = {d.get("Extension").lower() for d in ct.iter(ns + "Default")}
+    overrides = {o.get("PartName").lstrip("/") for o in ct.iter(ns + "Override")}
+    for o in overrides:
+        if o not in names:
+            errors.append("content type for a missing part: " + o)
+    for n in names:
+        if n.endswith("/"):
+            continue
+        if n not in overrides and n.rsplit(".", 1)[-1].lower() not in defaults:
+            errors.append("part without a content type: " + n)
+    rns = "{http://schemas.openxmlformats.org/package/2006/relationships}"
+    for n in names:
+        if not n.endswith(".rels"):
+            continue
+        base = posixpath.dirname(posixpath.dirname(n))
+        for r in ET.fromstring(z.read(n)).iter(rns + "Relationship"):
+            if r.get("TargetMode") == "External":
+                continue
+            t = r.get("Target")
+            target = t.lstrip("/") if t.startswith("/") else posixpath.normpath(posixpath.join(base, t))
+            if target not in names:
+                errors.append("%s: relationship %s to a missing part %s" % (n, r.get("Id"), target))
+    for n in names:
+        if n.startswith("xl/drawings/drawing") and n.endswith(".xml"):
+            ids = re.findall(r'<xdr:cNvPr id="(\d+)"', z.read(n).decode("utf-8"))
+            if len(ids) != len(set(ids)):
+                errors.append(n + ": drawing object ids repeat")
+    return errors
+
+
 def main(path):
     wb = openpyxl.load_workbook(path)
     out = {"sheets": wb.sheetnames, "active": wb.active.title if wb.active else None, "ws": {}}
@@ -41,6 +87,7 @@ def main(path):
                 "names": re.findall(r'<xdr:cNvPr id="\d+" name="([^"]*)"', xml),
             }
     out["drawings"] = drawings
+    out["packageErrors"] = package_errors(z)
     out["media"] = sorted(n for n in z.namelist() if n.startswith("xl/media/"))
     for ws in wb.worksheets:
         cells = {}
