@@ -1,0 +1,173 @@
+#include "platform/print/WorkbookPrint.h"
+
+#include "platform/ui/MessageService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace fendle::print {
+
+namespace {
+bool g_converterOverridden = false;
+QString g_converter;
+std::function<bool(const QUrl&)> g_opener;
+
+const QString kTitle = QStringLiteral("印刷");
+
+bool openFile(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    return g_opener ? g_opener(url) : QDesktopServices::openUrl(url);
+}
+
+// A folder of its own for each job that outlives the call (the viewer reads the PDF later).
+QString jobFolder()
+{
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fendle-print-XXXXXX"));
+    dir.setAutoRemove(false);
+    return dir.isValid() ? dir.path() : QString();
+}
+}  // namespace
+
+void SetPdfConverterForTest(const QString& path)
+{
+    g_converterOverridden = !path.isNull();
+    g_converter = path;
+}
+
+void SetPdfOpenerForTest(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
+
+QString FindPdfConverter()
+{
+    if (g_converterOverridden) return g_converter;
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty()) return found;
+        const QString extra = QStandardPaths::findExecutable(
+            QString::fromLatin1(name), {QStringLiteral("/usr/lib/libreoffice/program"), QStringLiteral("/opt/libreoffice/program")});
+        if (!extra.isEmpty()) return extra;
+    }
+    return QString();
+}
+
+QString ConverterMissingMessage()
+{
+    return QStringLiteral("印刷と印刷プレビューには LibreOffice が必要ですが、インストールされていません。\n"
+                          "LibreOffice をインストールしてから、もう一度実行してください。");
+}
+
+QStringList PdfConvertArguments(const QString& workbookPath, const QString& outDir, const QString& profileDir)
+{
+    return {QStringLiteral("-env:UserInstallation=") + QString::fromUtf8(QUrl::fromLocalFile(profileDir).toEncoded()),
+            QStringLiteral("--headless"),
+            QStringLiteral("--norestore"),
+            QStringLiteral("--convert-to"),
+            QStringLiteral("pdf"),
+            QStringLiteral("--outdir"),
+            outDir,
+            workbookPath};
+}
+
+QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies)
+{
+    QStringList args;
+    if (!printer.isEmpty()) args << QStringLiteral("-d") << printer;
+    if (copies > 1) args << QStringLiteral("-n") << QString::number(copies);
+    args << QStringLiteral("--") << pdfPath;
+    return args;
+}
+
+bool ConvertWorkbookToPdf(const QString& workbookPath, const QString& outDir, QString* pdfPath, QString* error)
+{
+    const QString program = FindPdfConverter();
+    if (program.isEmpty()) {
+        if (error) *error = ConverterMissingMessage();
+        return false;
+    }
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(PdfConvertArguments(workbookPath, outDir, outDir + QStringLiteral("/profile")));
+    p.start();
+    if (!p.waitForStarted(30000)) {
+        if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();
+        return false;
+    }
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        if (error) *error = QStringLiteral("PDF への変換が終わりません。");
+        return false;
+    }
+    const QString pdf = outDir + QLatin1Char('/') + QFileInfo(workbookPath).completeBaseName() + QStringLiteral(".pdf");
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
+        if (error)
+            *error = QStringLiteral("PDF に変換できませんでした。\n") + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        return false;
+    }
+    if (pdfPath) *pdfPath = pdf;
+    return true;
+}
+
+bool WorkbookToPdf(xlsx::Workbook& wb, QString* pdfPath)
+{
+    if (FindPdfConverter().isEmpty()) {
+        MessageService::show(ConverterMissingMessage(), vbExclamation, kTitle);
+        return false;
+    }
+    const QString dir = jobFolder();
+    if (dir.isEmpty()) {
+        MessageService::show(QStringLiteral("印刷用の一時フォルダを作成できません。"), vbExclamation, kTitle);
+        return false;
+    }
+    QString base = QFileInfo(wb.fullName()).completeBaseName();
+    if (base.isEmpty()) base = QStringLiteral("Book");
+    const QString file = dir + QLatin1Char('/') + base + QStringLiteral(".xlsx");
+    QString error;
+    // The copy for printing does not change where the workbook itself belongs.
+    const QString own = wb.fullName();
+    const bool wasSaved = wb.saved();
+    const bool written = wb.saveAs(file, &error);
+    wb.setFullName(own);
+    wb.setSaved(wasSaved);
+    if (!written || !ConvertWorkbookToPdf(file, dir, pdfPath, &error)) {
+        MessageService::show(error, vbExclamation, kTitle);
+        return false;
+    }
+    return true;
+}
+
+bool PrintWorkbook(xlsx::Workbook& wb, const QString& printer, int copies)
+{
+    QString pdf;
+    if (!WorkbookToPdf(wb, &pdf)) return false;
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty()) {
+        MessageService::show(QStringLiteral("印刷コマンド（lp）が見つかりません。"), vbExclamation, kTitle);
+        return false;
+    }
+    QProcess p;
+    p.start(lp, PrintArguments(pdf, printer, copies));
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        MessageService::show(QStringLiteral("印刷できませんでした。\n") + QString::fromLocal8Bit(p.readAllStandardError()).trimmed(),
+                             vbExclamation, kTitle);
+        return false;
+    }
+    return true;
+}
+
+bool PreviewWorkbook(xlsx::Workbook& wb)
+{
+    QString pdf;
+    if (!WorkbookToPdf(wb, &pdf)) return false;
+    if (!openFile(pdf)) {
+        MessageService::show(QStringLiteral("PDF を表示するプログラムを起動できません。\n") + pdf, vbExclamation, kTitle);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fendle::print

@@ -1,0 +1,98 @@
+#pragma once
+// A workbook of the engine: its sheets, its style table and default font,
+// reading and writing of .xlsx files.
+
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Style.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace fendle::xlsx {
+
+struct DefinedName {
+    QString name;
+    int localSheet = -1;  // index from 0, -1 = workbook-wide
+    QString formula;
+};
+
+class Workbook {
+public:
+    Workbook();
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // A new workbook with one sheet "Sheet1".
+    static std::unique_ptr<Workbook> create();
+    // Reads a file; nullptr and a reason when it is not a readable workbook.
+    static std::unique_ptr<Workbook> open(const QString& path, QString* error = nullptr);
+
+    // Writes to a new file beside the target and renames it over the target, so
+    // a failed save leaves any earlier file intact.
+    bool saveAs(const QString& path, QString* error = nullptr);
+    bool save(QString* error = nullptr);
+    QString fullName() const { return path_; }
+    bool saved() const { return saved_; }
+    // The file the workbook belongs to before it is first written.
+    void setFullName(const QString& path) { path_ = path; }
+    void setSaved(bool s) { saved_ = s; }
+
+    int sheetCount() const { return int(sheets_.size()); }
+    Worksheet* sheet(int index) const;  // from 1
+    Worksheet* sheet(const QString& name) const;  // ignores case
+    bool sheetExists(const QString& name) const { return sheet(name) != nullptr; }
+    QStringList sheetNames() const;
+    int indexOf(const Worksheet* ws) const;  // from 1, 0 when not here
+    // Adds an empty sheet at position (from 1; 0 = after the last).
+    Worksheet* addSheet(const QString& name, int position = 0, QString* error = nullptr);
+    // Copies a sheet of this or another workbook to a position (from 1; 0 = after the last).
+    Worksheet* copySheet(const Worksheet* src, int position = 0, const QString& name = QString(),
+                         QString* error = nullptr);
+    bool deleteSheet(Worksheet* ws, QString* error = nullptr);
+    bool renameSheet(Worksheet* ws, const QString& name, QString* error = nullptr);
+    bool moveSheet(Worksheet* ws, int position);
+    Worksheet* activeSheet() const;
+    void activate(Worksheet* ws);
+    // Whether a text may name a sheet (1-31 characters, none of : \ / ? * [ ]).
+    static bool validSheetName(const QString& name);
+
+    StyleTable& styles() { return styles_; }
+    const StyleTable& styles() const { return styles_; }
+    const Font& defaultFont() const { return styles_.defaultFont(); }
+    void setDefaultFont(const QString& name, double size);
+    // Column width units of the default font.
+    int maxDigitWidthPx() const { return mdw_; }
+    double charsToFileWidth(double chars) const;
+    double fileWidthToChars(double w) const;
+    double fileWidthToPoints(double w) const;
+    double charsToPoints(double chars) const { return fileWidthToPoints(charsToFileWidth(chars)); }
+    double pointsToChars(double pt) const;
+
+    std::vector<DefinedName>& definedNames() { return names_; }
+    const std::vector<DefinedName>& definedNames() const { return names_; }
+    std::vector<std::unique_ptr<Worksheet>>& sheetsRef() { return sheets_; }
+    void setActiveIndex(int i) { active_ = i; }
+    int activeIndex() const { return active_; }
+    // Whole parts carried through unchanged (theme).
+    QByteArray themeXml;
+    // Title and author of the document properties.
+    QString title, creator = QStringLiteral("Fendle");
+
+private:
+    std::vector<std::unique_ptr<Worksheet>> sheets_;
+    StyleTable styles_;
+    std::vector<DefinedName> names_;
+    QString path_;
+    bool saved_ = true;
+    int active_ = 0;
+    int mdw_ = 7;
+};
+
+// The engine's version text.
+QString engineVersion();
+
+}  // namespace fendle::xlsx
