@@ -578,47 +578,52 @@ Field& Field::operator=(const fendle::Value& v)
 bool Field::IsNull() const { return rs_->cell(index_).isNullOrEmpty(); }
 
 namespace {
-void requireNotNull(const Value& v, const QString& name)
+[[noreturn]] void nullError(const Field& f)
 {
-    if (v.isNullOrEmpty())
-        throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。(フィールド '%1')").arg(name));
+    throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。(フィールド '%1')").arg(f.Name()));
 }
 }  // namespace
 
+// Strict reads take the stored type directly when it already fits.
 QString Field::Str() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.isString()) return v.rawString();
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CStr(v);
 }
 int16_t Field::Int() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Integer) return static_cast<int16_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CInt(v);
 }
 int32_t Field::Lng() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Long || v.type() == fendle::Value::Type::Integer)
+        return static_cast<int32_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CLng(v);
 }
 double Field::Dbl() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.isNumber() && v.type() != fendle::Value::Type::Boolean) return v.rawNumber();
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CDbl(v);
 }
 bool Field::Bool() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CBool(v);
 }
 QDateTime Field::Date() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value& v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CDate(v);
 }
 QString Field::StrOr(const QString& d) const
