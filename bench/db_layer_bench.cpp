@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <map>
 #include <sqlite3.h>
 
@@ -235,36 +236,42 @@ void Raw_JoinOrderByJapanese(benchmark::State& state)
     }
 }
 
-BENCHMARK(Layer_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Raw_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Layer_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Raw_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Layer_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Raw_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Layer_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Raw_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Layer_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(Raw_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(Layer_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Raw_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
+// Reports as the console does, then the ratio of the medians of each
+// Layer_X / Raw_X pair over the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nlayer / raw (target <= 1.5):\n");
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::printf("\nlayer / raw, medians (target <= 1.5):\n");
         for (const auto& [name, t] : times_) {
             if (name.rfind("Layer_", 0) != 0) continue;
-            const std::string base = name.substr(6);
-            for (const auto& [rname, rt] : times_)
-                if (rname.rfind("Raw_" + base.substr(0, base.find('/')), 0) == 0 && rt > 0)
-                    std::printf("  %-28s %.2f\n", base.substr(0, base.find('/')).c_str(), t / rt);
+            const auto raw = times_.find("Raw_" + name.substr(6));
+            if (raw == times_.end()) continue;
+            std::printf("  %-24s layer %8.1f ms  raw %8.1f ms  ratio %.2f\n", name.substr(6).c_str(), median(t),
+                        median(raw->second), median(t) / median(raw->second));
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace

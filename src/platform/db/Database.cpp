@@ -544,16 +544,16 @@ const TableDef& Database::Private::definition(const TableEntry& e) const
     return defs.insert(key, def).value();
 }
 
-qint64 Database::Private::reserveAutoNumber(const TableEntry& e)
+qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8)
 {
-    const QString key = e.schema + u'.' + e.name;
     const auto it = conn->reservedAuto.constFind(key);
     // Inside a transaction that already wrote this file no other program can
     // add rows, so the last number handed out in it is still the highest.
     if (it != conn->reservedAuto.constEnd() && conn->depth > 0 && it->tx == conn->txCounter &&
-        sqlite3_txn_state(conn->db, e.schema.toUtf8().constData()) == SQLITE_TXN_WRITE) {
+        sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE) {
         const qint64 next = it->last + 1;
-        conn->reservedAuto[key] = {next, conn->txCounter};
+        auto w = conn->reservedAuto.find(key);
+        w->last = next;
         return next;
     }
     auto& st = autoStmts[key];
@@ -758,7 +758,8 @@ QString attachFile(Connection& c, const QString& pathIn)
     QString schema;
     if (!c.db) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // One connection per workspace, used from one thread: no API mutex needed.
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const DbError e = engineError(db, rc, QString());
             sqlite3_close_v2(db);

@@ -107,7 +107,8 @@ struct Database::Private {
     const TableEntry* table(const QString& name) const;
     const TableDef& definition(const TableEntry& e) const;
     QString qualified(const TableEntry& e) const;
-    qint64 reserveAutoNumber(const TableEntry& e);
+    // key: "schema.table"; schemaUtf8: the schema name as UTF-8.
+    qint64 reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8);
 };
 
 }  // namespace fendle
