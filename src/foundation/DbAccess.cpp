@@ -27,7 +27,10 @@ QString programTitle()
 
 void OpenWorkspace(WorkspacePtr& ws)
 {
-    if (!ws) ws = std::make_shared<DbWorkspace>();
+    if (ws && ws->IsOpen()) return;
+    // Like the engine's workspace 0: every caller gets the program's one workspace.
+    if (!AppDb.DbWorkspace || !AppDb.DbWorkspace->IsOpen()) AppDb.DbWorkspace = std::make_shared<DbWorkspace>();
+    ws = AppDb.DbWorkspace;
 }
 
 void CloseWorkspace(WorkspacePtr& ws)
@@ -88,7 +91,10 @@ bool OpenRecordsetDb(Database* db, const QString& tableName, RecordsetPtr& rs, c
                 throw DbError(kJetObjectClosed, QStringLiteral("レコードセットを開けませんでした。"));
             rs = std::move(opened);
             return true;
+        } catch (const DbError& e) {
+            err = e.info();
         } catch (const VbError& e) {
+            ClearDbEngineErrors();  // not an engine error: the box shows this one
             err = e.info();
         }
         rs.reset();

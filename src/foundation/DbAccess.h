@@ -35,7 +35,8 @@ using RecordsetPtr = std::unique_ptr<Recordset>;
 using DatabasePtr = std::shared_ptr<Database>;
 using WorkspacePtr = std::shared_ptr<DbWorkspace>;
 
-// Sets ws to the program's workspace (a new one when it is not set).
+// Sets ws (when not set or closed) to the program's one workspace,
+// AppDb.DbWorkspace, creating it when needed.
 void OpenWorkspace(WorkspacePtr& ws);
 // Close the object when set, then clear the reference; nothing when cleared.
 void CloseWorkspace(WorkspacePtr& ws);

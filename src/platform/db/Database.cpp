@@ -810,6 +810,11 @@ QString attachFile(Connection& c, const QString& pathIn)
         Stmt st(c.db, QStringLiteral("PRAGMA %1.application_id").arg(jetsql::QuoteIdent(schema)));
         if (st.step()) a.role = roleFromApplicationId(sqlite3_column_int(st.get(), 0));
     }
+    if (a.role == DbRole::Unknown) {
+        // A file made elsewhere: its standard name tells the role.
+        for (DbRole r : {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog})
+            if (fi.fileName().compare(defaultFileName(r), Qt::CaseInsensitive) == 0) a.role = r;
+    }
     c.files.push_back(a);
     ++c.catalogVersion;
     return schema;

@@ -155,8 +155,16 @@ TEST(DbAccess, OpenDatabaseMessages)
     EXPECT_EQ(db->Role(), DbRole::Output);
     CloseDatabase(db);
     EXPECT_FALSE(db);
+    // every caller gets the program's one workspace, as the engine's workspace 0
+    WorkspacePtr other;
+    OpenWorkspace(other);
+    EXPECT_EQ(other, ws);
+    EXPECT_EQ(AppDb.DbWorkspace, ws);
     CloseWorkspace(ws);
     EXPECT_FALSE(ws);
+    OpenWorkspace(other);  // closed: a new one
+    EXPECT_TRUE(other->IsOpen());
+    CloseWorkspace(other);
 }
 
 TEST(DbAccess, DeleteWhereCountAndExistence)
