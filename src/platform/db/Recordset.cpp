@@ -415,6 +415,16 @@ void Recordset::MovePrevious()
     pos_ = -1;
 }
 
+void Recordset::Move(long n)
+{
+    if (n == 0) {
+        requireCurrent();
+        return;
+    }
+    for (long k = 0; k < n && !atEof_; ++k) MoveNext();
+    for (long k = 0; k > n && !atBof_; --k) MovePrevious();
+}
+
 bool Recordset::MoveToRowId(qint64 rowid)
 {
     for (long i = 0; i < rowCount(); ++i)

@@ -126,6 +126,15 @@ TEST(Recordset, NavigationAndCounts)
     EXPECT_THROW(rs->MovePrevious(), DbError);
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Lng(), 1);
+    rs->Move(3);
+    EXPECT_EQ(rs->Fields(0).Lng(), 4);
+    rs->Move(-2);
+    EXPECT_EQ(rs->Fields(0).Lng(), 2);
+    rs->Move(10);
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_TRUE(rs->MoveToRowId(3));
+    EXPECT_EQ(rs->Fields(0).Lng(), 3);
+    EXPECT_FALSE(rs->MoveToRowId(99));
 }
 
 TEST(Recordset, FindFirstAndFindNextWithJetCriteria)
