@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace fendle {
@@ -470,19 +471,40 @@ void Database::Private::ensureCatalog() const
         const TableEntry& e = tables[key];
         names.insert(key, e.name);
     }
+    // Column names of every table and view, one statement per schema.
+    std::vector<QString> schemaNames;
     for (const QString& key : tableOrder) {
-        const TableEntry& e = tables[key];
-        Stmt st(conn->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"));
-        st.bind(1, Value(e.name));
-        st.bind(2, Value(e.schema));
-        try {
+        const QString& sch = tables[key].schema;
+        if (std::find(schemaNames.begin(), schemaNames.end(), sch) == schemaNames.end()) schemaNames.push_back(sch);
+    }
+    for (const QString& sch : schemaNames) {
+        const auto addColumns = [&](const QString& sql, const QString& table) {
+            Stmt st(conn->db, sql);
+            if (!table.isEmpty()) st.bind(1, Value(table));
             while (st.step()) {
                 const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
                 const QString ck = DbNameKey(c);
                 if (!names.contains(ck)) names.insert(ck, c);
             }
+        };
+        const QString q = jetsql::QuoteIdent(sch);
+        try {
+            addColumns(QStringLiteral("SELECT p.name FROM %1.sqlite_schema AS m, pragma_table_info(m.name, '%2') AS p "
+                                      "WHERE m.type IN ('table','view') AND substr(m.name,1,7) <> 'sqlite_'")
+                           .arg(q, QString(sch).replace(u'\'', QStringLiteral("''"))),
+                       QString());
         } catch (const DbError&) {
-            // a view over a missing linked table: listed, no columns
+            // a view over a missing table breaks the joined form: read table by table
+            for (const QString& key : tableOrder) {
+                const TableEntry& e = tables[key];
+                if (e.schema != sch) continue;
+                try {
+                    addColumns(QStringLiteral("SELECT name FROM pragma_table_info(?1, '%1')")
+                                   .arg(QString(sch).replace(u'\'', QStringLiteral("''"))),
+                               e.name);
+                } catch (const DbError&) {
+                }
+            }
         }
     }
     cacheVersion = conn->catalogVersion;
@@ -895,20 +917,30 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
                     views.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
                                      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)))});
             }
+            d->invalidate();
+            d->ensureCatalog();
             for (const auto& [name, def] : views) {
                 try {
-                    d->invalidate();
-                    d->ensureCatalog();
                     if (d->tables.contains(DbNameKey(name))) continue;
                     const auto tr = jetsql::Translate(def, d->scope(), {});
                     execSql(conn_->db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS %2")
                                            .arg(jetsql::QuoteIdent(name), tr.sql));
                     d->tempViews << name;
-                    ++conn_->catalogVersion;
+                    // known at once to the views that follow
+                    d->tables.insert(DbNameKey(name), Database::Private::TableEntry{QStringLiteral("temp"), name, true, true});
+                    d->tableOrder << DbNameKey(name);
+                    d->names.insert(DbNameKey(name), name);
+                    Stmt cols(conn_->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, 'temp')"));
+                    cols.bind(1, Value(name));
+                    while (cols.step()) {
+                        const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0)));
+                        if (!d->names.contains(DbNameKey(c))) d->names.insert(DbNameKey(c), c);
+                    }
                 } catch (const DbError&) {
                     // a view whose files are not all present is left out
                 }
             }
+            d->cacheVersion = conn_->catalogVersion;  // the cache now includes the views
         }
     }
     return std::shared_ptr<Database>(new Database(d));
