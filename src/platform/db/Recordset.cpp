@@ -1,0 +1,801 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DbImpl.h"
+#include "platform/text/Vb.h"
+
+#include <array>
+#include <map>
+
+namespace fendle {
+
+using namespace dbimpl;
+
+struct Recordset::Private {
+    std::shared_ptr<Database::Private> db;
+    QString sql;
+    std::vector<Value> params;
+    int mode = 0;
+    QList<FieldInfo> fields;
+    std::vector<int> readType;
+    std::vector<bool> declared;
+    QHash<QString, int> index;
+    int rowidCol = -1;
+    bool updatable = false;
+    Database::Private::TableEntry base;
+    QString baseRef;
+    int autoCol = -1;
+    bool autoIsRowid = false;
+    std::vector<QString> writeName;
+    std::vector<Value> defaults;
+    using Mask = std::array<quint64, 4>;  // a Jet table has at most 255 fields
+    std::map<Mask, std::unique_ptr<Stmt>> insertCache;
+    std::map<Mask, std::unique_ptr<Stmt>> updateCache;
+    QString autoKey;
+    QByteArray baseSchemaUtf8;
+    std::unique_ptr<Stmt> deleteStmt;
+    bool open = true;
+
+    sqlite3* conn() const
+    {
+        db->requireOpen();
+        return db->conn->db;
+    }
+};
+
+namespace {
+
+Value parseDefault(const QString& d)
+{
+    const QString s = d.trimmed();
+    if (s.isEmpty() || s.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return Value::null();
+    if (s.size() >= 2 && s.front() == u'\'' && s.back() == u'\'') {
+        QString t = s.mid(1, s.size() - 2);
+        t.replace(QStringLiteral("''"), QStringLiteral("'"));
+        return Value(t);
+    }
+    bool ok = false;
+    const qlonglong i = s.toLongLong(&ok);
+    if (ok) return Value(static_cast<long long>(i));
+    const double dbl = s.toDouble(&ok);
+    if (ok) return Value(dbl);
+    return Value::null();
+}
+
+[[noreturn]] void noCurrent()
+{
+    raise(kJetNoCurrentRecord, QStringLiteral("カレント レコードがありません。"));
+}
+
+}  // namespace
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mode, const SqlParams& params)
+{
+    d_->ensureCatalog();
+    QString sql = source.trimmed();
+    {
+        const auto toks = jetsql::Tokenize(sql);
+        if (toks.size() == 1 && toks[0].kind == jetsql::Tok::Ident) {
+            const auto* e = d_->table(toks[0].text);
+            if (!e) raise(kJetTableNotFound, QStringLiteral("入力テーブルまたはクエリ '%1' が見つかりません。").arg(toks[0].text));
+            sql = QStringLiteral("SELECT * FROM ") + jetsql::QuoteIdent(e->name).replace(u'"', QString()).prepend(u'[') +
+                  u']';
+        }
+    }
+    jetsql::Options opt;
+    opt.addRowid = mode != kRsReadOnly;
+    const jetsql::Translation tr = jetsql::Translate(sql, d_->scope(), params, opt);
+    if (tr.kind != jetsql::StatementKind::Select)
+        raise(kJetSyntaxInExpression, QStringLiteral("選択クエリではありません。(%1)").arg(source), source);
+
+    auto p = std::make_unique<Recordset::Private>();
+    p->db = d_;
+    p->sql = tr.sql;
+    p->params = tr.params;
+    p->mode = mode;
+    if (tr.rowidAdded) {
+        const auto* e = d_->table(tr.baseTable);
+        if (e && !e->isView) {
+            p->updatable = true;
+            p->base = *e;
+            p->baseRef = d_->qualified(*e);
+            p->autoKey = e->schema + u'.' + e->name;
+            p->baseSchemaUtf8 = e->schema.toUtf8();
+        }
+    }
+    std::unique_ptr<Recordset> rs(new Recordset(std::move(p)));
+    rs->source_ = source;
+    rs->Requery();
+    return rs;
+}
+
+Recordset::Recordset(std::unique_ptr<Private> d) : d_(std::move(d)) {}
+Recordset::~Recordset() = default;
+
+bool Recordset::IsOpen() const { return d_ && d_->open; }
+
+void Recordset::Close()
+{
+    if (!d_) return;
+    d_->insertCache.clear();
+    d_->updateCache.clear();
+    d_->deleteStmt.reset();
+    d_->open = false;
+    cells_.clear();
+    rowids_.clear();
+    deleted_.clear();
+    texts_.clear();
+    deletedCount_ = 0;
+    atBof_ = atEof_ = true;
+    editMode_ = 0;
+}
+
+void Recordset::Requery()
+{
+    if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
+    Private& p = *d_;
+    sqlite3* db = p.conn();
+    Stmt st(db, p.sql);
+    st.bindAll(p.params);
+    sqlite3_stmt* s = st.get();
+    const int n = sqlite3_column_count(s);
+    const bool firstTime = p.fields.isEmpty() && p.rowidCol < 0;
+    if (firstTime) {
+        const TableDef* baseDef = p.updatable ? &p.db->definition(p.base) : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(s, i));
+            if (name == QLatin1String("__rowid__") && i == n - 1 && p.updatable) {
+                p.rowidCol = i;
+                continue;
+            }
+            FieldInfo f;
+            f.name = name;
+            f.ordinal = i;
+            const char* decl = sqlite3_column_decltype(s, i);
+            const char* otab = sqlite3_column_table_name(s, i);
+            const char* ocol = sqlite3_column_origin_name(s, i);
+            const char* odb = sqlite3_column_database_name(s, i);
+            int type = decl ? FieldTypeOfDecl(QString::fromUtf8(decl)) : 0;
+            QString write;
+            if (otab && ocol) {
+                f.sourceTable = QString::fromUtf8(otab);
+                f.sourceField = QString::fromUtf8(ocol);
+                const Database::Private::TableEntry* e = p.db->table(f.sourceTable);
+                if (e) {
+                    const TableDef& def = p.db->definition(*e);
+                    if (const FieldInfo* bf = def.field(f.sourceField)) {
+                        f.type = bf->type;
+                        f.size = bf->size;
+                        f.attributes = bf->attributes & ~dbUpdatableField;
+                        f.required = bf->required;
+                        type = bf->type;
+                    }
+                }
+                if (baseDef && f.sourceTable == p.base.name && odb && p.base.schema == QString::fromUtf8(odb)) {
+                    write = f.sourceField;
+                    f.attributes |= dbUpdatableField;
+                }
+            } else {
+                f.type = type ? type : dbText;
+            }
+            if (f.type == 0) f.type = dbText;
+            if (f.attributes & dbAutoIncrField && !write.isEmpty()) {
+                p.autoCol = static_cast<int>(p.fields.size());
+                p.autoIsRowid = true;
+            }
+            p.readType.push_back(type);
+            p.declared.push_back(type != 0);
+            p.writeName.push_back(write);
+            p.fields << f;
+            p.defaults.push_back(Value::null());
+        }
+        for (int i = 0; i < p.fields.size(); ++i) {
+            const FieldInfo& f = p.fields[i];
+            const QString k = DbNameKey(f.name);
+            if (!p.index.contains(k)) p.index.insert(k, i);
+            if (!f.sourceTable.isEmpty()) {
+                const QString qk = DbNameKey(f.sourceTable + u'.' + f.sourceField);
+                if (!p.index.contains(qk)) p.index.insert(qk, i);
+            }
+        }
+        if (p.updatable) {
+            // Column defaults, given to new rows at AddNew as DAO does.
+            Stmt ds(db, QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?1, ?2)"));
+            ds.bind(1, Value(p.base.name));
+            ds.bind(2, Value(p.base.schema));
+            QHash<QString, Value> dv;
+            while (ds.step()) {
+                if (sqlite3_column_type(ds.get(), 1) == SQLITE_NULL) continue;
+                dv.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ds.get(), 0))),
+                          parseDefault(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ds.get(), 1)))));
+            }
+            for (int i = 0; i < p.fields.size(); ++i)
+                if (!p.writeName[i].isEmpty() && dv.contains(p.writeName[i]))
+                    p.defaults[i] = ConvertForField(dv.value(p.writeName[i]), p.fields[i]);
+        }
+    }
+    cells_.clear();
+    rowids_.clear();
+    deleted_.clear();
+    texts_.clear();
+    deletedCount_ = 0;
+    const int nf = static_cast<int>(p.fields.size());
+    while (st.step()) {
+        for (int i = 0; i < nf; ++i) {
+            const int col = p.fields[i].ordinal;
+            Cell c;
+            switch (sqlite3_column_type(s, col)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER:
+                c.kind = Cell::Int;
+                c.i = sqlite3_column_int64(s, col);
+                break;
+            case SQLITE_FLOAT:
+                c.kind = Cell::Real;
+                c.d = sqlite3_column_double(s, col);
+                break;
+            default:
+                c.kind = Cell::Text;
+                c.s = static_cast<qint32>(texts_.size());
+                texts_.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                                   sqlite3_column_bytes(s, col)));
+            }
+            cells_.push_back(c);
+        }
+        rowids_.push_back(p.rowidCol >= 0 ? sqlite3_column_int64(s, p.rowidCol) : -1);
+        deleted_.push_back(0);
+    }
+    editMode_ = 0;
+    buffer_.clear();
+    if (rowids_.empty()) {
+        atBof_ = atEof_ = true;
+        pos_ = -1;
+    } else {
+        atBof_ = atEof_ = false;
+        pos_ = 0;
+    }
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool Recordset::Eof() const { return atEof_; }
+bool Recordset::Bof() const { return atBof_; }
+bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
+
+// Cells are typed on read as the column reader would type the stored value.
+Value Recordset::rowValue(long row, int col) const
+{
+    const Cell& c = cells_[static_cast<size_t>(row) * d_->fields.size() + col];
+    const int type = d_->readType[col];
+    const bool declared = d_->declared[col];
+    switch (c.kind) {
+    case Cell::Null: return Value::null();
+    case Cell::Int:
+        if (declared) {
+            switch (type) {
+            case dbBoolean: return Value(c.i != 0);
+            case dbByte:
+            case dbInteger:
+                if (c.i >= INT16_MIN && c.i <= INT16_MAX) return Value(static_cast<int16_t>(c.i));
+                break;
+            case dbSingle: return Value(static_cast<float>(c.i));
+            case dbDouble:
+            case dbCurrency: return Value(static_cast<double>(c.i));
+            case dbText:
+            case dbMemo: return Value(QString::number(c.i));
+            default: break;
+            }
+        }
+        return Value(static_cast<long long>(c.i));
+    case Cell::Real:
+        if (declared && type == dbBoolean) return Value(c.d != 0);
+        if (declared && type == dbSingle) return Value(static_cast<float>(c.d));
+        if (declared && (type == dbText || type == dbMemo)) return Value(vb::NumberText(c.d));
+        return Value(c.d);
+    case Cell::Text:
+        if (declared && type == dbDate) {
+            QDateTime d;
+            if (jetsql::ParseDateText(texts_[c.s], d)) return Value(d);
+        }
+        return Value(texts_[c.s]);
+    }
+    return Value::null();
+}
+
+std::vector<Value> Recordset::rowValues(long row) const
+{
+    std::vector<Value> v;
+    const int nf = FieldCount();
+    v.reserve(nf);
+    for (int c = 0; c < nf; ++c) v.push_back(rowValue(row, c));
+    return v;
+}
+
+Recordset::Cell Recordset::toCell(const Value& v)
+{
+    Cell c;
+    switch (v.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null: break;
+    case Value::Type::Boolean:
+        c.kind = Cell::Int;
+        c.i = v.rawBool() ? -1 : 0;
+        break;
+    case Value::Type::Integer:
+    case Value::Type::Long:
+        c.kind = Cell::Int;
+        c.i = static_cast<qint64>(v.rawNumber());
+        break;
+    case Value::Type::Single:
+    case Value::Type::Double:
+        c.kind = Cell::Real;
+        c.d = v.rawNumber();
+        break;
+    case Value::Type::String:
+        c.kind = Cell::Text;
+        c.s = static_cast<qint32>(texts_.size());
+        texts_.push_back(v.rawString());
+        break;
+    case Value::Type::Date:
+        c.kind = Cell::Text;
+        c.s = static_cast<qint32>(texts_.size());
+        texts_.push_back(jetsql::DateText(v.rawDate()));
+        break;
+    }
+    return c;
+}
+
+void Recordset::storeRow(long row, const std::vector<Value>& values)
+{
+    const size_t nf = d_->fields.size();
+    if (row == rowCount()) {
+        for (const Value& v : values) cells_.push_back(toCell(v));
+        return;
+    }
+    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = toCell(values[c]);
+}
+
+long Recordset::RecordCount() const { return rowCount() - deletedCount_; }
+
+long Recordset::AbsolutePosition() const { return (atBof_ || atEof_) ? -1 : pos_; }
+
+void Recordset::MoveFirst()
+{
+    if (editMode_) CancelUpdate();
+    for (long i = 0; i < rowCount(); ++i)
+        if (validIndex(i)) {
+            pos_ = i;
+            atBof_ = atEof_ = false;
+            return;
+        }
+    noCurrent();
+}
+
+void Recordset::MoveLast()
+{
+    if (editMode_) CancelUpdate();
+    for (long i = rowCount() - 1; i >= 0; --i)
+        if (validIndex(i)) {
+            pos_ = i;
+            atBof_ = atEof_ = false;
+            return;
+        }
+    noCurrent();
+}
+
+void Recordset::MoveNext()
+{
+    if (atEof_) noCurrent();
+    if (editMode_) CancelUpdate();
+    long i = atBof_ ? 0 : pos_ + 1;
+    for (; i < rowCount(); ++i)
+        if (validIndex(i)) {
+            pos_ = i;
+            atBof_ = false;
+            return;
+        }
+    atBof_ = RecordCount() == 0;
+    atEof_ = true;
+    pos_ = -1;
+}
+
+void Recordset::MovePrevious()
+{
+    if (atBof_) noCurrent();
+    if (editMode_) CancelUpdate();
+    long i = atEof_ ? rowCount() - 1 : pos_ - 1;
+    for (; i >= 0; --i)
+        if (validIndex(i)) {
+            pos_ = i;
+            atEof_ = false;
+            return;
+        }
+    atEof_ = RecordCount() == 0;
+    atBof_ = true;
+    pos_ = -1;
+}
+
+void Recordset::Move(long n)
+{
+    if (n == 0) {
+        requireCurrent();
+        return;
+    }
+    for (long k = 0; k < n && !atEof_; ++k) MoveNext();
+    for (long k = 0; k > n && !atBof_; --k) MovePrevious();
+}
+
+bool Recordset::MoveToRowId(qint64 rowid)
+{
+    for (long i = 0; i < rowCount(); ++i)
+        if (validIndex(i) && rowids_[i] == rowid) {
+            if (editMode_) CancelUpdate();
+            pos_ = i;
+            atBof_ = atEof_ = false;
+            return true;
+        }
+    return false;
+}
+
+void Recordset::requireCurrent() const
+{
+    if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
+    if (atBof_ || atEof_ || pos_ < 0) noCurrent();
+    if (deleted_[pos_]) raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
+}
+
+qint64 Recordset::RowId() const
+{
+    if (!d_->updatable) return -1;
+    if (editMode_ == 2) return bufferRowId_;
+    requireCurrent();
+    return rowids_[pos_];
+}
+
+// ---------------------------------------------------------------- fields
+
+int Recordset::FieldCount() const { return static_cast<int>(d_->fields.size()); }
+const QList<FieldInfo>& Recordset::FieldInfos() const { return d_->fields; }
+
+int Recordset::FieldIndex(const QString& name) const { return d_->index.value(DbNameKey(name), -1); }
+bool Recordset::HasField(const QString& name) const { return FieldIndex(name) >= 0; }
+
+Field Recordset::Fields(int index)
+{
+    if (index < 0 || index >= FieldCount())
+        raise(kJetItemNotFound, QStringLiteral("この コレクションには、要求された序数 %1 の項目がありません。").arg(index));
+    return Field(this, index);
+}
+
+Field Recordset::Fields(const QString& name)
+{
+    const int i = FieldIndex(name);
+    if (i < 0)
+        raise(kJetItemNotFound, QStringLiteral("この コレクションには、要求された名前 '%1' の項目がありません。").arg(name));
+    return Field(this, i);
+}
+
+Value Recordset::cell(int index) const
+{
+    if (editMode_) return buffer_[index];
+    requireCurrent();
+    return rowValue(pos_, index);
+}
+
+const Recordset::Cell* Recordset::storedCell(int index) const
+{
+    if (editMode_) return nullptr;
+    requireCurrent();
+    return &cells_[static_cast<size_t>(pos_) * d_->fields.size() + index];
+}
+
+void Recordset::setCell(int index, const Value& v)
+{
+    if (!editMode_)
+        raise(kJetUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに、値を設定または更新しようとしました。"));
+    const FieldInfo& f = d_->fields[index];
+    if (d_->writeName[index].isEmpty() || (f.attributes & dbAutoIncrField))
+        raise(kJetReadOnly, QStringLiteral("フィールド '%1' は更新できません。").arg(f.name));
+    buffer_[index] = ConvertForField(v, f);
+    dirty_[index] = true;
+}
+
+// ---------------------------------------------------------------- editing
+
+bool Recordset::Updatable() const { return d_->updatable && d_->mode != kRsReadOnly; }
+int Recordset::EditMode() const { return editMode_; }
+
+void Recordset::AddNew()
+{
+    if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
+    if (!Updatable())
+        raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
+    buffer_.assign(d_->defaults.begin(), d_->defaults.end());
+    dirty_.assign(buffer_.size(), false);
+    for (size_t i = 0; i < buffer_.size(); ++i)
+        if (!buffer_[i].isNull()) dirty_[i] = true;
+    bufferRowId_ = -1;
+    if (d_->autoCol >= 0) {
+        bufferRowId_ = d_->db->reserveAutoNumber(d_->base, d_->autoKey, d_->baseSchemaUtf8);
+        buffer_[d_->autoCol] = Value(static_cast<long long>(bufferRowId_));
+        dirty_[d_->autoCol] = true;
+    }
+    editMode_ = 2;
+}
+
+void Recordset::Edit()
+{
+    if (!Updatable())
+        raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
+    requireCurrent();
+    buffer_ = rowValues(pos_);
+    dirty_.assign(buffer_.size(), false);
+    bufferRowId_ = rowids_[pos_];
+    editMode_ = 1;
+}
+
+void Recordset::CancelUpdate()
+{
+    if (!editMode_)
+        raise(kJetUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに、Update または CancelUpdate を実行しました。"));
+    editMode_ = 0;
+    buffer_.clear();
+    dirty_.clear();
+}
+
+void Recordset::Update()
+{
+    if (!editMode_)
+        raise(kJetUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに、Update または CancelUpdate を実行しました。"));
+    Private& p = *d_;
+    sqlite3* db = p.conn();
+    const int nf = static_cast<int>(p.fields.size());
+    if (nf > 256) raise(kJetGeneric, QStringLiteral("フィールドが多すぎます。"));
+    Private::Mask mask{};
+    const auto on = [&](int i) { return (mask[i / 64] >> (i % 64)) & 1u; };
+    bool any = false;
+    for (int i = 0; i < nf; ++i)
+        if (dirty_[i] && !p.writeName[i].isEmpty()) {
+            mask[i / 64] |= quint64(1) << (i % 64);
+            any = true;
+        }
+    if (editMode_ == 2) {
+        auto& slot = p.insertCache[mask];
+        if (!slot) {
+            QStringList cols, qs;
+            for (int i = 0; i < nf; ++i)
+                if (on(i)) {
+                    cols << jetsql::QuoteIdent(p.writeName[i]);
+                    qs << QStringLiteral("?");
+                }
+            const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(p.baseRef)
+                                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                     .arg(p.baseRef, cols.join(u','), qs.join(u','));
+            slot = std::make_unique<Stmt>(db, sql);
+        }
+        Stmt& st = *slot;
+        int k = 0;
+        for (int i = 0; i < nf; ++i)
+            if (on(i)) st.bind(++k, buffer_[i]);
+        try {
+            st.step();
+        } catch (...) {
+            st.reset();
+            throw;
+        }
+        st.reset();
+        const qint64 rowid = sqlite3_last_insert_rowid(db);
+        if (p.autoCol >= 0) buffer_[p.autoCol] = Value(static_cast<long long>(rowid));
+        storeRow(rowCount(), buffer_);
+        rowids_.push_back(rowid);
+        deleted_.push_back(0);
+        lastModified_ = rowid;  // the position stays where it was (EOF stays EOF)
+    } else {
+        const qint64 rowid = rowids_[pos_];
+        if (any) {
+            auto& slot = p.updateCache[mask];
+            if (!slot) {
+                QStringList sets;
+                for (int i = 0; i < nf; ++i)
+                    if (on(i)) sets << (jetsql::QuoteIdent(p.writeName[i]) + QStringLiteral(" = ?"));
+                slot = std::make_unique<Stmt>(
+                    db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(p.baseRef, sets.join(QStringLiteral(", "))));
+            }
+            Stmt& st = *slot;
+            int k = 0;
+            for (int i = 0; i < nf; ++i)
+                if (on(i)) st.bind(++k, buffer_[i]);
+            st.bind(++k, Value(static_cast<long long>(rowid)));
+            try {
+                st.step();
+            } catch (...) {
+                st.reset();
+                throw;
+            }
+            st.reset();
+            if (sqlite3_changes(db) == 0) {
+                editMode_ = 0;
+                raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
+            }
+        }
+        storeRow(pos_, buffer_);
+        lastModified_ = rowid;
+    }
+    editMode_ = 0;
+    buffer_.clear();
+    dirty_.clear();
+}
+
+void Recordset::Delete()
+{
+    if (!Updatable())
+        raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
+    if (editMode_) CancelUpdate();
+    requireCurrent();
+    Private& p = *d_;
+    sqlite3* db = p.conn();
+    if (!p.deleteStmt) p.deleteStmt = std::make_unique<Stmt>(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(p.baseRef));
+    p.deleteStmt->bind(1, Value(static_cast<long long>(rowids_[pos_])));
+    try {
+        p.deleteStmt->step();
+    } catch (...) {
+        p.deleteStmt->reset();
+        throw;
+    }
+    p.deleteStmt->reset();
+    if (sqlite3_changes(db) == 0) raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
+    deleted_[pos_] = 1;
+    ++deletedCount_;
+}
+
+// ---------------------------------------------------------------- find
+
+void Recordset::find(const QString& criteria, const SqlParams& params, long start, int step)
+{
+    if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
+    if (editMode_) CancelUpdate();
+    const int nf = FieldCount();
+    QHash<QString, QString> names;
+    QStringList cols;
+    for (int i = 0; i < nf; ++i) {
+        const QString alias = QStringLiteral("f%1").arg(i);
+        names.insert(DbNameKey(d_->fields[i].name), d_->fields[i].name);
+        cols << QStringLiteral("?%1 COLLATE NOCASE AS %2").arg(i + 1).arg(jetsql::QuoteIdent(d_->fields[i].name));
+    }
+    jetsql::NameScope scope;
+    scope.canonical = [&](const QString& key) { return names.value(key); };
+    const jetsql::Translation tr = jetsql::Translate(QStringLiteral("SELECT 1 FROM __findrows__ WHERE ") + criteria, scope, params);
+    // Replace the placeholder source with the row's values.
+    QString sql = tr.sql;
+    const QString marker = QStringLiteral(" FROM \"__findrows__\" WHERE ");
+    const int from = static_cast<int>(sql.indexOf(marker));
+    if (from < 0) raise(kJetSyntaxInExpression, QStringLiteral("検索条件を解釈できません: %1").arg(criteria));
+    sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE ").arg(cols.join(QStringLiteral(", "))) +
+          sql.mid(from + static_cast<int>(marker.size()));
+    // Positional "?" of the criterion follow the numbered row values.
+    Stmt st(d_->conn(), sql);
+    for (long i = start; i >= 0 && i < rowCount(); i += step) {
+        if (deleted_[i]) continue;
+        st.reset();
+        for (int c = 0; c < nf; ++c) st.bind(c + 1, rowValue(i, c));
+        for (size_t k = 0; k < tr.params.size(); ++k) st.bind(nf + static_cast<int>(k) + 1, tr.params[k]);
+        if (st.step()) {
+            pos_ = i;
+            atBof_ = atEof_ = false;
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;  // the position stays where it was, as DAO leaves it
+}
+
+void Recordset::FindFirst(const QString& c, const SqlParams& p) { find(c, p, 0, 1); }
+void Recordset::FindLast(const QString& c, const SqlParams& p) { find(c, p, rowCount() - 1, -1); }
+void Recordset::FindNext(const QString& c, const SqlParams& p)
+{
+    find(c, p, atBof_ ? 0 : (atEof_ ? rowCount() : pos_ + 1), 1);
+}
+void Recordset::FindPrevious(const QString& c, const SqlParams& p)
+{
+    find(c, p, atEof_ ? rowCount() - 1 : (atBof_ ? -1 : pos_ - 1), -1);
+}
+
+// ---------------------------------------------------------------- Field
+
+const FieldInfo& Field::Info() const { return rs_->d_->fields[index_]; }
+QString Field::Name() const { return Info().name; }
+int Field::Type() const { return Info().type; }
+int Field::Size() const { return Info().size; }
+int Field::Attributes() const { return Info().attributes; }
+bool Field::Required() const { return Info().required; }
+
+Value Field::Value() const { return rs_->cell(index_); }
+Field& Field::operator=(const fendle::Value& v)
+{
+    rs_->setCell(index_, v);
+    return *this;
+}
+bool Field::IsNull() const { return rs_->cell(index_).isNullOrEmpty(); }
+
+namespace {
+[[noreturn]] void nullError(const Field& f)
+{
+    throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。(フィールド '%1')").arg(f.Name()));
+}
+}  // namespace
+
+// Strict reads take the stored type directly when it already fits.
+QString Field::Str() const
+{
+    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Text &&
+                                                            Info().type != dbDate)
+        return rs_->texts_[c->s];
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isString()) return v.rawString();
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CStr(v);
+}
+int16_t Field::Int() const
+{
+    const fendle::Value v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Integer) return static_cast<int16_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CInt(v);
+}
+int32_t Field::Lng() const
+{
+    if (const Recordset::Cell* c = rs_->storedCell(index_);
+        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX && Info().type != dbBoolean)
+        return static_cast<int32_t>(c->i);
+    const fendle::Value v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Long || v.type() == fendle::Value::Type::Integer)
+        return static_cast<int32_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CLng(v);
+}
+double Field::Dbl() const
+{
+    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Real) return c->d;
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNumber() && v.type() != fendle::Value::Type::Boolean) return v.rawNumber();
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CDbl(v);
+}
+bool Field::Bool() const
+{
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CBool(v);
+}
+QDateTime Field::Date() const
+{
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
+    return vb::CDate(v);
+}
+QString Field::StrOr(const QString& d) const
+{
+    const fendle::Value v = Value();
+    return v.isNullOrEmpty() ? d : vb::CStr(v);
+}
+int16_t Field::IntOr(int16_t d) const
+{
+    const fendle::Value v = Value();
+    return v.isNullOrEmpty() ? d : vb::CInt(v);
+}
+int32_t Field::LngOr(int32_t d) const
+{
+    const fendle::Value v = Value();
+    return v.isNullOrEmpty() ? d : vb::CLng(v);
+}
+double Field::DblOr(double d) const
+{
+    const fendle::Value v = Value();
+    return v.isNullOrEmpty() ? d : vb::CDbl(v);
+}
+bool Field::BoolOr(bool d) const
+{
+    const fendle::Value v = Value();
+    return v.isNullOrEmpty() ? d : vb::CBool(v);
+}
+
+}  // namespace fendle
