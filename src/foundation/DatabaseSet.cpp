@@ -208,6 +208,17 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
             b.exec(QStringLiteral("PRAGMA user_version=1"));
             b.exec(QStringLiteral("BEGIN"));
             b.exec(schema);
+            // Further schema files of the role, applied in name order.
+            const QDir partsDir(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
+            if (partsDir.exists()) {
+                const QStringList parts = partsDir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+                for (const QString& f : parts) {
+                    bool partOk = false;
+                    const QString part = readUtf8(partsDir.filePath(f), &partOk);
+                    if (!partOk) throw DbError(kJetFileNotFound, QStringLiteral("スキーマが読めません: ") + partsDir.filePath(f));
+                    b.exec(part);
+                }
+            }
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
             if (QFileInfo::exists(linkedPath)) {
