@@ -524,13 +524,14 @@ void Recordset::find(const QString& criteria, const SqlParams& params, long star
     }
     jetsql::NameScope scope;
     scope.canonical = [&](const QString& key) { return names.value(key); };
-    const jetsql::Translation tr = jetsql::Translate(QStringLiteral("SELECT 1 FROM x WHERE ") + criteria, scope, params);
+    const jetsql::Translation tr = jetsql::Translate(QStringLiteral("SELECT 1 FROM __findrows__ WHERE ") + criteria, scope, params);
     // Replace the placeholder source with the row's values.
     QString sql = tr.sql;
-    const int from = static_cast<int>(sql.indexOf(QLatin1String(" FROM x WHERE ")));
+    const QString marker = QStringLiteral(" FROM \"__findrows__\" WHERE ");
+    const int from = static_cast<int>(sql.indexOf(marker));
     if (from < 0) raise(kJetSyntaxInExpression, QStringLiteral("検索条件を解釈できません: %1").arg(criteria));
     sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE ").arg(cols.join(QStringLiteral(", "))) +
-          sql.mid(from + static_cast<int>(QStringLiteral(" FROM x WHERE ").size()));
+          sql.mid(from + static_cast<int>(marker.size()));
     // Positional "?" of the criterion follow the numbered row values.
     Stmt st(d_->conn(), sql);
     for (long i = start; i >= 0 && i < static_cast<long>(rows_.size()); i += step) {
