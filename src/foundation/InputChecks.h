@@ -1,0 +1,39 @@
+#pragma once
+// The input checks the entry forms run before saving. Each check shows one
+// message through ShowErrorMessage (title "エラーメッセージ", critical icon,
+// logged), puts the focus on the offending field (a grid cell: made active,
+// then the grid focused) and gives False; a form stops its save at the
+// first False.
+//
+// Fields are text boxes (QLineEdit with MaxLength/Tag, see FieldEdits.h),
+// DateEdit boxes compared by value, and NumberEdit boxes read as text.
+
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/SpreadGrid.h"
+
+namespace fendle {
+
+bool RequireText(QWidget* control);
+bool CheckTextLength(QLineEdit* box, bool required);
+bool CheckGridTextLength(SpreadGrid* grid, int col, int row, bool required);
+bool CheckGridRequired(SpreadGrid* grid, int col, int row);
+bool CheckDateTextBox(QLineEdit* box, bool time);
+bool CheckGridDateCell(SpreadGrid* grid, int col, int row, bool time);
+bool CheckDatePeriod(DateEdit* start, bool startRequired, DateEdit* end, bool endRequired, bool allowEqual);
+bool CheckGridPeriod(SpreadGrid* grid, int row, int startCol, bool startRequired, int endCol, bool endRequired,
+                     bool allowEqual);
+bool CheckVelocityRange(QLineEdit* from, bool fromRequired, QLineEdit* to, bool toRequired, bool allowEqual,
+                        bool noEqual);
+// Distance pairs pass in both editions (System/Systemflag 0 and 1).
+bool CheckDistanceRange(QLineEdit* from, bool fromRequired, QLineEdit* to, bool toRequired, bool allowEqual,
+                        bool noEqual);
+bool CheckGridDistanceRange(SpreadGrid* grid, int row, int fromCol, bool fromRequired, int toCol, bool toRequired,
+                            bool allowEqual, bool noEqual);
+void FormatDateTextBox(QLineEdit* box, bool time);
+bool FormatGridDateCell(SpreadGrid* grid, int col, int row, bool time);
+
+// Focus helpers the checks use.
+void FocusField(QWidget* field);
+void FocusGridCell(SpreadGrid* grid, int col, int row);
+
+}  // namespace fendle

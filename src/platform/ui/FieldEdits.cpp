@@ -1,0 +1,345 @@
+#include "platform/ui/FieldEdits.h"
+
+#include "platform/text/Vb.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace fendle {
+
+// --- text-box properties -------------------------------------------------
+
+void SetMaxLength(QWidget* box, int bytes)
+{
+    if (!box) return;
+    box->setProperty("MaxLength", std::max(0, bytes));
+    if (auto* le = qobject_cast<QLineEdit*>(box)) le->setMaxLength(bytes > 0 ? bytes : 32767);
+}
+
+int MaxLength(const QWidget* box)
+{
+    if (!box) return 0;
+    const QVariant v = box->property("MaxLength");
+    return v.isValid() ? v.toInt() : 0;
+}
+
+void SetTag(QWidget* box, const QString& tag)
+{
+    if (box) box->setProperty("Tag", tag);
+}
+
+QString Tag(const QWidget* box) { return box ? box->property("Tag").toString() : QString(); }
+
+void SetImeMode(QWidget* box, int mode)
+{
+    if (!box) return;
+    switch (mode) {
+    case ImeDisable:
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->setInputMethodHints(Qt::ImhLatinOnly);
+        break;
+    case ImeOff:
+    case ImeAlpha:
+        box->setAttribute(Qt::WA_InputMethodEnabled, true);
+        box->setInputMethodHints(Qt::ImhPreferLatin);
+        break;
+    case ImeOn:
+    case ImeHiragana:
+        box->setAttribute(Qt::WA_InputMethodEnabled, true);
+        box->setInputMethodHints(Qt::ImhNone);
+        break;
+    default: break;
+    }
+    box->setProperty("IMEMode", mode);
+}
+
+QString ControlText(const QWidget* control)
+{
+    if (auto* le = qobject_cast<const QLineEdit*>(control)) return le->text();
+    if (auto* cb = qobject_cast<const QComboBox*>(control)) return cb->currentText();
+    if (auto* pt = qobject_cast<const QPlainTextEdit*>(control)) {
+        QString s = pt->toPlainText();
+        s.replace(u'\n', QStringLiteral("\r\n"));
+        return s;
+    }
+    if (auto* te = qobject_cast<const QTextEdit*>(control)) return te->toPlainText();
+    return control ? control->property("text").toString() : QString();
+}
+
+void SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(control)) {
+        if (auto* ne = qobject_cast<NumberEdit*>(control)) {
+            ne->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            return;
+        }
+        if (auto* de = qobject_cast<DateEdit*>(control)) {
+            de->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            return;
+        }
+        if (auto* te = qobject_cast<TimeEdit*>(control)) {
+            te->SetValue(text.isEmpty() ? Value::null() : Value(text));
+            return;
+        }
+        le->setText(text);
+    } else if (auto* cb = qobject_cast<QComboBox*>(control)) {
+        cb->setCurrentIndex(cb->findText(text));
+    } else if (auto* pt = qobject_cast<QPlainTextEdit*>(control)) {
+        QString s = text;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        pt->setPlainText(s);
+    }
+}
+
+// --- NumberEdit ------------------------------------------------------------
+
+namespace {
+
+int decimalsOf(const QString& format)
+{
+    const int dot = static_cast<int>(format.indexOf(u'.'));
+    return dot < 0 ? 0 : static_cast<int>(format.size()) - dot - 1;
+}
+
+int zeroDigitsOf(const QString& format)
+{
+    const int dot = static_cast<int>(format.indexOf(u'.'));
+    const QString ip = dot < 0 ? format : format.left(dot);
+    return static_cast<int>(ip.count(u'0'));
+}
+
+}  // namespace
+
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetImeMode(this, ImeDisable);
+    SetFormat(format_);
+    connect(this, &QLineEdit::editingFinished, this, &NumberEdit::commitTyped);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // the value follows the typing when the text is a number in range
+        Value before = value_;
+        if (t.isEmpty()) {
+            value_ = allowNull_ ? Value::null() : Value(0.0);
+        } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
+            value_ = Value(*d);
+        } else {
+            return;
+        }
+        if (!(before.isNull() && value_.isNull()) &&
+            (before.isNull() != value_.isNull() || before.rawNumber() != value_.rawNumber()))
+            Q_EMIT ValueChanged();
+    });
+}
+
+void NumberEdit::SetFormat(const QString& format)
+{
+    format_ = format.isEmpty() ? QStringLiteral("0") : format;
+    const int dec = decimalsOf(format_);
+    const QString re = dec > 0 ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,%1})?").arg(dec) : QStringLiteral("-?[0-9]*");
+    setValidator(new QRegularExpressionValidator(QRegularExpression(re), this));
+    if (!value_.isNull()) {
+        settingText_ = true;
+        setText(FormattedText(value_.rawNumber()));
+        settingText_ = false;
+    }
+}
+
+void NumberEdit::SetRange(double minValue, double maxValue)
+{
+    min_ = minValue;
+    max_ = maxValue;
+}
+
+QString NumberEdit::FormattedText(double v) const
+{
+    const int dec = decimalsOf(format_);
+    const double r = vb::Round(v, dec);
+    QString s = QString::number(std::fabs(r), 'f', dec);
+    const int zeros = zeroDigitsOf(format_);
+    const int dot = static_cast<int>(s.indexOf(u'.'));
+    int intLen = dot < 0 ? static_cast<int>(s.size()) : dot;
+    if (intLen < zeros) s = QString(zeros - intLen, u'0') + s;
+    if (zeros == 0 && s.startsWith(u'0') && s.size() > 1 && s[1] != u'.') s.remove(0, 1);
+    if (zeros == 0 && s == QStringLiteral("0")) s.clear();
+    return (r < 0 ? QStringLiteral("-") : QString()) + s;
+}
+
+Value NumberEdit::GetValue() const
+{
+    const QString t = text();
+    if (t.isEmpty()) return allowNull_ ? Value::null() : Value(0.0);
+    if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) return Value(*d);
+    return value_;
+}
+
+bool NumberEdit::SetValue(const Value& v)
+{
+    Value nv;
+    if (v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty())) {
+        nv = allowNull_ ? Value::null() : Value(0.0);
+    } else {
+        double d = 0;
+        if (!vb::TryCDbl(v, d) || d < min_ || d > max_) return false;
+        nv = Value(d);
+    }
+    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawNumber() != value_.rawNumber());
+    value_ = nv;
+    settingText_ = true;
+    setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
+    settingText_ = false;
+    if (changed) Q_EMIT ValueChanged();
+    return true;
+}
+
+void NumberEdit::commitTyped()
+{
+    const QString t = text();
+    Value before = value_;
+    if (t.isEmpty()) {
+        value_ = allowNull_ ? Value::null() : Value(0.0);
+    } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
+        value_ = Value(*d);
+    }
+    // a number out of range or no number: the previous value comes back
+    settingText_ = true;
+    setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
+    settingText_ = false;
+    if (before.isNull() != value_.isNull() || (!value_.isNull() && before.rawNumber() != value_.rawNumber()))
+        Q_EMIT ValueChanged();
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+}
+
+// --- DateEdit --------------------------------------------------------------
+
+namespace {
+
+bool parseDate(const QString& t, QDate& out)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty() || s.contains(u':')) return false;
+    static const char* const fmts[] = {"yyyy/M/d", "yyyy-M-d", "yyyyMMdd", "yyyy年M月d日"};
+    for (const char* f : fmts) {
+        QDate d = QDate::fromString(s, QString::fromUtf8(f));
+        if (d.isValid()) {
+            out = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseTime(const QString& t, QTime& out)
+{
+    const QString s = t.trimmed();
+    static const char* const fmts[] = {"H:m", "H:m:s"};
+    for (const char* f : fmts) {
+        QTime tm = QTime::fromString(s, QString::fromLatin1(f));
+        if (tm.isValid()) {
+            out = tm;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
+{
+    SetImeMode(this, ImeDisable);
+    setPlaceholderText(QStringLiteral("____/__/__"));
+    connect(this, &QLineEdit::editingFinished, this, &DateEdit::commitTyped);
+}
+
+void DateEdit::SetRange(const QDate& minDate, const QDate& maxDate)
+{
+    min_ = minDate;
+    max_ = maxDate;
+}
+
+QDate DateEdit::DateValue() const { return value_.isNull() ? QDate() : value_.rawDate().date(); }
+
+Value DateEdit::GetValue() const
+{
+    QDate d;
+    if (text().trimmed().isEmpty()) return Value::null();
+    if (parseDate(text(), d) && d >= min_ && d <= max_) return Value(d);
+    return value_;
+}
+
+bool DateEdit::SetValue(const Value& v)
+{
+    Value nv = Value::null();
+    if (!(v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty()))) {
+        QDate d;
+        if (v.isDate()) d = v.rawDate().date();
+        else if (!parseDate(vb::CStr(v), d)) return false;
+        if (d < min_ || d > max_) return false;
+        nv = Value(d);
+    }
+    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
+    value_ = nv;
+    setText(value_.isNull() ? QString() : value_.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")));
+    if (changed) Q_EMIT ValueChanged();
+    return true;
+}
+
+void DateEdit::commitTyped()
+{
+    if (!SetValue(Value(text()))) SetValue(value_);  // no date: the previous value comes back
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }
+
+// --- TimeEdit --------------------------------------------------------------
+
+TimeEdit::TimeEdit(QWidget* parent) : QLineEdit(parent)
+{
+    SetImeMode(this, ImeDisable);
+    setPlaceholderText(QStringLiteral("__:__"));
+    connect(this, &QLineEdit::editingFinished, this, &TimeEdit::commitTyped);
+}
+
+QTime TimeEdit::TimeValue() const { return value_.isNull() ? QTime() : value_.rawDate().time(); }
+
+Value TimeEdit::GetValue() const
+{
+    QTime t;
+    if (text().trimmed().isEmpty()) return Value::null();
+    if (parseTime(text(), t)) return Value(QDateTime(QDate(1899, 12, 30), t));
+    return value_;
+}
+
+bool TimeEdit::SetValue(const Value& v)
+{
+    Value nv = Value::null();
+    if (!(v.isNullOrEmpty() || (v.isString() && v.rawString().trimmed().isEmpty()))) {
+        QTime t;
+        if (v.isDate()) t = v.rawDate().time();
+        else if (!parseTime(vb::CStr(v), t)) return false;
+        nv = Value(QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute())));
+    }
+    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawDate() != value_.rawDate());
+    value_ = nv;
+    setText(value_.isNull() ? QString() : value_.rawDate().time().toString(QStringLiteral("hh:mm")));
+    if (changed) Q_EMIT ValueChanged();
+    return true;
+}
+
+void TimeEdit::commitTyped()
+{
+    if (!SetValue(Value(text()))) SetValue(value_);
+}
+
+void TimeEdit::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); }
+
+}  // namespace fendle

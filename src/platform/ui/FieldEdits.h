@@ -1,0 +1,115 @@
+#pragma once
+// Entry fields of the forms: Null-able number, date and time boxes, and the
+// text-box properties the forms read (MaxLength in CP932 bytes, Tag = the
+// field's display name, input-method mode).
+
+#include "platform/text/Value.h"
+
+#include <QLineEdit>
+
+namespace fendle {
+
+// --- text-box properties -------------------------------------------------
+// MaxLength: the field's limit in CP932 bytes (0 = none). The box also stops
+// typing at that many characters, as the forms' text boxes did; the byte
+// check itself is CheckTextLength's.
+void SetMaxLength(QWidget* box, int bytes);
+int MaxLength(const QWidget* box);
+void SetTag(QWidget* box, const QString& tag);
+QString Tag(const QWidget* box);
+
+// Input-method modes of the forms' fields, mapped to Qt input-method hints.
+enum ImeMode : int { ImeNoControl = 0, ImeOn = 1, ImeOff = 2, ImeDisable = 3, ImeHiragana = 4, ImeAlpha = 8 };
+void SetImeMode(QWidget* box, int mode);
+
+// The text of any entry control (line edit, combo, plain text, the fields below).
+QString ControlText(const QWidget* control);
+void SetControlText(QWidget* control, const QString& text);
+
+// --- NumberEdit ------------------------------------------------------------
+// Formats in use: "0", "00", "000", "##0", "###0", "####0", "###0.0"
+// ("0" digits pad with zeros, "#" digits do not, ".0" one decimal place).
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberEdit(QWidget* parent = nullptr);
+
+    void SetFormat(const QString& format);
+    QString Format() const { return format_; }
+    void SetRange(double minValue, double maxValue);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void SetAllowNull(bool on) { allowNull_ = on; }
+    bool AllowNull() const { return allowNull_; }
+
+    // Null when empty (and Null is allowed), else a Double.
+    Value GetValue() const;
+    // A value outside the range or no number leaves the box as it was; false then.
+    bool SetValue(const Value& v);
+    QString FormattedText(double v) const;
+
+Q_SIGNALS:
+    void ValueChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void commitTyped();
+    QString format_ = QStringLiteral("####0");
+    double min_ = -9999.9;
+    double max_ = 99999.0;
+    bool allowNull_ = true;
+    Value value_ = Value::null();
+    bool settingText_ = false;
+};
+
+// --- DateEdit --------------------------------------------------------------
+// Shows "yyyy/mm/dd"; typed text such as "2016/4/1" is accepted and shown
+// normalised when the field is left; a text that is no date reverts.
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+    void SetRange(const QDate& minDate, const QDate& maxDate);
+    Value GetValue() const;  // Null or Date
+    bool SetValue(const Value& v);
+    bool HasDate() const { return !value_.isNull(); }
+    QDate DateValue() const;
+
+Q_SIGNALS:
+    void ValueChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void commitTyped();
+    QDate min_{1900, 1, 1};
+    QDate max_{2999, 12, 31};
+    Value value_ = Value::null();
+};
+
+// --- TimeEdit --------------------------------------------------------------
+// Shows "hh:nn"; "9:5" is accepted as 09:05.
+class TimeEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeEdit(QWidget* parent = nullptr);
+    Value GetValue() const;  // Null or Date (on 1899-12-30)
+    bool SetValue(const Value& v);
+    bool HasTime() const { return !value_.isNull(); }
+    QTime TimeValue() const;
+
+Q_SIGNALS:
+    void ValueChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void commitTyped();
+    Value value_ = Value::null();
+};
+
+}  // namespace fendle

@@ -1,0 +1,1348 @@
+#include "platform/ui/SpreadGrid.h"
+
+#include "platform/text/Cp932.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/SpreadGridModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace fendle {
+
+// ---------------------------------------------------------------------------
+// Byte-limited editors: typing, pasting and input-method commits stop at the
+// cell's maximum edit length in CP932 bytes (a line break counts 2, as CR LF).
+
+namespace {
+
+int32_t editorBytes(const QString& s)
+{
+    return cp932::byteLength(s) + static_cast<int32_t>(s.count(u'\n'));
+}
+
+// Cuts the text inserted between prev and now so the result fits maxBytes.
+// Returns false when nothing needed cutting.
+bool limitInsertion(const QString& prev, const QString& now, int maxBytes, QString& result, int& caret)
+{
+    if (maxBytes <= 0 || editorBytes(now) <= maxBytes) return false;
+    int prefix = 0;
+    const int pn = prev.size(), nn = now.size();
+    while (prefix < pn && prefix < nn && prev[prefix] == now[prefix]) ++prefix;
+    int suffix = 0;
+    while (suffix < pn - prefix && suffix < nn - prefix && prev[pn - 1 - suffix] == now[nn - 1 - suffix]) ++suffix;
+    const QString head = now.left(prefix);
+    const QString tail = now.right(suffix);
+    const QString inserted = now.mid(prefix, nn - prefix - suffix);
+    int budget = maxBytes - editorBytes(head) - editorBytes(tail);
+    QString kept;
+    for (QChar c : inserted) {
+        const int b = c == u'\n' ? 2 : cp932::charBytes(c);
+        if (b > budget) break;
+        kept += c;
+        budget -= b;
+    }
+    result = head + kept + tail;
+    caret = static_cast<int>(head.size() + kept.size());
+    return true;
+}
+
+class ByteLineEdit : public QLineEdit {
+public:
+    explicit ByteLineEdit(QWidget* parent, int maxBytes) : QLineEdit(parent), maxBytes_(maxBytes)
+    {
+        setFrame(false);
+        QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+            if (guard_) return;
+            QString fixed;
+            int caret = 0;
+            if (limitInsertion(prev_, now, maxBytes_, fixed, caret)) {
+                guard_ = true;
+                setText(fixed);
+                setCursorPosition(caret);
+                guard_ = false;
+            }
+            prev_ = text();
+        });
+    }
+
+private:
+    int maxBytes_;
+    QString prev_;
+    bool guard_ = false;
+};
+
+class ByteTextEdit : public QPlainTextEdit {
+public:
+    explicit ByteTextEdit(QWidget* parent, int maxBytes) : QPlainTextEdit(parent), maxBytes_(maxBytes)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setTabChangesFocus(true);
+        QObject::connect(this, &QPlainTextEdit::textChanged, this, [this]() {
+            if (guard_) return;
+            const QString now = toPlainText();
+            QString fixed;
+            int caret = 0;
+            if (limitInsertion(prev_, now, maxBytes_, fixed, caret)) {
+                guard_ = true;
+                setPlainText(fixed);
+                QTextCursor c = textCursor();
+                c.setPosition(caret);
+                setTextCursor(c);
+                guard_ = false;
+            }
+            prev_ = toPlainText();
+        });
+    }
+
+private:
+    int maxBytes_;
+    QString prev_;
+    bool guard_ = false;
+};
+
+QString cellToEditor(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+QString editorToCell(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\n', QStringLiteral("\r\n"));
+    return s;
+}
+
+// Character position in an editor text for a byte count of the cell text.
+int editorPosForBytes(const QString& s, int bytes)
+{
+    int acc = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        const int b = s[i] == u'\n' ? 2 : cp932::charBytes(s[i]);
+        if (acc + b > bytes) return i;
+        acc += b;
+    }
+    return static_cast<int>(s.size());
+}
+
+QString normaliseDate(const QString& t)
+{
+    if (t.trimmed().isEmpty()) return t;
+    if (!vb::IsDate(Value(t))) return t;
+    const QDateTime d = vb::CDate(Value(t));
+    if (d.date() == QDate(1899, 12, 30) && t.contains(u':')) return t;
+    return d.date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+class SpreadDelegate : public QStyledItemDelegate {
+public:
+    SpreadDelegate(SpreadGrid* grid, SpreadModel* model) : QStyledItemDelegate(grid), grid_(grid), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int col = index.column() + 1, row = index.row() + 1;
+        const int type = model_->layer(col, row, CellFmt::fType).type;
+        const int maxLen = model_->layer(col, row, CellFmt::fMaxLen).maxLen;
+        QWidget* ed = nullptr;
+        switch (type) {
+        case CellTypeComboBox: {
+            auto* cb = new QComboBox(parent);
+            const auto& list = model_->layer(col, row, CellFmt::fCombo).combo;
+            if (list) cb->addItems(*list);
+            cb->setCurrentIndex(model_->cell(col, row).sel);
+            QObject::connect(cb, &QComboBox::activated, grid_, [this, cb, col, row](int i) {
+                if (model_->valid(col, row) && model_->cell(col, row).sel != i) {
+                    model_->setComboSel(col, row, i);
+                    grid_->pendingChange_ = true;
+                    Q_EMIT grid_->ComboSelChange(col, row);
+                }
+                grid_->commitEditor(true);
+                (void)cb;
+            });
+            ed = cb;
+            break;
+        }
+        case CellTypeEdit:
+            if (model_->layer(col, row, CellFmt::fMulti).multi) {
+                ed = new ByteTextEdit(parent, maxLen);
+                break;
+            }
+            [[fallthrough]];
+        default: {
+            auto* le = new ByteLineEdit(parent, type == CellTypeEdit ? maxLen : 0);
+            if (type == CellTypeInteger)
+                le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), le));
+            else if (type == CellTypeFloat)
+                le->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), le));
+            ed = le;
+            break;
+        }
+        }
+        ed->installEventFilter(const_cast<SpreadDelegate*>(this));
+        grid_->editorOpened(ed, col, row);
+        return ed;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const int col = index.column() + 1, row = index.row() + 1;
+        const QString t = model_->cell(col, row).text;
+        if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+            if (le->text() != t) le->setText(t);
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) {
+            const QString e = cellToEditor(t);
+            if (te->toPlainText() != e) {
+                te->setPlainText(e);
+                te->moveCursor(QTextCursor::End);
+            }
+        } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            cb->setCurrentIndex(model_->cell(col, row).sel);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        const int col = index.column() + 1, row = index.row() + 1;
+        if (!model_->valid(col, row)) return;
+        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+            if (cb->currentIndex() != model_->cell(col, row).sel) {
+                model_->setComboSel(col, row, cb->currentIndex());
+                grid_->pendingChange_ = true;
+                Q_EMIT grid_->ComboSelChange(col, row);
+            }
+            return;
+        }
+        QString t;
+        if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
+        else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) t = editorToCell(te->toPlainText());
+        const int type = model_->layer(col, row, CellFmt::fType).type;
+        if (type == CellTypeInteger || type == CellTypeFloat) {
+            if (!t.isEmpty()) {
+                auto d = vb::ParseNumber(t);
+                if (!d || *d < model_->layer(col, row, CellFmt::fNumMin).numMin ||
+                    *d > model_->layer(col, row, CellFmt::fNumMax).numMax)
+                    return;  // out of range or no number: the cell keeps its value
+                if (type == CellTypeInteger) t = QString::number(static_cast<qint64>(vb::RoundHalfEven(*d)));
+            }
+        } else if (type == CellTypeDate) {
+            t = normaliseDate(t);
+        }
+        if (model_->setCellText(col, row, t)) grid_->pendingChange_ = true;
+    }
+
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            if (grid_->handleKey(static_cast<QKeyEvent*>(e), true)) return true;
+        }
+        return QStyledItemDelegate::eventFilter(obj, e);
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column() + 1, row = index.row() + 1;
+        if (model_->layer(col, row, CellFmt::fType).type == CellTypeButton) {
+            QStyleOptionButton b;
+            b.rect = option.rect.adjusted(1, 1, -1, -1);
+            b.text = model_->layer(col, row, CellFmt::fButton).button;
+            b.state = option.state | QStyle::State_Raised;
+            grid_->style()->drawControl(QStyle::CE_PushButton, &b, p, grid_);
+            return;
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    SpreadGrid* grid_;
+    SpreadModel* model_;
+};
+
+// ---------------------------------------------------------------------------
+// Column header with several rows and spans.
+
+class SpreadHeader : public QHeaderView {
+public:
+    SpreadHeader(SpreadGrid* grid, SpreadModel* model) : QHeaderView(Qt::Horizontal, grid), model_(model)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    int rowHeight() const { return fontMetrics().height() + 8; }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        int lines = 1;
+        for (const auto& h : model_->headerTexts)
+            for (const auto& t : h) lines = std::max(lines, static_cast<int>(t.count(u'\n')) + 1);
+        s.setHeight(model_->headerRows * (rowHeight() + (lines - 1) * fontMetrics().height()));
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(viewport());
+        const int n = std::max(1, model_->headerRows);
+        const int h = viewport()->height() / n;
+        const int cols = model_->cols();
+        auto covered = [&](int hr, int col) {
+            for (const auto& s : model_->spans)
+                if (hr >= s.hrow && hr < s.hrow + s.rowSpan && col >= s.col && col < s.col + s.colSpan) return true;
+            return false;
+        };
+        auto paintCell = [&](const QRect& r, int section, const QString& text) {
+            if (r.width() <= 0 || !r.intersects(viewport()->rect())) return;
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = r;
+            opt.section = section;
+            opt.text = text;
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        };
+        for (int hr = 0; hr < n; ++hr)
+            for (int c = 1; c <= cols; ++c) {
+                if (isSectionHidden(c - 1) || covered(hr, c)) continue;
+                paintCell(QRect(sectionViewportPosition(c - 1), hr * h, sectionSize(c - 1), h), c - 1,
+                          model_->headerText(hr, c));
+            }
+        for (const auto& s : model_->spans) {
+            int x = -1, w = 0;
+            for (int c = s.col; c < s.col + s.colSpan && c <= cols; ++c) {
+                if (c < 1 || isSectionHidden(c - 1)) continue;
+                if (x < 0) x = sectionViewportPosition(c - 1);
+                w += sectionSize(c - 1);
+            }
+            if (x < -100000 || w == 0) continue;
+            paintCell(QRect(x, s.hrow * h, w, s.rowSpan * h), s.col - 1, model_->headerText(s.hrow, s.col));
+        }
+    }
+
+private:
+    SpreadModel* model_;
+};
+
+// ---------------------------------------------------------------------------
+
+SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
+{
+    model_ = new SpreadModel(this);
+    delegate_ = new SpreadDelegate(this, model_);
+    header_ = new SpreadHeader(this, model_);
+    setHorizontalHeader(header_);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(0);
+    SetMaxCols(5);
+    SetMaxRows(10);
+}
+
+SpreadGrid::~SpreadGrid() = default;
+
+// --- size -----------------------------------------------------------------
+
+int SpreadGrid::MaxRows() const { return model_->rows(); }
+void SpreadGrid::SetMaxRows(int n) { model_->setRows(n); }
+int SpreadGrid::MaxCols() const { return model_->cols(); }
+void SpreadGrid::SetMaxCols(int n)
+{
+    const int old = model_->cols();
+    model_->setCols(n);
+    for (int c = old + 1; c <= n; ++c) SetColWidth(c, model_->colData(c).width);
+}
+int SpreadGrid::DataRowCnt() const { return model_->dataRowCount(); }
+int SpreadGrid::DataColCnt() const { return model_->dataColCount(); }
+
+// --- active cell and selection ----------------------------------------------
+
+int SpreadGrid::ActiveRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : (MaxRows() > 0 ? 1 : 0);
+}
+
+int SpreadGrid::ActiveCol() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : (MaxCols() > 0 ? 1 : 0);
+}
+
+void SpreadGrid::SetActiveCell(int col, int row)
+{
+    if (!model_->valid(col, row)) return;
+    const QModelIndex i = model_->index(row - 1, col - 1);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i);
+}
+
+namespace {
+struct SelBox {
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    bool any = false;
+};
+}  // namespace
+
+static SelBox selectionBox(const QItemSelectionModel* sm)
+{
+    SelBox b;
+    for (const QItemSelectionRange& r : sm->selection()) {
+        if (!b.any) {
+            b = {r.left() + 1, r.top() + 1, r.right() + 1, r.bottom() + 1, true};
+        } else {
+            b.c1 = std::min(b.c1, r.left() + 1);
+            b.r1 = std::min(b.r1, r.top() + 1);
+            b.c2 = std::max(b.c2, r.right() + 1);
+            b.r2 = std::max(b.r2, r.bottom() + 1);
+        }
+    }
+    return b;
+}
+
+bool SpreadGrid::IsBlockSelected() const
+{
+    const SelBox b = selectionBox(selectionModel());
+    return b.any && (b.c1 != b.c2 || b.r1 != b.r2);
+}
+
+static bool wholeRows(const QItemSelectionModel* sm, int cols)
+{
+    const QItemSelection sel = sm->selection();
+    if (sel.isEmpty() || cols == 0) return false;
+    for (const QItemSelectionRange& r : sel)
+        if (r.left() != 0 || r.right() != cols - 1) return false;
+    return true;
+}
+
+int SpreadGrid::SelBlockCol() const
+{
+    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    const SelBox b = selectionBox(selectionModel());
+    return b.any ? b.c1 : ActiveCol();
+}
+int SpreadGrid::SelBlockCol2() const
+{
+    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    const SelBox b = selectionBox(selectionModel());
+    return b.any ? b.c2 : ActiveCol();
+}
+int SpreadGrid::SelBlockRow() const
+{
+    const SelBox b = selectionBox(selectionModel());
+    return b.any ? b.r1 : ActiveRow();
+}
+int SpreadGrid::SelBlockRow2() const
+{
+    const SelBox b = selectionBox(selectionModel());
+    return b.any ? b.r2 : ActiveRow();
+}
+
+void SpreadGrid::SetReDraw(bool on)
+{
+    if (redraw_ == on) return;
+    redraw_ = on;
+    model_->setSuspended(!on);
+    viewport()->setUpdatesEnabled(on);
+    if (on) viewport()->update();
+}
+
+void SpreadGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (revertingCurrent_ || !previous.isValid()) return;
+    bool cancel = false;
+    const int nc = current.isValid() ? current.column() + 1 : -1;
+    const int nr = current.isValid() ? current.row() + 1 : -1;
+    Q_EMIT LeaveCell(previous.column() + 1, previous.row() + 1, nc, nr, cancel);
+    if (cancel && model_->valid(previous.column() + 1, previous.row() + 1)) {
+        revertingCurrent_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        revertingCurrent_ = false;
+    }
+}
+
+// --- Action ---------------------------------------------------------------
+
+void SpreadGrid::SetAction(int action)
+{
+    switch (action) {
+    case ActionActiveCell:
+    case ActionGotoCell:
+        SetActiveCell(col_, row_);
+        break;
+    case ActionSelectBlock: {
+        if (!model_->valid(std::max(col_, 1), std::max(row_, 1))) break;
+        const int c1 = col_ == -1 ? 1 : col_, c2 = col_ == -1 ? MaxCols() : std::min(col2_, MaxCols());
+        const int r1 = row_ == -1 ? 1 : row_, r2 = row_ == -1 ? MaxRows() : std::min(row2_, MaxRows());
+        QItemSelection sel(model_->index(r1 - 1, c1 - 1), model_->index(r2 - 1, c2 - 1));
+        selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+        break;
+    }
+    case ActionClear: {
+        const int r2 = blockMode_ ? row2_ : row_, c2 = blockMode_ ? col2_ : col_;
+        for (int r = std::max(row_, 1); r <= std::min(r2, MaxRows()); ++r)
+            for (int c = std::max(col_, 1); c <= std::min(c2, MaxCols()); ++c) model_->setCellText(c, r, QString());
+        break;
+    }
+    case ActionDeleteRow:
+        deleteRows(row_, blockMode_ ? row2_ : row_);
+        break;
+    case ActionInsertRow:
+        insertRow(row_);
+        break;
+    case ActionSwap:
+        swapBlocks();
+        break;
+    case ActionClipboardCopy: {
+        const SelBox b = selectionBox(selectionModel());
+        int c1 = ActiveCol(), r1 = ActiveRow(), c2 = c1, r2 = r1;
+        if (b.any) {
+            c1 = b.c1;
+            r1 = b.r1;
+            c2 = b.c2;
+            r2 = b.r2;
+        }
+        if (MaxRows() > 0 && MaxCols() > 0) QApplication::clipboard()->setText(CopyText(c1, r1, c2, r2));
+        break;
+    }
+    case ActionClipboardPaste: {
+        const QString text = QApplication::clipboard()->text();
+        int c = ActiveCol(), r = ActiveRow();
+        if (IsBlockSelected()) {
+            const SelBox b = selectionBox(selectionModel());
+            c = b.c1;
+            r = b.r1;
+        }
+        PasteText(c, r, text);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SpreadGrid::swapBlocks()
+{
+    const int c1 = std::min(col_, col2_), c2 = std::max(col_, col2_);
+    const int r1 = std::min(row_, row2_), r2 = std::max(row_, row2_);
+    const int dc = destCol_ - c1, dr = destRow_ - r1;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
+            if (!model_->valid(c, r) || !model_->valid(c + dc, r + dr)) continue;
+            SpreadRow& ra = model_->rowData(r);
+            SpreadRow& rb = model_->rowData(r + dr);
+            SpreadCell& a = ra.cells[c - 1];
+            SpreadCell& b = rb.cells[c + dc - 1];
+            const int da = a.text.isEmpty() ? 0 : 1, db = b.text.isEmpty() ? 0 : 1;
+            std::swap(a, b);
+            ra.nonEmpty += db - da;
+            rb.nonEmpty += da - db;
+        }
+    model_->rangeChanged(c1, r1, c2, r2);
+    model_->rangeChanged(c1 + dc, r1 + dr, c2 + dc, r2 + dr);
+}
+
+void SpreadGrid::deleteRows(int row, int row2)
+{
+    if (EditMode()) commitEditor(true);
+    const int ac = ActiveCol(), ar = ActiveRow();
+    revertingCurrent_ = true;
+    model_->moveRowsUp(row, row2);
+    if (model_->valid(ac, std::min(ar, MaxRows())))
+        selectionModel()->setCurrentIndex(model_->index(std::min(ar, MaxRows()) - 1, ac - 1),
+                                          QItemSelectionModel::ClearAndSelect);
+    revertingCurrent_ = false;
+}
+
+void SpreadGrid::insertRow(int row)
+{
+    if (EditMode()) commitEditor(true);
+    model_->insertEmptyRow(row);
+}
+
+// --- editing --------------------------------------------------------------
+
+bool SpreadGrid::EditMode() const { return editor_ != nullptr; }
+
+void SpreadGrid::SetEditMode(bool on)
+{
+    if (on == EditMode()) return;
+    if (on) {
+        const QModelIndex i = currentIndex();
+        if (i.isValid()) QTableView::edit(i);
+    } else {
+        commitEditor(true);
+    }
+}
+
+void SpreadGrid::editorOpened(QWidget* editor, int col, int row)
+{
+    editor_ = editor;
+    pendingChange_ = false;
+    editCol_ = col;
+    editRow_ = row;
+    QMetaObject::invokeMethod(
+        this, [this, col, row]() { if (editor_) Q_EMIT EditModeChanged(col, row, 1, false); },
+        Qt::QueuedConnection);
+}
+
+bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return QTableView::edit(index, trigger, event);
+}
+
+void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool ours = editor == editor_;
+    QTableView::closeEditor(editor, hint);
+    if (!ours) return;
+    editor_ = nullptr;
+    const bool changed = pendingChange_;
+    pendingChange_ = false;
+    Q_EMIT EditModeChanged(editCol_, editRow_, 0, changed);
+    if (changed) Q_EMIT Change(editCol_, editRow_);
+}
+
+void SpreadGrid::commitEditor(bool close)
+{
+    if (!editor_) return;
+    QWidget* ed = editor_;
+    commitData(ed);
+    if (close) closeEditor(ed, QAbstractItemDelegate::NoHint);
+}
+
+QString SpreadGrid::editorCellText() const
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) return le->text();
+    if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) return editorToCell(te->toPlainText());
+    if (auto* cb = qobject_cast<QComboBox*>(editor_)) return cb->currentText();
+    return {};
+}
+
+QWidget* SpreadGrid::openEditor() const { return editor_; }
+
+bool SpreadGrid::startEditWithText(const QString& typed)
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid()) return false;
+    const int col = i.column() + 1, row = i.row() + 1;
+    if (!(model_->flags(i) & Qt::ItemIsEditable)) return false;
+    const int type = model_->layer(col, row, CellFmt::fType).type;
+    if (type == CellTypeComboBox) return false;
+    if (type == CellTypeInteger || type == CellTypeFloat) {
+        static const QRegularExpression num(QStringLiteral("^[-0-9.]*$"));
+        if (!num.match(typed).hasMatch()) return false;
+    }
+    QTableView::edit(i);
+    if (!editor_) return false;
+    const QString base = editModeReplace_ ? QString() : model_->cell(col, row).text;
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
+        le->setText(base);
+        le->end(false);
+        le->insert(typed);
+    } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        te->setPlainText(cellToEditor(base));
+        te->moveCursor(QTextCursor::End);
+        te->insertPlainText(typed);
+    }
+    return true;
+}
+
+int SpreadGrid::SelStart() const
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
+        const int pos = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        return cp932::bytesBefore(le->text(), pos);
+    }
+    if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        const QTextCursor c = te->textCursor();
+        return editorBytes(te->toPlainText().left(c.selectionStart()));
+    }
+    return 0;
+}
+
+void SpreadGrid::SetSelStart(int bytes)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
+        le->setCursorPosition(editorPosForBytes(le->text(), bytes));
+    } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        QTextCursor c = te->textCursor();
+        c.setPosition(editorPosForBytes(te->toPlainText(), bytes));
+        te->setTextCursor(c);
+    }
+}
+
+int SpreadGrid::SelLength() const
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) return cp932::byteLength(le->selectedText());
+    if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        QString s = te->textCursor().selectedText();
+        s.replace(QChar::ParagraphSeparator, u'\n');
+        return editorBytes(s);
+    }
+    return 0;
+}
+
+void SpreadGrid::SetSelLength(int bytes)
+{
+    const int start = SelStart();
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
+        const int p0 = editorPosForBytes(le->text(), start);
+        const int p1 = editorPosForBytes(le->text(), start + std::max(0, bytes));
+        le->setSelection(p0, p1 - p0);
+    } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        const QString t = te->toPlainText();
+        QTextCursor c = te->textCursor();
+        c.setPosition(editorPosForBytes(t, start));
+        c.setPosition(editorPosForBytes(t, start + std::max(0, bytes)), QTextCursor::KeepAnchor);
+        te->setTextCursor(c);
+    }
+}
+
+QString SpreadGrid::SelText() const
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) return le->selectedText();
+    if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        QString s = te->textCursor().selectedText();
+        s.replace(QChar::ParagraphSeparator, u'\n');
+        return editorToCell(s);
+    }
+    return {};
+}
+
+void SpreadGrid::SetSelText(const QString& text)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
+        le->insert(text);
+    } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
+        te->insertPlainText(cellToEditor(text));
+    }
+}
+
+// --- keys and mouse ---------------------------------------------------------
+
+int VbKeyCode(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;          // 65-90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;          // 48-57
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+int SpreadGrid::keyShift(Qt::KeyboardModifiers m) const
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+void SpreadGrid::moveAfterEnter()
+{
+    const int c = ActiveCol(), r = ActiveRow();
+    if (editEnterAction_ == 2 && r < MaxRows()) SetActiveCell(c, r + 1);
+    else if (editEnterAction_ == 5) {
+        if (c < MaxCols()) SetActiveCell(c + 1, r);
+        else if (r < MaxRows()) SetActiveCell(1, r + 1);
+    }
+}
+
+void SpreadGrid::toggleCheck(int col, int row)
+{
+    if (!IsEditable(col, row) || operationMode_ == OperationReadOnly || operationMode_ == OperationSingle) return;
+    const QString t = model_->cell(col, row).text;
+    const bool on = !t.isEmpty() && t != QStringLiteral("0");
+    model_->setCellText(col, row, on ? QStringLiteral("0") : QStringLiteral("1"));
+    Q_EMIT Change(col, row);
+}
+
+bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
+{
+    const int vk = VbKeyCode(e->key());
+    const int shift = keyShift(e->modifiers());
+    if (vk != 0) {
+        int code = vk;
+        Q_EMIT KeyDown(code, shift);
+        if (code == 0) {
+            e->accept();
+            return true;
+        }
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (fromEditor) {
+        if (!editor_) return false;
+        const bool multi = qobject_cast<QPlainTextEdit*>(editor_) != nullptr;
+        if (enter) {
+            if (multi && (shift & 2)) return true;  // line breaks come from the form (HandleGridEnter)
+            commitEditor(true);
+            moveAfterEnter();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            pendingChange_ = false;
+            QWidget* ed = editor_;
+            closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+            setFocus();
+            return true;
+        }
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+            const int c = ActiveCol(), r = ActiveRow();
+            commitEditor(true);
+            if (e->key() == Qt::Key_Tab && c < MaxCols()) SetActiveCell(c + 1, r);
+            if (e->key() == Qt::Key_Backtab && c > 1) SetActiveCell(c - 1, r);
+            setFocus();
+            return true;
+        }
+        if (!multi && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
+            qobject_cast<QLineEdit*>(editor_)) {
+            const int c = ActiveCol(), r = ActiveRow();
+            commitEditor(true);
+            if (e->key() == Qt::Key_Up && r > 1) SetActiveCell(c, r - 1);
+            if (e->key() == Qt::Key_Down && r < MaxRows()) SetActiveCell(c, r + 1);
+            setFocus();
+            return true;
+        }
+        return false;
+    }
+
+    const int col = ActiveCol(), row = ActiveRow();
+    if (!model_->valid(col, row)) return false;
+    const int type = model_->layer(col, row, CellFmt::fType).type;
+    if (enter) {
+        moveAfterEnter();
+        return true;
+    }
+    if (e->key() == Qt::Key_Delete) {
+        if (operationMode_ == OperationReadOnly || operationMode_ == OperationSingle) return true;
+        SelBox b = selectionBox(selectionModel());
+        if (!b.any) b = {col, row, col, row, true};
+        for (int r = b.r1; r <= b.r2; ++r)
+            for (int c = b.c1; c <= b.c2; ++c) {
+                const int t = model_->layer(c, r, CellFmt::fType).type;
+                if (t == CellTypeComboBox || t == CellTypeButton || t == CellTypeCheckBox || !IsEditable(c, r))
+                    continue;
+                if (model_->setCellText(c, r, QString())) Q_EMIT Change(c, r);
+            }
+        return true;
+    }
+    if (e->key() == Qt::Key_Space && type == CellTypeCheckBox) {
+        toggleCheck(col, row);
+        return true;
+    }
+    if (e->key() == Qt::Key_F2) {
+        QTableView::edit(currentIndex());
+        return true;
+    }
+    if (type == CellTypeComboBox && (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (shift & 4)))) {
+        QTableView::edit(currentIndex());
+        if (auto* cb = qobject_cast<QComboBox*>(editor_)) cb->showPopup();
+        return true;
+    }
+    if (shift & 2) {
+        if (e->key() == Qt::Key_C) {
+            SetAction(ActionClipboardCopy);
+            return true;
+        }
+        if (e->key() == Qt::Key_V) {
+            SetAction(ActionClipboardPaste);
+            return true;
+        }
+    }
+    const QString t = e->text();
+    if (!(shift & 6) && !t.isEmpty() && t[0].isPrint() && type != CellTypeCheckBox) {
+        startEditWithText(t);
+        return true;
+    }
+    return false;
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (handleKey(e, false)) return;
+    QTableView::keyPressEvent(e);
+}
+
+void SpreadGrid::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!editor_ && (!e->commitString().isEmpty() || !e->preeditString().isEmpty())) {
+        if (startEditWithText(QString()) && editor_) {
+            QCoreApplication::sendEvent(editor_, e);
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(e);
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (e->button() == Qt::RightButton) {
+        const int col = i.isValid() ? i.column() + 1 : -1, row = i.isValid() ? i.row() + 1 : -1;
+        Q_EMIT RightClick(1, col, row, e->globalPosition().toPoint());
+        if (menu_ && menu_->isEnabled()) menu_->popup(e->globalPosition().toPoint());
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && i.isValid() && currentIndex() == i) {
+        const int col = i.column() + 1, row = i.row() + 1;
+        const int type = model_->layer(col, row, CellFmt::fType).type;
+        if (type == CellTypeComboBox && (model_->flags(i) & Qt::ItemIsEditable) && !editor_) {
+            QTableView::edit(i);
+            if (auto* cb = qobject_cast<QComboBox*>(editor_)) cb->showPopup();
+        }
+    }
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || !i.isValid()) return;
+    const int col = i.column() + 1, row = i.row() + 1;
+    const int type = model_->layer(col, row, CellFmt::fType).type;
+    if (type == CellTypeCheckBox && currentIndex() == i) toggleCheck(col, row);
+    if (type == CellTypeButton && currentIndex() == i) Q_EMIT ButtonClicked(col, row, 0);
+    Q_EMIT Click(col, row);
+}
+
+void SpreadGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid()) Q_EMIT DblClick(i.column() + 1, i.row() + 1);
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+bool SpreadGrid::eventFilter(QObject* obj, QEvent* e) { return QTableView::eventFilter(obj, e); }
+
+QMenu* SpreadGrid::EditMenu()
+{
+    if (!menu_) {
+        menu_ = new QMenu(QStringLiteral("編集"), this);
+        menu_->setObjectName(QStringLiteral("mnuChange"));
+        QAction* copy = menu_->addAction(QStringLiteral("コピー"));
+        copy->setObjectName(QStringLiteral("mnuCopy"));
+        QAction* paste = menu_->addAction(QStringLiteral("貼付け"));
+        paste->setObjectName(QStringLiteral("mnuPaste"));
+    }
+    return menu_;
+}
+
+// --- cell properties ------------------------------------------------------
+
+std::vector<std::pair<int, int>> SpreadGrid::targets() const
+{
+    std::vector<std::pair<int, int>> out;
+    if (!blockMode_) {
+        out.emplace_back(col_, row_);
+        return out;
+    }
+    const int c1 = col_ == -1 ? -1 : std::max(1, std::min(col_, col2_));
+    const int c2 = col_ == -1 ? -1 : std::min(MaxCols(), std::max(col_, col2_));
+    const int r1 = row_ == -1 ? -1 : std::max(1, std::min(row_, row2_));
+    const int r2 = row_ == -1 ? -1 : std::min(MaxRows(), std::max(row_, row2_));
+    for (int c = c1; c <= c2; ++c) {
+        if (c == 0) continue;
+        for (int r = r1; r <= r2; ++r) {
+            if (r == 0) continue;
+            out.emplace_back(c, r);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+void clearFlag(std::unique_ptr<CellFmt>& f, uint32_t flag)
+{
+    if (f) f->set &= ~flag;
+}
+
+}  // namespace
+
+// Writes a format property at every target: a cell, a whole column (Row -1),
+// a whole row (Col -1) or the whole grid (both -1). A column or row write
+// replaces what single cells of it held for that property.
+template <class F> void SpreadGrid::forTargets(F f)
+{
+    for (auto [c, r] : targets()) f(c, r);
+}
+
+#define FENDLE_APPLY_FMT(FLAG, ASSIGN)                                                                     \
+    do {                                                                                                   \
+        for (auto [c, r] : targets()) {                                                                    \
+            auto put = [&](CellFmt& fm) {                                                                  \
+                ASSIGN;                                                                                    \
+                fm.set |= (FLAG);                                                                          \
+            };                                                                                             \
+            if (c >= 1 && r >= 1) {                                                                        \
+                if (!model_->valid(c, r)) continue;                                                        \
+                auto& cf = model_->cell(c, r).fmt;                                                         \
+                if (!cf) cf = std::make_unique<CellFmt>();                                                 \
+                put(*cf);                                                                                  \
+                afterFmt(c, r, c, r, FLAG);                                                                \
+            } else if (c >= 1 && r == -1) {                                                                \
+                if (c > MaxCols()) continue;                                                               \
+                put(model_->colData(c).fmt);                                                               \
+                for (int rr = 1; rr <= MaxRows(); ++rr) clearFlag(model_->cell(c, rr).fmt, FLAG);          \
+                afterFmt(c, 1, c, MaxRows(), FLAG);                                                        \
+            } else if (c == -1 && r >= 1) {                                                                \
+                if (r > MaxRows()) continue;                                                               \
+                auto& rf = model_->rowData(r).fmt;                                                         \
+                if (!rf) rf = std::make_unique<CellFmt>();                                                 \
+                put(*rf);                                                                                  \
+                for (int cc = 1; cc <= MaxCols(); ++cc) clearFlag(model_->cell(cc, r).fmt, FLAG);          \
+                afterFmt(1, r, MaxCols(), r, FLAG);                                                        \
+            } else if (c == -1 && r == -1) {                                                               \
+                put(model_->defaults());                                                                   \
+                for (int cc = 1; cc <= MaxCols(); ++cc) model_->colData(cc).fmt.set &= ~(FLAG);            \
+                for (int rr = 1; rr <= MaxRows(); ++rr) {                                                  \
+                    clearFlag(model_->rowData(rr).fmt, FLAG);                                              \
+                    for (int cc = 1; cc <= MaxCols(); ++cc) clearFlag(model_->cell(cc, rr).fmt, FLAG);     \
+                }                                                                                          \
+                afterFmt(1, 1, MaxCols(), MaxRows(), FLAG);                                                \
+            }                                                                                              \
+        }                                                                                                  \
+    } while (0)
+
+void SpreadGrid::afterFmt(int c1, int r1, int c2, int r2, uint32_t flag)
+{
+    if (MaxRows() == 0 || MaxCols() == 0) return;
+    if (flag & (CellFmt::fType | CellFmt::fCombo)) {
+        for (int r = std::max(r1, 1); r <= std::min(r2, MaxRows()); ++r)
+            for (int c = std::max(c1, 1); c <= std::min(c2, MaxCols()); ++c) {
+                if (model_->layer(c, r, CellFmt::fType).type == CellTypeComboBox) model_->recomputeSel(c, r);
+                else model_->cell(c, r).sel = -1;
+            }
+    }
+    model_->rangeChanged(c1, r1, c2, r2);
+}
+
+QString SpreadGrid::Text() const { return GetText(col_, row_); }
+
+void SpreadGrid::SetText(const QString& t)
+{
+    if (!blockMode_) {
+        SetText(col_, row_, t);
+        return;
+    }
+    for (auto [c, r] : targets())
+        if (c >= 1 && r >= 1) SetText(c, r, t);
+}
+
+QString SpreadGrid::GetText(int col, int row) const
+{
+    if (row == 0) return model_->headerText(0, col);
+    if (!model_->valid(col, row)) return {};
+    if (editor_ && col == editCol_ && row == editRow_) return editorCellText();
+    return model_->cell(col, row).text;
+}
+
+void SpreadGrid::SetText(int col, int row, const QString& t)
+{
+    if (row == 0) {
+        model_->setHeaderText(0, col, t);
+        return;
+    }
+    if (!model_->valid(col, row)) return;
+    if (editor_ && col == editCol_ && row == editRow_) {
+        // the open editor shows the new text too
+        model_->setCellText(col, row, t);
+        delegate_->setEditorData(editor_, model_->index(row - 1, col - 1));
+        return;
+    }
+    model_->setCellText(col, row, t);
+}
+
+Value SpreadGrid::CellValue() const
+{
+    const QString t = Text();
+    const int type = CellType();
+    if (type == CellTypeFloat || type == CellTypeInteger) {
+        if (t.isEmpty()) return Value::null();
+        auto d = vb::ParseNumber(t);
+        return d ? Value(*d) : Value(t);
+    }
+    return Value(t);
+}
+
+int SpreadGrid::CellType() const { return model_->layer(col_, row_, CellFmt::fType).type; }
+void SpreadGrid::SetCellType(int type) { FENDLE_APPLY_FMT(CellFmt::fType, fm.type = type); }
+bool SpreadGrid::Lock() const { return model_->layer(col_, row_, CellFmt::fLock).lock; }
+void SpreadGrid::SetLock(bool on) { FENDLE_APPLY_FMT(CellFmt::fLock, fm.lock = on); }
+int SpreadGrid::TypeMaxEditLen() const { return model_->layer(col_, row_, CellFmt::fMaxLen).maxLen; }
+void SpreadGrid::SetTypeMaxEditLen(int bytes) { FENDLE_APPLY_FMT(CellFmt::fMaxLen, fm.maxLen = std::max(0, bytes)); }
+bool SpreadGrid::TypeEditMultiLine() const { return model_->layer(col_, row_, CellFmt::fMulti).multi; }
+void SpreadGrid::SetTypeEditMultiLine(bool on) { FENDLE_APPLY_FMT(CellFmt::fMulti, fm.multi = on); }
+
+QString SpreadGrid::TypeComboBoxList() const
+{
+    const auto& l = model_->layer(col_, row_, CellFmt::fCombo).combo;
+    return l ? l->join(u'\t') : QString();
+}
+
+void SpreadGrid::SetTypeComboBoxList(const QString& list)
+{
+    QStringList items = list.split(u'\t');
+    if (!items.isEmpty() && items.last().isEmpty()) items.removeLast();  // "a<TAB>b<TAB>" lists
+    auto shared = std::make_shared<const QStringList>(items);
+    FENDLE_APPLY_FMT(CellFmt::fCombo, fm.combo = shared);
+}
+
+int SpreadGrid::TypeComboBoxCount() const
+{
+    const auto& l = model_->layer(col_, row_, CellFmt::fCombo).combo;
+    return l ? static_cast<int>(l->size()) : 0;
+}
+
+int SpreadGrid::TypeComboBoxCurSel() const { return ComboCurSelAt(col_, row_); }
+
+void SpreadGrid::SetTypeComboBoxCurSel(int index)
+{
+    for (auto [c, r] : targets()) {
+        if (c >= 1 && r >= 1) {
+            if (model_->valid(c, r) && model_->layer(c, r, CellFmt::fType).type == CellTypeComboBox)
+                model_->setComboSel(c, r, index);
+        } else {
+            const int c1 = c == -1 ? 1 : c, c2 = c == -1 ? MaxCols() : c;
+            const int r1 = r == -1 ? 1 : r, r2 = r == -1 ? MaxRows() : r;
+            for (int rr = r1; rr <= r2; ++rr)
+                for (int cc = c1; cc <= c2; ++cc)
+                    if (model_->valid(cc, rr) && model_->layer(cc, rr, CellFmt::fType).type == CellTypeComboBox)
+                        model_->setComboSel(cc, rr, index);
+        }
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(editor_)) cb->setCurrentIndex(ComboCurSelAt(editCol_, editRow_));
+}
+
+QString SpreadGrid::TypeDateMin() const { return model_->layer(col_, row_, CellFmt::fDateMin).dateMin; }
+void SpreadGrid::SetTypeDateMin(const QString& d) { FENDLE_APPLY_FMT(CellFmt::fDateMin, fm.dateMin = d); }
+QString SpreadGrid::TypeDateMax() const { return model_->layer(col_, row_, CellFmt::fDateMax).dateMax; }
+void SpreadGrid::SetTypeDateMax(const QString& d) { FENDLE_APPLY_FMT(CellFmt::fDateMax, fm.dateMax = d); }
+double SpreadGrid::TypeNumberMin() const { return model_->layer(col_, row_, CellFmt::fNumMin).numMin; }
+void SpreadGrid::SetTypeNumberMin(double v) { FENDLE_APPLY_FMT(CellFmt::fNumMin, fm.numMin = v); }
+double SpreadGrid::TypeNumberMax() const { return model_->layer(col_, row_, CellFmt::fNumMax).numMax; }
+void SpreadGrid::SetTypeNumberMax(double v) { FENDLE_APPLY_FMT(CellFmt::fNumMax, fm.numMax = v); }
+int SpreadGrid::TypeFloatDecimalPlaces() const { return model_->layer(col_, row_, CellFmt::fDec).dec; }
+void SpreadGrid::SetTypeFloatDecimalPlaces(int n) { FENDLE_APPLY_FMT(CellFmt::fDec, fm.dec = std::max(0, n)); }
+QColor SpreadGrid::BackColor() const { return BackColorAt(col_, row_); }
+void SpreadGrid::SetBackColor(const QColor& colour) { FENDLE_APPLY_FMT(CellFmt::fBack, fm.back = colour); }
+QString SpreadGrid::TypeButtonText() const { return model_->layer(col_, row_, CellFmt::fButton).button; }
+void SpreadGrid::SetTypeButtonText(const QString& t) { FENDLE_APPLY_FMT(CellFmt::fButton, fm.button = t); }
+
+bool SpreadGrid::ColHidden() const { return IsColHidden(col_); }
+void SpreadGrid::SetColHidden(bool on)
+{
+    const int c1 = blockMode_ ? std::min(col_, col2_) : col_, c2 = blockMode_ ? std::max(col_, col2_) : col_;
+    for (int c = std::max(c1, 1); c <= std::min(c2, MaxCols()); ++c) {
+        model_->colData(c).hidden = on;
+        setColumnHidden(c - 1, on);
+    }
+}
+
+int SpreadGrid::CellTypeAt(int col, int row) const { return model_->layer(col, row, CellFmt::fType).type; }
+bool SpreadGrid::LockAt(int col, int row) const { return model_->layer(col, row, CellFmt::fLock).lock; }
+int SpreadGrid::MaxEditLenAt(int col, int row) const { return model_->layer(col, row, CellFmt::fMaxLen).maxLen; }
+bool SpreadGrid::MultiLineAt(int col, int row) const { return model_->layer(col, row, CellFmt::fMulti).multi; }
+int SpreadGrid::ComboCurSelAt(int col, int row) const
+{
+    if (!model_->valid(col, row) || CellTypeAt(col, row) != CellTypeComboBox) return -1;
+    return model_->cell(col, row).sel;
+}
+QStringList SpreadGrid::ComboListAt(int col, int row) const
+{
+    const auto& l = model_->layer(col, row, CellFmt::fCombo).combo;
+    return l ? *l : QStringList();
+}
+QString SpreadGrid::DateMinAt(int col, int row) const { return model_->layer(col, row, CellFmt::fDateMin).dateMin; }
+QString SpreadGrid::DateMaxAt(int col, int row) const { return model_->layer(col, row, CellFmt::fDateMax).dateMax; }
+QColor SpreadGrid::BackColorAt(int col, int row) const
+{
+    if (!model_->valid(col, row)) return model_->layer(col, row, CellFmt::fBack).back;
+    QVariant v = model_->data(model_->index(row - 1, col - 1), Qt::BackgroundRole);
+    return v.isValid() ? v.value<QBrush>().color() : QColor();
+}
+bool SpreadGrid::IsColHidden(int col) const { return col >= 1 && col <= MaxCols() && model_->colData(col).hidden; }
+
+bool SpreadGrid::IsEditable(int col, int row) const
+{
+    if (!model_->valid(col, row)) return false;
+    return !IsColHidden(col) && !LockAt(col, row) && CellTypeAt(col, row) != CellTypeStaticText;
+}
+
+double SpreadGrid::ColWidth(int col) const { return col >= 1 && col <= MaxCols() ? model_->colData(col).width : 0; }
+
+void SpreadGrid::SetColWidth(int col, double chars)
+{
+    if (col < 1 || col > MaxCols()) return;
+    model_->colData(col).width = chars;
+    setColumnWidth(col - 1, static_cast<int>(chars * fontMetrics().averageCharWidth()) + 8);
+}
+
+int32_t SpreadGrid::RowItemData(int row) const
+{
+    return row >= 1 && row <= MaxRows() ? model_->rowData(row).item : 0;
+}
+
+void SpreadGrid::SetRowItemData(int row, int32_t data)
+{
+    if (row >= 1 && row <= MaxRows()) model_->rowData(row).item = data;
+}
+
+QColor SpreadGrid::RowBackColor(int row) const
+{
+    if (row < 1 || row > MaxRows()) return {};
+    const auto& f = model_->rowData(row).fmt;
+    return f && (f->set & CellFmt::fBack) ? f->back : QColor();
+}
+
+// --- headers ----------------------------------------------------------------
+
+int SpreadGrid::ColHeaderRows() const { return model_->headerRows; }
+
+void SpreadGrid::SetColHeaderRows(int n)
+{
+    model_->headerRows = std::max(1, n);
+    if (static_cast<int>(model_->headerTexts.size()) < model_->headerRows)
+        model_->headerTexts.resize(model_->headerRows);
+    header_->setMinimumHeight(header_->sizeHint().height());
+    header_->updateGeometry();
+    updateGeometries();
+    header_->viewport()->update();
+}
+
+QString SpreadGrid::HeaderText(int headerRow, int col) const { return model_->headerText(headerRow, col); }
+
+void SpreadGrid::SetHeaderText(int headerRow, int col, const QString& text)
+{
+    model_->setHeaderText(headerRow, col, text);
+    header_->setMinimumHeight(header_->sizeHint().height());
+    header_->viewport()->update();
+}
+
+void SpreadGrid::AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan)
+{
+    model_->spans.push_back({headerRow, col, std::max(1, rowSpan), std::max(1, colSpan)});
+    header_->viewport()->update();
+}
+
+void SpreadGrid::SetDisplayColHeaders(bool on) { horizontalHeader()->setVisible(on); }
+void SpreadGrid::SetDisplayRowHeaders(bool on) { verticalHeader()->setVisible(on); }
+
+void SpreadGrid::SetOperationMode(int mode)
+{
+    operationMode_ = mode;
+    if (mode == OperationSingle) {
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    } else if (mode == OperationRowMode) {
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+    } else {
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    model_->refreshAll();
+}
+
+// --- clipboard ----------------------------------------------------------------
+
+QString SpreadGrid::CopyText(int col, int row, int col2, int row2) const
+{
+    if (col == -1) {
+        col = 1;
+        col2 = MaxCols();
+    }
+    QString out;
+    for (int r = std::max(1, row); r <= std::min(row2, MaxRows()); ++r) {
+        for (int c = std::max(1, col); c <= std::min(col2, MaxCols()); ++c) {
+            if (c > std::max(1, col)) out += u'\t';
+            out += model_->cell(c, r).text;
+        }
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, int maxRow)
+{
+    if (!model_->valid(col, row)) return;
+    if (EditMode()) commitEditor(true);
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = t.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const int lastCol = maxCol > 0 ? std::min(maxCol, MaxCols()) : MaxCols();
+    const int lastRow = maxRow > 0 ? std::min(maxRow, MaxRows()) : MaxRows();
+    std::vector<std::pair<int, int>> changed;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int r = row + i;
+        if (r > lastRow) break;
+        const QStringList cells = lines[i].split(u'\t');
+        for (int j = 0; j < cells.size(); ++j) {
+            const int c = col + j;
+            if (c > lastCol) break;
+            if (!IsEditable(c, r)) continue;
+            const int type = CellTypeAt(c, r);
+            if (type == CellTypeButton) continue;
+            QString v = cells[j];
+            if (type == CellTypeEdit) {
+                const int m = MaxEditLenAt(c, r);
+                if (m > 0) v = cp932::cutToBytes(v, m);
+            } else if (type == CellTypeDate) {
+                v = normaliseDate(v);
+            }
+            if (model_->setCellText(c, r, v)) changed.emplace_back(c, r);
+        }
+    }
+    for (auto [c, r] : changed) Q_EMIT Change(c, r);
+}
+
+}  // namespace fendle

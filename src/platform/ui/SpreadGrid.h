@@ -1,0 +1,268 @@
+#pragma once
+// SpreadGrid: the data grid of every entry form. A Qt model/view table (one
+// model, no widget per cell) that speaks the grid vocabulary the forms are
+// written in: a cell cursor (Row, Col, Row2, Col2) through which properties
+// are read and written, Action codes, cell types, CP932 byte limits, one
+// Long of item data per row, several header rows with spans, and the events
+// Change, LeaveCell, ComboSelChange, EditMode, KeyDown, RightClick,
+// ButtonClicked and DblClick.
+//
+// Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
+// a column addresses the whole column, Col = -1 with a row the whole row, both
+// -1 the whole grid. With BlockMode on, property writes cover the block
+// (Col..Col2, Row..Row2).
+
+#include "platform/text/Value.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+namespace fendle {
+
+class SpreadModel;
+class SpreadDelegate;
+class SpreadHeader;
+
+// Cell types (numbers as the forms use them).
+enum SpreadCellType : int {
+    CellTypeDate = 0,
+    CellTypeEdit = 1,
+    CellTypeFloat = 2,     // number with decimals
+    CellTypeInteger = 3,   // whole number
+    CellTypeStaticText = 5,
+    CellTypeTime = 6,
+    CellTypeButton = 7,
+    CellTypeComboBox = 8,
+    CellTypeCheckBox = 10,
+};
+
+// Action codes.
+enum SpreadAction : int {
+    ActionActiveCell = 0,     // make (Row, Col) the active cell
+    ActionGotoCell = 1,       // same, also scrolls it into view (0 does too)
+    ActionSelectBlock = 2,    // select the block Col..Col2, Row..Row2
+    ActionClear = 3,          // empty the texts of the block (or cursor cell)
+    ActionDeleteRow = 5,      // delete rows Row..Row2; rows below move up, MaxRows stays
+    ActionInsertRow = 7,      // insert an empty row at Row; MaxRows grows by one
+    ActionSwap = 21,          // swap block Col..Col2 x Row..Row2 with the block at (DestCol, DestRow)
+    ActionClipboardCopy = 22, // copy the selected block (or active cell) as plain text
+    ActionClipboardPaste = 24 // paste plain text at the active cell / selected block
+};
+
+enum SpreadOperationMode : int {
+    OperationNormal = 0,
+    OperationReadOnly = 1,   // no editing; cells can still be made active
+    OperationRowMode = 2,    // whole-row highlight, editing allowed
+    OperationSingle = 3,     // read-only, one whole row selected at a time
+};
+
+class SpreadGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit SpreadGrid(QWidget* parent = nullptr);
+    ~SpreadGrid() override;
+
+    // --- size ---------------------------------------------------------
+    int MaxRows() const;
+    void SetMaxRows(int n);
+    int MaxCols() const;
+    void SetMaxCols(int n);
+    int DataRowCnt() const;  // number of the last row holding text (0 when none)
+    int DataColCnt() const;  // number of the last column holding text
+
+    // --- cursor and block ---------------------------------------------
+    int Row() const { return row_; }
+    void SetRow(int r) { row_ = r; }
+    int Col() const { return col_; }
+    void SetCol(int c) { col_ = c; }
+    int Row2() const { return row2_; }
+    void SetRow2(int r) { row2_ = r; }
+    int Col2() const { return col2_; }
+    void SetCol2(int c) { col2_ = c; }
+    int DestRow() const { return destRow_; }
+    void SetDestRow(int r) { destRow_ = r; }
+    int DestCol() const { return destCol_; }
+    void SetDestCol(int c) { destCol_ = c; }
+    bool BlockMode() const { return blockMode_; }
+    void SetBlockMode(bool on) { blockMode_ = on; }
+    void SetAction(int action);
+
+    int ActiveRow() const;
+    int ActiveCol() const;
+    // Makes (col, row) active (LeaveCell is raised and may cancel).
+    void SetActiveCell(int col, int row);
+
+    // The user's selected block; with whole rows selected SelBlockCol is -1.
+    int SelBlockCol() const;
+    int SelBlockCol2() const;
+    int SelBlockRow() const;
+    int SelBlockRow2() const;
+    bool IsBlockSelected() const;  // more than the active cell is selected
+
+    bool ReDraw() const { return redraw_; }
+    void SetReDraw(bool on);
+
+    // --- editing ------------------------------------------------------
+    bool EditMode() const;     // the active cell's editor is open
+    void SetEditMode(bool on); // opens / closes (committing) the active cell's editor
+    bool EditModeReplace() const { return editModeReplace_; }
+    void SetEditModeReplace(bool on) { editModeReplace_ = on; }  // typing replaces the cell text
+    // Caret and selection of the open editor, counted in CP932 bytes of the
+    // cell text (CR LF counts 2). 0 / "" while no editor is open.
+    int SelStart() const;
+    void SetSelStart(int bytes);
+    int SelLength() const;
+    void SetSelLength(int bytes);
+    QString SelText() const;
+    void SetSelText(const QString& text);  // replaces the selection (inserts at the caret)
+    int EditEnterAction() const { return editEnterAction_; }
+    void SetEditEnterAction(int a) { editEnterAction_ = a; }  // 0 stay, 2 down, 5 next cell
+
+    // --- cell properties through the cursor (Row, Col) -----------------
+    QString Text() const;
+    void SetText(const QString& t);
+    Value CellValue() const;         // number cells: Double (Null when empty); others the text
+    int CellType() const;
+    void SetCellType(int type);
+    bool Lock() const;
+    void SetLock(bool on);
+    int TypeMaxEditLen() const;      // bytes of CP932; 0 = no limit
+    void SetTypeMaxEditLen(int bytes);
+    bool TypeEditMultiLine() const;
+    void SetTypeEditMultiLine(bool on);
+    QString TypeComboBoxList() const;  // TAB-separated
+    void SetTypeComboBoxList(const QString& list);
+    int TypeComboBoxCount() const;
+    int TypeComboBoxCurSel() const;    // -1 none (also for cells that are no combo)
+    void SetTypeComboBoxCurSel(int index);
+    QString TypeDateMin() const;       // "yyyymmdd"
+    void SetTypeDateMin(const QString& yyyymmdd);
+    QString TypeDateMax() const;
+    void SetTypeDateMax(const QString& yyyymmdd);
+    double TypeNumberMin() const;
+    void SetTypeNumberMin(double v);
+    double TypeNumberMax() const;
+    void SetTypeNumberMax(double v);
+    int TypeFloatDecimalPlaces() const;
+    void SetTypeFloatDecimalPlaces(int n);
+    QColor BackColor() const;
+    void SetBackColor(const QColor& c);
+    QString TypeButtonText() const;
+    void SetTypeButtonText(const QString& t);
+    bool ColHidden() const;            // of column Col
+    void SetColHidden(bool on);
+
+    // --- direct addressing --------------------------------------------
+    QString GetText(int col, int row) const;
+    void SetText(int col, int row, const QString& t);
+    int CellTypeAt(int col, int row) const;
+    bool LockAt(int col, int row) const;
+    int MaxEditLenAt(int col, int row) const;
+    bool MultiLineAt(int col, int row) const;
+    int ComboCurSelAt(int col, int row) const;
+    QStringList ComboListAt(int col, int row) const;
+    QString DateMinAt(int col, int row) const;
+    QString DateMaxAt(int col, int row) const;
+    QColor BackColorAt(int col, int row) const;
+    bool IsColHidden(int col) const;
+    bool IsEditable(int col, int row) const;  // visible column, not locked, not static
+
+    double ColWidth(int col) const;           // in characters
+    void SetColWidth(int col, double chars);
+    int32_t RowItemData(int row) const;
+    void SetRowItemData(int row, int32_t data);
+    QColor RowBackColor(int row) const;
+
+    // --- headers ------------------------------------------------------
+    int ColHeaderRows() const;
+    void SetColHeaderRows(int n);
+    QString HeaderText(int headerRow, int col) const;
+    void SetHeaderText(int headerRow, int col, const QString& text);
+    // A header cell covering rowSpan header rows and colSpan columns.
+    void AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan);
+    void SetDisplayColHeaders(bool on);
+    void SetDisplayRowHeaders(bool on);
+    void SetOperationMode(int mode);
+    int OperationMode() const { return operationMode_; }
+
+    // --- clipboard (plain text: TAB between cells, CR LF after each row) ---
+    QString CopyText(int col, int row, int col2, int row2) const;
+    // Writes text from (col,row) on; locked and static cells are passed over;
+    // the grid does not grow. Raises Change for each changed cell.
+    void PasteText(int col, int row, const QString& text, int maxCol = -1, int maxRow = -1);
+
+    // The pop-up of the right button (made by the grid, shown by forms).
+    QMenu* EditMenu();
+
+Q_SIGNALS:
+    void Change(int col, int row);
+    void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+    void ComboSelChange(int col, int row);
+    void EditModeChanged(int col, int row, int mode, bool changeMade);
+    // Key codes are the virtual-key numbers (13 Enter, 46 Delete, 69 E ...);
+    // shift: 1 Shift, 2 Ctrl, 4 Alt. Set keyCode to 0 to consume the key.
+    void KeyDown(int& keyCode, int shift);
+    void RightClick(int clickType, int col, int row, const QPoint& globalPos);
+    void ButtonClicked(int col, int row, int buttonDown);
+    void Click(int col, int row);
+    void DblClick(int col, int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+private:
+    friend class SpreadDelegate;
+    friend class SpreadModel;
+    struct Target;
+    std::vector<std::pair<int, int>> targets() const;  // (col,row) pairs incl. -1 forms
+    template <class F> void forTargets(F f);
+    void afterFmt(int c1, int r1, int c2, int r2, uint32_t flag);
+    void editorOpened(QWidget* editor, int col, int row);
+    QWidget* openEditor() const;
+    QString editorCellText() const;
+    void commitEditor(bool close);
+    bool startEditWithText(const QString& typed);
+    void toggleCheck(int col, int row);
+    void emitChange(int col, int row);
+    void swapBlocks();
+    void deleteRows(int row, int row2);
+    void insertRow(int row);
+    int keyShift(Qt::KeyboardModifiers m) const;
+    bool handleKey(QKeyEvent* e, bool fromEditor);
+    void moveAfterEnter();
+
+    SpreadModel* model_;
+    SpreadDelegate* delegate_;
+    SpreadHeader* header_;
+    QMenu* menu_ = nullptr;
+    int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1, destRow_ = 1, destCol_ = 1;
+    bool blockMode_ = false;
+    bool redraw_ = true;
+    bool editModeReplace_ = true;
+    int editEnterAction_ = 0;
+    int operationMode_ = OperationNormal;
+    bool revertingCurrent_ = false;
+    bool editing_ = false;
+    QString textAtEditStart_;
+    QWidget* editor_ = nullptr;
+    int editCol_ = 0, editRow_ = 0;
+    bool pendingChange_ = false;
+};
+
+// The virtual-key number of a Qt key (Enter 13, Delete 46, letters 65-90 ...).
+int VbKeyCode(int qtKey);
+
+}  // namespace fendle

@@ -1,0 +1,291 @@
+#include "GridTestForm.h"
+
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace {
+
+QPoint cellCenter(SpreadGrid* g, int col, int row)
+{
+    return g->visualRect(g->model()->index(row - 1, col - 1)).center();
+}
+
+}  // namespace
+
+TEST(SpreadGrid, FullWidthTypingStopsAtTheByteLimit)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetActiveCell(1, 1);
+    // six full-width characters typed into a cell limited to 10 bytes
+    typeInto(f.grid, QStringLiteral("アユカワムツ"));
+    ASSERT_TRUE(f.grid->EditMode());
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユカワム"));
+    EXPECT_EQ(cp932::byteLength(f.grid->GetText(1, 1)), 10);
+}
+
+TEST(SpreadGrid, InputMethodCommitIsCutAtTheByteLimitAndTypingReplaces)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetText(1, 2, QStringLiteral("古い名前"));
+    f.grid->SetActiveCell(1, 2);
+    // an input-method commit of 6 full-width characters plus 1 half-width one
+    QInputMethodEvent ime;
+    ime.setCommitString(QStringLiteral("ウグイ１２3"));
+    QApplication::sendEvent(f.grid, &ime);
+    ASSERT_TRUE(f.grid->EditMode());
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(1, 2), QStringLiteral("ウグイ１２"));  // replaced, 10 bytes
+}
+
+TEST(SpreadGrid, ChangeAndLeaveCellEventsWithCancel)
+{
+    GridTestForm f;
+    f.showActive();
+    QList<QPair<int, int>> changes;
+    QObject::connect(f.grid, &SpreadGrid::Change, [&](int c, int r) { changes.append({c, r}); });
+    bool refuse = true;
+    int leaves = 0;
+    QObject::connect(f.grid, &SpreadGrid::LeaveCell, [&](int, int, int nc, int nr, bool& cancel) {
+        ++leaves;
+        if (refuse && nr == 3) cancel = true;
+    });
+    f.grid->SetActiveCell(2, 1);
+    typeInto(f.grid, QStringLiteral("42"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0], qMakePair(2, 1));
+    EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("42"));
+
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 2, 3));
+    EXPECT_EQ(f.grid->ActiveRow(), 1) << "a cancelled LeaveCell keeps the old cell";
+    refuse = false;
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 2, 3));
+    EXPECT_EQ(f.grid->ActiveRow(), 3);
+    EXPECT_GE(leaves, 2);
+
+    // a number out of the cell's range leaves the cell as it was
+    f.grid->SetActiveCell(2, 1);
+    typeInto(f.grid, QStringLiteral("123456"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("42"));
+}
+
+TEST(SpreadGrid, ComboCellChoiceAndEvents)
+{
+    GridTestForm f;
+    f.showActive();
+    int selChanges = 0;
+    QObject::connect(f.grid, &SpreadGrid::ComboSelChange, [&](int, int) { ++selChanges; });
+    f.grid->SetActiveCell(3, 1);
+    f.grid->SetEditMode(true);
+    auto* cb = f.grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(cb, nullptr);
+    ASSERT_EQ(cb->count(), 3);  // the trailing TAB of the list adds no entry
+    cb->setCurrentIndex(1);
+    Q_EMIT cb->activated(1);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(selChanges, 1);
+    f.grid->SetRow(1);
+    f.grid->SetCol(3);
+    EXPECT_EQ(f.grid->TypeComboBoxCurSel(), 1);
+    EXPECT_EQ(f.grid->Text(), QStringLiteral("純淡水魚"));
+    // a text that is an entry selects it; non-combo cells have no choice
+    f.grid->SetText(3, 2, QStringLiteral("回遊魚"));
+    EXPECT_EQ(f.grid->ComboCurSelAt(3, 2), 0);
+    EXPECT_EQ(f.grid->ComboCurSelAt(1, 2), -1);
+}
+
+TEST(SpreadGrid, KeyDownReachesTheFormAndCanConsume)
+{
+    GridTestForm f;
+    f.showActive();
+    QList<QPair<int, int>> keys;
+    QObject::connect(f.grid, &SpreadGrid::KeyDown, [&](int& key, int shift) {
+        if (key >= 16 && key <= 18) return;  // Shift, Ctrl, Alt on their own
+        keys.append({key, shift});
+        if (key == 69 && shift == 2) key = 0;  // Ctrl+E handled by the form
+    });
+    f.grid->SetText(1, 1, QStringLiteral("オイカワ"));
+    f.grid->SetActiveCell(1, 1);
+    QTest::keyClick(f.grid, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(f.grid, Qt::Key_Delete);
+    ASSERT_GE(keys.size(), 2);
+    EXPECT_EQ(keys[0], qMakePair(69, 2));
+    EXPECT_EQ(keys[1], qMakePair(46, 0));
+    EXPECT_FALSE(f.grid->EditMode()) << "a consumed key does not start editing";
+    EXPECT_EQ(f.grid->GetText(1, 1), QString()) << "Delete clears a text cell";
+}
+
+TEST(SpreadGrid, ClipboardIsTabAndCrLfText)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetText(1, 1, QStringLiteral("アユ"));
+    f.grid->SetText(2, 1, QStringLiteral("3"));
+    f.grid->SetText(1, 2, QStringLiteral("ウグイ"));
+    f.grid->SetCol(1);
+    f.grid->SetRow(1);
+    f.grid->SetCol2(2);
+    f.grid->SetRow2(2);
+    f.grid->SetAction(ActionSelectBlock);
+    f.grid->SetAction(ActionClipboardCopy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("アユ\t3\r\nウグイ\t\r\n"));
+
+    QApplication::clipboard()->setText(QStringLiteral("カジカ\t7\r\nヨシノボリ\t\r\n"));
+    f.grid->SetActiveCell(1, 4);
+    f.grid->SetAction(ActionClipboardPaste);
+    EXPECT_EQ(f.grid->GetText(1, 4), QStringLiteral("カジカ"));
+    EXPECT_EQ(f.grid->GetText(2, 4), QStringLiteral("7"));
+    EXPECT_EQ(f.grid->GetText(1, 5), QStringLiteral("ヨシノボリ"));
+    EXPECT_EQ(f.grid->DataRowCnt(), 5);
+}
+
+TEST(SpreadGrid, CursorPropertiesForColumnsRowsAndBlocks)
+{
+    SpreadGrid g;
+    g.SetMaxCols(4);
+    g.SetMaxRows(5);
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetCellType(CellTypeStaticText);
+    g.SetCol(-1);
+    g.SetRow(4);
+    g.SetLock(true);
+    g.SetBackColor(QColor(255, 192, 192));
+    EXPECT_FALSE(g.IsEditable(2, 3));
+    EXPECT_FALSE(g.IsEditable(1, 4));
+    EXPECT_TRUE(g.IsEditable(1, 5));
+    EXPECT_EQ(g.BackColorAt(3, 4), QColor(255, 192, 192));
+    // a column write replaces what single cells of it held
+    g.SetRow(-1);
+    g.SetCol(2);
+    g.SetCellType(CellTypeEdit);
+    EXPECT_TRUE(g.IsEditable(2, 3));
+    g.SetCol(3);
+    g.SetColHidden(true);
+    EXPECT_FALSE(g.IsEditable(3, 1));
+    // block mode writes the whole block
+    g.SetBlockMode(true);
+    g.SetCol(1);
+    g.SetCol2(2);
+    g.SetRow(1);
+    g.SetRow2(2);
+    g.SetText(QStringLiteral("x"));
+    g.SetBlockMode(false);
+    EXPECT_EQ(g.GetText(2, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.GetText(3, 2), QString());
+    EXPECT_EQ(g.DataRowCnt(), 2);
+    g.SetRowItemData(2, 70000);
+    EXPECT_EQ(g.RowItemData(2), 70000);
+}
+
+TEST(SpreadGrid, DeleteRowActionMovesRowsUpWithTheirItemData)
+{
+    SpreadGrid g;
+    g.SetMaxCols(2);
+    g.SetMaxRows(4);
+    for (int r = 1; r <= 3; ++r) {
+        g.SetText(1, r, QString::number(r));
+        g.SetRowItemData(r, 100 + r);
+    }
+    g.SetRow(2);
+    g.SetAction(ActionDeleteRow);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("3"));
+    EXPECT_EQ(g.RowItemData(2), 103);
+    EXPECT_EQ(g.DataRowCnt(), 2);
+}
+
+TEST(SpreadGrid, CtrlEnterLineBreakUsesTheByteCaret)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetText(5, 1, QStringLiteral("上流側ab"));
+    f.grid->SetActiveCell(5, 1);
+    f.grid->SetEditMode(true);
+    ASSERT_TRUE(f.grid->EditMode());
+    f.grid->SetSelStart(6);  // after the three full-width characters
+    EXPECT_EQ(f.grid->SelStart(), 6);
+    f.grid->SetSelLength(2);
+    EXPECT_EQ(f.grid->SelText(), QStringLiteral("ab"));
+    f.grid->SetSelLength(0);
+    f.grid->SetSelText(QStringLiteral("\r\n"));
+    f.grid->SetEditMode(false);
+    EXPECT_EQ(f.grid->GetText(5, 1), QStringLiteral("上流側\r\nab"));
+}
+
+TEST(SpreadGrid, RightClickShowsTheEditMenuAndHeadersSpan)
+{
+    GridTestForm f;
+    f.grid->SetColHeaderRows(2);
+    f.grid->SetHeaderText(0, 2, QStringLiteral("文献聞き取り先"));
+    f.grid->AddHeaderSpan(0, 2, 1, 2);
+    f.grid->SetHeaderText(1, 2, QStringLiteral("漁獲量"));
+    f.grid->SetHeaderText(1, 3, QStringLiteral("放流量"));
+    f.grid->AddHeaderSpan(0, 1, 2, 1);
+    f.grid->SetText(1, 1, QStringLiteral("アユ"));
+    f.grid->SetText(5, 1, QStringLiteral("上流側\r\n下流側"));
+    f.showActive();
+    EXPECT_EQ(f.grid->ColHeaderRows(), 2);
+    EXPECT_EQ(f.grid->HeaderText(1, 3), QStringLiteral("放流量"));
+    QMenu* menu = f.grid->EditMenu();
+    int rightClicks = 0;
+    QObject::connect(f.grid, &SpreadGrid::RightClick, [&](int, int c, int r, const QPoint&) {
+        ++rightClicks;
+        EXPECT_EQ(c, 1);
+        EXPECT_EQ(r, 2);
+    });
+    QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, cellCenter(f.grid, 1, 2));
+    EXPECT_EQ(rightClicks, 1);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("コピー"), QStringLiteral("貼付け")}));
+    menu->hide();
+
+    const QString out = qEnvironmentVariable("FENDLE_TEST_OUTPUT");
+    if (!out.isEmpty()) {
+        QDir().mkpath(out);
+        EXPECT_TRUE(f.grab().save(out + QStringLiteral("/grid_test_form.png")));
+    }
+}
+
+TEST(SpreadGrid, CheckAndButtonCellsRaiseTheirEvents)
+{
+    GridTestForm f;
+    f.grid->SetMaxCols(7);
+    f.grid->SetRow(-1);
+    f.grid->SetCol(6);
+    f.grid->SetCellType(CellTypeCheckBox);
+    f.grid->SetCol(7);
+    f.grid->SetCellType(CellTypeButton);
+    f.grid->SetTypeButtonText(QStringLiteral("参照"));
+    f.showActive();
+    int buttons = 0, dbl = 0;
+    QObject::connect(f.grid, &SpreadGrid::ButtonClicked, [&](int c, int r, int) {
+        ++buttons;
+        EXPECT_EQ(c, 7);
+    });
+    QObject::connect(f.grid, &SpreadGrid::DblClick, [&](int, int) { ++dbl; });
+    f.grid->scrollTo(f.grid->model()->index(0, 6));
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 6, 1));
+    EXPECT_EQ(f.grid->GetText(6, 1), QStringLiteral("1"));
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 7, 1));
+    EXPECT_EQ(buttons, 1);
+    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 1, 2));
+    EXPECT_EQ(dbl, 1);
+}
