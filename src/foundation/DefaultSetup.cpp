@@ -1,5 +1,6 @@
 #include "foundation/DefaultSetup.h"
 
+#include "foundation/DatabaseSet.h"
 #include "foundation/Settings.h"
 
 #include <QDate>
@@ -27,6 +28,9 @@ bool CreateDefaultSetup(const QString& dataDirIn, const QString& programDir, QSt
     AppConfig.MasterDbPath = dataDir + QStringLiteral("/Master.mdb");
     AppConfig.MokurokuDbPath = dataDir + QStringLiteral("/Mokuroku.mdb");
     AppConfig.SDate = QDate::currentDate().year();
+    // The database set: schema and shipped rows from data/ (FindDataFolder);
+    // files already there are kept.
+    if (!BuildDatabaseSet(dataDir, FindDataFolder(), false, error)) return false;
     QString folder = programDir.endsWith(u'/') ? programDir : programDir + u'/';
     if (!SetIniDataIn(folder)) {
         if (error) *error = QStringLiteral("設定ファイルを書き込めません: ") + folder;

@@ -156,12 +156,12 @@ public:
 
     // Internal.
     struct Private;
-    Private* d() const { return d_.get(); }
+    const std::shared_ptr<Private>& d() const { return d_; }
 
 private:
     friend class DbWorkspace;
-    explicit Database(std::unique_ptr<Private> d);
-    std::unique_ptr<Private> d_;
+    explicit Database(std::shared_ptr<Private> d);
+    std::shared_ptr<Private> d_;
 };
 
 class DbWorkspace {

@@ -136,7 +136,6 @@ public:
         std::vector<fendle::Value> values;
         qint64 rowid = -1;
         bool deleted = false;
-        bool stale = false;  // re-read from the table before the next access
     };
 
 private:
@@ -148,7 +147,6 @@ private:
     const fendle::Value& cell(int index) const;
     void setCell(int index, const fendle::Value& v);
     void requireCurrent() const;
-    void refreshRow(Row& row) const;
     void find(const QString& criteria, const SqlParams& params, long start, int step);
     bool validIndex(long i) const;
 

@@ -1,0 +1,3 @@
+-- Aggregation database (集計): copies of a project's input tables and the
+-- settings tables that drive aggregation. Conventions as in input.sql.
+-- Tables are added with the aggregation core.

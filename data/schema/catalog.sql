@@ -1,0 +1,2 @@
+-- Catalog database (目録): the national species catalog. Conventions as in input.sql.
+-- Tables are added with the species catalog.

@@ -1,0 +1,2 @@
+-- Output database: the report tables filled by aggregation. Conventions as in input.sql.
+-- The report tables are added with the aggregation of each survey group.

@@ -1,0 +1,286 @@
+#include "foundation/DatabaseSet.h"
+
+#include "foundation/ErrorBox.h"
+#include "platform/db/DbImpl.h"
+#include "platform/db/DbText.h"
+#include "platform/db/JetSql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fendle {
+
+QString DatabaseFileName(DbRole role)
+{
+    switch (role) {
+    case DbRole::Input: return QStringLiteral("Input.mdb");
+    case DbRole::Output: return QStringLiteral("Output.mdb");
+    case DbRole::Aggregation: return QStringLiteral("Syukei.mdb");
+    case DbRole::Master: return QStringLiteral("Master.mdb");
+    case DbRole::Catalog: return QStringLiteral("Mokuroku.mdb");
+    default: return QString();
+    }
+}
+
+QList<DbRole> DatabaseRoles()
+{
+    return {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog};
+}
+
+QString FindDataFolder()
+{
+    const auto ok = [](const QString& d) { return !d.isEmpty() && QFileInfo(d + QStringLiteral("/schema")).isDir(); };
+    const QString env = qEnvironmentVariable("FENDLE_DATA_DIR");
+    if (ok(env)) return QFileInfo(env).absoluteFilePath();
+    const QString beside = AppPath() + QStringLiteral("/data");
+    if (ok(beside)) return beside;
+#ifdef FENDLE_SOURCE_DIR
+    const QString src = QStringLiteral(FENDLE_SOURCE_DIR) + QStringLiteral("/data");
+    if (ok(src)) return src;
+#endif
+    return QString();
+}
+
+namespace {
+
+QString readUtf8(const QString& path, bool* ok)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *ok = false;
+        return QString();
+    }
+    *ok = true;
+    QString s = QString::fromUtf8(f.readAll());
+    if (s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
+    return s;
+}
+
+// RFC 4180 rows; a field is Null (nullopt) when empty and unquoted.
+QList<QList<std::optional<QString>>> parseCsv(const QString& text)
+{
+    QList<QList<std::optional<QString>>> rows;
+    QList<std::optional<QString>> row;
+    QString field;
+    bool quoted = false, wasQuoted = false, inQuotes = false, any = false;
+    const auto endField = [&] {
+        if (field.isEmpty() && !wasQuoted) row << std::nullopt;
+        else row << field;
+        field.clear();
+        wasQuoted = false;
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        any = true;
+        if (inQuotes) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && field.isEmpty()) {
+            inQuotes = quoted = wasQuoted = true;
+        } else if (c == u',') {
+            endField();
+        } else if (c == u'\r') {
+        } else if (c == u'\n') {
+            endField();
+            rows << row;
+            row.clear();
+            any = false;
+        } else {
+            field += c;
+        }
+    }
+    if (any) {
+        endField();
+        rows << row;
+    }
+    Q_UNUSED(quoted);
+    return rows;
+}
+
+struct Builder {
+    sqlite3* db = nullptr;
+    QString path;
+    ~Builder()
+    {
+        if (db) sqlite3_close_v2(db);
+    }
+    void exec(const QString& sql) { dbimpl::execSql(db, sql); }
+};
+
+void loadSeed(Builder& b, const QString& table, const QString& csvPath)
+{
+    bool ok = false;
+    const QString text = readUtf8(csvPath, &ok);
+    if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(csvPath));
+    const auto rows = parseCsv(text);
+    if (rows.isEmpty()) return;
+    // Column types of the table.
+    QHash<QString, QPair<QString, int>> cols;  // key -> name, type
+    {
+        dbimpl::Stmt st(b.db, QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"));
+        st.bind(1, Value(table));
+        while (st.step()) {
+            const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+            cols.insert(DbNameKey(n), {n, dbimpl::FieldTypeOfDecl(t)});
+        }
+    }
+    if (cols.isEmpty()) throw DbError(kJetTableNotFound, QStringLiteral("テーブル '%1' がスキーマにありません。(%2)").arg(table, csvPath));
+    QStringList names, qs;
+    QList<int> types;
+    for (const auto& h : rows.first()) {
+        const QString key = DbNameKey(h.value_or(QString()).trimmed());
+        if (!cols.contains(key))
+            throw DbError(kJetItemNotFound, QStringLiteral("列 '%1' がテーブル '%2' にありません。(%3)").arg(h.value_or(QString()), table, csvPath));
+        names << jetsql::QuoteIdent(cols[key].first);
+        types << cols[key].second;
+        qs << QStringLiteral("?");
+    }
+    dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(jetsql::QuoteIdent(table), names.join(u','), qs.join(u',')));
+    for (int r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        if (row.size() == 1 && !row[0]) continue;  // blank line
+        if (row.size() != names.size())
+            throw DbError(kJetSyntaxInExpression,
+                          QStringLiteral("%1 の %2 行目: 列の数が見出しと違います。").arg(csvPath).arg(r + 1));
+        for (int c = 0; c < row.size(); ++c) {
+            if (!row[c]) {
+                ins.bind(c + 1, Value::null());
+                continue;
+            }
+            const QString v = *row[c];
+            if (types[c] == dbBoolean) {
+                const QString u = v.trimmed().toUpper();
+                const bool t = u == QLatin1String("TRUE") || u == QLatin1String("-1") || u == QLatin1String("1") ||
+                               u == QLatin1String("YES");
+                ins.bind(c + 1, Value(t));
+            } else if (types[c] == dbDate) {
+                QDateTime d;
+                if (!jetsql::ParseDateText(v, d))
+                    throw DbError(kJetTypeMismatch, QStringLiteral("%1 の %2 行目: 日付 '%3' を読めません。").arg(csvPath).arg(r + 1).arg(v));
+                ins.bind(c + 1, Value(d));
+            } else {
+                ins.bind(c + 1, Value(v));
+            }
+        }
+        ins.step();
+        ins.reset();
+    }
+}
+
+}  // namespace
+
+bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error)
+{
+    const QString name = DbRoleName(role);
+    if (QFileInfo::exists(path)) {
+        if (error) *error = QStringLiteral("ファイルが既にあります: ") + path;
+        return false;
+    }
+    bool ok = false;
+    const QString schema = readUtf8(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql"), &ok);
+    if (!ok) {
+        if (error) *error = QStringLiteral("スキーマが見つかりません: ") + dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".sql");
+        return false;
+    }
+    try {
+        {
+            Builder b;
+            b.path = path;
+            const int rc = sqlite3_open_v2(path.toUtf8().constData(), &b.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            if (rc != SQLITE_OK) dbimpl::throwEngine(b.db, rc, path);
+            sqlite3_extended_result_codes(b.db, 1);
+            dbtext::RegisterFunctions(b.db);
+            b.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            b.exec(QStringLiteral("PRAGMA application_id=%1").arg(DbRoleApplicationId(role)));
+            b.exec(QStringLiteral("PRAGMA user_version=1"));
+            b.exec(QStringLiteral("BEGIN"));
+            b.exec(schema);
+            // Saved queries over several files.
+            const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
+            if (QFileInfo::exists(linkedPath)) {
+                const QString linked = readUtf8(linkedPath, &ok);
+                b.exec(QStringLiteral("CREATE TABLE \"_fendle_linked_views\" (name TEXT PRIMARY KEY, definition TEXT NOT NULL)"));
+                dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO \"_fendle_linked_views\" (name, definition) VALUES (?1, ?2)"));
+                // Statements "CREATE VIEW name AS <select>;" split at top-level semicolons.
+                const auto toks = jetsql::Tokenize(linked);
+                size_t i = 0;
+                while (i < toks.size()) {
+                    size_t e = i;
+                    while (e < toks.size() && toks[e].kind != jetsql::Tok::Semicolon) ++e;
+                    if (e > i) {
+                        if (e - i < 5 || toks[i].text.compare(QLatin1String("CREATE"), Qt::CaseInsensitive) != 0 ||
+                            toks[i + 1].text.compare(QLatin1String("VIEW"), Qt::CaseInsensitive) != 0 ||
+                            toks[i + 3].text.compare(QLatin1String("AS"), Qt::CaseInsensitive) != 0)
+                            throw DbError(kJetSyntaxInExpression, QStringLiteral("%1: CREATE VIEW 名前 AS SELECT ... の形ではありません。").arg(linkedPath));
+                        const int from = toks[i + 4].pos;
+                        const int to = e < toks.size() ? toks[e].pos : static_cast<int>(linked.size());
+                        ins.bind(1, Value(toks[i + 2].text));
+                        ins.bind(2, Value(linked.mid(from, to - from).trimmed()));
+                        ins.step();
+                        ins.reset();
+                    }
+                    i = e + 1;
+                }
+            }
+            const QDir seedDir(dataDir + QStringLiteral("/seed/") + name);
+            if (seedDir.exists()) {
+                const QStringList files = seedDir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+                for (const QString& f : files) loadSeed(b, QFileInfo(f).completeBaseName(), seedDir.filePath(f));
+            }
+            b.exec(QStringLiteral("COMMIT"));
+        }
+        return true;
+    } catch (const DbError& e) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        if (error) *error = e.info().description;
+        return false;
+    }
+}
+
+bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error)
+{
+    if (dataDir.isEmpty() || !QFileInfo(dataDir + QStringLiteral("/schema")).isDir()) {
+        if (error) *error = QStringLiteral("データフォルダ (schema) が見つかりません: ") + dataDir;
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        if (error) *error = QStringLiteral("フォルダを作成できません: ") + folder;
+        return false;
+    }
+    for (DbRole role : DatabaseRoles()) {
+        const QString path = folder + u'/' + DatabaseFileName(role);
+        if (QFileInfo::exists(path)) {
+            if (!overwrite) continue;
+            if (!QFile::remove(path)) {
+                if (error) *error = QStringLiteral("ファイルを削除できません: ") + path;
+                return false;
+            }
+        }
+        // Build beside and rename, so a failed build never leaves half a file under the real name.
+        const QString temp = path + QStringLiteral(".building");
+        QFile::remove(temp);
+        if (!BuildDatabaseFile(temp, role, dataDir, error)) return false;
+        if (!QFile::rename(temp, path)) {
+            QFile::remove(temp);
+            if (error) *error = QStringLiteral("ファイルを作成できません: ") + path;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace fendle

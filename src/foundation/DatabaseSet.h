@@ -1,0 +1,35 @@
+#pragma once
+// Builds a fresh database set (schema and shipped rows) from the text
+// sources under data/: data/schema/<db>.sql (SQLite DDL: tables, indexes,
+// views of one file), data/schema/<db>.linked.sql (saved queries that join
+// tables of several files, in Jet SQL; stored in the file and created as
+// TEMP views by the database layer when the file is opened with its links)
+// and data/seed/<db>/<table>.csv (UTF-8, header row of column names, an
+// empty field is Null).
+//
+// Where data/ is found (FindDataFolder): $FENDLE_DATA_DIR when set; else the
+// "data" folder beside the programs (the build copies data/ there); else the
+// source tree's data/ (FENDLE_SOURCE_DIR) for programs run from a build tree
+// that was not copied.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace fendle {
+
+// "Input.mdb", "Output.mdb", "Syukei.mdb", "Master.mdb", "Mokuroku.mdb".
+QString DatabaseFileName(DbRole role);
+// The five roles in the order input, output, aggregation, master, catalog.
+QList<DbRole> DatabaseRoles();
+
+QString FindDataFolder();
+
+// Creates one database file (it must not exist) from the schema and seed of
+// its role. On failure the partly written file is removed.
+bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error);
+// Creates the five files in folder (created when missing); existing files are
+// left alone unless overwrite is true. Returns false at the first failure.
+bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error);
+
+}  // namespace fendle

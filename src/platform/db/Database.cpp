@@ -1,0 +1,949 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DbImpl.h"
+#include "platform/db/DbText.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace fendle {
+
+// ---------------------------------------------------------------- errors
+
+namespace {
+QList<ErrInfo> g_engineErrors;
+std::function<bool(const QString&)> g_compactHook;
+}  // namespace
+
+DbError::DbError(long number, const QString& description, int engineCode, const QString& sql)
+    : VbError(number, description), engineCode_(engineCode), sql_(sql)
+{
+    g_engineErrors = {ErrInfo{number, description, QStringLiteral("DAO")}};
+}
+
+QList<ErrInfo> DbEngineErrors() { return g_engineErrors; }
+void ClearDbEngineErrors() { g_engineErrors.clear(); }
+
+namespace dbimpl {
+
+DbError engineError(sqlite3* db, int rc, const QString& sql)
+{
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    const int prim = rc & 0xFF;
+    long number = kJetGeneric;
+    QString text;
+    const auto after = [&](const char* prefix) {
+        const QString p = QString::fromLatin1(prefix);
+        return msg.startsWith(p) ? msg.mid(p.size()).trimmed() : QString();
+    };
+    switch (prim) {
+    case SQLITE_CONSTRAINT:
+        if (ext == SQLITE_CONSTRAINT_NOTNULL) {
+            number = kJetNullNotAllowed;
+            text = QStringLiteral("フィールド '%1' には値を入力する必要があります。").arg(after("NOT NULL constraint failed:"));
+        } else if (ext == SQLITE_CONSTRAINT_CHECK) {
+            number = kJetValidation;
+            text = QStringLiteral("入力規則に違反しています。(%1)").arg(msg);
+        } else {
+            number = kJetDuplicateKey;
+            text = QStringLiteral("インデックス、主キー、またはリレーションシップで値が重複しているので、変更は反映されませんでした。(%1)")
+                       .arg(msg);
+        }
+        break;
+    case SQLITE_BUSY:
+        number = kJetBusy;
+        text = QStringLiteral("テーブルは別のユーザーまたはプログラムによってロックされているため、更新できません。");
+        break;
+    case SQLITE_LOCKED:
+        number = kJetLocked;
+        text = QStringLiteral("更新できません。現在ロックされています。");
+        break;
+    case SQLITE_READONLY:
+        number = kJetReadOnly;
+        text = QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。");
+        break;
+    case SQLITE_CANTOPEN:
+        number = kJetCannotOpen;
+        text = QStringLiteral("データベースを開けません。(%1)").arg(msg);
+        break;
+    case SQLITE_NOTADB:
+        number = kJetUnrecognizedFormat;
+        text = QStringLiteral("データベースの形式を認識できません。");
+        break;
+    case SQLITE_CORRUPT:
+        number = kJetCannotOpen;
+        text = QStringLiteral("データベースが壊れています。(%1)").arg(msg);
+        break;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        number = kJetDiskError;
+        text = QStringLiteral("ディスクまたはネットワークのエラーです。(%1)").arg(msg);
+        break;
+    case SQLITE_MISMATCH:
+        number = kJetTypeMismatch;
+        text = QStringLiteral("抽出条件でデータ型が一致しません。");
+        break;
+    default:
+        if (msg.startsWith(QLatin1String("no such table:"))) {
+            number = kJetTableNotFound;
+            QString name = after("no such table:");
+            const int dot = static_cast<int>(name.indexOf(u'.'));
+            if (dot >= 0) name = name.mid(dot + 1);
+            text = QStringLiteral("入力テーブルまたはクエリ '%1' が見つかりません。").arg(name);
+        } else if (msg.startsWith(QLatin1String("no such column:"))) {
+            number = kJetTooFewParameters;
+            text = QStringLiteral("パラメータが少なすぎます。1 を指定してください。(不明な名前 '%1')").arg(after("no such column:"));
+        } else {
+            number = kJetSyntaxInExpression;
+            text = QStringLiteral("クエリ式の構文エラーです。(%1)").arg(msg);
+        }
+    }
+    return DbError(number, text, ext, sql);
+}
+
+void throwEngine(sqlite3* db, int rc, const QString& sql) { throw engineError(db, rc, sql); }
+
+void raise(long number, const QString& description, const QString& sql) { throw DbError(number, description, 0, sql); }
+
+void execSql(sqlite3* db, const QString& sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) throwEngine(db, rc, sql);
+}
+
+Stmt::Stmt(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
+{
+    const QByteArray b = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, b.constData(), static_cast<int>(b.size()), &s_, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s_);
+        s_ = nullptr;
+        throwEngine(db, rc, sql);
+    }
+}
+Stmt::~Stmt() { sqlite3_finalize(s_); }
+Stmt& Stmt::operator=(Stmt&& o) noexcept
+{
+    if (this != &o) {
+        sqlite3_finalize(s_);
+        s_ = o.s_;
+        db_ = o.db_;
+        sql_ = std::move(o.sql_);
+        o.s_ = nullptr;
+    }
+    return *this;
+}
+
+void Stmt::bind(int index, const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null: sqlite3_bind_null(s_, index); break;
+    case Value::Type::Boolean: sqlite3_bind_int(s_, index, v.rawBool() ? -1 : 0); break;
+    case Value::Type::Integer:
+    case Value::Type::Long: sqlite3_bind_int64(s_, index, static_cast<sqlite3_int64>(v.rawNumber())); break;
+    case Value::Type::Single:
+    case Value::Type::Double: {
+        const double d = v.rawNumber();
+        if (d == std::trunc(d) && std::abs(d) < 9e15) sqlite3_bind_int64(s_, index, static_cast<sqlite3_int64>(d));
+        else sqlite3_bind_double(s_, index, d);
+        break;
+    }
+    case Value::Type::String: {
+        const QByteArray b = v.rawString().toUtf8();
+        sqlite3_bind_text(s_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Value::Type::Date: {
+        const QByteArray b = jetsql::DateText(v.rawDate()).toUtf8();
+        sqlite3_bind_text(s_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void Stmt::bindAll(const std::vector<Value>& values, int offset)
+{
+    for (size_t i = 0; i < values.size(); ++i) bind(offset + static_cast<int>(i) + 1, values[i]);
+}
+
+bool Stmt::step()
+{
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const DbError e = engineError(db_, rc, sql_);
+    sqlite3_reset(s_);
+    throw e;
+}
+
+void Stmt::reset()
+{
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+}
+
+int FieldTypeOfDecl(const QString& declIn)
+{
+    QString d = declIn.toUpper();
+    const int p = static_cast<int>(d.indexOf(u'('));
+    if (p >= 0) d = d.left(p);
+    d = d.trimmed();
+    if (d.isEmpty()) return 0;
+    if (d.contains(QLatin1String("YESNO")) || d.contains(QLatin1String("BOOL")) || d == QLatin1String("BIT"))
+        return dbBoolean;
+    if (d.contains(QLatin1String("LONGTEXT")) || d.contains(QLatin1String("MEMO")) || d.contains(QLatin1String("CLOB")))
+        return dbMemo;
+    if (d == QLatin1String("BYTE") || d == QLatin1String("TINYINT")) return dbByte;
+    if (d == QLatin1String("SMALLINT") || d == QLatin1String("SHORT") || d == QLatin1String("INT2")) return dbInteger;
+    if (d.contains(QLatin1String("CURRENCY")) || d.contains(QLatin1String("MONEY"))) return dbCurrency;
+    if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME"))) return dbDate;
+    if (d.contains(QLatin1String("INT")) || d == QLatin1String("LONG") || d == QLatin1String("COUNTER")) return dbLong;
+    if (d == QLatin1String("SINGLE") || d == QLatin1String("REAL") || d == QLatin1String("FLOAT4")) return dbSingle;
+    if (d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("FLOAT")) || d.contains(QLatin1String("NUMERIC")) ||
+        d.contains(QLatin1String("DECIMAL")))
+        return dbDouble;
+    if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY")) || d.contains(QLatin1String("OLE")))
+        return dbLongBinary;
+    return dbText;
+}
+
+int TextSizeOfDecl(const QString& decl)
+{
+    static const QRegularExpression re(QStringLiteral("\\((\\d+)"));
+    const auto m = re.match(decl);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+Value ReadColumn(sqlite3_stmt* s, int col, int type, bool declared)
+{
+    const int st = sqlite3_column_type(s, col);
+    if (st == SQLITE_NULL) return Value::null();
+    if (declared) {
+        switch (type) {
+        case dbBoolean: return Value(sqlite3_column_int64(s, col) != 0);
+        case dbByte:
+        case dbInteger: {
+            const sqlite3_int64 v = sqlite3_column_int64(s, col);
+            if (st == SQLITE_INTEGER && v >= INT16_MIN && v <= INT16_MAX) return Value(static_cast<int16_t>(v));
+            break;
+        }
+        case dbLong:
+            if (st == SQLITE_INTEGER) return Value(static_cast<long long>(sqlite3_column_int64(s, col)));
+            break;
+        case dbSingle:
+            if (st != SQLITE_TEXT) return Value(static_cast<float>(sqlite3_column_double(s, col)));
+            break;
+        case dbDouble:
+        case dbCurrency:
+            if (st != SQLITE_TEXT) return Value(sqlite3_column_double(s, col));
+            break;
+        case dbDate: {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                                sqlite3_column_bytes(s, col));
+            QDateTime d;
+            if (jetsql::ParseDateText(t, d)) return Value(d);
+            return Value(t);
+        }
+        case dbText:
+        case dbMemo:
+            return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                           sqlite3_column_bytes(s, col)));
+        default: break;
+        }
+    }
+    switch (st) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(s, col)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, col));
+    default:
+        return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                       sqlite3_column_bytes(s, col)));
+    }
+}
+
+Value ConvertForField(const Value& v, const FieldInfo& f)
+{
+    if (v.isNullOrEmpty()) return Value::null();
+    const auto conversionError = [&]() -> DbError {
+        return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));
+    };
+    try {
+        switch (f.type) {
+        case dbBoolean: return Value(vb::CBool(v));
+        case dbByte:
+        case dbInteger: {
+            if (v.isString() && !vb::IsNumeric(v)) throw conversionError();
+            const int16_t i = vb::CInt(v);
+            if (f.type == dbByte && (i < 0 || i > 255)) throw VbError::fromNumber(kErrOverflow);
+            return Value(i);
+        }
+        case dbLong:
+            if (v.isString() && !vb::IsNumeric(v)) throw conversionError();
+            return Value(static_cast<long long>(vb::CLng(v)));
+        case dbSingle:
+            if (v.isString() && !vb::IsNumeric(v)) throw conversionError();
+            return Value(vb::CSng(v));
+        case dbDouble:
+        case dbCurrency:
+            if (v.isString() && !vb::IsNumeric(v)) throw conversionError();
+            return Value(vb::CDbl(v));
+        case dbDate: return Value(vb::CDate(v));
+        case dbText:
+        case dbMemo: {
+            const QString s = v.isString() ? v.rawString() : vb::CStr(v);
+            if (f.type == dbText && f.size > 0 && s.size() > f.size)
+                throw DbError(3163, QStringLiteral("フィールド '%1' が小さすぎて、追加しようとしたデータを格納できません。").arg(f.name));
+            return Value(s);
+        }
+        default: return v;
+        }
+    } catch (const DbError&) {
+        throw;
+    } catch (const VbError& e) {
+        throw DbError(e.number(), e.info().description + QStringLiteral(" (フィールド '%1')").arg(f.name));
+    }
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close()
+{
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    files.clear();
+    depth = 0;
+}
+
+Attached* Connection::find(const QString& schema)
+{
+    for (Attached& a : files)
+        if (a.schema == schema) return &a;
+    return nullptr;
+}
+
+}  // namespace dbimpl
+
+using namespace dbimpl;
+
+// ---------------------------------------------------------------- small types
+
+QString DbRoleName(DbRole role)
+{
+    switch (role) {
+    case DbRole::Input: return QStringLiteral("input");
+    case DbRole::Output: return QStringLiteral("output");
+    case DbRole::Aggregation: return QStringLiteral("aggregation");
+    case DbRole::Master: return QStringLiteral("master");
+    case DbRole::Catalog: return QStringLiteral("catalog");
+    default: return QString();
+    }
+}
+
+DbRole DbRoleFromName(const QString& name)
+{
+    for (DbRole r : {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog})
+        if (DbRoleName(r).compare(name, Qt::CaseInsensitive) == 0) return r;
+    return DbRole::Unknown;
+}
+
+// 'F','D' then the role number.
+int32_t DbRoleApplicationId(DbRole role) { return 0x46440000 + static_cast<int32_t>(role); }
+
+static DbRole roleFromApplicationId(int32_t id)
+{
+    if ((id & 0xFFFF0000) != 0x46440000) return DbRole::Unknown;
+    const int r = id & 0xFFFF;
+    return (r >= 1 && r <= 5) ? static_cast<DbRole>(r) : DbRole::Unknown;
+}
+
+static QString defaultFileName(DbRole role)
+{
+    switch (role) {
+    case DbRole::Input: return QStringLiteral("Input.mdb");
+    case DbRole::Output: return QStringLiteral("Output.mdb");
+    case DbRole::Aggregation: return QStringLiteral("Syukei.mdb");
+    case DbRole::Master: return QStringLiteral("Master.mdb");
+    case DbRole::Catalog: return QStringLiteral("Mokuroku.mdb");
+    default: return QString();
+    }
+}
+
+SqlParam SqlParam::List(QList<Value> values)
+{
+    SqlParam p;
+    p.list_ = std::move(values);
+    p.isList_ = true;
+    return p;
+}
+SqlParam SqlParam::List(const QStringList& values)
+{
+    QList<Value> l;
+    for (const QString& s : values) l << Value(s);
+    return List(std::move(l));
+}
+SqlParam SqlParam::List(const QList<int>& values)
+{
+    QList<Value> l;
+    for (int v : values) l << Value(v);
+    return List(std::move(l));
+}
+
+const FieldInfo* TableDef::field(const QString& n) const
+{
+    const QString key = DbNameKey(n);
+    for (const FieldInfo& f : fields)
+        if (DbNameKey(f.name) == key) return &f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- Database
+
+void Database::Private::requireOpen() const
+{
+    if (!open || !conn || !conn->db)
+        raise(kJetObjectClosed, QStringLiteral("オブジェクトが無効か、既に設定されていません。(データベースは閉じています)"));
+}
+
+void Database::Private::invalidate() const { cacheVersion = 0; }
+
+void Database::Private::ensureCatalog() const
+{
+    requireOpen();
+    if (cacheVersion == conn->catalogVersion) return;
+    names.clear();
+    tables.clear();
+    tableOrder.clear();
+    defs.clear();
+    std::vector<std::pair<QString, bool>> schemas;  // schema, linked
+    schemas.push_back({schema, false});
+    for (const QString& s : linkedSchemas) schemas.push_back({s, true});
+    for (const auto& [sch, linked] : schemas) {
+        Stmt st(conn->db, QStringLiteral("SELECT name, type FROM %1.sqlite_schema WHERE type IN ('table','view') "
+                                         "AND substr(name,1,7) <> 'sqlite_' AND substr(name,1,7) <> '_fendle' ORDER BY rowid")
+                              .arg(jetsql::QuoteIdent(sch)));
+        while (st.step()) {
+            TableEntry e;
+            e.schema = sch;
+            e.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+            e.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)), "view") == 0;
+            e.linked = linked;
+            const QString key = DbNameKey(e.name);
+            if (tables.contains(key)) continue;
+            tables.insert(key, e);
+            tableOrder << key;
+        }
+    }
+    for (const QString& v : tempViews) {
+        const QString key = DbNameKey(v);
+        if (tables.contains(key)) continue;
+        tables.insert(key, TableEntry{QStringLiteral("temp"), v, true, true});
+        tableOrder << key;
+    }
+    for (const QString& key : tableOrder) {
+        const TableEntry& e = tables[key];
+        names.insert(key, e.name);
+    }
+    for (const QString& key : tableOrder) {
+        const TableEntry& e = tables[key];
+        Stmt st(conn->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"));
+        st.bind(1, Value(e.name));
+        st.bind(2, Value(e.schema));
+        try {
+            while (st.step()) {
+                const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+                const QString ck = DbNameKey(c);
+                if (!names.contains(ck)) names.insert(ck, c);
+            }
+        } catch (const DbError&) {
+            // a view over a missing linked table: listed, no columns
+        }
+    }
+    cacheVersion = conn->catalogVersion;
+}
+
+const Database::Private::TableEntry* Database::Private::table(const QString& name) const
+{
+    ensureCatalog();
+    const auto it = tables.constFind(DbNameKey(name));
+    return it == tables.constEnd() ? nullptr : &it.value();
+}
+
+QString Database::Private::qualified(const TableEntry& e) const
+{
+    return jetsql::QuoteIdent(e.schema) + u'.' + jetsql::QuoteIdent(e.name);
+}
+
+const TableDef& Database::Private::definition(const TableEntry& e) const
+{
+    const QString key = DbNameKey(e.name);
+    auto it = defs.find(key);
+    if (it != defs.end()) return it.value();
+    TableDef def;
+    def.name = e.name;
+    def.isView = e.isView;
+    def.isLinked = e.linked;
+    bool autoinc = false;
+    {
+        Stmt st(conn->db, QStringLiteral("SELECT sql FROM %1.sqlite_schema WHERE name = ?1").arg(jetsql::QuoteIdent(e.schema)));
+        st.bind(1, Value(e.name));
+        if (st.step()) {
+            const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+            for (const jetsql::Token& t : jetsql::Tokenize(sql))
+                if (t.kind == jetsql::Tok::Ident && !t.bracketed &&
+                    t.text.compare(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive) == 0)
+                    autoinc = true;
+        }
+    }
+    Stmt st(conn->db, QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2)"));
+    st.bind(1, Value(e.name));
+    st.bind(2, Value(e.schema));
+    int pkCount = 0;
+    try {
+        while (st.step()) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+            const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+            f.type = FieldTypeOfDecl(decl);
+            if (f.type == 0) f.type = dbText;
+            f.required = sqlite3_column_int(st.get(), 2) != 0;
+            const int pk = sqlite3_column_int(st.get(), 3);
+            if (pk > 0) ++pkCount;
+            if (pk == 1 && decl.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0 && autoinc)
+                f.attributes |= dbAutoIncrField;
+            switch (f.type) {
+            case dbBoolean:
+            case dbByte: f.size = 1; break;
+            case dbInteger: f.size = 2; break;
+            case dbLong:
+            case dbSingle: f.size = 4; break;
+            case dbDouble:
+            case dbDate:
+            case dbCurrency: f.size = 8; break;
+            case dbText: f.size = TextSizeOfDecl(decl) > 0 ? TextSizeOfDecl(decl) : 255; break;
+            default: f.size = 0;
+            }
+            f.attributes |= (f.type == dbText || f.type == dbMemo) ? dbVariableField : dbFixedField;
+            if (!e.isView) f.attributes |= dbUpdatableField;
+            f.ordinal = static_cast<int>(def.fields.size());
+            f.sourceTable = e.name;
+            f.sourceField = f.name;
+            def.fields << f;
+        }
+    } catch (const DbError&) {
+    }
+    if (pkCount > 1)
+        for (FieldInfo& f : def.fields) f.attributes &= ~dbAutoIncrField;
+    return defs.insert(key, def).value();
+}
+
+qint64 Database::Private::reserveAutoNumber(const TableEntry& e)
+{
+    const QString key = e.schema + u'.' + e.name;
+    qint64 next = 1;
+    {
+        Stmt st(conn->db, QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
+                                         "coalesce((SELECT max(rowid) FROM %2), 0))")
+                              .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
+        st.bind(1, Value(e.name));
+        if (st.step()) next = sqlite3_column_int64(st.get(), 0) + 1;
+    }
+    const auto it = conn->reservedAuto.constFind(key);
+    if (it != conn->reservedAuto.constEnd() && it.value() >= next) next = it.value() + 1;
+    conn->reservedAuto.insert(key, next);
+    return next;
+}
+
+jetsql::NameScope Database::Private::scope() const
+{
+    jetsql::NameScope s;
+    s.canonical = [this](const QString& key) { return names.value(key); };
+    s.tableRef = [this](const QString& name) {
+        const TableEntry* e = table(name);
+        return e ? qualified(*e) : QString();
+    };
+    s.isView = [this](const QString& name) {
+        const TableEntry* e = table(name);
+        return e && e->isView;
+    };
+    s.ownSchema = schema;
+    return s;
+}
+
+Database::Database(std::shared_ptr<Private> d) : d_(std::move(d)) {}
+Database::~Database() { Close(); }
+
+QString Database::Name() const { return d_->path; }
+DbRole Database::Role() const { return d_->role; }
+bool Database::IsOpen() const { return d_->open && d_->conn && d_->conn->db; }
+DbWorkspace* Database::Workspace() const { return d_->workspace; }
+
+void Database::Close()
+{
+    if (!d_->open) return;
+    d_->open = false;
+    auto conn = d_->conn;
+    if (!conn || !conn->db) return;
+    std::vector<QString> release = d_->linkedSchemas;
+    release.push_back(d_->schema);
+    for (const QString& sch : release) {
+        Attached* a = conn->find(sch);
+        if (!a) continue;
+        if (--a->users > 0 || sch == QLatin1String("main")) continue;
+        if (sqlite3_get_autocommit(conn->db)) {
+            try {
+                execSql(conn->db, QStringLiteral("DETACH DATABASE %1").arg(jetsql::QuoteIdent(sch)));
+                conn->files.erase(std::remove_if(conn->files.begin(), conn->files.end(),
+                                                 [&](const Attached& x) { return x.schema == sch; }),
+                                  conn->files.end());
+                ++conn->catalogVersion;
+            } catch (const DbError&) {
+                // still in use; it stays attached until the workspace closes
+            }
+        }
+    }
+}
+
+QString Database::Translate(const QString& jetSql) const
+{
+    d_->ensureCatalog();
+    return jetsql::Translate(jetSql, d_->scope(), {}).sql;
+}
+
+long Database::Execute(const QString& jetSql, const SqlParams& params)
+{
+    d_->ensureCatalog();
+    const jetsql::Translation tr = jetsql::Translate(jetSql, d_->scope(), params);
+    if (tr.kind == jetsql::StatementKind::Select)
+        raise(kJetSyntaxInExpression, QStringLiteral("選択クエリは実行できません。(%1)").arg(jetSql), jetSql);
+    Stmt st(d_->conn->db, tr.sql);
+    st.bindAll(tr.params);
+    while (st.step()) {
+    }
+    if (tr.kind == jetsql::StatementKind::Ddl) {
+        ++d_->conn->catalogVersion;
+        return 0;
+    }
+    return sqlite3_changes(d_->conn->db);
+}
+
+Value Database::Scalar(const QString& jetSql, const SqlParams& params)
+{
+    d_->ensureCatalog();
+    const jetsql::Translation tr = jetsql::Translate(jetSql, d_->scope(), params);
+    Stmt st(d_->conn->db, tr.sql);
+    st.bindAll(tr.params);
+    if (!st.step()) return Value::null();
+    const char* decl = sqlite3_column_decltype(st.get(), 0);
+    const int type = decl ? FieldTypeOfDecl(QString::fromUtf8(decl)) : 0;
+    return ReadColumn(st.get(), 0, type, type != 0);
+}
+
+QStringList Database::TableNames(bool includeLinked) const
+{
+    d_->ensureCatalog();
+    QStringList out;
+    for (const QString& key : d_->tableOrder) {
+        const auto& e = d_->tables[key];
+        if (!e.isView && (includeLinked || !e.linked)) out << e.name;
+    }
+    return out;
+}
+
+QStringList Database::ViewNames(bool includeLinked) const
+{
+    d_->ensureCatalog();
+    QStringList out;
+    for (const QString& key : d_->tableOrder) {
+        const auto& e = d_->tables[key];
+        if (e.isView && (includeLinked || !e.linked)) out << e.name;
+    }
+    return out;
+}
+
+bool Database::TableExists(const QString& name) const { return d_->table(name) != nullptr; }
+
+std::optional<TableDef> Database::TableDefinition(const QString& name) const
+{
+    const auto* e = d_->table(name);
+    if (!e) return std::nullopt;
+    return d_->definition(*e);
+}
+
+QString Database::CanonicalTableName(const QString& name) const
+{
+    const auto* e = d_->table(name);
+    return e ? e->name : QString();
+}
+
+QString Database::CheckedTableName(const QString& name) const
+{
+    const auto* e = d_->table(name);
+    if (!e) raise(kJetTableNotFound, QStringLiteral("入力テーブルまたはクエリ '%1' が見つかりません。").arg(name));
+    return e->name;
+}
+
+QString Database::CheckedColumnName(const QString& table, const QString& column) const
+{
+    const auto* e = d_->table(table);
+    if (!e) raise(kJetTableNotFound, QStringLiteral("入力テーブルまたはクエリ '%1' が見つかりません。").arg(table));
+    const FieldInfo* f = d_->definition(*e).field(column);
+    if (!f)
+        raise(kJetItemNotFound,
+              QStringLiteral("この コレクションには、要求された名前 '%1' の項目がありません。").arg(column));
+    return f->name;
+}
+
+// ---------------------------------------------------------------- DbWorkspace
+
+DbWorkspace::DbWorkspace() : conn_(std::make_shared<Connection>()) {}
+DbWorkspace::~DbWorkspace() { Close(); }
+
+std::shared_ptr<dbimpl::Connection> DbWorkspace::connection() const { return conn_; }
+bool DbWorkspace::IsOpen() const { return conn_ != nullptr; }
+int DbWorkspace::TransactionDepth() const { return conn_ ? conn_->depth : 0; }
+
+void DbWorkspace::SetBusyTimeout(int ms)
+{
+    conn_->busyMs = ms;
+    if (conn_->db) sqlite3_busy_timeout(conn_->db, ms);
+}
+
+void DbWorkspace::SetLinkedFile(DbRole role, const QString& path) { conn_->linkPaths[static_cast<int>(role)] = path; }
+
+QString DbWorkspace::LinkedFile(DbRole role, const QString& besidePath) const
+{
+    const auto it = conn_->linkPaths.find(static_cast<int>(role));
+    if (it != conn_->linkPaths.end() && !it->second.isEmpty()) return it->second;
+    return QFileInfo(besidePath).absolutePath() + u'/' + defaultFileName(role);
+}
+
+namespace {
+
+// Attaches (or reuses) a file; returns its schema name.
+QString attachFile(Connection& c, const QString& pathIn)
+{
+    const QFileInfo fi(pathIn);
+    if (!fi.exists() || fi.isDir())
+        raise(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(pathIn));
+    const QString path = fi.canonicalFilePath();
+    for (Attached& a : c.files)
+        if (a.path == path) {
+            ++a.users;
+            return a.schema;
+        }
+    QString schema;
+    if (!c.db) {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) {
+            const DbError e = engineError(db, rc, QString());
+            sqlite3_close_v2(db);
+            throw e;
+        }
+        c.db = db;
+        sqlite3_busy_timeout(db, c.busyMs);
+        sqlite3_extended_result_codes(db, 1);
+        // A double-quoted name that matches nothing is an error, never a text.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        dbtext::RegisterFunctions(db);
+        schema = QStringLiteral("main");
+    } else {
+        schema = QStringLiteral("s%1").arg(c.nextSchemaNo++);
+        Stmt st(c.db, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(jetsql::QuoteIdent(schema)));
+        st.bind(1, Value(path));
+        st.step();
+    }
+    try {
+        // A file that is no database fails here; keep every file in rollback-journal mode.
+        Stmt probe(c.db, QStringLiteral("SELECT count(*) FROM %1.sqlite_schema").arg(jetsql::QuoteIdent(schema)));
+        probe.step();
+        Stmt jm(c.db, QStringLiteral("PRAGMA %1.journal_mode").arg(jetsql::QuoteIdent(schema)));
+        if (jm.step() && qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(jm.get(), 0)), "wal") == 0) {
+            Stmt set(c.db, QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(jetsql::QuoteIdent(schema)));
+            set.step();
+        }
+    } catch (const DbError& e) {
+        if (schema == QLatin1String("main")) {
+            sqlite3_close_v2(c.db);
+            c.db = nullptr;
+        } else {
+            try {
+                execSql(c.db, QStringLiteral("DETACH DATABASE %1").arg(jetsql::QuoteIdent(schema)));
+            } catch (const DbError&) {
+            }
+        }
+        if (e.number() == kJetUnrecognizedFormat || e.number() == kJetCannotOpen)
+            raise(e.number(), QStringLiteral("データベース '%1' の形式を認識できません。").arg(pathIn));
+        throw;
+    }
+    Attached a;
+    a.path = path;
+    a.schema = schema;
+    a.users = 1;
+    {
+        Stmt st(c.db, QStringLiteral("PRAGMA %1.application_id").arg(jetsql::QuoteIdent(schema)));
+        if (st.step()) a.role = roleFromApplicationId(sqlite3_column_int(st.get(), 0));
+    }
+    c.files.push_back(a);
+    ++c.catalogVersion;
+    return schema;
+}
+
+}  // namespace
+
+std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
+{
+    if (!conn_) raise(kJetObjectClosed, QStringLiteral("ワークスペースは閉じています。"));
+    auto d = std::make_shared<Database::Private>();
+    d->conn = conn_;
+    d->workspace = this;
+    d->path = path;
+    d->schema = attachFile(*conn_, path);
+    d->role = conn_->find(d->schema)->role;
+    if (d->role == DbRole::Input || d->role == DbRole::Output || d->role == DbRole::Aggregation) {
+        for (DbRole linked : {DbRole::Master, DbRole::Catalog}) {
+            const QString lp = LinkedFile(linked, path);
+            if (!QFileInfo::exists(lp)) continue;  // its tables are then simply missing (3078 on use)
+            try {
+                const QString s = attachFile(*conn_, lp);
+                if (s != d->schema) d->linkedSchemas.push_back(s);
+            } catch (const DbError&) {
+            }
+        }
+        // Saved queries over several files: TEMP views on this connection.
+        bool hasDefs = false;
+        {
+            Stmt st(conn_->db, QStringLiteral("SELECT 1 FROM %1.sqlite_schema WHERE name = '_fendle_linked_views'")
+                                   .arg(jetsql::QuoteIdent(d->schema)));
+            hasDefs = st.step();
+        }
+        if (hasDefs) {
+            std::vector<std::pair<QString, QString>> views;
+            {
+                Stmt st(conn_->db, QStringLiteral("SELECT name, definition FROM %1.\"_fendle_linked_views\" ORDER BY rowid")
+                                       .arg(jetsql::QuoteIdent(d->schema)));
+                while (st.step())
+                    views.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
+                                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)))});
+            }
+            for (const auto& [name, def] : views) {
+                try {
+                    d->invalidate();
+                    d->ensureCatalog();
+                    if (d->tables.contains(DbNameKey(name))) continue;
+                    const auto tr = jetsql::Translate(def, d->scope(), {});
+                    execSql(conn_->db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS %2")
+                                           .arg(jetsql::QuoteIdent(name), tr.sql));
+                    d->tempViews << name;
+                    ++conn_->catalogVersion;
+                } catch (const DbError&) {
+                    // a view whose files are not all present is left out
+                }
+            }
+        }
+    }
+    return std::shared_ptr<Database>(new Database(d));
+}
+
+void DbWorkspace::BeginTrans()
+{
+    if (!conn_ || !conn_->db) raise(kJetObjectClosed, QStringLiteral("ワークスペースにデータベースが開かれていません。"));
+    if (conn_->depth == 0) execSql(conn_->db, QStringLiteral("BEGIN"));
+    else execSql(conn_->db, QStringLiteral("SAVEPOINT fendle_sp%1").arg(conn_->depth));
+    ++conn_->depth;
+}
+
+void DbWorkspace::CommitTrans()
+{
+    if (!conn_ || !conn_->db || conn_->depth == 0)
+        raise(3034, QStringLiteral("トランザクションを開始せずに、コミットまたはロールバックしようとしました。"));
+    if (conn_->depth == 1) execSql(conn_->db, QStringLiteral("COMMIT"));
+    else execSql(conn_->db, QStringLiteral("RELEASE fendle_sp%1").arg(conn_->depth - 1));
+    --conn_->depth;
+}
+
+void DbWorkspace::Rollback()
+{
+    if (!conn_ || !conn_->db || conn_->depth == 0)
+        raise(3034, QStringLiteral("トランザクションを開始せずに、コミットまたはロールバックしようとしました。"));
+    --conn_->depth;
+    if (conn_->depth == 0) {
+        if (!sqlite3_get_autocommit(conn_->db)) execSql(conn_->db, QStringLiteral("ROLLBACK"));
+        conn_->reservedAuto.clear();
+    } else {
+        execSql(conn_->db, QStringLiteral("ROLLBACK TO fendle_sp%1").arg(conn_->depth));
+        execSql(conn_->db, QStringLiteral("RELEASE fendle_sp%1").arg(conn_->depth));
+    }
+    ++conn_->catalogVersion;  // DDL inside the transaction may be undone
+}
+
+void DbWorkspace::Close()
+{
+    if (!conn_) return;
+    if (conn_->db && !sqlite3_get_autocommit(conn_->db)) sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    conn_->close();
+    conn_.reset();
+}
+
+// ---------------------------------------------------------------- compaction
+
+void SetCompactHookForTest(std::function<bool(const QString&)> hook) { g_compactHook = std::move(hook); }
+
+bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* error)
+{
+    const auto failWith = [&](long number, const QString& text) {
+        if (error) *error = ErrInfo{number, text, QStringLiteral("DAO")};
+        return false;
+    };
+    const QFileInfo fi(path);
+    if (!fi.exists()) return failWith(kJetFileNotFound, QStringLiteral("ファイル '%1' が見つかりません。").arg(path));
+    QString name = QFileInfo(tempName).fileName();
+    if (name.isEmpty()) name = fi.fileName() + QStringLiteral(".compact.tmp");
+    const QString temp = fi.absolutePath() + u'/' + name;
+    if (QFileInfo(temp).canonicalFilePath() == fi.canonicalFilePath())
+        return failWith(kErrInvalidArgument, QStringLiteral("一時ファイルがデータベースと同じです。"));
+    if (QFileInfo::exists(temp) && !QFile::remove(temp))
+        return failWith(kJetDiskError, QStringLiteral("一時ファイル '%1' を削除できません。").arg(temp));
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(fi.absoluteFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 3000);
+        dbtext::RegisterFunctions(db);
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray t = temp.toUtf8();
+            sqlite3_bind_text(st, 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_OK) {
+        const DbError e = engineError(db, rc, QStringLiteral("VACUUM INTO"));
+        sqlite3_close_v2(db);
+        QFile::remove(temp);
+        return failWith(e.number(), e.info().description);
+    }
+    sqlite3_close_v2(db);
+    if (g_compactHook && !g_compactHook(temp)) {
+        QFile::remove(temp);
+        return failWith(kJetDiskError, QStringLiteral("データベースの最適化を完了できませんでした。元のファイルはそのままです。"));
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
+        QFile::remove(temp);
+        return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。").arg(path));
+    }
+    return true;
+}
+
+}  // namespace fendle
