@@ -208,6 +208,15 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
             b.exec(QStringLiteral("PRAGMA user_version=1"));
             b.exec(QStringLiteral("BEGIN"));
             b.exec(schema);
+            // Further schema pieces: <db>.d/*.sql in name order.
+            const QDir pieces(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
+            if (pieces.exists()) {
+                for (const QString& f : pieces.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+                    const QString piece = readUtf8(pieces.filePath(f), &ok);
+                    if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("スキーマを読めません: ") + pieces.filePath(f));
+                    b.exec(piece);
+                }
+            }
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
             if (QFileInfo::exists(linkedPath)) {
