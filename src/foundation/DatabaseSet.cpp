@@ -208,15 +208,13 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
             b.exec(QStringLiteral("PRAGMA user_version=1"));
             b.exec(QStringLiteral("BEGIN"));
             b.exec(schema);
-            // Further schema files of the role, applied in name order.
-            const QDir partsDir(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
-            if (partsDir.exists()) {
-                const QStringList parts = partsDir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-                for (const QString& f : parts) {
-                    bool partOk = false;
-                    const QString part = readUtf8(partsDir.filePath(f), &partOk);
-                    if (!partOk) throw DbError(kJetFileNotFound, QStringLiteral("スキーマが読めません: ") + partsDir.filePath(f));
-                    b.exec(part);
+            // Further schema pieces: <db>.d/*.sql in name order.
+            const QDir pieces(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
+            if (pieces.exists()) {
+                for (const QString& f : pieces.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+                    const QString piece = readUtf8(pieces.filePath(f), &ok);
+                    if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("スキーマを読めません: ") + pieces.filePath(f));
+                    b.exec(piece);
                 }
             }
             // Saved queries over several files.

@@ -12,6 +12,8 @@ ProgramDatabases AppDb;
 
 namespace {
 
+std::function<void(int)> g_openHook;
+
 const QString kCrLf = QStringLiteral("\r\n");
 QString errorTitle() { return QStringLiteral("エラーメッセージ"); }
 QString numbered(const ErrInfo& e) { return e.description + u'[' + QString::number(e.number) + u']'; }
@@ -75,8 +77,10 @@ bool OpenRecordsetDb(Database* db, const QString& tableName, RecordsetPtr& rs, c
 {
     rs.reset();
     int failures = 0;
+    int attempt = 0;
     for (;;) {
         ErrInfo err;
+        if (g_openHook) g_openHook(++attempt);
         try {
             if (!db) throw DbError(kJetObjectClosed, QStringLiteral("オブジェクトが無効か、既に設定されていません。"));
             RecordsetPtr opened = db->OpenRecordset(sql, mode, params);
@@ -100,6 +104,8 @@ bool OpenRecordsetDb(Database* db, const QString& tableName, RecordsetPtr& rs, c
         return false;
     }
 }
+
+void SetOpenRecordsetHookForTest(std::function<void(int)> hook) { g_openHook = std::move(hook); }
 
 bool OpenRecordset(const QString& tableName, RecordsetPtr& rs, const QString& sql, bool askRetry, int mode,
                    const SqlParams& params)

@@ -14,6 +14,7 @@
 #include "platform/db/Db.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace fendle {
@@ -58,6 +59,8 @@ inline bool OpenRecordsetDb(const DatabasePtr& db, const QString& tableName, Rec
 {
     return OpenRecordsetDb(db.get(), tableName, rs, sql, askRetry, mode, params);
 }
+// Test hook: called before every attempt of OpenRecordsetDb (1, 2, ...).
+void SetOpenRecordsetHookForTest(std::function<void(int attempt)> hook);
 // OpenRecordsetDb on AppDb.InputDb.
 bool OpenRecordset(const QString& tableName, RecordsetPtr& rs, const QString& sql, bool askRetry, int mode,
                    const SqlParams& params = {});

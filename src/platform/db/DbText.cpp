@@ -468,7 +468,6 @@ bool JetLike(const QString& text, const QString& pattern)
 void RegisterFunctions(sqlite3* db)
 {
     std::call_once(g_weightsOnce, buildWeights);
-    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, collate);
     sqlite3_create_collation(db, "JA", SQLITE_UTF8, nullptr, collate);
     const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     struct F {

@@ -1,6 +1,7 @@
 #pragma once
 // Text rules of the database layer: name folding, the Japanese collation
-// (registered as NOCASE and JA on every connection), Jet's Like matching and
+// (registered as JA on every connection; the adapter adds it to ORDER BY
+// terms), Jet's Like matching and
 // the SQL functions the adapter maps Jet functions to.
 
 #include <QString>

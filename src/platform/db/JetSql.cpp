@@ -87,6 +87,16 @@ std::vector<Token> Tokenize(const QString& sql)
             continue;
         }
         const int start = i;
+        if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {  // comment to the end of the line
+            while (i < n && sql[i] != u'\n') ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const int e = static_cast<int>(sql.indexOf(QLatin1String("*/"), i + 2));
+            if (e < 0) fail(QStringLiteral("閉じていないコメント"), sql);
+            i = e + 2;
+            continue;
+        }
         if (c == u'[' || c == u'`') {
             const QChar close = c == u'[' ? u']' : u'`';
             const int e = static_cast<int>(sql.indexOf(close, i + 1));
@@ -455,6 +465,47 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         }
     }
 
+    // ORDER BY on text follows the Japanese order: every term gets COLLATE JA
+    // (numbers are not affected by a collation).
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!(isWord(t[i], "ORDER") && isWord(t[i + 1], "BY"))) continue;
+        size_t k = i + 2;
+        for (;;) {
+            const size_t start = k;
+            int depth = 0;
+            while (k < t.size()) {
+                if (t[k].kind == Tok::LParen) ++depth;
+                else if (t[k].kind == Tok::RParen) {
+                    if (depth == 0) break;
+                    --depth;
+                } else if (depth == 0 && (t[k].kind == Tok::Comma || isWord(t[k], "LIMIT") || isWord(t[k], "UNION")))
+                    break;
+                ++k;
+            }
+            size_t end = k;  // one past the term
+            if (end > start && (isWord(t[end - 1], "ASC") || isWord(t[end - 1], "DESC"))) --end;
+            bool hasCollate = false;
+            for (size_t j = start; j < end; ++j)
+                if (isWord(t[j], "COLLATE")) hasCollate = true;
+            if (end > start && !hasCollate) {
+                Toks ins{mk(Tok::Ident, QStringLiteral("COLLATE")), mk(Tok::Ident, QStringLiteral("JA"))};
+                if (end - start > 1) {
+                    t.insert(t.begin() + static_cast<long>(end), mk(Tok::RParen, QStringLiteral(")")));
+                    t.insert(t.begin() + static_cast<long>(start), mk(Tok::LParen, QStringLiteral("(")));
+                    end += 2;
+                    k += 2;
+                }
+                t.insert(t.begin() + static_cast<long>(end), ins.begin(), ins.end());
+                k += 2;
+            }
+            if (k < t.size() && t[k].kind == Tok::Comma) {
+                ++k;
+                continue;
+            }
+            break;
+        }
+    }
+
     // Aliases defined in the statement (AS x, and bare table aliases below).
     QHash<QString, QString> aliases;
     for (size_t i = 0; i + 1 < t.size(); ++i)
@@ -626,6 +677,10 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                     lv.expectTable = false;
                 }
                 out << upper;
+                break;
+            }
+            if (i > 0 && isWord(t[i - 1], "COLLATE")) {
+                out << k.text;  // collation name
                 break;
             }
             if (nextIsParen && !lv.expectTable) {

@@ -139,8 +139,8 @@ TEST(Recordset, FindFirstAndFindNextWithJetCriteria)
     EXPECT_EQ(rs->Fields(QStringLiteral("名前")).Str(), QStringLiteral("コイ"));
     rs->FindNext(QStringLiteral("業務コード = 2"));
     EXPECT_TRUE(rs->NoMatch());
-    rs->FindFirst(QStringLiteral("名前 = 'ABC' AND 確認 = False"));
-    EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Lng(), 4);
+    rs->FindFirst(QStringLiteral("備考 = 'B' AND 確認 = False"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Lng(), 2);
     rs->FindFirst(QStringLiteral("入力順１ > ? AND Not 数 Is Null"), {Value(3)});
     EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Lng(), 4);
     rs->FindLast(QStringLiteral("名前 Like '*イ*'"));
