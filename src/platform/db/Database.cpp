@@ -544,20 +544,35 @@ const TableDef& Database::Private::definition(const TableEntry& e) const
     return defs.insert(key, def).value();
 }
 
-qint64 Database::Private::reserveAutoNumber(const TableEntry& e)
+qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8)
 {
-    const QString key = e.schema + u'.' + e.name;
-    qint64 next = 1;
-    {
-        Stmt st(conn->db, QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
-                                         "coalesce((SELECT max(rowid) FROM %2), 0))")
-                              .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
-        st.bind(1, Value(e.name));
-        if (st.step()) next = sqlite3_column_int64(st.get(), 0) + 1;
-    }
     const auto it = conn->reservedAuto.constFind(key);
-    if (it != conn->reservedAuto.constEnd() && it.value() >= next) next = it.value() + 1;
-    conn->reservedAuto.insert(key, next);
+    // Inside a transaction that already wrote this file no other program can
+    // add rows, so the last number handed out in it is still the highest.
+    if (it != conn->reservedAuto.constEnd() && conn->depth > 0 && it->tx == conn->txCounter &&
+        sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE) {
+        const qint64 next = it->last + 1;
+        auto w = conn->reservedAuto.find(key);
+        w->last = next;
+        return next;
+    }
+    auto& st = autoStmts[key];
+    if (!st)
+        st = std::make_unique<Stmt>(conn->db,
+                                    QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
+                                                   "coalesce((SELECT max(rowid) FROM %2), 0))")
+                                        .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
+    st->bind(1, Value(e.name));
+    qint64 next = 1;
+    try {
+        if (st->step()) next = sqlite3_column_int64(st->get(), 0) + 1;
+    } catch (...) {
+        st->reset();
+        throw;
+    }
+    st->reset();
+    if (it != conn->reservedAuto.constEnd() && it->last >= next) next = it->last + 1;
+    conn->reservedAuto[key] = {next, conn->depth > 0 ? conn->txCounter : 0};
     return next;
 }
 
@@ -589,6 +604,7 @@ void Database::Close()
 {
     if (!d_->open) return;
     d_->open = false;
+    d_->autoStmts.clear();
     auto conn = d_->conn;
     if (!conn || !conn->db) return;
     std::vector<QString> release = d_->linkedSchemas;
@@ -742,7 +758,8 @@ QString attachFile(Connection& c, const QString& pathIn)
     QString schema;
     if (!c.db) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // One connection per workspace, used from one thread: no API mutex needed.
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const DbError e = engineError(db, rc, QString());
             sqlite3_close_v2(db);
@@ -792,6 +809,11 @@ QString attachFile(Connection& c, const QString& pathIn)
     {
         Stmt st(c.db, QStringLiteral("PRAGMA %1.application_id").arg(jetsql::QuoteIdent(schema)));
         if (st.step()) a.role = roleFromApplicationId(sqlite3_column_int(st.get(), 0));
+    }
+    if (a.role == DbRole::Unknown) {
+        // A file made elsewhere: its standard name tells the role.
+        for (DbRole r : {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog})
+            if (fi.fileName().compare(defaultFileName(r), Qt::CaseInsensitive) == 0) a.role = r;
     }
     c.files.push_back(a);
     ++c.catalogVersion;
@@ -857,7 +879,10 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
 void DbWorkspace::BeginTrans()
 {
     if (!conn_ || !conn_->db) raise(kJetObjectClosed, QStringLiteral("ワークスペースにデータベースが開かれていません。"));
-    if (conn_->depth == 0) execSql(conn_->db, QStringLiteral("BEGIN"));
+    if (conn_->depth == 0) {
+        execSql(conn_->db, QStringLiteral("BEGIN"));
+        ++conn_->txCounter;
+    }
     else execSql(conn_->db, QStringLiteral("SAVEPOINT fendle_sp%1").arg(conn_->depth));
     ++conn_->depth;
 }

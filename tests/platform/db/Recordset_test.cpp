@@ -388,3 +388,18 @@ TEST(Compaction, SurvivesFailureBetweenCopyAndRename)
     EXPECT_EQ(db->Role(), DbRole::Input);
     EXPECT_EQ(column(*db, QStringLiteral("SELECT Count(*) FROM T_魚")), QStringList{"5"});
 }
+
+TEST(Catalog, FilesWithoutRoleAreKnownByTheirStandardNames)
+{
+    TempFolder tmp;
+    MakeDbFile(tmp.file(QStringLiteral("Input.mdb")), DbRole::Unknown, QStringLiteral("CREATE TABLE T_a (x INTEGER);"));
+    MakeDbFile(tmp.file(QStringLiteral("Mokuroku.mdb")), DbRole::Unknown,
+               QStringLiteral("CREATE TABLE 目録 (種コード INTEGER, 種名 TEXT(50)); INSERT INTO 目録 VALUES (1, 'アユ');"));
+    DbWorkspace ws;
+    auto in = ws.OpenDatabase(tmp.file(QStringLiteral("Input.mdb")));
+    EXPECT_EQ(in->Role(), DbRole::Input);
+    EXPECT_TRUE(in->TableExists(QStringLiteral("目録")));
+    EXPECT_EQ(in->Scalar(QStringLiteral("SELECT 種名 FROM 目録 WHERE 種コード = 1")), Value(QStringLiteral("アユ")));
+    // a missing linked file (no Master.mdb here) only leaves its tables out
+    EXPECT_FALSE(in->TableExists(QStringLiteral("M_分野")));
+}
