@@ -59,7 +59,7 @@ struct FocusForm : QWidget {
         check->installEventFilter(filter);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        (void)QTest::qWaitForWindowActive(this);
     }
     QPushButton* save;
     QLineEdit* text[3];

@@ -70,7 +70,7 @@ bool becomesActive(QWidget* w)
 void activate(QWidget* w)
 {
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    (void)QTest::qWaitForWindowActive(w);
 }
 
 }  // namespace

@@ -261,7 +261,9 @@ TEST(InputChecks, TableOfCases)
             EXPECT_EQ(msgs.last().title, QStringLiteral("エラーメッセージ"));
             EXPECT_EQ(msgs.last().icon(), vbCritical);
         }
-        if (c.focus) EXPECT_EQ(QApplication::focusWidget(), c.focus(f));
+        if (c.focus) {
+            EXPECT_EQ(QApplication::focusWidget(), c.focus(f));
+        }
         if (c.after) c.after(f);
     }
 }
