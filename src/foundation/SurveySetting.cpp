@@ -14,9 +14,10 @@ QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1C
 
 QString settingTableByName(int group, const QString& name)
 {
+    // The plant forms name their setting table; any other name is the composition one.
     if (group == 3)
-        return name == QStringLiteral("T_植物相調査設定") || name.isEmpty() ? QStringLiteral("T_植物相調査設定")
-                                                                           : QStringLiteral("T_植物組成調査設定");
+        return CanonicalTableText(name) == QStringLiteral("T_植物相調査設定") ? QStringLiteral("T_植物相調査設定")
+                                                                              : QStringLiteral("T_植物組成調査設定");
     return SurveySettingTable(group);
 }
 }  // namespace

@@ -144,5 +144,33 @@ TEST_F(SurveySettingTest, LargeProjectCodesAndIdsFit)
     EXPECT_EQ(count(QStringLiteral("T_魚類調査設定"), QStringLiteral("業務コード = 50000")), 1);
 }
 
+
+TEST_F(SurveySettingTest, FailureKeepsThePreviousIdAndWritesNothing)
+{
+    unit(1, 1, 1, 1);
+    SurveyContext.調査設定ID = 77;
+    exec(QStringLiteral("DROP TABLE T_データ更新日"));  // the new row cannot be stamped
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_FALSE(FindOrCreateSurveySetting(QString()));
+    EXPECT_EQ(SurveyContext.調査設定ID, 77);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査設定")), 0) << "the added row is rolled back with its stamp";
+    exec(QStringLiteral("DROP TABLE T_魚類調査設定"));
+    EXPECT_FALSE(FindOrCreateSurveySetting(QString()));
+    EXPECT_EQ(SurveyContext.調査設定ID, 77);
+}
+
+TEST_F(SurveySettingTest, PlantFormsNameTheirSettingTable)
+{
+    unit(3, 1, 1);
+    ASSERT_TRUE(FindOrCreateSurveySetting(QStringLiteral("T_植物組成調査設定")));
+    EXPECT_EQ(count(QStringLiteral("T_植物組成調査設定")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_植物相調査設定")), 0);
+    exec(QStringLiteral("INSERT INTO T_植物相調査結果 (調査設定ID) VALUES (?)"), {Value(static_cast<int>(SurveyContext.調査設定ID))});
+    // The flora results do not use a composition setting.
+    ASSERT_TRUE(DeleteEmptySurveySetting(QStringLiteral("T_植物組成調査設定")));
+    EXPECT_EQ(count(QStringLiteral("T_植物組成調査設定")), 0);
+}
+
 }  // namespace
 }  // namespace fendle::test
