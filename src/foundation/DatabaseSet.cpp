@@ -220,15 +220,7 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
             if (QFileInfo::exists(linkedPath)) {
-                QString linked = readUtf8(linkedPath, &ok);
-                // Whole-line "--" comments become blanks (positions kept).
-                for (qsizetype at = 0; at < linked.size();) {
-                    qsizetype end = linked.indexOf(QLatin1Char('\n'), at);
-                    if (end < 0) end = linked.size();
-                    if (linked.mid(at, end - at).trimmed().startsWith(QStringLiteral("--")))
-                        for (qsizetype k = at; k < end; ++k) linked[k] = QLatin1Char(' ');
-                    at = end + 1;
-                }
+                const QString linked = readUtf8(linkedPath, &ok);
                 b.exec(QStringLiteral("CREATE TABLE \"_fendle_linked_views\" (name TEXT PRIMARY KEY, definition TEXT NOT NULL)"));
                 dbimpl::Stmt ins(b.db, QStringLiteral("INSERT INTO \"_fendle_linked_views\" (name, definition) VALUES (?1, ?2)"));
                 // Statements "CREATE VIEW name AS <select>;" split at top-level semicolons.
