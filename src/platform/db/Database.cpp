@@ -272,6 +272,25 @@ Value ReadColumn(sqlite3_stmt* s, int col, int type, bool declared)
 Value ConvertForField(const Value& v, const FieldInfo& f)
 {
     if (v.isNullOrEmpty()) return Value::null();
+    // Values that already have the field's type need no conversion.
+    switch (f.type) {
+    case dbLong:
+        if (v.type() == Value::Type::Long || v.type() == Value::Type::Integer) return v;
+        break;
+    case dbDouble:
+        if (v.type() == Value::Type::Double) return v;
+        break;
+    case dbBoolean:
+        if (v.type() == Value::Type::Boolean) return v;
+        break;
+    case dbMemo:
+        if (v.isString()) return v;
+        break;
+    case dbText:
+        if (v.isString() && (f.size <= 0 || v.rawString().size() <= f.size)) return v;
+        break;
+    default: break;
+    }
     const auto conversionError = [&]() -> DbError {
         return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));
     };
@@ -551,27 +570,46 @@ qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& 
     // add rows, so the last number handed out in it is still the highest.
     if (it != conn->reservedAuto.constEnd() && conn->depth > 0 && it->tx == conn->txCounter &&
         sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE) {
-        const qint64 next = it->last + 1;
-        auto w = conn->reservedAuto.find(key);
-        w->last = next;
-        return next;
+        auto w = conn->reservedAuto.find(key);  // non-const: the same entry
+        return ++w->last;
     }
-    auto& st = autoStmts[key];
-    if (!st)
-        st = std::make_unique<Stmt>(conn->db,
-                                    QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
-                                                   "coalesce((SELECT max(rowid) FROM %2), 0))")
-                                        .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
-    st->bind(1, Value(e.name));
+    // Claim the number in the file (sqlite_sequence), as the engine does at
+    // AddNew: an insert by another program then skips it. Outside a
+    // transaction the read and the claim run in their own write transaction.
+    const bool own = sqlite3_get_autocommit(conn->db) != 0;
+    if (own) execSql(conn->db, QStringLiteral("BEGIN IMMEDIATE"));
     qint64 next = 1;
     try {
-        if (st->step()) next = sqlite3_column_int64(st->get(), 0) + 1;
-    } catch (...) {
+        auto& st = autoStmts[key];
+        if (!st)
+            st = std::make_unique<Stmt>(
+                conn->db, QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
+                                         "coalesce((SELECT max(rowid) FROM %2), 0))")
+                              .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
+        st->bind(1, Value(e.name));
+        try {
+            if (st->step()) next = sqlite3_column_int64(st->get(), 0) + 1;
+        } catch (...) {
+            st->reset();
+            throw;
+        }
         st->reset();
+        if (it != conn->reservedAuto.constEnd() && it->last >= next) next = it->last + 1;
+        Stmt up(conn->db, QStringLiteral("UPDATE %1.sqlite_sequence SET seq = ?1 WHERE name = ?2").arg(jetsql::QuoteIdent(e.schema)));
+        up.bind(1, Value(static_cast<long long>(next)));
+        up.bind(2, Value(e.name));
+        up.step();
+        if (sqlite3_changes(conn->db) == 0) {
+            Stmt ins(conn->db, QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?2, ?1)").arg(jetsql::QuoteIdent(e.schema)));
+            ins.bind(1, Value(static_cast<long long>(next)));
+            ins.bind(2, Value(e.name));
+            ins.step();
+        }
+        if (own) execSql(conn->db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (own) sqlite3_exec(conn->db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    st->reset();
-    if (it != conn->reservedAuto.constEnd() && it->last >= next) next = it->last + 1;
     conn->reservedAuto[key] = {next, conn->depth > 0 ? conn->txCounter : 0};
     return next;
 }

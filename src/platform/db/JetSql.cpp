@@ -647,7 +647,6 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
     bool topSelectList = false;
     long fromOut = -1;
     bool topOrderBy = false;
-    long orderOut = -1;
     size_t paramIndex = 0;
     bool inDdlCreateIndex = false;
 
@@ -725,17 +724,13 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             }
             break;
         }
-        case Tok::Op:
-            if (depth == 0 && topSelectList && k.text == QLatin1String("*")) {
-            }
-            out << k.text;
-            break;
+        case Tok::Op: out << k.text; break;
         case Tok::Ident: {
             const bool nextIsParen = i + 1 < t.size() && t[i + 1].kind == Tok::LParen;
             const bool nextIsDot = i + 1 < t.size() && t[i + 1].kind == Tok::Dot;
             const bool prevIsDot = i > 0 && t[i - 1].kind == Tok::Dot;
             const QString upper = k.text.toUpper();
-            if (!k.bracketed && isSqlKeyword(upper) && !(lv.expectTable && !nextIsDot && !isSqlKeyword(upper))) {
+            if (!k.bracketed && isSqlKeyword(upper)) {
                 // keywords
                 if (upper == QLatin1String("TRUE")) {
                     out << QStringLiteral("-1");
@@ -786,10 +781,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                     if (depth == 0 && (upper == QLatin1String("GROUP") || upper == QLatin1String("HAVING") ||
                                        upper == QLatin1String("UNION")))
                         single = false;
-                    if (depth == 0 && upper == QLatin1String("ORDER")) {
-                        topOrderBy = true;
-                        orderOut = out.size();
-                    }
+                    if (depth == 0 && upper == QLatin1String("ORDER")) topOrderBy = true;
                 } else if (upper == QLatin1String("DISTINCT") && depth == 0) {
                     single = false;
                 } else if (upper == QLatin1String("IF") || upper == QLatin1String("NOT") ||
@@ -874,7 +866,6 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         if (topOrderBy) out << (QStringLiteral(", ") + q);
         else out << (QStringLiteral("ORDER BY ") + q);
     }
-    Q_UNUSED(orderOut);
     if (!limit.isEmpty()) out << (QStringLiteral("LIMIT ") + limit);
 
     // Join with blanks, but none around dots and before commas/closing parens.

@@ -185,9 +185,8 @@ void Recordset::Requery()
             p.readType.push_back(type);
             p.declared.push_back(type != 0);
             p.writeName.push_back(write);
-            Value dflt = Value::null();
             p.fields << f;
-            p.defaults.push_back(dflt);
+            p.defaults.push_back(Value::null());
         }
         for (int i = 0; i < p.fields.size(); ++i) {
             const FieldInfo& f = p.fields[i];
@@ -415,6 +414,16 @@ void Recordset::MovePrevious()
     pos_ = -1;
 }
 
+void Recordset::Move(long n)
+{
+    if (n == 0) {
+        requireCurrent();
+        return;
+    }
+    for (long k = 0; k < n && !atEof_; ++k) MoveNext();
+    for (long k = 0; k > n && !atBof_; --k) MovePrevious();
+}
+
 bool Recordset::MoveToRowId(qint64 rowid)
 {
     for (long i = 0; i < rowCount(); ++i)
@@ -579,10 +588,7 @@ void Recordset::Update()
         storeRow(rowCount(), buffer_);
         rowids_.push_back(rowid);
         deleted_.push_back(0);
-        lastModified_ = rowid;
-        if (atBof_ && atEof_) {
-            // an empty recordset that just got its first row: DAO leaves no current row
-        }
+        lastModified_ = rowid;  // the position stays where it was (EOF stays EOF)
     } else {
         const qint64 rowid = rowids_[pos_];
         if (any) {

@@ -42,6 +42,7 @@ public:
     fendle::Value Value() const;
     // Writes into the edit buffer; raises 3020 outside AddNew/Edit.
     Field& operator=(const fendle::Value& v);
+    // Assigning a field copies its value (rs!a = rs!b), not the handle.
     Field& operator=(const Field& other) { return *this = other.Value(); }
     void SetValue(const fendle::Value& v) { *this = v; }
 
@@ -79,6 +80,9 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveLast();
+    // Moves n rows from the current one (negative: back); past either end
+    // the position is BOF or EOF.
+    void Move(long n);
     // Number of rows (deleted ones not counted). All rows are read at open,
     // so this is the full count without MoveLast.
     long RecordCount() const;

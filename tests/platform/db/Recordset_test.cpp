@@ -126,6 +126,15 @@ TEST(Recordset, NavigationAndCounts)
     EXPECT_THROW(rs->MovePrevious(), DbError);
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Lng(), 1);
+    rs->Move(3);
+    EXPECT_EQ(rs->Fields(0).Lng(), 4);
+    rs->Move(-2);
+    EXPECT_EQ(rs->Fields(0).Lng(), 2);
+    rs->Move(10);
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_TRUE(rs->MoveToRowId(3));
+    EXPECT_EQ(rs->Fields(0).Lng(), 3);
+    EXPECT_FALSE(rs->MoveToRowId(99));
 }
 
 TEST(Recordset, FindFirstAndFindNextWithJetCriteria)
@@ -402,4 +411,21 @@ TEST(Catalog, FilesWithoutRoleAreKnownByTheirStandardNames)
     EXPECT_EQ(in->Scalar(QStringLiteral("SELECT 種名 FROM 目録 WHERE 種コード = 1")), Value(QStringLiteral("アユ")));
     // a missing linked file (no Master.mdb here) only leaves its tables out
     EXPECT_FALSE(in->TableExists(QStringLiteral("M_分野")));
+}
+
+TEST(Recordset, AutoNumberIsClaimedAtAddNewAgainstOtherPrograms)
+{
+    SmallSet set;
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_魚 WHERE ID = 0"));
+    rs->AddNew();
+    EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Lng(), 6);
+    // another program adds a row meanwhile: it gets the next number, not ours
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(set.inputPath.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO T_魚 (業務コード) VALUES (9)", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_last_insert_rowid(other), 7);
+    sqlite3_close(other);
+    rs->Fields(QStringLiteral("業務コード")) = Value(8);
+    rs->Update();
+    EXPECT_EQ(column(*set.input, QStringLiteral("SELECT 業務コード FROM T_魚 WHERE ID IN (6, 7)")), (QStringList{"8", "9"}));
 }
