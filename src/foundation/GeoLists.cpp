@@ -139,9 +139,11 @@ bool LoadWaterSystemList(int32_t region)
 bool LoadWaterSystemTable(std::vector<WaterSystemRow>& list, int32_t region)
 {
     using R = WaterSystemRow;
+    // The official part names its columns, so the trailing ORDER BY of the
+    // UNION finds them by name.
     const QString official = QStringLiteral(
-        "SELECT 水系マスタ.地整都道府県コード, 水系マスタ.水系コード, 水系マスタ.水系名, 地整都道府県マスタ.管轄区分コード, "
-        "False As 未掲載フラグ FROM 水系マスタ INNER JOIN 地整都道府県マスタ ON 水系マスタ.地整都道府県コード = "
+        "SELECT 水系マスタ.地整都道府県コード AS 地整都道府県コード, 水系マスタ.水系コード AS 水系コード, 水系マスタ.水系名 AS 水系名, "
+        "地整都道府県マスタ.管轄区分コード AS 管轄区分コード, False As 未掲載フラグ FROM 水系マスタ INNER JOIN 地整都道府県マスタ ON 水系マスタ.地整都道府県コード = "
         "地整都道府県マスタ.地整都道府県コード ");
     const QString unlisted = QStringLiteral(
         "SELECT 水系_未掲載.地整都道府県コード, 水系_未掲載.水系コード, 水系_未掲載.水系名, 地整都道府県マスタ.管轄区分コード, "
