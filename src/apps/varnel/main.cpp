@@ -1,9 +1,8 @@
-// Varnel: the main program.
+// Varnel: the main program. Start-up checks settings and databases, loads
+// the master cache and shows the main window of the edition; the program
+// runs while that window is open.
 
-#include "foundation/ErrorBox.h"
-#include "foundation/Settings.h"
-#include "foundation/c_Log_40.h"
-#include "platform/ui/MessageService.h"
+#include "foundation/Startup.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
@@ -14,15 +13,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnel"));
-    c_Log_40 log;
-    log.setLogFile(AppPath() + QStringLiteral("/Input.log"));
-    log.setLogFlag(true);
-    SetAppLog(&log);
-    if (!LoadSettings()) return 1;
-    c_Tabulon_40 report;
-    report.SetAppFolder(AppPath());
-    MessageService::show(QStringLiteral("メイン画面はまだ利用できません。（この版には業務一覧画面が含まれていません）"),
-                         vbInformation, QStringLiteral("Varnel"));
-    SetAppLog(nullptr);
-    return 0;
+    SetReportObjectFactory([](const QString& folder) {
+        auto report = std::make_shared<c_Tabulon_40>();
+        report->SetAppFolder(folder);
+        return report;
+    });
+    QWidget* window = Main();
+    if (!window) return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
 }

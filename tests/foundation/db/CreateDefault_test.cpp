@@ -52,8 +52,8 @@ TEST(CreateDefault, BuildsDatabaseSetThatSqliteOpens)
     for (const char* t : {"T_データ更新日", "WT_業務更新テーブル", "WT_文献更新テーブル", "T_調査基本情報", "T_調査基本情報_ダム湖"})
         EXPECT_TRUE(tables.split(u'\n').contains(QString::fromUtf8(t))) << t << " in " << tables.toStdString();
     EXPECT_EQ(runSqlite(data + QStringLiteral("/Master.mdb"),
-                        QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = 'T_調査基本情報'")),
-              QStringLiteral("1"));
+                        QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = 'T_調査対象河川流域'")),
+              QStringLiteral("1001"));
     // the settings files beside the program point at the new set
     EXPECT_EQ(ReadIniValue(prog + QStringLiteral("/TovDB.ini"), QStringLiteral("DataBase"), QStringLiteral("Input"), QString()),
               QFileInfo(data).absoluteFilePath() + QStringLiteral("/Input.mdb"));

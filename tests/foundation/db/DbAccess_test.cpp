@@ -25,10 +25,10 @@ TEST(DbAccess, FreshSetOpensWithBookkeepingTables)
     RecordsetPtr rs;
     ASSERT_TRUE(OpenRecordset(QStringLiteral("テーブル名称マスタ"), rs,
                               QStringLiteral("SELECT * FROM テーブル名称マスタ WHERE テーブル名称 = ?"), false, kRsReadOnly,
-                              {QStringLiteral("T_調査基本情報")}));
+                              {QStringLiteral("T_調査対象河川流域")}));
     ASSERT_FALSE(rs->Eof());
-    EXPECT_EQ(rs->Fields(QStringLiteral("テーブル番号")).Lng(), 1);
-    EXPECT_EQ(rs->Fields(QStringLiteral("様式分類コード")).Int(), 0);
+    EXPECT_EQ(rs->Fields(QStringLiteral("テーブル番号")).Lng(), 1001);
+    EXPECT_EQ(rs->Fields(QStringLiteral("様式分類コード")).Int(), 1);
     CloseRecordset(rs);
     EXPECT_FALSE(rs);
     CloseRecordset(rs);  // a cleared reference: nothing happens
@@ -62,7 +62,7 @@ TEST(DbAccess, LinkedSavedQueryJoinsInputAndMaster)
     EXPECT_TRUE(TableExists(AppDb.InputDb, QStringLiteral("Q_データ更新一覧")));
     AppDb.InputDb->Execute(QStringLiteral("INSERT INTO T_データ更新日 (業務コード, テーブル番号, 様式分類コード, 更新日) "
                                           "VALUES (?, ?, ?, ?)"),
-                           {5, 2, 1, Value(QDate(2016, 4, 1))});
+                           {5, 1001, 1, Value(QDate(2016, 4, 1))});
     RecordsetPtr rs;
     ASSERT_TRUE(OpenRecordset(QStringLiteral("Q_データ更新一覧"), rs,
                               QStringLiteral("SELECT * FROM Q_データ更新一覧 WHERE 業務コード = 5"), false, 1));
@@ -294,7 +294,7 @@ TEST(DbAccess, TableMaintenanceRoutines)
     EXPECT_TRUE(p2.empty());
 
     EXPECT_EQ(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
-                               QStringLiteral("テーブル名称"), Value(2)),
+                               QStringLiteral("テーブル名称"), Value(1001)),
               Value(QStringLiteral("T_調査対象河川流域")));
     EXPECT_TRUE(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
                                  QStringLiteral("テーブル名称"), Value(99999))

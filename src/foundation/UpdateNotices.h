@@ -1,0 +1,55 @@
+#pragma once
+// Menu gating and update notices of the group data menu All_Main and the
+// stage menus of the seven survey groups. Step buttons and arrow images
+// carry their step tag in the widget property "Tag"; arrow images carry
+// their control-array name ("Image2", "Image3", "Image4") in the property
+// "ControlArray" (or as the start of their object name), so the gating works
+// on any form. Menus are found among the open widgets by object name
+// (the form's class name: "All_Main", "Gyo_M_Genti", ...).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+namespace fendle {
+
+// Marks a step button or arrow image of a menu.
+void SetStepTag(QWidget* control, const QString& tag);
+void SetArrowImage(QLabel* image, const QString& arrayName, const QString& tag = QString());
+
+// An open form by its name; nullptr when none is open.
+QWidget* FindOpenForm(const QString& formName);
+
+// Opens or closes one step: buttons with the tag are enabled or disabled,
+// arrow images with the tag show the step-open or step-closed picture.
+void MarkMenuStep(QWidget* form, const QString& tag, bool open);
+
+QString GetSheetClassName(int sheetClass);
+int GetErrorCheckClass(int32_t tableNo);
+QString GetTableDisplayName(int32_t tableNo);
+
+// Gates All_Main (the open one, or the form given); returns whether the
+// project has target rivers.
+bool RefreshKeikakuMark(QWidget* allMain = nullptr);
+// Gates the group menu of SurveyContext's menu stage.
+void RefreshMenuMarks();
+void GateKeikakuMenu(int32_t gyomuCode, int groupCode, bool open, QWidget* menu = nullptr);
+void GateBKikitoriMenu(int32_t gyomuCode, int groupCode, QWidget* menu = nullptr);
+void GateGentiMenu(int32_t gyomuCode, int groupCode, QWidget* menu = nullptr);
+
+// The stage menu names of a group.
+QString KeikakuMenuName(int group);
+QString GentiMenuName(int group);  // by edition and, for plants, the sub-item; empty when none
+
+// Runs the four notice checks for the open project; false when a check
+// failed (the notices found before it are in `notices`).
+bool CollectUpdateNotices(QStringList& notices);
+// The notices joined with CR LF.
+QString UpdateNoticeText();
+// Shows the notices in All_Main's txtMessage (the open All_Main, or the form given).
+void ShowUpdateNotices(QWidget* allMain = nullptr);
+
+}  // namespace fendle
