@@ -226,7 +226,7 @@ CREATE TABLE "異名" (
 CREATE INDEX "IX_異名_異名和名" ON "異名" ("異名和名");
 CREATE INDEX "IX_異名_整列番号" ON "異名" ("整列番号");
 
--- The catalog as one sheet: one row per species, and one row for every higher
+-- The catalog as one sheet: one row for each species, and one row for every higher
 -- taxon that has no taxon below it, with the codes, the scientific names and
 -- the Japanese names of all nine ranks side by side. Looking up a taxon of any
 -- rank takes the first row whose code at that rank matches.
