@@ -35,7 +35,8 @@ using RecordsetPtr = std::unique_ptr<Recordset>;
 using DatabasePtr = std::shared_ptr<Database>;
 using WorkspacePtr = std::shared_ptr<DbWorkspace>;
 
-// Sets ws to the program's workspace (a new one when it is not set).
+// Sets ws (when not set or closed) to the program's one workspace,
+// AppDb.DbWorkspace, creating it when needed.
 void OpenWorkspace(WorkspacePtr& ws);
 // Close the object when set, then clear the reference; nothing when cleared.
 void CloseWorkspace(WorkspacePtr& ws);
@@ -99,6 +100,57 @@ inline bool TableExists(const DatabasePtr& db, const QString& name) { return Tab
 // the file name of tempPath is used); the original stays until the compacted
 // copy replaces it in one rename.
 bool CompactDb(const QString& path, const QString& tempPath, bool showError);
+
+// ---- Further routines of the module (table maintenance and lookups).
+// Values are always bound parameters; table and column names are checked
+// against the catalog. Each failure shows the engine's description and
+// "[number]" in a box titled "エラーメッセージ" (except BuildInCondition,
+// ListIndexes and ListTables) and gives false / 0.
+
+// "[field] In (?)" with the list (duplicates removed, first kept; the list is
+// replaced by the duplicate-free one) appended to params; "" for an empty list.
+QString BuildInCondition(const QString& field, QList<Value>& values, SqlParams& params);
+// "[field] Is Null" for an empty or Null value, else "[field] = ?" with the value appended.
+QString BuildInCondition(const QString& field, const Value& value, SqlParams& params);
+// The result field of the first row whose key field equals key; Empty when none.
+Value LookupFieldValue(Database* db, const QString& table, const QString& keyField, const QString& resultField,
+                       const Value& key);
+// kind 0 MIN, 1 MAX, 2 COUNT of field, with an optional condition; 0 when the
+// query fails, has no row or gives Null.
+long GetAggregate(Database* db, const QString& table, const QString& field, int kind, const QString& condition,
+                  const SqlParams& params = {});
+// Adds a column of a DAO type (DbFieldType) and size; false when it exists.
+bool AddField(Database* db, const QString& table, const QString& name, int type, int size);
+// Drops a column; false when it does not exist.
+bool DropField(Database* db, const QString& table, const QString& name);
+// Creates an index over "a;b" or "a, b" (a leading "-" sorts descending).
+bool AddIndex(Database* db, const QString& table, const QString& indexName, const QString& fieldList);
+bool DropIndex(Database* db, const QString& table, const QString& indexName);
+struct IndexInfo {
+    QString name;
+    bool primary = false;
+    bool unique = false;
+    QStringList fields;
+};
+bool ListIndexes(Database* db, const QString& table, QList<IndexInfo>& out);
+// With dropAll every index of the table is dropped first; then the listed
+// ones (primary keys excepted: they belong to the table) are created.
+bool RebuildIndexes(const QList<IndexInfo>& indexes, Database* db, const QString& table, bool dropAll);
+// Changes a column's type: the column is renamed to name & "___tmp___", a
+// column of the old name and the new type is added (at the end of the table),
+// the values are copied row by row (a value that does not convert is left
+// Null), and the renamed column is dropped; indexes over the column are
+// made again over the new one. All in one transaction.
+bool ChangeFieldType(Database* db, const QString& table, const QString& field, int newType, int size = 0);
+struct TableListEntry {
+    QString name;
+    int kind = 0;  // 1 linked table, 2 hidden (saved query of a linked file or over several files), 0 own
+    QString lastUpdated;  // the file's modification time (SQLite keeps none per table)
+    QString created;
+};
+// Tables and views of db; the flags leave out linked tables, hidden ones
+// (the TEMP views of saved queries over several files) and views.
+bool ListTables(Database* db, QList<TableListEntry>& out, bool skipLinked, bool skipHidden, bool skipViews);
 
 // Start-up and shutdown of the main program's handles: opens the workspace
 // and InputDb, MasterDb, MokurokuDb from AppConfig (each attempted; each

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace fendle {
@@ -272,6 +273,25 @@ Value ReadColumn(sqlite3_stmt* s, int col, int type, bool declared)
 Value ConvertForField(const Value& v, const FieldInfo& f)
 {
     if (v.isNullOrEmpty()) return Value::null();
+    // Values that already have the field's type need no conversion.
+    switch (f.type) {
+    case dbLong:
+        if (v.type() == Value::Type::Long || v.type() == Value::Type::Integer) return v;
+        break;
+    case dbDouble:
+        if (v.type() == Value::Type::Double) return v;
+        break;
+    case dbBoolean:
+        if (v.type() == Value::Type::Boolean) return v;
+        break;
+    case dbMemo:
+        if (v.isString()) return v;
+        break;
+    case dbText:
+        if (v.isString() && (f.size <= 0 || v.rawString().size() <= f.size)) return v;
+        break;
+    default: break;
+    }
     const auto conversionError = [&]() -> DbError {
         return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));
     };
@@ -451,19 +471,40 @@ void Database::Private::ensureCatalog() const
         const TableEntry& e = tables[key];
         names.insert(key, e.name);
     }
+    // Column names of every table and view, one statement per schema.
+    std::vector<QString> schemaNames;
     for (const QString& key : tableOrder) {
-        const TableEntry& e = tables[key];
-        Stmt st(conn->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"));
-        st.bind(1, Value(e.name));
-        st.bind(2, Value(e.schema));
-        try {
+        const QString& sch = tables[key].schema;
+        if (std::find(schemaNames.begin(), schemaNames.end(), sch) == schemaNames.end()) schemaNames.push_back(sch);
+    }
+    for (const QString& sch : schemaNames) {
+        const auto addColumns = [&](const QString& sql, const QString& table) {
+            Stmt st(conn->db, sql);
+            if (!table.isEmpty()) st.bind(1, Value(table));
             while (st.step()) {
                 const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
                 const QString ck = DbNameKey(c);
                 if (!names.contains(ck)) names.insert(ck, c);
             }
+        };
+        const QString q = jetsql::QuoteIdent(sch);
+        try {
+            addColumns(QStringLiteral("SELECT p.name FROM %1.sqlite_schema AS m, pragma_table_info(m.name, '%2') AS p "
+                                      "WHERE m.type IN ('table','view') AND substr(m.name,1,7) <> 'sqlite_'")
+                           .arg(q, QString(sch).replace(u'\'', QStringLiteral("''"))),
+                       QString());
         } catch (const DbError&) {
-            // a view over a missing linked table: listed, no columns
+            // a view over a missing table breaks the joined form: read table by table
+            for (const QString& key : tableOrder) {
+                const TableEntry& e = tables[key];
+                if (e.schema != sch) continue;
+                try {
+                    addColumns(QStringLiteral("SELECT name FROM pragma_table_info(?1, '%1')")
+                                   .arg(QString(sch).replace(u'\'', QStringLiteral("''"))),
+                               e.name);
+                } catch (const DbError&) {
+                }
+            }
         }
     }
     cacheVersion = conn->catalogVersion;
@@ -544,20 +585,54 @@ const TableDef& Database::Private::definition(const TableEntry& e) const
     return defs.insert(key, def).value();
 }
 
-qint64 Database::Private::reserveAutoNumber(const TableEntry& e)
+qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8)
 {
-    const QString key = e.schema + u'.' + e.name;
+    const auto it = conn->reservedAuto.constFind(key);
+    // Inside a transaction that already wrote this file no other program can
+    // add rows, so the last number handed out in it is still the highest.
+    if (it != conn->reservedAuto.constEnd() && conn->depth > 0 && it->tx == conn->txCounter &&
+        sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE) {
+        auto w = conn->reservedAuto.find(key);  // non-const: the same entry
+        return ++w->last;
+    }
+    // Claim the number in the file (sqlite_sequence), as the engine does at
+    // AddNew: an insert by another program then skips it. Outside a
+    // transaction the read and the claim run in their own write transaction.
+    const bool own = sqlite3_get_autocommit(conn->db) != 0;
+    if (own) execSql(conn->db, QStringLiteral("BEGIN IMMEDIATE"));
     qint64 next = 1;
-    {
-        Stmt st(conn->db, QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
+    try {
+        auto& st = autoStmts[key];
+        if (!st)
+            st = std::make_unique<Stmt>(
+                conn->db, QStringLiteral("SELECT max(coalesce((SELECT seq FROM %1.sqlite_sequence WHERE name = ?1), 0), "
                                          "coalesce((SELECT max(rowid) FROM %2), 0))")
                               .arg(jetsql::QuoteIdent(e.schema), qualified(e)));
-        st.bind(1, Value(e.name));
-        if (st.step()) next = sqlite3_column_int64(st.get(), 0) + 1;
+        st->bind(1, Value(e.name));
+        try {
+            if (st->step()) next = sqlite3_column_int64(st->get(), 0) + 1;
+        } catch (...) {
+            st->reset();
+            throw;
+        }
+        st->reset();
+        if (it != conn->reservedAuto.constEnd() && it->last >= next) next = it->last + 1;
+        Stmt up(conn->db, QStringLiteral("UPDATE %1.sqlite_sequence SET seq = ?1 WHERE name = ?2").arg(jetsql::QuoteIdent(e.schema)));
+        up.bind(1, Value(static_cast<long long>(next)));
+        up.bind(2, Value(e.name));
+        up.step();
+        if (sqlite3_changes(conn->db) == 0) {
+            Stmt ins(conn->db, QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?2, ?1)").arg(jetsql::QuoteIdent(e.schema)));
+            ins.bind(1, Value(static_cast<long long>(next)));
+            ins.bind(2, Value(e.name));
+            ins.step();
+        }
+        if (own) execSql(conn->db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (own) sqlite3_exec(conn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
-    const auto it = conn->reservedAuto.constFind(key);
-    if (it != conn->reservedAuto.constEnd() && it.value() >= next) next = it.value() + 1;
-    conn->reservedAuto.insert(key, next);
+    conn->reservedAuto[key] = {next, conn->depth > 0 ? conn->txCounter : 0};
     return next;
 }
 
@@ -589,6 +664,7 @@ void Database::Close()
 {
     if (!d_->open) return;
     d_->open = false;
+    d_->autoStmts.clear();
     auto conn = d_->conn;
     if (!conn || !conn->db) return;
     std::vector<QString> release = d_->linkedSchemas;
@@ -742,7 +818,8 @@ QString attachFile(Connection& c, const QString& pathIn)
     QString schema;
     if (!c.db) {
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // One connection per workspace, used from one thread: no API mutex needed.
+        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const DbError e = engineError(db, rc, QString());
             sqlite3_close_v2(db);
@@ -793,6 +870,11 @@ QString attachFile(Connection& c, const QString& pathIn)
         Stmt st(c.db, QStringLiteral("PRAGMA %1.application_id").arg(jetsql::QuoteIdent(schema)));
         if (st.step()) a.role = roleFromApplicationId(sqlite3_column_int(st.get(), 0));
     }
+    if (a.role == DbRole::Unknown) {
+        // A file made elsewhere: its standard name tells the role.
+        for (DbRole r : {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog})
+            if (fi.fileName().compare(defaultFileName(r), Qt::CaseInsensitive) == 0) a.role = r;
+    }
     c.files.push_back(a);
     ++c.catalogVersion;
     return schema;
@@ -835,20 +917,30 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
                     views.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
                                      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)))});
             }
+            d->invalidate();
+            d->ensureCatalog();
             for (const auto& [name, def] : views) {
                 try {
-                    d->invalidate();
-                    d->ensureCatalog();
                     if (d->tables.contains(DbNameKey(name))) continue;
                     const auto tr = jetsql::Translate(def, d->scope(), {});
                     execSql(conn_->db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS %2")
                                            .arg(jetsql::QuoteIdent(name), tr.sql));
                     d->tempViews << name;
-                    ++conn_->catalogVersion;
+                    // known at once to the views that follow
+                    d->tables.insert(DbNameKey(name), Database::Private::TableEntry{QStringLiteral("temp"), name, true, true});
+                    d->tableOrder << DbNameKey(name);
+                    d->names.insert(DbNameKey(name), name);
+                    Stmt cols(conn_->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, 'temp')"));
+                    cols.bind(1, Value(name));
+                    while (cols.step()) {
+                        const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0)));
+                        if (!d->names.contains(DbNameKey(c))) d->names.insert(DbNameKey(c), c);
+                    }
                 } catch (const DbError&) {
                     // a view whose files are not all present is left out
                 }
             }
+            d->cacheVersion = conn_->catalogVersion;  // the cache now includes the views
         }
     }
     return std::shared_ptr<Database>(new Database(d));
@@ -857,7 +949,10 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
 void DbWorkspace::BeginTrans()
 {
     if (!conn_ || !conn_->db) raise(kJetObjectClosed, QStringLiteral("ワークスペースにデータベースが開かれていません。"));
-    if (conn_->depth == 0) execSql(conn_->db, QStringLiteral("BEGIN"));
+    if (conn_->depth == 0) {
+        execSql(conn_->db, QStringLiteral("BEGIN"));
+        ++conn_->txCounter;
+    }
     else execSql(conn_->db, QStringLiteral("SAVEPOINT fendle_sp%1").arg(conn_->depth));
     ++conn_->depth;
 }

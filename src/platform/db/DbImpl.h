@@ -25,7 +25,12 @@ struct Connection {
     int nextSchemaNo = 1;
     int busyMs = 3000;
     std::map<int, QString> linkPaths;       // DbRole -> file
-    QHash<QString, qint64> reservedAuto;    // "schema.table" -> last AutoNumber handed out
+    struct Reserved {
+        qint64 last = 0;   // last AutoNumber handed out
+        quint64 tx = 0;    // transaction it was handed out in
+    };
+    QHash<QString, Reserved> reservedAuto;  // "schema.table" -> reservation
+    quint64 txCounter = 0;                  // outermost transactions begun
     ~Connection();
     void close();
     Attached* find(const QString& schema);
@@ -93,6 +98,7 @@ struct Database::Private {
     mutable QHash<QString, TableEntry> tables;    // name key -> table
     mutable QStringList tableOrder;               // keys in catalog order
     mutable QHash<QString, TableDef> defs;        // name key -> definition
+    std::map<QString, std::unique_ptr<dbimpl::Stmt>> autoStmts;  // next AutoNumber queries
 
     void requireOpen() const;
     void ensureCatalog() const;
@@ -101,7 +107,8 @@ struct Database::Private {
     const TableEntry* table(const QString& name) const;
     const TableDef& definition(const TableEntry& e) const;
     QString qualified(const TableEntry& e) const;
-    qint64 reserveAutoNumber(const TableEntry& e);
+    // key: "schema.table"; schemaUtf8: the schema name as UTF-8.
+    qint64 reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8);
 };
 
 }  // namespace fendle

@@ -237,20 +237,6 @@ void resultText(sqlite3_context* ctx, const QString& s)
     const QByteArray b = s.toUtf8();
     sqlite3_result_text(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
 }
-void resultValue(sqlite3_context* ctx, const Value& v)
-{
-    switch (v.type()) {
-    case Value::Type::Null:
-    case Value::Type::Empty: sqlite3_result_null(ctx); break;
-    case Value::Type::Boolean: sqlite3_result_int(ctx, v.rawBool() ? -1 : 0); break;
-    case Value::Type::Integer:
-    case Value::Type::Long: sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v.rawNumber())); break;
-    case Value::Type::Single:
-    case Value::Type::Double: sqlite3_result_double(ctx, v.rawNumber()); break;
-    case Value::Type::Date: resultText(ctx, jetsql::DateText(v.rawDate())); break;
-    case Value::Type::String: resultText(ctx, v.rawString()); break;
-    }
-}
 bool anyNull(int argc, sqlite3_value** argv)
 {
     for (int i = 0; i < argc; ++i)

@@ -327,6 +327,131 @@ void flattenJoinParens(Toks& t)
     }
 }
 
+// UPDATE A INNER JOIN B ON c [INNER JOIN C ON d] SET A.x = B.y [WHERE w]
+//   ->  UPDATE A SET x = B.y FROM B, C WHERE (c) AND (d) [AND (w)]
+// Only inner joins, and every SET target in the first table (or its alias).
+void rewriteUpdateJoin(Toks& t, const QString& sql)
+{
+    size_t set = 1;
+    while (set < t.size() && !isWord(t[set], "SET")) ++set;
+    if (set >= t.size()) fail(QStringLiteral("UPDATE に SET がありません"), sql);
+    bool joined = false;
+    for (size_t i = 1; i < set; ++i)
+        if (isWord(t[i], "JOIN") || t[i].kind == Tok::Comma) joined = true;
+    if (!joined) return;
+    // The join part without its grouping parentheses (those right after
+    // UPDATE, JOIN or another grouping parenthesis); ON conditions keep theirs.
+    std::vector<bool> drop(set, false);
+    for (size_t i = 1; i < set; ++i) {
+        if (t[i].kind != Tok::LParen) continue;
+        if (i == 1 || isWord(t[i - 1], "JOIN") || (t[i - 1].kind == Tok::LParen && drop[i - 1])) {
+            const size_t c = matchParen(t, i);
+            if (c >= set) fail(QStringLiteral("括弧が対応していません"), sql);
+            drop[i] = drop[c] = true;
+        }
+    }
+    Toks j;
+    for (size_t i = 1; i < set; ++i)
+        if (!drop[i]) j.push_back(t[i]);
+    struct Ref {
+        Toks tokens;  // table [alias]
+        QString qualifier;
+    };
+    std::vector<Ref> refs;
+    std::vector<Toks> conds;
+    size_t i = 0;
+    const auto readRef = [&]() {
+        Ref r;
+        if (i >= j.size() || j[i].kind != Tok::Ident || isKeywordTok(j[i]))
+            fail(QStringLiteral("UPDATE の結合を解釈できません"), sql);
+        r.tokens.push_back(j[i]);
+        r.qualifier = j[i].text;
+        ++i;
+        if (i < j.size() && isWord(j[i], "AS")) ++i;
+        if (i < j.size() && j[i].kind == Tok::Ident && !isKeywordTok(j[i])) {
+            r.tokens.push_back(mk(Tok::Ident, QStringLiteral("AS")));  // SQLite wants AS before an alias here
+            r.tokens.push_back(j[i]);
+            r.qualifier = j[i].text;
+            ++i;
+        }
+        refs.push_back(r);
+    };
+    readRef();
+    while (i < j.size()) {
+        if (isWord(j[i], "INNER")) ++i;
+        if (i < j.size() && (isWord(j[i], "LEFT") || isWord(j[i], "RIGHT") || isWord(j[i], "OUTER")))
+            fail(QStringLiteral("外部結合を含む UPDATE は扱えません"), sql);
+        if (i >= j.size() || !isWord(j[i], "JOIN")) fail(QStringLiteral("UPDATE の結合を解釈できません"), sql);
+        ++i;
+        readRef();
+        if (i >= j.size() || !isWord(j[i], "ON")) fail(QStringLiteral("UPDATE の結合に ON がありません"), sql);
+        ++i;
+        Toks c;
+        int depth = 0;
+        while (i < j.size() && !(depth == 0 && (isWord(j[i], "INNER") || isWord(j[i], "JOIN") ||
+                                                 isWord(j[i], "LEFT") || isWord(j[i], "RIGHT")))) {
+            if (j[i].kind == Tok::LParen) ++depth;
+            if (j[i].kind == Tok::RParen) --depth;
+            c.push_back(j[i++]);
+        }
+        conds.push_back(c);
+    }
+    // SET list up to WHERE at depth 0.
+    size_t where = set + 1;
+    int depth = 0;
+    while (where < t.size() && !(depth == 0 && isWord(t[where], "WHERE"))) {
+        if (t[where].kind == Tok::LParen) ++depth;
+        if (t[where].kind == Tok::RParen) --depth;
+        ++where;
+    }
+    Toks setList(t.begin() + static_cast<long>(set) + 1, t.begin() + static_cast<long>(where));
+    const QString targetKey = DbNameKey(refs[0].qualifier);
+    // Drop the target's qualifier from each assignment target; any other target is refused.
+    Toks newSet;
+    depth = 0;
+    bool atTarget = true;
+    for (size_t k = 0; k < setList.size(); ++k) {
+        const Token& tok = setList[k];
+        if (atTarget && tok.kind == Tok::Ident && k + 2 < setList.size() && setList[k + 1].kind == Tok::Dot) {
+            if (DbNameKey(tok.text) != targetKey)
+                fail(QStringLiteral("UPDATE は最初のテーブルの列だけを更新できます"), sql);
+            k += 1;  // skip qualifier and dot; the column follows
+            newSet.push_back(setList[k + 1]);
+            ++k;
+            atTarget = false;
+            continue;
+        }
+        if (tok.kind == Tok::LParen) ++depth;
+        if (tok.kind == Tok::RParen) --depth;
+        atTarget = depth == 0 && tok.kind == Tok::Comma;
+        newSet.push_back(tok);
+    }
+    Toks out;
+    out.push_back(t[0]);
+    out.insert(out.end(), refs[0].tokens.begin(), refs[0].tokens.end());
+    out.push_back(mk(Tok::Ident, QStringLiteral("SET")));
+    out.insert(out.end(), newSet.begin(), newSet.end());
+    out.push_back(mk(Tok::Ident, QStringLiteral("FROM")));
+    for (size_t r = 1; r < refs.size(); ++r) {
+        if (r > 1) out.push_back(mk(Tok::Comma, QStringLiteral(",")));
+        out.insert(out.end(), refs[r].tokens.begin(), refs[r].tokens.end());
+    }
+    out.push_back(mk(Tok::Ident, QStringLiteral("WHERE")));
+    for (size_t c = 0; c < conds.size(); ++c) {
+        if (c > 0) out.push_back(mk(Tok::Ident, QStringLiteral("AND")));
+        out.push_back(mk(Tok::LParen, QStringLiteral("(")));
+        out.insert(out.end(), conds[c].begin(), conds[c].end());
+        out.push_back(mk(Tok::RParen, QStringLiteral(")")));
+    }
+    if (where < t.size()) {
+        out.push_back(mk(Tok::Ident, QStringLiteral("AND")));
+        out.push_back(mk(Tok::LParen, QStringLiteral("(")));
+        out.insert(out.end(), t.begin() + static_cast<long>(where) + 1, t.end());
+        out.push_back(mk(Tok::RParen, QStringLiteral(")")));
+    }
+    t = out;
+}
+
 const QHash<QString, QString>& functionMap()
 {
     static const QHash<QString, QString> m = {
@@ -411,11 +536,9 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             }
         }
         if (depth != 0) fail(QStringLiteral("括弧が対応していません"), jetSql);
-        if (tr.kind == StatementKind::Update)
-            for (size_t i = 1; i < t.size() && !isWord(t[i], "SET"); ++i)
-                if (isWord(t[i], "JOIN") || t[i].kind == Tok::Comma)
-                    fail(QStringLiteral("結合を含む UPDATE は扱えません"), jetSql);
     }
+
+    if (tr.kind == StatementKind::Update) rewriteUpdateJoin(t, jetSql);
 
     // DELETE * FROM / DELETE T.* FROM
     if (tr.kind == StatementKind::Delete) {
@@ -524,7 +647,6 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
     bool topSelectList = false;
     long fromOut = -1;
     bool topOrderBy = false;
-    long orderOut = -1;
     size_t paramIndex = 0;
     bool inDdlCreateIndex = false;
 
@@ -602,17 +724,13 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             }
             break;
         }
-        case Tok::Op:
-            if (depth == 0 && topSelectList && k.text == QLatin1String("*")) {
-            }
-            out << k.text;
-            break;
+        case Tok::Op: out << k.text; break;
         case Tok::Ident: {
             const bool nextIsParen = i + 1 < t.size() && t[i + 1].kind == Tok::LParen;
             const bool nextIsDot = i + 1 < t.size() && t[i + 1].kind == Tok::Dot;
             const bool prevIsDot = i > 0 && t[i - 1].kind == Tok::Dot;
             const QString upper = k.text.toUpper();
-            if (!k.bracketed && isSqlKeyword(upper) && !(lv.expectTable && !nextIsDot && !isSqlKeyword(upper))) {
+            if (!k.bracketed && isSqlKeyword(upper)) {
                 // keywords
                 if (upper == QLatin1String("TRUE")) {
                     out << QStringLiteral("-1");
@@ -663,10 +781,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                     if (depth == 0 && (upper == QLatin1String("GROUP") || upper == QLatin1String("HAVING") ||
                                        upper == QLatin1String("UNION")))
                         single = false;
-                    if (depth == 0 && upper == QLatin1String("ORDER")) {
-                        topOrderBy = true;
-                        orderOut = out.size();
-                    }
+                    if (depth == 0 && upper == QLatin1String("ORDER")) topOrderBy = true;
                 } else if (upper == QLatin1String("DISTINCT") && depth == 0) {
                     single = false;
                 } else if (upper == QLatin1String("IF") || upper == QLatin1String("NOT") ||
@@ -751,7 +866,6 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         if (topOrderBy) out << (QStringLiteral(", ") + q);
         else out << (QStringLiteral("ORDER BY ") + q);
     }
-    Q_UNUSED(orderOut);
     if (!limit.isEmpty()) out << (QStringLiteral("LIMIT ") + limit);
 
     // Join with blanks, but none around dots and before commas/closing parens.

@@ -3,6 +3,7 @@
 #include "platform/db/DbImpl.h"
 #include "platform/text/Vb.h"
 
+#include <array>
 #include <map>
 
 namespace fendle {
@@ -26,8 +27,11 @@ struct Recordset::Private {
     bool autoIsRowid = false;
     std::vector<QString> writeName;
     std::vector<Value> defaults;
-    std::map<QString, std::unique_ptr<Stmt>> insertCache;
-    std::map<QString, std::unique_ptr<Stmt>> updateCache;
+    using Mask = std::array<quint64, 4>;  // a Jet table has at most 255 fields
+    std::map<Mask, std::unique_ptr<Stmt>> insertCache;
+    std::map<Mask, std::unique_ptr<Stmt>> updateCache;
+    QString autoKey;
+    QByteArray baseSchemaUtf8;
     std::unique_ptr<Stmt> deleteStmt;
     bool open = true;
 
@@ -94,6 +98,8 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mo
             p->updatable = true;
             p->base = *e;
             p->baseRef = d_->qualified(*e);
+            p->autoKey = e->schema + u'.' + e->name;
+            p->baseSchemaUtf8 = e->schema.toUtf8();
         }
     }
     std::unique_ptr<Recordset> rs(new Recordset(std::move(p)));
@@ -114,7 +120,11 @@ void Recordset::Close()
     d_->updateCache.clear();
     d_->deleteStmt.reset();
     d_->open = false;
-    rows_.clear();
+    cells_.clear();
+    rowids_.clear();
+    deleted_.clear();
+    texts_.clear();
+    deletedCount_ = 0;
     atBof_ = atEof_ = true;
     editMode_ = 0;
 }
@@ -175,9 +185,8 @@ void Recordset::Requery()
             p.readType.push_back(type);
             p.declared.push_back(type != 0);
             p.writeName.push_back(write);
-            Value dflt = Value::null();
             p.fields << f;
-            p.defaults.push_back(dflt);
+            p.defaults.push_back(Value::null());
         }
         for (int i = 0; i < p.fields.size(); ++i) {
             const FieldInfo& f = p.fields[i];
@@ -204,18 +213,40 @@ void Recordset::Requery()
                     p.defaults[i] = ConvertForField(dv.value(p.writeName[i]), p.fields[i]);
         }
     }
-    rows_.clear();
+    cells_.clear();
+    rowids_.clear();
+    deleted_.clear();
+    texts_.clear();
+    deletedCount_ = 0;
     const int nf = static_cast<int>(p.fields.size());
     while (st.step()) {
-        Row r;
-        r.values.reserve(nf);
-        for (int i = 0; i < nf; ++i) r.values.push_back(ReadColumn(s, p.fields[i].ordinal, p.readType[i], p.declared[i]));
-        if (p.rowidCol >= 0) r.rowid = sqlite3_column_int64(s, p.rowidCol);
-        rows_.push_back(std::move(r));
+        for (int i = 0; i < nf; ++i) {
+            const int col = p.fields[i].ordinal;
+            Cell c;
+            switch (sqlite3_column_type(s, col)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER:
+                c.kind = Cell::Int;
+                c.i = sqlite3_column_int64(s, col);
+                break;
+            case SQLITE_FLOAT:
+                c.kind = Cell::Real;
+                c.d = sqlite3_column_double(s, col);
+                break;
+            default:
+                c.kind = Cell::Text;
+                c.s = static_cast<qint32>(texts_.size());
+                texts_.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                                                   sqlite3_column_bytes(s, col)));
+            }
+            cells_.push_back(c);
+        }
+        rowids_.push_back(p.rowidCol >= 0 ? sqlite3_column_int64(s, p.rowidCol) : -1);
+        deleted_.push_back(0);
     }
     editMode_ = 0;
     buffer_.clear();
-    if (rows_.empty()) {
+    if (rowids_.empty()) {
         atBof_ = atEof_ = true;
         pos_ = -1;
     } else {
@@ -228,34 +259,121 @@ void Recordset::Requery()
 
 bool Recordset::Eof() const { return atEof_; }
 bool Recordset::Bof() const { return atBof_; }
-bool Recordset::validIndex(long i) const { return i >= 0 && i < static_cast<long>(rows_.size()) && !rows_[i].deleted; }
+bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
 
-long Recordset::RecordCount() const
+// Cells are typed on read as the column reader would type the stored value.
+Value Recordset::rowValue(long row, int col) const
 {
-    long n = 0;
-    for (const Row& r : rows_)
-        if (!r.deleted) ++n;
-    return n;
+    const Cell& c = cells_[static_cast<size_t>(row) * d_->fields.size() + col];
+    const int type = d_->readType[col];
+    const bool declared = d_->declared[col];
+    switch (c.kind) {
+    case Cell::Null: return Value::null();
+    case Cell::Int:
+        if (declared) {
+            switch (type) {
+            case dbBoolean: return Value(c.i != 0);
+            case dbByte:
+            case dbInteger:
+                if (c.i >= INT16_MIN && c.i <= INT16_MAX) return Value(static_cast<int16_t>(c.i));
+                break;
+            case dbSingle: return Value(static_cast<float>(c.i));
+            case dbDouble:
+            case dbCurrency: return Value(static_cast<double>(c.i));
+            case dbText:
+            case dbMemo: return Value(QString::number(c.i));
+            default: break;
+            }
+        }
+        return Value(static_cast<long long>(c.i));
+    case Cell::Real:
+        if (declared && type == dbBoolean) return Value(c.d != 0);
+        if (declared && type == dbSingle) return Value(static_cast<float>(c.d));
+        if (declared && (type == dbText || type == dbMemo)) return Value(vb::NumberText(c.d));
+        return Value(c.d);
+    case Cell::Text:
+        if (declared && type == dbDate) {
+            QDateTime d;
+            if (jetsql::ParseDateText(texts_[c.s], d)) return Value(d);
+        }
+        return Value(texts_[c.s]);
+    }
+    return Value::null();
 }
+
+std::vector<Value> Recordset::rowValues(long row) const
+{
+    std::vector<Value> v;
+    const int nf = FieldCount();
+    v.reserve(nf);
+    for (int c = 0; c < nf; ++c) v.push_back(rowValue(row, c));
+    return v;
+}
+
+Recordset::Cell Recordset::toCell(const Value& v)
+{
+    Cell c;
+    switch (v.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null: break;
+    case Value::Type::Boolean:
+        c.kind = Cell::Int;
+        c.i = v.rawBool() ? -1 : 0;
+        break;
+    case Value::Type::Integer:
+    case Value::Type::Long:
+        c.kind = Cell::Int;
+        c.i = static_cast<qint64>(v.rawNumber());
+        break;
+    case Value::Type::Single:
+    case Value::Type::Double:
+        c.kind = Cell::Real;
+        c.d = v.rawNumber();
+        break;
+    case Value::Type::String:
+        c.kind = Cell::Text;
+        c.s = static_cast<qint32>(texts_.size());
+        texts_.push_back(v.rawString());
+        break;
+    case Value::Type::Date:
+        c.kind = Cell::Text;
+        c.s = static_cast<qint32>(texts_.size());
+        texts_.push_back(jetsql::DateText(v.rawDate()));
+        break;
+    }
+    return c;
+}
+
+void Recordset::storeRow(long row, const std::vector<Value>& values)
+{
+    const size_t nf = d_->fields.size();
+    if (row == rowCount()) {
+        for (const Value& v : values) cells_.push_back(toCell(v));
+        return;
+    }
+    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = toCell(values[c]);
+}
+
+long Recordset::RecordCount() const { return rowCount() - deletedCount_; }
 
 long Recordset::AbsolutePosition() const { return (atBof_ || atEof_) ? -1 : pos_; }
 
 void Recordset::MoveFirst()
 {
     if (editMode_) CancelUpdate();
-    for (long i = 0; i < static_cast<long>(rows_.size()); ++i)
+    for (long i = 0; i < rowCount(); ++i)
         if (validIndex(i)) {
             pos_ = i;
             atBof_ = atEof_ = false;
             return;
         }
-    if (rows_.empty() || RecordCount() == 0) noCurrent();
+    noCurrent();
 }
 
 void Recordset::MoveLast()
 {
     if (editMode_) CancelUpdate();
-    for (long i = static_cast<long>(rows_.size()) - 1; i >= 0; --i)
+    for (long i = rowCount() - 1; i >= 0; --i)
         if (validIndex(i)) {
             pos_ = i;
             atBof_ = atEof_ = false;
@@ -269,7 +387,7 @@ void Recordset::MoveNext()
     if (atEof_) noCurrent();
     if (editMode_) CancelUpdate();
     long i = atBof_ ? 0 : pos_ + 1;
-    for (; i < static_cast<long>(rows_.size()); ++i)
+    for (; i < rowCount(); ++i)
         if (validIndex(i)) {
             pos_ = i;
             atBof_ = false;
@@ -284,7 +402,7 @@ void Recordset::MovePrevious()
 {
     if (atBof_) noCurrent();
     if (editMode_) CancelUpdate();
-    long i = atEof_ ? static_cast<long>(rows_.size()) - 1 : pos_ - 1;
+    long i = atEof_ ? rowCount() - 1 : pos_ - 1;
     for (; i >= 0; --i)
         if (validIndex(i)) {
             pos_ = i;
@@ -296,10 +414,20 @@ void Recordset::MovePrevious()
     pos_ = -1;
 }
 
+void Recordset::Move(long n)
+{
+    if (n == 0) {
+        requireCurrent();
+        return;
+    }
+    for (long k = 0; k < n && !atEof_; ++k) MoveNext();
+    for (long k = 0; k > n && !atBof_; --k) MovePrevious();
+}
+
 bool Recordset::MoveToRowId(qint64 rowid)
 {
-    for (long i = 0; i < static_cast<long>(rows_.size()); ++i)
-        if (validIndex(i) && rows_[i].rowid == rowid) {
+    for (long i = 0; i < rowCount(); ++i)
+        if (validIndex(i) && rowids_[i] == rowid) {
             if (editMode_) CancelUpdate();
             pos_ = i;
             atBof_ = atEof_ = false;
@@ -312,7 +440,7 @@ void Recordset::requireCurrent() const
 {
     if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
     if (atBof_ || atEof_ || pos_ < 0) noCurrent();
-    if (rows_[pos_].deleted) raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
+    if (deleted_[pos_]) raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
 }
 
 qint64 Recordset::RowId() const
@@ -320,7 +448,7 @@ qint64 Recordset::RowId() const
     if (!d_->updatable) return -1;
     if (editMode_ == 2) return bufferRowId_;
     requireCurrent();
-    return rows_[pos_].rowid;
+    return rowids_[pos_];
 }
 
 // ---------------------------------------------------------------- fields
@@ -346,11 +474,18 @@ Field Recordset::Fields(const QString& name)
     return Field(this, i);
 }
 
-const Value& Recordset::cell(int index) const
+Value Recordset::cell(int index) const
 {
     if (editMode_) return buffer_[index];
     requireCurrent();
-    return rows_[pos_].values[index];
+    return rowValue(pos_, index);
+}
+
+const Recordset::Cell* Recordset::storedCell(int index) const
+{
+    if (editMode_) return nullptr;
+    requireCurrent();
+    return &cells_[static_cast<size_t>(pos_) * d_->fields.size() + index];
 }
 
 void Recordset::setCell(int index, const Value& v)
@@ -374,13 +509,13 @@ void Recordset::AddNew()
     if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
     if (!Updatable())
         raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
-    buffer_ = d_->defaults;
+    buffer_.assign(d_->defaults.begin(), d_->defaults.end());
     dirty_.assign(buffer_.size(), false);
     for (size_t i = 0; i < buffer_.size(); ++i)
         if (!buffer_[i].isNull()) dirty_[i] = true;
     bufferRowId_ = -1;
     if (d_->autoCol >= 0) {
-        bufferRowId_ = d_->db->reserveAutoNumber(d_->base);
+        bufferRowId_ = d_->db->reserveAutoNumber(d_->base, d_->autoKey, d_->baseSchemaUtf8);
         buffer_[d_->autoCol] = Value(static_cast<long long>(bufferRowId_));
         dirty_[d_->autoCol] = true;
     }
@@ -392,9 +527,9 @@ void Recordset::Edit()
     if (!Updatable())
         raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
     requireCurrent();
-    buffer_ = rows_[pos_].values;
+    buffer_ = rowValues(pos_);
     dirty_.assign(buffer_.size(), false);
-    bufferRowId_ = rows_[pos_].rowid;
+    bufferRowId_ = rowids_[pos_];
     editMode_ = 1;
 }
 
@@ -414,15 +549,21 @@ void Recordset::Update()
     Private& p = *d_;
     sqlite3* db = p.conn();
     const int nf = static_cast<int>(p.fields.size());
-    QString mask(nf, u'0');
+    if (nf > 256) raise(kJetGeneric, QStringLiteral("フィールドが多すぎます。"));
+    Private::Mask mask{};
+    const auto on = [&](int i) { return (mask[i / 64] >> (i % 64)) & 1u; };
+    bool any = false;
     for (int i = 0; i < nf; ++i)
-        if (dirty_[i] && !p.writeName[i].isEmpty()) mask[i] = u'1';
+        if (dirty_[i] && !p.writeName[i].isEmpty()) {
+            mask[i / 64] |= quint64(1) << (i % 64);
+            any = true;
+        }
     if (editMode_ == 2) {
         auto& slot = p.insertCache[mask];
         if (!slot) {
             QStringList cols, qs;
             for (int i = 0; i < nf; ++i)
-                if (mask[i] == u'1') {
+                if (on(i)) {
                     cols << jetsql::QuoteIdent(p.writeName[i]);
                     qs << QStringLiteral("?");
                 }
@@ -434,7 +575,7 @@ void Recordset::Update()
         Stmt& st = *slot;
         int k = 0;
         for (int i = 0; i < nf; ++i)
-            if (mask[i] == u'1') st.bind(++k, buffer_[i]);
+            if (on(i)) st.bind(++k, buffer_[i]);
         try {
             st.step();
         } catch (...) {
@@ -442,30 +583,27 @@ void Recordset::Update()
             throw;
         }
         st.reset();
-        Row r;
-        r.rowid = sqlite3_last_insert_rowid(db);
-        if (p.autoCol >= 0) buffer_[p.autoCol] = Value(static_cast<long long>(r.rowid));
-        r.values = std::move(buffer_);
-        rows_.push_back(std::move(r));
-        lastModified_ = rows_.back().rowid;
-        if (atBof_ && atEof_) {
-            // an empty recordset that just got its first row: DAO leaves no current row
-        }
+        const qint64 rowid = sqlite3_last_insert_rowid(db);
+        if (p.autoCol >= 0) buffer_[p.autoCol] = Value(static_cast<long long>(rowid));
+        storeRow(rowCount(), buffer_);
+        rowids_.push_back(rowid);
+        deleted_.push_back(0);
+        lastModified_ = rowid;  // the position stays where it was (EOF stays EOF)
     } else {
-        const qint64 rowid = rows_[pos_].rowid;
-        if (mask.contains(u'1')) {
+        const qint64 rowid = rowids_[pos_];
+        if (any) {
             auto& slot = p.updateCache[mask];
             if (!slot) {
                 QStringList sets;
                 for (int i = 0; i < nf; ++i)
-                    if (mask[i] == u'1') sets << (jetsql::QuoteIdent(p.writeName[i]) + QStringLiteral(" = ?"));
+                    if (on(i)) sets << (jetsql::QuoteIdent(p.writeName[i]) + QStringLiteral(" = ?"));
                 slot = std::make_unique<Stmt>(
                     db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(p.baseRef, sets.join(QStringLiteral(", "))));
             }
             Stmt& st = *slot;
             int k = 0;
             for (int i = 0; i < nf; ++i)
-                if (mask[i] == u'1') st.bind(++k, buffer_[i]);
+                if (on(i)) st.bind(++k, buffer_[i]);
             st.bind(++k, Value(static_cast<long long>(rowid)));
             try {
                 st.step();
@@ -479,7 +617,7 @@ void Recordset::Update()
                 raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
             }
         }
-        rows_[pos_].values = std::move(buffer_);
+        storeRow(pos_, buffer_);
         lastModified_ = rowid;
     }
     editMode_ = 0;
@@ -496,7 +634,7 @@ void Recordset::Delete()
     Private& p = *d_;
     sqlite3* db = p.conn();
     if (!p.deleteStmt) p.deleteStmt = std::make_unique<Stmt>(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(p.baseRef));
-    p.deleteStmt->bind(1, Value(static_cast<long long>(rows_[pos_].rowid)));
+    p.deleteStmt->bind(1, Value(static_cast<long long>(rowids_[pos_])));
     try {
         p.deleteStmt->step();
     } catch (...) {
@@ -505,7 +643,8 @@ void Recordset::Delete()
     }
     p.deleteStmt->reset();
     if (sqlite3_changes(db) == 0) raise(kJetRecordDeleted, QStringLiteral("レコードは削除されています。"));
-    rows_[pos_].deleted = true;
+    deleted_[pos_] = 1;
+    ++deletedCount_;
 }
 
 // ---------------------------------------------------------------- find
@@ -534,10 +673,10 @@ void Recordset::find(const QString& criteria, const SqlParams& params, long star
           sql.mid(from + static_cast<int>(marker.size()));
     // Positional "?" of the criterion follow the numbered row values.
     Stmt st(d_->conn(), sql);
-    for (long i = start; i >= 0 && i < static_cast<long>(rows_.size()); i += step) {
-        if (rows_[i].deleted) continue;
+    for (long i = start; i >= 0 && i < rowCount(); i += step) {
+        if (deleted_[i]) continue;
         st.reset();
-        for (int c = 0; c < nf; ++c) st.bind(c + 1, rows_[i].values[c]);
+        for (int c = 0; c < nf; ++c) st.bind(c + 1, rowValue(i, c));
         for (size_t k = 0; k < tr.params.size(); ++k) st.bind(nf + static_cast<int>(k) + 1, tr.params[k]);
         if (st.step()) {
             pos_ = i;
@@ -550,14 +689,14 @@ void Recordset::find(const QString& criteria, const SqlParams& params, long star
 }
 
 void Recordset::FindFirst(const QString& c, const SqlParams& p) { find(c, p, 0, 1); }
-void Recordset::FindLast(const QString& c, const SqlParams& p) { find(c, p, static_cast<long>(rows_.size()) - 1, -1); }
+void Recordset::FindLast(const QString& c, const SqlParams& p) { find(c, p, rowCount() - 1, -1); }
 void Recordset::FindNext(const QString& c, const SqlParams& p)
 {
-    find(c, p, atBof_ ? 0 : (atEof_ ? static_cast<long>(rows_.size()) : pos_ + 1), 1);
+    find(c, p, atBof_ ? 0 : (atEof_ ? rowCount() : pos_ + 1), 1);
 }
 void Recordset::FindPrevious(const QString& c, const SqlParams& p)
 {
-    find(c, p, atEof_ ? static_cast<long>(rows_.size()) - 1 : (atBof_ ? -1 : pos_ - 1), -1);
+    find(c, p, atEof_ ? rowCount() - 1 : (atBof_ ? -1 : pos_ - 1), -1);
 }
 
 // ---------------------------------------------------------------- Field
@@ -578,47 +717,59 @@ Field& Field::operator=(const fendle::Value& v)
 bool Field::IsNull() const { return rs_->cell(index_).isNullOrEmpty(); }
 
 namespace {
-void requireNotNull(const Value& v, const QString& name)
+[[noreturn]] void nullError(const Field& f)
 {
-    if (v.isNullOrEmpty())
-        throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。(フィールド '%1')").arg(name));
+    throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。(フィールド '%1')").arg(f.Name()));
 }
 }  // namespace
 
+// Strict reads take the stored type directly when it already fits.
 QString Field::Str() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Text &&
+                                                            Info().type != dbDate)
+        return rs_->texts_[c->s];
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isString()) return v.rawString();
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CStr(v);
 }
 int16_t Field::Int() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Integer) return static_cast<int16_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CInt(v);
 }
 int32_t Field::Lng() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    if (const Recordset::Cell* c = rs_->storedCell(index_);
+        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX && Info().type != dbBoolean)
+        return static_cast<int32_t>(c->i);
+    const fendle::Value v = rs_->cell(index_);
+    if (v.type() == fendle::Value::Type::Long || v.type() == fendle::Value::Type::Integer)
+        return static_cast<int32_t>(v.rawNumber());
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CLng(v);
 }
 double Field::Dbl() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Real) return c->d;
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNumber() && v.type() != fendle::Value::Type::Boolean) return v.rawNumber();
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CDbl(v);
 }
 bool Field::Bool() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CBool(v);
 }
 QDateTime Field::Date() const
 {
-    const fendle::Value v = Value();
-    requireNotNull(v, Name());
+    const fendle::Value v = rs_->cell(index_);
+    if (v.isNullOrEmpty()) nullError(*this);
     return vb::CDate(v);
 }
 QString Field::StrOr(const QString& d) const

@@ -42,6 +42,7 @@ public:
     fendle::Value Value() const;
     // Writes into the edit buffer; raises 3020 outside AddNew/Edit.
     Field& operator=(const fendle::Value& v);
+    // Assigning a field copies its value (rs!a = rs!b), not the handle.
     Field& operator=(const Field& other) { return *this = other.Value(); }
     void SetValue(const fendle::Value& v) { *this = v; }
 
@@ -79,6 +80,9 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveLast();
+    // Moves n rows from the current one (negative: back); past either end
+    // the position is BOF or EOF.
+    void Move(long n);
     // Number of rows (deleted ones not counted). All rows are read at open,
     // so this is the full count without MoveLast.
     long RecordCount() const;
@@ -131,11 +135,16 @@ public:
     bool IsOpen() const;
     QString Source() const { return source_; }
 
-    // Internal.
-    struct Row {
-        std::vector<fendle::Value> values;
-        qint64 rowid = -1;
-        bool deleted = false;
+    // Internal: one stored cell, typed on read by its field's type.
+    struct Cell {
+        enum Kind : uint8_t { Null, Int, Real, Text };
+        union {
+            qint64 i;
+            double d;
+            qint32 s;  // index into the text pool
+        };
+        Kind kind = Null;
+        Cell() : i(0) {}
     };
 
 private:
@@ -144,16 +153,26 @@ private:
     struct Private;
     explicit Recordset(std::unique_ptr<Private> d);
 
-    const fendle::Value& cell(int index) const;
+    fendle::Value cell(int index) const;
+    const Cell* storedCell(int index) const;  // nullptr during AddNew/Edit
     void setCell(int index, const fendle::Value& v);
     void requireCurrent() const;
     void find(const QString& criteria, const SqlParams& params, long start, int step);
+    long rowCount() const { return static_cast<long>(rowids_.size()); }
+    fendle::Value rowValue(long row, int col) const;
+    std::vector<fendle::Value> rowValues(long row) const;
+    void storeRow(long row, const std::vector<fendle::Value>& values);
+    Cell toCell(const fendle::Value& v);
     bool validIndex(long i) const;
 
     std::unique_ptr<Private> d_;
     QString source_;
-    mutable std::vector<Row> rows_;
-    long pos_ = -1;   // index into rows_; see atBof_/atEof_
+    std::vector<Cell> cells_;      // rowCount() x FieldCount(), row by row
+    std::vector<qint64> rowids_;   // rowid of each row (-1 when not updatable)
+    std::vector<uint8_t> deleted_;
+    std::vector<QString> texts_;   // text pool of the cells
+    long deletedCount_ = 0;
+    long pos_ = -1;   // row index; see atBof_/atEof_
     bool atBof_ = true;
     bool atEof_ = true;
     int editMode_ = 0;

@@ -155,8 +155,16 @@ TEST(DbAccess, OpenDatabaseMessages)
     EXPECT_EQ(db->Role(), DbRole::Output);
     CloseDatabase(db);
     EXPECT_FALSE(db);
+    // every caller gets the program's one workspace, as the engine's workspace 0
+    WorkspacePtr other;
+    OpenWorkspace(other);
+    EXPECT_EQ(other, ws);
+    EXPECT_EQ(AppDb.DbWorkspace, ws);
     CloseWorkspace(ws);
     EXPECT_FALSE(ws);
+    OpenWorkspace(other);  // closed: a new one
+    EXPECT_TRUE(other->IsOpen());
+    CloseWorkspace(other);
 }
 
 TEST(DbAccess, DeleteWhereCountAndExistence)
@@ -261,4 +269,84 @@ TEST(DatabaseSet, BuildRejectsBadSeedAndLeavesNoFile)
     EXPECT_FALSE(BuildDatabaseFile(out.file(QStringLiteral("m2.mdb")), DbRole::Master, data.path(), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("z")));
     EXPECT_FALSE(QFile::exists(out.file(QStringLiteral("m2.mdb"))));
+}
+
+TEST(DbAccess, TableMaintenanceRoutines)
+{
+    TestDatabases dbs;
+    ASSERT_TRUE(dbs.ok()) << dbs.error().toStdString();
+    ScriptedMessages msgs;
+    Database* in = AppDb.InputDb.get();
+    for (int p : {3, 1, 3, 2})
+        in->Execute(QStringLiteral("INSERT INTO WT_文献更新テーブル VALUES (?, 1, 10, 0, Now())"), {p});
+
+    QList<Value> codes{3, 1, 3};
+    SqlParams params;
+    const QString cond = BuildInCondition(QStringLiteral("カタログコード"), codes, params);
+    EXPECT_EQ(codes.size(), 2);  // duplicates removed
+    EXPECT_EQ(GetAggregate(in, QStringLiteral("WT_文献更新テーブル"), QStringLiteral("*"), 2, cond, params), 3);
+    EXPECT_EQ(GetAggregate(in, QStringLiteral("WT_文献更新テーブル"), QStringLiteral("カタログコード"), 1, QString()), 3);
+    EXPECT_EQ(GetAggregate(in, QStringLiteral("WT_文献更新テーブル"), QStringLiteral("カタログコード"), 0,
+                           QStringLiteral("カタログコード > ?"), {5}),
+              0);  // Null
+    SqlParams p2;
+    EXPECT_EQ(BuildInCondition(QStringLiteral("x"), Value::null(), p2), QStringLiteral("[x] Is Null"));
+    EXPECT_TRUE(p2.empty());
+
+    EXPECT_EQ(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
+                               QStringLiteral("テーブル名称"), Value(2)),
+              Value(QStringLiteral("T_調査対象河川流域")));
+    EXPECT_TRUE(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
+                                 QStringLiteral("テーブル名称"), Value(99999))
+                    .isEmpty());
+
+    const QString t = QStringLiteral("WT_文献更新テーブル");
+    EXPECT_TRUE(AddField(in, t, QStringLiteral("備考"), dbText, 20));
+    EXPECT_FALSE(AddField(in, t, QStringLiteral("備考"), dbText, 20));  // exists
+    EXPECT_TRUE(AddIndex(in, t, QStringLiteral("IX_備考"), QStringLiteral("備考; -カタログコード")));
+    QList<IndexInfo> idx;
+    ASSERT_TRUE(ListIndexes(in, t, idx));
+    bool found = false;
+    for (const auto& i : idx)
+        if (i.name == QStringLiteral("IX_備考")) {
+            found = true;
+            EXPECT_EQ(i.fields, (QStringList{QStringLiteral("備考"), QStringLiteral("カタログコード")}));
+        }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(RebuildIndexes(idx, in, t, true));
+    EXPECT_TRUE(DropIndex(in, t, QStringLiteral("IX_備考")));
+    EXPECT_TRUE(DropField(in, t, QStringLiteral("備考")));
+    EXPECT_FALSE(DropField(in, t, QStringLiteral("備考")));
+
+    // 16-bit to text and back keeps the values
+    EXPECT_TRUE(ChangeFieldType(in, t, QStringLiteral("更新区分"), dbText, 10));
+    EXPECT_EQ(in->TableDefinition(t)->field(QStringLiteral("更新区分"))->type, dbText);
+    EXPECT_EQ(in->Scalar(QStringLiteral("SELECT 更新区分 FROM WT_文献更新テーブル WHERE カタログコード = 2")), Value(QStringLiteral("1")));
+    EXPECT_TRUE(ChangeFieldType(in, t, QStringLiteral("更新区分"), dbInteger));
+    EXPECT_EQ(in->Scalar(QStringLiteral("SELECT 更新区分 FROM WT_文献更新テーブル WHERE カタログコード = 2")), Value(int16_t(1)));
+    ASSERT_TRUE(ListIndexes(in, t, idx));
+    bool kept = false;
+    for (const auto& i : idx)
+        if (i.name == QStringLiteral("IX_文献更新テーブル")) kept = i.fields.contains(QStringLiteral("更新区分"));
+    EXPECT_TRUE(kept);  // the index over the changed column is there again
+    EXPECT_EQ(msgs.count(), 0);
+    for (const auto& c : msgs.calls()) ADD_FAILURE() << c.text.toStdString();
+
+    QList<TableListEntry> tables;
+    ASSERT_TRUE(ListTables(in, tables, false, false, false));
+    const auto kindOf = [&](const QString& n) {
+        for (const auto& e : tables)
+            if (e.name == n) return e.kind;
+        return -1;
+    };
+    EXPECT_EQ(kindOf(QStringLiteral("T_データ更新日")), 0);
+    EXPECT_EQ(kindOf(QStringLiteral("テーブル名称マスタ")), 1);
+    EXPECT_EQ(kindOf(QStringLiteral("Q_データ更新一覧")), 2);
+    ASSERT_TRUE(ListTables(in, tables, true, true, false));
+    EXPECT_EQ(kindOf(QStringLiteral("テーブル名称マスタ")), -1);
+    EXPECT_EQ(kindOf(QStringLiteral("Q_データ更新一覧")), -1);
+
+    // names that are not in the catalog never reach SQL
+    EXPECT_FALSE(AddField(in, QStringLiteral("T_無い"), QStringLiteral("x"), dbLong, 0));
+    EXPECT_TRUE(msgs.last().text.endsWith(QStringLiteral("[3078]")));
 }

@@ -94,7 +94,15 @@ std::vector<Case> cases()
         {"crosstab", "TRANSFORM Count(*) SELECT 名前 FROM T_魚 GROUP BY 名前 PIVOT 業務コード", {}, "#3075"},
         {"make-table query", "SELECT 名前 INTO T_新 FROM T_魚", {}, "#3075"},
         {"external database", "SELECT * FROM T_魚 IN 'other.mdb'", {}, "#3075"},
-        {"UPDATE over a join", "UPDATE T_魚 INNER JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_魚.備考 = T_区.区名", {},
+        {"UPDATE over an inner join", "UPDATE T_魚 INNER JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_魚.備考 = T_区.区名, "
+         "数 = 0 WHERE T_魚.確認 = True", {}, "上流|0;b|5;下流|0", "SELECT 備考, 数 FROM T_魚 WHERE ID IN (1, 3, 2)"},
+        {"UPDATE over parenthesised joins with aliases",
+         "UPDATE (T_魚 AS f INNER JOIN T_区 AS k ON f.業務コード = k.業務コード) INNER JOIN M_分野 ON k.業務コード = M_分野.分野コード "
+         "SET f.備考 = M_分野.分野名 & k.区名",
+         {}, "魚類上流;底生動物下流", "SELECT 備考 FROM T_魚 WHERE ID IN (1, 3)"},
+        {"UPDATE over an outer join", "UPDATE T_魚 LEFT JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_魚.備考 = T_区.区名", {},
+         "#3075"},
+        {"UPDATE of a joined table's column", "UPDATE T_魚 INNER JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_区.区名 = 'x'", {},
          "#3075"},
         {"too few parameters", "SELECT 名前 FROM T_魚 WHERE ID = ?", {}, "#3061"},
         {"unknown column", "SELECT 名前 FROM T_魚 WHERE 存在しない列 = 1", {}, "#3061"},

@@ -126,6 +126,15 @@ TEST(Recordset, NavigationAndCounts)
     EXPECT_THROW(rs->MovePrevious(), DbError);
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Lng(), 1);
+    rs->Move(3);
+    EXPECT_EQ(rs->Fields(0).Lng(), 4);
+    rs->Move(-2);
+    EXPECT_EQ(rs->Fields(0).Lng(), 2);
+    rs->Move(10);
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_TRUE(rs->MoveToRowId(3));
+    EXPECT_EQ(rs->Fields(0).Lng(), 3);
+    EXPECT_FALSE(rs->MoveToRowId(99));
 }
 
 TEST(Recordset, FindFirstAndFindNextWithJetCriteria)
@@ -387,4 +396,36 @@ TEST(Compaction, SurvivesFailureBetweenCopyAndRename)
     auto db = ws.OpenDatabase(set.inputPath);
     EXPECT_EQ(db->Role(), DbRole::Input);
     EXPECT_EQ(column(*db, QStringLiteral("SELECT Count(*) FROM T_魚")), QStringList{"5"});
+}
+
+TEST(Catalog, FilesWithoutRoleAreKnownByTheirStandardNames)
+{
+    TempFolder tmp;
+    MakeDbFile(tmp.file(QStringLiteral("Input.mdb")), DbRole::Unknown, QStringLiteral("CREATE TABLE T_a (x INTEGER);"));
+    MakeDbFile(tmp.file(QStringLiteral("Mokuroku.mdb")), DbRole::Unknown,
+               QStringLiteral("CREATE TABLE 目録 (種コード INTEGER, 種名 TEXT(50)); INSERT INTO 目録 VALUES (1, 'アユ');"));
+    DbWorkspace ws;
+    auto in = ws.OpenDatabase(tmp.file(QStringLiteral("Input.mdb")));
+    EXPECT_EQ(in->Role(), DbRole::Input);
+    EXPECT_TRUE(in->TableExists(QStringLiteral("目録")));
+    EXPECT_EQ(in->Scalar(QStringLiteral("SELECT 種名 FROM 目録 WHERE 種コード = 1")), Value(QStringLiteral("アユ")));
+    // a missing linked file (no Master.mdb here) only leaves its tables out
+    EXPECT_FALSE(in->TableExists(QStringLiteral("M_分野")));
+}
+
+TEST(Recordset, AutoNumberIsClaimedAtAddNewAgainstOtherPrograms)
+{
+    SmallSet set;
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_魚 WHERE ID = 0"));
+    rs->AddNew();
+    EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Lng(), 6);
+    // another program adds a row meanwhile: it gets the next number, not ours
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(set.inputPath.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "INSERT INTO T_魚 (業務コード) VALUES (9)", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_last_insert_rowid(other), 7);
+    sqlite3_close(other);
+    rs->Fields(QStringLiteral("業務コード")) = Value(8);
+    rs->Update();
+    EXPECT_EQ(column(*set.input, QStringLiteral("SELECT 業務コード FROM T_魚 WHERE ID IN (6, 7)")), (QStringList{"8", "9"}));
 }
