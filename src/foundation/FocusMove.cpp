@@ -90,8 +90,7 @@ void MoveFocusNext(QWidget* form)
         if (target >= positions) return;  // only controls without a position there: no match
         QWidget* w = order.fields[target];
         if (!passedOver(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            SelectAllText(w);
+            w->setFocus(Qt::TabFocusReason);  // a line edit selects its text, as with Tab
             return;
         }
         ++target;

@@ -1,6 +1,7 @@
 #include "foundation/FormStack.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace fendle {
@@ -31,9 +32,16 @@ void FormStackState::leave(QWidget* opener)
     if (depth_ > 0) --depth_;
     if (opener) {
         opener->setEnabled(true);
-        opener->activateWindow();
-        opener->raise();
-        opener->setFocus(Qt::ActiveWindowFocusReason);
+        auto focus = [w = QPointer<QWidget>(opener)]() {
+            if (!w || !w->isVisible()) return;
+            w->raise();
+            w->activateWindow();
+            w->setFocus(Qt::ActiveWindowFocusReason);
+        };
+        focus();
+        // once more after the closing child has gone from the screen, which
+        // would otherwise hand the activation elsewhere
+        QTimer::singleShot(0, opener, focus);
     }
 }
 

@@ -18,12 +18,6 @@ namespace fendle {
 
 bool ProgressCancelled = false;
 
-ProgressContext& ProgressTitleSource()
-{
-    static ProgressContext ctx;
-    return ctx;
-}
-
 namespace {
 
 QPointer<MsgFrm>& currentFrm()

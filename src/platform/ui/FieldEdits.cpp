@@ -99,6 +99,12 @@ void SetControlText(QWidget* control, const QString& text)
 
 namespace {
 
+bool sameNumber(const Value& a, const Value& b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a.rawNumber() == b.rawNumber();
+}
+
 int decimalsOf(const QString& format)
 {
     const int dot = static_cast<int>(format.indexOf(u'.'));
@@ -120,19 +126,13 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
     SetImeMode(this, ImeDisable);
     SetFormat(format_);
     connect(this, &QLineEdit::editingFinished, this, &NumberEdit::commitTyped);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        // the value follows the typing when the text is a number in range
-        Value before = value_;
-        if (t.isEmpty()) {
-            value_ = allowNull_ ? Value::null() : Value(0.0);
-        } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
-            value_ = Value(*d);
-        } else {
-            return;
-        }
-        if (!(before.isNull() && value_.isNull()) &&
-            (before.isNull() != value_.isNull() || before.rawNumber() != value_.rawNumber()))
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
+        // the value follows the typing while the text is a number in range
+        const Value now = GetValue();
+        if (!sameNumber(now, shown_)) {
+            shown_ = now;
             Q_EMIT ValueChanged();
+        }
     });
 }
 
@@ -174,7 +174,7 @@ Value NumberEdit::GetValue() const
     const QString t = text();
     if (t.isEmpty()) return allowNull_ ? Value::null() : Value(0.0);
     if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) return Value(*d);
-    return value_;
+    return value_;  // typing out of range: the value from before the edit
 }
 
 bool NumberEdit::SetValue(const Value& v)
@@ -187,8 +187,9 @@ bool NumberEdit::SetValue(const Value& v)
         if (!vb::TryCDbl(v, d) || d < min_ || d > max_) return false;
         nv = Value(d);
     }
-    const bool changed = nv.isNull() != value_.isNull() || (!nv.isNull() && nv.rawNumber() != value_.rawNumber());
+    const bool changed = !sameNumber(nv, shown_);
     value_ = nv;
+    shown_ = nv;
     settingText_ = true;
     setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
     settingText_ = false;
@@ -199,18 +200,19 @@ bool NumberEdit::SetValue(const Value& v)
 void NumberEdit::commitTyped()
 {
     const QString t = text();
-    Value before = value_;
     if (t.isEmpty()) {
         value_ = allowNull_ ? Value::null() : Value(0.0);
     } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
         value_ = Value(*d);
     }
-    // a number out of range or no number: the previous value comes back
+    // a number out of range or no number: the value from before the edit comes back
     settingText_ = true;
     setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
     settingText_ = false;
-    if (before.isNull() != value_.isNull() || (!value_.isNull() && before.rawNumber() != value_.rawNumber()))
+    if (!sameNumber(value_, shown_)) {
+        shown_ = value_;
         Q_EMIT ValueChanged();
+    }
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* e)

@@ -60,7 +60,8 @@ private:
     double min_ = -9999.9;
     double max_ = 99999.0;
     bool allowNull_ = true;
-    Value value_ = Value::null();
+    Value value_ = Value::null();  // the value at the last commit
+    Value shown_ = Value::null();  // the value last reported by ValueChanged
     bool settingText_ = false;
 };
 

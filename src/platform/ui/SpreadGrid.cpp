@@ -359,6 +359,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int) { rowsSelected_ = true; });
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -368,10 +369,15 @@ SpreadGrid::~SpreadGrid() = default;
 // --- size -----------------------------------------------------------------
 
 int SpreadGrid::MaxRows() const { return model_->rows(); }
-void SpreadGrid::SetMaxRows(int n) { model_->setRows(n); }
+void SpreadGrid::SetMaxRows(int n)
+{
+    if (editor_ && editRow_ > n) commitEditor(true);
+    model_->setRows(n);
+}
 int SpreadGrid::MaxCols() const { return model_->cols(); }
 void SpreadGrid::SetMaxCols(int n)
 {
+    if (editor_ && editCol_ > n) commitEditor(true);
     const int old = model_->cols();
     model_->setCols(n);
     for (int c = old + 1; c <= n; ++c) SetColWidth(c, model_->colData(c).width);
@@ -396,6 +402,7 @@ int SpreadGrid::ActiveCol() const
 void SpreadGrid::SetActiveCell(int col, int row)
 {
     if (!model_->valid(col, row)) return;
+    rowsSelected_ = false;
     const QModelIndex i = model_->index(row - 1, col - 1);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
@@ -441,13 +448,13 @@ static bool wholeRows(const QItemSelectionModel* sm, int cols)
 
 int SpreadGrid::SelBlockCol() const
 {
-    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    if (rowsSelected_ && wholeRows(selectionModel(), MaxCols())) return -1;
     const SelBox b = selectionBox(selectionModel());
     return b.any ? b.c1 : ActiveCol();
 }
 int SpreadGrid::SelBlockCol2() const
 {
-    if (wholeRows(selectionModel(), MaxCols())) return -1;
+    if (rowsSelected_ && wholeRows(selectionModel(), MaxCols())) return -1;
     const SelBox b = selectionBox(selectionModel());
     return b.any ? b.c2 : ActiveCol();
 }
@@ -501,6 +508,7 @@ void SpreadGrid::SetAction(int action)
         const int r1 = row_ == -1 ? 1 : row_, r2 = row_ == -1 ? MaxRows() : std::min(row2_, MaxRows());
         QItemSelection sel(model_->index(r1 - 1, c1 - 1), model_->index(r2 - 1, c2 - 1));
         selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+        rowsSelected_ = col_ == -1;
         break;
     }
     case ActionClear: {
@@ -605,14 +613,16 @@ void SpreadGrid::editorOpened(QWidget* editor, int col, int row)
     pendingChange_ = false;
     editCol_ = col;
     editRow_ = row;
-    QMetaObject::invokeMethod(
-        this, [this, col, row]() { if (editor_) Q_EMIT EditModeChanged(col, row, 1, false); },
-        Qt::QueuedConnection);
 }
 
 bool SpreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    return QTableView::edit(index, trigger, event);
+    const bool had = editor_ != nullptr;
+    const bool ok = QTableView::edit(index, trigger, event);
+    // the form hears of the new editor before any typing reaches it, so its
+    // handler can still choose EditModeReplace for this cell
+    if (ok && editor_ && !had) Q_EMIT EditModeChanged(editCol_, editRow_, 1, false);
+    return ok;
 }
 
 void SpreadGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -643,7 +653,7 @@ QString SpreadGrid::editorCellText() const
     return {};
 }
 
-QWidget* SpreadGrid::openEditor() const { return editor_; }
+QWidget* SpreadGrid::openEditor() const { return editor_.data(); }
 
 bool SpreadGrid::startEditWithText(const QString& typed)
 {
@@ -906,6 +916,7 @@ bool SpreadGrid::handleKey(QKeyEvent* e, bool fromEditor)
 void SpreadGrid::keyPressEvent(QKeyEvent* e)
 {
     if (handleKey(e, false)) return;
+    if (e->modifiers() & Qt::ShiftModifier) rowsSelected_ = false;  // a keyboard block is a cell block
     QTableView::keyPressEvent(e);
 }
 
@@ -930,6 +941,7 @@ void SpreadGrid::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
+    rowsSelected_ = false;
     QTableView::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && i.isValid() && currentIndex() == i) {
         const int col = i.column() + 1, row = i.row() + 1;
@@ -1224,6 +1236,38 @@ void SpreadGrid::SetColWidth(int col, double chars)
     if (col < 1 || col > MaxCols()) return;
     model_->colData(col).width = chars;
     setColumnWidth(col - 1, static_cast<int>(chars * fontMetrics().averageCharWidth()) + 8);
+}
+
+namespace {
+double pixelsPerPoint(const QWidget* w) { return w->logicalDpiY() / 72.0; }
+}  // namespace
+
+double SpreadGrid::RowHeight(int row) const
+{
+    const int px = row >= 1 && row <= MaxRows() ? rowHeight(row - 1) : verticalHeader()->defaultSectionSize();
+    return px / pixelsPerPoint(this);
+}
+
+void SpreadGrid::SetRowHeight(int row, double points)
+{
+    const int px = std::max(1, static_cast<int>(std::lround(points * pixelsPerPoint(this))));
+    if (row == -1) {
+        verticalHeader()->setDefaultSectionSize(px);
+        for (int r = 0; r < MaxRows(); ++r) setRowHeight(r, px);
+    } else if (row >= 1 && row <= MaxRows()) {
+        setRowHeight(row - 1, px);
+    }
+}
+
+int SpreadGrid::TopRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void SpreadGrid::SetTopRow(int row)
+{
+    if (row >= 1 && row <= MaxRows()) scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 int32_t SpreadGrid::RowItemData(int row) const

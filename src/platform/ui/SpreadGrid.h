@@ -15,6 +15,7 @@
 #include "platform/text/Value.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTableView>
 
 #include <memory>
@@ -174,6 +175,11 @@ public:
 
     double ColWidth(int col) const;           // in characters
     void SetColWidth(int col, double chars);
+    // Row height in points (1/72 inch); -1 for every row.
+    double RowHeight(int row) const;
+    void SetRowHeight(int row, double points);
+    int TopRow() const;          // first row in view
+    void SetTopRow(int row);
     int32_t RowItemData(int row) const;
     void SetRowItemData(int row, int32_t data);
     QColor RowBackColor(int row) const;
@@ -219,6 +225,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    using QTableView::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -255,9 +262,10 @@ private:
     int editEnterAction_ = 0;
     int operationMode_ = OperationNormal;
     bool revertingCurrent_ = false;
+    bool rowsSelected_ = false;  // the selection was made on the row headers
     bool editing_ = false;
     QString textAtEditStart_;
-    QWidget* editor_ = nullptr;
+    QPointer<QWidget> editor_;
     int editCol_ = 0, editRow_ = 0;
     bool pendingChange_ = false;
 };

@@ -280,3 +280,17 @@ TEST(GridOps, SmallUtilities)
     NoContextMenuWndProc(&box);
     EXPECT_EQ(box.contextMenuPolicy(), Qt::NoContextMenu);
 }
+
+TEST(GridOps, MultiLinePasteGrowsAOneColumnGridToo)
+{
+    SpreadGrid g;
+    g.SetMaxCols(1);
+    g.SetMaxRows(2);
+    g.show();
+    g.SetActiveCell(1, 2);
+    ASSERT_NE(g.SelBlockCol(), -1) << "a cell of a one-column grid is no row selection";
+    QApplication::clipboard()->setText(QStringLiteral("アユ\r\nウグイ\r\n"));
+    ASSERT_TRUE(PasteToGrid(&g, QStringLiteral("MM")));
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(g.GetText(1, 3), QStringLiteral("ウグイ"));
+}

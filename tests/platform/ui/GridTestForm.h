@@ -26,7 +26,7 @@ public:
         name->setObjectName(QStringLiteral("Text1"));
         lay->addWidget(name);
         grid = new SpreadGrid(this);
-        grid->setObjectName(QStringLiteral("vaSpread1"));
+        grid->setObjectName(QStringLiteral("SS1"));
         lay->addWidget(grid);
         up = new QPushButton(QStringLiteral("上へ\n移動"), this);
         down = new QPushButton(QStringLiteral("下へ\n移動"), this);
@@ -65,7 +65,7 @@ public:
     {
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        (void)QTest::qWaitForWindowActive(this);
         grid->setFocus();
     }
 

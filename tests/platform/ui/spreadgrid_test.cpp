@@ -289,3 +289,72 @@ TEST(SpreadGrid, CheckAndButtonCellsRaiseTheirEvents)
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, 1, 2));
     EXPECT_EQ(dbl, 1);
 }
+
+TEST(SpreadGrid, EditModeEventLetsTheFormChooseReplaceOrAppend)
+{
+    GridTestForm f;
+    f.showActive();
+    // the forms' rule: typing replaces the content except in text cells
+    QList<int> modes;
+    QObject::connect(f.grid, &SpreadGrid::EditModeChanged, [&](int c, int r, int mode, bool) {
+        modes.append(mode);
+        if (mode == 1) f.grid->SetEditModeReplace(f.grid->CellTypeAt(c, r) != CellTypeEdit);
+    });
+    f.grid->SetText(1, 1, QStringLiteral("アユ"));
+    f.grid->SetText(2, 1, QStringLiteral("15"));
+    f.grid->SetActiveCell(1, 1);
+    typeInto(f.grid, QStringLiteral("科"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユ科"));
+    f.grid->SetActiveCell(2, 1);
+    typeInto(f.grid, QStringLiteral("8"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 1), QStringLiteral("8"));
+    EXPECT_EQ(modes, (QList<int>{1, 0, 1, 0}));
+    // Escape leaves the text as it was
+    f.grid->SetActiveCell(1, 1);
+    typeInto(f.grid, QStringLiteral("目"));
+    keyToFocus(f.grid, Qt::Key_Escape);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(1, 1), QStringLiteral("アユ科"));
+}
+
+TEST(SpreadGrid, ArrowKeysMoveTheActiveCellThroughLeaveCell)
+{
+    GridTestForm f;
+    f.grid->SetMaxRows(200);
+    f.showActive();
+    QList<int> newRows;
+    QObject::connect(f.grid, &SpreadGrid::LeaveCell, [&](int, int, int, int nr, bool&) { newRows.append(nr); });
+    f.grid->SetActiveCell(1, 1);
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    EXPECT_EQ(f.grid->ActiveRow(), 3);
+    EXPECT_EQ(newRows, (QList<int>{2, 3}));
+    f.grid->SetRowHeight(2, 30);
+    EXPECT_NEAR(f.grid->RowHeight(2), 30, 1);
+    f.grid->SetTopRow(150);
+    EXPECT_EQ(f.grid->TopRow(), 150);
+}
+
+TEST(SpreadGrid, ShrinkingTheGridUnderAnOpenEditorCommitsItFirst)
+{
+    GridTestForm f;
+    f.showActive();
+    int changes = 0;
+    QObject::connect(f.grid, &SpreadGrid::Change, [&](int, int) { ++changes; });
+    f.grid->SetActiveCell(1, 6);
+    typeInto(f.grid, QStringLiteral("ナマズ"));
+    ASSERT_TRUE(f.grid->EditMode());
+    f.grid->SetMaxRows(3);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(f.grid->MaxRows(), 3);
+    f.grid->SetMaxRows(6);
+    EXPECT_EQ(f.grid->GetText(1, 6), QString());
+    // the grid goes on working
+    f.grid->SetActiveCell(1, 2);
+    typeInto(f.grid, QStringLiteral("コイ"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(1, 2), QStringLiteral("コイ"));
+}

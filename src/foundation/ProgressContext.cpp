@@ -1,0 +1,11 @@
+#include "foundation/ProgressContext.h"
+
+namespace fendle {
+
+ProgressContext& ProgressTitleSource()
+{
+    static ProgressContext ctx;
+    return ctx;
+}
+
+}  // namespace fendle

@@ -1,0 +1,120 @@
+#include "platform/ui/FieldEdits.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+
+TEST(NumberEdit, FormatsOfTheForms)
+{
+    struct Case {
+        QString format;
+        double value;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("0"), 7, QStringLiteral("7")},         {QStringLiteral("00"), 7, QStringLiteral("07")},
+        {QStringLiteral("000"), 7, QStringLiteral("007")},     {QStringLiteral("##0"), 0, QStringLiteral("0")},
+        {QStringLiteral("###0"), 1234, QStringLiteral("1234")}, {QStringLiteral("####0"), 99999, QStringLiteral("99999")},
+        {QStringLiteral("###0.0"), 12.25, QStringLiteral("12.2")}, {QStringLiteral("###0.0"), -9999.9, QStringLiteral("-9999.9")},
+        {QStringLiteral("###0.0"), 3, QStringLiteral("3.0")},
+    };
+    for (const auto& c : cases) {
+        NumberEdit e;
+        e.SetFormat(c.format);
+        ASSERT_TRUE(e.SetValue(c.value)) << c.format.toStdString();
+        EXPECT_EQ(e.text(), c.text) << c.format.toStdString();
+    }
+}
+
+TEST(NumberEdit, NullRangeAndTyping)
+{
+    QWidget form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* e = new NumberEdit(&form);
+    auto* other = new NumberEdit(&form);
+    lay->addWidget(e);
+    lay->addWidget(other);
+    e->SetFormat(QStringLiteral("###0.0"));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(e->GetValue().isNull());
+    QSignalSpy changed(e, &NumberEdit::ValueChanged);
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("12.5"));
+    EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5);
+    EXPECT_GE(changed.count(), 1);
+    QTest::keyClicks(e, QStringLiteral("7"));  // a second decimal is not accepted by "###0.0"
+    EXPECT_EQ(e->text(), QStringLiteral("12.5"));
+    other->setFocus();
+    EXPECT_EQ(e->text(), QStringLiteral("12.5"));
+
+    EXPECT_FALSE(e->SetValue(100000)) << "above 99999";
+    EXPECT_FALSE(e->SetValue(-10000)) << "below -9999.9";
+    EXPECT_DOUBLE_EQ(e->GetValue().rawNumber(), 12.5);
+    // typed out of range: the previous value comes back when the field is left
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("123456"));
+    other->setFocus();
+    EXPECT_EQ(e->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(e->SetValue(Value::null()));
+    EXPECT_TRUE(e->GetValue().isNull());
+    EXPECT_EQ(ControlText(e), QString());
+}
+
+TEST(DateTimeEdit, NullableValuesAndTexts)
+{
+    QWidget form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* d = new DateEdit(&form);
+    auto* t = new TimeEdit(&form);
+    lay->addWidget(d);
+    lay->addWidget(t);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    EXPECT_TRUE(d->GetValue().isNull());
+    QSignalSpy dateChanged(d, &DateEdit::ValueChanged);
+    d->setFocus();
+    QTest::keyClicks(d, QStringLiteral("2016/4/1"));
+    t->setFocus();
+    EXPECT_EQ(d->text(), QStringLiteral("2016/04/01"));
+    EXPECT_EQ(d->DateValue(), QDate(2016, 4, 1));
+    EXPECT_EQ(dateChanged.count(), 1);
+    EXPECT_FALSE(d->SetValue(Value(QStringLiteral("2017/2/30"))));
+    EXPECT_EQ(d->text(), QStringLiteral("2016/04/01"));
+    d->setFocus();
+    d->selectAll();
+    QTest::keyClicks(d, QStringLiteral("2017/2/30"));
+    t->setFocus();
+    EXPECT_EQ(d->text(), QStringLiteral("2016/04/01")) << "a text that is no date reverts";
+
+    t->setFocus();
+    QTest::keyClicks(t, QStringLiteral("9:5"));
+    d->setFocus();
+    EXPECT_EQ(t->text(), QStringLiteral("09:05"));
+    EXPECT_EQ(t->TimeValue(), QTime(9, 5));
+    EXPECT_TRUE(t->SetValue(Value::null()));
+    EXPECT_TRUE(t->GetValue().isNull());
+}
+
+TEST(TextBoxProperties, MaxLengthTagAndInputMethod)
+{
+    QLineEdit box;
+    SetMaxLength(&box, 20);
+    SetTag(&box, QStringLiteral("地区名"));
+    EXPECT_EQ(MaxLength(&box), 20);
+    EXPECT_EQ(Tag(&box), QStringLiteral("地区名"));
+    EXPECT_EQ(box.maxLength(), 20);
+    SetImeMode(&box, ImeDisable);
+    EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
+    SetImeMode(&box, ImeHiragana);
+    EXPECT_TRUE(box.testAttribute(Qt::WA_InputMethodEnabled));
+    QLineEdit plain;
+    EXPECT_EQ(MaxLength(&plain), 0);
+}
