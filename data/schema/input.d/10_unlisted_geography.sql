@@ -1,7 +1,7 @@
 -- User additions to the geographic lists and plant communities, kept in the input database.
 -- Each is listed beside its official table until an official code is filled in. Shipped empty.
 
--- 利用者が追加した水系。正規水系コードは正式なコードが付いたときに外部で書き込まれ、0の間は一覧に載る。
+-- Water systems added by the user. Listed while 正規水系コード is 0 (the official code is filled in elsewhere).
 CREATE TABLE 水系_未掲載 (
     地整都道府県コード INTEGER NOT NULL,
     水系コード INTEGER NOT NULL,
@@ -11,8 +11,7 @@ CREATE TABLE 水系_未掲載 (
 );
 CREATE INDEX 水系_未掲載_地域水系 ON 水系_未掲載 (地整都道府県コード, 水系コード);
 
--- 利用者が追加した河川。河川Indexは5,000,000以上。正規河川コードは正式なコードが付いたときに
--- 外部で書き込まれ、空の間は一覧に載る。
+-- Rivers added by the user; 河川Index from 5,000,000 on. Listed while 正規河川コード is empty.
 CREATE TABLE 河川_未掲載 (
     地整都道府県コード SMALLINT,
     水系コード SMALLINT,
@@ -26,8 +25,8 @@ CREATE TABLE 河川_未掲載 (
     PRIMARY KEY (河川Index)
 );
 
--- 利用者が追加したダム（ダムコードは「M」＋所在地コード＋管轄の英字＋2桁の連番）。
--- 正規ダムコードが空で削除フラグが偽の間は一覧に載る。
+-- Dams added by the user (ダムコード "M", location, jurisdiction letter, two-digit serial).
+-- Listed while 正規ダムコード is empty and 削除フラグ is not set.
 CREATE TABLE ダムマスタ_未掲載 (
     所在地コード SMALLINT,
     所在地名 TEXT(10),
@@ -47,8 +46,8 @@ CREATE TABLE ダムマスタ_未掲載 (
 );
 CREATE INDEX ダムマスタ_未掲載_ダムコード ON ダムマスタ_未掲載 (ダムコード);
 
--- 利用者が追加した植生群落。追加位置植生群落コードの群落の前（相対追加位置が負）または後（正）に並ぶ。
--- 植生群落コードは分類×1000＋501以上。正規植生群落コードが0の間は一覧に載る。
+-- Plant communities added by the user, placed before (negative 相対追加位置) or after (positive) the
+-- community 追加位置植生群落コード; codes from class × 1000 + 501. Listed while 正規植生群落コード is 0.
 CREATE TABLE 植生群落_未掲載 (
     植生基本分類コード INTEGER,
     植生群落コード INTEGER NOT NULL,

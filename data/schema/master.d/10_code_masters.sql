@@ -1,7 +1,7 @@
 -- Code tables of the master database, read once at start-up into the in-memory code lists.
 -- Rows: data/seed/master/<table>.csv. Code and flag columns never hold Null.
 
--- 調査分野（生物グループ）。河川Flag・ダムFlagはその版で扱う分野であることを示す。
+-- Survey groups 1-7; 河川Flag / ダムFlag: the group exists in the river / dam-reservoir edition (plankton: dam only).
 CREATE TABLE 分野マスタ (
     分野コード SMALLINT NOT NULL,
     分野名L TEXT(50),
@@ -12,8 +12,8 @@ CREATE TABLE 分野マスタ (
     PRIMARY KEY (分野コード)
 );
 
--- 調査項目：分野コードとシステム使用種別コード（分野内の種別）の組。
--- フラグは河川版・ダム湖版で選べる項目であることを示す。
+-- Survey items: a group and its sub-item (システム使用種別コード; 3-2 is the environment base map).
+-- The flags offer the item in the river / dam-reservoir edition.
 CREATE TABLE 調査項目マスタ (
     分野コード SMALLINT NOT NULL,
     システム使用種別コード SMALLINT NOT NULL,
@@ -25,7 +25,7 @@ CREATE TABLE 調査項目マスタ (
     PRIMARY KEY (分野コード, システム使用種別コード)
 );
 
--- 調査対象河川の本川・支川の別。1が本川（流程図を描く河川）、2が支川。
+-- Role of a project river: 1 main stem (the river drawn in the distribution charts), 2 tributary.
 CREATE TABLE 河川区分マスタ (
     河川区分コード SMALLINT NOT NULL,
     河川区分名 TEXT(20),
@@ -33,7 +33,7 @@ CREATE TABLE 河川区分マスタ (
     PRIMARY KEY (河川区分コード)
 );
 
--- 位置（左右岸）。コード1・2は左岸・右岸、6番目の「その他」は自由記述を伴う。
+-- Bank / position. Codes 1 and 2 are the left and right bank; the sixth entry, 99 "その他", takes a free text.
 CREATE TABLE 左右岸マスタ (
     左右岸コード SMALLINT NOT NULL,
     左右岸 TEXT(20),
@@ -41,7 +41,7 @@ CREATE TABLE 左右岸マスタ (
     PRIMARY KEY (左右岸コード)
 );
 
--- 有無の選択肢。
+-- Presence answers: 1 yes, 0 no, 2 unknown.
 CREATE TABLE 有無マスタ (
     有無コード SMALLINT NOT NULL,
     内容 TEXT(10),
@@ -49,7 +49,7 @@ CREATE TABLE 有無マスタ (
     PRIMARY KEY (有無コード)
 );
 
--- セグメント区分。7番目の「その他」（コード99）は自由記述を伴う。
+-- River segment classes; the seventh entry, 99 "その他", takes a free text.
 CREATE TABLE セグメント区分マスタ (
     セグメント区分コード SMALLINT NOT NULL,
     セグメント区分 TEXT(30),
@@ -57,7 +57,7 @@ CREATE TABLE セグメント区分マスタ (
     PRIMARY KEY (セグメント区分コード)
 );
 
--- 河川形態（可児の区分ほか）。9番目の「その他」（コード99）は自由記述を伴う。
+-- River form classes; the ninth entry, 99 "その他", takes a free text.
 CREATE TABLE 河川形態マスタ (
     河川形態コード SMALLINT NOT NULL,
     河川形態 TEXT(30),
@@ -65,7 +65,7 @@ CREATE TABLE 河川形態マスタ (
     PRIMARY KEY (河川形態コード)
 );
 
--- 干潟の河床材料。6番目の「その他」は自由記述を伴う。
+-- Bed material of tidal flats; the sixth entry, 99 "その他", takes a free text.
 CREATE TABLE 干潟の河床材料マスタ (
     干潟の河床材料コード SMALLINT NOT NULL,
     干潟の河床材料 TEXT(20),
@@ -73,8 +73,8 @@ CREATE TABLE 干潟の河床材料マスタ (
     PRIMARY KEY (干潟の河床材料コード)
 );
 
--- 調査時期の季節。コード10以下は鳥類以外の分野（最初の7件、9が「その他」）、
--- 11以上は鳥類の時期（99が鳥類の「その他」）。
+-- Survey seasons. Codes up to 10 (the first seven entries, 9 "その他") serve every group but birds;
+-- codes above 10 are the bird periods (99 "その他"), from the eighth entry on.
 CREATE TABLE 季節マスタ (
     季節コード SMALLINT NOT NULL,
     季節 TEXT(20),
@@ -82,7 +82,7 @@ CREATE TABLE 季節マスタ (
     PRIMARY KEY (季節コード)
 );
 
--- 天候。6番目の「その他」（コード99）は自由記述を伴う。
+-- Weather; the sixth entry, 99 "その他", takes a free text.
 CREATE TABLE 天候マスタ (
     天候コード SMALLINT NOT NULL,
     天候 TEXT(20),
@@ -90,7 +90,7 @@ CREATE TABLE 天候マスタ (
     PRIMARY KEY (天候コード)
 );
 
--- 河床材料。利用_魚…利用_昆は分野1～6それぞれの入力で選べることを示す。
+-- Riverbed materials with their symbols; 利用_魚 … 利用_昆 offer a material to groups 1-6.
 CREATE TABLE 河床材料マスタ (
     河床材料コード SMALLINT NOT NULL,
     河床材料 TEXT(20),
@@ -105,8 +105,8 @@ CREATE TABLE 河床材料マスタ (
     PRIMARY KEY (河床材料コード)
 );
 
--- 瀬・淵の河床型（底生動物の定量採集、環境基図の水辺環境の区分詳細）。
--- 利用_底の付いた行は先頭に並べる（底生動物の入力は位置で対応づける）。
+-- Riffle and pool types (benthic quadrats, base-map riverbed types). Entries flagged 利用_底 come first:
+-- the benthic form maps its list position onto the whole table.
 CREATE TABLE 水域環境区分河床型マスタ (
     水域環境河床型コード INTEGER NOT NULL,
     水域環境河床型 TEXT(30),
@@ -116,7 +116,7 @@ CREATE TABLE 水域環境区分河床型マスタ (
     PRIMARY KEY (水域環境河床型コード)
 );
 
--- 礫の状態。4番目の「その他」（コード99）は自由記述を伴う。
+-- State of the gravel; the fourth entry, 99 "その他", takes a free text.
 CREATE TABLE 礫の状態マスタ (
     礫の状態コード SMALLINT NOT NULL,
     礫の状態 TEXT(20),
@@ -124,8 +124,9 @@ CREATE TABLE 礫の状態マスタ (
     PRIMARY KEY (礫の状態コード)
 );
 
--- 底生動物の定性採集の詳細な環境。100～199は淡水域、200～299は汽水域、
--- 121・211は「上記以外の環境」。調査対象環境区分コード(_ダム)は所属する調査対象環境区分。
+-- Detailed environments of the qualitative benthic collection: 100-199 fresh water, 200-299 brackish water,
+-- 121 and 211 the environments not listed. The two parent columns name the target environment class
+-- (調査対象環境区分マスタ) of the river and of the dam-reservoir edition.
 CREATE TABLE 底生環境区分 (
     底生環境区分コード SMALLINT NOT NULL,
     底生環境区分 TEXT(50) NOT NULL,
@@ -135,7 +136,7 @@ CREATE TABLE 底生環境区分 (
     PRIMARY KEY (底生環境区分コード)
 );
 
--- 植物群落組成調査の地形。「その他」はコード99（自由記述を伴う）。
+-- Landform of a vegetation plot; 99 "その他" takes a free text.
 CREATE TABLE 群落地形マスタ (
     群落地形コード SMALLINT NOT NULL,
     群落地形 TEXT(20),
@@ -143,7 +144,7 @@ CREATE TABLE 群落地形マスタ (
     PRIMARY KEY (群落地形コード)
 );
 
--- 植物群落組成調査の群落環境。「その他」はコード99。
+-- Setting of a vegetation plot; 99 "その他" takes a free text.
 CREATE TABLE 群落環境マスタ (
     群落環境コード SMALLINT NOT NULL,
     群落環境 TEXT(20),
@@ -151,7 +152,7 @@ CREATE TABLE 群落環境マスタ (
     PRIMARY KEY (群落環境コード)
 );
 
--- 植物群落組成調査の土湿。「その他」はコード99。
+-- Soil moisture of a vegetation plot; 99 "その他" takes a free text.
 CREATE TABLE 群落土湿 (
     群落土湿コード SMALLINT NOT NULL,
     群落土湿 TEXT(20),
@@ -159,7 +160,8 @@ CREATE TABLE 群落土湿 (
     PRIMARY KEY (群落土湿コード)
 );
 
--- 植生図の基本分類。コードは表の並び順の番号（1,2,3…）と一致させる。色R・色G・色Bは凡例色。
+-- Basic vegetation classes of the vegetation map with their legend colours (色R, 色G, 色B).
+-- The codes run 1, 2, 3 … in table order: forms take a class's list position as its code.
 CREATE TABLE 植生基本分類マスタ (
     植生基本分類コード SMALLINT NOT NULL,
     植生基本分類名 TEXT(50),
@@ -174,7 +176,7 @@ CREATE TABLE 植生基本分類マスタ (
     PRIMARY KEY (植生基本分類コード)
 );
 
--- 鳥類の確認位置。
+-- Position of a bird sighting.
 CREATE TABLE 鳥類位置マスタ (
     鳥類位置コード SMALLINT NOT NULL,
     鳥類位置 TEXT(20),
@@ -182,7 +184,7 @@ CREATE TABLE 鳥類位置マスタ (
     PRIMARY KEY (鳥類位置コード)
 );
 
--- 繁殖に関わる行動（鳥類以外の分野）。
+-- Breeding behaviour (groups other than birds).
 CREATE TABLE 繁殖行動マスタ (
     繁殖行動コード SMALLINT NOT NULL,
     繁殖行動 TEXT(30),
@@ -190,7 +192,7 @@ CREATE TABLE 繁殖行動マスタ (
     PRIMARY KEY (繁殖行動コード)
 );
 
--- トラップ等の設置環境の類型。入力画面の選択肢には備考の表示名を使う。
+-- Habitat types of trap placements; the entry forms list the 備考 texts.
 CREATE TABLE 環境類型マスタ (
     環境類型コード SMALLINT NOT NULL,
     環境類型 TEXT(30),
@@ -198,7 +200,7 @@ CREATE TABLE 環境類型マスタ (
     PRIMARY KEY (環境類型コード)
 );
 
--- 風の状況。5番目の「その他」（コード99）は自由記述を伴う。
+-- Wind; the fifth entry, 99 "その他", takes a free text.
 CREATE TABLE 風の状況マスタ (
     風の状況コード SMALLINT NOT NULL,
     風の状況 TEXT(20),
@@ -206,7 +208,7 @@ CREATE TABLE 風の状況マスタ (
     PRIMARY KEY (風の状況コード)
 );
 
--- 性別。コードは0から並び順どおり（入力画面は並び位置を記録する）。
+-- Sex. Codes run 0, 1, 2 in table order: the entry form stores the list position.
 CREATE TABLE 性別マスタ (
     性別コード SMALLINT NOT NULL,
     性別 TEXT(10),
@@ -214,7 +216,7 @@ CREATE TABLE 性別マスタ (
     PRIMARY KEY (性別コード)
 );
 
--- 確認の方法。両・爬・哺・昆虫はそれぞれの分類群で選べることを示す。
+-- How a taxon was confirmed; 両, 爬, 哺 and 昆虫 offer an entry to amphibians, reptiles, mammals and insects.
 CREATE TABLE 観察内容確認マスタ (
     観察内容確認コード SMALLINT NOT NULL,
     観察内容確認 TEXT(30),
@@ -226,8 +228,8 @@ CREATE TABLE 観察内容確認マスタ (
     PRIMARY KEY (観察内容確認コード)
 );
 
--- 魚類の調査方法（漁具）。コードは一覧の並び位置と一致させる。
--- 1～15件目はダム湖でも使う方法、16件目は河川のみ、17件目はコード99「その他」。
+-- Fishing methods. Codes equal the list positions: entries 1-15 are also used in reservoirs,
+-- entry 16 only in rivers, entry 17 is 99 "その他". Codes 1, 4 and 14 take no gear description.
 CREATE TABLE 魚類調査方法マスタ (
     魚類調査方法コード SMALLINT NOT NULL,
     魚類調査方法 TEXT(30),
@@ -237,8 +239,8 @@ CREATE TABLE 魚類調査方法マスタ (
     PRIMARY KEY (魚類調査方法コード)
 );
 
--- 魚類調査方法ごとの規格1～6・努力量1～2の名称。規格n型が真のとき規格nの値は文字。
--- 16件目はコード99「その他」の名称（ダム湖の入力画面が16件目を参照する）。
+-- Names of the gear specifications 1-6 and effort measures 1-2 per fishing method; 規格n型 marks a
+-- specification whose value is text. Entry 16 holds the names of code 99 (the reservoir form reads entry 16).
 CREATE TABLE 魚類調査方法規格努力量マスタ (
     魚類調査方法コード SMALLINT NOT NULL,
     規格1 TEXT(20),
@@ -261,8 +263,8 @@ CREATE TABLE 魚類調査方法規格努力量マスタ (
     PRIMARY KEY (魚類調査方法コード)
 );
 
--- 陸上昆虫類等の採集方法。採集法1～4は任意採集・ライトトラップ・ピットフォールトラップ・目撃の別。
--- 3（ピットフォールトラップ法）は設置した群落ごとに集計する。
+-- Collection methods of terrestrial insects; 採集法1-4 mark hand collection, light trap, pitfall trap and
+-- sighting. Code 3 (pitfall traps) is counted per vegetation class of its placements.
 CREATE TABLE 採集方法マスタ (
     採集方法コード SMALLINT NOT NULL,
     採集方法 TEXT(30),
@@ -274,7 +276,7 @@ CREATE TABLE 採集方法マスタ (
     PRIMARY KEY (採集方法コード)
 );
 
--- 鳥獣保護区等の区分。コードは0から並び順どおり（入力画面は並び位置を記録する）。
+-- Bird protection and hunting areas. Codes run 0, 1, 2 … in table order: the entry form stores the list position.
 CREATE TABLE 鳥類保護区分マスタ (
     鳥類保護区分コード SMALLINT NOT NULL,
     鳥類保護区分 TEXT(30),
@@ -282,7 +284,7 @@ CREATE TABLE 鳥類保護区分マスタ (
     PRIMARY KEY (鳥類保護区分コード)
 );
 
--- 植生の階層と記号。
+-- Vegetation layers and their symbols.
 CREATE TABLE 植生階層マスタ (
     植生階層コード SMALLINT NOT NULL,
     植生階層名 TEXT(20),
@@ -291,7 +293,7 @@ CREATE TABLE 植生階層マスタ (
     PRIMARY KEY (植生階層コード)
 );
 
--- 高低の区分。
+-- High / middle / low.
 CREATE TABLE 高低マスタ (
     高低コード SMALLINT NOT NULL,
     高低 TEXT(10),
@@ -299,7 +301,7 @@ CREATE TABLE 高低マスタ (
     PRIMARY KEY (高低コード)
 );
 
--- 鳥類の集団分布地の形態。
+-- Kinds of bird colony sites.
 CREATE TABLE 集団分布地マスタ (
     集団分布形態コード SMALLINT NOT NULL,
     集団分布形態 TEXT(20),
@@ -307,7 +309,7 @@ CREATE TABLE 集団分布地マスタ (
     PRIMARY KEY (集団分布形態コード)
 );
 
--- 植生の粗密。
+-- Density of vegetation.
 CREATE TABLE 植生粗密マスタ (
     植生粗密コード SMALLINT NOT NULL,
     植生粗密 TEXT(10),
@@ -315,7 +317,7 @@ CREATE TABLE 植生粗密マスタ (
     PRIMARY KEY (植生粗密コード)
 );
 
--- 土壌の湿り具合。
+-- Soil moisture.
 CREATE TABLE 土壌湿り具合マスタ (
     土壌湿り具合コード SMALLINT NOT NULL,
     土壌湿り具合 TEXT(10),
@@ -323,7 +325,7 @@ CREATE TABLE 土壌湿り具合マスタ (
     PRIMARY KEY (土壌湿り具合コード)
 );
 
--- 鳥類の集団分布地の利用形態。
+-- How birds use a colony site.
 CREATE TABLE 鳥類利用形態区分コード (
     鳥類利用形態区分コード SMALLINT NOT NULL,
     鳥類利用形態区分 TEXT(20),
@@ -331,7 +333,7 @@ CREATE TABLE 鳥類利用形態区分コード (
     PRIMARY KEY (鳥類利用形態区分コード)
 );
 
--- 確認した区間。
+-- Stretch in which a taxon was confirmed.
 CREATE TABLE 確認区間マスタ (
     確認区間コード SMALLINT NOT NULL,
     確認区間 TEXT(20),
@@ -339,7 +341,8 @@ CREATE TABLE 確認区間マスタ (
     PRIMARY KEY (確認区間コード)
 );
 
--- 底生動物の採集区分。河川Flag・ダム湖Flagはその版で使う区分。
+-- Benthic collection kinds: 1 qualitative, 2 quadrat (river), 3 fixed point (reservoir);
+-- 河川Flag / ダム湖Flag: used in the river / dam-reservoir edition.
 CREATE TABLE 底生調査区分マスタ (
     底生調査区分コード SMALLINT NOT NULL,
     底生調査区分 TEXT(20),
@@ -349,7 +352,7 @@ CREATE TABLE 底生調査区分マスタ (
     PRIMARY KEY (底生調査区分コード)
 );
 
--- 河川縦断図の作図項目。先頭の「合流点」は左右岸を伴う。
+-- Items of the river profile drawing; the first entry, "合流点", takes a bank.
 CREATE TABLE 作図マスタ (
     作図コード SMALLINT NOT NULL,
     作図内容 TEXT(30) NOT NULL,
@@ -357,7 +360,7 @@ CREATE TABLE 作図マスタ (
     PRIMARY KEY (作図コード)
 );
 
--- 植物群落組成調査の土性。「その他」はコード99。
+-- Soil texture of a vegetation plot; the tenth entry, 99 "その他", takes a free text.
 CREATE TABLE 群落土性 (
     群落土性コード SMALLINT NOT NULL,
     群落土性 TEXT(20) NOT NULL,
@@ -365,7 +368,7 @@ CREATE TABLE 群落土性 (
     PRIMARY KEY (群落土性コード)
 );
 
--- 漁獲量・放流量の単位。「その他」は自由記述を伴う。
+-- Units of catch and stocking amounts; "その他" takes a free text.
 CREATE TABLE 漁業実態調査単位マスタ (
     漁業単位コード SMALLINT NOT NULL,
     漁業単位 TEXT(20),
@@ -373,7 +376,7 @@ CREATE TABLE 漁業実態調査単位マスタ (
     PRIMARY KEY (漁業単位コード)
 );
 
--- 魚類の生活型。
+-- Life types of fish.
 CREATE TABLE 魚類生活型マスタ (
     魚類生活型コード SMALLINT NOT NULL,
     魚類生活型 TEXT(20) NOT NULL,
@@ -381,7 +384,7 @@ CREATE TABLE 魚類生活型マスタ (
     PRIMARY KEY (魚類生活型コード)
 );
 
--- 確認したものの状態。両・爬・哺はそれぞれの分類群で選べることを示す。
+-- State of what was found; 両, 爬 and 哺 offer an entry to amphibians, reptiles and mammals.
 CREATE TABLE 観察内容状態マスタ (
     観察内容状態コード SMALLINT NOT NULL,
     観察内容状態 TEXT(20) NOT NULL,
@@ -392,7 +395,7 @@ CREATE TABLE 観察内容状態マスタ (
     PRIMARY KEY (観察内容状態コード)
 );
 
--- 両生類・爬虫類・哺乳類の調査手法。
+-- Survey techniques for amphibians, reptiles and mammals.
 CREATE TABLE 調査手法マスタ (
     調査手法コード SMALLINT NOT NULL,
     調査手法 TEXT(30),
@@ -400,7 +403,7 @@ CREATE TABLE 調査手法マスタ (
     PRIMARY KEY (調査手法コード)
 );
 
--- 両生類・爬虫類・哺乳類の別。コードは並び位置+1。
+-- Amphibians, reptiles, mammals (code = list position + 1).
 CREATE TABLE 両爬哺分類マスタ (
     両爬哺分類コード SMALLINT NOT NULL,
     両爬哺分類 TEXT(10),
@@ -408,7 +411,7 @@ CREATE TABLE 両爬哺分類マスタ (
     PRIMARY KEY (両爬哺分類コード)
 );
 
--- フィールドサインの観察環境。コードは0から並び順どおり（入力画面は並び位置を記録する）。
+-- Where a field sign was observed. Codes run 0, 1, 2 in table order: the entry form stores the list position.
 CREATE TABLE 堤外地_堤内地の状況マスタ (
     観察状況コード SMALLINT NOT NULL,
     観察状況 TEXT(20) NOT NULL,
@@ -416,7 +419,7 @@ CREATE TABLE 堤外地_堤内地の状況マスタ (
     PRIMARY KEY (観察状況コード)
 );
 
--- 堤防の区分。
+-- Levee classes of a stretch.
 CREATE TABLE 堤防区分マスタ (
     堤防区分コード SMALLINT NOT NULL,
     堤防区分 TEXT(20),
@@ -424,7 +427,7 @@ CREATE TABLE 堤防区分マスタ (
     PRIMARY KEY (堤防区分コード)
 );
 
--- 現地調査での確認種の区分。魚類…昆虫は分野1～6それぞれで使うことを示す。
+-- How a species was confirmed in the field; 魚類 … 昆虫 offer an entry to groups 1-6.
 CREATE TABLE 現地調査確認種区分マスタ (
     確認種区分コード SMALLINT NOT NULL,
     確認種区分 TEXT(20),
@@ -438,7 +441,7 @@ CREATE TABLE 現地調査確認種区分マスタ (
     PRIMARY KEY (確認種区分コード)
 );
 
--- 写真の区分。3番目の「確認種」は種名を伴う。
+-- Photo categories; the third entry, "確認種", takes a species name.
 CREATE TABLE 写真区分マスタ (
     写真区分コード SMALLINT NOT NULL,
     写真区分 TEXT(20),
@@ -446,8 +449,8 @@ CREATE TABLE 写真区分マスタ (
     PRIMARY KEY (写真区分コード)
 );
 
--- 鳥類の調査方法（センサス法）。河川フラグ・ダムフラグはその版で使う方法。
--- 2件目は「集団分布地調査」（河川版の利用形態の確認が2件目を見る）。
+-- Bird census methods; 河川フラグ / ダムフラグ offer a method in the river / dam-reservoir edition.
+-- The second entry is "集団分布地調査" (the river edition checks the usage types at that position).
 CREATE TABLE 鳥類調査方法マスタ (
     鳥類調査方法コード SMALLINT NOT NULL,
     鳥類調査方法 TEXT(30),
@@ -457,7 +460,7 @@ CREATE TABLE 鳥類調査方法マスタ (
     PRIMARY KEY (鳥類調査方法コード)
 );
 
--- 調査時の移動手段。
+-- Means of travel during a survey.
 CREATE TABLE 手段マスタ (
     手段コード SMALLINT NOT NULL,
     手段 TEXT(20),
@@ -465,7 +468,7 @@ CREATE TABLE 手段マスタ (
     PRIMARY KEY (手段コード)
 );
 
--- 鳥類の年齢区分。入力画面の選択肢には備考の略記を使う。
+-- Bird age classes; the result form lists the 備考 abbreviations.
 CREATE TABLE 鳥類年齢マスタ (
     年齢コード SMALLINT NOT NULL,
     年齢 TEXT(20),
@@ -473,7 +476,7 @@ CREATE TABLE 鳥類年齢マスタ (
     PRIMARY KEY (年齢コード)
 );
 
--- 重要種の指定区分。
+-- Kinds of designation of important species.
 CREATE TABLE 特定種指定区分マスタ (
     特定種指定区分コード SMALLINT NOT NULL,
     特定種指定区分 TEXT(50),
@@ -481,7 +484,7 @@ CREATE TABLE 特定種指定区分マスタ (
     PRIMARY KEY (特定種指定区分コード)
 );
 
--- 外来種の区分と略名。魚…昆は分野1～6それぞれで使うことを示す。
+-- Alien species categories with their short names; 魚 … 昆 offer a category to groups 1-6.
 CREATE TABLE 外来種区分マスタ (
     外来種区分コード SMALLINT NOT NULL,
     外来種区分 TEXT(50),
@@ -496,7 +499,7 @@ CREATE TABLE 外来種区分マスタ (
     PRIMARY KEY (外来種区分コード)
 );
 
--- 調査の区分。
+-- Kinds of survey.
 CREATE TABLE 区分マスタ (
     区分コード SMALLINT NOT NULL,
     区分 TEXT(20),
@@ -504,7 +507,7 @@ CREATE TABLE 区分マスタ (
     PRIMARY KEY (区分コード)
 );
 
--- 調査担当者の役割。一覧は整列番号の順に並べる。
+-- Roles of survey staff, listed in 整列番号 order.
 CREATE TABLE 調査者区分マスタ (
     区分コード SMALLINT NOT NULL,
     区分名 TEXT(20),
@@ -513,7 +516,7 @@ CREATE TABLE 調査者区分マスタ (
     PRIMARY KEY (区分コード)
 );
 
--- 護岸・水制の種別。護岸・水制はそれぞれの一覧に載ることを示す。
+-- Kinds of revetments and groynes; 護岸 / 水制 put a kind on the revetment / groyne list.
 CREATE TABLE 護岸水制種別マスタ (
     種別コード SMALLINT NOT NULL,
     種別 TEXT(30),
@@ -523,9 +526,10 @@ CREATE TABLE 護岸水制種別マスタ (
     PRIMARY KEY (種別コード)
 );
 
--- 水域の環境区分。1000～4999は淡水域、5000～5999は汽水域。
--- 利用_底・利用_魚は河川版の底生動物・魚類、利用_ダム魚・利用_ダム底河はダム湖版、利用_基図は環境基図で使う区分。
--- 4040は魚類の「その他」（自由記述を伴う）。
+-- Target environment classes of water areas: 1000-4999 fresh water, 5000-5999 brackish water.
+-- 利用_底 / 利用_魚: benthic / fish survey of the river edition; 利用_ダム魚 / 利用_ダム底河: fish / river benthic
+-- survey of the dam-reservoir edition; 利用_基図: environment base map. 4040 is the fish survey's "その他"
+-- (the sixth fish entry, with a free text); 4010-4030 are older classes kept for data already entered.
 CREATE TABLE 調査対象環境区分マスタ (
     水域環境区分コード INTEGER NOT NULL,
     水域環境区分 TEXT(50),
@@ -538,7 +542,7 @@ CREATE TABLE 調査対象環境区分マスタ (
     PRIMARY KEY (水域環境区分コード)
 );
 
--- 鳥類の繁殖に関わる行動。
+-- Breeding behaviour of birds.
 CREATE TABLE 鳥類繁殖行動マスタ (
     繁殖行動コード SMALLINT NOT NULL,
     繁殖行動 TEXT(20),
@@ -546,7 +550,7 @@ CREATE TABLE 鳥類繁殖行動マスタ (
     PRIMARY KEY (繁殖行動コード)
 );
 
--- 動植物プランクトンの採集方法。
+-- Plankton collection methods.
 CREATE TABLE プランクトン採集方法マスタ (
     採集方法コード SMALLINT NOT NULL,
     採集方法 TEXT(30),
@@ -554,7 +558,7 @@ CREATE TABLE プランクトン採集方法マスタ (
     PRIMARY KEY (採集方法コード)
 );
 
--- プランクトンの別。0は動物プランクトン、1は植物プランクトン。
+-- Plankton kinds: 1 phytoplankton, 0 zooplankton.
 CREATE TABLE プランクトン分類マスタ (
     プランクトン分類コード SMALLINT NOT NULL,
     プランクトン分類 TEXT(20),
@@ -562,7 +566,7 @@ CREATE TABLE プランクトン分類マスタ (
     PRIMARY KEY (プランクトン分類コード)
 );
 
--- 水の色。
+-- Water colour.
 CREATE TABLE 水色マスタ (
     水色コード SMALLINT NOT NULL,
     水色 TEXT(20),
@@ -570,7 +574,7 @@ CREATE TABLE 水色マスタ (
     PRIMARY KEY (水色コード)
 );
 
--- 鳥類の調査箇所。調査箇所Sは略称、調査箇所Lは名称。1件目はラインセンサスのみで使う。
+-- Bird survey spot classes (調査箇所S short, 調査箇所L long name); the first entry serves line censuses only.
 CREATE TABLE 調査箇所区分マスタ (
     箇所コード SMALLINT NOT NULL,
     調査箇所S TEXT(20),
@@ -579,7 +583,7 @@ CREATE TABLE 調査箇所区分マスタ (
     PRIMARY KEY (箇所コード)
 );
 
--- 鳥類の確認位置。
+-- Where a bird was confirmed.
 CREATE TABLE 確認位置区分マスタ (
     確認位置コード SMALLINT NOT NULL,
     確認位置区分 TEXT(20),
@@ -587,7 +591,7 @@ CREATE TABLE 確認位置区分マスタ (
     PRIMARY KEY (確認位置コード)
 );
 
--- ダム湖の底質の性状。3件目「礫」は粒径を、7件目「その他」は自由記述を伴う。
+-- Bottom sediment of reservoirs; the third entry ("礫") takes a grain size, the seventh (99 "その他") a free text.
 CREATE TABLE 底質の性状マスタ (
     底質の性状コード SMALLINT NOT NULL,
     底質の性状 TEXT(30),
@@ -595,7 +599,7 @@ CREATE TABLE 底質の性状マスタ (
     PRIMARY KEY (底質の性状コード)
 );
 
--- ダム湖の底生動物の定性採集の環境。コードは1000未満。
+-- Environments of the qualitative benthic collection in reservoirs (codes below 1000; "その他" takes a free text).
 CREATE TABLE 底生環境区分マスタ_ダム湖 (
     底生環境区分コード SMALLINT NOT NULL,
     底生環境区分_ダム湖 TEXT(50),
@@ -603,7 +607,7 @@ CREATE TABLE 底生環境区分マスタ_ダム湖 (
     PRIMARY KEY (底生環境区分コード)
 );
 
--- ダム湖の底生動物の定点採集の方法。「その他」は自由記述を伴う。
+-- Fixed-point benthic collection gear in reservoirs; "その他" takes a free text.
 CREATE TABLE 底生採集方法マスタ (
     底生採集方法コード SMALLINT NOT NULL,
     底生採集方法 TEXT(50),
@@ -611,7 +615,7 @@ CREATE TABLE 底生採集方法マスタ (
     PRIMARY KEY (底生採集方法コード)
 );
 
--- 河川横断工作物の分類と略号。
+-- Classes of crossing structures with their abbreviations.
 CREATE TABLE 河川横断工作物分類マスタ (
     分類コード SMALLINT NOT NULL,
     分類 TEXT(30),
@@ -620,7 +624,7 @@ CREATE TABLE 河川横断工作物分類マスタ (
     PRIMARY KEY (分類コード)
 );
 
--- 水際部の護岸区分。
+-- Revetment positions at the water's edge.
 CREATE TABLE 水際部マスタ (
     水際部コード SMALLINT NOT NULL,
     水際部 TEXT(20),
@@ -628,7 +632,7 @@ CREATE TABLE 水際部マスタ (
     PRIMARY KEY (水際部コード)
 );
 
--- 水際の勾配区分。
+-- Slope of the water's edge.
 CREATE TABLE 水際の勾配マスタ (
     勾配区分コード SMALLINT NOT NULL,
     勾配区分 TEXT(20),
@@ -636,7 +640,7 @@ CREATE TABLE 水際の勾配マスタ (
     PRIMARY KEY (勾配区分コード)
 );
 
--- 水際部の基質。
+-- Substrate at the water's edge.
 CREATE TABLE 水際部の状況区分_基質マスタ (
     水際部コード SMALLINT NOT NULL,
     状況区分 TEXT(20),
@@ -644,7 +648,7 @@ CREATE TABLE 水際部の状況区分_基質マスタ (
     PRIMARY KEY (水際部コード)
 );
 
--- 水際部の植生。
+-- Vegetation at the water's edge.
 CREATE TABLE 水際部の状況区分_植生マスタ (
     水際部コード SMALLINT NOT NULL,
     状況区分 TEXT(20),
@@ -652,8 +656,8 @@ CREATE TABLE 水際部の状況区分_植生マスタ (
     PRIMARY KEY (水際部コード)
 );
 
--- ダム湖の環境エリア区分。河川・ダム湖は河川型・湖型の調査地区で使う区分。
--- 1・2件目（ダム湖・ダム湖周辺）では左右岸を入力しない。
+-- Environment areas of a dam reservoir; 河川 / ダム湖: used for river-type / lake-type districts.
+-- No bank is entered for the first two entries.
 CREATE TABLE ダム湖環境エリア区分マスタ (
     環境エリア区分コード INTEGER NOT NULL,
     環境エリア区分 TEXT(30),
@@ -663,7 +667,7 @@ CREATE TABLE ダム湖環境エリア区分マスタ (
     PRIMARY KEY (環境エリア区分コード)
 );
 
--- 植物プランクトンの計数方法。
+-- Counting units of phytoplankton.
 CREATE TABLE 計数方法マスタ (
     計数方法コード INTEGER NOT NULL,
     計数方法 TEXT(20),
@@ -671,7 +675,7 @@ CREATE TABLE 計数方法マスタ (
     PRIMARY KEY (計数方法コード)
 );
 
--- 採水法の採取層。
+-- Sampled water layers of the water-sampling method.
 CREATE TABLE 採取層マスタ (
     採取層コード INTEGER NOT NULL,
     採取層 TEXT(20),
@@ -679,7 +683,7 @@ CREATE TABLE 採取層マスタ (
     PRIMARY KEY (採取層コード)
 );
 
--- 両生類・爬虫類・哺乳類のトラップの種類。5件目はコード99「その他」（名称を伴う）。
+-- Trap kinds for amphibians, reptiles and mammals; the fifth entry, 99 "その他", takes a name.
 CREATE TABLE 両爬哺トラップ種類マスタ (
     トラップ種類コード SMALLINT NOT NULL,
     トラップ種類 TEXT(30),
@@ -687,7 +691,7 @@ CREATE TABLE 両爬哺トラップ種類マスタ (
     PRIMARY KEY (トラップ種類コード)
 );
 
--- 鳥類のダム湖面上の位置。
+-- Position on the reservoir surface (birds).
 CREATE TABLE ダム湖面位置マスタ (
     ダム湖面位置コード SMALLINT NOT NULL,
     ダム湖面位置 TEXT(20),

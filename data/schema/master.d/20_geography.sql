@@ -1,7 +1,7 @@
 -- Official geographic lists of the master database: regions (bureaus and prefectures),
 -- offices, water systems, rivers, dams and plant communities. Rows: data/seed/master/<table>.csv.
 
--- 地方整備局等（管轄区分コード1）と都道府県（管轄区分コード2）。地整都道府県コードが地域の番号。
+-- Regions: the regional bureaus (管轄区分コード 1, codes 81-90) and the prefectures (2, codes 1-47).
 CREATE TABLE 地整都道府県マスタ (
     管轄区分コード SMALLINT NOT NULL,
     地整都道府県コード SMALLINT NOT NULL,
@@ -10,8 +10,8 @@ CREATE TABLE 地整都道府県マスタ (
     PRIMARY KEY (地整都道府県コード)
 );
 
--- 地方整備局等・都道府県の事務所。事務所Indexが事務所の番号（調査管理番号にも使う）。
--- 部局コードは1が河川事務所、2がダム管理事務所、3が都道府県の河川担当部署。
+-- Offices of the bureaus and prefectures; 事務所Index is the office number (also in the survey
+-- management number). 部局コード: 1 river office, 2 dam office, 3 prefectural river section.
 CREATE TABLE 事務所マスタ (
     地整都道府県コード SMALLINT NOT NULL,
     部局コード SMALLINT NOT NULL,
@@ -23,7 +23,7 @@ CREATE TABLE 事務所マスタ (
 );
 CREATE INDEX 事務所マスタ_地域 ON 事務所マスタ (地整都道府県コード);
 
--- 水系。水系コードは地域（地整都道府県コード）ごとの番号。
+-- Water systems; 水系コード counts within the region.
 CREATE TABLE 水系マスタ (
     地整都道府県コード SMALLINT NOT NULL,
     水系コード SMALLINT NOT NULL,
@@ -32,8 +32,8 @@ CREATE TABLE 水系マスタ (
     PRIMARY KEY (地整都道府県コード, 水系コード)
 );
 
--- 河川。河川Indexが河川の番号（5,000,000未満。それ以上は利用者が追加した河川）。
--- 河川コード詳細は「区分-地域-水系-河川-次数-0」の18文字。
+-- Rivers. 河川Index is the river key, below 5,000,000 (user additions take 5,000,000 and above).
+-- 河川コード詳細 (18 characters): class-region-water system-river-order-0.
 CREATE TABLE 河川マスタ (
     水系コード SMALLINT NOT NULL,
     河川コード TEXT(3) NOT NULL,
@@ -48,8 +48,8 @@ CREATE TABLE 河川マスタ (
 );
 CREATE INDEX 河川マスタ_水系 ON 河川マスタ (地整都道府県コード, 水系コード);
 
--- ダム。所在地コードは0北海道～9沖縄、管轄コードは1直轄・2水資源機構・3補助。
--- 河川コードは河川の河川コード詳細。削除フラグの立ったダムは一覧に出さない。
+-- Dams. 所在地コード 0 (北海道) … 9 (沖縄); 管轄コード 1 直轄, 2 水資源機構, 3 補助; 河川コード holds the
+-- river's 河川コード詳細. Dams whose 削除フラグ is set are not listed.
 CREATE TABLE ダムマスタ (
     所在地コード SMALLINT NOT NULL,
     所在地名 TEXT(10) NOT NULL,
@@ -69,8 +69,8 @@ CREATE TABLE ダムマスタ (
 );
 CREATE INDEX ダムマスタ_所在地管轄 ON ダムマスタ (所在地コード, 管轄コード);
 
--- 植生群落。植生群落コードは植生基本分類コード×1000＋番号（501以上は利用者の追加に使う）。
--- 整列番号は分類内の並び順、備考は表示用の群落番号（分類2桁＋番号3桁）。
+-- Plant communities: 植生群落コード = class × 1000 + number (501 and above are left to user additions);
+-- 整列番号 orders the communities within their class, 備考 holds the display number (class, two digits, and number).
 CREATE TABLE 植生群落マスタ (
     植生基本分類コード INTEGER NOT NULL,
     植生群落コード INTEGER NOT NULL,
