@@ -294,7 +294,7 @@ TEST(DbAccess, TableMaintenanceRoutines)
     EXPECT_TRUE(p2.empty());
 
     EXPECT_EQ(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
-                               QStringLiteral("テーブル名称"), Value(2)),
+                               QStringLiteral("テーブル名称"), Value(1001)),
               Value(QStringLiteral("T_調査対象河川流域")));
     EXPECT_TRUE(LookupFieldValue(AppDb.MasterDb.get(), QStringLiteral("テーブル名称マスタ"), QStringLiteral("テーブル番号"),
                                  QStringLiteral("テーブル名称"), Value(99999))
