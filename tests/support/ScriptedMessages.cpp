@@ -1,5 +1,7 @@
 #include "support/ScriptedMessages.h"
 
+#include <gtest/gtest.h>
+
 namespace fendle::test {
 
 ScriptedMessages::ScriptedMessages()
@@ -9,6 +11,15 @@ ScriptedMessages::ScriptedMessages()
         if (!queue_.empty()) {
             c.answer = queue_.front();
             queue_.pop_front();
+            unscriptedInARow_ = 0;
+        } else if (++unscriptedInARow_ > kMaxUnscripted) {
+            // A loop that keeps asking (a retry question answered Yes by
+            // default) must end: fail the test and answer No / Cancel.
+            if (unscriptedInARow_ == kMaxUnscripted + 1)
+                ADD_FAILURE() << "more than " << kMaxUnscripted << " unscripted message boxes in a row; last: "
+                              << call.text.toStdString();
+            const int cancel = MessageService::cancelAnswer(call.style);
+            c.answer = cancel ? cancel : (MessageService::answerFits(call.style, vbNo) ? vbNo : vbAbort);
         } else {
             c.answer = MessageService::defaultAnswer(call.style);
         }
@@ -21,6 +32,7 @@ ScriptedMessages::~ScriptedMessages() { MessageService::setHandler({}); }
 
 ScriptedMessages& ScriptedMessages::answer(int a)
 {
+    unscriptedInARow_ = 0;
     queue_.push_back(a);
     return *this;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Answers every message box from a script and records it. Unscripted boxes
-// get their default button and are recorded too, so tests can assert on them.
+// get their default button and are recorded too, so tests can assert on them;
+// past 200 unscripted boxes in a row the test fails and boxes get No/Cancel,
+// so a question asked in a loop cannot hang a test.
 
 #include "platform/ui/MessageService.h"
 
@@ -25,6 +27,8 @@ public:
     void clear() { calls_.clear(); }
 
 private:
+    static constexpr int kMaxUnscripted = 200;
+    int unscriptedInARow_ = 0;
     std::deque<int> queue_;
     QList<MessageBoxCall> calls_;
 };
