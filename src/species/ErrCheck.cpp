@@ -192,7 +192,7 @@ public:
         rs_ = inputDb().OpenRecordset(
             QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(inputDb().CheckedTableName(session_.resultTable))),
             kRsDefault, {lng(session_.context.project)});
-        for (rs_->MoveFirst(); !rs_->Eof(); rs_->MoveNext()) {
+        for (; !rs_->Eof(); rs_->MoveNext()) {
             const QString key = recordKey(lngOr(*rs_, QStringLiteral("調査分類"), -1), lngOr(*rs_, QStringLiteral("調査地区"), -1),
                                           lngOr(*rs_, QStringLiteral("調査回"), -1), lngOr(*rs_, QStringLiteral("箇所番号"), -1),
                                           lngOr(*rs_, QStringLiteral("整列番号"), -1), rs_->Fields(QStringLiteral("種名")).StrOr());
