@@ -226,6 +226,21 @@ TEST_F(ErrCheckTest, MissingResultTableFailsTheRunAndChangesNothing)
     EXPECT_EQ(count(QStringLiteral("T_データ更新日")), 0);
 }
 
+TEST_F(ErrCheckTest, SaveReportsAResultTableItCannotOpenAndWritesNothing)
+{
+    ASSERT_TRUE(init());
+    std::vector<ErrCheckRow> rows;
+    ASSERT_TRUE(LoadErrList(session, true, rows));
+    NameResolver resolver(session.context);
+    ASSERT_TRUE(resolver.RunNameCheck(rows, nullptr, true));
+    session.resultTable = QStringLiteral("T_存在しないチェック情報");
+    EXPECT_FALSE(SaveCheckResults(session, rows, true, nullptr));
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_EQ(codes(kSetting, QStringLiteral("ミズテスト")), std::make_pair(-1, -1));
+    EXPECT_EQ(records(), 0);
+    EXPECT_EQ(count(QStringLiteral("WT_業務更新テーブル")), 0);
+}
+
 TEST_F(ErrCheckTest, ClassificationFailureRollsBackResetAndClear)
 {
     ASSERT_TRUE(init());
