@@ -217,6 +217,9 @@ TEST_F(ShippedTest, SeveralThousandNamesRunInSeconds)
         }
     }
     in().Workspace()->CommitTrans();
+    // Every new row got its own row number.
+    EXPECT_EQ(static_cast<long>(in().Scalar(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 入力順1 FROM T_魚類調査結果 WHERE 入力順1 Is Not Null)")).rawNumber()),
+              5000);
     NameCheckSession session;
     ASSERT_TRUE(InitErrCheck(session, false));
     std::vector<ErrCheckRow> rows;
