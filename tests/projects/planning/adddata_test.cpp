@@ -193,6 +193,18 @@ TEST_F(AddDataTest, ModeThreeRoundAndSpotTyped)
     }
 }
 
+TEST_F(AddDataTest, ModeThreeWithAnEmptyListAcceptsAnyRound)
+{
+    AddData().Reset(3);
+    All_AddData d(menu.get());
+    d.show();
+    d.imNumber2->setText(QStringLiteral("5"));
+    enter(d, 3, QStringLiteral("0"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(AddData().AddDataOk);
+    EXPECT_EQ(AddData().AddDataNewNos, (std::array<int32_t, 3>{0, 5, 0}));
+}
+
 TEST_F(AddDataTest, ClosingByTheFrameLeavesNothingAcceptedAndRunsModally)
 {
     AddData().Reset(0);

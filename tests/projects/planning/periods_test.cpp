@@ -38,6 +38,25 @@ protected:
     }
 };
 
+TEST_F(PeriodsTest, ShippedSeasonsServeBothForms)
+{
+    const auto& seasons = MasterCacheLists.季節マスタ;
+    ASSERT_GE(UBound(seasons), 8);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_LE(seasons[i].Code, 10);
+        EXPECT_NE(seasons[i].Name, QStringLiteral("その他"));
+    }
+    bool riverOther = false, birdOther = false, birdOrdinary = false;
+    for (int i = 1; i <= UBound(seasons); ++i) {
+        const bool other = seasons[i].Name == QStringLiteral("その他") || seasons[i].Name == QStringLiteral("他");
+        if (seasons[i].Code <= 10) riverOther = riverOther || seasons[i].Name == QStringLiteral("その他");
+        else (other ? birdOther : birdOrdinary) = true;
+    }
+    EXPECT_TRUE(riverOther);
+    EXPECT_TRUE(birdOther);
+    EXPECT_TRUE(birdOrdinary);
+}
+
 TEST_F(PeriodsTest, StoredRoundsWithGapsAreRenumberedAtTheNextSave)
 {
     const QString t = QStringLiteral("T_魚類時期設定");

@@ -212,6 +212,24 @@ TEST_F(StaffListTest, DeletionKeepsOtherRowsUnsavedEditsAndCloseAsks)
     EXPECT_EQ(staff(), QStringList{QStringLiteral("1|甲|改")});
 }
 
+TEST_F(StaffListTest, NullTextsByForm)
+{
+    // advisers read Null as an empty text; a staff row with a Null text stops the load with the error box
+    exec(QStringLiteral("INSERT INTO T_アドバイザー情報 (業務コード, 整列番号, 氏名, 所属) VALUES (?, 1, '田中', '北大')"), {Value(kProject)});
+    auto* a = open<All_K_Chosa>(QStringLiteral("All_K_Adviser"));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(a->SS_Chosa->GetText(1, 1), QStringLiteral("田中"));
+    EXPECT_TRUE(a->SS_Chosa->GetText(3, 1).isEmpty());
+    a->close();
+
+    exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 整列番号, 氏名) VALUES (?, 1, '甲')"), {Value(kProject)});
+    auto* f = openStaff();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(f->SS_Chosa->MaxRows(), 1);
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+}
+
 TEST_F(StaffListTest, RowsThatCannotBeOpenedCloseTheFormAtOnce)
 {
     exec(QStringLiteral("DROP TABLE T_調査担当者"));

@@ -80,6 +80,7 @@ TEST_F(TargetRiversTest, FirstRiverOfAProjectIsAddedAndOpensThePlanMenus)
     EXPECT_EQ(f->Cmb_KKubun->count(), static_cast<int>(UBound(MasterCacheLists.河川区分マスタ)));
     EXPECT_EQ(FormStackDepth(), 1);
     EXPECT_FALSE(stamped(QStringLiteral("T_調査対象河川流域")));
+    EXPECT_FALSE(RefreshKeikakuMark(menu.get()));
     chooseRiver(f, kB);
     EXPECT_EQ(f->Lbl_KCode->text(), QStringLiteral("1-81-001-002-002-0"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
@@ -92,6 +93,7 @@ TEST_F(TargetRiversTest, FirstRiverOfAProjectIsAddedAndOpensThePlanMenus)
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810102|1234|0|0.5|12.5|1")});
     EXPECT_EQ(rows(QStringLiteral("SELECT 分野コード FROM T_調査対象河川流域")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(stamped(QStringLiteral("T_調査対象河川流域")));
+    EXPECT_TRUE(RefreshKeikakuMark(menu.get()));
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     EXPECT_EQ(f->SS1->GetText(1, 1), QStringLiteral("空知川"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
@@ -100,6 +102,23 @@ TEST_F(TargetRiversTest, FirstRiverOfAProjectIsAddedAndOpensThePlanMenus)
     f->close();
     EXPECT_EQ(FormStackDepth(), 0);
     EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(TargetRiversTest, ClosingAfterTheFirstSaveOpensThePlanMenuSteps)
+{
+    auto* staffButton = new QPushButton(QStringLiteral("調査者"), menu.get());
+    SetStepTag(staffButton, QStringLiteral("Chosa"));
+    staffButton->setEnabled(false);
+    auto* f = openForm();
+    f->close();
+    EXPECT_FALSE(staffButton->isEnabled());
+    f = openForm();
+    chooseRiver(f, kA);
+    chooseClass(f, 1);
+    ASSERT_TRUE(f->SaveClicked());
+    f->close();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(staffButton->isEnabled());
 }
 
 TEST_F(TargetRiversTest, ValidationCases)
