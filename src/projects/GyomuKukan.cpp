@@ -213,6 +213,7 @@ void GyomuKukan::fillGrid(const std::vector<Row>& rows)
         vaSpread1->SetText(cols_.order, r, QString::number(row.order));
         vaSpread1->SetText(cols_.key, r, QString::number(row.key));
     }
+    vaSpread1->SetActiveCell(1, 1);
     loading_ = false;
     Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
 }

@@ -174,6 +174,7 @@ void All_K_Chosa::fillGrid(const std::vector<Row>& rows)
         for (int c = 0; c < desc_.fields.size(); ++c) SS_Chosa->SetText(c + 1, r, rows[i].texts.value(c));
         SS_Chosa->SetText(desc_.keyCol(), r, QString::number(rows[i].storedNo));
     }
+    SS_Chosa->SetActiveCell(1, 1);
     filling_ = false;
     SetMoveButtons(SS_Chosa->ActiveRow(), SS_Chosa, {Cmd_UpDown[0], Cmd_UpDown[1]});
 }

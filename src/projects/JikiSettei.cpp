@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fendle {
 
 using planning::WorkspaceTransaction;
@@ -218,7 +220,7 @@ void JikiItiran::loadList(int selectRow)
     SS_List->SetMaxRows(SS_List->DataRowCnt() + 1);
     SS_List->SetRowItemData(SS_List->MaxRows(), 0);
     SS_List->SetReDraw(true);
-    if (selectRow > 0) SS_List->SetActiveCell(1, std::min(selectRow, SS_List->MaxRows()));
+    SS_List->SetActiveCell(1, std::clamp(selectRow, 1, SS_List->MaxRows()));
     filling_ = false;
     loading_ = false;
     showRow(SS_List->ActiveRow());
