@@ -308,6 +308,25 @@ TEST_F(TargetRiversTest, DoubleConfirmedDeleteRemovesProfileDataAndKeepsDistrict
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kB), 1);
 }
 
+TEST_F(TargetRiversTest, AFailedProfileDeletionKeepsTheRiverAndAllItsData)
+{
+    addRiver(1, kA);
+    addRiver(2, kB);
+    for (const QString& t : RiverProfileTables()) seed(t, kA);
+    exec(QStringLiteral("ALTER TABLE T_河川沿い市区町村名 RENAME TO T_河川沿い市区町村名_退避"));
+    auto* f = openForm();
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbYes).answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
+    f->DeleteClicked();
+    EXPECT_EQ(riversStored().size(), 2);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kA), 1);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川標高"), kA), 1);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川工作物"), kA), 1);
+    EXPECT_EQ(f->SS1->MaxRows(), 3);
+    EXPECT_EQ(f->SS1->GetText(1, 1), QStringLiteral("石狩川"));
+    EXPECT_TRUE(f->Command1[2]->isEnabled());
+}
+
 TEST_F(TargetRiversTest, LeavingAChangedRowAsksAndCancelStays)
 {
     addRiver(1, kA);
