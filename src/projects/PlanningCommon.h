@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the planning sheets share: the project header line, a transaction
+// Helpers the planning sheets share: the project header line, a transaction
 // guard on the program's workspace and small value helpers.
 
 #include "platform/text/Value.h"

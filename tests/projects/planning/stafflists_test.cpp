@@ -1,5 +1,6 @@
 #include "PlanningFixture.h"
 
+#include "foundation/DeleteCascade.h"
 #include "projects/GyomuTanto.h"
 
 #include <QLabel>
@@ -58,6 +59,21 @@ TEST_F(StaffListTest, TypedRowsAreSavedInGridOrderAndStamped)
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(f->Saved());
     screenshot(f, QStringLiteral("All_K_Chosa_rows.png"));
+}
+
+TEST_F(StaffListTest, SavedListsGoWithTheProject)
+{
+    for (const char* name : {"All_K_Chosa", "All_K_Adviser"}) {
+        auto* f = open<All_K_Chosa>(QString::fromLatin1(name));
+        for (int c = 1; c <= f->Descriptor().fields.size(); ++c) typeCell(f->SS_Chosa, c, 1, QStringLiteral("名%1").arg(c));
+        ASSERT_TRUE(f->SaveClicked());
+        f->close();
+    }
+    ASSERT_EQ(count(QStringLiteral("T_調査担当者")), 1);
+    ASSERT_EQ(count(QStringLiteral("T_アドバイザー情報")), 1);
+    ASSERT_TRUE(DeleteWholeProject(kProject, 11));
+    EXPECT_EQ(count(QStringLiteral("T_調査担当者")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_アドバイザー情報")), 0);
 }
 
 TEST_F(StaffListTest, ValidationCases)
