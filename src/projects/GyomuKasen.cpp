@@ -412,7 +412,8 @@ bool TTaisyoksn::takeRows(std::vector<Row>& rows, int active)
         } else {
             const int pos = SS1->ComboCurSelAt(ColRiver, i);
             if (pos < 0 || static_cast<size_t>(pos) + 1 >= RiverList.size()) {
-                ShowErrorMessage(QString::number(i) + QStringLiteral("行目の河川は、この水系の河川一覧にありません。"));
+                // a stored river outside the project's river list cannot be taken
+                ShowErrorMessage(VbError::fromNumber(9).info(), QString());
                 return false;
             }
             row.river = RiverList[static_cast<size_t>(pos) + 1].河川Index;

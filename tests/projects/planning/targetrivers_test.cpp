@@ -161,6 +161,29 @@ TEST_F(TargetRiversTest, ValidationCases)
     }
 }
 
+TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
+{
+    addRiver(1, 999999);
+    addRiver(2, kA);
+    auto* f = openForm();
+    EXPECT_TRUE(f->SS1->GetText(1, 1).isEmpty());
+    f->SS1->SetActiveCell(1, 2);
+    f->ImN_RMen->SetValue(Value(9.0));
+    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|999999|0|0|0|0|1"), QStringLiteral("2|810101|0|0|0|0|1")}));
+    boxes.answer(vbNo);  // leaving the changed row: drop the edit
+    f->SS1->SetActiveCell(1, 1);
+    EXPECT_EQ(f->SS1->ActiveRow(), 1);
+    boxes.answer(vbYes).answer(vbOK);
+    f->DeleteClicked();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("2|810101|0|0|0|0|1")});
+    f->ImN_RMen->SetValue(Value(9.0));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|9|0|0|0|1")});
+}
+
 TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsZero)
 {
     auto* f = openForm();
