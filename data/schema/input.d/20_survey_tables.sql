@@ -14,7 +14,8 @@
 -- Previous-survey catalogue entries of a project (river edition); カタログコード is given by the database and never reused.
 CREATE TABLE "T_前回調査" (
     "カタログコード" INTEGER PRIMARY KEY AUTOINCREMENT,
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "業務名" TEXT(255)
 );
 CREATE INDEX "IX_前回調査_業務コード" ON "T_前回調査" ("業務コード");
 
@@ -24,7 +25,8 @@ CREATE TABLE "T_前回調査データ" (
     "区間ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_前回調査データ_カタログコード" ON "T_前回調査データ" ("カタログコード");
 CREATE INDEX "IX_前回調査データ_区間ID" ON "T_前回調査データ" ("区間ID");
@@ -32,7 +34,8 @@ CREATE INDEX "IX_前回調査データ_区間ID" ON "T_前回調査データ" ("
 -- Previous-survey catalogue entries of a project (dam edition); カタログコード is given by the database and never reused.
 CREATE TABLE "T_前回調査_ダム湖" (
     "カタログコード" INTEGER PRIMARY KEY AUTOINCREMENT,
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "業務名" TEXT(255)
 );
 CREATE INDEX "IX_前回調査_ダム湖_業務コード" ON "T_前回調査_ダム湖" ("業務コード");
 
@@ -42,7 +45,8 @@ CREATE TABLE "T_前回調査データ_ダム湖" (
     "区間ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_前回調査データ_ダム湖_カタログコード" ON "T_前回調査データ_ダム湖" ("カタログコード");
 CREATE INDEX "IX_前回調査データ_ダム湖_区間ID" ON "T_前回調査データ_ダム湖" ("区間ID");
@@ -164,7 +168,8 @@ CREATE TABLE "T_漁業実態調査整理2" (
     "整理番号" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "魚介類名" TEXT(255)
+    "魚介類名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_漁業実態調査整理2_業務コード_整理番号" ON "T_漁業実態調査整理2" ("業務コード", "整理番号");
 
@@ -200,7 +205,8 @@ CREATE TABLE "T_魚類放流産卵場所禁漁区間" (
     "業務コード" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_魚類放流産卵場所禁漁区間_業務コード_種名" ON "T_魚類放流産卵場所禁漁区間" ("業務コード", "種名");
 
@@ -225,6 +231,7 @@ CREATE TABLE "T_魚類調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -233,6 +240,7 @@ CREATE TABLE "T_魚類調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -269,7 +277,8 @@ CREATE TABLE "T_魚類調査結果" (
     "方法ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_魚類調査結果_調査設定ID" ON "T_魚類調査結果" ("調査設定ID");
 
@@ -289,6 +298,7 @@ CREATE TABLE "T_魚類調査回_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -315,7 +325,8 @@ CREATE TABLE "T_魚類調査結果_ダム湖" (
     "方法ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_魚類調査結果_ダム湖_調査設定ID" ON "T_魚類調査結果_ダム湖" ("調査設定ID");
 
@@ -352,6 +363,7 @@ CREATE TABLE "T_底生調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -360,6 +372,7 @@ CREATE TABLE "T_底生調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -394,7 +407,8 @@ CREATE TABLE "T_底生調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_底生調査結果_調査設定ID" ON "T_底生調査結果" ("調査設定ID");
 
@@ -424,6 +438,7 @@ CREATE TABLE "T_底生調査回_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -445,7 +460,8 @@ CREATE TABLE "T_底生調査結果_ダム湖" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_底生調査結果_ダム湖_調査設定ID" ON "T_底生調査結果_ダム湖" ("調査設定ID");
 
@@ -482,6 +498,7 @@ CREATE TABLE "T_植物相調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -491,6 +508,7 @@ CREATE TABLE "T_植物相調査回" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -509,7 +527,8 @@ CREATE TABLE "T_植物相調査結果" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "結果用GISリンクキー" TEXT(255)
+    "結果用GISリンクキー" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_植物相調査結果_調査設定ID" ON "T_植物相調査結果" ("調査設定ID");
 
@@ -537,6 +556,7 @@ CREATE TABLE "T_植物組成調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -546,6 +566,7 @@ CREATE TABLE "T_植物組成調査回" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -563,7 +584,8 @@ CREATE TABLE "T_植物組成調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_植物組成調査結果_調査設定ID" ON "T_植物組成調査結果" ("調査設定ID");
 
@@ -571,6 +593,7 @@ CREATE INDEX "IX_植物組成調査結果_調査設定ID" ON "T_植物組成調�
 CREATE TABLE "T_植生断面調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -581,6 +604,7 @@ CREATE TABLE "T_植生断面調査回" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
     UNIQUE ("業務コード", "調査地区", "調査回")
 );
 
@@ -591,7 +615,8 @@ CREATE TABLE "T_植生断面調査結果" (
     "調査回" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
 
@@ -736,6 +761,7 @@ CREATE TABLE "T_鳥類調査地区" (
     "調査地区" INTEGER NOT NULL,
     "方法コード" SMALLINT,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -745,6 +771,7 @@ CREATE TABLE "T_鳥類調査回" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -773,7 +800,8 @@ CREATE TABLE "T_鳥類調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_鳥類調査結果_調査設定ID" ON "T_鳥類調査結果" ("調査設定ID");
 
@@ -784,7 +812,11 @@ CREATE TABLE "T_鳥類移動" (
     "種コード" INTEGER,
     "種名" TEXT(255),
     "GISリンクキー" TEXT(255),
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "入力順1" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT
 );
 CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コード");
 
@@ -804,6 +836,7 @@ CREATE TABLE "T_両爬哺調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -812,6 +845,7 @@ CREATE TABLE "T_両爬哺調査回T" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -821,6 +855,7 @@ CREATE TABLE "T_両爬哺調査回F" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -838,7 +873,8 @@ CREATE TABLE "T_両爬哺調査結果T" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_両爬哺調査結果T_調査設定ID" ON "T_両爬哺調査結果T" ("調査設定ID");
 
@@ -848,7 +884,8 @@ CREATE TABLE "T_両爬哺調査結果F" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "GISリンクキー" TEXT(255)
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_両爬哺調査結果F_調査設定ID" ON "T_両爬哺調査結果F" ("調査設定ID");
 
@@ -887,6 +924,7 @@ CREATE TABLE "T_昆虫調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -895,6 +933,7 @@ CREATE TABLE "T_昆虫調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -905,6 +944,7 @@ CREATE TABLE "T_昆虫調査採集" (
     "調査回" INTEGER NOT NULL,
     "採集番号" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
+    "採集方法コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回", "採集番号")
 );
 
@@ -923,7 +963,8 @@ CREATE TABLE "T_昆虫調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_昆虫調査結果_調査設定ID" ON "T_昆虫調査結果" ("調査設定ID");
 
@@ -955,6 +996,7 @@ CREATE TABLE "T_プランクトン調査地区" (
     "調査地区" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
     "河川コード" INTEGER,
+    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -963,6 +1005,7 @@ CREATE TABLE "T_プランクトン調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
+    "季節コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -972,6 +1015,8 @@ CREATE TABLE "T_プランクトン調査方法" (
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "採集番号" INTEGER NOT NULL,
+    "区分" SMALLINT,
+    "調査方法コード" SMALLINT,
     PRIMARY KEY ("業務コード", "調査地区", "調査回", "採集番号")
 );
 
@@ -990,7 +1035,8 @@ CREATE TABLE "T_プランクトン調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_プランクトン調査結果_調査設定ID" ON "T_プランクトン調査結果" ("調査設定ID");
 
@@ -1083,7 +1129,8 @@ CREATE TABLE "T_調査地区外確認状況" (
     "河川コード" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "入力順1" INTEGER
 );
 CREATE INDEX "IX_調査地区外確認状況_業務コード" ON "T_調査地区外確認状況" ("業務コード");
 

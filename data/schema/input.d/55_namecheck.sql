@@ -40,109 +40,91 @@ CREATE INDEX "IX_プランクトン種名エラーチェック情報_業務コ�
 
 -- Row order within a place: a running number given to every new row
 -- (the highest so far plus one), so a check finding names its data row.
-ALTER TABLE "T_魚類調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_魚類調査結果_入力順1" ON "T_魚類調査結果" ("入力順1");
 CREATE TRIGGER "TR_魚類調査結果_入力順1" AFTER INSERT ON "T_魚類調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_魚類調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_魚類調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_魚類調査結果_ダム湖" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_魚類調査結果_ダム湖_入力順1" ON "T_魚類調査結果_ダム湖" ("入力順1");
 CREATE TRIGGER "TR_魚類調査結果_ダム湖_入力順1" AFTER INSERT ON "T_魚類調査結果_ダム湖" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_魚類調査結果_ダム湖" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_魚類調査結果_ダム湖") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_底生調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_底生調査結果_入力順1" ON "T_底生調査結果" ("入力順1");
 CREATE TRIGGER "TR_底生調査結果_入力順1" AFTER INSERT ON "T_底生調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_底生調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_底生調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_底生調査結果_ダム湖" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_底生調査結果_ダム湖_入力順1" ON "T_底生調査結果_ダム湖" ("入力順1");
 CREATE TRIGGER "TR_底生調査結果_ダム湖_入力順1" AFTER INSERT ON "T_底生調査結果_ダム湖" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_底生調査結果_ダム湖" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_底生調査結果_ダム湖") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_植物相調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_植物相調査結果_入力順1" ON "T_植物相調査結果" ("入力順1");
 CREATE TRIGGER "TR_植物相調査結果_入力順1" AFTER INSERT ON "T_植物相調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_植物相調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_植物相調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_植物組成調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_植物組成調査結果_入力順1" ON "T_植物組成調査結果" ("入力順1");
 CREATE TRIGGER "TR_植物組成調査結果_入力順1" AFTER INSERT ON "T_植物組成調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_植物組成調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_植物組成調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_植生断面調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_植生断面調査結果_入力順1" ON "T_植生断面調査結果" ("入力順1");
 CREATE TRIGGER "TR_植生断面調査結果_入力順1" AFTER INSERT ON "T_植生断面調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_植生断面調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_植生断面調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_鳥類調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_鳥類調査結果_入力順1" ON "T_鳥類調査結果" ("入力順1");
 CREATE TRIGGER "TR_鳥類調査結果_入力順1" AFTER INSERT ON "T_鳥類調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_鳥類調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_鳥類調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_鳥類移動" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_鳥類移動_入力順1" ON "T_鳥類移動" ("入力順1");
 CREATE TRIGGER "TR_鳥類移動_入力順1" AFTER INSERT ON "T_鳥類移動" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_鳥類移動" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_鳥類移動") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_両爬哺調査結果T" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_両爬哺調査結果T_入力順1" ON "T_両爬哺調査結果T" ("入力順1");
 CREATE TRIGGER "TR_両爬哺調査結果T_入力順1" AFTER INSERT ON "T_両爬哺調査結果T" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_両爬哺調査結果T" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_両爬哺調査結果T") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_両爬哺調査結果F" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_両爬哺調査結果F_入力順1" ON "T_両爬哺調査結果F" ("入力順1");
 CREATE TRIGGER "TR_両爬哺調査結果F_入力順1" AFTER INSERT ON "T_両爬哺調査結果F" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_両爬哺調査結果F" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_両爬哺調査結果F") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_昆虫調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_昆虫調査結果_入力順1" ON "T_昆虫調査結果" ("入力順1");
 CREATE TRIGGER "TR_昆虫調査結果_入力順1" AFTER INSERT ON "T_昆虫調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_昆虫調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_昆虫調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_プランクトン調査結果" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_プランクトン調査結果_入力順1" ON "T_プランクトン調査結果" ("入力順1");
 CREATE TRIGGER "TR_プランクトン調査結果_入力順1" AFTER INSERT ON "T_プランクトン調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_プランクトン調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_プランクトン調査結果") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_調査地区外確認状況_入力順1" ON "T_調査地区外確認状況" ("入力順1");
 CREATE TRIGGER "TR_調査地区外確認状況_入力順1" AFTER INSERT ON "T_調査地区外確認状況" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_調査地区外確認状況" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_調査地区外確認状況") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_前回調査データ" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_前回調査データ_入力順1" ON "T_前回調査データ" ("入力順1");
 CREATE TRIGGER "TR_前回調査データ_入力順1" AFTER INSERT ON "T_前回調査データ" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_前回調査データ" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_前回調査データ") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_前回調査データ_ダム湖" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_前回調査データ_ダム湖_入力順1" ON "T_前回調査データ_ダム湖" ("入力順1");
 CREATE TRIGGER "TR_前回調査データ_ダム湖_入力順1" AFTER INSERT ON "T_前回調査データ_ダム湖" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_前回調査データ_ダム湖" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_前回調査データ_ダム湖") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_漁業実態調査整理2" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_漁業実態調査整理2_入力順1" ON "T_漁業実態調査整理2" ("入力順1");
 CREATE TRIGGER "TR_漁業実態調査整理2_入力順1" AFTER INSERT ON "T_漁業実態調査整理2" WHEN NEW."入力順1" IS NULL
 BEGIN
     UPDATE "T_漁業実態調査整理2" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_漁業実態調査整理2") WHERE rowid = NEW.rowid;
 END;
-ALTER TABLE "T_魚類放流産卵場所禁漁区間" ADD COLUMN "入力順1" INTEGER;
 CREATE INDEX "IX_魚類放流産卵場所禁漁区間_入力順1" ON "T_魚類放流産卵場所禁漁区間" ("入力順1");
 CREATE TRIGGER "TR_魚類放流産卵場所禁漁区間_入力順1" AFTER INSERT ON "T_魚類放流産卵場所禁漁区間" WHEN NEW."入力順1" IS NULL
 BEGIN
@@ -150,41 +132,11 @@ BEGIN
 END;
 
 -- The season of a survey round, shown as the round's label.
-ALTER TABLE "T_魚類調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_魚類調査回_ダム湖" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_底生調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_底生調査回_ダム湖" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_植物相調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_植物組成調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_植生断面調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_鳥類調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_両爬哺調査回T" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_両爬哺調査回F" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_昆虫調査回" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_プランクトン調査回" ADD COLUMN "季節コード" SMALLINT;
 
 -- The district's own number, shown as its label.
-ALTER TABLE "T_魚類調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_底生調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_植物組成調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_植生断面調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_鳥類調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_両爬哺調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_昆虫調査地区" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_プランクトン調査地区" ADD COLUMN "地区番号" TEXT(255);
 
 -- Bird movement records carry their district, round, season and river.
-ALTER TABLE "T_鳥類移動" ADD COLUMN "調査地区" INTEGER;
-ALTER TABLE "T_鳥類移動" ADD COLUMN "調査回" INTEGER;
-ALTER TABLE "T_鳥類移動" ADD COLUMN "季節コード" SMALLINT;
-ALTER TABLE "T_鳥類移動" ADD COLUMN "河川コード" INTEGER;
 
 -- The collection method of an insect collection and a plankton sample.
-ALTER TABLE "T_昆虫調査採集" ADD COLUMN "採集方法コード" SMALLINT;
-ALTER TABLE "T_プランクトン調査方法" ADD COLUMN "区分" SMALLINT;
-ALTER TABLE "T_プランクトン調査方法" ADD COLUMN "調査方法コード" SMALLINT;
 
 -- The title of a previous survey, naming its species rows in the check.
-ALTER TABLE "T_前回調査" ADD COLUMN "業務名" TEXT(255);
-ALTER TABLE "T_前回調査_ダム湖" ADD COLUMN "業務名" TEXT(255);
