@@ -236,7 +236,7 @@ bool AddDamProjectRiver(const GyomuInfo& g)
     // The stamp belongs to the project being saved.
     const int32_t kept = CurrentGyomu.業務コード;
     CurrentGyomu.業務コード = g.業務コード;
-    const bool stamped = MarkTableUpdated(table, g.業務コード);
+    const bool stamped = MarkTableUpdated(table, -1);  // rows by 業務コード
     CurrentGyomu.業務コード = kept;
     return stamped;
 }
