@@ -33,7 +33,7 @@ public:
     void OpenHeaderForm(bool isNew);
     void DeleteActiveProject();
 
-    const ProjectList& Projects() const { return list_; }
+    const GyomuList& Projects() const { return list_; }
     int ChosenItemCode() const;
 
     // The header form while it is open (null otherwise).
@@ -51,7 +51,7 @@ protected:
 
 private:
     const ProjectEdition& edition_;
-    ProjectList list_;
+    GyomuList list_;
     int lastBunya_ = -1;
     bool loaded_ = false;
     GyomuInput* header_ = nullptr;

@@ -128,7 +128,7 @@ QString KanriNumberBadText()
     return QStringLiteral("調査管理番号がフォルダ名として使用できないため保存できません。");
 }
 
-bool LoadProjectList(const ProjectEdition& e, ProjectList& list, int itemCode)
+bool LoadProjectList(const ProjectEdition& e, GyomuList& list, int itemCode)
 {
     list.assign(1, GyomuInfo{});
     const int16_t bunya = SurveyItemBunya(itemCode);
@@ -193,7 +193,7 @@ bool LoadProjectList(const ProjectEdition& e, ProjectList& list, int itemCode)
     return true;
 }
 
-void FillOfficeNames(ProjectList& list)
+void FillOfficeNames(GyomuList& list)
 {
     RecordsetPtr rs;
     try {

@@ -48,15 +48,15 @@ void SetTimeIdSourceForTest(std::function<QString()> source);
 QString DrawTimeId();
 
 // The project list of a dialog: element 0 stays empty, records 1..n.
-using ProjectList = std::vector<GyomuInfo>;
+using GyomuList = std::vector<GyomuInfo>;
 
 // Refills list with the projects of the survey item, in the order the
 // database gives. True also for no projects and when the table could not be
 // opened (already reported); false after an error (a Null in a column read
 // as stored), with the list left empty.
-bool LoadProjectList(const ProjectEdition& e, ProjectList& list, int itemCode);
+bool LoadProjectList(const ProjectEdition& e, GyomuList& list, int itemCode);
 // Sets each record's office name from 事務所マスタ ("" when not found).
-void FillOfficeNames(ProjectList& list);
+void FillOfficeNames(GyomuList& list);
 
 // Appends (addUpFlag -1) or updates (0) the project row of g. On append the
 // AutoNumber goes into g.業務コード at once, the survey management number is

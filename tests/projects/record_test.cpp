@@ -84,7 +84,7 @@ TEST_F(RecordTest, AppendReadsTheAutoNumberAndAResaveKeepsTheNumber)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM T_調査基本情報")), 1);
     EXPECT_EQ(boxes.count(), 0);
 
-    ProjectList list;
+    GyomuList list;
     ASSERT_TRUE(LoadProjectList(RiverProjectEdition(), list, 11));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].業務コード, g.業務コード);
@@ -206,7 +206,7 @@ TEST_F(RecordTest, ANullInAColumnReadAsStoredFailsTheRiverListOnly)
     db.input().Execute(insert.arg(QStringLiteral("T_調査基本情報")));
     db.input().Execute(insert.arg(QStringLiteral("T_調査基本情報_ダム湖")));
     ScriptedMessages boxes;
-    ProjectList list;
+    GyomuList list;
     EXPECT_FALSE(LoadProjectList(RiverProjectEdition(), list, 11));
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(boxes.count(), 1);
