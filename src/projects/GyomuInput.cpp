@@ -13,6 +13,7 @@
 #include "platform/ui/MessageService.h"
 #include "projects/Gyomu_S_Kensaku.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -224,6 +225,9 @@ void GyomuInput::buildForm()
         connect(Cmb_Suikei, &QComboBox::activated, this, [this] { Cmb_Suikei_Click(); });
         connect(List_Kasen, &QListWidget::currentRowChanged, this, [this] { List_Kasen_Click(); });
         connect(Command2, &QPushButton::clicked, this, [this] { FindRiverByName(); });
+        connect(Txt_KName, &QLineEdit::returnPressed, this, [this] {
+            if (!(QApplication::keyboardModifiers() & Qt::ShiftModifier)) FindRiverByName();
+        });
         connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     } else {
         connect(Cmb_Syozai, &QComboBox::activated, this, [this] { Cmb_Syozai_Click(); });
@@ -911,8 +915,7 @@ void GyomuInput::keyPressEvent(QKeyEvent* e)
 {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         if (!(e->modifiers() & Qt::ShiftModifier)) {
-            if (Txt_KName && Txt_KName->hasFocus()) FindRiverByName();
-            else MoveFocusNext(this);
+            if (!(Txt_KName && Txt_KName->hasFocus())) MoveFocusNext(this);
         }
         e->accept();
         return;

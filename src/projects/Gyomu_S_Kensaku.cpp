@@ -54,6 +54,9 @@ Gyomu_S_Kensaku::Gyomu_S_Kensaku(int32_t region, QWidget* owner) : QDialog(owner
     resize(620, 420);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { SearchWaterSystems(); });
+    connect(Txt_SName, &QLineEdit::returnPressed, this, [this] {
+        if (!(QApplication::keyboardModifiers() & Qt::ShiftModifier)) SearchWaterSystems();
+    });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Take(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { reject(); });
     connect(SS1, &SpreadGrid::DblClick, this, [this](int, int) { Take(); });
@@ -147,8 +150,7 @@ void Gyomu_S_Kensaku::Take()
 void Gyomu_S_Kensaku::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (!(e->modifiers() & Qt::ShiftModifier) && Txt_SName->hasFocus()) SearchWaterSystems();
-        e->accept();
+        e->accept();  // the search box searches on its own; the character is dropped
         return;
     }
     QDialog::keyPressEvent(e);
