@@ -103,19 +103,19 @@ void GyomuInput::buildForm()
         grid->addWidget(Command3, row - 1, 3);
         List_Kasen = new QListWidget(this);
         List_Kasen->setObjectName(QStringLiteral("List_Kasen"));
-        List_Kasen->setMaximumHeight(110);
+        List_Kasen->setFixedHeight(110);
         List_KCode = new QListWidget(this);
         List_KCode->hide();
-        capKasen_ = add(QStringLiteral("河川名"), List_Kasen, 2);
+        capKasen_ = add(QStringLiteral("河川名"), List_Kasen);
         Txt_KName = textBox(this, "Txt_KName", QString(), 0, ImeOn);
         Command2 = new QPushButton(QStringLiteral("検索"), this);
         Command2->setAutoDefault(false);
         auto* searchBox = new QWidget(this);
         auto* sl = new QHBoxLayout(searchBox);
         sl->setContentsMargins(0, 0, 0, 0);
-        sl->addWidget(Txt_KName);
+        sl->addWidget(Txt_KName, 1);
         sl->addWidget(Command2);
-        grid->addWidget(searchBox, row - 1, 3, Qt::AlignTop);
+        grid->addWidget(searchBox, row++, 1, 1, 3);
         capKCode_ = add(QStringLiteral("河川コード"), Lbl_KCode);
     } else {
         Cmb_Syozai = new QComboBox(this);
@@ -200,8 +200,13 @@ void GyomuInput::buildForm()
         b->setIconSize(PictureStore::instance().picture(PictureStore::SaveButton).size());
         b->setAutoDefault(false);
     }
-    grid->addWidget(Command1[1], row, 2);
-    grid->addWidget(Command1[0], row, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1[1]);
+    buttons->addWidget(Command1[0]);
+    grid->addLayout(buttons, row, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 
     QList<QWidget*> order{Cmb_Tiken, List_Jimusyo};
     if (!edition_.dam) order << Cmb_Suikei << List_Kasen << Txt_KName;

@@ -71,7 +71,7 @@ GyomuSet::GyomuSet(const ProjectEdition& edition, QWidget* owner) : QDialog(owne
     SS1->SetMaxCols(static_cast<int>(headers.size()));
     for (int c = 1; c <= headers.size(); ++c) {
         SS1->SetHeaderText(0, c, headers[c - 1]);
-        SS1->SetColWidth(c, c == 1 ? 6 : 14);
+        SS1->SetColWidth(c, c == 1 ? 8 : 14);
     }
     SS1->SetOperationMode(OperationSingle);
     SS1->SetMaxRows(0);
