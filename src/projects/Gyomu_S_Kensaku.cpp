@@ -23,8 +23,8 @@ Gyomu_S_Kensaku::Gyomu_S_Kensaku(int32_t region, QWidget* owner) : QDialog(owner
     setWindowTitle(QStringLiteral("水系検索"));
     setModal(true);
     auto* layout = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("水系検索"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    auto* title = new QLabel(this);
+    title->setPixmap(PictureStore::instance().picture(PictureStore::Title).scaledToWidth(600, Qt::SmoothTransformation));
     layout->addWidget(title, 0, 0, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("検索文字"), this), 1, 0);
     Txt_SName = new QLineEdit(this);
@@ -45,7 +45,7 @@ Gyomu_S_Kensaku::Gyomu_S_Kensaku(int32_t region, QWidget* owner) : QDialog(owner
     SS1->SetColWidth(1, 18);
     SS1->SetColWidth(2, 9);
     SS1->SetColWidth(3, 18);
-    SS1->SetColWidth(4, 12);
+    SS1->SetColWidth(4, 17);
     SS1->SetOperationMode(OperationSingle);
     SS1->SetMaxRows(0);
     layout->addWidget(SS1, 2, 0, 1, 4);
