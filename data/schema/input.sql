@@ -60,6 +60,7 @@ CREATE TABLE "T_調査基本情報" (
     "種別コード" SMALLINT
 );
 CREATE INDEX "IX_調査基本情報_分野" ON "T_調査基本情報" ("分野コード", "種別コード");
+CREATE UNIQUE INDEX "UX_調査基本情報_調査管理番号" ON "T_調査基本情報" ("調査管理番号");
 
 -- Project header, dam-reservoir edition: the same plus nine dam columns.
 CREATE TABLE "T_調査基本情報_ダム湖" (
@@ -95,3 +96,4 @@ CREATE TABLE "T_調査基本情報_ダム湖" (
     "種別コード" SMALLINT
 );
 CREATE INDEX "IX_調査基本情報_ダム湖_分野" ON "T_調査基本情報_ダム湖" ("分野コード", "種別コード");
+CREATE UNIQUE INDEX "UX_調査基本情報_ダム湖_調査管理番号" ON "T_調査基本情報_ダム湖" ("調査管理番号");
