@@ -163,19 +163,17 @@ QWidget* Main()
         // 1. the group words are a constant table
         BunyaNames();
 
-        // 2. the log of this run
-        state().log = std::make_unique<c_Log_40>();
-        state().log->setLogFile(AppPath() + QStringLiteral("/Input.log"));
-        state().log->setLogFlag(true);
+        // 2. the log of this run (emptied only once this copy is the running one)
+        auto log = std::make_unique<c_Log_40>();
+        log->setLogFile(AppPath() + QStringLiteral("/Input.log"));
+        log->setLogFlag(true);
 
         // 3. one running copy: a second start asks the first to come forward and
         // ends without touching its log
-        state().instance = std::make_unique<SingleInstance>(QString::fromUtf16(kInstanceName), state().instanceFolder);
-        if (!state().instance->acquire()) {
-            state().instance.reset();
-            state().log.reset();
-            return nullptr;
-        }
+        auto instance = std::make_unique<SingleInstance>(QString::fromUtf16(kInstanceName), state().instanceFolder);
+        if (!instance->acquire()) return nullptr;
+        state().instance = std::move(instance);
+        state().log = std::move(log);
         SetAppLog(state().log.get());
         state().log->LogFileDelete();
 
