@@ -2,6 +2,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
@@ -103,10 +104,18 @@ void ActivatePreviousInstance()
     w->show();
     w->raise();
     w->activateWindow();
-    // then the window the user last worked in above it (a dialog, or the newest child window)
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
+    // then the window the user last worked in above it: a dialog, or the open
+    // child window that takes input (the protocol keeps every other one disabled)
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (t != w && t->isVisible() && t->isEnabled() && qobject_cast<FormStackWindow*>(t)) top = t;
+        }
+    }
+    if (top) {
+        if (top->isMinimized()) top->showNormal();
+        top->raise();
+        top->activateWindow();
     }
 }
 

@@ -1,10 +1,11 @@
-// Caddow: the settings program. "caddow --create-default DIR" writes the
-// settings files beside the programs, pointing at a new data set in DIR.
+// Caddow: the settings program. Without arguments it shows the settings
+// window for the settings files beside the programs; "caddow
+// --create-default DIR" writes the settings files beside the programs,
+// pointing at a new data set in DIR, without a window.
 
+#include "foundation/CaddowForm.h"
 #include "foundation/DefaultSetup.h"
 #include "foundation/ErrorBox.h"
-#include "foundation/Settings.h"
-#include "platform/ui/MessageService.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caddow"));
-    MessageService::show(QStringLiteral("設定画面はまだ利用できません。"), vbInformation, QStringLiteral("Caddow"));
-    return 0;
+    CaddowForm form(AppPath());
+    form.show();
+    return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
+#include "foundation/WindowRegistry.h"
 #include "foundation/c_Log_40.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -293,6 +295,35 @@ TEST_F(StartupTest, ASecondStartBringsTheFirstForwardAndLeavesItsLogAlone)
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(HoldsInstanceLock());
     EXPECT_EQ(first->property("Fendleプログラム").toInt(), 1);
+}
+
+TEST_F(StartupTest, ASecondStartBringsForwardTheChildWindowTheUserWorksIn)
+{
+    ScriptedMessages boxes;
+    QPointer<QWidget> first = Main();
+    ASSERT_TRUE(first);
+    QPointer<FormStackWindow> child;
+    RegisterModelessWindow(QStringLiteral("Master"), [&] {
+        child = new FormStackWindow;
+        child->setWindowTitle(QStringLiteral("マスタメニュー"));
+        return child.data();
+    });
+    auto* main = qobject_cast<MainWindow*>(first.data());
+    ASSERT_TRUE(main);
+    QTest::mouseClick(main->Command1[3], Qt::LeftButton);
+    UnregisterWindow(QStringLiteral("Master"));
+    ASSERT_TRUE(child);
+    first->showMinimized();
+    QWidget elsewhere;  // the user went on in another program
+    elsewhere.setWindowTitle(QStringLiteral("other"));
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == child; }, 3000));
+    EXPECT_FALSE(first->isEnabled());  // still the child's opener
+    child->close();
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(StartupTest, ASecondStartWhileTheFirstStillLoadsShowsNothingAndEnds)

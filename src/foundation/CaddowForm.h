@@ -1,0 +1,71 @@
+#pragma once
+// The settings program's window: every key of the two settings files of a
+// program folder ("TovSys.ini", "TovDB.ini"), the edition as a choice, file
+// and folder pickers, a warning about missing files and folders before
+// saving, and the creation of a fresh database set and data folder in a
+// chosen folder. The files keep the profile format the programs read.
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QGridLayout;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace fendle {
+
+// Answers a picker: kind 0 a database file, 1 a folder; returns "" when cancelled.
+using PathPicker = std::function<QString(int kind, const QString& title, const QString& start)>;
+void SetPathPickerForTest(PathPicker picker);
+
+class CaddowForm : public QWidget {
+    Q_OBJECT
+public:
+    // folder: where the settings files are (the program folder).
+    explicit CaddowForm(const QString& folder, QWidget* parent = nullptr);
+
+    // Reads both files into the fields (missing keys show their defaults).
+    void LoadSettingsFiles();
+    // Checks the numbers, warns about missing files and folders (the user may
+    // go back) and writes both files. True when written.
+    bool SaveSettingsFiles();
+    // Builds a fresh database set with its photo ("Data") and exchange ("Chk")
+    // folders in folder and puts their paths in the fields (not yet saved).
+    bool CreateDataSet(const QString& folder);
+
+    bool IsDirty() const { return dirty_; }
+    QString SettingsFolder() const { return folder_; }
+
+    // The fields, by key.
+    QLineEdit* Input = nullptr;
+    QLineEdit* Syukei = nullptr;
+    QLineEdit* Output = nullptr;
+    QLineEdit* Master = nullptr;
+    QLineEdit* Mokuroku = nullptr;
+    QLineEdit* DataPath = nullptr;
+    QLineEdit* ChkPath = nullptr;
+    QLineEdit* BCode = nullptr;
+    QLineEdit* GCode = nullptr;
+    QLineEdit* SDate = nullptr;
+    QComboBox* Systemflag = nullptr;
+    QCheckBox* InpAssist = nullptr;
+    QPushButton* CreateButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // The missing files and folders of the fields, one line each.
+    QStringList MissingItems() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLineEdit* addPath(QGridLayout* grid, int row, const QString& label, int kind);
+    void pickCreateFolder();
+    QString folder_;
+    bool dirty_ = false;
+};
+
+}  // namespace fendle

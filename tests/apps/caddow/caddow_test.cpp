@@ -1,0 +1,207 @@
+// The settings window: reads and writes every key of both settings files in
+// their format, warns about missing files and folders, refuses numbers that
+// the programs could not read, and creates a fresh data set the main
+// program then accepts.
+
+#include "foundation/CaddowForm.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/Settings.h"
+#include "foundation/Startup.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+using fendle::test::TempFolder;
+
+namespace {
+
+class CaddowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AppConfig = SystemConfig{};
+        SetPathPickerForTest([this](int kind, const QString&, const QString&) {
+            picks << kind;
+            return nextPick;
+        });
+    }
+    void TearDown() override
+    {
+        SetPathPickerForTest({});
+        AppConfig = SystemConfig{};
+    }
+    QString sys(const char* section, const char* key) const
+    {
+        return ReadIniValue(prog.file(QStringLiteral("TovSys.ini")), QString::fromLatin1(section), QString::fromLatin1(key),
+                            QStringLiteral("<none>"));
+    }
+    QString dbIni(const char* key) const
+    {
+        return ReadIniValue(prog.file(QStringLiteral("TovDB.ini")), QStringLiteral("DataBase"), QString::fromLatin1(key),
+                            QStringLiteral("<none>"));
+    }
+    static void type(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+
+    TempFolder prog;
+    TempFolder data;
+    QList<int> picks;
+    QString nextPick;
+};
+
+TEST_F(CaddowTest, CreatesADataSetThatTheMainProgramThenAccepts)
+{
+    CaddowForm form(prog.path());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ScriptedMessages boxes;
+    nextPick = data.file(QStringLiteral("fendle"));
+    QTest::mouseClick(form.CreateButton, Qt::LeftButton);
+    ASSERT_EQ(picks, QList<int>({1}));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().icon(), vbInformation);
+    for (const char* f : {"Input.mdb", "Output.mdb", "Syukei.mdb", "Master.mdb", "Mokuroku.mdb"})
+        EXPECT_TRUE(QFile::exists(nextPick + u'/' + QString::fromLatin1(f))) << f;
+    EXPECT_EQ(form.DataPath->text(), nextPick + QStringLiteral("/Data/"));
+    EXPECT_TRUE(QDir(nextPick + QStringLiteral("/Data")).exists());
+    EXPECT_TRUE(form.IsDirty());
+
+    form.Systemflag->setCurrentIndex(1);
+    QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("設定を保存しました。"));
+    EXPECT_FALSE(form.IsDirty());
+    const QString shot = prog.file(QStringLiteral("caddow.png"));
+    form.grab().save(shot);
+    test::KeepOutput(shot, QStringLiteral("caddow.png"));
+
+    // the main program reads these settings and finds every file
+    ASSERT_TRUE(GetIniData(prog.path() + u'/'));
+    EXPECT_EQ(AppConfig.Systemflag, 1);
+    EXPECT_EQ(AppConfig.InputDbPath, nextPick + QStringLiteral("/Input.mdb"));
+    EXPECT_EQ(AppConfig.ChkPath, nextPick + QStringLiteral("/Chk/"));
+    EXPECT_TRUE(CheckDataFiles());
+    EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST_F(CaddowTest, EveryKeyIsReadAndWrittenInTheSettingsFormat)
+{
+    QDir().mkpath(data.file(QStringLiteral("photo")));
+    const QString sysIni = prog.file(QStringLiteral("TovSys.ini"));
+    WriteIniValue(sysIni, QStringLiteral("Path"), QStringLiteral("DataPath"), data.file(QStringLiteral("photo")));
+    WriteIniValue(sysIni, QStringLiteral("LastData"), QStringLiteral("BCode"), QStringLiteral("1010001"));
+    WriteIniValue(sysIni, QStringLiteral("LastData"), QStringLiteral("GCode"), QStringLiteral("40001"));
+    WriteIniValue(sysIni, QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("1"));
+    WriteIniValue(sysIni, QStringLiteral("System"), QStringLiteral("InpAssist"), QStringLiteral("1"));
+    CaddowForm form(prog.path());
+    EXPECT_EQ(form.DataPath->text(), data.file(QStringLiteral("photo")));
+    EXPECT_EQ(form.BCode->text(), QStringLiteral("1010001"));
+    EXPECT_EQ(form.GCode->text(), QStringLiteral("40001"));
+    EXPECT_EQ(form.Systemflag->currentIndex(), 1);
+    EXPECT_TRUE(form.InpAssist->isChecked());
+    EXPECT_EQ(form.ChkPath->text(), QString());  // missing keys show their defaults
+    EXPECT_EQ(form.BCode->text().size(), 7);
+
+    // a database picked with the file picker; a folder with the folder picker
+    form.show();
+    nextPick = data.file(QStringLiteral("x/Input.mdb"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("入力ＤＢ_参照")), Qt::LeftButton);
+    EXPECT_EQ(form.Input->text(), nextPick);
+    nextPick = data.path();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("データ交換フォルダ_参照")), Qt::LeftButton);
+    EXPECT_EQ(form.ChkPath->text(), data.path() + u'/');
+    EXPECT_EQ(picks, QList<int>({0, 1}));
+    form.InpAssist->click();
+    type(form.SDate, QStringLiteral("2017"));
+
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);  // save although the databases are missing
+    ASSERT_TRUE(form.SaveSettingsFiles());
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.calls()[0].text.contains(QStringLiteral("入力ＤＢ [") + data.file(QStringLiteral("x/Input.mdb")) + u']'));
+    EXPECT_EQ(sys("Path", "DataPath"), data.file(QStringLiteral("photo")) + u'/');
+    EXPECT_EQ(sys("Path", "ChkPath"), data.path() + u'/');
+    EXPECT_EQ(sys("LastData", "SDate"), QStringLiteral("2017"));
+    EXPECT_EQ(sys("LastData", "GCode"), QStringLiteral("40001"));
+    EXPECT_EQ(sys("System", "InpAssist"), QStringLiteral("0"));
+    EXPECT_EQ(sys("System", "Systemflag"), QStringLiteral("1"));
+    EXPECT_EQ(dbIni("Input"), data.file(QStringLiteral("x/Input.mdb")));
+    EXPECT_EQ(dbIni("Mokuroku"), QStringLiteral("<none>"));  // empty values read as missing
+    // the file stays a profile file in the system's code page
+    QFile f(sysIni);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    EXPECT_TRUE(raw.contains("[LastData]"));
+    EXPECT_TRUE(raw.contains("SDate=2017"));
+}
+
+TEST_F(CaddowTest, MissingFilesAreNamedAndNothingIsWrittenWhenTheUserGoesBack)
+{
+    CaddowForm form(prog.path());
+    type(form.Master, QStringLiteral("/nowhere/Master.mdb"));
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_FALSE(form.SaveSettingsFiles());
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("マスタＤＢ [/nowhere/Master.mdb]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("写真用フォルダ []")));
+    EXPECT_EQ(boxes.last().buttons(), vbYesNo);
+    EXPECT_FALSE(QFile::exists(prog.file(QStringLiteral("TovDB.ini"))));
+    EXPECT_FALSE(QFile::exists(prog.file(QStringLiteral("TovSys.ini"))));
+}
+
+TEST_F(CaddowTest, NumbersTheProgramsCannotReadAreRefused)
+{
+    struct Case {
+        QLineEdit* CaddowForm::*field;
+        const char* value;
+    };
+    for (const Case& c : {Case{&CaddowForm::GCode, "abc"}, Case{&CaddowForm::SDate, "20x6"},
+                          Case{&CaddowForm::BCode, "1012"}}) {
+        SCOPED_TRACE(c.value);
+        CaddowForm form(prog.path());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        type(form.*c.field, QString::fromLatin1(c.value));
+        ScriptedMessages boxes;
+        EXPECT_FALSE(form.SaveSettingsFiles());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().icon(), vbCritical);
+        EXPECT_TRUE((form.*c.field)->hasFocus());
+        EXPECT_FALSE(QFile::exists(prog.file(QStringLiteral("TovSys.ini"))));
+        boxes.answer(vbNo);  // closing with changes: do not save
+        form.close();
+    }
+}
+
+TEST_F(CaddowTest, CreatingOverExistingFilesKeepsThemWhenConfirmed)
+{
+    CaddowForm form(prog.path());
+    ScriptedMessages boxes;
+    ASSERT_TRUE(form.CreateDataSet(data.path()));
+    QFile marker(data.file(QStringLiteral("Input.mdb")));
+    const qint64 size = marker.size();
+    boxes.answer(vbNo);
+    EXPECT_FALSE(form.CreateDataSet(data.path()));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Input.mdb")));
+    boxes.answer(vbYes);
+    EXPECT_TRUE(form.CreateDataSet(data.path()));
+    EXPECT_EQ(QFile(data.file(QStringLiteral("Input.mdb"))).size(), size);
+}
+
+}  // namespace
