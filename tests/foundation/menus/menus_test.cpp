@@ -241,6 +241,10 @@ TEST_F(MenusTest, StageButtonsOpenTheGroupsMenusOrSayTheyAreNotBuilt)
 TEST_F(MenusTest, LoadFillsLabelsCompletesNamesGatesAndShowsNotices)
 {
     project(70001, 3, 2, /*targetRivers=*/false);
+    // an initial setting changed and never aggregated
+    db.input().Execute(QStringLiteral("INSERT INTO WT_業務更新テーブル (業務コード, 更新区分, 様式分類コード, テーブル番号, "
+                                      "種のチェックの有無, 更新日) VALUES (70001, 1, 1, 1001, 0, ?)"),
+                       {QDateTime(QDate(2016, 6, 1), QTime(9, 0))});
     ScriptedMessages boxes;
     auto* menu = open<All_Main>(QStringLiteral("All_Main"));
     ASSERT_NE(menu, nullptr);
@@ -260,6 +264,7 @@ TEST_F(MenusTest, LoadFillsLabelsCompletesNamesGatesAndShowsNotices)
     EXPECT_TRUE(menu->Command1[6]->isEnabled());
     for (int i : {1, 2, 3, 7, 8, 9, 10}) EXPECT_FALSE(menu->Command1[i]->isEnabled()) << i;
     EXPECT_EQ(menu->txtMessage->toPlainText(), UpdateNoticeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(menu->txtMessage->toPlainText().contains(QStringLiteral("初期設定でデータ集計が行われていません。")));
     EXPECT_EQ(menu->txtMessage->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_TRUE(menu->Command1[6]->text().isEmpty());
     EXPECT_EQ(FormStackDepth(), 1);
