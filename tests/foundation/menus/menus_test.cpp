@@ -102,7 +102,7 @@ protected:
                                           "河川コード, 調査年度, 分野コード, 種別コード, 調査管理番号) "
                                           "VALUES (?, ?, 81, 8101, 1, 810101, 2016, ?, ?, ?)"),
                            {code, QStringLiteral("業務%1").arg(code), bunya, syubetu,
-                            QStringLiteral("R2016_81_8101_%1_20160401").arg(bunya)});
+                            QStringLiteral("R2016_81_8101_%1_%2").arg(bunya).arg(code)});
         CurrentGyomu = GyomuInfo{};
         CurrentGyomu.業務コード = code;
         CurrentGyomu.業務名 = QStringLiteral("業務%1").arg(code);
@@ -113,7 +113,7 @@ protected:
         CurrentGyomu.調査年度 = 2016;
         CurrentGyomu.分野コード = static_cast<int16_t>(bunya);
         CurrentGyomu.種別コード = static_cast<int16_t>(syubetu);
-        CurrentGyomu.調査管理番号 = QStringLiteral("R2016_81_8101_%1_20160401").arg(bunya);
+        CurrentGyomu.調査管理番号 = QStringLiteral("R2016_81_8101_%1_%2").arg(bunya).arg(code);
         SurveyContext = SurveyContextRecord{};
         SurveyContext.分野コード = static_cast<int16_t>(bunya);
         SurveyContext.調査項目名 = BunyaName(bunya);
