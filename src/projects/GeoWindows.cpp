@@ -1,5 +1,6 @@
 #include "projects/GeoWindows.h"
 
+#include "projects/MasterBrowse.h"
 #include "projects/MikeisaiKasen.h"
 
 namespace fendle {
@@ -7,6 +8,7 @@ namespace fendle {
 void RegisterGeoWindows()
 {
     RegisterMikeisaiKasenWindows();
+    RegisterMasterBrowseWindows();
 }
 
 }  // namespace fendle
