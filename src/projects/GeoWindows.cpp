@@ -1,6 +1,7 @@
 #include "projects/GeoWindows.h"
 
 #include "projects/MasterBrowse.h"
+#include "projects/MikeisaiDam.h"
 #include "projects/MikeisaiKasen.h"
 
 namespace fendle {
@@ -9,6 +10,7 @@ void RegisterGeoWindows()
 {
     RegisterMikeisaiKasenWindows();
     RegisterMasterBrowseWindows();
+    RegisterMikeisaiDamWindows();
 }
 
 }  // namespace fendle
