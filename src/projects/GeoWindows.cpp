@@ -1,5 +1,6 @@
 #include "projects/GeoWindows.h"
 
+#include "projects/GentiGaiyou.h"
 #include "projects/MasterBrowse.h"
 #include "projects/MikeisaiDam.h"
 #include "projects/MikeisaiKasen.h"
@@ -11,6 +12,7 @@ void RegisterGeoWindows()
     RegisterMikeisaiKasenWindows();
     RegisterMasterBrowseWindows();
     RegisterMikeisaiDamWindows();
+    RegisterGentiGaiyouWindows();
 }
 
 }  // namespace fendle
