@@ -1,6 +1,7 @@
 #include "projects/GeoWindows.h"
 
 #include "projects/GentiGaiyou.h"
+#include "projects/JyuyouIchi.h"
 #include "projects/MasterBrowse.h"
 #include "projects/MikeisaiDam.h"
 #include "projects/MikeisaiKasen.h"
@@ -13,6 +14,7 @@ void RegisterGeoWindows()
     RegisterMasterBrowseWindows();
     RegisterMikeisaiDamWindows();
     RegisterGentiGaiyouWindows();
+    RegisterJyuyouIchiWindows();
 }
 
 }  // namespace fendle

@@ -8,6 +8,8 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace fendle::test {
@@ -37,6 +39,24 @@ inline void KeepScreenshot(QWidget* w, const QString& name)
     const QString path = tmp.file(name + QStringLiteral(".png"));
     w->grab().save(path);
     KeepOutput(path, name + QStringLiteral(".png"));
+}
+
+// Types text into the widget with the focus (a grid opens its editor on the first character).
+inline void TypeText(QWidget* fallback, const QString& text)
+{
+    for (QChar ch : text) {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+inline void KeyToFocus(QWidget* fallback, Qt::Key key)
+{
+    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+    QTest::keyClick(w, key);
 }
 
 }  // namespace fendle::test
