@@ -5,6 +5,7 @@
 #include "projects/MasterBrowse.h"
 #include "projects/MikeisaiDam.h"
 #include "projects/MikeisaiKasen.h"
+#include "projects/TikuIchizu.h"
 
 namespace fendle {
 
@@ -15,6 +16,7 @@ void RegisterGeoWindows()
     RegisterMikeisaiDamWindows();
     RegisterGentiGaiyouWindows();
     RegisterJyuyouIchiWindows();
+    RegisterTikuIchizuWindows();
 }
 
 }  // namespace fendle
