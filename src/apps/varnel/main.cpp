@@ -2,6 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
 #include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         report->SetAppFolder(folder);
         return report;
     });
+    RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     RegisterGeoWindows();
     QWidget* window = Main();
     if (!window) return 0;

@@ -5,10 +5,14 @@
 
 #include "GeoTestKit.h"
 #include "foundation/FormStack.h"
+#include "foundation/MasterMenus.h"
 #include "foundation/WindowRegistry.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -46,4 +50,36 @@ TEST(GeoWindows, OpenByTheMenuNames)
     for (const char* n : names) UnregisterWindow(QString::fromUtf8(n));
     CurrentGyomu = GyomuInfo{};
     SurveyContext = SurveyContextRecord{};
+}
+
+TEST(GeoWindows, MasterMenuButtonsOpenThem)
+{
+    TestDatabases db;
+    ASSERT_TRUE(db.ok());
+    LoadSmallGeography(db);
+    RegisterGeoWindows();
+    ScriptedMessages boxes;
+    const struct {
+        bool dam;
+        int button;
+        const char* window;
+    } cases[] = {{false, 0, "Mas_Jimusyo"}, {false, 1, "Mas_Suikei"}, {false, 2, "Mas_Kasen"},  {false, 4, "Mas_Tiken"},
+                 {false, 7, "Add_Kasen"},   {false, 8, "Add_Suikei"}, {true, 0, "Mas_Dam"},     {true, 1, "Add_Dam"},
+                 {true, 2, "Mas_Suikei"},   {true, 3, "Mas_Kasen"},   {true, 4, "Add_Suikei"}, {true, 5, "Add_Kasen"}};
+    for (const auto& c : cases) {
+        QPointer<MasterMenu> menu = new MasterMenu(c.dam);
+        menu->show();
+        QTest::mouseClick(menu->Command1.at(c.button), Qt::LeftButton);
+        QWidget* opened = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QString::fromUtf8(c.window)) opened = w;
+        ASSERT_NE(opened, nullptr) << c.window;
+        EXPECT_FALSE(menu->isEnabled());
+        opened->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isEnabled()) << c.window;
+        menu->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
