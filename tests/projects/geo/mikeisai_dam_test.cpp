@@ -204,3 +204,28 @@ TEST_F(UnlistedDamTest, EditOfAVanishedDamWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnlistedDamTest, SecondWaterSystemReplacesRiversAndCodes)
+{
+    ScriptedMessages boxes;
+    db.input().Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (5, 40, '阿賀野川')"));
+    db.input().Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 次数, 河川コード詳細, 河川Index) "
+                                      "VALUES (5, 40, '001', '只見川', '001', '0-05-040-001-001-0', 5000000)"));
+    f->ChooseRegion(f->Cmb_Tiken->findData(5));
+    ASSERT_EQ(f->Cmb_Suikei->count(), 2);
+    f->ChooseWaterSystem(f->Cmb_Suikei->findData(12));
+    EXPECT_EQ(f->List_Kasen->count(), 2);
+    f->List_Kasen->setCurrentRow(0);
+    EXPECT_FALSE(f->Lbl_KCode->text().isEmpty());
+    f->ChooseWaterSystem(f->Cmb_Suikei->findData(40));
+    ASSERT_EQ(f->List_Kasen->count(), 1);
+    EXPECT_TRUE(f->Lbl_KCode->text().isEmpty());
+    f->List_Kasen->setCurrentRow(0);
+    EXPECT_EQ(f->List_Kasen->item(0)->text(), QStringLiteral("只見川"));
+    EXPECT_EQ(f->Lbl_KCode->text(), QStringLiteral("0-05-040-001-001-0"));
+    EXPECT_EQ(f->List_Kasen->item(0)->data(Qt::UserRole).toInt(), 5000000);
+}
+
+}  // namespace

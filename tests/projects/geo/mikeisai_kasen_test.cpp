@@ -13,6 +13,7 @@
 #include "projects/GeoFormKit.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -307,6 +308,22 @@ TEST_F(UnlistedRiverTest, DeletingTheLastRowShowsTheRowAbove)
     EXPECT_EQ(k.f->SS_Kasen->ActiveRow(), 2);
     EXPECT_EQ(k.f->Text7->text(), k.f->SS_Kasen->GetText(1, 2));
     EXPECT_FALSE(k.f->Command1[2]->isEnabled());  // official row
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnlistedRiverTest, EnterMovesToTheNextField)
+{
+    ScriptedMessages boxes;
+    SuikeiForm s;
+    QApplication::setActiveWindow(s.f.get());
+    (void)QTest::qWaitForWindowActive(s.f.get());
+    s.f->Text1->setFocus();
+    QTest::keyClick(s.f->Text1, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), s.f->Text1);
+    EXPECT_FALSE(s.f->Text1->text().contains(u'\r'));
 }
 
 }  // namespace
