@@ -1100,20 +1100,27 @@ CREATE INDEX "IX_同定文献調査_業務コード" ON "T_同定文献調査" (
 
 -- District location-map picture of a project (one row per project).
 CREATE TABLE "T_調査地区位置図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_調査地区位置図_業務コード" ON "T_調査地区位置図" ("業務コード");
 
 -- Important locations of a project; GISリンクキー is drawn with the group letter when the row is added.
 CREATE TABLE "T_重要な位置情報" (
     "業務コード" INTEGER NOT NULL,
-    "GISリンクキー" TEXT(255)
+    "GISリンクキー" TEXT(255),
+    "調査年月日" DATETIME,
+    "表題" TEXT(255),
+    "内容" MEMO,
+    "整列番号" INTEGER
 );
 CREATE INDEX "IX_重要な位置情報_業務コード" ON "T_重要な位置情報" ("業務コード");
 
 -- Summary of the field-survey results of a project.
 CREATE TABLE "T_現地調査結果の概要" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "概要" MEMO,
+    "重要種に関する情報" MEMO
 );
 CREATE INDEX "IX_現地調査結果の概要_業務コード" ON "T_現地調査結果の概要" ("業務コード");
 
@@ -1335,7 +1342,8 @@ CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード_整理
 
 -- Location-map picture of the colonies and important-species sites (one row per project).
 CREATE TABLE "T_集団分布地位置図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_集団分布地位置図_業務コード" ON "T_集団分布地位置図" ("業務コード");
 

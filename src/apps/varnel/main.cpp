@@ -6,6 +6,7 @@
 #include "foundation/Startup.h"
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
+#include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     RegisterPlanningWindows();
     RegisterProjectWindows();
+    RegisterGeoWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
