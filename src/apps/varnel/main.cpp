@@ -2,6 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "entry/fish/FishMenus.h"
 #include "foundation/Startup.h"
 #include "projects/PlanningWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         return report;
     });
     RegisterPlanningWindows();
+    RegisterFishWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
