@@ -328,7 +328,8 @@ void Gyo_G_Tiku::InitFishDistrictForm()
         const QSignalBlocker b(Combo5);
         Combo5->clear();
         BuildGentiSheetList();
-        for (const CodeNameItem& item : GentiSheetList) Combo5->addItem(item.name, static_cast<int>(item.code));
+        for (const CodeNameItem& item : GentiSheetList)
+            if (item.code > 0) Combo5->addItem(item.name, static_cast<int>(item.code));  // element 0 is unused
         Combo5->setCurrentIndex(-1);
     }
     if (dam_) {
@@ -390,7 +391,7 @@ void Gyo_G_Tiku::ColourDistrictGrid()
         for (int r = 1; r <= n; ++r) {
             const Value hit = inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
                                                {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(districts_[r - 1]))});
-            SS_Tiku->SetCol(1);
+            SS_Tiku->SetCol(-1);
             SS_Tiku->SetRow(r);
             SS_Tiku->SetBackColor(CLng(hit) > 0 ? kStored : kWhite);
         }
@@ -902,8 +903,9 @@ bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
     const SqlParams pd = {Value(p), Value(static_cast<int>(district))};
     try {
         ws.BeginTrans();
-        auto step = [&](const QString& table, const QString& where, const SqlParams& params) {
-            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, -1, params))
+        // stampKey -1: tables with 業務コード; 0: tables tied to the project through 調査設定ID.
+        auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey = -1) {
+            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, stampKey, params))
                 throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
         };
         const QString keyWhere = QStringLiteral("業務コード = ? AND 調査地区 = ?");
@@ -932,8 +934,8 @@ bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
             QStringList marks;
             for (size_t i = 0; i < ids.size(); ++i) marks << QStringLiteral("?");
             const QString in = QStringLiteral("調査設定ID IN (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-            step(QStringLiteral("T_魚類調査方法_ダム湖"), in, ids);
-            step(QStringLiteral("T_魚類調査結果_ダム湖"), in, ids);
+            step(QStringLiteral("T_魚類調査方法_ダム湖"), in, ids, 0);
+            step(QStringLiteral("T_魚類調査結果_ダム湖"), in, ids, 0);
         }
         if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelDistrict, district, -1, -1, 0))
             throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
