@@ -3,6 +3,7 @@
 // runs while that window is open.
 
 #include "entry/fish/FishMenus.h"
+#include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
 #include "projects/PlanningWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         return report;
     });
     RegisterPlanningWindows();
+    RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     RegisterFishWindows();
     QWidget* window = Main();
     if (!window) return 0;

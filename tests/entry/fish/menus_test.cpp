@@ -4,6 +4,7 @@
 
 #include "entry/fish/FishMenus.h"
 #include "FishFixture.h"
+#include "foundation/GroupDataMenu.h"
 #include "foundation/UpdateNotices.h"
 
 #include <QLabel>
@@ -212,6 +213,34 @@ TEST_F(FishMenuTest, RegistrationLeavesWindowsOfOthersAlone)
     if (w) w->close();
     for (const QString& name : FishPendingWindowNames()) EXPECT_TRUE(IsWindowRegistered(name)) << name.toStdString();
     UnregisterWindow(QStringLiteral("Dou_Bunken"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FishMenuTest, GroupDataMenuOpensTheFourFishStages)
+{
+    for (bool dam : {false, true}) {
+        AppConfig.Systemflag = dam ? 1 : 0;
+        ScriptedMessages boxes;
+        auto* main = new All_Main;
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        const QStringList names = {QStringLiteral("Gyo_M_Keikaku"), QStringLiteral("Gyo_M_BKikitori"),
+                                   dam ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"), QStringLiteral("Gyo_M_Seiri")};
+        for (int i = 0; i < 4; ++i) {
+            main->Command1[static_cast<size_t>(i)]->setEnabled(true);
+            main->Command1_Click(i);
+            auto* menu = qobject_cast<FishStageMenu*>(FindOpenForm(names[i]));
+            ASSERT_NE(menu, nullptr) << names[i].toStdString();
+            EXPECT_EQ(menu->Stage(), i + 1);
+            EXPECT_FALSE(main->isEnabled());
+            menu->close();
+            EXPECT_TRUE(main->isEnabled());
+        }
+        main->close();
+    }
 }
 
 }  // namespace
