@@ -244,3 +244,25 @@ TEST_F(FishMenuTest, GroupDataMenuOpensTheFourFishStages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FishMenuTest, ClosingTheInitialDataMenuRegatesTheGroupDataMenu)
+{
+    ScriptedMessages boxes;
+    auto* main = new All_Main;
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_FALSE(main->Command1[2]->isEnabled());
+    main->Command1_Click(0);
+    auto* menu = qobject_cast<FishStageMenu*>(FindOpenForm(QStringLiteral("Gyo_M_Keikaku")));
+    ASSERT_NE(menu, nullptr);
+    exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 河川コード, 整列番号) VALUES (?, 100, 1)"), {Value(kProject)});
+    stamp(QStringLiteral("T_調査対象河川流域"));
+    menu->close();
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->Command1[2]->isEnabled());
+    main->close();
+}
+
+}  // namespace
