@@ -311,6 +311,17 @@ TEST_F(ListPrintTest, NineFishResultsAtEightPerPageMakeTwoPages)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
     test::KeepOutput(pdf, QStringLiteral("魚_結果_9件.pdf"));
+    // the first page as a picture, for a person to look at
+    print::FedForm form;
+    ASSERT_TRUE(print::LoadFedForm(prog.file(QStringLiteral("fed/魚_結果.fed")), form, nullptr));
+    QImage img(840, 1188, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    print::RenderFedPage(painter, form, pages[0].placed);
+    painter.end();
+    const QString png = prog.file(QStringLiteral("page1.png"));
+    ASSERT_TRUE(img.save(png));
+    test::KeepOutput(png, QStringLiteral("魚_結果_1頁.png"));
 
     ClearPrintSpool();
     PrintTableList(0, gyomu, QStringLiteral("T_魚類調査結果"), fields, records(8), h, messages);

@@ -202,7 +202,12 @@ TEST_F(MenusTest, StageButtonsOpenTheGroupsMenusOrSayTheyAreNotBuilt)
     const Case cases[] = {
         {1, 1, 0, {"Gyo_M_Keikaku", "Gyo_M_BKikitori", "Gyo_M_Genti", "Gyo_M_Seiri"}},
         {1, 1, 1, {"Gyo_M_Keikaku", "Gyo_M_BKikitori", "Gyo_M_Genti2", "Gyo_M_Seiri"}},
+        {2, 1, 1, {"Tei_M_Keikaku", "All_M_BKikitori", "Tei_M_Genti2", "Tei_M_Seiri"}},
+        {3, 1, 0, {"Syo_M_Keikaku", "All_M_BKikitori", "Syo_M_Genti", "Syo_M_Seiri"}},
         {3, 2, 0, {"Syo_M_Keikaku", "All_M_BKikitori", "Syo_M_Genti2", "Syo_M_Seiri2"}},
+        {4, 1, 0, {"Cho_M_Keikaku", "Cho_M_BKikitori", "Cho_M_Genti", "Cho_M_Seiri"}},
+        {5, 1, 0, {"Ryo_M_Keikaku", "All_M_BKikitori", "Ryo_M_Genti", "Ryo_M_Seiri"}},
+        {6, 1, 0, {"Kon_M_Keikaku", "All_M_BKikitori", "Kon_M_Genti", "Kon_M_Seiri"}},
         {7, 1, 1, {"Ptn_M_Keikaku", "All_M_BKikitori", "Ptn_M_Genti", "Ptn_M_Seiri"}},
     };
     int32_t code = 100;
@@ -213,7 +218,7 @@ TEST_F(MenusTest, StageButtonsOpenTheGroupsMenusOrSayTheyAreNotBuilt)
         ScriptedMessages boxes;
         auto* menu = open<All_Main>(QStringLiteral("All_Main"));
         ASSERT_NE(menu, nullptr);
-        screenshot(menu, QStringLiteral("All_Main_%1_%2.png").arg(c.bunya).arg(c.syubetu));
+        screenshot(menu, QStringLiteral("All_Main_%1_%2_%3.png").arg(c.bunya).arg(c.syubetu).arg(c.flag ? QStringLiteral("dam") : QStringLiteral("river")));
         boxes.clear();
         for (int stage = 0; stage < 4; ++stage) {
             ASSERT_TRUE(menu->Command1[stage]->isEnabled());
@@ -236,6 +241,10 @@ TEST_F(MenusTest, StageButtonsOpenTheGroupsMenusOrSayTheyAreNotBuilt)
 TEST_F(MenusTest, LoadFillsLabelsCompletesNamesGatesAndShowsNotices)
 {
     project(70001, 3, 2, /*targetRivers=*/false);
+    // an initial setting changed and never aggregated
+    db.input().Execute(QStringLiteral("INSERT INTO WT_業務更新テーブル (業務コード, 更新区分, 様式分類コード, テーブル番号, "
+                                      "種のチェックの有無, 更新日) VALUES (70001, 1, 1, 1001, 0, ?)"),
+                       {QDateTime(QDate(2016, 6, 1), QTime(9, 0))});
     ScriptedMessages boxes;
     auto* menu = open<All_Main>(QStringLiteral("All_Main"));
     ASSERT_NE(menu, nullptr);
@@ -255,6 +264,7 @@ TEST_F(MenusTest, LoadFillsLabelsCompletesNamesGatesAndShowsNotices)
     EXPECT_TRUE(menu->Command1[6]->isEnabled());
     for (int i : {1, 2, 3, 7, 8, 9, 10}) EXPECT_FALSE(menu->Command1[i]->isEnabled()) << i;
     EXPECT_EQ(menu->txtMessage->toPlainText(), UpdateNoticeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(menu->txtMessage->toPlainText().contains(QStringLiteral("初期設定でデータ集計が行われていません。")));
     EXPECT_EQ(menu->txtMessage->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_TRUE(menu->Command1[6]->text().isEmpty());
     EXPECT_EQ(FormStackDepth(), 1);
