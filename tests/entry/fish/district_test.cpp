@@ -314,6 +314,24 @@ TEST_F(FishDistrictTest, OtherEntriesEnableTheirTexts)
     EXPECT_TRUE(f->Text1->isEnabled());
 }
 
+TEST_F(FishDistrictTest, ClosingWithChangesAsksAndNoKeepsTheForm)
+{
+    district(1);
+    ScriptedMessages boxes;
+    QPointer<Gyo_G_Tiku> f = open(false);
+    f->Txt_Konkyo->setText(QStringLiteral("代表的な瀬淵"));
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->Command1[1], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(opener->isEnabled());
+    boxes.answer(vbYes);
+    QTest::mouseClick(f->Command1[1], Qt::LeftButton);
+    EXPECT_TRUE(opener->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 選定根拠 IS NOT NULL")), 0);
+}
+
 class FishDistrictDeleteTest : public FishDistrictTest {
 protected:
     // Rows of every table below a district.

@@ -267,6 +267,32 @@ TEST_F(FishPeriodTest, FailedSaveKeepsTheEditsAndTheList)
     EXPECT_FALSE(HasTableStamp(QStringLiteral("T_魚類時期設定_ダム湖"), kProject));
 }
 
+TEST_F(FishPeriodTest, SavingOnTheMoveWritesThePeriodThatWasEdited)
+{
+    period(1, 1, QStringLiteral("5月"));
+    period(2, 3, QStringLiteral("8月"));
+    ScriptedMessages boxes;
+    auto* f = open();
+    f->Txt_Jiki->setText(QStringLiteral("5月中旬"));
+    boxes.answer(vbYes);
+    f->SS_List->SetActiveCell(1, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(f->SS_List->ActiveRow(), 2);
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("8月"));
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? AND 調査回 = 1"),
+                                         {Value(kProject)})),
+              QStringLiteral("5月中旬"));
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 時期 FROM T_魚類時期設定_ダム湖 WHERE 業務コード = ? AND 調査回 = 2"),
+                                         {Value(kProject)})),
+              QStringLiteral("8月"));
+    // Cancel stays on the edited row.
+    f->Txt_Jiki->setText(QStringLiteral("8月下旬"));
+    boxes.answer(vbCancel);
+    f->SS_List->SetActiveCell(1, 1);
+    EXPECT_EQ(f->SS_List->ActiveRow(), 2);
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("8月下旬"));
+}
+
 TEST_F(FishPeriodTest, BenthicGroupWorksOnItsOwnTable)
 {
     CurrentGyomu.分野コード = 2;
