@@ -230,8 +230,25 @@ CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図_業務コード" 
 CREATE TABLE "T_魚類調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "河川環境縦断区分" INTEGER,
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
+    "地区番号" TEXT(50),
+    "地区名" TEXT(50),
+    "総合調査地区" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "河床勾配" INTEGER,
+    "セグメント区分コード" SMALLINT,
+    "セグメント区分その他" TEXT(20),
+    "感潮の有無" SMALLINT,
+    "汽水域の有無" SMALLINT,
+    "河川形態コード" SMALLINT,
+    "河川形態その他" TEXT(20),
+    "選定根拠" MEMO,
+    "特徴" MEMO,
+    "前回対応" MEMO,
+    "全体対応" MEMO,
+    "Flag" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -354,7 +371,10 @@ CREATE UNIQUE INDEX "IX_魚類時期設定_業務コード_調査回" ON "T_魚�
 CREATE TABLE "T_魚類時期設定_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" INTEGER,
+    "季節その他" TEXT(20),
+    "時期" TEXT(80),
+    "選定根拠" MEMO
 );
 CREATE INDEX "IX_魚類時期設定_ダム湖_業務コード_調査回" ON "T_魚類時期設定_ダム湖" ("業務コード", "調査回");
 
@@ -489,7 +509,10 @@ CREATE UNIQUE INDEX "IX_底生時期設定_業務コード_調査回" ON "T_底�
 CREATE TABLE "T_底生時期設定_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" INTEGER,
+    "季節その他" TEXT(20),
+    "時期" TEXT(80),
+    "選定根拠" MEMO
 );
 CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_底生時期設定_ダム湖" ("業務コード", "調査回");
 

@@ -2,6 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "entry/fish/FishMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
 #include "projects/PlanningWindows.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     RegisterPlanningWindows();
     RegisterProjectWindows();
     RegisterGeoWindows();
+    RegisterFishWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
