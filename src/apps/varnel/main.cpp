@@ -3,6 +3,7 @@
 // runs while that window is open.
 
 #include "foundation/Startup.h"
+#include "projects/PhotoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         report->SetAppFolder(folder);
         return report;
     });
+    RegisterPhotoWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
