@@ -56,7 +56,12 @@ CREATE TABLE "T_調査対象河川流域" (
     "業務コード" INTEGER NOT NULL,
     "分野コード" SMALLINT,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "流域面積" INTEGER,
+    "流路延長" DOUBLE,
+    "調査対象河川区間1" SINGLE,
+    "調査対象河川区間2" SINGLE,
+    "河川区分コード" SMALLINT
 );
 CREATE INDEX "IX_調査対象河川流域_業務コード_整列番号" ON "T_調査対象河川流域" ("業務コード", "整列番号");
 
@@ -65,21 +70,29 @@ CREATE TABLE "T_区間設定" (
     "区分コード" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "河川コード" INTEGER,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "距離1" DOUBLE DEFAULT 10000,
+    "距離2" DOUBLE DEFAULT 10000,
+    "環境区分" TEXT(255)
 );
 CREATE INDEX "IX_区間設定_業務コード_河川コード" ON "T_区間設定" ("業務コード", "河川コード");
 
 -- Survey staff of a project in list order.
 CREATE TABLE "T_調査担当者" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "氏名" TEXT(255),
+    "所属" TEXT(255)
 );
 CREATE INDEX "IX_調査担当者_業務コード" ON "T_調査担当者" ("業務コード");
 
 -- Advisers of a project in list order.
 CREATE TABLE "T_アドバイザー情報" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "氏名" TEXT(255),
+    "所属" TEXT(255),
+    "専門分野" TEXT(255)
 );
 CREATE INDEX "IX_アドバイザー情報_業務コード" ON "T_アドバイザー情報" ("業務コード");
 
@@ -140,7 +153,8 @@ CREATE INDEX "IX_回遊性魚類の遡上降河_業務コード_整列番号" ON
 
 -- Fish-kill cases of a project (the fish kind is free text, not checked against the catalogue).
 CREATE TABLE "T_魚類へい死一覧表" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_魚類へい死一覧表_業務コード" ON "T_魚類へい死一覧表" ("業務コード");
 
@@ -214,6 +228,7 @@ CREATE TABLE "T_魚類調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -268,7 +283,8 @@ CREATE TABLE "T_魚類標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_魚類標本管理表_業務コード" ON "T_魚類標本管理表" ("業務コード");
 
@@ -320,9 +336,12 @@ CREATE INDEX "IX_魚類調査回状況_業務コード_調査地区_調査回" O
 CREATE TABLE "T_魚類時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_魚類時期設定_業務コード_調査回" ON "T_魚類時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_魚類時期設定_業務コード_調査回" ON "T_魚類時期設定" ("業務コード", "調査回");
 
 -- Survey periods of the lake-type fish districts, with the season of each.
 CREATE TABLE "T_魚類時期設定_ダム湖" (
@@ -340,6 +359,7 @@ CREATE TABLE "T_底生調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -392,7 +412,8 @@ CREATE TABLE "T_底生重要種標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_底生重要種標本管理表_業務コード" ON "T_底生重要種標本管理表" ("業務コード");
 
@@ -449,9 +470,12 @@ CREATE INDEX "IX_底生調査回状況_業務コード_調査地区_調査回" O
 CREATE TABLE "T_底生時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_底生時期設定_業務コード_調査回" ON "T_底生時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_底生時期設定_業務コード_調査回" ON "T_底生時期設定" ("業務コード", "調査回");
 
 -- Survey periods of the lake-type benthic districts, with the season of each.
 CREATE TABLE "T_底生時期設定_ダム湖" (
@@ -469,6 +493,7 @@ CREATE TABLE "T_植物相調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -506,7 +531,8 @@ CREATE TABLE "T_植物標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_植物標本管理表_業務コード" ON "T_植物標本管理表" ("業務コード");
 
@@ -526,6 +552,7 @@ CREATE TABLE "T_植物組成調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -591,7 +618,8 @@ CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調�
 -- Community areas found at points along the rivers of a base-map project.
 CREATE TABLE "T_植生面積" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
 
@@ -605,7 +633,8 @@ CREATE INDEX "IX_植生群落_業務コード_植生群落コード" ON "T_植�
 -- Community areas of the previous survey of a base-map project.
 CREATE TABLE "T_植生前回面積" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
 
@@ -730,6 +759,7 @@ CREATE TABLE "T_鳥類調査地区" (
     "距離2" DOUBLE,
     "地区名" TEXT(255),
     "方法コード" SMALLINT,
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -777,7 +807,8 @@ CREATE TABLE "T_鳥類移動" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "GISリンクキー" TEXT(255)
+    "GISリンクキー" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コード");
 
@@ -785,9 +816,12 @@ CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コ�
 CREATE TABLE "T_鳥類時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥類時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥類時期設定" ("業務コード", "調査回");
 
 -- Amphibian, reptile and mammal districts of a project.
 CREATE TABLE "T_両爬哺調査地区" (
@@ -797,6 +831,7 @@ CREATE TABLE "T_両爬哺調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -859,7 +894,8 @@ CREATE TABLE "T_両爬哺標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_両爬哺標本管理表_業務コード" ON "T_両爬哺標本管理表" ("業務コード");
 
@@ -867,9 +903,12 @@ CREATE INDEX "IX_両爬哺標本管理表_業務コード" ON "T_両爬哺標本
 CREATE TABLE "T_両爬哺時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_両爬哺時期設定_業務コード_調査回" ON "T_両爬哺時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_両爬哺時期設定_業務コード_調査回" ON "T_両爬哺時期設定" ("業務コード", "調査回");
 
 -- Insect survey districts of a project.
 CREATE TABLE "T_昆虫調査地区" (
@@ -879,6 +918,7 @@ CREATE TABLE "T_昆虫調査地区" (
     "距離1" DOUBLE,
     "距離2" DOUBLE,
     "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -925,7 +965,8 @@ CREATE TABLE "T_昆虫標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_昆虫標本管理表_業務コード" ON "T_昆虫標本管理表" ("業務コード");
 
@@ -933,9 +974,12 @@ CREATE INDEX "IX_昆虫標本管理表_業務コード" ON "T_昆虫標本管理
 CREATE TABLE "T_昆虫時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_昆虫時期設定_業務コード_調査回" ON "T_昆虫時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_昆虫時期設定_業務コード_調査回" ON "T_昆虫時期設定" ("業務コード", "調査回");
 
 -- Plankton survey districts of a project; GISリンクキー is drawn when the row is added.
 CREATE TABLE "T_プランクトン調査地区" (
@@ -946,6 +990,7 @@ CREATE TABLE "T_プランクトン調査地区" (
     "距離2" DOUBLE,
     "地区名" TEXT(255),
     "GISリンクキー" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -991,7 +1036,8 @@ CREATE TABLE "T_プランクトン標本管理表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_プランクトン標本管理表_業務コード" ON "T_プランクトン標本管理表" ("業務コード");
 
@@ -999,9 +1045,12 @@ CREATE INDEX "IX_プランクトン標本管理表_業務コード" ON "T_プラ
 CREATE TABLE "T_プランクトン時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255)
 );
-CREATE INDEX "IX_プランクトン時期設定_業務コード_調査回" ON "T_プランクトン時期設定" ("業務コード", "調査回");
+CREATE UNIQUE INDEX "IX_プランクトン時期設定_業務コード_調査回" ON "T_プランクトン時期設定" ("業務コード", "調査回");
 
 -- Staff of one survey unit of any sheet; テーブル番号 tells the sheets apart (the registry number of the unit's table).
 CREATE TABLE "T_調査担当者一覧" (
@@ -1253,7 +1302,8 @@ CREATE TABLE "T_重要種一覧表" (
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_重要種一覧表_業務コード" ON "T_重要種一覧表" ("業務コード");
 
@@ -1306,7 +1356,8 @@ CREATE INDEX "IX_河川沿い市区町村名_業務コード_河川コード" ON
 CREATE TABLE "T_鳥類集団分布地一覧表" (
     "分布ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "河川コード" INTEGER
 );
 CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集団分布地一覧表" ("業務コード");
 

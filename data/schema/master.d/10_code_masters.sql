@@ -73,8 +73,8 @@ CREATE TABLE 干潟の河床材料マスタ (
     PRIMARY KEY (干潟の河床材料コード)
 );
 
--- Survey seasons. Codes up to 10 (the first seven entries, 9 "その他") serve every group but birds;
--- codes above 10 are the bird periods (99 "その他"), from the eighth entry on.
+-- Survey seasons. Codes up to 10 serve every group but birds: the first seven entries are the
+-- ordinary seasons, then 9 "その他"; codes above 10 are the bird periods (99 "その他").
 CREATE TABLE 季節マスタ (
     季節コード SMALLINT NOT NULL,
     季節 TEXT(20),

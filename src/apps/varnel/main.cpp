@@ -4,6 +4,7 @@
 
 #include "foundation/Startup.h"
 #include "projects/PhotoWindows.h"
+#include "projects/PlanningWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         return report;
     });
     RegisterPhotoWindows();
+    RegisterPlanningWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

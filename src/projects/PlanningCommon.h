@@ -1,0 +1,41 @@
+#pragma once
+// Helpers the planning sheets share: the project header line, a transaction
+// guard on the program's workspace and small value helpers.
+
+#include "platform/text/Value.h"
+
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace fendle::planning {
+
+// The open project's name: the project list entry of the code, else CurrentGyomu's.
+QString ProjectName(int32_t gyomuCode);
+// "業務コード  業務名  調査年度年" of the open project, for the header label.
+QString ProjectHeaderText(int32_t gyomuCode);
+// An empty text as Null.
+Value TextOrNull(const QString& text);
+// Gives a save / close / delete button its picture and no caption.
+void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip);
+
+// A transaction on AppDb.DbWorkspace that rolls back unless committed.
+class WorkspaceTransaction {
+public:
+    WorkspaceTransaction();
+    ~WorkspaceTransaction();
+    WorkspaceTransaction(const WorkspaceTransaction&) = delete;
+    WorkspaceTransaction& operator=(const WorkspaceTransaction&) = delete;
+    bool started() const { return started_; }
+    void commit();
+    void rollback();
+
+private:
+    bool started_ = false;
+    bool open_ = false;
+};
+
+}  // namespace fendle::planning

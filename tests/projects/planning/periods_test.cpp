@@ -1,0 +1,265 @@
+#include "PlanningFixture.h"
+
+#include "foundation/ComboFillers.h"
+#include "projects/JikiSettei.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fendle::test {
+namespace {
+
+class PeriodsTest : public PlanningTest {
+protected:
+    void addPeriod(const QString& table, int kai, int season, const QString& jiki, const QString& konkyo = QString(),
+                   const QString& other = QString())
+    {
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, ?)").arg(table),
+             {Value(kProject), Value(kai), Value(season), other.isEmpty() ? Value::null() : Value(other), Value(jiki),
+              konkyo.isEmpty() ? Value::null() : Value(konkyo)});
+    }
+    QStringList periods(const QString& table = QStringLiteral("T_魚類時期設定"))
+    {
+        return rows(QStringLiteral("SELECT 調査回, 季節コード, 季節その他, 時期, 選定根拠 FROM [%1] WHERE 業務コード = ? ORDER BY 調査回").arg(table),
+                    {Value(kProject)});
+    }
+    JikiItiran* openFish() { return open<JikiItiran>(QStringLiteral("Gyo_Tei_Ryo_JikiItiran")); }
+    void choose(JikiItiran* f, const QString& season) { f->Cmb_Kisetu->setCurrentIndex(f->Cmb_Kisetu->findText(season)); }
+    void setText(QLineEdit* e, const QString& t)
+    {
+        e->setFocus();
+        e->selectAll();
+        if (t.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            typeText(e, t);
+    }
+};
+
+TEST_F(PeriodsTest, ShippedSeasonsServeBothForms)
+{
+    const auto& seasons = MasterCacheLists.季節マスタ;
+    ASSERT_GE(UBound(seasons), 8);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_LE(seasons[i].Code, 10);
+        EXPECT_NE(seasons[i].Name, QStringLiteral("その他"));
+    }
+    bool riverOther = false, birdOther = false, birdOrdinary = false;
+    for (int i = 1; i <= UBound(seasons); ++i) {
+        const bool other = seasons[i].Name == QStringLiteral("その他") || seasons[i].Name == QStringLiteral("他");
+        if (seasons[i].Code <= 10) riverOther = riverOther || seasons[i].Name == QStringLiteral("その他");
+        else (other ? birdOther : birdOrdinary) = true;
+    }
+    EXPECT_TRUE(riverOther);
+    EXPECT_TRUE(birdOther);
+    EXPECT_TRUE(birdOrdinary);
+}
+
+TEST_F(PeriodsTest, StoredRoundsWithGapsAreRenumberedAtTheNextSave)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("2026年5月"));
+    addPeriod(t, 3, 3, QStringLiteral("2026年8月"), QStringLiteral("出水後"));
+    addPeriod(t, 4, 4, QStringLiteral("2026年10月"));
+    auto* f = openFish();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), GetBunyaDisplayName() + QStringLiteral("調査時期設定"));
+    EXPECT_TRUE(f->Renumber());
+    EXPECT_EQ(f->SS_List->MaxRows(), 4);
+    EXPECT_EQ(f->SS_List->GetText(1, 2), QStringLiteral("夏季"));
+    EXPECT_EQ(f->SS_List->RowItemData(2), 3);
+    EXPECT_EQ(FormStackDepth(), 1);
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|2026年5月|NULL"), QStringLiteral("2|3|NULL|2026年8月|出水後"),
+                                      QStringLiteral("3|4|NULL|2026年10月|NULL")}));
+    EXPECT_FALSE(f->Renumber());
+    EXPECT_TRUE(stamped(t));
+    screenshot(f, QStringLiteral("Gyo_Tei_Ryo_JikiItiran.png"));
+}
+
+TEST_F(PeriodsTest, AMovedRowIsStoredAtItsNewPositionWithTheEditFields)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("5月"));
+    addPeriod(t, 2, 3, QStringLiteral("8月"));
+    auto* f = openFish();
+    f->SS_List->SetActiveCell(1, 2);
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("8月"));
+    QTest::mouseClick(f->Cmd_UpDown[0], Qt::LeftButton);
+    EXPECT_TRUE(f->Moved());
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->SS_List->ActiveRow(), 1);
+    setText(f->Txt_Konkyo, QStringLiteral("渇水期"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|3|NULL|8月|渇水期"), QStringLiteral("2|1|NULL|5月|NULL")}));
+    EXPECT_FALSE(f->Moved());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+}
+
+TEST_F(PeriodsTest, SavingOnTheEmptyRowAddsThatRound)
+{
+    addPeriod(QStringLiteral("T_魚類時期設定"), 1, 1, QStringLiteral("5月"));
+    auto* f = openFish();
+    f->SS_List->SetActiveCell(1, 2);
+    choose(f, QStringLiteral("その他"));
+    EXPECT_TRUE(f->Text1->isEnabled());
+    setText(f->Text1, QStringLiteral("梅雨明け"));
+    setText(f->Txt_Jiki, QStringLiteral("7月下旬"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods().value(1), QStringLiteral("2|9|梅雨明け|7月下旬|NULL"));
+    EXPECT_EQ(f->SS_List->MaxRows(), 3);
+    // an ordinary season disables and empties the other-season text
+    choose(f, QStringLiteral("春季"));
+    EXPECT_FALSE(f->Text1->isEnabled());
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+}
+
+TEST_F(PeriodsTest, ValidationAndDuplicatesOfBothForms)
+{
+    struct Case {
+        const char* what;
+        int group;
+        QString season, other, jiki, konkyo;
+        QString message;
+        QString focus;
+    };
+    const QList<Case> cases = {
+        {"fish: no season", 1, QString(), QString(), QStringLiteral("5月"), QString(), QStringLiteral("データを入力して下さい。"),
+         QStringLiteral("Cmb_Kisetu")},
+        {"fish: no period", 1, QStringLiteral("夏季"), QString(), QString(), QString(), QStringLiteral("データを入力して下さい。"),
+         QStringLiteral("Txt_Jiki")},
+        {"fish: same season and period", 1, QStringLiteral("春季"), QString(), QStringLiteral("5月"), QStringLiteral("別の根拠"),
+         QStringLiteral("その調査時期はすでに登録されています。"), QStringLiteral("Cmb_Kisetu")},
+        {"fish: other-season text does not differ", 1, QStringLiteral("その他"), QStringLiteral("別"), QStringLiteral("9月"), QString(),
+         QStringLiteral("その調査時期はすでに登録されています。"), QStringLiteral("Cmb_Kisetu")},
+        {"birds: same reason and period", 4, QStringLiteral("越冬期"), QString(), QStringLiteral("1月"), QStringLiteral("越冬個体"),
+         QStringLiteral("内容が重複している行があります。"), QStringLiteral("Txt_Konkyo")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject(c.group);
+        const QString table = PeriodTableName(c.group);
+        exec(QStringLiteral("DELETE FROM [%1]").arg(table));
+        if (c.group == 1) {
+            addPeriod(table, 1, 1, QStringLiteral("5月"), QStringLiteral("根拠"));
+            addPeriod(table, 2, 9, QStringLiteral("9月"), QString(), QStringLiteral("他の季節"));
+        } else {
+            addPeriod(table, 1, 12, QStringLiteral("1月"), QStringLiteral("越冬個体"));
+        }
+        auto* f = open<JikiItiran>(PeriodFormName(c.group));
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        f->SS_List->SetActiveCell(1, f->SS_List->MaxRows());
+        if (!c.season.isEmpty()) choose(f, c.season);
+        if (!c.other.isEmpty()) setText(f->Text1, c.other);
+        setText(f->Txt_Jiki, c.jiki);
+        setText(f->Txt_Konkyo, c.konkyo);
+        const QStringList before = periods(table);
+        boxes.clear();
+        EXPECT_FALSE(f->SaveClicked());
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.message);
+        if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        EXPECT_EQ(periods(table), before);
+        boxes.answer(vbYes);
+        f->close();
+    }
+}
+
+TEST_F(PeriodsTest, BirdFormComparesReasonWithPeriodNotSeasonName)
+{
+    openProject(4);
+    const QString table = QStringLiteral("T_鳥類時期設定");
+    addPeriod(table, 1, 11, QStringLiteral("繁殖期"), QStringLiteral("営巣"));
+    auto* f = open<JikiItiran>(QStringLiteral("Cho_Kon_JikiItiran"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->IsChoKon());
+    EXPECT_EQ(f->Label_Kisetu->text(), QStringLiteral("時期"));
+    EXPECT_EQ(f->SS_List->HeaderText(0, 1), QStringLiteral("時期"));
+    f->SS_List->SetActiveCell(1, 2);
+    choose(f, QStringLiteral("越冬期"));
+    setText(f->Txt_Jiki, QStringLiteral("12月"));
+    setText(f->Txt_Konkyo, QStringLiteral("営巣"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods(table).size(), 2);
+    screenshot(f, QStringLiteral("Cho_Kon_JikiItiran.png"));
+}
+
+TEST_F(PeriodsTest, BenthicFormHeaderAndLeavingAChangedRow)
+{
+    openProject(2);
+    const QString table = QStringLiteral("T_底生時期設定");
+    addPeriod(table, 1, 1, QStringLiteral("5月"));
+    addPeriod(table, 2, 4, QStringLiteral("10月"));
+    auto* f = open<JikiItiran>(QStringLiteral("Gyo_Tei_Ryo_JikiItiran"));
+    EXPECT_EQ(f->SS_List->HeaderText(0, 3), QStringLiteral("調査年月日"));
+    setText(f->Txt_Jiki, QStringLiteral("6月"));
+    EXPECT_TRUE(f->Changed());
+    boxes.answer(vbCancel);
+    f->SS_List->SetActiveCell(1, 2);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(f->SS_List->ActiveRow(), 1);
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("6月"));
+    boxes.answer(vbNo);
+    f->SS_List->SetActiveCell(1, 2);
+    EXPECT_EQ(f->SS_List->ActiveRow(), 2);
+    EXPECT_EQ(f->Txt_Jiki->text(), QStringLiteral("10月"));
+    EXPECT_EQ(periods(table).value(0), QStringLiteral("1|1|NULL|5月|NULL"));
+    f->SS_List->SetActiveCell(1, 1);
+    setText(f->Txt_Jiki, QStringLiteral("6月"));
+    boxes.answer(vbYes);
+    f->SS_List->SetActiveCell(1, 2);
+    EXPECT_EQ(periods(table).value(0), QStringLiteral("1|1|NULL|6月|NULL"));
+}
+
+TEST_F(PeriodsTest, ADeletionAloneAsksNothingOnCloseAndRenumbersAtTheNextSave)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("5月"));
+    addPeriod(t, 2, 3, QStringLiteral("8月"));
+    addPeriod(t, 3, 4, QStringLiteral("10月"));
+    auto* f = openFish();
+    f->SS_List->SetActiveCell(1, 2);
+    boxes.answer(vbOK);
+    f->DeleteClicked();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("行削除"));
+    EXPECT_EQ(periods().size(), 2);
+    EXPECT_TRUE(f->Renumber());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->SS_List->GetText(3, 2), QStringLiteral("10月"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|5月|NULL"), QStringLiteral("2|4|NULL|10月|NULL")}));
+
+    f->SS_List->SetActiveCell(1, 2);
+    boxes.clear();
+    boxes.answer(vbOK);
+    f->DeleteClicked();
+    QPointer<JikiItiran> guard(f);
+    f->close();
+    EXPECT_EQ(boxes.count(), 1);  // only the deletion question
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    EXPECT_EQ(FormStackDepth(), 0);
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(PeriodsTest, SaveThatCannotOpenTheTableFailsAndRollsBack)
+{
+    const QString t = QStringLiteral("T_魚類時期設定");
+    addPeriod(t, 1, 1, QStringLiteral("5月"));
+    addPeriod(t, 3, 3, QStringLiteral("8月"));
+    auto* f = openFish();
+    setText(f->Txt_Jiki, QStringLiteral("6月"));
+    exec(QStringLiteral("ALTER TABLE T_魚類時期設定 RENAME TO T_魚類時期設定_退避"));
+    boxes.answer(vbNo).answer(vbNo).answer(vbNo);
+    EXPECT_FALSE(f->SaveClicked());
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    exec(QStringLiteral("ALTER TABLE T_魚類時期設定_退避 RENAME TO T_魚類時期設定"));
+    EXPECT_EQ(periods(), (QStringList{QStringLiteral("1|1|NULL|5月|NULL"), QStringLiteral("3|3|NULL|8月|NULL")}));
+}
+
+}  // namespace
+}  // namespace fendle::test
