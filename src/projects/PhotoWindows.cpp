@@ -1,6 +1,7 @@
 #include "projects/PhotoWindows.h"
 
 #include "foundation/WindowRegistry.h"
+#include "projects/SonotaSeibutu.h"
 #include "projects/Syasin.h"
 
 namespace fendle {
@@ -8,6 +9,7 @@ namespace fendle {
 void RegisterPhotoWindows()
 {
     RegisterModelessWindow(QStringLiteral("All_Pic_Hyo"), []() -> FormStackWindow* { return new All_Pic_Hyo(); });
+    RegisterKakuninSheets();
 }
 
 }  // namespace fendle
