@@ -354,8 +354,16 @@ bool KakuninSheet::loadRows()
                     if (v.isNull()) throw VbError(kErrInvalidNull, QStringLiteral("Null の使い方が不正です。"));
                     cell.text = col.kind == K::NameText ? f.Str() : QString::number(static_cast<long>(v.rawNumber()));
                     break;
-                case K::Text:
-                case K::StaffCombo: cell.text = f.StrOr(); break;
+                case K::Text: cell.text = f.StrOr(); break;
+                case K::StaffCombo: {
+                    cell.text = f.StrOr();
+                    for (size_t i = 0; i < staff_.size(); ++i)
+                        if (!cell.text.isEmpty() && staff_[i].name == cell.text) {
+                            cell.sel = static_cast<int>(i);
+                            break;
+                        }
+                    break;
+                }
                 case K::Double: cell.text = v.isNull() ? QString() : vb::CStr(v); break;
                 case K::LongZero: cell.text = QString::number(f.LngOr(0)); break;
                 case K::Date: cell.text = v.isNull() ? QString() : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd")); break;
@@ -393,10 +401,7 @@ bool KakuninSheet::loadRows()
     }
     vaSpread1->SetReDraw(false);
     vaSpread1->SetMaxRows(static_cast<int>(rows.size()) + 1);
-    for (int c = 1; c <= n; ++c) {  // the empty row too
-        vaSpread1->SetText(c, vaSpread1->MaxRows(), QString());
-        if (spec_.cols[c - 1].kind == K::Check) vaSpread1->SetText(c, vaSpread1->MaxRows(), QStringLiteral("0"));
-    }
+    for (int c = 1; c <= n; ++c) vaSpread1->SetText(c, vaSpread1->MaxRows(), QString());  // the empty row
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 1; c <= n; ++c) {
             const Cell& cell = rows[r][c - 1];
@@ -425,8 +430,6 @@ void KakuninSheet::markChanged(int, int row)
         const bool was = loading_;
         loading_ = true;
         vaSpread1->SetMaxRows(row + 1);
-        for (int c = 1; c <= static_cast<int>(spec_.cols.size()); ++c)
-            if (spec_.cols[c - 1].kind == K::Check) vaSpread1->SetText(c, row + 1, QStringLiteral("0"));
         loading_ = was;
     }
 }
@@ -554,7 +557,12 @@ bool KakuninSheet::writeRows()
                 }
                 case K::RiverCombo:
                     if (spec_.other && dam) continue;  // hidden: the stored river stays
-                    v = sel < 0 ? Value::null() : Value(GetProjectRiverCode(sel).toInt());
+                    if (sel < 0 && dam) {  // hidden and never chosen: the project's first river
+                        const int code = GetProjectRiverCode(0).toInt();
+                        v = code == 0 ? Value::null() : Value(code);
+                    } else {
+                        v = sel < 0 ? Value::null() : Value(GetProjectRiverCode(sel).toInt());
+                    }
                     break;
                 case K::BankCombo:
                     v = Value(sel < 0 ? -1 : static_cast<int>(MasterCacheLists.左右岸マスタ[sel + 1].Code));
