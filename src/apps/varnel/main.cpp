@@ -2,6 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
 #include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     });
     RegisterPhotoWindows();
     RegisterPlanningWindows();
+    RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
