@@ -7,6 +7,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
+#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
@@ -79,8 +80,8 @@ void SetSpeciesAssistProvider(PhotoAssistProvider p) { assistProvider() = std::m
 
 QString SpeciesAssistText(bool sendEscape)
 {
-    if (!assistProvider()) return QString();
-    return assistProvider()(sendEscape);
+    if (assistProvider()) return assistProvider()(sendEscape);
+    return GetAssistText(sendEscape);
 }
 
 bool IsSinglePathComponent(const QString& name)

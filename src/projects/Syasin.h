@@ -38,8 +38,8 @@ inline constexpr int kMaxPhotoFileName = 25;
 // Tests replace it; the default shows the Qt file dialog.
 using PhotoFilePicker = std::function<QString(QWidget* owner, const QString& title, const QString& folder, const QString& filter)>;
 void SetPhotoFilePickerForTest(PhotoFilePicker picker);
-// The name the species-name input assistant offers (empty: none). Until the
-// assistant is wired in, a provider set here answers; none gives "".
+// The name the species-name input assistant offers (empty: none): the
+// program's assistant (GetAssistText), or the provider a test sets.
 using PhotoAssistProvider = std::function<QString(bool sendEscape)>;
 void SetSpeciesAssistProvider(PhotoAssistProvider provider);
 QString SpeciesAssistText(bool sendEscape);
