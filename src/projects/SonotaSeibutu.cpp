@@ -638,6 +638,20 @@ void KakuninSheet::DeleteClicked()
     }
 }
 
+// The first activation runs the leave-cell handling of cell (1, 1) when the
+// assistant is switched on. Column 1 is no species column of the other-organism
+// sheet, and the movement sheet takes no assist while it handles its first
+// activation, so only the button states follow.
+void KakuninSheet::showEvent(QShowEvent* e)
+{
+    FormStackWindow::showEvent(e);
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    if (AppConfig.InpAssist != 1) return;
+    SetMoveButtons(1, vaSpread1, {Command2[0], Command2[1]});
+    if (vaSpread1->DataRowCnt() > 0) Command1[2]->setEnabled(vaSpread1->MaxRows() != 1);
+}
+
 void KakuninSheet::Form_QueryUnload(bool& cancel)
 {
     if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;

@@ -86,6 +86,7 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel) override;
     void Form_Unload() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Staff {
@@ -106,6 +107,7 @@ private:
     KakuninSheetSpec spec_;
     int32_t gyomu_ = 0;
     bool loading_ = false;
+    bool firstActivation_ = true;
     std::vector<Staff> staff_;
     std::vector<int> groupCodes_;  // codes of the group list entries
 };

@@ -223,6 +223,32 @@ TEST_F(KakuninTest, TheDamEditionKeepsTheStoredRiverAndPosition)
     screenshot(f, QStringLiteral("Sonota_SKakuninHyo_dam.png"));
 }
 
+TEST_F(KakuninTest, TheFirstActivationFillsNoSpeciesAndEnablesDeletionOnAStoredRow)
+{
+    addSonota(QStringLiteral("ヤマセミ"), 1);
+    addSonota(QStringLiteral("カワウ"), 2);
+    int asked = 0;
+    SetSpeciesAssistProvider([&asked](bool) {
+        ++asked;
+        return QStringLiteral("サギ");
+    });
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(on);
+        AppConfig.InpAssist = on;
+        for (const QString& form : {QStringLiteral("Sonota_SKakuninHyo"), QStringLiteral("CyosaTikugai")}) {
+            exec(QStringLiteral("DELETE FROM T_調査地区外確認状況"));
+            exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'ウグイ', 1, 1)"), {Value(kProject)});
+            auto* f = openSheet(form);
+            ASSERT_NE(f, nullptr);
+            if (on) EXPECT_TRUE(f->Command1[2]->isEnabled());  // the first row holds data
+            EXPECT_FALSE(f->Command1[0]->isEnabled());
+            f->close();
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(asked, 0);  // neither sheet fills a species at its first activation
+}
+
 TEST_F(KakuninTest, IdentifierFillsTheAffiliationButTypedTextLeavesItAlone)
 {
     auto* f = openSheet(QStringLiteral("CyosaTikugai"));
