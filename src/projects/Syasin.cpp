@@ -84,14 +84,6 @@ QString SpeciesAssistText(bool sendEscape)
     return GetAssistText(sendEscape);
 }
 
-bool IsSinglePathComponent(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
-    for (QChar c : name)
-        if (c == u'/' || c == u'\\' || c == QChar(0) || c == u':') return false;
-    return true;
-}
-
 bool ProjectPhotoFolder(QString& folder)
 {
     folder.clear();

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "foundation/ErrorBox.h"
 // The photo sheet of a project (All_Pic_Hyo): one row per photograph in
 // T_写真表 with its output-flag row in T_写真出力フラグ, and the JPEG files in
 // the project's photo folder (DataPath & 調査管理番号 & "/Photo/"), which the
@@ -29,8 +31,6 @@ class SpreadGrid;
 // folder) when 調査管理番号 cannot be one folder name: empty, ".", "..", or
 // holding a separator.
 bool ProjectPhotoFolder(QString& folder);
-// True for a text usable as one file or folder name inside a known folder.
-bool IsSinglePathComponent(const QString& name);
 // The longest picked file name the sheet stores (extension included).
 inline constexpr int kMaxPhotoFileName = 25;
 

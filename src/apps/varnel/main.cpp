@@ -30,8 +30,6 @@ int main(int argc, char** argv)
     RegisterGeoWindows();
     RegisterFishWindows();
     RegisterPhotoWindows();
-    RegisterPlanningWindows();
-    RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
