@@ -302,7 +302,6 @@ void ErrCheckWindow::FillGridRow(int gridRow, int listIndex)
     const ErrCheckRow& r = rows_.at(static_cast<size_t>(listIndex - 1));
     SpreadGrid& g = *ssList_;
     const bool keyless = r.key1 == -1 && r.key2 == -1 && r.key3 == -1;
-    g.setSpan(gridRow - 1, kErrColKey1 - 1, 1, 1);
     g.SetText(kErrColClass, gridRow, r.handled ? QString() : ErrClassText(r.errClass));
     g.SetText(kErrColTitle, gridRow, bunken_ ? r.key1Label : r.title);
     g.SetText(kErrColKey1, gridRow, r.key1Label);

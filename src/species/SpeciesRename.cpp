@@ -66,7 +66,7 @@ bool SaveErrHistory(const NameCheckSession& session, const QString& oldName, con
                                          "VALUES (?, ?, ?, ?, ?)"),
                           {lng(session.context.project), Value(oldName), Value(newName),
                            Value(session.context.literature ? 1 : 0), Value(QDateTime::currentDateTime())});
-        return MarkTableUpdated(QStringLiteral("T_エラーチェック履歴"), session.context.project);
+        return MarkTableUpdated(QStringLiteral("T_エラーチェック履歴"), -1);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<SaveErrHistory>"));
         return false;
@@ -130,7 +130,8 @@ bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting&
         params.push_back(Value(newName));
         params.insert(params.end(), q.params.begin(), q.params.end());
         inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(q.table), set, q.where), params);
-        return MarkTableUpdated(q.table, session.context.project);
+        // Tables without 業務コード are stamped through their survey settings.
+        return MarkTableUpdated(q.table, hasColumn(q.table, QStringLiteral("業務コード")) ? -1 : std::max(row.id, 0));
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<ReplaceDataRowNames>"));
         return false;
