@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/ErrExplain.h"
+#include "species/ErrListExcel.h"
 #include "species/SpeciesRename.h"
 
 #include <QApplication>
@@ -447,8 +448,8 @@ void ErrCheckWindow::PrintList()
     if (MsgBox(QStringLiteral("エラーとなっている種の一覧を印刷しますか？"), vbYesNo | vbQuestion,
                QStringLiteral("生物種エラーチェック")) != vbYes)
         return;
-    // The workbook output of the list is not built yet.
-    MsgBox(NotAvailableText(QStringLiteral("OutputErrList"), QStringLiteral("エラー種名一覧")), vbInformation);
+    WaitCursor wait;
+    OutputErrList(session_);
 }
 
 void ErrCheckWindow::Reopen()
