@@ -7,6 +7,7 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
+#include "species/ErrDecision.h"
 #include "species/ErrExplain.h"
 #include "species/ErrListExcel.h"
 #include "species/SpeciesRename.h"
@@ -197,6 +198,7 @@ void ErrCheckWindow::buildUi()
             [this] { openRegistration(QStringLiteral("Add_Imyou"), QStringLiteral("未掲載異名登録")); });
     connect(cmdTaisyo_[4], &QPushButton::clicked, this,
             [this] { openRegistration(QStringLiteral("Mokuroku"), QStringLiteral("目録未掲載種登録")); });
+    connect(cmdTaisyo_[2], &QPushButton::clicked, this, [this] { Decide(); });
     connect(cmdTaisyo_[5], &QPushButton::clicked, this, [this] { Reopen(); });
     connect(lstError_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstError_->setToolTip(item ? item->text() : QString()); });
@@ -450,6 +452,13 @@ void ErrCheckWindow::PrintList()
         return;
     WaitCursor wait;
     OutputErrList(session_);
+}
+
+void ErrCheckWindow::Decide()
+{
+    const int row = ssList_->ActiveRow();
+    if (row < 1) return;
+    if (DecideRow(*this, row)) SelectGridRow(row);
 }
 
 void ErrCheckWindow::Reopen()

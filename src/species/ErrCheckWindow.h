@@ -99,6 +99,7 @@ public:
     bool RunCheck();
     void ShowHistory();
     void PrintList();
+    void Decide();
     void Reopen();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "foundation/SharedState.h"
 #include "species/ErrCheckWindow.h"
+#include "species/ErrDecision.h"
 #include "species/NameResolution.h"
 
 #include <QLabel>
@@ -90,6 +91,7 @@ int ShowRowExplanation(ErrCheckWindow& window, const ErrCheckRow& row, const QSt
         window.taisyo(3)->show();
         window.taisyo(4)->show();
     }
+    FillChoices(window, row, e.kind, e.entry);
     window.explanation()->setText(e.message.isEmpty() ? header : header + QLatin1Char('\n') + e.message);
     return e.kind;
 }
