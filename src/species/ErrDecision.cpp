@@ -224,6 +224,11 @@ void FillChoices(ErrCheckWindow& window, const ErrCheckRow& row, int kind, int e
     };
     auto addCandidates = [&](bool kind3) {
         if (!BuildCandidates(row, window.session().context, st.candidates)) return;
+        // The synonym choices decide through the detail of the last synonym entry read.
+        int synonymEntry = 0;
+        for (const ErrCandidate& c : st.candidates)
+            if (c.synonym) synonymEntry = c.entry;
+        if (synonymEntry > 0 && !GetSynonymDetail(row, synonymEntry, st.detail)) return;
         bool synonymListed = false;
         std::vector<int32_t> seen;
         for (size_t i = 1; i <= st.candidates.size(); ++i) {

@@ -124,3 +124,30 @@ TEST_F(DecisionTest, ReopeningWritesTheRecordOpenAndTheCodesBack)
 
 }  // namespace
 }  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+TEST_F(DecisionTest, SynonymOffersKeepingOrTheSpeciesName)
+{
+    // The same name as a synonym and as a species' Japanese name: ambiguous,
+    // with the synonym's two choices first.
+    addResult(QStringLiteral("ムカシテスト"));
+    addSpecies(88100010, kGenusFish, QStringLiteral("ムカシテスト"), QStringLiteral("antiqua"), QStringLiteral("Testgenus antiqua"), true, false);
+    ASSERT_TRUE(open());
+    runCheck();
+    select(gridRow(QStringLiteral("ムカシテスト")));
+    const QStringList texts = choiceTexts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("異名和名のまま(ミズテスト)"));
+    EXPECT_EQ(texts[1], QStringLiteral("種の和名 (ミズテスト) に置き換える"));
+    EXPECT_EQ(window->choices()->item(0)->data(Qt::UserRole).toInt(), 101);
+    EXPECT_EQ(window->choices()->item(1)->data(Qt::UserRole).toInt(), 201);
+    decide(QStringLiteral("ムカシテスト"), 1);
+    EXPECT_EQ(codes(QStringLiteral("ミズテスト")).first, kSpAquatica);
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ムカシテスト'")), 0);
+    EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴"), QStringLiteral("変更前種名 = 'ムカシテスト' AND 変更後種名 = 'ミズテスト'")), 1);
+}
+
+}  // namespace
+}  // namespace fendle::test
