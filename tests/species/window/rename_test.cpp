@@ -165,3 +165,26 @@ TEST_F(RenameTest, HistoryOfTheProjectGoesWithTheProject)
 
 }  // namespace
 }  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+TEST_F(RenameTest, AFailedReadOfTheProjectsSettingsFailsTheRename)
+{
+    ASSERT_TRUE(open());
+    runCheck();
+    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ナゾノウオ"));
+    // Without its project column the settings table cannot give the
+    // project's setting ids; the rename must not reach other projects' rows.
+    exec(QStringLiteral("ALTER TABLE T_魚類調査設定 RENAME COLUMN 業務コード TO 旧業務コード"));
+    boxes.answer(vbNo);  // no retry of the failed read
+    EXPECT_FALSE(window->renameDialog()->ChangeName());
+    EXPECT_GE(boxes.count(), 1);
+    boxes.clear();
+    EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ナゾノウオ'")), 0);
+    EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノサカナ")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);
+}
+
+}  // namespace
+}  // namespace fendle::test
