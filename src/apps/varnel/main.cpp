@@ -10,6 +10,7 @@
 #include "projects/GyomuSet.h"
 #include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "species/ErrCheckWindow.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     RegisterGeoWindows();
     RegisterFishWindows();
     RegisterPhotoWindows();
+    RegisterSpeciesCheckWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
