@@ -557,6 +557,7 @@ CREATE TABLE "T_植物組成調査地区" (
     "調査地区" INTEGER NOT NULL,
     "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "植生基本分類コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -616,7 +617,8 @@ CREATE TABLE "T_植生断面調査結果" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
 
@@ -624,7 +626,8 @@ CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調�
 CREATE TABLE "T_植生面積" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
 
@@ -639,7 +642,8 @@ CREATE INDEX "IX_植生群落_業務コード_植生群落コード" ON "T_植�
 CREATE TABLE "T_植生前回面積" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
 

@@ -6,6 +6,7 @@
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "species/CatalogWindows.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     });
     RegisterPlanningWindows();
     RegisterProjectWindows();
+    RegisterCatalogWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -283,3 +283,25 @@ TEST_F(PositionTest, AllocationOnAMissingTableFails)
 
 }  // namespace
 }  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+// The user's catalog additions serve every project: the table-number registry
+// has no row for them, so deleting from them stamps no project's update date.
+TEST(SystemWideTablesTest, NotInTheTableRegistry)
+{
+    TestDatabases dbs;
+    ASSERT_TRUE(dbs.ok());
+    QList<Value> names;
+    for (const CatalogRank& r : CatalogRanks()) names << Value(r.unlistedTable);
+    for (const char* t : {"異名_未掲載", "植生群落_未掲載", "T_同定文献カタログ", "T_発行済コード"}) names << Value(QString::fromUtf8(t));
+    const Value n = dbs.input().Scalar("SELECT Count(*) FROM テーブル名称マスタ WHERE テーブル名称 In (?)",
+                                       {SqlParam::List(names)});
+    EXPECT_EQ(vb::CLng(n), 0);
+    // The query itself sees the registry.
+    EXPECT_GT(vb::CLng(dbs.input().Scalar("SELECT Count(*) FROM テーブル名称マスタ")), 0);
+}
+
+}  // namespace
+}  // namespace fendle::test

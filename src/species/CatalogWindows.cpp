@@ -1,0 +1,12 @@
+#include "species/CatalogWindows.h"
+
+#include "species/MikeisaiGunraku.h"
+
+namespace fendle {
+
+void RegisterCatalogWindows()
+{
+    RegisterCommunityWindows();
+}
+
+}  // namespace fendle
