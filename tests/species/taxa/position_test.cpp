@@ -305,3 +305,22 @@ TEST(SystemWideTablesTest, NotInTheTableRegistry)
 
 }  // namespace
 }  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+// Every group finds an identification document in the shipped set, so a
+// registration (which needs one) works before the literature windows exist.
+TEST(ShippedLiteratureTest, OneDocumentPerGroup)
+{
+    TestDatabases dbs;
+    ASSERT_TRUE(dbs.ok());
+    EXPECT_EQ(vb::CLng(dbs.input().Scalar("SELECT Count(*) FROM T_同定文献カタログ WHERE 文献名 Is Not Null")), 7);
+    EXPECT_EQ(vb::CLng(dbs.input().Scalar("SELECT Count(*) FROM T_同定文献カタログ WHERE 文献番号 = 文献コード")), 7);
+    // New rows continue above the shipped codes.
+    dbs.input().Execute("INSERT INTO T_同定文献カタログ (文献名) VALUES ('河川水辺の両生類・爬虫類調査の手引き')");
+    EXPECT_EQ(vb::CLng(dbs.input().Scalar("SELECT Max(文献コード) FROM T_同定文献カタログ")), 8);
+}
+
+}  // namespace
+}  // namespace fendle::test
