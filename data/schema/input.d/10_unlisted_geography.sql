@@ -44,7 +44,16 @@ CREATE TABLE ダムマスタ_未掲載 (
     正規ダムコード TEXT(10),
     追加日 DATETIME
 );
-CREATE INDEX ダムマスタ_未掲載_ダムコード ON ダムマスタ_未掲載 (ダムコード);
+CREATE UNIQUE INDEX ダムマスタ_未掲載_ダムコード ON ダムマスタ_未掲載 (ダムコード);
+
+-- Numbers handed out for the user's additions, one row per series (河川Index of unlisted rivers, the
+-- serial of each unlisted-dam code prefix). 最終番号 is the last number given; a number is never given
+-- twice, also after the row that carried it was deleted.
+CREATE TABLE 未掲載採番 (
+    採番区分 TEXT(40) NOT NULL,
+    最終番号 INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (採番区分)
+);
 
 -- Plant communities added by the user, placed before (negative 相対追加位置) or after (positive) the
 -- community 追加位置植生群落コード; codes from class × 1000 + 501. Listed while 正規植生群落コード is 0.

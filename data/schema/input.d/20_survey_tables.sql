@@ -230,8 +230,25 @@ CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図_業務コード" 
 CREATE TABLE "T_魚類調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "河川環境縦断区分" INTEGER,
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
+    "地区番号" TEXT(50),
+    "地区名" TEXT(50),
+    "総合調査地区" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "河床勾配" INTEGER,
+    "セグメント区分コード" SMALLINT,
+    "セグメント区分その他" TEXT(20),
+    "感潮の有無" SMALLINT,
+    "汽水域の有無" SMALLINT,
+    "河川形態コード" SMALLINT,
+    "河川形態その他" TEXT(20),
+    "選定根拠" MEMO,
+    "特徴" MEMO,
+    "前回対応" MEMO,
+    "全体対応" MEMO,
+    "Flag" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -354,7 +371,10 @@ CREATE UNIQUE INDEX "IX_魚類時期設定_業務コード_調査回" ON "T_魚�
 CREATE TABLE "T_魚類時期設定_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" INTEGER,
+    "季節その他" TEXT(20),
+    "時期" TEXT(80),
+    "選定根拠" MEMO
 );
 CREATE INDEX "IX_魚類時期設定_ダム湖_業務コード_調査回" ON "T_魚類時期設定_ダム湖" ("業務コード", "調査回");
 
@@ -362,8 +382,11 @@ CREATE INDEX "IX_魚類時期設定_ダム湖_業務コード_調査回" ON "T_�
 CREATE TABLE "T_底生調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -489,7 +512,10 @@ CREATE UNIQUE INDEX "IX_底生時期設定_業務コード_調査回" ON "T_底�
 CREATE TABLE "T_底生時期設定_ダム湖" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" INTEGER,
+    "季節その他" TEXT(20),
+    "時期" TEXT(80),
+    "選定根拠" MEMO
 );
 CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_底生時期設定_ダム湖" ("業務コード", "調査回");
 
@@ -497,8 +523,11 @@ CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_�
 CREATE TABLE "T_植物相調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -555,8 +584,11 @@ CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時�
 CREATE TABLE "T_植物組成調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     "植生基本分類コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
@@ -595,6 +627,9 @@ CREATE TABLE "T_植生断面調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -763,9 +798,12 @@ CREATE INDEX "IX_植物水域調査_水辺環境_回_業務コード" ON "T_植�
 CREATE TABLE "T_鳥類調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     "方法コード" SMALLINT,
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -839,8 +877,11 @@ CREATE UNIQUE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥�
 CREATE TABLE "T_両爬哺調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -927,8 +968,11 @@ CREATE UNIQUE INDEX "IX_両爬哺時期設定_業務コード_調査回" ON "T_�
 CREATE TABLE "T_昆虫調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -998,9 +1042,12 @@ CREATE UNIQUE INDEX "IX_昆虫時期設定_業務コード_調査回" ON "T_昆�
 CREATE TABLE "T_プランクトン調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     "GISリンクキー" TEXT(255),
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -1081,6 +1128,18 @@ CREATE INDEX "IX_調査担当者一覧_業務コード_調査地区_調査回_�
 CREATE TABLE "T_写真表" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER NOT NULL,
+    "撮影年月日" DATETIME,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "対象位置" INTEGER,
+    "対象位置その他" TEXT(255),
+    "写真区分" INTEGER,
+    "写真表題" TEXT(255),
+    "説明" MEMO,
+    "ファイル名" TEXT(255),
+    "フォトCD番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
@@ -1090,9 +1149,11 @@ CREATE TABLE "T_写真表" (
 -- Output flags of the photos of a project, one per photo number.
 CREATE TABLE "T_写真出力フラグ" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER NOT NULL,
+    "フォトCD番号" INTEGER,
+    "出力フラグ" YESNO NOT NULL DEFAULT 0,
+    PRIMARY KEY ("業務コード", "整列番号")
 );
-CREATE INDEX "IX_写真出力フラグ_業務コード_整列番号" ON "T_写真出力フラグ" ("業務コード", "整列番号");
 
 -- Identification literature used by a project in list order (文献コード points into the shared catalogue).
 CREATE TABLE "T_同定文献調査" (
@@ -1104,37 +1165,76 @@ CREATE INDEX "IX_同定文献調査_業務コード" ON "T_同定文献調査" (
 
 -- District location-map picture of a project (one row per project).
 CREATE TABLE "T_調査地区位置図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_調査地区位置図_業務コード" ON "T_調査地区位置図" ("業務コード");
 
 -- Important locations of a project; GISリンクキー is drawn with the group letter when the row is added.
 CREATE TABLE "T_重要な位置情報" (
     "業務コード" INTEGER NOT NULL,
-    "GISリンクキー" TEXT(255)
+    "GISリンクキー" TEXT(255),
+    "調査年月日" DATETIME,
+    "表題" TEXT(255),
+    "内容" MEMO,
+    "整列番号" INTEGER
 );
 CREATE INDEX "IX_重要な位置情報_業務コード" ON "T_重要な位置情報" ("業務コード");
 
 -- Summary of the field-survey results of a project.
 CREATE TABLE "T_現地調査結果の概要" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "概要" MEMO,
+    "重要種に関する情報" MEMO
 );
 CREATE INDEX "IX_現地調査結果の概要_業務コード" ON "T_現地調査結果の概要" ("業務コード");
 
 -- Other organisms confirmed during the field survey of a project.
 CREATE TABLE "T_その他の生物確認状況" (
-    "業務コード" INTEGER NOT NULL
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0,
+    "分類コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "距離" DOUBLE,
+    "距離2" DOUBLE,
+    "地区番号" TEXT(255),
+    "河川コード" INTEGER,
+    "位置" SMALLINT,
+    "確認日" DATETIME,
+    "確認状況" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "写真の有無" SMALLINT NOT NULL DEFAULT 0,
+    "標本の有無" SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX "IX_その他の生物確認状況_業務コード" ON "T_その他の生物確認状況" ("業務コード");
 
 -- Species confirmed outside the survey districts (while moving) of a project.
 CREATE TABLE "T_調査地区外確認状況" (
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "魚類生活型コード" SMALLINT,
+    "個体数" INTEGER,
+    "距離" DOUBLE,
+    "左右岸コード" SMALLINT,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "調査年月日" DATETIME,
+    "河川コード" INTEGER,
+    "確認状況" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "写真の有無" SMALLINT NOT NULL DEFAULT 0,
+    "標本の有無" SMALLINT NOT NULL DEFAULT 0,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER
 );
 CREATE INDEX "IX_調査地区外確認状況_業務コード" ON "T_調査地区外確認状況" ("業務コード");
 
@@ -1339,7 +1439,8 @@ CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード_整理
 
 -- Location-map picture of the colonies and important-species sites (one row per project).
 CREATE TABLE "T_集団分布地位置図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_集団分布地位置図_業務コード" ON "T_集団分布地位置図" ("業務コード");
 

@@ -2,9 +2,13 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "entry/fish/FishMenus.h"
+#include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
+#include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
+#include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "species/CatalogWindows.h"
 
@@ -21,8 +25,12 @@ int main(int argc, char** argv)
         report->SetAppFolder(folder);
         return report;
     });
+    RegisterMenuWindows([](int32_t code) { if (ReportObject) ReportObject->ShowXlsSelect(code); });
     RegisterPlanningWindows();
     RegisterProjectWindows();
+    RegisterGeoWindows();
+    RegisterFishWindows();
+    RegisterPhotoWindows();
     RegisterCatalogWindows();
     QWidget* window = Main();
     if (!window) return 0;

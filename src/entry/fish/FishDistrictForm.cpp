@@ -1,0 +1,952 @@
+#include "entry/fish/FishDistrictForm.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FixedCodeLists.h"
+#include "foundation/FocusMove.h"
+#include "foundation/GeoLists.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/UpdateNotices.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
+#include "projects/AddData.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fendle {
+
+using vb::CLng;
+using vb::CDbl;
+using vb::CStr;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kStored(192, 192, 255);
+const QString kTable = QStringLiteral("T_魚類調査地区");
+const QString kSheet11 = QStringLiteral("現地調査様式1-1");
+const QString kSheet12 = QStringLiteral("現地調査様式1-2");
+
+Gyo_G_Tiku::AddNumberDialog& addDialog()
+{
+    static Gyo_G_Tiku::AddNumberDialog d;
+    return d;
+}
+
+// The hourglass pointer for the length of a button's work.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+}  // namespace
+
+void Gyo_G_Tiku::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
+
+Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent) : FormStackWindow(parent), dam_(AppConfig.Systemflag == 1)
+{
+    setObjectName(QStringLiteral("Gyo_G_Tiku"));
+    setWindowTitle(QStringLiteral("魚類地区データ入力"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+}
+
+void Gyo_G_Tiku::build()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    root->addLayout(head);
+    const QStringList fixed = {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")};
+    for (int i = 0; i < 3; ++i) {
+        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        head->addWidget(Label2[i]);
+    }
+    head->addStretch();
+
+    auto* body = new QHBoxLayout;
+    root->addLayout(body);
+    auto* pick = new QFrame(this);
+    pick->setObjectName(QStringLiteral("Frame2"));
+    auto* pickLayout = new QVBoxLayout(pick);
+    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
+    SS_Tiku = new SpreadGrid(pick);
+    SS_Tiku->setObjectName(QStringLiteral("SS_Tiku"));
+    SS_Tiku->SetMaxCols(1);
+    SS_Tiku->SetMaxRows(0);
+    SS_Tiku->SetDisplayRowHeaders(false);
+    SS_Tiku->SetColWidth(1, 10);
+    SS_Tiku->SetOperationMode(OperationReadOnly);
+    SS_Tiku->setMinimumWidth(110);
+    pickLayout->addWidget(SS_Tiku);
+    Command2 = new QPushButton(QStringLiteral("追加"), pick);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    pickLayout->addWidget(Command2);
+    body->addWidget(pick);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(Frame1);
+    body->addWidget(Frame1, 1);
+    int row = 0;
+    auto label = [&](const QString& text) {
+        auto* l = new QLabel(text, Frame1);
+        g->addWidget(l, row, 0);
+        return l;
+    };
+    auto line = [&](const QString& name, int bytes, const QString& tag) {
+        auto* e = new QLineEdit(Frame1);
+        e->setObjectName(name);
+        SetMaxLength(e, bytes);
+        SetTag(e, tag);
+        return e;
+    };
+    LblSheet = label(QStringLiteral("様式"));
+    Combo5 = new QComboBox(Frame1);
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    g->addWidget(Combo5, row++, 1);
+    LblSection = label(QStringLiteral("河川環境縦断区分"));
+    Cmb_Judan_Kubun = new QComboBox(Frame1);
+    Cmb_Judan_Kubun->setObjectName(QStringLiteral("Cmb_Judan_Kubun"));
+    g->addWidget(Cmb_Judan_Kubun, row++, 1);
+    LblRiver = label(QStringLiteral("河川名"));
+    Combo2 = new QComboBox(Frame1);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    g->addWidget(Combo2, row++, 1);
+    label(QStringLiteral("地区番号"));
+    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    g->addWidget(Text3, row++, 1);
+    label(QStringLiteral("地区名"));
+    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    g->addWidget(Text4, row++, 1);
+    Check1 = new QCheckBox(QStringLiteral("総合調査地区"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    g->addWidget(Check1, row++, 1);
+    LblDistance = label(QStringLiteral("距離"));
+    auto* dist = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        imNumber1[i] = new NumberEdit(Frame1);
+        imNumber1[i]->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
+        imNumber1[i]->SetFormat(QStringLiteral("###0.0"));
+        imNumber1[i]->SetRange(-99.9, 9999.9);
+        dist->addWidget(imNumber1[i]);
+        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
+    }
+    g->addLayout(dist, row++, 1);
+    label(QStringLiteral("河床勾配"));
+    auto* grad = new QHBoxLayout;
+    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
+    ImNumber2 = new NumberEdit(Frame1);
+    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
+    ImNumber2->SetFormat(QStringLiteral("####0"));
+    ImNumber2->SetRange(-99999, 99999);
+    grad->addWidget(ImNumber2);
+    g->addLayout(grad, row++, 1);
+    label(QStringLiteral("セグメント区分"));
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    g->addWidget(Combo1, row++, 1);
+    LblSegmentOther = label(QStringLiteral("セグメント区分その他"));
+    Text2 = line(QStringLiteral("Text2"), 40, QStringLiteral("セグメント区分その他"));
+    Text2->setMaxLength(20);
+    g->addWidget(Text2, row++, 1);
+    label(QStringLiteral("汽水域の有無"));
+    Combo3 = new QComboBox(Frame1);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    g->addWidget(Combo3, row++, 1);
+    Check2 = new QCheckBox(QStringLiteral("感潮の有無"), Frame1);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    g->addWidget(Check2, row++, 1);
+    label(QStringLiteral("河川形態"));
+    Combo4 = new QComboBox(Frame1);
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    g->addWidget(Combo4, row++, 1);
+    LblRiverFormOther = label(QStringLiteral("河川形態その他"));
+    Text1 = line(QStringLiteral("Text1"), 40, QStringLiteral("河川形態その他"));
+    Text1->setMaxLength(20);
+    g->addWidget(Text1, row++, 1);
+    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
+        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
+        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
+        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
+        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
+    for (const auto& [box, names] : free) {
+        label(names.second);
+        *box = line(names.first, 0, names.second);
+        (*box)->setMaxLength(1000);
+        g->addWidget(*box, row++, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i] = new QPushButton(captions[i], this);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        buttons->addWidget(Command1[i]);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    connect(Command2, &QPushButton::clicked, this, &Gyo_G_Tiku::Command2_Click);
+    connect(SS_Tiku, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        if (quietGrid_ || newRow == row) return;
+        SS_Tiku_LeaveCell(row, newRow, cancel);
+    });
+
+    // Edit events.
+    connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
+    connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onSheetChange(); });
+    connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        MarkEdited();
+        applyOtherRules();
+    });
+    connect(Combo4, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        MarkEdited();
+        applyOtherRules();
+    });
+    for (QComboBox* c : {Combo2, Combo3}) connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    for (QCheckBox* c : {Check1, Check2}) connect(c, &QCheckBox::toggled, this, [this] { MarkEdited(); });
+    for (QLineEdit* e : {Text1, Text2, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All})
+        connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    for (QLineEdit* e : {Text3, Text4})
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            stripLineBreaks(e);
+            MarkEdited();
+        });
+    for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
+        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
+    }
+    SetFormTabOrder(this, {Combo5, Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, imNumber1[0], imNumber1[1], ImNumber2, Combo1, Text2,
+                           Combo3, Check2, Combo4, Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All});
+    resize(760, 640);
+}
+
+void Gyo_G_Tiku::stripLineBreaks(QLineEdit* box)
+{
+    QString t = box->text();
+    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
+    t.remove(QStringLiteral("\r\n"));
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    const QSignalBlocker block(box);
+    box->setText(t);
+    box->setCursorPosition(t.size());
+}
+
+void Gyo_G_Tiku::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
+        MoveFocusNext(this);
+        return;
+    }
+    if (e->key() == Qt::Key_Delete) {
+        QWidget* f = focusWidget();
+        if (f == Combo1 || f == Combo3 || f == Combo4) {
+            ClearSelectionOnDelete(this, 46);
+            return;
+        }
+    }
+    FormStackWindow::keyPressEvent(e);
+}
+
+// --------------------------------------------------------------------------
+// Load and unload
+
+void Gyo_G_Tiku::Form_Load()
+{
+    const PictureStore& pics = PictureStore::instance();
+    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
+        Command1[i]->setIconSize(QSize(48, 32));
+        Command1[i]->setMinimumSize(64, 44);
+        Command1[i]->setToolTip(Command1[i]->text());
+        Command1[i]->setText(QString());
+    }
+    InitFishDistrictForm();
+    sectionClear_ = false;
+}
+
+void Gyo_G_Tiku::Form_QueryUnload(bool& cancel)
+{
+    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
+}
+
+void Gyo_G_Tiku::Form_Unload()
+{
+    RefreshMenuMarks();
+    districts_.clear();
+}
+
+void Gyo_G_Tiku::InitFishDistrictForm()
+{
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
+    Label2[1]->setText(CurrentGyomu.業務名);
+    Label2[2]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
+    LblSection->setText(dam_ ? QStringLiteral("ダム湖環境エリア区分") : QStringLiteral("河川環境縦断区分"));
+    LblDistance->setText(dam_ ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
+
+    auto fill = [](QComboBox* c, const MasterList<MasterCodeRecord>& list) {
+        const QSignalBlocker b(c);
+        c->clear();
+        for (int i = 1; i <= UBound(list); ++i) c->addItem(list[i].Name, static_cast<int>(list[i].Code));
+        c->setCurrentIndex(-1);
+    };
+    fill(Combo1, MasterCacheLists.セグメント区分マスタ);
+    fill(Combo3, MasterCacheLists.有無マスタ);
+    fill(Combo4, MasterCacheLists.河川形態マスタ);
+    {
+        const QSignalBlocker b(Combo5);
+        Combo5->clear();
+        BuildGentiSheetList();
+        for (const CodeNameItem& item : GentiSheetList)
+            if (item.code > 0) Combo5->addItem(item.name, static_cast<int>(item.code));  // element 0 is unused
+        Combo5->setCurrentIndex(-1);
+    }
+    if (dam_) {
+        const QSignalBlocker b(Combo2);
+        FillProjectRiverCombo(Combo2);
+        Combo2->setCurrentIndex(-1);
+    } else {
+        LoadSectionCombo();
+    }
+    ApplyDistrictKindLayout();
+    applyOtherRules();
+    LblSheet->setVisible(dam_);
+    Combo5->setVisible(dam_);
+    Check1->setVisible(!dam_);
+    LoadDistrictList();
+    if (SS_Tiku->MaxRows() > 0) selectRow(1);
+    applyOtherRules();
+    loading_ = false;
+}
+
+// --------------------------------------------------------------------------
+// The district list
+
+void Gyo_G_Tiku::LoadDistrictList()
+{
+    districts_.clear();
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_魚類調査地区 WHERE 業務コード = ?"), false, kRsDefault,
+                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    FillDistrictGrid();
+    ColourDistrictGrid();
+}
+
+void Gyo_G_Tiku::FillDistrictGrid()
+{
+    quietGrid_ = true;
+    SS_Tiku->SetMaxRows(static_cast<int>(districts_.size()));
+    for (size_t i = 0; i < districts_.size(); ++i) SS_Tiku->SetText(1, static_cast<int>(i) + 1, QString::number(districts_[i]));
+    quietGrid_ = false;
+    Text1->setEnabled(false);
+    LblRiverFormOther->setEnabled(false);
+    const bool any = SS_Tiku->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+}
+
+void Gyo_G_Tiku::ColourDistrictGrid()
+{
+    try {
+        std::vector<int32_t> stored;
+        const long n = static_cast<long>(districts_.size());
+        for (int r = 1; r <= n; ++r) {
+            const Value hit = inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
+                                               {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(districts_[r - 1]))});
+            SS_Tiku->SetCol(-1);
+            SS_Tiku->SetRow(r);
+            SS_Tiku->SetBackColor(CLng(hit) > 0 ? kStored : kWhite);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+}
+
+int Gyo_G_Tiku::FindGridRowByText(const QString& text) const
+{
+    for (int r = 1; r <= SS_Tiku->MaxRows(); ++r)
+        if (SS_Tiku->GetText(1, r) == text) return r;
+    return SS_Tiku->ActiveRow();
+}
+
+// --------------------------------------------------------------------------
+// Sections and rivers
+
+bool Gyo_G_Tiku::LoadSectionCombo()
+{
+    const QSignalBlocker b(Cmb_Judan_Kubun);
+    Cmb_Judan_Kubun->clear();
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(QStringLiteral("T_区間設定"), rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? ORDER BY 整列番号"), false,
+                           kRsDefault, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
+            return false;
+        for (; !rs->Eof(); rs->MoveNext())
+            Cmb_Judan_Kubun->addItem(rs->Fields(QStringLiteral("環境区分")).StrOr(), CLng(rs->Fields(QStringLiteral("区分コード")).Value()));
+        CloseRecordset(rs);
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    Cmb_Judan_Kubun->setCurrentIndex(-1);
+    return Cmb_Judan_Kubun->count() > 0;
+}
+
+void Gyo_G_Tiku::FillSectionRiverCombo()
+{
+    const QSignalBlocker b(Combo2);
+    Combo2->clear();
+    try {
+        RecordsetPtr rs;
+        // The section text is a value: bound, never spliced.
+        if (OpenRecordset(QStringLiteral("T_区間設定"), rs,
+                          QStringLiteral("SELECT 河川コード FROM T_区間設定 WHERE 業務コード = ? AND 環境区分 = ?"), false, kRsDefault,
+                          {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(Cmb_Judan_Kubun->currentText())})) {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                const QString code = rs->Fields(QStringLiteral("河川コード")).StrOr();
+                for (size_t i = 1; i < RiverList.size(); ++i)
+                    if (RiverList[i].河川コード == code) {
+                        Combo2->addItem(RiverList[i].河川名, code.toInt());
+                        break;
+                    }
+            }
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    Combo2->setCurrentIndex(Combo2->count() > 0 ? 0 : -1);
+}
+
+void Gyo_G_Tiku::EnableRiverCombo()
+{
+    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
+    Combo2->setEnabled(on);
+    LblRiver->setEnabled(on);
+}
+
+void Gyo_G_Tiku::onSectionClick()
+{
+    if (sectionClear_) return;
+    if (!dam_) {
+        EnableRiverCombo();
+        FillSectionRiverCombo();
+    } else if (Combo2->count() > 0) {
+        Combo2->setCurrentIndex(0);
+    }
+    MarkEdited();
+}
+
+void Gyo_G_Tiku::onSheetChange()
+{
+    ApplyDistrictKindLayout();
+    if (dam_) {
+        const QSignalBlocker b(Cmb_Judan_Kubun);
+        FillDamAreaComboByKind(Cmb_Judan_Kubun, Combo5->currentIndex(), 1);
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+    }
+    MarkEdited();
+}
+
+// --------------------------------------------------------------------------
+// Field rules
+
+void Gyo_G_Tiku::applyOtherRules()
+{
+    const bool seg = Combo1->currentIndex() == 6;
+    if (!seg) Text2->clear();
+    Text2->setEnabled(seg && Combo1->isEnabled());
+    LblSegmentOther->setEnabled(Text2->isEnabled());
+    const bool form = Combo4->currentIndex() == 8;
+    if (!form) Text1->clear();
+    Text1->setEnabled(form && Combo4->isEnabled());
+    LblRiverFormOther->setEnabled(Text1->isEnabled());
+}
+
+void Gyo_G_Tiku::ApplyDistrictKindLayout()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    const int kind = dam_ ? Combo5->currentIndex() : 0;  // river edition: as sheet 1-1
+    if (dam_) {
+        Check1->setChecked(false);
+        Check1->setEnabled(false);
+    } else {
+        Check1->setEnabled(true);
+    }
+    const bool character = kind == 0;
+    const bool distances = kind == 0 || kind == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4}) w->setEnabled(character);
+    if (!character) {
+        ImNumber2->SetValue(Value(0));
+        Combo1->setCurrentIndex(-1);
+        Combo3->setCurrentIndex(-1);
+        Combo4->setCurrentIndex(-1);
+        Check2->setChecked(false);
+        Text1->clear();
+        Text2->clear();
+    }
+    for (NumberEdit* n : imNumber1) {
+        n->setEnabled(distances);
+        if (!distances) n->SetValue(Value(0));
+    }
+    LblDistance->setEnabled(distances);
+    applyOtherRules();
+    loading_ = wasLoading;
+}
+
+void Gyo_G_Tiku::MarkEdited()
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+}
+
+void Gyo_G_Tiku::selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne)
+{
+    if (clearWhenMinusOne && code == -1) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    const int i = combo->findData(static_cast<int>(code));
+    if (i >= 0) combo->setCurrentIndex(i);
+}
+
+int32_t Gyo_G_Tiku::dataOf(const QComboBox* combo, int32_t none)
+{
+    return combo->currentIndex() < 0 ? none : combo->currentData().toInt();
+}
+
+void Gyo_G_Tiku::ClearDistrictFields()
+{
+    sectionClear_ = true;
+    Cmb_Judan_Kubun->setCurrentIndex(-1);
+    sectionClear_ = false;
+    Combo2->setCurrentIndex(-1);
+    Text3->clear();
+    Text4->clear();
+    Check1->setChecked(false);
+    imNumber1[0]->SetValue(Value(0));
+    imNumber1[1]->SetValue(Value(0));
+    ImNumber2->SetValue(Value(0));
+    Combo1->setCurrentIndex(-1);
+    Text2->clear();
+    Check2->setChecked(false);
+    Combo3->setCurrentIndex(-1);
+    Combo4->setCurrentIndex(-1);
+    Text1->clear();
+    for (QLineEdit* e : {Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All}) e->clear();
+    Combo5->setCurrentIndex(-1);
+}
+
+void Gyo_G_Tiku::LockSheetKindWhenRounds(int32_t district)
+{
+    try {
+        const SqlParams p = {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(district))};
+        bool rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
+        if (!rounds)
+            rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
+        Combo5->setEnabled(!rounds);
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+}
+
+// --------------------------------------------------------------------------
+// Load, show, collect, check, save
+
+bool Gyo_G_Tiku::LoadFishDistrict()
+{
+    record_ = FishDistrictRecord{};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
+                           kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SurveyContext.調査地区))}))
+            return false;
+        if (rs->Eof()) return false;
+        auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)).Value(); };
+        auto text = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)).StrOr(); };
+        auto num = [&](const char* name) {
+            const Value v = f(name);
+            return v.isNull() ? Value(0) : v;
+        };
+        record_.Flag = CLng(f("Flag"));
+        record_.河川コード = CLng(f("河川コード"));
+        record_.地区番号 = text("地区番号");
+        record_.地区名 = text("地区名");
+        record_.セグメント区分その他 = text("セグメント区分その他");
+        record_.河川形態その他 = text("河川形態その他");
+        record_.選定根拠 = text("選定根拠");
+        record_.特徴 = text("特徴");
+        record_.前回対応 = text("前回対応");
+        record_.全体対応 = text("全体対応");
+        record_.距離1 = CDbl(num("距離1"));
+        record_.距離2 = CDbl(num("距離2"));
+        record_.セグメント区分コード = CLng(num("セグメント区分コード"));
+        record_.河床勾配 = CLng(num("河床勾配"));
+        record_.感潮の有無 = CLng(num("感潮の有無"));
+        record_.汽水域の有無 = CLng(num("汽水域の有無"));
+        record_.河川形態コード = CLng(num("河川形態コード"));
+        record_.総合調査地区 = CLng(num("総合調査地区")) != 0 ? 1 : 0;
+        const int32_t section = CLng(num("河川環境縦断区分"));
+        CloseRecordset(rs);
+        if (!dam_) {
+            const Value name = inputDb().Scalar(QStringLiteral("SELECT 環境区分 FROM T_区間設定 WHERE 業務コード = ? AND 区分コード = ?"),
+                                                {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(section))});
+            record_.SectionText = name.isNull() || name.isEmpty() ? QString() : CStr(name);
+        } else {
+            record_.河川環境縦断区分 = section;
+        }
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        record_ = FishDistrictRecord{};
+        return false;
+    }
+}
+
+void Gyo_G_Tiku::ShowFishDistrict()
+{
+    if (record_.Flag == 0) Combo5->setCurrentIndex(0);
+    else if (record_.Flag == 1) Combo5->setCurrentIndex(1);
+    if (!dam_) {
+        sectionClear_ = true;
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+        sectionClear_ = false;
+        if (!record_.SectionText.isEmpty()) {
+            const int i = Cmb_Judan_Kubun->findText(record_.SectionText);
+            if (i >= 0) {
+                Cmb_Judan_Kubun->setCurrentIndex(i);
+                FillSectionRiverCombo();
+            }
+        }
+        EnableRiverCombo();
+    } else {
+        selectByData(Cmb_Judan_Kubun, record_.河川環境縦断区分, false);
+    }
+    const int river = Combo2->findData(static_cast<int>(record_.河川コード));
+    Combo2->setCurrentIndex(river);
+    Text3->setText(record_.地区番号);
+    Text4->setText(record_.地区名);
+    Check1->setChecked(record_.総合調査地区 != 0);
+    imNumber1[0]->SetValue(Value(record_.距離1));
+    imNumber1[1]->SetValue(Value(record_.距離2));
+    ImNumber2->SetValue(Value(static_cast<int>(record_.河床勾配)));
+    selectByData(Combo1, record_.セグメント区分コード, true);
+    Check2->setChecked(record_.感潮の有無 != 0);
+    selectByData(Combo3, record_.汽水域の有無, true);
+    selectByData(Combo4, record_.河川形態コード, true);
+    Text2->setText(record_.セグメント区分その他);
+    Text1->setText(record_.河川形態その他);
+    Txt_Konkyo->setText(record_.選定根拠);
+    Txt_Tokutyo->setText(record_.特徴);
+    Txt_Taiou->setText(record_.前回対応);
+    Txt_Taiou_All->setText(record_.全体対応);
+    if (!dam_) EnableRiverCombo();
+    applyOtherRules();
+}
+
+bool Gyo_G_Tiku::CollectFishDistrict()
+{
+    try {
+        FishDistrictRecord r;
+        r.河川環境縦断区分 = dataOf(Cmb_Judan_Kubun, 0);
+        r.河川コード = dataOf(Combo2, 0);
+        r.地区番号 = Text3->text();
+        r.地区名 = Text4->text();
+        r.総合調査地区 = Check1->isChecked() ? 1 : 0;
+        r.距離1 = CDbl(Value(imNumber1[0]->text()));
+        r.距離2 = CDbl(Value(imNumber1[1]->text()));
+        r.河床勾配 = CLng(Value(ImNumber2->text()));
+        r.セグメント区分コード = dataOf(Combo1, -1);
+        r.セグメント区分その他 = Text2->text();
+        r.感潮の有無 = Check2->isChecked() ? 1 : 0;
+        r.汽水域の有無 = dataOf(Combo3, -1);
+        r.河川形態コード = dataOf(Combo4, -1);
+        r.河川形態その他 = Text1->text();
+        r.選定根拠 = Txt_Konkyo->text();
+        r.特徴 = Txt_Tokutyo->text();
+        r.前回対応 = Txt_Taiou->text();
+        r.全体対応 = Txt_Taiou_All->text();
+        r.Flag = Combo5->currentText() == kSheet12 ? 1 : 0;
+        r.SectionText = Cmb_Judan_Kubun->currentText();
+        record_ = r;
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Tiku::CheckDistrictInput()
+{
+    if (dam_ && !RequireText(Combo5)) return false;
+    if (!RequireText(Cmb_Judan_Kubun)) return false;
+    if (!RequireText(Combo2)) return false;
+    if (!CheckTextLength(Text3, true)) return false;
+    if (!CheckTextLength(Text4, true)) return false;
+    return CheckDistanceRange(imNumber1[0], false, imNumber1[1], true, true, false);
+}
+
+bool Gyo_G_Tiku::SaveFishDistrict()
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    const int d = static_cast<int>(SurveyContext.調査地区);
+    try {
+        ws.BeginTrans();
+        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
+                                                  {Value(p), Value(d)})) > 0;
+        const FishDistrictRecord& r = record_;
+        const SqlParams values = {Value(static_cast<int>(r.河川環境縦断区分)), Value(static_cast<int>(r.河川コード)), textOrNull(r.地区番号),
+                                  textOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2),
+                                  Value(static_cast<int>(r.河床勾配)), Value(static_cast<int>(r.セグメント区分コード)),
+                                  textOrNull(r.セグメント区分その他), Value(r.感潮の有無), Value(static_cast<int>(r.汽水域の有無)),
+                                  Value(static_cast<int>(r.河川形態コード)), textOrNull(r.河川形態その他), textOrNull(r.選定根拠),
+                                  textOrNull(r.特徴), textOrNull(r.前回対応), textOrNull(r.全体対応), Value(static_cast<int>(r.Flag))};
+        const QString cols = QStringLiteral(
+            "河川環境縦断区分, 河川コード, 地区番号, 地区名, 総合調査地区, 距離1, 距離2, 河床勾配, セグメント区分コード, セグメント区分その他, "
+            "感潮の有無, 汽水域の有無, 河川形態コード, 河川形態その他, 選定根拠, 特徴, 前回対応, 全体対応, Flag");
+        long written = 0;
+        if (!exists) {
+            SqlParams all = {Value(p), Value(d)};
+            all.insert(all.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, ") + cols +
+                                            QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(19) + QStringLiteral(")"),
+                                        all);
+        } else {
+            QStringList sets;
+            for (const QString& c : cols.split(QStringLiteral(", "))) sets << c + QStringLiteral(" = ?");
+            SqlParams all = values;
+            all.push_back(Value(p));
+            all.push_back(Value(d));
+            written = inputDb().Execute(QStringLiteral("UPDATE T_魚類調査地区 SET ") + sets.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+                                        all);
+        }
+        // A save that wrote no row is a failure, not a success.
+        if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
+        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        if (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    } catch (const std::exception& e) {
+        if (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+// --------------------------------------------------------------------------
+// Selecting, adding, the buttons
+
+void Gyo_G_Tiku::selectRow(int row)
+{
+    quietGrid_ = true;
+    SS_Tiku->SetActiveCell(1, row);
+    quietGrid_ = false;
+    bool cancel = false;
+    SS_Tiku_LeaveCell(-1, row, cancel);
+}
+
+void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (newRow == -1) return;
+    if (Command1[0]->isEnabled()) {
+        const int answer = AskSaveChanges();
+        if (answer == vbYes) {
+            Hourglass wait;
+            if (oldRow > 0) SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
+            if (!(CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict())) {
+                cancel = true;
+                return;
+            }
+            ColourDistrictGrid();
+            Command1[0]->setEnabled(false);
+        } else if (answer == vbCancel) {
+            cancel = true;
+            return;
+        }
+    }
+    if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
+        SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(newRow - 1)));
+        Combo5->setEnabled(true);
+    }
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (LoadFishDistrict()) {
+        ShowFishDistrict();
+        LockSheetKindWhenRounds(SurveyContext.調査地区);
+        ApplyDistrictKindLayout();
+        if (!dam_) EnableRiverCombo();
+        Command1[2]->setEnabled(true);
+    } else {
+        ClearDistrictFields();
+        if (!dam_) EnableRiverCombo();
+        Command1[2]->setEnabled(false);
+    }
+    Command1[0]->setEnabled(false);
+    applyOtherRules();
+    loading_ = wasLoading;
+}
+
+void Gyo_G_Tiku::Command2_Click()
+{
+    std::vector<int32_t> listed = districts_;
+    int32_t newNo = 0;
+    AddNumberDialog& dialog = addDialog();
+    bool ok = false;
+    if (dialog) {
+        ok = dialog(this, listed, newNo);
+    } else {
+        AddDataState& state = AddData();
+        state.Reset(0);
+        state.AddDataMode = 0;
+        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), listed.begin(), listed.end());
+        ok = RunAddDataDialog(this) && state.AddDataOk;
+        newNo = state.AddDataNewNos[0];
+    }
+    if (!ok || newNo <= 0) return;
+    const QString remembered = SS_Tiku->ActiveRow() >= 1 ? SS_Tiku->GetText(1, SS_Tiku->ActiveRow()) : QString();
+    districts_.push_back(newNo);
+    std::sort(districts_.begin(), districts_.end());
+    FillDistrictGrid();
+    ColourDistrictGrid();
+    const int oldRow = remembered.isEmpty() ? -1 : FindGridRowByText(remembered);
+    const int newRow = FindGridRowByText(QString::number(newNo));
+    // The previous district's changes are offered for saving before the new one is selected.
+    bool cancel = false;
+    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
+    quietGrid_ = true;
+    SS_Tiku->SetActiveCell(1, cancel && oldRow > 0 ? oldRow : newRow);
+    quietGrid_ = false;
+}
+
+void Gyo_G_Tiku::Command1_Click(int index)
+{
+    Hourglass wait;
+    if (SS_Tiku->MaxRows() > 0 && SS_Tiku->ActiveRow() >= 1 && SS_Tiku->ActiveRow() <= static_cast<int>(districts_.size()))
+        SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(SS_Tiku->ActiveRow() - 1)));
+    switch (index) {
+    case 0:
+        if (CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict()) {
+            // Only a save that went through clears the unsaved state.
+            ColourDistrictGrid();
+            Command1[0]->setEnabled(false);
+        }
+        break;
+    case 1: close(); break;
+    case 2: {
+        const int32_t d = SurveyContext.調査地区;
+        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
+                   QStringLiteral("削除")) != vbOK)
+            return;
+        DeleteFishDistrict(d);
+        FillDistrictGrid();
+        ColourDistrictGrid();
+        Command1[0]->setEnabled(false);
+        if (SS_Tiku->MaxRows() > 0) {
+            loading_ = true;
+            selectRow(1);
+            loading_ = false;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    const SqlParams pd = {Value(p), Value(static_cast<int>(district))};
+    try {
+        ws.BeginTrans();
+        // stampKey -1: tables with 業務コード; 0: tables tied to the project through 調査設定ID.
+        auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey = -1) {
+            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, stampKey, params))
+                throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
+        };
+        const QString keyWhere = QStringLiteral("業務コード = ? AND 調査地区 = ?");
+        step(QStringLiteral("T_魚類調査回_ダム湖"), keyWhere, pd);
+        step(QStringLiteral("T_魚類調査回状況"), keyWhere, pd);
+        // Staff rows of the district's spots and lake rounds, by the registry numbers of those tables.
+        TableRegistryRow spots, lakeRounds;
+        if (LookupTableRegistry(QStringLiteral("T_魚類調査箇所"), spots) != 1 ||
+            LookupTableRegistry(QStringLiteral("T_魚類調査回_ダム湖"), lakeRounds) != 1)
+            throw VbError(3021, QStringLiteral("テーブル名称マスタに魚類調査のテーブルがありません。"));
+        step(QStringLiteral("T_調査担当者一覧"), keyWhere + QStringLiteral(" AND (テーブル番号 = ? OR テーブル番号 = ?)"),
+             {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(spots.テーブル番号)),
+              Value(static_cast<int>(lakeRounds.テーブル番号))});
+        step(QStringLiteral("T_魚類調査箇所_ダム湖"), keyWhere, pd);
+        SqlParams ids;
+        {
+            RecordsetPtr rs;
+            if (!OpenRecordset(QStringLiteral("T_魚類調査設定"), rs,
+                               QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ? AND 調査地区 = ?"), true, kRsReadOnly,
+                               pd))
+                throw VbError(3021, QStringLiteral("T_魚類調査設定を開けませんでした。"));
+            for (; !rs->Eof(); rs->MoveNext()) ids.push_back(Value(CLng(rs->Fields(QStringLiteral("調査設定ID")).Value())));
+            CloseRecordset(rs);
+        }
+        if (!ids.empty()) {
+            QStringList marks;
+            for (size_t i = 0; i < ids.size(); ++i) marks << QStringLiteral("?");
+            const QString in = QStringLiteral("調査設定ID IN (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+            step(QStringLiteral("T_魚類調査方法_ダム湖"), in, ids, 0);
+            step(QStringLiteral("T_魚類調査結果_ダム湖"), in, ids, 0);
+        }
+        if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelDistrict, district, -1, -1, 0))
+            throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the district is removed unless all of it is.
+        while (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+}  // namespace fendle

@@ -1,0 +1,148 @@
+#pragma once
+// The fish district form Gyo_G_Tiku of both editions: the project's district
+// numbers in a grid, one district's row of T_魚類調査地区 in the fields, its
+// save, and the delete of a district with everything below it in one
+// transaction.
+
+#include "foundation/FormStack.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fendle {
+
+class NumberEdit;
+class SpreadGrid;
+
+// The district record the form edits.
+struct FishDistrictRecord {
+    int32_t 河川環境縦断区分 = 0;
+    int32_t 河川コード = 0;
+    QString 地区番号;
+    QString 地区名;
+    int 総合調査地区 = 0;
+    double 距離1 = 0;
+    double 距離2 = 0;
+    int32_t 河床勾配 = 0;
+    int32_t セグメント区分コード = 0;
+    QString セグメント区分その他;
+    int 感潮の有無 = 0;
+    int32_t 汽水域の有無 = 0;
+    int32_t 河川形態コード = 0;
+    QString 河川形態その他;
+    QString 選定根拠;
+    QString 特徴;
+    QString 前回対応;
+    QString 全体対応;
+    int32_t Flag = 0;
+    QString SectionText;  // river edition: 環境区分 of the stored section
+};
+
+class Gyo_G_Tiku : public FormStackWindow {
+    Q_OBJECT
+public:
+    explicit Gyo_G_Tiku(QWidget* parent = nullptr);
+
+    // Controls, by their form names.
+    QLabel* Label2[3] = {};
+    SpreadGrid* SS_Tiku = nullptr;
+    QPushButton* Command2 = nullptr;  // 追加
+    QFrame* Frame1 = nullptr;
+    QLabel* LblSection = nullptr;
+    QLabel* LblDistance = nullptr;
+    QLabel* LblSheet = nullptr;
+    QLabel* LblRiver = nullptr;
+    QLabel* LblSegmentOther = nullptr;
+    QLabel* LblRiverFormOther = nullptr;
+    QComboBox* Cmb_Judan_Kubun = nullptr;
+    QComboBox* Combo1 = nullptr;  // セグメント区分
+    QComboBox* Combo2 = nullptr;  // 河川名
+    QComboBox* Combo3 = nullptr;  // 汽水域の有無
+    QComboBox* Combo4 = nullptr;  // 河川形態
+    QComboBox* Combo5 = nullptr;  // 様式 (dam edition)
+    QLineEdit* Text1 = nullptr;   // 河川形態その他
+    QLineEdit* Text2 = nullptr;   // セグメント区分その他
+    QLineEdit* Text3 = nullptr;   // 地区番号
+    QLineEdit* Text4 = nullptr;   // 地区名
+    QLineEdit* Txt_Konkyo = nullptr;
+    QLineEdit* Txt_Tokutyo = nullptr;
+    QLineEdit* Txt_Taiou = nullptr;
+    QLineEdit* Txt_Taiou_All = nullptr;
+    QCheckBox* Check1 = nullptr;  // 総合調査地区
+    QCheckBox* Check2 = nullptr;  // 感潮の有無
+    NumberEdit* imNumber1[2] = {};
+    NumberEdit* ImNumber2 = nullptr;
+    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
+
+    // The number dialog the "追加" button runs: given the numbers listed,
+    // gives the accepted new number; false when nothing was added. Without
+    // one set, All_AddData runs in district mode on its AddData() state.
+    using AddNumberDialog = std::function<bool(QWidget* owner, const std::vector<int32_t>& listed, int32_t& newNo)>;
+    static void SetAddNumberDialog(AddNumberDialog dialog);
+
+    // Data work.
+    void InitFishDistrictForm();
+    bool LoadFishDistrict();
+    void ShowFishDistrict();
+    void ApplyDistrictKindLayout();
+    bool CollectFishDistrict();
+    bool SaveFishDistrict();
+    bool SaveDistrict() { return SaveFishDistrict(); }
+    bool DeleteFishDistrict(int32_t district);  // the rows only, one transaction
+
+    // Grid, combos and locks.
+    void LoadDistrictList();
+    void FillDistrictGrid();
+    void ColourDistrictGrid();
+    bool LoadSectionCombo();
+    void FillSectionRiverCombo();
+    void EnableRiverCombo();
+    void ClearDistrictFields();
+    void LockSheetKindWhenRounds(int32_t district);
+    bool CheckDistrictInput();
+    void MarkEdited();
+    int FindGridRowByText(const QString& text) const;
+
+    // Handlers.
+    void Command1_Click(int index);
+    void Command2_Click();
+    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
+
+    const std::vector<int32_t>& DistrictList() const { return districts_; }
+    const FishDistrictRecord& Record() const { return record_; }
+    bool IsDam() const { return dam_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void build();
+    void applyOtherRules();
+    void selectRow(int row);  // programmatic move from row -1 to row
+    void onSectionClick();
+    void onSheetChange();
+    void stripLineBreaks(QLineEdit* box);
+    static void selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne);
+    static int32_t dataOf(const QComboBox* combo, int32_t none);
+
+    bool dam_ = false;
+    bool loading_ = false;
+    bool sectionClear_ = false;
+    bool quietGrid_ = false;
+    std::vector<int32_t> districts_;
+    FishDistrictRecord record_;
+};
+
+}  // namespace fendle

@@ -1,0 +1,24 @@
+#include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishMenus.h"
+#include "entry/fish/FishPeriodForm.h"
+
+#include "foundation/WindowRegistry.h"
+
+namespace fendle {
+
+void RegisterFishWindows()
+{
+    RegisterModelessWindow(QStringLiteral("Gyo_M_Keikaku"), [] { return new Gyo_M_Keikaku; });
+    RegisterModelessWindow(QStringLiteral("Gyo_M_BKikitori"), [] { return new Gyo_M_BKikitori; });
+    // One class serves both editions; it names itself by the edition.
+    RegisterModelessWindow(QStringLiteral("Gyo_M_Genti"), [] { return new Gyo_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Gyo_M_Genti2"), [] { return new Gyo_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Gyo_M_Seiri"), [] { return new Gyo_M_Seiri; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
+    for (const auto& [name, caption] : FishPendingWindowCaptions())
+        if (!IsWindowRegistered(name))
+            RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
+}
+
+}  // namespace fendle

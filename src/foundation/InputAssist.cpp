@@ -1,0 +1,74 @@
+#include "foundation/InputAssist.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/assist/SpeciesPicker.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace fendle {
+
+QPointer<SpeciesPicker> InputAssist;
+
+namespace {
+constexpr long kErrObjectNotSet = 91;
+constexpr int kMaxRecoveries = 3;
+}  // namespace
+
+void ReleaseInputAssist()
+{
+    if (InputAssist) {
+        SpeciesPicker* p = InputAssist.data();
+        InputAssist.clear();
+        p->close();
+        delete p;
+    }
+}
+
+bool CreateInputAssist(int group)
+{
+    ReleaseInputAssist();
+    auto* picker = new SpeciesPicker();
+    try {
+        picker->SetDatabase(AppDb.InputDb);
+        if (AppConfig.Systemflag == 0) picker->SetEdition(0);
+        else if (AppConfig.Systemflag == 1) picker->SetEdition(1);
+        for (int i = 0; i <= 6; ++i) picker->SetGroupFlag(i, i == group - 1);
+    } catch (const VbError& e) {
+        delete picker;
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+    InputAssist = picker;
+    picker->show();
+    return true;
+}
+
+QString GetAssistText(bool sendEscape)
+{
+    if (sendEscape) {
+        if (QWidget* w = QApplication::focusWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+            QApplication::processEvents();
+        }
+    }
+    int recoveries = 0;
+    for (;;) {
+        if (InputAssist) return InputAssist->PickedName();
+        const ErrInfo err = VbError::fromNumber(kErrObjectNotSet).info();
+        if (recoveries >= kMaxRecoveries) {
+            ShowErrorMessage(err, QString());
+            return QString();
+        }
+        ++recoveries;
+        CreateInputAssist(CurrentGyomu.分野コード);
+    }
+}
+
+}  // namespace fendle

@@ -1,0 +1,29 @@
+#pragma once
+// The species-name input assistant of the entry forms: one picker for the
+// whole program (src/platform/assist), created by the windows that need it
+// (the group data menu with the project's group, a few catalog and
+// literature forms with their own) and read by the entry forms.
+//
+// Creation failures (most often: no catalog) are shown once per creation and
+// never stop the caller: typing still works. GetAssistText re-creates a
+// missing picker up to three times within one call before giving up.
+
+#include <QPointer>
+#include <QString>
+
+namespace fendle {
+
+class SpeciesPicker;
+
+// The program's picker; null when none exists.
+extern QPointer<SpeciesPicker> InputAssist;
+
+// Releases the old picker, makes a new one for group (1-7) over InputDb with
+// the edition of AppConfig.Systemflag. False (after the error box) on failure.
+bool CreateInputAssist(int group);
+void ReleaseInputAssist();
+// The picked name; sendEscape first sends Escape to the focused control (a
+// grid leaves its edit mode). Empty when nothing was picked or on failure.
+QString GetAssistText(bool sendEscape);
+
+}  // namespace fendle

@@ -1,0 +1,138 @@
+#include "platform/assist/SpeciesPicker.h"
+
+#include "platform/db/Db.h"
+#include "platform/text/Value.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace fendle {
+
+namespace {
+constexpr long kErrTableMissing = 3078;
+// The catalog's flag column of each survey group, by group code - 1.
+QString groupColumn(int index)
+{
+    static const char16_t* const names[] = {u"魚類", u"底生", u"植物", u"鳥類", u"両爬哺", u"昆虫", u"プランクトン"};
+    return QString::fromUtf16(names[index]);
+}
+}  // namespace
+
+SpeciesPicker::SpeciesPicker(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("SpeciesPicker"));
+    setWindowTitle(QStringLiteral("種名入力補助"));
+    // Showing or refreshing the picker leaves the entry form active.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* lay = new QVBoxLayout(this);
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(QStringLiteral("種名の一部を入力"));
+    lstNames = new QListWidget(this);
+    lstNames->setObjectName(QStringLiteral("lstNames"));
+    lblPicked = new QLabel(QStringLiteral("選択中の種名："), this);
+    lblPicked->setObjectName(QStringLiteral("lblPicked"));
+    lay->addWidget(txtSearch);
+    lay->addWidget(lstNames, 1);
+    lay->addWidget(lblPicked);
+    resize(260, 420);
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { refresh(); });
+    connect(lstNames, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { Pick(it->data(Qt::UserRole).toString()); });
+    connect(lstNames, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { Pick(it->data(Qt::UserRole).toString()); });
+}
+
+SpeciesPicker::~SpeciesPicker() = default;
+
+void SpeciesPicker::SetDatabase(const std::shared_ptr<Database>& db)
+{
+    if (!db || !db->IsOpen())
+        throw VbError(kErrTableMissing, QStringLiteral("種名の目録を開けません（データベースが開かれていません）。"));
+    for (const char16_t* t : {u"種", u"異名"}) {
+        const QString name = QString::fromUtf16(t);
+        if (!db->TableExists(name))
+            throw VbError(kErrTableMissing, QStringLiteral("種名の目録のテーブル '%1' が見つかりません。").arg(name));
+    }
+    const auto def = db->TableDefinition(QStringLiteral("種"));
+    for (int g = 0; g < 7; ++g)
+        if (!def || !def->field(groupColumn(g)))
+            throw VbError(kErrTableMissing, QStringLiteral("種名の目録に分野の列 '%1' がありません。").arg(groupColumn(g)));
+    db_ = db;
+    refresh();
+}
+
+void SpeciesPicker::SetEdition(int edition)
+{
+    edition_ = edition;
+    setWindowTitle(edition == 1 ? QStringLiteral("種名入力補助（ダム湖版）") : QStringLiteral("種名入力補助（河川版）"));
+}
+
+void SpeciesPicker::SetGroupFlag(int index, bool on)
+{
+    if (index < 0 || index > 6) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
+    groups_[static_cast<size_t>(index)] = on;
+    refresh();
+}
+
+bool SpeciesPicker::GroupFlag(int index) const
+{
+    return index >= 0 && index <= 6 && groups_[static_cast<size_t>(index)];
+}
+
+QStringList SpeciesPicker::groupColumns() const
+{
+    QStringList cols;
+    for (int i = 0; i < 7; ++i)
+        if (groups_[static_cast<size_t>(i)]) cols << groupColumn(i);
+    return cols;
+}
+
+QStringList SpeciesPicker::Search(const QString& text)
+{
+    QStringList out;
+    if (!db_ || !db_->IsOpen()) return out;
+    const QStringList cols = groupColumns();
+    if (cols.isEmpty()) return out;
+    QStringList conds;
+    for (const QString& c : cols) conds << QStringLiteral("種.[%1] = True").arg(db_->CheckedColumnName(QStringLiteral("種"), c));
+    const QString groupCond = u'(' + conds.join(QStringLiteral(" OR ")) + u')';
+    const QString needle = text.trimmed();
+    const auto collect = [&](const QString& sql) {
+        auto rs = db_->OpenRecordset(sql, kRsReadOnly);
+        while (!rs->Eof() && out.size() < kMaxRows) {
+            const QString name = rs->Fields(0).StrOr();
+            if (!name.isEmpty() && !out.contains(name) && (needle.isEmpty() || name.contains(needle, Qt::CaseInsensitive)))
+                out << name;
+            rs->MoveNext();
+        }
+    };
+    try {
+        collect(QStringLiteral("SELECT 種和名 FROM 種 WHERE 削除フラグ = False AND ") + groupCond +
+                QStringLiteral(" ORDER BY 整列番号"));
+        collect(QStringLiteral("SELECT 異名.異名和名 FROM 異名 INNER JOIN 種 ON 異名.種コード = 種.種コード "
+                               "WHERE 異名.削除フラグ = False AND 種.削除フラグ = False AND ") +
+                groupCond + QStringLiteral(" ORDER BY 異名.整列番号"));
+    } catch (const VbError&) {
+        // A catalog that cannot be read lists nothing; typing goes on.
+    }
+    return out;
+}
+
+void SpeciesPicker::Pick(const QString& name)
+{
+    picked_ = name;
+    lblPicked->setText(QStringLiteral("選択中の種名：") + name);
+}
+
+void SpeciesPicker::refresh()
+{
+    if (!lstNames) return;
+    lstNames->clear();
+    for (const QString& n : Search(txtSearch->text())) {
+        auto* it = new QListWidgetItem(n, lstNames);
+        it->setData(Qt::UserRole, n);
+    }
+}
+
+}  // namespace fendle

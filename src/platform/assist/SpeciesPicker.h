@@ -1,0 +1,64 @@
+#pragma once
+// The species-name picker: a small modeless window beside the entry forms
+// that searches the species catalog (species and synonyms) of the current
+// survey group and keeps the last name the user picked. Entry forms fetch
+// that name (Ctrl+E in a species-name column, or on entering the column when
+// the input-assist switch is on). The picker never takes the focus from an
+// entry form when it appears or changes.
+//
+// The four members the program uses: the database (which must see the
+// catalog tables "種" and "異名"), the picked name, the edition (0 river,
+// 1 dam) and the group flags (index 0-6 = group code - 1).
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace fendle {
+
+class Database;
+
+class SpeciesPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpeciesPicker(QWidget* parent = nullptr);
+    ~SpeciesPicker() override;
+
+    // Binds the catalog; throws VbError (3078) when the database does not see
+    // the catalog tables or their group columns.
+    void SetDatabase(const std::shared_ptr<Database>& db);
+    // The picked name; empty when nothing was picked.
+    QString PickedName() const { return picked_; }
+    void SetEdition(int edition);
+    int Edition() const { return edition_; }
+    void SetGroupFlag(int index, bool on);
+    bool GroupFlag(int index) const;
+
+    // Lists the names that contain text (all names of the group for an empty
+    // text), species first in catalog order, then synonyms; at most kMaxRows.
+    QStringList Search(const QString& text);
+    // Picks a listed name (what a click in the list does).
+    void Pick(const QString& name);
+
+    static constexpr int kMaxRows = 300;
+
+    QLineEdit* txtSearch = nullptr;
+    QListWidget* lstNames = nullptr;
+    QLabel* lblPicked = nullptr;
+
+private:
+    void refresh();
+    QStringList groupColumns() const;
+
+    std::shared_ptr<Database> db_;
+    QString picked_;
+    int edition_ = 0;
+    std::array<bool, 7> groups_{};
+};
+
+}  // namespace fendle

@@ -1,0 +1,87 @@
+#pragma once
+// The fish entry tests' common ground: a fresh database set with the master
+// cache loaded, one fish project open, the window registry holding the fish
+// windows, and helpers to stamp tables and keep screenshots.
+
+#include "entry/fish/FishMenus.h"
+#include "foundation/ChangeTracking.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
+#include "foundation/GeoLists.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/WindowRegistry.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabases.h"
+#include "platform/text/Vb.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fendle::test {
+
+class FishFixture : public ::testing::Test {
+protected:
+    static constexpr int32_t kProject = 40001;  // above 16 bits on purpose
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        SetAppPath(prog.path());
+        FormStack().reset();
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(LoadMasters());
+        }
+        AppConfig.Systemflag = 0;
+        db.input().Execute(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード, 業務名, 調査年度, 分野コード, 種別コード, 調査管理番号) "
+                                          "VALUES (?, ?, 2026, 1, 0, ?)"),
+                           {Value(kProject), Value(QStringLiteral("魚類調査テスト業務")), Value(QStringLiteral("F2026_1"))});
+        CurrentGyomu = GyomuInfo{};
+        CurrentGyomu.業務コード = kProject;
+        CurrentGyomu.業務名 = QStringLiteral("魚類調査テスト業務");
+        CurrentGyomu.調査年度 = 2026;
+        CurrentGyomu.分野コード = 1;
+        SurveyContext = SurveyContextRecord{};
+        SurveyContext.業務コード = kProject;
+        SurveyContext.業務名 = CurrentGyomu.業務名;
+        SurveyContext.分野コード = 1;
+        SurveyContext.調査年度 = 2026;
+        SurveyContext.調査項目名 = QStringLiteral("魚類");
+        RegisterFishWindows();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FormStackWindow*>(w)) {
+                f->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete f;
+            }
+        FormStack().reset();
+        ClearMasterCache();
+        RiverList.clear();
+        SetAppPath(QString());
+        AppConfig = SystemConfig{};
+    }
+    void exec(const QString& sql, const SqlParams& params = {}) { db.input().Execute(sql, params); }
+    long count(const QString& sql, const SqlParams& params = {})
+    {
+        return vb::CLng(db.input().Scalar(sql, params));
+    }
+    // Stamps a table of the project as a save does.
+    void stamp(const QString& table) { ASSERT_TRUE(MarkTableUpdated(table, -1)) << table.toStdString(); }
+    void screenshot(QWidget* w, const QString& name)
+    {
+        const QString path = prog.file(name);
+        w->grab().save(path);
+        KeepOutput(path, name);
+    }
+
+    TestDatabases db;
+    TempFolder prog;
+};
+
+}  // namespace fendle::test

@@ -1,0 +1,161 @@
+// The species-name input assistant: creation by group and edition, the
+// picker's search over the catalog, fetching the picked name, and the soft
+// failure when the catalog cannot be seen.
+
+#include "foundation/ErrorBox.h"
+#include "foundation/InputAssist.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/assist/SpeciesPicker.h"
+#include "platform/db/Database.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabases.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+using fendle::test::TestDatabases;
+
+namespace {
+
+class EscapeCounter : public QLineEdit {
+public:
+    int escapes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape) ++escapes;
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+class AssistTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        CurrentGyomu = GyomuInfo{};
+        AppConfig.Systemflag = 0;
+        // a fish species with a synonym, and one withdrawn species
+        db.catalog().Execute(QStringLiteral("INSERT INTO 種 (種コード, 属コード, 種和名, 整列番号, 魚類) VALUES "
+                                            "(89000001, 18000001, 'テストウグイ', 9001, True), "
+                                            "(89000002, 18000001, 'テスト廃止種', 9002, True)"));
+        db.catalog().Execute(QStringLiteral("UPDATE 種 SET 削除フラグ = True WHERE 種コード = 89000002"));
+        db.catalog().Execute(QStringLiteral("INSERT INTO 異名 (種コード, 整列番号, 異名和名) VALUES (89000001, 9001, 'テストアカハラ')"));
+    }
+    void TearDown() override
+    {
+        ReleaseInputAssist();
+        AppConfig = SystemConfig{};
+    }
+    TestDatabases db;
+};
+
+TEST_F(AssistTest, EditionAndGroupFlagsFollowTheProgram)
+{
+    struct Case {
+        int systemflag, group, edition;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{1, 7, 1}, Case{1, 3, 1}, Case{0, 4, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.systemflag << "/" << c.group);
+        AppConfig.Systemflag = c.systemflag;
+        ScriptedMessages boxes;
+        ASSERT_TRUE(CreateInputAssist(c.group));
+        EXPECT_EQ(boxes.count(), 0);
+        ASSERT_TRUE(InputAssist);
+        EXPECT_EQ(InputAssist->Edition(), c.edition);
+        for (int i = 0; i <= 6; ++i) EXPECT_EQ(InputAssist->GroupFlag(i), i == c.group - 1) << i;
+    }
+    // one picker at a time
+    QPointer<SpeciesPicker> first = InputAssist;
+    ASSERT_TRUE(CreateInputAssist(2));
+    EXPECT_FALSE(first);
+}
+
+TEST_F(AssistTest, PickerListsTheGroupsSpeciesAndSynonymsAndKeepsThePick)
+{
+    ASSERT_TRUE(CreateInputAssist(1));
+    SpeciesPicker* p = InputAssist.data();
+    const QStringList fish = p->Search(QStringLiteral("テスト"));
+    EXPECT_EQ(fish, (QStringList{QStringLiteral("テストウグイ"), QStringLiteral("テストアカハラ")}));
+    EXPECT_TRUE(p->Search(QString()).contains(QStringLiteral("ニホンウナギ")));
+    EXPECT_FALSE(p->Search(QString()).contains(QStringLiteral("Microcystis aeruginosa")));
+
+    ASSERT_TRUE(CreateInputAssist(7));  // plankton sees its own names only
+    p = InputAssist.data();
+    EXPECT_TRUE(p->Search(QStringLiteral("microcystis")).contains(QStringLiteral("Microcystis aeruginosa")));
+    EXPECT_TRUE(p->Search(QString()).contains(QStringLiteral("Anabaena flos-aquae")));
+    EXPECT_TRUE(p->Search(QStringLiteral("テスト")).isEmpty());
+
+    // a person types a part of the name and clicks it
+    p->txtSearch->setText(QStringLiteral("aeruginosa"));
+    ASSERT_GE(p->lstNames->count(), 1);
+    const QRect r = p->lstNames->visualItemRect(p->lstNames->item(0));
+    QTest::mouseClick(p->lstNames->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(GetAssistText(false), QStringLiteral("Microcystis aeruginosa"));
+    const QString shot = db.folder() + QStringLiteral("/picker.png");
+    p->grab().save(shot);
+    test::KeepOutput(shot, QStringLiteral("SpeciesPicker.png"));
+}
+
+TEST_F(AssistTest, FetchingSendsEscapeToTheEntryControlWhichKeepsTheFocus)
+{
+    QWidget form;
+    auto* edit = new EscapeCounter;
+    edit->setParent(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(CreateInputAssist(1));
+    EXPECT_EQ(QApplication::focusWidget(), edit);  // the picker did not take it
+    InputAssist->Pick(QStringLiteral("テストウグイ"));
+    EXPECT_EQ(GetAssistText(true), QStringLiteral("テストウグイ"));
+    EXPECT_EQ(edit->escapes, 1);
+    EXPECT_EQ(GetAssistText(false), QStringLiteral("テストウグイ"));
+    EXPECT_EQ(edit->escapes, 1);
+}
+
+TEST_F(AssistTest, AReleasedPickerIsMadeAgainOnDemand)
+{
+    CurrentGyomu.分野コード = 2;
+    ASSERT_TRUE(CreateInputAssist(5));
+    ReleaseInputAssist();
+    EXPECT_FALSE(InputAssist);
+    ScriptedMessages boxes;
+    EXPECT_EQ(GetAssistText(false), QString());  // nothing picked yet
+    EXPECT_EQ(boxes.count(), 0);
+    ASSERT_TRUE(InputAssist);
+    EXPECT_TRUE(InputAssist->GroupFlag(1));  // the project's group
+}
+
+TEST_F(AssistTest, WithoutACatalogEveryCreationSaysSoAndTypingGoesOn)
+{
+    // the master database links no catalog
+    auto input = AppDb.InputDb;
+    AppDb.InputDb = AppDb.MasterDb;
+    ASSERT_FALSE(AppDb.InputDb->TableExists(QStringLiteral("種")));
+    CurrentGyomu.分野コード = 1;
+    {
+        ScriptedMessages boxes;
+        EXPECT_FALSE(CreateInputAssist(1));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("種")));
+        EXPECT_EQ(boxes.last().style & 0x70, vbCritical);
+        EXPECT_FALSE(InputAssist);
+    }
+    ScriptedMessages boxes;
+    EXPECT_EQ(GetAssistText(true), QString());
+    ASSERT_EQ(boxes.count(), 4);  // three re-creations, then the box of the empty reference
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(boxes.calls()[i].text.contains(QStringLiteral("[3078]"))) << i;
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("[91]")));
+    AppDb.InputDb = input;
+}
+
+}  // namespace
