@@ -340,3 +340,38 @@ TEST(CatalogWindowsTest, RegisteredByFormName)
 
 }  // namespace
 }  // namespace fendle::test
+
+#include "foundation/MasterMenus.h"
+#include "foundation/UpdateNotices.h"
+
+namespace fendle::test {
+namespace {
+
+// The catalog menu opens the registered windows by name, and they give the
+// menu back when they close.
+TEST_F(CommunityTest, CatalogMenuOpensTheCommunityAndSynonymWindows)
+{
+    RegisterCatalogWindows();
+    auto* catalog = new Add_Main;
+    catalog->ShowFrom(menu.get());
+    QApplication::processEvents();
+    for (const auto& [button, name] : std::vector<std::pair<int, QString>>{{5, QStringLiteral("Add_Gunraku")},
+                                                                           {9, QStringLiteral("Mas_Gunraku")},
+                                                                           {2, QStringLiteral("Add_Imyou")},
+                                                                           {8, QStringLiteral("Mas_IMyou")}}) {
+        SCOPED_TRACE(name.toStdString());
+        QTest::mouseClick(catalog->Command1.at(button), Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* w = FindOpenForm(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(catalog->isEnabled());
+        w->close();
+        QApplication::processEvents();
+        EXPECT_TRUE(catalog->isEnabled());
+    }
+    EXPECT_EQ(boxes.count(), 0);
+    catalog->close();
+}
+
+}  // namespace
+}  // namespace fendle::test
