@@ -589,6 +589,7 @@ CREATE TABLE "T_植物組成調査地区" (
     "距離2" DOUBLE,
     "地区名" TEXT(255),
     "河川コード" INTEGER,
+    "植生基本分類コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -651,7 +652,8 @@ CREATE TABLE "T_植生断面調査結果" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
 
@@ -659,7 +661,8 @@ CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調�
 CREATE TABLE "T_植生面積" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
 
@@ -674,7 +677,8 @@ CREATE INDEX "IX_植生群落_業務コード_植生群落コード" ON "T_植�
 CREATE TABLE "T_植生前回面積" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER
 );
 CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
 

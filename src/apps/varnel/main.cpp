@@ -11,6 +11,7 @@
 #include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "species/ErrCheckWindow.h"
+#include "species/CatalogWindows.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     RegisterFishWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
+    RegisterCatalogWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
