@@ -8,7 +8,10 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
 
+#include "platform/ui/FieldEdits.h"
+
 #include <QComboBox>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -390,6 +393,41 @@ TEST_F(FishRoundTest, AddAnsweredCancelOnTheSaveQuestionStaysOnTheEditedRound)
     EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
     EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("春季"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
+}
+
+TEST_F(FishRoundTest, NumberDialogInRoundModeRefusesAListedRoundAndAddsANewOne)
+{
+    period(1, 1);
+    period(2, 4);
+    district(3);
+    district(5);
+    ScriptedMessages boxes;
+    auto* f = open();
+    QStringList offered;
+    // The dialog as a person fills it: district St.5, round 2 (listed, refused), then round 6.
+    QTimer::singleShot(0, f, [&] {
+        auto* dialog = qobject_cast<All_AddData*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->Combo1[1]->count(); ++i) offered << dialog->Combo1[1]->itemText(i);
+        dialog->Combo1[1]->setCurrentIndex(1);
+        dialog->imNumber1[1]->SetValue(Value(2));
+        dialog->Add();
+        dialog->imNumber1[1]->SetValue(Value(6));
+        dialog->Add();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("St.3"), QStringLiteral("St.5")}));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("既に調査回2は存在します。"));
+    EXPECT_EQ(pairs(f), (QStringList{QStringLiteral("3,1"), QStringLiteral("3,2"), QStringLiteral("5,1"), QStringLiteral("5,2"),
+                                     QStringLiteral("5,6")}));
+    EXPECT_EQ(f->SS_Kai->ActiveRow(), 5);
+    EXPECT_EQ(SurveyContext.調査回, 6);
+    // Never saved, the added round is gone when the form opens again.
+    f->close();
+    f = open();
+    EXPECT_EQ(f->SS_Kai->MaxRows(), 4);
 }
 
 }  // namespace
