@@ -5,6 +5,7 @@
 #include "entry/fish/FishMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
+#include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
 #include "projects/GeoWindows.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterPhotoWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
