@@ -1,6 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/fish/FishPeriodForm.h"
+#include "entry/fish/FishRoundForm.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_M_Genti2"), [] { return new Gyo_M_Genti; });
     RegisterModelessWindow(QStringLiteral("Gyo_M_Seiri"), [] { return new Gyo_M_Seiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))

@@ -177,10 +177,24 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
     exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 1, 1)"), {Value(kProject)});
     stamp(QStringLiteral("T_魚類調査地区"));
     stamp(QStringLiteral("T_魚類時期設定"));
+    exec(QStringLiteral("INSERT INTO T_魚類調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 1, 1)"), {Value(kProject)});
+    stamp(QStringLiteral("T_魚類調査回"));
     auto* m = open<Gyo_M_Genti>(kStageField, false);
+    // The round step opens the round form itself.
     ASSERT_TRUE(m->Command1(1)->isEnabled());
-    m->Command1(1)->click();
-    auto* pending = qobject_cast<FishPendingWindow*>(FindOpenForm(QStringLiteral("Gyo_G_Kai")));
+    {
+        ScriptedMessages quiet;
+        m->Command1(1)->click();
+        QWidget* kai = FindOpenForm(QStringLiteral("Gyo_G_Kai"));
+        ASSERT_NE(kai, nullptr);
+        EXPECT_EQ(qobject_cast<FishPendingWindow*>(kai), nullptr);
+        EXPECT_EQ(kai->windowTitle(), QStringLiteral("魚類回データ入力"));
+        kai->close();
+        EXPECT_EQ(quiet.count(), 0);
+    }
+    ASSERT_TRUE(m->Command1(2)->isEnabled());
+    m->Command1(2)->click();
+    auto* pending = qobject_cast<FishPendingWindow*>(FindOpenForm(QStringLiteral("Gyo_G_Kasyo")));
     ASSERT_NE(pending, nullptr);
     EXPECT_TRUE(pending->Message().contains(QStringLiteral("まだ利用できません")));
     EXPECT_FALSE(m->isEnabled());

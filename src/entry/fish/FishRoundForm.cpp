@@ -1,0 +1,618 @@
+#include "entry/fish/FishRoundForm.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FocusMove.h"
+#include "foundation/GeoLists.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/UpdateNotices.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fendle {
+
+using vb::CLng;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kStored(192, 192, 255);
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+Gyo_G_Kai::AddRoundDialog& addDialog()
+{
+    static Gyo_G_Kai::AddRoundDialog d;
+    return d;
+}
+
+// The hourglass pointer for the length of a button's work.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+};
+
+bool isDamEdition() { return AppConfig.Systemflag == 1; }
+
+}  // namespace
+
+void Gyo_G_Kai::SetAddRoundDialog(AddRoundDialog dialog) { addDialog() = std::move(dialog); }
+
+Gyo_G_Kai::Gyo_G_Kai(QWidget* parent) : FormStackWindow(parent)
+{
+    setObjectName(QStringLiteral("Gyo_G_Kai"));
+    setWindowTitle(QStringLiteral("魚類回データ入力"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    roundTable_ = QStringLiteral("T_魚類調査回");
+    districtTable_ = QStringLiteral("T_魚類調査地区");
+    periodTable_ = QStringLiteral("T_魚類時期設定");
+    flag_ = 0;
+    build();
+}
+
+void Gyo_G_Kai::build()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    root->addLayout(head);
+    for (int i = 0; i < 5; ++i) {
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        Label2[i]->setFrameShape(QFrame::Panel);
+        Label2[i]->setFrameShadow(QFrame::Sunken);
+    }
+    head->addWidget(new QLabel(QStringLiteral("業務コード"), this), 0, 0);
+    head->addWidget(Label2[0], 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("業務名"), this), 0, 2);
+    head->addWidget(Label2[1], 0, 3, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("調査年度"), this), 1, 0);
+    head->addWidget(Label2[4], 1, 1);
+    LblRiver = new QLabel(QStringLiteral("河川名"), this);
+    LblRiver->setObjectName(QStringLiteral("LblRiver"));
+    head->addWidget(LblRiver, 1, 2);
+    head->addWidget(Label2[2], 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("地区番号"), this), 1, 4);
+    head->addWidget(Label2[3], 1, 5);
+    head->setColumnStretch(3, 1);
+
+    auto* mid = new QHBoxLayout;
+    root->addLayout(mid, 1);
+    auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
+    auto* pickLayout = new QVBoxLayout(pick);
+    SS_Kai = new SpreadGrid(pick);
+    SS_Kai->setObjectName(QStringLiteral("SS_Kai"));
+    SS_Kai->SetMaxCols(4);
+    SS_Kai->SetMaxRows(0);
+    SS_Kai->SetOperationMode(OperationReadOnly);
+    const QStringList headers = {QStringLiteral("地区"), QStringLiteral("回"), QStringLiteral("地区番号"), QStringLiteral("調査回")};
+    for (int c = 1; c <= 4; ++c) {
+        SS_Kai->SetHeaderText(0, c, headers[c - 1]);
+        SS_Kai->SetColWidth(c, 10);
+    }
+    // The keys stay in the hidden columns 1 and 2 for the handlers.
+    for (int c = 1; c <= 2; ++c) {
+        SS_Kai->SetCol(c);
+        SS_Kai->SetColHidden(true);
+    }
+    pickLayout->addWidget(SS_Kai, 1);
+    Command2 = new QPushButton(QStringLiteral("追加"), pick);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    pickLayout->addWidget(Command2);
+    mid->addWidget(pick, 1);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* fields = new QGridLayout(frame);
+    fields->addWidget(new QLabel(QStringLiteral("季節"), frame), 0, 0);
+    Combo3 = new QComboBox(frame);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    fields->addWidget(Combo3, 0, 1);
+    fields->setRowStretch(1, 1);
+    mid->addWidget(frame, 1);
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i] = new QPushButton(captions[i], this);
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        buttons->addWidget(Command1[i]);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(SS_Kai, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        if (quietGrid_ || newRow == row) return;
+        SS_Kai_LeaveCell(row, newRow, cancel);
+    });
+    connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { MarkEdited(); });
+    connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    SetFormTabOrder(this, {Combo3});
+    resize(640, 420);
+}
+
+void Gyo_G_Kai::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
+        MoveFocusNext(this);
+        return;
+    }
+    FormStackWindow::keyPressEvent(e);
+}
+
+void Gyo_G_Kai::Form_Load()
+{
+    const PictureStore& pics = PictureStore::instance();
+    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
+        Command1[i]->setIconSize(QSize(48, 32));
+        Command1[i]->setMinimumSize(64, 44);
+        Command1[i]->setToolTip(Command1[i]->text());
+        Command1[i]->setText(QString());
+    }
+    InitRiverRoundForm();
+}
+
+void Gyo_G_Kai::Form_QueryUnload(bool& cancel)
+{
+    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
+}
+
+void Gyo_G_Kai::Form_Unload()
+{
+    RefreshMenuMarks();
+    districts_.clear();
+}
+
+// --------------------------------------------------------------------------
+// Set-up and lists
+
+void Gyo_G_Kai::InitRiverRoundForm()
+{
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(SurveyContext.業務コード));
+    Label2[1]->setText(SurveyContext.業務名);
+    Label2[4]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    SurveyContext.調査回 = 1;
+    {
+        const QSignalBlocker b(Combo3);
+        FillProjectSeasonCombo(Combo3);
+        Combo3->setCurrentIndex(-1);
+    }
+    LoadRiverDistrictEntries();
+    BuildRiverRoundLists();
+    if (SS_Kai->MaxRows() > 0) {
+        selectRow(1);
+    } else {
+        ClearRoundFields();
+        Combo3->setEnabled(false);
+        showHeader(0);
+    }
+    loading_ = false;
+}
+
+bool Gyo_G_Kai::LoadRiverDistrictEntries()
+{
+    districts_.clear();
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(districtTable_, rs,
+                           QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM ") + districtTable_ +
+                               QStringLiteral(" WHERE 業務コード = ? AND Flag = ? ORDER BY 調査地区"),
+                           false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(flag_))}))
+            return false;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            FishRoundDistrict d;
+            d.調査地区 = CLng(rs->Fields(QStringLiteral("調査地区")).Value());
+            d.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
+            d.地区番号 = rs->Fields(QStringLiteral("地区番号")).StrOr();
+            districts_.push_back(d);
+        }
+        CloseRecordset(rs);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+void Gyo_G_Kai::BuildRiverRoundLists()
+{
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    std::vector<int32_t> periods;
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(periodTable_, rs, QStringLiteral("SELECT 調査回 FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
+                          false, kRsReadOnly, {Value(p)})) {
+            for (; !rs->Eof(); rs->MoveNext()) periods.push_back(CLng(rs->Fields(QStringLiteral("調査回")).Value()));
+            CloseRecordset(rs);
+        }
+        for (FishRoundDistrict& d : districts_) {
+            d.rounds = periods;
+            RecordsetPtr stored;
+            if (!OpenRecordset(roundTable_, stored,
+                               QStringLiteral("SELECT 調査回 FROM ") + roundTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"), false,
+                               kRsReadOnly, {Value(p), Value(static_cast<int>(d.調査地区))}))
+                continue;
+            for (; !stored->Eof(); stored->MoveNext()) {
+                const int32_t r = CLng(stored->Fields(QStringLiteral("調査回")).Value());
+                if (std::find(d.rounds.begin(), d.rounds.end(), r) == d.rounds.end()) d.rounds.push_back(r);
+            }
+            CloseRecordset(stored);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    for (FishRoundDistrict& d : districts_) std::sort(d.rounds.begin(), d.rounds.end());
+    FillRoundGrid();
+    ColourRoundGrid();
+}
+
+void Gyo_G_Kai::FillRoundGrid()
+{
+    quietGrid_ = true;
+    int n = 0;
+    for (const FishRoundDistrict& d : districts_) n += static_cast<int>(d.rounds.size());
+    SS_Kai->SetMaxRows(n);
+    int row = 0;
+    for (const FishRoundDistrict& d : districts_)
+        for (int32_t r : d.rounds) {
+            ++row;
+            SS_Kai->SetText(1, row, QString::number(d.調査地区));
+            SS_Kai->SetText(2, row, QString::number(r));
+            SS_Kai->SetText(3, row, d.地区番号);
+            SS_Kai->SetText(4, row, QString::number(r));
+        }
+    quietGrid_ = false;
+    Combo3->setEnabled(n > 0);
+}
+
+void Gyo_G_Kai::ColourRoundGrid()
+{
+    try {
+        const int p = static_cast<int>(SurveyContext.業務コード);
+        for (int row = 1; row <= SS_Kai->MaxRows(); ++row) {
+            const long hit = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
+                                                       QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                                                   {Value(p), Value(static_cast<int>(CLng(SS_Kai->GetText(1, row)))),
+                                                    Value(static_cast<int>(CLng(SS_Kai->GetText(2, row))))}));
+            SS_Kai->SetCol(-1);
+            SS_Kai->SetRow(row);
+            SS_Kai->SetBackColor(hit > 0 ? kStored : kWhite);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+}
+
+int Gyo_G_Kai::FindRow(int32_t district, int32_t round) const
+{
+    for (int row = 1; row <= SS_Kai->MaxRows(); ++row)
+        if (CLng(SS_Kai->GetText(1, row)) == district && CLng(SS_Kai->GetText(2, row)) == round) return row;
+    return 0;
+}
+
+// --------------------------------------------------------------------------
+// One round
+
+bool Gyo_G_Kai::LoadRound()
+{
+    season_ = -1;
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(roundTable_, rs,
+                           QStringLiteral("SELECT * FROM ") + roundTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                           false, kRsReadOnly,
+                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))}))
+            return false;
+        const bool found = !rs->Eof();
+        if (found) season_ = rs->Fields(QStringLiteral("季節コード")).LngOr(-1);
+        CloseRecordset(rs);
+        return found;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+void Gyo_G_Kai::ShowRound()
+{
+    const QSignalBlocker b(Combo3);
+    Combo3->setCurrentIndex(season_ == -1 ? -1 : Combo3->findData(static_cast<int>(season_)));
+}
+
+void Gyo_G_Kai::ClearRoundFields()
+{
+    {
+        const QSignalBlocker b(Combo3);
+        Combo3->setCurrentIndex(-1);
+    }
+    season_ = -1;
+    Command1[0]->setEnabled(false);
+    Command1[2]->setEnabled(false);
+}
+
+bool Gyo_G_Kai::CheckRoundInput() { return RequireText(Combo3); }
+
+bool Gyo_G_Kai::ReadRoundFields()
+{
+    season_ = Combo3->currentIndex() >= 0 ? Combo3->currentData().toInt() : -1;
+    return true;
+}
+
+bool Gyo_G_Kai::SaveRound()
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        ws.BeginTrans();
+        RecordsetPtr rs;
+        // A table that cannot be opened is a failed save, never a quiet success.
+        if (!OpenRecordset(roundTable_, rs,
+                           QStringLiteral("SELECT * FROM ") + roundTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                           false, kRsReadOnly, key))
+            throw VbError(3021, roundTable_ + QStringLiteral("を開けませんでした。"));
+        const bool exists = !rs->Eof();
+        CloseRecordset(rs);
+        const Value season = Value(static_cast<int>(season_));
+        long written = 0;
+        if (exists)
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ +
+                                            QStringLiteral(" SET 季節コード = ? WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                                        {season, key[0], key[1], key[2]});
+        else
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ +
+                                            QStringLiteral(" (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, ?, ?, ?)"),
+                                        {key[0], key[1], key[2], season});
+        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        if (!MarkTableUpdated(roundTable_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        while (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Kai::DeleteRound(int32_t district, int32_t round)
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    try {
+        ws.BeginTrans();
+        if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelRound, district, round, -1, 0))
+            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
+        // The staff lists of the round's spots go with the round.
+        TableRegistryRow spots;
+        if (LookupTableRegistry(QStringLiteral("T_魚類調査箇所"), spots) != 1)
+            throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査箇所がありません。"));
+        if (!DeleteRecords(QStringLiteral("T_調査担当者一覧"),
+                           QStringLiteral("SELECT * FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND テーブル番号 = ?"), -1,
+                           true, -1, {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(round)), Value(static_cast<int>(spots.テーブル番号))}))
+            throw VbError(3021, QStringLiteral("T_調査担当者一覧を削除できませんでした。"));
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the round is removed unless all of it is.
+        while (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Kai::isPeriodRound(int32_t round)
+{
+    try {
+        return CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                                     {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return true;  // keep the row listed when the periods cannot be read
+    }
+}
+
+void Gyo_G_Kai::DropRoundIfNoPeriod(int32_t district, int32_t round)
+{
+    if (isPeriodRound(round)) return;
+    for (FishRoundDistrict& d : districts_)
+        if (d.調査地区 == district) d.rounds.erase(std::remove(d.rounds.begin(), d.rounds.end(), round), d.rounds.end());
+    FillRoundGrid();
+}
+
+void Gyo_G_Kai::MarkEdited()
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+}
+
+// --------------------------------------------------------------------------
+// Handlers
+
+void Gyo_G_Kai::takeRowKeys(int row)
+{
+    if (row < 1 || row > SS_Kai->MaxRows()) return;
+    district_ = CLng(SS_Kai->GetText(1, row));
+    round_ = CLng(SS_Kai->GetText(2, row));
+    SurveyContext.調査地区 = static_cast<int16_t>(district_);
+    SurveyContext.調査回 = static_cast<int16_t>(round_);
+}
+
+void Gyo_G_Kai::showHeader(int row)
+{
+    if (isDamEdition()) {
+        LblRiver->setText(QStringLiteral("ダム名"));
+        Label2[2]->setText(CurrentGyomu.ダム名);
+    } else {
+        LblRiver->setText(QStringLiteral("河川名"));
+    }
+    if (row < 1 || row > SS_Kai->MaxRows()) return;
+    const int32_t district = CLng(SS_Kai->GetText(1, row));
+    for (const FishRoundDistrict& d : districts_) {
+        if (d.調査地区 != district) continue;
+        if (!isDamEdition())
+            for (size_t i = 1; i < RiverList.size(); ++i)
+                if (RiverList[i].河川コード == QString::number(d.河川コード)) {
+                    Label2[2]->setText(RiverList[i].河川名);
+                    break;
+                }
+        Label2[3]->setText(d.地区番号);
+        break;
+    }
+}
+
+void Gyo_G_Kai::selectRow(int row)
+{
+    quietGrid_ = true;
+    SS_Kai->SetActiveCell(3, row);
+    quietGrid_ = false;
+    bool cancel = false;
+    SS_Kai_LeaveCell(-1, row, cancel);
+}
+
+void Gyo_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (newRow == -1) return;
+    if (Command1[0]->isEnabled()) {
+        const int answer = AskSaveChanges();
+        if (answer == vbYes) {
+            Hourglass wait;
+            if (oldRow > 0) takeRowKeys(oldRow);
+            if (!(CheckRoundInput() && ReadRoundFields() && SaveRound())) {
+                cancel = true;
+                return;
+            }
+            ColourRoundGrid();
+            Command1[0]->setEnabled(false);
+        } else if (answer == vbCancel) {
+            cancel = true;
+            return;
+        }
+    }
+    if (SS_Kai->MaxRows() > 0) takeRowKeys(newRow);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (LoadRound()) {
+        ShowRound();
+        Command1[2]->setEnabled(true);
+    } else {
+        ClearRoundFields();
+        Command1[2]->setEnabled(false);
+    }
+    Command1[0]->setEnabled(false);
+    loading_ = wasLoading;
+    showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
+}
+
+void Gyo_G_Kai::Command2_Click()
+{
+    std::vector<AddDataDistrict> list;
+    for (const FishRoundDistrict& d : districts_) {
+        AddDataDistrict a;
+        a.調査地区 = d.調査地区;
+        a.表示 = d.地区番号;
+        a.調査回.push_back(0);  // the dialog reads from element 1
+        a.調査回.insert(a.調査回.end(), d.rounds.begin(), d.rounds.end());
+        list.push_back(a);
+    }
+    int32_t district = 0;
+    int32_t round = 0;
+    bool ok = false;
+    if (AddRoundDialog& dialog = addDialog()) {
+        ok = dialog(this, list, district, round);
+    } else {
+        AddDataState& state = AddData();
+        state.Reset(1);
+        state.AddDataTikuKaiList.insert(state.AddDataTikuKaiList.end(), list.begin(), list.end());
+        ok = RunAddDataDialog(this) && state.AddDataOk;
+        district = state.AddDataNewNos[0];
+        round = state.AddDataNewNos[1];
+    }
+    if (!ok || round <= 0) return;
+    bool known = false;
+    for (FishRoundDistrict& d : districts_)
+        if (d.調査地区 == district) {
+            known = true;
+            if (std::find(d.rounds.begin(), d.rounds.end(), round) == d.rounds.end()) d.rounds.push_back(round);
+            std::sort(d.rounds.begin(), d.rounds.end());
+        }
+    if (!known) return;
+    const int remembered = SS_Kai->ActiveRow();
+    const int32_t oldDistrict = remembered >= 1 ? CLng(SS_Kai->GetText(1, remembered)) : 0;
+    const int32_t oldRound = remembered >= 1 ? CLng(SS_Kai->GetText(2, remembered)) : 0;
+    FillRoundGrid();
+    ColourRoundGrid();
+    const int oldRow = remembered >= 1 ? FindRow(oldDistrict, oldRound) : -1;
+    const int newRow = FindRow(district, round);
+    // The previous round's changes are offered for saving before the new one is selected.
+    bool cancel = false;
+    SS_Kai_LeaveCell(oldRow > 0 ? oldRow : -1, newRow, cancel);
+    quietGrid_ = true;
+    SS_Kai->SetActiveCell(3, cancel && oldRow > 0 ? oldRow : newRow);
+    quietGrid_ = false;
+}
+
+void Gyo_G_Kai::Command1_Click(int index)
+{
+    Hourglass wait;
+    if (SS_Kai->MaxRows() > 0) takeRowKeys(SS_Kai->ActiveRow());
+    switch (index) {
+    case 0:
+        if (CheckRoundInput() && ReadRoundFields() && SaveRound()) {
+            // Only a save that went through clears the unsaved state.
+            ColourRoundGrid();
+            Command1[0]->setEnabled(false);
+            Command1[2]->setEnabled(true);
+        }
+        break;
+    case 1: close(); break;
+    case 2: {
+        if (SS_Kai->MaxRows() == 0) return;
+        const int32_t d = district_;
+        const int32_t r = round_;
+        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
+                       QStringLiteral("]を削除します。"),
+                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+            return;
+        if (!DeleteRound(d, r)) return;
+        DropRoundIfNoPeriod(d, r);
+        ColourRoundGrid();
+        Command1[0]->setEnabled(false);
+        if (SS_Kai->MaxRows() > 0) {
+            selectRow(1);
+        } else {
+            ClearRoundFields();
+            Combo3->setEnabled(false);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace fendle
