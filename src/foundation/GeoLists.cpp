@@ -345,7 +345,7 @@ bool LoadPlantCommunityList(std::vector<PlantCommunityRow>& list, int32_t vegeta
     return LoadRows<R>(AppDb.InputDb.get(), label, sql, params, kRsReadOnly, list,
                        {Long(QStringLiteral("植生基本分類コード"), &R::植生基本分類コード),
                         Long(QStringLiteral("整列順"), &R::整列順), Text(QStringLiteral("植生群落名"), &R::植生群落名),
-                        Code(QStringLiteral("植生群落コード"), &R::植生群落コード),
+                        Long(QStringLiteral("植生群落コード"), &R::植生群落コード),
                         Flag(QStringLiteral("未掲載フラグ"), &R::未掲載フラグ),
                         Long(QStringLiteral("追加位置植生群落コード"), &R::追加位置植生群落コード),
                         Long(QStringLiteral("相対追加位置"), &R::相対追加位置),

@@ -78,7 +78,7 @@ struct PlantCommunityRow {
     int32_t 植生基本分類コード = 0;
     int32_t 整列順 = 0;
     QString 植生群落名;
-    int16_t 植生群落コード = 0;
+    int32_t 植生群落コード = 0;  // class × 1000 + n: past 16 bits from class 33
     bool 未掲載フラグ = false;
     int32_t 追加位置植生群落コード = 0;
     int32_t 相対追加位置 = 0;
