@@ -1,5 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 
 #include "foundation/WindowRegistry.h"
@@ -16,6 +18,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_M_Seiri"), [] { return new Gyo_M_Seiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
