@@ -220,11 +220,20 @@ CREATE TABLE "T_鳥類狩猟" (
 CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
 
 -- Stocking places, spawning places and closed sections of a fish project, one species per row; the catalogue codes are filled by the species-name check.
+-- 放流産卵ID identifies a stored entry for the sheet's updates and row deletes.
 CREATE TABLE "T_魚類放流産卵場所禁漁区間" (
+    "放流産卵ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
+    "河川コード" INTEGER,
+    "距離" SINGLE,
+    "放流場所" YESNO NOT NULL DEFAULT 0,
+    "産卵場所" YESNO NOT NULL DEFAULT 0,
+    "禁漁区間" YESNO NOT NULL DEFAULT 0,
+    "文献聞き取り先" TEXT(255),
+    "備考" TEXT(255),
     "入力順1" INTEGER
 );
 CREATE INDEX "IX_魚類放流産卵場所禁漁区間_業務コード_種名" ON "T_魚類放流産卵場所禁漁区間" ("業務コード", "種名");
@@ -237,7 +246,8 @@ CREATE INDEX "IX_鳥類狩猟位置図_業務コード" ON "T_鳥類狩猟位置
 
 -- Summary-map picture of the fishery, angling and main fish species (one row per project).
 CREATE TABLE "T_漁業遊漁実態及び主要魚種総括図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図_業務コード" ON "T_漁業遊漁実態及び主要魚種総括図" ("業務コード");
 
