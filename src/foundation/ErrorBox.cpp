@@ -145,6 +145,14 @@ QString CheckFileName(const QString& path, const QString& expectedEnding)
     return QString();
 }
 
+bool IsSinglePathComponent(const QString& text)
+{
+    if (text.trimmed().isEmpty() || text == QLatin1String(".") || text == QLatin1String("..")) return false;
+    for (const QChar c : text)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
 QString GetVersionText()
 {
     return QString::number(FENDLE_VERSION_MAJOR) + u'.' + QString::number(FENDLE_VERSION_MINOR) +

@@ -31,6 +31,11 @@ QString SplitPath(const QString& path, int part);
 QString CheckFileName(const QString& path, const QString& expectedEnding);
 QString GetVersionText();
 
+// True when text can stand as one component of a path built from data (a
+// project's 調査管理番号, a stored file name): not blank, not "." or "..",
+// no separator, drive colon or control character.
+bool IsSinglePathComponent(const QString& text);
+
 // The program folder (VB's App.Path): no trailing separator.
 QString AppPath();
 void SetAppPath(const QString& folder);  // tests and the report library

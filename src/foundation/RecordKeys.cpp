@@ -119,9 +119,7 @@ QString NewTimeId() { return TimeIdAt(QDateTime::currentDateTime()); }
 bool IsKanriNumberUnused(const QString& kanriNumber)
 {
     const QString n = kanriNumber.trimmed();
-    if (n.isEmpty() || n == QStringLiteral(".") || n == QStringLiteral("..") || n.contains(QLatin1Char('/')) ||
-        n.contains(QLatin1Char('\\')))
-        return false;
+    if (!IsSinglePathComponent(n)) return false;
     for (const QString& table : {QStringLiteral("T_調査基本情報"), QStringLiteral("T_調査基本情報_ダム湖")}) {
         RecordsetPtr rs;
         try {

@@ -35,13 +35,4 @@ void SetGridHeaders(SpreadGrid* grid, const QStringList& headers)
     for (int i = 0; i < headers.size(); ++i) grid->SetHeaderText(0, i + 1, headers[i]);
 }
 
-bool IsSinglePathComponent(const QString& text)
-{
-    if (text.isEmpty() || text == QStringLiteral(".") || text == QStringLiteral("..")) return false;
-    for (const QChar ch : text) {
-        if (ch == u'/' || ch == u'\\' || ch == u':' || ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
-    }
-    return true;
-}
-
 }  // namespace fendle

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "foundation/ErrorBox.h"
 // Small pieces the geographic master windows and the shared survey sheets
 // have in common: the row colours of the master grids, the picture buttons
 // and the keys every such window handles.
@@ -28,8 +30,5 @@ void PaintGridCell(SpreadGrid* grid, int col, int row, const QColor& colour);
 // Headers of header row 0 from column 1 on.
 void SetGridHeaders(SpreadGrid* grid, const QStringList& headers);
 
-// Whether a text is usable as one path component: not empty, no separator,
-// not "." or "..", no control characters.
-bool IsSinglePathComponent(const QString& text);
 
 }  // namespace fendle

@@ -103,10 +103,7 @@ QString WithTimeId(const QString& kanriNumber, const QString& timeId)
 
 bool IsKanriNumberComponent(const QString& n)
 {
-    if (n.trimmed().isEmpty() || n != n.trimmed() || n == QStringLiteral(".") || n == QStringLiteral("..")) return false;
-    for (const QChar c : n)
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
-    return !n.contains(QStringLiteral(".."));
+    return IsSinglePathComponent(n) && n == n.trimmed() && !n.contains(QStringLiteral(".."));
 }
 
 void SetTimeIdSourceForTest(std::function<QString()> source) { timeIdSource() = std::move(source); }

@@ -411,8 +411,11 @@ CREATE INDEX "IX_魚類時期設定_ダム湖_業務コード_調査回" ON "T_�
 CREATE TABLE "T_底生調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -549,8 +552,11 @@ CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_�
 CREATE TABLE "T_植物相調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -607,8 +613,11 @@ CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時�
 CREATE TABLE "T_植物組成調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -646,6 +655,9 @@ CREATE TABLE "T_植生断面調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -811,9 +823,12 @@ CREATE INDEX "IX_植物水域調査_水辺環境_回_業務コード" ON "T_植�
 CREATE TABLE "T_鳥類調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     "方法コード" SMALLINT,
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -887,8 +902,11 @@ CREATE UNIQUE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥�
 CREATE TABLE "T_両爬哺調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -975,8 +993,11 @@ CREATE UNIQUE INDEX "IX_両爬哺時期設定_業務コード_調査回" ON "T_�
 CREATE TABLE "T_昆虫調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "河川コード" INTEGER,
     "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -1046,9 +1067,12 @@ CREATE UNIQUE INDEX "IX_昆虫時期設定_業務コード_調査回" ON "T_昆�
 CREATE TABLE "T_プランクトン調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
     "GISリンクキー" TEXT(255),
     "河川コード" INTEGER,
-    "地区番号" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
@@ -1129,6 +1153,18 @@ CREATE INDEX "IX_調査担当者一覧_業務コード_調査地区_調査回_�
 CREATE TABLE "T_写真表" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER NOT NULL,
+    "撮影年月日" DATETIME,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "対象位置" INTEGER,
+    "対象位置その他" TEXT(255),
+    "写真区分" INTEGER,
+    "写真表題" TEXT(255),
+    "説明" MEMO,
+    "ファイル名" TEXT(255),
+    "フォトCD番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
@@ -1138,9 +1174,11 @@ CREATE TABLE "T_写真表" (
 -- Output flags of the photos of a project, one per photo number.
 CREATE TABLE "T_写真出力フラグ" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER NOT NULL,
+    "フォトCD番号" INTEGER,
+    "出力フラグ" YESNO NOT NULL DEFAULT 0,
+    PRIMARY KEY ("業務コード", "整列番号")
 );
-CREATE INDEX "IX_写真出力フラグ_業務コード_整列番号" ON "T_写真出力フラグ" ("業務コード", "整列番号");
 
 -- Identification literature used by a project in list order (文献コード points into the shared catalogue).
 CREATE TABLE "T_同定文献調査" (
@@ -1178,18 +1216,50 @@ CREATE INDEX "IX_現地調査結果の概要_業務コード" ON "T_現地調査
 
 -- Other organisms confirmed during the field survey of a project.
 CREATE TABLE "T_その他の生物確認状況" (
-    "業務コード" INTEGER NOT NULL
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0,
+    "分類コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "距離" DOUBLE,
+    "距離2" DOUBLE,
+    "地区番号" TEXT(255),
+    "河川コード" INTEGER,
+    "位置" SMALLINT,
+    "確認日" DATETIME,
+    "確認状況" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "写真の有無" SMALLINT NOT NULL DEFAULT 0,
+    "標本の有無" SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX "IX_その他の生物確認状況_業務コード" ON "T_その他の生物確認状況" ("業務コード");
 
 -- Species confirmed outside the survey districts (while moving) of a project.
 CREATE TABLE "T_調査地区外確認状況" (
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "魚類生活型コード" SMALLINT,
+    "個体数" INTEGER,
+    "距離" DOUBLE,
+    "左右岸コード" SMALLINT,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "調査年月日" DATETIME,
+    "河川コード" INTEGER,
+    "確認状況" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "写真の有無" SMALLINT NOT NULL DEFAULT 0,
+    "標本の有無" SMALLINT NOT NULL DEFAULT 0,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER
 );
 CREATE INDEX "IX_調査地区外確認状況_業務コード" ON "T_調査地区外確認状況" ("業務コード");
 

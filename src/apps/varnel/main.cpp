@@ -5,10 +5,12 @@
 #include "entry/fish/FishMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
+#include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
 #include "projects/GeoWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "species/ErrCheckWindow.h"
 
 #include <QApplication>
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterPhotoWindows();
+    RegisterSpeciesCheckWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

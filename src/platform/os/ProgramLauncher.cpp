@@ -19,9 +19,7 @@ void SetProgramStarter(ProgramStarter s) { starter() = std::move(s); }
 
 QString FindProgram(const QString& exeName)
 {
-    if (exeName.isEmpty() || exeName.contains(u'/') || exeName.contains(u'\\') || exeName == QLatin1String("..") ||
-        exeName == QLatin1String("."))
-        return QString();
+    if (!IsSinglePathComponent(exeName)) return QString();
     QString bare = exeName;
     if (bare.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) bare.chop(4);
     const QString folder = AppPath() + u'/';

@@ -147,3 +147,16 @@ TEST(FileRoutines, SplitPathCheckFileNameVersion)
 
     EXPECT_EQ(GetVersionText(), "4.00");
 }
+
+TEST(FileRoutines, SinglePathComponent)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"R2016_81_8101_1_201604011230", true}, {"写真01.jpg", true}, {"a..b", true},
+        {"", false},   {"   ", false},  {".", false},      {"..", false},   {"a/b", false},
+        {"a\\b", false}, {"C:x", false}, {"a\tb", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsSinglePathComponent(QString::fromUtf8(c.text)), c.ok) << c.text;
+}

@@ -1,0 +1,15 @@
+#include "projects/PhotoWindows.h"
+
+#include "foundation/WindowRegistry.h"
+#include "projects/SonotaSeibutu.h"
+#include "projects/Syasin.h"
+
+namespace fendle {
+
+void RegisterPhotoWindows()
+{
+    RegisterModelessWindow(QStringLiteral("All_Pic_Hyo"), []() -> FormStackWindow* { return new All_Pic_Hyo(); });
+    RegisterKakuninSheets();
+}
+
+}  // namespace fendle

@@ -1,0 +1,55 @@
+#include "projects/SyasinCommon.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/MainWindow.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+namespace fendle::photos {
+
+QString ProjectName(int32_t gyomuCode)
+{
+    for (const ProjectListEntry& e : ProjectList)
+        if (e.業務コード == gyomuCode && !e.業務名.isEmpty()) return e.業務名;
+    return CurrentGyomu.業務名;
+}
+
+void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip)
+{
+    button->setText(QString());
+    button->setIcon(QIcon(PictureStore::instance().picture(pictureIndex)));
+    button->setIconSize(QSize(32, 32));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+}
+
+WorkspaceTransaction::WorkspaceTransaction()
+{
+    if (!AppDb.DbWorkspace) return;
+    AppDb.DbWorkspace->BeginTrans();
+    open_ = true;
+}
+
+WorkspaceTransaction::~WorkspaceTransaction() { rollback(); }
+
+void WorkspaceTransaction::commit()
+{
+    if (!open_) return;
+    AppDb.DbWorkspace->CommitTrans();
+    open_ = false;
+}
+
+void WorkspaceTransaction::rollback()
+{
+    if (!open_) return;
+    open_ = false;
+    try {
+        AppDb.DbWorkspace->Rollback();
+    } catch (...) {
+    }
+}
+
+}  // namespace fendle::photos

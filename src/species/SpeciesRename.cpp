@@ -1,0 +1,333 @@
+#include "species/SpeciesRename.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/InputChecks.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
+#include "species/ErrCheckWindow.h"
+
+#include <QDateTime>
+#include <array>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fendle {
+
+namespace {
+
+QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+Value lng(int32_t v) { return Value(static_cast<int>(v)); }
+
+Database& inputDb()
+{
+    if (!AppDb.InputDb) throw DbError(3024, QStringLiteral("入力データベースが開かれていません。"));
+    return *AppDb.InputDb;
+}
+
+std::function<bool(const ErrCheckSetting&)>& renameHook()
+{
+    static std::function<bool(const ErrCheckSetting&)> hook;
+    return hook;
+}
+
+// A column of the data table named by a setting ("Table.Column" or "Column").
+QString dataColumn(const QString& table, const QString& spec)
+{
+    const int dot = spec.lastIndexOf(QLatin1Char('.'));
+    return inputDb().CheckedColumnName(table, dot >= 0 ? spec.mid(dot + 1).trimmed() : spec.trimmed());
+}
+
+bool hasColumn(const QString& table, const QString& column)
+{
+    const auto def = inputDb().TableDefinition(table);
+    return def && def->field(column);
+}
+
+}  // namespace
+
+ErrCheckRow& CurrentCheckRow()
+{
+    static ErrCheckRow row;
+    return row;
+}
+
+void SetRenameHookForTest(std::function<bool(const ErrCheckSetting&)> hook) { renameHook() = std::move(hook); }
+
+bool SaveErrHistory(const NameCheckSession& session, const QString& oldName, const QString& newName)
+{
+    try {
+        inputDb().Execute(QStringLiteral("INSERT INTO [T_エラーチェック履歴] ([業務コード], [変更前種名], [変更後種名], [モード], [更新日]) "
+                                         "VALUES (?, ?, ?, ?, ?)"),
+                          {lng(session.context.project), Value(oldName), Value(newName),
+                           Value(session.context.literature ? 1 : 0), Value(QDateTime::currentDateTime())});
+        return MarkTableUpdated(QStringLiteral("T_エラーチェック履歴"), -1);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<SaveErrHistory>"));
+        return false;
+    }
+}
+
+RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSetting& s, const ErrCheckRow& row,
+                             bool placeView)
+{
+    RenameQuery q;
+    q.table = inputDb().CheckedTableName(s.結果テーブル);
+    q.where = br(dataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?");
+    q.params.push_back(Value(row.name));
+    if (hasColumn(q.table, QStringLiteral("業務コード"))) {
+        q.where += QStringLiteral(" AND [業務コード] = ?");
+        q.params.push_back(lng(session.context.project));
+    }
+    if (placeView) {
+        if (!s.IDフィールド.isEmpty()) {
+            q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.IDフィールド)) + QStringLiteral(" = ?");
+            q.params.push_back(lng(row.id));
+        }
+        if (!s.整列フィールド.isEmpty()) {
+            q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.整列フィールド)) + QStringLiteral(" = ?");
+            q.params.push_back(lng(row.orderNo));
+        }
+    } else if (!s.設定テーブル.isEmpty() && !s.IDフィールド.isEmpty()) {
+        // A failed read of the parent's ids fails the rename: leaving the
+        // condition out would rename every project's rows of that name.
+        QList<Value> ids;
+        if (!GetSettingIds(session, s, ids)) {
+            q.ok = false;
+            return q;
+        }
+        if (ids.isEmpty()) {
+            q.empty = true;
+            return q;
+        }
+        QStringList marks;
+        for (const Value& v : ids) {
+            marks << QStringLiteral("?");
+            q.params.push_back(v);
+        }
+        q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.IDフィールド)) + QStringLiteral(" IN (") +
+                   marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return q;
+}
+
+bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting& s, const ErrCheckRow& row,
+                         const QString& newName, bool placeView)
+{
+    try {
+        if (renameHook() && !renameHook()(s)) throw DbError(3051, QStringLiteral("テスト: 更新できません。"));
+        const RenameQuery q = BuildRenameQuery(session, s, row, placeView);
+        if (!q.ok) return false;
+        if (q.empty) return true;
+        QString set = br(dataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?, [種コード] = Null");
+        if (hasColumn(q.table, QStringLiteral("目録階層コード"))) set += QStringLiteral(", [目録階層コード] = Null");
+        SqlParams params;
+        params.push_back(Value(newName));
+        params.insert(params.end(), q.params.begin(), q.params.end());
+        inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(q.table), set, q.where), params);
+        // Tables without 業務コード are stamped through their survey settings.
+        return MarkTableUpdated(q.table, hasColumn(q.table, QStringLiteral("業務コード")) ? -1 : std::max(row.id, 0));
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<ReplaceDataRowNames>"));
+        return false;
+    }
+}
+
+bool DeleteNameResults(const NameCheckSession& session, const std::vector<ErrCheckSetting>& settings,
+                       const ErrCheckRow& row, bool placeView)
+{
+    if (settings.empty()) return true;
+    try {
+        const QString table = inputDb().CheckedTableName(session.resultTable);
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND [種名] = ?").arg(br(table));
+        SqlParams params{lng(session.context.project), Value(row.name)};
+        QStringList marks;
+        for (const ErrCheckSetting& s : settings) {
+            marks << QStringLiteral("?");
+            params.push_back(lng(s.TableNo));
+        }
+        sql += QStringLiteral(" AND [調査分類] IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (placeView) {
+            sql += QStringLiteral(" AND [整列番号] = ?");
+            params.push_back(lng(row.orderNo));
+        }
+        inputDb().Execute(sql, params);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<DeleteNameResults>"));
+        return false;
+    }
+}
+
+bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const QString& newName)
+{
+    const bool placeView = row.orderNo != -1;
+    std::vector<ErrCheckSetting> chosen;
+    for (const ErrCheckSetting& s : session.settings)
+        if (!placeView || s.TableNo == row.tableNo) chosen.push_back(s);
+    DbWorkspace* ws = AppDb.DbWorkspace.get();
+    if (!ws) return false;
+    try {
+        ws->BeginTrans();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<ChangeSpeciesName>"));
+        return false;
+    }
+    bool ok = true;
+    for (const ErrCheckSetting& s : chosen) {
+        if (s.結果テーブル.isEmpty()) continue;
+        if (!ReplaceDataRowNames(session, s, row, newName, placeView)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && DeleteNameResults(session, chosen, row, placeView);
+    ok = ok && SaveErrHistory(session, row.name, newName);
+    try {
+        if (ok) ws->CommitTrans();
+        else ws->Rollback();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<ChangeSpeciesName>"));
+        try {
+            ws->Rollback();
+        } catch (const VbError&) {
+        }
+        ok = false;
+    }
+    if (ok) {
+        row.name = newName;
+        row.level = -1;
+        row.code = 0;
+        row.errClass = 0;
+        row.pattern.clear();
+    }
+    return ok;
+}
+
+// --- All_SyuCng ---------------------------------------------------------------
+
+SpeciesRenameDialog::SpeciesRenameDialog(ErrCheckWindow* window) : QWidget(window, Qt::Tool), window_(window)
+{
+    setObjectName(QStringLiteral("All_SyuCng"));
+    setWindowTitle(QStringLiteral("種名変更"));
+    auto* root = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("種名"), this);
+    auto* fl = new QHBoxLayout(frame);
+    txtSyuName_ = new QLineEdit(frame);
+    txtSyuName_->setMaxLength(255);
+    fl->addWidget(txtSyuName_);
+    root->addWidget(frame);
+    cmdChange_ = new QPushButton(QStringLiteral("変更"), this);
+    root->addWidget(cmdChange_);
+    connect(txtSyuName_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { cmdChange_->setEnabled(t != CurrentCheckRow().name); });
+    connect(cmdChange_, &QPushButton::clicked, this, [this] { ChangeName(); });
+    resize(320, 110);
+}
+
+void SpeciesRenameDialog::ShowFor(const ErrCheckRow& row, bool show)
+{
+    if (!show) {
+        hide();
+        return;
+    }
+    loaded_ = false;
+    CurrentCheckRow() = row;
+    if (isVisible()) activate();
+    else this->show();
+}
+
+void SpeciesRenameDialog::showEvent(QShowEvent* e)
+{
+    activate();
+    QWidget::showEvent(e);
+}
+
+void SpeciesRenameDialog::activate()
+{
+    if (loaded_) return;
+    txtSyuName_->setText(CurrentCheckRow().name);
+    cmdChange_->setEnabled(false);
+    loaded_ = true;
+}
+
+bool SpeciesRenameDialog::ChangeName()
+{
+    if (!window_) return false;
+    if (!CheckTextLength(txtSyuName_, true)) return false;
+    const QString oldName = CurrentCheckRow().name;
+    const QString newName = txtSyuName_->text();
+    ErrCheckRow row = CurrentCheckRow();
+    // The list is refreshed only once the rename is committed.
+    if (ChangeSpeciesName(window_->session(), row, newName)) {
+        CurrentCheckRow() = row;
+        ErrCheckWindow* w = window_;
+        MsgBox(QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"), vbInformation,
+               QStringLiteral("確認メッセージ"));
+        w->FormRefresh();
+        return true;
+    }
+    ShowErrorMessage(QStringLiteral("種名の変更に失敗しました。\n[") + oldName + QStringLiteral("] -> [") + newName +
+                     QLatin1Char(']'));
+    return false;
+}
+
+// --- All_ErrHistory -------------------------------------------------------------
+
+ErrHistoryDialog::ErrHistoryDialog(const NameCheckSession& session, QWidget* owner) : QDialog(owner), session_(session)
+{
+    setObjectName(QStringLiteral("All_ErrHistory"));
+    setWindowTitle(QStringLiteral("修正履歴"));
+    setModal(true);
+    auto* root = new QVBoxLayout(this);
+    ssList_ = new SpreadGrid(this);
+    ssList_->SetMaxCols(3);
+    ssList_->SetMaxRows(0);
+    ssList_->SetOperationMode(OperationReadOnly);
+    ssList_->SetHeaderText(0, 1, QStringLiteral("更新日"));
+    ssList_->SetHeaderText(0, 2, QStringLiteral("変更前種名"));
+    ssList_->SetHeaderText(0, 3, QStringLiteral("変更後種名"));
+    ssList_->SetColWidth(1, 18);
+    ssList_->SetColWidth(2, 24);
+    ssList_->SetColWidth(3, 24);
+    root->addWidget(ssList_, 1);
+    auto* exit = new QPushButton(QStringLiteral("終了"), this);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    root->addWidget(exit, 0, Qt::AlignRight);
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 360);
+    ssList_->SetReDraw(false);
+    if (!LoadHistory()) ssList_->SetMaxRows(0);
+    ssList_->SetReDraw(true);
+}
+
+bool ErrHistoryDialog::LoadHistory()
+{
+    try {
+        auto rs = inputDb().OpenRecordset(
+            QStringLiteral("SELECT [更新日], [変更前種名], [変更後種名] FROM [T_エラーチェック履歴] "
+                           "WHERE [業務コード] = ? AND [モード] = ? ORDER BY [更新日] DESC"),
+            kRsReadOnly, {lng(session_.context.project), Value(session_.context.literature ? 1 : 0)});
+        std::vector<std::array<QString, 3>> lines;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const Value d = rs->Fields(0).Value();
+            lines.push_back({d.isNull() ? QString() : d.rawDate().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+                             rs->Fields(1).StrOr(), rs->Fields(2).StrOr()});
+        }
+        rs->Close();
+        ssList_->SetMaxRows(static_cast<int>(lines.size()));
+        for (size_t n = 0; n < lines.size(); ++n)
+            for (int c = 0; c < 3; ++c) ssList_->SetText(c + 1, static_cast<int>(n) + 1, lines[n][static_cast<size_t>(c)]);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<LoadHistory>"));
+        return false;
+    }
+}
+
+}  // namespace fendle
