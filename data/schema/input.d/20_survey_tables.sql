@@ -145,20 +145,39 @@ CREATE INDEX "IX_鳥類使用調査機器一覧_業務コード" ON "T_鳥類使
 -- Pre-survey sheets
 -- ======================================================================
 
--- Upstream and downstream migration entries of a fish project, one species per row.
+-- Upstream and downstream migration entries of a fish project, one species per row;
+-- 遡上降河ID identifies a stored entry for the sheet's updates and row deletes.
 CREATE TABLE "T_回遊性魚類の遡上降河" (
+    "遡上降河ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "種名" TEXT(255),
+    "遡上時期" TEXT(255),
+    "遡上時の全長" TEXT(255),
+    "降河時期" TEXT(255),
+    "降河時の全長" TEXT(255),
+    "活動時間帯" TEXT(255),
+    "備考" TEXT(255),
+    "文献聞き取り" TEXT(255)
 );
 CREATE INDEX "IX_回遊性魚類の遡上降河_業務コード_整列番号" ON "T_回遊性魚類の遡上降河" ("業務コード", "整列番号");
 
--- Fish-kill cases of a project (the fish kind is free text, not checked against the catalogue).
+-- Fish-kill cases of a project (the fish kind is free text, not checked against the catalogue);
+-- 事例ID identifies a stored case, so a row delete removes that case alone.
 CREATE TABLE "T_魚類へい死一覧表" (
+    "事例ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER
+    "発生日" TEXT(255),
+    "河川コード" INTEGER,
+    "市区町村名" TEXT(255),
+    "場所名" TEXT(255),
+    "距離1" SINGLE,
+    "距離2" SINGLE,
+    "へい死魚数" SMALLINT,
+    "魚種" TEXT(255),
+    "原因" TEXT(255)
 );
 CREATE INDEX "IX_魚類へい死一覧表_業務コード" ON "T_魚類へい死一覧表" ("業務コード");
 
@@ -201,11 +220,20 @@ CREATE TABLE "T_鳥類狩猟" (
 CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
 
 -- Stocking places, spawning places and closed sections of a fish project, one species per row; the catalogue codes are filled by the species-name check.
+-- 放流産卵ID identifies a stored entry for the sheet's updates and row deletes.
 CREATE TABLE "T_魚類放流産卵場所禁漁区間" (
+    "放流産卵ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
+    "河川コード" INTEGER,
+    "距離" SINGLE,
+    "放流場所" YESNO NOT NULL DEFAULT 0,
+    "産卵場所" YESNO NOT NULL DEFAULT 0,
+    "禁漁区間" YESNO NOT NULL DEFAULT 0,
+    "文献聞き取り先" TEXT(255),
+    "備考" TEXT(255),
     "入力順1" INTEGER
 );
 CREATE INDEX "IX_魚類放流産卵場所禁漁区間_業務コード_種名" ON "T_魚類放流産卵場所禁漁区間" ("業務コード", "種名");
@@ -218,7 +246,8 @@ CREATE INDEX "IX_鳥類狩猟位置図_業務コード" ON "T_鳥類狩猟位置
 
 -- Summary-map picture of the fishery, angling and main fish species (one row per project).
 CREATE TABLE "T_漁業遊漁実態及び主要魚種総括図" (
-    "業務コード" INTEGER NOT NULL
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
 );
 CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図_業務コード" ON "T_漁業遊漁実態及び主要魚種総括図" ("業務コード");
 

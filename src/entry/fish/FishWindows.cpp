@@ -1,7 +1,11 @@
 #include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
+#include "entry/fish/FishStockingSheet.h"
+#include "entry/fish/FishSummaryMap.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -18,6 +22,10 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Soukatuzu"), [] { return new Gyo_Soukatuzu; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });

@@ -1,0 +1,87 @@
+#pragma once
+// Fish-kill cases of a fish project (Gyo_Fujyosi): one grid row per case,
+// T_魚類へい死一覧表. Every stored case carries its 事例ID, so a save updates
+// the row it was loaded from and a row delete removes that case alone.
+
+#include "foundation/FormStack.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace fendle {
+
+class SpreadGrid;
+
+class Gyo_Fujyosi : public FormStackWindow {
+    Q_OBJECT
+public:
+    enum Column {
+        ColDate = 1,
+        ColRiver = 2,
+        ColCity = 3,
+        ColPlace = 4,
+        ColDist1 = 5,
+        ColDist2 = 6,
+        ColCount = 7,
+        ColSpecies = 8,
+        ColCause = 9,
+        ColIndex = 10,  // 1-based position of the row's case in the loaded list; empty for a new row
+    };
+
+    struct FishKillCase {
+        int64_t id = 0;  // 事例ID; 0 until saved
+        QString date;
+        int32_t riverCode = 0;
+        QString city;
+        QString place;
+        float dist1 = 0;
+        float dist2 = 0;
+        int16_t count = 0;
+        QString species;
+        QString cause;
+        int gridRow = 0;  // the grid row the case was collected from
+    };
+
+    explicit Gyo_Fujyosi(QWidget* parent = nullptr);
+
+    QLabel* Label2[3] = {};           // project code, project name, survey year
+    SpreadGrid* vaSpread1 = nullptr;
+    QPushButton* Command1[3] = {};    // 保存, 終了, 行削除
+
+    void InitForm();
+    bool LoadFishKillRows();
+    void ShowFishKillRows();
+    bool ValidateCases();
+    bool FindDuplicateRows();
+    bool CollectFishKillRows();
+    bool SaveFishKillRows();
+    bool DeleteFishKillRow();
+    void Command1_Click(int index);
+
+    const std::vector<FishKillCase>& Cases() const { return cases_; }
+    bool Changed() const { return changed_; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload() override;
+
+private:
+    void build();
+    bool caseRowHasData(int row) const;
+    int lastCaseRow() const;
+    void onChange(int col, int row);
+    void onLeaveCell(int newRow);
+    void removeGridRow(int row);
+
+    std::vector<FishKillCase> cases_;
+    std::vector<FishKillCase> pending_;  // collected from the grid, written by the save
+    bool changed_ = false;
+    bool loading_ = false;
+};
+
+}  // namespace fendle
