@@ -1,5 +1,7 @@
 #include "foundation/FocusMove.h"
 
+#include <QKeyEvent>
+
 #include "foundation/ErrorBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
@@ -151,6 +153,16 @@ bool CheckGridTextByteLength(SpreadGrid* grid, int col, int row)
         return false;
     }
     return true;
+}
+
+bool EnterMovesFocus(QWidget* form, QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
+        MoveFocusNext(form);
+        e->accept();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace fendle

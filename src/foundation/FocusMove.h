@@ -17,6 +17,8 @@
 
 class QLineEdit;
 
+class QKeyEvent;
+
 namespace fendle {
 
 void SetFormTabOrder(QWidget* form, const QList<QWidget*>& tabOrder, int controlsWithoutTabPosition = 0);
@@ -25,6 +27,10 @@ void SetFormTabOrder(QWidget* form, const QList<QWidget*>& tabOrder, int control
 // and non-tab-stop controls, buttons, grids, pictures and labels; it looks at
 // each tab position at most once, then leaves the focus where it is.
 void MoveFocusNext(QWidget* form);
+
+// Enter without Shift moves the focus to the next field of form and the key
+// is used up; true when it did. For a form's keyPressEvent.
+bool EnterMovesFocus(QWidget* form, QKeyEvent* e);
 void SelectAllText(QWidget* control);
 
 // Byte length in CP932 (full-width 2, half-width 1); 0 for Null. 32-bit.

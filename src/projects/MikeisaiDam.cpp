@@ -151,11 +151,7 @@ void Add_Dam::Form_Load()
 
 void Add_Dam::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        e->accept();
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 

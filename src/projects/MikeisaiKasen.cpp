@@ -57,16 +57,6 @@ NumberEdit* MakeNumber(const QString& format, double max, QWidget* parent)
 
 QString Padded(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
 
-bool EnterMovesFocus(QWidget* form, QKeyEvent* e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(form);
-        e->accept();
-        return true;
-    }
-    return false;
-}
-
 void Report(const VbError& e) { ShowErrorMessage(&e.info(), QString()); }
 
 // Runs body in one transaction of the program's workspace: committed when

@@ -331,11 +331,7 @@ void All_TikuItizu::Form_QueryUnload(bool& cancel)
 
 void All_TikuItizu::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        e->accept();
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 

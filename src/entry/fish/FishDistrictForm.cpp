@@ -262,10 +262,7 @@ void Gyo_G_Tiku::stripLineBreaks(QLineEdit* box)
 
 void Gyo_G_Tiku::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     if (e->key() == Qt::Key_Delete) {
         QWidget* f = focusWidget();
         if (f == Combo1 || f == Combo3 || f == Combo4) {

@@ -1,5 +1,7 @@
 #include "entry/fish/FishKillSheet.h"
 
+#include "entry/fish/FishSheetHeader.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
@@ -46,17 +48,7 @@ Gyo_Fujyosi::Gyo_Fujyosi(QWidget* parent) : FormStackWindow(parent)
 void Gyo_Fujyosi::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList captions = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    const int indexes[3] = {0, 1, 4};
-    for (int i = 0; i < 3; ++i) {
-        head->addWidget(new QLabel(captions[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(indexes[i]));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    AddProjectHeader(this, root, Label2);
 
     vaSpread1 = new SpreadGrid(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));

@@ -1,5 +1,7 @@
 #include "entry/fish/FishMigrationSheet.h"
 
+#include "entry/fish/FishSheetHeader.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -47,17 +49,7 @@ Gyo_Sojyo::Gyo_Sojyo(QWidget* parent) : FormStackWindow(parent)
 void Gyo_Sojyo::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList captions = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    const int indexes[3] = {0, 1, 4};
-    for (int i = 0; i < 3; ++i) {
-        head->addWidget(new QLabel(captions[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(indexes[i]));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    AddProjectHeader(this, root, Label2);
 
     SS1 = new SpreadGrid(this);
     SS1->setObjectName(QStringLiteral("SS1"));
@@ -119,10 +111,7 @@ void Gyo_Sojyo::build()
 
 void Gyo_Sojyo::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 

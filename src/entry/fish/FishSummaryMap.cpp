@@ -1,5 +1,7 @@
 #include "entry/fish/FishSummaryMap.h"
 
+#include "entry/fish/FishSheetHeader.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -64,16 +66,7 @@ Gyo_Soukatuzu::Gyo_Soukatuzu(QWidget* parent) : FormStackWindow(parent)
 void Gyo_Soukatuzu::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList captions = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        head->addWidget(new QLabel(captions[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    AddProjectHeader(this, root, Label2, {0, 1, 2});
     auto* row = new QHBoxLayout;
     root->addLayout(row);
     row->addWidget(new QLabel(QStringLiteral("ファイル名"), this));
@@ -119,10 +112,7 @@ void Gyo_Soukatuzu::build()
 
 void Gyo_Soukatuzu::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 

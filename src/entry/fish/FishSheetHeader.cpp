@@ -1,0 +1,19 @@
+#include "entry/fish/FishSheetHeader.h"
+
+namespace fendle {
+
+void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3], const std::array<int, 3>& controlNumbers)
+{
+    auto* head = new QHBoxLayout;
+    root->addLayout(head);
+    const QString captions[3] = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度")};
+    for (int i = 0; i < 3; ++i) {
+        head->addWidget(new QLabel(captions[i], form));
+        labels[i] = new QLabel(form);
+        labels[i]->setObjectName(QStringLiteral("Label2(%1)").arg(controlNumbers[static_cast<size_t>(i)]));
+        head->addWidget(labels[i]);
+    }
+    head->addStretch();
+}
+
+}  // namespace fendle
