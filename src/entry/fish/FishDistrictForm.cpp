@@ -1,5 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
+#include "entry/fish/FishSheetHeader.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/DbAccess.h"
@@ -278,15 +280,7 @@ void Gyo_G_Tiku::keyPressEvent(QKeyEvent* e)
 
 void Gyo_G_Tiku::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
-        Command1[i]->setMinimumSize(64, 44);
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-    }
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
     InitFishDistrictForm();
     sectionClear_ = false;
 }

@@ -117,15 +117,7 @@ void Gyo_Sojyo::keyPressEvent(QKeyEvent* e)
 
 void Gyo_Sojyo::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::RowDeleteButton};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
-        Command1[i]->setMinimumSize(64, 44);
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-    }
+    SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitForm();
     firstActivation_ = true;
 }

@@ -1,5 +1,9 @@
 #include "entry/fish/FishSheetHeader.h"
 
+#include "foundation/SharedState.h"
+
+#include <QIcon>
+
 namespace fendle {
 
 void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3], const std::array<int, 3>& controlNumbers)
@@ -14,6 +18,19 @@ void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3], con
         head->addWidget(labels[i]);
     }
     head->addStretch();
+}
+
+void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture)
+{
+    const PictureStore& pics = PictureStore::instance();
+    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, thirdPicture};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setIcon(QIcon(pics.picture(pictures[i])));
+        buttons[i]->setIconSize(QSize(48, 32));
+        buttons[i]->setMinimumSize(64, 44);
+        buttons[i]->setToolTip(buttons[i]->text());
+        buttons[i]->setText(QString());
+    }
 }
 
 }  // namespace fendle

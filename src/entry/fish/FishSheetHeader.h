@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <array>
 
 namespace fendle {
@@ -12,5 +13,9 @@ namespace fendle {
 // Adds the line to root and fills labels with the three value labels.
 void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3],
                       const std::array<int, 3>& controlNumbers = {0, 1, 4});
+
+// The three command buttons of a fish sheet (save, exit, and delete or row
+// delete) shown with the main window's pictures; the caption becomes the tip.
+void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
 
 }  // namespace fendle
