@@ -5,6 +5,7 @@
 #include "foundation/Startup.h"
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
+#include "species/ImportantWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     });
     RegisterPlanningWindows();
     RegisterProjectWindows();
+    RegisterImportantSpeciesWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);
