@@ -320,7 +320,7 @@ bool Add_Kubun::DeleteDesignation()
     const bool ok = DeleteRecords(
         QStringLiteral("特定種地域指定_未掲載"),
         QStringLiteral("SELECT * FROM 特定種地域指定_未掲載 WHERE 特定種地域指定コード = ? AND 特定種根拠文献コード = ?"), -1,
-        true, CurrentGyomu.業務コード,
+        true, -1,
         {Value(SS1->GetText(ColRegionCode, row).toInt()), Value(SS1->GetText(ColDocCode, row).toInt())});
     reloadAndShow(col, row);
     return ok;

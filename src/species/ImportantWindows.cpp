@@ -2,12 +2,14 @@
 
 #include "foundation/WindowRegistry.h"
 #include "species/AddKubun.h"
+#include "species/TokuKSentaku.h"
 
 namespace fendle {
 
 void RegisterImportantSpeciesWindows()
 {
     RegisterModelessWindow(QStringLiteral("Add_Kubun"), []() -> FormStackWindow* { return new Add_Kubun(); });
+    RegisterModalWindow(QStringLiteral("Toku_K_Sentaku"), [](QWidget* owner) { RunTokuKSentaku(owner); });
 }
 
 }  // namespace fendle

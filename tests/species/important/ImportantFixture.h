@@ -39,6 +39,9 @@ protected:
         CurrentGyomu = GyomuInfo();
         CurrentGyomu.業務コード = kImportantProject;
         CurrentGyomu.分野コード = 1;
+        SurveyContext = SurveyContextRecord();
+        SurveyContext.業務コード = kImportantProject;
+        SurveyContext.分野コード = 1;
         menu = std::make_unique<QWidget>();
         menu->setObjectName(QStringLiteral("Add_Main"));
         menu->show();
@@ -54,6 +57,7 @@ protected:
         FormStack().reset();
         ClearMasterCache();
         CurrentGyomu = GyomuInfo();
+        SurveyContext = SurveyContextRecord();
         AppConfig.Systemflag = 0;
         dbs.reset();
     }
