@@ -1466,7 +1466,20 @@ CREATE TABLE "T_重要種一覧表" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸コード" SMALLINT,
+    "今回情報" SMALLINT,
+    "前回情報" SMALLINT,
+    "前回年度" TEXT(255),
+    "調査者氏名" TEXT(255),
+    "調査者所属" TEXT(255),
+    "生息状況" TEXT(255),
+    "特定種区分" TEXT(255),
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査箇所" INTEGER
 );
 CREATE INDEX "IX_重要種一覧表_業務コード" ON "T_重要種一覧表" ("業務コード");
 

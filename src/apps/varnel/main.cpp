@@ -9,6 +9,7 @@
 #include "projects/PlanningWindows.h"
 #include "projects/GyomuSet.h"
 #include "projects/GeoWindows.h"
+#include "species/ImportantWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "species/ErrCheckWindow.h"
 #include "species/CatalogWindows.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();
+    RegisterImportantSpeciesWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,0 +1,17 @@
+#include "species/ImportantWindows.h"
+
+#include "foundation/WindowRegistry.h"
+#include "species/AddKubun.h"
+#include "species/MasGairai.h"
+#include "species/TokuKSentaku.h"
+
+namespace fendle {
+
+void RegisterImportantSpeciesWindows()
+{
+    RegisterModelessWindow(QStringLiteral("Add_Kubun"), []() -> FormStackWindow* { return new Add_Kubun(); });
+    RegisterModelessWindow(QStringLiteral("Mas_Gairai"), []() -> FormStackWindow* { return new Mas_Gairai(); });
+    RegisterModalWindow(QStringLiteral("Toku_K_Sentaku"), [](QWidget* owner) { RunTokuKSentaku(owner); });
+}
+
+}  // namespace fendle
