@@ -179,6 +179,25 @@ TEST_F(TaxonTest, SpeciesRegisteredBelowAnOfficialSpeciesIsFoundByTheNameCheck)
     click(w, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT 種コード FROM 種_未掲載")), 90000002);
     EXPECT_EQ(count(QStringLiteral("SELECT 相対追加位置 FROM 種_未掲載")), -1);
+    const QString path = dbs->folder() + QStringLiteral("/Mokuroku.png");
+    w->grab().save(path);
+    KeepOutput(path, QStringLiteral("Mokuroku.png"));
+}
+
+TEST_F(TaxonTest, DamEditionStoresThePlanktonGroup)
+{
+    AppConfig.Systemflag = 1;
+    Mokuroku* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Chk_BName[7]->isChecked());
+    EXPECT_TRUE(w->Chk_Add_BName[7]->isVisibleTo(w));
+    search(w, 3, QStringLiteral("ニホンウナギ"));
+    fill(w, QStringLiteral("ダムウナギ"), QString());
+    w->Chk_Add_BName[7]->setChecked(true);
+    click(w, 0);
+    AppConfig.Systemflag = 0;
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 種_未掲載 WHERE プランクトン = True AND 魚類 = True AND 相対追加位置 = -1")), 1);
 }
 
 TEST_F(TaxonTest, ChecksRefuseBeforeAnythingIsWritten)
