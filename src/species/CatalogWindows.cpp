@@ -3,6 +3,7 @@
 #include "foundation/WindowRegistry.h"
 #include "species/MikeisaiGunraku.h"
 #include "species/MikeisaiSynonym.h"
+#include "species/MikeisaiTaxon.h"
 
 namespace fendle {
 
@@ -11,6 +12,7 @@ void RegisterCatalogWindows()
     RegisterCommunityWindows();
     RegisterModelessWindow(QStringLiteral("Add_Imyou"), [] { return new Add_Imyou; });
     RegisterModelessWindow(QStringLiteral("Mas_IMyou"), [] { return new Mas_IMyou; });
+    RegisterModelessWindow(QStringLiteral("Mokuroku"), [] { return new Mokuroku; });
 }
 
 }  // namespace fendle
