@@ -1,3 +1,4 @@
+#include "entry/fish/FishCooperativeSheet.h"
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishMenus.h"
@@ -25,6 +26,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
     RegisterModelessWindow(QStringLiteral("Gyo_Soukatuzu"), [] { return new Gyo_Soukatuzu; });
+    RegisterModelessWindow(QStringLiteral("Gyo_JituSeiri"), [] { return new Gyo_JituSeiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
