@@ -216,4 +216,33 @@ TEST_F(CooperativeTest, PeriodsRoundTripAndBadDatesAreRefused)
     EXPECT_EQ(g->SS1->GetText(S::ColPeriodTo, 1), QStringLiteral("2033/12/31"));
 }
 
+// Closing the sheet opens the menu's yearly-data button once a cooperative is
+// stored, and closes it again when the last one was deleted.
+TEST_F(CooperativeTest, ClosingRegatesTheYearlyDataButton)
+{
+    auto* button = new QPushButton(QStringLiteral("漁業実態調査データ"), opener);
+    button->setProperty("Tag", QStringLiteral("Jittai2"));
+    button->setEnabled(false);
+    ScriptedMessages boxes;
+    S* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    typeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
+    save(f);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(button->isEnabled());
+
+    f = openSheet();
+    ASSERT_NE(f, nullptr);
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理1")), 0);
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    f->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(button->isEnabled());
+}
+
 }  // namespace
