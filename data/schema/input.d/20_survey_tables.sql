@@ -188,14 +188,45 @@ CREATE TABLE "T_漁業実態調査整理2" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "魚介類名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER,
+    "整列番号" INTEGER,
+    "年度" INTEGER,
+    "漁獲量" DOUBLE,
+    "卵放流" DOUBLE,
+    "稚魚放流" DOUBLE,
+    "成魚放流" DOUBLE,
+    "単位1" INTEGER,
+    "単位2" INTEGER,
+    "単位3" INTEGER,
+    "単位4" INTEGER,
+    "その他1" TEXT(255),
+    "その他2" TEXT(255),
+    "その他3" TEXT(255),
+    "その他4" TEXT(255),
+    "種苗産地" TEXT(255),
+    "備考" TEXT(255)
 );
 CREATE INDEX "IX_漁業実態調査整理2_業務コード_整理番号" ON "T_漁業実態調査整理2" ("業務コード", "整理番号");
+-- A yearly row is identified by its cooperative and its 整列番号 within it.
+CREATE UNIQUE INDEX "UX_漁業実態調査整理2_業務コード_整理番号_整列番号" ON "T_漁業実態調査整理2" ("業務コード", "整理番号", "整列番号");
 
--- Fishery-survey entries of a project (cooperatives and fishing rights), numbered by 整理番号.
+-- Fishery cooperatives of a project with their fishing rights and the sources of five kinds of information, numbered by 整理番号 in sheet order.
 CREATE TABLE "T_漁業実態調査整理1" (
     "業務コード" INTEGER NOT NULL,
     "整理番号" INTEGER NOT NULL,
+    "協同組合名" TEXT(255),
+    "所在地" TEXT(255),
+    "代表者名" TEXT(255),
+    "共同漁場番号" TEXT(255),
+    "漁業権設定期間1" DATETIME,
+    "漁業権設定期間2" DATETIME,
+    "設定区間" TEXT(255),
+    "特記事項" MEMO,
+    "文献聞き取り先1" TEXT(255),
+    "文献聞き取り先2" TEXT(255),
+    "文献聞き取り先3" TEXT(255),
+    "文献聞き取り先4" TEXT(255),
+    "文献聞き取り先5" TEXT(255),
     PRIMARY KEY ("業務コード", "整理番号")
 );
 

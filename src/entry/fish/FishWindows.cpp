@@ -1,4 +1,6 @@
+#include "entry/fish/FishCooperativeSheet.h"
 #include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishFisheryYearSheet.h"
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/fish/FishMigrationSheet.h"
@@ -25,6 +27,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
     RegisterModelessWindow(QStringLiteral("Gyo_Soukatuzu"), [] { return new Gyo_Soukatuzu; });
+    RegisterModelessWindow(QStringLiteral("Gyo_JituSeiri"), [] { return new Gyo_JituSeiri; });
+    RegisterModelessWindow(QStringLiteral("Gyo_JituNen"), [] { return new Gyo_JituNen; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))

@@ -1,0 +1,111 @@
+#pragma once
+// Yearly catch and stocking figures of one fishery cooperative
+// (Gyo_JituNen): rows of T_漁業実態調査整理2 of the cooperative chosen in
+// Cmb_SNo. Column 20 keeps the 整列番号 a row was stored under until a save
+// commits; saves and row deletes match stored rows by that number. Amounts
+// are stored -1 for an empty cell and -2 for "-".
+
+#include "foundation/FormStack.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace fendle {
+
+class SpreadGrid;
+
+class Gyo_JituNen : public FormStackWindow {
+    Q_OBJECT
+public:
+    enum Column {
+        ColYear = 1,
+        ColName = 2,
+        ColCatch = 3,
+        ColOrigin = 15,
+        ColRemarks = 16,
+        ColIndex = 17,   // position in the loaded list
+        ColLayer = 18,   // 目録階層コード
+        ColCode = 19,    // 種コード
+        ColOrder = 20,   // stored 整列番号
+    };
+    static constexpr int kAmountCols[4] = {3, 6, 9, 12};
+    static constexpr int kUnitCols[4] = {4, 7, 10, 13};
+
+    struct YearRow {
+        int32_t year = 0;
+        QString name;
+        double amounts[4] = {-1, -1, -1, -1};
+        int32_t units[4] = {0, 0, 0, 0};  // 漁業単位コード; 0 none
+        QString unitTexts[4];
+        QString origin, remarks;
+        int32_t layer = -1;  // 目録階層コード; -1 none
+        int32_t code = 0;    // 種コード; 0 none
+        int32_t order = 0;   // stored 整列番号; 0 for a row typed in since
+        int gridRow = 0;
+    };
+    struct Cooperative {
+        int32_t number = 0;
+        QString name;
+    };
+
+    explicit Gyo_JituNen(QWidget* parent = nullptr);
+
+    QLabel* Label2[3] = {};
+    QComboBox* Cmb_SNo = nullptr;
+    QFrame* Frame1 = nullptr;
+    SpreadGrid* SS1 = nullptr;
+    QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
+
+    void InitFisheryYearForm();
+    bool LoadCooperativeList();
+    bool LoadFisheryYearRows();
+    void ShowFisheryYearRows();
+    bool ValidateYears();
+    bool CollectFisheryYearRows();
+    bool SaveFisheryYearRows();
+    bool DeleteYearRow();
+    void Cmb_SNo_Click();
+    void CellChanged(int col, int row);
+    void Command1_Click(int index);
+    void OfferAssist(int row, bool sendEscape);
+
+    int32_t SelectedCooperative() const { return selected_; }
+    bool Edited() const { return edited_; }
+    const std::vector<YearRow>& Rows() const { return rows_; }
+
+    // Amount cell text <-> stored value.
+    static double AmountFromText(const QString& text);
+    static QString AmountText(double value);
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void build();
+    bool rowHasData(int row) const;
+    int lastDataRow() const;
+    void applyOtherRule(int unitCol, int row);
+    void emptyGrid();
+    void showSelected();
+    void removeGridRow(int row);
+    bool saveFromButton();
+
+    std::vector<Cooperative> coops_;
+    std::vector<YearRow> rows_;
+    std::vector<YearRow> pending_;
+    int32_t selected_ = -1;
+    int shownIndex_ = -1;
+    bool edited_ = false;
+    bool loading_ = false;
+};
+
+}  // namespace fendle
