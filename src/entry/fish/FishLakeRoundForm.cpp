@@ -163,11 +163,11 @@ void Gyo_G_Kai_Dam::buildLake()
     SS_Tanto->SetCol(1);
     SS_Tanto->SetRow(-1);
     SS_Tanto->SetCellType(CellTypeComboBox);
-    for (int c = 2; c <= 3; ++c) {
-        SS_Tanto->SetCol(c);
-        SS_Tanto->SetRow(-1);
-        SS_Tanto->SetCellType(CellTypeEdit);
-    }
+    SS_Tanto->SetCol(2);
+    SS_Tanto->SetRow(-1);
+    SS_Tanto->SetCellType(CellTypeComboEdit);  // the project's staff, or any name typed
+    SS_Tanto->SetCol(3);
+    SS_Tanto->SetCellType(CellTypeEdit);
     SS_Tanto->SetCol(4);
     SS_Tanto->SetColHidden(true);
     staffLayout->addWidget(SS_Tanto);
@@ -276,8 +276,12 @@ void Gyo_G_Kai_Dam::InitDamRoundForm()
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
     }
-    SS_Tanto->SetCol(-1);
+    QStringList names;
+    for (const auto& person : projectStaff_) names << person.first;
+    SS_Tanto->SetCol(2);
     SS_Tanto->SetRow(-1);
+    SS_Tanto->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
+    SS_Tanto->SetCol(-1);
     SS_Tanto->SetLock(projectStaff_.empty());
     QStringList kinds;
     const auto& classes = MasterCacheLists.調査者区分マスタ;

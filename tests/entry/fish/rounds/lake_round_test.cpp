@@ -27,6 +27,15 @@ protected:
     void TearDown() override
     {
         Gyo_G_Kai::SetAddRoundDialog({});
+        // The name cell's completer pops up as a window of its own that goes
+        // with its form, so the forms are deleted through guarded pointers.
+        QList<QPointer<QWidget>> tops;
+        for (QWidget* w : QApplication::topLevelWidgets()) tops << w;
+        for (const QPointer<QWidget>& w : tops)
+            if (auto* f = qobject_cast<FormStackWindow*>(w.data())) {
+                f->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete f;
+            }
         FishFixture::TearDown();
         delete opener.data();
     }
