@@ -56,13 +56,13 @@ public:
     void BuildRiverRoundLists();
     void FillRoundGrid();
     void ColourRoundGrid();
-    bool LoadRound();
-    void ShowRound();
-    void ClearRoundFields();
-    bool CheckRoundInput();
-    bool ReadRoundFields();
-    bool SaveRound();
-    bool DeleteRound(int32_t district, int32_t round);  // the rows only, one transaction
+    virtual bool LoadRound();
+    virtual void ShowRound();
+    virtual void ClearRoundFields();
+    virtual bool CheckRoundInput();
+    virtual bool ReadRoundFields();
+    virtual bool SaveRound();
+    virtual bool DeleteRound(int32_t district, int32_t round);  // the rows only, one transaction
     void DropRoundIfNoPeriod(int32_t district, int32_t round);
     void MarkEdited();
 
@@ -81,7 +81,8 @@ protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+protected:
+    // The lake form (Gyo_G_Kai_Dam) builds on these with its own tables and fields.
     void build();
     void selectRow(int row);  // programmatic move from row -1 to row
     void takeRowKeys(int row);

@@ -2,6 +2,7 @@
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishFisheryYearSheet.h"
 #include "entry/fish/FishKillSheet.h"
+#include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
@@ -23,6 +24,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_M_Seiri"), [] { return new Gyo_M_Seiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kai_Dam"), [] { return new Gyo_G_Kai_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });

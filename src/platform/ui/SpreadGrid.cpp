@@ -175,6 +175,17 @@ public:
             ed = cb;
             break;
         }
+        case CellTypeComboEdit: {
+            auto* cb = new QComboBox(parent);
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            const auto& list = model_->layer(col, row, CellFmt::fCombo).combo;
+            if (list) cb->addItems(*list);
+            cb->setEditText(model_->cell(col, row).text);
+            QObject::connect(cb, &QComboBox::activated, grid_, [this](int) { grid_->commitEditor(true); });
+            ed = cb;
+            break;
+        }
         case CellTypeEdit:
             if (model_->layer(col, row, CellFmt::fMulti).multi) {
                 ed = new ByteTextEdit(parent, maxLen);
@@ -210,7 +221,8 @@ public:
                 te->moveCursor(QTextCursor::End);
             }
         } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
-            cb->setCurrentIndex(model_->cell(col, row).sel);
+            if (!cb->isEditable()) cb->setCurrentIndex(model_->cell(col, row).sel);
+            else if (cb->currentText() != t) cb->setEditText(t);
         }
     }
 
@@ -218,7 +230,8 @@ public:
     {
         const int col = index.column() + 1, row = index.row() + 1;
         if (!model_->valid(col, row)) return;
-        if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        auto* cb = qobject_cast<QComboBox*>(editor);
+        if (cb && !cb->isEditable()) {
             if (cb->currentIndex() != model_->cell(col, row).sel) {
                 model_->setComboSel(col, row, cb->currentIndex());
                 grid_->pendingChange_ = true;
@@ -228,6 +241,7 @@ public:
         }
         QString t;
         if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
+        else if (cb) t = cb->currentText();
         else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) t = editorToCell(te->toPlainText());
         const int type = model_->layer(col, row, CellFmt::fType).type;
         if (type == CellTypeInteger || type == CellTypeFloat) {
@@ -674,6 +688,10 @@ bool SpreadGrid::startEditWithText(const QString& typed)
         le->setText(base);
         le->end(false);
         le->insert(typed);
+    } else if (auto* cb = qobject_cast<QComboBox*>(editor_); cb && cb->lineEdit()) {
+        cb->setEditText(base);
+        cb->lineEdit()->end(false);
+        cb->lineEdit()->insert(typed);
     } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
         te->setPlainText(cellToEditor(base));
         te->moveCursor(QTextCursor::End);

@@ -39,6 +39,7 @@ enum SpreadCellType : int {
     CellTypeTime = 6,
     CellTypeButton = 7,
     CellTypeComboBox = 8,
+    CellTypeComboEdit = 9,  // free text offering the SetTypeComboBoxList entries; the text is the value
     CellTypeCheckBox = 10,
 };
 

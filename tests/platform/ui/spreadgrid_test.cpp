@@ -358,3 +358,36 @@ TEST(SpreadGrid, ShrinkingTheGridUnderAnOpenEditorCommitsItFirst)
     keyToFocus(f.grid, Qt::Key_Return);
     EXPECT_EQ(f.grid->GetText(1, 2), QStringLiteral("コイ"));
 }
+
+TEST(SpreadGrid, ComboEditCellTakesAChoiceOrFreeText)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetCol(4);
+    f.grid->SetRow(-1);
+    f.grid->SetCellType(CellTypeComboEdit);
+    f.grid->SetTypeComboBoxList(QStringLiteral("山田太郎\t佐藤花子"));
+    QList<QPair<int, int>> changes;
+    QObject::connect(f.grid, &SpreadGrid::Change, [&](int c, int r) { changes.append({c, r}); });
+    // a choice from the list becomes the cell's text
+    f.grid->SetActiveCell(4, 1);
+    f.grid->SetEditMode(true);
+    auto* cb = f.grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(cb, nullptr);
+    ASSERT_TRUE(cb->isEditable());
+    ASSERT_EQ(cb->count(), 2);
+    cb->setCurrentIndex(1);
+    Q_EMIT cb->activated(1);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(4, 1), QStringLiteral("佐藤花子"));
+    // a name that is no entry is kept as typed
+    f.grid->SetActiveCell(4, 2);
+    typeInto(f.grid, QStringLiteral("外部協力者"));
+    ASSERT_TRUE(f.grid->EditMode());
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_FALSE(f.grid->EditMode());
+    EXPECT_EQ(f.grid->GetText(4, 2), QStringLiteral("外部協力者"));
+    EXPECT_EQ(f.grid->ComboCurSelAt(4, 2), -1);  // the text is the value, not a choice
+    EXPECT_TRUE(changes.contains(qMakePair(4, 1)));
+    EXPECT_TRUE(changes.contains(qMakePair(4, 2)));
+}

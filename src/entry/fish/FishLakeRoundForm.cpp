@@ -1,0 +1,746 @@
+#include "entry/fish/FishLakeRoundForm.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/MasterCache.h"
+#include "foundation/RecordKeys.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fendle {
+
+using vb::CLng;
+
+namespace {
+
+const QString kRoundTable = QStringLiteral("T_魚類調査回_ダム湖");
+const QString kSpotTable = QStringLiteral("T_魚類調査箇所_ダム湖");
+const QString kProfileTable = QStringLiteral("T_魚類調査回状況");
+const QString kStaffTable = QStringLiteral("T_調査担当者一覧");
+const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+// Dates and times are stored with half-width digits.
+QString halfWidthDigits(QString s)
+{
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９') c = QChar(u'0' + (u - u'０'));
+        else if (u == u'／') c = QChar(u'/');
+        else if (u == u'：') c = QChar(u':');
+    }
+    return s.trimmed();
+}
+
+Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
+
+int comboCode(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : -1; }
+
+// -1 clears the selection; a code without an item leaves it as it was.
+void selectCode(QComboBox* c, int32_t code)
+{
+    if (code == -1) {
+        c->setCurrentIndex(-1);
+        return;
+    }
+    const int i = c->findData(static_cast<int>(code));
+    if (i >= 0) c->setCurrentIndex(i);
+}
+
+}  // namespace
+
+Gyo_G_Kai_Dam::Gyo_G_Kai_Dam(QWidget* parent) : Gyo_G_Kai(parent)
+{
+    setObjectName(QStringLiteral("Gyo_G_Kai_Dam"));
+    roundTable_ = kRoundTable;
+    districtTable_ = QStringLiteral("T_魚類調査地区");
+    periodTable_ = QStringLiteral("T_魚類時期設定_ダム湖");
+    flag_ = 1;
+    buildLake();
+}
+
+void Gyo_G_Kai_Dam::buildLake()
+{
+    auto* frame = findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    auto* fields = static_cast<QGridLayout*>(frame->layout());
+    fields->setRowStretch(1, 0);
+    int row = 1;
+    auto label = [&](const QString& t, int r, int c) { fields->addWidget(new QLabel(t, frame), r, c); };
+    for (int i = 0; i < 2; ++i) {
+        imDate1[i] = new DateEdit(frame);
+        imDate1[i]->setObjectName(QStringLiteral("imDate1(%1)").arg(i));
+        imTime1[i] = new TimeEdit(frame);
+        imTime1[i]->setObjectName(QStringLiteral("imTime1(%1)").arg(i));
+    }
+    label(QStringLiteral("調査年月日"), row, 0);
+    fields->addWidget(imDate1[0], row, 1);
+    label(QStringLiteral("～"), row, 2);
+    fields->addWidget(imDate1[1], row, 3);
+    ++row;
+    label(QStringLiteral("調査時刻"), row, 0);
+    fields->addWidget(imTime1[0], row, 1);
+    label(QStringLiteral("～"), row, 2);
+    fields->addWidget(imTime1[1], row, 3);
+    ++row;
+    auto number = [&](const QString& name, const QString& format) {
+        auto* n = new NumberEdit(frame);
+        n->setObjectName(name);
+        n->SetFormat(format);
+        n->SetRange(-9999.9, 99999.9);
+        return n;
+    };
+    ImNumber6 = number(QStringLiteral("ImNumber6"), QStringLiteral("###0.0"));
+    label(QStringLiteral("気温"), row, 0);
+    fields->addWidget(ImNumber6, row, 1);
+    label(QStringLiteral("℃"), row, 2);
+    ++row;
+    Combo1 = new QComboBox(frame);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Text4 = new QLineEdit(frame);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    label(QStringLiteral("天候"), row, 0);
+    fields->addWidget(Combo1, row, 1);
+    label(QStringLiteral("天候その他"), row, 2);
+    fields->addWidget(Text4, row, 3);
+    ++row;
+    Combo2 = new QComboBox(frame);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Text2 = new QLineEdit(frame);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    label(QStringLiteral("風の状況"), row, 0);
+    fields->addWidget(Combo2, row, 1);
+    label(QStringLiteral("風の状況その他"), row, 2);
+    fields->addWidget(Text2, row, 3);
+    ++row;
+    ImNumber1 = number(QStringLiteral("ImNumber1"), QStringLiteral("###0.0"));
+    imNumber3 = number(QStringLiteral("imNumber3"), QStringLiteral("###0.0"));
+    imNumber4 = number(QStringLiteral("imNumber4"), QStringLiteral("###0.0"));
+    label(QStringLiteral("水深"), row, 0);
+    fields->addWidget(ImNumber1, row, 1);
+    label(QStringLiteral("透明度"), row, 2);
+    fields->addWidget(imNumber3, row, 3);
+    ++row;
+    label(QStringLiteral("pH"), row, 0);
+    fields->addWidget(imNumber4, row, 1);
+    Combo6 = new QComboBox(frame);
+    Combo6->setObjectName(QStringLiteral("Combo6"));
+    label(QStringLiteral("底質性状"), row, 2);
+    fields->addWidget(Combo6, row, 3);
+    ++row;
+    Text1 = new QLineEdit(frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    label(QStringLiteral("特記事項"), row, 0);
+    fields->addWidget(Text1, row, 1, 1, 3);
+    ++row;
+
+    FraStaff = new QGroupBox(QStringLiteral("調査者"), frame);
+    auto* staffLayout = new QVBoxLayout(FraStaff);
+    SS_Tanto = new SpreadGrid(FraStaff);
+    SS_Tanto->setObjectName(QStringLiteral("SS_Tanto"));
+    SS_Tanto->SetMaxCols(4);
+    SS_Tanto->SetMaxRows(1);
+    const QStringList staffHeads = {QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")};
+    for (int c = 1; c <= 4; ++c) SS_Tanto->SetHeaderText(0, c, staffHeads[c - 1]);
+    SS_Tanto->SetCol(1);
+    SS_Tanto->SetRow(-1);
+    SS_Tanto->SetCellType(CellTypeComboBox);
+    SS_Tanto->SetCol(2);
+    SS_Tanto->SetRow(-1);
+    SS_Tanto->SetCellType(CellTypeComboEdit);  // the project's staff, or any name typed
+    SS_Tanto->SetCol(3);
+    SS_Tanto->SetCellType(CellTypeEdit);
+    SS_Tanto->SetCol(4);
+    SS_Tanto->SetColHidden(true);
+    staffLayout->addWidget(SS_Tanto);
+    Command3 = new QPushButton(QStringLiteral("行削除"), FraStaff);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    staffLayout->addWidget(Command3);
+    fields->addWidget(FraStaff, row, 0, 1, 2);
+
+    FraProfile = new QGroupBox(QStringLiteral("水温鉛直分布（刺網設置時）"), frame);
+    auto* profileLayout = new QVBoxLayout(FraProfile);
+    vaSpread1 = new SpreadGrid(FraProfile);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->SetMaxCols(3);
+    vaSpread1->SetMaxRows(1);
+    const QStringList profileHeads = {QStringLiteral("水深(m)"), QStringLiteral("水温(℃)"), QStringLiteral("整列番号")};
+    for (int c = 1; c <= 3; ++c) vaSpread1->SetHeaderText(0, c, profileHeads[c - 1]);
+    for (int c = 1; c <= 2; ++c) {
+        vaSpread1->SetCol(c);
+        vaSpread1->SetRow(-1);
+        vaSpread1->SetCellType(CellTypeFloat);
+        vaSpread1->SetTypeFloatDecimalPlaces(1);
+    }
+    vaSpread1->SetCol(3);
+    vaSpread1->SetColHidden(true);
+    profileLayout->addWidget(vaSpread1);
+    Command4 = new QPushButton(QStringLiteral("行削除"), FraProfile);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    profileLayout->addWidget(Command4);
+    fields->addWidget(FraProfile, row, 2, 1, 2);
+    fields->setRowStretch(row, 1);
+
+    for (QComboBox* c : {Combo1, Combo2, Combo6}) {
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            applyOtherRules();
+            MarkEdited();
+        });
+    }
+    for (QLineEdit* e : {static_cast<QLineEdit*>(imDate1[0]), static_cast<QLineEdit*>(imDate1[1]), static_cast<QLineEdit*>(imTime1[0]),
+                         static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber6), Text4, Text2, Text1,
+                         static_cast<QLineEdit*>(ImNumber1), static_cast<QLineEdit*>(imNumber3), static_cast<QLineEdit*>(imNumber4)})
+        connect(e, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
+    for (SpreadGrid* g : {SS_Tanto, vaSpread1}) {
+        connect(g, &SpreadGrid::Change, this, [this, g](int col, int row) {
+            if (loading_) return;
+            if (g == SS_Tanto && col == 2) fillAffiliation(row);
+            keepTrailingRow(g);
+            MarkEdited();
+            updateRowDeleteButtons();
+        });
+        connect(g, &SpreadGrid::ComboSelChange, this, [this, g](int, int) {
+            if (loading_) return;
+            keepTrailingRow(g);
+            MarkEdited();
+            updateRowDeleteButtons();
+        });
+        connect(g, &SpreadGrid::LeaveCell, this, [this](int, int, int, int, bool&) { updateRowDeleteButtons(); });
+    }
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    resize(980, 640);
+}
+
+void Gyo_G_Kai_Dam::Form_Load()
+{
+    Gyo_G_Kai::Form_Load();  // the buttons' pictures and the river-type set-up ...
+    InitDamRoundForm();      // ... replaced by the lake set-up on the lake tables
+}
+
+// --------------------------------------------------------------------------
+// Set-up
+
+void Gyo_G_Kai_Dam::InitDamRoundForm()
+{
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(SurveyContext.業務コード));
+    Label2[1]->setText(SurveyContext.業務名);
+    Label2[4]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    SurveyContext.調査回 = 1;
+    {
+        const QSignalBlocker b3(Combo3), b1(Combo1), b2(Combo2), b6(Combo6);
+        FillProjectSeasonComboDam(Combo3);
+        Combo3->setCurrentIndex(-1);
+        FillWeatherCombo(Combo1);
+        Combo1->setCurrentIndex(-1);
+        Combo2->clear();
+        const auto& wind = MasterCacheLists.風の状況マスタ;
+        for (int i = 1; i <= UBound(wind); ++i) Combo2->addItem(wind[i].Name, static_cast<int>(wind[i].Code));
+        Combo2->setCurrentIndex(-1);
+        FillBedMaterialCombo(Combo6);
+        Combo6->setCurrentIndex(-1);
+    }
+    applyOtherRules();
+
+    // The project's staff give the names offered in the staff grid.
+    projectStaff_.clear();
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(QStringLiteral("T_調査担当者"), rs,
+                          QStringLiteral("SELECT * FROM T_調査担当者 WHERE 業務コード = ? ORDER BY 整列番号"), false, kRsReadOnly,
+                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+            for (; !rs->Eof(); rs->MoveNext())
+                projectStaff_.emplace_back(rs->Fields(QStringLiteral("氏名")).StrOr(), rs->Fields(QStringLiteral("所属")).StrOr());
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    QStringList names;
+    for (const auto& person : projectStaff_) names << person.first;
+    SS_Tanto->SetCol(2);
+    SS_Tanto->SetRow(-1);
+    SS_Tanto->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
+    SS_Tanto->SetCol(-1);
+    SS_Tanto->SetLock(projectStaff_.empty());
+    QStringList kinds;
+    const auto& classes = MasterCacheLists.調査者区分マスタ;
+    for (int i = 1; i <= UBound(classes); ++i) kinds << classes[i].区分名;
+    SS_Tanto->SetCol(1);
+    SS_Tanto->SetRow(-1);
+    SS_Tanto->SetTypeComboBoxList(kinds.join(QLatin1Char('\t')));
+
+    LoadRiverDistrictEntries();
+    BuildDamRoundLists();
+    if (SS_Kai->MaxRows() > 0) {
+        enableInputs(true);
+        selectRow(1);
+    } else {
+        ClearRoundFields();
+        enableInputs(false);
+        showHeader(0);
+    }
+    loading_ = false;
+}
+
+void Gyo_G_Kai_Dam::enableInputs(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo3, imDate1[0], imDate1[1], imTime1[0], imTime1[1], ImNumber6, Combo1, Combo2, Text1,
+                                                      ImNumber1, imNumber3, imNumber4, Combo6, FraStaff, FraProfile})
+        w->setEnabled(on);
+    if (on) applyOtherRules();
+    else {
+        Text4->setEnabled(false);
+        Text2->setEnabled(false);
+    }
+}
+
+void Gyo_G_Kai_Dam::applyOtherRules()
+{
+    // "その他" is the sixth weather item and the fifth wind item.
+    const bool weatherOther = Combo1->currentIndex() == 5;
+    const bool windOther = Combo2->currentIndex() == 4;
+    if (!weatherOther) Text4->clear();
+    if (!windOther) Text2->clear();
+    Text4->setEnabled(weatherOther && Combo1->isEnabled());
+    Text2->setEnabled(windOther && Combo2->isEnabled());
+}
+
+int Gyo_G_Kai_Dam::lastDataRow(const SpreadGrid* grid, int dataCols)
+{
+    for (int r = grid->MaxRows(); r >= 1; --r)
+        for (int c = 1; c <= dataCols; ++c)
+            if (!grid->GetText(c, r).trimmed().isEmpty() || (grid->CellTypeAt(c, r) == CellTypeComboBox && grid->ComboCurSelAt(c, r) >= 0))
+                return r;
+    return 0;
+}
+
+void Gyo_G_Kai_Dam::keepTrailingRow(SpreadGrid* grid)
+{
+    const int cols = grid == SS_Tanto ? 3 : 2;
+    const int want = lastDataRow(grid, cols) + 1;
+    if (grid->MaxRows() < want) grid->SetMaxRows(want);
+}
+
+void Gyo_G_Kai_Dam::updateRowDeleteButtons()
+{
+    const int s = SS_Tanto->ActiveRow();
+    const int p = vaSpread1->ActiveRow();
+    Command3->setEnabled(s >= 1 && s <= lastDataRow(SS_Tanto, 3) && FraStaff->isEnabled());
+    Command4->setEnabled(p >= 1 && p <= lastDataRow(vaSpread1, 2) && FraProfile->isEnabled());
+}
+
+void Gyo_G_Kai_Dam::fillAffiliation(int row)
+{
+    const QString name = SS_Tanto->GetText(2, row).trimmed();
+    for (const auto& [n, affiliation] : projectStaff_)
+        if (n == name) {
+            SS_Tanto->SetText(3, row, affiliation);
+            return;
+        }
+}
+
+bool Gyo_G_Kai_Dam::readTableNumber()
+{
+    TableRegistryRow reg;
+    if (LookupTableRegistry(kRoundTable, reg) == 1) tableNo_ = reg.テーブル番号;
+    return tableNo_ != -1;
+}
+
+// --------------------------------------------------------------------------
+// One round
+
+bool Gyo_G_Kai_Dam::LoadRound()
+{
+    season_ = -1;
+    rec_ = LakeRoundRecord{};
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(kRoundTable, rs, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, false, kRsReadOnly, key)) return false;
+        if (rs->Eof()) {
+            CloseRecordset(rs);
+            return false;
+        }
+        auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
+        rec_.季節コード = f("季節コード").LngOr(-1);
+        rec_.調査年月日1 = f("調査年月日1").StrOr();
+        rec_.調査年月日2 = f("調査年月日2").StrOr();
+        rec_.調査時刻1 = f("調査時刻1").StrOr();
+        rec_.調査時刻2 = f("調査時刻2").StrOr();
+        rec_.気温 = f("気温").Value().isNull() ? 0.0 : vb::CDbl(f("気温").Value());
+        rec_.天候コード = f("天候コード").LngOr(-1);
+        rec_.天候その他 = f("天候その他").StrOr();
+        rec_.風の状況コード = f("風の状況コード").LngOr(-1);
+        rec_.風の状況その他 = f("風の状況その他").StrOr();
+        rec_.特記事項 = f("特記事項").StrOr();
+        rec_.水深 = f("水深").Value();
+        rec_.透明度 = f("透明度").Value();
+        rec_.pH = f("pH").Value();
+        rec_.河床材料コード = f("河床材料コード").LngOr(-1);
+        CloseRecordset(rs);
+        season_ = rec_.季節コード;
+        readTableNumber();
+
+        RecordsetPtr st;
+        if (OpenRecordset(kStaffTable, st, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ? ORDER BY 整列番号"),
+                          false, kRsReadOnly, {key[0], key[1], key[2], Value(static_cast<int>(tableNo_))})) {
+            for (; !st->Eof(); st->MoveNext()) {
+                LakeStaffEntry e;
+                e.区分 = st->Fields(QStringLiteral("区分")).LngOr(-1);
+                e.氏名 = st->Fields(QStringLiteral("氏名")).StrOr();
+                e.所属 = st->Fields(QStringLiteral("所属")).StrOr();
+                e.整列番号 = st->Fields(QStringLiteral("整列番号")).LngOr(0);
+                rec_.staff.push_back(e);
+            }
+            CloseRecordset(st);
+        }
+        RecordsetPtr pr;
+        if (OpenRecordset(kProfileTable, pr, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere + QStringLiteral(" ORDER BY 整列番号"), false,
+                          kRsReadOnly, key)) {
+            for (; !pr->Eof(); pr->MoveNext()) {
+                LakeProfileEntry e;
+                const Value t = pr->Fields(QStringLiteral("水温")).Value();
+                const Value d = pr->Fields(QStringLiteral("水深")).Value();
+                e.水温 = t.isNull() ? 0.0 : vb::CDbl(t);
+                e.水深 = d.isNull() ? 0.0 : vb::CDbl(d);
+                e.整列番号 = pr->Fields(QStringLiteral("整列番号")).LngOr(0);
+                rec_.profile.push_back(e);
+            }
+            CloseRecordset(pr);
+        }
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+void Gyo_G_Kai_Dam::ShowRound()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    {
+        const QSignalBlocker b3(Combo3), b1(Combo1), b2(Combo2), b6(Combo6);
+        selectCode(Combo3, rec_.季節コード);
+        selectCode(Combo1, rec_.天候コード);
+        selectCode(Combo2, rec_.風の状況コード);
+        selectCode(Combo6, rec_.河床材料コード);
+    }
+    // A round added to an empty list turns the inputs on; a list emptied by a delete turns them off.
+    enableInputs(SS_Kai->MaxRows() > 0);
+    imDate1[0]->setText(rec_.調査年月日1);
+    imDate1[1]->setText(rec_.調査年月日2);
+    imTime1[0]->setText(rec_.調査時刻1);
+    imTime1[1]->setText(rec_.調査時刻2);
+    ImNumber6->SetValue(Value(rec_.気温));
+    Text4->setText(rec_.天候その他);
+    Text2->setText(rec_.風の状況その他);
+    Text1->setText(rec_.特記事項);
+    ImNumber1->SetValue(rec_.水深);
+    imNumber3->SetValue(rec_.透明度);
+    imNumber4->SetValue(rec_.pH);
+    if (rec_.水深.isNull()) ImNumber1->clear();
+    if (rec_.透明度.isNull()) imNumber3->clear();
+    if (rec_.pH.isNull()) imNumber4->clear();
+
+    const auto& classes = MasterCacheLists.調査者区分マスタ;
+    SS_Tanto->SetMaxRows(0);
+    SS_Tanto->SetMaxRows(static_cast<int>(rec_.staff.size()) + 1);
+    for (size_t i = 0; i < rec_.staff.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const LakeStaffEntry& e = rec_.staff[i];
+        int pos = -1;
+        for (int k = 1; k <= UBound(classes); ++k)
+            if (classes[k].区分コード == e.区分) pos = k - 1;
+        SS_Tanto->SetCol(1);
+        SS_Tanto->SetRow(row);
+        SS_Tanto->SetTypeComboBoxCurSel(pos);
+        SS_Tanto->SetText(2, row, e.氏名);
+        SS_Tanto->SetText(3, row, e.所属);
+        SS_Tanto->SetText(4, row, QString::number(e.整列番号));
+    }
+    vaSpread1->SetMaxRows(0);
+    vaSpread1->SetMaxRows(static_cast<int>(rec_.profile.size()) + 1);
+    for (size_t i = 0; i < rec_.profile.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const LakeProfileEntry& e = rec_.profile[i];
+        vaSpread1->SetText(1, row, QString::number(e.水深));
+        vaSpread1->SetText(2, row, QString::number(e.水温));
+        vaSpread1->SetText(3, row, QString::number(e.整列番号));
+    }
+    loading_ = wasLoading;
+    updateRowDeleteButtons();
+}
+
+void Gyo_G_Kai_Dam::ClearRoundFields()
+{
+    rec_ = LakeRoundRecord{};
+    ShowRound();
+    Gyo_G_Kai::ClearRoundFields();
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
+bool Gyo_G_Kai_Dam::CheckRoundInput()
+{
+    if (!RequireText(Combo3)) return false;
+    if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
+    const int last = lastDataRow(SS_Tanto, 3);
+    for (int r = 1; r <= last; ++r) {
+        if (!CheckGridRequired(SS_Tanto, 1, r)) return false;
+        // The name cell is free text, so the check is on its text.
+        if (SS_Tanto->GetText(2, r).trimmed().isEmpty()) {
+            ShowErrorMessage(QStringLiteral("データを入力して下さい。"), vbCritical);
+            FocusGridCell(SS_Tanto, 2, r);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Gyo_G_Kai_Dam::ReadRoundFields()
+{
+    try {
+        LakeRoundRecord r;
+        r.季節コード = comboCode(Combo3);
+        r.調査年月日1 = halfWidthDigits(imDate1[0]->text());
+        r.調査年月日2 = halfWidthDigits(imDate1[1]->text());
+        r.調査時刻1 = halfWidthDigits(imTime1[0]->text());
+        r.調査時刻2 = halfWidthDigits(imTime1[1]->text());
+        const Value t = ImNumber6->GetValue();
+        r.気温 = t.isNull() ? 0.0 : vb::CDbl(t);
+        r.天候コード = comboCode(Combo1);
+        r.天候その他 = Text4->text().trimmed();
+        r.風の状況コード = comboCode(Combo2);
+        r.風の状況その他 = Text2->text().trimmed();
+        r.特記事項 = Text1->text().trimmed();
+        r.水深 = ImNumber1->GetValue();
+        r.透明度 = imNumber3->GetValue();
+        r.pH = imNumber4->GetValue();
+        r.河床材料コード = comboCode(Combo6);
+        const auto& classes = MasterCacheLists.調査者区分マスタ;
+        const int staffRows = lastDataRow(SS_Tanto, 3);
+        for (int row = 1; row <= staffRows; ++row) {
+            LakeStaffEntry e;
+            const int sel = SS_Tanto->ComboCurSelAt(1, row);
+            e.区分 = sel >= 0 && sel + 1 <= UBound(classes) ? classes[sel + 1].区分コード : -1;
+            e.氏名 = SS_Tanto->GetText(2, row).trimmed();
+            e.所属 = SS_Tanto->GetText(3, row).trimmed();
+            e.整列番号 = row;
+            SS_Tanto->SetText(4, row, QString::number(row));
+            r.staff.push_back(e);
+        }
+        const int profileRows = lastDataRow(vaSpread1, 2);
+        for (int row = 1; row <= profileRows; ++row) {
+            LakeProfileEntry e;
+            const QString depth = vaSpread1->GetText(1, row).trimmed();
+            const QString temp = vaSpread1->GetText(2, row).trimmed();
+            e.水深 = depth.isEmpty() ? 0.0 : vb::CDbl(Value(depth));
+            e.水温 = temp.isEmpty() ? 0.0 : vb::CDbl(Value(temp));
+            e.整列番号 = row;
+            vaSpread1->SetText(3, row, QString::number(row));
+            r.profile.push_back(e);
+        }
+        rec_ = r;
+        season_ = r.季節コード;
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Kai_Dam::SaveRound()
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査回_ダム湖がありません。"));
+        ws.BeginTrans();
+        RecordsetPtr rs;
+        // A table that cannot be opened is a failed save, never a quiet success.
+        if (!OpenRecordset(kRoundTable, rs, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, false, kRsReadOnly, key))
+            throw VbError(3021, kRoundTable + QStringLiteral("を開けませんでした。"));
+        const bool exists = !rs->Eof();
+        CloseRecordset(rs);
+        const SqlParams values = {Value(static_cast<int>(rec_.季節コード)), textOrNull(rec_.調査年月日1), textOrNull(rec_.調査年月日2),
+                                  textOrNull(rec_.調査時刻1), textOrNull(rec_.調査時刻2), Value(rec_.気温),
+                                  Value(static_cast<int>(rec_.天候コード)), textOrNull(rec_.天候その他),
+                                  Value(static_cast<int>(rec_.風の状況コード)), textOrNull(rec_.風の状況その他), textOrNull(rec_.特記事項),
+                                  rec_.水深, rec_.透明度, rec_.pH, Value(static_cast<int>(rec_.河床材料コード))};
+        const QString cols = QStringLiteral("季節コード, 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2, 気温, 天候コード, 天候その他, 風の状況コード, "
+                                            "風の状況その他, 特記事項, 水深, 透明度, pH, 河床材料コード");
+        long written = 0;
+        if (exists) {
+            SqlParams p = values;
+            p.insert(p.end(), key.begin(), key.end());
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
+                                            QStringLiteral(" SET 季節コード = ?, 調査年月日1 = ?, 調査年月日2 = ?, 調査時刻1 = ?, 調査時刻2 = ?, 気温 = ?, "
+                                                           "天候コード = ?, 天候その他 = ?, 風の状況コード = ?, 風の状況その他 = ?, 特記事項 = ?, "
+                                                           "水深 = ?, 透明度 = ?, pH = ?, 河床材料コード = ?") +
+                                            kKeyWhere,
+                                        p);
+        } else {
+            SqlParams p = key;
+            p.insert(p.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable + QStringLiteral(" (業務コード, 調査地区, 調査回, ") + cols +
+                                            QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        p);
+        }
+        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+
+        // Staff and profile rows are written again in grid order, numbered 1 … n.
+        const Value tableNo(static_cast<int>(tableNo_));
+        inputDb().Execute(QStringLiteral("DELETE FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"),
+                          {key[0], key[1], key[2], tableNo});
+        for (const LakeStaffEntry& e : rec_.staff)
+            if (inputDb().Execute(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 所属, 整列番号) "
+                                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?)"),
+                                  {key[0], key[1], key[2], tableNo, e.区分 == -1 ? Value::null() : Value(static_cast<int>(e.区分)),
+                                   textOrNull(e.氏名), textOrNull(e.所属), Value(static_cast<int>(e.整列番号))}) != 1)
+                throw VbError(3021, QStringLiteral("調査者を書き込めませんでした。"));
+        inputDb().Execute(QStringLiteral("DELETE FROM T_魚類調査回状況") + kKeyWhere, key);
+        for (const LakeProfileEntry& e : rec_.profile)
+            if (inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 水温, 水深, 整列番号) VALUES (?, ?, ?, ?, ?, ?)"),
+                                  {key[0], key[1], key[2], Value(e.水温), Value(e.水深), Value(static_cast<int>(e.整列番号))}) != 1)
+                throw VbError(3021, QStringLiteral("水温鉛直分布を書き込めませんでした。"));
+        if (!MarkTableUpdated(kRoundTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        // The lake spot belongs to the save: without it nothing is kept.
+        if (!EnsureLakeSpot()) throw VbError(3021, kSpotTable + QStringLiteral("を書き込めませんでした。"));
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        while (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Kai_Dam::EnsureLakeSpot()
+{
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        if (CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kSpotTable + kKeyWhere + QStringLiteral(" AND 箇所番号 = 1"), key)) > 0)
+            return true;
+        QString gis;
+        if (!NewGisLinkKey(kSpotTable, gis, -1, SurveyContext.業務コード, district_, round_, 1, -1, -1, -1, QString()) || gis.isEmpty())
+            return false;
+        if (inputDb().Execute(QStringLiteral("INSERT INTO ") + kSpotTable + QStringLiteral(" (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー) VALUES (?, ?, ?, 1, ?)"),
+                              {key[0], key[1], key[2], Value(gis)}) != 1)
+            return false;
+        return MarkTableUpdated(kSpotTable, -1);
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    const Value p(static_cast<int>(SurveyContext.業務コード));
+    const Value d(static_cast<int>(district));
+    const Value r(static_cast<int>(round));
+    const SqlParams key = {p, d, r};
+    try {
+        if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査回_ダム湖がありません。"));
+        ws.BeginTrans();
+        // Every step or none: the first failure rolls all of them back.
+        auto step = [&](const QString& table, const QString& query, const SqlParams& params, int32_t stamp) {
+            if (!DeleteRecords(table, query, -1, false, stamp, params)) throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
+        };
+        step(kRoundTable, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, key, -1);
+        step(kStaffTable, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"),
+             {p, d, r, Value(static_cast<int>(tableNo_))}, -1);
+        step(kProfileTable, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere, key, -1);
+        step(kSpotTable, QStringLiteral("SELECT * FROM ") + kSpotTable + kKeyWhere, key, -1);
+        std::vector<int32_t> ids;
+        RecordsetPtr rs;
+        if (!OpenRecordset(QStringLiteral("T_魚類調査設定"), rs, QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定") + kKeyWhere, false, kRsReadOnly,
+                           key))
+            throw VbError(3021, QStringLiteral("T_魚類調査設定を開けませんでした。"));
+        for (; !rs->Eof(); rs->MoveNext()) ids.push_back(CLng(rs->Fields(QStringLiteral("調査設定ID")).Value()));
+        CloseRecordset(rs);
+        for (int32_t id : ids) {
+            const SqlParams idp = {Value(static_cast<int>(id))};
+            step(QStringLiteral("T_魚類調査方法_ダム湖"), QStringLiteral("SELECT * FROM T_魚類調査方法_ダム湖 WHERE 調査設定ID = ?"), idp, id);
+            step(QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("SELECT * FROM T_魚類調査結果_ダム湖 WHERE 調査設定ID = ?"), idp, id);
+            step(QStringLiteral("T_魚類調査設定"), QStringLiteral("SELECT * FROM T_魚類調査設定 WHERE 調査設定ID = ?"), idp, -1);
+        }
+        ws.CommitTrans();
+        return true;
+    } catch (const VbError& e) {
+        while (ws.TransactionDepth() > 0) ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+// --------------------------------------------------------------------------
+// Row deletes: only the stored row with the grid row's own 整列番号 goes; the
+// remaining edits wait for the next checked save, which renumbers.
+
+void Gyo_G_Kai_Dam::Command3_Click()
+{
+    const int row = SS_Tanto->ActiveRow();
+    if (row < 1 || row > lastDataRow(SS_Tanto, 3)) return;
+    const QString stored = SS_Tanto->GetText(4, row);
+    if (!stored.isEmpty() && readTableNumber()) {
+        if (!DeleteRecords(kStaffTable,
+                           QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ? AND 整列番号 = ?"), -1,
+                           true, -1,
+                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
+                            Value(static_cast<int>(tableNo_)), Value(static_cast<int>(CLng(Value(stored))))}))
+            return;
+    }
+    SS_Tanto->SetRow(row);
+    SS_Tanto->SetRow2(row);
+    SS_Tanto->SetAction(ActionDeleteRow);
+    SS_Tanto->SetMaxRows(std::max(1, SS_Tanto->MaxRows() - 1));
+    keepTrailingRow(SS_Tanto);
+    Command1[0]->setEnabled(true);
+    updateRowDeleteButtons();
+}
+
+void Gyo_G_Kai_Dam::Command4_Click()
+{
+    const int row = vaSpread1->ActiveRow();
+    if (row < 1 || row > lastDataRow(vaSpread1, 2)) return;
+    const QString stored = vaSpread1->GetText(3, row);
+    if (!stored.isEmpty()) {
+        if (!DeleteRecords(kProfileTable, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere + QStringLiteral(" AND 整列番号 = ?"), -1, true, -1,
+                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
+                            Value(static_cast<int>(CLng(Value(stored))))}))
+            return;
+    }
+    vaSpread1->SetRow(row);
+    vaSpread1->SetRow2(row);
+    vaSpread1->SetAction(ActionDeleteRow);
+    vaSpread1->SetMaxRows(std::max(1, vaSpread1->MaxRows() - 1));
+    keepTrailingRow(vaSpread1);
+    Command1[0]->setEnabled(true);
+    updateRowDeleteButtons();
+}
+
+}  // namespace fendle
