@@ -1,4 +1,5 @@
 #include "entry/fish/FishCooperativeSheet.h"
+#include "entry/fish/FishSheetHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -62,17 +63,7 @@ Gyo_JituSeiri::Gyo_JituSeiri(QWidget* parent) : FormStackWindow(parent)
 void Gyo_JituSeiri::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList captions = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    const int indexes[3] = {0, 1, 4};
-    for (int i = 0; i < 3; ++i) {
-        head->addWidget(new QLabel(captions[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(indexes[i]));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    AddProjectHeader(this, root, Label2);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1(0)"));
@@ -139,24 +130,13 @@ void Gyo_JituSeiri::build()
 
 void Gyo_JituSeiri::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_JituSeiri::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::RowDeleteButton};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
-        Command1[i]->setMinimumSize(64, 44);
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-    }
+    SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitForm();
 }
 

@@ -1,4 +1,5 @@
 #include "entry/fish/FishRoundForm.h"
+#include "entry/fish/FishSheetHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -155,24 +156,13 @@ void Gyo_G_Kai::build()
 
 void Gyo_G_Kai::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ShiftModifier)) {
-        MoveFocusNext(this);
-        return;
-    }
+    if (EnterMovesFocus(this, e)) return;
     FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_G_Kai::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
-        Command1[i]->setMinimumSize(64, 44);
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-    }
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
     InitRiverRoundForm();
 }
 
