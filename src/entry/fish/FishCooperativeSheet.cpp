@@ -154,9 +154,7 @@ void Gyo_JituSeiri::Form_Unload()
 
 void Gyo_JituSeiri::InitForm()
 {
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    ShowProjectHeader(Label2);
     if (LoadCooperativeRows()) {
         ShowCooperativeRows();
         Command1[2]->setEnabled(true);

@@ -196,9 +196,7 @@ void Gyo_JituNen::OfferAssist(int row, bool sendEscape)
 
 void Gyo_JituNen::InitFisheryYearForm()
 {
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    ShowProjectHeader(Label2);
     QStringList names;
     for (const FisheryUnitRecord& u : units()) names << u.漁業単位;
     for (int c : kUnitCols) {

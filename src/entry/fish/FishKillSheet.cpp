@@ -130,9 +130,7 @@ void Gyo_Fujyosi::Form_Unload()
 void Gyo_Fujyosi::InitForm()
 {
     loading_ = true;
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    ShowProjectHeader(Label2);
     vaSpread1->SetHeaderText(0, ColCount, QStringLiteral("へい死魚数\r\n(匹)"));
     if (AppConfig.Systemflag == 1) {
         vaSpread1->SetHeaderText(0, ColDist1, QStringLiteral("ダムサイトから\r\nの距離１(km)"));

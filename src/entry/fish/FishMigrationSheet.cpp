@@ -156,9 +156,7 @@ void Gyo_Sojyo::Form_Unload()
 
 void Gyo_Sojyo::InitForm()
 {
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    ShowProjectHeader(Label2);
     SS1->SetHeaderText(0, ColUpLength, QStringLiteral("遡上時の\r\n全長"));
     SS1->SetHeaderText(0, ColDownLength, QStringLiteral("降河時の\r\n全長"));
     SS1->SetHeaderText(0, ColSource, QStringLiteral("文献\r\n聞き取り先"));

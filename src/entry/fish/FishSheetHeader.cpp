@@ -20,6 +20,13 @@ void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3], con
     head->addStretch();
 }
 
+void ShowProjectHeader(QLabel* const (&labels)[3])
+{
+    labels[0]->setText(QString::number(SurveyContext.業務コード));
+    labels[1]->setText(SurveyContext.業務名);
+    labels[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+}
+
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture)
 {
     const PictureStore& pics = PictureStore::instance();

@@ -14,6 +14,9 @@ namespace fendle {
 void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3],
                       const std::array<int, 3>& controlNumbers = {0, 1, 4});
 
+// Shows the open survey unit's project code, name and year in the labels.
+void ShowProjectHeader(QLabel* const (&labels)[3]);
+
 // The three command buttons of a fish sheet (save, exit, and delete or row
 // delete) shown with the main window's pictures; the caption becomes the tip.
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);

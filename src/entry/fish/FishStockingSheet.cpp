@@ -191,9 +191,7 @@ void Gyo_Sanran::InitStockingForm()
     filling_ = true;
     FillProjectRiverCombo(Cmb_Kasen);
     Cmb_Kasen->setCurrentIndex(-1);
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    ShowProjectHeader(Label2);
     const bool dam = AppConfig.Systemflag == 1;
     LblKyori->setText(dam ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
     SS1->SetHeaderText(0, ColDistance, dam ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
