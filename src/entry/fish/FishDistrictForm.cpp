@@ -431,10 +431,11 @@ void Gyo_G_Tiku::FillSectionRiverCombo()
                           QStringLiteral("SELECT 河川コード FROM T_区間設定 WHERE 業務コード = ? AND 環境区分 = ?"), false, kRsDefault,
                           {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(Cmb_Judan_Kubun->currentText())})) {
             for (; !rs->Eof(); rs->MoveNext()) {
-                const QString code = rs->Fields(QStringLiteral("河川コード")).StrOr();
+                // Stored river codes are the rivers' 河川Index.
+                const int32_t code = CLng(rs->Fields(QStringLiteral("河川コード")).Value());
                 for (size_t i = 1; i < RiverList.size(); ++i)
-                    if (RiverList[i].河川コード == code) {
-                        Combo2->addItem(RiverList[i].河川名, code.toInt());
+                    if (RiverList[i].河川Index == code) {
+                        Combo2->addItem(RiverList[i].河川名, static_cast<int>(code));
                         break;
                     }
             }

@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         FishFixture::SetUp();
-        RiverList = {RiverEntry{}, RiverEntry{1, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("100"), {}},
-                     RiverEntry{2, QStringLiteral("12"), QStringLiteral("浅川"), QStringLiteral("200"), {}}};
+        RiverList = {RiverEntry{}, RiverEntry{100, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("001"), {}},
+                     RiverEntry{200, QStringLiteral("12"), QStringLiteral("浅川"), QStringLiteral("002"), {}}};
         // Sections: 上流 covers 多摩川 and a river the cache does not know.
         for (const auto& [river, order, name] : std::vector<std::tuple<int, int, QString>>{
                  {100, 1, QStringLiteral("上流")}, {999, 2, QStringLiteral("上流")}, {200, 3, QStringLiteral("下流")}})

@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         FishFixture::SetUp();
-        RiverList = {RiverEntry{}, RiverEntry{1, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("100"), {}},
-                     RiverEntry{2, QStringLiteral("12"), QStringLiteral("浅川"), QStringLiteral("200"), {}}};
+        RiverList = {RiverEntry{}, RiverEntry{100, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("001"), {}},
+                     RiverEntry{200, QStringLiteral("12"), QStringLiteral("浅川"), QStringLiteral("002"), {}}};
     }
     void TearDown() override
     {

@@ -1,0 +1,208 @@
+#pragma once
+// Drives the program as a new user does: the main window, the project
+// dialog and header form, the group data menu, the stage menus and the
+// windows they open. Windows are found by name once a button opened them;
+// modal dialogs are answered from a timer while they run.
+
+#include "entry/fish/FishMenus.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
+#include "foundation/GeoLists.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/InputAssist.h"
+#include "foundation/MainWindow.h"
+#include "foundation/MasterCache.h"
+#include "foundation/MenuWindows.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/UpdateNotices.h"
+#include "foundation/WindowRegistry.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/SpreadGrid.h"
+#include "projects/GeoWindows.h"
+#include "projects/GyomuSet.h"
+#include "projects/PhotoWindows.h"
+#include "projects/PlanningWindows.h"
+#include "projects/ProjectRecord.h"
+#include "species/CatalogWindows.h"
+#include "species/ErrCheckWindow.h"
+#include "species/ImportantWindows.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabases.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fendle::test {
+
+// Runs fn on the first modal window of type T once it is up.
+template <class T>
+void WhenModal(std::function<void(T*)> fn)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(w);
+        }
+    });
+    timer->start();
+}
+
+inline void ChooseText(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    Q_EMIT box->activated(i);
+}
+
+class FishSurveyDriver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        SetAppPath(prog.path());
+        AppConfig.DataPath = data.path() + u'/';
+        AppConfig.BCode = QString();
+        FormStack().reset();
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(LoadMasters());
+        }
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
+        RegisterMenuWindows([](int32_t) {});
+        RegisterPlanningWindows();
+        RegisterProjectWindows();
+        RegisterGeoWindows();
+        RegisterFishWindows();
+        RegisterPhotoWindows();
+        RegisterSpeciesCheckWindows();
+        RegisterCatalogWindows();
+        RegisterImportantSpeciesWindows();
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> left;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FormStackWindow*>(w) || qobject_cast<MainWindow*>(w)) left << w;
+        for (const QPointer<QWidget>& w : left)
+            if (w) {
+                w->setAttribute(Qt::WA_DeleteOnClose, false);
+                delete w.data();
+            }
+        FormStack().reset();
+        ClearMasterCache();
+        RiverList.clear();
+        SetAppPath(QString());
+        AppConfig = SystemConfig{};
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
+    }
+
+    // The window a button just opened, by its registered name.
+    template <class W = FormStackWindow>
+    W* window(const QString& name)
+    {
+        QApplication::processEvents();
+        auto* w = qobject_cast<W*>(FindOpenForm(name));
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    template <class W = FormStackWindow>
+    W* click(QPushButton* button, const QString& opens)
+    {
+        EXPECT_TRUE(button->isEnabled()) << opens.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return window<W>(opens);
+    }
+    void closeWindow(QWidget* w)
+    {
+        w->close();
+        QApplication::processEvents();
+    }
+
+    // Key presses of each character of text, sent to the focused widget;
+    // kana and kanji as typed text.
+    static void typeText(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            if (c.unicode() < 0x80 && c.isLetterOrNumber())
+                QTest::keyClick(target, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    static void typeCell(SpreadGrid* grid, int col, int row, const QString& text)
+    {
+        grid->SetActiveCell(col, row);
+        grid->activateWindow();
+        grid->setFocus();
+        typeText(grid->viewport(), text);
+        grid->SetEditMode(false);
+        QApplication::processEvents();
+    }
+    // Picks entry `index` of a combo cell as the list of the cell does.
+    static void chooseCell(SpreadGrid* g, int col, int row, int index)
+    {
+        g->SetActiveCell(col, row);
+        g->SetCol(col);
+        g->SetRow(row);
+        g->SetTypeComboBoxCurSel(index);
+        Q_EMIT g->Change(col, row);
+        QApplication::processEvents();
+    }
+    static void typeBox(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+        typeText(box, text);
+        box->clearFocus();
+        QApplication::processEvents();
+    }
+
+    Database& in() { return db.input(); }
+    // The rows of a query as texts joined by "|".
+    QStringList rows(const QString& sql, const SqlParams& params = {})
+    {
+        QStringList out;
+        auto rs = in().OpenRecordset(sql, kRsReadOnly, params);
+        while (rs && !rs->Eof()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i) {
+                const Value v = rs->Fields(i).Value();
+                cells << (v.isNull() ? QStringLiteral("NULL") : rs->Fields(i).Str());
+            }
+            out << cells.join(u'|');
+            rs->MoveNext();
+        }
+        return out;
+    }
+    long number(const QString& sql, const SqlParams& params = {}) { return vb::CLng(in().Scalar(sql, params)); }
+
+    void shot(QWidget* w, const QString& name)
+    {
+        QApplication::processEvents();
+        const QString path = prog.file(name);
+        w->grab().save(path);
+        KeepOutput(path, name);
+    }
+
+    TestDatabases db;
+    TempFolder prog;
+    TempFolder data;
+};
+
+}  // namespace fendle::test

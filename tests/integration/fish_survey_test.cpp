@@ -1,0 +1,227 @@
+// A whole fish survey entered as a new user does, in both editions: the
+// project created through the project dialog and its header form, the plan
+// sheets through the initial-data menu, then districts, periods, rounds,
+// spots, methods, results and specimens through the field-survey menu. Each
+// window is closed so the menus open the next step; the stored rows of
+// every table are checked at the end.
+
+#include "FishSurveyDriver.h"
+
+#include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishLakeRoundForm.h"
+#include "entry/fish/FishPeriodForm.h"
+#include "entry/fish/FishRoundForm.h"
+#include "foundation/ChangeTracking.h"
+#include "platform/ui/FieldEdits.h"
+#include "projects/AddData.h"
+#include "projects/GyomuInput.h"
+#include "projects/GyomuKasen.h"
+#include "projects/GyomuKukan.h"
+#include "projects/GyomuTanto.h"
+#include "projects/JikiSettei.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace {
+
+class FishSurveyTest : public FishSurveyDriver {
+protected:
+    // Creates the project through the main window's project dialog and
+    // returns its code; the main window lists and selects it.
+    int32_t createProject(bool dam)
+    {
+        AppConfig.Systemflag = dam ? 1 : 0;
+        main = new MainWindow(dam ? Edition::Dam : Edition::River);
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        shot(main, dam ? QStringLiteral("flow_dam_01_main.png") : QStringLiteral("flow_river_01_main.png"));
+        ScriptedMessages boxes;
+        boxes.answer(vbOK);  // the final confirmation of the header form
+        bool headerSeen = false;
+        WhenModal<GyomuSet>([&, dam](GyomuSet* set) {
+            ChooseText(set->Cmb_Bunya, QStringLiteral("魚類"));
+            WhenModal<GyomuInput>([&, dam](GyomuInput* f) {
+                headerSeen = true;
+                ChooseText(f->Cmb_Tiken, QStringLiteral("北海道開発局"));
+                ChooseText(f->List_Jimusyo, QStringLiteral("札幌開発建設部"));
+                if (dam) {
+                    ChooseText(f->Cmb_Syozai, QStringLiteral("北海道"));
+                    ChooseText(f->Cmb_Kankatu, QStringLiteral("直轄"));
+                    ChooseText(f->Cmb_Dam, QStringLiteral("豊平峡ダム"));
+                } else {
+                    ChooseText(f->Cmb_Suikei, QStringLiteral("石狩川"));
+                    f->List_Kasen->setCurrentRow(0);
+                    Q_EMIT f->List_Kasen->itemClicked(f->List_Kasen->currentItem());
+                }
+                f->Txt_GName->insert(dam ? QStringLiteral("豊平峡ダム魚類調査") : QStringLiteral("石狩川魚類調査"));
+                f->ImNum_Nendo[0]->SetValue(Value(2026));
+                f->ImNum_Nendo[1]->SetValue(Value(2026));
+                for (QLineEdit* b : {f->Txt_Gyosya, f->Txt_Tantou, f->Txt_Syozoku, f->Txt_Renraku, f->Txt_Tel, f->Txt_FAX, f->Txt_Mail})
+                    b->insert(QStringLiteral("試験"));
+                ChooseText(f->Cmb_SysSyubetsu, QStringLiteral("その他"));
+                shot(f, dam ? QStringLiteral("flow_dam_02_header.png") : QStringLiteral("flow_river_02_header.png"));
+                QTest::mouseClick(f->Command1[1], Qt::LeftButton);
+                QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            });
+            QTest::mouseClick(set->Command2[0], Qt::LeftButton);
+            QTest::mouseClick(set->Command1[1], Qt::LeftButton);
+        });
+        QTest::mouseClick(main->Command1[1], Qt::LeftButton);
+        EXPECT_TRUE(headerSeen);
+        const QString table = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
+        const int32_t code = static_cast<int32_t>(number(QStringLiteral("SELECT Max(業務コード) FROM [%1]").arg(table)));
+        EXPECT_GT(code, 0);
+        EXPECT_GE(main->SS1->ActiveRow(), 1);
+        EXPECT_EQ(main->SS1->GetText(4, main->SS1->ActiveRow()), QString::number(code));
+        return code;
+    }
+
+    // Opens the group data menu of the selected project, then a stage menu.
+    All_Main* dataMenu()
+    {
+        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
+        return window<All_Main>(QStringLiteral("All_Main"));
+    }
+    FishStageMenu* stage(All_Main* m, int index, const QString& name)
+    {
+        return click<FishStageMenu>(m->Command1[static_cast<size_t>(index)], name);
+    }
+
+    // The plan: a target river (the dam edition has its dam river already),
+    // sections or areas, staff.
+    void plan(All_Main* m, bool dam)
+    {
+        FishStageMenu* menu = stage(m, 0, QStringLiteral("Gyo_M_Keikaku"));
+        ASSERT_NE(menu, nullptr);
+        ScriptedMessages boxes;
+        if (!dam) {
+            auto* rivers = click<TTaisyoksn>(menu->Command1(0), QStringLiteral("TTaisyoksn"));
+            ASSERT_NE(rivers, nullptr);
+            for (int i = 0; i < rivers->Lst_Kasen->count(); ++i)
+                if (rivers->Lst_Kasen->item(i)->text() == QStringLiteral("石狩川")) rivers->Lst_Kasen->setCurrentRow(i);
+            rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(1));
+            QTest::mouseClick(rivers->Command1[0], Qt::LeftButton);
+            EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+            shot(rivers, QStringLiteral("flow_river_03_rivers.png"));
+            closeWindow(rivers);
+        }
+        EXPECT_GE(number(QStringLiteral("SELECT Count(*) FROM T_調査対象河川流域 WHERE 業務コード = ?"), {Value(code)}), 1);
+
+        auto* sections = click<GyomuKukan>(menu->Command1(3), QStringLiteral("GyomuKukan"));
+        ASSERT_NE(sections, nullptr);
+        chooseCell(sections->vaSpread1, 1, 1, 0);
+        typeCell(sections->vaSpread1, 4, 1, dam ? QStringLiteral("湖心エリア") : QStringLiteral("中流区間"));
+        QTest::mouseClick(sections->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(sections, dam ? QStringLiteral("flow_dam_03_areas.png") : QStringLiteral("flow_river_04_sections.png"));
+        closeWindow(sections);
+
+        auto* staff = click<All_K_Chosa>(menu->Command1(1), QStringLiteral("All_K_Chosa"));
+        ASSERT_NE(staff, nullptr);
+        typeCell(staff->SS_Chosa, 1, 1, QStringLiteral("山田太郎"));
+        typeCell(staff->SS_Chosa, 2, 1, QStringLiteral("北海道調査"));
+        QTest::mouseClick(staff->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        closeWindow(staff);
+        closeWindow(menu);
+    }
+
+    // Adds district `no` in the district form through the number dialog.
+    void addDistrict(Gyo_G_Tiku* f, int no)
+    {
+        WhenModal<All_AddData>([no](All_AddData* d) {
+            d->imNumber1[0]->SetValue(Value(no));
+            QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+        });
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(SurveyContext.調査地区, no);
+    }
+    void fillDistrict(Gyo_G_Tiku* f, bool lake, const QString& number, const QString& name)
+    {
+        if (f->Cmb_Judan_Kubun->isEnabled() && f->Cmb_Judan_Kubun->count() > 0) {
+            f->Cmb_Judan_Kubun->setCurrentIndex(0);
+            Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+        }
+        if (f->Check1->isVisible() && f->Check1->isChecked() != lake) f->Check1->click();
+        typeBox(f->Text3, number);
+        typeBox(f->Text4, name);
+        if (!lake) {
+            f->imNumber1[0]->SetValue(Value(10.0));
+            f->imNumber1[1]->SetValue(Value(12.5));
+        }
+    }
+    // Periods of the river-type districts: one spring round.
+    void periods(FishStageMenu* genti)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"));
+        ASSERT_NE(f, nullptr);
+        f->SS_List->SetActiveCell(1, 1);
+        f->Cmb_Kisetu->setCurrentIndex(f->Cmb_Kisetu->findText(QStringLiteral("春季")));
+        typeBox(f->Txt_Jiki, QStringLiteral("2026年5月"));
+        ASSERT_TRUE(f->SaveClicked()) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        closeWindow(f);
+    }
+    // Saves the season of every listed river-type round.
+    void rounds(FishStageMenu* genti)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_G_Kai>(genti->Command1(1), QStringLiteral("Gyo_G_Kai"));
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->SS_Kai->MaxRows(), 1);
+        f->SS_Kai->SetActiveCell(3, 1);
+        const int i = f->Combo3->findText(QStringLiteral("春季"));
+        ASSERT_GE(i, 0);
+        f->Combo3->setCurrentIndex(i);
+        Q_EMIT f->Combo3->activated(i);
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, AppConfig.Systemflag ? QStringLiteral("flow_dam_06_rounds.png") : QStringLiteral("flow_river_06_rounds.png"));
+        closeWindow(f);
+    }
+
+    QPointer<MainWindow> main;
+    int32_t code = 0;
+};
+
+TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
+{
+    code = createProject(false);
+    ASSERT_GT(code, 0);
+    All_Main* m = dataMenu();
+    ASSERT_NE(m, nullptr);
+    shot(m, QStringLiteral("flow_river_03_datamenu.png"));
+    plan(m, false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(m->Command1[2]->isEnabled());
+
+    FishStageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti"));
+    ASSERT_NE(genti, nullptr);
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_G_Tiku>(genti->Command1(0), QStringLiteral("Gyo_G_Tiku"));
+        ASSERT_NE(f, nullptr);
+        addDistrict(f, 1);
+        fillDistrict(f, false, QStringLiteral("St.1"), QStringLiteral("石狩大橋"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, QStringLiteral("flow_river_05_district.png"));
+        closeWindow(f);
+    }
+    periods(genti);
+    rounds(genti);
+
+    // Stored: the district and its round, each table stamped for the project.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("1|0|St.1|石狩大橋")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("1|1|1")});
+    for (const char* t : {"T_調査対象河川流域", "T_区間設定", "T_調査担当者", "T_魚類調査地区", "T_魚類時期設定", "T_魚類調査回"})
+        EXPECT_TRUE(HasTableStamp(QString::fromUtf8(t), code)) << t;
+}
+
+}  // namespace
