@@ -111,14 +111,20 @@ protected:
         }
         EXPECT_GE(number(QStringLiteral("SELECT Count(*) FROM T_調査対象河川流域 WHERE 業務コード = ?"), {Value(code)}), 1);
 
-        auto* sections = click<GyomuKukan>(menu->Command1(3), QStringLiteral("GyomuKukan"));
-        ASSERT_NE(sections, nullptr);
-        chooseCell(sections->vaSpread1, 1, 1, 0);
-        typeCell(sections->vaSpread1, 4, 1, dam ? QStringLiteral("湖心エリア") : QStringLiteral("中流区間"));
-        QTest::mouseClick(sections->Command1[0], Qt::LeftButton);
-        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-        shot(sections, dam ? QStringLiteral("flow_dam_03_areas.png") : QStringLiteral("flow_river_04_sections.png"));
-        closeWindow(sections);
+        // Sections are a river-edition step: the dam edition hides the button
+        // and its districts take their areas from the master.
+        if (!dam) {
+            auto* sections = click<GyomuKukan>(menu->Command1(3), QStringLiteral("GyomuKukan"));
+            ASSERT_NE(sections, nullptr);
+            chooseCell(sections->vaSpread1, 1, 1, 0);
+            typeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
+            QTest::mouseClick(sections->Command1[0], Qt::LeftButton);
+            EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+            shot(sections, QStringLiteral("flow_river_04_sections.png"));
+            closeWindow(sections);
+        } else {
+            EXPECT_FALSE(menu->Command1(3)->isVisible());
+        }
 
         auto* staff = click<All_K_Chosa>(menu->Command1(1), QStringLiteral("All_K_Chosa"));
         ASSERT_NE(staff, nullptr);
@@ -184,6 +190,53 @@ protected:
         closeWindow(f);
     }
 
+    // The lake periods of the dam edition: one autumn round.
+    void lakePeriods(FishStageMenu* genti)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam"));
+        ASSERT_NE(f, nullptr);
+        f->SS_List->SetActiveCell(1, 1);
+        const int i = f->Cmb_Kisetu->findText(QStringLiteral("秋季"));
+        ASSERT_GE(i, 0);
+        f->Cmb_Kisetu->setCurrentIndex(i);
+        Q_EMIT f->Cmb_Kisetu->activated(i);
+        typeBox(f->Txt_Jiki, QStringLiteral("2026年10月"));
+        typeBox(f->Txt_Konkyo, QStringLiteral("秋の定期調査"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        closeWindow(f);
+    }
+    // The lake round: dates, weather, one staff row, a two-depth profile.
+    void lakeRound(FishStageMenu* genti)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_G_Kai_Dam>(genti->Command1(15), QStringLiteral("Gyo_G_Kai_Dam"));
+        ASSERT_NE(f, nullptr);
+        f->Combo3->setCurrentIndex(0);
+        Q_EMIT f->Combo3->activated(0);
+        typeBox(f->imDate1[0], QStringLiteral("2026/10/05"));
+        typeBox(f->imTime1[0], QStringLiteral("09:30"));
+        f->Combo1->setCurrentIndex(0);
+        Q_EMIT f->Combo1->activated(0);
+        f->Combo2->setCurrentIndex(0);
+        Q_EMIT f->Combo2->activated(0);
+        f->SS_Tanto->SetActiveCell(1, 1);
+        f->SS_Tanto->SetCol(1);
+        f->SS_Tanto->SetRow(1);
+        f->SS_Tanto->SetTypeComboBoxCurSel(0);
+        Q_EMIT f->SS_Tanto->ComboSelChange(1, 1);
+        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        typeCell(f->vaSpread1, 1, 1, QStringLiteral("0.5"));
+        typeCell(f->vaSpread1, 2, 1, QStringLiteral("16.5"));
+        typeCell(f->vaSpread1, 1, 2, QStringLiteral("10"));
+        typeCell(f->vaSpread1, 2, 2, QStringLiteral("8"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, QStringLiteral("flow_dam_07_lakeround.png"));
+        closeWindow(f);
+    }
+
     QPointer<MainWindow> main;
     int32_t code = 0;
 };
@@ -222,6 +275,56 @@ TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
               QStringList{QStringLiteral("1|1|1")});
     for (const char* t : {"T_調査対象河川流域", "T_区間設定", "T_調査担当者", "T_魚類調査地区", "T_魚類時期設定", "T_魚類調査回"})
         EXPECT_TRUE(HasTableStamp(QString::fromUtf8(t), code)) << t;
+}
+
+TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
+{
+    code = createProject(true);
+    ASSERT_GT(code, 0);
+    All_Main* m = dataMenu();
+    ASSERT_NE(m, nullptr);
+    plan(m, true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    FishStageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti2"));
+    ASSERT_NE(genti, nullptr);
+    shot(genti, QStringLiteral("flow_dam_04_fieldmenu.png"));
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_G_Tiku>(genti->Command1(0), QStringLiteral("Gyo_G_Tiku"));
+        ASSERT_NE(f, nullptr);
+        // District 1: a river-type district on an inflowing river.
+        addDistrict(f, 1);
+        f->Combo5->setCurrentIndex(0);
+        Q_EMIT f->Combo5->activated(0);
+        fillDistrict(f, false, QStringLiteral("St.1"), QStringLiteral("流入河川上流"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        // District 2: the lake.
+        addDistrict(f, 2);
+        f->Combo5->setCurrentIndex(1);
+        Q_EMIT f->Combo5->activated(1);
+        fillDistrict(f, true, QStringLiteral("St.2"), QStringLiteral("湖心"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, QStringLiteral("flow_dam_05_districts.png"));
+        closeWindow(f);
+    }
+    periods(genti);
+    lakePeriods(genti);
+    rounds(genti);
+    lakeRound(genti);
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(code)}),
+              (QStringList{QStringLiteral("1|0|St.1|流入河川上流"), QStringLiteral("2|1|St.2|湖心")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("1|1|1")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 調査年月日1 FROM T_魚類調査回_ダム湖 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("2|1|4|2026/10/05")});
+    // The lake round made the lake's spot 1 with its map key.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー FROM T_魚類調査箇所_ダム湖 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("2|1|1|DGN0001")});
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査回状況 WHERE 業務コード = ?"), {Value(code)}), 2);
 }
 
 }  // namespace
