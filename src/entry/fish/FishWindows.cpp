@@ -7,6 +7,7 @@
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
+#include "entry/fish/FishSpotForm.h"
 #include "entry/fish/FishStockingSheet.h"
 #include "entry/fish/FishSummaryMap.h"
 
@@ -25,6 +26,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai_Dam"), [] { return new Gyo_G_Kai_Dam; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kasyo"), [] { return new Gyo_G_Kasyo; });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });

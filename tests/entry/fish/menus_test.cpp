@@ -192,10 +192,25 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         kai->close();
         EXPECT_EQ(quiet.count(), 0);
     }
+    // The spot step opens the spot form under the stack.
     ASSERT_TRUE(m->Command1(2)->isEnabled());
-    m->Command1(2)->click();
-    auto* pending = qobject_cast<FishPendingWindow*>(FindOpenForm(QStringLiteral("Gyo_G_Kasyo")));
-    ASSERT_NE(pending, nullptr);
+    {
+        ScriptedMessages quiet;
+        m->Command1(2)->click();
+        QWidget* kasyo = FindOpenForm(QStringLiteral("Gyo_G_Kasyo"));
+        ASSERT_NE(kasyo, nullptr);
+        EXPECT_EQ(qobject_cast<FishPendingWindow*>(kasyo), nullptr);
+        EXPECT_EQ(kasyo->windowTitle(), QStringLiteral("魚類調査対象環境区分データ入力"));
+        EXPECT_FALSE(m->isEnabled());
+        EXPECT_EQ(FormStackDepth(), 2);
+        kasyo->close();
+        EXPECT_TRUE(m->isEnabled());
+        EXPECT_EQ(FormStackDepth(), 1);
+        EXPECT_EQ(quiet.count(), 0);
+    }
+    // A window not built yet says so and keeps the stack like any other.
+    auto* pending = new FishPendingWindow(QStringLiteral("Gyo_G_Kekka"), QStringLiteral("調査結果入力"));
+    pending->ShowFrom(m);
     EXPECT_TRUE(pending->Message().contains(QStringLiteral("まだ利用できません")));
     EXPECT_FALSE(m->isEnabled());
     EXPECT_EQ(FormStackDepth(), 2);
