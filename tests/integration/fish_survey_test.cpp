@@ -11,6 +11,7 @@
 #include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
+#include "entry/fish/FishSpotForm.h"
 #include "foundation/ChangeTracking.h"
 #include "platform/ui/FieldEdits.h"
 #include "projects/AddData.h"
@@ -237,6 +238,33 @@ protected:
         closeWindow(f);
     }
 
+    // One spot of the river-type round, with its habitat, bed and date,
+    // added through the number dialog.
+    void spots(FishStageMenu* genti)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_G_Kasyo>(genti->Command1(2), QStringLiteral("Gyo_G_Kasyo"));
+        ASSERT_NE(f, nullptr);
+        WhenModal<All_AddData>([](All_AddData* d) {
+            d->Combo1[2]->setCurrentIndex(0);
+            d->Combo2->setCurrentIndex(0);
+            d->imNumber1[2]->SetValue(Value(1));
+            QTest::mouseClick(d->Command1[0], Qt::LeftButton);
+        });
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        ASSERT_EQ(f->SS_Kasyo->MaxRows(), 1);
+        f->Combo7->setCurrentIndex(0);
+        Q_EMIT f->Combo7->activated(0);
+        f->Combo6->setCurrentIndex(1);
+        Q_EMIT f->Combo6->activated(1);
+        typeBox(f->imDate1[0], QStringLiteral("2026/05/20"));
+        typeBox(f->ImNumber5, QStringLiteral("35"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, AppConfig.Systemflag ? QStringLiteral("flow_dam_08_spot.png") : QStringLiteral("flow_river_07_spot.png"));
+        closeWindow(f);
+    }
+
     QPointer<MainWindow> main;
     int32_t code = 0;
 };
@@ -267,13 +295,16 @@ TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
     }
     periods(genti);
     rounds(genti);
+    spots(genti);
 
     // Stored: the district and its round, each table stamped for the project.
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(code)}),
               QStringList{QStringLiteral("1|0|St.1|石狩大橋")});
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(code)}),
               QStringList{QStringLiteral("1|1|1")});
-    for (const char* t : {"T_調査対象河川流域", "T_区間設定", "T_調査担当者", "T_魚類調査地区", "T_魚類時期設定", "T_魚類調査回"})
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー, 水深 FROM T_魚類調査箇所 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("1|1|1|RGN0001|35")});
+    for (const char* t : {"T_調査対象河川流域", "T_区間設定", "T_調査担当者", "T_魚類調査地区", "T_魚類時期設定", "T_魚類調査回", "T_魚類調査箇所"})
         EXPECT_TRUE(HasTableStamp(QString::fromUtf8(t), code)) << t;
 }
 
@@ -314,6 +345,7 @@ TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
     lakePeriods(genti);
     rounds(genti);
     lakeRound(genti);
+    spots(genti);
 
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(code)}),
               (QStringList{QStringLiteral("1|0|St.1|流入河川上流"), QStringLiteral("2|1|St.2|湖心")}));
@@ -324,6 +356,9 @@ TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
     // The lake round made the lake's spot 1 with its map key.
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー FROM T_魚類調査箇所_ダム湖 WHERE 業務コード = ?"), {Value(code)}),
               QStringList{QStringLiteral("2|1|1|DGN0001")});
+    // The river-type spot continues the dam edition's shared key sequence.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー FROM T_魚類調査箇所 WHERE 業務コード = ?"), {Value(code)}),
+              QStringList{QStringLiteral("1|1|1|DGN0002")});
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査回状況 WHERE 業務コード = ?"), {Value(code)}), 2);
 }
 

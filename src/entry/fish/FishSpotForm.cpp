@@ -1126,7 +1126,7 @@ void Gyo_G_Kasyo::showHeader(int row)
         if (d.調査地区 != district) continue;
         if (!isDamEdition())
             for (size_t i = 1; i < RiverList.size(); ++i)
-                if (RiverList[i].河川コード == QString::number(d.河川コード)) {
+                if (RiverList[i].河川Index == d.河川コード) {
                     Label2[2]->setText(RiverList[i].河川名);
                     break;
                 }
