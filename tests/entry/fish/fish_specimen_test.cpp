@@ -415,6 +415,18 @@ TEST_F(SpecimenTest, FailedSaveKeepsTheTableAndTheEdits)
     EXPECT_EQ(f->SS1->GetText(H::ColRemarks, 1), QStringLiteral("変更"));
     click(f->Command1[0]);
     EXPECT_EQ(stored(QStringLiteral("種名, 備考")), QStringList{QStringLiteral("アユ|変更")});
+
+    // A register table that cannot be opened is a failed save too.
+    put(f, H::ColRemarks, 1, QStringLiteral("再変更"));
+    exec(QStringLiteral("ALTER TABLE T_魚類標本管理表 RENAME TO T_魚類標本管理表_退避"));
+    boxes.clear();
+    boxes.answer(vbNo);
+    click(f->Command1[0]);
+    exec(QStringLiteral("ALTER TABLE T_魚類標本管理表_退避 RENAME TO T_魚類標本管理表"));
+    EXPECT_GE(boxes.count(), 2);  // the retry question, then the failure
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->SS1->GetText(H::ColRemarks, 1), QStringLiteral("再変更"));
+    EXPECT_EQ(stored(QStringLiteral("種名, 備考")), QStringList{QStringLiteral("アユ|変更")});
 }
 
 TEST_F(SpecimenTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
