@@ -100,9 +100,15 @@ CREATE TABLE "T_アドバイザー情報" (
 );
 CREATE INDEX "IX_アドバイザー情報_業務コード" ON "T_アドバイザー情報" ("業務コード");
 
--- Fishing methods and gear planned for a fish project, in list order.
+-- Fishing methods and gear planned for a fish project, in list order;
+-- 整列番号 (1, 2, ... within the project) identifies a row.
 CREATE TABLE "T_魚類方法" (
     "業務コード" INTEGER NOT NULL,
+    "魚類調査方法コード" INTEGER,
+    "規格" TEXT(255),
+    "特記事項" TEXT(255),
+    "地区番号" TEXT(255),
+    "調査回" TEXT(255),
     "整列番号" INTEGER
 );
 CREATE INDEX "IX_魚類方法_業務コード" ON "T_魚類方法" ("業務コード");
@@ -406,14 +412,36 @@ CREATE TABLE "T_魚類調査結果" (
 );
 CREATE INDEX "IX_魚類調査結果_調査設定ID" ON "T_魚類調査結果" ("調査設定ID");
 
--- Fish specimen register of a project in list order.
+-- Fish specimen register of a project in list order; 標本ID identifies a
+-- stored row, so a row delete removes that row alone.
 CREATE TABLE "T_魚類標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
+    "保管番号" TEXT(255),
+    "標本番号" TEXT(255),
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "河川コード" INTEGER
+    "地区番号" TEXT(255),
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "採集地の地名" TEXT(255),
+    "緯度" TEXT(255),
+    "経度" TEXT(255),
+    "採集年月日1" DATETIME,
+    "採集年月日2" DATETIME,
+    "個体数" INTEGER,
+    "雌" INTEGER,
+    "雄" INTEGER,
+    "採集者氏名" TEXT(255),
+    "採集者所属" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "同定年月日1" DATETIME,
+    "同定年月日2" DATETIME,
+    "備考" TEXT(255),
+    "標本の形式" TEXT(255)
 );
 CREATE INDEX "IX_魚類標本管理表_業務コード" ON "T_魚類標本管理表" ("業務コード");
 

@@ -1,6 +1,7 @@
 #include "entry/fish/FishCooperativeSheet.h"
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishFisheryYearSheet.h"
+#include "entry/fish/FishGearSheet.h"
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishMenus.h"
@@ -8,6 +9,7 @@
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
 #include "entry/fish/FishSpotForm.h"
+#include "entry/fish/FishSpecimenSheet.h"
 #include "entry/fish/FishStockingSheet.h"
 #include "entry/fish/FishSummaryMap.h"
 
@@ -34,6 +36,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_JituSeiri"), [] { return new Gyo_JituSeiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_JituNen"), [] { return new Gyo_JituNen; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Hyo_Kanri"), [] { return new Gyo_Hyo_Kanri; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Gyogu"), [] { return new Gyo_Gyogu; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
