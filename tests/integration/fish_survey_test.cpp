@@ -8,6 +8,7 @@
 #include "FishSurveyDriver.h"
 
 #include "entry/fish/FishDistrictForm.h"
+#include "entry/fish/FishGearSheet.h"
 #include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
@@ -134,6 +135,19 @@ protected:
         QTest::mouseClick(staff->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         closeWindow(staff);
+
+        // The planned methods and gear: a cast net over the districts.
+        auto* gear = click<Gyo_Gyogu>(menu->Command1(4), QStringLiteral("Gyo_Gyogu"));
+        ASSERT_NE(gear, nullptr);
+        chooseCell(gear->vaSpread1, Gyo_Gyogu::ColMethod, 1, 0);
+        typeCell(gear->vaSpread1, Gyo_Gyogu::ColSpec, 1, QStringLiteral("12mm"));
+        typeCell(gear->vaSpread1, Gyo_Gyogu::ColDistricts, 1, QStringLiteral("St.1"));
+        QTest::mouseClick(gear->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(gear, dam ? QStringLiteral("flow_dam_03_gear.png") : QStringLiteral("flow_river_05_gear.png"));
+        closeWindow(gear);
+        EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 魚類調査方法コード, 規格, 地区番号 FROM T_魚類方法 WHERE 業務コード = ?"), {Value(code)}),
+                  QStringList{QStringLiteral("1|0|12mm|St.1")});
         closeWindow(menu);
     }
 
