@@ -554,6 +554,15 @@ int Gyo_Ryutei::lastDataRow(const SpreadGrid* grid, int lastCol) const
     return 0;
 }
 
+bool Gyo_Ryutei::rowHasData(const SpreadGrid* grid, int row) const
+{
+    const std::vector<int> cols = grid == SS_HyoKo ? std::vector<int>{HyoKoDistance, HyoKoElevation}
+                                                   : std::vector<int>{KousakuDistance, KousakuKind, KousakuName, KousakuBank};
+    for (int c : cols)
+        if (!grid->GetText(c, row).isEmpty()) return true;
+    return false;
+}
+
 void Gyo_Ryutei::updateRowDeleteButtons()
 {
     Command1[3]->setEnabled(lastDataRow(SS_HyoKo, HyoKoDataId) > 0);
@@ -781,24 +790,31 @@ bool Gyo_Ryutei::CheckRiverProfile()
 
     const int lastElevation = lastDataRow(SS_HyoKo, HyoKoDataId);
     const int lastStructure = lastDataRow(SS_Kousaku, KousakuBank);
-    for (int r = 1; r <= lastStructure; ++r)
-        if (!CheckGridTextLength(SS_Kousaku, KousakuKind, r, true)) return false;
+    // Rows whose cells were all emptied are no data rows: they are neither
+    // checked nor saved, and their stored rows stay until a row delete.
+    std::vector<int> eRows, sRows;
     for (int r = 1; r <= lastElevation; ++r)
+        if (rowHasData(SS_HyoKo, r)) eRows.push_back(r);
+    for (int r = 1; r <= lastStructure; ++r)
+        if (rowHasData(SS_Kousaku, r)) sRows.push_back(r);
+    for (int r : sRows)
+        if (!CheckGridTextLength(SS_Kousaku, KousakuKind, r, true)) return false;
+    for (int r : eRows)
         if (!CheckGridTextLength(SS_HyoKo, HyoKoDistance, r, true)) return false;
-    for (int r = 1; r <= lastStructure; ++r)
+    for (int r : sRows)
         if (!CheckGridTextLength(SS_Kousaku, KousakuDistance, r, true)) return false;
-    for (int r = 1; r <= lastStructure; ++r)
+    for (int r : sRows)
         if (!CheckGridTextLength(SS_Kousaku, KousakuName, r, false)) return false;
     if (!CheckDistanceRange(imnKyori1, true, imnKyori2, true, false, true)) return false;
 
-    for (int j = 2; j <= lastElevation; ++j)
-        for (int i = 1; i < j; ++i)
-            if (cellSingle(SS_HyoKo, HyoKoDistance, i) == cellSingle(SS_HyoKo, HyoKoDistance, j)) {
+    for (size_t jj = 1; jj < eRows.size(); ++jj)
+        for (size_t ii = 0; ii < jj; ++ii)
+            if (const int i = eRows[ii], j = eRows[jj]; cellSingle(SS_HyoKo, HyoKoDistance, i) == cellSingle(SS_HyoKo, HyoKoDistance, j)) {
                 ShowErrorMessage(QStringLiteral("距離が重複しています。"));
                 FocusGridCell(SS_HyoKo, HyoKoDistance, j);
                 return false;
             }
-    for (int r = 1; r <= lastElevation; ++r) {
+    for (int r : eRows) {
         const float d = cellSingle(SS_HyoKo, HyoKoDistance, r);
         if (d < from || d > to) {
             ShowErrorMessage(QStringLiteral("区間内の距離を入力して下さい。"));
@@ -806,15 +822,15 @@ bool Gyo_Ryutei::CheckRiverProfile()
             return false;
         }
     }
-    for (int j = 2; j <= lastStructure; ++j)
-        for (int i = 1; i < j; ++i)
-            if (cellSingle(SS_Kousaku, KousakuDistance, i) == cellSingle(SS_Kousaku, KousakuDistance, j) &&
-                SS_Kousaku->ComboCurSelAt(KousakuKind, i) == SS_Kousaku->ComboCurSelAt(KousakuKind, j)) {
+    for (size_t jj = 1; jj < sRows.size(); ++jj)
+        for (size_t ii = 0; ii < jj; ++ii)
+            if (const int i = sRows[ii], j = sRows[jj]; cellSingle(SS_Kousaku, KousakuDistance, i) == cellSingle(SS_Kousaku, KousakuDistance, j) &&
+                                                         SS_Kousaku->ComboCurSelAt(KousakuKind, i) == SS_Kousaku->ComboCurSelAt(KousakuKind, j)) {
                 ShowErrorMessage(QStringLiteral("距離・工作物が重複しています。"));
                 FocusGridCell(SS_Kousaku, KousakuKind, j);
                 return false;
             }
-    for (int r = 1; r <= lastStructure; ++r) {
+    for (int r : sRows) {
         const float d = cellSingle(SS_Kousaku, KousakuDistance, r);
         if (d < from || d > to) {
             ShowErrorMessage(QStringLiteral("区間内の距離を入力して下さい。"));
@@ -863,6 +879,7 @@ bool Gyo_Ryutei::ReadElevationGrid()
     std::set<int> taken;
     const int last = lastDataRow(SS_HyoKo, HyoKoDataId);
     for (int r = 1; r <= last; ++r) {
+        if (!rowHasData(SS_HyoKo, r)) continue;
         ElevationEntry e;
         e.河川コード = river_;
         e.距離 = cellSingle(SS_HyoKo, HyoKoDistance, r);
@@ -883,6 +900,7 @@ bool Gyo_Ryutei::ReadStructureGrid()
     const auto& kinds = MasterCacheLists.作図マスタ;
     const int last = lastDataRow(SS_Kousaku, KousakuBank);
     for (int r = 1; r <= last; ++r) {
+        if (!rowHasData(SS_Kousaku, r)) continue;
         StructureEntry s;
         s.河川コード = river_;
         s.距離 = cellSingle(SS_Kousaku, KousakuDistance, r);

@@ -157,7 +157,8 @@ private:
     void setStaticBankCell(int row);
     void updateRowDeleteButtons();
     void removeGridRow(SpreadGrid* grid, int row, int lastCol);
-    int lastDataRow(const SpreadGrid* grid, int lastCol) const;
+    int lastDataRow(const SpreadGrid* grid, int lastCol) const;  // counting the hidden DataID too
+    bool rowHasData(const SpreadGrid* grid, int row) const;      // a visible cell holds something
     int kindPositionOfCode(int code) const;
     int selectedFlag() const;
     QString kindList() const;

@@ -538,6 +538,22 @@ TEST_F(RiverProfileTest, RowDeletesRemoveTheLoadedRowAlone)
     EXPECT_FALSE(f->Command1[3]->isEnabled());
 }
 
+TEST_F(RiverProfileTest, AStoredRowWhoseCellsWereClearedStaysStoredUntilDeleted)
+{
+    storeHeader(kIshikari, 0, 10, Value(), Value(), 2, 1);
+    storeElevation(kIshikari, 1, 5);
+    storeElevation(kIshikari, 2, 6);
+    ScriptedMessages boxes;
+    R* f = openForm();
+    ASSERT_NE(f, nullptr);
+    replaceCell(f->SS_HyoKo, R::HyoKoDistance, 2, QString());
+    replaceCell(f->SS_HyoKo, R::HyoKoElevation, 2, QString());
+    replaceCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("5.5"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(elevations(kIshikari), (QStringList{QStringLiteral("1|5.5"), QStringLiteral("2|6")}));
+}
+
 TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
 {
     for (const QString& broken : kProfileTables) {
