@@ -1558,25 +1558,42 @@ CREATE TABLE "T_種名変更" (
 );
 CREATE INDEX "IX_種名変更_業務コード" ON "T_種名変更" ("業務コード");
 
--- River profile of a project: river stretches and junctions in list order.
+-- River profile of a project: per river its surveyed stretch (km) and how it
+-- joins another river of the project (0 flows into it, 1 branches off it,
+-- 2 main river without partner; the bank is the code written as text).
 CREATE TABLE "T_河川基本設定" (
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER,
-    "整列番号" INTEGER
+    "河川コード" INTEGER NOT NULL,
+    "距離1" SINGLE,
+    "距離2" SINGLE,
+    "合流先分派元左右岸" TEXT(10),
+    "合流先分派元河川コード" INTEGER,
+    "合流分派フラグ" SMALLINT,
+    "整列番号" INTEGER,
+    PRIMARY KEY ("業務コード", "河川コード")
 );
-CREATE INDEX "IX_河川基本設定_業務コード_河川コード" ON "T_河川基本設定" ("業務コード", "河川コード");
 
--- River bed elevations of a project by river and distance.
+-- Elevation points along a river of a project (distance in km, elevation in m),
+-- in the order they were entered.
 CREATE TABLE "T_河川標高" (
+    "標高ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "標高" SINGLE,
+    "距離" SINGLE
 );
 CREATE INDEX "IX_河川標高_業務コード_河川コード" ON "T_河川標高" ("業務コード", "河川コード");
 
--- River structures of a project by river and distance.
+-- Structures and inflowing rivers along a river of a project: distance (km),
+-- drawing kind (作図マスタ), name and the bank of a confluence point.
 CREATE TABLE "T_河川工作物" (
+    "工作物ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "作図コード" SMALLINT,
+    "名称" TEXT(100),
+    "距離" SINGLE,
+    "左右岸コード" SMALLINT
 );
 CREATE INDEX "IX_河川工作物_業務コード_河川コード" ON "T_河川工作物" ("業務コード", "河川コード");
 

@@ -7,6 +7,7 @@
 #include "entry/fish/FishMenus.h"
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
+#include "entry/fish/FishRiverProfile.h"
 #include "entry/fish/FishRoundForm.h"
 #include "entry/fish/FishSpotForm.h"
 #include "entry/fish/FishSpecimenSheet.h"
@@ -38,6 +39,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
     RegisterModelessWindow(QStringLiteral("Gyo_Hyo_Kanri"), [] { return new Gyo_Hyo_Kanri; });
     RegisterModelessWindow(QStringLiteral("Gyo_Gyogu"), [] { return new Gyo_Gyogu; });
+    RegisterModelessWindow(QStringLiteral("Gyo_Ryutei"), [] { return new Gyo_Ryutei; });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
