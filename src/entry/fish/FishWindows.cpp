@@ -6,6 +6,7 @@
 #include "entry/fish/FishMenus.h"
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
+#include "entry/fish/FishResultForm.h"
 #include "entry/fish/FishRoundForm.h"
 #include "entry/fish/FishStockingSheet.h"
 #include "entry/fish/FishSummaryMap.h"
@@ -32,6 +33,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_JituSeiri"), [] { return new Gyo_JituSeiri; });
     RegisterModelessWindow(QStringLiteral("Gyo_JituNen"), [] { return new Gyo_JituNen; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sanran"), [] { return new Gyo_Sanran; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::RiverDistricts); });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka_Dam"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::LakeDistricts); });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
