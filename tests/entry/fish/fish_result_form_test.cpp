@@ -406,6 +406,17 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
                                      QStringLiteral("9:ヨソモノ2:%1").arg(yosomono2)}));
     EXPECT_EQ(count(QStringLiteral("SELECT 種コード FROM T_魚類調査結果 WHERE 入力順1 = ?"), {Value(static_cast<int>(ayu))}), 19000123);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 種名 = 'カワムツ' AND 備考 = '稚魚'")), 1);
+    // Delete in the life-form column clears the choice; saved as Null.
+    EXPECT_EQ(f->vaSpread1->GetText(K::ColLife, 3), QStringLiteral("回遊魚"));
+    f->vaSpread1->SetActiveCell(K::ColLife, 3);
+    f->vaSpread1->activateWindow();
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(K::ColLife, 3), -1);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 入力順1 = ? AND 魚類生活型コード Is Null"), {Value(static_cast<int>(ayu))}), 1);
+    EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
 }
 
 TEST_F(FishResultTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
