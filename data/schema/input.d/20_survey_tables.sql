@@ -402,13 +402,29 @@ CREATE TABLE "T_魚類調査方法" (
 CREATE INDEX "IX_魚類調査方法_調査設定ID" ON "T_魚類調査方法" ("調査設定ID");
 
 -- Fish species records of a survey setting and method (river-type districts).
+-- 入力順1 is the row's own number, drawn by the database when the row is added
+-- and never given again; 入力順2 is the row's place in the entry grid;
+-- 重要種No and 外来種No are numbered by the aggregation.
 CREATE TABLE "T_魚類調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "方法ID" INTEGER,
+    "種名" TEXT(255),
+    "魚類生活型コード" SMALLINT,
+    "個体数" INTEGER,
+    "最大長" DOUBLE,
+    "最小長" DOUBLE,
+    "写真" YESNO NOT NULL DEFAULT 0,
+    "標本" YESNO NOT NULL DEFAULT 0,
+    "目視観察" YESNO NOT NULL DEFAULT 0,
+    "入力順2" SMALLINT,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255),
-    "入力順1" INTEGER
+    "備考" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順3" INTEGER DEFAULT 0,
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_魚類調査結果_調査設定ID" ON "T_魚類調査結果" ("調査設定ID");
 
@@ -485,14 +501,28 @@ CREATE TABLE "T_魚類調査方法_ダム湖" (
 );
 CREATE INDEX "IX_魚類調査方法_ダム湖_調査設定ID" ON "T_魚類調査方法_ダム湖" ("調査設定ID");
 
--- Fish species records of a survey setting and method of a lake round.
+-- Fish species records of a survey setting and method of a lake round; the
+-- same columns and numbering as T_魚類調査結果.
 CREATE TABLE "T_魚類調査結果_ダム湖" (
     "調査設定ID" INTEGER NOT NULL,
     "方法ID" INTEGER,
+    "種名" TEXT(255),
+    "魚類生活型コード" SMALLINT,
+    "個体数" INTEGER,
+    "最大長" DOUBLE,
+    "最小長" DOUBLE,
+    "写真" YESNO NOT NULL DEFAULT 0,
+    "標本" YESNO NOT NULL DEFAULT 0,
+    "目視観察" YESNO NOT NULL DEFAULT 0,
+    "入力順2" SMALLINT,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255),
-    "入力順1" INTEGER
+    "備考" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順3" INTEGER DEFAULT 0,
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_魚類調査結果_ダム湖_調査設定ID" ON "T_魚類調査結果_ダム湖" ("調査設定ID");
 

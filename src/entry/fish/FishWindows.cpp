@@ -8,6 +8,7 @@
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRiverProfile.h"
+#include "entry/fish/FishResultForm.h"
 #include "entry/fish/FishRoundForm.h"
 #include "entry/fish/FishSpotForm.h"
 #include "entry/fish/FishSpecimenSheet.h"
@@ -40,6 +41,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_Hyo_Kanri"), [] { return new Gyo_Hyo_Kanri; });
     RegisterModelessWindow(QStringLiteral("Gyo_Gyogu"), [] { return new Gyo_Gyogu; });
     RegisterModelessWindow(QStringLiteral("Gyo_Ryutei"), [] { return new Gyo_Ryutei; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::RiverDistricts); });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka_Dam"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::LakeDistricts); });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
