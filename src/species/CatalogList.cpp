@@ -12,6 +12,7 @@
 #include "species/CatalogRanks.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>

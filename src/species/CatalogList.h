@@ -11,7 +11,6 @@
 // and closing the window stops the loading and drops the query.
 
 #include "foundation/FormStack.h"
-#include "platform/db/Database.h"
 
 #include <QString>
 #include <array>
