@@ -1,6 +1,7 @@
 #include "species/CatalogWindows.h"
 
 #include "foundation/WindowRegistry.h"
+#include "species/CatalogList.h"
 #include "species/MikeisaiGunraku.h"
 #include "species/MikeisaiSynonym.h"
 #include "species/MikeisaiTaxon.h"
@@ -13,6 +14,7 @@ void RegisterCatalogWindows()
     RegisterModelessWindow(QStringLiteral("Add_Imyou"), [] { return new Add_Imyou; });
     RegisterModelessWindow(QStringLiteral("Mas_IMyou"), [] { return new Mas_IMyou; });
     RegisterModelessWindow(QStringLiteral("Mokuroku"), [] { return new Mokuroku; });
+    RegisterModelessWindow(QStringLiteral("Mas_Moku"), [] { return new Mas_Moku; });
 }
 
 }  // namespace fendle
