@@ -330,6 +330,7 @@ void Toku_Ichiran::ReloadAll()
 {
     loaded_ = false;
     Quiet quiet(this);
+    dam_ = AppConfig.Systemflag == 1;
     Command1[0]->setEnabled(false);
     Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
     Label2[1]->setText(CurrentGyomu.業務名);
@@ -1004,15 +1005,18 @@ bool Toku_Ichiran::validate(int syuRow)
         SS_SyuName->setFocus();
         return false;
     }
-    // the rows tested: the data rows, or every row when there is none (so a
-    // species always has at least one complete river row)
+    // the rows tested: the data rows, or every row when there is none
     std::vector<int> rows;
     for (int r = 1; r <= SS_Kasen->MaxRows(); ++r)
         if (KasenRowHasData(r)) rows.push_back(r);
-    if (rows.empty())
+    const bool noRow = rows.empty();
+    if (noRow)
         for (int r = 1; r <= SS_Kasen->MaxRows(); ++r) rows.push_back(r);
-    // 4. every river row names its designations
+    // 4. every river row names its designations; in the dam edition, where no
+    // river is required, a species without any row is refused here, as a
+    // save would write nothing for it
     for (int r : rows) {
+        if (noRow && !dam_) break;
         if (!SS_Kasen->GetText(KKubun, r).isEmpty()) continue;
         MsgBox(QStringLiteral("区分を選択してください"), vbCritical, kTitle);
         SS_Kasen->SetActiveCell(firstVisibleKasenCol(), r);

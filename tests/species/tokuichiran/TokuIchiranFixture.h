@@ -10,6 +10,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/GeoLists.h"
 #include "foundation/InputAssist.h"
+#include "platform/assist/SpeciesPicker.h"
 #include "platform/text/Vb.h"
 #include "species/TokuIchiran.h"
 #include "species/TokuKSentaku.h"

@@ -34,8 +34,16 @@ TEST_F(ChecksTest, EachRefusalHasItsMessage)
              t->choose(w->SS_Kasen, W::KRiver, 1, 0);
          },
          QStringLiteral("区分を選択してください"), fendle},
-        {"species without river row",
+        {"species without river row (river edition: the river is required)",
          [](ChecksTest* t, W* w) {
+             t->goSpecies(w, 2);
+             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+         },
+         QStringLiteral("データを入力して下さい。"), errorTitle},
+        {"species without river row (dam edition)",
+         [](ChecksTest* t, W* w) {
+             AppConfig.Systemflag = 1;
+             w->ReloadAll();
              t->goSpecies(w, 2);
              t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
          },
@@ -85,6 +93,7 @@ TEST_F(ChecksTest, EachRefusalHasItsMessage)
         boxes.answer(vbYes);
         w->close();
         QApplication::processEvents();
+        AppConfig.Systemflag = 0;
     }
 }
 

@@ -331,4 +331,27 @@ TEST_F(EntryTest, LeavingAChangedSpeciesAsksAndClosingAsks)
     EXPECT_FALSE(guard && guard->isVisible());
 }
 
+TEST_F(EntryTest, CtrlEAndDoubleClickTakeThePickedName)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(CreateInputAssist(1));
+    W* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    InputAssist->Pick(QStringLiteral("カワヤツメ"));
+    w->SS_SyuName->SetActiveCell(W::SyuName, 1);
+    w->SS_SyuName->setFocus();
+    QTest::keyClick(w->SS_SyuName, Qt::Key_E, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w->SS_SyuName->GetText(W::SyuName, 1), QStringLiteral("カワヤツメ"));
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    EXPECT_EQ(w->SS_SyuName->MaxRows(), 2);
+    // a double click takes it only while the assistant is switched on
+    InputAssist->Pick(QStringLiteral("ウナギ"));
+    Q_EMIT w->SS_SyuName->DblClick(W::SyuName, 2);
+    EXPECT_EQ(w->SS_SyuName->GetText(W::SyuName, 2), QString());
+    AppConfig.InpAssist = 1;
+    Q_EMIT w->SS_SyuName->DblClick(W::SyuName, 2);
+    EXPECT_EQ(w->SS_SyuName->GetText(W::SyuName, 2), QStringLiteral("ウナギ"));
+}
+
 }  // namespace fendle::test
