@@ -1113,9 +1113,15 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
         std::set<qint64> used;
         for (const Entry& e : entries) {
             qint64 id = -1;
-            if (e.order > 0 && !storedKey.isEmpty())
-                for (const Ref& ref : refs)
-                    if (ref.order == e.order && ref.key == storedKey && !used.count(ref.rowid)) id = ref.rowid;
+            if (!storedKey.isEmpty()) {
+                // by list number; a row stored without one (not written by this system)
+                // is taken by the grid rows without a number, in list order
+                for (const Ref& ref : refs) {
+                    if (ref.key != storedKey || used.count(ref.rowid) || ref.order != e.order) continue;
+                    id = ref.rowid;
+                    break;
+                }
+            }
             if (id >= 0) {
                 if (!rs->MoveToRowId(id)) throw VbError(3021, QStringLiteral("重要種一覧表の行が見つかりません。"));
                 rs->Edit();

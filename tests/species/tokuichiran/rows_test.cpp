@@ -161,4 +161,19 @@ TEST_F(RowsTest, AFailedSaveKeepsTheEditsAndSaveEnabled)
     EXPECT_FALSE(w->Command1[0]->isEnabled());
 }
 
+TEST_F(RowsTest, RowsStoredWithoutANumberAreEditedNotDoubled)
+{
+    for (int district : {7, 8})
+        exec(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 種名, 河川コード, 特定種区分, 調査地区) VALUES (?, 'アカザ', 810101, '60001', ?)"),
+             {Value(kImportantProject), Value(district)});
+    ScriptedMessages boxes;
+    W* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->KasenDataRows(), 2);
+    typeCell(w->SS_Kasen, W::KHabitat, 2, QStringLiteral("淵"));
+    click(w->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), QStringList({QStringLiteral("1|アカザ|810101|7|NULL"), QStringLiteral("2|アカザ|810101|8|淵")}));
+}
+
 }  // namespace fendle::test
