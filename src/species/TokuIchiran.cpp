@@ -167,7 +167,7 @@ void Toku_Ichiran::build()
             SS_SyuName->SetColHidden(true);
         }
     }
-    SS_SyuName->SetColWidth(SyuName, 22);
+    SS_SyuName->SetColWidth(SyuName, 28);
     f2->addWidget(SS_SyuName, 1);
     left->addWidget(Frame2, 3);
 
