@@ -3,6 +3,7 @@
 #include "foundation/WindowRegistry.h"
 #include "species/AddKubun.h"
 #include "species/MasGairai.h"
+#include "species/TokuIchiran.h"
 #include "species/TokuKSentaku.h"
 
 namespace fendle {
@@ -11,6 +12,7 @@ void RegisterImportantSpeciesWindows()
 {
     RegisterModelessWindow(QStringLiteral("Add_Kubun"), []() -> FormStackWindow* { return new Add_Kubun(); });
     RegisterModelessWindow(QStringLiteral("Mas_Gairai"), []() -> FormStackWindow* { return new Mas_Gairai(); });
+    RegisterModelessWindow(QStringLiteral("Toku_Ichiran"), []() -> FormStackWindow* { return new Toku_Ichiran(); });
     RegisterModalWindow(QStringLiteral("Toku_K_Sentaku"), [](QWidget* owner) { RunTokuKSentaku(owner); });
 }
 
