@@ -832,7 +832,7 @@ void Gyo_G_Kekka::showUnitHeader(int unitRow)
     for (const KekkaDistrict& d : districts_) {
         if (d.調査地区 != district) continue;
         for (size_t i = 1; i < RiverList.size(); ++i)
-            if (RiverList[i].河川コード == QString::number(d.河川コード)) {
+            if (RiverList[i].河川Index == d.河川コード) {
                 Label1_3->setText(QStringLiteral("河川名"));
                 Label2[2]->setText(RiverList[i].河川名);
                 break;
