@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         FishFixture::SetUp();
-        RiverList = {RiverEntry{}, RiverEntry{1, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("100"), {}}};
+        RiverList = {RiverEntry{}, RiverEntry{100, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("001"), {}}};
         // The method tables as the method forms write them.
         for (const QString& t : {QStringLiteral("T_魚類調査方法"), QStringLiteral("T_魚類調査方法_ダム湖")})
             for (const QString& c : {QStringLiteral("魚類調査方法コード SMALLINT"), QStringLiteral("規格_数1 TEXT(255)")}) {
