@@ -1,6 +1,8 @@
 // Add_Tokutei: species added to the list of a region designation.
 
 #include "AddSpeciesFixture.h"
+#include "foundation/MasterMenus.h"
+#include "foundation/UpdateNotices.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -391,6 +393,36 @@ TEST_F(TokuteiTest, TablesThatCannotBeReadOrWrittenLoseNothing)
     EXPECT_EQ(boxes.last().text, QStringLiteral("特定種生物名マスタ＆特定種_未掲載のオープンに失敗しました。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("DBRecLoad_KB"));
     exec(QStringLiteral("ALTER TABLE 特定種_未掲載_退避 RENAME TO 特定種_未掲載"));
+}
+
+TEST_F(TokuteiTest, CatalogMenuOpensBothWindowsByName)
+{
+    struct Case {
+        int button;
+        QString form;
+    };
+    for (const Case& c : {Case{3, QStringLiteral("Add_Tokutei")}, Case{7, QStringLiteral("Add_Gairai")}}) {
+        SCOPED_TRACE(c.form.toStdString());
+        auto* catalog = new Add_Main();
+        catalog->setAttribute(Qt::WA_DeleteOnClose);
+        catalog->ShowFrom(menu.get());
+        QApplication::processEvents();
+        ScriptedMessages boxes;
+        press(catalog->Command1.at(c.button));
+        EXPECT_EQ(boxes.count(), 0) << "no notice that the window is missing";
+        auto* w = qobject_cast<Form*>(FindOpenForm(c.form));
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(catalog->isEnabled());
+        // Enter outside cell editing goes to the next row.
+        w->SS_Syu->SetActiveCell(1, 1);
+        w->SS_Syu->activateWindow();
+        w->SS_Syu->setFocus();
+        QTest::keyClick(w->SS_Syu, Qt::Key_Return);
+        EXPECT_EQ(w->SS_Syu->ActiveRow(), 2);
+        press(w->Command1[0]);
+        EXPECT_TRUE(catalog->isEnabled());
+        press(catalog->Command1.at(0));
+    }
 }
 
 }  // namespace fendle::test
