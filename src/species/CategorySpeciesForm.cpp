@@ -267,7 +267,8 @@ void CategorySpeciesForm::KubunLeaveCell(int row, int newRow, bool& cancel)
             cancel = true;
             return;
         }
-        if (answer == vbYes && (!SaveSpecies() || !allResolved_)) {
+        // The cursor already shows the new row: the save is for the category being left.
+        if (answer == vbYes && (!SaveCategory(row) || !allResolved_)) {
             cancel = true;
             return;
         }
@@ -491,6 +492,19 @@ void CategorySpeciesForm::CommentEdited()
     if (row >= 1 && row <= SS_Syu->MaxRows()) SS_Syu->SetText(ColState, row, QString::number(StateChanged));
 }
 
+void CategorySpeciesForm::PutCursor(int row)
+{
+    // A move made by the window itself takes no picked name.
+    const bool wasLoading = loading_;
+    loading_ = true;
+    SS_Syu->SetActiveCell(ColName, row);
+    loading_ = wasLoading;
+    ClearComment();
+    ShowComment(row);
+    UpdateRowState(row);
+    SS_Syu->setFocus();
+}
+
 bool CategorySpeciesForm::AnyPendingRow() const
 {
     for (int r = 1; r <= SS_Syu->DataRowCnt(); ++r)
@@ -511,8 +525,7 @@ bool CategorySpeciesForm::CheckDuplicateNames()
             if (SS_Syu->GetText(ColName, b) != text) continue;
             MsgBox(params_.duplicateLead + text + QStringLiteral(" 」が重複しています。"), vbCritical,
                    params_.duplicateTitle);
-            SS_Syu->SetActiveCell(ColName, last);
-            SS_Syu->setFocus();
+            PutCursor(last);
             return false;
         }
     }
@@ -618,8 +631,7 @@ bool CategorySpeciesForm::CheckOfficialCodes(const std::vector<Entry>& list)
             if (o.state != StateOfficial || o.code != e.code) continue;
             MsgBox(params_.duplicateLead + e.text + QStringLiteral(" 」が重複しています。"), vbCritical,
                    params_.duplicateTitle);
-            SS_Syu->SetActiveCell(ColName, SS_Syu->DataRowCnt() > 0 ? SS_Syu->DataRowCnt() : 1);
-            SS_Syu->setFocus();
+            PutCursor(SS_Syu->DataRowCnt() > 0 ? SS_Syu->DataRowCnt() : 1);
             return false;
         }
     }
@@ -707,7 +719,11 @@ bool CategorySpeciesForm::WriteSpecies(int kubunRow, std::vector<Entry>& list)
 
 bool CategorySpeciesForm::SaveSpecies()
 {
-    const int kubunRow = SS_Kubun->ActiveRow();
+    return SaveCategory(SS_Kubun->ActiveRow());
+}
+
+bool CategorySpeciesForm::SaveCategory(int kubunRow)
+{
     if (kubunRow < 1 || kubunRow > SS_Kubun->MaxRows()) return false;
     StoreComment(SS_Syu->ActiveRow());
     if (!CheckDuplicateNames()) return false;

@@ -158,6 +158,8 @@ private:
     int StateOf(int row) const;
     void EnsureTrailingRow();
     bool AnyPendingRow() const;
+    void PutCursor(int row);
+    bool SaveCategory(int kubunRow);
 
     CategorySpeciesParams params_;
     QVBoxLayout* categoryColumn_ = nullptr;

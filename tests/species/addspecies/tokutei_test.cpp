@@ -232,7 +232,11 @@ TEST_F(TokuteiTest, LeavingAChangedDesignationAsksYesNoCancel)
         ASSERT_GE(boxes.count(), 1);
         EXPECT_EQ(boxes.calls().first().buttons(), vbYesNoCancel);
         EXPECT_EQ(w->SS_Kubun->ActiveRow(), c.moves ? here + 1 : here);
-        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 特定種_未掲載 WHERE 種コード = 19000217")), c.stored);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 特定種_未掲載")), c.stored);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 特定種_未掲載 WHERE 種コード = 19000217 AND 特定種地域指定コード = 20001 "
+                                       "AND 特定種根拠文献コード = 2")),
+                  c.stored)
+            << "saved under the designation that was left";
         EXPECT_EQ(w->Command1[1]->isEnabled(), !c.moves);
         if (!c.moves) EXPECT_EQ(w->SS_Syu->GetText(1, 3), QStringLiteral("アユ"));
         boxes.answer(vbYes);
