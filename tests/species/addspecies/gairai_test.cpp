@@ -115,6 +115,13 @@ TEST_F(GairaiTest, StoredCodesAreNotLookedUpAgainAndUnknownNamesKeepTheirRow)
     EXPECT_EQ(addedRows().size(), 3) << "the stored row of the unknown name stays";
     EXPECT_EQ(stored(QStringLiteral("SELECT 種名 FROM 外来種_未掲載 WHERE 種コード = 19000188")), QStringList{QStringLiteral("コイ")});
     EXPECT_EQ(w->SS_Syu->BackColorAt(1, speciesRow(w, QStringLiteral("ツチノコ"))), Form::UnknownColor());
+
+    // Deleting the red row deletes the stored row it stands for, and nothing else.
+    w->SS_Syu->SetActiveCell(1, speciesRow(w, QStringLiteral("ツチノコ")));
+    boxes.answer(vbYes);
+    press(w->Command1[2]);
+    EXPECT_EQ(addedRows(), (QStringList{QStringLiteral("1|19000136|カマキリ|2020-05-01"),
+                                        QStringLiteral("3|19000208|オイカワ|") + today()}));
 }
 
 TEST_F(GairaiTest, OfficialMemberCannotBeAddedAgain)
