@@ -2,6 +2,7 @@
 
 #include "foundation/WindowRegistry.h"
 #include "species/AddKubun.h"
+#include "species/CategorySpeciesForm.h"
 #include "species/MasGairai.h"
 #include "species/TokuIchiran.h"
 #include "species/TokuKSentaku.h"
@@ -11,6 +12,8 @@ namespace fendle {
 void RegisterImportantSpeciesWindows()
 {
     RegisterModelessWindow(QStringLiteral("Add_Kubun"), []() -> FormStackWindow* { return new Add_Kubun(); });
+    RegisterModelessWindow(QStringLiteral("Add_Tokutei"), []() -> FormStackWindow* { return new Add_Tokutei(); });
+    RegisterModelessWindow(QStringLiteral("Add_Gairai"), []() -> FormStackWindow* { return new Add_Gairai(); });
     RegisterModelessWindow(QStringLiteral("Mas_Gairai"), []() -> FormStackWindow* { return new Mas_Gairai(); });
     RegisterModelessWindow(QStringLiteral("Toku_Ichiran"), []() -> FormStackWindow* { return new Toku_Ichiran(); });
     RegisterModalWindow(QStringLiteral("Toku_K_Sentaku"), [](QWidget* owner) { RunTokuKSentaku(owner); });
