@@ -4,6 +4,7 @@
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/fish/FishMethodForm.h"
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
@@ -25,6 +26,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_G_Tiku"), [] { return new Gyo_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai_Dam"), [] { return new Gyo_G_Kai_Dam; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Hohou"), [] { return new Gyo_G_Hohou(FishMethodKind::River); });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Hohou_Dam"), [] { return new Gyo_G_Hohou(FishMethodKind::Lake); });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
