@@ -200,6 +200,10 @@ void Gyo_G_Hohou::build()
         if (newRow < 1 || LastDataRow() == 0) return;
         Command1[2]->setEnabled(!(newRow == vaSpread1->MaxRows() && !RowHasData(vaSpread1, newRow)));
     });
+    // Typing replaces a cell's content, except in plain text cells where it edits the text.
+    connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
+        vaSpread1->SetEditModeReplace(col >= 1 && vaSpread1->CellTypeAt(col, row) != CellTypeEdit);
+    });
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1360, 560);
 }

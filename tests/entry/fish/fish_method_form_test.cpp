@@ -8,6 +8,7 @@
 #include "entry/fish/FishMethodForm.h"
 #include "FishFixture.h"
 #include "foundation/GridOps.h"
+#include "foundation/WindowRegistry.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 
@@ -97,6 +98,15 @@ protected:
         typeText(g->viewport(), text);
         g->SetEditMode(false);
         QApplication::processEvents();
+    }
+    // Plain text cells keep their text when typed into: Delete empties them first.
+    static void retypeCell(SpreadGrid* g, int col, int row, const QString& text)
+    {
+        g->SetActiveCell(col, row);
+        g->activateWindow();
+        g->setFocus();
+        QTest::keyClick(g->viewport(), Qt::Key_Delete);
+        typeCell(g, col, row, text);
     }
     // A choice in a drop-down cell: the grid reports the choice, then the change.
     static void choose(SpreadGrid* g, int row, int position)
@@ -228,7 +238,7 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
     const Case cases[] = {{0, 0, false}, {1, 1, true}, {4, 4, true}, {6, 6, false}, {14, 14, true}, {15, 15, false}, {16, 99, false}};
     for (const Case& c : cases) {
         choose(g, 1, 0);
-        typeCell(g, G::ColGear, 1, QStringLiteral("記入"));
+        retypeCell(g, G::ColGear, 1, QStringLiteral("記入"));
         ASSERT_EQ(g->GetText(G::ColGear, 1), QStringLiteral("記入"));
         choose(g, 1, c.position);
         EXPECT_EQ(f->RowMethodCode(1), c.code) << c.code;
@@ -380,7 +390,7 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         choose(f->vaSpread1, 1, 16);  // その他
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
         ASSERT_EQ(f->vaSpread1->CellTypeAt(5, 1), CellTypeEdit);
-        typeCell(f->vaSpread1, 4, 1, c.label);
+        retypeCell(f->vaSpread1, 4, 1, c.label);
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), c.label);
         if (!c.value.isEmpty()) typeCell(f->vaSpread1, 5, 1, c.value);
         ASSERT_EQ(f->vaSpread1->GetText(5, 1), c.value);
@@ -649,6 +659,44 @@ TEST_F(FishMethodFormTest, PastedRowsTakeTheirMethodsThroughTheEditMenu)
     EXPECT_EQ(f->vaSpread1->GetText(4, 2), QStringLiteral("目合い(mm)"));  // names follow the pasted method
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
     EXPECT_EQ(f->RowMethodCode(2), 6);
+}
+
+TEST_F(FishMethodFormTest, BothNamesOpenTheFormOfTheirKindAndAChangedFormAsksBeforeClosing)
+{
+    district(1, 0);
+    riverRound(1, 1, 1, {1});
+    district(2, 1);
+    lakeRound(2, 1, 1);
+    AppConfig.Systemflag = 1;
+    opener = new QWidget;
+    opener->show();
+    ScriptedMessages boxes;
+    for (const QString& name : {QStringLiteral("Gyo_G_Hohou"), QStringLiteral("Gyo_G_Hohou_Dam")}) {
+        auto* f = qobject_cast<G*>(OpenModelessWindow(name, opener, QStringLiteral("調査方法入力")));
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_EQ(f->objectName(), name);
+        EXPECT_EQ(f->IsLake(), name.endsWith(QStringLiteral("_Dam")));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("魚類調査方法"));
+        EXPECT_EQ(f->MethodTable(), f->IsLake() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法"));
+        EXPECT_FALSE(opener->isEnabled());
+        choose(f->vaSpread1, 1, 2);
+        // No keeps the form open; Yes closes it without saving and gives the opener back.
+        QPointer<G> guard(f);
+        boxes.answer(vbNo);
+        f->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(guard);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(boxes.last().title, QStringLiteral("終了処理"));
+        boxes.answer(vbYes);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(guard);
+        EXPECT_TRUE(opener->isEnabled());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法_ダム湖")), 0);
 }
 
 }  // namespace
