@@ -920,7 +920,9 @@ void Gyo_G_Hohou::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
     const bool wasLoading = loading_;
     loading_ = true;
     // Choosing a unit creates its survey setting; without one nothing of another unit may show.
-    if (FindOrCreateSurveySetting(QString()) && LoadMethodRows())
+    const bool found = FindOrCreateSurveySetting(QString());
+    if (!found) SurveyContext.調査設定ID = 0;  // never the setting of the unit before
+    if (found && LoadMethodRows())
         ShowMethodRows();
     else
         ClearMethodGrid();

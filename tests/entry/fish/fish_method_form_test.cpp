@@ -613,22 +613,29 @@ TEST_F(FishMethodFormTest, LeavingAChangedUnitAsksAndCancelStaysYesSavesNoDrops)
     riverRound(1, 1, 1, {1, 2});
     struct Case {
         int answer;
+        bool complete;  // the row has its method
         int unitAfter;
         long stored;
     };
-    const Case cases[] = {{vbCancel, 1, 0}, {vbYes, 2, 1}, {vbNo, 2, 0}};
+    // Yes on a row that fails its check stays too, with the edits.
+    const Case cases[] = {{vbCancel, true, 1, 0}, {vbYes, true, 2, 1}, {vbNo, true, 2, 0}, {vbYes, false, 1, 0}};
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM T_魚類調査方法"));
         ScriptedMessages boxes;
         G* f = open(FishMethodKind::River);
-        choose(f->vaSpread1, 1, 4);
+        if (c.complete)
+            choose(f->vaSpread1, 1, 4);
+        else
+            typeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法なし"));
         boxes.answer(c.answer);
         pickUnit(f, 2);
-        ASSERT_EQ(boxes.count(), 1) << c.answer;
-        EXPECT_EQ(boxes.last().title, QStringLiteral("保存確認"));
+        ASSERT_EQ(boxes.count(), c.complete ? 1 : 2) << c.answer;
+        EXPECT_EQ(boxes.calls().first().title, QStringLiteral("保存確認"));
         EXPECT_EQ(SurveyContext.箇所番号, c.unitAfter) << c.answer;
+        EXPECT_EQ(f->SS_Kasyo->ActiveRow(), c.unitAfter) << c.answer;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), c.stored) << c.answer;
-        EXPECT_EQ(f->Command1[0]->isEnabled(), c.answer == vbCancel) << c.answer;
+        EXPECT_EQ(f->Command1[0]->isEnabled(), c.unitAfter == 1) << c.answer;
+        if (!c.complete) EXPECT_EQ(f->vaSpread1->GetText(G::ColRemark, 1), QStringLiteral("方法なし"));
         f->Command1[0]->setEnabled(false);
         f->close();
     }
