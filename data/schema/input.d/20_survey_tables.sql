@@ -394,10 +394,31 @@ CREATE TABLE "T_魚類調査設定" (
 );
 CREATE INDEX "IX_魚類調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_魚類調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
 
--- Fishing methods used at a survey setting (river-type districts).
+-- Fishing methods used at a survey setting (river-type districts): the gear or method, a free
+-- description of the capture, up to six gear specifications and two effort measures (name and value).
 CREATE TABLE "T_魚類調査方法" (
     "方法ID" INTEGER PRIMARY KEY AUTOINCREMENT,
-    "調査設定ID" INTEGER NOT NULL
+    "調査設定ID" INTEGER NOT NULL,
+    "魚類調査方法コード" SMALLINT,
+    "捕獲方法" TEXT(255),
+    "整列番号" SMALLINT,
+    "規格1" TEXT(255),
+    "規格2" TEXT(255),
+    "規格3" TEXT(255),
+    "規格4" TEXT(255),
+    "規格5" TEXT(255),
+    "規格6" TEXT(255),
+    "規格_数1" TEXT(255),
+    "規格_数2" TEXT(255),
+    "規格_数3" DOUBLE,
+    "規格_数4" DOUBLE,
+    "規格_数5" DOUBLE,
+    "規格_数6" DOUBLE,
+    "努力量1" TEXT(255),
+    "努力量2" TEXT(255),
+    "努力量_数1" DOUBLE,
+    "努力量_数2" DOUBLE,
+    "備考" TEXT(255)
 );
 CREATE INDEX "IX_魚類調査方法_調査設定ID" ON "T_魚類調査方法" ("調査設定ID");
 
@@ -497,7 +518,27 @@ CREATE TABLE "T_魚類調査箇所_ダム湖" (
 -- Fishing methods used at a survey setting of a lake round.
 CREATE TABLE "T_魚類調査方法_ダム湖" (
     "方法ID" INTEGER PRIMARY KEY AUTOINCREMENT,
-    "調査設定ID" INTEGER NOT NULL
+    "調査設定ID" INTEGER NOT NULL,
+    "魚類調査方法コード" SMALLINT,
+    "捕獲方法" TEXT(255),
+    "整列番号" SMALLINT,
+    "規格1" TEXT(255),
+    "規格2" TEXT(255),
+    "規格3" TEXT(255),
+    "規格4" TEXT(255),
+    "規格5" TEXT(255),
+    "規格6" TEXT(255),
+    "規格_数1" TEXT(255),
+    "規格_数2" TEXT(255),
+    "規格_数3" DOUBLE,
+    "規格_数4" DOUBLE,
+    "規格_数5" DOUBLE,
+    "規格_数6" DOUBLE,
+    "努力量1" TEXT(255),
+    "努力量2" TEXT(255),
+    "努力量_数1" DOUBLE,
+    "努力量_数2" DOUBLE,
+    "備考" TEXT(255)
 );
 CREATE INDEX "IX_魚類調査方法_ダム湖_調査設定ID" ON "T_魚類調査方法_ダム湖" ("調査設定ID");
 

@@ -240,7 +240,8 @@ CREATE TABLE 魚類調査方法マスタ (
 );
 
 -- Names of the gear specifications 1-6 and effort measures 1-2 per fishing method; 規格n型 marks a
--- specification whose value is text. Entry 16 holds the names of code 99 (the reservoir form reads entry 16).
+-- specification whose value is text, which only specifications 1 and 2 may be (the method tables keep
+-- the values of 3-6 as numbers). Rows in the order of the method list; entry 16 holds code 99.
 CREATE TABLE 魚類調査方法規格努力量マスタ (
     魚類調査方法コード SMALLINT NOT NULL,
     規格1 TEXT(20),

@@ -5,6 +5,7 @@
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishLakeRoundForm.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/fish/FishMethodForm.h"
 #include "entry/fish/FishMigrationSheet.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRiverProfile.h"
@@ -31,6 +32,8 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai"), [] { return new Gyo_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kai_Dam"), [] { return new Gyo_G_Kai_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kasyo"), [] { return new Gyo_G_Kasyo; });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Hohou"), [] { return new Gyo_G_Hohou(FishMethodKind::River); });
+    RegisterModelessWindow(QStringLiteral("Gyo_G_Hohou_Dam"), [] { return new Gyo_G_Hohou(FishMethodKind::Lake); });
     RegisterModelessWindow(QStringLiteral("Gyo_JikiItiran_Dam"), [] { return new Gyo_JikiItiran_Dam; });
     RegisterModelessWindow(QStringLiteral("Gyo_Fujyosi"), [] { return new Gyo_Fujyosi; });
     RegisterModelessWindow(QStringLiteral("Gyo_Sojyo"), [] { return new Gyo_Sojyo; });
