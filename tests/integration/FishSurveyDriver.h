@@ -41,6 +41,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace fendle::test {
 
 // Runs fn on the first modal window of type T once it is up.

@@ -10,6 +10,10 @@
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishGearSheet.h"
 #include "entry/fish/FishLakeRoundForm.h"
+#include "entry/fish/FishMethodForm.h"
+#include "entry/fish/FishResultForm.h"
+#include "entry/fish/FishSpecimenSheet.h"
+#include "platform/assist/SpeciesPicker.h"
 #include "entry/fish/FishPeriodForm.h"
 #include "entry/fish/FishRoundForm.h"
 #include "entry/fish/FishSpotForm.h"
@@ -279,6 +283,112 @@ protected:
         closeWindow(f);
     }
 
+    static void chooseMethodCell(SpreadGrid* g, int row, int position)
+    {
+        g->SetActiveCell(Gyo_G_Hohou::ColMethod, row);
+        g->SetCol(Gyo_G_Hohou::ColMethod);
+        g->SetRow(row);
+        g->SetTypeComboBoxCurSel(position);
+        Q_EMIT g->ComboSelChange(Gyo_G_Hohou::ColMethod, row);
+        Q_EMIT g->Change(Gyo_G_Hohou::ColMethod, row);
+        QApplication::processEvents();
+    }
+    // A cast net with its mesh, hem and throws for the unit chosen at opening.
+    void methods(FishStageMenu* genti, bool lake)
+    {
+        ScriptedMessages boxes;
+        const QString name = lake ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou");
+        auto* f = click<Gyo_G_Hohou>(genti->Command1(lake ? 17 : 4), name);
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->SS_Kasyo->MaxRows(), 1);
+        chooseMethodCell(f->vaSpread1, 1, 0);  // 投網
+        typeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("径4m"));
+        typeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
+        typeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
+        typeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, (AppConfig.Systemflag ? QStringLiteral("flow_dam_") : QStringLiteral("flow_river_")) + name + QStringLiteral(".png"));
+        closeWindow(f);
+    }
+    // Two species of the unit's net: one typed, one taken from the input
+    // assistant with Ctrl+E (the picker stands in for a person's choice).
+    void results(FishStageMenu* genti, bool lake, const QString& typed, const QString& picked)
+    {
+        ScriptedMessages boxes;
+        const QString name = lake ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka");
+        auto* f = click<Gyo_G_Kekka>(genti->Command1(lake ? 18 : 3), name);
+        ASSERT_NE(f, nullptr);
+        ASSERT_GE(f->SS_Kasyo->MaxRows(), 1);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColName, 1, typed);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("3"));
+        ASSERT_TRUE(InputAssist);
+        InputAssist->Pick(picked);
+        f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 2);
+        int key = Qt::Key_E;
+        Q_EMIT f->vaSpread1->KeyDown(key, 2);
+        EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 2), picked);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 2, QStringLiteral("5"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, (AppConfig.Systemflag ? QStringLiteral("flow_dam_") : QStringLiteral("flow_river_")) + name + QStringLiteral(".png"));
+        closeWindow(f);
+    }
+    static void putSpecimen(Gyo_Hyo_Kanri* f, int col, int row, const QString& text)
+    {
+        f->SS1->SetActiveCell(col, row);
+        f->SS1->SetText(col, row, text);
+        Q_EMIT f->SS1->Change(col, row);
+    }
+    static void chooseSpecimen(Gyo_Hyo_Kanri* f, int col, int row, int index)
+    {
+        f->SS1->SetActiveCell(col, row);
+        f->SS1->SetRow(row);
+        f->SS1->SetCol(col);
+        f->SS1->SetTypeComboBoxCurSel(index);
+        Q_EMIT f->SS1->ComboSelChange(col, row);
+        Q_EMIT f->SS1->Change(col, row);
+    }
+    // The register: fetched from the results, completed, one row by hand.
+    void specimens(FishStageMenu* genti, int fetched)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<Gyo_Hyo_Kanri>(genti->Command1(6), QStringLiteral("Gyo_Hyo_Kanri"));
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        ASSERT_EQ(f->SS1->MaxRows(), fetched + 1);
+        const bool dam = AppConfig.Systemflag != 0;
+        for (int row = 1; row <= fetched + 1; ++row) {
+            if (row == fetched + 1) putSpecimen(f, Gyo_Hyo_Kanri::ColSpecies, row, QStringLiteral("カジカ"));
+            if (!dam) putSpecimen(f, Gyo_Hyo_Kanri::ColStorage, row, QStringLiteral("B-%1").arg(row));
+            putSpecimen(f, Gyo_Hyo_Kanri::ColSpecimen, row, QStringLiteral("F-%1").arg(row, 3, 10, QLatin1Char('0')));
+            chooseSpecimen(f, Gyo_Hyo_Kanri::ColDistrict, row, 0);
+            putSpecimen(f, Gyo_Hyo_Kanri::ColCatchDate, row, QStringLiteral("2026/05/20"));
+            putSpecimen(f, Gyo_Hyo_Kanri::ColIdentDate, row, QStringLiteral("2026/06/10"));
+            chooseSpecimen(f, Gyo_Hyo_Kanri::ColCollector, row, 0);
+            chooseSpecimen(f, Gyo_Hyo_Kanri::ColIdentifier, row, 0);
+        }
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        shot(f, dam ? QStringLiteral("flow_dam_specimens.png") : QStringLiteral("flow_river_specimens.png"));
+        closeWindow(f);
+    }
+
+    // What every saved survey table of the project must show: its rows keyed
+    // by the 32-bit project code, catalog codes left for the name check, the
+    // entry order of the results, and a stamp per written table.
+    void checkStoredSurvey(const QStringList& tables)
+    {
+        for (const QString& t : tables) EXPECT_TRUE(HasTableStamp(t, code)) << t.toStdString();
+        for (const QString& t : {QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査結果_ダム湖")}) {
+            const QString mine = QStringLiteral(" FROM [%1] WHERE 調査設定ID IN (SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ?)").arg(t);
+            EXPECT_EQ(number(QStringLiteral("SELECT Count(*)") + mine + QStringLiteral(" AND (目録階層コード IS NOT NULL OR 種コード IS NOT NULL)"), {Value(code)}), 0) << t.toStdString();
+            // 入力順2 numbers each unit's rows 1..n in grid order.
+            EXPECT_EQ(number(QStringLiteral("SELECT Count(*)") + mine + QStringLiteral(" AND 入力順2 IS NULL"), {Value(code)}), 0) << t.toStdString();
+        }
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類標本管理表 WHERE 業務コード = ? AND 種コード IS NOT NULL"), {Value(code)}), 0);
+    }
+
     QPointer<MainWindow> main;
     int32_t code = 0;
 };
@@ -310,6 +420,10 @@ TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
     periods(genti);
     rounds(genti);
     spots(genti);
+    methods(genti, false);
+    results(genti, false, QStringLiteral("アユ"), QStringLiteral("ウグイ"));
+    specimens(genti, 2);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Stored: the district and its round, each table stamped for the project.
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(code)}),
@@ -318,8 +432,19 @@ TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
               QStringList{QStringLiteral("1|1|1")});
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー, 水深 FROM T_魚類調査箇所 WHERE 業務コード = ?"), {Value(code)}),
               QStringList{QStringLiteral("1|1|1|RGN0001|35")});
-    for (const char* t : {"T_調査対象河川流域", "T_区間設定", "T_調査担当者", "T_魚類調査地区", "T_魚類時期設定", "T_魚類調査回", "T_魚類調査箇所"})
-        EXPECT_TRUE(HasTableStamp(QString::fromUtf8(t), code)) << t;
+    EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, s.箇所番号, m.魚類調査方法コード, m.捕獲方法, m.規格_数1, m.努力量_数1 FROM T_魚類調査方法 m "
+                                  "JOIN T_魚類調査設定 s ON s.調査設定ID = m.調査設定ID WHERE s.業務コード = ?"),
+                   {Value(code)}),
+              QStringList{QStringLiteral("1|1|1|0|径4m|12|10")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT r.種名, r.個体数, r.入力順2, r.GISリンクキー, r.方法ID = m.方法ID FROM T_魚類調査結果 r JOIN T_魚類調査方法 m "
+                                  "ON m.方法ID = r.方法ID JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? ORDER BY r.入力順2"),
+                   {Value(code)}),
+              (QStringList{QStringLiteral("アユ|3|1|RGN0001|1"), QStringLiteral("ウグイ|5|2|RGN0001|1")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 標本番号, 種名 FROM T_魚類標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(code)}),
+              (QStringList{QStringLiteral("1|F-001|アユ"), QStringLiteral("2|F-002|ウグイ"), QStringLiteral("3|F-003|カジカ")}));
+    checkStoredSurvey({QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_区間設定"), QStringLiteral("T_調査担当者"), QStringLiteral("T_魚類方法"),
+                       QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類時期設定"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"),
+                       QStringLiteral("T_魚類調査方法"), QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類標本管理表")});
 }
 
 TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
@@ -360,6 +485,12 @@ TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
     rounds(genti);
     lakeRound(genti);
     spots(genti);
+    methods(genti, false);
+    methods(genti, true);
+    results(genti, false, QStringLiteral("アユ"), QStringLiteral("ウグイ"));
+    results(genti, true, QStringLiteral("ワカサギ"), QStringLiteral("ウグイ"));
+    specimens(genti, 3);
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(code)}),
               (QStringList{QStringLiteral("1|0|St.1|流入河川上流"), QStringLiteral("2|1|St.2|湖心")}));
@@ -374,6 +505,22 @@ TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, GISリンクキー FROM T_魚類調査箇所 WHERE 業務コード = ?"), {Value(code)}),
               QStringList{QStringLiteral("1|1|1|DGN0002")});
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査回状況 WHERE 業務コード = ?"), {Value(code)}), 2);
+    // The lake's results carry the lake spot's key; the river-type district's its own.
+    EXPECT_EQ(rows(QStringLiteral("SELECT r.種名, r.入力順2, r.GISリンクキー FROM T_魚類調査結果_ダム湖 r JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                  "WHERE s.業務コード = ? ORDER BY r.入力順2"),
+                   {Value(code)}),
+              (QStringList{QStringLiteral("ワカサギ|1|DGN0001"), QStringLiteral("ウグイ|2|DGN0001")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT r.種名, r.GISリンクキー FROM T_魚類調査結果 r JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                  "WHERE s.業務コード = ? ORDER BY r.入力順2"),
+                   {Value(code)}),
+              (QStringList{QStringLiteral("アユ|DGN0002"), QStringLiteral("ウグイ|DGN0002")}));
+    // The register fetched each species once over both kinds of district.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 種名 FROM T_魚類標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(code)}),
+              (QStringList{QStringLiteral("アユ"), QStringLiteral("ウグイ"), QStringLiteral("ワカサギ"), QStringLiteral("カジカ")}));
+    checkStoredSurvey({QStringLiteral("T_調査担当者"), QStringLiteral("T_魚類方法"), QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類時期設定"),
+                       QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査回_ダム湖"),
+                       QStringLiteral("T_魚類調査箇所"), QStringLiteral("T_魚類調査方法"), QStringLiteral("T_魚類調査方法_ダム湖"),
+                       QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("T_魚類標本管理表")});
 }
 
 }  // namespace
