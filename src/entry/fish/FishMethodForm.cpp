@@ -861,25 +861,8 @@ void Gyo_G_Hohou::takeUnitKeys(int row)
 
 void Gyo_G_Hohou::showHeader(int row)
 {
-    if (isDamEdition()) {
-        LblRiver->setText(QStringLiteral("ダム名"));
-        Label2[2]->setText(CurrentGyomu.ダム名);
-    } else {
-        LblRiver->setText(QStringLiteral("河川名"));
-    }
-    if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    const int32_t district = CLng(SS_Kasyo->GetText(1, row));
-    for (const MethodUnitDistrict& d : districts_) {
-        if (d.調査地区 != district) continue;
-        if (!isDamEdition())
-            for (size_t i = 1; i < RiverList.size(); ++i)
-                if (RiverList[i].河川Index == d.河川コード) {
-                    Label2[2]->setText(RiverList[i].河川名);
-                    break;
-                }
-        Label2[3]->setText(d.地区番号);
-        break;
-    }
+    const int32_t district = row >= 1 && row <= SS_Kasyo->MaxRows() ? CLng(SS_Kasyo->GetText(1, row)) : -1;
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), districts_, district);
 }
 
 void Gyo_G_Hohou::selectUnit(int row)

@@ -828,21 +828,7 @@ void Gyo_G_Kekka::OfferAssist(int row, bool sendEscape)
 
 void Gyo_G_Kekka::showUnitHeader(int unitRow)
 {
-    const int32_t district = CLng(SS_Kasyo->GetText(UnitDistrict, unitRow));
-    for (const KekkaDistrict& d : districts_) {
-        if (d.調査地区 != district) continue;
-        for (size_t i = 1; i < RiverList.size(); ++i)
-            if (RiverList[i].河川Index == d.河川コード) {
-                Label1_3->setText(QStringLiteral("河川名"));
-                Label2[2]->setText(RiverList[i].河川名);
-                break;
-            }
-        Label2[3]->setText(d.地区番号);
-    }
-    if (damEdition()) {
-        Label1_3->setText(QStringLiteral("ダム名"));
-        Label2[2]->setText(CurrentGyomu.ダム名);
-    }
+    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), districts_, CLng(SS_Kasyo->GetText(UnitDistrict, unitRow)));
 }
 
 void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)

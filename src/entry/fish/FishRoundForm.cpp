@@ -455,25 +455,8 @@ void Gyo_G_Kai::takeRowKeys(int row)
 
 void Gyo_G_Kai::showHeader(int row)
 {
-    if (isDamEdition()) {
-        LblRiver->setText(QStringLiteral("ダム名"));
-        Label2[2]->setText(CurrentGyomu.ダム名);
-    } else {
-        LblRiver->setText(QStringLiteral("河川名"));
-    }
-    if (row < 1 || row > SS_Kai->MaxRows()) return;
-    const int32_t district = CLng(SS_Kai->GetText(1, row));
-    for (const FishRoundDistrict& d : districts_) {
-        if (d.調査地区 != district) continue;
-        if (!isDamEdition())
-            for (size_t i = 1; i < RiverList.size(); ++i)
-                if (RiverList[i].河川Index == d.河川コード) {
-                    Label2[2]->setText(RiverList[i].河川名);
-                    break;
-                }
-        Label2[3]->setText(d.地区番号);
-        break;
-    }
+    const int32_t district = row >= 1 && row <= SS_Kai->MaxRows() ? CLng(SS_Kai->GetText(1, row)) : -1;
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), districts_, district);
 }
 
 void Gyo_G_Kai::selectRow(int row)

@@ -1,5 +1,6 @@
 #include "entry/fish/FishSheetHeader.h"
 
+#include "foundation/GeoLists.h"
 #include "foundation/SharedState.h"
 
 #include <QIcon>
@@ -38,6 +39,25 @@ void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture)
         buttons[i]->setToolTip(buttons[i]->text());
         buttons[i]->setText(QString());
     }
+}
+
+void ShowDistrictLine(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const int32_t* riverCode,
+                      const QString& districtNumber)
+{
+    if (damEdition) {
+        caption->setText(QStringLiteral("ダム名"));
+        place->setText(CurrentGyomu.ダム名);
+    } else {
+        caption->setText(QStringLiteral("河川名"));
+    }
+    if (!riverCode) return;
+    if (!damEdition)
+        for (size_t i = 1; i < RiverList.size(); ++i)
+            if (RiverList[i].河川Index == *riverCode) {
+                place->setText(RiverList[i].河川名);
+                break;
+            }
+    number->setText(districtNumber);
 }
 
 }  // namespace fendle

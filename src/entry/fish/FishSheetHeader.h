@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <cstdint>
 
 namespace fendle {
 
@@ -20,5 +21,27 @@ void ShowProjectHeader(QLabel* const (&labels)[3]);
 // The three command buttons of a fish sheet (save, exit, and delete or row
 // delete) shown with the main window's pictures; the caption becomes the tip.
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
+
+// The district line of a unit form: the caption "河川名" with the district's
+// river (found in the project's river list by its index), or in the dam
+// edition "ダム名" with the project's dam; and the district's number. With no
+// district (nullptr) only the caption and the dam name are set.
+void ShowDistrictLine(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const int32_t* riverCode,
+                      const QString& districtNumber);
+
+// The same for the entry of districts (any list of records with 調査地区,
+// 河川コード and 地区番号) whose number is district.
+template <class Districts>
+void ShowDistrictLineOf(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const Districts& districts,
+                        int32_t district)
+{
+    for (const auto& d : districts)
+        if (d.調査地区 == district) {
+            const int32_t river = d.河川コード;
+            ShowDistrictLine(caption, place, number, damEdition, &river, d.地区番号);
+            return;
+        }
+    ShowDistrictLine(caption, place, number, damEdition, nullptr, QString());
+}
 
 }  // namespace fendle
