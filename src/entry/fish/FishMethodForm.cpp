@@ -126,28 +126,7 @@ void Gyo_G_Hohou::setTableNames()
 void Gyo_G_Hohou::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    root->addLayout(head);
-    for (int i = 0; i < 5; ++i) {
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        Label2[i]->setFrameShape(QFrame::Panel);
-        Label2[i]->setFrameShadow(QFrame::Sunken);
-        Label2[i]->setMinimumWidth(80);
-    }
-    head->addWidget(new QLabel(QStringLiteral("業務コード"), this), 0, 0);
-    head->addWidget(Label2[0], 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("業務名"), this), 0, 2);
-    head->addWidget(Label2[1], 0, 3, 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("調査年度"), this), 1, 0);
-    head->addWidget(Label2[4], 1, 1);
-    LblRiver = new QLabel(QStringLiteral("河川名"), this);
-    LblRiver->setObjectName(QStringLiteral("LblRiver"));
-    head->addWidget(LblRiver, 1, 2);
-    head->addWidget(Label2[2], 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("地区番号"), this), 1, 4);
-    head->addWidget(Label2[3], 1, 5);
-    head->setColumnStretch(3, 1);
+    AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("LblRiver"), 80);
 
     auto* mid = new QHBoxLayout;
     root->addLayout(mid, 1);

@@ -3,6 +3,7 @@
 #include "foundation/GeoLists.h"
 #include "foundation/SharedState.h"
 
+#include <QGridLayout>
 #include <QIcon>
 
 namespace fendle {
@@ -39,6 +40,33 @@ void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture)
         buttons[i]->setToolTip(buttons[i]->text());
         buttons[i]->setText(QString());
     }
+}
+
+void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QLabel*& caption, const QString& captionName,
+                       int valueMinimumWidth)
+{
+    auto* head = new QGridLayout;
+    root->addLayout(head);
+    for (int i = 0; i < 5; ++i) {
+        labels[i] = new QLabel(form);
+        labels[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        labels[i]->setFrameShape(QFrame::Panel);
+        labels[i]->setFrameShadow(QFrame::Sunken);
+        if (valueMinimumWidth > 0) labels[i]->setMinimumWidth(valueMinimumWidth);
+    }
+    head->addWidget(new QLabel(QStringLiteral("業務コード"), form), 0, 0);
+    head->addWidget(labels[0], 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("業務名"), form), 0, 2);
+    head->addWidget(labels[1], 0, 3, 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("調査年度"), form), 1, 0);
+    head->addWidget(labels[4], 1, 1);
+    caption = new QLabel(QStringLiteral("河川名"), form);
+    caption->setObjectName(captionName);
+    head->addWidget(caption, 1, 2);
+    head->addWidget(labels[2], 1, 3);
+    head->addWidget(new QLabel(QStringLiteral("地区番号"), form), 1, 4);
+    head->addWidget(labels[3], 1, 5);
+    head->setColumnStretch(3, 1);
 }
 
 void ShowDistrictLine(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const int32_t* riverCode,

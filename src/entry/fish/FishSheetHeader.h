@@ -22,6 +22,13 @@ void ShowProjectHeader(QLabel* const (&labels)[3]);
 // delete) shown with the main window's pictures; the caption becomes the tip.
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
 
+// The head of a unit form (rounds, spots, methods, results): 業務コード,
+// 業務名, 調査年度 and the district line, in a grid added to root. The value
+// labels are "Label2(0)" … "Label2(4)" (code, name, river or dam, 地区番号,
+// year); caption is the "河川名"/"ダム名" label, named captionName.
+void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QLabel*& caption, const QString& captionName,
+                       int valueMinimumWidth = 0);
+
 // The district line of a unit form: the caption "河川名" with the district's
 // river (found in the project's river list by its index), or in the dam
 // edition "ダム名" with the project's dam; and the district's number. With no
