@@ -140,6 +140,20 @@ bool ColumnsHaveData(const SpreadGrid* grid, int32_t row, const std::vector<int>
     return false;
 }
 
+bool ColumnRangeHasData(const SpreadGrid* grid, int32_t row, int firstCol, int lastCol)
+{
+    for (int c = firstCol; c <= lastCol; ++c)
+        if (!grid->GetText(c, row).isEmpty()) return true;
+    return false;
+}
+
+int32_t LastRowWhere(const SpreadGrid* grid, const std::function<bool(int32_t)>& hasData)
+{
+    for (int32_t r = grid->MaxRows(); r >= 1; --r)
+        if (hasData(r)) return r;
+    return 0;
+}
+
 namespace {
 
 // Puts CR LF at the caret of the open editor: the text before the caret is

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -27,6 +28,10 @@ void SetMoveButtons(int32_t row, SpreadGrid* grid, const MoveButtons& buttons);
 void DeleteSelectedGridRows(SpreadGrid* grid);
 bool RowHasData(const SpreadGrid* grid, int32_t row);
 bool ColumnsHaveData(const SpreadGrid* grid, int32_t row, const std::vector<int>& cols);
+// Whether a cell of columns firstCol..lastCol of the row holds text.
+bool ColumnRangeHasData(const SpreadGrid* grid, int32_t row, int firstCol, int lastCol);
+// The last row for which hasData holds, 0 when none does.
+int32_t LastRowWhere(const SpreadGrid* grid, const std::function<bool(int32_t)>& hasData);
 // Enter in a multi-line cell: Ctrl (shift 2) puts CR LF at the caret; plain
 // Enter while editing ends the edit and moves to the next editable cell,
 // appending a row when append is set. True when the key was used up.

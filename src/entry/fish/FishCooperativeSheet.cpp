@@ -238,20 +238,9 @@ void Gyo_JituSeiri::ShowCooperativeRows()
     SetMoveButtons(SS1->ActiveRow(), SS1, {Cmd_UpDown[0], Cmd_UpDown[1]});
 }
 
-bool Gyo_JituSeiri::rowHasData(int row) const
-{
-    for (int c = 1; c <= ColLastText; ++c)
-        if (!SS1->GetText(c, row).isEmpty()) return true;
-    return false;
-}
+bool Gyo_JituSeiri::rowHasData(int row) const { return ColumnRangeHasData(SS1, row, 1, ColLastText); }
 
-int Gyo_JituSeiri::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_JituSeiri::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
 void Gyo_JituSeiri::onChange(int row)
 {

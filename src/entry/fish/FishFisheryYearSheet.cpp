@@ -376,13 +376,7 @@ bool Gyo_JituNen::rowHasData(int row) const
     return false;
 }
 
-int Gyo_JituNen::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_JituNen::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
 bool Gyo_JituNen::ValidateYears()
 {

@@ -206,20 +206,9 @@ void Gyo_Gyogu::FillGrid()
     loading_ = wasLoading;
 }
 
-bool Gyo_Gyogu::rowHasData(int row) const
-{
-    for (int c = ColMethod; c <= ColNote; ++c)
-        if (!vaSpread1->GetText(c, row).isEmpty()) return true;
-    return false;
-}
+bool Gyo_Gyogu::rowHasData(int row) const { return ColumnRangeHasData(vaSpread1, row, ColMethod, ColNote); }
 
-int Gyo_Gyogu::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_Gyogu::lastDataRow() const { return LastRowWhere(vaSpread1, [this](int32_t r) { return rowHasData(r); }); }
 
 void Gyo_Gyogu::onChange(int row)
 {

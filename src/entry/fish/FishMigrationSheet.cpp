@@ -221,20 +221,9 @@ void Gyo_Sojyo::ShowMigrationRows()
     loading_ = false;
 }
 
-bool Gyo_Sojyo::rowHasData(int row) const
-{
-    for (int c = ColSpecies; c <= ColSource; ++c)
-        if (!SS1->GetText(c, row).isEmpty()) return true;
-    return false;
-}
+bool Gyo_Sojyo::rowHasData(int row) const { return ColumnRangeHasData(SS1, row, ColSpecies, ColSource); }
 
-int Gyo_Sojyo::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_Sojyo::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
 void Gyo_Sojyo::onChange(int row)
 {

@@ -210,13 +210,7 @@ void Gyo_JikiItiran_Dam::setActive(int row)
     quietGrid_ = false;
 }
 
-int Gyo_JikiItiran_Dam::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS_List->MaxRows(); ++r)
-        if (RowHasData(SS_List, r)) last = r;
-    return last;
-}
+int Gyo_JikiItiran_Dam::lastDataRow() const { return LastRowWhere(SS_List, [this](int32_t r) { return RowHasData(SS_List, r); }); }
 
 void Gyo_JikiItiran_Dam::InitForm(int row)
 {

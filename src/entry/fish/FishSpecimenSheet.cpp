@@ -416,13 +416,7 @@ bool Gyo_Hyo_Kanri::rowHasData(int row) const
     return false;
 }
 
-int Gyo_Hyo_Kanri::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_Hyo_Kanri::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
 void Gyo_Hyo_Kanri::setMoveButtons(int row) { SetMoveButtons(row, SS1, MoveButtons{Command2[0], Command2[1]}); }
 

@@ -178,13 +178,7 @@ bool Gyo_Sanran::rowHasData(int row) const
     return false;
 }
 
-int Gyo_Sanran::lastDataRow() const
-{
-    int last = 0;
-    for (int r = 1; r <= SS1->MaxRows(); ++r)
-        if (rowHasData(r)) last = r;
-    return last;
-}
+int Gyo_Sanran::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
 void Gyo_Sanran::InitStockingForm()
 {
