@@ -4,6 +4,7 @@
 // windows they open. Windows are found by name once a button opened them;
 // modal dialogs are answered from a timer while they run.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
@@ -136,27 +137,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // Key presses of each character of text, sent to the focused widget;
-    // kana and kanji as typed text.
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    static void typeCell(SpreadGrid* grid, int col, int row, const QString& text)
-    {
-        grid->SetActiveCell(col, row);
-        grid->activateWindow();
-        grid->setFocus();
-        typeText(grid->viewport(), text);
-        grid->SetEditMode(false);
-        QApplication::processEvents();
-    }
     // Picks entry `index` of a combo cell as the list of the cell does.
     static void chooseCell(SpreadGrid* g, int col, int row, int index)
     {
@@ -171,7 +151,7 @@ protected:
     {
         box->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        typeText(box, text);
+        TypeText(box, text);
         box->clearFocus();
         QApplication::processEvents();
     }

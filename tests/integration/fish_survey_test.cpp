@@ -123,7 +123,7 @@ protected:
             auto* sections = click<GyomuKukan>(menu->Command1(3), QStringLiteral("GyomuKukan"));
             ASSERT_NE(sections, nullptr);
             chooseCell(sections->vaSpread1, 1, 1, 0);
-            typeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
+            TypeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
             QTest::mouseClick(sections->Command1[0], Qt::LeftButton);
             EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
             shot(sections, QStringLiteral("flow_river_04_sections.png"));
@@ -134,8 +134,8 @@ protected:
 
         auto* staff = click<All_K_Chosa>(menu->Command1(1), QStringLiteral("All_K_Chosa"));
         ASSERT_NE(staff, nullptr);
-        typeCell(staff->SS_Chosa, 1, 1, QStringLiteral("山田太郎"));
-        typeCell(staff->SS_Chosa, 2, 1, QStringLiteral("北海道調査"));
+        TypeCell(staff->SS_Chosa, 1, 1, QStringLiteral("山田太郎"));
+        TypeCell(staff->SS_Chosa, 2, 1, QStringLiteral("北海道調査"));
         QTest::mouseClick(staff->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         closeWindow(staff);
@@ -144,8 +144,8 @@ protected:
         auto* gear = click<Gyo_Gyogu>(menu->Command1(4), QStringLiteral("Gyo_Gyogu"));
         ASSERT_NE(gear, nullptr);
         chooseCell(gear->vaSpread1, Gyo_Gyogu::ColMethod, 1, 0);
-        typeCell(gear->vaSpread1, Gyo_Gyogu::ColSpec, 1, QStringLiteral("12mm"));
-        typeCell(gear->vaSpread1, Gyo_Gyogu::ColDistricts, 1, QStringLiteral("St.1"));
+        TypeCell(gear->vaSpread1, Gyo_Gyogu::ColSpec, 1, QStringLiteral("12mm"));
+        TypeCell(gear->vaSpread1, Gyo_Gyogu::ColDistricts, 1, QStringLiteral("St.1"));
         QTest::mouseClick(gear->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         shot(gear, dam ? QStringLiteral("flow_dam_03_gear.png") : QStringLiteral("flow_river_05_gear.png"));
@@ -245,11 +245,11 @@ protected:
         f->SS_Tanto->SetRow(1);
         f->SS_Tanto->SetTypeComboBoxCurSel(0);
         Q_EMIT f->SS_Tanto->ComboSelChange(1, 1);
-        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
-        typeCell(f->vaSpread1, 1, 1, QStringLiteral("0.5"));
-        typeCell(f->vaSpread1, 2, 1, QStringLiteral("16.5"));
-        typeCell(f->vaSpread1, 1, 2, QStringLiteral("10"));
-        typeCell(f->vaSpread1, 2, 2, QStringLiteral("8"));
+        TypeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        TypeCell(f->vaSpread1, 1, 1, QStringLiteral("0.5"));
+        TypeCell(f->vaSpread1, 2, 1, QStringLiteral("16.5"));
+        TypeCell(f->vaSpread1, 1, 2, QStringLiteral("10"));
+        TypeCell(f->vaSpread1, 2, 2, QStringLiteral("8"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         shot(f, QStringLiteral("flow_dam_07_lakeround.png"));
@@ -302,10 +302,10 @@ protected:
         ASSERT_NE(f, nullptr);
         ASSERT_GE(f->SS_Kasyo->MaxRows(), 1);
         chooseMethodCell(f->vaSpread1, 1, 0);  // 投網
-        typeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("径4m"));
-        typeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
-        typeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
-        typeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
+        TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("径4m"));
+        TypeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
+        TypeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
+        TypeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         shot(f, (AppConfig.Systemflag ? QStringLiteral("flow_dam_") : QStringLiteral("flow_river_")) + name + QStringLiteral(".png"));
@@ -320,15 +320,15 @@ protected:
         auto* f = click<Gyo_G_Kekka>(genti->Command1(lake ? 18 : 3), name);
         ASSERT_NE(f, nullptr);
         ASSERT_GE(f->SS_Kasyo->MaxRows(), 1);
-        typeCell(f->vaSpread1, Gyo_G_Kekka::ColName, 1, typed);
-        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("3"));
+        TypeCell(f->vaSpread1, Gyo_G_Kekka::ColName, 1, typed);
+        TypeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("3"));
         ASSERT_TRUE(InputAssist);
         InputAssist->Pick(picked);
         f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 2);
         int key = Qt::Key_E;
         Q_EMIT f->vaSpread1->KeyDown(key, 2);
         EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 2), picked);
-        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 2, QStringLiteral("5"));
+        TypeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 2, QStringLiteral("5"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
         shot(f, (AppConfig.Systemflag ? QStringLiteral("flow_dam_") : QStringLiteral("flow_river_")) + name + QStringLiteral(".png"));

@@ -5,6 +5,7 @@
 // the lake twin with its own tables and list, and a failed save that keeps
 // the edits.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishMethodForm.h"
 #include "FishFixture.h"
 #include "foundation/GridOps.h"
@@ -19,6 +20,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -80,25 +83,6 @@ protected:
         exec(QStringLiteral("INSERT INTO T_魚類調査箇所_ダム湖 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, ?, ?, 1)"),
              {Value(kProject), Value(d), Value(r)});
     }
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    static void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
-        QApplication::processEvents();
-    }
     // Plain text cells keep their text when typed into: Delete empties them first.
     static void retypeCell(SpreadGrid* g, int col, int row, const QString& text)
     {
@@ -106,7 +90,7 @@ protected:
         g->activateWindow();
         g->setFocus();
         QTest::keyClick(g->viewport(), Qt::Key_Delete);
-        typeCell(g, col, row, text);
+        TypeCell(g, col, row, text);
     }
     // A choice in a drop-down cell: the grid reports the choice, then the change.
     static void choose(SpreadGrid* g, int row, int position)
@@ -145,13 +129,13 @@ protected:
     void enterTwoMethods(G* f)
     {
         choose(f->vaSpread1, 1, 0);  // 投網
-        typeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("径4m"));
-        typeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
-        typeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
-        typeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
+        TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("径4m"));
+        TypeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
+        TypeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
+        TypeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
         choose(f->vaSpread1, 2, 4);  // 目視観察
-        typeCell(f->vaSpread1, 17, 2, QStringLiteral("30"));
-        typeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("岸から"));
+        TypeCell(f->vaSpread1, 17, 2, QStringLiteral("30"));
+        TypeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("岸から"));
     }
     QPointer<QWidget> opener;
 };
@@ -265,8 +249,8 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
     EXPECT_FALSE(g->LockAt(4, 1));  // a name may be edited
 
     // Another method empties every value of the row; はえ縄 takes texts in 1 and 2.
-    typeCell(g, 5, 1, QStringLiteral("15"));
-    typeCell(g, 19, 1, QStringLiteral("3"));
+    TypeCell(g, 5, 1, QStringLiteral("15"));
+    TypeCell(g, 19, 1, QStringLiteral("3"));
     EXPECT_EQ(g->GetText(5, 1), QStringLiteral("15"));
     choose(g, 1, 7);
     for (int col : {5, 7, 9, 11, 17, 19}) EXPECT_TRUE(g->GetText(col, 1).isEmpty()) << col;
@@ -342,7 +326,7 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         // A row without a method.
         ScriptedMessages boxes;
         G* f = open(FishMethodKind::River);
-        typeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法未記入"));
+        TypeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法未記入"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
@@ -357,9 +341,9 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         G* f = open(FishMethodKind::River);
         for (int r = 1; r <= 2; ++r) {
             choose(f->vaSpread1, r, 6);
-            typeCell(f->vaSpread1, G::ColGear, r, QStringLiteral("三枚網"));
-            typeCell(f->vaSpread1, 5, r, QStringLiteral("30"));
-            typeCell(f->vaSpread1, G::ColRemark, r, QStringLiteral("備考%1").arg(r));
+            TypeCell(f->vaSpread1, G::ColGear, r, QStringLiteral("三枚網"));
+            TypeCell(f->vaSpread1, 5, r, QStringLiteral("30"));
+            TypeCell(f->vaSpread1, G::ColRemark, r, QStringLiteral("備考%1").arg(r));
         }
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
@@ -368,7 +352,7 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         EXPECT_EQ(f->vaSpread1->ActiveCol(), G::ColGear);
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
         // A different value makes them two methods.
-        typeCell(f->vaSpread1, 5, 2, QStringLiteral("45"));
+        TypeCell(f->vaSpread1, 5, 2, QStringLiteral("45"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 1);
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 2);
@@ -392,7 +376,7 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
         ASSERT_EQ(f->vaSpread1->CellTypeAt(5, 1), CellTypeEdit);
         retypeCell(f->vaSpread1, 4, 1, c.label);
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), c.label);
-        if (!c.value.isEmpty()) typeCell(f->vaSpread1, 5, 1, c.value);
+        if (!c.value.isEmpty()) TypeCell(f->vaSpread1, 5, 1, c.value);
         ASSERT_EQ(f->vaSpread1->GetText(5, 1), c.value);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         const QString what = c.label + QStringLiteral("/") + c.value;
@@ -421,11 +405,11 @@ TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeep
     ScriptedMessages boxes;
     G* f = open(FishMethodKind::River);
     choose(f->vaSpread1, 1, 0);
-    typeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
-    typeCell(f->vaSpread1, 7, 1, QStringLiteral("4"));
+    TypeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
+    TypeCell(f->vaSpread1, 7, 1, QStringLiteral("4"));
     choose(f->vaSpread1, 2, 2);
     choose(f->vaSpread1, 3, 6);
-    typeCell(f->vaSpread1, 5, 3, QStringLiteral("30"));
+    TypeCell(f->vaSpread1, 5, 3, QStringLiteral("30"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
     const auto ids = rows(QStringLiteral("SELECT 方法ID FROM T_魚類調査方法 ORDER BY 方法ID"));
@@ -458,7 +442,7 @@ TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeep
     ASSERT_GT(vb::CLng(ids[0][0]), 1);
     exec(QStringLiteral("INSERT INTO T_魚類調査方法 (方法ID, 調査設定ID, 魚類調査方法コード, 捕獲方法) VALUES (1, ?, 11, '別画面')"),
          {Value(static_cast<int>(id))});
-    typeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("刺網の備考"));
+    TypeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("刺網の備考"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1);
     const auto saved = rows(QStringLiteral("SELECT 方法ID, 整列番号, 魚類調査方法コード, 備考, 捕獲方法 FROM T_魚類調査方法 WHERE 方法ID IN (?, ?) ORDER BY 方法ID"),
@@ -510,8 +494,8 @@ TEST_F(FishMethodFormTest, DeletingTheLastMethodOfAUnitRemovesItsSettingAndUnsav
 
     // A new method afterwards gets a new setting.
     choose(f->vaSpread1, 1, 0);
-    typeCell(f->vaSpread1, 5, 1, QStringLiteral("10"));
-    typeCell(f->vaSpread1, 7, 1, QStringLiteral("3"));
+    TypeCell(f->vaSpread1, 5, 1, QStringLiteral("10"));
+    TypeCell(f->vaSpread1, 7, 1, QStringLiteral("3"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 3);
     EXPECT_GT(settingId(1, 1, 1), 0);
@@ -537,10 +521,10 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 1), QStringLiteral("その他"));
     EXPECT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
     EXPECT_EQ(f->vaSpread1->GetText(16, 1), QStringLiteral("努力量1"));
-    typeCell(f->vaSpread1, 5, 1, QStringLiteral("延縄"));
-    typeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("浮き延縄"));
+    TypeCell(f->vaSpread1, 5, 1, QStringLiteral("延縄"));
+    TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("浮き延縄"));
     choose(f->vaSpread1, 2, 6);
-    typeCell(f->vaSpread1, 5, 2, QStringLiteral("25"));
+    TypeCell(f->vaSpread1, 5, 2, QStringLiteral("25"));
     // The lake form paints an empty effort-1 name cyan; the other empty names stay light cyan.
     ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
     EXPECT_EQ(f->vaSpread1->BackColorAt(16, 3), kCyan);
@@ -626,7 +610,7 @@ TEST_F(FishMethodFormTest, LeavingAChangedUnitAsksAndCancelStaysYesSavesNoDrops)
         if (c.complete)
             choose(f->vaSpread1, 1, 4);
         else
-            typeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法なし"));
+            TypeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法なし"));
         boxes.answer(c.answer);
         pickUnit(f, 2);
         ASSERT_EQ(boxes.count(), c.complete ? 1 : 2) << c.answer;
@@ -648,7 +632,7 @@ TEST_F(FishMethodFormTest, PastedRowsTakeTheirMethodsThroughTheEditMenu)
     ScriptedMessages boxes;
     G* f = open(FishMethodKind::River);
     choose(f->vaSpread1, 1, 6);
-    typeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("三枚網"));
+    TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("三枚網"));
     QMenu* menu = f->vaSpread1->EditMenu();
     ASSERT_EQ(menu->objectName(), QStringLiteral("mnuChange"));
     // Copy methods and gear of row 1, paste them below the data.

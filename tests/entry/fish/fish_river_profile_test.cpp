@@ -15,6 +15,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -118,14 +120,14 @@ protected:
     // A structure row typed as a surveyor fills it.
     void typeStructure(R* f, int row, const QString& distance, int kind, const QString& name)
     {
-        typeCell(f->SS_Kousaku, R::KousakuDistance, row, distance);
+        TypeCell(f->SS_Kousaku, R::KousakuDistance, row, distance);
         if (kind >= 0) chooseCombo(f->SS_Kousaku, R::KousakuKind, row, kind);
-        if (!name.isEmpty()) typeCell(f->SS_Kousaku, R::KousakuName, row, name);
+        if (!name.isEmpty()) TypeCell(f->SS_Kousaku, R::KousakuName, row, name);
     }
     void typeElevation(R* f, int row, const QString& distance, const QString& elevation)
     {
-        if (!distance.isEmpty()) typeCell(f->SS_HyoKo, R::HyoKoDistance, row, distance);
-        if (!elevation.isEmpty()) typeCell(f->SS_HyoKo, R::HyoKoElevation, row, elevation);
+        if (!distance.isEmpty()) TypeCell(f->SS_HyoKo, R::HyoKoDistance, row, distance);
+        if (!elevation.isEmpty()) TypeCell(f->SS_HyoKo, R::HyoKoElevation, row, elevation);
     }
     int kindPosition(const QString& name)
     {
@@ -262,7 +264,7 @@ TEST_F(RiverProfileTest, AMainRiverIsStoredWithNullPartnerAndFlagTwo)
     EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuDataId, 2), QStringLiteral("2"));
 
     // A second save updates the stored rows in place.
-    typeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("13"));
+    TypeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("13"));
     replaceCell(f->SS_Kousaku, R::KousakuName, 1, QStringLiteral("新堰"));
     click(f->Command1[0]);
     EXPECT_EQ(boxes.count(), 0);
@@ -566,7 +568,7 @@ TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
         R* f = openForm();
         ASSERT_NE(f, nullptr);
         f->imnKyori2->SetValue(Value(20.0));
-        typeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("6"));
+        TypeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("6"));
         typeElevation(f, 2, QStringLiteral("15"), QStringLiteral("7"));
         replaceCell(f->SS_Kousaku, R::KousakuName, 1, QStringLiteral("B堰"));
         exec(QStringLiteral("DELETE FROM T_データ更新日"));

@@ -3,6 +3,7 @@
 // map link keys, the staff grid with its row delete, the save question, the
 // checks, the spot delete with everything below it, and saves that fail.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishSpotForm.h"
 #include "FishFixture.h"
 #include "platform/db/Recordset.h"
@@ -19,6 +20,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -71,33 +74,14 @@ protected:
         exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 氏名, 所属, 整列番号) VALUES (?, ?, ?, ?)"),
              {Value(kProject), Value(name), Value(affiliation), Value(order)});
     }
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     static void typeBox(QLineEdit* e, const QString& t)
     {
         e->activateWindow();
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
-        typeText(e, t);
+        TypeText(e, t);
         QTest::keyClick(e, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
         QApplication::processEvents();
     }
     static void choose(SpreadGrid* g, int col, int row, int index)
@@ -247,11 +231,11 @@ TEST_F(FishSpotTest, WaterEdgeCellsKeepNumbersAndPlusAndTheLastCellHandsEnterBac
     EXPECT_EQ(Gyo_G_Kasyo::WaterEdgeColumn(29), QStringLiteral("水際の状況129"));
 
     EXPECT_TRUE(f->KeyPreview());
-    typeCell(g, 1, 1, QStringLiteral("a"));
+    TypeCell(g, 1, 1, QStringLiteral("a"));
     EXPECT_FALSE(f->KeyPreview());  // inside the grid Enter moves between cells
-    typeCell(g, 2, 1, QStringLiteral("+"));
-    typeCell(g, 3, 1, QStringLiteral("35"));
-    typeCell(g, 4, 1, QStringLiteral("1x"));
+    TypeCell(g, 2, 1, QStringLiteral("+"));
+    TypeCell(g, 3, 1, QStringLiteral("35"));
+    TypeCell(g, 4, 1, QStringLiteral("1x"));
     g->SetActiveCell(29, 1);  // leaving cell 4 for the last cell
     EXPECT_EQ(g->GetText(1, 1), QString());
     EXPECT_EQ(g->GetText(2, 1), QStringLiteral("+"));
@@ -459,7 +443,7 @@ TEST_F(FishSpotTest, ChecksStopTheSaveAtTheFirstMissingOrWrongInput)
         if (!c.end.isEmpty()) typeBox(f->imDate1[1], c.end);
         if (c.notesChars) f->Text1->setText(QString(c.notesChars, QChar(u'あ')));
         if (c.staffKind) choose(f->SS_Tanto, 1, 1, 0);
-        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        TypeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_GE(boxes.count(), 1) << c.name;
         EXPECT_EQ(boxes.last().text, c.message) << c.name;
@@ -481,7 +465,7 @@ TEST_F(FishSpotTest, StaffRowDeleteRemovesTheRowByItsStoredNumberAndTheNextSaveR
     const QStringList names = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
     for (int r = 1; r <= 3; ++r) {
         choose(f->SS_Tanto, 1, r, r - 1);
-        typeCell(f->SS_Tanto, 2, r, names[r - 1]);
+        TypeCell(f->SS_Tanto, 2, r, names[r - 1]);
     }
     EXPECT_EQ(f->SS_Tanto->GetText(3, 1), QStringLiteral("河川調査室"));
     EXPECT_EQ(f->SS_Tanto->MaxRows(), 4);
@@ -510,7 +494,7 @@ TEST_F(FishSpotTest, StaffRowDeleteRemovesTheRowByItsStoredNumberAndTheNextSaveR
 
     // Saving numbers the rows by position again.
     choose(f->SS_Tanto, 1, 2, 4);
-    typeCell(f->SS_Tanto, 2, 2, QStringLiteral("高橋次郎"));
+    TypeCell(f->SS_Tanto, 2, 2, QStringLiteral("高橋次郎"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3003"), QStringLiteral("高橋次郎/2/3003")}));
     EXPECT_EQ(boxes.unusedAnswers(), 0);
@@ -585,7 +569,7 @@ TEST_F(FishSpotTest, FailedSaveReportsRollsBackAndKeepsTheEdits)
         fillRequired(f);
         typeBox(f->Text1, QStringLiteral("残す入力"));
         choose(f->SS_Tanto, 1, 1, 0);
-        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        TypeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
         exec(QStringLiteral("ALTER TABLE ") + c.table + QStringLiteral(" RENAME TO 退避"));
         for (int i = 0; i < 4; ++i) boxes.answer(vbOK);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);

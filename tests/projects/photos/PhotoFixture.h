@@ -3,6 +3,7 @@
 // keys would fail), the master cache, a data folder for the photo folders,
 // the photo windows registered and a menu window as opener.
 
+#include "support/GridTyping.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/FormStack.h"
@@ -154,23 +155,13 @@ protected:
         });
     }
 
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     void setText(QLineEdit* e, const QString& t)
     {
         e->activateWindow();
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
-        if (!t.isEmpty()) typeText(e, t);
+        if (!t.isEmpty()) TypeText(e, t);
         QApplication::processEvents();
     }
 

@@ -33,7 +33,7 @@ protected:
         g->SetActiveCell(col, row);
         g->activateWindow();
         g->setFocus();
-        typeText(g->viewport(), text);
+        TypeText(g->viewport(), text);
         g->SetEditMode(false);
         QApplication::processEvents();
     }

@@ -3,6 +3,7 @@
 // keys would fail), the master cache, a river list of the project's water
 // system, the planning windows registered and a menu window as opener.
 
+#include "support/GridTyping.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/FormStack.h"
@@ -138,28 +139,6 @@ protected:
     }
     bool stamped(const QString& table) { return HasTableStamp(table, kProject); }
 
-    // Key presses of every character of text, each sent to the widget that
-    // has the focus then (w before any has it); kana and kanji as typed text.
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    // Types text into a grid cell as a person does (cell made active, keys, edit ended).
-    void typeCell(SpreadGrid* grid, int col, int row, const QString& text)
-    {
-        grid->SetActiveCell(col, row);
-        grid->activateWindow();
-        grid->setFocus();
-        typeText(grid->viewport(), text);
-        grid->SetEditMode(false);
-        QApplication::processEvents();
-    }
     void clearCell(SpreadGrid* grid, int col, int row)
     {
         grid->SetActiveCell(col, row);

@@ -34,7 +34,7 @@ protected:
         if (t.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
         else
-            typeText(e, t);
+            TypeText(e, t);
     }
 };
 

@@ -65,11 +65,11 @@ TEST_F(SectionsTest, TypingIntoTheLastRowAddsOneAndEmptyDistancesAreStoredAsNoDi
     auto* g = f->vaSpread1;
     chooseRiver(g, 1, 1, 1);
     EXPECT_EQ(g->MaxRows(), 2);
-    typeCell(g, 4, 1, QStringLiteral("下流区間"));
+    TypeCell(g, 4, 1, QStringLiteral("下流区間"));
     chooseRiver(g, 1, 2, 0);
-    typeCell(g, 2, 2, QStringLiteral("1.5"));
-    typeCell(g, 3, 2, QStringLiteral("8"));
-    typeCell(g, 4, 2, QStringLiteral("上流区間"));
+    TypeCell(g, 2, 2, QStringLiteral("1.5"));
+    TypeCell(g, 3, 2, QStringLiteral("8"));
+    TypeCell(g, 4, 2, QStringLiteral("上流区間"));
     EXPECT_EQ(g->MaxRows(), 3);
     EXPECT_EQ(g->GetText(6, 1), QStringLiteral("*"));
     // the cursor goes no further than the empty row
@@ -113,11 +113,11 @@ TEST_F(SectionsTest, ValidationCases)
         auto* g = f->vaSpread1;
         for (int r = 0; r < c.rows.size(); ++r) {
             const QStringList& v = c.rows[r];
-            if (v[3].isEmpty()) typeCell(g, 2, r + 1, QStringLiteral("3"));
+            if (v[3].isEmpty()) TypeCell(g, 2, r + 1, QStringLiteral("3"));
             if (v[0].toInt() >= 0) chooseRiver(g, 1, r + 1, v[0].toInt());
-            if (!v[1].isEmpty()) typeCell(g, 2, r + 1, v[1]);
-            if (!v[2].isEmpty()) typeCell(g, 3, r + 1, v[2]);
-            if (!v[3].isEmpty()) typeCell(g, 4, r + 1, v[3]);
+            if (!v[1].isEmpty()) TypeCell(g, 2, r + 1, v[1]);
+            if (!v[2].isEmpty()) TypeCell(g, 3, r + 1, v[2]);
+            if (!v[3].isEmpty()) TypeCell(g, 4, r + 1, v[3]);
         }
         boxes.clear();
         EXPECT_FALSE(f->SaveClicked());
@@ -131,11 +131,11 @@ TEST_F(SectionsTest, ValidationCases)
     // rows that differ only in a distance are accepted
     auto* f = openRiverEdition();
     chooseRiver(f->vaSpread1, 1, 1, 0);
-    typeCell(f->vaSpread1, 2, 1, QStringLiteral("1"));
-    typeCell(f->vaSpread1, 4, 1, QStringLiteral("区間A"));
+    TypeCell(f->vaSpread1, 2, 1, QStringLiteral("1"));
+    TypeCell(f->vaSpread1, 4, 1, QStringLiteral("区間A"));
     chooseRiver(f->vaSpread1, 1, 2, 0);
-    typeCell(f->vaSpread1, 2, 2, QStringLiteral("2"));
-    typeCell(f->vaSpread1, 4, 2, QStringLiteral("区間A"));
+    TypeCell(f->vaSpread1, 2, 2, QStringLiteral("2"));
+    TypeCell(f->vaSpread1, 4, 2, QStringLiteral("区間A"));
     boxes.clear();
     EXPECT_TRUE(f->SaveClicked());
     EXPECT_EQ(count(QStringLiteral("T_区間設定")), 2);
@@ -148,7 +148,7 @@ TEST_F(SectionsTest, ARiverNoLongerInTheProjectShowsNoChoiceAndMustBeChosenAgain
     EXPECT_EQ(f->vaSpread1->ComboCurSelAt(1, 1), -1);
     EXPECT_TRUE(f->vaSpread1->GetText(1, 1).isEmpty());
     EXPECT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("旧区間"));
-    typeCell(f->vaSpread1, 4, 1, QStringLiteral("新区間"));
+    TypeCell(f->vaSpread1, 4, 1, QStringLiteral("新区間"));
     EXPECT_FALSE(f->SaveClicked());
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
 }
@@ -168,9 +168,9 @@ TEST_F(SectionsTest, EachSectionKeepsItsKeyThroughDeletionsAndLaterSaves)
     f->DeleteClicked();
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
     EXPECT_EQ(g->MaxRows(), 3);
-    typeCell(g, 4, 2, QStringLiteral("C改"));
+    TypeCell(g, 4, 2, QStringLiteral("C改"));
     chooseRiver(g, 1, 3, 1);
-    typeCell(g, 4, 3, QStringLiteral("D"));
+    TypeCell(g, 4, 3, QStringLiteral("D"));
     ASSERT_TRUE(f->SaveClicked());
     const QStringList s = sections();
     ASSERT_EQ(s.size(), 3);
@@ -179,7 +179,7 @@ TEST_F(SectionsTest, EachSectionKeepsItsKeyThroughDeletionsAndLaterSaves)
     EXPECT_TRUE(s[2].startsWith(QString::number(c + 1) + u'|')) << s[2].toStdString();  // numbers never reused
     EXPECT_EQ(count(QStringLiteral("T_区間設定"), QStringLiteral("区分コード = ?"), {Value(static_cast<double>(a))}), 0);
     // a second save writes onto the same records
-    typeCell(g, 4, 1, QStringLiteral("B改"));
+    TypeCell(g, 4, 1, QStringLiteral("B改"));
     ASSERT_TRUE(f->SaveClicked());
     EXPECT_EQ(sections()[0], QStringLiteral("%1|1|810101|2|4|B改").arg(b));
     EXPECT_EQ(sections()[2], s[2].left(s[2].size() - 1) + QStringLiteral("D"));
@@ -191,7 +191,7 @@ TEST_F(SectionsTest, DeletingAnUnsavedSectionAndAFailedDeletionKeepsTheRow)
     auto* f = openRiverEdition();
     auto* g = f->vaSpread1;
     chooseRiver(g, 1, 2, 0);
-    typeCell(g, 4, 2, QStringLiteral("未保存"));
+    TypeCell(g, 4, 2, QStringLiteral("未保存"));
     g->SetActiveCell(4, 2);
     boxes.answer(vbOK);
     f->DeleteClicked();
@@ -212,7 +212,7 @@ TEST_F(SectionsTest, SaveThatCannotOpenTheTableFails)
 {
     auto* f = openRiverEdition();
     chooseRiver(f->vaSpread1, 1, 1, 0);
-    typeCell(f->vaSpread1, 4, 1, QStringLiteral("A"));
+    TypeCell(f->vaSpread1, 4, 1, QStringLiteral("A"));
     exec(QStringLiteral("ALTER TABLE T_区間設定 RENAME TO T_区間設定_退避"));
     boxes.answer(vbNo).answer(vbNo).answer(vbNo);
     EXPECT_FALSE(f->SaveClicked());
@@ -228,11 +228,11 @@ TEST_F(SectionsTest, DamEditionAreasHaveNoDistances)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("ダム湖環境エリア区分設定"));
     EXPECT_EQ(f->vaSpread1->HeaderText(0, 1), QStringLiteral("ダム湖環境エリア区分"));
     EXPECT_EQ(f->vaSpread1->MaxCols(), 5);
-    typeCell(f->vaSpread1, 1, 1, QStringLiteral("湖心"));
+    TypeCell(f->vaSpread1, 1, 1, QStringLiteral("湖心"));
     chooseRiver(f->vaSpread1, 2, 1, 0);
-    typeCell(f->vaSpread1, 1, 2, QStringLiteral("流入部"));
+    TypeCell(f->vaSpread1, 1, 2, QStringLiteral("流入部"));
     chooseRiver(f->vaSpread1, 2, 2, 1);
-    typeCell(f->vaSpread1, 1, 3, QStringLiteral("湖心"));
+    TypeCell(f->vaSpread1, 1, 3, QStringLiteral("湖心"));
     chooseRiver(f->vaSpread1, 2, 3, 0);
     EXPECT_FALSE(f->SaveClicked());
     EXPECT_EQ(boxes.last().text, QStringLiteral("河川名が重複しています。"));

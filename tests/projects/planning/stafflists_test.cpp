@@ -46,10 +46,10 @@ TEST_F(StaffListTest, EmptyProjectOpensWithOneEmptyRowUnderTheProtocol)
 TEST_F(StaffListTest, TypedRowsAreSavedInGridOrderAndStamped)
 {
     auto* f = openStaff();
-    typeCell(f->SS_Chosa, 1, 1, QStringLiteral("山田太郎"));
-    typeCell(f->SS_Chosa, 2, 1, QStringLiteral("北海道調査"));
-    typeCell(f->SS_Chosa, 1, 2, QStringLiteral("佐藤花子"));
-    typeCell(f->SS_Chosa, 2, 2, QStringLiteral("札幌設計"));
+    TypeCell(f->SS_Chosa, 1, 1, QStringLiteral("山田太郎"));
+    TypeCell(f->SS_Chosa, 2, 1, QStringLiteral("北海道調査"));
+    TypeCell(f->SS_Chosa, 1, 2, QStringLiteral("佐藤花子"));
+    TypeCell(f->SS_Chosa, 2, 2, QStringLiteral("札幌設計"));
     EXPECT_EQ(f->SS_Chosa->MaxRows(), 3);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -65,7 +65,7 @@ TEST_F(StaffListTest, SavedListsGoWithTheProject)
 {
     for (const char* name : {"All_K_Chosa", "All_K_Adviser"}) {
         auto* f = open<All_K_Chosa>(QString::fromLatin1(name));
-        for (int c = 1; c <= f->Descriptor().fields.size(); ++c) typeCell(f->SS_Chosa, c, 1, QStringLiteral("名%1").arg(c));
+        for (int c = 1; c <= f->Descriptor().fields.size(); ++c) TypeCell(f->SS_Chosa, c, 1, QStringLiteral("名%1").arg(c));
         ASSERT_TRUE(f->SaveClicked());
         f->close();
     }
@@ -96,7 +96,7 @@ TEST_F(StaffListTest, ValidationCases)
         auto* f = openStaff();
         for (int r = 0; r < c.typed.size(); ++r)
             for (int col = 0; col < 2; ++col)
-                if (!c.typed[r][col].isEmpty()) typeCell(f->SS_Chosa, col + 1, r + 1, c.typed[r][col]);
+                if (!c.typed[r][col].isEmpty()) TypeCell(f->SS_Chosa, col + 1, r + 1, c.typed[r][col]);
         boxes.clear();
         EXPECT_FALSE(f->SaveClicked());
         ASSERT_EQ(boxes.count(), 1);
@@ -115,16 +115,16 @@ TEST_F(StaffListTest, AdvisersAcceptSameNamesAndNeedTheirField)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("アドバイザー情報"));
     EXPECT_EQ(f->SS_Chosa->MaxCols(), 5);
-    typeCell(f->SS_Chosa, 1, 1, QStringLiteral("田中"));
-    typeCell(f->SS_Chosa, 2, 1, QStringLiteral("北大"));
-    typeCell(f->SS_Chosa, 1, 2, QStringLiteral("田中"));
-    typeCell(f->SS_Chosa, 2, 2, QStringLiteral("道立研"));
-    typeCell(f->SS_Chosa, 3, 2, QStringLiteral("魚類"));
+    TypeCell(f->SS_Chosa, 1, 1, QStringLiteral("田中"));
+    TypeCell(f->SS_Chosa, 2, 1, QStringLiteral("北大"));
+    TypeCell(f->SS_Chosa, 1, 2, QStringLiteral("田中"));
+    TypeCell(f->SS_Chosa, 2, 2, QStringLiteral("道立研"));
+    TypeCell(f->SS_Chosa, 3, 2, QStringLiteral("魚類"));
     EXPECT_FALSE(f->SaveClicked());
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
     EXPECT_EQ(f->SS_Chosa->ActiveRow(), 1);
     EXPECT_EQ(f->SS_Chosa->ActiveCol(), 3);
-    typeCell(f->SS_Chosa, 3, 1, QStringLiteral("底生動物"));
+    TypeCell(f->SS_Chosa, 3, 1, QStringLiteral("底生動物"));
     boxes.clear();
     EXPECT_TRUE(f->SaveClicked());
     EXPECT_EQ(boxes.count(), 0);
@@ -173,7 +173,7 @@ TEST_F(StaffListTest, DeletionsUnsavedTouchNoTableStoredGoAtOnce)
     addStaff(1, QStringLiteral("甲"), QStringLiteral("A"));
     addStaff(2, QStringLiteral("乙"), QStringLiteral("B"));
     auto* f = openStaff();
-    typeCell(f->SS_Chosa, 1, 3, QStringLiteral("新人"));
+    TypeCell(f->SS_Chosa, 1, 3, QStringLiteral("新人"));
     ASSERT_EQ(f->SS_Chosa->MaxRows(), 4);
 
     // a row never saved: the grid row goes, the table is untouched
@@ -210,7 +210,7 @@ TEST_F(StaffListTest, DeletionKeepsOtherRowsUnsavedEditsAndCloseAsks)
     addStaff(1, QStringLiteral("甲"), QStringLiteral("A"));
     addStaff(2, QStringLiteral("乙"), QStringLiteral("B"));
     auto* f = openStaff();
-    typeCell(f->SS_Chosa, 2, 1, QStringLiteral("改"));
+    TypeCell(f->SS_Chosa, 2, 1, QStringLiteral("改"));
     f->SS_Chosa->SetActiveCell(1, 2);
     boxes.answer(vbOK);
     f->DeleteClicked();
@@ -263,8 +263,8 @@ TEST_F(StaffListTest, SaveThatCannotOpenTheTableFailsAndKeepsTheEdits)
 {
     addStaff(1, QStringLiteral("甲"), QStringLiteral("A"));
     auto* f = openStaff();
-    typeCell(f->SS_Chosa, 1, 2, QStringLiteral("乙"));
-    typeCell(f->SS_Chosa, 2, 2, QStringLiteral("B"));
+    TypeCell(f->SS_Chosa, 1, 2, QStringLiteral("乙"));
+    TypeCell(f->SS_Chosa, 2, 2, QStringLiteral("B"));
     exec(QStringLiteral("ALTER TABLE T_調査担当者 RENAME TO T_調査担当者_退避"));
     boxes.answer(vbNo);
     EXPECT_FALSE(f->SaveClicked());

@@ -40,7 +40,7 @@ protected:
     {
         box->setFocus();
         box->selectAll();
-        typeText(box, text);
+        TypeText(box, text);
         box->clearFocus();
         QApplication::processEvents();
     }

@@ -4,6 +4,7 @@
 // the Shiga prefectural list), and helpers that type, choose and click as a
 // person does.
 
+#include "support/GridTyping.h"
 #include "species/important/ImportantFixture.h"
 
 #include "entry/fish/FishMenus.h"
@@ -95,30 +96,11 @@ public:
         return out;
     }
 
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    static void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
-        QApplication::processEvents();
-    }
     // Clears a text cell with Delete, then types the new text.
     static void retype(SpreadGrid* g, int col, int row, const QString& text)
     {
         pressKey(g, col, row, Qt::Key_Delete);
-        typeCell(g, col, row, text);
+        TypeCell(g, col, row, text);
     }
     // Opens the cell's drop-down and picks entry index.
     static void choose(SpreadGrid* g, int col, int row, int index)

@@ -11,7 +11,7 @@ public:
     void typeSpecies(W* w, int row, const QString& name)
     {
         goSpecies(w, row);
-        typeCell(w->SS_SyuName, W::SyuName, row, name);
+        TypeCell(w->SS_SyuName, W::SyuName, row, name);
         choose(w->SS_Kasen, W::KRiver, 1, 0);
         clickRow(w->SS1, 1);
     }
@@ -30,14 +30,14 @@ TEST_F(ChecksTest, EachRefusalHasItsMessage)
         {"river row without designation",
          [](ChecksTest* t, W* w) {
              t->goSpecies(w, 2);
-             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+             TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
              t->choose(w->SS_Kasen, W::KRiver, 1, 0);
          },
          QStringLiteral("区分を選択してください"), fendle},
         {"species without river row (river edition: the river is required)",
          [](ChecksTest* t, W* w) {
              t->goSpecies(w, 2);
-             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+             TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
          },
          QStringLiteral("データを入力して下さい。"), errorTitle},
         {"species without river row (dam edition)",
@@ -45,13 +45,13 @@ TEST_F(ChecksTest, EachRefusalHasItsMessage)
              AppConfig.Systemflag = 1;
              w->ReloadAll();
              t->goSpecies(w, 2);
-             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+             TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
          },
          QStringLiteral("区分を選択してください"), fendle},
         {"river row without river (river edition)",
          [](ChecksTest* t, W* w) {
              t->goSpecies(w, 2);
-             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+             TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
              t->choose(w->SS_Kasen, W::KKonkai, 1, 1);
              t->clickRow(w->SS1, 1);
          },
@@ -62,7 +62,7 @@ TEST_F(ChecksTest, EachRefusalHasItsMessage)
         {"new species whose name was cleared",
          [](ChecksTest* t, W* w) {
              t->goSpecies(w, 2);
-             t->typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
+             TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("ウグイ"));
              t->pressKey(w->SS_SyuName, W::SyuName, 2, Qt::Key_Delete);
          },
          QStringLiteral("データを入力してください。"), fendle},
@@ -108,7 +108,7 @@ TEST_F(ChecksTest, TooManyDesignationsForOneRow)
     W* w = openWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->SS1->MaxRows(), 33);
-    typeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("アカザ"));
+    TypeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("アカザ"));
     choose(w->SS_Kasen, W::KRiver, 1, 0);
     for (int r = 1; r <= 32; ++r) clickRow(w->SS1, r);
     EXPECT_EQ(w->SS_Kasen->GetText(W::KKubun, 1).size(), 32 * 6 + 31 * 2) << "32 codes still fit";

@@ -39,7 +39,7 @@ TEST_F(EntryTest, NewProjectTypedFromTheResultsMenuAndSaved)
     EXPECT_TRUE(w->SS_Kasen->IsColHidden(W::KBank)) << "fish rows have no bank";
     EXPECT_FALSE(w->SS_Kasen->IsColHidden(W::KRiver));
 
-    typeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("アカザ"));
+    TypeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("アカザ"));
     EXPECT_TRUE(w->Command1[0]->isEnabled());
     EXPECT_TRUE(w->Command1[2]->isEnabled());
     EXPECT_EQ(w->SS_SyuName->MaxRows(), 2);
@@ -47,18 +47,18 @@ TEST_F(EntryTest, NewProjectTypedFromTheResultsMenuAndSaved)
 
     // river row 1: 石狩川 12.4-13.0, 今回 有, 前回 有 2016, surveyor 2, habitat, CR + VU
     choose(w->SS_Kasen, W::KRiver, 1, 0);
-    typeCell(w->SS_Kasen, W::KDist1, 1, QStringLiteral("12.4"));
-    typeCell(w->SS_Kasen, W::KDist2, 1, QStringLiteral("13"));
+    TypeCell(w->SS_Kasen, W::KDist1, 1, QStringLiteral("12.4"));
+    TypeCell(w->SS_Kasen, W::KDist2, 1, QStringLiteral("13"));
     choose(w->SS_Kasen, W::KKonkai, 1, 1);
     EXPECT_TRUE(w->SS_Kasen->LockAt(W::KZenkaiYear, 1)) << "column 7 waits for 前回 有";
     EXPECT_EQ(w->SS_Kasen->BackColorAt(W::KZenkaiYear, 1), W::LockedColor());
     choose(w->SS_Kasen, W::KZenkai, 1, 1);
     EXPECT_FALSE(w->SS_Kasen->LockAt(W::KZenkaiYear, 1));
     EXPECT_EQ(w->SS_Kasen->BackColorAt(W::KZenkaiYear, 1), QColor(Qt::white));
-    typeCell(w->SS_Kasen, W::KZenkaiYear, 1, QStringLiteral("2016"));
+    TypeCell(w->SS_Kasen, W::KZenkaiYear, 1, QStringLiteral("2016"));
     choose(w->SS_Kasen, W::KStaff, 1, 2);
     EXPECT_EQ(w->SS_Kasen->GetText(W::KAffiliation, 1), QStringLiteral("石狩環境調査"));
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("瀬の石の下"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("瀬の石の下"));
     w->SS_Kasen->SetActiveCell(W::KRiver, 1);
     clickRow(w->SS1, 1);
     clickRow(w->SS1, 2);
@@ -74,7 +74,7 @@ TEST_F(EntryTest, NewProjectTypedFromTheResultsMenuAndSaved)
     choose(w->SS_Kasen, W::KRiver, 2, 1);
     EXPECT_FALSE(w->IsKubunSelected(1)) << "row 2 shows its own designations";
     choose(w->SS_Kasen, W::KZenkai, 2, 1);
-    typeCell(w->SS_Kasen, W::KZenkaiYear, 2, QStringLiteral("2010"));
+    TypeCell(w->SS_Kasen, W::KZenkaiYear, 2, QStringLiteral("2010"));
     choose(w->SS_Kasen, W::KZenkai, 2, 2);
     EXPECT_EQ(w->SS_Kasen->GetText(W::KZenkaiYear, 2), QString());
     EXPECT_TRUE(w->SS_Kasen->LockAt(W::KZenkaiYear, 2));
@@ -101,7 +101,7 @@ TEST_F(EntryTest, NewProjectTypedFromTheResultsMenuAndSaved)
     goSpecies(w, 2);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(w->SS_Kasen->MaxRows(), 1) << "a new species starts with an empty river grid";
-    typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("アユモドキ"));
+    TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("アユモドキ"));
     choose(w->SS_Kasen, W::KRiver, 1, 1);
     clickRow(w->SS1, 1);
     click(w->Command1[0]);
@@ -180,7 +180,7 @@ TEST_F(EntryTest, BankColumnByGroupAndDamEditionColumns)
         }
         if (c.flag == 0 && c.group == 5) {
             // the bank is stored as its master code; none chosen is −1
-            typeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("カジカガエル"));
+            TypeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("カジカガエル"));
             choose(w->SS_Kasen, W::KRiver, 1, 0);
             choose(w->SS_Kasen, W::KBank, 1, 1);
             clickRow(w->SS1, 2);
@@ -192,7 +192,7 @@ TEST_F(EntryTest, BankColumnByGroupAndDamEditionColumns)
         }
         if (c.flag == 1 && c.group == 1) {
             // the dam edition needs no river: a designation is enough
-            typeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("イトヨ"));
+            TypeCell(w->SS_SyuName, W::SyuName, 1, QStringLiteral("イトヨ"));
             choose(w->SS_Kasen, W::KKonkai, 1, 1);
             clickRow(w->SS1, 1);
             click(w->Command1[0]);
@@ -214,7 +214,7 @@ TEST_F(EntryTest, DamEditionKeepsRiverCodesItCannotShow)
     ScriptedMessages boxes;
     W* w = openWindow();
     ASSERT_NE(w, nullptr);
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("湖岸"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("湖岸"));
     click(w->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), QStringList({QStringLiteral("1|アカザ|810103|1|湖岸")}));
@@ -226,7 +226,7 @@ TEST_F(EntryTest, DesignationDialogOffersTheSaveAndReloads)
     ScriptedMessages boxes;
     W* w = openWindow();
     ASSERT_NE(w, nullptr);
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
     // Cancel: nothing happens
     boxes.answer(vbCancel);
     click(w->Command2);
@@ -296,7 +296,7 @@ TEST_F(EntryTest, LeavingAChangedSpeciesAsksAndClosingAsks)
     ScriptedMessages boxes;
     W* w = openWindow();
     ASSERT_NE(w, nullptr);
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
     // Cancel stays; No drops the edit; the other species' rows show
     boxes.answer(vbCancel);
     goSpecies(w, 2);
@@ -309,7 +309,7 @@ TEST_F(EntryTest, LeavingAChangedSpeciesAsksAndClosingAsks)
     EXPECT_FALSE(w->Command1[0]->isEnabled());
     EXPECT_EQ(stored(), QStringList({QStringLiteral("1|アカザ|810101|1|NULL"), QStringLiteral("2|ウグイ|810102|2|NULL")}));
     // Yes saves before moving
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("平瀬"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("平瀬"));
     boxes.answer(vbYes);
     goSpecies(w, 1);
     EXPECT_EQ(w->SS_SyuName->ActiveRow(), 1);
@@ -317,7 +317,7 @@ TEST_F(EntryTest, LeavingAChangedSpeciesAsksAndClosingAsks)
     EXPECT_EQ(boxes.count(), 3);
 
     // closing a changed window asks; No keeps it open
-    typeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 1, QStringLiteral("淵"));
     QPointer<W> guard(w);
     boxes.answer(vbNo);
     w->close();

@@ -95,7 +95,7 @@ TEST_F(RowsTest, SpeciesAndRiverRowDeletes)
     // a species never saved only leaves the grid
     boxes.clear();
     goSpecies(w, 2);
-    typeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("カワヤツメ"));
+    TypeCell(w->SS_SyuName, W::SyuName, 2, QStringLiteral("カワヤツメ"));
     EXPECT_EQ(w->SpeciesDataRows(), 2);
     boxes.answer(vbYes);
     click(w->Command1[2]);
@@ -170,7 +170,7 @@ TEST_F(RowsTest, RowsStoredWithoutANumberAreEditedNotDoubled)
     W* w = openWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->KasenDataRows(), 2);
-    typeCell(w->SS_Kasen, W::KHabitat, 2, QStringLiteral("淵"));
+    TypeCell(w->SS_Kasen, W::KHabitat, 2, QStringLiteral("淵"));
     click(w->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), QStringList({QStringLiteral("1|アカザ|810101|7|NULL"), QStringLiteral("2|アカザ|810101|8|淵")}));

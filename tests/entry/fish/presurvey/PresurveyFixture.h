@@ -2,6 +2,7 @@
 // The pre-survey sheets' tests: a fish project with two target rivers, an
 // opener standing in for the pre-survey menu, and typing helpers.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishFixture.h"
 #include "foundation/GeoLists.h"
 #include "platform/ui/SpreadGrid.h"
@@ -55,25 +56,6 @@ protected:
         if (f) EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         QApplication::processEvents();
         return f;
-    }
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
-        QApplication::processEvents();
     }
     long rowCount(const QString& table) { return count(QStringLiteral("SELECT Count(*) FROM ") + table); }
 

@@ -9,6 +9,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(CooperativeTest, SavedInGridOrderAndDuplicateNamesRefused)
     S* f = openSheet();
     ASSERT_NE(f, nullptr);
     const QStringList names = {QStringLiteral("C漁協"), QStringLiteral("A漁協"), QStringLiteral("B漁協"), QStringLiteral("A漁協")};
-    for (int r = 1; r <= 4; ++r) typeCell(f->SS1, S::ColName, r, names[r - 1]);
+    for (int r = 1; r <= 4; ++r) TypeCell(f->SS1, S::ColName, r, names[r - 1]);
     save(f);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("漁業協同組合名が重複しています。"));
@@ -99,7 +101,7 @@ TEST_F(CooperativeTest, MissingNameIsRefused)
     ScriptedMessages boxes;
     S* f = openSheet();
     ASSERT_NE(f, nullptr);
-    typeCell(f->SS1, 2, 1, QStringLiteral("札幌市"));
+    TypeCell(f->SS1, 2, 1, QStringLiteral("札幌市"));
     save(f);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));
@@ -137,7 +139,7 @@ TEST_F(CooperativeTest, YearlyRowsStayWithTheirCooperative)
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(coops(), (QStringList{QStringLiteral("1|夕張漁協"), QStringLiteral("3|空知漁協")}));
     EXPECT_EQ(years(), (QStringList{QStringLiteral("1|ヤマメ"), QStringLiteral("1|イワナ"), QStringLiteral("3|ウグイ")}));
-    typeCell(f->SS1, 2, 2, QStringLiteral("岩見沢市"));
+    TypeCell(f->SS1, 2, 2, QStringLiteral("岩見沢市"));
     save(f);
     EXPECT_EQ(coops(), (QStringList{QStringLiteral("1|夕張漁協"), QStringLiteral("2|空知漁協")}));
     EXPECT_EQ(years(), (QStringList{QStringLiteral("1|ヤマメ"), QStringLiteral("1|イワナ"), QStringLiteral("2|ウグイ")}));
@@ -150,7 +152,7 @@ TEST_F(CooperativeTest, DeletingANewRowTouchesNoTable)
     ScriptedMessages boxes;
     S* f = openSheet();
     ASSERT_NE(f, nullptr);
-    typeCell(f->SS1, S::ColName, 2, QStringLiteral("新漁協"));
+    TypeCell(f->SS1, S::ColName, 2, QStringLiteral("新漁協"));
     f->SS1->SetActiveCell(1, 1);
     f->SS1->SetActiveCell(1, 2);
     EXPECT_TRUE(f->Command1[2]->isEnabled());
@@ -197,9 +199,9 @@ TEST_F(CooperativeTest, PeriodsRoundTripAndBadDatesAreRefused)
     ScriptedMessages boxes;
     S* f = openSheet();
     ASSERT_NE(f, nullptr);
-    typeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
-    typeCell(f->SS1, S::ColPeriodFrom, 1, QStringLiteral("2024/1/1"));
-    typeCell(f->SS1, S::ColPeriodTo, 1, QStringLiteral("2033/13/40"));
+    TypeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
+    TypeCell(f->SS1, S::ColPeriodFrom, 1, QStringLiteral("2024/1/1"));
+    TypeCell(f->SS1, S::ColPeriodTo, 1, QStringLiteral("2033/13/40"));
     save(f);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理1")), 0);
@@ -226,7 +228,7 @@ TEST_F(CooperativeTest, ClosingRegatesTheYearlyDataButton)
     ScriptedMessages boxes;
     S* f = openSheet();
     ASSERT_NE(f, nullptr);
-    typeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
+    TypeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
     save(f);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     f->close();

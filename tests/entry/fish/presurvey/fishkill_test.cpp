@@ -2,6 +2,7 @@
 // the refusals before a save, row deletes that remove exactly the case of
 // the row, and a failed save that leaves table and grid as they were.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishKillSheet.h"
 #include "entry/fish/FishFixture.h"
 #include "foundation/GeoLists.h"
@@ -12,6 +13,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -84,25 +87,6 @@ protected:
         }
         return out;
     }
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
-        QApplication::processEvents();
-    }
     void chooseRiver(SpreadGrid* g, int row, int index)
     {
         g->SetActiveCell(K::ColRiver, row);
@@ -115,11 +99,11 @@ protected:
     // A whole case typed into a row, as a surveyor fills it.
     void typeCase(SpreadGrid* g, int row, const QStringList& cells, int river)
     {
-        typeCell(g, K::ColDate, row, cells[0]);
+        TypeCell(g, K::ColDate, row, cells[0]);
         chooseRiver(g, row, river);
         const int cols[7] = {K::ColCity, K::ColPlace, K::ColDist1, K::ColDist2, K::ColCount, K::ColSpecies, K::ColCause};
         for (int i = 0; i < 7; ++i)
-            if (!cells[i + 1].isEmpty()) typeCell(g, cols[i], row, cells[i + 1]);
+            if (!cells[i + 1].isEmpty()) TypeCell(g, cols[i], row, cells[i + 1]);
     }
     void click(QPushButton* b)
     {
@@ -190,7 +174,7 @@ TEST_F(FishKillTest, TypedCasesAreSavedAndShownAgainWithZerosEmpty)
     EXPECT_EQ(g->GetText(K::ColCount, 2), QStringLiteral("5"));
     EXPECT_TRUE(again->Command1[2]->isEnabled());
     const long before = count(QStringLiteral("SELECT Max(事例ID) FROM T_魚類へい死一覧表"));
-    typeCell(g, K::ColCause, 2, QStringLiteral("濁水"));
+    TypeCell(g, K::ColCause, 2, QStringLiteral("濁水"));
     QTest::mouseClick(again->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表")), 2);
@@ -292,7 +276,7 @@ TEST_F(FishKillTest, AFailedSaveKeepsTableAndGrid)
     ScriptedMessages boxes;
     K* f = open();
     ASSERT_NE(f, nullptr);
-    typeCell(f->vaSpread1, K::ColCause, 1, QStringLiteral("濁水"));
+    TypeCell(f->vaSpread1, K::ColCause, 1, QStringLiteral("濁水"));
     typeCase(f->vaSpread1, 2, {"2025/09/09", "江別市", "", "", "", "3", "フナ", ""}, 0);
     exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
     boxes.answer(vbNo).answer(vbNo);
@@ -317,7 +301,7 @@ TEST_F(FishKillTest, ClosingWithChangesAsks)
     ScriptedMessages boxes;
     K* f = open();
     ASSERT_NE(f, nullptr);
-    typeCell(f->vaSpread1, K::ColDate, 1, QStringLiteral("2025/07/01"));
+    TypeCell(f->vaSpread1, K::ColDate, 1, QStringLiteral("2025/07/01"));
     boxes.answer(vbNo);
     f->close();
     QApplication::processEvents();

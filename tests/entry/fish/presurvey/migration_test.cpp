@@ -9,6 +9,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -71,8 +73,8 @@ TEST_F(MigrationTest, ThreeRowsSavedSecondDeletedAndSavedAgainNumberOneTwo)
     M* f = openSheet();
     ASSERT_NE(f, nullptr);
     const QStringList names = {QStringLiteral("アユ"), QStringLiteral("サクラマス"), QStringLiteral("ウナギ")};
-    for (int r = 1; r <= 3; ++r) typeCell(f->SS1, M::ColSpecies, r, names[r - 1]);
-    typeCell(f->SS1, M::ColRemarks, 3, QStringLiteral("少ない"));
+    for (int r = 1; r <= 3; ++r) TypeCell(f->SS1, M::ColSpecies, r, names[r - 1]);
+    TypeCell(f->SS1, M::ColRemarks, 3, QStringLiteral("少ない"));
     EXPECT_EQ(f->SS1->MaxRows(), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -85,7 +87,7 @@ TEST_F(MigrationTest, ThreeRowsSavedSecondDeletedAndSavedAgainNumberOneTwo)
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("3|ウナギ|NULL|NULL|少ない")}));
-    typeCell(f->SS1, M::ColUpPeriod, 2, QStringLiteral("5月"));
+    TypeCell(f->SS1, M::ColUpPeriod, 2, QStringLiteral("5月"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("2|ウナギ|NULL|NULL|少ない")}));
     EXPECT_EQ(f->SS1->GetText(M::ColOrder, 2), QStringLiteral("2"));
@@ -110,7 +112,7 @@ TEST_F(MigrationTest, MissingSpeciesIsRefused)
     ScriptedMessages boxes;
     M* f = openSheet();
     ASSERT_NE(f, nullptr);
-    typeCell(f->SS1, M::ColUpPeriod, 1, QStringLiteral("4月"));
+    TypeCell(f->SS1, M::ColUpPeriod, 1, QStringLiteral("4月"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));

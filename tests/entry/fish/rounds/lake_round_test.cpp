@@ -3,6 +3,7 @@
 // a save, row deletes by stored number, and the delete that leaves every row
 // when one of its steps fails.
 
+#include "support/GridTyping.h"
 #include "entry/fish/FishLakeRoundForm.h"
 #include "../FishFixture.h"
 #include "platform/ui/FieldEdits.h"
@@ -17,6 +18,8 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+using fendle::test::TypeText;
 
 namespace {
 
@@ -65,33 +68,14 @@ protected:
         exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 氏名, 所属, 整列番号) VALUES (?, ?, ?, ?)"),
              {Value(kProject), Value(name), Value(affiliation), Value(order)});
     }
-    static void typeText(QWidget* w, const QString& text)
-    {
-        for (QChar c : text) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            if (c.unicode() < 0x80 && c.isLetterOrNumber())
-                QTest::keyClick(target, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     static void typeBox(QLineEdit* e, const QString& t)
     {
         e->activateWindow();
         e->setFocus();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
-        typeText(e, t);
+        TypeText(e, t);
         QTest::keyClick(e, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static void typeCell(SpreadGrid* g, int col, int row, const QString& text)
-    {
-        g->SetActiveCell(col, row);
-        g->activateWindow();
-        g->setFocus();
-        typeText(g->viewport(), text);
-        g->SetEditMode(false);
         QApplication::processEvents();
     }
     static void choose(SpreadGrid* g, int col, int row, int index)
@@ -123,14 +107,14 @@ protected:
         typeBox(f->imNumber3, QStringLiteral("2.4"));
         typeBox(f->imNumber4, QStringLiteral("7.2"));
         choose(f->SS_Tanto, 1, 1, 0);
-        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        TypeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
         choose(f->SS_Tanto, 1, 2, 1);
-        typeCell(f->SS_Tanto, 2, 2, QStringLiteral("外部協力者"));
+        TypeCell(f->SS_Tanto, 2, 2, QStringLiteral("外部協力者"));
         const QStringList depths = {QStringLiteral("0.5"), QStringLiteral("5"), QStringLiteral("10")};
         const QStringList temps = {QStringLiteral("21.5"), QStringLiteral("18"), QStringLiteral("12.5")};
         for (int r = 1; r <= 3; ++r) {
-            typeCell(f->vaSpread1, 1, r, depths[r - 1]);
-            typeCell(f->vaSpread1, 2, r, temps[r - 1]);
+            TypeCell(f->vaSpread1, 1, r, depths[r - 1]);
+            TypeCell(f->vaSpread1, 2, r, temps[r - 1]);
         }
     }
     std::vector<std::vector<Value>> rows(const QString& sql, const SqlParams& params)
@@ -265,7 +249,7 @@ TEST_F(LakeRoundTest, SavingWritesRoundStaffProfileAndOneSpotAndASecondSaveKeeps
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査箇所_ダム湖 WHERE 業務コード = ? AND 調査地区 = 3"), {Value(kProject)}), 1);
 
     // A second save keeps the rows' count and the spot's key.
-    typeCell(f->vaSpread1, 2, 2, QStringLiteral("17"));
+    TypeCell(f->vaSpread1, 2, 2, QStringLiteral("17"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(profileRows(), (QStringList{QStringLiteral("0.5/21.5/1"), QStringLiteral("5/17/2"), QStringLiteral("10/12.5/3")}));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ?"), {Value(kProject)}), 2);
@@ -297,7 +281,7 @@ TEST_F(LakeRoundTest, SaveIsRefusedForABadPeriodOrAStaffRowMissingItsKind)
         typeBox(f->imDate1[0], c.start);
         if (!c.end.isEmpty()) typeBox(f->imDate1[1], c.end);
         if (c.kind) choose(f->SS_Tanto, 1, 1, 0);
-        typeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
+        TypeCell(f->SS_Tanto, 2, 1, QStringLiteral("山田太郎"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_GE(boxes.count(), 1) << c.name;
         EXPECT_EQ(boxes.last().text, c.message) << c.name;
@@ -320,7 +304,7 @@ TEST_F(LakeRoundTest, ProfileRowTwoOfThreeDeletedRemovesOnlyThatStoredRowAndWait
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(profileRows().size(), 3);
     // An unsaved edit in row 1 is not written by the delete.
-    typeCell(f->vaSpread1, 2, 1, QStringLiteral("30"));
+    TypeCell(f->vaSpread1, 2, 1, QStringLiteral("30"));
     f->vaSpread1->SetActiveCell(1, 2);
     ASSERT_TRUE(f->Command4->isEnabled());
     QTest::mouseClick(f->Command4, Qt::LeftButton);
