@@ -29,6 +29,7 @@
 #include "species/CatalogWindows.h"
 #include "species/ErrCheckWindow.h"
 #include "species/ImportantWindows.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 
@@ -46,22 +47,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
-
-// Runs fn on the first modal window of type T once it is up.
-template <class T>
-void WhenModal(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            fn(w);
-        }
-    });
-    timer->start();
-}
 
 inline void ChooseText(QComboBox* box, const QString& text)
 {

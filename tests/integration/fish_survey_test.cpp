@@ -48,9 +48,9 @@ protected:
         ScriptedMessages boxes;
         boxes.answer(vbOK);  // the final confirmation of the header form
         bool headerSeen = false;
-        WhenModal<GyomuSet>([&, dam](GyomuSet* set) {
+        OnModal<GyomuSet>([&, dam](GyomuSet* set) {
             ChooseText(set->Cmb_Bunya, QStringLiteral("魚類"));
-            WhenModal<GyomuInput>([&, dam](GyomuInput* f) {
+            OnModal<GyomuInput>([&, dam](GyomuInput* f) {
                 headerSeen = true;
                 ChooseText(f->Cmb_Tiken, QStringLiteral("北海道開発局"));
                 ChooseText(f->List_Jimusyo, QStringLiteral("札幌開発建設部"));
@@ -158,7 +158,7 @@ protected:
     // Adds district `no` in the district form through the number dialog.
     void addDistrict(Gyo_G_Tiku* f, int no)
     {
-        WhenModal<All_AddData>([no](All_AddData* d) {
+        OnModal<All_AddData>([no](All_AddData* d) {
             d->imNumber1[0]->SetValue(Value(no));
             QTest::mouseClick(d->Command1[0], Qt::LeftButton);
         });
@@ -263,7 +263,7 @@ protected:
         ScriptedMessages boxes;
         auto* f = click<Gyo_G_Kasyo>(genti->Command1(2), QStringLiteral("Gyo_G_Kasyo"));
         ASSERT_NE(f, nullptr);
-        WhenModal<All_AddData>([](All_AddData* d) {
+        OnModal<All_AddData>([](All_AddData* d) {
             d->Combo1[2]->setCurrentIndex(0);
             d->Combo2->setCurrentIndex(0);
             d->imNumber1[2]->SetValue(Value(1));

@@ -11,6 +11,7 @@
 #include "foundation/ErrorBox.h"
 #include "platform/db/Recordset.h"
 #include "projects/ProjectRecord.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 
@@ -84,22 +85,6 @@ protected:
     TempFolder prog;
     TempFolder data;
 };
-
-// Runs fn on the first modal window of type T once it is shown.
-template <class T>
-void OnModal(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            fn(w);
-        }
-    });
-    timer->start();
-}
 
 // Chooses the entry of a combo as a person does: the box's activated signal
 // follows the choice.

@@ -1,3 +1,4 @@
+#include "entry/fish/FishSheetHeader.h"
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "foundation/ChangeTracking.h"
@@ -85,22 +86,7 @@ void Gyo_G_Kai_Dam::buildLake()
     fields->setRowStretch(1, 0);
     int row = 1;
     auto label = [&](const QString& t, int r, int c) { fields->addWidget(new QLabel(t, frame), r, c); };
-    for (int i = 0; i < 2; ++i) {
-        imDate1[i] = new DateEdit(frame);
-        imDate1[i]->setObjectName(QStringLiteral("imDate1(%1)").arg(i));
-        imTime1[i] = new TimeEdit(frame);
-        imTime1[i]->setObjectName(QStringLiteral("imTime1(%1)").arg(i));
-    }
-    label(QStringLiteral("調査年月日"), row, 0);
-    fields->addWidget(imDate1[0], row, 1);
-    label(QStringLiteral("～"), row, 2);
-    fields->addWidget(imDate1[1], row, 3);
-    ++row;
-    label(QStringLiteral("調査時刻"), row, 0);
-    fields->addWidget(imTime1[0], row, 1);
-    label(QStringLiteral("～"), row, 2);
-    fields->addWidget(imTime1[1], row, 3);
-    ++row;
+    AddDateTimeRows(frame, fields, row, imDate1, imTime1);
     auto number = [&](const QString& name, const QString& format) {
         auto* n = new NumberEdit(frame);
         n->setObjectName(name);

@@ -1,6 +1,7 @@
 #include "entry/fish/FishSheetHeader.h"
 
 #include "foundation/GeoLists.h"
+#include "platform/ui/FieldEdits.h"
 #include "foundation/SharedState.h"
 
 #include <QGridLayout>
@@ -67,6 +68,25 @@ void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QL
     head->addWidget(new QLabel(QStringLiteral("地区番号"), form), 1, 4);
     head->addWidget(labels[3], 1, 5);
     head->setColumnStretch(3, 1);
+}
+
+void AddDateTimeRows(QWidget* frame, QGridLayout* fields, int& row, DateEdit* (&dates)[2], TimeEdit* (&times)[2])
+{
+    for (int i = 0; i < 2; ++i) {
+        dates[i] = new DateEdit(frame);
+        dates[i]->setObjectName(QStringLiteral("imDate1(%1)").arg(i));
+        times[i] = new TimeEdit(frame);
+        times[i]->setObjectName(QStringLiteral("imTime1(%1)").arg(i));
+    }
+    const auto pair = [&](const QString& caption, QWidget* first, QWidget* second) {
+        fields->addWidget(new QLabel(caption, frame), row, 0);
+        fields->addWidget(first, row, 1);
+        fields->addWidget(new QLabel(QStringLiteral("～"), frame), row, 2);
+        fields->addWidget(second, row, 3);
+        ++row;
+    };
+    pair(QStringLiteral("調査年月日"), dates[0], dates[1]);
+    pair(QStringLiteral("調査時刻"), times[0], times[1]);
 }
 
 void ShowDistrictLine(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const int32_t* riverCode,

@@ -9,7 +9,12 @@
 #include <array>
 #include <cstdint>
 
+class QGridLayout;
+
 namespace fendle {
+
+class DateEdit;
+class TimeEdit;
 
 // Adds the line to root and fills labels with the three value labels.
 void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3],
@@ -28,6 +33,11 @@ void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
 // year); caption is the "河川名"/"ダム名" label, named captionName.
 void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QLabel*& caption, const QString& captionName,
                        int valueMinimumWidth = 0);
+
+// Two rows of a form's field grid from row on: "調査年月日" with two date
+// boxes and "調査時刻" with two time boxes ("imDate1(n)", "imTime1(n)"), each
+// pair joined by "～". row is left below them.
+void AddDateTimeRows(QWidget* frame, QGridLayout* fields, int& row, DateEdit* (&dates)[2], TimeEdit* (&times)[2]);
 
 // The district line of a unit form: the caption "河川名" with the district's
 // river (found in the project's river list by its index), or in the dam

@@ -207,22 +207,7 @@ void Gyo_G_Kasyo::build()
     fields->addWidget(imRyusoku1, row, 3);
     label(QStringLiteral("cm/s"), row, 4);
     ++row;
-    for (int i = 0; i < 2; ++i) {
-        imDate1[i] = new DateEdit(Frame1);
-        imDate1[i]->setObjectName(QStringLiteral("imDate1(%1)").arg(i));
-        imTime1[i] = new TimeEdit(Frame1);
-        imTime1[i]->setObjectName(QStringLiteral("imTime1(%1)").arg(i));
-    }
-    label(QStringLiteral("調査年月日"), row, 0);
-    fields->addWidget(imDate1[0], row, 1);
-    label(QStringLiteral("～"), row, 2);
-    fields->addWidget(imDate1[1], row, 3);
-    ++row;
-    label(QStringLiteral("調査時刻"), row, 0);
-    fields->addWidget(imTime1[0], row, 1);
-    label(QStringLiteral("～"), row, 2);
-    fields->addWidget(imTime1[1], row, 3);
-    ++row;
+    AddDateTimeRows(Frame1, fields, row, imDate1, imTime1);
     Combo1 = combo("Combo1");
     Text4 = text("Text4", 20);
     label(QStringLiteral("天候"), row, 0);
