@@ -84,15 +84,15 @@ struct SurveyContextRecord {
     QString 調査項目名;  // the survey item's short name (分野名S of 調査項目マスタ)
     int32_t 業務コード = 0;
     QString 業務名;
-    int16_t 調査地区 = 0;
-    int16_t 調査回 = 0;
-    int16_t 箇所番号 = 0;  // spot, or the collection number (採集番号) of groups that collect
+    int32_t 調査地区 = 0;
+    int32_t 調査回 = 0;
+    int32_t 箇所番号 = 0;  // spot, or the collection number (採集番号) of groups that collect
     int16_t 底生調査区分コード = 0;
     int16_t コドラート番号 = 0;  // quadrat number, or the water-area class (水域環境区分コード) by kind
     int16_t 調査年度 = 0;
     int16_t MenuStage = 0;
 
-    int16_t 採集番号() const { return 箇所番号; }
+    int32_t 採集番号() const { return 箇所番号; }
     int16_t 水域環境区分コード() const { return コドラート番号; }
 };
 

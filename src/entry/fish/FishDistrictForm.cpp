@@ -788,7 +788,7 @@ void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
         const int answer = AskSaveChanges();
         if (answer == vbYes) {
             Hourglass wait;
-            if (oldRow > 0) SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
+            if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
             if (!(CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict())) {
                 cancel = true;
                 return;
@@ -801,7 +801,7 @@ void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
         }
     }
     if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
-        SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(newRow - 1)));
+        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(newRow - 1)));
         Combo5->setEnabled(true);
     }
     const bool wasLoading = loading_;
@@ -858,7 +858,7 @@ void Gyo_G_Tiku::Command1_Click(int index)
 {
     Hourglass wait;
     if (SS_Tiku->MaxRows() > 0 && SS_Tiku->ActiveRow() >= 1 && SS_Tiku->ActiveRow() <= static_cast<int>(districts_.size()))
-        SurveyContext.調査地区 = static_cast<int16_t>(districts_.at(static_cast<size_t>(SS_Tiku->ActiveRow() - 1)));
+        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(SS_Tiku->ActiveRow() - 1)));
     switch (index) {
     case 0:
         if (CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict()) {

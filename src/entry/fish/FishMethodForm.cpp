@@ -832,10 +832,10 @@ bool Gyo_G_Hohou::SaveMethodRows()
 void Gyo_G_Hohou::takeUnitKeys(int row)
 {
     if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    SurveyContext.調査地区 = static_cast<int16_t>(CLng(SS_Kasyo->GetText(1, row)));
-    SurveyContext.調査回 = static_cast<int16_t>(CLng(SS_Kasyo->GetText(2, row)));
+    SurveyContext.調査地区 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(1, row)));
+    SurveyContext.調査回 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(2, row)));
     // A lake round is its spot 1.
-    SurveyContext.箇所番号 = IsLake() ? int16_t(1) : static_cast<int16_t>(CLng(SS_Kasyo->GetText(3, row)));
+    SurveyContext.箇所番号 = IsLake() ? int32_t(1) : static_cast<int32_t>(CLng(SS_Kasyo->GetText(3, row)));
 }
 
 void Gyo_G_Hohou::showHeader(int row)

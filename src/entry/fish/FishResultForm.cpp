@@ -833,9 +833,9 @@ void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     round_ = CLng(SS_Kasyo->GetText(UnitRound, newRow));
     spot_ = IsLake() ? 1 : CLng(SS_Kasyo->GetText(UnitSpot, newRow));
     houhouId_ = CLng(SS_Kasyo->GetText(UnitMethodId, newRow));
-    SurveyContext.調査地区 = static_cast<int16_t>(district_);
-    SurveyContext.調査回 = static_cast<int16_t>(round_);
-    SurveyContext.箇所番号 = static_cast<int16_t>(spot_);
+    SurveyContext.調査地区 = static_cast<int32_t>(district_);
+    SurveyContext.調査回 = static_cast<int32_t>(round_);
+    SurveyContext.箇所番号 = static_cast<int32_t>(spot_);
     unitReady_ = FindOrCreateSurveySetting(QString());
     ClearResultGrid();
     rows_.clear();

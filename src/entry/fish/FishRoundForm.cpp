@@ -429,8 +429,8 @@ void Gyo_G_Kai::takeRowKeys(int row)
     if (row < 1 || row > SS_Kai->MaxRows()) return;
     district_ = CLng(SS_Kai->GetText(1, row));
     round_ = CLng(SS_Kai->GetText(2, row));
-    SurveyContext.調査地区 = static_cast<int16_t>(district_);
-    SurveyContext.調査回 = static_cast<int16_t>(round_);
+    SurveyContext.調査地区 = static_cast<int32_t>(district_);
+    SurveyContext.調査回 = static_cast<int32_t>(round_);
 }
 
 void Gyo_G_Kai::showHeader(int row)

@@ -1072,9 +1072,9 @@ void Gyo_G_Kasyo::takeRowKeys(int row)
     district_ = cell(1);
     round_ = cell(2);
     spot_ = cell(3);
-    SurveyContext.調査地区 = static_cast<int16_t>(district_);
-    SurveyContext.調査回 = static_cast<int16_t>(round_);
-    SurveyContext.箇所番号 = static_cast<int16_t>(spot_);
+    SurveyContext.調査地区 = static_cast<int32_t>(district_);
+    SurveyContext.調査回 = static_cast<int32_t>(round_);
+    SurveyContext.箇所番号 = static_cast<int32_t>(spot_);
 }
 
 void Gyo_G_Kasyo::showHeader(int row)

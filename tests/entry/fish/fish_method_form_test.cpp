@@ -619,7 +619,7 @@ TEST_F(FishMethodFormTest, LeavingAChangedUnitAsksAndCancelStaysYesSavesNoDrops)
         EXPECT_EQ(f->SS_Kasyo->ActiveRow(), c.unitAfter) << c.answer;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), c.stored) << c.answer;
         EXPECT_EQ(f->Command1[0]->isEnabled(), c.unitAfter == 1) << c.answer;
-        if (!c.complete) EXPECT_EQ(f->vaSpread1->GetText(G::ColRemark, 1), QStringLiteral("方法なし"));
+        if (!c.complete) { EXPECT_EQ(f->vaSpread1->GetText(G::ColRemark, 1), QStringLiteral("方法なし")); }
         f->Command1[0]->setEnabled(false);
         f->close();
     }

@@ -188,7 +188,7 @@ TEST_F(SpecimenTest, AutoFetchListsEachSpeciesOnceAndTheSaveDropsTheOlderRows)
     EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("アユ"));
     EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 2), QStringLiteral("ウグイ"));
     for (int c = 1; c <= H::ColId; ++c)
-        if (c != H::ColSpecies) EXPECT_EQ(f->SS1->GetText(c, 1), QString()) << c;
+        if (c != H::ColSpecies) { EXPECT_EQ(f->SS1->GetText(c, 1), QString()) << c; }
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     EXPECT_TRUE(f->Edited());

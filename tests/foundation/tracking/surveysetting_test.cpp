@@ -10,9 +10,9 @@ protected:
     void unit(int group, int d, int r, int s = 0, int kind = 0, int quadratOrClass = 0)
     {
         OpenProject(101, group * 10 + 1);
-        SurveyContext.調査地区 = static_cast<int16_t>(d);
-        SurveyContext.調査回 = static_cast<int16_t>(r);
-        SurveyContext.箇所番号 = static_cast<int16_t>(s);
+        SurveyContext.調査地区 = static_cast<int32_t>(d);
+        SurveyContext.調査回 = static_cast<int32_t>(r);
+        SurveyContext.箇所番号 = static_cast<int32_t>(s);
         SurveyContext.底生調査区分コード = static_cast<int16_t>(kind);
         SurveyContext.コドラート番号 = static_cast<int16_t>(quadratOrClass);
     }

@@ -61,7 +61,7 @@ protected:
     {
         auto* f = qobject_cast<K*>(OpenModelessWindow(QStringLiteral("Gyo_Fujyosi"), opener, QStringLiteral("魚類へい死事例")));
         EXPECT_NE(f, nullptr);
-        if (f) EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        if (f) { EXPECT_TRUE(QTest::qWaitForWindowExposed(f)); }
         return f;
     }
     void storeCase(const QString& date, int river, double d1, double d2, int n, const QString& species, const QString& cause,
@@ -210,8 +210,8 @@ TEST_F(FishKillTest, RefusalsBeforeSaving)
         EXPECT_TRUE(boxes.last().text.contains(c.message)) << boxes.last().text.toStdString();
         EXPECT_TRUE(f->Command1[0]->isEnabled());
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表")), 0);
-        if (c.message == missing) EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
-        if (c.message == dup) EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
+        if (c.message == missing) { EXPECT_EQ(f->vaSpread1->ActiveRow(), 1); }
+        if (c.message == dup) { EXPECT_EQ(f->vaSpread1->ActiveRow(), 2); }
         boxes.answer(vbYes);
         f->close();
         QApplication::processEvents();
