@@ -1,6 +1,6 @@
 #pragma once
 // The catalog list window Mas_Moku: the whole species catalog, official and
-// registered taxa together, as one sheet with a row per species (or per
+// registered taxa together, as one sheet with a row for each species (or for each
 // higher taxon without species) and the names of all nine ranks side by side,
 // filtered by survey group. The names of registered taxa can be corrected in
 // place and saved back into their <rank>_未掲載 tables.

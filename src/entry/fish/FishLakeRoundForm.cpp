@@ -1,4 +1,5 @@
 #include "entry/fish/FishSheetHeader.h"
+#include "entry/fish/FishUnitStaff.h"
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "foundation/ChangeTracking.h"
@@ -140,22 +141,7 @@ void Gyo_G_Kai_Dam::buildLake()
 
     FraStaff = new QGroupBox(QStringLiteral("調査者"), frame);
     auto* staffLayout = new QVBoxLayout(FraStaff);
-    SS_Tanto = new SpreadGrid(FraStaff);
-    SS_Tanto->setObjectName(QStringLiteral("SS_Tanto"));
-    SS_Tanto->SetMaxCols(4);
-    SS_Tanto->SetMaxRows(1);
-    const QStringList staffHeads = {QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")};
-    for (int c = 1; c <= 4; ++c) SS_Tanto->SetHeaderText(0, c, staffHeads[c - 1]);
-    SS_Tanto->SetCol(1);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetCellType(CellTypeComboBox);
-    SS_Tanto->SetCol(2);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetCellType(CellTypeComboEdit);  // the project's staff, or any name typed
-    SS_Tanto->SetCol(3);
-    SS_Tanto->SetCellType(CellTypeEdit);
-    SS_Tanto->SetCol(4);
-    SS_Tanto->SetColHidden(true);
+    SS_Tanto = CreateUnitStaffGrid(FraStaff);
     staffLayout->addWidget(SS_Tanto);
     Command3 = new QPushButton(QStringLiteral("行削除"), FraStaff);
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -198,7 +184,7 @@ void Gyo_G_Kai_Dam::buildLake()
     for (SpreadGrid* g : {SS_Tanto, vaSpread1}) {
         connect(g, &SpreadGrid::Change, this, [this, g](int col, int row) {
             if (loading_) return;
-            if (g == SS_Tanto && col == 2) fillAffiliation(row);
+            if (g == SS_Tanto && col == 2) FillStaffAffiliation(SS_Tanto, projectStaff_, row);
             keepTrailingRow(g);
             MarkEdited();
             updateRowDeleteButtons();
@@ -249,32 +235,9 @@ void Gyo_G_Kai_Dam::InitDamRoundForm()
     applyOtherRules();
 
     // The project's staff give the names offered in the staff grid.
-    projectStaff_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(QStringLiteral("T_調査担当者"), rs,
-                          QStringLiteral("SELECT * FROM T_調査担当者 WHERE 業務コード = ? ORDER BY 整列番号"), false, kRsReadOnly,
-                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext())
-                projectStaff_.emplace_back(rs->Fields(QStringLiteral("氏名")).StrOr(), rs->Fields(QStringLiteral("所属")).StrOr());
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    QStringList names;
-    for (const auto& person : projectStaff_) names << person.first;
-    SS_Tanto->SetCol(2);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
-    SS_Tanto->SetCol(-1);
-    SS_Tanto->SetLock(projectStaff_.empty());
-    QStringList kinds;
-    const auto& classes = MasterCacheLists.調査者区分マスタ;
-    for (int i = 1; i <= UBound(classes); ++i) kinds << classes[i].区分名;
-    SS_Tanto->SetCol(1);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetTypeComboBoxList(kinds.join(QLatin1Char('\t')));
+    projectStaff_ = ReadProjectStaff();
+    SetUnitStaffNameList(SS_Tanto, projectStaff_);
+    SetUnitStaffKindList(SS_Tanto);
 
     LoadRiverDistrictEntries();
     BuildDamRoundLists();
@@ -332,18 +295,15 @@ void Gyo_G_Kai_Dam::updateRowDeleteButtons()
 {
     const int s = SS_Tanto->ActiveRow();
     const int p = vaSpread1->ActiveRow();
-    Command3->setEnabled(s >= 1 && s <= lastDataRow(SS_Tanto, 3) && FraStaff->isEnabled());
+    Command3->setEnabled(s >= 1 && s <= LastUnitStaffRow(SS_Tanto) && FraStaff->isEnabled());
     Command4->setEnabled(p >= 1 && p <= lastDataRow(vaSpread1, 2) && FraProfile->isEnabled());
 }
 
-void Gyo_G_Kai_Dam::fillAffiliation(int row)
+
+UnitStaffKey Gyo_G_Kai_Dam::staffKey() const
 {
-    const QString name = SS_Tanto->GetText(2, row).trimmed();
-    for (const auto& [n, affiliation] : projectStaff_)
-        if (n == name) {
-            SS_Tanto->SetText(3, row, affiliation);
-            return;
-        }
+    // The round's staff have no spot.
+    return UnitStaffKey{static_cast<int32_t>(SurveyContext.業務コード), district_, round_, 0, tableNo_};
 }
 
 bool Gyo_G_Kai_Dam::readTableNumber()
@@ -388,19 +348,7 @@ bool Gyo_G_Kai_Dam::LoadRound()
         season_ = rec_.季節コード;
         readTableNumber();
 
-        RecordsetPtr st;
-        if (OpenRecordset(kStaffTable, st, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ? ORDER BY 整列番号"),
-                          false, kRsReadOnly, {key[0], key[1], key[2], Value(static_cast<int>(tableNo_))})) {
-            for (; !st->Eof(); st->MoveNext()) {
-                LakeStaffEntry e;
-                e.区分 = st->Fields(QStringLiteral("区分")).LngOr(-1);
-                e.氏名 = st->Fields(QStringLiteral("氏名")).StrOr();
-                e.所属 = st->Fields(QStringLiteral("所属")).StrOr();
-                e.整列番号 = st->Fields(QStringLiteral("整列番号")).LngOr(0);
-                rec_.staff.push_back(e);
-            }
-            CloseRecordset(st);
-        }
+        rec_.staff = ReadUnitStaff(staffKey());
         RecordsetPtr pr;
         if (OpenRecordset(kProfileTable, pr, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere + QStringLiteral(" ORDER BY 整列番号"), false,
                           kRsReadOnly, key)) {
@@ -450,22 +398,7 @@ void Gyo_G_Kai_Dam::ShowRound()
     if (rec_.透明度.isNull()) imNumber3->clear();
     if (rec_.pH.isNull()) imNumber4->clear();
 
-    const auto& classes = MasterCacheLists.調査者区分マスタ;
-    SS_Tanto->SetMaxRows(0);
-    SS_Tanto->SetMaxRows(static_cast<int>(rec_.staff.size()) + 1);
-    for (size_t i = 0; i < rec_.staff.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const LakeStaffEntry& e = rec_.staff[i];
-        int pos = -1;
-        for (int k = 1; k <= UBound(classes); ++k)
-            if (classes[k].区分コード == e.区分) pos = k - 1;
-        SS_Tanto->SetCol(1);
-        SS_Tanto->SetRow(row);
-        SS_Tanto->SetTypeComboBoxCurSel(pos);
-        SS_Tanto->SetText(2, row, e.氏名);
-        SS_Tanto->SetText(3, row, e.所属);
-        SS_Tanto->SetText(4, row, QString::number(e.整列番号));
-    }
+    ShowUnitStaff(SS_Tanto, rec_.staff);
     vaSpread1->SetMaxRows(0);
     vaSpread1->SetMaxRows(static_cast<int>(rec_.profile.size()) + 1);
     for (size_t i = 0; i < rec_.profile.size(); ++i) {
@@ -492,17 +425,7 @@ bool Gyo_G_Kai_Dam::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
-    const int last = lastDataRow(SS_Tanto, 3);
-    for (int r = 1; r <= last; ++r) {
-        if (!CheckGridRequired(SS_Tanto, 1, r)) return false;
-        // The name cell is free text, so the check is on its text.
-        if (SS_Tanto->GetText(2, r).trimmed().isEmpty()) {
-            ShowErrorMessage(QStringLiteral("データを入力して下さい。"), vbCritical);
-            FocusGridCell(SS_Tanto, 2, r);
-            return false;
-        }
-    }
-    return true;
+    return CheckUnitStaff(SS_Tanto);
 }
 
 bool Gyo_G_Kai_Dam::ReadRoundFields()
@@ -525,18 +448,7 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
         r.透明度 = imNumber3->GetValue();
         r.pH = imNumber4->GetValue();
         r.河床材料コード = comboCode(Combo6);
-        const auto& classes = MasterCacheLists.調査者区分マスタ;
-        const int staffRows = lastDataRow(SS_Tanto, 3);
-        for (int row = 1; row <= staffRows; ++row) {
-            LakeStaffEntry e;
-            const int sel = SS_Tanto->ComboCurSelAt(1, row);
-            e.区分 = sel >= 0 && sel + 1 <= UBound(classes) ? classes[sel + 1].区分コード : -1;
-            e.氏名 = SS_Tanto->GetText(2, row).trimmed();
-            e.所属 = SS_Tanto->GetText(3, row).trimmed();
-            e.整列番号 = row;
-            SS_Tanto->SetText(4, row, QString::number(row));
-            r.staff.push_back(e);
-        }
+        r.staff = CollectUnitStaff(SS_Tanto);
         const int profileRows = lastDataRow(vaSpread1, 2);
         for (int row = 1; row <= profileRows; ++row) {
             LakeProfileEntry e;
@@ -597,15 +509,7 @@ bool Gyo_G_Kai_Dam::SaveRound()
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
 
         // Staff and profile rows are written again in grid order, numbered 1 … n.
-        const Value tableNo(static_cast<int>(tableNo_));
-        inputDb().Execute(QStringLiteral("DELETE FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"),
-                          {key[0], key[1], key[2], tableNo});
-        for (const LakeStaffEntry& e : rec_.staff)
-            if (inputDb().Execute(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 所属, 整列番号) "
-                                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?)"),
-                                  {key[0], key[1], key[2], tableNo, e.区分 == -1 ? Value::null() : Value(static_cast<int>(e.区分)),
-                                   textOrNull(e.氏名), textOrNull(e.所属), Value(static_cast<int>(e.整列番号))}) != 1)
-                throw VbError(3021, QStringLiteral("調査者を書き込めませんでした。"));
+        WriteUnitStaff(staffKey(), rec_.staff);
         inputDb().Execute(QStringLiteral("DELETE FROM T_魚類調査回状況") + kKeyWhere, key);
         for (const LakeProfileEntry& e : rec_.profile)
             if (inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 水温, 水深, 整列番号) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -615,6 +519,8 @@ bool Gyo_G_Kai_Dam::SaveRound()
         // The lake spot belongs to the save: without it nothing is kept.
         if (!EnsureLakeSpot()) throw VbError(3021, kSpotTable + QStringLiteral("を書き込めませんでした。"));
         ws.CommitTrans();
+        // The stored numbers are the rows' positions from now on.
+        MarkUnitStaffStored(SS_Tanto, rec_.staff);
         return true;
     } catch (const VbError& e) {
         while (ws.TransactionDepth() > 0) ws.Rollback();
@@ -690,21 +596,12 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
 void Gyo_G_Kai_Dam::Command3_Click()
 {
     const int row = SS_Tanto->ActiveRow();
-    if (row < 1 || row > lastDataRow(SS_Tanto, 3)) return;
+    if (row < 1 || row > LastUnitStaffRow(SS_Tanto)) return;
     const QString stored = SS_Tanto->GetText(4, row);
     if (!stored.isEmpty() && readTableNumber()) {
-        if (!DeleteRecords(kStaffTable,
-                           QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ? AND 整列番号 = ?"), -1,
-                           true, -1,
-                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
-                            Value(static_cast<int>(tableNo_)), Value(static_cast<int>(CLng(Value(stored))))}))
-            return;
+        if (!DeleteUnitStaffRow(staffKey(), CLng(Value(stored)))) return;
     }
-    SS_Tanto->SetRow(row);
-    SS_Tanto->SetRow2(row);
-    SS_Tanto->SetAction(ActionDeleteRow);
-    SS_Tanto->SetMaxRows(std::max(1, SS_Tanto->MaxRows() - 1));
-    keepTrailingRow(SS_Tanto);
+    RemoveUnitStaffGridRow(SS_Tanto, row);
     Command1[0]->setEnabled(true);
     updateRowDeleteButtons();
 }

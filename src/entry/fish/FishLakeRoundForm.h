@@ -6,6 +6,7 @@
 // (T_調査担当者一覧 under the table number of T_魚類調査回_ダム湖) and the
 // single spot row (箇所番号 1) that the dam method and result forms hang on.
 
+#include "entry/fish/FishUnitStaff.h"
 #include "entry/fish/FishRoundForm.h"
 #include "platform/text/Value.h"
 
@@ -21,13 +22,6 @@ namespace fendle {
 class DateEdit;
 class NumberEdit;
 class TimeEdit;
-
-struct LakeStaffEntry {
-    int32_t 区分 = -1;
-    QString 氏名;
-    QString 所属;
-    int32_t 整列番号 = 0;
-};
 
 struct LakeProfileEntry {
     double 水温 = 0;
@@ -46,7 +40,7 @@ struct LakeRoundRecord {
     QString 特記事項;
     Value 水深, 透明度, pH;  // Null when not measured
     int32_t 河床材料コード = -1;
-    std::vector<LakeStaffEntry> staff;
+    std::vector<UnitStaffEntry> staff;
     std::vector<LakeProfileEntry> profile;
 };
 
@@ -108,12 +102,12 @@ private:
     void keepTrailingRow(SpreadGrid* grid);
     void updateRowDeleteButtons();
     bool readTableNumber();
+    UnitStaffKey staffKey() const;
     static int lastDataRow(const SpreadGrid* grid, int dataCols);
-    void fillAffiliation(int row);
 
     LakeRoundRecord rec_;
     int32_t tableNo_ = -1;
-    std::vector<std::pair<QString, QString>> projectStaff_;  // 氏名, 所属
+    ProjectStaffList projectStaff_;
 };
 
 }  // namespace fendle

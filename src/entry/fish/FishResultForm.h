@@ -6,7 +6,7 @@
 //                    (T_魚類調査回_ダム湖) carry their methods directly under
 //                    the single spot 1.
 // The left grid lists one unit per district, round, spot and method; the
-// right grid holds one row per species of the chosen unit, stored in
+// right grid holds one row for each species of the chosen unit, stored in
 // T_魚類調査結果 (or its _ダム湖 twin) under the unit's 調査設定ID and 方法ID.
 //
 // Stored rows keep their identity in the hidden column 入力順1 (drawn by the

@@ -1,5 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
 #include "entry/fish/FishSheetHeader.h"
+#include "entry/fish/FishUnitStaff.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -245,22 +246,7 @@ void Gyo_G_Kasyo::build()
 
     auto* staffFrame = new QGroupBox(QStringLiteral("調査者"), Frame1);
     auto* staffLayout = new QVBoxLayout(staffFrame);
-    SS_Tanto = new SpreadGrid(staffFrame);
-    SS_Tanto->setObjectName(QStringLiteral("SS_Tanto"));
-    SS_Tanto->SetMaxCols(4);
-    SS_Tanto->SetMaxRows(1);
-    const QStringList staffHeads = {QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")};
-    for (int c = 1; c <= 4; ++c) SS_Tanto->SetHeaderText(0, c, staffHeads[c - 1]);
-    SS_Tanto->SetCol(1);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetCellType(CellTypeComboBox);
-    SS_Tanto->SetCol(2);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetCellType(CellTypeComboEdit);  // the project's staff, or any name typed
-    SS_Tanto->SetCol(3);
-    SS_Tanto->SetCellType(CellTypeEdit);
-    SS_Tanto->SetCol(4);
-    SS_Tanto->SetColHidden(true);  // the stored 整列番号 of the row
+    SS_Tanto = CreateUnitStaffGrid(staffFrame);
     SS_Tanto->SetColWidth(1, 14);
     SS_Tanto->SetColWidth(2, 18);
     SS_Tanto->SetColWidth(3, 24);
@@ -326,7 +312,7 @@ void Gyo_G_Kasyo::build()
             [this](int col, int row, int newCol, int newRow, bool&) { vaSpread1_LeaveCell(col, row, newCol, newRow); });
     connect(SS_Tanto, &SpreadGrid::Change, this, [this](int col, int row) {
         if (loading_) return;
-        if (col == 2) fillAffiliation(row);
+        if (col == 2) FillStaffAffiliation(SS_Tanto, projectStaff_, row);
         keepTrailingStaffRow();
         MarkEdited();
     });
@@ -442,14 +428,7 @@ void Gyo_G_Kasyo::FillWindCombo(QComboBox* combo)
     combo->setCurrentIndex(-1);
 }
 
-void Gyo_G_Kasyo::SetStaffNameList()
-{
-    QStringList names;
-    for (const auto& person : projectStaff_) names << person.first;
-    SS_Tanto->SetCol(2);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
-}
+void Gyo_G_Kasyo::SetStaffNameList() { SetUnitStaffNameList(SS_Tanto, projectStaff_); }
 
 void Gyo_G_Kasyo::InitSpotForm()
 {
@@ -465,22 +444,8 @@ void Gyo_G_Kasyo::InitSpotForm()
     }
 
     // The project's staff give the names offered in the staff grid.
-    projectStaff_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(QStringLiteral("T_調査担当者"), rs, QStringLiteral("SELECT * FROM T_調査担当者 WHERE 業務コード = ? ORDER BY 整列番号"), false,
-                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext())
-                projectStaff_.emplace_back(rs->Fields(QStringLiteral("氏名")).StrOr(), rs->Fields(QStringLiteral("所属")).StrOr());
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
+    projectStaff_ = ReadProjectStaff();
     SetStaffNameList();
-    SS_Tanto->SetCol(-1);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetLock(projectStaff_.empty());
 
     // Air temperature and wind belong to the dam edition.
     const bool dam = isDamEdition();
@@ -504,12 +469,7 @@ void Gyo_G_Kasyo::InitSpotForm()
         for (int i = 1; i <= UBound(gravel); ++i) Combo8->addItem(gravel[i].Name, static_cast<int>(gravel[i].Code));
         Combo8->setCurrentIndex(-1);
     }
-    QStringList kinds;
-    const auto& classes = MasterCacheLists.調査者区分マスタ;
-    for (int i = 1; i <= UBound(classes); ++i) kinds << classes[i].区分名;
-    SS_Tanto->SetCol(1);
-    SS_Tanto->SetRow(-1);
-    SS_Tanto->SetTypeComboBoxList(kinds.join(QLatin1Char('\t')));
+    SetUnitStaffKindList(SS_Tanto);
     applyOtherRules();
 
     LoadDistricts();
@@ -676,6 +636,11 @@ void Gyo_G_Kasyo::RemoveSpotFromList()
 // --------------------------------------------------------------------------
 // One spot
 
+UnitStaffKey Gyo_G_Kasyo::staffKey() const
+{
+    return UnitStaffKey{static_cast<int32_t>(SurveyContext.業務コード), district_, round_, spot_, tableNo_};
+}
+
 bool Gyo_G_Kasyo::readTableNumber()
 {
     TableRegistryRow reg;
@@ -725,19 +690,7 @@ bool Gyo_G_Kasyo::LoadSpotRecord()
         CloseRecordset(rs);
 
         readTableNumber();
-        RecordsetPtr st;
-        if (OpenRecordset(kStaffTable, st, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kSpotWhere + QStringLiteral(" AND テーブル番号 = ? ORDER BY 整列番号"),
-                          false, kRsReadOnly, {key[0], key[1], key[2], key[3], Value(static_cast<int>(tableNo_))})) {
-            for (; !st->Eof(); st->MoveNext()) {
-                SpotStaffEntry e;
-                e.区分 = st->Fields(QStringLiteral("区分")).LngOr(-1);
-                e.氏名 = st->Fields(QStringLiteral("氏名")).StrOr();
-                e.所属 = st->Fields(QStringLiteral("所属")).StrOr();
-                e.整列番号 = st->Fields(QStringLiteral("整列番号")).LngOr(0);
-                rec_.staff.push_back(e);
-            }
-            CloseRecordset(st);
-        }
+        rec_.staff = ReadUnitStaff(staffKey());
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -773,22 +726,7 @@ void Gyo_G_Kasyo::ShowSpotRecord()
     Txt_GISLinkKey->setText(rec_.GISリンクキー);
     for (int c = 1; c <= kWaterEdgeCols; ++c) vaSpread1->SetText(c, 1, rec_.水際の状況[static_cast<size_t>(c - 1)]);
 
-    const auto& classes = MasterCacheLists.調査者区分マスタ;
-    SS_Tanto->SetMaxRows(0);
-    SS_Tanto->SetMaxRows(static_cast<int>(rec_.staff.size()) + 1);
-    for (size_t i = 0; i < rec_.staff.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const SpotStaffEntry& e = rec_.staff[i];
-        int pos = -1;
-        for (int k = 1; k <= UBound(classes); ++k)
-            if (classes[k].区分コード == e.区分) pos = k - 1;
-        SS_Tanto->SetCol(1);
-        SS_Tanto->SetRow(row);
-        SS_Tanto->SetTypeComboBoxCurSel(pos);
-        SS_Tanto->SetText(2, row, e.氏名);
-        SS_Tanto->SetText(3, row, e.所属);
-        SS_Tanto->SetText(4, row, QString::number(e.整列番号));
-    }
+    ShowUnitStaff(SS_Tanto, rec_.staff);
     applyOtherRules();
     loading_ = wasLoading;
     Command3->setEnabled(lastStaffRow() > 0);
@@ -845,17 +783,7 @@ bool Gyo_G_Kasyo::CheckSpotInput()
     if (!RequireText(Combo7)) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     if (!CheckTextLength(Text1, false)) return false;
-    const int last = lastStaffRow();
-    for (int r = 1; r <= last; ++r) {
-        if (!CheckGridRequired(SS_Tanto, 1, r)) return false;
-        // The name cell is free text, so the check is on its text.
-        if (SS_Tanto->GetText(2, r).trimmed().isEmpty()) {
-            ShowErrorMessage(QStringLiteral("データを入力して下さい。"), vbCritical);
-            FocusGridCell(SS_Tanto, 2, r);
-            return false;
-        }
-    }
-    return true;
+    return CheckUnitStaff(SS_Tanto);
 }
 
 bool Gyo_G_Kasyo::CollectSpotInputs()
@@ -883,17 +811,7 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.気温 = numberOr0(ImNumber1);
         r.風の状況コード = comboCode(Combo2);
         r.風の状況その他 = Text5->text().trimmed();
-        const auto& classes = MasterCacheLists.調査者区分マスタ;
-        const int staffRows = lastStaffRow();
-        for (int row = 1; row <= staffRows; ++row) {
-            SpotStaffEntry e;
-            const int sel = SS_Tanto->ComboCurSelAt(1, row);
-            e.区分 = sel >= 0 && sel + 1 <= UBound(classes) ? classes[sel + 1].区分コード : -1;
-            e.氏名 = SS_Tanto->GetText(2, row).trimmed();
-            e.所属 = SS_Tanto->GetText(3, row).trimmed();
-            e.整列番号 = row;
-            r.staff.push_back(e);
-        }
+        r.staff = CollectUnitStaff(SS_Tanto);
         rec_ = r;
         return true;
     } catch (const VbError& e) {
@@ -962,20 +880,12 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
         if (written != 1) throw VbError(3021, QStringLiteral("調査対象環境区分の行を書き込めませんでした。"));
 
         // The staff rows are written again in grid order, numbered 1 … n.
-        const Value tableNo(static_cast<int>(tableNo_));
-        inputDb().Execute(QStringLiteral("DELETE FROM T_調査担当者一覧") + kSpotWhere + QStringLiteral(" AND テーブル番号 = ?"),
-                          {key[0], key[1], key[2], key[3], tableNo});
-        for (const SpotStaffEntry& e : rec_.staff)
-            if (inputDb().Execute(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 所属, 整列番号) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                  {key[0], key[1], key[2], key[3], tableNo, e.区分 == -1 ? Value::null() : Value(static_cast<int>(e.区分)),
-                                   textOrNull(e.氏名), textOrNull(e.所属), Value(static_cast<int>(e.整列番号))}) != 1)
-                throw VbError(3021, QStringLiteral("調査者を書き込めませんでした。"));
+        WriteUnitStaff(staffKey(), rec_.staff);
         if (!MarkTableUpdated(kSpotTable, -1) || !MarkTableUpdated(kStaffTable, -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         ws.CommitTrans();
         // The stored numbers are the rows' positions from now on.
-        for (const SpotStaffEntry& e : rec_.staff) SS_Tanto->SetText(4, e.整列番号, QString::number(e.整列番号));
+        MarkUnitStaffStored(SS_Tanto, rec_.staff);
         return true;
     } catch (const VbError& e) {
         while (ws.TransactionDepth() > 0) ws.Rollback();
@@ -1018,13 +928,7 @@ void Gyo_G_Kasyo::MarkEdited()
     updateStaffDelete();
 }
 
-int Gyo_G_Kasyo::lastStaffRow() const
-{
-    for (int r = SS_Tanto->MaxRows(); r >= 1; --r)
-        for (int c = 1; c <= 3; ++c)
-            if (!SS_Tanto->GetText(c, r).trimmed().isEmpty() || SS_Tanto->ComboCurSelAt(1, r) >= 0) return r;
-    return 0;
-}
+int Gyo_G_Kasyo::lastStaffRow() const { return LastUnitStaffRow(SS_Tanto); }
 
 void Gyo_G_Kasyo::keepTrailingStaffRow()
 {
@@ -1038,15 +942,6 @@ void Gyo_G_Kasyo::updateStaffDelete()
     Command3->setEnabled(s >= 1 && s <= lastStaffRow() && Frame1->isEnabled());
 }
 
-void Gyo_G_Kasyo::fillAffiliation(int row)
-{
-    const QString name = SS_Tanto->GetText(2, row).trimmed();
-    for (const auto& [n, affiliation] : projectStaff_)
-        if (n == name) {
-            SS_Tanto->SetText(3, row, affiliation);
-            return;
-        }
-}
 
 void Gyo_G_Kasyo::vaSpread1_LeaveCell(int col, int row, int newCol, int newRow)
 {
@@ -1246,17 +1141,10 @@ void Gyo_G_Kasyo::Command3_Click()
             ShowErrorMessage(QStringLiteral("テーブル名称マスタにT_魚類調査箇所がありません。"), vbCritical);
             return;
         }
-        if (!DeleteRecords(kStaffTable, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kSpotWhere + QStringLiteral(" AND テーブル番号 = ? AND 整列番号 = ?"),
-                           -1, true, -1,
-                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
-                            Value(static_cast<int>(spot_)), Value(static_cast<int>(tableNo_)), Value(static_cast<int>(CLng(Value(stored))))}))
-            return;
+        if (!DeleteUnitStaffRow(staffKey(), CLng(Value(stored)))) return;
         deletedStored = true;
     }
-    SS_Tanto->SetRow(row);
-    SS_Tanto->SetRow2(row);
-    SS_Tanto->SetAction(ActionDeleteRow);
-    SS_Tanto->SetMaxRows(std::max(1, lastStaffRow() + 1));
+    RemoveUnitStaffGridRow(SS_Tanto, row);
     Command1[0]->setEnabled(true);
     // The row now active decides the button, as when a staff cell is left.
     if (deletedStored) Command3->setEnabled(false);

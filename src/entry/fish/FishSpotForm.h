@@ -8,6 +8,7 @@
 // Rounds are listed only when they are stored in T_魚類調査回; new spot
 // numbers come from the number dialog and live in the list until saved.
 
+#include "entry/fish/FishUnitStaff.h"
 #include "foundation/FormStack.h"
 
 #include <QString>
@@ -28,13 +29,6 @@ class NumberEdit;
 class SpreadGrid;
 class TimeEdit;
 
-struct SpotStaffEntry {
-    int32_t 区分 = -1;
-    QString 氏名;
-    QString 所属;
-    int32_t 整列番号 = 0;
-};
-
 struct SpotRecord {
     int32_t 河床材料コード = -1;
     double 水深 = 0;
@@ -49,7 +43,7 @@ struct SpotRecord {
     QString 天候その他;
     QString 特記事項;
     std::array<QString, 29> 水際の状況;  // columns 水際の状況101 … 水際の状況129
-    std::vector<SpotStaffEntry> staff;
+    std::vector<UnitStaffEntry> staff;
     QString GISリンクキー;
     double 気温 = 0;
     int32_t 風の状況コード = -1;
@@ -159,13 +153,13 @@ private:
     void keepTrailingStaffRow();
     int lastStaffRow() const;
     void updateStaffDelete();
-    void fillAffiliation(int row);
     bool readTableNumber();
+    UnitStaffKey staffKey() const;
     void reloadCurrentSpot();
 
     SpotRecord rec_;
     std::vector<SpotListDistrict> districts_;
-    std::vector<std::pair<QString, QString>> projectStaff_;  // 氏名, 所属
+    ProjectStaffList projectStaff_;  // 氏名, 所属
     int32_t district_ = 0;  // the chosen spot's keys, 32-bit
     int32_t round_ = 0;
     int32_t spot_ = 0;
