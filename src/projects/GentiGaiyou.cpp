@@ -24,8 +24,6 @@ namespace {
 const QString kTable = QStringLiteral("T_現地調査結果の概要");
 constexpr int kTwips = 15;
 
-Value TextOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 }  // namespace
 
 CyosaGaiyo::CyosaGaiyo(QWidget* parent) : FormStackWindow(parent)

@@ -327,7 +327,7 @@ bool GyomuKukan::saveSections(std::vector<Row>& rows)
                 rs->Fields(QStringLiteral("距離1")) = Value(row.dist1);
                 rs->Fields(QStringLiteral("距離2")) = Value(row.dist2);
             }
-            rs->Fields(QStringLiteral("環境区分")) = planning::TextOrNull(row.name);
+            rs->Fields(QStringLiteral("環境区分")) = TextOrNull(row.name);
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(row.order));
             rs->Update();
             ++written;

@@ -274,7 +274,7 @@ bool All_K_Chosa::saveNameList(const std::vector<Row>& rows)
             }
             for (int c = 0; c < desc_.fields.size(); ++c) {
                 const QString t = row.texts.value(c);
-                rs->Fields(desc_.fields[c]) = desc_.emptyAsNull ? planning::TextOrNull(t) : Value(t);
+                rs->Fields(desc_.fields[c]) = desc_.emptyAsNull ? TextOrNull(t) : Value(t);
             }
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(i + 1));
             rs->Update();

@@ -317,9 +317,9 @@ bool JikiItiran::save(int t)
                 rs->Fields(QStringLiteral("調査回")) = Value(r);
                 const int code = seasonCodeOf(SS_List->GetText(1, r));
                 rs->Fields(QStringLiteral("季節コード")) = code < 0 ? Value::null() : Value(code);
-                rs->Fields(QStringLiteral("季節その他")) = planning::TextOrNull(SS_List->GetText(2, r));
-                rs->Fields(QStringLiteral("時期")) = planning::TextOrNull(SS_List->GetText(3, r));
-                rs->Fields(QStringLiteral("選定根拠")) = planning::TextOrNull(SS_List->GetText(4, r));
+                rs->Fields(QStringLiteral("季節その他")) = TextOrNull(SS_List->GetText(2, r));
+                rs->Fields(QStringLiteral("時期")) = TextOrNull(SS_List->GetText(3, r));
+                rs->Fields(QStringLiteral("選定根拠")) = TextOrNull(SS_List->GetText(4, r));
                 rs->Update();
             }
             CloseRecordset(rs);
@@ -336,9 +336,9 @@ bool JikiItiran::save(int t)
             rs->Edit();
         }
         rs->Fields(QStringLiteral("季節コード")) = Value(Cmb_Kisetu->currentData().toInt());
-        rs->Fields(QStringLiteral("季節その他")) = planning::TextOrNull(Text1->text());
-        rs->Fields(QStringLiteral("時期")) = planning::TextOrNull(Txt_Jiki->text());
-        rs->Fields(QStringLiteral("選定根拠")) = planning::TextOrNull(Txt_Konkyo->text());
+        rs->Fields(QStringLiteral("季節その他")) = TextOrNull(Text1->text());
+        rs->Fields(QStringLiteral("時期")) = TextOrNull(Txt_Jiki->text());
+        rs->Fields(QStringLiteral("選定根拠")) = TextOrNull(Txt_Konkyo->text());
         rs->Update();
         CloseRecordset(rs);
         if (!MarkTableUpdated(table_, -1)) return false;

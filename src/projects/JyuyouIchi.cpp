@@ -28,8 +28,6 @@ namespace {
 
 const QString kTable = QStringLiteral("T_重要な位置情報");
 
-Value TextOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 }  // namespace
 
 All_JyuyoIti::All_JyuyoIti(QWidget* parent) : FormStackWindow(parent)

@@ -29,8 +29,6 @@ const char* const kLocations[] = {"北海道", "東北", "関東", "北陸", "�
 const char* const kJurisdictions[] = {"直轄", "水資源機構", "補助"};
 constexpr int kMaxSerial = 99;
 
-Value TextOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 }  // namespace
 
 QString Add_Dam::JurisdictionLetter(int code)

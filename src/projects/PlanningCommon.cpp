@@ -23,7 +23,6 @@ QString ProjectHeaderText(int32_t gyomuCode)
            QString::number(CurrentGyomu.調査年度) + QStringLiteral("年");
 }
 
-Value TextOrNull(const QString& text) { return text.isEmpty() ? Value::null() : Value(text); }
 
 void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip)
 {

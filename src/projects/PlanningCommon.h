@@ -17,8 +17,6 @@ namespace fendle::planning {
 QString ProjectName(int32_t gyomuCode);
 // "業務コード  業務名  調査年度年" of the open project, for the header label.
 QString ProjectHeaderText(int32_t gyomuCode);
-// An empty text as Null.
-Value TextOrNull(const QString& text);
 // Gives a save / close / delete button its picture and no caption.
 void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip);
 

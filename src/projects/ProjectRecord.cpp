@@ -32,8 +32,6 @@ std::function<QString()>& timeIdSource()
 constexpr int kNumberAttempts = 4;
 constexpr int kClockWaitMs = 2500;
 
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 void reportError(const VbError& e) { ShowErrorMessage(&e.info(), QString()); }
 
 // Waits until the time identifier differs from previous; the new one, or ""
@@ -278,7 +276,7 @@ bool SaveProjectHeader(const ProjectEdition& e, int addUpFlag, GyomuInfo& g)
         }
         auto set = [&](const char16_t* name, const Value& v) { rs->Fields(QString::fromUtf16(name)) = v; };
         auto i16 = [](int16_t v) { return Value(static_cast<int>(v)); };
-        set(u"業務名", textOrNull(g.業務名));
+        set(u"業務名", TextOrNull(g.業務名));
         set(u"地整コード", i16(g.地整コード));
         set(u"事務所コード", i16(g.事務所コード));
         if (e.dam) {
@@ -298,15 +296,15 @@ bool SaveProjectHeader(const ProjectEdition& e, int addUpFlag, GyomuInfo& g)
         set(u"調査開始年度", i16(g.調査開始年度));
         set(u"調査終了年度", i16(g.調査終了年度));
         set(u"分野コード", i16(g.分野コード));
-        set(u"入力業者名", textOrNull(g.入力業者名));
-        set(u"入力者所属", textOrNull(g.入力者所属));
-        set(u"入力者氏名", textOrNull(g.入力者氏名));
-        set(u"住所", textOrNull(g.住所));
-        set(u"電話番号", textOrNull(g.電話番号));
-        set(u"FAX", textOrNull(g.FAX));
-        set(u"メールアドレス", textOrNull(g.メールアドレス));
+        set(u"入力業者名", TextOrNull(g.入力業者名));
+        set(u"入力者所属", TextOrNull(g.入力者所属));
+        set(u"入力者氏名", TextOrNull(g.入力者氏名));
+        set(u"住所", TextOrNull(g.住所));
+        set(u"電話番号", TextOrNull(g.電話番号));
+        set(u"FAX", TextOrNull(g.FAX));
+        set(u"メールアドレス", TextOrNull(g.メールアドレス));
         set(u"システム使用種別コード", Value(static_cast<int>(g.システム使用種別コード)));
-        set(u"システム使用目的概要", textOrNull(g.システム使用目的概要));
+        set(u"システム使用目的概要", TextOrNull(g.システム使用目的概要));
         set(u"種別コード", i16(g.種別コード));
         rs->Update();
         CloseRecordset(rs);

@@ -726,7 +726,6 @@ bool All_Pic_Hyo::save(int row)
     const QString kText = SS_Seiri->GetText(cNo, row);
     const int32_t k = kText.isEmpty() ? 0 : kText.toInt();
     const Value code(static_cast<int>(gyomu_));
-    auto textOrNull = [](const QString& t) { return t.isEmpty() ? Value::null() : Value(t); };
     // catalog codes stay with the name they were found for
     const bool sameName = Txt_SName->text() == SS_Seiri->GetText(cSName, row);
     const int32_t sCode = sameName ? SS_Seiri->GetText(cSCode, row).toInt() : 0;
@@ -755,17 +754,17 @@ bool All_Pic_Hyo::save(int row)
         }
         rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(number));
         rs->Fields(QStringLiteral("撮影年月日")) = imDate1->GetValue();
-        rs->Fields(QStringLiteral("地区番号")) = textOrNull(Cmb_tiku->currentText());
-        rs->Fields(QStringLiteral("地区名")) = textOrNull(Txt_TName->text());
+        rs->Fields(QStringLiteral("地区番号")) = TextOrNull(Cmb_tiku->currentText());
+        rs->Fields(QStringLiteral("地区名")) = TextOrNull(Txt_TName->text());
         rs->Fields(QStringLiteral("距離1")) = Num_Kyori[0]->GetValue();
         rs->Fields(QStringLiteral("距離2")) = Num_Kyori[1]->GetValue();
         rs->Fields(QStringLiteral("対象位置")) = Cmb_Taisyo->currentIndex() < 0 ? Value::null() : Value(Cmb_Taisyo->currentData().toInt());
-        rs->Fields(QStringLiteral("対象位置その他")) = textOrNull(Text4->text());
+        rs->Fields(QStringLiteral("対象位置その他")) = TextOrNull(Text4->text());
         rs->Fields(QStringLiteral("写真区分")) = Cmb_SKubun->currentIndex() < 0 ? Value::null() : Value(Cmb_SKubun->currentData().toInt());
-        rs->Fields(QStringLiteral("写真表題")) = textOrNull(Text1->text());
-        rs->Fields(QStringLiteral("説明")) = textOrNull(Text2->text());
-        rs->Fields(QStringLiteral("ファイル名")) = textOrNull(Text3->text());
-        rs->Fields(QStringLiteral("種名")) = textOrNull(Txt_SName->text());
+        rs->Fields(QStringLiteral("写真表題")) = TextOrNull(Text1->text());
+        rs->Fields(QStringLiteral("説明")) = TextOrNull(Text2->text());
+        rs->Fields(QStringLiteral("ファイル名")) = TextOrNull(Text3->text());
+        rs->Fields(QStringLiteral("種名")) = TextOrNull(Txt_SName->text());
         rs->Fields(QStringLiteral("種コード")) = sCode == 0 ? Value::null() : Value(static_cast<int>(sCode));
         rs->Fields(QStringLiteral("目録階層コード")) = mCode == -1 ? Value::null() : Value(static_cast<int>(mCode));
         rs->Update();

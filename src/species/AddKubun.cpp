@@ -271,8 +271,8 @@ bool Add_Kubun::AddDesignation()
         const Value year = ImNumber2->GetValue();
         db.Execute(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称, "
                                   "都道府県, 市区町村, 発行年, 追加日) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                   {Value(code), Value(doc), Value(Text1[3]->text()), planning::TextOrNull(Text1[4]->text()),
-                    planning::TextOrNull(Text1[5]->text()), Value(year.isNull() ? 0 : vb::CLng(year)),
+                   {Value(code), Value(doc), Value(Text1[3]->text()), TextOrNull(Text1[4]->text()),
+                    TextOrNull(Text1[5]->text()), Value(year.isNull() ? 0 : vb::CLng(year)),
                     Value(QDateTime(QDate::currentDate(), QTime(0, 0)))});
         tx.commit();
     } catch (const VbError& e) {
@@ -297,7 +297,7 @@ bool Add_Kubun::ModifyDesignation()
         AppDb.InputDb->Execute(
             QStringLiteral("UPDATE 特定種地域指定_未掲載 SET 地域指定名称 = ?, 都道府県 = ?, 市区町村 = ?, 発行年 = ? "
                            "WHERE 特定種地域指定コード = ? AND 特定種根拠文献コード = ?"),
-            {Value(Text1[3]->text()), planning::TextOrNull(Text1[4]->text()), planning::TextOrNull(Text1[5]->text()),
+            {Value(Text1[3]->text()), TextOrNull(Text1[4]->text()), TextOrNull(Text1[5]->text()),
              Value(year.isNull() ? 0 : vb::CLng(year)), Value(SS1->GetText(ColRegionCode, row).toInt()),
              Value(SS1->GetText(ColDocCode, row).toInt())});
         tx.commit();

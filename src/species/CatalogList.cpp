@@ -53,8 +53,6 @@ const std::array<QString, 6> kSpeciesColumns = {QStringLiteral("学名"),     QS
 
 QString QueryName(int rank) { return QStringLiteral("Q_") + CatalogRanks()[size_t(rank)].rank; }
 
-Value TextOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 struct Hourglass {
     Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }

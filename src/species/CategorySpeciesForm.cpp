@@ -681,8 +681,8 @@ bool CategorySpeciesForm::WriteSpecies(int kubunRow, std::vector<Entry>& list)
                 }
                 if (e.resolvedNow || !before) {
                     rs->Fields(QStringLiteral("種コード")) = Value(e.code);
-                    if (params_.writesSpeciesName) rs->Fields(QStringLiteral("種名")) = planning::TextOrNull(e.text);
-                    if (params_.commentBox) rs->Fields(QStringLiteral("コメント")) = planning::TextOrNull(e.comment);
+                    if (params_.writesSpeciesName) rs->Fields(QStringLiteral("種名")) = TextOrNull(e.text);
+                    if (params_.commentBox) rs->Fields(QStringLiteral("コメント")) = TextOrNull(e.comment);
                     rs->Fields(QStringLiteral("追加日")) = e.resolvedNow ? today : DateFromText(e.date);
                 }
                 rs->Fields(QStringLiteral("整列番号")) = Value(k);

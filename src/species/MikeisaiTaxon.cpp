@@ -40,8 +40,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Lists shown for each registration rank: the index of the top list's rank.
 int TopListRank(int rank) { return rank <= 3 ? 0 : rank - 3; }
 
-Value TextOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 }  // namespace
 
 Mokuroku::Mokuroku(QWidget* parent) : FormStackWindow(parent)

@@ -61,8 +61,6 @@ double cellNumber(const SpreadGrid* g, int col, int row)
 
 int32_t cellLong(const SpreadGrid* g, int col, int row) { return static_cast<int32_t>(cellNumber(g, col, row)); }
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value::null() : Value(t); }
-
 // The name of a river of the river cache, for rows whose river is not one of the project's.
 QString riverNameOf(int32_t code)
 {
@@ -1129,7 +1127,7 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(project());
             }
-            rs->Fields(QStringLiteral("種名")) = textOrNull(name);
+            rs->Fields(QStringLiteral("種名")) = TextOrNull(name);
             rs->Fields(QStringLiteral("種コード")) = code;
             rs->Fields(QStringLiteral("目録階層コード")) = rank;
             rs->Fields(QStringLiteral("河川コード")) = Value(e.river);
@@ -1139,10 +1137,10 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
             rs->Fields(QStringLiteral("今回情報")) = Value(e.konkai < 1 ? 0 : e.konkai);
             rs->Fields(QStringLiteral("前回情報")) = Value(e.zenkai < 1 ? 0 : e.zenkai);
             rs->Fields(QStringLiteral("前回年度")) = Value(e.zenkaiYear);
-            rs->Fields(QStringLiteral("調査者氏名")) = textOrNull(e.staff);
-            rs->Fields(QStringLiteral("調査者所属")) = textOrNull(e.affiliation);
-            rs->Fields(QStringLiteral("生息状況")) = textOrNull(e.habitat);
-            rs->Fields(QStringLiteral("特定種区分")) = textOrNull(e.kubun);
+            rs->Fields(QStringLiteral("調査者氏名")) = TextOrNull(e.staff);
+            rs->Fields(QStringLiteral("調査者所属")) = TextOrNull(e.affiliation);
+            rs->Fields(QStringLiteral("生息状況")) = TextOrNull(e.habitat);
+            rs->Fields(QStringLiteral("特定種区分")) = TextOrNull(e.kubun);
             rs->Fields(QStringLiteral("調査地区")) = e.district ? Value(e.district) : Value::null();
             rs->Fields(QStringLiteral("調査回")) = e.round ? Value(e.round) : Value::null();
             rs->Fields(QStringLiteral("調査箇所")) = e.spot ? Value(e.spot) : Value::null();
@@ -1158,7 +1156,7 @@ bool Toku_Ichiran::saveSpecies(int syuRow)
             rest.push_back(ref.rowid);
             if (!rs->MoveToRowId(ref.rowid)) continue;
             rs->Edit();
-            rs->Fields(QStringLiteral("種名")) = textOrNull(name);
+            rs->Fields(QStringLiteral("種名")) = TextOrNull(name);
             rs->Update();
         }
 

@@ -382,7 +382,7 @@ bool Toku_K_Sentaku::saveSelection()
             const QString code = SS2->GetText(ColCode, r);
             AppDb.InputDb->Execute(
                 QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 指定区分略字, 特定種地域指定コード) VALUES (?, ?, ?)"),
-                {Value(n), planning::TextOrNull(SS2->GetText(ColAbbrev, r)),
+                {Value(n), TextOrNull(SS2->GetText(ColAbbrev, r)),
                  code.isEmpty() ? Value() : Value(static_cast<double>(code.toLongLong()))});
         }
         tx.commit();

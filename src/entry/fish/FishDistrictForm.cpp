@@ -61,8 +61,6 @@ struct Hourglass {
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
-
 Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
@@ -727,12 +725,12 @@ bool Gyo_G_Tiku::SaveFishDistrict()
         const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
                                                   {Value(p), Value(d)})) > 0;
         const FishDistrictRecord& r = record_;
-        const SqlParams values = {Value(static_cast<int>(r.河川環境縦断区分)), Value(static_cast<int>(r.河川コード)), textOrNull(r.地区番号),
-                                  textOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2),
+        const SqlParams values = {Value(static_cast<int>(r.河川環境縦断区分)), Value(static_cast<int>(r.河川コード)), TextOrNull(r.地区番号),
+                                  TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2),
                                   Value(static_cast<int>(r.河床勾配)), Value(static_cast<int>(r.セグメント区分コード)),
-                                  textOrNull(r.セグメント区分その他), Value(r.感潮の有無), Value(static_cast<int>(r.汽水域の有無)),
-                                  Value(static_cast<int>(r.河川形態コード)), textOrNull(r.河川形態その他), textOrNull(r.選定根拠),
-                                  textOrNull(r.特徴), textOrNull(r.前回対応), textOrNull(r.全体対応), Value(static_cast<int>(r.Flag))};
+                                  TextOrNull(r.セグメント区分その他), Value(r.感潮の有無), Value(static_cast<int>(r.汽水域の有無)),
+                                  Value(static_cast<int>(r.河川形態コード)), TextOrNull(r.河川形態その他), TextOrNull(r.選定根拠),
+                                  TextOrNull(r.特徴), TextOrNull(r.前回対応), TextOrNull(r.全体対応), Value(static_cast<int>(r.Flag))};
         const QString cols = QStringLiteral(
             "河川環境縦断区分, 河川コード, 地区番号, 地区名, 総合調査地区, 距離1, 距離2, 河床勾配, セグメント区分コード, セグメント区分その他, "
             "感潮の有無, 汽水域の有無, 河川形態コード, 河川形態その他, 選定根拠, 特徴, 前回対応, 全体対応, Flag");

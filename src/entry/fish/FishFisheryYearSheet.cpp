@@ -39,7 +39,6 @@ const QString kCoopTable = QStringLiteral("T_漁業実態調査整理1");
 const QString kOther = QStringLiteral("その他");
 const QColor kLockedColor(0, 255, 255);
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 Database& inputDb() { return *AppDb.InputDb; }
 const MasterList<FisheryUnitRecord>& units() { return MasterCacheLists.漁業実態調査単位マスタ; }
 
@@ -455,12 +454,12 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         int32_t next = 0;
         for (const YearRow& y : pending_) {
             ++next;
-            SqlParams values = {Value(static_cast<int>(y.year)), textOrNull(y.name)};
+            SqlParams values = {Value(static_cast<int>(y.year)), TextOrNull(y.name)};
             for (double a : y.amounts) values.push_back(Value(a));
             for (int32_t u : y.units) values.push_back(Value(static_cast<int>(u)));
-            for (const QString& t : y.unitTexts) values.push_back(textOrNull(t));
-            values.push_back(textOrNull(y.origin));
-            values.push_back(textOrNull(y.remarks));
+            for (const QString& t : y.unitTexts) values.push_back(TextOrNull(t));
+            values.push_back(TextOrNull(y.origin));
+            values.push_back(TextOrNull(y.remarks));
             values.push_back(y.layer == -1 ? Value() : Value(static_cast<int>(y.layer)));
             values.push_back(y.code == 0 ? Value() : Value(static_cast<int>(y.code)));
             values.push_back(Value(static_cast<int>(next)));

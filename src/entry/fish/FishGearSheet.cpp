@@ -32,7 +32,6 @@ namespace {
 const QString kTable = QStringLiteral("T_魚類方法");
 
 Database& inputDb() { return *AppDb.InputDb; }
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 const MasterList<FishMethodRecord>& methods() { return MasterCacheLists.魚類調査方法マスタ; }
 
 }  // namespace
@@ -298,9 +297,9 @@ bool Gyo_Gyogu::SaveGyoguData()
             }
             rs->Fields(QStringLiteral("魚類調査方法コード")) = Value(static_cast<int>(g.魚類調査方法コード));
             rs->Fields(QStringLiteral("規格")) = Value(g.規格);
-            rs->Fields(QStringLiteral("特記事項")) = textOrNull(g.特記事項);
-            rs->Fields(QStringLiteral("地区番号")) = textOrNull(g.地区番号);
-            rs->Fields(QStringLiteral("調査回")) = textOrNull(g.調査回);
+            rs->Fields(QStringLiteral("特記事項")) = TextOrNull(g.特記事項);
+            rs->Fields(QStringLiteral("地区番号")) = TextOrNull(g.地区番号);
+            rs->Fields(QStringLiteral("調査回")) = TextOrNull(g.調査回);
             rs->Fields(QStringLiteral("整列番号")) = Value(g.整列番号);
             rs->Update();
         }

@@ -29,7 +29,6 @@ namespace {
 
 const QString kTable = QStringLiteral("T_魚類へい死一覧表");
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 Database& inputDb() { return *AppDb.InputDb; }
 
 // A stored number shown in the grid; 0 shows as an empty cell.
@@ -336,9 +335,9 @@ bool Gyo_Fujyosi::SaveFishKillRows()
     try {
         ws.BeginTrans();
         for (FishKillCase& c : saved) {
-            const SqlParams values = {textOrNull(c.date),       Value(static_cast<int>(c.riverCode)), textOrNull(c.city),
-                                      textOrNull(c.place),      Value(c.dist1),                       Value(c.dist2),
-                                      Value(static_cast<int>(c.count)), textOrNull(c.species),        textOrNull(c.cause)};
+            const SqlParams values = {TextOrNull(c.date),       Value(static_cast<int>(c.riverCode)), TextOrNull(c.city),
+                                      TextOrNull(c.place),      Value(c.dist1),                       Value(c.dist2),
+                                      Value(static_cast<int>(c.count)), TextOrNull(c.species),        TextOrNull(c.cause)};
             long written = 0;
             if (c.id > 0) {
                 SqlParams all = values;

@@ -41,22 +41,6 @@ const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査�
 
 Database& inputDb() { return *AppDb.InputDb; }
 
-// Dates and times are stored with half-width digits.
-QString halfWidthDigits(QString s)
-{
-    for (QChar& c : s) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９') c = QChar(u'0' + (u - u'０'));
-        else if (u == u'／') c = QChar(u'/');
-        else if (u == u'：') c = QChar(u':');
-    }
-    return s.trimmed();
-}
-
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
-int comboCode(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : -1; }
-
 // -1 clears the selection; a code without an item leaves it as it was.
 void selectCode(QComboBox* c, int32_t code)
 {
@@ -432,22 +416,22 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
 {
     try {
         LakeRoundRecord r;
-        r.季節コード = comboCode(Combo3);
-        r.調査年月日1 = halfWidthDigits(imDate1[0]->text());
-        r.調査年月日2 = halfWidthDigits(imDate1[1]->text());
-        r.調査時刻1 = halfWidthDigits(imTime1[0]->text());
-        r.調査時刻2 = halfWidthDigits(imTime1[1]->text());
+        r.季節コード = ComboCode(Combo3);
+        r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
+        r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
+        r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
+        r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         const Value t = ImNumber6->GetValue();
         r.気温 = t.isNull() ? 0.0 : vb::CDbl(t);
-        r.天候コード = comboCode(Combo1);
+        r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
-        r.風の状況コード = comboCode(Combo2);
+        r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text2->text().trimmed();
         r.特記事項 = Text1->text().trimmed();
         r.水深 = ImNumber1->GetValue();
         r.透明度 = imNumber3->GetValue();
         r.pH = imNumber4->GetValue();
-        r.河床材料コード = comboCode(Combo6);
+        r.河床材料コード = ComboCode(Combo6);
         r.staff = CollectUnitStaff(SS_Tanto);
         const int profileRows = lastDataRow(vaSpread1, 2);
         for (int row = 1; row <= profileRows; ++row) {
@@ -482,10 +466,10 @@ bool Gyo_G_Kai_Dam::SaveRound()
             throw VbError(3021, kRoundTable + QStringLiteral("を開けませんでした。"));
         const bool exists = !rs->Eof();
         CloseRecordset(rs);
-        const SqlParams values = {Value(static_cast<int>(rec_.季節コード)), textOrNull(rec_.調査年月日1), textOrNull(rec_.調査年月日2),
-                                  textOrNull(rec_.調査時刻1), textOrNull(rec_.調査時刻2), Value(rec_.気温),
-                                  Value(static_cast<int>(rec_.天候コード)), textOrNull(rec_.天候その他),
-                                  Value(static_cast<int>(rec_.風の状況コード)), textOrNull(rec_.風の状況その他), textOrNull(rec_.特記事項),
+        const SqlParams values = {Value(static_cast<int>(rec_.季節コード)), TextOrNull(rec_.調査年月日1), TextOrNull(rec_.調査年月日2),
+                                  TextOrNull(rec_.調査時刻1), TextOrNull(rec_.調査時刻2), Value(rec_.気温),
+                                  Value(static_cast<int>(rec_.天候コード)), TextOrNull(rec_.天候その他),
+                                  Value(static_cast<int>(rec_.風の状況コード)), TextOrNull(rec_.風の状況その他), TextOrNull(rec_.特記事項),
                                   rec_.水深, rec_.透明度, rec_.pH, Value(static_cast<int>(rec_.河床材料コード))};
         const QString cols = QStringLiteral("季節コード, 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2, 気温, 天候コード, 天候その他, 風の状況コード, "
                                             "風の状況その他, 特記事項, 水深, 透明度, pH, 河床材料コード");

@@ -56,7 +56,6 @@ struct Hourglass {
 
 bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
 Value numberOrNull(double d) { return d == 0 ? Value::null() : Value(d); }
 
 // Name and value columns of specification n (1-6) and effort measure n (1-2).
@@ -791,16 +790,16 @@ bool Gyo_G_Hohou::SaveMethodRows()
         std::set<int32_t> written;
         for (size_t k = 0; k < rows_.size(); ++k) {
             const MethodRow& m = rows_[k];
-            SqlParams values = {Value(static_cast<int>(m.魚類調査方法コード)), textOrNull(m.捕獲方法), Value(static_cast<int>(k) + 1)};
-            for (int n = 1; n <= 6; ++n) values.push_back(textOrNull(m.規格[static_cast<size_t>(n)]));
-            values.push_back(textOrNull(m.規格_数1));
-            values.push_back(textOrNull(m.規格_数2));
+            SqlParams values = {Value(static_cast<int>(m.魚類調査方法コード)), TextOrNull(m.捕獲方法), Value(static_cast<int>(k) + 1)};
+            for (int n = 1; n <= 6; ++n) values.push_back(TextOrNull(m.規格[static_cast<size_t>(n)]));
+            values.push_back(TextOrNull(m.規格_数1));
+            values.push_back(TextOrNull(m.規格_数2));
             for (int n = 3; n <= 6; ++n) values.push_back(numberOrNull(m.規格_数[static_cast<size_t>(n)]));
-            values.push_back(textOrNull(m.努力量1));
-            values.push_back(textOrNull(m.努力量2));
+            values.push_back(TextOrNull(m.努力量1));
+            values.push_back(TextOrNull(m.努力量2));
             values.push_back(numberOrNull(m.努力量_数1));
             values.push_back(numberOrNull(m.努力量_数2));
-            values.push_back(textOrNull(m.備考));
+            values.push_back(TextOrNull(m.備考));
             // A grid row goes to the stored row of its own 方法ID; every other row is added.
             const bool own = m.方法ID != 0 && stored.count(m.方法ID) && !written.count(m.方法ID);
             if (own) {

@@ -33,7 +33,6 @@ namespace {
 const QString kTable = QStringLiteral("T_回遊性魚類の遡上降河");
 const char* const kTextColumns[8] = {"種名", "遡上時期", "遡上時の全長", "降河時期", "降河時の全長", "活動時間帯", "備考", "文献聞き取り"};
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
@@ -285,7 +284,7 @@ bool Gyo_Sojyo::SaveMigrationRows()
         ws.BeginTrans();
         for (MigrationRow& m : saved) {
             SqlParams values;
-            for (const QString& t : m.texts) values.push_back(textOrNull(t));
+            for (const QString& t : m.texts) values.push_back(TextOrNull(t));
             values.push_back(Value(static_cast<int>(m.order)));
             long written = 0;
             if (m.id > 0) {

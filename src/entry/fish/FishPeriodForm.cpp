@@ -39,7 +39,6 @@ namespace {
 
 const QString kOther = QStringLiteral("その他");
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 Database& inputDb() { return *AppDb.InputDb; }
 
 // The tables keyed by a lake round of a group: (table, extra condition).
@@ -372,12 +371,12 @@ bool Gyo_JikiItiran_Dam::SavePeriods()
                 const int s = Cmb_Kisetu->findText(SS_List->GetText(1, i));
                 inputDb().Execute(QStringLiteral("INSERT INTO ") + table_ +
                                       QStringLiteral(" (業務コード, 調査回, 季節コード, 季節その他, 時期, 選定根拠) VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {Value(p), Value(i), s >= 0 ? Value(Cmb_Kisetu->itemData(s).toInt()) : Value(), textOrNull(SS_List->GetText(2, i)),
-                                   Value(SS_List->GetText(3, i)), textOrNull(SS_List->GetText(4, i))});
+                                  {Value(p), Value(i), s >= 0 ? Value(Cmb_Kisetu->itemData(s).toInt()) : Value(), TextOrNull(SS_List->GetText(2, i)),
+                                   Value(SS_List->GetText(3, i)), TextOrNull(SS_List->GetText(4, i))});
             }
         }
-        const SqlParams values = {Cmb_Kisetu->currentIndex() >= 0 ? Value(Cmb_Kisetu->currentData().toInt()) : Value(), textOrNull(Text1->text()),
-                                  Value(Txt_Jiki->text()), textOrNull(Txt_Konkyo->text())};
+        const SqlParams values = {Cmb_Kisetu->currentIndex() >= 0 ? Value(Cmb_Kisetu->currentData().toInt()) : Value(), TextOrNull(Text1->text()),
+                                  Value(Txt_Jiki->text()), TextOrNull(Txt_Konkyo->text())};
         const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
                                                   {Value(p), Value(t)})) > 0;
         long written = 0;

@@ -49,8 +49,6 @@ struct Hourglass {
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value::null() : Value(t); }
-
 // A length as the grid keeps it: one decimal, formatted "0.0" and read back.
 double oneDecimal(double v) { return vb::Val(vb::Format(Value(v), QStringLiteral("0.0"))); }
 
@@ -730,7 +728,7 @@ bool Gyo_G_Kekka::SaveKekkaData()
                 rs->Fields(QStringLiteral("調査設定ID")) = Value(static_cast<int>(setting));
             }
             rs->Fields(QStringLiteral("方法ID")) = Value(static_cast<int>(houhouId_));
-            rs->Fields(QStringLiteral("種名")) = textOrNull(k.種名);
+            rs->Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
             if (river) rs->Fields(QStringLiteral("魚類生活型コード")) = k.魚類生活型コード == -1 ? Value::null() : Value(static_cast<int>(k.魚類生活型コード));
             rs->Fields(QStringLiteral("個体数")) = Value(static_cast<int>(k.個体数));
             rs->Fields(QStringLiteral("最大長")) = Value(k.最大長);
@@ -741,8 +739,8 @@ bool Gyo_G_Kekka::SaveKekkaData()
             rs->Fields(QStringLiteral("入力順2")) = Value(static_cast<int>(i + 1));
             rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));
             rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));
-            rs->Fields(QStringLiteral("備考")) = textOrNull(k.備考);
-            rs->Fields(QStringLiteral("GISリンクキー")) = textOrNull(mapKey);
+            rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
+            rs->Fields(QStringLiteral("GISリンクキー")) = TextOrNull(mapKey);
             rs->Update();
             CloseRecordset(rs);
         }

@@ -46,8 +46,6 @@ const QString kStructureTable = QStringLiteral("T_河川工作物");
 const QColor kStoredColour(192, 192, 255);
 const QColor kNoBankColour(128, 255, 255);
 
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
-
 // The hourglass while a save or delete runs.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -974,7 +972,7 @@ bool Gyo_Ryutei::SaveRiverSettings()
         }
         rs->Fields(QStringLiteral("距離1")) = Value(s.距離1);
         rs->Fields(QStringLiteral("距離2")) = Value(s.距離2);
-        rs->Fields(QStringLiteral("合流先分派元左右岸")) = textOrNull(s.合流先分派元左右岸);
+        rs->Fields(QStringLiteral("合流先分派元左右岸")) = TextOrNull(s.合流先分派元左右岸);
         rs->Fields(QStringLiteral("合流先分派元河川コード")) = s.合流先分派元河川コード == -1 ? Value() : Value(static_cast<int>(s.合流先分派元河川コード));
         rs->Fields(QStringLiteral("合流分派フラグ")) = s.合流分派フラグ == -1 ? Value() : Value(static_cast<int>(s.合流分派フラグ));
         rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(s.整列番号));
@@ -1015,7 +1013,7 @@ bool Gyo_Ryutei::SaveStructures()
                 rs->Fields(QStringLiteral("河川コード")) = Value(static_cast<int>(river_));
             }
             rs->Fields(QStringLiteral("作図コード")) = Value(static_cast<int>(s.作図コード));
-            rs->Fields(QStringLiteral("名称")) = textOrNull(s.名称);
+            rs->Fields(QStringLiteral("名称")) = TextOrNull(s.名称);
             rs->Fields(QStringLiteral("距離")) = Value(s.距離);
             rs->Fields(QStringLiteral("左右岸コード")) = s.左右岸コード == 0 ? Value() : Value(static_cast<int>(s.左右岸コード));
             rs->Update();

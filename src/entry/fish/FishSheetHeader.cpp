@@ -4,6 +4,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "foundation/SharedState.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
 
@@ -88,6 +89,19 @@ void AddDateTimeRows(QWidget* frame, QGridLayout* fields, int& row, DateEdit* (&
     pair(QStringLiteral("調査年月日"), dates[0], dates[1]);
     pair(QStringLiteral("調査時刻"), times[0], times[1]);
 }
+
+QString HalfWidthDigits(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'０' && u <= u'９') c = QChar(u'0' + (u - u'０'));
+        else if (u == u'／') c = QChar(u'/');
+        else if (u == u'：') c = QChar(u':');
+    }
+    return text.trimmed();
+}
+
+int ComboCode(const QComboBox* combo) { return combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1; }
 
 void ShowDistrictLine(QLabel* caption, QLabel* place, QLabel* number, bool damEdition, const int32_t* riverCode,
                       const QString& districtNumber)

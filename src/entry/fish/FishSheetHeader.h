@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+class QComboBox;
 class QGridLayout;
 
 namespace fendle {
@@ -38,6 +39,13 @@ void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QL
 // boxes and "調査時刻" with two time boxes ("imDate1(n)", "imTime1(n)"), each
 // pair joined by "～". row is left below them.
 void AddDateTimeRows(QWidget* frame, QGridLayout* fields, int& row, DateEdit* (&dates)[2], TimeEdit* (&times)[2]);
+
+// A date or time typed with full-width digits, "／" or "：", as stored:
+// half-width and trimmed.
+QString HalfWidthDigits(QString text);
+
+// The item data of a combo's choice, -1 without a choice.
+int ComboCode(const QComboBox* combo);
 
 // The district line of a unit form: the caption "河川名" with the district's
 // river (found in the project's river list by its index), or in the dam

@@ -39,8 +39,6 @@ const QString kLakeResultTable = QStringLiteral("T_魚類調査結果_ダム湖"
 const QString kSettingTable = QStringLiteral("T_魚類調査設定");
 
 Database& inputDb() { return *AppDb.InputDb; }
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
-
 // A stored date as the grid shows it.
 QString dateText(const Value& v)
 {
@@ -633,28 +631,28 @@ bool Gyo_Hyo_Kanri::SaveHyohonData()
         for (HyohonRow& h : saved) {
             SqlParams values = {h.目録階層コード == -1 ? Value() : Value(static_cast<int>(h.目録階層コード)),
                                 h.種コード == 0 ? Value() : Value(static_cast<int>(h.種コード)),
-                                textOrNull(h.保管番号),
-                                textOrNull(h.標本番号),
+                                TextOrNull(h.保管番号),
+                                TextOrNull(h.標本番号),
                                 Value(h.種名),
-                                textOrNull(h.地区番号),
+                                TextOrNull(h.地区番号),
                                 h.districtChosen ? Value(static_cast<int>(h.調査地区)) : Value(),
                                 h.districtChosen ? Value(static_cast<int>(h.河川コード)) : Value(),
-                                textOrNull(h.採集地の地名),
-                                textOrNull(h.緯度),
-                                textOrNull(h.経度),
+                                TextOrNull(h.採集地の地名),
+                                TextOrNull(h.緯度),
+                                TextOrNull(h.経度),
                                 dateValue(h.採集年月日1),
                                 dateValue(h.採集年月日2),
                                 Value(static_cast<int>(h.個体数)),
                                 Value(static_cast<int>(h.雄)),
                                 Value(static_cast<int>(h.雌)),
-                                textOrNull(h.採集者氏名),
-                                textOrNull(h.採集者所属),
-                                textOrNull(h.同定者氏名),
-                                textOrNull(h.同定者所属),
+                                TextOrNull(h.採集者氏名),
+                                TextOrNull(h.採集者所属),
+                                TextOrNull(h.同定者氏名),
+                                TextOrNull(h.同定者所属),
                                 dateValue(h.同定年月日1),
                                 dateValue(h.同定年月日2),
-                                textOrNull(h.備考),
-                                textOrNull(h.標本の形式),
+                                TextOrNull(h.備考),
+                                TextOrNull(h.標本の形式),
                                 Value(h.place)};
             long n = 0;
             if (h.id > 0 && stored.count(h.id)) {

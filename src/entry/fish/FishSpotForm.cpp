@@ -63,22 +63,6 @@ struct Hourglass {
     ~Hourglass() { QApplication::restoreOverrideCursor(); }
 };
 
-// Dates and times are stored with half-width digits.
-QString halfWidthDigits(QString s)
-{
-    for (QChar& c : s) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９') c = QChar(u'0' + (u - u'０'));
-        else if (u == u'／') c = QChar(u'/');
-        else if (u == u'：') c = QChar(u':');
-    }
-    return s.trimmed();
-}
-
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
-int comboCode(const QComboBox* c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : -1; }
-
 // -1, or a code no entry carries, leaves no selection.
 void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code))); }
 
@@ -790,26 +774,26 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
 {
     try {
         SpotRecord r;
-        r.河床材料コード = comboCode(Combo6);
+        r.河床材料コード = ComboCode(Combo6);
         r.水深 = numberOr0(ImNumber5);
-        r.水域環境区分コード = comboCode(Combo7);
+        r.水域環境区分コード = ComboCode(Combo7);
         r.水域環境区分その他 = Text3->text().trimmed();
-        r.礫の状態コード = comboCode(Combo8);
+        r.礫の状態コード = ComboCode(Combo8);
         r.礫の状態その他 = Text2->text().trimmed();
         r.水温 = numberOr0(ImNumber6);
         r.流速1 = numberOr0(imRyusoku1);
-        r.調査年月日1 = halfWidthDigits(imDate1[0]->text());
-        r.調査年月日2 = halfWidthDigits(imDate1[1]->text());
-        r.調査時刻1 = halfWidthDigits(imTime1[0]->text());
-        r.調査時刻2 = halfWidthDigits(imTime1[1]->text());
-        r.天候コード = comboCode(Combo1);
+        r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
+        r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
+        r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
+        r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
+        r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
         r.特記事項 = Text1->text().trimmed();
         for (int c = 1; c <= kWaterEdgeCols; ++c) r.水際の状況[static_cast<size_t>(c - 1)] = vaSpread1->GetText(c, 1).trimmed();
         r.GISリンクキー = rec_.GISリンクキー;
         // The hidden fields of the river edition give 0, no choice and no text unless a loaded row filled them.
         r.気温 = numberOr0(ImNumber1);
-        r.風の状況コード = comboCode(Combo2);
+        r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text5->text().trimmed();
         r.staff = CollectUnitStaff(SS_Tanto);
         rec_ = r;
@@ -841,19 +825,19 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
                             QStringLiteral("調査年月日2"),    QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"),
                             QStringLiteral("天候コード"),     QStringLiteral("天候その他"), QStringLiteral("特記事項")};
         SqlParams values = {Value(static_cast<int>(rec_.河床材料コード)), Value(rec_.水深), Value(static_cast<int>(rec_.水域環境区分コード)),
-                            textOrNull(rec_.水域環境区分その他),           Value(static_cast<int>(rec_.礫の状態コード)),
-                            textOrNull(rec_.礫の状態その他),               Value(rec_.水温), Value(rec_.流速1),
-                            textOrNull(rec_.調査年月日1),                  textOrNull(rec_.調査年月日2),
-                            textOrNull(rec_.調査時刻1),                    textOrNull(rec_.調査時刻2),
-                            Value(static_cast<int>(rec_.天候コード)),      textOrNull(rec_.天候その他), textOrNull(rec_.特記事項)};
+                            TextOrNull(rec_.水域環境区分その他),           Value(static_cast<int>(rec_.礫の状態コード)),
+                            TextOrNull(rec_.礫の状態その他),               Value(rec_.水温), Value(rec_.流速1),
+                            TextOrNull(rec_.調査年月日1),                  TextOrNull(rec_.調査年月日2),
+                            TextOrNull(rec_.調査時刻1),                    TextOrNull(rec_.調査時刻2),
+                            Value(static_cast<int>(rec_.天候コード)),      TextOrNull(rec_.天候その他), TextOrNull(rec_.特記事項)};
         for (int c = 1; c <= kWaterEdgeCols; ++c) {
             cols << WaterEdgeColumn(c);
-            values.push_back(textOrNull(rec_.水際の状況[static_cast<size_t>(c - 1)]));
+            values.push_back(TextOrNull(rec_.水際の状況[static_cast<size_t>(c - 1)]));
         }
         cols << QStringLiteral("気温") << QStringLiteral("風の状況コード") << QStringLiteral("風の状況その他");
         values.push_back(Value(rec_.気温));
         values.push_back(Value(static_cast<int>(rec_.風の状況コード)));
-        values.push_back(textOrNull(rec_.風の状況その他));
+        values.push_back(TextOrNull(rec_.風の状況その他));
 
         long written = 0;
         if (exists) {

@@ -35,7 +35,6 @@ namespace fendle {
 namespace {
 
 const QString kTable = QStringLiteral("T_魚類放流産卵場所禁漁区間");
-Value textOrNull(const QString& t) { return t.isEmpty() ? Value() : Value(t); }
 Database& inputDb() { return *AppDb.InputDb; }
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
@@ -311,13 +310,13 @@ bool Gyo_Sanran::SaveStockingRows()
             if (!rowHasData(m)) continue;
             const int i = Cmb_Kasen->findText(SS1->GetText(ColRiver, m));
             const QString d = SS1->GetText(ColDistance, m);
-            const SqlParams values = {textOrNull(SS1->GetText(ColSpecies, m)),
+            const SqlParams values = {TextOrNull(SS1->GetText(ColSpecies, m)),
                                       d.isEmpty() ? Value() : Value(static_cast<float>(vb::Val(d))),
                                       Value(SS1->GetText(ColStocking, m) == QStringLiteral("1") ? -1 : 0),
                                       Value(SS1->GetText(ColSpawning, m) == QStringLiteral("1") ? -1 : 0),
                                       Value(SS1->GetText(ColClosed, m) == QStringLiteral("1") ? -1 : 0),
-                                      textOrNull(SS1->GetText(ColSource, m)),
-                                      textOrNull(SS1->GetText(ColRemarks, m))};
+                                      TextOrNull(SS1->GetText(ColSource, m)),
+                                      TextOrNull(SS1->GetText(ColRemarks, m))};
             const qint64 id = SS1->GetText(ColId, m).toLongLong();
             long written = 0;
             if (id > 0) {

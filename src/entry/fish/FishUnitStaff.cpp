@@ -21,8 +21,6 @@ namespace {
 
 const QString kStaffTable = QStringLiteral("T_調査担当者一覧");
 
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
-
 // The unit's condition and its parameters; a round-level unit has no spot condition.
 QString unitWhere(const UnitStaffKey& key, SqlParams& params)
 {
@@ -210,7 +208,7 @@ void WriteUnitStaff(const UnitStaffKey& key, const std::vector<UnitStaffEntry>& 
                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                               {Value(static_cast<int>(key.業務コード)), Value(static_cast<int>(key.調査地区)), Value(static_cast<int>(key.調査回)), spot,
                                Value(static_cast<int>(key.テーブル番号)), e.区分 == -1 ? Value::null() : Value(static_cast<int>(e.区分)),
-                               textOrNull(e.氏名), textOrNull(e.所属), Value(static_cast<int>(e.整列番号))}) != 1)
+                               TextOrNull(e.氏名), TextOrNull(e.所属), Value(static_cast<int>(e.整列番号))}) != 1)
             throw VbError(3021, QStringLiteral("調査者を書き込めませんでした。"));
 }
 

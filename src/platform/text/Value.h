@@ -84,4 +84,7 @@ private:
     QDateTime dt_;
 };
 
+// An empty text as Null: database texts are never stored empty.
+inline Value TextOrNull(const QString& text) { return text.isEmpty() ? Value::null() : Value(text); }
+
 }  // namespace fendle
