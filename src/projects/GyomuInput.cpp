@@ -597,60 +597,43 @@ void GyomuInput::FillDamChoiceLists()
     FillDamCombo();
 }
 
-bool GyomuInput::LoadSyozaiList()
+namespace {
+
+// Fills combo with the distinct (code, name) pairs of the dam master in code
+// order; the column names come from this file. False when none is listed.
+bool fillDamMasterGroups(QComboBox* combo, const QString& codeColumn, const QString& nameColumn)
 {
-    Cmb_Syozai->clear();
+    combo->clear();
     RecordsetPtr rs;
     try {
+        const QString cols = codeColumn + QStringLiteral(",") + nameColumn;
         if (!OpenRecordset(QStringLiteral("ダムマスタ"), rs,
-                           QStringLiteral("SELECT 所在地コード,所在地名 FROM ダムマスタ GROUP BY 所在地コード,所在地名 ORDER BY "
-                                          "所在地コード,所在地名 ASC"),
+                           QStringLiteral("SELECT ") + cols + QStringLiteral(" FROM ダムマスタ GROUP BY ") + cols + QStringLiteral(" ORDER BY ") + cols +
+                               QStringLiteral(" ASC"),
                            true, kRsReadOnly))
             return false;
         bool any = false;
         while (!rs->Eof()) {
-            Cmb_Syozai->addItem(rs->Fields(QStringLiteral("所在地名")).StrOr(),
-                                static_cast<int>(rs->Fields(QStringLiteral("所在地コード")).IntOr()));
+            combo->addItem(rs->Fields(nameColumn).StrOr(), static_cast<int>(rs->Fields(codeColumn).IntOr()));
             any = true;
             rs->MoveNext();
         }
         CloseRecordset(rs);
-        Cmb_Syozai->setCurrentIndex(-1);
+        combo->setCurrentIndex(-1);
         return any;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
         CloseRecordset(rs);
-        Cmb_Syozai->clear();
+        combo->clear();
         return false;
     }
 }
 
-bool GyomuInput::LoadKankatuList()
-{
-    Cmb_Kankatu->clear();
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(QStringLiteral("ダムマスタ"), rs,
-                           QStringLiteral("SELECT 管轄コード,管轄 FROM ダムマスタ GROUP BY 管轄コード,管轄 ORDER BY 管轄コード,管轄 ASC"),
-                           true, kRsReadOnly))
-            return false;
-        bool any = false;
-        while (!rs->Eof()) {
-            Cmb_Kankatu->addItem(rs->Fields(QStringLiteral("管轄")).StrOr(),
-                                 static_cast<int>(rs->Fields(QStringLiteral("管轄コード")).IntOr()));
-            any = true;
-            rs->MoveNext();
-        }
-        CloseRecordset(rs);
-        Cmb_Kankatu->setCurrentIndex(-1);
-        return any;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        CloseRecordset(rs);
-        Cmb_Kankatu->clear();
-        return false;
-    }
-}
+}  // namespace
+
+bool GyomuInput::LoadSyozaiList() { return fillDamMasterGroups(Cmb_Syozai, QStringLiteral("所在地コード"), QStringLiteral("所在地名")); }
+
+bool GyomuInput::LoadKankatuList() { return fillDamMasterGroups(Cmb_Kankatu, QStringLiteral("管轄コード"), QStringLiteral("管轄")); }
 
 void GyomuInput::FillDamCombo()
 {
