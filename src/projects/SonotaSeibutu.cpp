@@ -18,7 +18,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/Syasin.h"
-#include "projects/SyasinCommon.h"
+#include "projects/PlanningCommon.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -136,7 +136,7 @@ KakuninSheet::KakuninSheet(const KakuninSheetSpec& spec, QWidget* parent) : Form
     for (int i : {0, 2, 1}) {
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        photos::DressButton(Command1[i], pictures[i], tips[i]);
+        planning::DressButton(Command1[i], pictures[i], tips[i]);
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
@@ -194,7 +194,7 @@ void KakuninSheet::setUp()
     Command2[0]->setEnabled(false);
     Command2[1]->setEnabled(false);
     Label2[0]->setText(QString::number(gyomu_));
-    Label2[1]->setText(SurveyContext.業務名.isEmpty() ? photos::ProjectName(gyomu_) : SurveyContext.業務名);
+    Label2[1]->setText(SurveyContext.業務名.isEmpty() ? planning::ProjectName(gyomu_) : SurveyContext.業務名);
     Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
     if (spec_.other)
         setWindowTitle(QStringLiteral("その他の生物確認状況一覧表"));
@@ -515,7 +515,7 @@ bool KakuninSheet::writeRows()
     const bool dam = AppConfig.Systemflag == 1;
     const int key1 = ColOf(QStringLiteral("入力順1")), key2 = ColOf(QStringLiteral("入力順2"));
     RecordsetPtr rs;
-    photos::WorkspaceTransaction tx;
+    planning::WorkspaceTransaction tx;
     try {
         for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
             const int id = vaSpread1->GetText(key1, r).toInt();

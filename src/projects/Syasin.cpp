@@ -20,7 +20,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/SyasinFlag.h"
-#include "projects/SyasinCommon.h"
+#include "projects/PlanningCommon.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -258,7 +258,7 @@ All_Pic_Hyo::All_Pic_Hyo(QWidget* parent) : FormStackWindow(parent)
     for (int i : {0, 2, 1}) {
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        photos::DressButton(Command1[i], pictures[i], tips[i]);
+        planning::DressButton(Command1[i], pictures[i], tips[i]);
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
@@ -382,7 +382,7 @@ void All_Pic_Hyo::Form_Load()
     default: break;
     }
     Label2[0]->setText(QString::number(gyomu_));
-    Label2[1]->setText(photos::ProjectName(gyomu_));
+    Label2[1]->setText(planning::ProjectName(gyomu_));
     Label2[2]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
     setWindowTitle(GetBunyaDisplayName() + QStringLiteral("写真票"));
     const bool dam = AppConfig.Systemflag == 1;
@@ -739,7 +739,7 @@ bool All_Pic_Hyo::save(int row)
     };
 
     RecordsetPtr rs;
-    photos::WorkspaceTransaction tx;
+    planning::WorkspaceTransaction tx;
     try {
         if (!OpenRecordset(kPhotoTable, rs, QStringLiteral("SELECT * FROM T_写真表 WHERE 業務コード = ? AND 整列番号 = ?"), true, kRsDenyReadWrite,
                            {code, Value(static_cast<int>(k))})) {
@@ -913,7 +913,7 @@ void All_Pic_Hyo::DeleteClicked()
     const QString kText = SS_Seiri->GetText(cNo, row);
     const SqlParams params = {Value(static_cast<int>(gyomu_)), Value(kText.isEmpty() ? 0 : kText.toInt())};
     {
-        photos::WorkspaceTransaction tx;
+        planning::WorkspaceTransaction tx;
         const bool ok =
             DeleteRecords(kPhotoTable, QStringLiteral("SELECT * FROM T_写真表 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1, params) &&
             DeleteRecords(kFlagTable, QStringLiteral("SELECT * FROM T_写真出力フラグ WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,

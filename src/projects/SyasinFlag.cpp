@@ -11,7 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/SyasinCommon.h"
+#include "projects/PlanningCommon.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -53,7 +53,7 @@ All_Pic_Hyo_Flag::All_Pic_Hyo_Flag(QWidget* owner) : QDialog(owner)
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1[i]->setAutoDefault(false);
-        photos::DressButton(Command1[i], pictures[i], tips[i]);
+        planning::DressButton(Command1[i], pictures[i], tips[i]);
         buttons->addWidget(Command1[i]);
     }
     top->addLayout(buttons);
@@ -129,7 +129,7 @@ void All_Pic_Hyo_Flag::fill()
 bool All_Pic_Hyo_Flag::SaveClicked()
 {
     RecordsetPtr rs;
-    photos::WorkspaceTransaction tx;
+    planning::WorkspaceTransaction tx;
     try {
         if (listed_ > 0) {
             // every listed photo through its own number, never by position
