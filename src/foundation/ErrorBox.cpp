@@ -1,6 +1,6 @@
 #include "foundation/ErrorBox.h"
 
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

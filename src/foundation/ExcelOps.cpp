@@ -1,7 +1,7 @@
 #include "foundation/ExcelOps.h"
 
 #include "foundation/ErrorBox.h"
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/XlConstants.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
 

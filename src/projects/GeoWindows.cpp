@@ -1,11 +1,11 @@
 #include "projects/GeoWindows.h"
 
-#include "projects/GentiGaiyou.h"
-#include "projects/JyuyouIchi.h"
+#include "projects/SurveyOverview.h"
+#include "projects/ImportantLocations.h"
 #include "projects/MasterBrowse.h"
-#include "projects/MikeisaiDam.h"
-#include "projects/MikeisaiKasen.h"
-#include "projects/TikuIchizu.h"
+#include "projects/UnlistedDams.h"
+#include "projects/UnlistedRivers.h"
+#include "projects/LocationMaps.h"
 
 namespace fendle {
 

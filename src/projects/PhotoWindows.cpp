@@ -1,8 +1,8 @@
 #include "projects/PhotoWindows.h"
 
 #include "foundation/WindowRegistry.h"
-#include "projects/SonotaSeibutu.h"
-#include "projects/Syasin.h"
+#include "projects/ConfirmationSheets.h"
+#include "projects/PhotoSheet.h"
 
 namespace fendle {
 

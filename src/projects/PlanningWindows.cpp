@@ -2,11 +2,11 @@
 
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
-#include "projects/AddData.h"
-#include "projects/GyomuKasen.h"
-#include "projects/GyomuKukan.h"
-#include "projects/GyomuTanto.h"
-#include "projects/JikiSettei.h"
+#include "projects/NumberDialog.h"
+#include "projects/TargetRivers.h"
+#include "projects/RiverSections.h"
+#include "projects/StaffLists.h"
+#include "projects/SurveyPeriods.h"
 
 namespace fendle {
 

@@ -2,9 +2,9 @@
 
 #include "foundation/WindowRegistry.h"
 #include "species/CatalogList.h"
-#include "species/MikeisaiGunraku.h"
-#include "species/MikeisaiSynonym.h"
-#include "species/MikeisaiTaxon.h"
+#include "species/AddedCommunities.h"
+#include "species/AddedSynonyms.h"
+#include "species/UnlistedTaxa.h"
 
 namespace fendle {
 

@@ -1,11 +1,11 @@
 #include "species/ImportantWindows.h"
 
 #include "foundation/WindowRegistry.h"
-#include "species/AddKubun.h"
+#include "species/RegionDesignations.h"
 #include "species/CategorySpeciesForm.h"
-#include "species/MasGairai.h"
-#include "species/TokuIchiran.h"
-#include "species/TokuKSentaku.h"
+#include "species/AlienList.h"
+#include "species/ImportantSpeciesList.h"
+#include "species/DesignationSelection.h"
 
 namespace fendle {
 

@@ -7,7 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "species/ErrCheckWindow.h"
+#include "species/NameCheckWindow.h"
 
 #include <QDateTime>
 #include <array>

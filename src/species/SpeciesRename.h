@@ -5,7 +5,7 @@
 // the stale check records of the old name, clears the row's codes and
 // appends a history row, all in one transaction.
 
-#include "species/ErrCheck.h"
+#include "species/NameCheck.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -19,12 +19,12 @@
 #include "entry/fish/FishSpotForm.h"
 #include "foundation/ChangeTracking.h"
 #include "platform/ui/FieldEdits.h"
-#include "projects/AddData.h"
-#include "projects/GyomuInput.h"
-#include "projects/GyomuKasen.h"
-#include "projects/GyomuKukan.h"
-#include "projects/GyomuTanto.h"
-#include "projects/JikiSettei.h"
+#include "projects/NumberDialog.h"
+#include "projects/ProjectHeaderForm.h"
+#include "projects/TargetRivers.h"
+#include "projects/RiverSections.h"
+#include "projects/StaffLists.h"
+#include "projects/SurveyPeriods.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -5,8 +5,8 @@
 #include "ProjectFixture.h"
 
 #include "platform/ui/FieldEdits.h"
-#include "projects/GyomuInput.h"
-#include "projects/Gyomu_S_Kensaku.h"
+#include "projects/ProjectHeaderForm.h"
+#include "projects/WaterSystemSearch.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include <QLabel>

@@ -6,8 +6,8 @@
 
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/GyomuInput.h"
-#include "projects/GyomuSet.h"
+#include "projects/ProjectHeaderForm.h"
+#include "projects/ProjectDialog.h"
 
 #include "platform/ui/FieldEdits.h"
 

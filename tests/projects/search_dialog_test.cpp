@@ -4,7 +4,7 @@
 #include "ProjectFixture.h"
 
 #include "platform/ui/SpreadGrid.h"
-#include "projects/Gyomu_S_Kensaku.h"
+#include "projects/WaterSystemSearch.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
-#include "species/ErrCheck.h"
+#include "species/NameCheck.h"
 #include "species/NameResolution.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"

@@ -7,11 +7,11 @@
 #include "foundation/Startup.h"
 #include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
-#include "projects/GyomuSet.h"
+#include "projects/ProjectDialog.h"
 #include "projects/GeoWindows.h"
 #include "species/ImportantWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
-#include "species/ErrCheckWindow.h"
+#include "species/NameCheckWindow.h"
 #include "species/CatalogWindows.h"
 
 #include <QApplication>

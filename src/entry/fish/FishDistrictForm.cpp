@@ -21,7 +21,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/AddData.h"
+#include "projects/NumberDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

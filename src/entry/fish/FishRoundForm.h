@@ -7,7 +7,7 @@
 // transaction.
 
 #include "foundation/FormStack.h"
-#include "projects/AddData.h"
+#include "projects/NumberDialog.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 #include "platform/db/Db.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"

@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/AddData.h"
+#include "projects/NumberDialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 #include "foundation/ErrorBox.h"
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 #include "platform/text/Cp932.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"

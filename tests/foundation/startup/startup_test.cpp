@@ -9,7 +9,7 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/WindowRegistry.h"
-#include "foundation/c_Log_40.h"
+#include "foundation/LogFile.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/text/Cp932.h"

@@ -16,7 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/PhotoWindows.h"
-#include "projects/Syasin.h"
+#include "projects/PhotoSheet.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 #include "PlanningFixture.h"
 
 #include "foundation/ComboFillers.h"
-#include "projects/JikiSettei.h"
+#include "projects/SurveyPeriods.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "PlanningFixture.h"
 
-#include "projects/GyomuKukan.h"
+#include "projects/RiverSections.h"
 
 #include <QPushButton>
 

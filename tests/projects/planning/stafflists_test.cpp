@@ -1,7 +1,7 @@
 #include "PlanningFixture.h"
 
 #include "foundation/DeleteCascade.h"
-#include "projects/GyomuTanto.h"
+#include "projects/StaffLists.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/FieldEdits.h"
-#include "projects/GyomuKasen.h"
+#include "projects/TargetRivers.h"
 
 #include <QComboBox>
 #include <QLabel>

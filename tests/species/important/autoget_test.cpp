@@ -3,7 +3,7 @@
 
 #include "ImportantFixture.h"
 #include "foundation/ChangeTracking.h"
-#include "species/JyuyouAuto.h"
+#include "species/ImportantAutoAcquire.h"
 
 namespace fendle::test {
 

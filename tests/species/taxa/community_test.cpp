@@ -6,7 +6,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogWindows.h"
-#include "species/MikeisaiGunraku.h"
+#include "species/AddedCommunities.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"

@@ -7,7 +7,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogWindows.h"
-#include "species/MikeisaiSynonym.h"
+#include "species/AddedSynonyms.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 #include "support/TestEnv.h"

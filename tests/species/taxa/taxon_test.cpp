@@ -8,7 +8,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogWindows.h"
-#include "species/MikeisaiTaxon.h"
+#include "species/UnlistedTaxa.h"
 #include "species/NameCheckTypes.h"
 #include "species/NameResolution.h"
 #include "support/ScriptedMessages.h"

@@ -7,7 +7,7 @@
 #include "foundation/FormStack.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
-#include "species/ErrCheckWindow.h"
+#include "species/NameCheckWindow.h"
 #include "species/SpeciesRename.h"
 #include "support/TestEnv.h"
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "species/ErrDecision.h"
+#include "species/NameCheckDecision.h"
 
 namespace fendle::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/ExcelOps.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
-#include "species/ErrListExcel.h"
+#include "species/NameCheckWorkbook.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

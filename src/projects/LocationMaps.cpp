@@ -1,0 +1,344 @@
+#include "projects/LocationMaps.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FocusMove.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/WindowRegistry.h"
+#include "platform/ui/MessageService.h"
+#include "projects/GeoFormKit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fendle {
+
+namespace {
+
+MapFilePicker& picker()
+{
+    static MapFilePicker p;
+    return p;
+}
+
+QString PickFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
+{
+    if (picker()) return picker()(owner, title, folder, filter);
+    return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
+
+const QString kFilter = QStringLiteral("写真ファイル (*.JPG *.JPEG *.jpg *.jpeg *.Jpg *.Jpeg)");
+const QString kTooLong = QStringLiteral("ファイル名が長すぎます。ファイル名を25文字以内に変更してから再度選択して下さい。");
+
+bool IsJpegName(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
+}
+
+}  // namespace
+
+void SetMapFilePickerForTest(MapFilePicker p) { picker() = std::move(p); }
+
+All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(parent), kind_(kind)
+{
+    setObjectName(kind == Kind::District ? QStringLiteral("All_TikuItizu") : QStringLiteral("SyudanBunpuZu"));
+    setWindowTitle(kind == Kind::District ? QStringLiteral("調査地区位置図") : QStringLiteral("集団分布地位置図"));
+    for (auto*& l : Label2) l = new QLabel(this);
+    Text3 = new QLineEdit(this);
+    Text3->setMaxLength(kMaxFileName);
+    Img_Photo = new QLabel(this);
+    Img_Photo->setMinimumSize(480, 340);
+    Img_Photo->setAlignment(Qt::AlignCenter);
+    Img_Photo->setFrameShape(QFrame::Box);
+    Cmd_File = new QPushButton(QStringLiteral("ファイル参照"), this);
+    cmdClear = new QPushButton(QStringLiteral("クリア"), this);
+    Command1[0] = MakePictureButton(PictureStore::SaveButton, QStringLiteral("保存(&S)"), this);
+    Command1[1] = MakePictureButton(PictureStore::ExitButton, QStringLiteral("終了"), this);
+    Command1[2] = MakePictureButton(PictureStore::DeleteButton, QStringLiteral("削除(&D)"), this);
+
+    auto* head = new QGridLayout;
+    head->addWidget(Label2[0], 0, 0, 1, 2);
+    head->addWidget(new QLabel(QStringLiteral("業務名"), this), 1, 0);
+    head->addWidget(Label2[1], 1, 1);
+    head->addWidget(new QLabel(QStringLiteral("調査年度"), this), 2, 0);
+    head->addWidget(Label2[2], 2, 1);
+    head->setColumnStretch(1, 1);
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("ファイル名"), this));
+    file->addWidget(Text3, 1);
+    file->addWidget(Cmd_File);
+    file->addWidget(cmdClear);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[2]);
+    buttons->addStretch();
+    buttons->addWidget(Command1[1]);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(head);
+    top->addLayout(file);
+    top->addWidget(Img_Photo, 1);
+    top->addLayout(buttons);
+
+    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& name) {
+        Command1[0]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        showPicture(name, false);
+    });
+    connect(Cmd_File, &QPushButton::clicked, this, [this] { ChooseFile(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { ClearName(); });
+    connect(Command1[0], &QPushButton::clicked, this, [this] {
+        if (!SaveMapPicture()) return;
+        Command1[0]->setEnabled(false);
+        Command1[2]->setEnabled(true);
+        QString name;
+        if (load(name)) {
+            const QSignalBlocker block(Text3);
+            Text3->setText(name);
+            showPicture(name, false);
+        }
+    });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });
+    connect(Command1[2], &QPushButton::clicked, this, [this] { DeleteMap(); });
+}
+
+QString All_TikuItizu::TableName() const
+{
+    return kind_ == Kind::District ? QStringLiteral("T_調査地区位置図") : QStringLiteral("T_集団分布地位置図");
+}
+
+QString All_TikuItizu::SubFolder() const
+{
+    return kind_ == Kind::District ? QStringLiteral("Tiku") : QStringLiteral("SyudanBunpu");
+}
+
+QString All_TikuItizu::PictureFolder() const
+{
+    const QString number = CurrentGyomu.調査管理番号;
+    if (!IsSinglePathComponent(number)) return QString();
+    QString base = GetPhotoFolder();
+    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
+    return base + number + u'/' + SubFolder() + u'/';
+}
+
+bool All_TikuItizu::HasPicture() const { return !Img_Photo->pixmap().isNull(); }
+
+void All_TikuItizu::Form_Load()
+{
+    Command1[0]->setEnabled(false);
+    Command1[2]->setEnabled(false);
+    const GyomuInfo& g = CurrentGyomu;
+    Label2[0]->setText(QString::number(g.業務コード));
+    Label2[1]->setText(g.業務名);
+    Label2[2]->setText(QString::number(g.調査年度) + QStringLiteral("年"));
+    const int group = g.分野コード >= 10 ? g.分野コード / 10 : g.分野コード;
+    const bool dam = AppConfig.Systemflag == 1;
+    if (kind_ == Kind::District) {
+        if (!dam && group == kBunyaBird) setWindowTitle(QStringLiteral("調査箇所位置図"));
+        if (dam && group == 3 && g.種別コード == kSyubetuKihonzu) setWindowTitle(QStringLiteral("調査位置図"));
+    } else if (!dam && group == kBunyaBird) {
+        setWindowTitle(QStringLiteral("重要種及び集団分布地位置図"));
+    }
+    QString name;
+    if (load(name)) {
+        Text3->setText(name);
+        showPicture(name, false);
+    } else {
+        Command1[2]->setEnabled(false);
+    }
+    Command1[0]->setEnabled(false);
+}
+
+bool All_TikuItizu::load(QString& name)
+{
+    RecordsetPtr rs;
+    bool any = false;
+    try {
+        if (OpenRecordset(TableName(), rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(TableName()), true, kRsReadOnly,
+                          {CurrentGyomu.業務コード})) {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                name = rs->Fields(QStringLiteral("ファイル名")).StrOr();
+                any = true;
+            }
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        any = false;
+    }
+    CloseRecordset(rs);
+    return any;
+}
+
+void All_TikuItizu::showPicture(const QString& name, bool fromChosen)
+{
+    Img_Photo->clear();
+    if (name.isEmpty()) return;
+    QString path;
+    if (fromChosen) {
+        path = chosenPath_;
+    } else {
+        const QString folder = PictureFolder();
+        if (folder.isEmpty() || !IsSinglePathComponent(name)) return;
+        path = folder + name;
+    }
+    if (!QFileInfo::exists(path)) return;
+    QPixmap pm;
+    if (!pm.load(path)) return;
+    Img_Photo->setPixmap(pm.scaled(Img_Photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void All_TikuItizu::ChooseFile()
+{
+    const QString path = PickFile(this, QStringLiteral("写真ファイル参照"), GetPhotoFolder(), kFilter);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() > kMaxFileName) {
+        MsgBox(kTooLong, vbExclamation);
+        return;
+    }
+    if (!IsJpegName(name)) {
+        MsgBox(QStringLiteral("JPEGファイル（.jpg / .jpeg）を選択して下さい。"), vbExclamation);
+        return;
+    }
+    Text3->setText(name);
+    chosenPath_ = path;
+    showPicture(name, true);
+}
+
+void All_TikuItizu::ClearName()
+{
+    Text3->setText(QString());
+    Img_Photo->clear();
+}
+
+bool All_TikuItizu::copyPicture(const QString& folder, const QString& name)
+{
+    if (!QDir().mkpath(folder)) {
+        ShowErrorMessage(QStringLiteral("フォルダを作成できません。") + folder, vbCritical);
+        return false;
+    }
+    const QString dest = folder + name;
+    const QString source = QFileInfo(chosenPath_).canonicalFilePath();
+    if (source.isEmpty()) {
+        ShowErrorMessage(QStringLiteral("写真ファイルが見つかりません。") + chosenPath_, vbCritical);
+        return false;
+    }
+    // The file already is the stored picture: nothing to copy.
+    if (QFileInfo::exists(dest) && QFileInfo(dest).canonicalFilePath() == source) return true;
+    const QString temp = folder + QStringLiteral(".") + name + QStringLiteral(".copying");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp)) {
+        QFile::remove(temp);
+        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp.toStdString(), dest.toStdString(), ec);
+    if (ec) {
+        QFile::remove(temp);
+        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
+        return false;
+    }
+    return true;
+}
+
+bool All_TikuItizu::SaveMapPicture()
+{
+    const QString name = Text3->text();
+    const QString folder = PictureFolder();
+    if (!name.isEmpty()) {
+        if (folder.isEmpty()) {
+            ShowErrorMessage(QStringLiteral("調査管理番号がフォルダ名として使えないため、写真を保存できません。"), vbCritical);
+            return false;
+        }
+        if (!IsSinglePathComponent(name) || name.size() > kMaxFileName) {
+            ShowErrorMessage(QStringLiteral("ファイル名が正しくありません。フォルダを含まない25文字以内の名前にして下さい。"), vbCritical);
+            FocusField(Text3);
+            return false;
+        }
+    }
+    const QString table = TableName();
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    RecordsetPtr rs;
+    ws.BeginTrans();
+    try {
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), true, kRsDenyReadWrite,
+                           {CurrentGyomu.業務コード})) {
+            ws.Rollback();
+            return false;
+        }
+        if (!name.isEmpty()) {
+            if (rs->Eof()) {
+                rs->AddNew();
+                rs->Fields(QStringLiteral("業務コード")) = Value(CurrentGyomu.業務コード);
+            } else {
+                rs->Edit();
+            }
+            rs->Fields(QStringLiteral("ファイル名")) = Value(name);
+            rs->Update();
+        } else if (!rs->Eof()) {
+            rs->Delete();
+        }
+        CloseRecordset(rs);
+        if (!name.isEmpty() && !chosenPath_.isEmpty() && !copyPicture(folder, name)) {
+            ws.Rollback();
+            return false;
+        }
+        if (!MarkTableUpdated(table, -1)) {
+            ws.Rollback();
+            return false;
+        }
+        ws.CommitTrans();
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ws.Rollback();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+    return true;
+}
+
+void All_TikuItizu::DeleteMap()
+{
+    if (MsgBox(QStringLiteral("削除します。"), vbCritical | vbOKCancel, QStringLiteral("削除")) != vbOK) return;
+    const QString table = TableName();
+    if (!DeleteRecords(table, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), -1, true, -1,
+                       {CurrentGyomu.業務コード}))
+        return;
+    Text3->setText(QString());
+    Img_Photo->clear();
+}
+
+void All_TikuItizu::Form_QueryUnload(bool& cancel)
+{
+    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
+}
+
+void All_TikuItizu::keyPressEvent(QKeyEvent* e)
+{
+    if (EnterMovesFocus(this, e)) return;
+    FormStackWindow::keyPressEvent(e);
+}
+
+void RegisterTikuIchizuWindows()
+{
+    RegisterModelessWindow(QStringLiteral("All_TikuItizu"), [] { return new All_TikuItizu(All_TikuItizu::Kind::District); });
+    RegisterModelessWindow(QStringLiteral("SyudanBunpuZu"), [] { return new All_TikuItizu(All_TikuItizu::Kind::Colony); });
+}
+
+}  // namespace fendle

@@ -1,0 +1,803 @@
+#include "species/NameCheck.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/MasterCache.h"
+#include "foundation/SharedState.h"
+#include "platform/db/DbText.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+
+namespace fendle {
+
+namespace {
+
+QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+Value lng(int32_t v) { return Value(static_cast<int>(v)); }
+
+Database& inputDb()
+{
+    if (!AppDb.InputDb) throw DbError(3024, QStringLiteral("入力データベースが開かれていません。"));
+    return *AppDb.InputDb;
+}
+
+// A column named by a setting: "Table.Column" or "Column". The table must be
+// the setting's data or parent table and the column one of its columns.
+struct ColumnRef {
+    QString table;   // canonical table name
+    QString column;  // canonical column name
+    QString sql() const { return br(table) + QLatin1Char('.') + br(column); }
+};
+
+ColumnRef checkedColumn(const ErrCheckSetting& s, const QString& spec)
+{
+    Database& db = inputDb();
+    const QString data = db.CheckedTableName(s.結果テーブル);
+    const QString parent = s.設定テーブル.isEmpty() ? QString() : db.CheckedTableName(s.設定テーブル);
+    const int dot = spec.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        const QString t = db.CheckedTableName(spec.left(dot).trimmed());
+        if (DbNameKey(t) != DbNameKey(data) && (parent.isEmpty() || DbNameKey(t) != DbNameKey(parent)))
+            throw DbError(3078, QStringLiteral("設定の表名が不正です: ") + spec);
+        return ColumnRef{t, db.CheckedColumnName(t, spec.mid(dot + 1).trimmed())};
+    }
+    const QString c = spec.trimmed();
+    const auto def = db.TableDefinition(data);
+    if (def && def->field(c)) return ColumnRef{data, def->field(c)->name};
+    if (!parent.isEmpty()) return ColumnRef{parent, db.CheckedColumnName(parent, c)};
+    return ColumnRef{data, db.CheckedColumnName(data, c)};
+}
+
+// The data table's own column (write-back and per-table conditions).
+ColumnRef dataColumn(const ErrCheckSetting& s, const QString& spec)
+{
+    const ColumnRef c = checkedColumn(s, spec);
+    if (DbNameKey(c.table) != DbNameKey(inputDb().CheckedTableName(s.結果テーブル)))
+        throw DbError(3265, QStringLiteral("結果テーブルの項目ではありません: ") + spec);
+    return c;
+}
+
+// ORDER BY text of a setting, each term a checked column with an optional direction.
+QString checkedOrder(const ErrCheckSetting& s)
+{
+    QStringList terms;
+    for (QString term : s.ORDER句.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        term = term.trimmed();
+        QString dir;
+        for (const QString& d : {QStringLiteral(" DESC"), QStringLiteral(" ASC")})
+            if (term.toUpper().endsWith(d)) {
+                dir = d;
+                term = term.left(term.size() - d.size()).trimmed();
+            }
+        terms << checkedColumn(s, term).sql() + dir;
+    }
+    return terms.join(QStringLiteral(", "));
+}
+
+bool hasColumn(const QString& table, const QString& column)
+{
+    if (table.isEmpty()) return false;
+    const auto def = inputDb().TableDefinition(table);
+    return def && def->field(column) != nullptr;
+}
+
+// Throws unless every table and column the setting names exists.
+void validateSetting(const ErrCheckSetting& s)
+{
+    Database& db = inputDb();
+    db.CheckedTableName(s.結果テーブル);
+    if (!s.設定テーブル.isEmpty()) {
+        db.CheckedTableName(s.設定テーブル);
+        if (s.IDフィールド.isEmpty()) throw DbError(3265, QStringLiteral("IDフィールドがありません: ") + s.結果テーブル);
+    }
+    dataColumn(s, s.種名フィールド);
+    dataColumn(s, s.整列フィールド);
+    db.CheckedColumnName(s.結果テーブル, QStringLiteral("種コード"));
+    if (!s.IDフィールド.isEmpty()) {
+        dataColumn(s, s.IDフィールド);
+        if (!s.設定テーブル.isEmpty()) db.CheckedColumnName(s.設定テーブル, s.IDフィールド);
+    }
+    if (!s.ID名フィールド.isEmpty()) checkedColumn(s, s.ID名フィールド);
+    for (int i = 1; i <= 3; ++i)
+        if (!s.キーフィールド[static_cast<size_t>(i)].isEmpty()) checkedColumn(s, s.キーフィールド[static_cast<size_t>(i)]);
+    checkedOrder(s);
+    if (!s.結果業務コード && !s.設定業務コード)
+        throw DbError(3265, QStringLiteral("業務コードがありません: ") + s.結果テーブル);
+}
+
+// The FROM and WHERE part of a setting's queries; the project is the one parameter.
+QString fromWhere(const ErrCheckSetting& s)
+{
+    Database& db = inputDb();
+    const QString data = db.CheckedTableName(s.結果テーブル);
+    QString sql;
+    if (s.設定テーブル.isEmpty()) {
+        sql = QStringLiteral(" FROM ") + br(data);
+    } else {
+        const QString parent = db.CheckedTableName(s.設定テーブル);
+        const QString id = db.CheckedColumnName(data, s.IDフィールド);
+        sql = QStringLiteral(" FROM %1 INNER JOIN %2 ON (%1.%3 = %2.%3)").arg(br(data), br(parent), br(id));
+        if (s.結果業務コード && s.設定業務コード)
+            sql += QStringLiteral(" AND (%1.[業務コード] = %2.[業務コード])").arg(br(data), br(parent));
+    }
+    const QString owner = s.結果業務コード ? data : db.CheckedTableName(s.設定テーブル);
+    sql += QStringLiteral(" WHERE %1.[業務コード] = ? AND %2 Is Not Null")
+               .arg(br(owner), dataColumn(s, s.種名フィールド).sql());
+    return sql;
+}
+
+QString literatureCondition(bool literature)
+{
+    return literature ? QStringLiteral("[調査分類] In (99, 1099)") : QStringLiteral("[調査分類] Not In (99, 1099)");
+}
+
+int findSettingIndex(const NameCheckSession& session, int32_t tableNo)
+{
+    for (size_t i = 0; i < session.settings.size(); ++i)
+        if (session.settings[i].TableNo == tableNo) return static_cast<int>(i);
+    return -1;
+}
+
+QString recordKey(int32_t tableNo, int32_t k1, int32_t k2, int32_t k3, int32_t order, const QString& name)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|").arg(tableNo).arg(k1).arg(k2).arg(k3).arg(order) + NameMatchKey(name);
+}
+
+int32_t lngOr(Recordset& rs, const QString& field, int32_t ifNull)
+{
+    Field f = rs.Fields(field);
+    if (f.IsNull()) return ifNull;
+    return static_cast<int32_t>(std::lround(f.Value().rawNumber()));
+}
+
+// Runs f inside a savepoint of the workspace; a throw or false rolls it back.
+template <class F>
+bool inTransaction(F&& f)
+{
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    try {
+        ws.BeginTrans();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = f();
+        if (ok) ws.CommitTrans();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QString());
+        ok = false;
+    }
+    if (!ok) {
+        try {
+            ws.Rollback();
+        } catch (const VbError&) {
+        }
+    }
+    return ok;
+}
+
+// The open check records of the project during a save.
+class CheckRecordWriter {
+public:
+    CheckRecordWriter(const NameCheckSession& session) : session_(session) {}
+
+    void open()
+    {
+        rs_ = inputDb().OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(inputDb().CheckedTableName(session_.resultTable))),
+            kRsDefault, {lng(session_.context.project)});
+        for (; !rs_->Eof(); rs_->MoveNext()) {
+            const QString key = recordKey(lngOr(*rs_, QStringLiteral("調査分類"), -1), lngOr(*rs_, QStringLiteral("調査地区"), -1),
+                                          lngOr(*rs_, QStringLiteral("調査回"), -1), lngOr(*rs_, QStringLiteral("箇所番号"), -1),
+                                          lngOr(*rs_, QStringLiteral("整列番号"), -1), rs_->Fields(QStringLiteral("種名")).StrOr());
+            if (!byKey_.contains(key)) byKey_.insert(key, rs_->RowId());
+        }
+    }
+
+    // One data row's finding and codes; true when anything was written.
+    bool SaveRowResult(const ErrCheckRow& row, int32_t k1, int32_t k2, int32_t k3, int32_t id, int32_t orderNo,
+                       int32_t tableNo)
+    {
+        bool wrote = false;
+        const int32_t project = session_.context.project;
+        const QString key = recordKey(tableNo, k1, k2, k3, orderNo, row.name);
+        const auto it = byKey_.find(key);
+        if (row.errClass != 0) {
+            if (it == byKey_.end()) {
+                rs_->AddNew();
+                rs_->Fields(QStringLiteral("業務コード")) = lng(project);
+                rs_->Fields(QStringLiteral("調査地区")) = lng(k1);
+                rs_->Fields(QStringLiteral("調査回")) = lng(k2);
+                rs_->Fields(QStringLiteral("箇所番号")) = lng(k3);
+                rs_->Fields(QStringLiteral("整列番号")) = lng(orderNo);
+                rs_->Fields(QStringLiteral("種名")) = Value(row.name);
+            } else {
+                if (!rs_->MoveToRowId(it.value())) throw DbError(3167, QStringLiteral("チェック結果の行が見つかりません。"));
+                rs_->Edit();
+            }
+            rs_->Fields(QStringLiteral("エラー種別")) = Value(row.errClass);
+            rs_->Fields(QStringLiteral("エラー名称")) = row.pattern.isEmpty() ? Value::null() : Value(row.pattern);
+            rs_->Fields(QStringLiteral("対処済みフラグ")) = Value(row.handled);
+            rs_->Fields(QStringLiteral("作業エリア")) = row.workArea.isEmpty() ? Value::null() : Value(row.workArea);
+            rs_->Fields(QStringLiteral("調査分類")) = lng(tableNo);
+            const bool adding = rs_->EditMode() == 2;
+            const qint64 rowid = rs_->RowId();
+            rs_->Update();
+            if (adding) byKey_.insert(key, rowid);
+            wrote = true;
+        } else if (it != byKey_.end()) {
+            if (rs_->MoveToRowId(it.value())) {
+                rs_->Delete();
+                wrote = true;
+            }
+            byKey_.erase(it);
+        }
+
+        // Codes into the data rows; a handled finding leaves them alone, and so
+        // does a name the run did not resolve (its rows keep their stored codes).
+        const int si = findSettingIndex(session_, tableNo);
+        if (si < 0 || row.handled || row.code == -1) return wrote;
+        const ErrCheckSetting& s = session_.settings[static_cast<size_t>(si)];
+        const QString data = inputDb().CheckedTableName(s.結果テーブル);
+        const QString nameCol = br(dataColumn(s, s.種名フィールド).column);
+        QStringList sets;
+        SqlParams params;
+        if (s.結果目録階層コード) {
+            sets << QStringLiteral("[目録階層コード] = ?");
+            params.emplace_back(row.level == -1 ? Value::null() : lng(row.level));
+        }
+        sets << QStringLiteral("[種コード] = ?") << nameCol + QStringLiteral(" = ?");
+        params.emplace_back(lng(row.code));
+        params.emplace_back(Value(row.name));
+        QString where = nameCol + QStringLiteral(" = ? AND ") + br(dataColumn(s, s.整列フィールド).column) + QStringLiteral(" = ?");
+        params.emplace_back(Value(row.name));
+        params.emplace_back(lng(orderNo));
+        if (!s.IDフィールド.isEmpty()) {
+            where += QStringLiteral(" AND ") + br(dataColumn(s, s.IDフィールド).column) + QStringLiteral(" = ?");
+            params.emplace_back(lng(id));
+        }
+        if (s.結果業務コード) {
+            where += QStringLiteral(" AND [業務コード] = ?");
+            params.emplace_back(lng(project));
+        }
+        const long n = inputDb().Execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(data), sets.join(QStringLiteral(", ")), where), params);
+        return wrote || n > 0;
+    }
+
+    void close()
+    {
+        if (rs_) rs_->Close();
+        rs_.reset();
+    }
+
+private:
+    const NameCheckSession& session_;
+    std::unique_ptr<Recordset> rs_;
+    QHash<QString, qint64> byKey_;
+};
+
+}  // namespace
+
+QString ErrCheckResultTable(int group)
+{
+    if (group < 1 || group > 7) return QString();
+    return QStringLiteral("T_") + BunyaNames()[static_cast<size_t>(group)] + QStringLiteral("種名エラーチェック情報");
+}
+
+bool InitErrCheck(NameCheckSession& session, bool literature)
+{
+    return InitErrCheck(session, CurrentNameCheckContext(literature));
+}
+
+bool InitErrCheck(NameCheckSession& session, const NameCheckContext& context)
+{
+    session = NameCheckSession();
+    session.context = context;
+    CatalogLookupTable();
+    return LoadErrCheckSettings(session);
+}
+
+bool LoadErrCheckSettings(NameCheckSession& session)
+{
+    session.settings.clear();
+    session.resultTable.clear();
+    const NameCheckContext& c = session.context;
+    QString sql = QStringLiteral("SELECT * FROM [エラーチェック設定] WHERE [モード] = ? AND [Check] = True AND [分野コード] = ?");
+    SqlParams params{Value(c.dam ? 1 : 0), Value(c.group)};
+    if (c.group == 3) sql += c.kind == 2 ? QStringLiteral(" AND [TableNo] > 1000") : QStringLiteral(" AND [TableNo] < 1000");
+    const int literatureNo = (c.group == 3 && c.kind == 2) ? 1099 : 99;
+    sql += c.literature ? QStringLiteral(" AND [TableNo] = ?") : QStringLiteral(" AND [TableNo] <> ?");
+    params.emplace_back(Value(literatureNo));
+    sql += QStringLiteral(" ORDER BY [TableNo]");
+    RecordsetPtr rs;
+    if (!OpenRecordset(QStringLiteral("エラーチェック設定"), rs, sql, true, kRsReadOnly, params)) return false;
+    try {
+        for (; !rs->Eof(); rs->MoveNext()) {
+            ErrCheckSetting s;
+            auto text = [&](const char* f) { return rs->Fields(QString::fromUtf8(f)).StrOr().trimmed(); };
+            s.タイトル = text("タイトル");
+            s.TableNo = rs->Fields(QStringLiteral("TableNo")).Lng();
+            s.結果テーブル = text("結果テーブル");
+            s.設定テーブル = text("設定テーブル");
+            s.種名フィールド = text("種名フィールド");
+            s.IDフィールド = text("IDフィールド");
+            s.ID名フィールド = text("ID名フィールド");
+            s.キーフィールド[1] = text("キーフィールド1");
+            s.キーフィールド[2] = text("キーフィールド2");
+            s.キーフィールド[3] = text("キーフィールド3");
+            s.整列フィールド = text("整列フィールド");
+            s.ORDER句 = text("ORDER句");
+            s.結果業務コード = hasColumn(s.結果テーブル, QStringLiteral("業務コード"));
+            s.設定業務コード = hasColumn(s.設定テーブル, QStringLiteral("業務コード"));
+            s.結果目録階層コード = hasColumn(s.結果テーブル, QStringLiteral("目録階層コード"));
+            validateSetting(s);
+            session.settings.push_back(std::move(s));
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<LoadErrCheckSettings>"));
+        CloseRecordset(rs);
+        session.settings.clear();
+        return false;
+    }
+    CloseRecordset(rs);
+    session.resultTable = ErrCheckResultTable(c.group);
+    return !session.resultTable.isEmpty();
+}
+
+bool GetSettingIds(const NameCheckSession& session, const ErrCheckSetting& s, QList<Value>& ids)
+{
+    ids.clear();
+    if (s.設定テーブル.isEmpty() || s.IDフィールド.isEmpty()) return true;
+    try {
+        const QString parent = inputDb().CheckedTableName(s.設定テーブル);
+        const QString id = inputDb().CheckedColumnName(parent, s.IDフィールド);
+        RecordsetPtr rs;
+        if (!OpenRecordset(parent, rs, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE [業務コード] = ?").arg(br(id), br(parent)),
+                           true, kRsReadOnly, {lng(session.context.project)}))
+            return false;
+        for (; !rs->Eof(); rs->MoveNext())
+            if (!rs->Fields(0).IsNull()) ids << rs->Fields(0).Value();
+        CloseRecordset(rs);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<GetSettingIds>"));
+        return false;
+    }
+    return true;
+}
+
+SettingQuery BuildSettingQuery(const ErrCheckSetting& s, int32_t project)
+{
+    QStringList cols;
+    for (int i = 1; i <= 3; ++i) {
+        const QString& k = s.キーフィールド[static_cast<size_t>(i)];
+        cols << (k.isEmpty() ? QStringLiteral("-1") : checkedColumn(s, k).sql()) + QStringLiteral(" AS FldKey%1").arg(i);
+    }
+    if (!s.整列フィールド.isEmpty()) cols << dataColumn(s, s.整列フィールド).sql() + QStringLiteral(" AS FldOrder");
+    if (!s.IDフィールド.isEmpty()) cols << dataColumn(s, s.IDフィールド).sql() + QStringLiteral(" AS FldID");
+    if (!s.ID名フィールド.isEmpty()) cols << checkedColumn(s, s.ID名フィールド).sql() + QStringLiteral(" AS FldIDName");
+    const QString data = br(inputDb().CheckedTableName(s.結果テーブル));
+    cols << (s.結果目録階層コード ? data + QStringLiteral(".[目録階層コード]") : QStringLiteral("Null")) + QStringLiteral(" AS FldLevel");
+    cols << data + QStringLiteral(".[種コード] AS FldCode");
+    cols << dataColumn(s, s.種名フィールド).sql() + QStringLiteral(" AS FldName");
+    QString sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + fromWhere(s);
+    if (!s.ORDER句.isEmpty()) sql += QStringLiteral(" ORDER BY ") + checkedOrder(s);
+    return SettingQuery{sql, {lng(project)}};
+}
+
+QString GetKisetuName(int32_t seasonCode)
+{
+    for (const MasterCodeRecord& r : MasterCacheLists.季節マスタ)
+        if (!r.Name.isEmpty() && r.Code == seasonCode) return r.Name;
+    return QString();
+}
+
+namespace {
+
+// First value of a one-column query; Null when no row or on failure (reported).
+Value labelScalar(const QString& table, const QString& sql, const SqlParams& params)
+{
+    try {
+        return inputDb().Scalar(sql, params);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<") + table + QStringLiteral(">"));
+        return Value::null();
+    }
+}
+
+QString valueText(const Value& v)
+{
+    if (v.isNullOrEmpty()) return QString();
+    if (v.isString()) return v.rawString();
+    if (v.isNumber()) return QString::number(static_cast<qlonglong>(std::llround(v.rawNumber())));
+    return v.debugText();
+}
+
+}  // namespace
+
+QString GetTikuLabel(const NameCheckSession& session, int32_t tableNo, int32_t district)
+{
+    static const char* tables[] = {nullptr, "T_魚類調査地区", "T_底生調査地区", nullptr, "T_鳥類調査地区",
+                                   "T_両爬哺調査地区", "T_昆虫調査地区", "T_プランクトン調査地区"};
+    const int g = session.context.group;
+    if (g < 1 || g > 7) return QString();
+    QString table;
+    if (g == 3) {
+        // Base-map rows read their own district tables.
+        if (tableNo == 1) table = QStringLiteral("T_植物相調査地区");
+        else if (tableNo == 1003) table = QStringLiteral("T_植生断面調査地区");
+        else table = QStringLiteral("T_植物組成調査地区");
+    } else {
+        table = QString::fromUtf8(tables[g]);
+    }
+    return valueText(labelScalar(table, QStringLiteral("SELECT [地区番号] FROM %1 WHERE [業務コード] = ? AND [調査地区] = ?").arg(br(table)),
+                                 {lng(session.context.project), lng(district)}));
+}
+
+QString GetKaiLabel(const NameCheckSession& session, int32_t tableNo, int32_t district, int32_t round)
+{
+    const bool dam = session.context.dam;
+    QString table;
+    switch (session.context.group) {
+    case 1: table = dam && tableNo != 1 ? QStringLiteral("T_魚類調査回_ダム湖") : QStringLiteral("T_魚類調査回"); break;
+    case 2: table = dam && tableNo != 1 ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回"); break;
+    case 3:
+        if (tableNo == 1) table = QStringLiteral("T_植物相調査回");
+        else if (tableNo == 2 || tableNo == 1002) table = QStringLiteral("T_植物組成調査回");
+        else if (tableNo == 1003) table = QStringLiteral("T_植生断面調査回");
+        break;
+    case 4:
+        if (tableNo == 1) table = QStringLiteral("T_鳥類調査回");
+        else if (tableNo == 3) table = QStringLiteral("T_鳥類移動");
+        break;
+    case 5: table = tableNo == 1 ? QStringLiteral("T_両爬哺調査回F") : QStringLiteral("T_両爬哺調査回T"); break;
+    case 6: table = QStringLiteral("T_昆虫調査回"); break;
+    case 7: table = QStringLiteral("T_プランクトン調査回"); break;
+    default: break;
+    }
+    if (table.isEmpty()) return QString();
+    QString sql = QStringLiteral("SELECT [季節コード] FROM %1 WHERE [業務コード] = ?").arg(br(table));
+    SqlParams params{lng(session.context.project)};
+    if (district >= 0) {
+        sql += QStringLiteral(" AND [調査地区] = ?");
+        params.emplace_back(lng(district));
+    }
+    sql += QStringLiteral(" AND [調査回] = ?");
+    params.emplace_back(lng(round));
+    const Value v = labelScalar(table, sql, params);
+    if (v.isNullOrEmpty() || !v.isNumber()) return QString();
+    return GetKisetuName(static_cast<int32_t>(std::lround(v.rawNumber())));
+}
+
+QString GetSaisyuLabel(const NameCheckSession& session, int32_t district, int32_t round, int32_t number)
+{
+    const int g = session.context.group;
+    if (g != 6 && g != 7) return QString();
+    const QString table = g == 6 ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法");
+    RecordsetPtr rs;
+    if (!OpenRecordset(table, rs,
+                       QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ? AND [調査地区] = ? AND [調査回] = ? AND [採集番号] = ?").arg(br(table)),
+                       false, kRsReadOnly, {lng(session.context.project), lng(district), lng(round), lng(number)}))
+        return QString();
+    QString label;
+    try {
+        if (!rs->Eof()) {
+            if (g == 6) {
+                const int code = rs->Fields(QStringLiteral("採集方法コード")).LngOr(-1);
+                for (const CollectionMethodRecord& r : MasterCacheLists.採集方法マスタ)
+                    if (!r.採集方法.isEmpty() && r.採集方法コード == code) label = r.採集方法;
+            } else {
+                const int kubun = rs->Fields(QStringLiteral("区分")).LngOr(0);
+                const int code = rs->Fields(QStringLiteral("調査方法コード")).LngOr(-1);
+                QString method;
+                for (const MasterCodeRecord& r : MasterCacheLists.プランクトン採集方法マスタ)
+                    if (!r.Name.isEmpty() && r.Code == code) method = r.Name;
+                label = (kubun == 0 ? QStringLiteral("動物") : QStringLiteral("植物")) + QStringLiteral("(") + method + QStringLiteral(")");
+            }
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<GetSaisyuLabel>"));
+        label.clear();
+    }
+    CloseRecordset(rs);
+    return label;
+}
+
+namespace {
+
+struct StoredState {
+    int errClass = 0;
+    QString pattern;
+    bool handled = false;
+    QString workArea;
+};
+
+bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows)
+{
+    const NameCheckContext& c = session.context;
+    for (const ErrCheckSetting& s : session.settings) {
+        RecordsetPtr rs;
+        SettingQuery q;
+        try {
+            q = BuildSettingQuery(s, c.project);
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+            return false;
+        }
+        if (!OpenRecordset(s.結果テーブル, rs, q.sql, true, kRsReadOnly, q.params)) return false;
+        try {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                ErrCheckRow r;
+                r.title = s.タイトル;
+                r.tableNo = s.TableNo;
+                r.key1 = lngOr(*rs, QStringLiteral("FldKey1"), -1);
+                r.key2 = lngOr(*rs, QStringLiteral("FldKey2"), -1);
+                r.key3 = lngOr(*rs, QStringLiteral("FldKey3"), -1);
+                r.name = rs->Fields(QStringLiteral("FldName")).StrOr();
+                r.code = lngOr(*rs, QStringLiteral("FldCode"), -1);
+                // The stored level goes with the stored code.
+                r.level = r.code == -1 ? -1 : lngOr(*rs, QStringLiteral("FldLevel"), -1);
+                r.orderNo = rs->HasField(QStringLiteral("FldOrder")) ? lngOr(*rs, QStringLiteral("FldOrder"), -1) : -1;
+                r.id = rs->HasField(QStringLiteral("FldID")) ? lngOr(*rs, QStringLiteral("FldID"), -1) : -1;
+                const QString idName =
+                    rs->HasField(QStringLiteral("FldIDName")) ? valueText(rs->Fields(QStringLiteral("FldIDName")).Value()) : QString();
+                const QString& k1 = s.キーフィールド[1];
+                if (k1.endsWith(QStringLiteral("調査地区"))) r.key1Label = GetTikuLabel(session, s.TableNo, r.key1);
+                else if (k1.isEmpty() && !s.ID名フィールド.isEmpty())
+                    r.key1Label = s.ID名フィールド + QStringLiteral("： ") + idName;
+                else if (c.literature) r.key1Label = idName;
+                if (s.キーフィールド[2].endsWith(QStringLiteral("調査回"))) {
+                    r.key2Label = GetKaiLabel(session, s.TableNo, r.key1, r.key2);
+                    if (r.key2Label.isEmpty()) r.key2Label = QStringLiteral("調査回： ") + QString::number(r.key2);
+                }
+                if (s.キーフィールド[3].endsWith(QStringLiteral("採集番号")))
+                    r.key3Label = GetSaisyuLabel(session, r.key1, r.key2, r.key3);
+                rows.push_back(std::move(r));
+            }
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+            CloseRecordset(rs);
+            return false;
+        }
+        CloseRecordset(rs);
+    }
+    // Stored findings; a result table that cannot be read leaves the rows as gathered.
+    RecordsetPtr rs;
+    if (!OpenRecordset(session.resultTable, rs, QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(session.resultTable)),
+                       false, kRsReadOnly, {lng(c.project)}))
+        return true;
+    QHash<QString, StoredState> stored;
+    try {
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QString key = recordKey(lngOr(*rs, QStringLiteral("調査分類"), -1), lngOr(*rs, QStringLiteral("調査地区"), -1),
+                                          lngOr(*rs, QStringLiteral("調査回"), -1), lngOr(*rs, QStringLiteral("箇所番号"), -1),
+                                          lngOr(*rs, QStringLiteral("整列番号"), -1), rs->Fields(QStringLiteral("種名")).StrOr());
+            if (stored.contains(key)) continue;
+            stored.insert(key, StoredState{rs->Fields(QStringLiteral("エラー種別")).LngOr(0), rs->Fields(QStringLiteral("エラー名称")).StrOr(),
+                                           rs->Fields(QStringLiteral("対処済みフラグ")).BoolOr(false),
+                                           rs->Fields(QStringLiteral("作業エリア")).StrOr()});
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+    }
+    CloseRecordset(rs);
+    for (ErrCheckRow& r : rows) {
+        const auto it = stored.constFind(recordKey(r.tableNo, r.key1, r.key2, r.key3, r.orderNo, r.name));
+        if (it == stored.constEnd()) continue;
+        r.errClass = it->errClass;
+        r.pattern = it->pattern;
+        r.handled = it->handled;
+        r.workArea = it->workArea;
+    }
+    return true;
+}
+
+bool loadBySpecies(const NameCheckSession& session, std::vector<ErrCheckRow>& rows)
+{
+    const NameCheckContext& c = session.context;
+    // One entry per distinct name over every setting's table (the database's
+    // text equality decides what is one name); uncoded when any row lacks a code.
+    QHash<QString, size_t> byKey;
+    for (const ErrCheckSetting& s : session.settings) {
+        RecordsetPtr rs;
+        QString sql;
+        try {
+            sql = QStringLiteral("SELECT %1 AS FldName, Sum(IIf(IsNull(%2.[種コード]), 1, 0)) AS NewFlag")
+                      .arg(dataColumn(s, s.種名フィールド).sql(), br(inputDb().CheckedTableName(s.結果テーブル))) +
+                  fromWhere(s) + QStringLiteral(" GROUP BY %1").arg(dataColumn(s, s.種名フィールド).sql());
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+            return false;
+        }
+        if (!OpenRecordset(s.結果テーブル, rs, sql, true, kRsReadOnly, {lng(c.project)})) return false;
+        try {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                const QString name = rs->Fields(QStringLiteral("FldName")).StrOr();
+                const bool uncoded = rs->Fields(QStringLiteral("NewFlag")).DblOr(0) > 0;
+                const QString key = NameMatchKey(name);
+                auto it = byKey.find(key);
+                if (it == byKey.end()) {
+                    ErrCheckRow r;
+                    r.name = name;
+                    r.level = 0;
+                    r.uncoded = uncoded;
+                    byKey.insert(key, rows.size());
+                    rows.push_back(std::move(r));
+                } else if (uncoded) {
+                    rows[it.value()].uncoded = true;
+                }
+            }
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+            CloseRecordset(rs);
+            return false;
+        }
+        CloseRecordset(rs);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ErrCheckRow& a, const ErrCheckRow& b) { return dbtext::Compare(a.name, b.name) < 0; });
+    RecordsetPtr rs;
+    const QString sql =
+        QStringLiteral("SELECT [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア] FROM %1 WHERE [業務コード] = ? AND %2 "
+                       "GROUP BY [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア] "
+                       "ORDER BY [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア]")
+            .arg(br(session.resultTable), literatureCondition(c.literature));
+    if (!OpenRecordset(session.resultTable, rs, sql, false, kRsReadOnly, {lng(c.project)})) return true;
+    QHash<QString, StoredState> stored;
+    try {
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QString key = NameMatchKey(rs->Fields(0).StrOr());
+            if (stored.contains(key)) continue;
+            stored.insert(key, StoredState{rs->Fields(1).LngOr(0), rs->Fields(2).StrOr(), rs->Fields(3).BoolOr(false), rs->Fields(4).StrOr()});
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
+    }
+    CloseRecordset(rs);
+    for (ErrCheckRow& r : rows) {
+        const auto it = stored.constFind(NameMatchKey(r.name));
+        if (it == stored.constEnd() || (it->handled && r.uncoded)) continue;
+        r.errClass = it->errClass;
+        r.pattern = it->pattern;
+        r.handled = it->handled;
+        r.workArea = it->workArea;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadErrList(const NameCheckSession& session, bool placeView, std::vector<ErrCheckRow>& rows)
+{
+    rows.clear();
+    const bool ok = placeView ? loadByPlace(session, rows) : loadBySpecies(session, rows);
+    if (!ok) rows.clear();
+    return ok;
+}
+
+bool ResetSpeciesCodes(const NameCheckSession& session, std::vector<ErrCheckRow>& rows)
+{
+    const bool ok = inTransaction([&] {
+        for (const ErrCheckSetting& s : session.settings) {
+            const QString data = inputDb().CheckedTableName(s.結果テーブル);
+            QString set = QStringLiteral("[種コード] = Null");
+            if (s.結果目録階層コード) set += QStringLiteral(", [目録階層コード] = Null");
+            if (s.結果業務コード) {
+                inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE [業務コード] = ?").arg(br(data), set),
+                                  {lng(session.context.project)});
+                continue;
+            }
+            QList<Value> ids;
+            if (!GetSettingIds(session, s, ids)) return false;
+            if (ids.isEmpty()) continue;
+            inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 In (?)").arg(br(data), set, dataColumn(s, s.IDフィールド).sql()),
+                              {SqlParam::List(ids)});
+        }
+        return true;
+    });
+    if (!ok) return false;
+    for (ErrCheckRow& r : rows) {
+        r.level = 0;
+        r.code = 0;
+    }
+    return true;
+}
+
+bool ClearCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>& rows, bool all)
+{
+    const bool ok = inTransaction([&] {
+        const QString table = inputDb().CheckedTableName(session.resultTable);
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND %2").arg(br(table), literatureCondition(session.context.literature));
+        if (!all) sql += QStringLiteral(" AND [対処済みフラグ] = False");
+        const long n = inputDb().Execute(sql, {lng(session.context.project)});
+        if (n > 0 && !MarkTableUpdated(table, -1)) return false;
+        return true;
+    });
+    if (ok && all)
+        for (ErrCheckRow& r : rows) r.handled = false;
+    return ok;
+}
+
+bool SaveCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>& rows, bool placeView,
+                      NameCheckProgress* progress)
+{
+    CheckRecordWriter writer(session);
+    const bool ok = inTransaction([&] {
+        // Every data table must be there before anything is written.
+        for (const ErrCheckSetting& s : session.settings) inputDb().CheckedTableName(s.結果テーブル);
+        const int total = static_cast<int>(placeView ? rows.size() : rows.size() * session.settings.size());
+        if (progress) {
+            progress->SetValue(0);
+            progress->SetMaximum(total);
+            progress->SetLabel(QStringLiteral("エラー情報保存中・・・"));
+        }
+        writer.open();
+        bool wrote = false;
+        int step = 0;
+        if (placeView) {
+            for (const ErrCheckRow& r : rows) {
+                wrote = writer.SaveRowResult(r, r.key1, r.key2, r.key3, r.id, r.orderNo, r.tableNo) || wrote;
+                if (progress) progress->SetValue(++step);
+            }
+        } else {
+            for (const ErrCheckSetting& s : session.settings) {
+                const SettingQuery q = BuildSettingQuery(s, session.context.project);
+                auto rs = inputDb().OpenRecordset(q.sql, kRsReadOnly, q.params);
+                QHash<QString, std::vector<long>> byName;
+                for (long i = 0; !rs->Eof(); rs->MoveNext(), ++i)
+                    byName[NameMatchKey(rs->Fields(QStringLiteral("FldName")).StrOr())].push_back(i);
+                for (const ErrCheckRow& r : rows) {
+                    const auto it = byName.constFind(NameMatchKey(r.name));
+                    if (it != byName.constEnd()) {
+                        for (long i : it.value()) {
+                            rs->MoveFirst();
+                            rs->Move(i);
+                            wrote = writer.SaveRowResult(r, lngOr(*rs, QStringLiteral("FldKey1"), -1), lngOr(*rs, QStringLiteral("FldKey2"), -1),
+                                                         lngOr(*rs, QStringLiteral("FldKey3"), -1),
+                                                         rs->HasField(QStringLiteral("FldID")) ? lngOr(*rs, QStringLiteral("FldID"), -1) : -1,
+                                                         lngOr(*rs, QStringLiteral("FldOrder"), -1), s.TableNo) ||
+                                    wrote;
+                        }
+                    }
+                    if (progress) progress->SetValue(++step);
+                }
+                rs->Close();
+            }
+        }
+        writer.close();
+        if (wrote) {
+            if (!MarkTableUpdated(session.resultTable, -1)) return false;
+            for (const ErrCheckSetting& s : session.settings) {
+                const bool marked = session.context.literature ? MarkPreviousSurveyChecked(session.context.project, s.結果テーブル)
+                                                               : MarkSpeciesChecked(session.context.project, s.結果テーブル);
+                if (!marked) return false;
+            }
+        }
+        return true;
+    });
+    writer.close();
+    return ok;
+}
+
+bool RunErrCheck(const NameCheckSession& session, std::vector<ErrCheckRow>& rows, bool placeView, bool allData,
+                 NameCheckProgress* progress)
+{
+    const std::vector<ErrCheckRow> before = rows;
+    NameResolver resolver(session.context);
+    const bool ok = inTransaction([&] {
+        if (allData && !ResetSpeciesCodes(session, rows)) return false;
+        if (!ClearCheckResults(session, rows, allData)) return false;
+        if (!resolver.RunNameCheck(rows, progress, true)) return false;
+        return SaveCheckResults(session, rows, placeView, progress);
+    });
+    if (!ok) rows = before;
+    return ok;
+}
+
+}  // namespace fendle
