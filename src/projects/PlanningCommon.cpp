@@ -33,30 +33,4 @@ void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip)
     button->setAccessibleName(toolTip);
 }
 
-WorkspaceTransaction::WorkspaceTransaction()
-{
-    if (!AppDb.DbWorkspace) return;
-    AppDb.DbWorkspace->BeginTrans();
-    started_ = open_ = true;
-}
-
-WorkspaceTransaction::~WorkspaceTransaction() { rollback(); }
-
-void WorkspaceTransaction::commit()
-{
-    if (!open_) return;
-    AppDb.DbWorkspace->CommitTrans();
-    open_ = false;
-}
-
-void WorkspaceTransaction::rollback()
-{
-    if (!open_) return;
-    open_ = false;
-    try {
-        AppDb.DbWorkspace->Rollback();
-    } catch (...) {
-    }
-}
-
 }  // namespace fendle::planning

@@ -2,6 +2,7 @@
 // Helpers the planning sheets share: the project header line, a transaction
 // guard on the program's workspace and small value helpers.
 
+#include "foundation/ScopedTransaction.h"
 #include "platform/text/Value.h"
 
 #include <QString>
@@ -20,20 +21,7 @@ QString ProjectHeaderText(int32_t gyomuCode);
 // Gives a save / close / delete button its picture and no caption.
 void DressButton(QPushButton* button, int pictureIndex, const QString& toolTip);
 
-// A transaction on AppDb.DbWorkspace that rolls back unless committed.
-class WorkspaceTransaction {
-public:
-    WorkspaceTransaction();
-    ~WorkspaceTransaction();
-    WorkspaceTransaction(const WorkspaceTransaction&) = delete;
-    WorkspaceTransaction& operator=(const WorkspaceTransaction&) = delete;
-    bool started() const { return started_; }
-    void commit();
-    void rollback();
-
-private:
-    bool started_ = false;
-    bool open_ = false;
-};
+// The transaction guard of the saves (foundation/ScopedTransaction.h).
+using fendle::WorkspaceTransaction;
 
 }  // namespace fendle::planning
