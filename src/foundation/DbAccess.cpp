@@ -329,7 +329,9 @@ bool DropField(Database* db, const QString& table, const QString& name)
     try {
         Database& d = require(db);
         const QString t = d.CheckedTableName(table);
-        const FieldInfo* f = d.TableDefinition(t)->field(name);
+        // The definition is kept for as long as the field pointer into it is used.
+        const std::optional<TableDef> def = d.TableDefinition(t);
+        const FieldInfo* f = def ? def->field(name) : nullptr;
         if (!f) return false;
         d.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(bracket(t), bracket(f->name)));
         return true;
@@ -384,8 +386,10 @@ bool ListIndexes(Database* db, const QString& table, QList<IndexInfo>& out)
             rs->MoveNext();
         }
         // an INTEGER PRIMARY KEY has no index of its own: list it as the primary key
-        for (const FieldInfo& f : d.TableDefinition(t)->fields)
-            if (f.attributes & dbAutoIncrField) out.prepend(IndexInfo{QStringLiteral("PrimaryKey"), true, true, {f.name}});
+        const std::optional<TableDef> def = d.TableDefinition(t);
+        if (def)
+            for (const FieldInfo& f : def->fields)
+                if (f.attributes & dbAutoIncrField) out.prepend(IndexInfo{QStringLiteral("PrimaryKey"), true, true, {f.name}});
         return true;
     } catch (const VbError&) {
         return false;
