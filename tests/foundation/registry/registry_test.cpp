@@ -47,10 +47,11 @@ TEST_F(RegistryTest, EveryTableIsInTheSchemaAndCanBeTiedToItsProject)
         ASSERT_TRUE(def.has_value()) << "not a table of the input database";
         EXPECT_EQ(in().CanonicalTableName(e.table), e.table) << "the registry spells names as the schema does";
         EXPECT_FALSE(def->isLinked);
-        if (e.stage != 0)
+        if (e.stage != 0) {
             EXPECT_TRUE(def->field(QStringLiteral("業務コード")) || def->field(QStringLiteral("調査設定ID")) ||
                         e.table == QStringLiteral("T_植生断面調査結果"))
                 << "a stamped table must lead back to its project";
+        }
         EXPECT_FALSE(e.displayName.isEmpty());
         EXPECT_TRUE(e.check >= 0 && e.check <= 2);
     }
@@ -115,7 +116,7 @@ TEST_F(RegistryTest, CheckSettingTwoAndTheUnregisteredTables)
         EXPECT_NE(e->stage, 0) << t.toStdString();
     }
     for (const RegistryEntry& e : entries)
-        if (e.check == 2) EXPECT_TRUE(e.table.contains(QStringLiteral("エラーチェック"))) << e.table.toStdString();
+        if (e.check == 2) { EXPECT_TRUE(e.table.contains(QStringLiteral("エラーチェック"))) << e.table.toStdString(); }
     for (const QString& t : {QStringLiteral("T_集計編集管理情報"), QStringLiteral("T_同定文献カタログ"), QStringLiteral("WT_文献更新テーブル"),
                              QStringLiteral("WT_業務更新テーブル"), QStringLiteral("T_データ更新日"), QStringLiteral("河川_未掲載"),
                              QStringLiteral("水系_未掲載"), QStringLiteral("T_調査基本情報")})
