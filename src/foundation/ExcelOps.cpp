@@ -5,7 +5,6 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/XlConstants.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -502,9 +501,13 @@ bool OpenInExcel(const QStringList& fileNames)
 {
     return guarded([&] {
         for (int i = 1; i < fileNames.size(); ++i) {
-            const QUrl url = QUrl::fromLocalFile(QFileInfo(fileNames[i]).absoluteFilePath());
-            const bool ok = g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
-            if (!ok) raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
+            if (g_urlOpener) {
+                if (!g_urlOpener(QUrl::fromLocalFile(QFileInfo(fileNames[i]).absoluteFilePath())))
+                    raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
+                continue;
+            }
+            QString why;
+            if (!print::OpenInSpreadsheetProgram(fileNames[i], &why)) raise(kErrApp, why);
         }
         return true;
     });

@@ -89,7 +89,7 @@ bool SetColumnWidths(xlsx::Worksheet* ws, const std::vector<double>& widths);  /
 std::vector<double> GetColumnWidths(xlsx::Worksheet* ws, long n);              // [1 .. n] in points
 QString GetExcelVersion(bool exact);
 
-// Test hook: replaces the desktop's "open this file" (QDesktopServices::openUrl).
+// Test hook: replaces the start of the spreadsheet program on a file (print::OpenInSpreadsheetProgram).
 void SetUrlOpenerForTest(std::function<bool(const QUrl&)> opener);
 // Test hook: makes the next reopen of the tenth-sheet save fail (count).
 void SetExcelReopenFailuresForTest(int count);
