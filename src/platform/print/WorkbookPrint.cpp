@@ -125,9 +125,11 @@ bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outD
         return false;
     }
     // Each PDF is named after its workbook: two workbooks of one name would write one file.
-    QStringList pdfs;
+    // Absolute paths, so that no file name is ever read as an option.
+    QStringList books, pdfs;
     QSet<QString> bases;
     for (const QString& w : workbookPaths) {
+        books << QFileInfo(w).absoluteFilePath();
         const QString base = QFileInfo(w).completeBaseName();
         if (bases.contains(base)) {
             if (error) *error = QStringLiteral("同じ名前のブックは一度に PDF に変換できません: ") + QFileInfo(w).fileName();
@@ -142,7 +144,7 @@ bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outD
     if (workbookPaths.isEmpty()) return true;
     QProcess p;
     p.setProgram(program);
-    p.setArguments(PdfConvertArguments(workbookPaths, outDir, outDir + QStringLiteral("/profile")));
+    p.setArguments(PdfConvertArguments(books, outDir, outDir + QStringLiteral("/profile")));
     p.start();
     if (!p.waitForStarted(30000)) {
         if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();
