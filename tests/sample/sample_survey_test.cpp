@@ -309,6 +309,8 @@ TEST_P(SampleSurveyTest, TheChecksCatchABrokenRow)
         {"two spots with one map key",
          QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = (SELECT Min(GISリンクキー) FROM T_魚類調査箇所) WHERE 業務コード = %1").arg(p()),
          QStringLiteral("map link keys given twice")},
+        {"spot keys of another prefix", QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = 'X' & Mid(GISリンクキー, 2) WHERE 業務コード = %1").arg(p()),
+         QStringLiteral("T_魚類調査箇所: spot keys")},
         {"a result without its spot's key", QStringLiteral("UPDATE T_魚類調査結果 SET GISリンクキー = Null WHERE 調査設定ID IN %1").arg(settings),
          QStringLiteral("rows without their spot's map link key")},
         {"a gap in the entry order", QStringLiteral("UPDATE T_魚類調査結果 SET 入力順2 = 5 WHERE 調査設定ID IN %1 AND 入力順2 = 2").arg(settings),

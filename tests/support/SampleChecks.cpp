@@ -1,5 +1,8 @@
 #include "support/SampleChecks.h"
 
+#include "foundation/DbAccess.h"
+#include "foundation/RecordKeys.h"
+#include "foundation/Settings.h"
 #include "platform/text/Vb.h"
 
 #include <QRegularExpression>
@@ -228,9 +231,13 @@ QStringList CheckMapLinkKeys(Database& in, int32_t project, bool dam)
             if (twice > 0 && table == QStringLiteral("T_魚類調査箇所")) out << QStringLiteral("T_魚類調査箇所: %1 map link keys given twice").arg(twice);
         }
         if (prefixes.size() > 1) out << QStringLiteral("T_魚類調査箇所: spot keys of several prefixes (%1)").arg(QStringList(prefixes.values()).join(u','));
-        const QString expected = dam ? QStringLiteral("DGN") : QStringLiteral("RGN");
-        if (prefixes.size() == 1 && *prefixes.begin() != expected)
-            out << QStringLiteral("T_魚類調査箇所: spot keys start %1, not %2").arg(*prefixes.begin(), expected);
+        // The prefix the spot form draws its keys with (when the program's handles are on this file).
+        QString next;
+        if (prefixes.size() == 1 && AppDb.InputDb.get() == &in && AppConfig.Systemflag == (dam ? 1 : 0) &&
+            NewGisLinkKey(QStringLiteral("T_魚類調査箇所"), next, -1, project, 1, 1, 1, -1, -1, -1, QString())) {
+            const QString expected = shape.match(next).captured(1);
+            if (*prefixes.begin() != expected) out << QStringLiteral("T_魚類調査箇所: spot keys start %1, not %2").arg(*prefixes.begin(), expected);
+        }
 
         // Results carry the key of their spot.
         const struct {
