@@ -39,6 +39,7 @@ f_Prog::f_Prog(QWidget* parent)
     lblTbl->setObjectName(QStringLiteral("lblTbl"));
     lblMsg = new QLabel(Frame1);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    for (QLabel* l : {Label1, lblGName, Label2, lblTbl, lblMsg}) l->setMinimumHeight(l->fontMetrics().height() + 6);
     for (int i = 0; i < 2; ++i) {
         PBar[i] = new QProgressBar(Frame1);
         PBar[i]->setObjectName(QStringLiteral("PBar_%1").arg(i));

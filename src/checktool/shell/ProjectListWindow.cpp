@@ -96,7 +96,7 @@ ProjectListWindow::ProjectListWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     ssList->SetMaxRows(0);
     const char16_t* heads[7] = {u"調査項目", u"調査年度", u"調査管理番号", u"業務名", u"業務コード", u"分野コード", u"種別コード"};
     for (int c = 1; c <= 7; ++c) ssList->SetText(c, 0, QString::fromUtf16(heads[c - 1]));
-    const double widths[7] = {10, 8, 30, 44, 9, 8, 8};
+    const double widths[7] = {13, 8, 30, 42, 9, 8, 8};
     for (int c = 1; c <= 7; ++c) ssList->SetColWidth(c, widths[c - 1]);
     for (int c : {kColBunya, kColSyubetu}) {
         ssList->SetCol(c);
