@@ -226,13 +226,8 @@ QWidget* Main()
         state().mainWindow = w;
         w->show();
         return w;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
     } catch (const std::exception& e) {
-        ErrInfo err;
-        err.number = 3000;
-        err.description = QString::fromUtf8(e.what());
-        ShowErrorMessage(err, QString());
+        ShowExceptionMessage(e);
     }
     return EndWithoutWindow();
 }

@@ -96,9 +96,7 @@ QWidget* Main()
         }
 
         // 4. the five databases, each attempted; master and catalog linked as the main program links them
-        OpenWorkspace(AppDb.DbWorkspace);
-        AppDb.DbWorkspace->SetLinkedFile(DbRole::Master, AppConfig.MasterDbPath);
-        AppDb.DbWorkspace->SetLinkedFile(DbRole::Catalog, AppConfig.MokurokuDbPath);
+        OpenLinkingWorkspace();
         const bool input = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
         const bool syukei = OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb);
         const bool output = OpenDatabase(AppDb.DbWorkspace, AppConfig.OutputDbPath, AppDb.OutputDb);
@@ -111,13 +109,8 @@ QWidget* Main()
         state().mainWindow = w;
         w->show();
         return w;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
     } catch (const std::exception& e) {
-        ErrInfo err;
-        err.number = 3000;
-        err.description = QString::fromUtf8(e.what());
-        ShowErrorMessage(err, QString());
+        ShowExceptionMessage(e);
     }
     return EndWithoutWindow();
 }
