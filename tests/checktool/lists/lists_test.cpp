@@ -128,6 +128,41 @@ TEST_F(ListsTest, TheLastUsedGroupsTickTheBoxesAndOnlyTheirProjectsAreListed)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+class EveryBox : public ListsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryBox, EachBoxListsExactlyItsGroupInItsColour)
+{
+    const bool dam = GetParam() == 1;
+    ASSERT_TRUE(startIn(GetParam()));
+    const int boxCount = dam ? 8 : 7;
+    std::map<int, int32_t> codes;  // box -> its project
+    for (int box = 0; box < boxCount; ++box) {
+        const int bunya = ProjectListWindow::BoxBunya(box);
+        const int syubetu = ProjectListWindow::BoxSyubetu(box);
+        codes[box] = makeProject(dam, bunya, syubetu, 2020 + box, QStringLiteral("業務%1").arg(box));
+        ASSERT_GT(codes[box], 0);
+    }
+    makeProject(!dam, 1, 1, 2030, QStringLiteral("他の版の業務"));  // never in this edition's lists
+    const QString items[8] = {QStringLiteral("魚類"), QStringLiteral("底生"), QStringLiteral("植物"), QStringLiteral("鳥類"),
+                              QStringLiteral("両爬哺"), QStringLiteral("昆虫"), QStringLiteral("環境基図"), QStringLiteral("プランクトン")};
+    AppConfig.BCode = QStringLiteral("00000000");
+    CheckWindow* w = openChecks(0);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ssList->MaxRows(), 0);
+    for (int box = 0; box < boxCount; ++box) {
+        SCOPED_TRACE(box);
+        QTest::mouseClick(w->chkBunya[static_cast<size_t>(box)], Qt::LeftButton);
+        EXPECT_EQ(rows(w), QList<Row>{expectRow(codes[box], items[box], 2020 + box, QStringLiteral("業務%1").arg(box))});
+        EXPECT_EQ(w->ssList->RowBackColor(1),
+                  SurveyItemRowColor(ProjectListWindow::BoxBunya(box), ProjectListWindow::BoxSyubetu(box)));
+        QTest::mouseClick(w->chkBunya[static_cast<size_t>(box)], Qt::LeftButton);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EveryBox, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param ? std::string("Dam") : std::string("River"); });
+
 TEST_F(ListsTest, ProjectsAreOrderedByYearGroupItemAndNewestCodeEachInItsColour)
 {
     ASSERT_TRUE(startIn(0));
