@@ -84,9 +84,9 @@ QString TemplateFileName(int32_t systemflag, int32_t bunyaCode, int32_t shubetsu
     const QString dam = systemflag == 1 ? QStringLiteral("ダム_") : QString();
     if (shubetsuCode == 2) return dam + QStringLiteral("基図Frm.xlsx");
     if (bunyaCode == 7) return QStringLiteral("ダム_プランクトンFrm.xlsx");
-    static const char16_t* const words[] = {u"魚類", u"底生", u"植物", u"鳥類", u"両爬哺", u"昆虫"};
+    // The workbooks of groups 1-6 carry the group's word of the report list.
     if (bunyaCode < 1 || bunyaCode > 6) return QString();
-    return dam + QString::fromUtf16(words[bunyaCode - 1]) + QStringLiteral("Frm.xlsx");
+    return dam + ReportGroupWord(bunyaCode, shubetsuCode) + QStringLiteral("Frm.xlsx");
 }
 
 QString GetChohyoFileName(const ChohyoEntry& entry)

@@ -144,7 +144,8 @@ bool ExpandFormCommand(const QString& arguments, bool damEdition, const QString&
         const double ideal = pre[n] / 5, narrow = std::min(8.0, ideal / 2);
         auto cost = [&](int from, int to) {  // columns [from, to)
             const double w = pre[to] - pre[from];
-            return (w - ideal) * (w - ideal) + (w < narrow ? 1e9 : 0);
+            const double shortBy = std::max(0.0, narrow - w);  // a span too narrow for a name costs most
+            return (w - ideal) * (w - ideal) + 100 * shortBy * shortBy;
         };
         // best[k][c]: cheapest split of the first c columns into k spans.
         std::vector<std::vector<double>> best(6, std::vector<double>(n + 1, 1e18));
