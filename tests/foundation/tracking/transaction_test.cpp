@@ -74,26 +74,25 @@ TEST_F(TransactionTest, AnErrorLeavingTheScopeRollsBackAndAnOutermostGuardCommit
 
 TEST_F(TransactionTest, AGuardWithoutAWorkspaceRefusesToRun)
 {
+    // require() must refuse with the error that kept the level from beginning.
+    auto refusal = [](const WorkspaceTransaction& tx) -> long {
+        try {
+            tx.require();
+        } catch (const VbError& e) {
+            EXPECT_FALSE(e.info().description.isEmpty());
+            return e.number();
+        }
+        return 0;
+    };
     WorkspaceTransaction none(static_cast<DbWorkspace*>(nullptr));
     EXPECT_FALSE(none.started());
     EXPECT_FALSE(none.commit());
-    try {
-        none.require();
-        ADD_FAILURE() << "require() let a save run without a transaction";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 3420);
-        EXPECT_FALSE(e.info().description.isEmpty());
-    }
+    EXPECT_EQ(refusal(none), 3420);
     // A workspace whose files are closed: BeginTrans' own error is passed on.
     DbWorkspace closed;
     WorkspaceTransaction onClosed(&closed);
     EXPECT_FALSE(onClosed.started());
-    try {
-        onClosed.require();
-        ADD_FAILURE() << "require() let a save run on a closed workspace";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 3420);
-    }
+    EXPECT_EQ(refusal(onClosed), 3420);
 }
 
 }  // namespace
