@@ -323,7 +323,11 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
 
 long VariablePageWriter::finish()
 {
-    const long adjustRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_ + 1;
+    // The height left over goes to the first closing row; a layout without
+    // closing rows gives it to its last data row (hidden first when empty),
+    // so the last page keeps the printed height of the others.
+    const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
+    const long adjustRow = layout_.closingRows > 0 ? lastDataRow + 1 : lastDataRow;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind);
     ws_->deleteRows(1, int(layout_.pageHeight));
