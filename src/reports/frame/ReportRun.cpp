@@ -169,14 +169,14 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
         const QString fileName = QString::number(ReportLib.KihonData.業務コード) + u'_' + e.帳票名 + QStringLiteral(".xlsx");
         if (!IsSinglePathComponent(e.帳票名) || !IsSinglePathComponent(fileName)) {
             notMade(e, QStringLiteral("「%1」は帳票名をファイル名に使えないため作成できません。").arg(e.帳票名));
+        } else if (!templateSheets.contains(e.帳票名, Qt::CaseInsensitive)) {
+            notMade(e, QStringLiteral("帳票フォーマットファイル（%1）に「%2」のシートがありません。").arg(templateName, e.帳票名));
         } else if (QFileInfo::exists(path) && OpenElsewhere(path)) {
             notMade(e, QStringLiteral("「%1」は他のプログラムで開かれているため上書きできません（前のファイルはそのままです）。").arg(e.帳票名));
         } else if (QFileInfo::exists(path) &&
                    MessageService::show(QStringLiteral("既に") + e.帳票名 + QStringLiteral("が存在します。\r\n上書きしますか？"),
                                         vbYesNo | vbExclamation, kConfirmTitle) != vbYes) {
             files << path;  // kept as it is, and offered at the end
-        } else if (!templateSheets.contains(e.帳票名, Qt::CaseInsensitive)) {
-            notMade(e, QStringLiteral("帳票フォーマットファイル（%1）に「%2」のシートがありません。").arg(templateName, e.帳票名));
         } else {
             // The part is written beside its file and takes its place only when complete.
             const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");

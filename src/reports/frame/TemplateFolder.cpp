@@ -122,7 +122,8 @@ bool ExpandFormCommand(const QString& arguments, bool damEdition, const QString&
     const bool landscape =
         orientationArg.isEmpty() ? total > (kA4Short - 2 * kMargin) * 1.15 : orientationArg == QLatin1String("landscape");
     const double pageWidth = (landscape ? kA4Long : kA4Short) - 2 * kMargin;
-    const double pageHeight = (landscape ? kA4Short : kA4Long) - 2 * kMargin - 12;  // the page-number footer
+    // Less the page-number footer and a tenth for how office programs round widths and heights.
+    const double pageHeight = ((landscape ? kA4Short : kA4Long) - 2 * kMargin - 12) * 0.9;
     const double scale = std::min(1.0, pageWidth / total);
     int rows = int(std::floor((pageHeight / scale - kCaptionHeight - kHeaderHeight - kTitleHeight - kHeadingHeight) / kDataHeight));
     if (a.contains(QStringLiteral("rows"))) {

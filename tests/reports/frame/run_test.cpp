@@ -304,6 +304,21 @@ TEST_F(ReportRunTest, TheDamEditionUsesItsOwnTemplateWorkbook)
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("現地調査票1-2"))));
 }
 
+TEST_F(ReportRunTest, ANameWithBlanksAndBracketsIsOneFileName)
+{
+    HeaderProject birds;
+    birds.bunya = 4;
+    start(0, birds);
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {403}, nullptr));
+    EXPECT_EQ(QFileInfo(ReportLib.TemplatePath).fileName(), QStringLiteral("鳥類Frm.xlsx"));
+    auto wb = xlsx::Workbook::open(file(QStringLiteral("流程分布(本川の個体数 全期間)")));
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheetNames(), QStringList{QStringLiteral("流程分布(本川の個体数 全期間)")});
+}
+
 // ---------------------------------------------------------------- settings
 
 struct TemplateCase {

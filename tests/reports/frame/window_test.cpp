@@ -27,7 +27,9 @@ protected:
         report->ShowXlsSelect(p.code);
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
         return w;
     }
     static QStringList rows(const f_XlsSelect* w)

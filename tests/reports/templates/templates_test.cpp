@@ -65,7 +65,9 @@ const std::vector<ListRow>& shippedList()
             for (const QString& w : words) {
                 if (rs->Fields(w).Bool()) r.groups.insert(w);
                 // A group's sort key orders it by report ID.
-                if (rs->Fields(w).Bool()) EXPECT_EQ(rs->Fields(w + QStringLiteral("整列")).Lng(), r.id) << r.name.toStdString();
+                if (rs->Fields(w).Bool()) {
+                    EXPECT_EQ(rs->Fields(w + QStringLiteral("整列")).Lng(), r.id) << r.name.toStdString();
+                }
             }
             r.river = rs->Fields(QStringLiteral("河川")).Bool();
             r.dam = rs->Fields(QStringLiteral("ダム湖")).Bool();
@@ -133,7 +135,9 @@ TEST(ShippedReportList, NamesAndKeysFollowTheirRules)
         EXPECT_FALSE(r.groups.isEmpty()) << r.name.toStdString();
         EXPECT_TRUE(r.river || r.dam) << r.name.toStdString();
         // Plankton is surveyed in dam reservoirs only: its own reports are dam-edition rows.
-        if (r.groups == QSet<QString>{QStringLiteral("プランクトン")}) EXPECT_FALSE(r.river) << r.name.toStdString();
+        if (r.groups == QSet<QString>{QStringLiteral("プランクトン")}) {
+            EXPECT_FALSE(r.river) << r.name.toStdString();
+        }
     }
     // A project of one kind sees each report once and each name once.
     for (const ProjectKind& k : projectKinds()) {
@@ -151,7 +155,9 @@ TEST(ShippedReportList, NamesAndKeysFollowTheirRules)
     const std::map<int, QList<int32_t>> noEntry = {
         {1, {102, 203, 302, 304, 351, 355, 357, 402, 404, 502, 504, 602}}, {2, {351}}};
     for (const ListRow& r : shippedList())
-        if (noEntry.count(r.yosiki)) EXPECT_FALSE(noEntry.at(r.yosiki).contains(r.id)) << r.yosiki << "/" << r.id;
+        if (noEntry.count(r.yosiki)) {
+            EXPECT_FALSE(noEntry.at(r.yosiki).contains(r.id)) << r.yosiki << "/" << r.id;
+        }
 }
 
 TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
