@@ -1,6 +1,7 @@
 // The shared report-module runner with a small list module of our own over
-// the shipped template sheet "確認種目録" of 魚類Frm.xlsx (page block rows 1-26,
-// column headings in row 4, 22 ruled rows of 18 points) and a species list
+// the shipped template sheet "確認種目録" of 魚類Frm.xlsx (one page block from
+// row 1 to the end of its print area, column headings in row 4, ruled rows of
+// one height below them, by the report sheet convention) and a species list
 // of the project taken from the shipped catalog: the header row, pages of
 // varying rows, the no-data case, cancel and errors, fixed pages. Workbooks
 // are saved and reopened with our engine and with openpyxl.
@@ -26,7 +27,7 @@ namespace {
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr long kPageRows = 26, kHeaderRows = 4, kDataRows = 22, kRowHeight = 18, kLastColumn = 10;
+constexpr long kHeaderRows = 4, kLastColumn = 10;
 
 double RowsHeight(const xlsx::Worksheet* ws, long r1, long r2)
 {
@@ -72,10 +73,15 @@ protected:
         ASSERT_TRUE(OpenWorkbook(ReportLib.OutputWorkbook, prog.file(S("part.xlsx")), true, true));
         ASSERT_TRUE(ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, S("確認種目録"),
                                   ReportLib.TemplateSheetName));
+        // The page geometry the module takes from its template sheet.
         xlsx::Worksheet* tpl = ReportLib.OutputWorkbook->sheet(ReportLib.TemplateSheetName);
         ASSERT_TRUE(tpl);
-        ASSERT_EQ(tpl->pageSetup().printArea, S("$A$1:$J$26"));  // the geometry this module relies on
-        ASSERT_EQ(tpl->rowHeight(5), double(kRowHeight));
+        ASSERT_TRUE(tpl->pageSetup().printArea.startsWith(S("$A$1:$J$")));
+        kPageRows = tpl->pageSetup().printArea.section(u'$', 4).toLong();
+        kDataRows = kPageRows - kHeaderRows;
+        kRowHeight = long(tpl->rowHeight(kHeaderRows + 1));
+        ASSERT_GT(kDataRows, 10);
+        for (long r = kHeaderRows + 1; r <= kPageRows; ++r) ASSERT_EQ(tpl->rowHeight(int(r)), double(kRowHeight)) << r;
     }
     // Saves the part as the run does (template copy deleted) and returns the path.
     QString savePart(const QString& name)
@@ -135,7 +141,7 @@ protected:
         for (; !rs->Eof(); rs->MoveNext()) names << rs->Fields(0).StrOr();
         return names;
     }
-    static QStringList namesOnPages(const xlsx::Worksheet* ws, long pages)
+    QStringList namesOnPages(const xlsx::Worksheet* ws, long pages) const
     {
         QStringList out;
         for (long p = 0; p < pages; ++p)
@@ -146,6 +152,7 @@ protected:
 
     QStringList written;
     std::function<void(ReportRecord&)> onRecord;
+    long kPageRows = 0, kDataRows = 0, kRowHeight = 0;
 };
 
 TEST_F(ReportRunnerTest, AListOfSeveralPagesThroughTheRunnerAndThePageWriter)
@@ -163,7 +170,10 @@ TEST_F(ReportRunnerTest, AListOfSeveralPagesThroughTheRunnerAndThePageWriter)
     const long lastRow = QString(ws->pageSetup().printArea).section(u'$', 4).toLong();
     const long pages = lastRow / kPageRows;
     EXPECT_EQ(lastRow % kPageRows, 0);
-    EXPECT_GE(pages, 4);  // taller rows need more than the 4 pages of standard rows
+    EXPECT_GE(pages, (names.size() + kDataRows - 1) / kDataRows);
+    int taller = 0;  // rows of two lines
+    for (long r = 1; r <= lastRow; ++r) taller += ws->rowHeight(int(r)) > kRowHeight && !ws->text(int(r), 5).isEmpty();
+    EXPECT_GE(taller, names.size() / 3);
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$") + QString::number(lastRow));
     EXPECT_EQ(namesOnPages(ws, pages), names);
     EXPECT_EQ(ws->activeCell, S("A1"));
