@@ -80,14 +80,14 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
     RecordsetPtr rs;
     bool result = false;
     try {
-        // 2-3: the report sheet, taken after the copy.
+        // The report sheet, taken only after the copy (which may reopen the workbook).
         QString name = sheetName;
         if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
         xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
         if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
         ReportLib.OutputWorkbook->activate(ws);
 
-        // 5: the project's rows of the main table, read only.
+        // The project's rows of the main table, read only, the project code bound.
         if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
         const QString table = ReportLib.ReportDb->CheckedTableName(spec.table);
         const QString sql = QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] WHERE 業務コード=? ORDER BY ") +
@@ -95,7 +95,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         if (!OpenRecordsetDb(ReportLib.ReportDb, table, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード}))
             return false;
 
-        // 6-7.
+        // The header row on the first page block, before any block is copied.
         if (spec.writeHeader)
             spec.writeHeader(ws);
         else
@@ -103,7 +103,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         const long count = GetRecordCount(rs);
         SetProgBarMax(int32_t(count));
 
-        // 8: no data.
+        // No data: the text in row 3, column 1 (or the module's text box).
         if (count == 0) {
             if (spec.noDataTextBox > 0)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
@@ -113,7 +113,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             return true;
         }
 
-        // 9-11.
+        // The pages, then the records.
         const auto* fixed = std::get_if<FixedPageLayout>(&spec.pages);
         std::unique_ptr<VariablePageWriter> writer;
         if (fixed) {
