@@ -146,10 +146,8 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
     ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
-    auto rs = in().OpenRecordset(QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), kRsReadOnly,
-                                 {Value(made.project)});
-    QStringList findings;
-    for (; !rs->Eof(); rs->MoveNext()) findings << rs->Fields(0).StrOr() + u'/' + rs->Fields(1).StrOr() + u'/' + rs->Fields(2).StrOr();
+    const QStringList findings =
+        RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), {Value(made.project)});
     EXPECT_TRUE(findings.isEmpty()) << "every name resolves without a finding: " << findings.join(u' ').toStdString();
 }
 

@@ -71,20 +71,7 @@ protected:
     void TearDown() override { db.reset(); }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
     Database& in() { return db->input(); }
-    QStringList rows(const QString& sql, const SqlParams& params = {})
-    {
-        QStringList out;
-        auto rs = in().OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->FieldCount(); ++i) {
-                const Value v = rs->Fields(i).Value();
-                cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
-            }
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql, const SqlParams& params = {}) { return RowTexts(in(), sql, params); }
     long number(const QString& sql, const SqlParams& params = {})
     {
         const Value v = in().Scalar(sql, params);

@@ -80,6 +80,17 @@ QString Text(const Value& v) { return v.isNull() ? QStringLiteral("Null") : vb::
 
 }  // namespace
 
+QStringList RowTexts(Database& in, const QString& sql, const SqlParams& params)
+{
+    QStringList out;
+    for (const auto& row : Rows(in, sql, params)) {
+        QStringList cells;
+        for (const Value& v : row) cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 long ProjectRows(Database& in, const QString& table, int32_t project, bool dam)
 {
     const QString from = ProjectFilter(in, table, dam);

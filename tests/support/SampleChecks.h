@@ -34,6 +34,9 @@ QStringList CheckUpdateStamps(Database& in, int32_t project, int group, bool dam
 // All of them.
 QStringList CheckSurveyTables(Database& in, int32_t project, int group, bool dam);
 
+// The rows of a query as texts, cells joined by "|" and Null shown "NULL".
+QStringList RowTexts(Database& in, const QString& sql, const SqlParams& params = {});
+
 // The columns that hold a value in at least one of the project's rows of a table.
 QStringList FilledColumns(Database& in, const QString& table, int32_t project, bool dam);
 

@@ -286,6 +286,8 @@ private:
     bool districts(FishStageMenu* genti);
     bool periods(FishStageMenu* genti);
     bool lakePeriods(FishStageMenu* genti);
+    template <class PeriodForm>
+    bool fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason);
     bool rounds(FishStageMenu* genti);
     bool lakeRounds(FishStageMenu* genti);
     bool spots(FishStageMenu* genti);
@@ -526,45 +528,39 @@ bool FishPart::districts(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::periods(FishStageMenu* genti)
+// The periods of one period list (both lists have the same controls): row
+// by row, season, time and reason, each row saved.
+template <class PeriodForm>
+bool FishPart::fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason)
 {
-    d.step(QStringLiteral("fish periods"));
-    auto* f = d.clickOpen<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"));
     if (!f) return false;
-    const std::vector<std::pair<QString, QString>> list = {{QStringLiteral("春季"), QStringLiteral("2026年5月")},
-                                                           {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
     int row = 0;
-    for (const auto& [season, when] : list) {
+    for (const auto& [season, when] : periods) {
         ++row;
         d.selectRow(f->SS_List, 1, row);
-        f->Cmb_Kisetu->setCurrentIndex(f->Cmb_Kisetu->findText(season));
+        if (!d.choose(f->Cmb_Kisetu, season)) return false;
         d.typeBox(f->Txt_Jiki, when);
-        d.typeBox(f->Txt_Konkyo, QStringLiteral("出水期を避けた平水時"));
-        if (!f->SaveClicked()) return d.fail(d.currentStep(), QStringLiteral("the save failed"));
-        if (!d.expectNoBoxes()) return false;
+        d.typeBox(f->Txt_Konkyo, reason);
+        if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
     return d.ok();
 }
 
+bool FishPart::periods(FishStageMenu* genti)
+{
+    d.step(QStringLiteral("fish periods"));
+    return fillPeriods(d.clickOpen<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran")),
+                       {{QStringLiteral("春季"), QStringLiteral("2026年5月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}},
+                       QStringLiteral("出水期を避けた平水時"));
+}
+
 bool FishPart::lakePeriods(FishStageMenu* genti)
 {
     d.step(QStringLiteral("fish lake periods"));
-    auto* f = d.clickOpen<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam"));
-    if (!f) return false;
-    const std::vector<std::pair<QString, QString>> list = {{QStringLiteral("夏季"), QStringLiteral("2026年7月")},
-                                                           {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
-    int row = 0;
-    for (const auto& [season, when] : list) {
-        ++row;
-        d.selectRow(f->SS_List, 1, row);
-        if (!d.choose(f->Cmb_Kisetu, season)) return false;
-        d.typeBox(f->Txt_Jiki, when);
-        d.typeBox(f->Txt_Konkyo, QStringLiteral("湖の成層期と循環期"));
-        if (!d.save(f->Command1[0])) return false;
-    }
-    d.closeWindow(f);
-    return d.ok();
+    return fillPeriods(d.clickOpen<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam")),
+                       {{QStringLiteral("夏季"), QStringLiteral("2026年7月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}},
+                       QStringLiteral("湖の成層期と循環期"));
 }
 
 bool FishPart::rounds(FishStageMenu* genti)

@@ -10,23 +10,16 @@
 #include "foundation/InputAssist.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
-#include "foundation/MenuWindows.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/TrackingCommon.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/GeoWindows.h"
-#include "projects/PhotoWindows.h"
-#include "projects/PlanningWindows.h"
 #include "projects/ProjectDialog.h"
 #include "projects/ProjectHeaderForm.h"
 #include "projects/ProjectRecord.h"
-#include "species/CatalogWindows.h"
-#include "species/ImportantWindows.h"
 #include "species/NameCheck.h"
-#include "species/NameCheckWindow.h"
 #include "support/ModalDriver.h"
 #include "support/SampleBuilder.h"
 #include "platform/ui/FieldEdits.h"
@@ -300,19 +293,6 @@ struct SavedState {
     SurveyContextRecord context = SurveyContext;
 };
 
-void RegisterSampleWindows()
-{
-    RegisterMenuWindows([](int32_t) {});
-    RegisterPlanningWindows();
-    RegisterProjectWindows();
-    RegisterGeoWindows();
-    RegisterFishWindows();
-    RegisterPhotoWindows();
-    RegisterSpeciesCheckWindows();
-    RegisterCatalogWindows();
-    RegisterImportantSpeciesWindows();
-}
-
 SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
 {
     SampleSurveyBuild result;
@@ -362,7 +342,7 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
         } else if (!LoadMasters()) {
             driver.fail(QStringLiteral("masters"), QStringLiteral("the master cache could not be loaded"));
         } else {
-            RegisterSampleWindows();
+            RegisterProgramWindows();
             SampleBuilder builder(e, driver, scratch.path(), result.survey.projects);
             for (const SampleGroupPartEntry& part : SampleGroupParts()) {
                 driver.step(part.name);
