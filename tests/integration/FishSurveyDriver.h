@@ -76,15 +76,7 @@ protected:
     }
     void TearDown() override
     {
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FormStackWindow*>(w) || qobject_cast<MainWindow*>(w)) left << w;
-        for (const QPointer<QWidget>& w : left)
-            if (w) {
-                w->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete w.data();
-            }
-        FormStack().reset();
+        DeleteProgramWindows(true);
         ClearMasterCache();
         RiverList.clear();
         SetAppPath(QString());

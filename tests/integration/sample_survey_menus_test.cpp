@@ -21,7 +21,6 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,15 +43,7 @@ protected:
     void TearDown() override
     {
         ReleaseInputAssist();
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FormStackWindow*>(w) || qobject_cast<MainWindow*>(w)) left << w;
-        for (const QPointer<QWidget>& w : left)
-            if (w) {
-                w->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete w.data();
-            }
-        FormStack().reset();
+        DeleteProgramWindows(true);
         ClearMasterCache();
         RiverList.clear();
         SetAppPath(QString());

@@ -1,6 +1,7 @@
 #include "support/SampleDriver.h"
 
 #include "entry/fish/FishMenus.h"
+#include "foundation/MainWindow.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
@@ -14,6 +15,7 @@
 #include "support/GridTyping.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -150,6 +152,20 @@ void SampleDriver::selectRow(SpreadGrid* g, int col, int row)
     if (!ok()) return;
     g->SetActiveCell(col, row);
     QApplication::processEvents();
+}
+
+void DeleteProgramWindows(bool mainWindows)
+{
+    QList<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FormStackWindow*>(w) || (mainWindows && qobject_cast<MainWindow*>(w))) left << w;
+    for (const QPointer<QWidget>& w : left)
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FormStack().reset();
 }
 
 void RegisterProgramWindows()

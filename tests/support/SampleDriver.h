@@ -98,4 +98,8 @@ private:
 // no-op here), so menus open the real windows.
 void RegisterProgramWindows();
 
+// Deletes the child-protocol windows left open (and, with mainWindows, the
+// main windows) without asking, and empties the form stack.
+void DeleteProgramWindows(bool mainWindows);
+
 }  // namespace fendle::test

@@ -502,6 +502,7 @@ bool FishPart::districts(FishStageMenu* genti)
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->imNumber1[0]->SetValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         if (!d.click(f->Command2)) return false;
         if (SurveyContext.調査地区 != s.no) return d.fail(d.currentStep(), QStringLiteral("district %1 was not added").arg(s.no));
@@ -631,6 +632,7 @@ bool FishPart::spots(FishStageMenu* genti)
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
             a->imNumber1[2]->SetValue(Value(s.spot));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         if (!d.click(f->Command2)) return false;
         const int row = f->FindRow(s.district, s.round, s.spot);
@@ -1106,7 +1108,7 @@ bool FishPart::importantList(FishStageMenu* seiri)
         }
         QTest::mouseClick(s->Command1[0], Qt::LeftButton);
         chosen = !s->Command1[0]->isEnabled();
-        s->close();
+        s->done(QDialog::Accepted);
     });
     if (!d.click(f->Command2)) return false;
     if (!chosen) return d.fail(d.currentStep(), QStringLiteral("the designations were not saved"));

@@ -145,9 +145,11 @@ bool SampleBuilder::CreateProject(const SampleProjectSpec& spec, SampleProject& 
             d.choose(f->Cmb_SysSyubetsu, QStringLiteral("その他"));
             QTest::mouseClick(f->Command1[1], Qt::LeftButton);  // 保存
             QTest::mouseClick(f->Command1[0], Qt::LeftButton);  // 終了
+            if (f->isVisible()) f->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         QTest::mouseClick(set->Command2[0], Qt::LeftButton);  // 新規
         QTest::mouseClick(set->Command1[1], Qt::LeftButton);  // 終了
+        if (set->isVisible()) set->done(QDialog::Rejected);
     });
     QTest::mouseClick(m->Command1[1], Qt::LeftButton);
     if (!d.ok()) return false;
@@ -216,16 +218,7 @@ void SampleBuilder::CloseWindows()
         QApplication::processEvents();
         if (open && open->isVisible()) break;  // refused to close (unsaved edits): deleted below
     }
-    QList<QPointer<QWidget>> left;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<FormStackWindow*>(w)) left << w;
-    for (const QPointer<QWidget>& w : left)
-        if (w) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w.data();
-        }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FormStack().reset();
+    DeleteProgramWindows(false);
 }
 
 bool SampleBuilder::RunNameCheck(bool literature)
