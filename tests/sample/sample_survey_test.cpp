@@ -174,6 +174,11 @@ TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NOT NULL"),
                      {Value(fish.code), Value(spots)}),
               dam() ? 5 : 8);
+    // Every unit's staff are the project's staff, each with the affiliation of the list.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND NOT EXISTS (SELECT 1 FROM T_調査担当者 s "
+                                    "WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)"),
+                     {Value(fish.code)}),
+              0);
     // Method 99 with its own gear text, on the river-type spot 1-1-1.
     EXPECT_EQ(rows(QStringLiteral("SELECT m.捕獲方法 FROM T_魚類調査方法 m INNER JOIN T_魚類調査設定 s ON s.調査設定ID = m.調査設定ID "
                                   "WHERE s.業務コード = ? AND m.魚類調査方法コード = 99"),

@@ -329,11 +329,17 @@ int32_t FishPart::methodId(bool lake, int32_t district, int32_t round, int32_t s
 
 void FishPart::fillStaff(SpreadGrid* g, const std::vector<StaffRow>& staff)
 {
+    // The name is picked from the project's staff the cell offers (typed key
+    // by key, the spot form's grid keeps only the last character).
     int row = 0;
     for (const StaffRow& s : staff) {
         ++row;
         d.chooseComboCell(g, 1, row, s.kind);
-        d.typeCell(g, 2, row, s.name);
+        if (!g->ComboListAt(2, row).contains(s.name)) {
+            d.fail(d.currentStep(), QStringLiteral("the staff cell does not offer ") + s.name);
+            return;
+        }
+        d.putCell(g, 2, row, s.name);
     }
 }
 
@@ -656,7 +662,8 @@ bool FishPart::spots(FishStageMenu* genti)
             if (!d.chooseIndex(f->Combo2, 0)) return false;  // 無風
         }
         d.typeBox(f->Text1, QStringLiteral("濁りなし"));
-        // Water edge: two kinds of edge with their shares.
+        // Water edge: two kinds of edge with their shares (entered as a paste:
+        // typed key by key, the spot form's grid loses the first digit).
         d.putCell(f->vaSpread1, 1, 1, QStringLiteral("60"));
         d.putCell(f->vaSpread1, 5, 1, QStringLiteral("40"));
         fillStaff(f->SS_Tanto, s.staff);
