@@ -6,6 +6,7 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xlsx/Workbook.h"
+#include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
 #include "reports/frame/ReportProgressForm.h"
 
@@ -135,9 +136,7 @@ bool CheckOutputSettings(int16_t yosiki, int16_t mode)
 bool DispatchChohyo(int16_t yosiki, const ChohyoEntry& entry)
 {
     if (ReportLib.DispatchForTest) return ReportLib.DispatchForTest(yosiki, entry);
-    // Stand-in until the dispatch by report ID is in place: no part can be made yet.
-    NoteChohyoNotMade(QStringLiteral("「%1」はこの版ではまだ作成できません。").arg(entry.帳票名));
-    return false;
+    return DispatchByYosiki(yosiki, entry);
 }
 
 bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStringList& files)
