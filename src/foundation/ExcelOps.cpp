@@ -149,6 +149,7 @@ bool ExcelApplication::holds(const xlsx::Workbook* wb) const
 ExcelApplication* ExcelApp() { return g_app.get(); }
 
 void SetUrlOpenerForTest(std::function<bool(const QUrl&)> opener) { g_urlOpener = std::move(opener); }
+bool OpenWithDesktop(const QUrl& url) { return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url); }
 void SetExcelReopenFailuresForTest(int count) { g_reopenFailures = count; }
 
 void ShowExcelError(const ErrInfo& err)
