@@ -5,6 +5,7 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/XlConstants.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

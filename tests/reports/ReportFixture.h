@@ -69,7 +69,7 @@ protected:
         QuitExcel();
         ReportLib = ReportLibraryState{};
         print::SetPdfConverterForTest(QString());
-        print::SetPdfOpenerForTest({});
+        print::SetDesktopOpenerForTest({});
         SetUrlOpenerForTest({});
     }
 
