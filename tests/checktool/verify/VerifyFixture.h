@@ -14,7 +14,9 @@
 #include "platform/text/Vb.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace fendle::test {
@@ -131,6 +133,26 @@ public:
     static void type(QWidget* box, const QString& text)
     {
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // The printed PDF reopened by an independent reader (pdftotext of
+    // poppler-utils): the text of each page in page order, with every blank
+    // (the full-width one too) taken out, as the reader's line breaks and
+    // spacing follow the layout rather than the values.
+    static QStringList pdfPages(const QString& path)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+            ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << path.toStdString() << ": "
+                          << reader.errorString().toStdString() << " " << reader.readAllStandardError().toStdString();
+            return {};
+        }
+        QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+        static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+        for (QString& page : pages) page.remove(blanks);
+        while (!pages.isEmpty() && pages.last().isEmpty()) pages.removeLast();
+        return pages;
     }
 
     int picks = 0;

@@ -168,6 +168,26 @@ TEST_F(PrintTest, OneRowPrintsWithoutAQuestionAndFillsTheForm)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     pdf.close();
+    // reopened, the page reads as the filled form, in the form's order
+    const QStringList pages = pdfPages(pdfAnswer);
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = pages[0];
+    const QStringList inOrder = {QStringLiteral("照査結果"), QStringLiteral("調査名"), QStringLiteral("北上川魚類調査"),
+                                 QStringLiteral("対象河川"), g.KsnName, QStringLiteral("発注機関"), g.JimName,
+                                 QStringLiteral("調査年度"), QStringLiteral("2016"), QStringLiteral("調査種別"), QStringLiteral("魚類"),
+                                 QStringLiteral("文字・数値の整合性"), QStringLiteral("合格"), QStringLiteral("地図データのフォーマット"),
+                                 QStringLiteral("合格"), QStringLiteral("写真・図面の有無"), QStringLiteral("合格"),
+                                 QStringLiteral("照査日"), QStringLiteral("2017/03/01"), QStringLiteral("照査者"),
+                                 QStringLiteral("照査一郎"), QStringLiteral("担当者"), QStringLiteral("担当花子")};
+    qsizetype at = 0;
+    for (const QString& piece : inOrder) {
+        const qsizetype found = text.indexOf(piece, at);
+        EXPECT_GE(found, 0) << piece.toStdString() << " after position " << at << " in " << text.toStdString();
+        if (found >= 0) at = found + piece.size();
+    }
+    EXPECT_EQ(text.count(QStringLiteral("○")), 5);
+    EXPECT_EQ(text.count(QStringLiteral("×")), 0);
+    EXPECT_EQ(text.count(QStringLiteral("不合格")), 0);
     KeepOutput(pdfAnswer, QStringLiteral("照査結果_river.pdf"));
     EXPECT_TRUE(PrintPdfPath().isEmpty());  // the output is given back after the run
 }
@@ -190,6 +210,14 @@ TEST_F(PrintTest, AllFalseGivesCrossesAndFailsAndAnEmptySignOffSendsNothing)
     }
     EXPECT_EQ(placed.size(), 13);
     EXPECT_EQ(boxes.count(), 0);
+    // the page as printed: crosses and fails, the sign-off lines blank
+    const QStringList pages = pdfPages(pdfAnswer);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].count(QStringLiteral("×")), 5);
+    EXPECT_EQ(pages[0].count(QStringLiteral("○")), 0);
+    EXPECT_EQ(pages[0].count(QStringLiteral("不合格")), 3);
+    EXPECT_EQ(pages[0].count(QStringLiteral("合格")), 3);  // only inside 不合格
+    EXPECT_TRUE(pages[0].endsWith(QStringLiteral("照査日照査者担当者"))) << pages[0].toStdString();
 
     // an empty value leaves its field blank: a project with no office name
     ClearPrintSpool();
@@ -273,6 +301,10 @@ TEST_F(PrintTest, TheDamEditionPrintsTheRiverNameNeverTheDam)
     ASSERT_EQ(PrintSpool().size(), 1u);
     EXPECT_EQ(PrintSpool()[0].placed.value(QStringLiteral("Data2")), river);
     EXPECT_NE(river, QStringLiteral("御所ダム"));
+    const QStringList pages = pdfPages(pdfAnswer);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("対象河川") + river)) << pages[0].toStdString();
+    EXPECT_EQ(pages[0].count(QStringLiteral("御所ダム")), 1);  // in the project name only
     KeepOutput(pdfAnswer, QStringLiteral("照査結果_dam.pdf"));
 }
 
@@ -297,6 +329,7 @@ TEST_F(PrintTest, AMissingFormGivesOneBoxPerProjectAndTheRunSaysItStopped)
     EXPECT_EQ(boxes.last().icon(), vbCritical);
     EXPECT_EQ(boxes.last().title, QStringLiteral("照査結果の印刷"));
     EXPECT_EQ(PrintSpool().size(), 0u);
+    EXPECT_FALSE(QFileInfo::exists(pdfAnswer));  // no page, no file
 }
 
 TEST_F(PrintTest, AProjectWhoseHistoryWentIsNotPrintedWithTheFlagsOfTheOneBefore)
@@ -342,6 +375,11 @@ TEST_F(PrintTest, PrintingFollowsTheListOrder)
     QTest::mouseClick(p->cmdPrint, Qt::LeftButton);
     EXPECT_EQ(printedNames(), (QStringList{QStringLiteral("調査2"), QStringLiteral("調査4"), QStringLiteral("調査1")}));
     EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    // one file, its pages in the same order
+    const QStringList pages = pdfPages(pdfAnswer);
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("調査名") + printedNames()[i])) << i << pages[i].toStdString();
 }
 
 TEST_F(PrintTest, APrinterInitialisationThatFailsIsReported)

@@ -100,6 +100,16 @@ TEST_P(SampleVerifyTest, TheSampleProjectsAreSignedCheckedAndPrinted)
         EXPECT_EQ(placed.value(QStringLiteral("SData2")), QStringLiteral("国土　照査"));
         EXPECT_EQ(placed.value(QStringLiteral("SData3")), QStringLiteral("河川　担当"));
     }
+    // the PDF reopened: one page per project, in list order, each with its own project and the sign-off
+    const QStringList pages = pdfPages(pdfAnswer);
+    ASSERT_EQ(pages.size(), p->ssList->MaxRows());
+    for (int r = 1; r <= p->ssList->MaxRows(); ++r) {
+        const QString& page = pages[r - 1];
+        const QString name = p->ssList->GetText(ProjectListWindow::kColName, r).remove(u' ').remove(u'\u3000');
+        EXPECT_TRUE(page.contains(QStringLiteral("調査名") + name)) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("照査日2024/02/15照査者国土照査担当者河川担当"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("○")), 5);
+    }
     KeepOutput(pdfAnswer, QStringLiteral("照査結果_sample_%1.pdf").arg(SampleEditionName(GetParam())));
 }
 
