@@ -321,12 +321,17 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
     }
 }
 
-long VariablePageWriter::finish()
+long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill)
 {
     // The height left over goes to the first closing row; a layout without
     // closing rows gives it to its last data row (hidden first when empty),
     // so the last page keeps the printed height of the others.
     const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
+    if (beforeFill) {
+        // A page completed by its last record leaves nothing empty.
+        const bool full = rowCounter_ == layout_.dataRowsPerPage + 1;
+        beforeFill(LastPageRows{full ? lastDataRow + 1 : currentRow_, lastDataRow, pageIndex_});
+    }
     const long adjustRow = layout_.closingRows > 0 ? lastDataRow + 1 : lastDataRow;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind);

@@ -105,7 +105,9 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
 
         // No data: the text in row 3, column 1 (or the module's text box).
         if (count == 0) {
-            if (spec.noDataTextBox > 0)
+            if (spec.writeNoData)
+                spec.writeNoData(ws);
+            else if (spec.noDataTextBox > 0)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
             else
                 SetCellText(ws, 3, 1, kNoData);
@@ -117,7 +119,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         const auto* fixed = std::get_if<FixedPageLayout>(&spec.pages);
         std::unique_ptr<VariablePageWriter> writer;
         if (fixed) {
-            CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
+            if (spec.preparePages)
+                spec.preparePages(ws, count);
+            else
+                CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
         } else {
             writer = std::make_unique<VariablePageWriter>(ws, std::get<VariablePageLayout>(spec.pages),
                                                           [](long v) { SetProgBarValue(int32_t(v)); });
@@ -135,6 +140,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             record.rs = rs.get();
             record.index = index;
             record.row = fixed ? FixedPageRow(*fixed, index) : writer->currentRow();
+            record.rowOnPage = fixed ? index % fixed->recordsPerPage + 1 : writer->rowCounter();
             spec.writeRecord(record);
             if (fixed) {
                 ++index;
@@ -146,11 +152,16 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             }
         }
         CloseRecordset(rs);
-        if (fixed)
-            SetPrintAreaRows(ws, fixed->lastColumn, ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) *
-                                                        fixed->pageHeight);
-        else
-            writer->finish();
+        long lastRow = 0;
+        if (fixed) {
+            lastRow = ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) * fixed->pageHeight;
+            SetPrintAreaRows(ws, fixed->lastColumn, lastRow);
+        } else {
+            std::function<void(const LastPageRows&)> beforeFill;
+            if (spec.beforeLastPage) beforeFill = [&](const LastPageRows& rows) { spec.beforeLastPage(ws, rows); };
+            lastRow = writer->finish(beforeFill);
+        }
+        if (spec.afterRecords) spec.afterRecords(ws, count, lastRow);
         ws->activeCell = QStringLiteral("A1");
         result = true;
     } catch (const VbError& e) {

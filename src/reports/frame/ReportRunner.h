@@ -74,7 +74,8 @@ struct ReportRecord {
     xlsx::Worksheet* sheet = nullptr;
     Recordset* rs = nullptr;
     long row = 0;    // the record's (first) row
-    long index = 0;  // records written before it
+    long index = 0;  // records written before it (the same again for a record written anew on the next page)
+    long rowOnPage = 1;  // 1 for the first record of a page
     // Texts to measure the row by (variable-height pages, merged cells).
     std::vector<MeasuringText> measuring;
 };
@@ -87,8 +88,19 @@ struct ReportModuleSpec {
     // Replaces the header writer when a layout needs more than the header row.
     std::function<void(xlsx::Worksheet*)> writeHeader;
     int noDataTextBox = 0;                   // 0: row 3 column 1; n: text box n of the sheet
+    // Replaces the no-data text above (a module whose no-data cells differ).
+    std::function<void(xlsx::Worksheet*)> writeNoData;
+    // Fixed pages: replaces the copies of the page block before the record
+    // loop (a template that holds its blocks already).
+    std::function<void(xlsx::Worksheet*, long recordCount)> preparePages;
     std::variant<FixedPageLayout, VariablePageLayout> pages;
     std::function<void(ReportRecord&)> writeRecord;
+    // Variable pages: the last page before it is balanced (merges over the
+    // rows left empty on it).
+    std::function<void(xlsx::Worksheet*, const LastPageRows&)> beforeLastPage;
+    // The module's own closing steps, after the pages are finished and the
+    // print area set (lastRow: its last row), before A1 is selected.
+    std::function<void(xlsx::Worksheet*, long recordCount, long lastRow)> afterRecords;
 };
 
 // Runs the standard sequence for the part's sheet name.

@@ -52,13 +52,13 @@ bool readLines(const QString& path, QStringList* lines, QString* error)
 // KEY="VALUE" or KEY=VALUE pairs; false when anything else is left.
 bool parseArguments(const QString& text, QHash<QString, QString>* out, QString* error)
 {
-    static const QRegularExpression pair(QStringLiteral(R"re(\s*([A-Za-z-]+)=(?:"((?:[^"\\]|\\.)*)"|(\S+))\s*)re"));
+    static const QRegularExpression pair(QStringLiteral(R"re(\s*([A-Za-z][A-Za-z0-9-]*)=(?:"((?:[^"\\]|\\.)*)"|(\S+))\s*)re"));
     int pos = 0;
     while (pos < text.size()) {
         const auto m = pair.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) {
             if (text.mid(pos).trimmed().isEmpty()) break;
-            *error = QStringLiteral("form の引数は 名前=\"値\" で書きます: ") + text.mid(pos).trimmed();
+            *error = QStringLiteral("引数は 名前=\"値\" で書きます: ") + text.mid(pos).trimmed();
             return false;
         }
         QString value = m.captured(2).isNull() ? m.captured(3) : m.captured(2);
