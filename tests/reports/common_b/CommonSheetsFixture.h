@@ -21,6 +21,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QJsonArray>
 
 namespace fendle::test {
@@ -69,6 +70,21 @@ public:
     QString lastMessage;
     int boxCount = 0;
 };
+
+// openpyxl loads the workbook (its pictures included) without dumping its
+// cells, for the large sheets; the reader's complaint, empty when it read it.
+inline QString OpenpyxlLoadError(const QString& path)
+{
+    QProcess p;
+    p.start(pythonProgram(), {QStringLiteral("-c"),
+                              QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
+                                             "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                             "print(sum(len(ws._images) for ws in wb.worksheets))"),
+                              path});
+    if (!p.waitForFinished(120000)) return QStringLiteral("openpyxl did not finish");
+    if (p.exitCode() != 0) return QString::fromUtf8(p.readAllStandardError());
+    return QString();
+}
 
 inline long PrintAreaLastRow(const xlsx::Worksheet* ws) { return ws->pageSetup().printArea.section(u'$', 4).toLong(); }
 inline double RowsHeight(const xlsx::Worksheet* ws, long r1, long r2)
