@@ -47,15 +47,16 @@ public:
     QString runGenchi(int32_t id, const QString& name)
     {
         // A workbook of an earlier run of the test would bring the overwrite question.
-        QFile::remove(ReportLib.OutputFolder + QString::number(ReportLib.KihonData.業務コード) + u'_' + name +
-                      QStringLiteral(".xlsx"));
+        QString root = ReportLib.OutputRoot;
+        if (!root.endsWith(u'/')) root += u'/';
+        const QString path = root + ReportLib.KihonData.調査管理番号 + QStringLiteral("/output/") +
+                             QString::number(ReportLib.KihonData.業務コード) + u'_' + name + QStringLiteral(".xlsx");
+        QFile::remove(path);
         ScriptedMessages boxes;
         boxes.answer(vbNo);
         EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 1, {id}, nullptr));
         lastMessage = boxes.count() > 0 ? boxes.last().text : QString();
         boxCount = boxes.count();
-        const QString path = ReportLib.OutputFolder + QString::number(ReportLib.KihonData.業務コード) + u'_' + name +
-                             QStringLiteral(".xlsx");
         return QFileInfo::exists(path) ? path : QString();
     }
     // The workbook reopened by our engine; its one sheet.
