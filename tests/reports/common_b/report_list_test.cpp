@@ -248,14 +248,17 @@ TEST_F(CommonSheetCancelTest, CancelWhileAModuleWritesSavesNothing)
     for (const auto& [id, name] : parts) {
         SCOPED_TRACE(id);
         int dispatched = 0;
-        ReportLib.DispatchForTest = [&dispatched](int16_t yosiki, const ChohyoEntry& e) {
+        bool result = true;
+        ReportLib.DispatchForTest = [&](int16_t yosiki, const ChohyoEntry& e) {
             ++dispatched;
             // The cancel button, pressed once the module lets window events run.
             QTimer::singleShot(0, [] { ReportLib.CancelFlag = true; });
-            return DispatchByYosiki(yosiki, e);
+            result = DispatchByYosiki(yosiki, e);
+            return result;
         };
         EXPECT_TRUE(runGenchi(id, S(name)).isEmpty());
         EXPECT_EQ(dispatched, 1);
+        EXPECT_FALSE(result);  // the module itself stopped
         // Nothing made: the run has no workbook to offer (the part was its last, so it ends as finished).
         EXPECT_EQ(lastMessage, S("終了しました。"));
         EXPECT_TRUE(QDir(ReportLib.OutputFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
