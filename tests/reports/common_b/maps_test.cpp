@@ -140,6 +140,7 @@ TEST_P(DistrictMapNoData, TheTextStandsInTheCellOfTheEditionAndGroup)
     EXPECT_EQ(ws->text(c.row == 1 ? 3 : 1, 1), S("地方整備局等"));
     EXPECT_FALSE(ws->style(5, 1).align.wrap);  // the first picture area no longer wraps
     EXPECT_TRUE(ws->rowBreaks().count(75));
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$74"));  // one page, not the template's fifty empty ones
     EXPECT_EQ(ws->pictureCount(), 0);
     EXPECT_EQ(OpenpyxlLoadError(path), QString());
 }

@@ -77,6 +77,8 @@ bool A_ChosaIchizu(const QString& sheetName)
             SetCellText(ws, plantsOrBaseMap ? 1 : 3, 1, kNoData);
         }
         SetRowPageBreak(ws, DistrictMapLayout::kFirstRow + pageRows);
+        // The first page only, not the template's every empty block.
+        SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, districtMapLastRow(1));
     };
     // One picture every 35 rows of the template's own blocks, no row copies;
     // a project with more pictures than the template has blocks gets the
