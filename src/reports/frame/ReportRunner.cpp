@@ -52,17 +52,22 @@ void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout)
     writeHeaderValue(ws, layout.row, layout.yearColumn, k.調査年度);
 }
 
-SurveyHeaderLayout KihonHeaderDLayout()
+SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule)
 {
     SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = 1;
-    l.officeColumn = 8;
-    l.waterSystemColumn = 15;
-    l.riverOrDamColumn = 22;
-    l.yearColumn = 29;
-    l.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
+    l.row = row;
+    l.regionColumn = columns[0];
+    l.officeColumn = columns[1];
+    l.waterSystemColumn = columns[2];
+    l.riverOrDamColumn = columns[3];
+    l.yearColumn = columns[4];
+    l.rule = rule;
     return l;
+}
+
+SurveyHeaderLayout KihonHeaderDLayout()
+{
+    return SurveyHeaderAt(2, {1, 8, 15, 22, 29}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 }
 
 void SetKihonHeaderD(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDLayout()); }
@@ -80,12 +85,8 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
     RecordsetPtr rs;
     bool result = false;
     try {
-        // The report sheet, taken only after the copy (which may reopen the workbook).
-        QString name = sheetName;
-        if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
-        xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
-        if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
-        ReportLib.OutputWorkbook->activate(ws);
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
 
         // The project's rows of the main table, read only, the project code bound.
         if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
@@ -164,11 +165,8 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         if (spec.afterRecords) spec.afterRecords(ws, count, lastRow);
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
     } catch (const std::exception& e) {
-        ErrInfo err{1004, QString::fromUtf8(e.what()), {}};
-        ShowErrorMessage(err, QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
+        ShowReportModuleError(spec.entryName, e);
     }
     if (rs) {
         try {
@@ -177,6 +175,26 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         }
     }
     return result;
+}
+
+xlsx::Worksheet* CopyReportSheet(const QString& sheetName)
+{
+    // The report sheet, taken only after the copy (which may reopen the workbook).
+    QString name = sheetName;
+    if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return nullptr;
+    xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
+    if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
+    ReportLib.OutputWorkbook->activate(ws);
+    return ws;
+}
+
+void ShowReportModuleError(const QString& entryName, const std::exception& e)
+{
+    const QString tag = QStringLiteral("[") + entryName + QStringLiteral("]");
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        ShowErrorMessage(vb->info(), tag, vbCritical, true, true);
+    else
+        ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, tag, vbCritical, true, true);
 }
 
 }  // namespace fendle

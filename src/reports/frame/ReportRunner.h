@@ -51,6 +51,9 @@ struct SurveyHeaderLayout {
     RiverOrDam rule = RiverOrDam::ByEdition;
 };
 
+// The layout of a header row from its five columns (地整_都道府県名, 事務所_部局名,
+// 水系名, the river or dam name, 調査年度) and the river/dam rule.
+SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule);
 void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout);
 // The header of the list layouts: row 2, columns 1, 8, 15, 22 (by edition) and 29.
 void SetKihonHeaderD(xlsx::Worksheet* ws);
@@ -105,5 +108,14 @@ struct ReportModuleSpec {
 
 // Runs the standard sequence for the part's sheet name.
 bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName);
+
+// The first steps of every entry, for a module that runs its own sequence:
+// the template sheet copied to a sheet of the part's name (ExlSheetCopy,
+// which may rename it), taken after the copy and activated; nullptr when the
+// copy failed (ExlSheetCopy has said why). A sheet that cannot be found
+// after the copy raises VbError.
+xlsx::Worksheet* CopyReportSheet(const QString& sheetName);
+// The error box of an entry: the error, "[entryName]", critical, logged.
+void ShowReportModuleError(const QString& entryName, const std::exception& e);
 
 }  // namespace fendle

@@ -28,6 +28,12 @@ namespace fendle::test {
 
 inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The openpyxl view of one sheet of a workbook.
 inline QJsonObject SheetDump(const QJsonObject& dump, const QString& sheet)
 {
@@ -148,17 +154,7 @@ protected:
 // whose report rows the test writes itself.
 class GroupSheetTest : public ReportFixture, public ReportRunHelper {
 protected:
-    void start(int bunya, int systemflag = 0, int shubetsu = 1)
-    {
-        createReport(systemflag);
-        report->DebugMode(true);
-        HeaderProject p;
-        p.bunya = bunya;
-        p.shubetsu = shubetsu;
-        writeHeader(p);
-        ScriptedMessages quiet;
-        ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
-    }
+    void start(int bunya, int systemflag = 0, int shubetsu = 1) { startProject(systemflag, bunya, shubetsu); }
     // Names of the shipped geography and catalog.
     QString river(int index)
     {

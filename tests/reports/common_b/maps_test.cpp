@@ -14,12 +14,6 @@ using namespace fendle::test;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 std::vector<int> pictureRows(xlsx::Worksheet* ws)
 {
     std::vector<int> rows;
@@ -49,7 +43,7 @@ TEST_P(MapSampleTest, TheDistrictMapSavedThroughTheFormIsTheFirstPicture)
     EXPECT_EQ(ws->text(2, 13), dam ? ReportLib.KihonData.ダム名 : S("石狩川"));
     EXPECT_EQ(ws->text(2, 17), S("2026"));
     EXPECT_EQ(pictureRows(ws), std::vector<int>{5});
-    EXPECT_EQ(ws->picture(1)->imageData, fileBytes(mapFolder() + S("調査地区位置図.jpg")));
+    EXPECT_EQ(ws->picture(1)->imageData, FileBytes(mapFolder() + S("調査地区位置図.jpg")));
     // One picture: the print area ends with the first page (rows 1-4 repeat on every page).
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$74"));
     EXPECT_EQ(ws->pageSetup().printTitleRows, S("$1:$4"));

@@ -19,12 +19,6 @@ using namespace fendle::test;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray jpeg(const QImage& img)
 {
     QByteArray bytes;
@@ -125,7 +119,7 @@ TEST_F(PhotoSheetSampleTest, TheSamplePhotosAreEmbeddedBesideTheirTexts)
         // The picture sits in the block's picture area, the photo form's file itself.
         ASSERT_TRUE(pictures.count({r + 4, 6}));
         EXPECT_EQ(ws->mergeArea(r + 4, 6), (xlsx::CellRect{r + 4, 6, r + 15, 20}));
-        EXPECT_EQ(pictures.at({r + 4, 6})->imageData, fileBytes(photoFolder() + S(blocks[i].file)));
+        EXPECT_EQ(pictures.at({r + 4, 6})->imageData, FileBytes(photoFolder() + S(blocks[i].file)));
     }
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$53"));
     EXPECT_TRUE(ws->rowBreaks().empty());
@@ -178,7 +172,7 @@ TEST_F(PhotoSheetSampleTest, MissingFilesAndNamesThatAreNoFileNameLeaveTheirArea
     start(SampleEdition::River);
     photoRows(0);
     // A picture one folder up, which "../x.jpg" would reach if the name were joined unchecked.
-    writeFile(sample->dataFolder() + project.kanri + S("/x.jpg"), fileBytes(photoFolder() + S("アカザ.jpg")));
+    writeFile(sample->dataFolder() + project.kanri + S("/x.jpg"), FileBytes(photoFolder() + S("アカザ.jpg")));
     const QStringList names = {S("St1_全景.jpg"), S("無い写真.jpg"), S("../x.jpg"), S("Tiku/../../x.jpg"), QString()};
     int order = 0;
     for (const QString& n : names)

@@ -20,18 +20,7 @@ namespace {
 const QString kNoData = QStringLiteral("対象データがありません");
 
 // Row 2: columns 1, 5, 9, 13 (河川名 or ダム名 by the edition) and 17.
-SurveyHeaderLayout mapHeader()
-{
-    SurveyHeaderLayout h;
-    h.row = 2;
-    h.regionColumn = 1;
-    h.officeColumn = 5;
-    h.waterSystemColumn = 9;
-    h.riverOrDamColumn = 13;
-    h.yearColumn = 17;
-    h.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
-    return h;
-}
+SurveyHeaderLayout mapHeader() { return SurveyHeaderAt(2, {1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::ByEdition); }
 
 // The part common to both maps: the picture of each record at column 1 of its block.
 ReportModuleSpec mapSpec(const QString& entry, const QString& table, QString& folder)

@@ -184,13 +184,13 @@ void writeDamBirdRow(ReportRecord& r, MovingListState& st)
 MovingListLayout MovingListLayoutFor(long bunyaCode, long systemflag)
 {
     MovingListLayout l;
+    auto headerAt = [&l](std::initializer_list<long> columns) { std::copy(columns.begin(), columns.end(), l.headerColumns); };
     l.headerRows = systemflag == 1 ? 4 : 5;
     l.table = QStringLiteral("T_移動中等における確認状況一覧表");
     if (bunyaCode == 3 || bunyaCode == 5) {
         l.kind = Kind::PlantsAmphibians;
         l.lastColumn = 22;
-        const long h[5] = {1, 4, 10, 14, 19};
-        std::copy(h, h + 5, l.headerColumns);
+        headerAt({1, 4, 10, 14, 19});
         l.pageRows = 36;
         l.measuringColumn = 23;
         l.lastPageGroups = {1, 2, 3, 4, 6, 8, 9, 11, 13, 14, 15, 17, 20, 23};
@@ -199,8 +199,7 @@ MovingListLayout MovingListLayoutFor(long bunyaCode, long systemflag)
         if (systemflag == 1) {
             l.kind = Kind::DamBirds;
             l.lastColumn = 12;
-            const long h[5] = {1, 5, 8, 10, 11};
-            std::copy(h, h + 5, l.headerColumns);
+            headerAt({1, 5, 8, 10, 11});
             l.pageRows = 35;
             l.rowsPerPage = 31;
             l.measuringColumn = 0;
@@ -208,8 +207,7 @@ MovingListLayout MovingListLayoutFor(long bunyaCode, long systemflag)
         } else {
             l.kind = Kind::RiverBirds;
             l.lastColumn = 23;
-            const long h[5] = {1, 4, 10, 14, 18};
-            std::copy(h, h + 5, l.headerColumns);
+            headerAt({1, 4, 10, 14, 18});
             l.pageRows = 37;
             l.measuringColumn = 24;
             l.closingRows = 1;
@@ -229,13 +227,7 @@ bool IdouKakunin(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("IdouKakunin");
     spec.table = layout.table;
-    spec.header.row = 2;
-    spec.header.regionColumn = layout.headerColumns[0];
-    spec.header.officeColumn = layout.headerColumns[1];
-    spec.header.waterSystemColumn = layout.headerColumns[2];
-    spec.header.riverOrDamColumn = layout.headerColumns[3];
-    spec.header.yearColumn = layout.headerColumns[4];
-    spec.header.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
+    spec.header = SurveyHeaderAt(2, layout.headerColumns, SurveyHeaderLayout::RiverOrDam::ByEdition);
     VariablePageLayout pages;
     pages.pageHeight = layout.pageRows;
     pages.headerRows = layout.headerRows;

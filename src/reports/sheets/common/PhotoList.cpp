@@ -17,18 +17,7 @@ namespace {
 
 bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
-SurveyHeaderLayout photoListHeader()
-{
-    SurveyHeaderLayout h;
-    h.row = 2;
-    h.regionColumn = 1;
-    h.officeColumn = 4;
-    h.waterSystemColumn = 6;
-    h.riverOrDamColumn = 9;
-    h.yearColumn = 11;
-    h.rule = SurveyHeaderLayout::RiverOrDam::River;
-    return h;
-}
+SurveyHeaderLayout photoListHeader() { return SurveyHeaderAt(2, {1, 4, 6, 9, 11}, SurveyHeaderLayout::RiverOrDam::River); }
 
 }  // namespace
 

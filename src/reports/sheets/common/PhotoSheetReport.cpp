@@ -22,18 +22,7 @@ const QString kEntry = QStringLiteral("A_Syashinhyo");
 
 bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
-SurveyHeaderLayout kihonHeaderA()
-{
-    SurveyHeaderLayout h;
-    h.row = 2;
-    h.regionColumn = 1;
-    h.officeColumn = 5;
-    h.waterSystemColumn = 9;
-    h.riverOrDamColumn = 13;
-    h.yearColumn = 17;
-    h.rule = SurveyHeaderLayout::RiverOrDam::River;
-    return h;
-}
+SurveyHeaderLayout kihonHeaderA() { return SurveyHeaderAt(2, {1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::River); }
 
 }  // namespace
 

@@ -356,17 +356,9 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     return l;
 }
 
-void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long columns[5])
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5])
 {
-    SurveyHeaderLayout h;
-    h.row = row;
-    h.regionColumn = columns[0];
-    h.officeColumn = columns[1];
-    h.waterSystemColumn = columns[2];
-    h.riverOrDamColumn = columns[3];
-    h.yearColumn = columns[4];
-    h.rule = SurveyHeaderLayout::RiverOrDam::River;
-    WriteSurveyHeader(ws, h);
+    WriteSurveyHeader(ws, SurveyHeaderAt(row, columns, SurveyHeaderLayout::RiverOrDam::River));
 }
 
 bool A_ChosaJokyoItiran(const QString& sheetName)
@@ -383,11 +375,8 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
     RecordsetPtr rs;
     bool result = false;
     try {
-        QString name = sheetName;
-        if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
-        xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
-        if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
-        ReportLib.OutputWorkbook->activate(ws);
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
 
         JokyoState st;
         st.layout = &layout;
@@ -455,11 +444,8 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         SetPrintAreaRows(ws, layout.lastColumn, st.pageCount * pageRows);
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("[") + kEntry + QStringLiteral("]"), vbCritical, true, true);
     } catch (const std::exception& e) {
-        ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, QStringLiteral("[") + kEntry + QStringLiteral("]"),
-                         vbCritical, true, true);
+        ShowReportModuleError(kEntry, e);
     }
     if (rs) {
         try {

@@ -65,7 +65,7 @@ struct JokyoLayout {
 JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode);
 
 // Row row, the five header columns: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
-void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long columns[5]);
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5]);
 
 // The entry (帳票ID 8 and 358).
 bool A_ChosaJokyoItiran(const QString& sheetName);
