@@ -3,6 +3,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "platform/print/WorkbookPrint.h"
+#include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/XlConstants.h"
 
 #include <QDesktopServices>
@@ -488,6 +489,9 @@ bool InsertPictureInCell(xlsx::Worksheet* ws, long row, long column, const QStri
             ws->setShapeTop(pic, T + (H - pic->height) / 2);
             ws->setShapeLeft(pic, L + (W - pic->width) / 2);
         }
+        // Kept at the resolution of its placed size from now on, so a sheet
+        // of many camera photos holds no more than its pages show.
+        xlsx::FitPictureToPlacedSize(*pic);
         return true;
     });
 }
