@@ -333,8 +333,8 @@ void Raw_NameCheck100k(benchmark::State& state)
     }
 }
 
-BENCHMARK(Layer_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(Raw_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 
