@@ -1,5 +1,5 @@
 #include "entry/fish/FishFisheryYearSheet.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -60,11 +60,9 @@ QString Gyo_JituNen::AmountText(double value)
     return vb::CStr(Value(value));
 }
 
-Gyo_JituNen::Gyo_JituNen(QWidget* parent) : FormStackWindow(parent)
+Gyo_JituNen::Gyo_JituNen(QWidget* parent) : EntryForm(QStringLiteral("Gyo_JituNen"), QStringLiteral("漁業実態調査データ"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_JituNen"));
-    setWindowTitle(QStringLiteral("漁業実態調査データ"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    SetRefreshMenuOnClose(false);
     build();
 }
 
@@ -127,13 +125,7 @@ void Gyo_JituNen::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(SS1, &SpreadGrid::Change, this, [this](int col, int row) { CellChanged(col, row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool&) {
@@ -164,12 +156,6 @@ void Gyo_JituNen::build()
     resize(1200, 480);
 }
 
-void Gyo_JituNen::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_JituNen::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
@@ -177,12 +163,7 @@ void Gyo_JituNen::Form_Load()
     edited_ = false;
 }
 
-void Gyo_JituNen::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_JituNen::Form_Unload() { rows_.clear(); }
+void Gyo_JituNen::ReleaseLists() { rows_.clear(); }
 
 void Gyo_JituNen::OfferAssist(int row, bool sendEscape)
 {

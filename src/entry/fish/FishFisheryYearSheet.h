@@ -5,7 +5,7 @@
 // commits; saves and row deletes match stored rows by that number. Amounts
 // are stored -1 for an empty cell and -2 for "-".
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_JituNen : public FormStackWindow {
+class Gyo_JituNen : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -72,7 +72,7 @@ public:
     bool DeleteYearRow();
     void Cmb_SNo_Click();
     void CellChanged(int col, int row);
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void OfferAssist(int row, bool sendEscape);
 
     int32_t SelectedCooperative() const { return selected_; }
@@ -85,9 +85,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -105,7 +103,6 @@ private:
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;
-    bool loading_ = false;
 };
 
 }  // namespace fendle

@@ -1,6 +1,6 @@
 #include "entry/fish/FishMigrationSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -38,11 +38,8 @@ Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
-Gyo_Sojyo::Gyo_Sojyo(QWidget* parent) : FormStackWindow(parent)
+Gyo_Sojyo::Gyo_Sojyo(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Sojyo"));
-    setWindowTitle(QStringLiteral("回遊性魚類の遡上・降河状況"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -78,13 +75,7 @@ void Gyo_Sojyo::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(SS1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool&) {
@@ -105,12 +96,6 @@ void Gyo_Sojyo::build()
     AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1000, 480);
-}
-
-void Gyo_Sojyo::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_Sojyo::Form_Load()
@@ -141,16 +126,7 @@ void Gyo_Sojyo::OfferAssist(int row, bool sendEscape)
     onChange(row);
 }
 
-void Gyo_Sojyo::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Sojyo::Form_Unload()
-{
-    rows_.clear();
-    RefreshMenuMarks();
-}
+void Gyo_Sojyo::ReleaseLists() { rows_.clear(); }
 
 void Gyo_Sojyo::InitForm()
 {
