@@ -299,6 +299,88 @@ QString UnitList::SeasonName(int32_t code)
     return QString();
 }
 
+UnitGrid::UnitGrid(const QString& name, QWidget* parent) : SpreadGrid(parent)
+{
+    setObjectName(name);
+    SetMaxRows(0);
+    SetOperationMode(OperationReadOnly);
+    connect(this, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
+        if (quiet_ || newRow == row) return;
+        Q_EMIT UnitChanging(row, newRow, cancel);
+    });
+}
+
+void UnitGrid::SetColumns(std::vector<Column> columns)
+{
+    columns_ = std::move(columns);
+    SetMaxCols(static_cast<int>(columns_.size()));
+    for (int c = 1; c <= static_cast<int>(columns_.size()); ++c) {
+        const Column& col = columns_[static_cast<size_t>(c - 1)];
+        SetHeaderText(0, c, col.header);
+        SetColWidth(c, col.width);
+        SetRow(-1);
+        SetCol(c);
+        SetColHidden(col.hidden);
+    }
+}
+
+void UnitGrid::Fill(const std::vector<UnitRow>& rows)
+{
+    const bool was = quiet_;
+    quiet_ = true;
+    SetMaxRows(0);
+    SetMaxRows(static_cast<int>(rows.size()));
+    int row = 0;
+    for (const UnitRow& u : rows) {
+        ++row;
+        for (int c = 1; c <= static_cast<int>(columns_.size()); ++c)
+            if (const auto& text = columns_[static_cast<size_t>(c - 1)].text) SetText(c, row, text(u));
+    }
+    quiet_ = was;
+}
+
+void UnitGrid::SetActiveQuietly(int col, int row)
+{
+    const bool was = quiet_;
+    quiet_ = true;
+    SetActiveCell(col, row);
+    quiet_ = was;
+}
+
+void UnitGrid::Select(int row, int col)
+{
+    SetActiveQuietly(col, row);
+    bool cancel = false;
+    Q_EMIT UnitChanging(-1, row, cancel);
+}
+
+int32_t UnitGrid::Number(int col, int row) const
+{
+    const QString t = GetText(col, row).trimmed();
+    return t.isEmpty() ? 0 : CLng(Value(t));
+}
+
+int UnitGrid::FindRow(const std::vector<std::pair<int, int32_t>>& keys) const
+{
+    for (int row = 1; row <= MaxRows(); ++row) {
+        bool all = true;
+        for (const auto& key : keys) all = all && Number(key.first, row) == key.second;
+        if (all) return row;
+    }
+    return 0;
+}
+
+std::vector<UnitGrid::Column> SpotUnitColumns()
+{
+    auto spot = [](const UnitRow& u) { return QString::number(u.spot->箇所番号); };
+    return {{QStringLiteral("調査地区"), 7, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+            {QStringLiteral("調査回"), 7, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
+            {QStringLiteral("箇所"), 7, true, spot},
+            {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
+            {QStringLiteral("季節"), 7, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+            {QStringLiteral("箇所番号"), 7, false, spot}};
+}
+
 void ColourUnitRows(SpreadGrid* grid, const std::function<bool(int row)>& stored)
 {
     try {

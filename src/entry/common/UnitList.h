@@ -107,6 +107,50 @@ private:
     int32_t project_ = 0;
 };
 
+// The selection grid of a unit list (SS_Kai, SS_Kasyo, SS_Tiku …): read
+// only, one row per unit, the unit's keys in hidden columns. A row change
+// the user makes asks the form through UnitChanging (which may cancel it);
+// the grid's own changes (filling, selecting from the form) do not.
+class UnitGrid : public SpreadGrid {
+    Q_OBJECT
+public:
+    struct Column {
+        QString header;
+        double width = 8;
+        bool hidden = false;  // a key column
+        std::function<QString(const UnitRow&)> text;
+    };
+
+    UnitGrid(const QString& name, QWidget* parent = nullptr);
+
+    void SetColumns(std::vector<Column> columns);
+    // Refills the grid from the rows, one grid row each.
+    void Fill(const std::vector<UnitRow>& rows);
+    // Makes row active without asking, then runs UnitChanging as a move from
+    // row -1 (the form's first selection, or a unit it added).
+    void Select(int row, int col);
+    void SetActiveQuietly(int col, int row);
+    bool Quiet() const { return quiet_; }
+    // The number in a (key) cell; 0 when the cell is empty.
+    int32_t Number(int col, int row) const;
+    // The 調査地区 of a row (key column 1); -1 outside the grid.
+    int32_t DistrictOfRow(int row) const { return row >= 1 && row <= MaxRows() ? Number(1, row) : -1; }
+    // The first row whose key cells hold the numbers: {grid column, number}; 0 when none.
+    int FindRow(const std::vector<std::pair<int, int32_t>>& keys) const;
+
+Q_SIGNALS:
+    // The user moves from oldRow to newRow; set cancel to stay.
+    void UnitChanging(int oldRow, int newRow, bool& cancel);
+
+private:
+    std::vector<Column> columns_;
+    bool quiet_ = false;
+};
+
+// The columns of a spot list: 調査地区, 調査回, 箇所番号 (hidden keys), then
+// 地区番号, the round's season and 箇所番号 as shown.
+std::vector<UnitGrid::Column> SpotUnitColumns();
+
 // Paints every row of a selection grid: light blue where stored(row), white otherwise.
 void ColourUnitRows(SpreadGrid* grid, const std::function<bool(int row)>& stored);
 // The same where table holds a row of the project whose key columns equal the

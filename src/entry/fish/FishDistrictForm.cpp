@@ -87,13 +87,9 @@ void Gyo_G_Tiku::build()
     pick->setObjectName(QStringLiteral("Frame2"));
     auto* pickLayout = new QVBoxLayout(pick);
     pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new SpreadGrid(pick);
-    SS_Tiku->setObjectName(QStringLiteral("SS_Tiku"));
-    SS_Tiku->SetMaxCols(1);
-    SS_Tiku->SetMaxRows(0);
+    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
+    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
     SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->SetColWidth(1, 10);
-    SS_Tiku->SetOperationMode(OperationReadOnly);
     SS_Tiku->setMinimumWidth(110);
     pickLayout->addWidget(SS_Tiku);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
@@ -201,10 +197,7 @@ void Gyo_G_Tiku::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo1, Combo3, Combo4});
     connect(Command2, &QPushButton::clicked, this, &Gyo_G_Tiku::Command2_Click);
-    connect(SS_Tiku, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Tiku_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Gyo_G_Tiku::SS_Tiku_LeaveCell);
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -324,10 +317,9 @@ void Gyo_G_Tiku::LoadDistrictList()
 
 void Gyo_G_Tiku::FillDistrictGrid()
 {
-    quietGrid_ = true;
-    SS_Tiku->SetMaxRows(static_cast<int>(districts_.size()));
-    for (size_t i = 0; i < districts_.size(); ++i) SS_Tiku->SetText(1, static_cast<int>(i) + 1, QString::number(districts_[i]));
-    quietGrid_ = false;
+    UnitList list;
+    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
+    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
     Text1->setEnabled(false);
     LblRiverFormOther->setEnabled(false);
     const bool any = SS_Tiku->MaxRows() > 0;
@@ -718,11 +710,7 @@ bool Gyo_G_Tiku::SaveFishDistrict()
 
 void Gyo_G_Tiku::selectRow(int row)
 {
-    quietGrid_ = true;
-    SS_Tiku->SetActiveCell(1, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Tiku_LeaveCell(-1, row, cancel);
+    SS_Tiku->Select(row, 1);
 }
 
 void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
@@ -789,9 +777,7 @@ void Gyo_G_Tiku::Command2_Click()
     // The previous district's changes are offered for saving before the new one is selected.
     bool cancel = false;
     SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    quietGrid_ = true;
-    SS_Tiku->SetActiveCell(1, cancel && oldRow > 0 ? oldRow : newRow);
-    quietGrid_ = false;
+    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
 }
 
 void Gyo_G_Tiku::Command1_Click(int index)

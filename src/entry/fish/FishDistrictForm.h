@@ -5,6 +5,7 @@
 // transaction.
 
 #include "entry/common/EntryForm.h"
+#include "entry/common/UnitList.h"
 
 #include <QString>
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
 
     // Controls, by their form names.
     QLabel* Label2[3] = {};
-    SpreadGrid* SS_Tiku = nullptr;
+    UnitGrid* SS_Tiku = nullptr;
     QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
@@ -137,7 +138,6 @@ private:
 
     bool dam_ = false;
     bool sectionClear_ = false;
-    bool quietGrid_ = false;
     std::vector<int32_t> districts_;
     FishDistrictRecord record_;
 };

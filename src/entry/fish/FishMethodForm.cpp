@@ -127,22 +127,9 @@ void Gyo_G_Hohou::build()
     Frame1 = new QGroupBox(IsLake() ? QStringLiteral("調査地区・調査回選択") : QStringLiteral("調査対象環境区分選択"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* unitLayout = new QVBoxLayout(Frame1);
-    SS_Kasyo = new SpreadGrid(Frame1);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(6);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList unitHeads = {QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所"),
-                                   QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("箇所番号")};
-    for (int c = 1; c <= 6; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, unitHeads[c - 1]);
-        SS_Kasyo->SetColWidth(c, c == 4 ? 10 : 7);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), Frame1);
     // The unit's keys stay in the hidden columns 1-3 for the handlers.
-    for (int c = 1; c <= 3; ++c) {
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
+    SS_Kasyo->SetColumns(SpotUnitColumns());
     unitLayout->addWidget(SS_Kasyo);
     Frame1->setFixedWidth(260);
     mid->addWidget(Frame1);
@@ -157,10 +144,7 @@ void Gyo_G_Hohou::build()
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
 
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietUnits_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Hohou::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { vaSpread1_Change(col, row); });
     connect(vaSpread1, &SpreadGrid::ComboSelChange, this, [this](int col, int row) { vaSpread1_ComboSelChange(col, row); });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
@@ -302,21 +286,8 @@ void Gyo_G_Hohou::LoadSpots()
 
 void Gyo_G_Hohou::FillSpotGrid()
 {
-    quietUnits_ = true;
-    const std::vector<UnitRow> rows = units_.Rows(UnitList::Level::Spot);
-    SS_Kasyo->SetMaxRows(static_cast<int>(rows.size()));
-    int row = 0;
-    for (const UnitRow& u : rows) {
-        ++row;
-        SS_Kasyo->SetText(1, row, QString::number(u.district->調査地区));
-        SS_Kasyo->SetText(2, row, QString::number(u.round->調査回));
-        SS_Kasyo->SetText(3, row, QString::number(u.spot->箇所番号));
-        SS_Kasyo->SetText(4, row, u.district->地区番号);
-        SS_Kasyo->SetText(5, row, UnitList::SeasonName(u.round->季節コード));
-        SS_Kasyo->SetText(6, row, QString::number(u.spot->箇所番号));
-    }
-    quietUnits_ = false;
-    if (!rows.empty()) {
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Spot));
+    if (SS_Kasyo->MaxRows() > 0) {
         vaSpread1->setEnabled(true);
     } else {
         vaSpread1->setEnabled(false);
@@ -332,9 +303,9 @@ void Gyo_G_Hohou::ColourSpotGrid()
                         QStringLiteral(".調査回 = ? AND ") + settingTable_ + QStringLiteral(".箇所番号 = ?");
     ColourUnitRows(SS_Kasyo, [&](int row) {
         // A lake round is found under spot 1.
-        const int spot = IsLake() ? 1 : static_cast<int>(CLng(SS_Kasyo->GetText(3, row)));
-        return CLng(inputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(CLng(SS_Kasyo->GetText(1, row)))),
-                                           Value(static_cast<int>(CLng(SS_Kasyo->GetText(2, row)))), Value(spot)})) > 0;
+        const int spot = IsLake() ? 1 : static_cast<int>(SS_Kasyo->Number(3, row));
+        return CLng(inputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(SS_Kasyo->Number(1, row))),
+                                           Value(static_cast<int>(SS_Kasyo->Number(2, row))), Value(spot)})) > 0;
     });
 }
 
@@ -701,26 +672,18 @@ bool Gyo_G_Hohou::SaveMethodRows()
 void Gyo_G_Hohou::takeUnitKeys(int row)
 {
     if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    SurveyContext.調査地区 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(1, row)));
-    SurveyContext.調査回 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(2, row)));
+    SurveyContext.調査地区 = SS_Kasyo->Number(1, row);
+    SurveyContext.調査回 = SS_Kasyo->Number(2, row);
     // A lake round is its spot 1.
-    SurveyContext.箇所番号 = IsLake() ? int32_t(1) : static_cast<int32_t>(CLng(SS_Kasyo->GetText(3, row)));
+    SurveyContext.箇所番号 = IsLake() ? int32_t(1) : SS_Kasyo->Number(3, row);
 }
 
 void Gyo_G_Hohou::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kasyo->MaxRows() ? CLng(SS_Kasyo->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
 }
 
-void Gyo_G_Hohou::selectUnit(int row)
-{
-    quietUnits_ = true;
-    SS_Kasyo->SetActiveCell(4, row);
-    quietUnits_ = false;
-    bool cancel = false;
-    SS_Kasyo_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Hohou::selectUnit(int row) { SS_Kasyo->Select(row, 4); }
 
 bool Gyo_G_Hohou::saveSequence() { return CheckMethodRows() && CollectMethodRows() && SaveMethodRows(); }
 

@@ -69,7 +69,7 @@ public:
     QLabel* Label2[5] = {};         // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;     // "河川名" or "ダム名"
     QGroupBox* Frame1 = nullptr;    // frame of the unit grid
-    SpreadGrid* SS_Kasyo = nullptr; // units: district, round, spot
+    UnitGrid* SS_Kasyo = nullptr;   // units: district, round, spot
     SpreadGrid* vaSpread1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 削除
 
@@ -141,7 +141,6 @@ private:
     CodeChoiceList methods_;  // the drop-down's names and codes by list position
     UnitList units_;
     std::vector<MethodRow> rows_;
-    bool quietUnits_ = false;
 };
 
 }  // namespace fendle

@@ -84,23 +84,17 @@ void Gyo_G_Kekka::build()
                                this);
     FrameKasyo->setObjectName(QStringLiteral("FrameKasyo"));
     auto* unitLayout = new QVBoxLayout(FrameKasyo);
-    SS_Kasyo = new SpreadGrid(FrameKasyo);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(UnitMethod);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList unitHeaders = {QString(), QString(), QString(), QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("箇所番号"),
-                                     QStringLiteral("方法ID"), QStringLiteral("捕獲方法")};
-    const double unitWidths[8] = {4, 4, 4, 8, 6, 7, 6, 30};
-    for (int c = 1; c <= UnitMethod; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, unitHeaders[c - 1]);
-        SS_Kasyo->SetColWidth(c, unitWidths[c - 1]);
-    }
-    for (int c : {UnitDistrict, UnitRound, UnitSpot, UnitMethodId}) {
-        SS_Kasyo->SetRow(-1);
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), FrameKasyo);
+    // A lake round shows no spot: its methods hang on spot 1.
+    auto spot = [this](const UnitRow& u) { return IsLake() ? QString() : QString::number(u.spot->箇所番号); };
+    SS_Kasyo->SetColumns({{QString(), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+                          {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
+                          {QString(), 4, true, spot},
+                          {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
+                          {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+                          {QStringLiteral("箇所番号"), 7, false, spot},
+                          {QStringLiteral("方法ID"), 6, true, [](const UnitRow& u) { return QString::number(u.item->id); }},
+                          {QStringLiteral("捕獲方法"), 30, false, [this](const UnitRow& u) { return methodLabel(*u.item); }}});
     unitLayout->addWidget(SS_Kasyo, 1);
     mid->addWidget(FrameKasyo, 3);
 
@@ -162,10 +156,7 @@ void Gyo_G_Kekka::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
     vaSpread1->SetMoveButtons(Command2[0], Command2[1]);
 
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quiet_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Kekka::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &ResultGrid::CellEdited, this, [this] { MarkEdited(); });
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) { Command1[2]->setEnabled(RowHasData(vaSpread1, newRow)); });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
@@ -196,11 +187,11 @@ void Gyo_G_Kekka::setLoading(bool on)
     vaSpread1->SetLoading(quiet_ || loading_);
 }
 
-void Gyo_G_Kekka::setActiveQuietly(SpreadGrid* grid, int col, int row)
+void Gyo_G_Kekka::setActiveQuietly(int col, int row)
 {
     const bool was = quiet_;
     setQuiet(true);
-    grid->SetActiveCell(col, row);
+    vaSpread1->SetActiveCell(col, row);
     setQuiet(was);
 }
 
@@ -245,11 +236,7 @@ void Gyo_G_Kekka::InitKekkaForm()
     FillKasyoList();
     ColourUnitGrid();
     setLoading(false);
-    if (SS_Kasyo->MaxRows() > 0) {
-        setActiveQuietly(SS_Kasyo, UnitNumber, 1);
-        bool cancel = false;
-        SS_Kasyo_LeaveCell(-1, 1, cancel);
-    }
+    if (SS_Kasyo->MaxRows() > 0) SS_Kasyo->Select(1, UnitNumber);
 }
 
 bool Gyo_G_Kekka::LoadKekkaDistricts()
@@ -310,40 +297,25 @@ bool Gyo_G_Kekka::LoadKasyoMethods()
     }
 }
 
+QString Gyo_G_Kekka::methodLabel(const UnitItem& method) const
+{
+    // The items of a spot are its methods: 方法ID, 魚類調査方法コード, 規格_数1.
+    const auto& methods = MasterCacheLists.魚類調査方法マスタ;
+    for (int i = 1; i <= UBound(methods); ++i)
+        if (methods[i].魚類調査方法コード == method.code) {
+            QString label = QLatin1Char('[') + QString::number(method.id) + QLatin1Char(']') + methods[i].魚類調査方法;
+            if (!method.text.isEmpty()) label += QStringLiteral("　(規格：") + method.text + QLatin1Char(')');
+            return label;
+        }
+    return QString();
+}
+
 void Gyo_G_Kekka::FillKasyoList()
 {
-    const bool was = quiet_;
-    setQuiet(true);
-    const std::vector<UnitRow> rows = units_.Rows(UnitList::Level::Item);
-    const int n = static_cast<int>(rows.size());
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetMaxRows(n);
-    int row = 0;
-    for (const UnitRow& u : rows) {
-        ++row;
-        // The items of a spot are its methods: 方法ID, 魚類調査方法コード, 規格_数1.
-        const int64_t methodId = u.item->id;
-        SS_Kasyo->SetText(UnitDistrict, row, QString::number(u.district->調査地区));
-        SS_Kasyo->SetText(UnitRound, row, QString::number(u.round->調査回));
-        if (!IsLake()) {
-            SS_Kasyo->SetText(UnitSpot, row, QString::number(u.spot->箇所番号));
-            SS_Kasyo->SetText(UnitSpotShown, row, QString::number(u.spot->箇所番号));
-        }
-        SS_Kasyo->SetText(UnitNumber, row, u.district->地区番号);
-        SS_Kasyo->SetText(UnitSeason, row, UnitList::SeasonName(u.round->季節コード));
-        SS_Kasyo->SetText(UnitMethodId, row, QString::number(methodId));
-        QString label;
-        for (int i = 1; i <= UBound(MasterCacheLists.魚類調査方法マスタ); ++i)
-            if (MasterCacheLists.魚類調査方法マスタ[i].魚類調査方法コード == u.item->code) {
-                label = QLatin1Char('[') + QString::number(methodId) + QLatin1Char(']') + MasterCacheLists.魚類調査方法マスタ[i].魚類調査方法;
-                if (!u.item->text.isEmpty()) label += QStringLiteral("　(規格：") + u.item->text + QLatin1Char(')');
-                break;
-            }
-        SS_Kasyo->SetText(UnitMethod, row, label);
-    }
-    setQuiet(was);
-    vaSpread1->setEnabled(n > 0);
-    if (n == 0) ClearResultGrid();
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Item));
+    const bool any = SS_Kasyo->MaxRows() > 0;
+    vaSpread1->setEnabled(any);
+    if (!any) ClearResultGrid();
 }
 
 void Gyo_G_Kekka::ColourUnitGrid()
@@ -364,11 +336,11 @@ void Gyo_G_Kekka::ColourUnitGrid()
         }
         CloseRecordset(rs);
         ColourUnitRows(SS_Kasyo, [&](int row) {
-            const int32_t spot = IsLake() ? 1 : CLng(SS_Kasyo->GetText(UnitSpot, row));
-            const auto it = settings.find(std::make_tuple(CLng(SS_Kasyo->GetText(UnitDistrict, row)), CLng(SS_Kasyo->GetText(UnitRound, row)), spot));
+            const int32_t spot = IsLake() ? 1 : SS_Kasyo->Number(UnitSpot, row);
+            const auto it = settings.find(std::make_tuple(SS_Kasyo->Number(UnitDistrict, row), SS_Kasyo->Number(UnitRound, row), spot));
             return it != settings.end() &&
                    CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"),
-                                              {Value(static_cast<int>(it->second)), Value(static_cast<int>(CLng(SS_Kasyo->GetText(UnitMethodId, row))))})) > 0;
+                                              {Value(static_cast<int>(it->second)), Value(static_cast<int>(SS_Kasyo->Number(UnitMethodId, row)))})) > 0;
         });
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -669,7 +641,7 @@ void Gyo_G_Kekka::OfferAssist(int row, bool sendEscape) { vaSpread1->OfferAssist
 
 void Gyo_G_Kekka::showUnitHeader(int unitRow)
 {
-    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, CLng(SS_Kasyo->GetText(UnitDistrict, unitRow)));
+    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, SS_Kasyo->DistrictOfRow(unitRow));
 }
 
 void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
@@ -746,7 +718,7 @@ void Gyo_G_Kekka::Command1_Click(int index)
         setLoading(true);
         if (LoadKekkaData()) ShowKekkaData();
         setLoading(false);
-        setActiveQuietly(vaSpread1, col, std::min(std::max(row, 1), vaSpread1->MaxRows()));
+        setActiveQuietly(col, std::min(std::max(row, 1), vaSpread1->MaxRows()));
         followActiveRow();
         ColourUnitGrid();
         Command1[0]->setEnabled(false);

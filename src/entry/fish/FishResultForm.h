@@ -91,7 +91,7 @@ public:
     QLabel* Label2[5] = {};  // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* Label1_3 = nullptr;  // "河川名" or "ダム名"
     QGroupBox* FrameKasyo = nullptr;
-    SpreadGrid* SS_Kasyo = nullptr;
+    UnitGrid* SS_Kasyo = nullptr;
     ResultGrid* vaSpread1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
     QPushButton* Command2[2] = {};  // 上へ移動, 下へ移動
@@ -139,9 +139,10 @@ private:
     void build();
     void onKeyDown(int& keyCode, int shift);
     void showUnitHeader(int unitRow);
+    QString methodLabel(const UnitItem& method) const;
     void followActiveRow();
     bool damEdition() const;
-    void setActiveQuietly(SpreadGrid* grid, int col, int row);
+    void setActiveQuietly(int col, int row);  // in the species grid
     // Moves and fills made by the form itself, also kept from the species grid.
     void setQuiet(bool on);
     void setLoading(bool on);

@@ -70,21 +70,13 @@ void Gyo_G_Kai::build()
     root->addLayout(mid, 1);
     auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
     auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kai = new SpreadGrid(pick);
-    SS_Kai->setObjectName(QStringLiteral("SS_Kai"));
-    SS_Kai->SetMaxCols(4);
-    SS_Kai->SetMaxRows(0);
-    SS_Kai->SetOperationMode(OperationReadOnly);
-    const QStringList headers = {QStringLiteral("地区"), QStringLiteral("回"), QStringLiteral("地区番号"), QStringLiteral("調査回")};
-    for (int c = 1; c <= 4; ++c) {
-        SS_Kai->SetHeaderText(0, c, headers[c - 1]);
-        SS_Kai->SetColWidth(c, 10);
-    }
+    SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), pick);
     // The keys stay in the hidden columns 1 and 2 for the handlers.
-    for (int c = 1; c <= 2; ++c) {
-        SS_Kai->SetCol(c);
-        SS_Kai->SetColHidden(true);
-    }
+    auto round = [](const UnitRow& u) { return QString::number(u.round->調査回); };
+    SS_Kai->SetColumns({{QStringLiteral("地区"), 10, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+                        {QStringLiteral("回"), 10, true, round},
+                        {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
+                        {QStringLiteral("調査回"), 10, false, round}});
     pickLayout->addWidget(SS_Kai, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -107,10 +99,7 @@ void Gyo_G_Kai::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(SS_Kai, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Kai_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kai, &UnitGrid::UnitChanging, this, &Gyo_G_Kai::SS_Kai_LeaveCell);
     connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { MarkEdited(); });
     connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Combo3});
@@ -164,19 +153,8 @@ void Gyo_G_Kai::BuildRiverRoundLists()
 
 void Gyo_G_Kai::FillRoundGrid()
 {
-    quietGrid_ = true;
-    const std::vector<UnitRow> rows = units_.Rows(UnitList::Level::Round);
-    SS_Kai->SetMaxRows(static_cast<int>(rows.size()));
-    int row = 0;
-    for (const UnitRow& u : rows) {
-        ++row;
-        SS_Kai->SetText(1, row, QString::number(u.district->調査地区));
-        SS_Kai->SetText(2, row, QString::number(u.round->調査回));
-        SS_Kai->SetText(3, row, u.district->地区番号);
-        SS_Kai->SetText(4, row, QString::number(u.round->調査回));
-    }
-    quietGrid_ = false;
-    Combo3->setEnabled(!rows.empty());
+    SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
+    Combo3->setEnabled(SS_Kai->MaxRows() > 0);
 }
 
 void Gyo_G_Kai::ColourRoundGrid()
@@ -184,12 +162,7 @@ void Gyo_G_Kai::ColourRoundGrid()
     ColourUnitRowsByTable(SS_Kai, roundTable_, SurveyContext.業務コード, {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}});
 }
 
-int Gyo_G_Kai::FindRow(int32_t district, int32_t round) const
-{
-    for (int row = 1; row <= SS_Kai->MaxRows(); ++row)
-        if (CLng(SS_Kai->GetText(1, row)) == district && CLng(SS_Kai->GetText(2, row)) == round) return row;
-    return 0;
-}
+int Gyo_G_Kai::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
 
 // --------------------------------------------------------------------------
 // One round
@@ -329,26 +302,18 @@ void Gyo_G_Kai::MarkEdited()
 void Gyo_G_Kai::takeRowKeys(int row)
 {
     if (row < 1 || row > SS_Kai->MaxRows()) return;
-    district_ = CLng(SS_Kai->GetText(1, row));
-    round_ = CLng(SS_Kai->GetText(2, row));
+    district_ = SS_Kai->Number(1, row);
+    round_ = SS_Kai->Number(2, row);
     SurveyContext.調査地区 = static_cast<int32_t>(district_);
     SurveyContext.調査回 = static_cast<int32_t>(round_);
 }
 
 void Gyo_G_Kai::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kai->MaxRows() ? CLng(SS_Kai->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kai->DistrictOfRow(row));
 }
 
-void Gyo_G_Kai::selectRow(int row)
-{
-    quietGrid_ = true;
-    SS_Kai->SetActiveCell(3, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Kai_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Kai::selectRow(int row) { SS_Kai->Select(row, 3); }
 
 void Gyo_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
@@ -389,8 +354,8 @@ void Gyo_G_Kai::Command2_Click()
     else ok = units_.AskNewRound(this, district, round);
     if (!ok || round <= 0 || !units_.AddRound(district, round)) return;
     const int remembered = SS_Kai->ActiveRow();
-    const int32_t oldDistrict = remembered >= 1 ? CLng(SS_Kai->GetText(1, remembered)) : 0;
-    const int32_t oldRound = remembered >= 1 ? CLng(SS_Kai->GetText(2, remembered)) : 0;
+    const int32_t oldDistrict = remembered >= 1 ? SS_Kai->Number(1, remembered) : 0;
+    const int32_t oldRound = remembered >= 1 ? SS_Kai->Number(2, remembered) : 0;
     FillRoundGrid();
     ColourRoundGrid();
     const int oldRow = remembered >= 1 ? FindRow(oldDistrict, oldRound) : -1;
@@ -398,9 +363,7 @@ void Gyo_G_Kai::Command2_Click()
     // The previous round's changes are offered for saving before the new one is selected.
     bool cancel = false;
     SS_Kai_LeaveCell(oldRow > 0 ? oldRow : -1, newRow, cancel);
-    quietGrid_ = true;
-    SS_Kai->SetActiveCell(3, cancel && oldRow > 0 ? oldRow : newRow);
-    quietGrid_ = false;
+    SS_Kai->SetActiveQuietly(3, cancel && oldRow > 0 ? oldRow : newRow);
 }
 
 void Gyo_G_Kai::Command1_Click(int index)

@@ -31,7 +31,7 @@ public:
     // Controls, by their form names.
     QLabel* Label2[5] = {};           // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;       // "河川名" or "ダム名"
-    SpreadGrid* SS_Kai = nullptr;
+    UnitGrid* SS_Kai = nullptr;
     QPushButton* Command2 = nullptr;  // 追加
     QComboBox* Combo3 = nullptr;      // 季節
     QPushButton* Command1[3] = {};    // 保存, 終了, 削除
@@ -83,7 +83,6 @@ protected:
     QString districtTable_;
     QString periodTable_;
     int32_t flag_ = 0;
-    bool quietGrid_ = false;
     UnitList units_;
     int32_t district_ = 0;  // the selected round's keys, 32-bit
     int32_t round_ = 0;

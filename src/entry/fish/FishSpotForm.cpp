@@ -87,17 +87,8 @@ void Gyo_G_Kasyo::build()
     // Selection of the spot.
     auto* pick = new QGroupBox(QStringLiteral("調査対象環境区分選択"), this);
     auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kasyo = new SpreadGrid(pick);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(6);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList heads = {QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所"),
-                               QStringLiteral("地区番号"), QStringLiteral("季節"),   QStringLiteral("箇所番号")};
-    for (int c = 1; c <= 6; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, heads[c - 1]);
-        SS_Kasyo->SetColWidth(c, 8);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), pick);
+    SS_Kasyo->SetColumns(SpotUnitColumns());
     pickLayout->addWidget(SS_Kasyo, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -236,10 +227,7 @@ void Gyo_G_Kasyo::build()
     // Events.
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Kasyo::SS_Kasyo_LeaveCell);
     for (QComboBox* c : {Combo7, Combo8, Combo1, Combo2, Combo6}) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             if (loading_) return;
@@ -309,10 +297,6 @@ void Gyo_G_Kasyo::InitSpotForm()
     Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
     Label2[1]->setText(CurrentGyomu.業務名);
     Label2[4]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
-    for (int c = 1; c <= 3; ++c) {
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
 
     // The project's staff give the names offered in the staff grid; a spot
     // takes any name typed as well.
@@ -372,24 +356,11 @@ bool Gyo_G_Kasyo::LoadSpots()
 
 void Gyo_G_Kasyo::FillSpotGrid()
 {
-    quietGrid_ = true;
-    const std::vector<UnitRow> rows = units_.Rows(UnitList::Level::Spot);
-    const int n = static_cast<int>(rows.size());
-    SS_Kasyo->SetMaxRows(n);
-    int row = 0;
-    for (const UnitRow& u : rows) {
-        ++row;
-        SS_Kasyo->SetText(1, row, QString::number(u.district->調査地区));
-        SS_Kasyo->SetText(2, row, QString::number(u.round->調査回));
-        SS_Kasyo->SetText(3, row, QString::number(u.spot->箇所番号));
-        SS_Kasyo->SetText(4, row, u.district->地区番号);
-        SS_Kasyo->SetText(5, row, UnitList::SeasonName(u.round->季節コード));
-        SS_Kasyo->SetText(6, row, QString::number(u.spot->箇所番号));
-    }
-    quietGrid_ = false;
-    Frame1->setEnabled(n > 0);
-    Command1[2]->setEnabled(n > 0);
-    Command3->setEnabled(n > 0);
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Spot));
+    const bool any = SS_Kasyo->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+    Command3->setEnabled(any);
 }
 
 void Gyo_G_Kasyo::ColourSpotGrid()
@@ -400,10 +371,7 @@ void Gyo_G_Kasyo::ColourSpotGrid()
 
 int Gyo_G_Kasyo::FindRow(int32_t district, int32_t round, int32_t spot) const
 {
-    for (int row = 1; row <= SS_Kasyo->MaxRows(); ++row)
-        if (CLng(SS_Kasyo->GetText(1, row)) == district && CLng(SS_Kasyo->GetText(2, row)) == round && CLng(SS_Kasyo->GetText(3, row)) == spot)
-            return row;
-    return 0;
+    return SS_Kasyo->FindRow({{1, district}, {2, round}, {3, spot}});
 }
 
 void Gyo_G_Kasyo::RemoveSpotFromList()
@@ -703,13 +671,9 @@ void Gyo_G_Kasyo::updateStaffDelete() { SS_Tanto->UpdateRowDeleteButton(); }
 void Gyo_G_Kasyo::takeRowKeys(int row)
 {
     if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    auto cell = [this, row](int c) {
-        const QString t = SS_Kasyo->GetText(c, row).trimmed();
-        return t.isEmpty() ? 0 : CLng(Value(t));
-    };
-    district_ = cell(1);
-    round_ = cell(2);
-    spot_ = cell(3);
+    district_ = SS_Kasyo->Number(1, row);
+    round_ = SS_Kasyo->Number(2, row);
+    spot_ = SS_Kasyo->Number(3, row);
     SurveyContext.調査地区 = static_cast<int32_t>(district_);
     SurveyContext.調査回 = static_cast<int32_t>(round_);
     SurveyContext.箇所番号 = static_cast<int32_t>(spot_);
@@ -717,18 +681,10 @@ void Gyo_G_Kasyo::takeRowKeys(int row)
 
 void Gyo_G_Kasyo::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kasyo->MaxRows() ? CLng(SS_Kasyo->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
 }
 
-void Gyo_G_Kasyo::selectRow(int row)
-{
-    quietGrid_ = true;
-    SS_Kasyo->SetActiveCell(4, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Kasyo_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Kasyo::selectRow(int row) { SS_Kasyo->Select(row, 4); }
 
 void Gyo_G_Kasyo::reloadCurrentSpot()
 {

@@ -62,7 +62,7 @@ public:
     // Controls, by their form names.
     QLabel* Label2[5] = {};            // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;        // "河川名" or "ダム名"
-    SpreadGrid* SS_Kasyo = nullptr;    // (調査地区), (調査回), (箇所番号), 地区番号, 季節, 箇所番号
+    UnitGrid* SS_Kasyo = nullptr;    // (調査地区), (調査回), (箇所番号), 地区番号, 季節, 箇所番号
     QPushButton* Command2 = nullptr;   // 追加
     QGroupBox* Frame1 = nullptr;       // the inputs
     QComboBox* Combo7 = nullptr;       // 調査対象環境区分
@@ -144,7 +144,6 @@ private:
     int32_t round_ = 0;
     int32_t spot_ = 0;
     int32_t tableNo_ = 0;
-    bool quietGrid_ = false;
 };
 
 }  // namespace fendle
