@@ -6,6 +6,7 @@
 // are stored -1 for an empty cell and -2 for "-".
 
 #include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     QLabel* Label2[3] = {};
     QComboBox* Cmb_SNo = nullptr;
     QFrame* Frame1 = nullptr;
-    SpreadGrid* SS1 = nullptr;
+    ResultGrid* SS1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
 
     void InitFisheryYearForm();

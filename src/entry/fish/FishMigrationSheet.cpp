@@ -8,7 +8,6 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
-#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
@@ -48,8 +47,12 @@ void Gyo_Sojyo::build()
     auto* root = new QVBoxLayout(this);
     AddProjectHeader(this, root, Label2);
 
-    SS1 = new SpreadGrid(this);
+    SS1 = new ResultGrid(this);
     SS1->setObjectName(QStringLiteral("SS1"));
+    SS1->SetSpeciesColumn(ColSpecies);
+    // Entering the species column offers the picker once the move is done.
+    SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
+    SS1->FollowLoadingFlag(&loading_);
     SS1->SetMaxCols(ColId);
     SS1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("和名"),     QStringLiteral("遡上時期"), QStringLiteral("遡上時の全長"), QStringLiteral("降河時期"),
@@ -77,24 +80,11 @@ void Gyo_Sojyo::build()
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
-    connect(SS1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
+    connect(SS1, &ResultGrid::CellEdited, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool&) {
         if (loading_ || newRow < 1) return;
         if (newRow != row && lastDataRow() > 0 && newRow != SS1->MaxRows()) Command1[2]->setEnabled(true);
-        // Entering column 1 offers the picker once the move is done.
-        if (newCol == ColSpecies && AppConfig.InpAssist == 1)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (SS1->ActiveRow() == newRow && SS1->ActiveCol() == ColSpecies) OfferAssist(newRow, false);
-            });
     });
-    connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode == Qt::Key_E && (shift & 2) && SS1->ActiveCol() == ColSpecies) {
-            OfferAssist(SS1->ActiveRow(), true);
-            keyCode = 0;
-        }
-    });
-    AppendOnTypingInTextCells(SS1);
-    AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1000, 480);
 }
 
@@ -118,13 +108,7 @@ void Gyo_Sojyo::firstActivation()
     if (AppConfig.InpAssist == 1) OfferAssist(1, false);
 }
 
-void Gyo_Sojyo::OfferAssist(int row, bool sendEscape)
-{
-    const QString name = GetAssistText(sendEscape);
-    if (name.isEmpty() || row < 1 || row > SS1->MaxRows()) return;
-    SS1->SetText(ColSpecies, row, name);
-    onChange(row);
-}
+void Gyo_Sojyo::OfferAssist(int row, bool sendEscape) { SS1->OfferAssist(row, sendEscape); }
 
 void Gyo_Sojyo::ReleaseLists() { rows_.clear(); }
 

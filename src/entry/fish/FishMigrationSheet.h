@@ -6,6 +6,7 @@
 // stored 整列番号 until a save commits the new order.
 
 #include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
     explicit Gyo_Sojyo(QWidget* parent = nullptr);
 
     QLabel* Label2[3] = {};
-    SpreadGrid* SS1 = nullptr;
+    ResultGrid* SS1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
 
     void InitForm();
