@@ -48,6 +48,20 @@ EntryForm::LeaveResult EntryForm::AskSaveBeforeLeaving(const std::function<bool(
     return save() ? LeaveResult::Saved : LeaveResult::Stay;
 }
 
+bool EntryForm::LeaveUnit(const std::function<bool()>& save, const std::function<void()>& recolour, bool& cancel)
+{
+    const LeaveResult left = AskSaveBeforeLeaving(save);
+    if (left == LeaveResult::Stay) {
+        cancel = true;
+        return false;
+    }
+    if (left == LeaveResult::Saved) {
+        if (recolour) recolour();
+        if (save_) save_->setEnabled(false);
+    }
+    return true;
+}
+
 void EntryForm::Form_QueryUnload(bool& cancel)
 {
     if (HasUnsavedChanges() && !ConfirmDiscardChanges()) cancel = true;

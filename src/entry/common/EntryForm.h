@@ -74,6 +74,10 @@ protected:
     // collect and save steps, under the hourglass), No drops the edits,
     // Cancel stays. After Saved the caller recolours its unit list.
     LeaveResult AskSaveBeforeLeaving(const std::function<bool()>& save);
+    // The usual handling of that question in a unit grid's LeaveCell: on
+    // Stay the move is cancelled and false comes back; after Saved,
+    // recolour (may be empty) runs and 保存 is disabled.
+    bool LeaveUnit(const std::function<bool()>& save, const std::function<void()>& recolour, bool& cancel);
 
     void Form_QueryUnload(bool& cancel) override;
     void Form_Unload() override;

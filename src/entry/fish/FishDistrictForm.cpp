@@ -716,18 +716,11 @@ void Gyo_G_Tiku::selectRow(int row)
 void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    const LeaveResult left = AskSaveBeforeLeaving([&] {
+    const auto save = [&] {
         if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
         return CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict();
-    });
-    if (left == LeaveResult::Stay) {
-        cancel = true;
-        return;
-    }
-    if (left == LeaveResult::Saved) {
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-    }
+    };
+    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
     if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
         SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(newRow - 1)));
         Combo5->setEnabled(true);

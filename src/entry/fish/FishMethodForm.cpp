@@ -692,16 +692,11 @@ void Gyo_G_Hohou::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
     (void)oldRow;
     if (newRow == -1) return;
     // SurveyContext still names the unit whose rows are on screen.
-    const LeaveResult left = AskSaveBeforeLeaving([this] { return saveSequence(); });
-    if (left == LeaveResult::Stay) {
-        cancel = true;
-        return;
-    }
-    if (left == LeaveResult::Saved) {
+    const auto recolour = [this] {
         ColourSpotGrid();
         Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
-        Command1[0]->setEnabled(false);
-    }
+    };
+    if (!LeaveUnit([this] { return saveSequence(); }, recolour, cancel)) return;
     if (newRow < 1 || newRow > SS_Kasyo->MaxRows()) return;
     takeUnitKeys(newRow);
     const bool wasLoading = loading_;

@@ -647,15 +647,9 @@ void Gyo_G_Kekka::showUnitHeader(int unitRow)
 void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
 {
     if (newRow < 1 || newRow > SS_Kasyo->MaxRows()) return;
-    const LeaveResult left = AskSaveBeforeLeaving([this] { return CheckKekkaGrid() && ReadKekkaGrid() && SaveKekkaData(); });
-    if (left == LeaveResult::Stay) {
-        cancel = true;
+    if (!LeaveUnit([this] { return CheckKekkaGrid() && ReadKekkaGrid() && SaveKekkaData(); }, [this] { ColourUnitGrid(); }, cancel)) {
         Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
         return;
-    }
-    if (left == LeaveResult::Saved) {
-        ColourUnitGrid();
-        Command1[0]->setEnabled(false);
     }
     district_ = CLng(SS_Kasyo->GetText(UnitDistrict, newRow));
     round_ = CLng(SS_Kasyo->GetText(UnitRound, newRow));

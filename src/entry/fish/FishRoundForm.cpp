@@ -318,18 +318,11 @@ void Gyo_G_Kai::selectRow(int row) { SS_Kai->Select(row, 3); }
 void Gyo_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    const LeaveResult left = AskSaveBeforeLeaving([&] {
+    const auto save = [&] {
         if (oldRow > 0) takeRowKeys(oldRow);
         return CheckRoundInput() && ReadRoundFields() && SaveRound();
-    });
-    if (left == LeaveResult::Stay) {
-        cancel = true;
-        return;
-    }
-    if (left == LeaveResult::Saved) {
-        ColourRoundGrid();
-        Command1[0]->setEnabled(false);
-    }
+    };
+    if (!LeaveUnit(save, [this] { ColourRoundGrid(); }, cancel)) return;
     if (SS_Kai->MaxRows() > 0) takeRowKeys(newRow);
     const bool wasLoading = loading_;
     loading_ = true;

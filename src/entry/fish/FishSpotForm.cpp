@@ -704,19 +704,12 @@ void Gyo_G_Kasyo::reloadCurrentSpot()
 void Gyo_G_Kasyo::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    const LeaveResult left = AskSaveBeforeLeaving([&] {
+    const auto save = [&] {
         if (oldRow > 0) takeRowKeys(oldRow);
         return CheckSpotInput() && CollectSpotInputs() && SaveSpotRecord();
-    });
-    if (left == LeaveResult::Stay) {
-        // The current spot stays with its edits, still unsaved.
-        cancel = true;
-        return;
-    }
-    if (left == LeaveResult::Saved) {
-        ColourSpotGrid();
-        Command1[0]->setEnabled(false);
-    }
+    };
+    // On Stay the current spot keeps its edits, still unsaved.
+    if (!LeaveUnit(save, [this] { ColourSpotGrid(); }, cancel)) return;
     if (SS_Kasyo->MaxRows() > 0) takeRowKeys(newRow);
     reloadCurrentSpot();
     showHeader(SS_Kasyo->MaxRows() > 0 ? newRow : 0);

@@ -46,12 +46,17 @@ public:
         EntryForm::Command1_Click(index);
     }
     LeaveResult leave(bool saves) { return AskSaveBeforeLeaving([saves] { return saves; }); }
+    bool leaveUnit(bool saves, bool& cancel)
+    {
+        return LeaveUnit([saves] { return saves; }, [this] { ++recoloured; }, cancel);
+    }
 
     QLineEdit* first = nullptr;
     QComboBox* kind = nullptr;
     QLineEdit* second = nullptr;
     QPushButton* Command1[3] = {};
     QList<int> clicks;
+    int recoloured = 0;
 };
 
 class FrameTest : public fendle::test::CommonFixture {};
@@ -85,6 +90,19 @@ TEST_F(FrameTest, SaveIsTheUnsavedStateAndTheQuestionsKeepOrDropTheEdits)
         boxes.answer(c.answer);
         EXPECT_EQ(f->leave(c.saves), c.result) << c.answer << c.saves;
         EXPECT_EQ(boxes.last().text, QStringLiteral("データが変更されています。\r\n保存しますか？"));
+
+        // The same answers in a unit grid's move: Stay cancels it, Saved
+        // recolours the list and leaves 保存 disabled.
+        const bool stays = c.result == EntryForm::LeaveResult::Stay;
+        const bool saved = c.result == EntryForm::LeaveResult::Saved;
+        const int recolouredBefore = f->recoloured;
+        bool cancel = false;
+        boxes.answer(c.answer);
+        EXPECT_EQ(f->leaveUnit(c.saves, cancel), !stays) << c.answer << c.saves;
+        EXPECT_EQ(cancel, stays) << c.answer << c.saves;
+        EXPECT_EQ(f->recoloured - recolouredBefore, saved ? 1 : 0) << c.answer << c.saves;
+        EXPECT_EQ(f->Command1[0]->isEnabled(), !saved) << c.answer << c.saves;
+        f->Command1[0]->setEnabled(true);
     }
 
     // Closing with 保存 enabled: No keeps the form and its edits, Yes closes without saving.
