@@ -151,15 +151,7 @@ void All_Syuukei::Command1_Click(int index)
     if (ProgressCancelled) {
         ShowCancelMessage(QString());
     } else {
-        QString text;
-        if (r == 1)
-            text = SyukeiRun().SyukeiDataFound ? QStringLiteral("データ集計処理が終了しました。")
-                                               : QStringLiteral("データが見つかりませんでした。");
-        else if (r == 0)
-            text = QStringLiteral("データが見つかりませんでした。");
-        else
-            text = QStringLiteral("処理を中止しました。");
-        MsgBox(text, vbInformation, QStringLiteral("データ集計処理"));
+        MsgBox(SyuukeiOutcomeText(r, SyukeiRun().SyukeiDataFound), vbInformation, QStringLiteral("データ集計処理"));
     }
     SaveSyukeiKanri(flags);
     MsgFrm::CloseRun();

@@ -54,4 +54,11 @@ int RunSyuukeiHensyu(SyuSuccessFlags& flags)
     return r;
 }
 
+QString SyuukeiOutcomeText(int result, bool dataFound)
+{
+    if (result == 1 && dataFound) return QStringLiteral("データ集計処理が終了しました。");
+    if (result == 1 || result == 0) return QStringLiteral("データが見つかりませんでした。");
+    return QStringLiteral("処理を中止しました。");
+}
+
 }  // namespace fendle

@@ -34,4 +34,9 @@ std::vector<AggregationStep>& AggregationSteps();
 // gave 0 or less.
 int RunSyuukeiHensyu(SyuSuccessFlags& flags);
 
+// The closing box text of a run that was not cancelled: "データ集計処理が終了しました。"
+// for 1 with data found, "データが見つかりませんでした。" for 1 without data and
+// for 0, "処理を中止しました。" otherwise.
+QString SyuukeiOutcomeText(int result, bool dataFound);
+
 }  // namespace fendle

@@ -12,7 +12,7 @@
 CREATE TABLE "集計設定" (
     "分類" SMALLINT NOT NULL,
     "TableNo" INTEGER NOT NULL,
-    "タイトル" TEXT(255) NOT NULL,
+    "タイトル" TEXT(255),
     "Srcテーブル名" TEXT(255),
     "Dstテーブル名" TEXT(255),
     "SrcSQL" LONGTEXT,
