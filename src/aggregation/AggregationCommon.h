@@ -21,6 +21,8 @@ struct AggregationRunState {
     int NumberingExceptionCount = 0;
     // Master names looked up during the run, by table, columns and values.
     QHash<QString, QString> MasterNames;
+    // The same by name column and code values (the copy's quick path).
+    QHash<QString, QString> NamesByColumn;
     // The project's important-species categories (code, abbreviation) in code
     // order, read once per run; valid when ImportantCategoriesRead is set.
     bool ImportantCategoriesRead = false;

@@ -10,6 +10,7 @@
 #include "platform/text/Vb.h"
 
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSet>
 
 namespace fendle {
@@ -20,6 +21,9 @@ const QString kSettingsTable = QStringLiteral("集計設定");
 const QString kMasterSettingsTable = QStringLiteral("集計マスタ設定");
 const QString kTokuteiName = QStringLiteral("特定種区分名");
 const QString kTokuteiCodes = QStringLiteral("特定種区分");
+// The progress text of a table follows its rows at most this often: a person
+// sees no difference, and a long table is not slowed down by repainting.
+constexpr qint64 kProgressMs = 50;
 
 QString bracket(const QString& name) { return u'[' + name + u']'; }
 
@@ -128,7 +132,11 @@ bool MatchTableFields(Recordset& source, Recordset& target, FieldMap& map, const
         e.name = target.Fields(i).Name();
         e.inSource = FieldExists(&source, e.name);
         e.inTarget = true;
+        if (e.inSource) e.sourceIndex = source.FieldIndex(e.name);
         if (!e.inSource && masterNames && e.name != kTokuteiName) e.master = FindMasterNameSetting(e.name);
+        if (e.master)
+            for (const QString& c : e.master->codeFields) e.codeIndexes.push_back(source.FieldIndex(c));
+        if (e.name == kTokuteiName) e.sourceIndex = source.FieldIndex(kTokuteiCodes);
         if (!e.inSource && !(masterNames && (e.master || e.name == kTokuteiName)))
             SyuLog(QStringLiteral("  [") + e.name + QStringLiteral("]は") + label + QStringLiteral("専用のフィールドです。"));
         map.push_back(std::move(e));
@@ -205,27 +213,48 @@ QString TokuteiSyuKubunText(const QString& codes)
     return abbreviations.join(QStringLiteral("、"));
 }
 
+namespace {
+
+// A source column by its resolved position; a position the source lacks
+// raises the recordset's own error (as a lookup by name would).
+Field sourceField(Recordset& source, int index, const QString& name)
+{
+    return index >= 0 ? source.Fields(index) : source.Fields(name);
+}
+
+}  // namespace
+
 bool CopySyukeiRow(Recordset& source, Recordset& target, const FieldMap& map)
 {
     for (int i = 0; i < static_cast<int>(map.size()); ++i) {
         const FieldMapEntry& e = map[static_cast<size_t>(i)];
         if (e.inSource) {
-            target.Fields(i) = source.Fields(e.name).Value();
+            target.Fields(i) = sourceField(source, e.sourceIndex, e.name).Value();
         } else if (e.name == kTokuteiName) {
-            const QString codes = source.HasField(kTokuteiCodes) ? source.Fields(kTokuteiCodes).StrOr() : QString();
+            const QString codes = e.sourceIndex >= 0 ? source.Fields(e.sourceIndex).StrOr() : QString();
             target.Fields(i) = Value(codes.isEmpty() ? QString() : TokuteiSyuKubunText(codes));
         } else if (e.master) {
             const MasterNameSetting& m = *e.master;
             QList<Value> values;
             bool anyNull = false;
-            for (const QString& c : m.codeFields) {
-                const Value v = source.Fields(c).Value();
+            QString key = e.name;
+            for (int c = 0; c < m.codeFields.size(); ++c) {
+                const int at = c < static_cast<int>(e.codeIndexes.size()) ? e.codeIndexes[static_cast<size_t>(c)] : -1;
+                const Value v = sourceField(source, at, m.codeFields[c]).Value();
                 if (v.isNullOrEmpty()) anyNull = true;
+                key += u'\x1f' + valueKey(v);
                 values << v;
             }
-            target.Fields(i) = Value(anyNull ? QString()
-                                             : GetMasterNameText(m.masterTable, m.masterCodeFields, values,
-                                                                 m.masterNameFields, false));
+            if (anyNull) {
+                target.Fields(i) = Value(QString());
+                continue;
+            }
+            // one name column is one lookup: its names by code, for the run
+            QHash<QString, QString>& names = SyukeiRun().NamesByColumn;
+            auto it = names.constFind(key);
+            if (it == names.constEnd())
+                it = names.insert(key, GetMasterNameText(m.masterTable, m.masterCodeFields, values, m.masterNameFields, false));
+            target.Fields(i) = Value(it.value());
         }
     }
     return true;
@@ -260,6 +289,7 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
         MatchTableFields(*source, *target, map, QStringLiteral("集計DB"), true);
 
         long n = 0;
+        QElapsedTimer shown;  // the row count is shown at most every 50 ms
         while (!source->Eof() && !ProgressCancelled) {
             if (target->Eof())
                 target->AddNew();
@@ -269,7 +299,10 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
             target->Update();
             SyukeiRun().SyukeiDataFound = true;
             ++n;
-            SetProgressMessage(title + QStringLiteral(" 集計処理中（") + QString::number(n) + QStringLiteral("）件目"));
+            if (!shown.isValid() || shown.elapsed() >= kProgressMs) {
+                SetProgressMessage(title + QStringLiteral(" 集計処理中（") + QString::number(n) + QStringLiteral("）件目"));
+                shown.start();
+            }
             if (!target->Eof()) target->MoveNext();
             source->MoveNext();
         }

@@ -39,6 +39,11 @@ struct FieldMapEntry {
     // Lookup of a target-only column (read once per table); none when
     // 集計マスタ設定 has no row for it.
     std::optional<MasterNameSetting> master;
+    // Positions in the source recordset, resolved once per table: the
+    // column itself (inSource) or the code columns of the lookup (-1 when
+    // the source lacks one; reading it then raises the recordset's error).
+    int sourceIndex = -1;
+    std::vector<int> codeIndexes;
 };
 using FieldMap = std::vector<FieldMapEntry>;
 

@@ -298,10 +298,10 @@ TEST_F(FormTest, CancelInTheCollectPhaseShowsTheNoticeAndRecordsNothing)
     for (AggregationStep& s : AggregationSteps())
         if (s.name == QStringLiteral("HensyuMain")) s.run = [&editRan] { editRan = true; return 1; };
 
-    QTimer press;  // 処理中断, answered Yes, while the second district is copied
+    QTimer press;  // 処理中断, answered Yes, while the districts are copied
     QObject::connect(&press, &QTimer::timeout, [&] {
         MsgFrm* f = MsgFrm::Current();
-        if (!f || f->Lbl_Msg[1]->text() != QStringLiteral("魚類調査地区 集計処理中（2）件目")) return;
+        if (!f || f->Lbl_Msg[1]->text() != QStringLiteral("魚類調査地区 集計処理中（1）件目")) return;
         press.stop();
         boxes.answer(vbYes);
         f->Cancel->click();
