@@ -22,8 +22,10 @@ std::vector<AggregationStep> defaultSteps()
              return (g == kBunyaPlant && CurrentGyomu.種別コード == 1) || g == kBunyaFish || g == kBunyaRyohaho ||
                     g == kBunyaBird;
          },
-         [] { return Syo_SyuDataGet(); }, false},
-        {QStringLiteral("Idou_SyuDataGet"), nullptr, [] { return Idou_SyuDataGet(); }, false},
+         [] { return Syo_SyuDataGet(); }, true},
+        // A failed numbering ends the run: a run that says it finished has numbered every row.
+        {QStringLiteral("Idou_SyuDataGet"), nullptr, [] { return Idou_SyuDataGet(); }, true},
+        // Numbering exceptions that cannot be read only mean there are none.
         {QStringLiteral("LoadNumberingException"), nullptr, [] { return LoadNumberingException(); }, false},
         {QStringLiteral("HensyuMain"), nullptr, [] { return HensyuMain(); }, true},
     };

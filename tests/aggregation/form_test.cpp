@@ -285,6 +285,40 @@ TEST_F(FormTest, OutcomeBoxes)
     EXPECT_EQ(kanri().size(), 0);
 }
 
+TEST_F(FormTest, AFailedNumberingEndsTheRunUnrecorded)
+{
+    project(kBunyaFish, 1, 0);
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区) VALUES (?, 1)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    All_Syuukei* form = openForm(openMenu());
+    ASSERT_NE(form, nullptr);
+    for (const char* failing : {"Syo_SyuDataGet", "Idou_SyuDataGet"}) {
+        SCOPED_TRACE(failing);
+        AggregationSteps() = savedSteps;
+        editPhaseGives(1);
+        bool editRan = false;
+        for (AggregationStep& s : AggregationSteps()) {
+            if (s.name == QString::fromUtf8(failing)) s.run = [] { return -1; };
+            if (s.name == QStringLiteral("HensyuMain")) s.run = [&editRan] { editRan = true; return 1; };
+        }
+        boxes.clear();
+        QTest::mouseClick(form->Command1[0], Qt::LeftButton);
+        EXPECT_FALSE(editRan);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("処理を中止しました。"));
+        EXPECT_EQ(kanri().size(), 0);
+    }
+    // unreadable numbering exceptions only mean there are none
+    AggregationSteps() = savedSteps;
+    editPhaseGives(1);
+    for (AggregationStep& s : AggregationSteps())
+        if (s.name == QStringLiteral("LoadNumberingException")) s.run = [] { return -1; };
+    boxes.clear();
+    QTest::mouseClick(form->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データ集計処理が終了しました。"));
+    EXPECT_EQ(kanri().size(), 1);
+}
+
 TEST_F(FormTest, CancelInTheCollectPhaseShowsTheNoticeAndRecordsNothing)
 {
     project(kBunyaFish, 1, 0);
