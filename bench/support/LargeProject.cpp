@@ -1,0 +1,716 @@
+#include "bench/support/LargeProject.h"
+
+#include "foundation/DatabaseSet.h"
+#include "foundation/RecordKeys.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <map>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+namespace fendle::bench {
+
+namespace {
+
+// --------------------------------------------------------------------------
+// A thin layer over the SQLite C API: prepared statements with bound values.
+
+using Arg = std::variant<std::monostate, int64_t, double, QString>;
+const Arg Null{};
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : db_(db)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw Failure(std::string(sqlite3_errmsg(db)) + " in " + text.toStdString());
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds the values in order and runs the statement once.
+    void run(std::initializer_list<Arg> args) { run(std::vector<Arg>(args)); }
+    void run(const std::vector<Arg>& args)
+    {
+        bind(args);
+        if (sqlite3_step(stmt_) != SQLITE_DONE) throw Failure(sqlite3_errmsg(db_));
+        sqlite3_reset(stmt_);
+    }
+    // Binds the values and returns the rows, each as texts (Null as an empty text).
+    std::vector<std::vector<QString>> rows(std::initializer_list<Arg> args = {})
+    {
+        bind(std::vector<Arg>(args));
+        std::vector<std::vector<QString>> out;
+        int rc;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+            std::vector<QString> row;
+            for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                row.push_back(t ? QString::fromUtf8(t) : QString());
+            }
+            out.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) throw Failure(sqlite3_errmsg(db_));
+        sqlite3_reset(stmt_);
+        return out;
+    }
+
+private:
+    void bind(const std::vector<Arg>& args)
+    {
+        sqlite3_clear_bindings(stmt_);
+        int i = 0;
+        for (const Arg& a : args) {
+            ++i;
+            if (const auto* n = std::get_if<int64_t>(&a)) sqlite3_bind_int64(stmt_, i, *n);
+            else if (const auto* d = std::get_if<double>(&a)) sqlite3_bind_double(stmt_, i, *d);
+            else if (const auto* s = std::get_if<QString>(&a)) {
+                const QByteArray u = s->toUtf8();
+                sqlite3_bind_text(stmt_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            } else sqlite3_bind_null(stmt_, i);
+        }
+    }
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+Arg I(int64_t v) { return Arg(v); }
+Arg D(double v) { return Arg(v); }
+Arg T(const QString& v) { return v.isNull() ? Null : Arg(v); }
+
+// An INSERT of the named columns into a table.
+QString InsertSql(const QString& table, const QStringList& columns)
+{
+    QStringList quoted, marks;
+    for (const QString& c : columns) {
+        quoted << u'"' + c + u'"';
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+// --------------------------------------------------------------------------
+// What the masters and catalog give
+
+struct Species {
+    int64_t code = 0;
+    int64_t genus = 0;
+    QString name;
+    bool unlisted = false;
+    int life = 1;  // 魚類生活型コード in the river edition
+};
+
+struct RiverRow {
+    int64_t index = 0;
+    QString name;
+};
+
+struct MethodNames {
+    QString spec[7];    // 規格1-6 (element 0 unused), Null when the master has none
+    QString effort[3];  // 努力量1-2
+};
+
+struct District {
+    int32_t no = 0;
+    bool lake = false;
+    int64_t river = 0;
+    int64_t section = 0;  // 河川環境縦断区分
+    double from = 0, to = 0;
+    QString number;
+};
+
+struct Spot {
+    int32_t district = 0, round = 0, spot = 0;
+    bool lake = false;
+    QString key;
+    int64_t setting = 0;
+    std::vector<std::pair<int32_t, int64_t>> methods;  // code, 方法ID
+};
+
+class Generator {
+public:
+    Generator(sqlite3* db, const LargeProjectSpec& spec) : db_(db), spec_(spec) {}
+
+    void run(LargeProject& out);
+
+private:
+    void exec(const QString& sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string m = message ? message : "?";
+            sqlite3_free(message);
+            throw Failure(m);
+        }
+    }
+    int64_t lastId() const { return sqlite3_last_insert_rowid(db_); }
+    QString one(const QString& sql, std::initializer_list<Arg> args = {})
+    {
+        Statement s(db_, sql);
+        const auto r = s.rows(args);
+        if (r.empty() || r.front().empty()) throw Failure("no row for " + sql.toStdString());
+        return r.front().front();
+    }
+    QString stampTime()
+    {
+        return QDateTime(QDate(2026, 7, 1), QTime(9, 0)).addSecs(tick_++).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+    void readCatalog();
+    void project();
+    void plan();
+    void districts();
+    void rounds();
+    void results();
+    void register_();
+    void confirmations();
+    void important();
+    void literature();
+    void stamps();
+
+    sqlite3* db_;
+    LargeProjectSpec spec_;
+    bool dam() const { return spec_.dam; }
+    int64_t project_ = 0;
+    QString kanri_;
+    std::vector<Species> species_;
+    int unlisted_ = 0;
+    std::vector<RiverRow> rivers_;
+    std::vector<int64_t> sections_;
+    std::map<int32_t, MethodNames> methodNames_;
+    std::vector<District> districts_;
+    std::vector<Spot> spots_;
+    std::vector<int> seasons_;
+    long resultRows_ = 0;
+    int gisNumber_ = 0;
+    int64_t tick_ = 0;
+    QStringList written_;  // tables with rows of the project, in writing order
+};
+
+const QStringList kStaff = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
+const QStringList kAffiliation = {QStringLiteral("北海道環境調査"), QStringLiteral("北海道環境調査"), QStringLiteral("石狩水産研究会")};
+
+void Generator::readCatalog()
+{
+    // The catalog's fish species in catalog order: rows in use whose name is
+    // no other taxon's name or synonym (the name check would leave such a
+    // name unresolved, as a homonym a surveyor has to settle).
+    Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE 魚類 <> 0 AND 削除フラグ = 0 "
+                                       "AND NOT EXISTS (SELECT 1 FROM mok.\"種\" o WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) "
+                                       "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号"));
+    for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
+    if (species_.empty()) throw Failure("the catalog lists no fish");
+    // The river edition's life form: every third species a migrant (the
+    // catalog does not say; the forms take what the surveyor chooses).
+    for (size_t i = 0; i < species_.size(); ++i) species_[i].life = i % 3 == 2 ? 2 : 1;
+
+    // Topped up with species registered beside the catalog's: next to each
+    // catalog species in turn, one place further each time round.
+    const int catalog = static_cast<int>(species_.size());
+    const int wanted = std::max(spec_.species, 1);
+    if (wanted < catalog) species_.resize(static_cast<size_t>(wanted));
+    Statement add(db_, InsertSql(QStringLiteral("種_未掲載"),
+                                 {QStringLiteral("種コード"), QStringLiteral("種和名"), QStringLiteral("種小名"), QStringLiteral("属コード"),
+                                  QStringLiteral("追加位置種コード"), QStringLiteral("相対追加位置"), QStringLiteral("同定文献"), QStringLiteral("文献コード"),
+                                  QStringLiteral("魚類"), QStringLiteral("底生"), QStringLiteral("植物"), QStringLiteral("鳥類"), QStringLiteral("両爬哺"),
+                                  QStringLiteral("昆虫"), QStringLiteral("プランクトン"), QStringLiteral("追加日"), QStringLiteral("正規種コード"),
+                                  QStringLiteral("学名"), QStringLiteral("生物種細分類コード")}));
+    const QString document = one(QStringLiteral("SELECT 文献名 FROM \"T_同定文献カタログ\" WHERE 文献コード = 1"));
+    int64_t code = 90000000;
+    for (int k = 0; static_cast<int>(species_.size()) < wanted; ++k) {
+        const Species& anchor = species_[static_cast<size_t>(k % catalog)];
+        const int place = k / catalog + 1;
+        if (place > 9) throw Failure("more unlisted species than places beside the catalog's");
+        Species s;
+        s.code = ++code;
+        s.genus = anchor.genus;
+        s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
+        s.unlisted = true;
+        s.life = anchor.life;
+        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(-1), I(0),
+                 I(0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
+                 T(QStringLiteral("0"))});
+        species_.push_back(s);
+        ++unlisted_;
+    }
+    if (unlisted_ > 0)
+        Statement(db_, InsertSql(QStringLiteral("T_発行済コード"), {QStringLiteral("テーブル名"), QStringLiteral("範囲"), QStringLiteral("最終コード")}))
+            .run({T(QStringLiteral("種_未掲載")), I(0), I(code)});
+
+    // Method names by code, as the method forms take them from the master.
+    Statement names(db_, QStringLiteral("SELECT 魚類調査方法コード, 規格1, 規格2, 規格3, 規格4, 規格5, 規格6, 努力量1, 努力量2 FROM master.\"魚類調査方法規格努力量マスタ\""));
+    for (const auto& r : names.rows()) {
+        MethodNames n;
+        for (int i = 1; i <= 6; ++i) n.spec[i] = r[static_cast<size_t>(i)].isEmpty() ? QString() : r[static_cast<size_t>(i)];
+        for (int i = 1; i <= 2; ++i) n.effort[i] = r[static_cast<size_t>(6 + i)].isEmpty() ? QString() : r[static_cast<size_t>(6 + i)];
+        methodNames_[r[0].toInt()] = n;
+    }
+    // Seasons the periods take, in master order (the bird seasons left out).
+    Statement seasons(db_, QStringLiteral("SELECT 季節コード FROM master.\"季節マスタ\" WHERE 季節コード < 9 ORDER BY 季節コード"));
+    for (const auto& r : seasons.rows()) seasons_.push_back(r[0].toInt());
+    if (seasons_.empty()) throw Failure("the season master is empty");
+}
+
+void Generator::project()
+{
+    // The rivers: 石狩川 and 空知川 (river edition), or the dam's river.
+    if (!dam()) {
+        for (const QString& name : {QStringLiteral("石狩川"), QStringLiteral("空知川")})
+            rivers_.push_back({one(QStringLiteral("SELECT 河川Index FROM master.\"河川マスタ\" WHERE 河川名 = ? AND 地整都道府県コード = 81"), {T(name)}).toLongLong(), name});
+    } else {
+        rivers_.push_back({one(QStringLiteral("SELECT 河川Index FROM master.\"河川マスタ\" WHERE 河川名 = ? AND 地整都道府県コード = 81"),
+                               {T(QStringLiteral("豊平川"))})
+                               .toLongLong(),
+                           QStringLiteral("豊平川")});
+    }
+    const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+    const QString name = dam() ? QStringLiteral("豊平峡ダム魚類調査（大規模）") : QStringLiteral("石狩川魚類調査（大規模）");
+    const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
+                                QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
+                                QStringLiteral("調査終了年度"), QStringLiteral("分野コード"), QStringLiteral("入力業者名"), QStringLiteral("入力者所属"),
+                                QStringLiteral("入力者氏名"), QStringLiteral("住所"), QStringLiteral("電話番号"), QStringLiteral("FAX"),
+                                QStringLiteral("メールアドレス"), QStringLiteral("システム使用種別コード"), QStringLiteral("種別コード")};
+    if (!dam()) {
+        kanri_ = QStringLiteral("R2026_81_8101_1_") + timeId;
+        Statement(db_, InsertSql(QStringLiteral("T_調査基本情報"), common))
+            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(1), T(QStringLiteral("北海道環境調査株式会社")),
+                  T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1)});
+        written_ << QStringLiteral("T_調査基本情報");
+    } else {
+        kanri_ = QStringLiteral("D2026_81_0001_1_") + timeId;
+        QStringList cols = common;
+        cols << QStringLiteral("所在地コード") << QStringLiteral("所在地名") << QStringLiteral("水系名") << QStringLiteral("河川名") << QStringLiteral("管轄名")
+             << QStringLiteral("管轄コード") << QStringLiteral("ダム名") << QStringLiteral("ダムコード") << QStringLiteral("ダム湖名");
+        Statement(db_, InsertSql(QStringLiteral("T_調査基本情報_ダム湖"), cols))
+            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(1), T(QStringLiteral("北海道環境調査株式会社")),
+                  T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1), I(0), T(QStringLiteral("北海道")),
+                  T(QStringLiteral("石狩川")), T(rivers_[0].name), T(QStringLiteral("直轄")), I(1), T(QStringLiteral("豊平峡ダム")), T(QStringLiteral("0001")),
+                  T(QStringLiteral("定山湖"))});
+        written_ << QStringLiteral("T_調査基本情報_ダム湖");
+    }
+    project_ = lastId();
+}
+
+void Generator::plan()
+{
+    // Target rivers.
+    if (!dam()) {
+        Statement s(db_, InsertSql(QStringLiteral("T_調査対象河川流域"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("分野コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
+                                    QStringLiteral("流域面積"), QStringLiteral("流路延長"), QStringLiteral("調査対象河川区間1"), QStringLiteral("調査対象河川区間2"),
+                                    QStringLiteral("河川区分コード")}));
+        s.run({I(project_), I(1), I(1), I(rivers_[0].index), I(14330), D(268), D(0), D(100), I(1)});
+        s.run({I(project_), I(1), I(2), I(rivers_[1].index), I(2618), D(195), D(0), D(20), I(1)});
+        // Sections: five of 20 km on the main river, one on the tributary.
+        Statement k(db_, InsertSql(QStringLiteral("T_区間設定"), {QStringLiteral("業務コード"), QStringLiteral("河川コード"), QStringLiteral("整列番号"),
+                                                                 QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("環境区分")}));
+        for (int i = 0; i < 5; ++i) {
+            k.run({I(project_), I(rivers_[0].index), I(i + 1), D(i * 20.0), D(i * 20.0 + 20), T(QStringLiteral("区間%1").arg(i + 1))});
+            sections_.push_back(lastId());
+        }
+        k.run({I(project_), I(rivers_[1].index), I(6), D(0), D(20), T(QStringLiteral("空知川区間"))});
+        sections_.push_back(lastId());
+        written_ << QStringLiteral("T_調査対象河川流域") << QStringLiteral("T_区間設定");
+    } else {
+        Statement(db_, InsertSql(QStringLiteral("T_調査対象河川流域"), {QStringLiteral("業務コード"), QStringLiteral("分野コード"), QStringLiteral("整列番号"),
+                                                                      QStringLiteral("河川コード"), QStringLiteral("河川区分コード")}))
+            .run({I(project_), I(1), I(1), I(rivers_[0].index), I(1)});
+        written_ << QStringLiteral("T_調査対象河川流域");
+    }
+    Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("氏名"), QStringLiteral("所属")}));
+    for (int i = 0; i < kStaff.size(); ++i) staff.run({I(project_), I(i + 1), T(kStaff[i]), T(kAffiliation[i])});
+    Statement gear(db_, InsertSql(QStringLiteral("T_魚類方法"), {QStringLiteral("業務コード"), QStringLiteral("魚類調査方法コード"), QStringLiteral("規格"),
+                                                                QStringLiteral("特記事項"), QStringLiteral("地区番号"), QStringLiteral("調査回"), QStringLiteral("整列番号")}));
+    gear.run({I(project_), I(0), T(QStringLiteral("目合い12mm")), Null, T(QStringLiteral("全地区")), T(QStringLiteral("全回")), I(1)});
+    gear.run({I(project_), I(2), T(QStringLiteral("D型網 40cm")), T(QStringLiteral("水際部を中心に")), T(QStringLiteral("全地区")), Null, I(2)});
+    // Survey periods: every round a period (the lake districts their own in the dam edition).
+    for (const QString& table : dam() ? QStringList{QStringLiteral("T_魚類時期設定"), QStringLiteral("T_魚類時期設定_ダム湖")} : QStringList{QStringLiteral("T_魚類時期設定")}) {
+        Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"), QStringLiteral("時期"),
+                                           QStringLiteral("選定根拠")}));
+        for (int r = 1; r <= spec_.rounds; ++r)
+            p.run({I(project_), I(r), I(seasons_[static_cast<size_t>(r - 1) % seasons_.size()]), T(QStringLiteral("2026年第%1期").arg(r)),
+                   T(QStringLiteral("平水時"))});
+        written_ << table;
+    }
+    written_ << QStringLiteral("T_調査担当者") << QStringLiteral("T_魚類方法");
+}
+
+void Generator::districts()
+{
+    Statement s(db_, InsertSql(QStringLiteral("T_魚類調査地区"),
+                               {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川コード"),
+                                QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"), QStringLiteral("距離2"),
+                                QStringLiteral("河床勾配"), QStringLiteral("セグメント区分コード"), QStringLiteral("感潮の有無"), QStringLiteral("汽水域の有無"),
+                                QStringLiteral("河川形態コード"), QStringLiteral("選定根拠"), QStringLiteral("特徴"), QStringLiteral("Flag")}));
+    // Dam areas: the first area of each kind the district form offers (river areas, lake areas).
+    const int64_t riverArea =
+        dam() ? one(QStringLiteral("SELECT Min(環境エリア区分コード) FROM master.\"ダム湖環境エリア区分マスタ\" WHERE 河川 <> 0")).toLongLong() : 0;
+    const int64_t lakeArea =
+        dam() ? one(QStringLiteral("SELECT Min(環境エリア区分コード) FROM master.\"ダム湖環境エリア区分マスタ\" WHERE ダム湖 <> 0")).toLongLong() : 0;
+    for (int32_t d = 1; d <= spec_.districts; ++d) {
+        District x;
+        x.no = d;
+        x.number = QStringLiteral("St.%1").arg(d);
+        x.lake = dam() && d > spec_.districts / 2;
+        if (!dam()) {
+            const bool main = d % 5 != 0;  // every fifth district on the tributary
+            x.river = main ? rivers_[0].index : rivers_[1].index;
+            x.from = main ? ((d - 1) % 50) * 2.0 : (d / 5 % 10) * 2.0;
+            x.to = x.from + 1.5;
+            x.section = main ? sections_[static_cast<size_t>(x.from / 20)] : sections_.back();
+        } else {
+            x.river = rivers_[0].index;
+            x.section = x.lake ? lakeArea : riverArea;
+            x.from = x.lake ? 0 : 1.0 + d * 0.1;
+            x.to = x.lake ? 0 : x.from + 0.5;
+        }
+        s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), I(0),
+               I(x.lake ? -1 : 2), I(0), I(-1), I(x.lake ? -1 : 1), T(QStringLiteral("前回調査からの継続地区")),
+               T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
+        districts_.push_back(x);
+    }
+    written_ << QStringLiteral("T_魚類調査地区");
+}
+
+void Generator::rounds()
+{
+    const QString spotTableNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_魚類調査箇所'"));
+    const QString lakeTableNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_魚類調査回_ダム湖'"));
+    Statement round(db_, InsertSql(QStringLiteral("T_魚類調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード")}));
+    Statement lakeRound(db_, InsertSql(QStringLiteral("T_魚類調査回_ダム湖"),
+                                       {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                        QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"),
+                                        QStringLiteral("気温"), QStringLiteral("天候コード"), QStringLiteral("風の状況コード"), QStringLiteral("特記事項"),
+                                        QStringLiteral("水深"), QStringLiteral("透明度"), QStringLiteral("pH"), QStringLiteral("河床材料コード")}));
+    Statement spot(db_, InsertSql(QStringLiteral("T_魚類調査箇所"),
+                                  {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                   QStringLiteral("GISリンクキー"), QStringLiteral("河床材料コード"), QStringLiteral("水深"), QStringLiteral("水域環境区分コード"),
+                                   QStringLiteral("水域環境区分その他"), QStringLiteral("礫の状態コード"), QStringLiteral("礫の状態その他"), QStringLiteral("水温"),
+                                   QStringLiteral("流速1"), QStringLiteral("調査年月日1"), QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"),
+                                   QStringLiteral("天候コード"), QStringLiteral("特記事項"), QStringLiteral("水際の状況101"), QStringLiteral("水際の状況105"),
+                                   QStringLiteral("気温"), QStringLiteral("風の状況コード")}));
+    Statement lakeSpot(db_, InsertSql(QStringLiteral("T_魚類調査箇所_ダム湖"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                              QStringLiteral("箇所番号"), QStringLiteral("GISリンクキー")}));
+    Statement profile(db_, InsertSql(QStringLiteral("T_魚類調査回状況"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                        QStringLiteral("水温"), QStringLiteral("水深"), QStringLiteral("整列番号")}));
+    Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号"), QStringLiteral("テーブル番号"), QStringLiteral("区分"),
+                                                                       QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_魚類調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号")}));
+    const QStringList methodCols = {QStringLiteral("調査設定ID"), QStringLiteral("魚類調査方法コード"), QStringLiteral("捕獲方法"), QStringLiteral("整列番号"),
+                                    QStringLiteral("規格1"),      QStringLiteral("規格2"),            QStringLiteral("規格3"),    QStringLiteral("規格4"),
+                                    QStringLiteral("規格5"),      QStringLiteral("規格6"),            QStringLiteral("規格_数1"), QStringLiteral("規格_数2"),
+                                    QStringLiteral("努力量1"),    QStringLiteral("努力量2"),          QStringLiteral("努力量_数1")};
+    Statement method(db_, InsertSql(QStringLiteral("T_魚類調査方法"), methodCols));
+    Statement lakeMethod(db_, InsertSql(QStringLiteral("T_魚類調査方法_ダム湖"), methodCols));
+
+    // A method row as the method form writes it: the names of its code from
+    // the master, the values typed (none for 99).
+    auto addMethod = [&](Statement& st, Spot& s, int32_t code, int order, const QString& gear, const QString& v1, const QString& v2, double effort) {
+        const MethodNames& n = methodNames_[code];
+        const bool values = code != 99;
+        st.run({I(s.setting), I(code), T(gear), I(order), T(n.spec[1]), T(n.spec[2]), T(n.spec[3]), T(n.spec[4]), T(n.spec[5]), T(n.spec[6]),
+                values ? T(v1) : Null, values ? T(v2) : Null, T(n.effort[1]), T(n.effort[2]), values ? D(effort) : Null});
+        s.methods.emplace_back(code, lastId());
+    };
+    auto key = [&] { return (dam() ? QStringLiteral("DGN") : QStringLiteral("RGN")) + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0')); };
+
+    bool firstRiver = true, firstLake = true;
+    for (const District& x : districts_) {
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
+            const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+            if (x.lake) {
+                lakeRound.run({I(project_), I(x.no), I(r), I(season), T(date), T(date), T(QStringLiteral("09:30")), T(QStringLiteral("15:00")), D(20.0 + r),
+                               I(2), I(2), T(QStringLiteral("刺網は夕方設置、翌朝回収")), D(30.0 + x.no % 10), D(3.5), D(7.2), I(1)});
+                Spot s{x.no, r, 1, true, key(), 0, {}};
+                lakeSpot.run({I(project_), I(x.no), I(r), I(1), T(s.key)});
+                for (int i = 0; i < 3; ++i) profile.run({I(project_), I(x.no), I(r), D(21.5 - i * 6), D(i == 0 ? 0.5 : i * 5.0), I(i + 1)});
+                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), I(1), T(kStaff[0]), T(kAffiliation[0]), I(1)});
+                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), I(3), T(kStaff[2]), T(kAffiliation[2]), I(2)});
+                setting.run({I(project_), I(x.no), I(r), I(1)});
+                s.setting = lastId();
+                addMethod(lakeMethod, s, 6, 1, QStringLiteral("三枚網 30m"), QStringLiteral("30"), QStringLiteral("1.5"), 12);
+                if (firstLake) addMethod(lakeMethod, s, 99, 2, QStringLiteral("トラップ（カゴ）"), {}, {}, 0);
+                firstLake = false;
+                spots_.push_back(s);
+                continue;
+            }
+            round.run({I(project_), I(x.no), I(r), I(season)});
+            for (int32_t sp = 1; sp <= 2; ++sp) {
+                Spot s{x.no, r, sp, false, key(), 0, {}};
+                const bool other = sp == 2 && x.no % 2 == 1;  // a "その他" habitat with its own text now and then
+                spot.run({I(project_), I(x.no), I(r), I(sp), T(s.key), I(sp == 1 ? 5 : 2), D(sp == 1 ? 35 : 20), I(sp == 1 ? 1000 : other ? 4040 : 2010),
+                          other ? T(QStringLiteral("水路")) : Null, I(sp == 1 ? 1 : 99), sp == 1 ? Null : T(QStringLiteral("砂泥混じり")), D(12.5), D(40),
+                          T(date), T(QStringLiteral("10:00")), T(QStringLiteral("12:00")), I(2), T(QStringLiteral("濁りなし")), T(QStringLiteral("60")),
+                          T(QStringLiteral("40")), D(dam() ? 18.5 : 0), I(dam() ? 1 : -1)});
+                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), I(1), T(kStaff[0]), T(kAffiliation[0]), I(1)});
+                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), I(2), T(kStaff[1]), T(kAffiliation[1]), I(2)});
+                setting.run({I(project_), I(x.no), I(r), I(sp)});
+                s.setting = lastId();
+                addMethod(method, s, 0, 1, QStringLiteral("径4m"), QStringLiteral("12"), QStringLiteral("4.5"), 10);
+                addMethod(method, s, 2, 2, QStringLiteral("D型網"), QStringLiteral("40"), QStringLiteral("2"), 30);
+                if (firstRiver) addMethod(method, s, 99, 3, QStringLiteral("セルびん（さなぎ粉）"), {}, {}, 0);
+                firstRiver = false;
+                spots_.push_back(s);
+            }
+        }
+    }
+    written_ << QStringLiteral("T_魚類調査回") << QStringLiteral("T_魚類調査箇所") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_魚類調査設定")
+             << QStringLiteral("T_魚類調査方法");
+    if (dam())
+        written_ << QStringLiteral("T_魚類調査回_ダム湖") << QStringLiteral("T_魚類調査箇所_ダム湖") << QStringLiteral("T_魚類調査回状況")
+                 << QStringLiteral("T_魚類調査方法_ダム湖");
+}
+
+void Generator::results()
+{
+    const QStringList cols = {QStringLiteral("調査設定ID"), QStringLiteral("方法ID"), QStringLiteral("種名"), QStringLiteral("魚類生活型コード"),
+                              QStringLiteral("個体数"), QStringLiteral("最大長"), QStringLiteral("最小長"), QStringLiteral("写真"), QStringLiteral("標本"),
+                              QStringLiteral("目視観察"), QStringLiteral("入力順2"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                              QStringLiteral("GISリンクキー"), QStringLiteral("入力順3")};
+    Statement river(db_, InsertSql(QStringLiteral("T_魚類調査結果"), cols));
+    Statement lake(db_, InsertSql(QStringLiteral("T_魚類調査結果_ダム湖"), cols));
+    // Every species once in each district and round: shared out over the
+    // unit's spots and methods; each method's rows numbered 1, 2, 3 … as the grid.
+    std::map<std::pair<int32_t, int32_t>, std::vector<const Spot*>> units;
+    for (const Spot& s : spots_) units[{s.district, s.round}].push_back(&s);
+    for (const auto& [unit, spots] : units) {
+        std::vector<std::pair<const Spot*, size_t>> places;  // spot, method index
+        for (const Spot* s : spots)
+            for (size_t m = 0; m < s->methods.size(); ++m) places.emplace_back(s, m);
+        std::map<int64_t, int> order;  // 方法ID → rows so far
+        for (size_t i = 0; i < species_.size(); ++i) {
+            const auto& [spot, m] = places[i % places.size()];
+            const Species& sp = species_[i];
+            const int64_t methodId = spot->methods[m].second;
+            const int n = ++order[methodId];
+            const double length = 5.0 + static_cast<double>((i * 7 + static_cast<size_t>(unit.first)) % 300) / 10.0;
+            (spot->lake ? lake : river)
+                .run({I(spot->setting), I(methodId), T(sp.name), dam() ? Null : I(sp.life), I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(unit.second)) % 40)),
+                      D(length), D(length * 0.6), I(n == 1 ? -1 : 0), I(n == 1 ? -1 : 0), I(0), I(n), I(0), I(sp.code), T(spot->key), I(0)});
+            ++resultRows_;
+        }
+    }
+    written_ << QStringLiteral("T_魚類調査結果");
+    if (dam()) written_ << QStringLiteral("T_魚類調査結果_ダム湖");
+}
+
+void Generator::register_()
+{
+    // The specimen register: one batch of every species, as fetched from the results.
+    QStringList cols = {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("標本番号"), QStringLiteral("目録階層コード"),
+                        QStringLiteral("種コード"),   QStringLiteral("種名"),     QStringLiteral("地区番号"), QStringLiteral("調査地区"),
+                        QStringLiteral("河川コード"), QStringLiteral("採集年月日1"), QStringLiteral("個体数"), QStringLiteral("雌"),
+                        QStringLiteral("雄"),         QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"), QStringLiteral("同定者氏名"),
+                        QStringLiteral("同定者所属"), QStringLiteral("同定年月日1"), QStringLiteral("標本の形式")};
+    if (!dam()) cols << QStringLiteral("保管番号");
+    Statement s(db_, InsertSql(QStringLiteral("T_魚類標本管理表"), cols));
+    int row = 0;
+    for (const Species& sp : species_) {
+        ++row;
+        const District& x = districts_[static_cast<size_t>(row - 1) % districts_.size()];
+        std::vector<Arg> v = {I(project_), I(row), T(QStringLiteral("F-%1").arg(row, 4, 10, QLatin1Char('0'))), I(0), I(sp.code), T(sp.name), T(x.number),
+                              I(x.no), I(x.river), T(QStringLiteral("2026-05-20 00:00:00")), I(row % 3 + 1), I(0), I(0), T(kStaff[0]), T(kAffiliation[0]),
+                              T(kStaff[2]), T(kAffiliation[2]), T(QStringLiteral("2026-06-10 00:00:00")), T(QStringLiteral("10%ホルマリン液浸"))};
+        if (!dam()) v.push_back(T(QStringLiteral("B-%1").arg(row)));
+        s.run(v);
+    }
+    written_ << QStringLiteral("T_魚類標本管理表");
+}
+
+void Generator::confirmations()
+{
+    // Outside the districts: the last ten species, one of them found only there.
+    Statement s(db_, InsertSql(QStringLiteral("T_調査地区外確認状況"),
+                               {QStringLiteral("業務コード"), QStringLiteral("入力順2"), QStringLiteral("入力順3"), QStringLiteral("種名"), QStringLiteral("個体数"),
+                                QStringLiteral("距離"), QStringLiteral("左右岸コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                QStringLiteral("調査年月日"), QStringLiteral("河川コード"), QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"),
+                                QStringLiteral("写真の有無"), QStringLiteral("標本の有無"), QStringLiteral("目録階層コード"), QStringLiteral("種コード")}));
+    const size_t first = species_.size() > 10 ? species_.size() - 10 : 0;
+    int n = 0;
+    for (size_t i = first; i < species_.size(); ++i) {
+        const Species& sp = species_[i];
+        s.run({I(project_), I(++n), I(0), T(sp.name), I(n), D(0), I(-1), I(1), I(-1), T(QStringLiteral("2026-05-21 00:00:00")), I(rivers_[0].index),
+               T(kStaff[2]), T(kAffiliation[2]), I(0), I(0), I(0), I(sp.code)});
+    }
+    written_ << QStringLiteral("T_調査地区外確認状況");
+}
+
+void Generator::important()
+{
+    // The designations the sample project chose, and the rows the automatic
+    // acquisition makes of them: one per important species and unit.
+    const std::vector<std::pair<QString, int64_t>> chosen = {{QStringLiteral("天然"), 20001}, {QStringLiteral("CR"), 40001}, {QStringLiteral("EN"), 50001},
+                                                              {QStringLiteral("VU"), 60001},  {QStringLiteral("NT"), 70001}};
+    Statement set(db_, InsertSql(QStringLiteral("T_重要種設定"), {QStringLiteral("業務コード"), QStringLiteral("指定区分略字"), QStringLiteral("特定種地域指定コード")}));
+    for (const auto& [abbrev, code] : chosen) set.run({I(project_), T(abbrev), I(code)});
+    Statement designations(db_, QStringLiteral("SELECT 種コード, 特定種地域指定コード FROM master.\"特定種生物名マスタ\" WHERE 特定種地域指定コード IN "
+                                               "(20001, 40001, 50001, 60001, 70001) ORDER BY 種コード, 特定種地域指定コード"));
+    std::map<int64_t, QStringList> kubun;
+    for (const auto& r : designations.rows()) kubun[r[0].toLongLong()] << r[1];
+    Statement list(db_, InsertSql(QStringLiteral("T_重要種一覧表"),
+                                  {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                                   QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("今回情報"),
+                                   QStringLiteral("前回情報"), QStringLiteral("特定種区分"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                   QStringLiteral("調査箇所")}));
+    int n = 0;
+    for (const Species& sp : species_) {
+        const auto it = kubun.find(sp.code);
+        if (it == kubun.end()) continue;
+        const QString codes = it->second.join(QStringLiteral("\r\n"));
+        // Only the first district's units, so the list stays the size a surveyor keeps.
+        const District& x = districts_.front();
+        for (int32_t r = 1; r <= spec_.rounds; ++r)
+            list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(x.from), D(x.to), I(1), I(0), T(codes), I(x.no), I(r), I(1)});
+    }
+    written_ << QStringLiteral("T_重要種設定") << QStringLiteral("T_重要種一覧表");
+}
+
+void Generator::literature()
+{
+    // One previous survey with the first hundred species, checked.
+    const QString catalog = dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
+    const QString data = dam() ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
+    Statement(db_, InsertSql(catalog, {QStringLiteral("業務コード"), QStringLiteral("業務名")})).run({I(project_), T(QStringLiteral("平成28年度 魚類調査"))});
+    const int64_t code = lastId();
+    Statement rows(db_, InsertSql(data, {QStringLiteral("カタログコード"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                         QStringLiteral("入力順1")}));
+    for (size_t i = 0; i < species_.size() && i < 100; ++i) rows.run({I(code), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i) + 1)});
+    const int64_t catalogNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(catalog)}).toLongLong();
+    const int64_t dataNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(data)}).toLongLong();
+    Statement queue(db_, InsertSql(QStringLiteral("WT_文献更新テーブル"), {QStringLiteral("カタログコード"), QStringLiteral("更新区分"), QStringLiteral("テーブル番号"),
+                                                                          QStringLiteral("種のチェックの有無"), QStringLiteral("更新日")}));
+    queue.run({I(code), I(1), I(catalogNo), I(0), T(stampTime())});
+    queue.run({I(code), I(1), I(dataNo), I(1), T(stampTime())});
+    queue.run({I(code), I(2), I(dataNo), I(2), T(stampTime())});
+    Statement(db_, InsertSql(QStringLiteral("T_同定文献調査"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("文献コード")}))
+        .run({I(project_), I(1), I(1)});
+    written_ << catalog << data << QStringLiteral("T_同定文献調査");
+}
+
+void Generator::stamps()
+{
+    // As MarkTableUpdated leaves them: a stamp for every registered table of
+    // class 1-4 (and number 1) that holds rows, its change queued; then the
+    // species-name check marks the tables it covers as checked.
+    Statement reg(db_, QStringLiteral("SELECT テーブル番号, 様式分類コード, 種のチェックの有無 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"));
+    Statement stamp(db_, InsertSql(QStringLiteral("T_データ更新日"), {QStringLiteral("業務コード"), QStringLiteral("テーブル番号"), QStringLiteral("様式分類コード"),
+                                                                   QStringLiteral("更新日")}));
+    const QStringList queueCols = {QStringLiteral("業務コード"), QStringLiteral("更新区分"), QStringLiteral("様式分類コード"), QStringLiteral("テーブル番号"),
+                                   QStringLiteral("種のチェックの有無"), QStringLiteral("更新日")};
+    Statement queue(db_, InsertSql(QStringLiteral("WT_業務更新テーブル"), queueCols));
+    // The lake round's temperature profile is stamped under the lake round by its form.
+    const QStringList stampedWithAnother = {QStringLiteral("T_魚類調査回状況")};
+    std::vector<std::pair<int64_t, int64_t>> checked;  // table number, class
+    Statement checkedTables(db_, QStringLiteral("SELECT 結果テーブル FROM \"エラーチェック設定\" WHERE モード = ? AND 分野コード = 1 AND \"Check\" <> 0"));
+    QStringList covered;
+    for (const auto& r : checkedTables.rows({I(dam() ? 1 : 0)})) covered << r[0];
+    for (const QString& table : written_) {
+        if (stampedWithAnother.contains(table)) continue;
+        const auto r = reg.rows({T(table)});
+        if (r.empty()) continue;  // not registered: never stamped
+        const int64_t number = r[0][0].toLongLong(), cls = r[0][1].toLongLong(), check = r[0][2].toLongLong();
+        if (cls == 0 && number != 1) continue;
+        stamp.run({I(project_), I(number), I(cls), T(QStringLiteral("2026-07-01 00:00:00"))});
+        if (check != 2) queue.run({I(project_), I(cls == 0 ? 3 : 1), I(cls), I(number), I(check), T(stampTime())});
+        if (covered.contains(table)) checked.emplace_back(number, cls);
+    }
+    for (const auto& [number, cls] : checked) queue.run({I(project_), I(2), I(cls), I(number), I(2), T(stampTime())});
+}
+
+void Generator::run(LargeProject& out)
+{
+    exec(QStringLiteral("BEGIN"));
+    readCatalog();
+    project();
+    plan();
+    districts();
+    rounds();
+    results();
+    register_();
+    confirmations();
+    important();
+    literature();
+    stamps();
+    exec(QStringLiteral("COMMIT"));
+    out.project = static_cast<int32_t>(project_);
+    out.kanri = kanri_;
+    out.resultRows = resultRows_;
+    out.unlistedSpecies = unlisted_;
+}
+
+}  // namespace
+
+QStringList LargeProjectTables(bool dam)
+{
+    QStringList t = {dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
+                     QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_魚類方法"), QStringLiteral("T_魚類時期設定"),
+                     QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"), QStringLiteral("T_調査担当者一覧"),
+                     QStringLiteral("T_魚類調査設定"), QStringLiteral("T_魚類調査方法"), QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類標本管理表"),
+                     QStringLiteral("T_調査地区外確認状況"), QStringLiteral("T_重要種設定"), QStringLiteral("T_重要種一覧表"),
+                     dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査"),
+                     dam ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ"), QStringLiteral("T_同定文献調査"),
+                     QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("WT_文献更新テーブル"), QStringLiteral("種_未掲載"),
+                     QStringLiteral("T_発行済コード")};
+    if (dam)
+        t << QStringLiteral("T_魚類時期設定_ダム湖") << QStringLiteral("T_魚類調査回_ダム湖") << QStringLiteral("T_魚類調査箇所_ダム湖")
+          << QStringLiteral("T_魚類調査回状況") << QStringLiteral("T_魚類調査方法_ダム湖") << QStringLiteral("T_魚類調査結果_ダム湖");
+    else
+        t << QStringLiteral("T_区間設定");
+    return t;
+}
+
+bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (spec.districts < 1 || spec.rounds < 1 || spec.species < 1) return fail(QStringLiteral("districts, rounds and species must be at least 1"));
+    const QString dataDir = spec.dataDir.isEmpty() ? FindDataFolder() : spec.dataDir;
+    for (DbRole role : DatabaseRoles())
+        if (QFile::exists(folder + u'/' + DatabaseFileName(role))) return fail(QStringLiteral("the folder holds database files already: ") + folder);
+    QString why;
+    if (!BuildDatabaseSet(folder, dataDir, false, &why)) return fail(QStringLiteral("database set: ") + why);
+    out = LargeProject{};
+    out.folder = folder;
+    sqlite3* db = nullptr;
+    const QByteArray input = (folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8();
+    if (sqlite3_open_v2(input.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return fail(QStringLiteral("the input file could not be opened"));
+    }
+    try {
+        for (const auto& [role, schema] : {std::pair{DbRole::Master, "master"}, std::pair{DbRole::Catalog, "mok"}}) {
+            Statement attach(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(QString::fromLatin1(schema)));
+            attach.run({T(folder + u'/' + DatabaseFileName(role))});
+        }
+        Generator g(db, spec);
+        g.run(out);
+    } catch (const Failure& e) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return fail(QString::fromUtf8(e.what()));
+    }
+    sqlite3_close(db);
+    out.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    return true;
+}
+
+}  // namespace fendle::bench

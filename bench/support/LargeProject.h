@@ -1,0 +1,49 @@
+#pragma once
+// The large project the benchmarks measure: a fish project of a national
+// survey's size (by default 50 districts × 4 rounds × 300 species) in a fresh
+// database set, written by direct SQL over the shipped masters and catalog
+// for speed, with the keys, map link keys, entry-order numbers, catalog codes
+// and update stamps the entry forms and the species-name check leave. The
+// catalog's fish species are topped up with unlisted species registered
+// beside them.
+//
+// In the dam edition the first half of the districts are river-type, the
+// rest lake districts with their lake rounds, temperature profiles and the
+// "_ダム湖" method and result tables.
+//
+// A small instance (tests/sample) passes the same table-by-table checks as
+// the sample survey entered through the forms, and fills the same columns
+// of every table it writes.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace fendle::bench {
+
+struct LargeProjectSpec {
+    bool dam = false;
+    int districts = 50;
+    int rounds = 4;     // survey periods; every district has every round
+    int species = 300;  // each species once in every district and round
+    QString dataDir;    // the shipped schema and rows; empty: FindDataFolder()
+};
+
+struct LargeProject {
+    QString folder;          // the five database files
+    int32_t project = 0;     // 業務コード
+    QString kanri;           // 調査管理番号
+    long resultRows = 0;     // rows of the result tables
+    int unlistedSpecies = 0; // species registered beside the catalog's
+    double seconds = 0;      // time the generation took
+};
+
+// Builds a fresh database set in folder (created when missing; it must not
+// hold database files yet) holding the large project. False with the reason
+// in error when anything failed.
+bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error = nullptr);
+
+// The input tables the generator writes, for the edition.
+QStringList LargeProjectTables(bool dam);
+
+}  // namespace fendle::bench

@@ -1,0 +1,179 @@
+// The large-project generator of the benchmarks, on a small instance of two
+// districts: it passes the same table-by-table checks as the sample survey
+// entered through the windows, fills the same columns of every table it
+// writes, and the species-name check finds its codes as it left them.
+
+#include "bench/support/LargeProject.h"
+#include "support/SampleChecks.h"
+#include "support/SampleSurvey.h"
+
+#include "foundation/DatabaseSet.h"
+#include "foundation/DbAccess.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/text/Vb.h"
+#include "species/NameCheck.h"
+#include "support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace fendle::test {
+namespace {
+
+using fendle::bench::GenerateLargeProject;
+using fendle::bench::LargeProject;
+using fendle::bench::LargeProjectSpec;
+
+class LargeProjectTest : public ::testing::TestWithParam<SampleEdition> {
+protected:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+    void TearDown() override
+    {
+        ClearMasterCache();
+        CloseInputDatabaseHandles();
+        AppConfig = SystemConfig{};
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
+    }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+
+    // The small instance, with the program's handles open on it.
+    void generate(int districts)
+    {
+        LargeProjectSpec spec;
+        spec.dam = dam();
+        spec.districts = districts;
+        spec.dataDir = QStringLiteral(FENDLE_DATA_DIR);
+        QString error;
+        ASSERT_TRUE(GenerateLargeProject(tmp.path(), spec, made, &error)) << error.toStdString();
+        CloseInputDatabaseHandles();
+        AppConfig.InputDbPath = tmp.file(DatabaseFileName(DbRole::Input));
+        AppConfig.OutputDbPath = tmp.file(DatabaseFileName(DbRole::Output));
+        AppConfig.SyukeiDbPath = tmp.file(DatabaseFileName(DbRole::Aggregation));
+        AppConfig.MasterDbPath = tmp.file(DatabaseFileName(DbRole::Master));
+        AppConfig.MokurokuDbPath = tmp.file(DatabaseFileName(DbRole::Catalog));
+        AppConfig.Systemflag = dam() ? 1 : 0;
+        ASSERT_TRUE(OpenInputDatabases());
+    }
+    Database& in() { return *AppDb.InputDb; }
+    long number(const QString& sql, const SqlParams& params = {}) { return static_cast<long>(vb::CLng(in().Scalar(sql, params))); }
+
+    TempFolder tmp;
+    LargeProject made;
+};
+
+TEST_P(LargeProjectTest, PassesTheChecksOfTheSampleSurvey)
+{
+    generate(2);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList breaches = CheckSurveyTables(in(), made.project, 1, dam());
+    EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+}
+
+TEST_P(LargeProjectTest, FillsTheColumnsTheFormsFill)
+{
+    // The columns the windows filled in the sample survey of the edition…
+    std::map<QString, QStringList> sample;
+    {
+        SampleDatabases db(GetParam());
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        const int32_t fish = db.survey().project(1).code;
+        for (const QString& table : fendle::bench::LargeProjectTables(dam())) {
+            if (ProjectRows(db.input(), table, fish, dam()) < 0) continue;  // tables of no project (the catalog additions)
+            sample[table] = FilledColumns(db.input(), table, fish, dam());
+        }
+    }
+    // …are the columns the generator fills, table by table.
+    generate(2);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [table, columns] : sample)
+        EXPECT_EQ(FilledColumns(in(), table, made.project, dam()), columns) << table.toStdString();
+    // The registered species carry what the registration window writes.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM 種_未掲載 WHERE 種和名 IS NULL OR 属コード IS NULL OR 追加位置種コード IS NULL OR 相対追加位置 = 0 "
+                                    "OR 相対追加位置 > 9 OR 魚類 = 0 OR 生物種細分類コード <> '0'")),
+              0);
+}
+
+TEST_P(LargeProjectTest, EverySpeciesInEveryDistrictAndRound)
+{
+    generate(2);
+    ASSERT_FALSE(HasFatalFailure());
+    // Catalog fish whose name is no other taxon's (カマキリ is a sculpin and a mantis).
+    const long catalogFish = number(QStringLiteral("SELECT Count(*) FROM 種 s WHERE 魚類 <> 0 AND 削除フラグ = 0 AND NOT EXISTS (SELECT 1 FROM 種 o "
+                                                   "WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) AND NOT EXISTS (SELECT 1 FROM 異名 y "
+                                                   "WHERE y.異名和名 = s.種和名)"));
+    EXPECT_GT(catalogFish, 60);
+    EXPECT_EQ(made.unlistedSpecies, 300 - catalogFish);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM 種_未掲載")), 300 - catalogFish);
+    EXPECT_EQ(made.resultRows, 2 * 4 * 300);
+    const QString results = QStringLiteral("SELECT s.調査地区, s.調査回, r.種コード FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                           "UNION ALL SELECT s.調査地区, s.調査回, r.種コード FROM T_魚類調査結果_ダム湖 r INNER JOIN T_魚類調査設定 s "
+                                           "ON s.調査設定ID = r.調査設定ID");
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + results + u')'), 2400);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 調査地区, 調査回, 種コード FROM (") + results + QStringLiteral("))")), 2400);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 調査地区, 調査回 FROM (") + results + QStringLiteral("))")), 8);
+    if (dam()) {
+        // One river-type district, one lake district.
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE Flag = 1")), 1);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖")), 1200);
+    }
+}
+
+TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
+{
+    generate(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(LoadMasters());
+    const QString table = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(table);
+    const QString before = vb::CStr(in().Scalar(codes));
+    CurrentGyomu = GyomuInfo{};
+    CurrentGyomu.業務コード = made.project;
+    CurrentGyomu.分野コード = 1;
+    CurrentGyomu.種別コード = 1;
+    CurrentGyomu.調査年度 = 2026;
+    SurveyContext = SurveyContextRecord{};
+    SurveyContext.業務コード = made.project;
+    SurveyContext.分野コード = 1;
+    ScriptedMessages boxes;
+    NameCheckSession session;
+    ASSERT_TRUE(InitErrCheck(session, false));
+    std::vector<ErrCheckRow> rows;
+    ASSERT_TRUE(LoadErrList(session, true, rows));
+    ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
+    auto rs = in().OpenRecordset(QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), kRsReadOnly,
+                                 {Value(made.project)});
+    QStringList findings;
+    for (; !rs->Eof(); rs->MoveNext()) findings << rs->Fields(0).StrOr() + u'/' + rs->Fields(1).StrOr() + u'/' + rs->Fields(2).StrOr();
+    EXPECT_TRUE(findings.isEmpty()) << "every name resolves without a finding: " << findings.join(u' ').toStdString();
+}
+
+TEST(LargeProjectGenerator, RefusesAnEmptyProjectAndAnUsedFolder)
+{
+    TempFolder tmp;
+    LargeProject made;
+    LargeProjectSpec spec;
+    spec.dataDir = QStringLiteral(FENDLE_DATA_DIR);
+    spec.districts = 0;
+    QString error;
+    EXPECT_FALSE(GenerateLargeProject(tmp.path(), spec, made, &error));
+    EXPECT_FALSE(error.isEmpty());
+    spec.districts = 1;
+    spec.species = 10;  // fewer than the catalog holds: catalog species only
+    ASSERT_TRUE(GenerateLargeProject(tmp.path(), spec, made, &error)) << error.toStdString();
+    EXPECT_EQ(made.unlistedSpecies, 0);
+    EXPECT_EQ(made.resultRows, 4 * 10);
+    // The files are there now: a second project is not written over them.
+    EXPECT_FALSE(GenerateLargeProject(tmp.path(), spec, made, &error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LargeProjectTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test

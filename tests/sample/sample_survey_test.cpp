@@ -1,0 +1,362 @@
+// The sample survey of both editions, table by table: what the fish project
+// holds, the conventions its rows keep (and that the checks of those
+// conventions catch a broken row), the files beside the databases, and
+// copies that are each test's own.
+
+#include "support/SampleChecks.h"
+#include "support/SampleSurvey.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/Settings.h"
+#include "platform/text/Vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace fendle::test {
+namespace {
+
+using Counts = std::map<QString, long>;
+
+// The fish project's rows, table by table (bookkeeping tables included).
+Counts ExpectedCounts(bool dam)
+{
+    Counts shared = {
+        {QStringLiteral("T_その他の生物確認状況"), 2}, {QStringLiteral("T_アドバイザー情報"), 1},   {QStringLiteral("T_写真出力フラグ"), 3},
+        {QStringLiteral("T_写真表"), 3},               {QStringLiteral("T_同定文献調査"), 1},       {QStringLiteral("T_回遊性魚類の遡上降河"), 3},
+        {QStringLiteral("T_漁業実態調査整理1"), 2},    {QStringLiteral("T_漁業実態調査整理2"), 4},  {QStringLiteral("T_現地調査結果の概要"), 1},
+        {QStringLiteral("T_調査地区位置図"), 1},       {QStringLiteral("T_調査地区外確認状況"), 2}, {QStringLiteral("T_調査担当者"), 3},
+        {QStringLiteral("T_重要な位置情報"), 2},       {QStringLiteral("T_重要種設定"), 5},         {QStringLiteral("T_魚類へい死一覧表"), 1},
+        {QStringLiteral("T_魚類放流産卵場所禁漁区間"), 2}, {QStringLiteral("T_魚類方法"), 2},       {QStringLiteral("T_魚類時期設定"), 2},
+        {QStringLiteral("T_魚類標本管理表"), 15},      {QStringLiteral("T_魚類種名エラーチェック情報"), 1},
+        {QStringLiteral("WT_文献更新テーブル"), 6},
+    };
+    Counts edition = dam ? Counts{
+        {QStringLiteral("T_データ更新日"), 35},          {QStringLiteral("WT_業務更新テーブル"), 43},
+        {QStringLiteral("T_調査基本情報_ダム湖"), 1},    {QStringLiteral("T_前回調査_ダム湖"), 2},      {QStringLiteral("T_前回調査データ_ダム湖"), 7},
+        {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 1},
+        {QStringLiteral("T_調査担当者一覧"), 11},        {QStringLiteral("T_重要種一覧表"), 6},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
+        {QStringLiteral("T_魚類調査地区"), 3},           {QStringLiteral("T_魚類調査回"), 2},           {QStringLiteral("T_魚類調査回_ダム湖"), 3},
+        {QStringLiteral("T_魚類調査回状況"), 9},         {QStringLiteral("T_魚類調査箇所"), 3},         {QStringLiteral("T_魚類調査箇所_ダム湖"), 3},
+        {QStringLiteral("T_魚類調査設定"), 6},           {QStringLiteral("T_魚類調査方法"), 7},         {QStringLiteral("T_魚類調査方法_ダム湖"), 4},
+        {QStringLiteral("T_魚類調査結果"), 9},           {QStringLiteral("T_魚類調査結果_ダム湖"), 8},
+    } : Counts{
+        {QStringLiteral("T_データ更新日"), 34},          {QStringLiteral("WT_業務更新テーブル"), 41},
+        {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 2},             {QStringLiteral("T_前回調査データ"), 7},
+        {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
+        {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
+        {QStringLiteral("T_調査担当者一覧"), 8},         {QStringLiteral("T_重要種一覧表"), 7},
+        {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 3},           {QStringLiteral("T_魚類調査箇所"), 5},
+        {QStringLiteral("T_魚類調査設定"), 5},           {QStringLiteral("T_魚類調査方法"), 11},        {QStringLiteral("T_魚類調査結果"), 17},
+    };
+    shared.insert(edition.begin(), edition.end());
+    return shared;
+}
+
+class SampleSurveyTest : public ::testing::TestWithParam<SampleEdition> {
+protected:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+    void SetUp() override
+    {
+        db = std::make_unique<SampleDatabases>(GetParam());
+        ASSERT_TRUE(db->ok()) << db->error().toStdString();
+        fish = db->survey().project(1);
+        ASSERT_GT(fish.code, 0);
+    }
+    void TearDown() override { db.reset(); }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+    Database& in() { return db->input(); }
+    QStringList rows(const QString& sql, const SqlParams& params = {})
+    {
+        QStringList out;
+        auto rs = in().OpenRecordset(sql, kRsReadOnly, params);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i) {
+                const Value v = rs->Fields(i).Value();
+                cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
+            }
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    long number(const QString& sql, const SqlParams& params = {})
+    {
+        const Value v = in().Scalar(sql, params);
+        return v.isNull() ? -1 : static_cast<long>(vb::CLng(v));
+    }
+    QString registeredTable(int32_t number)
+    {
+        TableRegistryRow row;
+        return LookupTableNumber(number, row) == 1 ? row.テーブル名称 : QString();
+    }
+    int32_t tableNumber(const QString& table)
+    {
+        TableRegistryRow row;
+        return LookupTableRegistry(table, row) == 1 ? row.テーブル番号 : -1;
+    }
+    QString p() const { return QString::number(fish.code); }
+
+    std::unique_ptr<SampleDatabases> db;
+    SampleProject fish;
+};
+
+TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
+{
+    const SampleSurveyBuild& b = SampleSurveyOf(GetParam());
+    ASSERT_TRUE(b.ok()) << b.error.toStdString();
+    EXPECT_EQ(&SampleSurveyOf(GetParam()), &b) << "built once per program";
+    std::cout << SampleEditionName(GetParam()).toStdString() << " edition built in " << b.seconds << " s\n";
+    KeepSampleSurvey(GetParam());
+    const QString out = qEnvironmentVariable("FENDLE_TEST_OUTPUT");
+    if (!out.isEmpty()) {
+        EXPECT_TRUE(QFile::exists(out + QStringLiteral("/sample-survey-") + SampleEditionName(GetParam()) + QStringLiteral("/Input.mdb")));
+    }
+}
+
+TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
+{
+    EXPECT_EQ(db->survey().projects.size(), 1u);
+    EXPECT_EQ(fish.group, 1);
+    EXPECT_EQ(fish.subItem, 1);
+    EXPECT_EQ(fish.year, 2026);
+    EXPECT_EQ(fish.name, dam() ? QStringLiteral("豊平峡ダム魚類調査") : QStringLiteral("石狩川魚類調査"));
+    EXPECT_TRUE(fish.kanri.startsWith(dam() ? QStringLiteral("D2026_81_0001_1_") : QStringLiteral("R2026_81_8101_1_"))) << fish.kanri.toStdString();
+
+    const Counts actual = ProjectRowCounts(in(), fish.code, dam());
+    const Counts expected = ExpectedCounts(dam());
+    for (const auto& [table, n] : expected) {
+        const auto it = actual.find(table);
+        EXPECT_EQ(it == actual.end() ? 0 : it->second, n) << table.toStdString();
+    }
+    for (const auto& [table, n] : actual) EXPECT_TRUE(expected.count(table)) << table.toStdString() << " holds " << n << " rows";
+    // The one system-wide addition: the taxon registered for the results.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 種コード, 属コード, 追加位置種コード, 相対追加位置, 種和名, 学名, 魚類 FROM 種_未掲載")),
+              QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True")});
+    // Nothing was aggregated yet.
+    for (DbRole role : {DbRole::Output, DbRole::Aggregation}) EXPECT_TRUE(QFileInfo::exists(db->path(role)));
+}
+
+TEST_P(SampleSurveyTest, TheConventionsOfTheFormsHold)
+{
+    const QStringList breaches = CheckSurveyTables(in(), fish.code, 1, dam());
+    EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+}
+
+TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
+{
+    if (dam()) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名 FROM T_魚類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(fish.code)}),
+                  (QStringList{QStringLiteral("1|0|St.1|流入河川上流"), QStringLiteral("2|1|St.2|湖心"), QStringLiteral("3|1|St.3|湖岸（ワンド）")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 調査年月日1 FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"),
+                       {Value(fish.code)}),
+                  (QStringList{QStringLiteral("2|1|3|2026/07/15"), QStringLiteral("2|2|4|2026/10/05"), QStringLiteral("3|1|3|2026/07/15")}));
+        // Each lake round: its profile of three depths and its two staff rows under the lake round table's number.
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査回状況 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1"), {Value(fish.code)}), 3);
+        const int32_t lakeRounds = tableNumber(QStringLiteral("T_魚類調査回_ダム湖"));
+        ASSERT_GT(lakeRounds, 0);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NULL"),
+                         {Value(fish.code), Value(lakeRounds)}),
+                  6);
+    } else {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名, 河川コード FROM T_魚類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"),
+                       {Value(fish.code)}),
+                  (QStringList{QStringLiteral("1|0|St.1|石狩大橋|810101"), QStringLiteral("2|0|St.2|空知川合流点|810102")}));
+    }
+    const QStringList riverRounds = dam() ? QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|4")}
+                                          : QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|4"), QStringLiteral("2|1|1")};
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"), {Value(fish.code)}),
+              riverRounds);
+    // The "その他" habitat keeps its own text, the gravel's "その他" too.
+    const QStringList others = dam() ? QStringList{QStringLiteral("1|1|2|水路")} : QStringList{QStringLiteral("1|1|2|水路"), QStringLiteral("2|1|2|湧水池")};
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, 水域環境区分その他 FROM T_魚類調査箇所 WHERE 業務コード = ? AND 水域環境区分コード = 4040 "
+                                  "ORDER BY 調査地区, 箇所番号"),
+                   {Value(fish.code)}),
+              others);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査箇所 WHERE 業務コード = ? AND 礫の状態コード = 99 AND 礫の状態その他 IS NOT NULL"),
+                     {Value(fish.code)}),
+              1);
+    // Spot staff are filed under the spot table's registry number.
+    const int32_t spots = tableNumber(QStringLiteral("T_魚類調査箇所"));
+    ASSERT_GT(spots, 0);
+    EXPECT_EQ(registeredTable(spots), QStringLiteral("T_魚類調査箇所"));
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NOT NULL"),
+                     {Value(fish.code), Value(spots)}),
+              dam() ? 5 : 8);
+    // Method 99 with its own gear text, on the river-type spot 1-1-1.
+    EXPECT_EQ(rows(QStringLiteral("SELECT m.捕獲方法 FROM T_魚類調査方法 m INNER JOIN T_魚類調査設定 s ON s.調査設定ID = m.調査設定ID "
+                                  "WHERE s.業務コード = ? AND m.魚類調査方法コード = 99"),
+                   {Value(fish.code)}),
+              QStringList{QStringLiteral("セルびん（さなぎ粉）")});
+    if (dam()) {
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法_ダム湖 m INNER JOIN T_魚類調査設定 s ON s.調査設定ID = m.調査設定ID "
+                                        "WHERE s.業務コード = ? AND m.魚類調査方法コード = 99"),
+                         {Value(fish.code)}),
+                  1);
+    }
+}
+
+TEST_P(SampleSurveyTest, ResultsOfEveryKindResolvedByTheNameCheck)
+{
+    const QString table = QStringLiteral("T_魚類調査結果");
+    auto resolved = [&](const QString& name) {
+        return rows(QStringLiteral("SELECT DISTINCT 目録階層コード, 種コード FROM ([%1] r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID) "
+                                   "WHERE s.業務コード = ? AND r.種名 = ?")
+                        .arg(table),
+                    {Value(fish.code), Value(name)});
+    };
+    EXPECT_EQ(resolved(QStringLiteral("ビワヨシノボリ")), QStringList{QStringLiteral("0|90000001")}) << "the registered taxon";
+    EXPECT_EQ(resolved(QStringLiteral("ヨシノボリ属")), QStringList{QStringLiteral("1|18000201")}) << "a genus";
+    EXPECT_EQ(resolved(QStringLiteral("アカザ")), QStringList{QStringLiteral("0|19000214")});
+    // Important species (designated in a category the project chose) and specified aliens are among the results.
+    const QString mine = QStringLiteral("SELECT r.種コード FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? "
+                                        "UNION SELECT r.種コード FROM T_魚類調査結果_ダム湖 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                        "WHERE s.業務コード = ?");
+    const SqlParams twice{Value(fish.code), Value(fish.code)};
+    EXPECT_GE(number(QStringLiteral("SELECT Count(*) FROM (") + mine + QStringLiteral(") x WHERE x.種コード IN (SELECT 種コード FROM 特定種生物名マスタ "
+                                                                                       "WHERE 特定種地域指定コード IN (SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ?))"),
+                     {Value(fish.code), Value(fish.code), Value(fish.code)}),
+              4);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + mine + QStringLiteral(") x WHERE x.種コード IN (SELECT 種コード FROM 外来種生物名マスタ "
+                                                                                       "WHERE 外来種区分コード = 1)"),
+                     twice),
+              2);
+    // Lengths and counts as typed; a smallest length of 0.
+    EXPECT_GE(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? "
+                                    "AND r.最大長 > 0 AND r.個体数 > 0"),
+                     {Value(fish.code)}),
+              5);
+    if (!dam()) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT r.個体数, r.最大長, r.最小長 FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                      "WHERE s.業務コード = ? AND r.種名 = 'ウグイ' AND s.調査地区 = 2"),
+                       {Value(fish.code)}),
+                  QStringList{QStringLiteral("4|15|0")});
+    }
+    // The specimen register: every species of the results once, and one by hand.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類標本管理表 WHERE 業務コード = ?"), {Value(fish.code)}),
+              number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 種名 FROM (SELECT r.種名 FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s "
+                                    "ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? UNION ALL SELECT r.種名 FROM T_魚類調査結果_ダム湖 r INNER JOIN "
+                                    "T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ?))"),
+                     twice) +
+                  1);
+    // A taxon found only outside the districts.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査地区外確認状況 WHERE 業務コード = ? AND 種名 = 'ナマズ'"), {Value(fish.code)}), 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + mine + QStringLiteral(") x WHERE x.種コード = 19000213"), twice), 0);
+    // The previous survey's synonym resolves to its species, with the check's warning.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ? AND 種名 = 'ブラックバス' AND エラー種別 = 2"),
+                     {Value(fish.code)}),
+              1);
+}
+
+TEST_P(SampleSurveyTest, ImportantSpeciesListFromTheChosenDesignations)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ? ORDER BY 特定種地域指定コード"), {Value(fish.code)}),
+              (QStringList{QStringLiteral("20001"), QStringLiteral("40001"), QStringLiteral("50001"), QStringLiteral("60001"), QStringLiteral("70001")}));
+    // Every row's designations are ones the project chose and the species carries.
+    const QStringList list = rows(QStringLiteral("SELECT 種名, 種コード, 特定種区分 FROM T_重要種一覧表 WHERE 業務コード = ?"), {Value(fish.code)});
+    ASSERT_FALSE(list.isEmpty());
+    for (const QString& row : list) {
+        const QStringList cells = row.split(u'|');
+        for (const QString& code : cells[2].split(QStringLiteral("\r\n"))) {
+            EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM 特定種生物名マスタ WHERE 種コード = ? AND 特定種地域指定コード = ?"),
+                             {Value(cells[1].toInt()), Value(code.toInt())}),
+                      1)
+                << row.toStdString();
+        }
+    }
+    EXPECT_TRUE(list.filter(QStringLiteral("アカザ|")).size() >= 1);
+    EXPECT_TRUE(list.filter(QStringLiteral("ニホンウナギ|")).size() >= 1);
+}
+
+TEST_P(SampleSurveyTest, PicturesLieInTheProjectFolders)
+{
+    const QString folder = db->dataFolder() + fish.kanri + u'/';
+    const QStringList photos = rows(QStringLiteral("SELECT ファイル名 FROM T_写真表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(fish.code)});
+    EXPECT_EQ(photos.size(), 3);
+    for (const QString& f : photos) EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Photo/") + f)) << f.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 出力フラグ FROM T_写真出力フラグ WHERE 業務コード = ? ORDER BY 整列番号"), {Value(fish.code)}),
+              (QStringList{QStringLiteral("1|False"), QStringLiteral("2|False"), QStringLiteral("3|False")}));
+    const QStringList map = rows(QStringLiteral("SELECT ファイル名 FROM T_調査地区位置図 WHERE 業務コード = ?"), {Value(fish.code)});
+    ASSERT_EQ(map.size(), 1);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Tiku/") + map.first()));
+    if (dam()) {
+        const QStringList summary = rows(QStringLiteral("SELECT ファイル名 FROM T_漁業遊漁実態及び主要魚種総括図 WHERE 業務コード = ?"), {Value(fish.code)});
+        ASSERT_EQ(summary.size(), 1);
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Jizen/") + summary.first()));
+    }
+}
+
+// Each check catches the fault it is there for, so a clean result means something.
+TEST_P(SampleSurveyTest, TheChecksCatchABrokenRow)
+{
+    struct Case {
+        const char* name;
+        QString sql;     // the fault, in this test's own copy
+        QString breach;  // a part of the line reporting it
+    };
+    const QString settings = QStringLiteral("(SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = %1)").arg(p());
+    const std::vector<Case> cases = {
+        {"a spot without its round", QStringLiteral("DELETE FROM T_魚類調査回 WHERE 業務コード = %1 AND 調査地区 = 1 AND 調査回 = 2").arg(p()),
+         QStringLiteral("a spot of no stored round")},
+        {"a result of another unit's method",
+         QStringLiteral("UPDATE T_魚類調査結果 SET 方法ID = 999999 WHERE 調査設定ID IN %1 AND 入力順2 = 1").arg(settings),
+         QStringLiteral("a result whose method is not a method of its survey setting")},
+        {"two spots with one map key",
+         QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = (SELECT Min(GISリンクキー) FROM T_魚類調査箇所) WHERE 業務コード = %1").arg(p()),
+         QStringLiteral("map link keys given twice")},
+        {"spot keys of another prefix", QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = 'X' & Mid(GISリンクキー, 2) WHERE 業務コード = %1").arg(p()),
+         QStringLiteral("T_魚類調査箇所: spot keys")},
+        {"a result without its spot's key", QStringLiteral("UPDATE T_魚類調査結果 SET GISリンクキー = Null WHERE 調査設定ID IN %1").arg(settings),
+         QStringLiteral("rows without their spot's map link key")},
+        {"a gap in the entry order", QStringLiteral("UPDATE T_魚類調査結果 SET 入力順2 = 5 WHERE 調査設定ID IN %1 AND 入力順2 = 2").arg(settings),
+         QStringLiteral("T_魚類調査結果: 入力順2")},
+        {"a register row out of order", QStringLiteral("UPDATE T_魚類標本管理表 SET 整列番号 = 40 WHERE 業務コード = %1 AND 整列番号 = 3").arg(p()),
+         QStringLiteral("T_魚類標本管理表: 整列番号")},
+        {"a name left unresolved", QStringLiteral("UPDATE T_調査地区外確認状況 SET 種コード = Null WHERE 業務コード = %1").arg(p()),
+         QStringLiteral("has no catalog codes")},
+        {"a code no catalog holds", QStringLiteral("UPDATE T_魚類標本管理表 SET 種コード = 19999999 WHERE 業務コード = %1 AND 整列番号 = 1").arg(p()),
+         QStringLiteral("which no 種 table holds")},
+        {"a table without its stamp",
+         QStringLiteral("DELETE FROM T_データ更新日 WHERE 業務コード = %1 AND テーブル番号 = %2").arg(p()).arg(tableNumber(QStringLiteral("T_魚類調査方法"))),
+         QStringLiteral("T_魚類調査方法: ")},
+        {"a change after the last check",
+         QStringLiteral("UPDATE WT_業務更新テーブル SET 更新日 = #2030/01/01# WHERE 業務コード = %1 AND 更新区分 = 1 AND テーブル番号 = %2")
+             .arg(p())
+             .arg(tableNumber(QStringLiteral("T_魚類標本管理表"))),
+         QStringLiteral("not species-checked since its last change")},
+    };
+    for (const Case& c : cases) {
+        SampleDatabases copy(GetParam());
+        ASSERT_TRUE(copy.ok()) << copy.error().toStdString();
+        ASSERT_GT(copy.input().Execute(c.sql), 0) << c.name;
+        const QStringList breaches = CheckSurveyTables(copy.input(), fish.code, 1, dam());
+        EXPECT_FALSE(breaches.filter(c.breach).isEmpty()) << c.name << ": " << breaches.join(u'\n').toStdString();
+    }
+}
+
+TEST_P(SampleSurveyTest, EveryTestHasACopyOfItsOwn)
+{
+    const long results = number(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定 WHERE 業務コード = ?"), {Value(fish.code)});
+    ASSERT_GT(results, 0);
+    in().Execute(QStringLiteral("DELETE FROM T_魚類調査設定"));
+    QFile::remove(db->dataFolder() + fish.kanri + QStringLiteral("/Tiku/調査地区位置図.jpg"));
+    db.reset();
+    SampleDatabases again(GetParam());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(vb::CLng(again.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定 WHERE 業務コード = ?"), {Value(fish.code)})), results);
+    EXPECT_TRUE(QFile::exists(again.dataFolder() + fish.kanri + QStringLiteral("/Tiku/調査地区位置図.jpg")));
+    EXPECT_EQ(AppConfig.InputDbPath, again.path(DbRole::Input));
+    EXPECT_EQ(AppConfig.DataPath, again.dataFolder());
+    EXPECT_EQ(AppConfig.Systemflag, dam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SampleSurveyTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test

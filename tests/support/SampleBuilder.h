@@ -1,0 +1,115 @@
+#pragma once
+// The sample survey builder as the group parts see it. A part enters one
+// group's project into the edition's database set through the program's
+// windows, started from the main window as a person starts them:
+//
+//     bool BuildFishSample(SampleBuilder& b)
+//     {
+//         SampleProject p;
+//         if (!b.CreateProject({1, 1, QStringLiteral("…")}, p)) return false;
+//         All_Main* menu = b.OpenDataMenu(p);
+//         ... stage menus, windows, saves through b.d (SampleDriver) ...
+//         return b.RunNameCheck(p);
+//     }
+//
+// and is listed in SampleGroupParts() (SampleSurvey.cpp). Tables whose forms
+// do not exist yet are written row by row (WriteRows), and the part says so.
+
+#include "platform/db/Db.h"
+#include "support/SampleDriver.h"
+#include "support/SampleSurvey.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace fendle {
+class All_Main;
+class FishStageMenu;
+class MainWindow;
+}  // namespace fendle
+
+namespace fendle::test {
+
+// What the project dialog and header form are given for a new project.
+struct SampleProjectSpec {
+    int group = 1;
+    int subItem = 1;          // 種別コード (2: the base map of group 3)
+    QString name;             // 業務名
+    int16_t year = 2026;      // first and last survey year
+    // River edition: region, office, water system and river.
+    QString region = QStringLiteral("北海道開発局");
+    QString office = QStringLiteral("札幌開発建設部");
+    QString waterSystem = QStringLiteral("石狩川");
+    QString river = QStringLiteral("石狩川");
+    // Dam edition: location, jurisdiction and dam.
+    QString location = QStringLiteral("北海道");
+    QString jurisdiction = QStringLiteral("直轄");
+    QString dam = QStringLiteral("豊平峡ダム");
+};
+
+// A column value of a row written row by row.
+using SampleRow = std::vector<std::pair<QString, Value>>;
+
+class SampleBuilder {
+public:
+    SampleBuilder(SampleEdition edition, SampleDriver& driver, QString scratch, std::vector<SampleProject>& projects);
+    ~SampleBuilder();
+
+    SampleEdition edition;
+    SampleDriver& d;
+    const QString scratch;  // a private folder for files a window is given to pick
+    std::vector<SampleProject>& projects;
+
+    bool dam() const { return edition == SampleEdition::Dam; }
+    Database& in() const;
+
+    // The main window of the edition (made on first use).
+    MainWindow* Main();
+    // Creates a project through the project dialog and its header form, adds
+    // it to projects and returns it in out.
+    bool CreateProject(const SampleProjectSpec& spec, SampleProject& out);
+    // Selects the project in the main window and opens its group data menu
+    // (データ編集), which sets the open project as the program does.
+    All_Main* OpenDataMenu(const SampleProject& p);
+    // A stage menu (1 初期データ設定 … 4 結果とりまとめ) of the open data menu.
+    FishStageMenu* OpenStage(All_Main* menu, int stage, const QString& name);
+    // Closes every window the builder opened below the main window.
+    void CloseWindows();
+
+    // The species-name check of the open project over all its data (the
+    // check window's run: every name resolved to its catalog codes); with
+    // literature, over its previous surveys (the check window opened from the
+    // previous-survey catalogue).
+    bool RunNameCheck(bool literature = false);
+
+    // Writes rows into a table whose entry form does not exist yet, one
+    // INSERT per row with bound values; a column the table lacks is a failure.
+    bool WriteRows(const QString& table, const std::vector<SampleRow>& rows);
+    // Whether the input table has the column (for rows whose columns a later
+    // step adds to the schema).
+    bool HasColumn(const QString& table, const QString& column) const;
+
+    // A small JPEG (64 × 48, filled with colour) in the scratch folder; its path.
+    QString MakePicture(const QString& name, const QColor& colour);
+
+private:
+    QPointer<MainWindow> main_;
+};
+
+using SampleGroupPart = std::function<bool(SampleBuilder&)>;
+
+// The parts, in the order they are built (SampleSurvey.cpp).
+struct SampleGroupPartEntry {
+    QString name;
+    SampleGroupPart build;
+};
+const std::vector<SampleGroupPartEntry>& SampleGroupParts();
+
+// Group parts.
+bool BuildFishSample(SampleBuilder& b);
+
+}  // namespace fendle::test
