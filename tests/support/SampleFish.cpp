@@ -20,8 +20,9 @@
 // found only there); the river profile (石狩川 main, 空知川 joining it); the
 // important-species list by designation choice (天然, CR, EN, VU, NT) and
 // automatic acquisition. Previous surveys (one earlier, one in the survey
-// year; ブラックバス written as a synonym) and the identification literature
-// used are written row by row until their windows exist. The species-name
+// year; ブラックバス written as a synonym; their finds on the first river
+// with distances) and the identification literature used are written row by
+// row until their windows exist. The species-name
 // check (survey and literature mode) resolves every name, and runs once
 // more after the important-species list is built.
 //
