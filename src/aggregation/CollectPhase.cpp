@@ -369,7 +369,11 @@ int SyukeiMain(int bunrui)
             // Table names come from the settings: only names of the two
             // databases reach a statement.
             const QString srcTable = AppDb.InputDb->CanonicalTableName(src);
-            const QString dstTable = AppDb.SyukeiDb->CanonicalTableName(dst);
+            QString dstTable = AppDb.SyukeiDb->CanonicalTableName(dst);
+            // a copy is a table of the aggregation file itself, never a linked master or a view
+            if (const auto def = dstTable.isEmpty() ? std::nullopt : AppDb.SyukeiDb->TableDefinition(dstTable);
+                !def || def->isLinked || def->isView)
+                dstTable.clear();
             if (srcTable.isEmpty() || dstTable.isEmpty()) {
                 const bool srcMissing = srcTable.isEmpty();
                 SyuLog(srcMissing ? QStringLiteral("  Error: 入力DB[") + src + QStringLiteral("]のOpenに失敗しました。 <CopyTableData>")

@@ -230,6 +230,14 @@ TEST_F(CollectTest, ASettingsTableNameThatIsNoTableStopsThePhase)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("エラーが発生しました！！\r\n\r\nテーブル名称：誤り")));
     EXPECT_TRUE(in().TableExists(QStringLiteral("T_魚類調査地区")));
+    // nor is a master table of the linked files a copy to write
+    boxes.clear();
+    const Value seasons = dbs->master().Scalar(QStringLiteral("SELECT Count(*) FROM 季節マスタ"));
+    exec(QStringLiteral("UPDATE 集計設定 SET Srcテーブル名 = 'T_魚類調査回', Dstテーブル名 = '季節マスタ' WHERE 分類 = 0 AND TableNo = 0"));
+    EXPECT_EQ(SyukeiMain(), -1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("テーブル[季節マスタ]がありません。")));
+    EXPECT_EQ(dbs->master().Scalar(QStringLiteral("SELECT Count(*) FROM 季節マスタ")), seasons);
 }
 
 TEST_F(CollectTest, AnOpenFailureRollsTheTableBackAndEndsThePhase)
