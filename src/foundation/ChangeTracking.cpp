@@ -1,6 +1,7 @@
 #include "foundation/ChangeTracking.h"
 
 #include "foundation/ErrorBox.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/TrackingCommon.h"
 #include "platform/db/Recordset.h"
@@ -122,6 +123,29 @@ std::optional<bool> HasProjectRows(const QString& tableName, int32_t key)
     }
 }
 
+std::optional<int32_t> ProjectStampKey(const QString& tableName)
+{
+    RecordsetPtr rs;
+    try {
+        const QString table = CheckedInputTable(tableName);
+        const auto def = AppDb.InputDb->TableDefinition(table);
+        if (def && def->field(QStringLiteral("業務コード"))) return -1;
+        if (table != QStringLiteral("T_植生断面調査結果")) return 0;
+        if (!OpenRecordset(table, rs,
+                           QStringLiteral("SELECT R.調査断面ID FROM T_植生断面調査結果 AS R INNER JOIN T_植生断面調査回 AS K "
+                                          "ON R.調査断面ID = K.調査断面ID WHERE K.業務コード = ? ORDER BY R.調査断面ID"),
+                           true, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
+            return std::nullopt;
+        const int32_t section = rs->Eof() ? 0 : rs->Fields(0).Lng();
+        CloseRecordset(rs);
+        return section;
+    } catch (const VbError& e) {
+        report(e);
+        CloseRecordset(rs);
+        return std::nullopt;
+    }
+}
+
 bool MarkTableUpdated(const QString& tableName, int32_t key)
 {
     TableRegistryRow reg;
@@ -133,7 +157,8 @@ bool MarkTableUpdated(const QString& tableName, int32_t key)
     const int32_t p = CurrentGyomu.業務コード;
     RecordsetPtr rs;
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         // A check that could not run leaves the stamps as they are.
         const std::optional<bool> remaining = HasProjectRows(tableName, key);
         if (!remaining) return false;
@@ -183,7 +208,8 @@ bool SetGyomuUpdate(int32_t gyomuCode, int kind, int sheetClass, int32_t tableNo
     if (sheetClass == 0) kind = kUpdateClassZero;
     RecordsetPtr rs;
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         if (!OpenRecordset(kGyomuQueue, rs,
                            QStringLiteral("SELECT * FROM WT_業務更新テーブル WHERE 業務コード = ? AND 更新区分 = ? AND 様式分類コード = ? "
                                           "AND テーブル番号 = ? AND 種のチェックの有無 = ?"),
@@ -280,7 +306,8 @@ bool SetLiteratureUpdate(const QString& catalogCodes, int checkSetting, int32_t 
     if (codes.isEmpty()) return true;  // no catalogue entry: nothing to record
     RecordsetPtr rs;
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         if (!OpenRecordset(kBunkenQueue, rs,
                            QStringLiteral("SELECT * FROM WT_文献更新テーブル WHERE カタログコード IN (?) AND 更新区分 = ? "
                                           "AND テーブル番号 = ? AND 種のチェックの有無 = ?"),

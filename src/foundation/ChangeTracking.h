@@ -40,6 +40,13 @@ int LookupTableRegistry(const QString& tableName, TableRegistryRow& row, int she
 int LookupTableNumber(int32_t tableNo, TableRegistryRow& row);
 
 bool MarkTableUpdated(const QString& tableName, int32_t key);
+// The key MarkTableUpdated needs for a change that may touch any survey unit
+// of the current project (a species rename over the whole project): -1 for
+// tables with 業務コード; for T_植生断面調査結果 a cross-section of the project
+// that still has rows (0 when none is left); 0 for the result tables that hang
+// off a survey setting (their check counts every setting of the project).
+// Empty when the tables could not be read (reported).
+std::optional<int32_t> ProjectStampKey(const QString& tableName);
 // Whether the current project has rows in the table; empty when the check
 // could not be run (reported).
 std::optional<bool> HasProjectRows(const QString& tableName, int32_t key);

@@ -1,5 +1,6 @@
 #include "foundation/DbAccess.h"
 
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
@@ -384,8 +385,11 @@ bool ListIndexes(Database* db, const QString& table, QList<IndexInfo>& out)
             rs->MoveNext();
         }
         // an INTEGER PRIMARY KEY has no index of its own: list it as the primary key
-        for (const FieldInfo& f : d.TableDefinition(t)->fields)
-            if (f.attributes & dbAutoIncrField) out.prepend(IndexInfo{QStringLiteral("PrimaryKey"), true, true, {f.name}});
+        // (the definition is kept in a local: a loop over a temporary's member would read freed memory)
+        const auto def = d.TableDefinition(t);
+        if (def)
+            for (const FieldInfo& f : def->fields)
+                if (f.attributes & dbAutoIncrField) out.prepend(IndexInfo{QStringLiteral("PrimaryKey"), true, true, {f.name}});
         return true;
     } catch (const VbError&) {
         return false;
@@ -436,37 +440,32 @@ bool ChangeFieldType(Database* db, const QString& table, const QString& field, i
         ListIndexes(db, t, all);
         for (const IndexInfo& i : all)
             if (!i.primary && !i.name.startsWith(QLatin1String("sqlite_autoindex")) && i.fields.contains(f)) affected << i;
-        DbWorkspace* ws = d.Workspace();
-        ws->BeginTrans();
-        try {
-            for (const IndexInfo& i : affected) d.Execute(QStringLiteral("DROP INDEX %1").arg(bracket(i.name)));
-            d.Execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(bracket(t), bracket(f), bracket(tmp)));
-            d.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(bracket(t), bracket(f), typeName(newType, size)));
-            RecordsetPtr rs = d.OpenRecordset(bracket(t));
-            while (!rs->Eof()) {
-                rs->Edit();
-                try {
-                    rs->Fields(f) = rs->Fields(tmp).Value();
-                } catch (const VbError&) {
-                    // a value that does not fit the new type stays Null
-                }
-                rs->Update();
-                rs->MoveNext();
+        WorkspaceTransaction tx(d.Workspace());
+        tx.require();
+        for (const IndexInfo& i : affected) d.Execute(QStringLiteral("DROP INDEX %1").arg(bracket(i.name)));
+        d.Execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(bracket(t), bracket(f), bracket(tmp)));
+        d.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(bracket(t), bracket(f), typeName(newType, size)));
+        RecordsetPtr rs = d.OpenRecordset(bracket(t));
+        while (!rs->Eof()) {
+            rs->Edit();
+            try {
+                rs->Fields(f) = rs->Fields(tmp).Value();
+            } catch (const VbError&) {
+                // a value that does not fit the new type stays Null
             }
-            CloseRecordset(rs);
-            d.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(bracket(t), bracket(tmp)));
-            for (const IndexInfo& i : affected) {
-                QStringList cols;
-                for (const QString& c : i.fields) cols << bracket(c);
-                d.Execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                              .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), bracket(i.name), bracket(t),
-                                   cols.join(QStringLiteral(", "))));
-            }
-            ws->CommitTrans();
-        } catch (...) {
-            ws->Rollback();
-            throw;
+            rs->Update();
+            rs->MoveNext();
         }
+        CloseRecordset(rs);
+        d.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(bracket(t), bracket(tmp)));
+        for (const IndexInfo& i : affected) {
+            QStringList cols;
+            for (const QString& c : i.fields) cols << bracket(c);
+            d.Execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), bracket(i.name), bracket(t),
+                               cols.join(QStringLiteral(", "))));
+        }
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         return engineBox(e);

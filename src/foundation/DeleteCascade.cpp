@@ -4,6 +4,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/SurveySetting.h"
 #include "foundation/TrackingCommon.h"
@@ -501,9 +502,9 @@ bool deletePreviousSurveys(int32_t project, bool dam)
 bool DeleteRecords(const QString& tableName, const QString& query, int rowLimit, bool askRetry, int32_t stampKey,
                    const SqlParams& params)
 {
-    if (!AppDb.DbWorkspace) return false;
+    WorkspaceTransaction tx;
     try {
-        AppDb.DbWorkspace->BeginTrans();
+        tx.require();
     } catch (const VbError& e) {
         report(e);
         return false;
@@ -512,10 +513,7 @@ bool DeleteRecords(const QString& tableName, const QString& query, int rowLimit,
     int step = 0;  // 0 open, 1 delete, 2 stamp, 3 commit
     auto fail = [&] {
         CloseRecordset(rs);
-        try {
-            AppDb.DbWorkspace->Rollback();
-        } catch (...) {
-        }
+        tx.rollback();
         return false;
     };
     for (;;) {
@@ -545,7 +543,7 @@ bool DeleteRecords(const QString& tableName, const QString& query, int rowLimit,
                 if (!MarkTableUpdated(tableName, stampKey)) return fail();
                 step = 3;
             }
-            AppDb.DbWorkspace->CommitTrans();
+            tx.commit();
             return true;
         } catch (const VbError& e) {
             const ErrInfo err = e.info();
@@ -568,7 +566,8 @@ bool DeleteSurveyUnitCascade(int groupCode, int32_t gyomuCode, int level, int di
                              int variant)
 {
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         ProjectScope scope(gyomuCode, groupCode);
         RecordsetPtr stamps = openStamps(gyomuCode);
         if (!stamps) return false;
@@ -610,7 +609,8 @@ bool DeleteProject(int32_t gyomuCode, int itemCode)
     const int g = GroupDigit(itemCode);
     const bool dam = IsDamEdition();
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         ProjectScope scope(gyomuCode, itemCode);
         RecordsetPtr stamps = openStamps(gyomuCode);
         if (!stamps) return false;
@@ -770,7 +770,8 @@ bool DeleteProjectRecords(int32_t gyomuCode, int itemCode)
         }
     }
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         if (deletePreviousSurveys(gyomuCode, IsDamEdition())) sp.commit();
         else ok = false;
     } catch (const VbError& e) {
@@ -814,7 +815,8 @@ bool DeleteProjectDamTables(int32_t gyomuCode, int itemCode)
     }
     bool ok = true;
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         for (const QString& t : tables) {
             if (t == QStringLiteral("T_魚類調査方法_ダム湖") || t == QStringLiteral("T_魚類調査結果_ダム湖") ||
                 t == QStringLiteral("T_底生調査結果_ダム湖")) {
@@ -851,7 +853,8 @@ bool DeleteProjectWaterAreaTables(int32_t gyomuCode, int itemCode)
     };
     bool ok = true;
     try {
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         for (const QString& t : tables) {
             ok = deleteProjectRows(t, gyomuCode) && ok;
             ok = deleteProjectRows(QStringLiteral("T_データ更新日"), gyomuCode) && ok;
@@ -867,7 +870,8 @@ bool DeleteProjectWaterAreaTables(int32_t gyomuCode, int itemCode)
 bool DeleteWholeProject(int32_t gyomuCode, int itemCode)
 {
     try {
-        TrackingSavepoint outer;
+        WorkspaceTransaction outer;
+        outer.require();
         if (!DeleteProject(gyomuCode, itemCode)) return false;
         if (!DeleteProjectRecords(gyomuCode, itemCode)) return false;
         const bool dam = IsDamEdition();

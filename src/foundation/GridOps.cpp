@@ -303,4 +303,11 @@ void AttachGridEditMenu(SpreadGrid* grid, const QString& pasteMode)
     }
 }
 
+void AppendOnTypingInTextCells(SpreadGrid* grid)
+{
+    QObject::connect(grid, &SpreadGrid::EditModeChanged, grid, [grid](int col, int row, int, bool) {
+        grid->SetEditModeReplace(col >= 1 && grid->CellTypeAt(col, row) != CellTypeEdit);
+    });
+}
+
 }  // namespace fendle

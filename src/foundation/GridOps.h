@@ -51,6 +51,10 @@ int CountLineBreaks(const QString& text);        // CR LF pairs
 void NoContextMenuWndProc(QLineEdit* box);
 void NoContextMenuWndProc(QWidget* box);
 
+// Typing into a filled cell: text cells continue the text, every other
+// kind of cell (date, number, …) is replaced (set when an edit begins).
+void AppendOnTypingInTextCells(SpreadGrid* grid);
+
 // Wires the grid's pop-up "コピー" / "貼付け" to CopyGridSelection and
 // PasteToGrid with pasteMode; the grid shows it on a right click.
 void AttachGridEditMenu(SpreadGrid* grid, const QString& pasteMode = QStringLiteral("MM"));

@@ -2,20 +2,35 @@
 
 #include "foundation/DbAccess.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 namespace fendle {
 
 WorkspaceTransaction::WorkspaceTransaction() : WorkspaceTransaction(AppDb.DbWorkspace) {}
 
-WorkspaceTransaction::WorkspaceTransaction(const std::shared_ptr<DbWorkspace>& workspace) : ws_(workspace)
+WorkspaceTransaction::WorkspaceTransaction(const std::shared_ptr<DbWorkspace>& workspace) : WorkspaceTransaction(workspace.get()) {}
+
+WorkspaceTransaction::WorkspaceTransaction(DbWorkspace* workspace) : ws_(workspace)
 {
-    if (!ws_) return;
+    if (!ws_) {
+        beginError_ = {kJetObjectClosed, QStringLiteral("データベースが開かれていません。"), QString()};
+        return;
+    }
     try {
         ws_->BeginTrans();
-    } catch (...) {
+    } catch (const VbError& e) {
+        beginError_ = e.info();
+        return;
+    } catch (const std::exception& e) {
+        beginError_ = {kJetGeneric, QString::fromLocal8Bit(e.what()), QString()};
         return;
     }
     started_ = open_ = true;
+}
+
+void WorkspaceTransaction::require() const
+{
+    if (!started_) throw VbError(beginError_);
 }
 
 WorkspaceTransaction::~WorkspaceTransaction() { rollback(); }

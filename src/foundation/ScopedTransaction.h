@@ -6,6 +6,9 @@
 // transaction is never touched, so a save can run inside a project deletion,
 // an import or an aggregation run.
 
+#include "foundation/ErrorBox.h"
+#include "platform/text/Value.h"
+
 #include <memory>
 
 namespace fendle {
@@ -16,12 +19,17 @@ class WorkspaceTransaction {
 public:
     WorkspaceTransaction();  // on AppDb.DbWorkspace
     explicit WorkspaceTransaction(const std::shared_ptr<DbWorkspace>& workspace);
+    explicit WorkspaceTransaction(DbWorkspace* workspace);  // the workspace outlives the guard
     ~WorkspaceTransaction();
     WorkspaceTransaction(const WorkspaceTransaction&) = delete;
     WorkspaceTransaction& operator=(const WorkspaceTransaction&) = delete;
 
     // True when the level was begun (a workspace was there and BeginTrans worked).
     bool started() const { return started_; }
+    // For a save whose one handler catches VbError: throws the error that kept
+    // the level from being begun (3420 when there was no workspace), so that
+    // nothing is written outside a transaction.
+    void require() const;
     // Commits this level; False when nothing was begun. A failing commit throws
     // DbError as CommitTrans does, and the level is rolled back when the guard
     // leaves its scope.
@@ -30,9 +38,24 @@ public:
     void rollback();
 
 private:
-    std::shared_ptr<DbWorkspace> ws_;
+    DbWorkspace* ws_ = nullptr;
     bool started_ = false;
     bool open_ = false;
+    ErrInfo beginError_;
 };
+
+// Runs body in one level on AppDb.DbWorkspace: committed when body gives
+// true, rolled back when it gives false or raises (the error is shown).
+template <class F> bool InTransaction(F body)
+{
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        if (body()) return tx.commit();
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    return false;
+}
 
 }  // namespace fendle

@@ -3,6 +3,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/TrackingCommon.h"
 #include "platform/db/Recordset.h"
@@ -89,7 +90,9 @@ bool FindOrCreateSurveySetting(const QString& settingTable)
         }
         const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 調査設定ID").arg(bracket(table), where);
 
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+
+        sp.require();
         if (!OpenRecordset(table, rs, sql, true, kRsDefault, params)) return false;
         bool added = false;
         if (rs->Eof()) {
@@ -139,7 +142,8 @@ bool DeleteEmptySurveySetting(const QString& tableName)
     RecordsetPtr rs;
     try {
         const QString setting = CheckedInputTable(settingTableByName(group, tableName));
-        TrackingSavepoint sp;
+        WorkspaceTransaction sp;
+        sp.require();
         for (const QString& user : SurveySettingUsers(group, tableName)) {
             const QString table = CheckedInputTable(user);
             if (!OpenRecordset(table, rs, QStringLiteral("SELECT 調査設定ID FROM %1 WHERE 調査設定ID = ?").arg(bracket(table)), true,

@@ -49,34 +49,4 @@ QDateTime TrackingNow()
 
 void SetTrackingClockForTest(std::function<QDateTime()> clock) { clockHook() = std::move(clock); }
 
-TrackingSavepoint::TrackingSavepoint()
-{
-    if (!AppDb.DbWorkspace) throw DbError(kJetObjectClosed, QStringLiteral("ワークスペースが開かれていません。"));
-    AppDb.DbWorkspace->BeginTrans();
-    active_ = true;
-}
-
-TrackingSavepoint::~TrackingSavepoint()
-{
-    if (!active_) return;
-    try {
-        AppDb.DbWorkspace->Rollback();
-    } catch (...) {
-    }
-}
-
-void TrackingSavepoint::commit()
-{
-    if (!active_) return;
-    active_ = false;
-    AppDb.DbWorkspace->CommitTrans();
-}
-
-void TrackingSavepoint::rollback()
-{
-    if (!active_) return;
-    active_ = false;
-    AppDb.DbWorkspace->Rollback();
-}
-
 }  // namespace fendle

@@ -32,21 +32,4 @@ QString CheckedInputTable(const QString& name);
 QDateTime TrackingNow();
 void SetTrackingClockForTest(std::function<QDateTime()> clock);
 
-// A savepoint on the program's workspace: begun on construction, rolled back
-// on destruction unless committed. Inside a caller's transaction it only
-// undoes its own writes.
-class TrackingSavepoint {
-public:
-    TrackingSavepoint();
-    ~TrackingSavepoint();
-    TrackingSavepoint(const TrackingSavepoint&) = delete;
-    TrackingSavepoint& operator=(const TrackingSavepoint&) = delete;
-    bool active() const { return active_; }
-    void commit();
-    void rollback();
-
-private:
-    bool active_ = false;
-};
-
 }  // namespace fendle

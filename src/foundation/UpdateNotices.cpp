@@ -207,7 +207,9 @@ bool check1(int32_t p, QStringList& notices)
         const QString errors = errorTable(projectGroup());
         if (errors.isEmpty()) continue;
         const auto open = query(errors,
-                                QStringLiteral("SELECT 業務コード FROM %1 WHERE 業務コード = ? AND 調査分類 = ? AND エラー種別 = 3 AND 対処済みフラグ = 0").arg(errors),
+                                QStringLiteral("SELECT 業務コード FROM %1 WHERE 業務コード = ? AND 調査分類 = ? AND %2 AND エラー種別 = 3 "
+                                               "AND 対処済みフラグ = 0")
+                                    .arg(errors, LiteratureClassCondition(false)),
                                 {pv(p), Value(GetErrorCheckClass(no))});
         if (!open.empty()) notices << name + QStringLiteral("で種名のチェックでエラーが存在します。");
     }
@@ -263,7 +265,8 @@ bool check3(int32_t p, QStringList& notices)
             const QString errors = errorTable(GroupDigit(SurveyContext.分野コード));
             if (errors.isEmpty()) continue;
             const auto open = query(errors,
-                                    QStringLiteral("SELECT 業務コード FROM %1 WHERE 調査地区 = ? AND 調査分類 = 99 AND エラー種別 = 3 AND 対処済みフラグ = 0").arg(errors),
+                                    QStringLiteral("SELECT 業務コード FROM %1 WHERE 調査地区 = ? AND %2 AND エラー種別 = 3 AND 対処済みフラグ = 0")
+                                        .arg(errors, LiteratureClassCondition(true)),
                                     {code});
             if (!open.empty()) notices << name + QStringLiteral("で種名チェックでエラーが存在します。");
         }
@@ -358,6 +361,11 @@ int GetErrorCheckClass(int32_t tableNo)
         }
     default: return 0;
     }
+}
+
+QString LiteratureClassCondition(bool literature)
+{
+    return literature ? QStringLiteral("[調査分類] In (99, 1099)") : QStringLiteral("[調査分類] Not In (99, 1099)");
 }
 
 QString GetTableDisplayName(int32_t tableNo)

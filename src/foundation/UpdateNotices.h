@@ -29,6 +29,11 @@ void MarkMenuStep(QWidget* form, const QString& tag, bool open);
 
 QString GetSheetClassName(int sheetClass);
 int GetErrorCheckClass(int32_t tableNo);
+// The 調査分類 of the species-name check's literature findings: 99, and 1099
+// for the environment base map. Every reader of the findings uses this rule.
+inline bool IsLiteratureCheckClass(int32_t checkClass) { return checkClass == 99 || checkClass == 1099; }
+// The condition on [調査分類] that selects literature findings (or, false, the survey findings).
+QString LiteratureClassCondition(bool literature);
 QString GetTableDisplayName(int32_t tableNo);
 
 // Gates All_Main (the open one, or the form given); returns whether the

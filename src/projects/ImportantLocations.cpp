@@ -8,6 +8,7 @@
 #include "foundation/InputChecks.h"
 #include "foundation/MainWindow.h"
 #include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
@@ -59,6 +60,7 @@ All_JyuyoIti::All_JyuyoIti(QWidget* parent) : FormStackWindow(parent)
     SS1->SetColWidth(ColText, 48);
     SS1->SetColWidth(ColOrder, 8);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
+    AppendOnTypingInTextCells(SS1);  // 表題 and 内容 continue; the date is replaced
     Command1[0] = MakePictureButton(PictureStore::SaveButton, QStringLiteral("保存"), this);
     Command1[1] = MakePictureButton(PictureStore::ExitButton, QStringLiteral("終了"), this);
     Command1[2] = MakePictureButton(PictureStore::RowDeleteButton, QStringLiteral("行削除"), this);
@@ -119,13 +121,15 @@ void All_JyuyoIti::load()
     struct Stored {
         QString date, title, text, key;
         int32_t order = 0;
+        qint64 rowid = 0;
     };
     std::vector<Stored> rows;
     bool ok = false;
     RecordsetPtr rs;
     try {
+        // Updatable, so every row brings its identity: rows without a map key are still told apart.
         if (OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? ORDER BY 整列番号"), true,
-                          kRsReadOnly, {SurveyContext.業務コード})) {
+                          kRsDefault, {SurveyContext.業務コード})) {
             for (; !rs->Eof(); rs->MoveNext()) {
                 Stored s;
                 const Field d = rs->Fields(QStringLiteral("調査年月日"));
@@ -134,6 +138,7 @@ void All_JyuyoIti::load()
                 s.text = rs->Fields(QStringLiteral("内容")).StrOr();
                 s.order = rs->Fields(QStringLiteral("整列番号")).LngOr();
                 s.key = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
+                s.rowid = rs->RowId();
                 rows.push_back(s);
             }
             ok = true;
@@ -153,6 +158,7 @@ void All_JyuyoIti::load()
         SS1->SetText(ColText, i, s.text);
         SS1->SetText(ColOrder, i, QString::number(s.order));
         SS1->SetText(ColKey, i, s.key);
+        SS1->SetRowItemData(i, static_cast<int32_t>(s.rowid));
     }
     Command1[2]->setEnabled(n > 0);
     Command1[0]->setEnabled(false);
@@ -178,49 +184,52 @@ bool All_JyuyoIti::Save()
                          SS1->GetText(ColKey, r)});
     }
     const int32_t gyomu = SurveyContext.業務コード;
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    ws.BeginTrans();
     std::vector<QString> keys;
+    std::vector<int32_t> ids;
+    RecordsetPtr rs;
     try {
-        Database& db = *AppDb.InputDb;
-        if (!TableExists(AppDb.InputDb, kTable)) {
-            ShowErrorMessage(QStringLiteral("テーブルが開けません。") + kTable, vbCritical);
-            ws.Rollback();
-            return false;
-        }
+        WorkspaceTransaction tx;
+        tx.require();
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ?"), true, kRsDefault, {gyomu}))
+            return false;  // reported by OpenRecordset; nothing written
         for (int i = 1; i <= n; ++i) {
             Taken& t = taken[static_cast<size_t>(i - 1)];
-            long updated = 0;
-            if (!t.key.isEmpty()) {
-                updated = db.Execute(QStringLiteral("UPDATE T_重要な位置情報 SET 調査年月日 = ?, 表題 = ?, 内容 = ?, 整列番号 = ? "
-                                                    "WHERE 業務コード = ? AND GISリンクキー = ?"),
-                                     {t.date, TextOrNull(t.title), TextOrNull(t.text), i, gyomu, t.key});
-            }
-            if (updated == 0) {
-                if (t.key.isEmpty() && !NewGisLinkKey(kTable, t.key, -1, gyomu, -1, -1, -1, -1, -1, -1, QString())) {
+            // Each grid row goes back onto the stored row it was read from; new rows are added with a new map key.
+            const int32_t id = SS1->RowItemData(i);
+            const bool stored = id > 0 && rs->MoveToRowId(id);
+            if (stored) {
+                rs->Edit();
+            } else {
+                t.key.clear();
+                if (!NewGisLinkKey(kTable, t.key, -1, gyomu, -1, -1, -1, -1, -1, -1, QString()) || t.key.isEmpty()) {
                     ShowErrorMessage(QStringLiteral("GISリンクキーを作成できませんでした。"), vbCritical);
-                    ws.Rollback();
+                    CloseRecordset(rs);
                     return false;
                 }
-                db.Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 内容, 整列番号) "
-                                          "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {gyomu, t.key, t.date, TextOrNull(t.title), TextOrNull(t.text), i});
+                rs->AddNew();
+                rs->Fields(QStringLiteral("業務コード")) = Value(gyomu);
+                rs->Fields(QStringLiteral("GISリンクキー")) = Value(t.key);
             }
+            rs->Fields(QStringLiteral("調査年月日")) = t.date;
+            rs->Fields(QStringLiteral("表題")) = TextOrNull(t.title);
+            rs->Fields(QStringLiteral("内容")) = TextOrNull(t.text);
+            rs->Fields(QStringLiteral("整列番号")) = Value(i);
+            rs->Update();
+            ids.push_back(stored ? id : static_cast<int32_t>(rs->LastModified()));
             keys.push_back(t.key);
         }
-        if (!MarkTableUpdated(kTable, -1)) {
-            ws.Rollback();
-            return false;
-        }
-        ws.CommitTrans();
+        CloseRecordset(rs);
+        if (!MarkTableUpdated(kTable, -1)) return false;
+        tx.commit();
     } catch (const VbError& e) {
-        ws.Rollback();
+        CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
     for (int i = 1; i <= n; ++i) {
         SS1->SetText(ColOrder, i, QString::number(i));
         SS1->SetText(ColKey, i, keys[static_cast<size_t>(i - 1)]);
+        SS1->SetRowItemData(i, ids[static_cast<size_t>(i - 1)]);
     }
     Command1[0]->setEnabled(false);
     return true;
@@ -235,10 +244,11 @@ void All_JyuyoIti::DeleteRow()
     const int n = dataRows();
     if (a == n) Command1[2]->setEnabled(false);
     if (SS1->MaxRows() == 2) Command1[0]->setEnabled(false);
-    const QString key = SS1->GetText(ColKey, a);
-    if (!SS1->GetText(ColOrder, a).isEmpty() && !key.isEmpty()) {
-        if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? AND GISリンクキー = ?"), -1, true,
-                           -1, {SurveyContext.業務コード, key}))
+    // A stored row goes at once, found by its identity (it may have no map key).
+    const int32_t id = SS1->RowItemData(a);
+    if (id > 0) {
+        if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? AND rowid = ?"), -1, true, -1,
+                           {SurveyContext.業務コード, Value(id)}))
             return;
     }
     SS1->SetRow(a);

@@ -2,8 +2,8 @@
 // The important locations sheet (All_JyuyoIti): a free list of dated
 // locations of a project in T_重要な位置情報. Each stored row gets its map
 // link key (GISリンクキー) at its first save; every grid row remembers the
-// key of the record it was loaded from, so a save updates that record and
-// only new rows are added.
+// identity of the record it was loaded from (its item data), so a save
+// updates that record, also one without a key, and only new rows are added.
 
 #include "foundation/FormStack.h"
 

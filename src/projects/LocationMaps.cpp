@@ -7,6 +7,7 @@
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
@@ -273,13 +274,13 @@ bool All_TikuItizu::SaveMapPicture()
         }
     }
     const QString table = TableName();
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     RecordsetPtr rs;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), true, kRsDenyReadWrite,
                            {CurrentGyomu.業務コード})) {
-            ws.Rollback();
+            tx.rollback();
             return false;
         }
         if (!name.isEmpty()) {
@@ -296,17 +297,16 @@ bool All_TikuItizu::SaveMapPicture()
         }
         CloseRecordset(rs);
         if (!name.isEmpty() && !chosenPath_.isEmpty() && !copyPicture(folder, name)) {
-            ws.Rollback();
+            tx.rollback();
             return false;
         }
         if (!MarkTableUpdated(table, -1)) {
-            ws.Rollback();
+            tx.rollback();
             return false;
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/GeoLists.h"
 #include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "platform/db/Recordset.h"
 
@@ -243,22 +244,21 @@ bool SaveProjectHeader(const ProjectEdition& e, int addUpFlag, GyomuInfo& g)
     if (!ws) return false;
     RecordsetPtr rs;
     const GyomuInfo before = g;
-    bool begun = false;
     try {
-        ws->BeginTrans();
-        begun = true;
+        WorkspaceTransaction tx(ws);
+        tx.require();
         const bool isNew = addUpFlag == -1;
         const int32_t key = isNew ? -1 : g.業務コード;
         if (!OpenRecordset(e.table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(e.table), true,
                            kRsDefault, {Value(static_cast<int>(key))})) {
-            ws->Rollback();
+            tx.rollback();
             return false;
         }
         if (isNew) {
             const QString number = freeKanriNumber(g.調査管理番号);
             if (number.isEmpty()) {
                 CloseRecordset(rs);
-                ws->Rollback();
+                tx.rollback();
                 return false;
             }
             rs->AddNew();
@@ -268,7 +268,7 @@ bool SaveProjectHeader(const ProjectEdition& e, int addUpFlag, GyomuInfo& g)
             if (e.dam) AddDamProjectRiver(g);  // its failure is reported and does not stop the save
         } else if (rs->Eof()) {
             CloseRecordset(rs);
-            ws->Rollback();
+            tx.rollback();
             ShowErrorMessage(ProjectGoneText());
             return false;
         } else {
@@ -308,18 +308,12 @@ bool SaveProjectHeader(const ProjectEdition& e, int addUpFlag, GyomuInfo& g)
         set(u"種別コード", i16(g.種別コード));
         rs->Update();
         CloseRecordset(rs);
-        ws->CommitTrans();
+        tx.commit();
         g.調査年度 = g.調査開始年度;
         return true;
     } catch (const VbError& err) {
         reportError(err);
         CloseRecordset(rs);
-        if (begun) {
-            try {
-                ws->Rollback();
-            } catch (const VbError&) {
-            }
-        }
         g.業務コード = before.業務コード;
         g.調査管理番号 = before.調査管理番号;
         return false;

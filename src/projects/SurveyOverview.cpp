@@ -6,6 +6,7 @@
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
@@ -133,14 +134,14 @@ bool CyosaGaiyo::Save()
     const int32_t gyomu = CurrentGyomu.業務コード;
     const QString gaiyou = txtGaiyou->toPlainText();
     const QString tokutei = Txt_Tokuteisyu->toPlainText();
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     RecordsetPtr rs;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         // A table that cannot be opened saves nothing: the sheet stays changed.
         if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), true, kRsDefault,
                            {gyomu})) {
-            ws.Rollback();
+            tx.rollback();
             return false;
         }
         if (rs->Eof()) {
@@ -154,13 +155,12 @@ bool CyosaGaiyo::Save()
         rs->Update();
         CloseRecordset(rs);
         if (!MarkTableUpdated(kTable, -1)) {
-            ws.Rollback();
+            tx.rollback();
             return false;
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

@@ -13,6 +13,7 @@
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/PlanningCommon.h"
@@ -316,8 +317,8 @@ void TTaisyoksn::fillGrid(const std::vector<Row>& rows, int activeRow)
         SS1->SetText(ColName, r, pos >= 0 ? RiverList[static_cast<size_t>(pos) + 1].河川名 : QString());
         SS1->SetText(ColArea, r, QString::number(row.area));
         SS1->SetText(ColLength, r, QString::number(row.length));
-        SS1->SetText(ColStart, r, QString::number(row.start));
-        SS1->SetText(ColEnd, r, QString::number(row.end));
+        SS1->SetText(ColStart, r, vb::SingleText(static_cast<float>(row.start)));
+        SS1->SetText(ColEnd, r, vb::SingleText(static_cast<float>(row.end)));
         SS1->SetText(ColOrder, r, QString::number(row.order));
         SS1->SetText(ColClass, r, QString::number(row.riverClass));
         SS1->SetText(ColLoadedRiver, r, row.loadedRiver ? QString::number(row.loadedRiver) : QString());

@@ -5,6 +5,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
@@ -324,28 +325,6 @@ void Add_Dam::selectRowWithCode(const QString& code)
     }
 }
 
-namespace {
-
-// Runs body in one transaction: committed on true, rolled back on false or an error (reported).
-template <class F> bool DamTransaction(F body)
-{
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    ws.BeginTrans();
-    try {
-        if (body()) {
-            ws.CommitTrans();
-            return true;
-        }
-        ws.Rollback();
-    } catch (const VbError& e) {
-        ws.Rollback();
-        ShowErrorMessage(&e.info(), QString());
-    }
-    return false;
-}
-
-}  // namespace
-
 void Add_Dam::AddDam()
 {
     if (!checkEntry()) return;
@@ -354,7 +333,7 @@ void Add_Dam::AddDam()
     const QString prefix = QStringLiteral("M") + QString::number(location) + JurisdictionLetter(jurisdiction);
     const QString before = SS_Dam->GetText(4, SS_Dam->ActiveRow());
     const int river = List_Kasen->currentRow();
-    DamTransaction([&] {
+    InTransaction([&] {
         Database& db = *AppDb.InputDb;
         // Every serial stored under the prefix counts, shown or not.
         int stored = 0;
@@ -393,7 +372,7 @@ void Add_Dam::EditDam()
     if (!checkEntry()) return;
     const QString code = shownCode();
     const int river = List_Kasen->currentRow();
-    DamTransaction([&] {
+    InTransaction([&] {
         const long n = AppDb.InputDb->Execute(
             QStringLiteral("UPDATE ダムマスタ_未掲載 SET 所在地コード = ?, 所在地名 = ?, ダム名 = ?, 英字名 = ?, 管轄 = ?, 管轄コード = ?, "
                            "河川名 = ?, 水系名 = ?, ダム湖名 = ?, 河川コード = ?, 水系コード = ? WHERE ダムコード = ?"),
@@ -416,7 +395,7 @@ void Add_Dam::DeleteDam()
     const int row = SS_Dam->ActiveRow();
     if (!rowEditable(row)) return;
     const QString code = SS_Dam->GetText(4, row);
-    DamTransaction([&] {
+    InTransaction([&] {
         return DeleteRecords(QStringLiteral("ダムマスタ_未掲載"), QStringLiteral("SELECT * FROM ダムマスタ_未掲載 WHERE ダムコード = ?"), -1,
                              true, -1, {code});
     });

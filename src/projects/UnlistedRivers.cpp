@@ -5,6 +5,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
@@ -56,27 +57,6 @@ NumberEdit* MakeNumber(const QString& format, double max, QWidget* parent)
 }
 
 QString Padded(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
-
-void Report(const VbError& e) { ShowErrorMessage(&e.info(), QString()); }
-
-// Runs body in one transaction of the program's workspace: committed when
-// body gives true, rolled back when it gives false or raises.
-template <class F> bool InTransaction(F body)
-{
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    ws.BeginTrans();
-    try {
-        if (body()) {
-            ws.CommitTrans();
-            return true;
-        }
-        ws.Rollback();
-    } catch (const VbError& e) {
-        ws.Rollback();
-        Report(e);
-    }
-    return false;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/db/Recordset.h"
@@ -102,10 +103,10 @@ QString FindCommunityUse(int32_t code)
 
 bool DeleteAddedCommunity(int32_t code, int32_t anchor, int position, bool clearUses)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         if (clearUses) {
             for (const CommunityUse& u : CommunityUseTables()) {
                 if (!db.TableExists(u.table)) continue;
@@ -116,13 +117,9 @@ bool DeleteAddedCommunity(int32_t code, int32_t anchor, int position, bool clear
         }
         ErrInfo err;
         if (!DeleteAndCloseUp(db, CommunityPositionTable(), code, anchor, position, &err)) throw VbError(err);
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -340,10 +337,10 @@ void AddRow(Database& db, int32_t k, int32_t code, const QString& name, int32_t 
 // 1 done, 0 class full (rolled back, reported), -1 failed (rolled back, reported).
 int RegisterCommunity(int32_t k, const QString& name, bool placed, int32_t anchor, int current, bool above)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         ErrInfo err;
         int n = 0;
         if (placed) {
@@ -354,18 +351,14 @@ int RegisterCommunity(int32_t k, const QString& name, bool placed, int32_t ancho
         const AllocateResult r = AllocateCode(db, CommunityCodeRange(k), &code, &err);
         if (r == AllocateResult::Failed) throw VbError(err);
         if (r == AllocateResult::Full) {
-            ws.Rollback();
+            tx.rollback();
             MsgBox(QStringLiteral("この基本分類にはこれ以上群落を登録できません。"), vbInformation);
             return 0;
         }
         AddRow(db, k, code, name, placed ? anchor : code, n);
-        ws.CommitTrans();
+        tx.commit();
         return 1;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return -1;
     }
@@ -392,21 +385,17 @@ bool Add_Gunraku::RenameCommunity(int row)
 {
     if (row < 1 || row > SS_Gun->MaxRows()) return false;
     const int32_t code = SS_Gun->GetText(cCode, row).toInt();
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         const QString name = Txt_Gun->text();
         const long n = AppDb.InputDb->Execute(
             QStringLiteral("UPDATE 植生群落_未掲載 SET 植生群落名 = ? WHERE 植生基本分類コード = ? AND 植生群落コード = ?"),
             {name.isEmpty() ? Value::null() : Value(name), class_, code});
         if (n != 1) throw VbError(kErrInvalidArgument, QStringLiteral("修正する群落が見つかりません。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }

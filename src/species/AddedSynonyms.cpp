@@ -5,6 +5,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
@@ -287,10 +288,10 @@ bool Add_Imyou::LoadSynonyms(int32_t species)
 
 bool Add_Imyou::SaveSynonyms(int32_t species)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         // Numbers are never given twice, even after the highest was deleted.
         const CodeRange numbers{QStringLiteral("異名_未掲載"), QStringLiteral("整列番号"), 0, 1,
                                 std::numeric_limits<int32_t>::max()};
@@ -308,13 +309,9 @@ bool Add_Imyou::SaveSynonyms(int32_t species)
             db.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名, 追加日) VALUES (?, ?, ?, ?)"),
                        {species, n, name, Value(QDate::currentDate())});
         }
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
@@ -533,15 +534,10 @@ bool Mas_Moku::Save()
     if (edits_.empty() || IsLoading()) return false;
     if (vaSpread1->EditMode()) vaSpread1->SetEditMode(false);
     if (!DuplicateCheck()) return false;
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
     try {
-        ws.BeginTrans();
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
-        return false;
-    }
-    try {
+        WorkspaceTransaction tx;
+        tx.require();
         for (int level = 0; level < kCatalogRankCount; ++level) {
             const int rank = RankIndexOfLevel(level);
             const CatalogRank& r = CatalogRanks()[size_t(rank)];
@@ -564,12 +560,8 @@ bool Mas_Moku::Save()
                 db.Execute(sql, values);
             }
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -237,9 +237,7 @@ void Toku_Ichiran::build()
     connect(SS_Kasen, &SpreadGrid::LeaveCell, this,
             [this](int col, int row, int newCol, int newRow, bool&) { onKasenLeaveCell(col, row, newCol, newRow); });
     connect(SS_Kasen, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKasenKeyDown(keyCode, shift); });
-    for (SpreadGrid* g : {SS_SyuName, SS_Kasen})
-        connect(g, &SpreadGrid::EditModeChanged, this,
-                [g](int col, int row, int, bool) { g->SetEditModeReplace(col >= 1 && g->CellTypeAt(col, row) != CellTypeEdit); });
+    for (SpreadGrid* g : {SS_SyuName, SS_Kasen}) AppendOnTypingInTextCells(g);
     connect(SS1, &SpreadGrid::Click, this, [this](int, int row) { toggleKubun(row); });
     AttachGridEditMenu(SS_SyuName, QStringLiteral("S"));
     AttachGridEditMenu(SS_Kasen, QStringLiteral("MM"));

@@ -2,6 +2,8 @@
 // Records shared by the species-name check: a settings row, an entry of the
 // check list, and the context of one check (project, group, edition, mode).
 
+#include "foundation/UpdateNotices.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,8 +13,8 @@ namespace fendle {
 // Finding classes (エラー種別).
 enum ErrClass : int { kErrNone = 0, kErrNotice = 1, kErrWarning = 2, kErrError = 3, kErrError4 = 4 };
 
-// The 調査分類 of literature findings: 99, and 1099 for the environment base map.
-inline bool IsLiteratureTableNo(int32_t tableNo) { return tableNo == 99 || tableNo == 1099; }
+// The 調査分類 of literature findings: the foundation's one rule (99, and 1099 for the environment base map).
+inline bool IsLiteratureTableNo(int32_t tableNo) { return IsLiteratureCheckClass(tableNo); }
 
 // One selected row of エラーチェック設定.
 struct ErrCheckSetting {

@@ -4,7 +4,9 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/NameCheckWindow.h"
@@ -20,6 +22,10 @@
 namespace fendle {
 
 namespace {
+
+// Bytes (CP932) of a new species name: as many as the species cells of the
+// entry grids take (80 full-width characters).
+constexpr int kSpeciesNameBytes = 160;
 
 QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 Value lng(int32_t v) { return Value(static_cast<int>(v)); }
@@ -130,8 +136,9 @@ bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting&
         params.push_back(Value(newName));
         params.insert(params.end(), q.params.begin(), q.params.end());
         inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(q.table), set, q.where), params);
-        // Tables without 業務コード are stamped through their survey settings.
-        return MarkTableUpdated(q.table, hasColumn(q.table, QStringLiteral("業務コード")) ? -1 : std::max(row.id, 0));
+        // Each table kind is stamped with the key that finds the project's rows in it.
+        const std::optional<int32_t> key = ProjectStampKey(q.table);
+        return key && MarkTableUpdated(q.table, *key);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<ReplaceDataRowNames>"));
         return false;
@@ -170,33 +177,23 @@ bool ChangeSpeciesName(const NameCheckSession& session, ErrCheckRow& row, const 
     std::vector<ErrCheckSetting> chosen;
     for (const ErrCheckSetting& s : session.settings)
         if (!placeView || s.TableNo == row.tableNo) chosen.push_back(s);
-    DbWorkspace* ws = AppDb.DbWorkspace.get();
-    if (!ws) return false;
+    bool ok = false;
     try {
-        ws->BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
+        ok = true;
+        for (const ErrCheckSetting& s : chosen) {
+            if (s.結果テーブル.isEmpty()) continue;
+            if (!ReplaceDataRowNames(session, s, row, newName, placeView)) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok && DeleteNameResults(session, chosen, row, placeView);
+        ok = ok && SaveErrHistory(session, row.name, newName);
+        if (ok) tx.commit();  // otherwise the guard rolls every step back
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<ChangeSpeciesName>"));
-        return false;
-    }
-    bool ok = true;
-    for (const ErrCheckSetting& s : chosen) {
-        if (s.結果テーブル.isEmpty()) continue;
-        if (!ReplaceDataRowNames(session, s, row, newName, placeView)) {
-            ok = false;
-            break;
-        }
-    }
-    ok = ok && DeleteNameResults(session, chosen, row, placeView);
-    ok = ok && SaveErrHistory(session, row.name, newName);
-    try {
-        if (ok) ws->CommitTrans();
-        else ws->Rollback();
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("<ChangeSpeciesName>"));
-        try {
-            ws->Rollback();
-        } catch (const VbError&) {
-        }
         ok = false;
     }
     if (ok) {
@@ -219,7 +216,8 @@ SpeciesRenameDialog::SpeciesRenameDialog(ErrCheckWindow* window) : QWidget(windo
     auto* frame = new QGroupBox(QStringLiteral("種名"), this);
     auto* fl = new QHBoxLayout(frame);
     txtSyuName_ = new QLineEdit(frame);
-    txtSyuName_->setMaxLength(255);
+    // A longer name is refused with the length message when 変更 is pressed.
+    SetMaxLength(txtSyuName_, kSpeciesNameBytes);
     fl->addWidget(txtSyuName_);
     root->addWidget(frame);
     cmdChange_ = new QPushButton(QStringLiteral("変更"), this);
@@ -266,10 +264,10 @@ bool SpeciesRenameDialog::ChangeName()
     // The list is refreshed only once the rename is committed.
     if (ChangeSpeciesName(window_->session(), row, newName)) {
         CurrentCheckRow() = row;
-        ErrCheckWindow* w = window_;
+        // The list shows the new name before the user is told.
+        window_->FormRefresh();
         MsgBox(QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"), vbInformation,
                QStringLiteral("確認メッセージ"));
-        w->FormRefresh();
         return true;
     }
     ShowErrorMessage(QStringLiteral("種名の変更に失敗しました。\n[") + oldName + QStringLiteral("] -> [") + newName +

@@ -2,6 +2,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
@@ -627,10 +628,10 @@ bool Mokuroku::InsertTaxon(int how)
         if (p < 1) return false;
         parent = rows_[size_t(last - 1)][size_t(p - 1)].code;
     }
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         ErrInfo err;
         if (how < 2 && !MakeRoom(db, pt, anchor, n, &err)) throw VbError(err);
         int32_t code = 0;
@@ -663,13 +664,9 @@ bool Mokuroku::InsertTaxon(int how)
                            .arg(r.unlistedTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                        values) != 1)
             throw VbError(ErrInfo{3021, QStringLiteral("登録できませんでした。"), {}});
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -682,10 +679,10 @@ bool Mokuroku::ModifyTaxon()
     if (cur < 1) return false;
     const TaxonListRow& row = rows_[size_t(last)][size_t(cur - 1)];
     const CatalogRank& r = CatalogRanks()[size_t(rank_)];
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     Database& db = *AppDb.InputDb;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         QStringList columns;
         SqlParams values;
         WriteNameFields(columns, values);
@@ -697,13 +694,9 @@ bool Mokuroku::ModifyTaxon()
                                         values);
         // A row that is gone (deleted elsewhere) is a failure, not a done edit.
         if (changed != 1) throw VbError(ErrInfo{3021, QStringLiteral("修正するデータが見つかりません。"), {}});
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -748,21 +741,17 @@ bool Mokuroku::DeleteTaxon()
         return false;
     }
     rs.reset();
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    ws.BeginTrans();
     try {
+        WorkspaceTransaction tx;
+        tx.require();
         ErrInfo err;
         if (!DeleteAndCloseUp(*AppDb.InputDb, TaxonPositionTable(rank_), row.code, row.anchor, row.position, &err)) {
             if (!err.isSet()) err = ErrInfo{3021, QStringLiteral("削除するデータが見つかりません。"), {}};
             throw VbError(err);
         }
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
         ShowErrorMessage(e.info(), QString());
         return false;
     }

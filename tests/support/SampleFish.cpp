@@ -175,7 +175,8 @@ std::vector<RoundSpec> LakeRounds() { return {{2, 1, QStringLiteral("夏季")}, 
 
 std::vector<SpotSpec> Spots(bool dam)
 {
-    const StaffRow lead{0, QStringLiteral("山田太郎")}, member{1, QStringLiteral("佐藤花子")}, ident{3, QStringLiteral("鈴木一郎")};
+    // Positions in the role list: 調査責任者, 調査担当者, 同定者.
+    const StaffRow lead{0, QStringLiteral("山田太郎")}, member{1, QStringLiteral("佐藤花子")}, ident{2, QStringLiteral("鈴木一郎")};
     if (!dam)
         return {
             {1, 1, 1, QStringLiteral("瀬"), {}, QStringLiteral("浮き石"), {}, QStringLiteral("粗礫"), QStringLiteral("35"), QStringLiteral("12.5"),
@@ -609,7 +610,7 @@ bool FishPart::lakeRounds(FishStageMenu* genti)
         d.typeBox(f->imNumber4, QStringLiteral("7.2"));
         if (!d.chooseIndex(f->Combo6, 0)) return false;  // 泥
         d.typeBox(f->Text1, QStringLiteral("刺網は夕方設置、翌朝回収"));
-        fillStaff(f->SS_Tanto, {{0, QStringLiteral("山田太郎")}, {3, QStringLiteral("鈴木一郎")}});
+        fillStaff(f->SS_Tanto, {{0, QStringLiteral("山田太郎")}, {2, QStringLiteral("鈴木一郎")}});
         // The water-temperature profile: depth, temperature.
         const std::vector<std::pair<QString, QString>> profile = {
             {QStringLiteral("0.5"), QStringLiteral("21.5")}, {QStringLiteral("5"), QStringLiteral("18.0")}, {QStringLiteral("10"), QStringLiteral("9.5")}};

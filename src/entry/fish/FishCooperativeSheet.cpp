@@ -8,6 +8,7 @@
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -121,9 +122,7 @@ void Gyo_JituSeiri::build()
     connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
         if (keyCode == 13 && HandleGridEnter(SS1, shift, true)) keyCode = 0;
     });
-    connect(SS1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        SS1->SetEditModeReplace(col >= 1 && SS1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1100, 480);
 }
@@ -307,10 +306,10 @@ bool Gyo_JituSeiri::CollectCooperativeRows()
 
 bool Gyo_JituSeiri::SaveCooperativeRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         // Every stored cooperative and its yearly rows step aside to the
         // negative of their number, then take the number of their grid row.
         for (const QString& t : {kTable, kYearTable})
@@ -369,9 +368,8 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
         if (yearsMoved > 0) {
             if (!MarkTableUpdated(kYearTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

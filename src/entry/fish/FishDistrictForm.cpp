@@ -13,6 +13,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -717,11 +718,11 @@ bool Gyo_G_Tiku::CheckDistrictInput()
 
 bool Gyo_G_Tiku::SaveFishDistrict()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     const int d = static_cast<int>(SurveyContext.調査地区);
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
                                                   {Value(p), Value(d)})) > 0;
         const FishDistrictRecord& r = record_;
@@ -754,14 +755,12 @@ bool Gyo_G_Tiku::SaveFishDistrict()
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        if (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     } catch (const std::exception& e) {
-        if (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(QString::fromUtf8(e.what()));
         return false;
     }
@@ -888,11 +887,11 @@ void Gyo_G_Tiku::Command1_Click(int index)
 
 bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     const SqlParams pd = {Value(p), Value(static_cast<int>(district))};
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         // stampKey -1: tables with 業務コード; 0: tables tied to the project through 調査設定ID.
         auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey = -1) {
             if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, stampKey, params))
@@ -929,11 +928,10 @@ bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
         }
         if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelDistrict, district, -1, -1, 0))
             throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         // Nothing of the district is removed unless all of it is.
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

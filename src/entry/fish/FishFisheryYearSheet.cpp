@@ -10,6 +10,7 @@
 #include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -158,9 +159,7 @@ void Gyo_JituNen::build()
             }
         }
     });
-    connect(SS1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        SS1->SetEditModeReplace(col >= 1 && SS1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1200, 480);
 }
@@ -442,12 +441,12 @@ bool Gyo_JituNen::CollectFisheryYearRows()
 
 bool Gyo_JituNen::SaveFisheryYearRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     const int coop = static_cast<int>(selected_);
     const QString where = QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? AND 整列番号 = ?");
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         // Stored rows step aside to the negative of their 整列番号, then take their new position.
         inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = -整列番号 WHERE 業務コード = ? AND 整理番号 = ? AND 整列番号 > 0"),
                           {Value(p), Value(coop)});
@@ -497,9 +496,8 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = ?") + where,
                               {Value(static_cast<int>(++next)), Value(p), Value(coop), Value(static_cast<int>(old))});
         if (!pending_.empty() && !MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -10,6 +10,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
@@ -91,9 +92,7 @@ void Gyo_Gyogu::build()
         if (loading_ || newRow < 1) return;
         if (lastDataRow() > 0) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
     });
-    connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        vaSpread1->SetEditModeReplace(col >= 1 && vaSpread1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(vaSpread1);
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1000, 420);
 }
@@ -272,11 +271,11 @@ bool Gyo_Gyogu::ReadGrid()
 
 bool Gyo_Gyogu::SaveGyoguData()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const Value project(static_cast<int>(SurveyContext.業務コード));
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号"), true,
                            kRsDefault, {project}))
             throw VbError(3011, kTable + QStringLiteral("を開けませんでした。"));
@@ -305,10 +304,9 @@ bool Gyo_Gyogu::SaveGyoguData()
         }
         CloseRecordset(rs);
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -344,19 +342,18 @@ bool Gyo_Gyogu::DeleteGyoguRow()
     if (order > 0) {
         // The stored row goes, and the stored rows after it move up one
         // place, together; the other rows' unsaved edits stay in the grid.
-        DbWorkspace& ws = *AppDb.DbWorkspace;
         const Value project(static_cast<int>(SurveyContext.業務コード));
         try {
-            ws.BeginTrans();
+            WorkspaceTransaction tx;
+            tx.require();
             if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
                                {project, Value(static_cast<int>(order))}))
                 throw VbError(3021, QString());
             inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = 整列番号 - 1 WHERE 業務コード = ? AND 整列番号 > ?"),
                               {project, Value(static_cast<int>(order))});
             if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-            ws.CommitTrans();
+            tx.commit();
         } catch (const VbError& e) {
-            while (ws.TransactionDepth() > 0) ws.Rollback();
             // DeleteRecords has shown its own box
             if (!e.info().description.isEmpty()) ShowErrorMessage(e.info(), QString());
             return false;

@@ -9,6 +9,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -32,7 +33,9 @@ const QString kTable = QStringLiteral("T_魚類へい死一覧表");
 Database& inputDb() { return *AppDb.InputDb; }
 
 // A stored number shown in the grid; 0 shows as an empty cell.
+// Blank for 0; the distances are Singles, shown with a Single's 7 digits.
 QString numberText(double v) { return v == 0 ? QString() : vb::CStr(Value(v)); }
+QString singleText(float v) { return v == 0 ? QString() : vb::SingleText(v); }
 
 }  // namespace
 
@@ -101,9 +104,7 @@ void Gyo_Fujyosi::build()
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool&) {
         if (!loading_ && newRow != row) onLeaveCell(newRow);
     });
-    connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        vaSpread1->SetEditModeReplace(col >= 1 && vaSpread1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(vaSpread1);
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1000, 480);
 }
@@ -199,8 +200,8 @@ void Gyo_Fujyosi::ShowFishKillRows()
         vaSpread1->SetTypeComboBoxCurSel(FindProjectRiverIndex(c.riverCode));
         vaSpread1->SetText(ColCity, r, c.city);
         vaSpread1->SetText(ColPlace, r, c.place);
-        vaSpread1->SetText(ColDist1, r, numberText(c.dist1));
-        vaSpread1->SetText(ColDist2, r, numberText(c.dist2));
+        vaSpread1->SetText(ColDist1, r, singleText(c.dist1));
+        vaSpread1->SetText(ColDist2, r, singleText(c.dist2));
         vaSpread1->SetText(ColCount, r, numberText(c.count));
         vaSpread1->SetText(ColSpecies, r, c.species);
         vaSpread1->SetText(ColCause, r, c.cause);
@@ -329,11 +330,11 @@ bool Gyo_Fujyosi::CollectFishKillRows()
 
 bool Gyo_Fujyosi::SaveFishKillRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     std::vector<FishKillCase> saved = pending_;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         for (FishKillCase& c : saved) {
             const SqlParams values = {TextOrNull(c.date),       Value(static_cast<int>(c.riverCode)), TextOrNull(c.city),
                                       TextOrNull(c.place),      Value(c.dist1),                       Value(c.dist2),
@@ -360,9 +361,8 @@ bool Gyo_Fujyosi::SaveFishKillRows()
             }
         }
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

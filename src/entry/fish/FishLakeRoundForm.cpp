@@ -11,6 +11,7 @@
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
 #include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
@@ -188,8 +189,10 @@ void Gyo_G_Kai_Dam::buildLake()
 
 void Gyo_G_Kai_Dam::Form_Load()
 {
-    Gyo_G_Kai::Form_Load();  // the buttons' pictures and the river-type set-up ...
-    InitDamRoundForm();      // ... replaced by the lake set-up on the lake tables
+    // One set-up: the lake one on the lake tables (never the river-type one
+    // first, which would read the first round twice).
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
+    InitDamRoundForm();
 }
 
 // --------------------------------------------------------------------------
@@ -455,11 +458,11 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
 
 bool Gyo_G_Kai_Dam::SaveRound()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査回_ダム湖がありません。"));
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
         if (!OpenRecordset(kRoundTable, rs, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, false, kRsReadOnly, key))
@@ -502,12 +505,11 @@ bool Gyo_G_Kai_Dam::SaveRound()
         if (!MarkTableUpdated(kRoundTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         // The lake spot belongs to the save: without it nothing is kept.
         if (!EnsureLakeSpot()) throw VbError(3021, kSpotTable + QStringLiteral("を書き込めませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         // The stored numbers are the rows' positions from now on.
         MarkUnitStaffStored(SS_Tanto, rec_.staff);
         return true;
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
@@ -534,14 +536,14 @@ bool Gyo_G_Kai_Dam::EnsureLakeSpot()
 
 bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const Value p(static_cast<int>(SurveyContext.業務コード));
     const Value d(static_cast<int>(district));
     const Value r(static_cast<int>(round));
     const SqlParams key = {p, d, r};
     try {
         if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査回_ダム湖がありません。"));
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         // Every step or none: the first failure rolls all of them back.
         auto step = [&](const QString& table, const QString& query, const SqlParams& params, int32_t stamp) {
             if (!DeleteRecords(table, query, -1, false, stamp, params)) throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
@@ -564,10 +566,9 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
             step(QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("SELECT * FROM T_魚類調査結果_ダム湖 WHERE 調査設定ID = ?"), idp, id);
             step(QStringLiteral("T_魚類調査設定"), QStringLiteral("SELECT * FROM T_魚類調査設定 WHERE 調査設定ID = ?"), idp, -1);
         }
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

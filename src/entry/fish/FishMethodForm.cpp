@@ -10,6 +10,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/SurveySetting.h"
@@ -178,10 +179,7 @@ void Gyo_G_Hohou::build()
         if (newRow < 1 || LastDataRow() == 0) return;
         Command1[2]->setEnabled(!(newRow == vaSpread1->MaxRows() && !RowHasData(vaSpread1, newRow)));
     });
-    // Typing replaces a cell's content, except in plain text cells where it edits the text.
-    connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        vaSpread1->SetEditModeReplace(col >= 1 && vaSpread1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(vaSpread1);
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1360, 560);
 }
@@ -763,10 +761,10 @@ void Gyo_G_Hohou::ShowMethodRows()
 
 bool Gyo_G_Hohou::SaveMethodRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定を取得できませんでした。"));
         const int32_t id = SurveyContext.調査設定ID;
         const Value idValue(static_cast<int>(id));
@@ -815,11 +813,10 @@ bool Gyo_G_Hohou::SaveMethodRows()
             }
         }
         if (!MarkTableUpdated(methodTable_, id)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
@@ -924,22 +921,18 @@ bool Gyo_G_Hohou::deleteActiveRow()
     const int32_t methodId = idText.isEmpty() ? 0 : CLng(Value(idText));
     if (methodId != 0) {
         // The method row and its results go together or not at all.
-        DbWorkspace& ws = *AppDb.DbWorkspace;
         const int32_t id = SurveyContext.調査設定ID;
         const SqlParams keys = {Value(static_cast<int>(id)), Value(static_cast<int>(methodId))};
         bool ok = false;
         try {
-            ws.BeginTrans();
+            WorkspaceTransaction tx;
+            tx.require();
             ok = DeleteRecords(methodTable_, QStringLiteral("SELECT * FROM ") + methodTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"),
                                -1, true, id, keys) &&
                  DeleteRecords(resultTable_, QStringLiteral("SELECT * FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"),
                                -1, true, id, keys);
-            if (ok)
-                ws.CommitTrans();
-            else
-                while (ws.TransactionDepth() > 0) ws.Rollback();
+            if (ok) tx.commit();  // otherwise the guard rolls both back
         } catch (const VbError& e) {
-            while (ws.TransactionDepth() > 0) ws.Rollback();
             ShowErrorMessage(&e.info(), QString());
             ok = false;
         }

@@ -10,6 +10,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -101,9 +102,7 @@ void Gyo_Sojyo::build()
             keyCode = 0;
         }
     });
-    connect(SS1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        SS1->SetEditModeReplace(col >= 1 && SS1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1000, 480);
 }
@@ -277,11 +276,11 @@ bool Gyo_Sojyo::CollectMigrationRows()
 
 bool Gyo_Sojyo::SaveMigrationRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     std::vector<MigrationRow> saved = pending_;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         for (MigrationRow& m : saved) {
             SqlParams values;
             for (const QString& t : m.texts) values.push_back(TextOrNull(t));
@@ -308,9 +307,8 @@ bool Gyo_Sojyo::SaveMigrationRows()
             }
         }
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -10,6 +10,7 @@
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/TrackingCommon.h"
 #include "foundation/UpdateNotices.h"
@@ -351,20 +352,17 @@ bool Gyo_JikiItiran_Dam::carryRounds(const std::map<int32_t, int32_t>& oldToNew)
 
 bool Gyo_JikiItiran_Dam::SavePeriods()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     const int t = shownRow_ > 0 ? shownRow_ : SS_List->ActiveRow();
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (moved_ || renumber_) {
             std::map<int32_t, int32_t> oldToNew;
             const int last = lastDataRow();
             for (int i = 1; i <= last; ++i)
                 if (RowHasData(SS_List, i) && SS_List->RowItemData(i) > 0) oldToNew[SS_List->RowItemData(i)] = i;
-            if (!carryRounds(oldToNew)) {
-                ws.Rollback();
-                return false;
-            }
+            if (!carryRounds(oldToNew)) return false;  // the guard rolls back
             inputDb().Execute(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE 業務コード = ?"), {Value(p)});
             for (int i = 1; i <= last; ++i) {
                 if (!RowHasData(SS_List, i)) continue;
@@ -396,10 +394,9 @@ bool Gyo_JikiItiran_Dam::SavePeriods()
         }
         if (written != 1) throw VbError(3021, QStringLiteral("調査時期の行を書き込めませんでした。"));
         if (!MarkTableUpdated(table_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

@@ -11,6 +11,7 @@
 #include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/SurveySetting.h"
@@ -181,10 +182,7 @@ void Gyo_G_Kekka::build()
         onLeaveCell(col, row, newCol, newRow);
     });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
-    connect(vaSpread1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        // Typing replaces the content of every cell kind but plain text.
-        vaSpread1->SetEditModeReplace(vaSpread1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(vaSpread1);
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1180, 520);
 }
@@ -704,13 +702,12 @@ bool Gyo_G_Kekka::CheckKekkaGrid()
 
 bool Gyo_G_Kekka::SaveKekkaData()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     RecordsetPtr rs;
     const int32_t setting = SurveyContext.調査設定ID;
     try {
         if (!unitReady_) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         const QString mapKey = GetUnitMapKey();
         const bool river = !damEdition();
         const QString byKey = QStringLiteral("SELECT * FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ? AND 入力順1 = ?");
@@ -745,11 +742,10 @@ bool Gyo_G_Kekka::SaveKekkaData()
             CloseRecordset(rs);
         }
         if (!MarkTableUpdated(resultTable_, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        while (ws.TransactionDepth() > depth) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

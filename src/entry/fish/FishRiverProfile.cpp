@@ -9,6 +9,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/db/Database.h"
@@ -32,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 namespace fendle {
@@ -51,16 +51,6 @@ struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-// Undoes the transaction levels opened since depth when a step failed.
-void rollbackTo(DbWorkspace& ws, int depth)
-{
-    try {
-        while (ws.TransactionDepth() > depth) ws.Rollback();
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
-    }
-}
 
 float cellSingle(const SpreadGrid* g, int col, int row) { return static_cast<float>(vb::Val(g->GetText(col, row))); }
 
@@ -90,13 +80,6 @@ int bankCodeAtPosition(int position)
 
 }  // namespace
 
-QString Gyo_Ryutei::SingleText(float v)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-}
-
 Gyo_Ryutei::Gyo_Ryutei(QWidget* parent) : FormStackWindow(parent)
 {
     setObjectName(QStringLiteral("Gyo_Ryutei"));
@@ -114,9 +97,7 @@ void Gyo_Ryutei::setupProfileGrid(SpreadGrid* grid)
         QPushButton* rowDelete = grid == SS_HyoKo ? Command1[3] : Command1[4];
         rowDelete->setEnabled(newRow != grid->MaxRows());
     });
-    connect(grid, &SpreadGrid::EditModeChanged, this, [grid](int col, int row, int, bool) {
-        grid->SetEditModeReplace(col >= 1 && grid->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(grid);
     AttachGridEditMenu(grid, QStringLiteral("MM"));
 }
 
@@ -718,8 +699,8 @@ void Gyo_Ryutei::ShowRiverProfile()
 
     cboGKasen->setCurrentIndex(cboGKasen->findData(QVariant(static_cast<int>(settings_.合流先分派元河川コード))));
     // Through the shortest decimal text: a stored 1.2 shows as 1.2, not as the widened single.
-    imnKyori1->SetValue(Value(vb::Val(SingleText(settings_.距離1))));
-    imnKyori2->SetValue(Value(vb::Val(SingleText(settings_.距離2))));
+    imnKyori1->SetValue(Value(vb::Val(vb::SingleText(settings_.距離1))));
+    imnKyori2->SetValue(Value(vb::Val(vb::SingleText(settings_.距離2))));
     const int flag = settings_.合流分派フラグ;
     if (flag == FlagConfluence || flag == FlagBranch) {
         (flag == FlagConfluence ? optGoRyu : optBunpa)->setChecked(true);
@@ -736,8 +717,8 @@ void Gyo_Ryutei::ShowRiverProfile()
     SS_HyoKo->SetMaxRows(static_cast<int>(elevations_.size()) + 1);
     for (size_t i = 0; i < elevations_.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        SS_HyoKo->SetText(HyoKoDistance, r, SingleText(elevations_[i].距離));
-        SS_HyoKo->SetText(HyoKoElevation, r, SingleText(elevations_[i].標高));
+        SS_HyoKo->SetText(HyoKoDistance, r, vb::SingleText(elevations_[i].距離));
+        SS_HyoKo->SetText(HyoKoElevation, r, vb::SingleText(elevations_[i].標高));
         SS_HyoKo->SetText(HyoKoDataId, r, QString::number(r));
     }
     SS_HyoKo->SetReDraw(true);
@@ -748,7 +729,7 @@ void Gyo_Ryutei::ShowRiverProfile()
     for (size_t i = 0; i < structures_.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const StructureEntry& s = structures_[i];
-        SS_Kousaku->SetText(KousakuDistance, r, SingleText(s.距離));
+        SS_Kousaku->SetText(KousakuDistance, r, vb::SingleText(s.距離));
         const int kind = kindPositionOfCode(s.作図コード);
         SS_Kousaku->SetCol(KousakuKind);
         SS_Kousaku->SetRow(r);
@@ -924,22 +905,19 @@ bool Gyo_Ryutei::SaveRiverProfile()
     if (!CheckRiverProfile()) return false;
     if (!ReadRiverSettings() || !ReadStructureGrid() || !ReadElevationGrid()) return false;
 
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     bool ok = false;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         ok = SaveRiverSettings() && SaveStructures() && SaveElevations();
-        if (ok) ws.CommitTrans();
+        if (ok) tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
         ok = false;
     }
-    if (!ok) {
-        // Nothing of the three tables stays; the inputs keep the edits and 保存 stays on.
-        rollbackTo(ws, depth);
-        return false;
-    }
+    // On failure the guard has rolled back: nothing of the three tables stays,
+    // the inputs keep the edits and 保存 stays on.
+    if (!ok) return false;
     settings_ = pendingSettings_;
     elevations_ = pendingElevations_;
     structures_ = pendingStructures_;
@@ -952,15 +930,13 @@ bool Gyo_Ryutei::SaveRiverProfile()
 
 bool Gyo_Ryutei::SaveRiverSettings()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!OpenRecordset(kHeaderTable, rs, QStringLiteral("SELECT * FROM T_河川基本設定 WHERE 業務コード = ? AND 河川コード = ?"), true, kRsDefault,
                            {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
-            rollbackTo(ws, depth);  // the open has shown its own box
-            return false;
+            return false;  // the open has shown its own box; the guard rolls back
         }
         const RiverSettings& s = pendingSettings_;
         if (rs->Eof()) {
@@ -979,11 +955,10 @@ bool Gyo_Ryutei::SaveRiverSettings()
         rs->Update();
         CloseRecordset(rs);
         if (!MarkTableUpdated(kHeaderTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        rollbackTo(ws, depth);
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -991,16 +966,14 @@ bool Gyo_Ryutei::SaveRiverSettings()
 
 bool Gyo_Ryutei::SaveStructures()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!OpenRecordset(kStructureTable, rs,
                            QStringLiteral("SELECT * FROM T_河川工作物 WHERE 業務コード = ? AND 河川コード = ? ORDER BY 工作物ID"), true,
                            kRsDefault, {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
-            rollbackTo(ws, depth);
-            return false;
+            return false;  // reported by the open; the guard rolls back
         }
         long written = 0;
         for (StructureEntry& s : pendingStructures_) {
@@ -1023,11 +996,10 @@ bool Gyo_Ryutei::SaveStructures()
         CloseRecordset(rs);
         if (written > 0 && !MarkTableUpdated(kStructureTable, -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        rollbackTo(ws, depth);
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -1035,16 +1007,14 @@ bool Gyo_Ryutei::SaveStructures()
 
 bool Gyo_Ryutei::SaveElevations()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!OpenRecordset(kElevationTable, rs,
                            QStringLiteral("SELECT * FROM T_河川標高 WHERE 業務コード = ? AND 河川コード = ? ORDER BY 標高ID"), true, kRsDefault,
                            {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
-            rollbackTo(ws, depth);
-            return false;
+            return false;  // reported by the open; the guard rolls back
         }
         long written = 0;
         for (ElevationEntry& e : pendingElevations_) {
@@ -1065,11 +1035,10 @@ bool Gyo_Ryutei::SaveElevations()
         CloseRecordset(rs);
         if (written > 0 && !MarkTableUpdated(kElevationTable, -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        rollbackTo(ws, depth);
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -1104,20 +1073,17 @@ bool Gyo_Ryutei::DeleteRiverProfile()
     if (MsgBox(QString::number(riverRow_) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK)
         return false;
     // The three tables go together: a failure in one keeps the river's profile whole.
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    const int depth = ws.TransactionDepth();
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         for (const QString& t : {kHeaderTable, kStructureTable, kElevationTable}) {
             if (!DeleteRecords(t, QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 業務コード = ? AND 河川コード = ?"), -1, true, -1,
                                {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
-                rollbackTo(ws, depth);
                 return false;
             }
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        rollbackTo(ws, depth);
         ShowErrorMessage(e.info(), QString());
         return false;
     }

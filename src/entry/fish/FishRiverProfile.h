@@ -138,7 +138,6 @@ public:
     const std::vector<StructureEntry>& Structures() const { return structures_; }
 
     // Shortest decimal text of a single-precision value ("1.2", not the widened double).
-    static QString SingleText(float v);
 
 protected:
     void Form_Load() override;

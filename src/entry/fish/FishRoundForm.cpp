@@ -10,6 +10,7 @@
 #include "foundation/GeoLists.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -336,10 +337,10 @@ bool Gyo_G_Kai::ReadRoundFields()
 
 bool Gyo_G_Kai::SaveRound()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
         if (!OpenRecordset(roundTable_, rs,
@@ -360,10 +361,9 @@ bool Gyo_G_Kai::SaveRound()
                                         {key[0], key[1], key[2], season});
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
         if (!MarkTableUpdated(roundTable_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
@@ -371,10 +371,10 @@ bool Gyo_G_Kai::SaveRound()
 
 bool Gyo_G_Kai::DeleteRound(int32_t district, int32_t round)
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelRound, district, round, -1, 0))
             throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
         // The staff lists of the round's spots go with the round.
@@ -385,11 +385,10 @@ bool Gyo_G_Kai::DeleteRound(int32_t district, int32_t round)
                            QStringLiteral("SELECT * FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND テーブル番号 = ?"), -1,
                            true, -1, {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(round)), Value(static_cast<int>(spots.テーブル番号))}))
             throw VbError(3021, QStringLiteral("T_調査担当者一覧を削除できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         // Nothing of the round is removed unless all of it is.
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

@@ -11,6 +11,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
@@ -171,9 +172,7 @@ void Gyo_Hyo_Kanri::build()
             keyCode = 0;
         }
     });
-    connect(SS1, &SpreadGrid::EditModeChanged, this, [this](int col, int row, int, bool) {
-        SS1->SetEditModeReplace(col >= 1 && SS1->CellTypeAt(col, row) != CellTypeEdit);
-    });
+    AppendOnTypingInTextCells(SS1);
     AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1200, 520);
 }
@@ -609,7 +608,6 @@ bool Gyo_Hyo_Kanri::ReadHyohonGrid()
 
 bool Gyo_Hyo_Kanri::SaveHyohonData()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const Value project(static_cast<int>(SurveyContext.業務コード));
     std::vector<HyohonRow> saved = pending_;
     // Identities still shown in the grid (also on rows emptied since) keep their stored row.
@@ -618,7 +616,8 @@ bool Gyo_Hyo_Kanri::SaveHyohonData()
         if (const int64_t id = SS1->GetText(ColId, r).toLongLong(); id > 0) shown.insert(id);
     RecordsetPtr rs;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         std::set<int64_t> stored;
         if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT 標本ID FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"), true, kRsReadOnly,
                            {project}))
@@ -689,10 +688,9 @@ bool Gyo_Hyo_Kanri::SaveHyohonData()
                                          {Value(static_cast<double>(id)), project});
         }
         if (written > 0 && !MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

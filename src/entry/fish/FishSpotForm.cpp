@@ -13,6 +13,7 @@
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
 #include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -806,12 +807,12 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
 
 bool Gyo_G_Kasyo::SaveSpotRecord()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
                            Value(static_cast<int>(spot_))};
     try {
         if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査箇所がありません。"));
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
         if (!OpenRecordset(kSpotTable, rs, QStringLiteral("SELECT * FROM T_魚類調査箇所") + kSpotWhere, false, kRsReadOnly, key))
@@ -867,12 +868,11 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
         WriteUnitStaff(staffKey(), rec_.staff);
         if (!MarkTableUpdated(kSpotTable, -1) || !MarkTableUpdated(kStaffTable, -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         // The stored numbers are the rows' positions from now on.
         MarkUnitStaffStored(SS_Tanto, rec_.staff);
         return true;
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
@@ -880,22 +880,21 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
 
 bool Gyo_G_Kasyo::DeleteSpot()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     try {
         if (!readTableNumber()) throw VbError(3021, QStringLiteral("テーブル名称マスタにT_魚類調査箇所がありません。"));
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         if (!DeleteSurveyUnitCascade(kBunyaFish, p, kLevelSpot, district_, round_, spot_, 0))
             throw VbError(3021, QStringLiteral("調査対象環境区分を削除できませんでした。"));
         if (!DeleteRecords(kStaffTable, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kSpotWhere + QStringLiteral(" AND テーブル番号 = ?"), -1, true, -1,
                            {Value(p), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)), Value(static_cast<int>(spot_)),
                             Value(static_cast<int>(tableNo_))}))
             throw VbError(3021, kStaffTable + QStringLiteral("を削除できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
         return true;
     } catch (const VbError& e) {
         // Nothing of the spot is removed unless all of it is.
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(&e.info(), QString());
         return false;
     }

@@ -10,6 +10,7 @@
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -300,11 +301,11 @@ bool Gyo_Sanran::CopyPanelToRow()
 
 bool Gyo_Sanran::SaveStockingRows()
 {
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(SurveyContext.業務コード);
     std::vector<std::pair<int, qint64>> added;
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         const int last = lastDataRow();
         for (int m = 1; m <= last; ++m) {
             if (!rowHasData(m)) continue;
@@ -345,9 +346,8 @@ bool Gyo_Sanran::SaveStockingRows()
             }
         }
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         ShowErrorMessage(e.info(), QString());
         return false;
     }

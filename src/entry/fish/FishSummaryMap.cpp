@@ -9,6 +9,7 @@
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -279,10 +280,10 @@ bool Gyo_Soukatuzu::SaveMap()
     // The copy goes to a temporary name first; it is renamed only once the row is written.
     QString temp;
     if (!name.isEmpty() && copyMapFile(folder, name, temp) < 0) return false;
-    DbWorkspace& ws = *AppDb.DbWorkspace;
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     try {
-        ws.BeginTrans();
+        WorkspaceTransaction tx;
+        tx.require();
         const bool exists = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"),
                                                            {Value(p)})) > 0;
         long written;
@@ -302,9 +303,8 @@ bool Gyo_Soukatuzu::SaveMap()
             if (ec) throw VbError(75, QStringLiteral("写真ファイルをコピーできません。") + folder + name);
             temp.clear();
         }
-        ws.CommitTrans();
+        tx.commit();
     } catch (const VbError& e) {
-        while (ws.TransactionDepth() > 0) ws.Rollback();
         if (!temp.isEmpty()) QFile::remove(temp);
         ShowErrorMessage(e.info(), QString());
         return false;

@@ -123,6 +123,8 @@ QString NumberText(double d, int significant)
     return t;
 }
 
+QString SingleText(float v) { return NumberText(static_cast<double>(v), 7); }
+
 QString CStr(const Value& v)
 {
     switch (v.type()) {
@@ -131,7 +133,7 @@ QString CStr(const Value& v)
     case Value::Type::Boolean: return v.rawBool() ? QStringLiteral("True") : QStringLiteral("False");
     case Value::Type::Integer:
     case Value::Type::Long: return QString::number(static_cast<long long>(v.rawNumber()));
-    case Value::Type::Single: return NumberText(v.rawNumber(), 7);
+    case Value::Type::Single: return SingleText(static_cast<float>(v.rawNumber()));
     case Value::Type::Double: return NumberText(v.rawNumber(), 15);
     case Value::Type::String: return v.rawString();
     case Value::Type::Date: {

@@ -37,6 +37,9 @@ std::optional<double> ParseNumber(const QString& s);
 
 // Number text as CStr gives it: up to 15 significant digits (Single: 7).
 QString NumberText(double d, int significant = 15);
+// A Single as VB shows it in a text box or grid cell: 7 significant digits,
+// so 1.1f reads "1.1", not the "1.10000002384186" of its double value.
+QString SingleText(float v);
 
 // Format(value, pattern) for the date, time and number patterns in use:
 // yyyy yy mm m dd d hh h nn n ss s (mm after h is minutes), 0 # , . and

@@ -1,21 +1,38 @@
 #include "reports/frame/c_Tabulon_40.h"
 
 #include "foundation/ErrorBox.h"
-#include "foundation/Settings.h"
 #include "foundation/LogFile.h"
+#include "foundation/Settings.h"
 #include "platform/db/Db.h"
 #include "platform/text/Vb.h"
-#include "platform/ui/MessageService.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportRun.h"
+#include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/SurveyHeader.h"
 
 #include <QFileInfo>
 #include <dlfcn.h>
 
 namespace fendle {
 
+namespace {
+
+QString trueFalse(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+void closeOutput()
+{
+    CloseDatabase(ReportLib.ReportDb);
+    if (ReportLib.ReportWorkspace) ReportLib.ReportWorkspace->Close();
+    ReportLib.ReportWorkspace.reset();
+}
+
+}  // namespace
+
 QString TabulonFolder()
 {
     // The folder of the shared object this code lives in; the program folder
-    // when the class is linked statically (tests).
+    // when the class is linked into the program itself.
     Dl_info info{};
     if (dladdr(reinterpret_cast<const void*>(&TabulonFolder), &info) && info.dli_fname) {
         const QFileInfo fi(QString::fromLocal8Bit(info.dli_fname));
@@ -24,102 +41,121 @@ QString TabulonFolder()
     return AppPath();
 }
 
-namespace {
-// The library writes its messages to its own log while it runs.
-class UseLog {
-public:
-    explicit UseLog(c_Log_40* log) : saved_(AppLog()) { SetAppLog(log); }
-    ~UseLog() { SetAppLog(saved_); }
-
-private:
-    c_Log_40* saved_;
-};
-}  // namespace
-
-c_Tabulon_40::c_Tabulon_40() : log_(std::make_unique<c_Log_40>())
+c_Tabulon_40::c_Tabulon_40()
 {
-    log_->setLogFile(LogFile());
-    log_->setLogFlag(true);
-    log_->LogFileDelete();
+    ReportLib.DebugModeFlag = false;
+    ReportLib.ProgBarFlag = true;
+    ReportLib.ReportLog = std::make_unique<c_Log_40>();  // logging stays off until DebugMode(true)
+    ReportLib.ReportLog->setLogFile(LogFile());
+    ReportLib.ReportLog->LogFileDelete();
 }
 
 c_Tabulon_40::~c_Tabulon_40()
 {
     try {
+        // A run still going stops at its next check; the selection window goes with the library.
+        if (ReportLib.RunActive) ReportLib.CancelFlag = true;
+        if (ReportLib.XlsSelectForm) ReportLib.XlsSelectForm->close();
         closeOutput();
-        log_->SetLogMsg(QStringLiteral("Terminate TabulonObject"));
+        ReportLogLine(QStringLiteral("Terminate\r\n"));
+        if (AppLog() == ReportLib.ReportLog.get()) SetAppLog(nullptr);
+        ReportLib.ReportLog.reset();
     } catch (...) {
         // release ignores errors
     }
 }
 
-QString c_Tabulon_40::LogFile() const { return TabulonFolder() + QStringLiteral("/Output.log"); }
+QString c_Tabulon_40::LogFile() const { return ReportLibraryFolder() + QStringLiteral("/Output.log"); }
 
-bool c_Tabulon_40::OutputDbOpen() const { return outputDb_ && outputDb_->IsOpen(); }
-
-void c_Tabulon_40::closeOutput()
-{
-    if (outputDb_) outputDb_->Close();
-    outputDb_.reset();
-    if (workspace_) workspace_->Close();
-    workspace_.reset();
-}
-
-int c_Tabulon_40::showError(const QString& text)
-{
-    UseLog use(log_.get());
-    return ShowErrorMessage(nullptr, text, vbCritical, true, true);
-}
+bool c_Tabulon_40::OutputDbOpen() const { return ReportLib.ReportDb && ReportLib.ReportDb->IsOpen(); }
 
 bool c_Tabulon_40::SetAppFolder(const QString& folderIn)
 {
-    appFolder_ = folderIn.endsWith(u'/') ? folderIn : folderIn + u'/';
+    ReportLogScope logScope;
+    const QString folder = folderIn.endsWith(u'/') ? folderIn : folderIn + u'/';
     closeOutput();
-    const QString sys = appFolder_ + QString::fromLatin1(kSysIniName);
-    const QString db = appFolder_ + QString::fromLatin1(kDbIniName);
+    SystemConfig& cfg = ReportLib.AppConfig;
+    const QString sys = folder + QString::fromLatin1(kSysIniName);
+    const QString db = folder + QString::fromLatin1(kDbIniName);
 
-    // The library's own reading of the settings: a number that does not convert fails it.
-    QString dataPath;
+    QString pending = QStringLiteral("イニシャライズ情報の取得に失敗しました。");
     bool iniOk = true;
     try {
-        dataPath = ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString());
-        if (!dataPath.isEmpty() && !dataPath.endsWith(u'/')) dataPath += u'/';
-        systemflag_ =
+        cfg.DataPath = ReadIniValue(sys, QStringLiteral("Path"), QStringLiteral("DataPath"), QString());
+        if (!cfg.DataPath.isEmpty() && !cfg.DataPath.endsWith(u'/')) cfg.DataPath += u'/';
+        cfg.Systemflag =
             vb::CLng(Value(ReadIniValue(sys, QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("0"))));
-        outputDbPath_ = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Output"), QString());
+        cfg.OutputDbPath = ReadIniValue(db, QStringLiteral("DataBase"), QStringLiteral("Output"), QString());
     } catch (const VbError&) {
         iniOk = false;
     }
-
-    bool opened = false;
-    if (!iniOk) {
-        showError(QStringLiteral("イニシャライズ情報の取得に失敗しました。"));
-    } else if (!CheckFileName(outputDbPath_, QStringLiteral("mdb")).isEmpty()) {
-        showError(QStringLiteral("出力DBの設定が不正です。") + QStringLiteral("\r\n") + outputDbPath_);
-    } else {
-        try {
-            workspace_ = std::make_shared<DbWorkspace>();
-            outputDb_ = workspace_->OpenDatabase(outputDbPath_);
-            opened = outputDb_ && outputDb_->IsOpen();
-        } catch (const std::exception&) {
-            opened = false;
-        }
-        if (!opened) {
-            closeOutput();
-            showError(QStringLiteral("出力DBのオープンに失敗しました。") + QStringLiteral("\r\n") + outputDbPath_);
+    if (iniOk) {
+        if (!CheckFileName(cfg.OutputDbPath, QStringLiteral("mdb")).isEmpty()) {
+            pending = QStringLiteral("出力DBの設定が不正です。") + QStringLiteral("\r\n") + cfg.OutputDbPath;
+        } else {
+            pending.clear();
+            ReportLib.ReportWorkspace = std::make_shared<DbWorkspace>();  // the library's own, not the program's
+            if (!OpenDatabase(ReportLib.ReportWorkspace, cfg.OutputDbPath, ReportLib.ReportDb)) {
+                closeOutput();
+                pending = QStringLiteral("出力DBのオープンに失敗しました。") + QStringLiteral("\r\n") + cfg.OutputDbPath;
+            }
         }
     }
-    ExcelOutputPath = dataPath;
-    return opened;
+    if (!pending.isEmpty()) ShowErrorMessage(nullptr, pending, vbCritical, true, true);
+    ReportLib.OutputRoot = cfg.DataPath;
+    return OutputDbOpen();
 }
 
-bool c_Tabulon_40::ShowXlsSelect(int32_t gyomuCode)
+void c_Tabulon_40::ShowXlsSelect(int32_t Gcode)
 {
-    log_->SetLogMsg(QStringLiteral("ShowXlsSelect 業務コード=") + QString::number(gyomuCode));
-    if (systemflag_ != 0 && systemflag_ != 1) return false;
-    MessageService::show(QStringLiteral("帳票出力はまだ利用できません。（この版には帳票出力画面が含まれていません）"),
-                         vbInformation, QStringLiteral("帳票出力"));
-    return false;
+    ReportLogScope logScope;
+    ReportLogLine(QStringLiteral("ShowXlsSelect(業務コード = %1)").arg(Gcode));
+    // While a run is making reports its project's header stays; the window only comes forward.
+    if (ReportLib.RunActive) {
+        if (ReportLib.XlsSelectForm) f_XlsSelect::ShowWindow();
+        return;
+    }
+    bool read = false;
+    if (ReportLib.AppConfig.Systemflag == 0)
+        read = GetKihonData(Gcode);
+    else if (ReportLib.AppConfig.Systemflag == 1)
+        read = GetKihonDataDam(Gcode);
+    else
+        return;
+    if (!read) return;
+    f_XlsSelect* open = ReportLib.XlsSelectForm.data();
+    // A window still showing another project's reports shows this project's now.
+    if (open && open->ProjectCode() != ReportLib.KihonData.業務コード) open->Reload();
+    f_XlsSelect::ShowWindow();
+}
+
+bool c_Tabulon_40::CreateExcel(int32_t Gcode, int16_t SyoriMode, int16_t YosikiIdx, const QList<int32_t>& ChohyoID)
+{
+    ReportLogScope logScope;
+    ReportLogLine(QStringLiteral("CreateExcel(業務コード = %1)").arg(Gcode));
+    if (ReportLib.AppConfig.Systemflag != 0) return false;  // the dam edition has no run without the window
+    if (ReportLib.RunActive) return false;
+    if (!GetKihonData(Gcode)) return false;
+    return CreateExcelMain(SyoriMode, YosikiIdx, ChohyoID, nullptr);
+}
+
+void c_Tabulon_40::DebugMode(bool value)
+{
+    ReportLib.DebugModeFlag = value;
+    ReportLogLine(QStringLiteral("DebugMode = ") + trueFalse(value));  // before the switch
+    if (ReportLib.ReportLog) ReportLib.ReportLog->setLogFlag(value);
+}
+
+void c_Tabulon_40::ProgBar(bool value)
+{
+    ReportLib.ProgBarFlag = value;
+    ReportLogLine(QStringLiteral("ProgBar = ") + trueFalse(value));
+}
+
+void c_Tabulon_40::ExcelOutputPath(const QString& path)
+{
+    ReportLib.OutputRoot = path;
+    ReportLogLine(QStringLiteral("ExcelOutputPath = ") + path);
 }
 
 }  // namespace fendle

@@ -1,12 +1,20 @@
 #pragma once
-// The report library's public class, created by the main program in its own
-// process. Creation prepares the library's log "Output.log" beside the
-// library and empties it; SetAppFolder reads the settings files of a folder
-// and opens the output database; release closes it and the log.
+// c_Tabulon_40: the report library's one public class, created by the main
+// program in its own process (ReportObject). Its members, in the order of
+// the original interface: ShowXlsSelect (the report selection of a project),
+// CreateExcel (a run without the window; the only way to 様式 3 考察),
+// DebugMode, ProgBar, ExcelOutputPath and SetAppFolder (setters).
+//
+// The class keeps nothing per instance: what it sets up is the library's
+// state (ReportLib, ReportLibrary.h), shared by every instance. Creation
+// empties the library's log "Output.log" beside the library and leaves
+// logging off until DebugMode(true); release closes the output database,
+// the selection window and the log. Callers give a new instance its folder
+// (SetAppFolder) before they show or run reports.
 
+#include <QList>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 #if defined(TABULON40_BUILD)
 #define TABULON40_API __attribute__((visibility("default")))
@@ -16,10 +24,6 @@
 
 namespace fendle {
 
-class c_Log_40;
-class Database;
-class DbWorkspace;
-
 class TABULON40_API c_Tabulon_40 {
 public:
     c_Tabulon_40();
@@ -27,41 +31,33 @@ public:
     c_Tabulon_40(const c_Tabulon_40&) = delete;
     c_Tabulon_40& operator=(const c_Tabulon_40&) = delete;
 
-    // The folder (ending in "/") holding the settings files and the template
-    // folder "フォームExl". Reads the settings, checks that the output database
-    // path ends in "mdb" and opens it; a failure shows the library's message.
-    // In every case the settings' DataPath becomes the output root. True when
-    // the output database is open.
+    // Reads the project's survey header (by the edition: river or dam; any
+    // other edition shows nothing) and shows the report selection, modeless;
+    // an open selection window comes forward.
+    void ShowXlsSelect(int32_t Gcode);
+    // Runs reports of 様式 YosikiIdx for project Gcode without the window:
+    // SyoriMode 0 creates the files, 1 prints, 2 previews; ChohyoID holds the
+    // 帳票IDs (empty: every report of the 様式). River edition only.
+    bool CreateExcel(int32_t Gcode, int16_t SyoriMode, int16_t YosikiIdx, const QList<int32_t>& ChohyoID);
+    // Switches the log file on or off.
+    void DebugMode(bool value);
+    // Whether runs show the progress window.
+    void ProgBar(bool value);
+    // The root folder of the report workbooks (SetAppFolder sets it again).
+    void ExcelOutputPath(const QString& path);
+    // The program folder (ending in "/"): reads its settings files and opens
+    // the output database; a failure shows the library's message. In every
+    // case the settings' DataPath becomes the output root. True when the
+    // output database is open.
     bool SetAppFolder(const QString& folder);
-    QString AppFolder() const { return appFolder_; }
+
+    // Beside the interface, for the program and tests.
     bool OutputDbOpen() const;
-    const QString& OutputDbPath() const { return outputDbPath_; }
-    int32_t Systemflag() const { return systemflag_; }
-
-    bool DebugMode = false;
-    bool ProgBar = true;
-    QString ExcelOutputPath;
-
-    // Report selection for a project: logs the call; the report-selection
-    // window belongs to the report frame and is not built yet, so a notice says so.
-    bool ShowXlsSelect(int32_t gyomuCode);
-
-    // The library's log file ("Output.log" beside the library).
     QString LogFile() const;
-
-private:
-    void closeOutput();
-    int showError(const QString& text);
-
-    QString appFolder_;
-    QString outputDbPath_;
-    int32_t systemflag_ = 0;
-    std::unique_ptr<c_Log_40> log_;
-    std::shared_ptr<DbWorkspace> workspace_;
-    std::shared_ptr<Database> outputDb_;
 };
 
-// The folder of the report library (where "Output.log" and "フォームExl" live).
+// The folder of the report library file; the program folder when the class
+// is linked into a program.
 TABULON40_API QString TabulonFolder();
 
 }  // namespace fendle

@@ -343,7 +343,7 @@ protected:
         exec(QStringLiteral("INSERT INTO T_魚類調査回_ダム湖 (業務コード, 調査地区, 調査回) VALUES (?, ?, 2)"), pd);
         exec(QStringLiteral("INSERT INTO T_魚類調査箇所_ダム湖 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, ?, 2, 1)"), pd);
         exec(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 整列番号) VALUES (?, ?, 2, 1)"), pd);
-        for (int table : {3003, 3006})
+        for (int table : {3008, 3006})
             exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, テーブル番号) VALUES (?, ?, 1, ?)"),
                  {Value(kProject), Value(d), Value(table)});
         for (int round : {1, 2}) {

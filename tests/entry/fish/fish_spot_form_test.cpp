@@ -470,7 +470,13 @@ TEST_F(FishSpotTest, StaffRowDeleteRemovesTheRowByItsStoredNumberAndTheNextSaveR
     EXPECT_EQ(f->SS_Tanto->GetText(3, 1), QStringLiteral("河川調査室"));
     EXPECT_EQ(f->SS_Tanto->MaxRows(), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3003"), QStringLiteral("佐藤花子/2/3003"), QStringLiteral("鈴木一郎/3/3003")}));
+    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3008"), QStringLiteral("佐藤花子/2/3008"), QStringLiteral("鈴木一郎/3/3008")}));
+    // The roles are offered in the order the sheets print them and stored by their codes (1, 3, 2).
+    EXPECT_EQ(f->SS_Tanto->ComboListAt(1, 1), (QStringList{QStringLiteral("調査責任者"), QStringLiteral("調査担当者"), QStringLiteral("同定者")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND ((整列番号 = 1 AND 区分 = 1) OR "
+                                   "(整列番号 = 2 AND 区分 = 3) OR (整列番号 = 3 AND 区分 = 2))"),
+                    {Value(kProject)}),
+              3);
 
     // Row 2 goes; Cancel first leaves it.
     f->SS_Tanto->SetActiveCell(2, 2);
@@ -481,7 +487,7 @@ TEST_F(FishSpotTest, StaffRowDeleteRemovesTheRowByItsStoredNumberAndTheNextSaveR
     EXPECT_EQ(boxes.last().text, QStringLiteral("調査担当者データ\r\n[ 2 ] 行目を削除します。"));
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command3, Qt::LeftButton);
-    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3003"), QStringLiteral("鈴木一郎/3/3003")}));
+    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3008"), QStringLiteral("鈴木一郎/3/3008")}));
     EXPECT_EQ(f->SS_Tanto->GetText(2, 2), QStringLiteral("鈴木一郎"));
     EXPECT_EQ(f->SS_Tanto->MaxRows(), 3);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
@@ -490,13 +496,13 @@ TEST_F(FishSpotTest, StaffRowDeleteRemovesTheRowByItsStoredNumberAndTheNextSaveR
     f->SS_Tanto->SetActiveCell(2, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command3, Qt::LeftButton);
-    EXPECT_EQ(staffRows(1), QStringList{QStringLiteral("山田太郎/1/3003")});
+    EXPECT_EQ(staffRows(1), QStringList{QStringLiteral("山田太郎/1/3008")});
 
     // Saving numbers the rows by position again.
-    choose(f->SS_Tanto, 1, 2, 4);
+    choose(f->SS_Tanto, 1, 2, 2);
     TypeCell(f->SS_Tanto, 2, 2, QStringLiteral("高橋次郎"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3003"), QStringLiteral("高橋次郎/2/3003")}));
+    EXPECT_EQ(staffRows(1), (QStringList{QStringLiteral("山田太郎/1/3008"), QStringLiteral("高橋次郎/2/3008")}));
     EXPECT_EQ(boxes.unusedAnswers(), 0);
 }
 
@@ -511,7 +517,7 @@ TEST_F(FishSpotTest, DeletingASpotRemovesItsSettingsMethodsResultsAndStaffAndSel
         const long id = count(QStringLiteral("SELECT Max(調査設定ID) FROM T_魚類調査設定"));
         exec(QStringLiteral("INSERT INTO T_魚類調査方法 (調査設定ID) VALUES (?)"), {Value(static_cast<int>(id))});
         exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名) VALUES (?, 1, 'オイカワ')"), {Value(static_cast<int>(id))});
-        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, 1, 1, ?, 3003, 1, '山田太郎', 1)"),
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, 1, 1, ?, 3008, 1, '山田太郎', 1)"),
              {Value(kProject), Value(s)});
     }
     auto counts = [&] {
@@ -585,7 +591,7 @@ TEST_F(FishSpotTest, FailedSaveReportsRollsBackAndKeepsTheEdits)
         // With the table back the same inputs are stored.
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査箇所")), 1) << c.name;
-        EXPECT_EQ(staffRows(4), QStringList{QStringLiteral("山田太郎/1/3003")}) << c.name;
+        EXPECT_EQ(staffRows(4), QStringList{QStringLiteral("山田太郎/1/3008")}) << c.name;
         EXPECT_EQ(key(1, 1, 4), QStringLiteral("RGN0001")) << c.name;
         f->close();
         exec(QStringLiteral("DELETE FROM T_魚類調査箇所"));

@@ -244,6 +244,61 @@ TEST_F(NoticesTest, PhotoSheetCountsOnlyWhenEveryPhotoHasASpecies)
     EXPECT_EQ(notices(), QStringList{QStringLiteral("写真票で種名チェックが行われていません。")});
 }
 
+// A photo saved from any group's photo sheet is stamped and queued under the
+// photo sheet's own class, and the notice names it by its sheet.
+TEST_F(NoticesTest, PhotoSheetIsStampedUnderThePhotoClass)
+{
+    exec(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, 種名) VALUES (101, 1, 'アユ')"));
+    ASSERT_TRUE(MarkTableUpdated(QStringLiteral("T_写真表"), -1));
+    auto rs = in().OpenRecordset(QStringLiteral("SELECT テーブル番号, 様式分類コード FROM WT_業務更新テーブル WHERE 更新区分 = 1"), kRsReadOnly);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Lng(), 3068);
+    EXPECT_EQ(GetSheetClassName(rs->Fields(1).Lng()), QStringLiteral("写真票"));
+    EXPECT_EQ(count(QStringLiteral("T_データ更新日"), QStringLiteral("テーブル番号 = 3068 AND 様式分類コード = 5")), 1);
+    EXPECT_TRUE(HasTableStamp(QStringLiteral("T_写真表"), 101));
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("写真票で種名チェックが行われていません。")});
+    // Nothing of it is recorded under 現地調査.
+    EXPECT_EQ(count(QStringLiteral("WT_業務更新テーブル"), QStringLiteral("様式分類コード = 3")), 0);
+}
+
+// Literature findings are 調査分類 99, and 1099 for the base map: they count
+// for the catalogue entry, never for a table of the survey, and the survey's
+// findings never count for a catalogue entry.
+TEST_F(NoticesTest, LiteratureAndSurveyFindingsAreCountedApart)
+{
+    OpenProject(101, 32);  // a base-map project
+    exec(QStringLiteral("INSERT INTO T_前回調査 (カタログコード, 業務コード) VALUES (40, 101)"));
+    exec(QStringLiteral("INSERT INTO T_前回調査データ (カタログコード, 種名) VALUES (40, 'ヨシ')"));
+    clock = at(10);
+    ASSERT_TRUE(MarkLiteratureUpdated(QStringLiteral("T_前回調査データ"), 40, 0));
+    clock = at(11);
+    ASSERT_TRUE(MarkPreviousSurveyChecked(101, QStringLiteral("T_前回調査データ")));
+    queue(1, 3, 3035, 1, at(10));
+    queue(2, 3, 3035, 2, at(11));
+    EXPECT_TRUE(notices().isEmpty());
+
+    const QString literature = QStringLiteral("前回調査データで種名チェックでエラーが存在します。");
+    const QString survey = QStringLiteral("植物相調査結果で種名のチェックでエラーが存在します。");
+    struct Case {
+        int checkClass;
+        QStringList notices;
+    } cases[] = {
+        {1099, {literature}},
+        {99, {literature}},
+        {1, {survey}},  // a survey finding in a district numbered like the entry
+        {1001, {}},     // a base-map survey finding of another table
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checkClass);
+        exec(QStringLiteral("DELETE FROM T_植物種名エラーチェック情報"));
+        exec(QStringLiteral("INSERT INTO T_植物種名エラーチェック情報 (業務コード, 調査分類, 調査地区, エラー種別, 対処済みフラグ) VALUES (101, ?, 40, 3, 0)"),
+             {Value(c.checkClass)});
+        EXPECT_EQ(notices(), c.notices);
+    }
+    EXPECT_TRUE(IsLiteratureCheckClass(99) && IsLiteratureCheckClass(1099));
+    EXPECT_FALSE(IsLiteratureCheckClass(9) || IsLiteratureCheckClass(1009));
+}
+
 TEST_F(NoticesTest, AggregationOfTheInitialSettings)
 {
     queue(1, 1, 1001, 0, at(10));

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <functional>
 
 namespace fendle::test {
 namespace {
@@ -47,40 +48,117 @@ TEST_F(RegistryTest, EveryTableIsInTheSchemaAndCanBeTiedToItsProject)
         ASSERT_TRUE(def.has_value()) << "not a table of the input database";
         EXPECT_EQ(in().CanonicalTableName(e.table), e.table) << "the registry spells names as the schema does";
         EXPECT_FALSE(def->isLinked);
-        if (e.stage != 0)
+        if (e.stage != 0) {
             EXPECT_TRUE(def->field(QStringLiteral("業務コード")) || def->field(QStringLiteral("調査設定ID")) ||
                         e.table == QStringLiteral("T_植生断面調査結果"))
                 << "a stamped table must lead back to its project";
+        }
         EXPECT_FALSE(e.displayName.isEmpty());
         EXPECT_TRUE(e.check >= 0 && e.check <= 2);
     }
 }
 
-TEST_F(RegistryTest, NumbersAreUniqueAndFollowTheClass)
+// The numbers other programs and the report sheets read: each belongs to
+// the table whose rows are filed under it (staff lists of T_調査担当者一覧,
+// stamps, the species-check classes of the update notices).
+const QMap<int32_t, QString>& fixedNumbers()
 {
+    static const QMap<int32_t, QString> fixed = {
+        {1, QStringLiteral("T_前回調査")},
+        // Staff lists the report sheets read by number.
+        {2006, QStringLiteral("T_指導助言聞き取り")},
+        {3008, QStringLiteral("T_魚類調査箇所")},
+        {3047, QStringLiteral("T_底生調査回")},
+        {3054, QStringLiteral("T_両爬哺調査回F")},
+        {3055, QStringLiteral("T_両爬哺調査回T")},
+        {3070, QStringLiteral("T_植物水域調査_早瀬淵干潟")},
+        {3071, QStringLiteral("T_植物水域調査_止水域湧水")},
+        {3072, QStringLiteral("T_植物水域調査_流入支川等")},
+        {3073, QStringLiteral("T_植物構造物調査_護岸等")},
+        {3074, QStringLiteral("T_植物構造物調査_河川横断工作物")},
+        {3102, QStringLiteral("T_鳥類調査箇所")},
+        // The photo sheet of the species-check notice.
+        {3068, QStringLiteral("T_写真表")},
+        // Species-check classes of the update notices.
+        {3010, QStringLiteral("T_魚類調査結果")},
+        {3018, QStringLiteral("T_底生調査結果")},
+        {3035, QStringLiteral("T_植物相調査結果")},
+        {3042, QStringLiteral("T_鳥類調査結果")},
+        {3048, QStringLiteral("T_両爬哺調査結果F")},
+        {3056, QStringLiteral("T_昆虫調査結果")},
+        {2001, QStringLiteral("T_回遊性魚類の遡上降河")},
+        {3031, QStringLiteral("T_底生標本管理表")},
+        {3057, QStringLiteral("T_昆虫標本管理表")},
+        {2003, QStringLiteral("T_漁業実態調査整理2")},
+        {3022, QStringLiteral("T_底生重要種標本管理表")},
+        {3027, QStringLiteral("T_鳥類移動")},
+        {3039, QStringLiteral("T_プランクトン調査結果")},
+        {3051, QStringLiteral("T_両爬哺調査結果T")},
+        {2008, QStringLiteral("T_魚類放流産卵場所禁漁区間")},
+        {3061, QStringLiteral("T_両爬哺標本管理表")},
+        {3014, QStringLiteral("T_魚類標本管理表")},
+        {3038, QStringLiteral("T_植物標本管理表")},
+        {4006, QStringLiteral("T_重要種一覧表")},
+    };
+    return fixed;
+}
+
+// What the registry's numbering rule refuses, one text per fault: a number
+// or a table given twice, a class outside 0-6, or a number whose thousand is
+// not its class unless it is one of the fixed numbers.
+QStringList ruleFaults(const std::vector<RegistryEntry>& entries)
+{
+    QStringList faults;
     QSet<int32_t> numbers;
     QSet<QString> names;
     for (const RegistryEntry& e : entries) {
-        SCOPED_TRACE(e.table.toStdString());
-        EXPECT_FALSE(numbers.contains(e.number)) << e.number;
-        EXPECT_FALSE(names.contains(e.table)) << "one row per table";
+        if (numbers.contains(e.number)) faults << QStringLiteral("number %1 given twice").arg(e.number);
+        if (names.contains(e.table)) faults << e.table + QStringLiteral(" registered twice");
         numbers.insert(e.number);
         names.insert(e.table);
-        EXPECT_EQ(e.number / 1000, e.stage) << e.number;
-        EXPECT_GE(e.stage, 0);
-        EXPECT_LE(e.stage, 4);
+        if (e.stage < 0 || e.stage > 6) faults << QStringLiteral("%1 has class %2").arg(e.table).arg(e.stage);
+        if (e.number / 1000 != e.stage && !fixedNumbers().contains(e.number))
+            faults << QStringLiteral("%1: number %2 is not of class %3").arg(e.table).arg(e.number).arg(e.stage);
+    }
+    return faults;
+}
+
+TEST_F(RegistryTest, NumbersAreUniqueAndFollowTheClassExceptFixedOnes)
+{
+    EXPECT_EQ(ruleFaults(entries), QStringList()) << ruleFaults(entries).join(u'\n').toStdString();
+    // The photo tables belong to the photo sheet's class although 3068 stays a 3000 number.
+    EXPECT_EQ(byName(QStringLiteral("T_写真表"))->stage, 5);
+    EXPECT_EQ(byName(QStringLiteral("T_写真出力フラグ"))->stage, 5);
+    EXPECT_EQ(GetSheetClassName(byName(QStringLiteral("T_写真表"))->stage), QStringLiteral("写真票"));
+
+    // The rule still refuses what it must.
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<RegistryEntry>&)> change;
+    } cases[] = {
+        {"a number given to two tables", [](std::vector<RegistryEntry>& v) { v.push_back({3008, QStringLiteral("T_新しい表"), 3, 0, QStringLiteral("新")}); }},
+        {"a table with two numbers", [](std::vector<RegistryEntry>& v) { v.push_back({3999, QStringLiteral("T_魚類調査地区"), 3, 0, QStringLiteral("新")}); }},
+        {"a free number outside its class",
+         [](std::vector<RegistryEntry>& v) {
+             for (RegistryEntry& e : v)
+                 if (e.table == QStringLiteral("T_写真出力フラグ")) e.number = 3999;
+         }},
+        {"a class beyond the sheet classes",
+         [](std::vector<RegistryEntry>& v) {
+             for (RegistryEntry& e : v)
+                 if (e.table == QStringLiteral("T_写真表")) e.stage = 7;
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<RegistryEntry> changed = entries;
+        c.change(changed);
+        EXPECT_EQ(ruleFaults(changed).size(), 1) << c.what << ": " << ruleFaults(changed).join(u'|').toStdString();
     }
 }
 
-TEST_F(RegistryTest, FixedNumbersAndSpeciesCheckClasses)
+TEST_F(RegistryTest, EveryFixedNumberBelongsToItsTable)
 {
-    const QMap<int32_t, QString> fixed = {
-        {1, QStringLiteral("T_前回調査")},           {2006, QStringLiteral("T_指導助言聞き取り")}, {3068, QStringLiteral("T_写真表")},
-        {4006, QStringLiteral("T_重要種一覧表")},     {3010, QStringLiteral("T_魚類調査結果")},     {3018, QStringLiteral("T_底生調査結果")},
-        {3035, QStringLiteral("T_植物相調査結果")},   {3042, QStringLiteral("T_鳥類調査結果")},     {3048, QStringLiteral("T_両爬哺調査結果T")},
-        {3056, QStringLiteral("T_昆虫調査結果")},
-    };
-    for (auto it = fixed.cbegin(); it != fixed.cend(); ++it) {
+    for (auto it = fixedNumbers().cbegin(); it != fixedNumbers().cend(); ++it) {
         const RegistryEntry* e = byName(it.value());
         ASSERT_NE(e, nullptr) << it.value().toStdString();
         EXPECT_EQ(e->number, it.key()) << it.value().toStdString();
@@ -90,6 +168,7 @@ TEST_F(RegistryTest, FixedNumbersAndSpeciesCheckClasses)
     for (const RegistryEntry& e : entries) {
         if (GetErrorCheckClass(e.number) == 0 && e.number != 4006) continue;
         ++classified;
+        EXPECT_TRUE(fixedNumbers().contains(e.number)) << e.number;
         EXPECT_EQ(e.check, 1) << e.table.toStdString();
         EXPECT_TRUE(in().TableDefinition(e.table)->field(QStringLiteral("種コード")) != nullptr) << e.table.toStdString();
     }
@@ -103,6 +182,29 @@ TEST_F(RegistryTest, FixedNumbersAndSpeciesCheckClasses)
     }
 }
 
+// The species-name check files a table's findings under the TableNo its
+// settings give; the update notices look them up again through the table's
+// number. For every species table with a known class the two must agree in
+// every group and edition (group 5: F under 1, T under 3).
+TEST_F(RegistryTest, ErrorClassOfEveryNumberIsTheTableNoOfItsCheckSettings)
+{
+    auto rs = in().OpenRecordset(QStringLiteral("SELECT 分野コード, TableNo, 結果テーブル FROM エラーチェック設定 WHERE TableNo < 99"), kRsReadOnly);
+    int compared = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const int group = rs->Fields(0).Lng();
+        const int tableNo = rs->Fields(1).Lng();
+        const QString table = rs->Fields(2).StrOr();
+        const RegistryEntry* e = byName(table);
+        if (!e) continue;
+        CurrentGyomu.分野コード = static_cast<int16_t>(group);
+        const int cls = GetErrorCheckClass(e->number);
+        if (cls == 0) continue;
+        ++compared;
+        EXPECT_EQ(cls, tableNo) << "group " << group << " " << table.toStdString() << " (" << e->number << ")";
+    }
+    EXPECT_GT(compared, 30);
+}
+
 TEST_F(RegistryTest, CheckSettingTwoAndTheUnregisteredTables)
 {
     for (const QString& t :
@@ -114,8 +216,11 @@ TEST_F(RegistryTest, CheckSettingTwoAndTheUnregisteredTables)
         EXPECT_EQ(e->check, 2) << t.toStdString();
         EXPECT_NE(e->stage, 0) << t.toStdString();
     }
-    for (const RegistryEntry& e : entries)
-        if (e.check == 2) EXPECT_TRUE(e.table.contains(QStringLiteral("エラーチェック"))) << e.table.toStdString();
+    for (const RegistryEntry& e : entries) {
+        if (e.check == 2) {
+            EXPECT_TRUE(e.table.contains(QStringLiteral("エラーチェック"))) << e.table.toStdString();
+        }
+    }
     for (const QString& t : {QStringLiteral("T_集計編集管理情報"), QStringLiteral("T_同定文献カタログ"), QStringLiteral("WT_文献更新テーブル"),
                              QStringLiteral("WT_業務更新テーブル"), QStringLiteral("T_データ更新日"), QStringLiteral("河川_未掲載"),
                              QStringLiteral("水系_未掲載"), QStringLiteral("T_調査基本情報")})
@@ -136,8 +241,7 @@ TEST_F(RegistryTest, StagesOfTheMenusThatWriteTheTables)
         {3,
          {QStringLiteral("T_魚類時期設定"), QStringLiteral("T_底生時期設定"), QStringLiteral("T_植物時期設定"), QStringLiteral("T_鳥類時期設定"),
           QStringLiteral("T_両爬哺時期設定"), QStringLiteral("T_昆虫時期設定"), QStringLiteral("T_プランクトン時期設定"),
-          QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_底生時期設定_ダム湖"), QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_写真表"),
-          QStringLiteral("T_写真出力フラグ"), QStringLiteral("T_同定文献調査"), QStringLiteral("T_調査地区位置図"), QStringLiteral("T_重要な位置情報"),
+          QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_底生時期設定_ダム湖"), QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献調査"), QStringLiteral("T_調査地区位置図"), QStringLiteral("T_重要な位置情報"),
           QStringLiteral("T_現地調査結果の概要"), QStringLiteral("T_その他の生物確認状況"), QStringLiteral("T_調査地区外確認状況"),
           QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"), QStringLiteral("T_魚類調査設定"),
           QStringLiteral("T_魚類調査方法"), QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類標本管理表"), QStringLiteral("T_魚類調査回_ダム湖"),
@@ -161,6 +265,7 @@ TEST_F(RegistryTest, StagesOfTheMenusThatWriteTheTables)
          {QStringLiteral("T_重要種一覧表"), QStringLiteral("T_重要種設定"), QStringLiteral("T_種名変更"), QStringLiteral("T_河川基本設定"),
           QStringLiteral("T_河川標高"), QStringLiteral("T_河川工作物"), QStringLiteral("T_河川沿い市区町村名"), QStringLiteral("T_鳥類集団分布地一覧表"),
           QStringLiteral("T_鳥類集団分布地_現地調査情報"), QStringLiteral("T_集団分布地位置図")}},
+        {5, {QStringLiteral("T_写真表"), QStringLiteral("T_写真出力フラグ")}},
     };
     for (auto it = stages.cbegin(); it != stages.cend(); ++it)
         for (const QString& t : it.value()) {

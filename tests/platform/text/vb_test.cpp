@@ -72,6 +72,24 @@ TEST(VbConversions, CStrOfEachType)
     EXPECT_THROW(CStr(Value::null()), VbError);
 }
 
+// A Single in a text box or grid cell reads as VB shows it: 7 significant
+// digits, never the noise of its double value.
+TEST(VbConversions, SingleTextShowsSevenSignificantDigits)
+{
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.1f, "1.1"},         {12345.67f, "12345.67"}, {0.1f + 0.2f, "0.3"}, {1234567.8f, "1234568"},
+        {-2.05f, "-2.05"},     {0.0f, "0"},             {100.0f, "100"},      {0.00001f, "1E-05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SingleText(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(CStr(Value(c.value)), QString::fromLatin1(c.text)) << c.text;
+    }
+    EXPECT_EQ(CStr(Value(static_cast<double>(1.1f))), "1.10000002384186");  // the same value as a Double
+}
+
 TEST(VbConversions, ValAndIsNumeric)
 {
     EXPECT_DOUBLE_EQ(Val(" 12 3abc"), 123.0);

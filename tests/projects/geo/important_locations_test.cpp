@@ -116,7 +116,9 @@ TEST_F(ImportantLocationsTest, KeysStayWithTheirRows)
     EXPECT_EQ(f->SS1->MaxRows(), 3);
 
     // Edit and save: each remaining row keeps its key; a new row gets a new one.
-    cell(f.get(), 2, 2, QStringLiteral("瀬C改"));
+    // Typing into a filled title continues it.
+    cell(f.get(), 2, 2, QStringLiteral("改"));
+    EXPECT_EQ(f->SS1->GetText(2, 2), QStringLiteral("瀬C改"));
     cell(f.get(), 1, 3, QStringLiteral("2024/07/01"));
     cell(f.get(), 2, 3, QStringLiteral("湧水D"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -141,6 +143,68 @@ TEST_F(ImportantLocationsTest, KeysStayWithTheirRows)
     EXPECT_EQ(rows(), 3);
     EXPECT_EQ(g->SS1->MaxRows(), 4);
     KeepScreenshot(g.get(), QStringLiteral("All_JyuyoIti"));
+}
+
+TEST_F(ImportantLocationsTest, TypingContinuesTextCellsAndReplacesTheDate)
+{
+    ScriptedMessages boxes;
+    db.input().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 内容, 整列番号) "
+                                      "VALUES (7, 'RKJ0001', '2024-06-01', '堰', '左岸の魚道', 1)"));
+    auto f = std::make_unique<All_JyuyoIti>();
+    f->show();
+    cell(f.get(), 2, 1, QStringLiteral("下流"));
+    cell(f.get(), 3, 1, QStringLiteral("付近"));
+    cell(f.get(), 1, 1, QStringLiteral("2024/07/15"));
+    EXPECT_EQ(f->SS1->GetText(2, 1), QStringLiteral("堰下流"));
+    EXPECT_EQ(f->SS1->GetText(3, 1), QStringLiteral("左岸の魚道付近"));
+    EXPECT_EQ(f->SS1->GetText(1, 1), QStringLiteral("2024/07/15"));
+    ASSERT_TRUE(f->Save());
+    auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 調査年月日, 表題, 内容 FROM T_重要な位置情報"), kRsReadOnly);
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Date().date(), QDate(2024, 7, 15));
+    EXPECT_EQ(rs->Fields(1).StrOr(), QStringLiteral("堰下流"));
+    EXPECT_EQ(rs->Fields(2).StrOr(), QStringLiteral("左岸の魚道付近"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A stored row that has no map key (brought in from elsewhere) is still that
+// row: saving edits it instead of adding a copy, and 行削除 removes it.
+TEST_F(ImportantLocationsTest, ARowWithoutAMapKeyIsEditedAndDeletedNeverCopied)
+{
+    ScriptedMessages boxes;
+    db.input().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 整列番号) "
+                                      "VALUES (7, NULL, '2024-06-01', '鍵なし', 1), (7, 'RKJ0002', '2024-06-02', '鍵あり', 2), "
+                                      "(8, NULL, '2024-06-01', '他業務', 1)"));
+    auto f = std::make_unique<All_JyuyoIti>();
+    f->show();
+    ASSERT_EQ(f->SS1->MaxRows(), 3);
+    cell(f.get(), 2, 1, QStringLiteral("の淵"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(CLng(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_重要な位置情報 WHERE 表題 = '鍵なしの淵' AND 業務コード = 7"))), 1);
+    EXPECT_EQ(CLng(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_重要な位置情報 WHERE 表題 = '鍵なし'"))), 0);
+    // A second save still finds it.
+    cell(f.get(), 2, 2, QStringLiteral("2"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(rows(), 3);
+
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(CLng(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_重要な位置情報 WHERE 業務コード = 7 AND GISリンクキー IS NULL"))), 0);
+    EXPECT_EQ(CLng(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_重要な位置情報 WHERE 業務コード = 8"))), 1);
+    EXPECT_EQ(f->SS1->GetText(2, 1), QStringLiteral("鍵あり2"));
+
+    // Reopened, the remaining row saves onto itself.
+    f.reset();
+    auto g = std::make_unique<All_JyuyoIti>();
+    g->show();
+    cell(g.get(), 3, 1, QStringLiteral("メモ"));
+    QTest::mouseClick(g->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(keys().value(QStringLiteral("鍵あり2")), QStringLiteral("RKJ0002"));
 }
 
 TEST_F(ImportantLocationsTest, DamCaptionAndFailedSave)

@@ -92,7 +92,7 @@ TEST_F(PhotoSheetTest, TheFirstPhotoIsStoredWithItsFlagRowAndFileAndBothTablesAr
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(photos(), QStringList{QStringLiteral("1|調査地区全景|DSC0001.JPG|3|アユ|NULL|NULL")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT 対象位置, 対象位置その他 FROM T_写真表")), QStringList{QStringLiteral("6|堰の下流")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT 対象位置, 対象位置その他 FROM T_写真表")), QStringList{QStringLiteral("99|堰の下流")});
     EXPECT_EQ(flags(), QStringList{QStringLiteral("1|1|False")});
     EXPECT_EQ(bytes(photoFolder() + QStringLiteral("DSC0001.JPG")), bytes(source));
     EXPECT_EQ(QDir(photoFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DSC0001.JPG")});

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "foundation/ChangeTracking.h"
 
 namespace fendle::test {
 namespace {
@@ -184,6 +185,80 @@ TEST_F(RenameTest, AFailedReadOfTheProjectsSettingsFailsTheRename)
     EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 = 'ナゾノウオ'")), 0);
     EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノサカナ")), 1);
     EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);
+}
+
+}  // namespace
+}  // namespace fendle::test
+
+namespace fendle::test {
+namespace {
+
+TEST_F(RenameTest, ANameLongerThanTheBoxAllowsGetsTheLengthMessage)
+{
+    ASSERT_TRUE(open());
+    runCheck();
+    typeName(QStringLiteral("ナゾノサカナ"), QString(81, QChar(u'ア')));  // 162 bytes
+    EXPECT_FALSE(window->renameDialog()->ChangeName());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("(81)文字のデータが入力されました。\r\n全角(80)文字に制限されています。"));
+    boxes.clear();
+    EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QStringLiteral("ナゾノサカナ")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);
+    // Eighty full-width characters are accepted.
+    typeName(QStringLiteral("ナゾノサカナ"), QString(80, QChar(u'ア')));
+    EXPECT_TRUE(window->renameDialog()->ChangeName());
+    EXPECT_EQ(named(QStringLiteral("T_回遊性魚類の遡上降河"), QString(80, QChar(u'ア'))), 1);
+}
+
+TEST_F(RenameTest, TheSuccessMessageComesWhenTheListShowsTheNewName)
+{
+    ASSERT_TRUE(open());
+    runCheck();
+    typeName(QStringLiteral("ナゾノサカナ"), QStringLiteral("ミズテスト"));
+    const int row = window->grid()->ActiveRow();
+    QStringList shownAtMessage;
+    MessageService::setHandler([&](const MessageBoxCall& c) {
+        shownAtMessage << c.text << window->grid()->GetText(kErrColName, row);
+        return vbOK;
+    });
+    QTest::mouseClick(window->renameDialog()->changeButton(), Qt::LeftButton);
+    MessageService::setHandler({});
+    ASSERT_EQ(shownAtMessage.size(), 2);
+    EXPECT_EQ(shownAtMessage[0], QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
+    EXPECT_EQ(shownAtMessage[1], QStringLiteral("ミズテスト"));
+}
+
+// The cross-section results carry no 業務コード: a rename over the whole
+// project must stamp them with a cross-section of the project, so the stamp
+// and the change notice stay while the rows remain.
+class BaseMapRenameTest : public NameCheckTest {};
+
+TEST_F(BaseMapRenameTest, SpeciesViewRenameKeepsTheStampsOfTheCrossSectionResults)
+{
+    constexpr int32_t kProject = 40001;
+    OpenProject(kProject, 3, 2);
+    ASSERT_TRUE(LoadMasters());
+    exec(QStringLiteral("INSERT INTO T_植生断面調査地区 (業務コード, 調査地区, 地区番号) VALUES (?, 5, '断面5')"), {L(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植生断面調査回 (調査断面ID, 業務コード, 調査地区, 調査回, 季節コード) VALUES (60001, ?, 5, 1, 1), "
+                        "(60002, ?, 5, 2, 2)"),
+         {L(kProject), L(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植生断面調査結果 (調査断面ID, 調査地区, 調査回, 種名) VALUES (60002, 5, 2, 'ナゾノクサ'), (60002, 5, 2, 'ヨシ')"));
+    ASSERT_TRUE(MarkTableUpdated(QStringLiteral("T_植生断面調査結果"), 60002));
+    const QString stamp = QStringLiteral("業務コード = ? AND テーブル番号 = 3043");
+    ASSERT_EQ(count(QStringLiteral("T_データ更新日"), stamp, {L(kProject)}), 1);
+
+    NameCheckSession session;
+    ASSERT_TRUE(InitErrCheck(session, false));
+    ErrCheckRow row;
+    row.name = QStringLiteral("ナゾノクサ");  // species view: no order number
+    ASSERT_TRUE(ChangeSpeciesName(session, row, QStringLiteral("ナゾノクサモドキ")));
+    EXPECT_EQ(count(QStringLiteral("T_植生断面調査結果"), QStringLiteral("種名 = 'ナゾノクサモドキ'")), 1);
+    EXPECT_EQ(count(QStringLiteral("T_データ更新日"), stamp, {L(kProject)}), 1);
+    EXPECT_EQ(count(QStringLiteral("WT_業務更新テーブル"), stamp + QStringLiteral(" AND 更新区分 = 1"), {L(kProject)}), 1);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(ProjectStampKey(QStringLiteral("T_植生断面調査結果")), std::optional<int32_t>(60002));
+    EXPECT_EQ(ProjectStampKey(QStringLiteral("T_植物組成調査結果")), std::optional<int32_t>(0));
+    EXPECT_EQ(ProjectStampKey(QStringLiteral("T_重要種一覧表")), std::optional<int32_t>(-1));
 }
 
 }  // namespace

@@ -182,6 +182,24 @@ TEST_F(FishKillTest, TypedCasesAreSavedAndShownAgainWithZerosEmpty)
     EXPECT_EQ(stored().at(1), QStringLiteral("2025/08/02|810101|岩見沢市|NULL|0|0|5|ウグイ|濁水"));
 }
 
+// The distances are Singles: a stored 1.1 reads "1.1" in the grid, and a
+// save without changes writes back the same value.
+TEST_F(FishKillTest, DistancesShowAsSingles)
+{
+    storeCase(QStringLiteral("2025/07/01"), 810101, 1.1, 12345.67, 3, QStringLiteral("アユ"), QStringLiteral("酸欠"));
+    ScriptedMessages boxes;
+    K* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->vaSpread1->GetText(K::ColDist1, 1), QStringLiteral("1.1"));
+    EXPECT_EQ(f->vaSpread1->GetText(K::ColDist2, 1), QStringLiteral("12345.67"));
+    TypeCell(f->vaSpread1, K::ColCause, 1, QStringLiteral("濁水"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表 WHERE 距離1 = ? AND 距離2 = ?"),
+                    {Value(1.1f), Value(12345.67f)}),
+              1);
+}
+
 TEST_F(FishKillTest, RefusalsBeforeSaving)
 {
     struct Case {

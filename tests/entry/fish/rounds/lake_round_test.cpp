@@ -238,7 +238,7 @@ TEST_F(LakeRoundTest, SavingWritesRoundStaffProfileAndOneSpotAndASecondSaveKeeps
     EXPECT_EQ(vb::CLng(staff[0][0]), 1);
     EXPECT_EQ(str(staff[0][1]), QStringLiteral("山田太郎"));
     EXPECT_EQ(str(staff[0][2]), QStringLiteral("北湖調査"));
-    EXPECT_EQ(vb::CLng(staff[1][0]), 2);
+    EXPECT_EQ(vb::CLng(staff[1][0]), 3);  // the second role offered: 調査担当者
     EXPECT_TRUE(staff[1][2].isNull());
     for (const auto& s : staff) {
         EXPECT_TRUE(s[4].isNull());
@@ -358,6 +358,29 @@ TEST_F(LakeRoundTest, FailureInjectedIntoTheDeleteLeavesEveryRowAndAFailedSaveKe
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->Combo3->currentIndex(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査箇所_ダム湖")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lake form sets itself up once: the first round is read once, so a
+// round that cannot be read gives one error, not one per set-up.
+TEST_F(LakeRoundTest, OpeningReadsTheFirstRoundOnce)
+{
+    period(1, 1);
+    district(3, 1);
+    exec(QStringLiteral("INSERT INTO T_魚類調査回_ダム湖 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 3, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 水温, 水深, 整列番号) VALUES (?, 3, 1, 20, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("ALTER TABLE T_魚類調査回状況 RENAME TO T_魚類調査回状況_退避"));
+    ScriptedMessages boxes;
+    for (int i = 0; i < 4; ++i) boxes.answer(vbNo);
+    auto* f = open();
+    exec(QStringLiteral("ALTER TABLE T_魚類調査回状況_退避 RENAME TO T_魚類調査回状況"));
+    QStringList texts;
+    for (const MessageBoxCall& c : boxes.calls()) texts << c.text;
+    EXPECT_EQ(boxes.count(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(f->SS_Kai->MaxRows(), 1);
 }
 
 }  // namespace

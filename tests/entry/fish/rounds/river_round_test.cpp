@@ -6,6 +6,7 @@
 #include "entry/fish/FishRoundForm.h"
 #include "../FishFixture.h"
 #include "foundation/UpdateNotices.h"
+#include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include "platform/ui/FieldEdits.h"
@@ -72,7 +73,7 @@ protected:
         const int id = vb::CLng(db.input().Scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_魚類調査設定")));
         exec(QStringLiteral("INSERT INTO T_魚類調査方法 (調査設定ID) VALUES (?)"), {Value(id)});
         exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID) VALUES (?)"), {Value(id)});
-        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 整列番号) VALUES (?, ?, ?, 1, 3003, 1)"), k);
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 整列番号) VALUES (?, ?, ?, 1, 3008, 1)"), k);
     }
     std::vector<long> rowsOf(int d, int r)
     {
@@ -345,6 +346,37 @@ TEST_F(FishRoundTest, FailedWriteKeepsTheEditsAndTheSaveButton)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(seasonOf(3, 1), 1);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
+}
+
+// A caller's transaction (an import, a project deletion) around the form's
+// save: a failing save rolls back only its own level and the caller's work
+// stays pending; a save that succeeds commits only its level, so the caller
+// can still take everything back.
+TEST_F(FishRoundTest, SaveInsideAnOuterTransactionTouchesOnlyItsOwnLevel)
+{
+    period(1, 1);
+    district(3);
+    ScriptedMessages boxes;
+    auto* f = open();
+    chooseSeason(f, QStringLiteral("春季"));
+    DbWorkspace& ws = *AppDb.DbWorkspace;
+    ws.BeginTrans();
+    district(9);  // the caller's pending work
+    exec(QStringLiteral("ALTER TABLE T_魚類調査回 RENAME TO T_魚類調査回_退避"));
+    boxes.answer(vbNo).answer(vbNo).answer(vbNo);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    ASSERT_EQ(ws.TransactionDepth(), 1);
+    exec(QStringLiteral("ALTER TABLE T_魚類調査回_退避 RENAME TO T_魚類調査回"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 9"), {Value(kProject)}), 1);
+
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(seasonOf(3, 1), 1);
+    EXPECT_EQ(ws.TransactionDepth(), 1);
+    ws.Rollback();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 調査地区 = 9")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査回")), 0);
 }
 
 TEST_F(FishRoundTest, SaveQuestionOnMovingCancelKeepsNoDropsYesSaves)

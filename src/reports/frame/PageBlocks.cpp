@@ -1,0 +1,339 @@
+#include "reports/frame/PageBlocks.h"
+
+#include "foundation/ExcelOps.h"
+#include "platform/text/Value.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
+
+#include <cmath>
+
+namespace fendle {
+
+namespace {
+
+// Line codes of SetRangeBorders.
+constexpr int kContinuousLine = 1;
+constexpr int kDoubleLine = 6;
+
+xlsx::Worksheet* requireSheet(xlsx::Worksheet* ws)
+{
+    if (!ws) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
+    return ws;
+}
+
+void requirePerPage(long count, const QString& what)
+{
+    if (count < 1)
+        throw VbError(11, QStringLiteral("0 で除算しました。") + QStringLiteral("（1ページの") + what +
+                              QStringLiteral("が ") + QString::number(count) + QStringLiteral(" です）"));
+}
+
+void requireRows(long rows, const QString& what)
+{
+    if (rows < 1)
+        throw VbError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。") + QStringLiteral("（") + what +
+                             QStringLiteral("が ") + QString::number(rows) + QStringLiteral(" です）"));
+}
+
+// A medium bottom line across columns 1 … lastColumn of one row.
+void drawLine(xlsx::Worksheet* ws, long row, long lastColumn, int lineCode)
+{
+    if (row < 1) return;
+    SetRangeBorders(ws, row, 1, row, std::max(1L, lastColumn), 0, 0, 0, lineCode, 0, 0, xlsx::xlMedium);
+}
+
+// Gives rows first … first + count − 1 together total points (0 each when
+// total is not positive), in whole twips so that they add up exactly.
+void spreadHeight(xlsx::Worksheet* ws, long first, long count, double total)
+{
+    if (count < 1) return;
+    const long long twips = total > 0 ? std::llround(total * 20.0) : 0;
+    const long long base = twips / count, extra = twips % count;
+    for (long i = 0; i < count; ++i) ws->setRowHeight(int(first + i), double(base + (i < extra ? 1 : 0)) / 20.0);
+}
+
+void replaceRows(xlsx::Worksheet* ws, long deleteFrom, long count, long insertAt)
+{
+    ws->deleteRows(int(deleteFrom), int(deleteFrom + count - 1));
+    for (long i = 0; i < count; ++i) ws->insertRows(int(insertAt + i), 1);
+}
+
+// Moves the recordset past a completed page's last record: usedHeight 0 at
+// its end, else the progress counter (unless −1) advanced and reported.
+bool moveAfterFullPage(Recordset& rs, long& usedHeight, long& progressCounter, bool countAlways,
+                       const ProgressValueFn& progress)
+{
+    rs.MoveNext();
+    if (rs.Eof()) {
+        usedHeight = 0;
+        return false;
+    }
+    if (countAlways || progressCounter != -1) {
+        ++progressCounter;
+        if (progress) progress(progressCounter);
+    }
+    return true;
+}
+
+// A row that reaches the page data height by itself can go on no page: it
+// stands alone on this one, capped at the page data height, and the page's
+// other data rows take what the engine could not give it.
+void keepAloneOnPage(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long pageDataHeight, long& usedHeight,
+                     long& currentRowHeight, long dataRowsPerPage, long currentRow, long& progressCounter,
+                     bool countAlways, const ProgressValueFn& progress)
+{
+    ws->setRowHeight(int(currentRow), double(pageDataHeight));
+    const double kept = ws->rowHeight(int(currentRow));
+    spreadHeight(ws, currentRow + 1, dataRowsPerPage - 1, pageDataHeight - kept);
+    currentRowHeight = pageDataHeight;
+    usedHeight = pageDataHeight;
+    drawLine(ws, currentRow, lastColumn, kContinuousLine);
+    moveAfterFullPage(rs, usedHeight, progressCounter, countAlways, progress);
+}
+
+}  // namespace
+
+void CopyPageRows(xlsx::Worksheet* ws, long recordCount, long recordsPerPage, long pageHeight)
+{
+    requireSheet(ws);
+    requirePerPage(recordsPerPage, QStringLiteral("件数"));
+    requireRows(pageHeight, QStringLiteral("ページの行数"));
+    const long pages = recordCount / recordsPerPage;
+    if (pages <= 0) return;
+    const long copies = recordCount % recordsPerPage == 0 ? pages - 1 : pages;
+    for (long i = 1; i <= copies; ++i) {
+        const long dest = i * pageHeight + 1;
+        if (dest + pageHeight - 1 > xlsx::kMaxRows)
+            throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
+        ws->copyRows(1, int(pageHeight), int(dest));
+        SetRowPageBreak(ws, dest);
+    }
+}
+
+void CopyPageColumns(xlsx::Worksheet* ws, long itemCount, long itemOffset, long itemsPerPage, long columnsPerPage,
+                     long& lastColumn, long& pageCount, long extraColumns)
+{
+    requireSheet(ws);
+    requirePerPage(itemsPerPage, QStringLiteral("項目数"));
+    requireRows(columnsPerPage, QStringLiteral("ページの列数"));
+    const long total = itemCount + itemOffset;
+    const long pages = total / itemsPerPage;
+    if (pages <= 0) return;
+    const long copies = total % itemsPerPage == 0 ? pages - 1 : pages;
+    const long width = columnsPerPage + std::max(0L, extraColumns);
+    for (long i = 1; i <= copies; ++i) {
+        const long dest = i * columnsPerPage + 1;
+        if (dest + width - 1 > xlsx::kMaxCols)
+            throw VbError(1004, QStringLiteral("シートの列数を超えるため、ページを追加できません。"));
+        ws->copyColumns(1, int(width), int(dest));
+        lastColumn += columnsPerPage;
+        ++pageCount;
+    }
+}
+
+void MergeColumnGroups(xlsx::Worksheet* ws, long firstRow, long lastRow, const std::vector<long>& groups)
+{
+    requireSheet(ws);
+    for (size_t i = 0; i + 1 < groups.size(); ++i)
+        MergeCellRange(ws, firstRow, groups[i], lastRow, groups[i + 1] - 1);
+}
+
+bool SetPageOverflow(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long pageDataHeight, long& usedHeight,
+                     long& currentRowHeight, long dataRowsPerPage, long& rowCounter, long& currentRow, long refillRow,
+                     long& progressCounter, long closingRows, long closingHeight, const ProgressValueFn& progress)
+{
+    requireSheet(ws);
+    requirePerPage(dataRowsPerPage, QStringLiteral("行数"));
+    if (usedHeight < pageDataHeight) return false;
+
+    if (rowCounter == dataRowsPerPage + 1 && usedHeight == pageDataHeight) {
+        // Exact fit: the record completes the page.
+        if (!moveAfterFullPage(rs, usedHeight, progressCounter, false, progress)) return true;
+        if (closingRows > 0) {
+            replaceRows(ws, currentRow + 1, closingRows, refillRow + 1);
+            spreadHeight(ws, refillRow + 1, closingRows, closingHeight);
+            drawLine(ws, currentRow, lastColumn, kContinuousLine);
+        }
+        return true;
+    }
+    if (rowCounter <= 2) {
+        keepAloneOnPage(ws, rs, lastColumn, pageDataHeight, usedHeight, currentRowHeight, dataRowsPerPage,
+                        currentRow, progressCounter, false, progress);
+        return true;
+    }
+    // Overflow: the record moves to the next page; its row and the rest of
+    // this page become blank rows that keep the page's height.
+    const long n = std::max(1L, dataRowsPerPage - rowCounter + 2 + std::max(0L, closingRows));
+    replaceRows(ws, currentRow, n, refillRow);
+    spreadHeight(ws, refillRow, n, double(pageDataHeight + closingHeight - (usedHeight - currentRowHeight)));
+    drawLine(ws, currentRow - 1, lastColumn, kContinuousLine);
+    return true;
+}
+
+bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long pageDataHeight,
+                           long& usedHeight, long& currentRowHeight, long dataRowsPerPage, long& rowCounter,
+                           long& currentRow, long refillRow, const std::vector<long>& mergedGroups,
+                           const std::vector<long>& spanningGroups, long firstDataRow, long& progressCounter,
+                           const ProgressValueFn& progress)
+{
+    requireSheet(ws);
+    requirePerPage(dataRowsPerPage, QStringLiteral("行数"));
+    if (usedHeight < pageDataHeight) return false;
+
+    if (rowCounter == dataRowsPerPage + 1 && usedHeight == pageDataHeight) {
+        moveAfterFullPage(rs, usedHeight, progressCounter, true, progress);
+        return true;
+    }
+    if (rowCounter <= 2) {
+        keepAloneOnPage(ws, rs, lastColumn, pageDataHeight, usedHeight, currentRowHeight, dataRowsPerPage,
+                        currentRow, progressCounter, true, progress);
+        return true;
+    }
+    // Overflow: the last record that stays reaches down to the page's last data row.
+    const long last = std::max(currentRow, dataRowsPerPage - rowCounter + 1 + currentRow);
+    for (size_t i = 0; i + 1 < mergedGroups.size(); ++i) {
+        const long c1 = mergedGroups[i], c2 = mergedGroups[i + 1] - 1;
+        ws->cells(int(currentRow), int(c1)).clearContents();
+        ws->unmerge({int(currentRow), int(c1), int(last), int(c2)});
+        MergeCellRange(ws, currentRow - 1, c1, last, c2);
+    }
+    for (size_t i = 0; i + 1 < spanningGroups.size(); ++i)
+        MergeCellRange(ws, firstDataRow, spanningGroups[i], currentRow - 1, spanningGroups[i + 1] - 1);
+    const long n = std::max(1L, dataRowsPerPage - rowCounter + 2);
+    spreadHeight(ws, refillRow, n, double(pageDataHeight - (usedHeight - currentRowHeight)));
+    drawLine(ws, currentRow - 1, lastColumn, kContinuousLine);
+    return true;
+}
+
+bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
+                  long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
+                  long lineKind)
+{
+    requireSheet(ws);
+    requireRows(standardRowHeight, QStringLiteral("標準の行の高さ"));
+    const long standardTotal = (rowCounter - 1) * standardRowHeight;
+    if (rowCounter == dataRowsPerPage + 1 || usedHeight == 0 || usedHeight == standardTotal) return false;
+
+    const long last = currentRow + dataRowsPerPage - rowCounter;
+    const long emptyRows = std::max(0L, dataRowsPerPage - rowCounter + 1);
+    long n = 0;
+    // Hide empty rows from the bottom up, one standard row each, until the
+    // taller written rows are paid for (never a written row).
+    while (standardTotal < usedHeight && n < emptyRows) {
+        const long r = last - n;
+        if (rebuild) {
+            ws->deleteRows(int(r), int(r));
+            ws->insertRows(int(r), 1);
+        }
+        ws->setRowHeight(int(r), 0);
+        usedHeight -= standardRowHeight;
+        ++n;
+    }
+    const double left = double(standardTotal - usedHeight);
+    ws->setRowHeight(int(adjustRow), std::max(0.0, ws->rowHeight(int(adjustRow)) + left));
+    if (lineKind == 1)
+        drawLine(ws, last - n, lastColumn, kContinuousLine);
+    else if (lineKind == 2)
+        drawLine(ws, last - n, lastColumn, kDoubleLine);
+    return false;
+}
+
+void SetPrintAreaRows(xlsx::Worksheet* ws, long lastColumn, long lastRow)
+{
+    requireSheet(ws);
+    const long r = std::clamp(lastRow, 1L, long(xlsx::kMaxRows));
+    const long c = std::clamp(lastColumn, 1L, long(xlsx::kMaxCols));
+    ws->pageSetup().printArea = ws->range(1, 1, int(r), int(c)).address(true);
+}
+
+VariablePageWriter::VariablePageWriter(xlsx::Worksheet* ws, const VariablePageLayout& layout,
+                                       ProgressValueFn progress)
+    : ws_(ws), layout_(layout), progress_(std::move(progress))
+{
+    if (layout_.pageDataHeight <= 0) layout_.pageDataHeight = layout_.dataRowsPerPage * layout_.standardRowHeight;
+}
+
+void VariablePageWriter::begin()
+{
+    requireSheet(ws_);
+    requireRows(layout_.pageHeight, QStringLiteral("ページの行数"));
+    requirePerPage(layout_.dataRowsPerPage, QStringLiteral("行数"));
+    requireRows(layout_.standardRowHeight, QStringLiteral("標準の行の高さ"));
+    if (layout_.headerRows + layout_.dataRowsPerPage + layout_.closingRows > layout_.pageHeight)
+        throw VbError(5, QStringLiteral("ページの行数が見出し行・データ行・締め行の合計より少なくなっています。"));
+    ws_->copyRows(1, int(layout_.pageHeight), int(layout_.pageHeight + 1));
+    pageIndex_ = 1;
+    pageCount_ = 1;
+    currentRow_ = layout_.pageHeight + layout_.headerRows + 1;
+    rowCounter_ = 1;
+    usedHeight_ = 0;
+    progressCounter_ = 0;
+}
+
+void VariablePageWriter::newPage()
+{
+    const long dest = (pageIndex_ + 1) * layout_.pageHeight + 1;
+    if (dest + layout_.pageHeight - 1 > xlsx::kMaxRows)
+        throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
+    ws_->copyRows(1, int(layout_.pageHeight), int(dest));
+    SetRowPageBreak(ws_, dest);
+    ++pageCount_;
+    currentRow_ = dest + layout_.headerRows;
+    rowCounter_ = 1;
+    usedHeight_ = 0;
+    ++pageIndex_;
+}
+
+void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring)
+{
+    const int row = int(currentRow_);
+    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).setText(m.text);
+    ws_->autoFitRows(row, row);
+    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).clearContents();
+
+    // The row takes a whole number of points, never less than a standard row,
+    // so that the page's heights add up exactly.
+    long height = long(std::ceil(ws_->rowHeight(row) - 1e-6));
+    if (height < layout_.standardRowHeight) height = layout_.standardRowHeight;
+    ws_->setRowHeight(row, double(height));
+    rowHeight_ = height;
+    usedHeight_ += height;
+    ++rowCounter_;
+
+    const long refill = currentRow_ + layout_.refillOffset;
+    const bool complete =
+        layout_.mergedGroups.size() >= 2
+            ? SetPageOverflowMerged(ws_, rs, layout_.lastColumn, layout_.pageDataHeight, usedHeight_, rowHeight_,
+                                    layout_.dataRowsPerPage, rowCounter_, currentRow_, refill, layout_.mergedGroups,
+                                    layout_.spanningGroups, currentRow_ - rowCounter_ + 2, progressCounter_,
+                                    progress_)
+            : SetPageOverflow(ws_, rs, layout_.lastColumn, layout_.pageDataHeight, usedHeight_, rowHeight_,
+                              layout_.dataRowsPerPage, rowCounter_, currentRow_, refill, progressCounter_,
+                              layout_.closingRows, layout_.closingHeight, progress_);
+    if (!complete) {
+        ++currentRow_;
+        rs.MoveNext();
+        ++progressCounter_;
+        if (progress_) progress_(progressCounter_);
+    } else if (!rs.Eof()) {
+        newPage();
+    }
+}
+
+long VariablePageWriter::finish()
+{
+    // The height left over goes to the first closing row; a layout without
+    // closing rows gives it to its last data row (hidden first when empty),
+    // so the last page keeps the printed height of the others.
+    const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
+    const long adjustRow = layout_.closingRows > 0 ? lastDataRow + 1 : lastDataRow;
+    FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
+                 rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind);
+    ws_->deleteRows(1, int(layout_.pageHeight));
+    const long lastRow = pageCount_ * layout_.pageHeight;
+    SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);
+    return lastRow;
+}
+
+}  // namespace fendle

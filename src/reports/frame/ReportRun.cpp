@@ -1,0 +1,282 @@
+#include "reports/frame/ReportRun.h"
+
+#include "foundation/ErrorBox.h"
+#include "foundation/ExcelOps.h"
+#include "platform/print/FormPrinter.h"
+#include "platform/print/WorkbookPrint.h"
+#include "platform/ui/MessageService.h"
+#include "platform/xlsx/Workbook.h"
+#include "reports/frame/ReportDispatch.h"
+#include "reports/frame/ReportList.h"
+#include "reports/frame/ReportProgressForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fendle {
+
+namespace {
+
+const QString kConfirmTitle = QStringLiteral("確認メッセージ");
+constexpr int kNotMadeListed = 20;  // reasons listed in the last message; the rest are counted
+
+void letEventsRun() { QCoreApplication::processEvents(); }
+
+bool fail(const QString& text)
+{
+    ShowErrorMessage(nullptr, text, vbCritical, true, true);
+    return false;
+}
+
+// A workbook another program has open leaves its lock file beside it: the
+// office suite ".~lock.NAME#", the spreadsheet program "~$NAME".
+bool OpenElsewhere(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QDir dir = fi.absoluteDir();
+    return QFileInfo::exists(dir.filePath(QStringLiteral(".~lock.") + fi.fileName() + u'#')) ||
+           QFileInfo::exists(dir.filePath(QStringLiteral("~$") + fi.fileName()));
+}
+
+void notMade(const ChohyoEntry& e, const QString& reason)
+{
+    ReportLib.NotMade.push_back({e.帳票名, reason});
+    ReportLogLine(reason);
+}
+
+// The list of parts not made, for the end of the last message; empty when every part was made.
+QString notMadeText()
+{
+    const QList<ChohyoNotMade>& list = ReportLib.NotMade;
+    if (list.isEmpty()) return QString();
+    QString t = QStringLiteral("\r\n\r\n作成できなかった帳票：");
+    for (int i = 0; i < list.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + list[i].reason;
+    if (list.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(list.size() - kNotMadeListed);
+    return t;
+}
+
+// Puts the finished temporary file in place of the report file; false and why when it cannot.
+bool replaceFile(const QString& temp, const QString& target, QString* why)
+{
+    if (OpenElsewhere(target)) {
+        *why = QStringLiteral("ファイルが他のプログラムで開かれています");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
+    if (ec) {
+        *why = QString::fromLocal8Bit(ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString TemplateFileName(int32_t systemflag, int32_t bunyaCode, int32_t shubetsuCode)
+{
+    const QString dam = systemflag == 1 ? QStringLiteral("ダム_") : QString();
+    if (shubetsuCode == 2) return dam + QStringLiteral("基図Frm.xlsx");
+    if (bunyaCode == 7) return QStringLiteral("ダム_プランクトンFrm.xlsx");
+    // The workbooks of groups 1-6 carry the group's word of the report list.
+    if (bunyaCode < 1 || bunyaCode > 6) return QString();
+    return dam + ReportGroupWord(bunyaCode, shubetsuCode) + QStringLiteral("Frm.xlsx");
+}
+
+QString GetChohyoFileName(const ChohyoEntry& entry)
+{
+    return ReportLib.OutputFolder + QString::number(ReportLib.KihonData.業務コード) + u'_' + entry.帳票名 +
+           QStringLiteral(".xlsx");
+}
+
+bool IsPrinterReady() { return ReportLib.PrinterReadyForTest ? ReportLib.PrinterReadyForTest() : PrinterAvailable(); }
+
+bool CheckOutputSettings(int16_t yosiki, int16_t mode)
+{
+    Q_UNUSED(yosiki);
+    try {
+        // Files are made without a printer; only printing and preview need one.
+        if ((mode == kChohyoPrint || mode == kChohyoPreview) && !IsPrinterReady())
+            return fail(QStringLiteral("プリンターが使用可能な状態になっていません。\r\n"
+                                       "プリンターを使用可能にして再度処理を行なってください。"));
+        QString& root = ReportLib.OutputRoot;
+        const QString badRoot = QStringLiteral("出力先フォルダの設定が不正です。\r\n設定されているフォルダを確認してください。\r\n[");
+        // An empty root would put the reports at the top of the file system.
+        if (root.trimmed().isEmpty()) return fail(badRoot + root + u']');
+        if (!root.endsWith(u'/')) root += u'/';
+        if (!EnsureFolder(root, false, false)) return fail(badRoot + root + u']');
+        // The survey management number names a folder: one path component only.
+        const QString kanri = ReportLib.KihonData.調査管理番号;
+        if (!IsSinglePathComponent(kanri))
+            return fail(QStringLiteral("調査管理番号「%1」は出力フォルダの名前に使えません。\r\n"
+                                       "業務の設定で調査管理番号を確認してください。")
+                            .arg(kanri));
+        ReportLib.OutputFolder = root + kanri + QStringLiteral("/output/");
+        if (!QFileInfo(ReportLib.OutputFolder).isDir() && !QDir().mkpath(ReportLib.OutputFolder))
+            return fail(QStringLiteral("出力フォルダを作成できません。\r\n[") + ReportLib.OutputFolder + u']');
+        const KihonRecord& k = ReportLib.KihonData;
+        const QString book = TemplateFileName(ReportLib.AppConfig.Systemflag, k.分野コード, k.種別コード);
+        ReportLib.TemplatePath = ReportLibraryFolder() + QStringLiteral("/フォームExl/") + book;
+        if (book.isEmpty() || !QFileInfo(ReportLib.TemplatePath).isFile())
+            return fail(QStringLiteral("帳票フォーマットファイルがありません。\r\n") + book);
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorMessage(ErrInfo{5, QString::fromUtf8(e.what()), {}}, QString(), vbCritical, true, true);
+    }
+    return false;
+}
+
+bool DispatchChohyo(int16_t yosiki, const ChohyoEntry& entry)
+{
+    if (ReportLib.DispatchForTest) return ReportLib.DispatchForTest(yosiki, entry);
+    return DispatchByYosiki(yosiki, entry);
+}
+
+bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStringList& files)
+{
+    files.clear();
+    // The template's sheet names, read once for the run.
+    QStringList templateSheets;
+    {
+        QString why;
+        if (auto tpl = xlsx::Workbook::open(ReportLib.TemplatePath, &why)) templateSheets = tpl->sheetNames();
+    }
+    const QString templateName = QFileInfo(ReportLib.TemplatePath).fileName();
+    bool cancelled = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        letEventsRun();
+        if (ReportLib.CancelFlag) {
+            ReportLogLine(QStringLiteral("中断ボタンが押されました。"));
+            cancelled = true;
+            break;
+        }
+        const ChohyoEntry& e = entries[i];
+        const QString path = GetChohyoFileName(e);
+        ReportLogLine(QStringLiteral("【") + e.帳票名 + QStringLiteral("】"));
+        if (ReportLib.ProgBarFlag) {
+            ProgForm()->SetMsg(e.帳票名);
+            ProgForm()->SetProgValue(0);
+        }
+        letEventsRun();
+        ReportLib.PartNote.clear();
+        const QString fileName = QString::number(ReportLib.KihonData.業務コード) + u'_' + e.帳票名 + QStringLiteral(".xlsx");
+        if (!IsSinglePathComponent(e.帳票名) || !IsSinglePathComponent(fileName)) {
+            notMade(e, QStringLiteral("「%1」は帳票名をファイル名に使えないため作成できません。").arg(e.帳票名));
+        } else if (!templateSheets.contains(e.帳票名, Qt::CaseInsensitive)) {
+            notMade(e, QStringLiteral("帳票フォーマットファイル（%1）に「%2」のシートがありません。").arg(templateName, e.帳票名));
+        } else if (QFileInfo::exists(path) && OpenElsewhere(path)) {
+            notMade(e, QStringLiteral("「%1」は他のプログラムで開かれているため上書きできません（前のファイルはそのままです）。").arg(e.帳票名));
+        } else if (QFileInfo::exists(path) &&
+                   MessageService::show(QStringLiteral("既に") + e.帳票名 + QStringLiteral("が存在します。\r\n上書きしますか？"),
+                                        vbYesNo | vbExclamation, kConfirmTitle) != vbYes) {
+            files << path;  // kept as it is, and offered at the end
+        } else {
+            // The part is written beside its file and takes its place only when complete.
+            const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");
+            bool saved = false;
+            if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
+                notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
+            } else if (!ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName)) {
+                notMade(e, QStringLiteral("「%1」のひな形シートを写せませんでした。").arg(e.帳票名));
+            } else if (DispatchChohyo(yosiki, e) && !ReportLib.CancelFlag) {
+                DeleteSheet(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName);
+                saved = SaveWorkbook(ReportLib.OutputWorkbook, temp);
+                if (!saved) notMade(e, QStringLiteral("「%1」を保存できませんでした。").arg(e.帳票名));
+            } else if (!ReportLib.CancelFlag) {
+                notMade(e, ReportLib.PartNote.isEmpty() ? QStringLiteral("「%1」を作成できませんでした。").arg(e.帳票名)
+                                                        : ReportLib.PartNote);
+            }
+            CloseWorkbook(ReportLib.OutputWorkbook);
+            QString why;
+            if (saved && replaceFile(temp, path, &why))
+                files << path;
+            else if (saved)
+                notMade(e, QStringLiteral("「%1」を保存できませんでした（%2）。前のファイルはそのままです。").arg(e.帳票名, why));
+            QFile::remove(temp);
+        }
+        if (ReportLib.ProgBarFlag) ProgForm()->SetChohyoValue(i + 1);
+    }
+    return !cancelled;
+}
+
+void PrintChohyoFiles(const QList<ChohyoEntry>& entries, int16_t mode)
+{
+    for (const ChohyoEntry& e : entries) {
+        const QString path = GetChohyoFileName(e);
+        if (!QFileInfo(path).isFile()) {
+            fail(QStringLiteral("[") + QFileInfo(path).fileName() +
+                 QStringLiteral("]がありません。\r\n帳票ファイル作成を行ってから、再度実行して下さい。"));
+            continue;
+        }
+        bool done = false;
+        if (OpenWorkbook(ReportLib.OutputWorkbook, path, false, false)) {
+            // Every sheet of the workbook, in order, in one print job or one preview.
+            done = mode == kChohyoPrint ? print::PrintWorkbook(*ReportLib.OutputWorkbook)
+                                        : PrintPreviewWorkbook(ReportLib.OutputWorkbook);
+        }
+        CloseWorkbook(ReportLib.OutputWorkbook);
+        // Printing said what went wrong; the next workbook would fail the same way.
+        if (!done) break;
+    }
+}
+
+bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QWidget* owner)
+{
+    ReportLogScope logScope;
+    ReportLogLine(QStringLiteral("CreateExcelMain(処理モード = %1 / 様式 = %2)").arg(mode).arg(yosiki));
+    if (!CheckOutputSettings(yosiki, mode)) return false;
+    QList<ChohyoEntry> entries;
+    if (!GetChohyoList(yosiki, ids, entries, QString())) return false;
+
+    ReportLib.CancelFlag = false;
+    ReportLib.NotMade.clear();
+    ReportLib.RunActive = true;
+    StartExcel();  // the run goes on with the application already there, if any
+    try {
+        if (mode == kChohyoCreate) {
+            if (ReportLib.ProgBarFlag) {
+                f_Prog* p = ProgForm();
+                p->Init();
+                p->SetChohyoMax(int32_t(entries.size()));
+                p->SetOwnerForm(owner);
+                p->ShowWindow();
+            }
+            QStringList files;
+            const bool ok = CreateChohyoFiles(yosiki, entries, files);
+            const QString notes = notMadeText();
+            QString text;
+            int style;
+            if (!ok) {
+                text = QStringLiteral("中断しました。") + notes;
+                style = vbExclamation;
+            } else if (!files.isEmpty()) {
+                text = QStringLiteral("終了しました。") + notes + (notes.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) +
+                       QStringLiteral("出力した帳票を開きますか？");
+                style = vbYesNo | (notes.isEmpty() ? vbInformation : vbExclamation);
+            } else {
+                text = QStringLiteral("終了しました。") + notes;
+                style = notes.isEmpty() ? vbInformation : vbExclamation;
+            }
+            if (ReportLib.ProgBarFlag && ReportLib.ProgForm) ReportLib.ProgForm->Unload();
+            if (MessageService::show(text, style, kConfirmTitle) == vbYes) OpenInExcel(QStringList{QString()} + files);
+        } else if (mode == kChohyoPrint || mode == kChohyoPreview) {
+            PrintChohyoFiles(entries, mode);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorMessage(ErrInfo{5, QString::fromUtf8(e.what()), {}}, QString(), vbCritical, true, true);
+    }
+    if (ReportLib.ProgForm) ReportLib.ProgForm->Unload();
+    CloseWorkbook(ReportLib.OutputWorkbook);
+    QuitExcel();
+    ReportLib.RunActive = false;
+    return true;
+}
+
+}  // namespace fendle

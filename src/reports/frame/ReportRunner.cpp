@@ -1,0 +1,171 @@
+#include "reports/frame/ReportRunner.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/ExcelOps.h"
+#include "platform/db/DbError.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportTextHelpers.h"
+
+#include <QCoreApplication>
+
+namespace fendle {
+
+namespace {
+
+const QString kNoData = QStringLiteral("対象データがありません");
+
+void writeHeaderValue(xlsx::Worksheet* ws, long row, long column, const QString& text)
+{
+    if (column > 0) SetCellText(ws, row, column, text);
+}
+
+}  // namespace
+
+void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout)
+{
+    const KihonRecord& k = ReportLib.KihonData;
+    writeHeaderValue(ws, layout.row, layout.regionColumn, k.地整_都道府県名);
+    writeHeaderValue(ws, layout.row, layout.officeColumn, k.事務所_部局名);
+    writeHeaderValue(ws, layout.row, layout.waterSystemColumn, k.水系名);
+    switch (layout.rule) {
+    case SurveyHeaderLayout::RiverOrDam::River:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::Dam:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::ByEdition:
+        if (ReportLib.AppConfig.Systemflag == 0)
+            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        else if (ReportLib.AppConfig.Systemflag == 1)
+            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::Both:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    }
+    writeHeaderValue(ws, layout.row, layout.yearColumn, k.調査年度);
+}
+
+SurveyHeaderLayout KihonHeaderDLayout()
+{
+    SurveyHeaderLayout l;
+    l.row = 2;
+    l.regionColumn = 1;
+    l.officeColumn = 8;
+    l.waterSystemColumn = 15;
+    l.riverOrDamColumn = 22;
+    l.yearColumn = 29;
+    l.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
+    return l;
+}
+
+void SetKihonHeaderD(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDLayout()); }
+
+long FixedPageRow(const FixedPageLayout& layout, long index)
+{
+    const long page = index / layout.recordsPerPage;
+    const long within = index % layout.recordsPerPage;
+    return page * layout.pageHeight + layout.headerRows + 1 + within * layout.rowsPerRecord;
+}
+
+bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
+{
+    ReportLogScope logScope;
+    RecordsetPtr rs;
+    bool result = false;
+    try {
+        // The report sheet, taken only after the copy (which may reopen the workbook).
+        QString name = sheetName;
+        if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
+        xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
+        if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
+        ReportLib.OutputWorkbook->activate(ws);
+
+        // The project's rows of the main table, read only, the project code bound.
+        if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
+        const QString table = ReportLib.ReportDb->CheckedTableName(spec.table);
+        const QString sql = QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] WHERE 業務コード=? ORDER BY ") +
+                            spec.orderBy;
+        if (!OpenRecordsetDb(ReportLib.ReportDb, table, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード}))
+            return false;
+
+        // The header row on the first page block, before any block is copied.
+        if (spec.writeHeader)
+            spec.writeHeader(ws);
+        else
+            WriteSurveyHeader(ws, spec.header);
+        const long count = GetRecordCount(rs);
+        SetProgBarMax(int32_t(count));
+
+        // No data: the text in row 3, column 1 (or the module's text box).
+        if (count == 0) {
+            if (spec.noDataTextBox > 0)
+                SetSelectionText(ws, spec.noDataTextBox, kNoData);
+            else
+                SetCellText(ws, 3, 1, kNoData);
+            CloseRecordset(rs);
+            return true;
+        }
+
+        // The pages, then the records.
+        const auto* fixed = std::get_if<FixedPageLayout>(&spec.pages);
+        std::unique_ptr<VariablePageWriter> writer;
+        if (fixed) {
+            CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
+        } else {
+            writer = std::make_unique<VariablePageWriter>(ws, std::get<VariablePageLayout>(spec.pages),
+                                                          [](long v) { SetProgBarValue(int32_t(v)); });
+            writer->begin();
+        }
+        long index = 0;
+        while (!rs->Eof()) {
+            QCoreApplication::processEvents();
+            if (ReportLib.CancelFlag) {
+                CloseRecordset(rs);
+                return false;
+            }
+            ReportRecord record;
+            record.sheet = ws;
+            record.rs = rs.get();
+            record.index = index;
+            record.row = fixed ? FixedPageRow(*fixed, index) : writer->currentRow();
+            spec.writeRecord(record);
+            if (fixed) {
+                ++index;
+                rs->MoveNext();
+                SetProgBarValue(int32_t(index));
+            } else {
+                writer->placeRow(*rs, record.measuring);
+                index = writer->recordsWritten();
+            }
+        }
+        CloseRecordset(rs);
+        if (fixed)
+            SetPrintAreaRows(ws, fixed->lastColumn, ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) *
+                                                        fixed->pageHeight);
+        else
+            writer->finish();
+        ws->activeCell = QStringLiteral("A1");
+        result = true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
+    } catch (const std::exception& e) {
+        ErrInfo err{1004, QString::fromUtf8(e.what()), {}};
+        ShowErrorMessage(err, QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
+    }
+    if (rs) {
+        try {
+            CloseRecordset(rs);
+        } catch (...) {
+        }
+    }
+    return result;
+}
+
+}  // namespace fendle

@@ -1,0 +1,97 @@
+#pragma once
+// The report-module contract as one shared runner, and the survey header
+// writer of the report sheets. A module gives the runner its constants (entry
+// name, main table and order, header layout, page layout) and its record
+// writer; it never copies the steps, which are:
+//
+//  - copy the template sheet (ExlSheetCopy) to a sheet named by the part, and
+//    take that sheet only after the copy (the copy may reopen the workbook);
+//  - open the project's rows of the main table read-only on ReportDb, the
+//    project's 業務コード bound;
+//  - write the survey header row on the first page block;
+//  - count the records and give the count to the progress bar;
+//  - no record: "対象データがありません" in row 3, column 1 (or the module's
+//    text box), and True;
+//  - prepare the pages: fixed blocks copied at once, or the variable-height
+//    page writer;
+//  - for each record: let window events run, stop on CancelFlag (False, no
+//    box), write the record, advance the position and the progress bar;
+//  - set the print area, select A1, True.
+// Any error shows the error box with "[entry]" and gives False; the
+// recordset is closed on every path.
+
+#include "reports/frame/PageBlocks.h"
+
+#include <QString>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// The survey header row: 地整_都道府県名, 事務所_部局名, 水系名, the river or
+// dam name and 調査年度 of KihonData in the given columns (0: not written).
+struct SurveyHeaderLayout {
+    enum class RiverOrDam {
+        River,      // always 河川名
+        Dam,        // always ダム名
+        ByEdition,  // Systemflag 0 河川名, 1 ダム名, any other value nothing
+        Both,       // 河川名 then ダム名 into the same cell (a dam name replaces the river name)
+    };
+    long row = 2;
+    long regionColumn = 0;
+    long officeColumn = 0;
+    long waterSystemColumn = 0;
+    long riverOrDamColumn = 0;
+    long yearColumn = 0;
+    RiverOrDam rule = RiverOrDam::ByEdition;
+};
+
+void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout);
+// The header of the list layouts: row 2, columns 1, 8, 15, 22 (by edition) and 29.
+void SetKihonHeaderD(xlsx::Worksheet* ws);
+SurveyHeaderLayout KihonHeaderDLayout();
+
+// Fixed-height pages: recordsPerPage records of rowsPerRecord rows below
+// headerRows rows in each block of pageHeight rows; the blocks are copied
+// before the record loop.
+struct FixedPageLayout {
+    long pageHeight = 0;
+    long headerRows = 0;
+    long recordsPerPage = 0;
+    long rowsPerRecord = 1;
+    long lastColumn = 1;
+};
+// The first row of record index (from 0).
+long FixedPageRow(const FixedPageLayout& layout, long index);
+
+// What the record writer is given.
+struct ReportRecord {
+    xlsx::Worksheet* sheet = nullptr;
+    Recordset* rs = nullptr;
+    long row = 0;    // the record's (first) row
+    long index = 0;  // records written before it
+    // Texts to measure the row by (variable-height pages, merged cells).
+    std::vector<MeasuringText> measuring;
+};
+
+struct ReportModuleSpec {
+    QString entryName;                       // the error box's tag "[entryName]"
+    QString table;                           // a table or view of the output database
+    QString orderBy = QStringLiteral("出力順");  // column list from code
+    SurveyHeaderLayout header;
+    // Replaces the header writer when a layout needs more than the header row.
+    std::function<void(xlsx::Worksheet*)> writeHeader;
+    int noDataTextBox = 0;                   // 0: row 3 column 1; n: text box n of the sheet
+    std::variant<FixedPageLayout, VariablePageLayout> pages;
+    std::function<void(ReportRecord&)> writeRecord;
+};
+
+// Runs the standard sequence for the part's sheet name.
+bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName);
+
+}  // namespace fendle

@@ -1,0 +1,52 @@
+#include "reports/frame/ReportTextHelpers.h"
+
+#include "foundation/ErrorBox.h"
+#include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+
+namespace fendle {
+
+QString GetBunyaName(long bunyaCode)
+{
+    switch (bunyaCode) {
+    case 1: return QStringLiteral("魚類");
+    case 2: return QStringLiteral("底生動物");
+    case 3: return QStringLiteral("植物");
+    case 4: return QStringLiteral("鳥類");
+    case 5: return QStringLiteral("両爬哺");
+    case 6: return QStringLiteral("昆虫");
+    default: return QString();
+    }
+}
+
+QString NullToText(const Value& value)
+{
+    if (value.isNullOrEmpty()) return QString();
+    return vb::Trim(vb::CStr(value));
+}
+
+QString NullToText(const Field& field) { return NullToText(field.Value()); }
+
+QString NumToText(const Value& value)
+{
+    if (value.isNullOrEmpty() || value.isDate() || !vb::IsNumeric(value)) return QStringLiteral("0");
+    return vb::Trim(vb::CStr(value));
+}
+
+QString NumToText(const Field& field) { return NumToText(field.Value()); }
+
+bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text)
+{
+    xlsx::Shape* shape = ws ? ws->shape(shapeIndex) : nullptr;
+    if (!shape || !shape->hasText()) {
+        const ErrInfo err = shape ? ErrInfo{438, QStringLiteral("オブジェクトは、このプロパティまたはメソッドをサポートしていません。"), {}}
+                                  : ErrInfo{9, QStringLiteral("インデックスが有効範囲にありません。"), {}};
+        ShowErrorMessage(err, QString(), vbCritical, true, true);
+        return false;
+    }
+    ws->setShapeText(shape, ToExcelLineBreaks(text));
+    return true;
+}
+
+}  // namespace fendle

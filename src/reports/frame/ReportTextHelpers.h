@@ -1,0 +1,37 @@
+#pragma once
+// The common text routines of the report modules (m_Prcommon): the group word
+// of the report table names, the field-to-text conversions every cell writer
+// uses, and writing a text box of the report sheet.
+
+#include "platform/db/Recordset.h"
+#include "platform/text/Value.h"
+
+#include <QString>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// The group word of the report tables ("T_" & word & "_" & sheet title):
+// 1 魚類, 2 底生動物, 3 植物, 4 鳥類, 5 両爬哺, 6 昆虫; any other group "".
+QString GetBunyaName(long bunyaCode);
+
+// "" for Null (and Empty); otherwise the value as text without leading and
+// trailing blanks.
+QString NullToText(const Value& value);
+QString NullToText(const Field& field);
+
+// The text of a numeric value (numeric text counts) without leading and
+// trailing blanks; "0" for Null, an empty text and any other text.
+QString NumToText(const Value& value);
+QString NumToText(const Field& field);
+
+// Writes text (CR LF made LF) into the text box that is shape shapeIndex
+// (from 1) of the sheet, the box the module selected. A missing sheet or
+// shape, or a shape that holds no text, shows the error box without a
+// procedure tag and gives false; the module goes on with its next step.
+bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text);
+
+}  // namespace fendle

@@ -1,0 +1,173 @@
+// The four dispatchers at the run's call point: a registered entry gets its
+// part's name (and the project code where its row asks for it); a part the
+// table cannot serve for the project, and an entry no module has registered
+// yet, give False with a note for the run's last message; an error escaping an
+// entry shows the dispatcher's tag. Then the run itself from the selection
+// window: a part whose module is not built ends with its notice, the others
+// are made.
+
+#include "reports/ReportFixture.h"
+#include "reports/frame/ReportDispatch.h"
+#include "reports/frame/ReportRun.h"
+#include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/SurveyHeader.h"
+
+#include "platform/xlsx/Workbook.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace fendle;
+using fendle::test::HeaderProject;
+using fendle::test::ScriptedMessages;
+
+namespace {
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class DispatchTest : public test::ReportFixture {
+protected:
+    void start(int systemflag, int bunya, int shubetsu = 1)
+    {
+        createReport(systemflag);
+        report->DebugMode(true);  // the dispatcher's log line goes to the library's log
+        HeaderProject p;
+        p.bunya = bunya;
+        p.shubetsu = shubetsu;
+        writeHeader(p);
+        ScriptedMessages quiet;
+        ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
+    }
+    static ChohyoEntry part(int32_t id, const char* name, int32_t bunrui = 1) { return {id, bunrui, S(name)}; }
+};
+
+TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
+{
+    start(0, 3, 2);  // a river base-map project
+    QList<ReportEntryArgs> calls;
+    auto record = [&calls](const ReportEntryArgs& a) {
+        calls << a;
+        return true;
+    };
+    ScopedReportModule danmen(S("K_DanmenChousa1"), record);
+    ScopedReportModule chart(S("G_Ruteibunpuzu"), record);
+    ScopedReportModule important(S("Ki_JuyoshuKeinen"), record);
+    ASSERT_TRUE(danmen.registered() && chart.registered() && important.registered());
+
+    EXPECT_TRUE(CreateGenchi(part(356, "植生断面調査票")));
+    EXPECT_TRUE(CreateSeiri(part(101, "流程分布図")));
+    EXPECT_TRUE(DispatchByYosiki(2, part(1, "重要種一覧表")));
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls[0].sheetName, S("植生断面調査票"));
+    EXPECT_EQ(calls[0].gyomuCode, 41001);
+    EXPECT_EQ(calls[0].number, 3);
+    EXPECT_EQ(calls[1].sheetName, S("流程分布図"));
+    EXPECT_EQ(calls[1].gyomuCode, 41001);
+    EXPECT_EQ(calls[1].number, 0);
+    EXPECT_EQ(calls[2].sheetName, S("重要種一覧表"));
+    EXPECT_EQ(calls[2].gyomuCode, 0);  // the sheet name alone
+    EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+
+    // An entry's False comes back unchanged.
+    ScopedReportModule failing(S("A_Syoken"), [](const ReportEntryArgs&) { return false; });
+    EXPECT_FALSE(CreateKousatu(part(3, "アドバイザー等の所見")));
+    EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+}
+
+TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
+{
+    start(0, 3);  // a river plant project
+    ScriptedMessages boxes;
+    // Listed, but no row holds for plants: no log line.
+    EXPECT_FALSE(CreateGenchi(part(10, "同定結果記録票")));
+    EXPECT_EQ(ReportLib.PartNote, S("「同定結果記録票」はこの業務では作成できません。"));
+    EXPECT_FALSE(readLog().contains(S("同定結果記録票を作成できません。")));
+    // Not listed at all: the log line as well.
+    ReportLib.PartNote.clear();
+    EXPECT_FALSE(CreateGenchi(part(11, "調査票", 2)));
+    EXPECT_EQ(ReportLib.PartNote, S("「調査票」はこの業務では作成できません。"));
+    EXPECT_TRUE(readLog().contains(S("調査票を作成できません。(帳票ID = 11 / 分類 = 2)")));
+    // Listed with no entry.
+    ReportLib.PartNote.clear();
+    EXPECT_FALSE(CreateGenchi(part(302, "植物調査票")));
+    EXPECT_EQ(ReportLib.PartNote, S("「植物調査票」はこの業務では作成できません。"));
+    // A 様式 no dispatcher serves.
+    EXPECT_FALSE(DispatchByYosiki(4, part(1, "既往文献一覧表")));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
+{
+    start(1, 1);  // a dam fish project
+    ASSERT_FALSE(FindReportModule(S("G_Soukatsuzu")));
+    ScriptedMessages boxes;
+    EXPECT_FALSE(CreateJizen(part(105, "漁業遊漁実態及び主要魚種総括図")));
+    EXPECT_EQ(ReportLib.PartNote, S("「漁業遊漁実態及び主要魚種総括図」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DispatchTest, AnErrorEscapingAnEntryShowsTheDispatchersTag)
+{
+    start(0, 1);
+    ScopedReportModule throwing(S("G_Jyudan"), [](const ReportEntryArgs&) -> bool {
+        throw VbError(13, S("型が一致しません。"));
+    });
+    ScriptedMessages boxes;
+    EXPECT_FALSE(CreateSeiri(part(7, "縦断確認状況一覧表")));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.endsWith(S("[CreateSeiri]")));
+    EXPECT_TRUE(readLog().contains(S("[CreateSeiri]")));
+}
+
+// The selection window drives the run; the test's own module makes one part.
+class SelectionRunTest : public test::ReportFixture {};
+
+TEST_F(SelectionRunTest, APartWithoutItsModuleEndsTheRunWithItsNoticeAndTheOthersAreMade)
+{
+    createReport(0);
+    writeHeader(HeaderProject{});
+    ScopedReportModule names(S("A_Syumeihenko"), [](const ReportEntryArgs& a) {
+        QString name = a.sheetName;
+        if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
+        SetCellText(ReportLib.OutputWorkbook->sheet(name), 3, 1, S("対象データがありません"));
+        return true;
+    });
+    ASSERT_TRUE(names.registered());
+    const QString madePart = S("種名変更状況一覧表");  // 整理 5: its module registered above
+    report->ShowXlsSelect(41001);
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->optYosiki[2], Qt::LeftButton, {}, QPoint(8, w->optYosiki[2]->height() / 2));
+    ASSERT_EQ(w->Yosiki(), 2);
+    // 種名変更状況一覧表 (its module registered) and 確認種目録 (not built yet).
+    QStringList wanted = {madePart, S("確認種目録")};
+    for (int r = 0; r < w->lstFormat->count(); ++r) {
+        QListWidgetItem* item = w->lstFormat->item(r);
+        if (!wanted.contains(item->text())) continue;
+        QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {}, w->lstFormat->visualItemRect(item).center());
+    }
+    ASSERT_EQ(w->GetSelectedChohyoIDs().size(), 2);
+    ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
+
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);  // do not open the files
+    QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString last = boxes.last().text;
+    EXPECT_TRUE(last.startsWith(S("終了しました。"))) << last.toStdString();
+    EXPECT_TRUE(last.contains(S("「確認種目録」はこの版ではまだ作成できません。"))) << last.toStdString();
+    EXPECT_FALSE(last.contains(madePart));
+
+    const QString folder = data.path() + u'/' + HeaderProject{}.kanri + S("/output/");
+    EXPECT_TRUE(QFileInfo::exists(folder + S("41001_種名変更状況一覧表.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(folder + S("41001_確認種目録.xlsx")));
+    auto made = xlsx::Workbook::open(folder + S("41001_種名変更状況一覧表.xlsx"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->sheetNames(), QStringList{S("種名変更状況一覧表")});
+    test::KeepOutput(folder + S("41001_種名変更状況一覧表.xlsx"), S("dispatch_run_made_part.xlsx"));
+}
+
+}  // namespace

@@ -1,0 +1,500 @@
+// The report run with a test module at the dispatch call point: one workbook
+// per part in the project's output folder, the template copy gone, the
+// overwrite question, earlier files kept when a part fails, is cancelled or
+// the file is open elsewhere, missing template sheets, the last message with
+// the parts not made, mode 3, printing and preview with a stand-in
+// converter, and the settings checks.
+
+#include "reports/ReportFixture.h"
+#include "reports/frame/ReportRun.h"
+#include "reports/frame/SurveyHeader.h"
+
+#include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/Workbook.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QProgressBar>
+#include <QTest>
+#include <QUrl>
+
+using namespace fendle;
+using fendle::test::HeaderProject;
+using fendle::test::ScriptedMessages;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// What a report module does with its part: a sheet named by the part from
+// the template copy, the header's region in row 2, one data row.
+bool testModule(const ChohyoEntry& e)
+{
+    QString name = e.帳票名;
+    if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
+    xlsx::Worksheet* ws = ReportLib.OutputWorkbook->sheet(name);
+    if (!ws) return false;
+    SetProgBarMax(1);
+    SetCellText(ws, 2, 1, ReportLib.KihonData.地整_都道府県名);
+    SetCellText(ws, 5, 1, QStringLiteral("1"));
+    SetCellText(ws, 5, 2, e.帳票名 + QStringLiteral("の1行目"));
+    SetProgBarValue(1);
+    return true;
+}
+
+class ReportRunTest : public test::ReportFixture {
+protected:
+    void SetUp() override
+    {
+        test::ReportFixture::SetUp();
+        SetUrlOpenerForTest([this](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+    }
+    void start(int systemflag = 0, HeaderProject p = HeaderProject{})
+    {
+        createReport(systemflag);
+        writeHeader(p);
+        ScriptedMessages quiet;
+        ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
+    }
+    void useModule()
+    {
+        ReportLib.DispatchForTest = [this](int16_t yosiki, const ChohyoEntry& e) {
+            dispatched << qMakePair(int(yosiki), e.帳票ID);
+            return testModule(e);
+        };
+    }
+    QString folder(const QString& kanri = HeaderProject{}.kanri) const
+    {
+        return data.path() + u'/' + kanri + QStringLiteral("/output/");
+    }
+    QString file(const QString& name) const { return folder() + QStringLiteral("41001_") + name + QStringLiteral(".xlsx"); }
+    QStringList filesInFolder() const
+    {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    QStringList opened;
+    QList<QPair<int, int32_t>> dispatched;
+};
+
+TEST_F(ReportRunTest, EveryPartBecomesItsOwnWorkbookInTheProjectsOutputFolder)
+{
+    start();
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);  // open what was made
+    int progressMax = -1;
+    ReportLib.DispatchForTest = [&](int16_t yosiki, const ChohyoEntry& e) {
+        dispatched << qMakePair(int(yosiki), e.帳票ID);
+        if (ReportLib.ProgForm) progressMax = ReportLib.ProgForm->prgChohyo->maximum();
+        return testModule(e);
+    };
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {}, nullptr));
+    const QList<int32_t> ids = {1, 2, 3, 101, 102, 103, 104};
+    ASSERT_EQ(dispatched.size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(dispatched[i], qMakePair(0, ids[i]));
+    EXPECT_EQ(progressMax, 7);
+    EXPECT_TRUE(ReportLib.ProgForm.isNull());  // closed before the last message
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n出力した帳票を開きますか？"));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbInformation);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("確認メッセージ"));
+    EXPECT_EQ(opened.size(), 7);
+    EXPECT_EQ(ExcelApp(), nullptr);  // the run quit its application
+
+    const QStringList names = {QStringLiteral("既往文献一覧表"), QStringLiteral("文献概要記録票"),
+                               QStringLiteral("助言聞き取り等調査票"), QStringLiteral("回遊性魚類の遡上降河"),
+                               QStringLiteral("へい死事例一覧表"), QStringLiteral("漁業実態調査票"),
+                               QStringLiteral("放流場所産卵場所禁漁区間")};
+    QStringList expectedFiles;
+    for (const QString& n : names) expectedFiles << QStringLiteral("41001_") + n + QStringLiteral(".xlsx");
+    expectedFiles.sort();
+    EXPECT_EQ(filesInFolder(), expectedFiles);  // nothing else, no temporary file left
+    for (const QString& n : names) {
+        QString why;
+        auto wb = xlsx::Workbook::open(file(n), &why);
+        ASSERT_TRUE(wb) << why.toStdString();
+        EXPECT_EQ(wb->sheetNames(), QStringList{n});  // the template copy "_Tmp" is gone
+        EXPECT_EQ(wb->sheet(1)->text(2, 1), QStringLiteral("関東地方整備局"));
+    }
+    const QJsonObject dump = test::openpyxlDump(file(names[0]));
+    ASSERT_FALSE(dump.contains(QStringLiteral("error"))) << dump.value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_EQ(dump.value(QStringLiteral("sheets")).toArray().size(), 1);
+    const QJsonObject ws = dump.value(QStringLiteral("ws")).toObject().value(names[0]).toObject();
+    const QJsonObject cells = ws.value(QStringLiteral("cells")).toObject();
+    EXPECT_EQ(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("v")).toString(), QStringLiteral("関東地方整備局"));
+    EXPECT_EQ(cells.value(QStringLiteral("B5")).toObject().value(QStringLiteral("v")).toString(),
+              QStringLiteral("既往文献一覧表の1行目"));
+    EXPECT_EQ(ws.value(QStringLiteral("page")).toObject().value(QStringLiteral("paperSize")).toInt(), 9);  // A4
+    for (const QString& n : names) test::KeepOutput(file(n), QStringLiteral("run_") + QFileInfo(file(n)).fileName());
+}
+
+TEST_F(ReportRunTest, AnsweringNoToOverwriteKeepsTheFileAndStillOffersIt)
+{
+    start();
+    useModule();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    writeBytes(file(QStringLiteral("既往文献一覧表")), "the earlier file");
+    ScriptedMessages boxes;
+    boxes.answer(vbNo).answer(vbYes);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1, 2}, nullptr));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("既に既往文献一覧表が存在します。\r\n上書きしますか？"));
+    EXPECT_EQ(boxes.calls()[0].style, vbYesNo | vbExclamation);
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("終了しました。\r\n出力した帳票を開きますか？"));
+    EXPECT_EQ(readBytes(file(QStringLiteral("既往文献一覧表"))), QByteArray("the earlier file"));
+    EXPECT_EQ(dispatched.size(), 1);  // only the second part was made
+    EXPECT_EQ(opened, (QStringList{file(QStringLiteral("既往文献一覧表")), file(QStringLiteral("文献概要記録票"))}));
+}
+
+TEST_F(ReportRunTest, APartThatFailsOrIsCancelledLeavesTheEarlierFileAsItWas)
+{
+    start();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    writeBytes(file(QStringLiteral("既往文献一覧表")), "earlier 1");
+    writeBytes(file(QStringLiteral("文献概要記録票")), "earlier 2");
+    ReportLib.DispatchForTest = [&](int16_t, const ChohyoEntry& e) {
+        dispatched << qMakePair(0, e.帳票ID);
+        testModule(e);
+        if (e.帳票ID == 1) {
+            NoteChohyoNotMade(QStringLiteral("「既往文献一覧表」の表が読めませんでした。"));
+            return false;
+        }
+        ReportLib.CancelFlag = true;  // as "中断" confirmed during the module
+        return false;
+    };
+    ScriptedMessages boxes;
+    boxes.answer(vbYes).answer(vbYes);  // overwrite both
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr));
+    EXPECT_EQ(dispatched.size(), 2);  // the third part never started
+    EXPECT_EQ(readBytes(file(QStringLiteral("既往文献一覧表"))), QByteArray("earlier 1"));
+    EXPECT_EQ(readBytes(file(QStringLiteral("文献概要記録票"))), QByteArray("earlier 2"));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("助言聞き取り等調査票"))));
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。\r\n\r\n作成できなかった帳票：\r\n・「既往文献一覧表」の表が読めませんでした。"));
+    EXPECT_EQ(boxes.last().style, vbExclamation);
+    EXPECT_EQ(filesInFolder().size(), 2);  // no temporary file left
+}
+
+TEST_F(ReportRunTest, AFileOpenInAnotherProgramIsKeptAndNamedAtTheEnd)
+{
+    start();
+    useModule();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    writeBytes(file(QStringLiteral("既往文献一覧表")), "open in the office suite");
+    writeBytes(folder() + QStringLiteral(".~lock.41001_既往文献一覧表.xlsx#"), "lock");
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1, 2}, nullptr));
+    ASSERT_EQ(boxes.count(), 1);  // no overwrite question for a file that cannot be replaced
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「既往文献一覧表」は他のプログラムで"
+                                                "開かれているため上書きできません（前のファイルはそのままです）。\r\n\r\n出力した帳票を開きますか？"));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbExclamation);
+    EXPECT_EQ(readBytes(file(QStringLiteral("既往文献一覧表"))), QByteArray("open in the office suite"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("文献概要記録票"))));
+}
+
+TEST_F(ReportRunTest, AFileThatCannotBeReplacedIsReportedAndStays)
+{
+    start();
+    useModule();
+    // A folder where the workbook should go: renaming over it fails.
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("既往文献一覧表"))));
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);  // overwrite
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「既往文献一覧表」を保存できませんでした（")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().style, vbExclamation);  // nothing made: no question
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("既往文献一覧表"))).isDir());
+    EXPECT_EQ(filesInFolder(), QStringList{});
+}
+
+TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)
+{
+    start();
+    useModule();
+    output().Execute(QStringLiteral("INSERT INTO T_帳票一覧 (様式, 帳票ID, 分類, 帳票名, 魚類, 河川, 魚類整列) "
+                                    "VALUES (0, 900, 1, 'ひな形にないシート', True, True, 900)"));
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {900, 1}, nullptr));
+    EXPECT_EQ(dispatched.size(), 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("・帳票フォーマットファイル（魚類Frm.xlsx）に「ひな形にないシート」のシートがありません。")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("既往文献一覧表"))));
+}
+
+TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
+{
+    start();  // no test module: the stand-in dispatch
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {5, 101}, nullptr));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「種名変更状況一覧表」はこの版ではまだ"
+                                                "作成できません。\r\n・「流程分布図」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(boxes.last().style, vbExclamation);  // OK only: nothing to open
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(ReportRunTest, ALongListOfPartsNotMadeIsShortened)
+{
+    start();
+    for (int i = 0; i < 23; ++i)
+        output().Execute(QStringLiteral("INSERT INTO T_帳票一覧 (様式, 帳票ID, 分類, 帳票名, 魚類, 河川, 魚類整列) "
+                                        "VALUES (3, ?, 1, ?, True, True, ?)"),
+                         {1000 + i, QStringLiteral("報告%1").arg(i), 1000 + i});
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 3, {}, nullptr));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n・")), 21);  // 20 reasons and the rest counted
+    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("・ほか 6 件")));
+}
+
+TEST_F(ReportRunTest, ModeThreeChecksTheSettingsAndMakesNothing)
+{
+    start();
+    useModule();
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(3, 0, {1}, nullptr));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(dispatched.isEmpty());
+    EXPECT_EQ(ExcelApp(), nullptr);
+    EXPECT_TRUE(QFileInfo(folder()).isDir());  // the settings check made the project's folder
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(ReportRunTest, CreateExcelIsTheWayToTheDiscussionSheets)
+{
+    createReport(0);
+    writeHeader(HeaderProject{});
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(report->CreateExcel(HeaderProject{}.code, kChohyoCreate, 3, {}));
+    EXPECT_EQ(dispatched, (QList<QPair<int, int32_t>>{{3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("アドバイザー等の所見"))));
+    ASSERT_EQ(boxes.count(), 1);
+}
+
+TEST_F(ReportRunTest, TheDamEditionUsesItsOwnTemplateWorkbook)
+{
+    start(1);
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 1, {104}, nullptr));
+    EXPECT_EQ(QFileInfo(ReportLib.TemplatePath).fileName(), QStringLiteral("ダム_魚類Frm.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("現地調査票1-2"))));
+}
+
+TEST_F(ReportRunTest, ANameWithBlanksAndBracketsIsOneFileName)
+{
+    HeaderProject birds;
+    birds.bunya = 4;
+    start(0, birds);
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {403}, nullptr));
+    EXPECT_EQ(QFileInfo(ReportLib.TemplatePath).fileName(), QStringLiteral("鳥類Frm.xlsx"));
+    auto wb = xlsx::Workbook::open(file(QStringLiteral("流程分布(本川の個体数 全期間)")));
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheetNames(), QStringList{QStringLiteral("流程分布(本川の個体数 全期間)")});
+}
+
+// ---------------------------------------------------------------- settings
+
+struct TemplateCase {
+    int systemflag, bunya, shubetsu;
+    const char16_t* book;
+};
+
+TEST(ReportTemplateName, FollowsEditionGroupAndSubItem)
+{
+    for (const TemplateCase& c : {TemplateCase{0, 3, 2, u"基図Frm.xlsx"}, TemplateCase{1, 3, 2, u"ダム_基図Frm.xlsx"},
+                                  TemplateCase{0, 1, 2, u"基図Frm.xlsx"}, TemplateCase{0, 7, 1, u"ダム_プランクトンFrm.xlsx"},
+                                  TemplateCase{1, 7, 1, u"ダム_プランクトンFrm.xlsx"}, TemplateCase{0, 1, 1, u"魚類Frm.xlsx"},
+                                  TemplateCase{1, 2, 1, u"ダム_底生Frm.xlsx"}, TemplateCase{0, 3, 1, u"植物Frm.xlsx"},
+                                  TemplateCase{1, 4, 1, u"ダム_鳥類Frm.xlsx"}, TemplateCase{0, 5, 1, u"両爬哺Frm.xlsx"},
+                                  TemplateCase{1, 6, 1, u"ダム_昆虫Frm.xlsx"}, TemplateCase{0, 0, 1, u""}})
+        EXPECT_EQ(TemplateFileName(c.systemflag, c.bunya, c.shubetsu), QString::fromUtf16(c.book))
+            << c.systemflag << " " << c.bunya << " " << c.shubetsu;
+}
+
+TEST_F(ReportRunTest, TheSurveyManagementNumberMustBeOneFolderName)
+{
+    start();
+    useModule();
+    for (const char16_t* bad : {u"../outside", u"a/b", u"..", u" ", u""}) {
+        const QString kanri = QString::fromUtf16(bad);
+        output().Execute(QStringLiteral("UPDATE T_調査基本情報 SET 調査管理番号=? WHERE 業務コード=?"), {kanri, HeaderProject{}.code});
+        ASSERT_TRUE(GetKihonData(HeaderProject{}.code));
+        ScriptedMessages boxes;
+        EXPECT_FALSE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("調査管理番号「%1」は出力フォルダの名前に使えません。\r\n"
+                                                    "業務の設定で調査管理番号を確認してください。")
+                                         .arg(kanri));
+        EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(data.path()).absolutePath() + QStringLiteral("/outside")));
+    }
+    EXPECT_TRUE(dispatched.isEmpty());
+}
+
+TEST_F(ReportRunTest, ANullSurveyManagementNumberWritesToTheFolderZero)
+{
+    HeaderProject p;
+    p.nullKanri = true;
+    start(0, p);
+    useModule();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+    EXPECT_TRUE(QFileInfo::exists(data.path() + QStringLiteral("/0/output/41001_既往文献一覧表.xlsx")));
+}
+
+TEST_F(ReportRunTest, SettingsThatStopTheRunBeforeAnythingIsMade)
+{
+    start();
+    useModule();
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString message;
+    };
+    const QString root = data.path() + QStringLiteral("/nowhere");
+    const std::vector<Case> cases = {
+        {"missing root", [&] { ReportLib.OutputRoot = root; },
+         QStringLiteral("出力先フォルダの設定が不正です。\r\n設定されているフォルダを確認してください。\r\n[") + root + QStringLiteral("/]")},
+        {"empty root", [&] { ReportLib.OutputRoot.clear(); },
+         QStringLiteral("出力先フォルダの設定が不正です。\r\n設定されているフォルダを確認してください。\r\n[]")},
+        {"folder blocked by a file",
+         [&] {
+             ReportLib.OutputRoot = data.path() + u'/';
+             writeBytes(data.path() + u'/' + HeaderProject{}.kanri, "a file, not a folder");
+         },
+         QStringLiteral("出力フォルダを作成できません。\r\n[") + folder() + u']'},
+        {"no template workbook",
+         [&] {
+             QFile::remove(data.path() + u'/' + HeaderProject{}.kanri);
+             ReportLib.LibraryFolder = data.path();
+         },
+         QStringLiteral("帳票フォーマットファイルがありません。\r\n魚類Frm.xlsx")},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        ScriptedMessages boxes;
+        EXPECT_FALSE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr)) << c.name;
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        EXPECT_EQ(boxes.last().text, c.message) << c.name;
+        EXPECT_EQ(boxes.last().icon(), vbCritical) << c.name;
+        EXPECT_EQ(ExcelApp(), nullptr) << c.name;
+    }
+    EXPECT_TRUE(dispatched.isEmpty());
+}
+
+// ---------------------------------------------------------------- printing
+
+class ReportPrintTest : public ReportRunTest {
+protected:
+    void SetUp() override
+    {
+        ReportRunTest::SetUp();
+        savedPath_ = qgetenv("PATH");
+        // Stand-ins: the converter writes OUTDIR/BASE.pdf; "lp" notes what it was given.
+        const QString conv = tools.file(QStringLiteral("soffice"));
+        writeBytes(conv, "#!/bin/sh\nout=\"\"\nwhile [ $# -gt 1 ]; do\n  if [ \"$1\" = --outdir ]; then out=\"$2\"; fi\n  shift\ndone\n"
+                         "base=$(basename \"$1\" .xlsx)\nprintf '%%PDF-1.4\\n' > \"$out/$base.pdf\"\n");
+        const QString lp = tools.file(QStringLiteral("lp"));
+        writeBytes(lp, QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(tools.file(QStringLiteral("printed"))).toUtf8());
+        for (const QString& f : {conv, lp}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        print::SetPdfConverterForTest(conv);
+        qputenv("PATH", tools.path().toUtf8() + ':' + savedPath_);
+        print::SetPdfOpenerForTest([this](const QUrl& u) {
+            previews << u.toLocalFile();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", savedPath_);
+        ReportRunTest::TearDown();
+    }
+    void makeFiles(const QList<int32_t>& ids)
+    {
+        ScriptedMessages boxes;
+        boxes.answer(vbNo);
+        ASSERT_TRUE(CreateExcelMain(kChohyoCreate, 0, ids, nullptr));
+    }
+    QStringList printed() const
+    {
+        return QString::fromUtf8(readBytes(tools.file(QStringLiteral("printed")))).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    test::TempFolder tools;
+    QByteArray savedPath_;
+    QStringList previews;
+};
+
+TEST_F(ReportPrintTest, PrintAndPreviewGoThroughTheConverterAndAMissingFileIsNamed)
+{
+    start();
+    useModule();
+    makeFiles({1, 2, 3});
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("文献概要記録票"))));
+    {
+        ScriptedMessages boxes;
+        EXPECT_TRUE(CreateExcelMain(kChohyoPreview, 0, {1, 2, 3}, nullptr));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("[41001_文献概要記録票.xlsx]がありません。\r\n"
+                                                    "帳票ファイル作成を行ってから、再度実行して下さい。"));
+        EXPECT_EQ(boxes.last().icon(), vbCritical);
+        ASSERT_EQ(previews.size(), 2);  // the other workbooks still shown
+        EXPECT_TRUE(previews[0].endsWith(QStringLiteral("41001_既往文献一覧表.pdf")));
+        EXPECT_TRUE(previews[1].endsWith(QStringLiteral("41001_助言聞き取り等調査票.pdf")));
+    }
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(kChohyoPrint, 0, {1, 3}, nullptr));
+    EXPECT_EQ(boxes.count(), 0);
+    const QStringList jobs = printed();
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_TRUE(jobs[0].endsWith(QStringLiteral("41001_既往文献一覧表.pdf"))) << jobs[0].toStdString();
+    EXPECT_EQ(ExcelApp(), nullptr);
+}
+
+TEST_F(ReportPrintTest, OnlyPrintAndPreviewNeedAPrinter)
+{
+    start();
+    useModule();
+    ReportLib.PrinterReadyForTest = [] { return false; };
+    makeFiles({1});  // files are made without a printer
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("既往文献一覧表"))));
+    for (int16_t mode : {kChohyoPrint, kChohyoPreview}) {
+        ScriptedMessages boxes;
+        EXPECT_FALSE(CreateExcelMain(mode, 0, {1}, nullptr));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("プリンターが使用可能な状態になっていません。\r\n"
+                                                    "プリンターを使用可能にして再度処理を行なってください。"));
+    }
+    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(previews.isEmpty());
+}
+
+}  // namespace
