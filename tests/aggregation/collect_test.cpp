@@ -62,6 +62,31 @@ TEST_F(CollectTest, EmptyStatementsCopyExactlyTheProjectsRowsWithTheirNames)
     EXPECT_FALSE(logText().contains(QStringLiteral("専用のフィールド")));
 }
 
+TEST_F(CollectTest, FieldMatchingLogsTheTargetOnlyColumnsButTheNameColumns)
+{
+    ASSERT_TRUE(openSyukei());
+    auto source = in().OpenRecordset(QStringLiteral("SELECT 業務コード, 河川コード FROM T_魚類調査地区"), kRsReadOnly);
+    auto target = syu().OpenRecordset(QStringLiteral("SELECT * FROM T_魚類地区"), kRsDenyReadWrite);
+    FieldMap map;
+    EXPECT_TRUE(MatchTableFields(*source, *target, map, QStringLiteral("集計DB"), true));
+    ASSERT_EQ(static_cast<int>(map.size()), target->FieldCount());
+    int named = 0;
+    for (const FieldMapEntry& e : map) {
+        EXPECT_TRUE(e.inTarget);
+        EXPECT_EQ(e.inSource, e.name == QStringLiteral("業務コード") || e.name == QStringLiteral("河川コード")) << e.name.toStdString();
+        if (e.master) ++named;
+    }
+    EXPECT_EQ(named, 4);  // 河川名, ダム湖環境エリア区分名, セグメント区分, 河川形態
+    EXPECT_TRUE(logText().contains(QStringLiteral("  [調査地区]は集計DB専用のフィールドです。\r\n")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("[河川名]は")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("[河川コード]は")));
+    // the sheet procedures pass no exemption: a name column is logged as well
+    EXPECT_TRUE(MatchTableFields(*source, *target, map, QStringLiteral("出力DB"), false));
+    EXPECT_TRUE(logText().contains(QStringLiteral("  [河川名]は出力DB専用のフィールドです。")));
+    EXPECT_TRUE(IsMasterNameField(QStringLiteral("河川名")));
+    EXPECT_FALSE(IsMasterNameField(QStringLiteral("調査地区")));
+}
+
 TEST_F(CollectTest, ThreeSourceRowsOverwriteFiveCopiesInPlaceAndDeleteTheRest)
 {
     ASSERT_TRUE(openSyukei());
