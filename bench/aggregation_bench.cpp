@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -238,40 +239,17 @@ std::string label(bool dam, bool rerun, const char* side)
     return std::string(dam ? "dam" : "river") + (rerun ? " rerun " : " first ") + side;
 }
 
-void BM_CollectPhase(benchmark::State& state)
-{
-    const bool dam = state.range(0) != 0, rerun = state.range(1) != 0;
-    if (!made(dam).error.isEmpty()) {
-        state.SkipWithError(made(dam).error.toStdString().c_str());
-        return;
-    }
-    QTemporaryDir dir;
-    double total = 0;
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString folder = dir.filePath(QStringLiteral("r%1").arg(n));
-        copySet(dam, folder);
-        openProgram(dam, folder);
-        if (rerun) SyukeiMain();
-        SyukeiRun().reset();
-        QElapsedTimer t;
-        t.start();
-        state.ResumeTiming();
-        const int r = SyukeiMain();
-        state.PauseTiming();
-        total += t.nsecsElapsed() / 1e9;
-        ++n;
-        if (r != 1) state.SkipWithError("the collect phase failed");
-        CloseInputDatabaseHandles();
-        Counts()[dam].first = copyCounts(folder, made(dam).project.project);
-        state.ResumeTiming();
-    }
-    Seconds()[label(dam, rerun, "program")] = total / std::max(n, 1);
-    state.counters["result_rows"] = static_cast<double>(made(dam).project.resultRows);
-}
+// One side of the comparison: prepare (not timed) and run (timed) on a fresh
+// copy of the edition's set per iteration; true when the run succeeded.
+struct Side {
+    const char* name;
+    std::function<void(const QString& folder)> prepare;
+    std::function<bool(const QString& folder, QString& error)> run;
+    std::function<void()> finish;
+    bool program;
+};
 
-void BM_CollectPhaseSql(benchmark::State& state)
+void runSide(benchmark::State& state, const Side& side)
 {
     const bool dam = state.range(0) != 0, rerun = state.range(1) != 0;
     if (!made(dam).error.isEmpty()) {
@@ -283,22 +261,47 @@ void BM_CollectPhaseSql(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = dir.filePath(QStringLiteral("s%1").arg(n));
+        const QString folder = dir.filePath(QStringLiteral("%1%2").arg(QString::fromLatin1(side.name)).arg(n));
         copySet(dam, folder);
+        side.prepare(folder);
         QString error;
-        if (rerun) baselineCollect(folder, made(dam).project.project, error);
+        if (rerun) side.run(folder, error);
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
-        const bool ok = baselineCollect(folder, made(dam).project.project, error);
+        const bool ok = side.run(folder, error);
         state.PauseTiming();
         total += t.nsecsElapsed() / 1e9;
         ++n;
         if (!ok) state.SkipWithError(error.toStdString().c_str());
-        Counts()[dam].second = copyCounts(folder, made(dam).project.project);
+        side.finish();
+        auto& counts = Counts()[dam];
+        (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
         state.ResumeTiming();
     }
-    Seconds()[label(dam, rerun, "sql")] = total / std::max(n, 1);
+    Seconds()[label(dam, rerun, side.name)] = total / std::max(n, 1);
+    state.counters["result_rows"] = static_cast<double>(made(dam).project.resultRows);
+}
+
+void BM_CollectPhase(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"program", [dam](const QString& folder) { openProgram(dam, folder); },
+                        [](const QString&, QString& error) {
+                            SyukeiRun().reset();
+                            const bool ok = SyukeiMain() == 1;
+                            if (!ok) error = QStringLiteral("the collect phase failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_CollectPhaseSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"sql", [](const QString&) {},
+                        [dam](const QString& folder, QString& error) { return baselineCollect(folder, made(dam).project.project, error); },
+                        [] {}, false});
 }
 
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -98,6 +98,33 @@ private:
     QString error_;
 };
 
+// The program's log (AppLog) on a file of its own, without date and time,
+// read back as text; the log is the program's from construction to destruction.
+class TestLog {
+public:
+    TestLog()
+    {
+        log_.setLogFile(folder_.file(QStringLiteral("Input.log")));
+        log_.setLogFlag(true);
+        log_.setLogOutDate(false);
+        log_.setLogOutTime(false);
+        SetAppLog(&log_);
+    }
+    ~TestLog() { SetAppLog(nullptr); }
+    TestLog(const TestLog&) = delete;
+    TestLog& operator=(const TestLog&) = delete;
+    QString text() const
+    {
+        QString t;
+        cp932::readFile(log_.LogFile(), t);
+        return t;
+    }
+
+private:
+    TempFolder folder_;
+    c_Log_40 log_;
+};
+
 class AggregationTest : public ::testing::Test {
 protected:
     static constexpr int32_t kProject = 40001;  // above the 16-bit range
@@ -112,11 +139,6 @@ protected:
             ScriptedMessages quiet;
             ASSERT_TRUE(LoadMasters());
         }
-        log.setLogFile(logFolder.file(QStringLiteral("Input.log")));
-        log.setLogFlag(true);
-        log.setLogOutDate(false);
-        log.setLogOutTime(false);
-        SetAppLog(&log);
         SetTrackingClockForTest([] { return QDateTime(QDate(2016, 4, 1), QTime(10, 30)); });
         OpenProject(kProject, kBunyaFish, 1);
         ProgressCancelled = false;
@@ -128,7 +150,6 @@ protected:
         ProgressCancelled = false;
         CloseDatabase(AppDb.SyukeiDb);
         CloseDatabase(AppDb.OutputDb);
-        SetAppLog(nullptr);
         SetTrackingClockForTest({});
         ClearMasterCache();
         CurrentGyomu = GyomuInfo();
@@ -182,16 +203,11 @@ protected:
         }
         return out;
     }
-    QString logText() const
-    {
-        QString t;
-        cp932::readFile(log.LogFile(), t);
-        return t;
-    }
+    QString logText() const { return runLog.text(); }
 
     std::unique_ptr<CopiedDatabases> dbs;
-    TempFolder logFolder;
-    c_Log_40 log;
+    TempFolder logFolder;  // files a test writes
+    TestLog runLog;
 };
 
 }  // namespace fendle::test

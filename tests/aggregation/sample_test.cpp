@@ -30,17 +30,11 @@ protected:
         CurrentGyomu.調査年度 = fish.year;
         CurrentGyomu.分野コード = static_cast<int16_t>(fish.group);
         CurrentGyomu.種別コード = static_cast<int16_t>(fish.subItem);
-        log.setLogFile(logFolder.file(QStringLiteral("Input.log")));
-        log.setLogFlag(true);
-        log.setLogOutDate(false);
-        log.setLogOutTime(false);
-        SetAppLog(&log);
         SyukeiRun().reset();
         ProgressCancelled = false;
     }
     void TearDown() override
     {
-        SetAppLog(nullptr);
         CloseDatabase(AppDb.SyukeiDb);
         ClearMasterCache();
         CurrentGyomu = GyomuInfo{};
@@ -82,17 +76,11 @@ protected:
         }
         return rows;
     }
-    QString logText() const
-    {
-        QString t;
-        cp932::readFile(log.LogFile(), t);
-        return t;
-    }
+    QString logText() const { return runLog.text(); }
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject fish;
-    TempFolder logFolder;
-    c_Log_40 log;
+    TestLog runLog;
 };
 
 TEST_P(SampleCollectTest, EveryCopyHoldsItsSourceRowsWithTheirNames)
