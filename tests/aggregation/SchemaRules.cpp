@@ -116,6 +116,7 @@ QStringList CopySchemaBreaches(const QString& path)
 {
     QStringList breaches;
     for (const Table& t : readTables(path, breaches)) {
+        if (!t.name.startsWith(QStringLiteral("T_"))) continue;  // the file's own tables (version)
         const Column* code = column(t, QStringLiteral("業務コード"));
         if (!code) {
             breaches << t.name + QStringLiteral(": no 業務コード");

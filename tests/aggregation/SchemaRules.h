@@ -13,7 +13,7 @@ namespace fendle::test {
 // 業務コード alone; every NOT NULL column but 業務コード has a DEFAULT.
 QStringList OutputSchemaBreaches(const QString& path);
 
-// Copies: 業務コード INTEGER NOT NULL and leading an index; no AutoNumber, no
+// Copies ("T_…" tables; the version table is the file's own): 業務コード INTEGER NOT NULL and leading an index; no AutoNumber, no
 // primary key and no unique index (rows are overwritten in place).
 QStringList CopySchemaBreaches(const QString& path);
 
