@@ -89,6 +89,11 @@ Arg I(int64_t v) { return Arg(v); }
 Arg D(double v) { return Arg(v); }
 Arg T(const QString& v) { return v.isNull() ? Null : Arg(v); }
 
+// The previous survey holds the first hundred species, each confirmed at its
+// own distance along the first district's river.
+constexpr size_t kPreviousSpecies = 100;
+double previousDistance(size_t i) { return 0.5 * static_cast<double>(i + 1); }
+
 // An INSERT of the named columns into a table.
 QString InsertSql(const QString& table, const QStringList& columns)
 {
@@ -568,17 +573,23 @@ void Generator::important()
     Statement list(db_, InsertSql(QStringLiteral("T_重要種一覧表"),
                                   {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
                                    QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("今回情報"),
-                                   QStringLiteral("前回情報"), QStringLiteral("特定種区分"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
-                                   QStringLiteral("調査箇所")}));
+                                   QStringLiteral("前回情報"), QStringLiteral("前回年度"), QStringLiteral("特定種区分"), QStringLiteral("調査地区"),
+                                   QStringLiteral("調査回"), QStringLiteral("調査箇所")}));
     int n = 0;
-    for (const Species& sp : species_) {
+    for (size_t i = 0; i < species_.size(); ++i) {
+        const Species& sp = species_[i];
         const auto it = kubun.find(sp.code);
         if (it == kubun.end()) continue;
         const QString codes = it->second.join(QStringLiteral("\r\n"));
         // Only the first district's units, so the list stays the size a surveyor keeps.
         const District& x = districts_.front();
         for (int32_t r = 1; r <= spec_.rounds; ++r)
-            list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(x.from), D(x.to), I(1), I(0), T(codes), I(x.no), I(r), I(1)});
+            list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(x.from), D(x.to), I(1), I(0), Null, T(codes),
+                      I(x.no), I(r), I(1)});
+        // and its find in the previous survey (literature(): the first hundred species)
+        if (i < kPreviousSpecies)
+            list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(previousDistance(i)), D(0), I(0), I(1),
+                      T(QStringLiteral("2016")), T(codes), I(0), I(0), I(0)});
     }
     written_ << QStringLiteral("T_重要種設定") << QStringLiteral("T_重要種一覧表");
 }
@@ -588,11 +599,17 @@ void Generator::literature()
     // One previous survey with the first hundred species, checked.
     const QString catalog = dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
     const QString data = dam() ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
-    Statement(db_, InsertSql(catalog, {QStringLiteral("業務コード"), QStringLiteral("業務名")})).run({I(project_), T(QStringLiteral("平成28年度 魚類調査"))});
+    const District& x = districts_.front();
+    Statement(db_, InsertSql(catalog, {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査開始年度"), QStringLiteral("調査終了年度"),
+                                       QStringLiteral("分野コード"), QStringLiteral("河川コード")}))
+        .run({I(project_), T(QStringLiteral("平成28年度 魚類調査")), I(2016), I(2016), I(1), I(x.river)});
     const int64_t code = lastId();
     Statement rows(db_, InsertSql(data, {QStringLiteral("カタログコード"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
-                                         QStringLiteral("入力順1")}));
-    for (size_t i = 0; i < species_.size() && i < 100; ++i) rows.run({I(code), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i) + 1)});
+                                         QStringLiteral("入力順1"), QStringLiteral("入力順2"), QStringLiteral("河川コード"), QStringLiteral("確認距離"),
+                                         QStringLiteral("確認状況1")}));
+    for (size_t i = 0; i < species_.size() && i < kPreviousSpecies; ++i)
+        rows.run({I(code), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i) + 1), I(static_cast<int64_t>(i) + 1),
+                  I(x.river), D(previousDistance(i)), I(1)});
     const int64_t catalogNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(catalog)}).toLongLong();
     const int64_t dataNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(data)}).toLongLong();
     Statement queue(db_, InsertSql(QStringLiteral("WT_文献更新テーブル"), {QStringLiteral("カタログコード"), QStringLiteral("更新区分"), QStringLiteral("テーブル番号"),

@@ -1,3 +1,8 @@
--- Aggregation database (集計): copies of a project's input tables and the
--- settings tables that drive aggregation. Conventions as in input.sql.
--- Tables are added with the aggregation core.
+-- Aggregation database (集計): the copies of a project's input tables that
+-- the collect phase of the aggregation run writes (one file per survey group
+-- in aggregation.d/), the project species catalogue and the saved queries
+-- the edit phase reads. Conventions as in input.sql; a copy carries its
+-- source's columns, the keys its source statement joins in (業務コード and the
+-- survey unit of a result row) and the name columns of 集計マスタ設定. Keys
+-- are plain 32-bit integers (no AutoNumber), indexes are never unique: every
+-- run overwrites a project's rows in place.

@@ -1,2 +1,14 @@
--- Output database: the report tables filled by aggregation. Conventions as in input.sql.
--- The report tables are added with the aggregation of each survey group.
+-- Output database: the report tables the edit phase of the aggregation run
+-- fills and the report library reads. Conventions as in input.sql.
+--
+-- Layout (output.d/, loaded in name order): 05_report_list.sql (the report
+-- list), 10_common.sql (tables every group shares), then one file per group:
+-- 20_fish, 21_benthos, 22_plankton, 23_plants, 24_basemap, 25_birds,
+-- 26_amphibians, 27_insects.
+--
+-- Every report table has 業務コード (INTEGER, 32-bit) and, when its rows are
+-- numbered, 出力順 (INTEGER); both are indexed. A rewrite overwrites a
+-- project's rows in place by position, so no unique key covers a column a
+-- rewrite changes (a unique key over 業務コード alone is allowed for the
+-- one-row-per-project tables), and every NOT NULL column other than 業務コード
+-- has a DEFAULT, which rows appended without that column take.

@@ -1,5 +1,7 @@
 #include "species/NameCheck.h"
 
+#include "aggregation/ValueFormat.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
@@ -444,13 +446,6 @@ SettingQuery BuildSettingQuery(const ErrCheckSetting& s, int32_t project)
     QString sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + fromWhere(s);
     if (!s.ORDER句.isEmpty()) sql += QStringLiteral(" ORDER BY ") + checkedOrder(s);
     return SettingQuery{sql, {lng(project)}};
-}
-
-QString GetKisetuName(int32_t seasonCode)
-{
-    for (const MasterCodeRecord& r : MasterCacheLists.季節マスタ)
-        if (!r.Name.isEmpty() && r.Code == seasonCode) return r.Name;
-    return QString();
 }
 
 namespace {

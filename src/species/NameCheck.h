@@ -50,8 +50,6 @@ SettingQuery BuildSettingQuery(const ErrCheckSetting& setting, int32_t project);
 QString GetTikuLabel(const NameCheckSession& session, int32_t tableNo, int32_t district);
 QString GetKaiLabel(const NameCheckSession& session, int32_t tableNo, int32_t district, int32_t round);
 QString GetSaisyuLabel(const NameCheckSession& session, int32_t district, int32_t round, int32_t number);
-// The season's name from the season master cache; empty when absent.
-QString GetKisetuName(int32_t seasonCode);
 
 // The check list in the place view (true) or the species view.
 bool LoadErrList(const NameCheckSession& session, bool placeView, std::vector<ErrCheckRow>& rows);

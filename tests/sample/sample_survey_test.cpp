@@ -40,7 +40,7 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_データ更新日"), 35},          {QStringLiteral("WT_業務更新テーブル"), 43},
         {QStringLiteral("T_調査基本情報_ダム湖"), 1},    {QStringLiteral("T_前回調査_ダム湖"), 2},      {QStringLiteral("T_前回調査データ_ダム湖"), 7},
         {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 1},
-        {QStringLiteral("T_調査担当者一覧"), 11},        {QStringLiteral("T_重要種一覧表"), 6},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
+        {QStringLiteral("T_調査担当者一覧"), 11},        {QStringLiteral("T_重要種一覧表"), 8},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
         {QStringLiteral("T_魚類調査地区"), 3},           {QStringLiteral("T_魚類調査回"), 2},           {QStringLiteral("T_魚類調査回_ダム湖"), 3},
         {QStringLiteral("T_魚類調査回状況"), 9},         {QStringLiteral("T_魚類調査箇所"), 3},         {QStringLiteral("T_魚類調査箇所_ダム湖"), 3},
         {QStringLiteral("T_魚類調査設定"), 6},           {QStringLiteral("T_魚類調査方法"), 7},         {QStringLiteral("T_魚類調査方法_ダム湖"), 4},
@@ -50,7 +50,7 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 2},             {QStringLiteral("T_前回調査データ"), 7},
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
-        {QStringLiteral("T_調査担当者一覧"), 8},         {QStringLiteral("T_重要種一覧表"), 7},
+        {QStringLiteral("T_調査担当者一覧"), 8},         {QStringLiteral("T_重要種一覧表"), 9},
         {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 3},           {QStringLiteral("T_魚類調査箇所"), 5},
         {QStringLiteral("T_魚類調査設定"), 5},           {QStringLiteral("T_魚類調査方法"), 11},        {QStringLiteral("T_魚類調査結果"), 17},
     };

@@ -1,5 +1,6 @@
 #include "NameCheckFixture.h"
 
+#include "aggregation/ValueFormat.h"
 #include "foundation/ChangeTracking.h"
 
 namespace fendle::test {

@@ -20,8 +20,9 @@
 // found only there); the river profile (石狩川 main, 空知川 joining it); the
 // important-species list by designation choice (天然, CR, EN, VU, NT) and
 // automatic acquisition. Previous surveys (one earlier, one in the survey
-// year; ブラックバス written as a synonym) and the identification literature
-// used are written row by row until their windows exist. The species-name
+// year; ブラックバス written as a synonym; their finds on the first river
+// with distances) and the identification literature used are written row by
+// row until their windows exist. The species-name
 // check (survey and literature mode) resolves every name, and runs once
 // more after the important-species list is built.
 //
@@ -1157,16 +1158,28 @@ bool FishPart::literature()
         {dam ? QStringLiteral("令和8年度 豊平峡ダム補足調査") : QStringLiteral("令和8年度 石狩川補足調査"), p.year,
          {QStringLiteral("アユ"), QStringLiteral("ニホンウナギ")}},
     };
+    // The river of the earlier surveys' finds: the project's first target river.
+    const Value river = b.in().Scalar(QStringLiteral("SELECT 河川コード FROM T_調査対象河川流域 WHERE 業務コード = ? ORDER BY 整列番号"),
+                                      {Value(p.code)});
     for (const Previous& pr : previous) {
         SampleRow head = {{QStringLiteral("業務コード"), Value(p.code)}, {QStringLiteral("業務名"), Value(pr.name)}};
-        // The start year column comes with the literature windows; filled once it is there.
+        // The columns the literature windows write, filled where the schema has them.
         if (b.HasColumn(catalog, QStringLiteral("調査開始年度"))) head.push_back({QStringLiteral("調査開始年度"), Value(pr.year)});
+        if (b.HasColumn(catalog, QStringLiteral("調査終了年度"))) head.push_back({QStringLiteral("調査終了年度"), Value(pr.year)});
+        if (b.HasColumn(catalog, QStringLiteral("分野コード"))) head.push_back({QStringLiteral("分野コード"), Value(p.group)});
+        if (b.HasColumn(catalog, QStringLiteral("河川コード"))) head.push_back({QStringLiteral("河川コード"), river});
         if (!b.WriteRows(catalog, {head})) return false;
         const int32_t code = static_cast<int32_t>(vb::CLng(b.in().Scalar(QStringLiteral("SELECT Max(カタログコード) FROM [%1]").arg(catalog))));
         std::vector<SampleRow> rows;
         int n = 0;
-        for (const QString& species : pr.species)
-            rows.push_back({{QStringLiteral("カタログコード"), Value(code)}, {QStringLiteral("種名"), Value(species)}, {QStringLiteral("入力順1"), Value(++n)}});
+        for (const QString& species : pr.species) {
+            SampleRow row = {{QStringLiteral("カタログコード"), Value(code)}, {QStringLiteral("種名"), Value(species)}, {QStringLiteral("入力順1"), Value(++n)}};
+            if (b.HasColumn(data, QStringLiteral("入力順2"))) row.push_back({QStringLiteral("入力順2"), Value(n)});
+            if (b.HasColumn(data, QStringLiteral("河川コード"))) row.push_back({QStringLiteral("河川コード"), river});
+            if (b.HasColumn(data, QStringLiteral("確認距離"))) row.push_back({QStringLiteral("確認距離"), Value(2.5 * n)});
+            if (b.HasColumn(data, QStringLiteral("確認状況1"))) row.push_back({QStringLiteral("確認状況1"), Value(1)});
+            rows.push_back(row);
+        }
         if (!b.WriteRows(data, rows)) return false;
         if (!MarkLiteratureUpdated(catalog, code, 0) || !MarkLiteratureUpdated(data, code, 0))
             return d.fail(d.currentStep(), QStringLiteral("the literature stamps could not be written"));

@@ -2,6 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
+#include "aggregation/AggregationForm.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();
     RegisterImportantSpeciesWindows();
+    RegisterAggregationWindows();
     QWidget* window = Main();
     if (!window) return 0;
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,0 +1,341 @@
+// The aggregation run over the large project (50 districts × 4 rounds × 300
+// species, both editions) against the same work written as plain SQL through
+// the SQLite C API, measured in the same run:
+//  - the collect phase (SyukeiMain): every copy 集計設定 prescribes for the
+//    fish group, names looked up as 集計マスタ設定 says; first run into an
+//    empty aggregation file and a rerun over the copies of the first;
+//  - the baseline: per copy one transaction of DELETE and INSERT … SELECT
+//    from the same source statement, names by correlated look-ups.
+// Later aggregation steps extend both sides. Prints the ratios at the end
+// (target: the whole run ≤ 3×) and checks that both sides leave the same
+// number of rows in every copy.
+
+#include "aggregation/CollectPhase.h"
+#include "aggregation/AggregationCommon.h"
+#include "bench/support/LargeProject.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/DbAccess.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace fendle;
+using namespace fendle::bench;
+
+namespace {
+
+// The large project of an edition, generated once.
+struct Made {
+    QTemporaryDir dir;
+    LargeProject project;
+    QString error;
+};
+Made& made(bool dam)
+{
+    static std::map<bool, std::unique_ptr<Made>> cache;
+    auto& m = cache[dam];
+    if (!m) {
+        m = std::make_unique<Made>();
+        LargeProjectSpec spec;
+        spec.dam = dam;
+        GenerateLargeProject(m->dir.filePath(QStringLiteral("set")), spec, m->project, &m->error);
+    }
+    return *m;
+}
+
+// A fresh copy of the edition's database set in folder.
+bool copySet(bool dam, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (DbRole role : DatabaseRoles()) {
+        const QString name = DatabaseFileName(role);
+        QFile::remove(folder + u'/' + name);
+        if (!QFile::copy(made(dam).project.folder + u'/' + name, folder + u'/' + name)) return false;
+    }
+    return true;
+}
+
+void openProgram(bool dam, const QString& folder)
+{
+    AppConfig.Systemflag = dam ? 1 : 0;
+    AppConfig.InputDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input);
+    AppConfig.OutputDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output);
+    AppConfig.SyukeiDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation);
+    AppConfig.MasterDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master);
+    AppConfig.MokurokuDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Catalog);
+    OpenInputDatabases();
+    CurrentGyomu = GyomuInfo{};
+    CurrentGyomu.業務コード = made(dam).project.project;
+    CurrentGyomu.業務名 = QStringLiteral("大規模業務");
+    CurrentGyomu.分野コード = kBunyaFish;
+    CurrentGyomu.種別コード = 1;
+    CurrentGyomu.調査年度 = 2016;
+    SyukeiRun().reset();
+}
+
+// ---- the baseline: the same copies as plain SQL
+
+struct Sql {
+    sqlite3* db = nullptr;
+    ~Sql() { sqlite3_close_v2(db); }
+    bool exec(const QString& sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    QString error() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+};
+
+QString text(sqlite3_stmt* st, int i)
+{
+    const auto* p = sqlite3_column_text(st, i);
+    return p ? QString::fromUtf8(reinterpret_cast<const char*>(p)) : QString();
+}
+QString q(const QString& name) { return u'[' + name + u']'; }
+
+struct NameRule {
+    QStringList codes, masterCodes, masterNames;
+    QString table;
+};
+
+// The expression of a name column over the source row s.
+QString nameExpression(const NameRule& r)
+{
+    QStringList conds, nulls, names;
+    for (int i = 0; i < r.codes.size(); ++i) {
+        conds << QStringLiteral("m.%1 = s.%2").arg(q(r.masterCodes.value(i)), q(r.codes[i]));
+        nulls << QStringLiteral("s.%1 IS NULL").arg(q(r.codes[i]));
+    }
+    for (const QString& n : r.masterNames) names << QStringLiteral("ifnull(m.%1, '')").arg(q(n));
+    const QString value = names.join(QStringLiteral(" || ' ' || "));
+    QString lookup = QStringLiteral("(SELECT %1 FROM %2 AS m WHERE %3 LIMIT 1)").arg(value, q(r.table), conds.join(QStringLiteral(" AND ")));
+    if (r.table == QStringLiteral("河川マスタ"))
+        lookup += QStringLiteral(", (SELECT %1 FROM [河川_未掲載] AS m WHERE %2 LIMIT 1)").arg(value, conds.join(QStringLiteral(" AND ")));
+    return QStringLiteral("CASE WHEN %1 THEN '' ELSE coalesce(%2, '') END").arg(nulls.join(QStringLiteral(" OR ")), lookup);
+}
+
+bool baselineCollect(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+
+    QHash<QString, NameRule> rules;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(s.db, "SELECT 名称フィールド名, コードフィールド, マスタテーブル, マスタコードフィールド, マスタ名称フィールド FROM mas.集計マスタ設定",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rules.insert(text(st, 0), NameRule{text(st, 1).split(u','), text(st, 3).split(u','), text(st, 4).split(u','), text(st, 2)});
+    sqlite3_finalize(st);
+
+    struct Row {
+        QString src, dst, srcSql;
+    };
+    QList<Row> rows;
+    sqlite3_prepare_v2(s.db, "SELECT Srcテーブル名, Dstテーブル名, SrcSQL FROM 集計設定 WHERE 魚類 <> 0 ORDER BY 分類, TableNo", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) rows << Row{text(st, 0), text(st, 1), text(st, 2)};
+    sqlite3_finalize(st);
+
+    for (const Row& r : rows) {
+        QString src = r.srcSql.trimmed().isEmpty() ? QStringLiteral("SELECT * FROM [Table] WHERE 業務コード=[GCode]") : r.srcSql;
+        src.replace(QStringLiteral("[Table]"), q(r.src)).replace(QStringLiteral("[GCode]"), QStringLiteral("?1"));
+        QStringList sourceColumns;
+        if (sqlite3_prepare_v2(s.db, src.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            error = s.error();
+            return false;
+        }
+        for (int i = 0; i < sqlite3_column_count(st); ++i) sourceColumns << QString::fromUtf8(sqlite3_column_name(st, i));
+        sqlite3_finalize(st);
+        QStringList targets, values;
+        sqlite3_prepare_v2(s.db, QStringLiteral("PRAGMA agg.table_info(%1)").arg(q(r.dst)).toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString c = text(st, 1);
+            if (sourceColumns.contains(c)) {
+                targets << q(c);
+                values << QStringLiteral("s.") + q(c);
+            } else if (rules.contains(c)) {
+                targets << q(c);
+                values << nameExpression(rules.value(c));
+            } else if (c == QStringLiteral("特定種区分名")) {
+                targets << q(c);
+                values << QStringLiteral(
+                    "CASE WHEN ifnull(s.[特定種区分], '') = '' THEN '' ELSE ifnull((SELECT group_concat(a, '、') FROM "
+                    "(SELECT k.[指定区分略字] AS a FROM [T_重要種設定] AS k WHERE k.[業務コード] = ?1 AND "
+                    "instr(char(13, 10) || s.[特定種区分] || char(13, 10), char(13, 10) || k.[特定種地域指定コード] || char(13, 10)) > 0 "
+                    "ORDER BY k.[特定種地域指定コード])), '') END");
+            }
+        }
+        sqlite3_finalize(st);
+        const QString insert = QStringLiteral("INSERT INTO agg.%1 (%2) SELECT %3 FROM (%4) AS s")
+                                   .arg(q(r.dst), targets.join(u','), values.join(u','), src);
+        const QString remove = QStringLiteral("DELETE FROM agg.%1 WHERE [業務コード] = ?1").arg(q(r.dst));
+        s.exec(QStringLiteral("BEGIN"));
+        for (const QString& sql : {remove, insert}) {
+            if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+                error = s.error() + QStringLiteral(": ") + sql;
+                return false;
+            }
+            sqlite3_bind_int(st, 1, project);
+            const int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE) {
+                error = s.error() + QStringLiteral(": ") + sql;
+                return false;
+            }
+        }
+        s.exec(QStringLiteral("COMMIT"));
+    }
+    return true;
+}
+
+// Rows of the project in every copy the fish group writes.
+std::map<QString, long> copyCounts(const QString& folder, int32_t project)
+{
+    std::map<QString, long> out;
+    Sql s;
+    sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s.db, SQLITE_OPEN_READONLY, nullptr);
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    sqlite3_stmt* st = nullptr;
+    QStringList tables;
+    sqlite3_prepare_v2(s.db, "SELECT Dstテーブル名 FROM 集計設定 WHERE 魚類 <> 0", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) tables << text(st, 0);
+    sqlite3_finalize(st);
+    for (const QString& t : tables) {
+        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM agg.%1 WHERE [業務コード] = ?1").arg(q(t)).toUtf8().constData(), -1, &st,
+                           nullptr);
+        sqlite3_bind_int(st, 1, project);
+        sqlite3_step(st);
+        out[t] = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    return out;
+}
+
+std::map<std::string, double>& Seconds()
+{
+    static std::map<std::string, double> s;
+    return s;
+}
+std::map<bool, std::pair<std::map<QString, long>, std::map<QString, long>>>& Counts()
+{
+    static std::map<bool, std::pair<std::map<QString, long>, std::map<QString, long>>> c;
+    return c;
+}
+
+std::string label(bool dam, bool rerun, const char* side)
+{
+    return std::string(dam ? "dam" : "river") + (rerun ? " rerun " : " first ") + side;
+}
+
+// One side of the comparison: prepare (not timed) and run (timed) on a fresh
+// copy of the edition's set per iteration; true when the run succeeded.
+struct Side {
+    const char* name;
+    std::function<void(const QString& folder)> prepare;
+    std::function<bool(const QString& folder, QString& error)> run;
+    std::function<void()> finish;
+    bool program;
+};
+
+void runSide(benchmark::State& state, const Side& side)
+{
+    const bool dam = state.range(0) != 0, rerun = state.range(1) != 0;
+    if (!made(dam).error.isEmpty()) {
+        state.SkipWithError(made(dam).error.toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = dir.filePath(QStringLiteral("%1%2").arg(QString::fromLatin1(side.name)).arg(n));
+        copySet(dam, folder);
+        side.prepare(folder);
+        QString error;
+        if (rerun) side.run(folder, error);
+        QElapsedTimer t;
+        t.start();
+        state.ResumeTiming();
+        const bool ok = side.run(folder, error);
+        state.PauseTiming();
+        total += t.nsecsElapsed() / 1e9;
+        ++n;
+        if (!ok) state.SkipWithError(error.toStdString().c_str());
+        side.finish();
+        auto& counts = Counts()[dam];
+        (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
+        state.ResumeTiming();
+    }
+    Seconds()[label(dam, rerun, side.name)] = total / std::max(n, 1);
+    state.counters["result_rows"] = static_cast<double>(made(dam).project.resultRows);
+}
+
+void BM_CollectPhase(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"program", [dam](const QString& folder) { openProgram(dam, folder); },
+                        [](const QString&, QString& error) {
+                            SyukeiRun().reset();
+                            const bool ok = SyukeiMain() == 1;
+                            if (!ok) error = QStringLiteral("the collect phase failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_CollectPhaseSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"sql", [](const QString&) {},
+                        [dam](const QString& folder, QString& error) { return baselineCollect(folder, made(dam).project.project, error); },
+                        [] {}, false});
+}
+
+BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int boxes = 0;
+    MessageService::setHandler([&boxes](const MessageBoxCall& call) {
+        ++boxes;
+        std::fprintf(stderr, "box: %s\n", call.text.toStdString().c_str());
+        return MessageService::defaultAnswer(call.style);
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (bool dam : {false, true}) {
+        if (made(dam).error.isEmpty())
+            std::printf("large project, %s edition: %ld result rows\n", dam ? "dam" : "river", made(dam).project.resultRows);
+        for (bool rerun : {false, true}) {
+            const double p = Seconds()[label(dam, rerun, "program")], s = Seconds()[label(dam, rerun, "sql")];
+            if (p > 0 && s > 0)
+                std::printf("collect phase, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                            dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        const auto& [ours, sql] = Counts()[dam];
+        for (const auto& [table, rows] : ours)
+            if (sql.count(table) && sql.at(table) != rows)
+                std::printf("  %s: the program copied %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, sql.at(table));
+    }
+    if (boxes) std::printf("%d message boxes were shown\n", boxes);
+    return 0;
+}

@@ -1,0 +1,475 @@
+-- Aggregation copies of the environment base map: composition, cross-sections,
+-- community areas and lists, water-area and structure lists.
+-- Rows are overwritten in place by every run: keys are plain integers, indexes
+-- are never unique.
+
+-- 植物組成調査地区: copy of T_植物組成調査地区; names: 河川名, ダム湖環境エリア区分名, 左右岸, 群落地形, 群落環境, 群落土湿, 群落土性.
+CREATE TABLE "T_植物組成地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
+    "植生基本分類コード" INTEGER,
+    "河川環境縦断区分" INTEGER,
+    "左右岸コード" SMALLINT,
+    "左右岸その他" TEXT(255),
+    "市区町村名" TEXT(255),
+    "総合調査地区" YESNO DEFAULT 0,
+    "概略面積1" DOUBLE,
+    "概略面積2" DOUBLE,
+    "群落地形コード" SMALLINT,
+    "群落地形その他" TEXT(255),
+    "方位" TEXT(255),
+    "傾斜" SMALLINT,
+    "群落環境コード" SMALLINT,
+    "群落環境その他" TEXT(255),
+    "群落土湿コード" SMALLINT,
+    "群落土湿その他" TEXT(255),
+    "群落土性コード" SMALLINT,
+    "群落土性その他" TEXT(255),
+    "属性" TEXT(255),
+    "設置理由" TEXT(255),
+    "優占種1" TEXT(255),
+    "優占種2" TEXT(255),
+    "優占種3" TEXT(255),
+    "優占種4" TEXT(255),
+    "高さ1a" DOUBLE,
+    "高さ2a" DOUBLE,
+    "高さ3a" DOUBLE,
+    "高さ4a" DOUBLE,
+    "高さ1b" DOUBLE,
+    "高さ2b" DOUBLE,
+    "高さ3b" DOUBLE,
+    "高さ4b" DOUBLE,
+    "植被率1" SMALLINT,
+    "植被率2" SMALLINT,
+    "植被率3" SMALLINT,
+    "植被率4" SMALLINT,
+    "胸高直径1a" DOUBLE,
+    "胸高直径1b" DOUBLE,
+    "河川名" TEXT(255),
+    "ダム湖環境エリア区分名" TEXT(255),
+    "左右岸" TEXT(255),
+    "群落地形" TEXT(255),
+    "群落環境" TEXT(255),
+    "群落土湿" TEXT(255),
+    "群落土性" TEXT(255)
+);
+CREATE INDEX "IX_植物組成地区_業務コード_調査地区" ON "T_植物組成地区" ("業務コード", "調査地区");
+
+-- 植物組成調査回: copy of T_植物組成調査回; names: 季節.
+CREATE TABLE "T_植物組成回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "調査年月日2" TEXT(10),
+    "ファイル名" TEXT(25),
+    "特記事項" TEXT(255),
+    "季節" TEXT(255)
+);
+CREATE INDEX "IX_植物組成回_業務コード_調査地区_調査回" ON "T_植物組成回" ("業務コード", "調査地区", "調査回");
+
+-- 植物組成調査結果: copy of T_植物組成調査結果 with 業務コード, 調査地区, 調査回 of T_植物組成調査設定; names: 植生階層名.
+CREATE TABLE "T_植物組成結果" (
+    "調査設定ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "入力順1" INTEGER,
+    "植生階層コード" SMALLINT,
+    "被度" TEXT(2),
+    "群度" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "植生階層名" TEXT(255)
+);
+CREATE INDEX "IX_植物組成結果_業務コード_調査地区_調査回" ON "T_植物組成結果" ("業務コード", "調査地区", "調査回");
+CREATE INDEX "IX_植物組成結果_調査設定ID" ON "T_植物組成結果" ("調査設定ID");
+
+-- 植生断面調査地区: copy of T_植生断面調査地区; names: 河川名, ダム湖環境エリア区分名, 左右岸.
+CREATE TABLE "T_植生断面地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "河川コード" INTEGER,
+    "河川環境縦断区分" INTEGER,
+    "総合調査地区" SMALLINT,
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255),
+    "河床勾配" INTEGER,
+    "選定根拠" LONGTEXT,
+    "特徴" LONGTEXT,
+    "前回対応" LONGTEXT,
+    "全体対応" LONGTEXT,
+    "河川名" TEXT(255),
+    "ダム湖環境エリア区分名" TEXT(255),
+    "左右岸" TEXT(255)
+);
+CREATE INDEX "IX_植生断面地区_業務コード_調査地区" ON "T_植生断面地区" ("業務コード", "調査地区");
+
+-- 植生断面調査回: copy of T_植生断面調査回; names: 季節.
+CREATE TABLE "T_植生断面回" (
+    "調査断面ID" INTEGER,
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
+    "調査年月日1" DATETIME,
+    "調査年月日2" DATETIME,
+    "ファイル名" TEXT(25),
+    "季節" TEXT(255)
+);
+CREATE INDEX "IX_植生断面回_業務コード_調査地区_調査回" ON "T_植生断面回" ("業務コード", "調査地区", "調査回");
+CREATE INDEX "IX_植生断面回_調査断面ID" ON "T_植生断面回" ("調査断面ID");
+
+-- 植生断面調査結果: copy of T_植生断面調査結果 with 業務コード of T_植生断面調査回; names: 植生群落名, 植生階層名.
+CREATE TABLE "T_植生断面結果" (
+    "調査断面ID" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "入力順1" INTEGER,
+    "植生群落コード" INTEGER,
+    "植生階層コード" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "GISリンクキー" TEXT(255),
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "業務コード" INTEGER NOT NULL,
+    "植生群落名" TEXT(255),
+    "植生階層名" TEXT(255)
+);
+CREATE INDEX "IX_植生断面結果_業務コード_調査地区_調査回" ON "T_植生断面結果" ("業務コード", "調査地区", "調査回");
+CREATE INDEX "IX_植生断面結果_調査断面ID" ON "T_植生断面結果" ("調査断面ID");
+
+-- 植生面積: copy of T_植生面積; names: 植生群落名, 河川名, 左右岸, 堤防区分.
+CREATE TABLE "T_植生面積" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "左右岸コード" SMALLINT,
+    "距離" DOUBLE,
+    "堤防区分コード" INTEGER,
+    "面積" DOUBLE,
+    "植生群落名" TEXT(255),
+    "河川名" TEXT(255),
+    "左右岸" TEXT(255),
+    "堤防区分" TEXT(255)
+);
+CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
+
+-- 植生前回面積: copy of T_植生前回面積; names: 植生群落名, 河川名, 左右岸, 堤防区分.
+CREATE TABLE "T_植生前回面積" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "左右岸コード" SMALLINT,
+    "距離" DOUBLE,
+    "堤防区分コード" INTEGER,
+    "面積" DOUBLE,
+    "植生群落名" TEXT(255),
+    "河川名" TEXT(255),
+    "左右岸" TEXT(255),
+    "堤防区分" TEXT(255)
+);
+CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
+
+-- 植生群落: copy of T_植生群落; names: 植生群落名, 植生基本分類名.
+CREATE TABLE "T_植生群落" (
+    "業務コード" INTEGER NOT NULL,
+    "植生群落コード" INTEGER,
+    "植生基本分類コード" SMALLINT,
+    "区分細分番号" SMALLINT,
+    "属性" TEXT(255),
+    "植生群落名" TEXT(255),
+    "植生基本分類名" TEXT(255)
+);
+CREATE INDEX "IX_植生群落_業務コード" ON "T_植生群落" ("業務コード");
+
+-- 植生前回群落: copy of T_植生前回群落; names: 植生群落名, 植生基本分類名.
+CREATE TABLE "T_植生前回群落" (
+    "業務コード" INTEGER NOT NULL,
+    "植生群落コード" INTEGER,
+    "植生基本分類コード" SMALLINT,
+    "区分細分番号" SMALLINT,
+    "属性" TEXT(255),
+    "植生群落名" TEXT(255),
+    "植生基本分類名" TEXT(255)
+);
+CREATE INDEX "IX_植生前回群落_業務コード" ON "T_植生前回群落" ("業務コード");
+
+-- 早瀬・淵、干潟調査: copy of T_植物水域調査_早瀬淵干潟.
+CREATE TABLE "T_植物_早瀬淵干潟" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "区分1" INTEGER,
+    "区分2" INTEGER,
+    "区分3" INTEGER,
+    "河川名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "幅" DOUBLE,
+    "長さ" DOUBLE,
+    "河床材料1" INTEGER,
+    "河床材料2" INTEGER,
+    "河床材料3" INTEGER,
+    "河床材料4" INTEGER,
+    "河床材料5" INTEGER,
+    "干潟の底質1" INTEGER,
+    "干潟の底質2" INTEGER,
+    "干潟の底質3" INTEGER,
+    "干潟の底質4" INTEGER,
+    "河床勾配" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_植物_早瀬淵干潟_業務コード" ON "T_植物_早瀬淵干潟" ("業務コード");
+
+-- 早瀬・淵、干潟調査（回）: copy of T_植物水域調査_早瀬淵干潟_回.
+CREATE TABLE "T_植物_早瀬淵干潟_回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" SMALLINT,
+    "調査開始年月日" TEXT(10),
+    "調査終了年月日" TEXT(10),
+    "特記事項" TEXT(255)
+);
+CREATE INDEX "IX_植物_早瀬淵干潟_回_業務コード" ON "T_植物_早瀬淵干潟_回" ("業務コード");
+
+-- 止水域・湧水調査: copy of T_植物水域調査_止水域湧水.
+CREATE TABLE "T_植物_止水域湧水" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "河川名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左岸" INTEGER,
+    "右岸" INTEGER,
+    "区分1" INTEGER,
+    "区分2" INTEGER,
+    "区分3" INTEGER,
+    "幅" DOUBLE,
+    "長さ" DOUBLE,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_植物_止水域湧水_業務コード" ON "T_植物_止水域湧水" ("業務コード");
+
+-- 止水域・湧水調査（回）: copy of T_植物水域調査_止水域湧水_回.
+CREATE TABLE "T_植物_止水域湧水_回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" SMALLINT,
+    "調査開始年月日" TEXT(10),
+    "調査終了年月日" TEXT(10),
+    "特記事項" TEXT(255)
+);
+CREATE INDEX "IX_植物_止水域湧水_回_業務コード" ON "T_植物_止水域湧水_回" ("業務コード");
+
+-- 流入支川等調査: copy of T_植物水域調査_流入支川等.
+CREATE TABLE "T_植物_流入支川等" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "河川名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左岸" INTEGER,
+    "右岸" INTEGER,
+    "区分" INTEGER,
+    "落差の有無" SMALLINT,
+    "成因1" INTEGER,
+    "成因2" INTEGER,
+    "樋門" SMALLINT,
+    "樋管" SMALLINT,
+    "河川横断工作物" SMALLINT,
+    "水質" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_植物_流入支川等_業務コード" ON "T_植物_流入支川等" ("業務コード");
+
+-- 流入支川等調査（回）: copy of T_植物水域調査_流入支川等_回.
+CREATE TABLE "T_植物_流入支川等_回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" SMALLINT,
+    "調査開始年月日" TEXT(10),
+    "調査終了年月日" TEXT(10),
+    "特記事項" TEXT(255)
+);
+CREATE INDEX "IX_植物_流入支川等_回_業務コード" ON "T_植物_流入支川等_回" ("業務コード");
+
+-- 護岸等調査: copy of T_植物構造物調査_護岸等; names: 護岸水制種別.
+CREATE TABLE "T_植物_護岸等" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "河川名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左岸" INTEGER,
+    "右岸" INTEGER,
+    "護岸水制" INTEGER,
+    "種別コード" INTEGER,
+    "工法材料など" TEXT(255),
+    "護岸区分" INTEGER,
+    "護岸水制種別" TEXT(255)
+);
+CREATE INDEX "IX_植物_護岸等_業務コード" ON "T_植物_護岸等" ("業務コード");
+
+-- 護岸等調査（回）: copy of T_植物構造物調査_護岸等_回.
+CREATE TABLE "T_植物_護岸等_回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" SMALLINT,
+    "調査開始年月日" TEXT(10),
+    "調査終了年月日" TEXT(10),
+    "特記事項" TEXT(255)
+);
+CREATE INDEX "IX_植物_護岸等_回_業務コード" ON "T_植物_護岸等_回" ("業務コード");
+
+-- 河川横断工作物調査: copy of T_植物構造物調査_河川横断工作物; names: 河川横断工作物分類.
+CREATE TABLE "T_植物_河川横断工作物" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "分類" INTEGER,
+    "名称" TEXT(255),
+    "河川名等" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "感潮の有無" SMALLINT,
+    "完成年" INTEGER,
+    "区分1" INTEGER,
+    "区分2" INTEGER,
+    "区分3" INTEGER,
+    "区分4" INTEGER,
+    "形式1" INTEGER,
+    "形式2" SMALLINT,
+    "形式3" SMALLINT,
+    "湛水区域" INTEGER,
+    "湛水期間" TEXT(255),
+    "落差" DOUBLE,
+    "幅" TEXT(255),
+    "目的1" INTEGER,
+    "目的2" INTEGER,
+    "目的3" INTEGER,
+    "目的4" INTEGER,
+    "目的5" INTEGER,
+    "目的6" INTEGER,
+    "魚道の位置" INTEGER,
+    "魚道形式" TEXT(255),
+    "魚道幅" DOUBLE,
+    "魚道の通水状況" INTEGER,
+    "通水期間" TEXT(255),
+    "理由" TEXT(255),
+    "確認日" TEXT(255),
+    "河川横断工作物分類" TEXT(255)
+);
+CREATE INDEX "IX_植物_河川横断工作物_業務コード" ON "T_植物_河川横断工作物" ("業務コード");
+
+-- 河川横断工作物調査（回）: copy of T_植物構造物調査_河川横断工作物_回.
+CREATE TABLE "T_植物_河川横断工作物_回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" SMALLINT,
+    "調査開始年月日" TEXT(10),
+    "調査終了年月日" TEXT(10),
+    "特記事項" TEXT(255)
+);
+CREATE INDEX "IX_植物_河川横断工作物_回_業務コード" ON "T_植物_河川横断工作物_回" ("業務コード");
+
+-- 観測所: copy of T_植物構造物調査_観測所.
+CREATE TABLE "T_植物_観測所" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "河川名" TEXT(255),
+    "距離" DOUBLE,
+    "名称" TEXT(255),
+    "水位" DOUBLE,
+    "流量" DOUBLE,
+    "データ番号" INTEGER
+);
+CREATE INDEX "IX_植物_観測所_業務コード" ON "T_植物_観測所" ("業務コード");
+
+-- 河床型調査: copy of T_植物水域調査_河床型; names: 水域環境河床型, 水域環境区分, 礫の状態.
+CREATE TABLE "T_植物水域調査_河床型" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "水域環境河床型コード" INTEGER,
+    "水域環境区分コード" INTEGER,
+    "河川名" TEXT(255),
+    "幅" INTEGER,
+    "長さ" INTEGER,
+    "水深" DOUBLE,
+    "河床材料1" INTEGER,
+    "河床材料2" INTEGER,
+    "河床材料3" INTEGER,
+    "河床材料4" INTEGER,
+    "河床材料5" INTEGER,
+    "河床材料6" INTEGER,
+    "河床材料7" INTEGER,
+    "河床材料8" INTEGER,
+    "河床材料9" INTEGER,
+    "河床材料10" INTEGER,
+    "礫の状態コード" INTEGER,
+    "写真" INTEGER,
+    "撮影箇所の水深" DOUBLE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "河床勾配" TEXT(255),
+    "備考" TEXT(255),
+    "水域環境河床型" TEXT(255),
+    "水域環境区分" TEXT(255),
+    "礫の状態" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_河床型_業務コード" ON "T_植物水域調査_河床型" ("業務コード");
+
+-- 水辺環境調査: copy of T_植物水域調査_水辺環境; names: 水域環境河床型, 水域環境区分.
+CREATE TABLE "T_植物水域調査_水辺環境" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "データ番号" INTEGER,
+    "水域環境河床型コード" INTEGER,
+    "水域環境区分コード" INTEGER,
+    "河川名" TEXT(255),
+    "幅" INTEGER,
+    "長さ" INTEGER,
+    "水深" DOUBLE,
+    "基質コード1" INTEGER,
+    "基質コード2" INTEGER,
+    "植生コード1" INTEGER,
+    "植生コード2" INTEGER,
+    "植生生育割合1" INTEGER,
+    "植生生育割合2" INTEGER,
+    "樹幹の状況1" INTEGER,
+    "樹幹の状況2" INTEGER,
+    "水際の勾配1" INTEGER,
+    "水際の勾配2" INTEGER,
+    "備考" TEXT(255),
+    "水域環境河床型" TEXT(255),
+    "水域環境区分" TEXT(255)
+);
+CREATE INDEX "IX_植物水域調査_水辺環境_業務コード" ON "T_植物水域調査_水辺環境" ("業務コード");

@@ -1,0 +1,307 @@
+-- Aggregation copies of the bird survey.
+-- Rows are overwritten in place by every run: keys are plain integers, indexes
+-- are never unique.
+
+-- 鳥類時期設定: copy of T_鳥類時期設定; names: 季節.
+CREATE TABLE "T_鳥類時期設定" (
+    "業務コード" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255),
+    "時期" TEXT(255),
+    "選定根拠" TEXT(255),
+    "季節" TEXT(255)
+);
+CREATE INDEX "IX_鳥類時期設定_業務コード_調査回" ON "T_鳥類時期設定" ("業務コード", "調査回");
+
+-- 鳥類使用調査機器一覧: copy of T_鳥類使用調査機器一覧.
+CREATE TABLE "T_鳥類使用調査機器一覧" (
+    "業務コード" INTEGER NOT NULL,
+    "鳥類調査方法コード" SMALLINT,
+    "機器" TEXT(255),
+    "仕様" TEXT(255),
+    "特記事項" TEXT(255),
+    "地区番号" TEXT(255),
+    "調査回" TEXT(255),
+    "構造規格数等" TEXT(255),
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_鳥類使用調査機器一覧_業務コード" ON "T_鳥類使用調査機器一覧" ("業務コード");
+
+-- 鳥類狩猟: copy of T_鳥類狩猟; names: 鳥類保護区分.
+CREATE TABLE "T_鳥類狩猟" (
+    "業務コード" INTEGER NOT NULL,
+    "名称" TEXT(255),
+    "所在地" TEXT(255),
+    "鳥類保護区分コード" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "存続期間" TEXT(255),
+    "備考" TEXT(255),
+    "鳥類保護区分" TEXT(255)
+);
+CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
+
+-- 鳥類狩猟位置図: copy of T_鳥類狩猟位置図.
+CREATE TABLE "T_鳥類狩猟位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
+);
+CREATE INDEX "IX_鳥類狩猟位置図_業務コード" ON "T_鳥類狩猟位置図" ("業務コード");
+
+-- 鳥類集団分布地一覧表: copy of T_鳥類集団分布地一覧表; names: 河川名.
+CREATE TABLE "T_鳥類集団分布地一覧表" (
+    "分布ID" INTEGER,
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255)
+);
+CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集団分布地一覧表" ("業務コード");
+
+-- 鳥類集団分布地_現地調査情報: copy of T_鳥類集団分布地_現地調査情報.
+CREATE TABLE "T_鳥類集団分布地_現地調査情報" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード" ON "T_鳥類集団分布地_現地調査情報" ("業務コード");
+
+-- 集団分布地位置図: copy of T_集団分布地位置図.
+CREATE TABLE "T_集団分布地位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "ファイル名" TEXT(25)
+);
+CREATE INDEX "IX_集団分布地位置図_業務コード" ON "T_集団分布地位置図" ("業務コード");
+
+-- 鳥類調査地区: copy of T_鳥類調査地区; names: 河川名, ダム湖環境エリア区分名, 左右岸, 鳥類調査方法.
+CREATE TABLE "T_鳥類地区" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "地区名" TEXT(255),
+    "方法コード" SMALLINT,
+    "河川コード" INTEGER,
+    "区分" INTEGER,
+    "河川環境縦断区分" INTEGER,
+    "総合調査地区" SMALLINT,
+    "左右岸コード" INTEGER,
+    "位置その他" TEXT(255),
+    "横断方向位置" TEXT(255),
+    "集団繁殖地" SMALLINT,
+    "集団ねぐら" SMALLINT,
+    "集団越冬地" SMALLINT,
+    "集団中継地" SMALLINT,
+    "集団採餌場" SMALLINT,
+    "その他" SMALLINT,
+    "利用形態その他" TEXT(255),
+    "主な種類" TEXT(255),
+    "調査箇所101" TEXT(255),
+    "調査箇所102" TEXT(255),
+    "調査箇所103" TEXT(255),
+    "調査箇所104" TEXT(255),
+    "調査箇所105" TEXT(255),
+    "調査箇所106" TEXT(255),
+    "調査箇所107" TEXT(255),
+    "調査箇所108" TEXT(255),
+    "調査箇所109" TEXT(255),
+    "調査箇所110" TEXT(255),
+    "調査箇所111" TEXT(255),
+    "調査箇所112" TEXT(255),
+    "調査箇所113" TEXT(255),
+    "調査箇所114" TEXT(255),
+    "調査箇所115" TEXT(255),
+    "調査箇所116" TEXT(255),
+    "調査箇所117" TEXT(255),
+    "調査箇所118" TEXT(255),
+    "調査箇所119" TEXT(255),
+    "調査箇所120" TEXT(255),
+    "調査箇所121" TEXT(255),
+    "備考" TEXT(255),
+    "前回対応" LONGTEXT,
+    "全体対応" LONGTEXT,
+    "選定根拠" LONGTEXT,
+    "特徴" LONGTEXT,
+    "干潟の広さ" TEXT(255),
+    "調査環境1" TEXT(255),
+    "調査環境2" TEXT(255),
+    "調査環境3" TEXT(255),
+    "調査環境4" TEXT(255),
+    "調査環境5" TEXT(255),
+    "調査環境6" TEXT(255),
+    "調査環境7" TEXT(255),
+    "調査環境8" TEXT(255),
+    "調査環境9" TEXT(255),
+    "調査環境10" TEXT(255),
+    "調査環境11" TEXT(255),
+    "調査環境12" TEXT(255),
+    "調査環境13" TEXT(255),
+    "調査環境14" TEXT(255),
+    "調査環境15" TEXT(255),
+    "調査環境16" TEXT(255),
+    "調査環境17" TEXT(255),
+    "調査環境18" TEXT(255),
+    "河川名" TEXT(255),
+    "ダム湖環境エリア区分名" TEXT(255),
+    "左右岸" TEXT(255),
+    "鳥類調査方法" TEXT(255)
+);
+CREATE INDEX "IX_鳥類地区_業務コード_調査地区" ON "T_鳥類地区" ("業務コード", "調査地区");
+
+-- 鳥類調査回: copy of T_鳥類調査回; names: 季節, 天候.
+CREATE TABLE "T_鳥類回" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "季節コード" SMALLINT,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255),
+    "調査年月日1" TEXT(10),
+    "調査年月日2" TEXT(10),
+    "調査時刻1" TEXT(5),
+    "調査時刻2" TEXT(5),
+    "特記事項" LONGTEXT,
+    "変更理由" TEXT(255),
+    "風力" SMALLINT,
+    "干潟の広さ" TEXT(255),
+    "調査箇所101" TEXT(255),
+    "調査箇所102" TEXT(255),
+    "調査箇所103" TEXT(255),
+    "調査箇所104" TEXT(255),
+    "調査箇所105" TEXT(255),
+    "調査箇所106" TEXT(255),
+    "調査箇所107" TEXT(255),
+    "調査箇所108" TEXT(255),
+    "調査箇所109" TEXT(255),
+    "調査箇所110" TEXT(255),
+    "調査箇所111" TEXT(255),
+    "調査箇所112" TEXT(255),
+    "調査箇所113" TEXT(255),
+    "調査箇所114" TEXT(255),
+    "調査箇所115" TEXT(255),
+    "調査箇所116" TEXT(255),
+    "調査箇所117" TEXT(255),
+    "調査箇所118" TEXT(255),
+    "調査箇所119" TEXT(255),
+    "調査箇所120" TEXT(255),
+    "調査箇所121" TEXT(255),
+    "調査環境1" TEXT(255),
+    "調査環境2" TEXT(255),
+    "調査環境3" TEXT(255),
+    "調査環境4" TEXT(255),
+    "調査環境5" TEXT(255),
+    "調査環境6" TEXT(255),
+    "調査環境7" TEXT(255),
+    "調査環境8" TEXT(255),
+    "調査環境9" TEXT(255),
+    "調査環境10" TEXT(255),
+    "調査環境11" TEXT(255),
+    "調査環境12" TEXT(255),
+    "調査環境13" TEXT(255),
+    "調査環境14" TEXT(255),
+    "調査環境15" TEXT(255),
+    "調査環境16" TEXT(255),
+    "調査環境17" TEXT(255),
+    "調査環境18" TEXT(255),
+    "季節" TEXT(255),
+    "天候" TEXT(255)
+);
+CREATE INDEX "IX_鳥類回_業務コード_調査地区_調査回" ON "T_鳥類回" ("業務コード", "調査地区", "調査回");
+
+-- 鳥類調査箇所: copy of T_鳥類調査箇所; names: 鳥類調査方法, ダム湖面位置, 天候, 風の状況.
+CREATE TABLE "T_鳥類箇所" (
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "方法コード" INTEGER,
+    "夜間調査" YESNO DEFAULT 0,
+    "ダム湖面位置コード" INTEGER,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255),
+    "調査年月日1" TEXT(10),
+    "調査年月日2" TEXT(10),
+    "調査時刻1" TEXT(5),
+    "調査時刻2" TEXT(5),
+    "特記事項" LONGTEXT,
+    "気温" DOUBLE,
+    "風の状況コード" SMALLINT,
+    "風の状況その他" TEXT(255),
+    "鳥類調査方法" TEXT(255),
+    "ダム湖面位置" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255)
+);
+CREATE INDEX "IX_鳥類箇所_業務コード_調査地区_調査回" ON "T_鳥類箇所" ("業務コード", "調査地区", "調査回");
+
+-- 鳥類調査結果: copy of T_鳥類調査結果 with 業務コード, 調査地区, 調査回, 箇所番号 of T_鳥類調査設定; names: 鳥類調査方法, 確認位置区分, 年齢, 繁殖行動.
+CREATE TABLE "T_鳥類結果" (
+    "調査設定ID" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "入力順1" INTEGER,
+    "方法コード" INTEGER,
+    "個体数" INTEGER,
+    "調査箇所コード" INTEGER,
+    "確認位置コード" INTEGER,
+    "200m超" YESNO DEFAULT 0,
+    "年齢コード" SMALLINT,
+    "同定手段1" YESNO DEFAULT 0,
+    "同定手段2" YESNO DEFAULT 0,
+    "同定手段3" YESNO DEFAULT 0,
+    "同定手段4" YESNO DEFAULT 0,
+    "繁殖行動コード" INTEGER,
+    "繁殖行動コード2" INTEGER,
+    "繁殖行動コード3" INTEGER,
+    "観察時間" INTEGER,
+    "観察時間外" YESNO DEFAULT 0,
+    "巣の数" TEXT(255),
+    "備考" TEXT(255),
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "重複個体" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "業務コード" INTEGER NOT NULL,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "鳥類調査方法" TEXT(255),
+    "確認位置区分" TEXT(255),
+    "年齢" TEXT(255),
+    "繁殖行動" TEXT(255)
+);
+CREATE INDEX "IX_鳥類結果_業務コード_調査地区_調査回" ON "T_鳥類結果" ("業務コード", "調査地区", "調査回");
+CREATE INDEX "IX_鳥類結果_調査設定ID" ON "T_鳥類結果" ("調査設定ID");
+
+-- 鳥類移動中等の確認: copy of T_鳥類移動; names: 河川名, 季節, 左右岸.
+CREATE TABLE "T_鳥類移動" (
+    "業務コード" INTEGER NOT NULL,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "河川コード" INTEGER,
+    "入力順1" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "個体数" INTEGER,
+    "距離1" TEXT(255),
+    "左右岸コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "行動環境区分" TEXT(255),
+    "写真の有無" YESNO DEFAULT 0,
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "河川名" TEXT(255),
+    "季節" TEXT(255),
+    "左右岸" TEXT(255)
+);
+CREATE INDEX "IX_鳥類移動_業務コード_調査地区_調査回" ON "T_鳥類移動" ("業務コード", "調査地区", "調査回");

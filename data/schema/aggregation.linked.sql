@@ -1,0 +1,4 @@
+-- Saved queries of the aggregation database that read tables of the master or
+-- catalog database: Jet SQL, "CREATE VIEW name AS SELECT ...;" one after the
+-- other. They are created as temporary views when the aggregation database is
+-- opened with its links.

@@ -1,0 +1,40 @@
+#pragma once
+// Small shared routines of the aggregation code: reading a field without
+// Null and turning survey values into the texts the report tables hold
+// (date ranges, value and distance ranges, the "+" notation of small
+// cover values, comma lists), and the season name of a season code.
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+namespace fendle {
+
+// The field's value (useDefault false) or the default its table declares for
+// it (true); a Null becomes "" in a text or memo field and 0 in any other.
+Value GetFieldValueNz(const Field& field, bool useDefault = false);
+
+// Bytes of the value in CP932 (a double-byte character counts 2); 0 for Null.
+int32_t AnsiByteLength(const Value& value);
+
+// The season name (季節) of the first season-master entry with that code; ""
+// when there is none.
+QString GetKisetuName(int32_t seasonCode);
+
+// "2015年5月1日～5月3日": both texts as dates "yyyy年m月d日" (a text that is no
+// date stays as it is); the first alone when the second is empty or equal;
+// the second without its year when both years are the same.
+QString FormatSyuDateRange(const QString& from, const QString& to);
+// low, or low～high when low < high and high is not 0; then the suffix.
+QString FormatSyuValueRange(float low, float high, const QString& suffix);
+// from km～to km when from < to and to is not 0, else from km; then the suffix.
+QString FormatSyuKmRange(float from, float to, const QString& suffix);
+// "" for "", "+" for "+"; a number of 10 or more unchanged, above 0 "+", else "".
+// A text that is no number raises VbError 13.
+QString FormatSyuPlusValue(const QString& text);
+// The non-empty texts joined with ",".
+QString JoinSyuText3(const QString& a, const QString& b, const QString& c);
+QString JoinSyuText6(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                     const QString& f);
+
+}  // namespace fendle
