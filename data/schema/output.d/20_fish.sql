@@ -6,7 +6,7 @@
 -- the method rows used in each (調査方法No, joined by ",").
 CREATE TABLE "T_魚類_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -36,7 +36,7 @@ CREATE INDEX "IX_魚類_調査実施状況一覧表_1" ON "T_魚類_調査実施
 -- (地区番号) and the method rows used (調査方法No).
 CREATE TABLE "T_魚類_調査実施状況一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査回" INTEGER,
     "季節" TEXT(255) COLLATE NOCASE,
     "季節その他" TEXT(255) COLLATE NOCASE,
@@ -51,7 +51,7 @@ CREATE INDEX "IX_魚類_調査実施状況一覧表_2" ON "T_魚類_調査実施
 -- Sheet 3: the survey methods with their districts and rounds.
 CREATE TABLE "T_魚類_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "整列番号" INTEGER,
     "魚類調査方法" TEXT(255) COLLATE NOCASE,
     "規格" LONGTEXT COLLATE NOCASE,

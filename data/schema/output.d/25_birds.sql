@@ -5,7 +5,7 @@
 -- Birds confirmed while moving (移動中等における確認状況一覧表), river and dam edition.
 CREATE TABLE "T_鳥類_移動中等における確認状況一覧表" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "No" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255) COLLATE NOCASE,
@@ -29,7 +29,7 @@ CREATE INDEX "IX_鳥類_移動中等における確認状況一覧表" ON "T_鳥
 -- map picture of the project's "Tiku" folder.
 CREATE TABLE "T_調査箇所位置図" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "ファイル名" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_調査箇所位置図" ON "T_調査箇所位置図" ("業務コード", "出力順");
