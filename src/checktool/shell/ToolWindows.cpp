@@ -1,5 +1,6 @@
 #include "checktool/shell/ToolWindows.h"
 
+#include "checktool/exchange/ExportWindow.h"
 #include "checktool/shell/CheckWindows.h"
 #include "foundation/FormStack.h"
 #include "foundation/WindowRegistry.h"
@@ -49,7 +50,11 @@ void RegisterToolWindow(const QString& name, ToolWindowFactory factory) { regist
 void UnregisterToolWindow(const QString& name) { registry().factories.remove(name); }
 bool IsToolWindowRegistered(const QString& name) { return registry().factories.contains(name); }
 
-void RegisterToolWindows() { RegisterCheckWindows(); }
+void RegisterToolWindows()
+{
+    RegisterCheckWindows();
+    RegisterExportWindows();
+}
 
 QWidget* FindToolWindow(const QString& name)
 {

@@ -10,8 +10,9 @@
 // Registering: each area of the tool offers one Register…Windows() function
 // that calls RegisterToolWindow for its windows; RegisterToolWindows() (called
 // by the tool's start-up) calls them all. Windows registered so far:
-// f_ChkSuryo and f_ChkHinsitu (checktool/shell/CheckWindows.h). Still shown as
-// notices: f_Shousa, f_Print, f_Export, f_Inport.
+// f_ChkSuryo and f_ChkHinsitu (checktool/shell/CheckWindows.h), f_Export
+// (checktool/exchange/ExportWindow.h). Still shown as notices: f_Shousa,
+// f_Print, f_Inport.
 
 #include <QPointer>
 #include <QString>
