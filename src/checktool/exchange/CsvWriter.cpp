@@ -408,7 +408,9 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                 v = ReplaceLineBreaks(v);
                 if (const int bad = CountUnrepresentable(v); bad > 0) {
                     cache().unrepresentable += bad;
-                    logLine(QStringLiteral("\t%1件目: %2[%3]にShift-JISで表せない文字があるため「?」で出力しました。").arg(n).arg(c.Name, v));
+                    logLine(QStringLiteral("\t%1件目: %2にShift-JISで表せない文字（%3）があるため「?」で出力しました。")
+                                .arg(n)
+                                .arg(c.Name, UnrepresentableNames(v)));
                 }
                 values << v;
             }

@@ -194,6 +194,23 @@ int CountUnrepresentable(const QString& text)
     return n;
 }
 
+QString UnrepresentableNames(const QString& text)
+{
+    QStringList names;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        uint code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            ++i;
+        } else if (cp932::isRepresentable(c)) {
+            continue;
+        }
+        names << QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return names.join(u' ');
+}
+
 bool ExchangeTextFile::Open(const QString& path, bool append)
 {
     Close();
@@ -205,8 +222,14 @@ bool ExchangeTextFile::Open(const QString& path, bool append)
 bool ExchangeTextFile::WriteLine(const QString& text)
 {
     if (!file_.isOpen()) return false;
-    unrepresentable_ += CountUnrepresentable(text);
-    QByteArray bytes = cp932::encode(text);
+    const int bad = CountUnrepresentable(text);
+    unrepresentable_ += bad;
+    QString clean = text;
+    // A character outside the code page is one "?", also when it takes two UTF-16 units.
+    if (bad > 0)
+        for (int i = clean.size() - 1; i > 0; --i)
+            if (clean.at(i).isLowSurrogate() && clean.at(i - 1).isHighSurrogate()) clean.replace(i - 1, 2, QStringLiteral("?"));
+    QByteArray bytes = cp932::encode(clean);
     bytes.append("\r\n", 2);
     return file_.write(bytes) == bytes.size();
 }

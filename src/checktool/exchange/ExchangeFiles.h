@@ -72,5 +72,7 @@ private:
 
 // The characters of text that CP932 cannot hold (each written as "?").
 int CountUnrepresentable(const QString& text);
+// Those characters as "U+XXXX", joined with blanks (for log lines, which are CP932 too).
+QString UnrepresentableNames(const QString& text);
 
 }  // namespace fendle::quandel

@@ -59,7 +59,9 @@ private:
     c_Log_40* previous_;
 };
 
-// The CSV steps of one project; false when a step failed.
+// The CSV steps of one project; false when a step failed. The unlisted
+// staging (ancestors and flags) runs before the literature file, so that the
+// literature the unlisted ancestors cite travels with them.
 bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work, ProjectLog& log)
 {
     CheckToolState& state = ToolState();
@@ -81,8 +83,10 @@ bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work,
         bool ok = false;
         if (injected(QString::fromUtf16(s.name))) {
             ok = false;
+        } else if (s.kind == 2 && !ExportMikeisaiInit(g)) {
+            ok = false;
         } else if (s.kind == 3) {
-            ok = ExportMikeisaiInit(g) && ExportTableMi(g, list.Unreg(), path, written);
+            ok = ExportTableMi(g, list.Unreg(), path, written);
         } else {
             ok = ExportTable(g, list.Lists[static_cast<size_t>(s.kind)], path, written);
         }
@@ -103,7 +107,10 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     const QString place = folder + g.KanriNo + u'/';
     const QString work = ExportWorkFolder(place);
     state.ExportProjectFolder = work;
-    if (injected(QStringLiteral("folder")) || !CreateExportFolder(place, work)) return false;
+    if (injected(QStringLiteral("folder")) || !CreateExportFolder(place, work)) {
+        state.RunAbortFlag = true;
+        return false;
+    }
     if (prog) {
         prog->SetGyomuName(g.GName);
         prog->SetTblMax(list.TableCount);

@@ -70,7 +70,7 @@ TEST_F(ExportSelectionTest, ParentJoinsLeadWithTheProjectCodeAndTheParentsFields
     in.Execute(QStringLiteral("INSERT INTO T_魚類調査設定 (調査設定ID, 業務コード, 調査地区, 調査回, 箇所番号) VALUES (12, 6, 1, 1, 1)"));
     in.Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 入力順1) VALUES (11, 'ウグイ', 2)"));
     in.Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 入力順1) VALUES (11, 'アユ', 1)"));
-    in.Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 入力順1) VALUES (12, 'コイ', 1)"));
+    in.Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 入力順1) VALUES (12, 'コイ', 3)"));
     const ExportTblData e = entry(QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査設定"), QStringLiteral("調査設定ID"),
                                   {QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号")}, QStringLiteral("T_魚類調査結果.入力順1"));
     const ExportSelection s = GetExportSql(e, 5);

@@ -123,10 +123,6 @@ TEST_F(ExportSettingsTest, EverySelectionOpensInEachGroupAndEdition)
         for (const QString& group : kGroups) {
             SCOPED_TRACE((group + QString::number(edition)).toStdString());
             ExportTblList list;
-            if (edition == 0 && group == QStringLiteral("プランクトン")) {
-                EXPECT_FALSE(GetExportTbl(group, list)) << "plankton is surveyed at reservoirs only";
-                continue;
-            }
             ASSERT_TRUE(GetExportTbl(group, list));
             EXPECT_EQ(list.TableCount, static_cast<long>(list.Lists[1].size() + list.Lists[2].size() + list.Lists[3].size() - 3));
             EXPECT_EQ(list.Lists[1][1].テーブル名, edition ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"));

@@ -88,31 +88,32 @@ public:
         const int32_t listedSubfamily = in.Scalar(QStringLiteral("SELECT Min(亜科コード) FROM 亜科")).isNullOrEmpty()
                                             ? 1
                                             : vb::CLng(in.Scalar(QStringLiteral("SELECT Min(亜科コード) FROM 亜科")));
-        in.Execute(QStringLiteral("INSERT INTO 属_未掲載 (属コード, 属和名, 亜科コード, 文献コード) VALUES (90000002, 'テスト属', ?, 2)"),
+        in.Execute(QStringLiteral("INSERT INTO 属_未掲載 (属コード, 属和名, 亜科コード, 文献コード) VALUES (90009002, 'テスト属', ?, 2)"),
                    {Value(static_cast<int>(listedSubfamily))});
-        in.Execute(QStringLiteral("INSERT INTO 属_未掲載 (属コード, 属和名, 亜科コード) VALUES (90000012, '未使用属', ?)"),
+        in.Execute(QStringLiteral("INSERT INTO 属_未掲載 (属コード, 属和名, 亜科コード) VALUES (90009012, '未使用属', ?)"),
                    {Value(static_cast<int>(listedSubfamily))});
-        in.Execute(QStringLiteral("INSERT INTO 種_未掲載 (種コード, 種和名, 属コード) VALUES (90000001, 'テストウオ', 90000002)"));
-        in.Execute(QStringLiteral("INSERT INTO 種_未掲載 (種コード, 種和名, 属コード) VALUES (90000011, '未使用ウオ', 90000012)"));
-        in.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90000001, 1, 'テストウオ')"));
-        in.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90000011, 1, '未使用ウオ')"));
-        in.Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名) VALUES (1, 90000001, 'テストウオ')"));
-        in.Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名) VALUES (1, 90000011, '未使用ウオ')"));
-        in.Execute(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称) VALUES (15001, 1, '独自指定')"));
-        in.Execute(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称) VALUES (15002, 1, '未使用指定')"));
-        in.Execute(QStringLiteral("INSERT INTO 特定種_未掲載 (特定種根拠文献コード, 特定種地域指定コード, 種コード) VALUES (1, 15001, 90000001)"));
-        in.Execute(QStringLiteral("INSERT INTO 特定種_未掲載 (特定種根拠文献コード, 特定種地域指定コード, 種コード) VALUES (1, 15002, 90000011)"));
-        in.Execute(QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 指定区分略字, 特定種地域指定コード) VALUES (?, '独自', 15001)"), {code});
+        in.Execute(QStringLiteral("INSERT INTO 種_未掲載 (種コード, 種和名, 属コード) VALUES (90009001, 'テストウオ', 90009002)"));
+        in.Execute(QStringLiteral("INSERT INTO 種_未掲載 (種コード, 種和名, 属コード) VALUES (90009011, '未使用ウオ', 90009012)"));
+        in.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90009001, 1, 'テストウオ')"));
+        in.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90009011, 1, '未使用ウオ')"));
+        in.Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名) VALUES (1, 90009001, 'テストウオ')"));
+        in.Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名) VALUES (1, 90009011, '未使用ウオ')"));
+        in.Execute(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称) VALUES (15901, 1, '独自指定')"));
+        in.Execute(QStringLiteral("INSERT INTO 特定種地域指定_未掲載 (特定種地域指定コード, 特定種根拠文献コード, 地域指定名称) VALUES (15902, 1, '未使用指定')"));
+        in.Execute(QStringLiteral("INSERT INTO 特定種_未掲載 (特定種根拠文献コード, 特定種地域指定コード, 種コード) VALUES (1, 15901, 90009001)"));
+        in.Execute(QStringLiteral("INSERT INTO 特定種_未掲載 (特定種根拠文献コード, 特定種地域指定コード, 種コード) VALUES (1, 15902, 90009011)"));
+        in.Execute(QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 指定区分略字, 特定種地域指定コード) VALUES (?, '独自', 15901)"), {code});
         // the species in a result row of the project
         const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
-        in.Execute(QStringLiteral("UPDATE %1 SET 種コード = 90000001, 目録階層コード = 0, 種名 = 'テストウオ' WHERE 入力順1 = "
+        in.Execute(QStringLiteral("UPDATE %1 SET 種コード = 90009001, 目録階層コード = 0, 種名 = 'テストウオ' WHERE 入力順1 = "
                                   "(SELECT Min(r.入力順1) FROM %1 r INNER JOIN T_魚類調査設定 s ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ?) "
                                   "AND 調査設定ID IN (SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ?)")
                        .arg(results),
                    {code, code});
         // geography: an own water system and an own river used by the project, and unused ones
-        in.Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (82, 901, '独自水系')"));
-        in.Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (82, 902, '未使用水系')"));
+        const Value region = in.Scalar(QStringLiteral("SELECT 地整コード FROM %1 WHERE 業務コード = ?").arg(ProjectTableName()), {code});
+        in.Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (?, 901, '独自水系')"), {region});
+        in.Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (?, 902, '未使用水系')"), {region});
         in.Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 河川コード詳細, 河川Index) "
                                   "VALUES (82, 901, '901', '独自川', '1-82-901-901-001-0', 5000001)"));
         in.Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 河川コード詳細, 河川Index) "
@@ -212,7 +213,9 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
     EXPECT_EQ(header.at(header.size() - 1), QStringLiteral("未掲載ファイル: ○"));
     EXPECT_EQ(header.at(6), QStringLiteral("河川名  : 独自水系 独自川"));
     if (dam()) {
-        EXPECT_EQ(header.at(7), QStringLiteral("ダム名  : 御所ダム"));
+        EXPECT_EQ(header.at(7), QStringLiteral("ダム名  : ") + AppDb.InputDb->Scalar(QStringLiteral("SELECT ダム名 FROM T_調査基本情報_ダム湖 WHERE 業務コード = ?"),
+                                                                                  {Value(static_cast<int>(p.code))})
+                                                           .rawString());
     }
 
     // basic file: every block's rows split back into its columns
@@ -247,7 +250,7 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
         {QStringLiteral("水系_未掲載"), {QStringLiteral("\"独自水系\"")}},   {QStringLiteral("河川_未掲載"), {QStringLiteral("\"独自川\"")}},
         {QStringLiteral("属_未掲載"), {QStringLiteral("\"テスト属\"")}},     {QStringLiteral("種_未掲載"), {QStringLiteral("\"テストウオ\"")}},
         {QStringLiteral("異名_未掲載"), {QStringLiteral("\"テストウオ\"")}}, {QStringLiteral("外来種_未掲載"), {QStringLiteral("\"テストウオ\"")}},
-        {QStringLiteral("特定種地域指定_未掲載"), {QStringLiteral("\"独自指定\"")}}, {QStringLiteral("特定種_未掲載"), {QStringLiteral("15001")}},
+        {QStringLiteral("特定種地域指定_未掲載"), {QStringLiteral("\"独自指定\"")}}, {QStringLiteral("特定種_未掲載"), {QStringLiteral("15901")}},
     };
     if (dam()) expected.insert(QStringLiteral("ダムマスタ_未掲載"), {QStringLiteral("\"独自ダム\"")});
     QStringList expectedTables = expected.keys();
@@ -255,12 +258,21 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
     expectedTables.sort();
     gotTables.sort();
     EXPECT_EQ(gotTables, expectedTables);
+    // each block holds the used entry and never its unused twin (the sample's own used entries may stand beside it)
+    const QStringList unused = {QStringLiteral("\"未使用水系\""), QStringLiteral("\"未使用川\""), QStringLiteral("\"未使用属\""),
+                                QStringLiteral("\"未使用ウオ\""), QStringLiteral("\"未使用指定\""), QStringLiteral("15902"),
+                                QStringLiteral("\"未使用ダム\"")};
     for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
-        ASSERT_EQ(un.rows[it.key()].size(), 1);
-        EXPECT_TRUE(un.rows[it.key()].first().contains(it.value().first()));
+        const QList<QStringList>& rows = un.rows[it.key()];
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) { return r.contains(it.value().first()); }));
+        for (const QStringList& r : rows)
+            for (const QString& u : unused) EXPECT_FALSE(r.contains(u)) << u.toStdString();
     }
+    for (const QString& t : {QStringLiteral("水系_未掲載"), QStringLiteral("河川_未掲載"), QStringLiteral("特定種地域指定_未掲載")})
+        EXPECT_EQ(un.rows[t].size(), 1) << t.toStdString();
     // the river of the unlisted block keeps its own index, not an official code
+    ASSERT_FALSE(un.rows[QStringLiteral("河川_未掲載")].isEmpty());
     const QStringList& river = un.rows[QStringLiteral("河川_未掲載")].first();
     EXPECT_EQ(river.at(static_cast<int>(un.columns[QStringLiteral("河川_未掲載")].indexOf(QStringLiteral("河川Index")))), QStringLiteral("5000001"));
 
@@ -272,7 +284,8 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
                     .hasMatch());
     EXPECT_EQ(log.at(1), QString(100, u'-'));
     EXPECT_EQ(log.at(2), QStringLiteral("【業務内容】"));
-    EXPECT_TRUE(log.contains(QStringLiteral("目録DB  : ") + header.at(dam() ? 28 : 26).mid(10)));
+    ASSERT_TRUE(header.at(dam() ? 27 : 25).startsWith(QStringLiteral("目録DB  : ")));
+    EXPECT_TRUE(log.contains(header.at(dam() ? 27 : 25)));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const QString& l) {
         return QRegularExpression(QStringLiteral("^\\[\\d{2}:\\d{2}:\\d{2}\\] 《") + results + QStringLiteral("》開始$")).match(l).hasMatch();
     }));

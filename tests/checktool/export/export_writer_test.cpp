@@ -29,6 +29,9 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        // the version line reads all five databases
+        ASSERT_TRUE(OpenDatabase(AppDb.DbWorkspace, db.path(DbRole::Aggregation), AppDb.SyukeiDb));
+        ASSERT_TRUE(OpenDatabase(AppDb.DbWorkspace, db.path(DbRole::Output), AppDb.OutputDb));
         AppConfig.Systemflag = 0;
         ResetToolState();
         ResetExportRunCache();
@@ -75,6 +78,8 @@ public:
     {
         SetAppLog(nullptr);
         ResetToolState();
+        CloseDatabase(AppDb.SyukeiDb);
+        CloseDatabase(AppDb.OutputDb);
     }
 
     void addRow(const SqlParams& values)
@@ -126,7 +131,7 @@ TEST_F(ExportWriterTest, WritesEveryValueKindAsTheFormatSays)
     addRow({Value(1), null, null, null, null, null, null, null, null, null, null});
     addRow({Value(2), Value(QStringLiteral("a,b\"c")), Value(1.5), Value(QStringLiteral("一\r\n二\r三\n四")), Value(time), Value(true), Value(1),
             Value(5000000), Value(8201), Value(1), Value(1)});
-    addRow({Value(3), Value(QStringLiteral("")), Value(-2.25), null, Value(QDateTime(QDate(2026, 5, 20), QTime(0, 0))), Value(false), Value(99),
+    addRow({Value(3), Value(QStringLiteral("")), Value(-2.25), null, Value(QDateTime(QDate(2026, 5, 20), QTime(0, 0))), Value(false), Value(77),
             Value(4999999), null, Value(2), Value(1)});
     addRow({Value(4), Value(QStringLiteral("x")), Value(3), null, Value(QDateTime(QDate(2026, 5, 20), QTime(13, 4, 9))), null, Value(4),
             Value(5000000), Value(9999), Value(3), Value(2)});
@@ -137,17 +142,17 @@ TEST_F(ExportWriterTest, WritesEveryValueKindAsTheFormatSays)
     EXPECT_FALSE(ToolState().RunAbortFlag);
     const QStringList l = lines(path);
     ASSERT_EQ(l.size(), 8);
-    EXPECT_EQ(l[0], QStringLiteral("File,\"RTEST0001\""));
+    EXPECT_EQ(l[0].toStdString(), QStringLiteral("File,\"RTEST0001\"").toStdString());
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("Ver,"))) << l[1].toStdString();
     EXPECT_EQ(l[1].count(u','), 4);
-    EXPECT_EQ(l[2], QStringLiteral("0,\"T_書出試験\",4"));
-    EXPECT_EQ(l[3], QStringLiteral("-1,\"業務コード\",\"番号\",\"名称\",\"数量\",\"備考\",\"時刻\",\"有無\",\"季節コード\",\"季節\",\"河川コード\",\"河川名\","
-                                   "\"事務所コード\",\"区分\",\"区分コード\",\"天候\""));
-    EXPECT_EQ(l[4], QStringLiteral("1,7,1,\"\",,\"\",\"\",\"\",,\"\",,\"\",,,,\"\""));
-    EXPECT_EQ(l[5], QStringLiteral("2,7,2,\"a,b\"c\",1.5,\"一<@CRLF>二<@CRLF>三<@CRLF>四\",\"07:05\",\"True\",1,\"春季\",\"1-82-001-901-001-0\",\"独自川\","
-                                   "\"8201\",1,1,\"快晴\""));
-    EXPECT_EQ(l[6], QStringLiteral("3,7,3,\"\",-2.25,\"\",\"2026/05/20\",\"False\",99,\"\",,\"\",,2,1,\"左岸\""));
-    EXPECT_EQ(l[7], QStringLiteral("4,7,4,\"x\",3,\"\",\"2026/05/20 13:04:09\",\"\",4,\"秋季\",\"1-82-001-901-001-0\",\"独自川\",,3,2,\"晴れ\""));
+    EXPECT_EQ(l[2].toStdString(), QStringLiteral("0,\"T_書出試験\",4").toStdString());
+    EXPECT_EQ(l[3].toStdString(), QStringLiteral("-1,\"業務コード\",\"番号\",\"名称\",\"数量\",\"備考\",\"時刻\",\"有無\",\"季節コード\",\"季節\",\"河川コード\",\"河川名\","
+                                   "\"事務所コード\",\"区分\",\"区分コード\",\"天候\"").toStdString());
+    EXPECT_EQ(l[4].toStdString(), QStringLiteral("1,7,1,\"\",,\"\",\"\",\"\",,\"\",,\"\",,,,\"\"").toStdString());
+    EXPECT_EQ(l[5].toStdString(), QStringLiteral("2,7,2,\"a,b\"c\",1.5,\"一<@CRLF>二<@CRLF>三<@CRLF>四\",\"07:05\",\"True\",1,\"春季\",\"1-82-001-901-001-0\",\"独自川\","
+                                   "\"8201\",1,1,\"快晴\"").toStdString());
+    EXPECT_EQ(l[6].toStdString(), QStringLiteral("3,7,3,\"\",-2.25,\"\",\"2026/05/20\",\"False\",77,\"\",,\"\",,2,1,\"左岸\"").toStdString());
+    EXPECT_EQ(l[7].toStdString(), QStringLiteral("4,7,4,\"x\",3,\"\",\"2026/05/20 13:04:09\",\"\",4,\"秋季\",\"1-82-001-901-001-0\",\"独自川\",,3,2,\"晴れ\"").toStdString());
     // every row splits back into its columns
     for (int i = 4; i < 8; ++i) EXPECT_EQ(SplitCsvLine(l[i]).size(), SplitCsvLine(l[3]).size()) << i;
 
@@ -156,13 +161,13 @@ TEST_F(ExportWriterTest, WritesEveryValueKindAsTheFormatSays)
              QStringLiteral("《T_書出試験》開始"),
              QStringLiteral("\t1件目: 河川コード[]は未入力の状態です。"),
              QStringLiteral("\t1件目: 事務所コード[]は未入力の状態です。"),
-             QStringLiteral("\t3件目: 季節 - [季節マスタ] からデータを取得できませんでした。 (季節コード: 99)"),
+             QStringLiteral("\t3件目: 季節 - [季節マスタ] からデータを取得できませんでした。 (季節コード: 77)"),
              QStringLiteral("\t3件目: 河川Index[4999999]は見つかりませんでした。"),
              QStringLiteral("\t4件目: 事務所Index[9999]は見つかりませんでした。"),
              QStringLiteral("\t4件のデータを出力しました。"),
              QStringLiteral("《T_書出試験》終了"),
          })
-        EXPECT_TRUE(logged.contains(expected)) << expected.toStdString();
+        EXPECT_TRUE(logged.contains(expected)) << expected.toStdString() << "\n" << logged.join(u'\n').toStdString();
     // the own river is staged once however many rows use it
     EXPECT_EQ(vb::CLng(db.input().Scalar(QStringLiteral("SELECT Count(*) FROM T_Exp河川_未掲載 WHERE 業務コード = 7 AND 河川Index = 5000000"))), 1);
     EXPECT_EQ(boxes.count(), 0);
@@ -199,7 +204,7 @@ TEST_F(ExportWriterTest, AValueTheReaderCannotSplitBackFailsItsTable)
     EXPECT_TRUE(ToolState().RunAbortFlag);
     const QStringList l = lines(path);
     ASSERT_EQ(l.size(), 5);  // head, table line, columns, the first row only
-    EXPECT_EQ(l[2], QStringLiteral("0,\"T_書出試験\",2"));
+    EXPECT_EQ(l[2].toStdString(), QStringLiteral("0,\"T_書出試験\",2").toStdString());
     const QStringList logged = logLines();
     EXPECT_TRUE(logged.contains(QStringLiteral("\t2件目: 名称の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。")));
     EXPECT_TRUE(logged.contains(QStringLiteral("\tファイル出力に失敗しました。")));
@@ -217,7 +222,7 @@ TEST_F(ExportWriterTest, ACharacterWithoutACp932CodeIsLoggedAndCounted)
     EXPECT_FALSE(ToolState().RunAbortFlag);
     EXPECT_TRUE(lines(path)[4].startsWith(QStringLiteral("1,7,1,\"?野家\",")));
     EXPECT_EQ(ExportUnrepresentableCount(), 1);
-    EXPECT_TRUE(logLines().contains(QStringLiteral("\t1件目: 名称[\"𠮷野家\"]にShift-JISで表せない文字があるため「?」で出力しました。")));
+    EXPECT_TRUE(logLines().contains(QStringLiteral("\t1件目: 名称にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")));
 }
 
 TEST(CsvFormatTest, LineBreaksAndTheReadersSplit)
