@@ -11,6 +11,7 @@
 #include "checktool/exchange/ExportRun.h"
 #include "checktool/exchange/ExportWindow.h"
 #include "checktool/shell/FolderPicker.h"
+#include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ProjectRecord.h"
 #include "checktool/shell/ToolWindows.h"
 #include "platform/gis/GisExchange.h"
@@ -375,6 +376,26 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
         ASSERT_FALSE(log.isEmpty());
         EXPECT_TRUE(log.first().endsWith(QStringLiteral("】出力開始")));
     }
+    // 中断 on the progress window, answered Yes, while the basic file is written
+    SetExportFailureHookForTest([](const QString& s) {
+        if (s != QStringLiteral("basic")) return false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* prog = qobject_cast<f_Prog*>(w); prog && prog->isVisible()) QTest::mouseClick(prog->cmdCancel, Qt::LeftButton);
+        return false;
+    });
+    boxes.clear();
+    boxes.answer(vbNo).answer(vbYes);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.calls().at(1).text, QStringLiteral("処理を中断しますか？"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+    {
+        QFile c(set + QStringLiteral("Csv/") + p.kanri + QStringLiteral(".csv"));
+        ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+        EXPECT_EQ(c.readAll(), csv);
+    }
+    EXPECT_FALSE(QFileInfo::exists(ExportWorkFolder(set)));
+
     SetExportFailureHookForTest({});
     boxes.clear();
     boxes.answer(vbNo);

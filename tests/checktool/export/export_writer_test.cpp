@@ -16,7 +16,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace fendle::test {
@@ -223,6 +225,41 @@ TEST_F(ExportWriterTest, ACharacterWithoutACp932CodeIsLoggedAndCounted)
     EXPECT_TRUE(lines(path)[4].startsWith(QStringLiteral("1,7,1,\"?野家\",")));
     EXPECT_EQ(ExportUnrepresentableCount(), 1);
     EXPECT_TRUE(logLines().contains(QStringLiteral("\t1件目: 名称にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")));
+}
+
+TEST_F(ExportWriterTest, PicturesAreCopiedByNameAndOnlyWhenTheNameIsOneComponent)
+{
+    db.input().Execute(QStringLiteral("CREATE TABLE T_画像試験 (業務コード INTEGER, 番号 INTEGER, ファイル名 TEXT(255))"));
+    db.master().Execute(QStringLiteral("INSERT INTO エクスポートフィールド設定 (分類, TableNo, 整列番号, フィールド名1, 画像) VALUES (1, 902, 1, 'ファイル名', 1)"));
+    db.master().Execute(QStringLiteral("UPDATE エクスポート設定 SET テーブル名 = 'T_画像試験' WHERE TableNo = 902"));
+    AppConfig.DataPath = tmp.path() + QStringLiteral("/Data/");
+    QDir().mkpath(AppConfig.DataPath + QStringLiteral("RTEST0001/Photo"));
+    QFile photo(AppConfig.DataPath + QStringLiteral("RTEST0001/Photo/全景.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.write("jpeg");
+    photo.close();
+    QFile outside(AppConfig.DataPath + QStringLiteral("RTEST0001/secret.jpg"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    int n = 0;
+    for (const char16_t* name : {u"全景.jpg", u"../secret.jpg", u"無い.jpg", u"", u"全景.jpg"})
+        db.input().Execute(QStringLiteral("INSERT INTO T_画像試験 (業務コード, 番号, ファイル名) VALUES (7, ?, ?)"),
+                           {Value(++n), TextOrNull(QString::fromUtf16(name))});
+    const QString set = tmp.path() + QStringLiteral("/set/");
+    ToolState().ExportProjectFolder = set;
+    bool written = false;
+    ASSERT_TRUE(ExportTable(g, list(QStringLiteral("T_画像試験")), tmp.path() + QStringLiteral("/pic.csv"), written));
+    EXPECT_FALSE(ToolState().RunAbortFlag) << "a picture that cannot be copied costs only its log line";
+    QFile copied(set + QStringLiteral("Pic/Photo/全景.jpg"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "jpeg");
+    EXPECT_FALSE(QFileInfo::exists(set + QStringLiteral("Pic/secret.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(set + QStringLiteral("secret.jpg")));
+    const QStringList logged = logLines();
+    EXPECT_TRUE(logged.contains(QStringLiteral("\t2件目: File[../secret.jpg]はファイル名として使えないためコピーしませんでした。")));
+    EXPECT_TRUE(logged.contains(QStringLiteral("\t3件目: File[") + AppConfig.DataPath + QStringLiteral("RTEST0001/Photo/無い.jpg]が見つかりません。")));
+    // the value itself is written as stored
+    EXPECT_EQ(lines(tmp.path() + QStringLiteral("/pic.csv")).at(5), QStringLiteral("2,7,2,\"../secret.jpg\""));
 }
 
 TEST(CsvFormatTest, LineBreaksAndTheReadersSplit)
