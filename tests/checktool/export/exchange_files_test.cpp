@@ -3,6 +3,7 @@
 // link, and map sub-folders that are taken only when every file matches.
 
 #include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/exchange/ExportRun.h"
 #include "platform/gis/GisExchange.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
@@ -84,6 +85,24 @@ TEST(ExchangeFilesTest, ReadTextFileReadsCp932Lines)
     EXPECT_EQ(read(tmp.path() + QStringLiteral("/t.txt")), QByteArray("\x88\xea\x8d\x73\x96\xda\r\n\r\n?\r\n"));
     ASSERT_TRUE(ReadTextFile(tmp.path() + QStringLiteral("/t.txt"), lines));
     EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("一行目"), QString(), QStringLiteral("?")}));
+}
+
+TEST(ExchangeFilesTest, BackupTakesTheNextFreeNumberAndStopsAfter999)
+{
+    TempFolder tmp;
+    ScriptedMessages boxes;
+    const QString set = tmp.path() + QStringLiteral("/R1/");
+    put(set + QStringLiteral("R1.txt"), "header");
+    QDir().mkpath(tmp.path() + QStringLiteral("/R1_BK001"));
+    ASSERT_TRUE(BackupFiles(set));
+    EXPECT_EQ(read(tmp.path() + QStringLiteral("/R1_BK002/R1.txt")), "header");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("バックアップフォルダ[R1_BK002]を作成しました。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("確認メッセージ"));
+    for (int n = 3; n <= 999; ++n) QDir().mkpath(tmp.path() + QStringLiteral("/R1_BK%1").arg(n, 3, 10, QLatin1Char('0')));
+    boxes.clear();
+    EXPECT_FALSE(BackupFiles(set));
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 class GisExchangeTest : public ::testing::Test {

@@ -147,6 +147,28 @@ TEST_F(ExportSettingsTest, EverySelectionOpensInEachGroupAndEdition)
     }
 }
 
+TEST_F(ExportSettingsTest, OtherKindsCountButAreListedNowhereAndLookupsFindTheFirst)
+{
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    ExportTblList before;
+    ASSERT_TRUE(GetExportTbl(QStringLiteral("魚類"), before));
+    db.master().Execute(QStringLiteral("INSERT INTO エクスポート設定 (分類, TableNo, 整列番号, テーブル名, 河川, 魚類) VALUES (4, 1, 5, 'T_写真表', True, True)"));
+    db.master().Execute(QStringLiteral("INSERT INTO エクスポート設定 (分類, TableNo, 整列番号, テーブル名, 河川, 魚類) VALUES (1, 999, 999999, 'T_写真表', True, True)"));
+    ExportTblList list;
+    ASSERT_TRUE(GetExportTbl(QStringLiteral("魚類"), list));
+    EXPECT_EQ(list.TableCount, before.TableCount + 2);
+    EXPECT_EQ(list.Basic().size(), before.Basic().size() + 1);
+    const long first = FindExportTbl(list.Basic(), QStringLiteral("T_写真表"));
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, static_cast<long>(list.Basic().size()) - 1) << "the first of two entries of one name";
+    EXPECT_EQ(FindExportTbl(list.Basic(), QStringLiteral("T_無い表")), 0);
+    EXPECT_TRUE(list.Basic()[0].テーブル名.isEmpty());
+    // a group without a table in the edition: False and no box
+    db.master().Execute(QStringLiteral("UPDATE エクスポート設定 SET 昆虫 = False"));
+    EXPECT_FALSE(GetExportTbl(QStringLiteral("昆虫"), list));
+    EXPECT_EQ(list.Lists[1].size(), 1u);
+}
+
 // Input tables holding project data that no set carries, and why.
 const QHash<QString, QString>& LeftOut()
 {
