@@ -396,12 +396,18 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     }
     EXPECT_FALSE(QFileInfo::exists(ExportWorkFolder(set)));
 
+    // a character without a CP932 code is written as "?" and counted in the final message
     SetExportFailureHookForTest({});
+    AppDb.InputDb->Execute(QStringLiteral("UPDATE %1 SET 入力者氏名 = ? WHERE 業務コード = ?").arg(ProjectTableName()),
+                           {Value(QStringLiteral("𠮷田")), Value(static_cast<int>(p.code))});
     boxes.clear();
     boxes.answer(vbNo);
     QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\nShift-JISで表せない文字が1文字あり、「?」で出力しました。\r\n詳しくは出力ログをご覧ください。"));
+    EXPECT_EQ(boxes.last().icon(), vbInformation);
     EXPECT_FALSE(QFileInfo::exists(out + p.kanri + QStringLiteral("_Exp.log"))) << "a complete set takes the stray log away";
+    const QStringList log = readLines(set + p.kanri + QStringLiteral("_Exp.log"));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) { return l.endsWith(QStringLiteral("1件目: 入力者氏名にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")); }));
 }
 
 TEST_P(ExportWindowTest, BatchQuestionBadFolderAndThePicker)
