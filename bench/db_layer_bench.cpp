@@ -1,17 +1,19 @@
 // The database layer against the raw SQLite API on the same work:
 //  - 100k rows added with AddNew/Update in one transaction,
+//  - 100k rows added by one parameterised INSERT run through Execute,
 //  - a forward walk reading every field of those rows back,
+//  - 100k read-only recordsets of one SELECT, each with another key,
 //  - a 3-table join ordered by Japanese text (the raw side uses the same
 //    Japanese collation, so both sort alike).
 // Prints the layer/raw ratio of each pair at the end (target <= 1.5).
 
+#include "RatioReporter.h"
 #include "platform/db/Db.h"
 #include "platform/db/DbText.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <algorithm>
-#include <map>
+#include <cstdlib>
 #include <sqlite3.h>
 
 using namespace fendle;
@@ -146,6 +148,75 @@ void Raw_AddNew100k(benchmark::State& state)
     }
 }
 
+const QString kInsert = QStringLiteral("INSERT INTO T_行 (業務コード, 名前, 種コード, 値) VALUES (?, ?, ?, ?)");
+
+void Layer_ExecuteInsert100k(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = files().fresh();
+        state.ResumeTiming();
+        DbWorkspace ws;
+        auto db = ws.OpenDatabase(path);
+        ws.BeginTrans();
+        for (int i = 0; i < kRows; ++i)
+            db->Execute(kInsert, {Value(i % 50 + 1), Value(nameOf(i)), Value(i % 500 + 1), Value(i * 0.5)});
+        ws.CommitTrans();
+    }
+}
+
+// The same rows through one prepared statement (rawInsert, as Raw_AddNew100k).
+void Raw_ExecuteInsert100k(benchmark::State& state) { Raw_AddNew100k(state); }
+
+// Keys spread over the table, so neither side reads neighbouring pages only.
+int keyOf(int i) { return static_cast<int>((static_cast<long long>(i) * 7919) % kRows) + 1; }
+
+void Layer_SelectByKey100k(benchmark::State& state)
+{
+    const QString path = files().filled();
+    const QString sql = QStringLiteral("SELECT ID, 名前, 種コード, 値 FROM T_行 WHERE ID = ?");
+    for (auto _ : state) {
+        DbWorkspace ws;
+        auto db = ws.OpenDatabase(path);
+        double sum = 0;
+        qsizetype chars = 0;
+        for (int i = 0; i < kRows; ++i) {
+            auto rs = db->OpenRecordset(sql, kRsReadOnly, {Value(keyOf(i))});
+            if (rs->Eof()) std::abort();
+            sum += rs->Fields(0).Lng() + rs->Fields(2).Lng() + rs->Fields(3).Dbl();
+            chars += rs->Fields(1).Str().size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+}
+
+void Raw_SelectByKey100k(benchmark::State& state)
+{
+    const QString path = files().filled();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT ID, 名前, 種コード, 値 FROM T_行 WHERE ID = ?1", -1, &s, nullptr);
+        double sum = 0;
+        qsizetype chars = 0;
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_int(s, 1, keyOf(i));
+            if (sqlite3_step(s) != SQLITE_ROW) std::abort();
+            sum += sqlite3_column_int(s, 0) + sqlite3_column_int(s, 2) + sqlite3_column_double(s, 3);
+            chars += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)),
+                                       sqlite3_column_bytes(s, 1))
+                         .size();
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+}
+
 void Layer_ForwardWalk(benchmark::State& state)
 {
     const QString path = files().filled();
@@ -238,48 +309,21 @@ void Raw_JoinOrderByJapanese(benchmark::State& state)
 
 BENCHMARK(Layer_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(Raw_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Layer_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Raw_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Layer_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Raw_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(Layer_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(Raw_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(Layer_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(Raw_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-
-// Reports as the console does, then the ratio of the medians of each
-// Layer_X / Raw_X pair over the repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        std::printf("\nlayer / raw, medians (target <= 1.5):\n");
-        for (const auto& [name, t] : times_) {
-            if (name.rfind("Layer_", 0) != 0) continue;
-            const auto raw = times_.find("Raw_" + name.substr(6));
-            if (raw == times_.end()) continue;
-            std::printf("  %-24s layer %8.1f ms  raw %8.1f ms  ratio %.2f\n", name.substr(6).c_str(), median(t),
-                        median(raw->second), median(t) / median(raw->second));
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -330,7 +330,9 @@ bool DropField(Database* db, const QString& table, const QString& name)
     try {
         Database& d = require(db);
         const QString t = d.CheckedTableName(table);
-        const FieldInfo* f = d.TableDefinition(t)->field(name);
+        // The definition is kept for as long as the field pointer into it is used.
+        const std::optional<TableDef> def = d.TableDefinition(t);
+        const FieldInfo* f = def ? def->field(name) : nullptr;
         if (!f) return false;
         d.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(bracket(t), bracket(f->name)));
         return true;

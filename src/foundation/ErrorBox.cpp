@@ -2,7 +2,6 @@
 
 #include "foundation/LogFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,22 +9,8 @@
 namespace fendle {
 
 namespace {
-QString g_appPath;
 int g_createDirFailures = 0;
 }  // namespace
-
-QString AppPath()
-{
-    if (!g_appPath.isEmpty()) return g_appPath;
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
-}
-
-void SetAppPath(const QString& folder)
-{
-    g_appPath = folder;
-    while (g_appPath.size() > 1 && g_appPath.endsWith(u'/')) g_appPath.chop(1);
-}
 
 void SetCreateDirFailuresForTest(int count) { g_createDirFailures = count; }
 
@@ -152,14 +137,6 @@ QString CheckFileName(const QString& path, const QString& expectedEnding)
     if (!fi.exists() || fi.isDir()) return QStringLiteral("ファイルが見つかりません。");
     if (!path.toUpper().endsWith(expectedEnding.toUpper())) return QStringLiteral("ファイルが不正です。");
     return QString();
-}
-
-bool IsSinglePathComponent(const QString& text)
-{
-    if (text.trimmed().isEmpty() || text == QLatin1String(".") || text == QLatin1String("..")) return false;
-    for (const QChar c : text)
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    return true;
 }
 
 QString GetVersionText()

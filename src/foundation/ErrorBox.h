@@ -1,7 +1,9 @@
 #pragma once
 // The error box every procedure reports through, and the small file and
-// folder routines of the shared module. Paths use "/" as the separator.
+// folder routines of the shared module. Paths use "/" as the separator; the
+// program folder and the path-component check come from platform/os.
 
+#include "platform/os/ProgramFolder.h"
 #include "platform/text/Value.h"
 #include "platform/ui/MessageService.h"
 
@@ -35,15 +37,6 @@ bool EnsureFolder(const QString& folder, bool create, bool ask);
 QString SplitPath(const QString& path, int part);
 QString CheckFileName(const QString& path, const QString& expectedEnding);
 QString GetVersionText();
-
-// True when text can stand as one component of a path built from data (a
-// project's 調査管理番号, a stored file name): not blank, not "." or "..",
-// no separator, drive colon or control character.
-bool IsSinglePathComponent(const QString& text);
-
-// The program folder (VB's App.Path): no trailing separator.
-QString AppPath();
-void SetAppPath(const QString& folder);  // tests and the report library
 
 // Test hook: makes the next folder creations fail (count), to exercise retries.
 void SetCreateDirFailuresForTest(int count);

@@ -3,6 +3,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "platform/print/WorkbookPrint.h"
+#include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/XlConstants.h"
 
 #include <QDesktopServices>
@@ -488,6 +489,9 @@ bool InsertPictureInCell(xlsx::Worksheet* ws, long row, long column, const QStri
             ws->setShapeTop(pic, T + (H - pic->height) / 2);
             ws->setShapeLeft(pic, L + (W - pic->width) / 2);
         }
+        // Kept at the resolution of its placed size from now on, so a sheet
+        // of many camera photos holds no more than its pages show.
+        xlsx::FitPictureToPlacedSize(*pic);
         return true;
     });
 }
@@ -503,8 +507,13 @@ bool OpenInExcel(const QStringList& fileNames)
 {
     return guarded([&] {
         for (int i = 1; i < fileNames.size(); ++i) {
-            const QUrl url = QUrl::fromLocalFile(QFileInfo(fileNames[i]).absoluteFilePath());
-            if (!OpenWithDesktop(url)) raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
+            if (g_urlOpener) {
+                if (!g_urlOpener(QUrl::fromLocalFile(QFileInfo(fileNames[i]).absoluteFilePath())))
+                    raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
+                continue;
+            }
+            QString why;
+            if (!print::OpenInSpreadsheetProgram(fileNames[i], &why)) raise(kErrApp, why);
         }
         return true;
     });

@@ -92,7 +92,8 @@ QString GetExcelVersion(bool exact);
 // Opens a file or folder with the desktop's program for it (the hook below
 // when set); false when no program could be started.
 bool OpenWithDesktop(const QUrl& url);
-// Test hook: replaces the desktop's "open this file" (QDesktopServices::openUrl).
+// Test hook: replaces the desktop's "open this file" (QDesktopServices::openUrl) and the start
+// of the spreadsheet program on a file (print::OpenInSpreadsheetProgram).
 void SetUrlOpenerForTest(std::function<bool(const QUrl&)> opener);
 // Test hook: makes the next reopen of the tenth-sheet save fail (count).
 void SetExcelReopenFailuresForTest(int count);

@@ -10,7 +10,6 @@
 
 namespace fendle {
 
-CheckResultRecord CheckResult;
 long PrintJobHandle = 0;
 
 // ---------------------------------------------------------------- message list
@@ -300,24 +299,6 @@ void PrintInputDataLists(long printer, int32_t gyomuCode, int, const QStringList
         if (reader.GetCsvTableData(gyomu, tables[i], fields, data, shortName, messages, QStringLiteral("Re"), 0))
             PrintTableList(printer, gyomu, tables[i], fields, data, header, messages);
     }
-}
-
-bool PrintCheckResultForm(long printer, QStringList& messages)
-{
-    if (!OpenPrintForm(QStringLiteral("Check.fed"), printer, messages)) return false;
-    const CheckResultRecord& r = CheckResult;
-    for (int n = 1; n <= r.items.size(); ++n) {
-        PrintDataField(QStringLiteral("Data%1").arg(n), r.items[n - 1]);
-        const bool ok = static_cast<size_t>(n - 1) < r.results.size() && r.results[static_cast<size_t>(n - 1)];
-        PrintDataField(QStringLiteral("DataChk%1").arg(n), ok ? QStringLiteral("○") : QStringLiteral("×"));
-    }
-    for (size_t n = 1; n <= r.passMarks.size(); ++n)
-        PrintDataField(QStringLiteral("AData%1").arg(n), r.passMarks[n - 1] ? QStringLiteral("合格") : QStringLiteral("不合格"));
-    for (int n = 1; n <= r.jTexts.size(); ++n) PrintDataField(QStringLiteral("JData%1").arg(n), r.jTexts[n - 1]);
-    for (int n = 1; n <= r.sTexts.size(); ++n) PrintDataField(QStringLiteral("SData%1").arg(n), r.sTexts[n - 1]);
-    CoPrintOut(PrintJobHandle);
-    CoTerm(PrintJobHandle);
-    return true;
 }
 
 }  // namespace fendle

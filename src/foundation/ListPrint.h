@@ -1,7 +1,8 @@
 #pragma once
-// Input-data lists printed on form layouts, the printed check result form,
-// and the small text operations on a message list that the printing and the
-// project CSV export share.
+// Input-data lists printed on form layouts and the small text operations on
+// a message list that the printing and the project CSV export share. (The
+// check result form "Check.fed" is the checking tool's: checktool/verify/
+// CheckPrint.h.)
 //
 // The lists read the project through the two readers of the CSV export
 // (InputDataReader); nothing in the program starts the printing yet, so the
@@ -75,17 +76,8 @@ struct PrintHeaderRecord {
     int32_t 頁 = 0;
 };
 
-// The check result the main program could print (nothing fills it yet).
-struct CheckResultRecord {
-    QStringList items;
-    std::vector<bool> results;
-    std::vector<bool> passMarks;
-    QStringList jTexts;
-    QStringList sTexts;
-};
-extern CheckResultRecord CheckResult;
-
-// The job handle every form call of a print run uses.
+// The job handle every form call of a print run uses (the list printing here
+// and the checking tool's check result form).
 extern long PrintJobHandle;
 
 // Records per page of a table's form, 0 when the table is not printed.
@@ -102,6 +94,5 @@ void PrintTableList(long printer, const CsvGyomuRecord& gyomu, const QString& ta
                     const CsvTableData& data, PrintHeaderRecord& header, QStringList& messages);
 void PrintInputDataLists(long printer, int32_t gyomuCode, int unused, const QStringList& tables,
                          QStringList& messages, InputDataReader& reader);
-bool PrintCheckResultForm(long printer, QStringList& messages);
 
 }  // namespace fendle

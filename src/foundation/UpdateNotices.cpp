@@ -59,15 +59,7 @@ void showArrow(QLabel* image, bool open)
 
 int projectGroup() { return GroupDigit(CurrentGyomu.分野コード); }
 
-// One gating rule: the tags open when the table and every table before it
-// in its line have stamps.
-struct GateRule {
-    QStringList tags;
-    QString table;
-    QStringList after;
-};
-
-std::vector<GateRule> gentiRules(int group)
+std::vector<MenuGateRule> gentiRules(int group)
 {
     const bool dam = AppConfig.Systemflag == 1;
     switch (group) {
@@ -101,7 +93,7 @@ std::vector<GateRule> gentiRules(int group)
                     {{QStringLiteral("Kekka_Dan")}, QStringLiteral("T_植生断面調査回"), {QStringLiteral("T_植物時期設定"), QStringLiteral("T_植生断面調査地区")}}};
         return {};
     case 4: {
-        std::vector<GateRule> r = {{{QStringLiteral("Jiki")}, QStringLiteral("T_鳥類調査地区"), {}},
+        std::vector<MenuGateRule> r = {{{QStringLiteral("Jiki")}, QStringLiteral("T_鳥類調査地区"), {}},
                                    {{QStringLiteral("Kai")}, QStringLiteral("T_鳥類時期設定"), {QStringLiteral("T_鳥類調査地区")}}};
         const QStringList before = {QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定")};
         if (!dam) {
@@ -446,13 +438,18 @@ void GateGentiMenu(int32_t gyomuCode, int groupCode, QWidget* menu)
     if (name.isEmpty()) return;
     QWidget* form = formOrFind(menu, name);
     if (!form) return;
+    GateMenuSteps(form, gyomuCode, gentiRules(group));
+}
+
+void GateMenuSteps(QWidget* form, int32_t gyomuCode, const std::vector<MenuGateRule>& rules)
+{
     QHash<QString, bool> stamped;
     auto has = [&](const QString& table) {
         auto it = stamped.find(table);
         if (it == stamped.end()) it = stamped.insert(table, HasTableStamp(table, gyomuCode));
         return it.value();
     };
-    for (const GateRule& rule : gentiRules(group)) {
+    for (const MenuGateRule& rule : rules) {
         bool open = true;
         for (const QString& before : rule.after)
             if (!has(before)) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -44,6 +45,17 @@ void RefreshMenuMarks();
 void GateKeikakuMenu(int32_t gyomuCode, int groupCode, bool open, QWidget* menu = nullptr);
 void GateBKikitoriMenu(int32_t gyomuCode, int groupCode, QWidget* menu = nullptr);
 void GateGentiMenu(int32_t gyomuCode, int groupCode, QWidget* menu = nullptr);
+
+// One gating rule of a field-survey menu: its tags open when the table and
+// every table before it in its line have update stamps for the project.
+struct MenuGateRule {
+    QStringList tags;
+    QString table;
+    QStringList after;
+};
+// Opens or closes the tagged steps of a menu by the rules (GateGentiMenu
+// runs it with each group's rules).
+void GateMenuSteps(QWidget* form, int32_t gyomuCode, const std::vector<MenuGateRule>& rules);
 
 // The stage menu names of a group.
 QString KeikakuMenuName(int group);

@@ -13,6 +13,7 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
 #include "projects/GeoFormKit.h"
+#include "entry/common/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +24,6 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QVBoxLayout>
-
-#include <filesystem>
-#include <system_error>
 
 namespace fendle {
 
@@ -128,14 +126,7 @@ QString All_TikuItizu::SubFolder() const
     return kind_ == Kind::District ? QStringLiteral("Tiku") : QStringLiteral("SyudanBunpu");
 }
 
-QString All_TikuItizu::PictureFolder() const
-{
-    const QString number = CurrentGyomu.調査管理番号;
-    if (!IsSinglePathComponent(number)) return QString();
-    QString base = GetPhotoFolder();
-    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-    return base + number + u'/' + SubFolder() + u'/';
-}
+QString All_TikuItizu::PictureFolder() const { return ProjectPictureFolder(SubFolder()); }
 
 bool All_TikuItizu::HasPicture() const { return !Img_Photo->pixmap().isNull(); }
 
@@ -189,18 +180,12 @@ void All_TikuItizu::showPicture(const QString& name, bool fromChosen)
 {
     Img_Photo->clear();
     if (name.isEmpty()) return;
-    QString path;
     if (fromChosen) {
-        path = chosenPath_;
-    } else {
-        const QString folder = PictureFolder();
-        if (folder.isEmpty() || !IsSinglePathComponent(name)) return;
-        path = folder + name;
+        ShowPictureIn(Img_Photo, chosenPath_);
+        return;
     }
-    if (!QFileInfo::exists(path)) return;
-    QPixmap pm;
-    if (!pm.load(path)) return;
-    Img_Photo->setPixmap(pm.scaled(Img_Photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QString folder = PictureFolder();
+    if (!folder.isEmpty() && IsSinglePathComponent(name)) ShowPictureIn(Img_Photo, folder + name);
 }
 
 void All_TikuItizu::ChooseFile()
@@ -229,33 +214,9 @@ void All_TikuItizu::ClearName()
 
 bool All_TikuItizu::copyPicture(const QString& folder, const QString& name)
 {
-    if (!QDir().mkpath(folder)) {
-        ShowErrorMessage(QStringLiteral("フォルダを作成できません。") + folder, vbCritical);
-        return false;
-    }
-    const QString dest = folder + name;
-    const QString source = QFileInfo(chosenPath_).canonicalFilePath();
-    if (source.isEmpty()) {
-        ShowErrorMessage(QStringLiteral("写真ファイルが見つかりません。") + chosenPath_, vbCritical);
-        return false;
-    }
-    // The file already is the stored picture: nothing to copy.
-    if (QFileInfo::exists(dest) && QFileInfo(dest).canonicalFilePath() == source) return true;
-    const QString temp = folder + QStringLiteral(".") + name + QStringLiteral(".copying");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp)) {
-        QFile::remove(temp);
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp.toStdString(), dest.toStdString(), ec);
-    if (ec) {
-        QFile::remove(temp);
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
-        return false;
-    }
-    return true;
+    PictureCopy copy;
+    const PictureCopy::Result r = copy.Stage(chosenPath_, folder, name, false);
+    return r != PictureCopy::Result::Failed && copy.Commit();
 }
 
 bool All_TikuItizu::SaveMapPicture()
@@ -267,7 +228,7 @@ bool All_TikuItizu::SaveMapPicture()
             ShowErrorMessage(QStringLiteral("調査管理番号がフォルダ名として使えないため、写真を保存できません。"), vbCritical);
             return false;
         }
-        if (!IsSinglePathComponent(name) || name.size() > kMaxFileName) {
+        if (!IsStorablePictureName(name, kMaxFileName)) {
             ShowErrorMessage(QStringLiteral("ファイル名が正しくありません。フォルダを含まない25文字以内の名前にして下さい。"), vbCritical);
             FocusField(Text3);
             return false;

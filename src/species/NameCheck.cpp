@@ -11,6 +11,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace fendle {
 
@@ -135,24 +136,55 @@ QString literatureCondition(bool literature)
     return literature ? QStringLiteral("[調査分類] In (99, 1099)") : QStringLiteral("[調査分類] Not In (99, 1099)");
 }
 
-int findSettingIndex(const NameCheckSession& session, int32_t tableNo)
+// A check record's identity: 調査分類, the three place keys, 整列番号 and the name.
+struct RecordKey {
+    int32_t tableNo = -1;
+    int32_t k1 = -1;
+    int32_t k2 = -1;
+    int32_t k3 = -1;
+    int32_t order = -1;
+    QString name;  // NameMatchKey of the name
+    bool operator==(const RecordKey&) const = default;
+};
+
+size_t qHash(const RecordKey& k, size_t seed = 0)
 {
-    for (size_t i = 0; i < session.settings.size(); ++i)
-        if (session.settings[i].TableNo == tableNo) return static_cast<int>(i);
-    return -1;
+    return qHashMulti(seed, k.tableNo, k.k1, k.k2, k.k3, k.order, k.name);
 }
 
-QString recordKey(int32_t tableNo, int32_t k1, int32_t k2, int32_t k3, int32_t order, const QString& name)
+RecordKey recordKey(int32_t tableNo, int32_t k1, int32_t k2, int32_t k3, int32_t order, const QString& name)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|").arg(tableNo).arg(k1).arg(k2).arg(k3).arg(order) + NameMatchKey(name);
+    return RecordKey{tableNo, k1, k2, k3, order, NameMatchKey(name)};
 }
 
-int32_t lngOr(Recordset& rs, const QString& field, int32_t ifNull)
+// The position of a column of a recordset; raises 3265 when it has none.
+int fieldAt(Recordset& rs, const QString& name) { return rs.Fields(name).OrdinalPosition(); }
+
+int32_t lngAt(Recordset& rs, int field, int32_t ifNull)
 {
-    Field f = rs.Fields(field);
-    if (f.IsNull()) return ifNull;
-    return static_cast<int32_t>(std::lround(f.Value().rawNumber()));
+    const Value v = rs.Fields(field).Value();
+    if (v.isNullOrEmpty()) return ifNull;
+    return static_cast<int32_t>(std::lround(v.rawNumber()));
 }
+
+// The columns of a check-result recordset, found once per recordset.
+struct RecordColumns {
+    int project, tableNo, k1, k2, k3, order, name, errClass, pattern, handled, workArea;
+    explicit RecordColumns(Recordset& rs)
+        : project(fieldAt(rs, QStringLiteral("業務コード"))), tableNo(fieldAt(rs, QStringLiteral("調査分類"))),
+          k1(fieldAt(rs, QStringLiteral("調査地区"))), k2(fieldAt(rs, QStringLiteral("調査回"))),
+          k3(fieldAt(rs, QStringLiteral("箇所番号"))), order(fieldAt(rs, QStringLiteral("整列番号"))),
+          name(fieldAt(rs, QStringLiteral("種名"))), errClass(fieldAt(rs, QStringLiteral("エラー種別"))),
+          pattern(fieldAt(rs, QStringLiteral("エラー名称"))), handled(fieldAt(rs, QStringLiteral("対処済みフラグ"))),
+          workArea(fieldAt(rs, QStringLiteral("作業エリア")))
+    {
+    }
+    RecordKey key(Recordset& rs) const
+    {
+        return recordKey(lngAt(rs, tableNo, -1), lngAt(rs, k1, -1), lngAt(rs, k2, -1), lngAt(rs, k3, -1), lngAt(rs, order, -1),
+                         rs.Fields(name).StrOr());
+    }
+};
 
 // Runs f inside a savepoint of the workspace; a throw or false rolls it back.
 template <class F>
@@ -182,20 +214,52 @@ bool inTransaction(F&& f)
     return ok;
 }
 
+// The UPDATE that writes a list row's codes into the data rows of one
+// setting, made once per save.
+struct CodeWriteBack {
+    QString sql;
+    bool level = false;      // the data table has 目録階層コード
+    bool byId = false;       // rows are also matched by the setting's ID field
+    bool byProject = false;  // rows are also matched by 業務コード
+};
+
+CodeWriteBack makeCodeWriteBack(const ErrCheckSetting& s)
+{
+    CodeWriteBack w;
+    w.level = s.結果目録階層コード;
+    w.byId = !s.IDフィールド.isEmpty();
+    w.byProject = s.結果業務コード;
+    const QString data = inputDb().CheckedTableName(s.結果テーブル);
+    const QString nameCol = br(dataColumn(s, s.種名フィールド).column);
+    QStringList sets;
+    if (w.level) sets << QStringLiteral("[目録階層コード] = ?");
+    sets << QStringLiteral("[種コード] = ?") << nameCol + QStringLiteral(" = ?");
+    QString where = nameCol + QStringLiteral(" = ? AND ") + br(dataColumn(s, s.整列フィールド).column) + QStringLiteral(" = ?");
+    if (w.byId) where += QStringLiteral(" AND ") + br(dataColumn(s, s.IDフィールド).column) + QStringLiteral(" = ?");
+    if (w.byProject) where += QStringLiteral(" AND [業務コード] = ?");
+    w.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(data), sets.join(QStringLiteral(", ")), where);
+    return w;
+}
+
 // The open check records of the project during a save.
 class CheckRecordWriter {
 public:
-    CheckRecordWriter(const NameCheckSession& session) : session_(session) {}
+    CheckRecordWriter(const NameCheckSession& session) : session_(session)
+    {
+        for (size_t i = 0; i < session.settings.size(); ++i)
+            if (!settingByTableNo_.contains(session.settings[i].TableNo))
+                settingByTableNo_.insert(session.settings[i].TableNo, static_cast<int>(i));
+        writeBacks_.resize(session.settings.size());
+    }
 
     void open()
     {
         rs_ = inputDb().OpenRecordset(
             QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(inputDb().CheckedTableName(session_.resultTable))),
             kRsDefault, {lng(session_.context.project)});
+        cols_ = std::make_unique<RecordColumns>(*rs_);
         for (; !rs_->Eof(); rs_->MoveNext()) {
-            const QString key = recordKey(lngOr(*rs_, QStringLiteral("調査分類"), -1), lngOr(*rs_, QStringLiteral("調査地区"), -1),
-                                          lngOr(*rs_, QStringLiteral("調査回"), -1), lngOr(*rs_, QStringLiteral("箇所番号"), -1),
-                                          lngOr(*rs_, QStringLiteral("整列番号"), -1), rs_->Fields(QStringLiteral("種名")).StrOr());
+            const RecordKey key = cols_->key(*rs_);
             if (!byKey_.contains(key)) byKey_.insert(key, rs_->RowId());
         }
     }
@@ -206,26 +270,27 @@ public:
     {
         bool wrote = false;
         const int32_t project = session_.context.project;
-        const QString key = recordKey(tableNo, k1, k2, k3, orderNo, row.name);
+        const RecordKey key = recordKey(tableNo, k1, k2, k3, orderNo, row.name);
         const auto it = byKey_.find(key);
+        const RecordColumns& c = *cols_;
         if (row.errClass != 0) {
             if (it == byKey_.end()) {
                 rs_->AddNew();
-                rs_->Fields(QStringLiteral("業務コード")) = lng(project);
-                rs_->Fields(QStringLiteral("調査地区")) = lng(k1);
-                rs_->Fields(QStringLiteral("調査回")) = lng(k2);
-                rs_->Fields(QStringLiteral("箇所番号")) = lng(k3);
-                rs_->Fields(QStringLiteral("整列番号")) = lng(orderNo);
-                rs_->Fields(QStringLiteral("種名")) = Value(row.name);
+                rs_->Fields(c.project) = lng(project);
+                rs_->Fields(c.k1) = lng(k1);
+                rs_->Fields(c.k2) = lng(k2);
+                rs_->Fields(c.k3) = lng(k3);
+                rs_->Fields(c.order) = lng(orderNo);
+                rs_->Fields(c.name) = Value(row.name);
             } else {
                 if (!rs_->MoveToRowId(it.value())) throw DbError(3167, QStringLiteral("チェック結果の行が見つかりません。"));
                 rs_->Edit();
             }
-            rs_->Fields(QStringLiteral("エラー種別")) = Value(row.errClass);
-            rs_->Fields(QStringLiteral("エラー名称")) = row.pattern.isEmpty() ? Value::null() : Value(row.pattern);
-            rs_->Fields(QStringLiteral("対処済みフラグ")) = Value(row.handled);
-            rs_->Fields(QStringLiteral("作業エリア")) = row.workArea.isEmpty() ? Value::null() : Value(row.workArea);
-            rs_->Fields(QStringLiteral("調査分類")) = lng(tableNo);
+            rs_->Fields(c.errClass) = Value(row.errClass);
+            rs_->Fields(c.pattern) = row.pattern.isEmpty() ? Value::null() : Value(row.pattern);
+            rs_->Fields(c.handled) = Value(row.handled);
+            rs_->Fields(c.workArea) = row.workArea.isEmpty() ? Value::null() : Value(row.workArea);
+            rs_->Fields(c.tableNo) = lng(tableNo);
             const bool adding = rs_->EditMode() == 2;
             const qint64 rowid = rs_->RowId();
             rs_->Update();
@@ -241,33 +306,20 @@ public:
 
         // Codes into the data rows; a handled finding leaves them alone, and so
         // does a name the run did not resolve (its rows keep their stored codes).
-        const int si = findSettingIndex(session_, tableNo);
-        if (si < 0 || row.handled || row.code == -1) return wrote;
-        const ErrCheckSetting& s = session_.settings[static_cast<size_t>(si)];
-        const QString data = inputDb().CheckedTableName(s.結果テーブル);
-        const QString nameCol = br(dataColumn(s, s.種名フィールド).column);
-        QStringList sets;
+        const auto si = settingByTableNo_.constFind(tableNo);
+        if (si == settingByTableNo_.constEnd() || row.handled || row.code == -1) return wrote;
+        std::optional<CodeWriteBack>& w = writeBacks_[static_cast<size_t>(si.value())];
+        if (!w) w = makeCodeWriteBack(session_.settings[static_cast<size_t>(si.value())]);
         SqlParams params;
-        if (s.結果目録階層コード) {
-            sets << QStringLiteral("[目録階層コード] = ?");
-            params.emplace_back(row.level == -1 ? Value::null() : lng(row.level));
-        }
-        sets << QStringLiteral("[種コード] = ?") << nameCol + QStringLiteral(" = ?");
+        params.reserve(7);
+        if (w->level) params.emplace_back(row.level == -1 ? Value::null() : lng(row.level));
         params.emplace_back(lng(row.code));
         params.emplace_back(Value(row.name));
-        QString where = nameCol + QStringLiteral(" = ? AND ") + br(dataColumn(s, s.整列フィールド).column) + QStringLiteral(" = ?");
         params.emplace_back(Value(row.name));
         params.emplace_back(lng(orderNo));
-        if (!s.IDフィールド.isEmpty()) {
-            where += QStringLiteral(" AND ") + br(dataColumn(s, s.IDフィールド).column) + QStringLiteral(" = ?");
-            params.emplace_back(lng(id));
-        }
-        if (s.結果業務コード) {
-            where += QStringLiteral(" AND [業務コード] = ?");
-            params.emplace_back(lng(project));
-        }
-        const long n = inputDb().Execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(data), sets.join(QStringLiteral(", ")), where), params);
+        if (w->byId) params.emplace_back(lng(id));
+        if (w->byProject) params.emplace_back(lng(project));
+        const long n = inputDb().Execute(w->sql, params);
         return wrote || n > 0;
     }
 
@@ -280,7 +332,10 @@ public:
 private:
     const NameCheckSession& session_;
     std::unique_ptr<Recordset> rs_;
-    QHash<QString, qint64> byKey_;
+    std::unique_ptr<RecordColumns> cols_;
+    QHash<RecordKey, qint64> byKey_;
+    QHash<int32_t, int> settingByTableNo_;  // the first setting of each TableNo
+    std::vector<std::optional<CodeWriteBack>> writeBacks_;
 };
 
 }  // namespace
@@ -419,48 +474,92 @@ QString valueText(const Value& v)
     return v.debugText();
 }
 
-}  // namespace
-
-QString GetTikuLabel(const NameCheckSession& session, int32_t tableNo, int32_t district)
+// The group's district table of a setting; empty outside groups 1-7.
+QString districtTable(const NameCheckSession& session, int32_t tableNo)
 {
     static const char* tables[] = {nullptr, "T_魚類調査地区", "T_底生調査地区", nullptr, "T_鳥類調査地区",
                                    "T_両爬哺調査地区", "T_昆虫調査地区", "T_プランクトン調査地区"};
     const int g = session.context.group;
     if (g < 1 || g > 7) return QString();
-    QString table;
-    if (g == 3) {
-        // Base-map rows read their own district tables.
-        if (tableNo == 1) table = QStringLiteral("T_植物相調査地区");
-        else if (tableNo == 1003) table = QStringLiteral("T_植生断面調査地区");
-        else table = QStringLiteral("T_植物組成調査地区");
-    } else {
-        table = QString::fromUtf8(tables[g]);
+    if (g != 3) return QString::fromUtf8(tables[g]);
+    // Base-map rows read their own district tables.
+    if (tableNo == 1) return QStringLiteral("T_植物相調査地区");
+    if (tableNo == 1003) return QStringLiteral("T_植生断面調査地区");
+    return QStringLiteral("T_植物組成調査地区");
+}
+
+// The group's round table of a setting; empty when the setting has none.
+QString roundTable(const NameCheckSession& session, int32_t tableNo)
+{
+    const bool dam = session.context.dam;
+    switch (session.context.group) {
+    case 1: return dam && tableNo != 1 ? QStringLiteral("T_魚類調査回_ダム湖") : QStringLiteral("T_魚類調査回");
+    case 2: return dam && tableNo != 1 ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回");
+    case 3:
+        if (tableNo == 1) return QStringLiteral("T_植物相調査回");
+        if (tableNo == 2 || tableNo == 1002) return QStringLiteral("T_植物組成調査回");
+        if (tableNo == 1003) return QStringLiteral("T_植生断面調査回");
+        return QString();
+    case 4:
+        if (tableNo == 1) return QStringLiteral("T_鳥類調査回");
+        if (tableNo == 3) return QStringLiteral("T_鳥類移動");
+        return QString();
+    case 5: return tableNo == 1 ? QStringLiteral("T_両爬哺調査回F") : QStringLiteral("T_両爬哺調査回T");
+    case 6: return QStringLiteral("T_昆虫調査回");
+    case 7: return QStringLiteral("T_プランクトン調査回");
+    default: return QString();
     }
+}
+
+// The collection table of insects and plankton; empty for the other groups.
+QString collectionTable(const NameCheckSession& session)
+{
+    switch (session.context.group) {
+    case 6: return QStringLiteral("T_昆虫調査採集");
+    case 7: return QStringLiteral("T_プランクトン調査方法");
+    default: return QString();
+    }
+}
+
+// The season name of a round's 季節コード.
+QString seasonLabel(const Value& v)
+{
+    if (v.isNullOrEmpty() || !v.isNumber()) return QString();
+    return GetKisetuName(static_cast<int32_t>(std::lround(v.rawNumber())));
+}
+
+// The label of the current row of a collection table: the method's name
+// (insects) or animal/plant with the method's name (plankton).
+QString collectionLabel(int group, Recordset& rs)
+{
+    if (group == 6) {
+        const int code = rs.Fields(QStringLiteral("採集方法コード")).LngOr(-1);
+        QString label;
+        for (const CollectionMethodRecord& r : MasterCacheLists.採集方法マスタ)
+            if (!r.採集方法.isEmpty() && r.採集方法コード == code) label = r.採集方法;
+        return label;
+    }
+    const int kubun = rs.Fields(QStringLiteral("区分")).LngOr(0);
+    const int code = rs.Fields(QStringLiteral("調査方法コード")).LngOr(-1);
+    QString method;
+    for (const MasterCodeRecord& r : MasterCacheLists.プランクトン採集方法マスタ)
+        if (!r.Name.isEmpty() && r.Code == code) method = r.Name;
+    return (kubun == 0 ? QStringLiteral("動物") : QStringLiteral("植物")) + QStringLiteral("(") + method + QStringLiteral(")");
+}
+
+}  // namespace
+
+QString GetTikuLabel(const NameCheckSession& session, int32_t tableNo, int32_t district)
+{
+    const QString table = districtTable(session, tableNo);
+    if (table.isEmpty()) return QString();
     return valueText(labelScalar(table, QStringLiteral("SELECT [地区番号] FROM %1 WHERE [業務コード] = ? AND [調査地区] = ?").arg(br(table)),
                                  {lng(session.context.project), lng(district)}));
 }
 
 QString GetKaiLabel(const NameCheckSession& session, int32_t tableNo, int32_t district, int32_t round)
 {
-    const bool dam = session.context.dam;
-    QString table;
-    switch (session.context.group) {
-    case 1: table = dam && tableNo != 1 ? QStringLiteral("T_魚類調査回_ダム湖") : QStringLiteral("T_魚類調査回"); break;
-    case 2: table = dam && tableNo != 1 ? QStringLiteral("T_底生調査回_ダム湖") : QStringLiteral("T_底生調査回"); break;
-    case 3:
-        if (tableNo == 1) table = QStringLiteral("T_植物相調査回");
-        else if (tableNo == 2 || tableNo == 1002) table = QStringLiteral("T_植物組成調査回");
-        else if (tableNo == 1003) table = QStringLiteral("T_植生断面調査回");
-        break;
-    case 4:
-        if (tableNo == 1) table = QStringLiteral("T_鳥類調査回");
-        else if (tableNo == 3) table = QStringLiteral("T_鳥類移動");
-        break;
-    case 5: table = tableNo == 1 ? QStringLiteral("T_両爬哺調査回F") : QStringLiteral("T_両爬哺調査回T"); break;
-    case 6: table = QStringLiteral("T_昆虫調査回"); break;
-    case 7: table = QStringLiteral("T_プランクトン調査回"); break;
-    default: break;
-    }
+    const QString table = roundTable(session, tableNo);
     if (table.isEmpty()) return QString();
     QString sql = QStringLiteral("SELECT [季節コード] FROM %1 WHERE [業務コード] = ?").arg(br(table));
     SqlParams params{lng(session.context.project)};
@@ -470,16 +569,13 @@ QString GetKaiLabel(const NameCheckSession& session, int32_t tableNo, int32_t di
     }
     sql += QStringLiteral(" AND [調査回] = ?");
     params.emplace_back(lng(round));
-    const Value v = labelScalar(table, sql, params);
-    if (v.isNullOrEmpty() || !v.isNumber()) return QString();
-    return GetKisetuName(static_cast<int32_t>(std::lround(v.rawNumber())));
+    return seasonLabel(labelScalar(table, sql, params));
 }
 
 QString GetSaisyuLabel(const NameCheckSession& session, int32_t district, int32_t round, int32_t number)
 {
-    const int g = session.context.group;
-    if (g != 6 && g != 7) return QString();
-    const QString table = g == 6 ? QStringLiteral("T_昆虫調査採集") : QStringLiteral("T_プランクトン調査方法");
+    const QString table = collectionTable(session);
+    if (table.isEmpty()) return QString();
     RecordsetPtr rs;
     if (!OpenRecordset(table, rs,
                        QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ? AND [調査地区] = ? AND [調査回] = ? AND [採集番号] = ?").arg(br(table)),
@@ -487,20 +583,7 @@ QString GetSaisyuLabel(const NameCheckSession& session, int32_t district, int32_
         return QString();
     QString label;
     try {
-        if (!rs->Eof()) {
-            if (g == 6) {
-                const int code = rs->Fields(QStringLiteral("採集方法コード")).LngOr(-1);
-                for (const CollectionMethodRecord& r : MasterCacheLists.採集方法マスタ)
-                    if (!r.採集方法.isEmpty() && r.採集方法コード == code) label = r.採集方法;
-            } else {
-                const int kubun = rs->Fields(QStringLiteral("区分")).LngOr(0);
-                const int code = rs->Fields(QStringLiteral("調査方法コード")).LngOr(-1);
-                QString method;
-                for (const MasterCodeRecord& r : MasterCacheLists.プランクトン採集方法マスタ)
-                    if (!r.Name.isEmpty() && r.Code == code) method = r.Name;
-                label = (kubun == 0 ? QStringLiteral("動物") : QStringLiteral("植物")) + QStringLiteral("(") + method + QStringLiteral(")");
-            }
-        }
+        if (!rs->Eof()) label = collectionLabel(session.context.group, *rs);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<GetSaisyuLabel>"));
         label.clear();
@@ -518,9 +601,113 @@ struct StoredState {
     QString workArea;
 };
 
+using KeyPair = std::pair<int32_t, int32_t>;
+
+// District, round and collection number.
+struct CollectionKey {
+    int32_t district, round, number;
+    bool operator==(const CollectionKey&) const = default;
+};
+
+size_t qHash(const CollectionKey& k, size_t seed = 0) { return qHashMulti(seed, k.district, k.round, k.number); }
+
+// The place labels of one list load. Each district, round and collection
+// table is read once for the project; as in the single look-ups above, the
+// first stored row of a key gives its label. A table that cannot be read
+// shows its error box once and gives empty labels.
+class PlaceLabels {
+public:
+    struct Rounds {
+        QHash<KeyPair, QString> byDistrictRound;
+        QHash<int32_t, QString> byRound;
+        QString label(int32_t district, int32_t round) const
+        {
+            return district >= 0 ? byDistrictRound.value({district, round}) : byRound.value(round);
+        }
+    };
+    using Collections = QHash<CollectionKey, QString>;
+    using Districts = QHash<int32_t, QString>;
+
+    explicit PlaceLabels(const NameCheckSession& session) : session_(session) {}
+
+    // The labels of a setting's districts and rounds (an empty set when the
+    // setting has no such table), and of the group's collections.
+    const Districts& districts(int32_t tableNo)
+    {
+        const QString table = districtTable(session_, tableNo);
+        if (table.isEmpty()) return none_;
+        auto it = districts_.find(table);
+        if (it != districts_.end()) return it.value();
+        Districts& labels = districts_[table];
+        read(table, QStringLiteral("SELECT [調査地区], [地区番号] FROM %1 WHERE [業務コード] = ?"), [&](Recordset& rs) {
+            const int32_t d = lngAt(rs, 0, kNone);
+            if (d != kNone && !labels.contains(d)) labels.insert(d, valueText(rs.Fields(1).Value()));
+        });
+        return labels;
+    }
+
+    const Rounds& rounds(int32_t tableNo)
+    {
+        const QString table = roundTable(session_, tableNo);
+        if (table.isEmpty()) return noRounds_;
+        auto it = rounds_.find(table);
+        if (it != rounds_.end()) return it.value();
+        Rounds& labels = rounds_[table];
+        read(table, QStringLiteral("SELECT [調査地区], [調査回], [季節コード] FROM %1 WHERE [業務コード] = ?"), [&](Recordset& rs) {
+            const int32_t d = lngAt(rs, 0, kNone);
+            const int32_t r = lngAt(rs, 1, kNone);
+            if (r == kNone) return;
+            const QString label = seasonLabel(rs.Fields(2).Value());
+            if (!labels.byRound.contains(r)) labels.byRound.insert(r, label);
+            if (d != kNone && !labels.byDistrictRound.contains({d, r})) labels.byDistrictRound.insert({d, r}, label);
+        });
+        return labels;
+    }
+
+    const Collections& collections()
+    {
+        const QString table = collectionTable(session_);
+        if (table.isEmpty() || collectionsRead_) return collections_;
+        collectionsRead_ = true;
+        read(table, QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?"), [&](Recordset& rs) {
+            const int32_t d = rs.Fields(QStringLiteral("調査地区")).LngOr(kNone);
+            const int32_t r = rs.Fields(QStringLiteral("調査回")).LngOr(kNone);
+            const int32_t n = rs.Fields(QStringLiteral("採集番号")).LngOr(kNone);
+            if (d == kNone || r == kNone || n == kNone || collections_.contains({d, r, n})) return;
+            collections_.insert({d, r, n}, collectionLabel(session_.context.group, rs));
+        });
+        return collections_;
+    }
+
+private:
+    // A key no stored row has (Null keys never match a look-up).
+    static constexpr int32_t kNone = INT32_MIN;
+
+    // Runs row over the project's rows of table (sql's %1), in stored order.
+    template <class F>
+    void read(const QString& table, const QString& sql, F&& row)
+    {
+        try {
+            const auto rs = inputDb().OpenRecordset(sql.arg(br(table)), kRsReadOnly, {lng(session_.context.project)});
+            for (; !rs->Eof(); rs->MoveNext()) row(*rs);
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<") + table + QStringLiteral(">"));
+        }
+    }
+
+    const NameCheckSession& session_;
+    QHash<QString, Districts> districts_;
+    QHash<QString, Rounds> rounds_;
+    bool collectionsRead_ = false;
+    Collections collections_;
+    const Districts none_;
+    const Rounds noRounds_;
+};
+
 bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows)
 {
     const NameCheckContext& c = session.context;
+    PlaceLabels labels(session);
     for (const ErrCheckSetting& s : session.settings) {
         RecordsetPtr rs;
         SettingQuery q;
@@ -532,32 +719,47 @@ bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
         }
         if (!OpenRecordset(s.結果テーブル, rs, q.sql, true, kRsReadOnly, q.params)) return false;
         try {
+            const int key1 = fieldAt(*rs, QStringLiteral("FldKey1"));
+            const int key2 = fieldAt(*rs, QStringLiteral("FldKey2"));
+            const int key3 = fieldAt(*rs, QStringLiteral("FldKey3"));
+            const int name = fieldAt(*rs, QStringLiteral("FldName"));
+            const int code = fieldAt(*rs, QStringLiteral("FldCode"));
+            const int level = fieldAt(*rs, QStringLiteral("FldLevel"));
+            const int order = rs->FieldIndex(QStringLiteral("FldOrder"));
+            const int id = rs->FieldIndex(QStringLiteral("FldID"));
+            const int idName = rs->FieldIndex(QStringLiteral("FldIDName"));
+            const bool districtLabel = s.キーフィールド[1].endsWith(QStringLiteral("調査地区"));
+            const bool idNameLabel = s.キーフィールド[1].isEmpty() && !s.ID名フィールド.isEmpty();
+            const bool roundLabel = s.キーフィールド[2].endsWith(QStringLiteral("調査回"));
+            const bool collectionLabel = s.キーフィールド[3].endsWith(QStringLiteral("採集番号"));
+            // Label tables are read for settings that have rows only.
+            const bool any = !rs->Eof();
+            const PlaceLabels::Districts* districts = districtLabel && any ? &labels.districts(s.TableNo) : nullptr;
+            const PlaceLabels::Rounds* rounds = roundLabel && any ? &labels.rounds(s.TableNo) : nullptr;
+            const PlaceLabels::Collections* collections = collectionLabel && any ? &labels.collections() : nullptr;
+            rows.reserve(rows.size() + static_cast<size_t>(rs->RecordCount()));
             for (; !rs->Eof(); rs->MoveNext()) {
                 ErrCheckRow r;
                 r.title = s.タイトル;
                 r.tableNo = s.TableNo;
-                r.key1 = lngOr(*rs, QStringLiteral("FldKey1"), -1);
-                r.key2 = lngOr(*rs, QStringLiteral("FldKey2"), -1);
-                r.key3 = lngOr(*rs, QStringLiteral("FldKey3"), -1);
-                r.name = rs->Fields(QStringLiteral("FldName")).StrOr();
-                r.code = lngOr(*rs, QStringLiteral("FldCode"), -1);
+                r.key1 = lngAt(*rs, key1, -1);
+                r.key2 = lngAt(*rs, key2, -1);
+                r.key3 = lngAt(*rs, key3, -1);
+                r.name = rs->Fields(name).StrOr();
+                r.code = lngAt(*rs, code, -1);
                 // The stored level goes with the stored code.
-                r.level = r.code == -1 ? -1 : lngOr(*rs, QStringLiteral("FldLevel"), -1);
-                r.orderNo = rs->HasField(QStringLiteral("FldOrder")) ? lngOr(*rs, QStringLiteral("FldOrder"), -1) : -1;
-                r.id = rs->HasField(QStringLiteral("FldID")) ? lngOr(*rs, QStringLiteral("FldID"), -1) : -1;
-                const QString idName =
-                    rs->HasField(QStringLiteral("FldIDName")) ? valueText(rs->Fields(QStringLiteral("FldIDName")).Value()) : QString();
-                const QString& k1 = s.キーフィールド[1];
-                if (k1.endsWith(QStringLiteral("調査地区"))) r.key1Label = GetTikuLabel(session, s.TableNo, r.key1);
-                else if (k1.isEmpty() && !s.ID名フィールド.isEmpty())
-                    r.key1Label = s.ID名フィールド + QStringLiteral("： ") + idName;
-                else if (c.literature) r.key1Label = idName;
-                if (s.キーフィールド[2].endsWith(QStringLiteral("調査回"))) {
-                    r.key2Label = GetKaiLabel(session, s.TableNo, r.key1, r.key2);
+                r.level = r.code == -1 ? -1 : lngAt(*rs, level, -1);
+                r.orderNo = order >= 0 ? lngAt(*rs, order, -1) : -1;
+                r.id = id >= 0 ? lngAt(*rs, id, -1) : -1;
+                const QString idNameText = idName >= 0 ? valueText(rs->Fields(idName).Value()) : QString();
+                if (districts) r.key1Label = districts->value(r.key1);
+                else if (idNameLabel) r.key1Label = s.ID名フィールド + QStringLiteral("： ") + idNameText;
+                else if (c.literature) r.key1Label = idNameText;
+                if (rounds) {
+                    r.key2Label = rounds->label(r.key1, r.key2);
                     if (r.key2Label.isEmpty()) r.key2Label = QStringLiteral("調査回： ") + QString::number(r.key2);
                 }
-                if (s.キーフィールド[3].endsWith(QStringLiteral("採集番号")))
-                    r.key3Label = GetSaisyuLabel(session, r.key1, r.key2, r.key3);
+                if (collections) r.key3Label = collections->value({r.key1, r.key2, r.key3});
                 rows.push_back(std::move(r));
             }
         } catch (const VbError& e) {
@@ -572,16 +774,14 @@ bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
     if (!OpenRecordset(session.resultTable, rs, QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(session.resultTable)),
                        false, kRsReadOnly, {lng(c.project)}))
         return true;
-    QHash<QString, StoredState> stored;
+    QHash<RecordKey, StoredState> stored;
     try {
+        const RecordColumns cols(*rs);
         for (; !rs->Eof(); rs->MoveNext()) {
-            const QString key = recordKey(lngOr(*rs, QStringLiteral("調査分類"), -1), lngOr(*rs, QStringLiteral("調査地区"), -1),
-                                          lngOr(*rs, QStringLiteral("調査回"), -1), lngOr(*rs, QStringLiteral("箇所番号"), -1),
-                                          lngOr(*rs, QStringLiteral("整列番号"), -1), rs->Fields(QStringLiteral("種名")).StrOr());
+            const RecordKey key = cols.key(*rs);
             if (stored.contains(key)) continue;
-            stored.insert(key, StoredState{rs->Fields(QStringLiteral("エラー種別")).LngOr(0), rs->Fields(QStringLiteral("エラー名称")).StrOr(),
-                                           rs->Fields(QStringLiteral("対処済みフラグ")).BoolOr(false),
-                                           rs->Fields(QStringLiteral("作業エリア")).StrOr()});
+            stored.insert(key, StoredState{rs->Fields(cols.errClass).LngOr(0), rs->Fields(cols.pattern).StrOr(),
+                                           rs->Fields(cols.handled).BoolOr(false), rs->Fields(cols.workArea).StrOr()});
         }
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
@@ -749,22 +949,28 @@ bool SaveCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>&
             for (const ErrCheckSetting& s : session.settings) {
                 const SettingQuery q = BuildSettingQuery(s, session.context.project);
                 auto rs = inputDb().OpenRecordset(q.sql, kRsReadOnly, q.params);
-                QHash<QString, std::vector<long>> byName;
-                for (long i = 0; !rs->Eof(); rs->MoveNext(), ++i)
-                    byName[NameMatchKey(rs->Fields(QStringLiteral("FldName")).StrOr())].push_back(i);
+                // The places of the setting's data rows, by name.
+                struct Place {
+                    int32_t k1, k2, k3, id, order;
+                };
+                QHash<QString, std::vector<Place>> byName;
+                if (!rs->Eof()) {
+                    const int name = fieldAt(*rs, QStringLiteral("FldName"));
+                    const int key1 = fieldAt(*rs, QStringLiteral("FldKey1"));
+                    const int key2 = fieldAt(*rs, QStringLiteral("FldKey2"));
+                    const int key3 = fieldAt(*rs, QStringLiteral("FldKey3"));
+                    const int id = rs->FieldIndex(QStringLiteral("FldID"));
+                    const int order = fieldAt(*rs, QStringLiteral("FldOrder"));
+                    for (; !rs->Eof(); rs->MoveNext())
+                        byName[NameMatchKey(rs->Fields(name).StrOr())].push_back(
+                            Place{lngAt(*rs, key1, -1), lngAt(*rs, key2, -1), lngAt(*rs, key3, -1),
+                                  id >= 0 ? lngAt(*rs, id, -1) : -1, lngAt(*rs, order, -1)});
+                }
                 for (const ErrCheckRow& r : rows) {
                     const auto it = byName.constFind(NameMatchKey(r.name));
-                    if (it != byName.constEnd()) {
-                        for (long i : it.value()) {
-                            rs->MoveFirst();
-                            rs->Move(i);
-                            wrote = writer.SaveRowResult(r, lngOr(*rs, QStringLiteral("FldKey1"), -1), lngOr(*rs, QStringLiteral("FldKey2"), -1),
-                                                         lngOr(*rs, QStringLiteral("FldKey3"), -1),
-                                                         rs->HasField(QStringLiteral("FldID")) ? lngOr(*rs, QStringLiteral("FldID"), -1) : -1,
-                                                         lngOr(*rs, QStringLiteral("FldOrder"), -1), s.TableNo) ||
-                                    wrote;
-                        }
-                    }
+                    if (it != byName.constEnd())
+                        for (const Place& p : it.value())
+                            wrote = writer.SaveRowResult(r, p.k1, p.k2, p.k3, p.id, p.order, s.TableNo) || wrote;
                     if (progress) progress->SetValue(++step);
                 }
                 rs->Close();
@@ -788,7 +994,18 @@ bool SaveCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>&
 bool RunErrCheck(const NameCheckSession& session, std::vector<ErrCheckRow>& rows, bool placeView, bool allData,
                  NameCheckProgress* progress)
 {
-    const std::vector<ErrCheckRow> before = rows;
+    // What the steps may change in a row, kept to put the list back on failure.
+    struct Before {
+        QString name;
+        QString pattern;
+        int32_t level;
+        int32_t code;
+        int errClass;
+        bool handled;
+    };
+    std::vector<Before> before;
+    before.reserve(rows.size());
+    for (const ErrCheckRow& r : rows) before.push_back(Before{r.name, r.pattern, r.level, r.code, r.errClass, r.handled});
     NameResolver resolver(session.context);
     const bool ok = inTransaction([&] {
         if (allData && !ResetSpeciesCodes(session, rows)) return false;
@@ -796,7 +1013,17 @@ bool RunErrCheck(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
         if (!resolver.RunNameCheck(rows, progress, true)) return false;
         return SaveCheckResults(session, rows, placeView, progress);
     });
-    if (!ok) rows = before;
+    if (!ok)
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ErrCheckRow& r = rows[i];
+            const Before& b = before[i];
+            r.name = b.name;
+            r.pattern = b.pattern;
+            r.level = b.level;
+            r.code = b.code;
+            r.errClass = b.errClass;
+            r.handled = b.handled;
+        }
     return ok;
 }
 

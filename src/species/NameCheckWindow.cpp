@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -64,16 +65,35 @@ class WindowProgress : public NameCheckProgress {
 public:
     WindowProgress(QProgressBar* bar, QLabel* label) : bar_(bar), label_(label) {}
     void SetMaximum(int maximum) override { bar_->setMaximum(std::max(maximum, 0)); }
+    // A run reports every row; the window is brought up to date at most
+    // every 50 ms and when a step reaches its end, not once per row.
     void SetValue(int value) override
     {
         bar_->setValue(std::min(value, bar_->maximum()));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (value >= bar_->maximum() || due()) show();
     }
-    void SetLabel(const QString& text) override { label_->setText(text); }
+    void SetLabel(const QString& text) override
+    {
+        text_ = text;
+        labelChanged_ = true;
+        if (due()) show();
+    }
 
 private:
+    bool due() const { return !shown_.isValid() || shown_.elapsed() >= 50; }
+    void show()
+    {
+        if (labelChanged_) label_->setText(text_);
+        labelChanged_ = false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        shown_.start();
+    }
+
     QProgressBar* bar_;
     QLabel* label_;
+    QString text_;
+    bool labelChanged_ = false;
+    QElapsedTimer shown_;
 };
 
 QString keyText(int32_t key, const QString& label)

@@ -231,9 +231,9 @@ bool NameResolver::IsGakumeiWameiSpecies(const QString& name)
     return count == 1;
 }
 
-void NameResolver::ResolveRowCodes(ErrCheckRow& row, int k)
+bool NameResolver::ResolveRowCodes(ErrCheckRow& row, int k)
 {
-    if (!LoadEntry(k)) return;
+    if (!LoadEntry(k)) return false;
     const EntryIndex& idx = index_[static_cast<size_t>(k - 1)];
     const CatalogLookupEntry& e = CatalogLookupTable()[static_cast<size_t>(k - 1)];
     if (const std::vector<int>* hits = find(k, row.name); hits != nullptr && !hits->empty()) {
@@ -241,21 +241,26 @@ void NameResolver::ResolveRowCodes(ErrCheckRow& row, int k)
         row.code = r.code;
         row.level = e.level;
         row.name = r.name;
-        return;
+        return true;
     }
     QString suffix;
     const QString stripped = StripRankSuffix(row.name, suffix);
-    if (suffix.isEmpty()) return;
+    if (suffix.isEmpty()) return false;
     if (const std::vector<int>* hits = find(k, stripped); hits != nullptr && !hits->empty()) {
         const CatalogRecord& r = idx.records[static_cast<size_t>(hits->front())];
         row.code = r.code;
         row.level = e.level;
         row.name = r.name + suffix;
+        return true;
     }
+    return false;
 }
 
-int NameResolver::ClassifyRow(ErrCheckRow& row, bool writeCodes)
+int NameResolver::ClassifyRow(ErrCheckRow& row, bool writeCodes) { return classify(row, writeCodes, nullptr); }
+
+int NameResolver::classify(ErrCheckRow& row, bool writeCodes, bool* resolved)
 {
+    if (resolved) *resolved = false;
     if (classifyHook() && !classifyHook()(row)) {
         ShowErrorMessage(QStringLiteral("<ClassifyRow> ") + row.name);
         return -1;
@@ -319,14 +324,34 @@ int NameResolver::ClassifyRow(ErrCheckRow& row, bool writeCodes)
         }
     }
     row.errClass = ClassOfKind(kind);
-    if (writeCodes && resolveWith > 0) ResolveRowCodes(row, resolveWith);
+    if (writeCodes && resolveWith > 0) {
+        const bool found = ResolveRowCodes(row, resolveWith);
+        if (resolved) *resolved = found;
+    }
     return kind;
 }
 
 bool NameResolver::RunNameCheck(std::vector<ErrCheckRow>& rows, NameCheckProgress* progress, bool writeCodes)
 {
-    std::vector<ErrCheckRow> work = rows;
-    for (ErrCheckRow& r : work) r.pattern.clear();
+    // Matching and classification depend on the name alone: each distinct
+    // name is matched and classified once, and its rows share the outcome.
+    std::vector<ErrCheckRow> names;
+    std::vector<int> nameOf(rows.size());
+    {
+        QHash<QString, int> byName;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto it = byName.constFind(rows[i].name);
+            if (it != byName.constEnd()) {
+                nameOf[i] = it.value();
+                continue;
+            }
+            ErrCheckRow n;
+            n.name = rows[i].name;
+            byName.insert(n.name, static_cast<int>(names.size()));
+            nameOf[i] = static_cast<int>(names.size());
+            names.push_back(std::move(n));
+        }
+    }
     Reset();
     if (progress) {
         progress->SetMaximum(kCatalogLookupCount);
@@ -335,24 +360,45 @@ bool NameResolver::RunNameCheck(std::vector<ErrCheckRow>& rows, NameCheckProgres
     for (int k = 1; k <= kCatalogLookupCount; ++k) {
         const CatalogLookupEntry& e = CatalogLookupTable()[static_cast<size_t>(k - 1)];
         if (neverSearched(e.nameField)) {
-            for (ErrCheckRow& r : work) r.pattern.prepend(QLatin1Char('0'));
+            for (ErrCheckRow& r : names) r.pattern.prepend(QLatin1Char('0'));
         } else {
             if (progress) progress->SetLabel(e.table + QStringLiteral("テーブル処理中・・・"));
-            MatchCatalogEntry(k, true, work);
+            MatchCatalogEntry(k, true, names);
         }
         if (progress) progress->SetValue(k);
     }
     if (progress) {
         progress->SetValue(0);
-        progress->SetMaximum(static_cast<int>(work.size()));
+        progress->SetMaximum(static_cast<int>(rows.size()));
     }
+    // A name is classified when its first row comes, so a failure stops the
+    // pass at that row; the rows change only once every name is classified.
+    std::vector<int> kindOf(names.size(), -2);
+    std::vector<bool> resolvedOf(names.size(), false);
     int done = 0;
-    for (ErrCheckRow& r : work) {
-        if (progress) progress->SetLabel(QStringLiteral("種名『") + r.name + QStringLiteral("』処理中・・・"));
-        if (ClassifyRow(r, writeCodes) < 0) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (progress) progress->SetLabel(QStringLiteral("種名『") + rows[i].name + QStringLiteral("』処理中・・・"));
+        const size_t n = static_cast<size_t>(nameOf[i]);
+        if (kindOf[n] == -2) {
+            bool resolved = false;
+            kindOf[n] = classify(names[n], writeCodes, &resolved);
+            resolvedOf[n] = resolved;
+        }
+        if (kindOf[n] < 0) return false;
         if (progress) progress->SetValue(++done);
     }
-    rows = std::move(work);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ErrCheckRow& r = rows[i];
+        const size_t n = static_cast<size_t>(nameOf[i]);
+        const ErrCheckRow& outcome = names[n];
+        r.pattern = outcome.pattern;
+        r.errClass = outcome.errClass;
+        if (resolvedOf[n]) {
+            r.code = outcome.code;
+            r.level = outcome.level;
+            r.name = outcome.name;
+        }
+    }
     return true;
 }
 

@@ -85,15 +85,16 @@ public:
     // -1 on failure (error box shown).
     int ClassifyRow(ErrCheckRow& row, bool writeCodes);
     // Level, code and the catalog's form of the name from entry k; the row
-    // stays as it was when the name is not found there.
-    void ResolveRowCodes(ErrCheckRow& row, int k);
+    // stays as it was when the name is not found there (false).
+    bool ResolveRowCodes(ErrCheckRow& row, int k);
     // Exactly one current 種 row has this name as both 学名 and 種和名.
     bool IsGakumeiWameiSpecies(const QString& name);
     // Whether a record of an entry is on the list of the project's group.
     static bool IsInGroupList(const CatalogRecord& record) { return record.inGroup; }
 
-    // The whole pass over a list: the list is replaced by the worked copy
-    // only when every row was classified.
+    // The whole pass over a list: the rows change only when every row was
+    // classified. Each distinct name is matched and classified once; its rows
+    // share the outcome (and the pattern's text).
     bool RunNameCheck(std::vector<ErrCheckRow>& rows, NameCheckProgress* progress, bool writeCodes);
 
     const NameCheckContext& context() const { return ctx_; }
@@ -106,6 +107,8 @@ private:
         QHash<QString, std::vector<int>> byKey;
     };
     const std::vector<int>* find(int k, const QString& name);
+    // ClassifyRow; resolved (when given) tells whether codes were written.
+    int classify(ErrCheckRow& row, bool writeCodes, bool* resolved);
 
     NameCheckContext ctx_;
     std::array<EntryIndex, kCatalogLookupCount> index_;

@@ -92,16 +92,16 @@ protected:
         QTest::mouseClick(main->Command1[0], Qt::LeftButton);
         return window<All_Main>(QStringLiteral("All_Main"));
     }
-    FishStageMenu* stage(All_Main* m, int index, const QString& name)
+    StageMenu* stage(All_Main* m, int index, const QString& name)
     {
-        return click<FishStageMenu>(m->Command1[static_cast<size_t>(index)], name);
+        return click<StageMenu>(m->Command1[static_cast<size_t>(index)], name);
     }
 
     // The plan: a target river (the dam edition has its dam river already),
     // sections or areas, staff.
     void plan(All_Main* m, bool dam)
     {
-        FishStageMenu* menu = stage(m, 0, QStringLiteral("Gyo_M_Keikaku"));
+        StageMenu* menu = stage(m, 0, QStringLiteral("Gyo_M_Keikaku"));
         ASSERT_NE(menu, nullptr);
         ScriptedMessages boxes;
         if (!dam) {
@@ -180,7 +180,7 @@ protected:
         }
     }
     // Periods of the river-type districts: one spring round.
-    void periods(FishStageMenu* genti)
+    void periods(StageMenu* genti)
     {
         ScriptedMessages boxes;
         auto* f = click<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"));
@@ -192,7 +192,7 @@ protected:
         closeWindow(f);
     }
     // Saves the season of every listed river-type round.
-    void rounds(FishStageMenu* genti)
+    void rounds(StageMenu* genti)
     {
         ScriptedMessages boxes;
         auto* f = click<Gyo_G_Kai>(genti->Command1(1), QStringLiteral("Gyo_G_Kai"));
@@ -210,7 +210,7 @@ protected:
     }
 
     // The lake periods of the dam edition: one autumn round.
-    void lakePeriods(FishStageMenu* genti)
+    void lakePeriods(StageMenu* genti)
     {
         ScriptedMessages boxes;
         auto* f = click<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam"));
@@ -227,7 +227,7 @@ protected:
         closeWindow(f);
     }
     // The lake round: dates, weather, one staff row, a two-depth profile.
-    void lakeRound(FishStageMenu* genti)
+    void lakeRound(StageMenu* genti)
     {
         ScriptedMessages boxes;
         auto* f = click<Gyo_G_Kai_Dam>(genti->Command1(15), QStringLiteral("Gyo_G_Kai_Dam"));
@@ -258,7 +258,7 @@ protected:
 
     // One spot of the river-type round, with its habitat, bed and date,
     // added through the number dialog.
-    void spots(FishStageMenu* genti)
+    void spots(StageMenu* genti)
     {
         ScriptedMessages boxes;
         auto* f = click<Gyo_G_Kasyo>(genti->Command1(2), QStringLiteral("Gyo_G_Kasyo"));
@@ -294,7 +294,7 @@ protected:
         QApplication::processEvents();
     }
     // A cast net with its mesh, hem and throws for the unit chosen at opening.
-    void methods(FishStageMenu* genti, bool lake)
+    void methods(StageMenu* genti, bool lake)
     {
         ScriptedMessages boxes;
         const QString name = lake ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou");
@@ -313,7 +313,7 @@ protected:
     }
     // Two species of the unit's net: one typed, one taken from the input
     // assistant with Ctrl+E (the picker stands in for a person's choice).
-    void results(FishStageMenu* genti, bool lake, const QString& typed, const QString& picked)
+    void results(StageMenu* genti, bool lake, const QString& typed, const QString& picked)
     {
         ScriptedMessages boxes;
         const QString name = lake ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka");
@@ -350,7 +350,7 @@ protected:
         Q_EMIT f->SS1->Change(col, row);
     }
     // The register: fetched from the results, completed, one row by hand.
-    void specimens(FishStageMenu* genti, int fetched)
+    void specimens(StageMenu* genti, int fetched)
     {
         ScriptedMessages boxes;
         auto* f = click<Gyo_Hyo_Kanri>(genti->Command1(6), QStringLiteral("Gyo_Hyo_Kanri"));
@@ -404,7 +404,7 @@ TEST_F(FishSurveyTest, RiverEditionSurveyFromANewProjectToItsResults)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(m->Command1[2]->isEnabled());
 
-    FishStageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti"));
+    StageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti"));
     ASSERT_NE(genti, nullptr);
     {
         ScriptedMessages boxes;
@@ -456,7 +456,7 @@ TEST_F(FishSurveyTest, DamEditionSurveyWithARiverTypeAndALakeDistrict)
     plan(m, true);
     ASSERT_FALSE(HasFatalFailure());
 
-    FishStageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti2"));
+    StageMenu* genti = stage(m, 2, QStringLiteral("Gyo_M_Genti2"));
     ASSERT_NE(genti, nullptr);
     shot(genti, QStringLiteral("flow_dam_04_fieldmenu.png"));
     {

@@ -96,7 +96,7 @@ TEST_P(SampleSurveyMenusTest, EveryStepIsOpenAndOnlyTheAggregationIsPending)
     // The field-survey menu: every step of the chain open.
     QTest::mouseClick(menu->Command1[2], Qt::LeftButton);
     QApplication::processEvents();
-    auto* genti = qobject_cast<FishStageMenu*>(FindOpenForm(dam() ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti")));
+    auto* genti = qobject_cast<StageMenu*>(FindOpenForm(dam() ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti")));
     ASSERT_NE(genti, nullptr);
     const std::vector<int> steps = dam() ? std::vector<int>{0, 12, 1, 2, 4, 3, 14, 15, 17, 18} : std::vector<int>{0, 12, 1, 2, 4, 3};
     for (int step : steps) {

@@ -18,6 +18,7 @@
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
@@ -69,7 +70,7 @@ protected:
         QuitExcel();
         ReportLib = ReportLibraryState{};
         print::SetPdfConverterForTest(QString());
-        print::SetPdfOpenerForTest({});
+        print::SetDesktopOpenerForTest({});
         SetUrlOpenerForTest({});
     }
 
@@ -118,6 +119,20 @@ protected:
                                         "調査管理番号) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {p.code, region, office, system, river, p.year, p.bunya, bunyaName, p.name, p.shubetsu,
                           jurisdiction, dam, lake, place, kanri});
+    }
+
+    // The library created for the edition, with its log on, and the survey header of
+    // a project of the group read as a run reads it.
+    void startProject(int systemflag, int bunya, int shubetsu = 1)
+    {
+        createReport(systemflag);
+        report->DebugMode(true);
+        HeaderProject p;
+        p.bunya = bunya;
+        p.shubetsu = shubetsu;
+        writeHeader(p);
+        ScriptedMessages quiet;
+        ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
     }
 
     QString readLog() const

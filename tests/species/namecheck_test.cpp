@@ -345,6 +345,64 @@ TEST_F(ErrCheckTest, PlanktonCollectionLabel)
     EXPECT_EQ(GetKisetuName(77), QString());
 }
 
+// The place view reads each label table once; every row must still get the
+// labels its own look-ups give, also where a district, round or collection
+// is missing or stored twice for another project.
+TEST_F(ErrCheckTest, InsectPlaceLabelsMatchTheSingleLookUps)
+{
+    OpenProject(kProject, 6, 0);
+    for (const char* sql : {"INSERT INTO T_昆虫調査地区 (業務コード, 調査地区, 地区番号) VALUES (?, 1, '虫St.1')",
+                            "INSERT INTO T_昆虫調査地区 (業務コード, 調査地区, 地区番号) VALUES (?, 2, '虫St.2')",
+                            "INSERT INTO T_昆虫調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 1, 1)",
+                            "INSERT INTO T_昆虫調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 2, 1, 3)",
+                            "INSERT INTO T_昆虫調査採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード) VALUES (?, 1, 1, 1, 2)",
+                            "INSERT INTO T_昆虫調査採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード) VALUES (?, 1, 1, 2, 3)",
+                            "INSERT INTO T_昆虫調査採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード) VALUES (?, 2, 1, 1, 1)"})
+        exec(QString::fromUtf8(sql), {L(kProject)});
+    // another project's rows under the same keys give no label here
+    exec(QStringLiteral("INSERT INTO T_昆虫調査地区 (業務コード, 調査地区, 地区番号) VALUES (?, 3, '他St.3')"), {L(kOther)});
+    exec(QStringLiteral("INSERT INTO T_昆虫調査採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード) VALUES (?, 1, 1, 3, 1)"),
+         {L(kOther)});
+    struct Place {
+        int32_t district, round, number;
+    };
+    // (3, 2, 3): no district, round or collection of the project
+    const Place places[] = {{1, 1, 1}, {1, 1, 2}, {2, 1, 1}, {1, 1, 3}, {3, 2, 3}};
+    for (const Place& pl : places) {
+        exec(QStringLiteral("INSERT INTO T_昆虫調査設定 (業務コード, 調査地区, 調査回, 採集番号) VALUES (?, ?, ?, ?)"),
+             {L(kProject), L(pl.district), L(pl.round), L(pl.number)});
+        const Value id = in().Scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_昆虫調査設定"));
+        for (const char* n : {"ナゾノムシ", "ミシラヌムシ"})
+            exec(QStringLiteral("INSERT INTO T_昆虫調査結果 (調査設定ID, 種名) VALUES (?, ?)"), {id, Value(QString::fromUtf8(n))});
+    }
+    ASSERT_TRUE(init());
+    std::vector<ErrCheckRow> rows;
+    ASSERT_TRUE(LoadErrList(session, true, rows));
+    ASSERT_EQ(rows.size(), 10u);
+    for (const ErrCheckRow& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(r.key1).arg(r.key2).arg(r.key3).toStdString());
+        EXPECT_EQ(r.key1Label, GetTikuLabel(session, r.tableNo, r.key1));
+        const QString round = GetKaiLabel(session, r.tableNo, r.key1, r.key2);
+        EXPECT_EQ(r.key2Label, round.isEmpty() ? QStringLiteral("調査回： %1").arg(r.key2) : round);
+        EXPECT_EQ(r.key3Label, GetSaisyuLabel(session, r.key1, r.key2, r.key3));
+    }
+    const auto at = [&](int32_t d, int32_t n) {
+        for (const ErrCheckRow& r : rows)
+            if (r.key1 == d && r.key3 == n) return r;
+        ADD_FAILURE() << "no row at " << d << "/" << n;
+        return ErrCheckRow();
+    };
+    EXPECT_EQ(at(1, 2).key1Label, QStringLiteral("虫St.1"));
+    EXPECT_EQ(at(1, 2).key2Label, QStringLiteral("春季"));
+    EXPECT_EQ(at(1, 2).key3Label, QStringLiteral("ピットフォールトラップ法"));
+    EXPECT_EQ(at(2, 1).key2Label, QStringLiteral("夏季"));
+    EXPECT_EQ(at(2, 1).key3Label, QStringLiteral("任意採集法"));
+    EXPECT_EQ(at(1, 3).key3Label, QString());
+    EXPECT_EQ(at(3, 3).key1Label, QString());
+    EXPECT_EQ(at(3, 3).key2Label, QStringLiteral("調査回： 2"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(ErrCheckTest, DamEditionRoundLabelsFollowTheTableNumber)
 {
     AppConfig.Systemflag = 1;

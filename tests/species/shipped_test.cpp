@@ -49,7 +49,7 @@ TEST_F(ShippedTest, EverySettingsRowLoadsAndItsQueriesOpen)
             for (const ErrCheckSetting& s : session.settings) {
                 if (literature) EXPECT_EQ(s.TableNo, m.kind == 2 ? 1099 : 99);
                 else EXPECT_FALSE(IsLiteratureTableNo(s.TableNo));
-                if (m.group == 3) EXPECT_EQ(s.TableNo > 1000, m.kind == 2);
+                if (m.group == 3) { EXPECT_EQ(s.TableNo > 1000, m.kind == 2); }
             }
             total += static_cast<int>(session.settings.size());
             std::vector<ErrCheckRow> rows;

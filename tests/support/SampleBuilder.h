@@ -28,7 +28,7 @@
 
 namespace fendle {
 class All_Main;
-class FishStageMenu;
+class StageMenu;
 class MainWindow;
 }  // namespace fendle
 
@@ -76,7 +76,7 @@ public:
     // (データ編集), which sets the open project as the program does.
     All_Main* OpenDataMenu(const SampleProject& p);
     // A stage menu (1 初期データ設定 … 4 結果とりまとめ) of the open data menu.
-    FishStageMenu* OpenStage(All_Main* menu, int stage, const QString& name);
+    StageMenu* OpenStage(All_Main* menu, int stage, const QString& name);
     // Closes every window the builder opened below the main window.
     void CloseWindows();
 

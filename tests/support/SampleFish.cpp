@@ -284,26 +284,26 @@ public:
 private:
     bool plan();
     bool registerUnlistedTaxon();
-    bool districts(FishStageMenu* genti);
-    bool periods(FishStageMenu* genti);
-    bool lakePeriods(FishStageMenu* genti);
+    bool districts(StageMenu* genti);
+    bool periods(StageMenu* genti);
+    bool lakePeriods(StageMenu* genti);
     template <class PeriodForm>
     bool fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason);
-    bool rounds(FishStageMenu* genti);
-    bool lakeRounds(FishStageMenu* genti);
-    bool spots(FishStageMenu* genti);
-    bool methods(FishStageMenu* genti, bool lake);
-    bool results(FishStageMenu* genti, bool lake);
-    bool specimens(FishStageMenu* genti);
-    bool photos(FishStageMenu* genti);
-    bool districtMap(FishStageMenu* genti);
-    bool importantLocations(FishStageMenu* genti);
-    bool overview(FishStageMenu* genti);
-    bool confirmationSheets(FishStageMenu* genti);
+    bool rounds(StageMenu* genti);
+    bool lakeRounds(StageMenu* genti);
+    bool spots(StageMenu* genti);
+    bool methods(StageMenu* genti, bool lake);
+    bool results(StageMenu* genti, bool lake);
+    bool specimens(StageMenu* genti);
+    bool photos(StageMenu* genti);
+    bool districtMap(StageMenu* genti);
+    bool importantLocations(StageMenu* genti);
+    bool overview(StageMenu* genti);
+    bool confirmationSheets(StageMenu* genti);
     bool presurvey();
     bool summary();
-    bool riverProfile(FishStageMenu* seiri);
-    bool importantList(FishStageMenu* seiri);
+    bool riverProfile(StageMenu* seiri);
+    bool importantList(StageMenu* seiri);
     bool literature();
 
     int32_t methodId(bool lake, int32_t district, int32_t round, int32_t spot, int32_t code);
@@ -356,7 +356,7 @@ bool FishPart::build()
     // The unlisted taxon the results name is registered first, as a surveyor
     // registers a species the catalog lacks before the check.
     if (!registerUnlistedTaxon()) return false;
-    FishStageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"));
+    StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"));
     if (!genti) return false;
     if (!districts(genti) || !periods(genti) || (dam && !lakePeriods(genti)) || !rounds(genti) || (dam && !lakeRounds(genti)) ||
         !spots(genti) || !methods(genti, false) || (dam && !methods(genti, true)) || !results(genti, false) ||
@@ -377,7 +377,7 @@ bool FishPart::build()
 
 bool FishPart::plan()
 {
-    FishStageMenu* keikaku = b.OpenStage(menu, 1, QStringLiteral("Gyo_M_Keikaku"));
+    StageMenu* keikaku = b.OpenStage(menu, 1, QStringLiteral("Gyo_M_Keikaku"));
     if (!keikaku) return false;
 
     d.step(QStringLiteral("fish target rivers"));
@@ -500,7 +500,7 @@ bool FishPart::registerUnlistedTaxon()
 // --------------------------------------------------------------------------
 // 現地調査
 
-bool FishPart::districts(FishStageMenu* genti)
+bool FishPart::districts(StageMenu* genti)
 {
     d.step(QStringLiteral("fish districts"));
     auto* f = d.clickOpen<Gyo_G_Tiku>(genti->Command1(0), QStringLiteral("Gyo_G_Tiku"));
@@ -555,7 +555,7 @@ bool FishPart::fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, Q
     return d.ok();
 }
 
-bool FishPart::periods(FishStageMenu* genti)
+bool FishPart::periods(StageMenu* genti)
 {
     d.step(QStringLiteral("fish periods"));
     return fillPeriods(d.clickOpen<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran")),
@@ -563,7 +563,7 @@ bool FishPart::periods(FishStageMenu* genti)
                        QStringLiteral("出水期を避けた平水時"));
 }
 
-bool FishPart::lakePeriods(FishStageMenu* genti)
+bool FishPart::lakePeriods(StageMenu* genti)
 {
     d.step(QStringLiteral("fish lake periods"));
     return fillPeriods(d.clickOpen<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam")),
@@ -571,7 +571,7 @@ bool FishPart::lakePeriods(FishStageMenu* genti)
                        QStringLiteral("湖の成層期と循環期"));
 }
 
-bool FishPart::rounds(FishStageMenu* genti)
+bool FishPart::rounds(StageMenu* genti)
 {
     d.step(QStringLiteral("fish rounds"));
     auto* f = d.clickOpen<Gyo_G_Kai>(genti->Command1(1), QStringLiteral("Gyo_G_Kai"));
@@ -587,7 +587,7 @@ bool FishPart::rounds(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::lakeRounds(FishStageMenu* genti)
+bool FishPart::lakeRounds(StageMenu* genti)
 {
     d.step(QStringLiteral("fish lake rounds"));
     auto* f = d.clickOpen<Gyo_G_Kai_Dam>(genti->Command1(15), QStringLiteral("Gyo_G_Kai_Dam"));
@@ -628,7 +628,7 @@ bool FishPart::lakeRounds(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::spots(FishStageMenu* genti)
+bool FishPart::spots(StageMenu* genti)
 {
     d.step(QStringLiteral("fish spots"));
     auto* f = d.clickOpen<Gyo_G_Kasyo>(genti->Command1(2), QStringLiteral("Gyo_G_Kasyo"));
@@ -673,7 +673,7 @@ bool FishPart::spots(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::methods(FishStageMenu* genti, bool lake)
+bool FishPart::methods(StageMenu* genti, bool lake)
 {
     d.step(lake ? QStringLiteral("fish lake methods") : QStringLiteral("fish methods"));
     const QString name = lake ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou");
@@ -706,7 +706,7 @@ bool FishPart::methods(FishStageMenu* genti, bool lake)
     return d.ok();
 }
 
-bool FishPart::results(FishStageMenu* genti, bool lake)
+bool FishPart::results(StageMenu* genti, bool lake)
 {
     d.step(lake ? QStringLiteral("fish lake results") : QStringLiteral("fish results"));
     const QString name = lake ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka");
@@ -743,7 +743,7 @@ bool FishPart::results(FishStageMenu* genti, bool lake)
     return d.ok();
 }
 
-bool FishPart::specimens(FishStageMenu* genti)
+bool FishPart::specimens(StageMenu* genti)
 {
     d.step(QStringLiteral("fish specimens"));
     auto* f = d.clickOpen<Gyo_Hyo_Kanri>(genti->Command1(6), QStringLiteral("Gyo_Hyo_Kanri"));
@@ -769,7 +769,7 @@ bool FishPart::specimens(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::photos(FishStageMenu* genti)
+bool FishPart::photos(StageMenu* genti)
 {
     d.step(QStringLiteral("photos"));
     auto* f = d.clickOpen<All_Pic_Hyo>(genti->Command1(11), QStringLiteral("All_Pic_Hyo"));
@@ -809,7 +809,7 @@ bool FishPart::photos(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::districtMap(FishStageMenu* genti)
+bool FishPart::districtMap(StageMenu* genti)
 {
     d.step(QStringLiteral("district location map"));
     auto* f = d.clickOpen<All_TikuItizu>(genti->Command1(dam ? 7 : 13), QStringLiteral("All_TikuItizu"));
@@ -823,7 +823,7 @@ bool FishPart::districtMap(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::importantLocations(FishStageMenu* genti)
+bool FishPart::importantLocations(StageMenu* genti)
 {
     d.step(QStringLiteral("important locations"));
     // The dam menu lists the sheet; the river edition opens it by name.
@@ -841,7 +841,7 @@ bool FishPart::importantLocations(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::overview(FishStageMenu* genti)
+bool FishPart::overview(StageMenu* genti)
 {
     d.step(QStringLiteral("survey overview"));
     auto* f = d.clickOpen<CyosaGaiyo>(genti->Command1(10), QStringLiteral("CyosaGaiyo"));
@@ -856,7 +856,7 @@ bool FishPart::overview(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::confirmationSheets(FishStageMenu* genti)
+bool FishPart::confirmationSheets(StageMenu* genti)
 {
     d.step(QStringLiteral("outside-district records"));
     // The river menu lists the sheet; the dam edition opens it by name.
@@ -914,7 +914,7 @@ bool FishPart::confirmationSheets(FishStageMenu* genti)
 
 bool FishPart::presurvey()
 {
-    FishStageMenu* pre = b.OpenStage(menu, 2, QStringLiteral("Gyo_M_BKikitori"));
+    StageMenu* pre = b.OpenStage(menu, 2, QStringLiteral("Gyo_M_BKikitori"));
     if (!pre) return false;
 
     d.step(QStringLiteral("fishery cooperatives"));
@@ -1033,7 +1033,7 @@ bool FishPart::presurvey()
 
 bool FishPart::summary()
 {
-    FishStageMenu* seiri = b.OpenStage(menu, 4, QStringLiteral("Gyo_M_Seiri"));
+    StageMenu* seiri = b.OpenStage(menu, 4, QStringLiteral("Gyo_M_Seiri"));
     if (!seiri) return false;
     if (!dam && !riverProfile(seiri)) return false;
     if (!importantList(seiri)) return false;
@@ -1041,7 +1041,7 @@ bool FishPart::summary()
     return d.ok();
 }
 
-bool FishPart::riverProfile(FishStageMenu* seiri)
+bool FishPart::riverProfile(StageMenu* seiri)
 {
     d.step(QStringLiteral("river profile"));
     auto* f = d.clickOpen<Gyo_Ryutei>(seiri->Command1(0), QStringLiteral("Gyo_Ryutei"));
@@ -1094,7 +1094,7 @@ bool FishPart::riverProfile(FishStageMenu* seiri)
     return d.ok();
 }
 
-bool FishPart::importantList(FishStageMenu* seiri)
+bool FishPart::importantList(StageMenu* seiri)
 {
     d.step(QStringLiteral("important-species list"));
     auto* f = d.clickOpen<Toku_Ichiran>(seiri->Command1(1), QStringLiteral("Toku_Ichiran"));

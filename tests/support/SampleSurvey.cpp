@@ -200,10 +200,10 @@ All_Main* SampleBuilder::OpenDataMenu(const SampleProject& p)
     return d.ok() ? menu : nullptr;
 }
 
-FishStageMenu* SampleBuilder::OpenStage(All_Main* menu, int stage, const QString& name)
+StageMenu* SampleBuilder::OpenStage(All_Main* menu, int stage, const QString& name)
 {
     if (!menu) return nullptr;
-    return d.clickOpen<FishStageMenu>(menu->Command1[static_cast<size_t>(stage - 1)], name);
+    return d.clickOpen<StageMenu>(menu->Command1[static_cast<size_t>(stage - 1)], name);
 }
 
 void SampleBuilder::CloseWindows()

@@ -8,12 +8,35 @@ namespace fendle::test {
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
 
+namespace {
+
+// Under CTest every workbook a test keeps also goes into the spool folder,
+// where the last test of the run converts them all to PDF in one run of the
+// spreadsheet program. The folder exists only while CTest runs the suite.
+void spoolWorkbook(const QString& path, const QString& name)
+{
+    const QString spool = QStringLiteral(FENDLE_WORKBOOK_SPOOL);
+    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || !QFileInfo(spool).isDir()) return;
+    const QString base = QFileInfo(name).completeBaseName();
+    // Test programs run side by side: a name another one took gets a number.
+    for (int n = 1; n <= 1000; ++n) {
+        const QString target =
+            spool + u'/' + base + (n == 1 ? QString() : QStringLiteral("~%1").arg(n)) + QStringLiteral(".xlsx");
+        if (QFile::copy(path, target)) return;
+        if (!QFile::exists(target)) return;  // not a clash: the copy itself failed
+    }
+}
+
+}  // namespace
+
 void KeepOutput(const QString& path, const QString& name)
 {
+    const QString fileName = name.isEmpty() ? QFileInfo(path).fileName() : name;
+    spoolWorkbook(path, fileName);
     const QString out = qEnvironmentVariable("FENDLE_TEST_OUTPUT");
     if (out.isEmpty()) return;
     QDir().mkpath(out);
-    const QString target = out + u'/' + (name.isEmpty() ? QFileInfo(path).fileName() : name);
+    const QString target = out + u'/' + fileName;
     QFile::remove(target);
     QFile::copy(path, target);
 }

@@ -19,6 +19,9 @@ private:
 };
 
 // Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
+// A workbook (.xlsx) also goes into the run's workbook spool under CTest, so the
+// suite's last test prints every workbook the suite wrote (tests/platform/print):
+// keep only workbooks that are meant to open and print (not deliberately damaged ones).
 void KeepOutput(const QString& path, const QString& name = QString());
 
 }  // namespace fendle::test

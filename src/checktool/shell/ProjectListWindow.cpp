@@ -164,13 +164,18 @@ void ProjectListWindow::chkBunya_Click(int)
 
 bool ProjectListWindow::GetGyomuData(GyomuDataList& list, const QString& filter)
 {
-    list.assign(1, GyomuData{});
     const QString table = ProjectTableName();
     const QString sql = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ") + QStringLiteral("WHERE 調査管理番号 Is Not Null ") +
                         QStringLiteral("AND (") + filter + QStringLiteral(") ") +
                         QStringLiteral("ORDER BY 調査年度 DESC,分野コード,種別コード,業務コード DESC");
+    return ReadGyomuList(list, table, sql);
+}
+
+bool ProjectListWindow::ReadGyomuList(GyomuDataList& list, const QString& table, const QString& sql, const SqlParams& params)
+{
+    list.assign(1, GyomuData{});
     RecordsetPtr rs;
-    if (!OpenRecordset(table, rs, sql, true, kRsReadOnly)) return false;
+    if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, params)) return false;
     try {
         while (!rs->Eof()) {
             GyomuData g;

@@ -82,6 +82,12 @@ public:
 
 protected:
     virtual void InitListExtras() {}
+    // Reads the projects a query gives into list (from index 1: 業務コード,
+    // 業務名, 分野コード, 調査年度, 調査管理番号, 種別コード), as GetGyomuData
+    // does; False (list empty) after the open's report or the box
+    // "<GetGyomuData>".
+    static bool ReadGyomuList(GyomuDataList& list, const QString& table, const QString& sql,
+                              const SqlParams& params = {});
     virtual void ListFilled() {}
     virtual void ListClicked() {}
 

@@ -2,6 +2,7 @@
 
 #include "checktool/exchange/ExportWindow.h"
 #include "checktool/shell/CheckWindows.h"
+#include "checktool/verify/VerifyWindows.h"
 #include "foundation/FormStack.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
@@ -53,6 +54,7 @@ bool IsToolWindowRegistered(const QString& name) { return registry().factories.c
 void RegisterToolWindows()
 {
     RegisterCheckWindows();
+    RegisterVerifyWindows();
     RegisterExportWindows();
 }
 

@@ -1,5 +1,5 @@
 #include "entry/fish/FishCooperativeSheet.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -53,11 +53,8 @@ Value storedValue(int col, const QString& text)
 
 }  // namespace
 
-Gyo_JituSeiri::Gyo_JituSeiri(QWidget* parent) : FormStackWindow(parent)
+Gyo_JituSeiri::Gyo_JituSeiri(QWidget* parent) : EntryForm(QStringLiteral("Gyo_JituSeiri"), QStringLiteral("漁業実態調査票"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_JituSeiri"));
-    setWindowTitle(QStringLiteral("漁業実態調査票"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -107,13 +104,7 @@ void Gyo_JituSeiri::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(SS1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
@@ -127,29 +118,14 @@ void Gyo_JituSeiri::build()
     resize(1100, 480);
 }
 
-void Gyo_JituSeiri::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_JituSeiri::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitForm();
 }
 
-void Gyo_JituSeiri::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_JituSeiri::Form_Unload()
-{
-    rows_.clear();
-    // Re-gates the menu's "漁業実態調査データ" button on the stored cooperatives.
-    RefreshMenuMarks();
-}
+// Closing re-gates the menu's "漁業実態調査データ" button on the stored cooperatives.
+void Gyo_JituSeiri::ReleaseLists() { rows_.clear(); }
 
 void Gyo_JituSeiri::InitForm()
 {

@@ -6,7 +6,7 @@
 // T_漁業実態調査整理2 together, so moved or deleted cooperatives never take
 // over another one's figures.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_JituSeiri : public FormStackWindow {
+class Gyo_JituSeiri : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -52,7 +52,7 @@ public:
     bool CollectCooperativeRows();
     bool SaveCooperativeRows();
     bool DeleteCooperativeRow();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Cmd_UpDown_Click(int index);
     bool Edited() const { return edited_; }
 
@@ -60,9 +60,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -74,7 +72,6 @@ private:
 
     std::vector<CooperativeRow> rows_;
     bool edited_ = false;
-    bool loading_ = false;
     bool spansLaid_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
+#include "entry/common/UnitList.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -44,8 +45,6 @@ using vb::CStr;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 const QString kTable = QStringLiteral("T_魚類調査地区");
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 const QString kSheet12 = QStringLiteral("現地調査様式1-2");
@@ -56,23 +55,15 @@ Gyo_G_Tiku::AddNumberDialog& addDialog()
     return d;
 }
 
-// The hourglass pointer for the length of a button's work.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
 void Gyo_G_Tiku::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
 
-Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent) : FormStackWindow(parent), dam_(AppConfig.Systemflag == 1)
+Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent)
+    : EntryForm(QStringLiteral("Gyo_G_Tiku"), QStringLiteral("魚類地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
 {
-    setObjectName(QStringLiteral("Gyo_G_Tiku"));
-    setWindowTitle(QStringLiteral("魚類地区データ入力"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -96,13 +87,9 @@ void Gyo_G_Tiku::build()
     pick->setObjectName(QStringLiteral("Frame2"));
     auto* pickLayout = new QVBoxLayout(pick);
     pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new SpreadGrid(pick);
-    SS_Tiku->setObjectName(QStringLiteral("SS_Tiku"));
-    SS_Tiku->SetMaxCols(1);
-    SS_Tiku->SetMaxRows(0);
+    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
+    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
     SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->SetColWidth(1, 10);
-    SS_Tiku->SetOperationMode(OperationReadOnly);
     SS_Tiku->setMinimumWidth(110);
     pickLayout->addWidget(SS_Tiku);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
@@ -207,18 +194,10 @@ void Gyo_G_Tiku::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    SetClearOnDelete({Combo1, Combo3, Combo4});
     connect(Command2, &QPushButton::clicked, this, &Gyo_G_Tiku::Command2_Click);
-    connect(SS_Tiku, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Tiku_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Gyo_G_Tiku::SS_Tiku_LeaveCell);
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -261,19 +240,6 @@ void Gyo_G_Tiku::stripLineBreaks(QLineEdit* box)
     box->setCursorPosition(t.size());
 }
 
-void Gyo_G_Tiku::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    if (e->key() == Qt::Key_Delete) {
-        QWidget* f = focusWidget();
-        if (f == Combo1 || f == Combo3 || f == Combo4) {
-            ClearSelectionOnDelete(this, 46);
-            return;
-        }
-    }
-    FormStackWindow::keyPressEvent(e);
-}
-
 // --------------------------------------------------------------------------
 // Load and unload
 
@@ -282,17 +248,6 @@ void Gyo_G_Tiku::Form_Load()
     SetCommandPictures(Command1, PictureStore::DeleteButton);
     InitFishDistrictForm();
     sectionClear_ = false;
-}
-
-void Gyo_G_Tiku::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_G_Tiku::Form_Unload()
-{
-    RefreshMenuMarks();
-    districts_.clear();
 }
 
 void Gyo_G_Tiku::InitFishDistrictForm()
@@ -362,10 +317,9 @@ void Gyo_G_Tiku::LoadDistrictList()
 
 void Gyo_G_Tiku::FillDistrictGrid()
 {
-    quietGrid_ = true;
-    SS_Tiku->SetMaxRows(static_cast<int>(districts_.size()));
-    for (size_t i = 0; i < districts_.size(); ++i) SS_Tiku->SetText(1, static_cast<int>(i) + 1, QString::number(districts_[i]));
-    quietGrid_ = false;
+    UnitList list;
+    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
+    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
     Text1->setEnabled(false);
     LblRiverFormOther->setEnabled(false);
     const bool any = SS_Tiku->MaxRows() > 0;
@@ -373,22 +327,7 @@ void Gyo_G_Tiku::FillDistrictGrid()
     Command1[2]->setEnabled(any);
 }
 
-void Gyo_G_Tiku::ColourDistrictGrid()
-{
-    try {
-        std::vector<int32_t> stored;
-        const long n = static_cast<long>(districts_.size());
-        for (int r = 1; r <= n; ++r) {
-            const Value hit = inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
-                                               {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(districts_[r - 1]))});
-            SS_Tiku->SetCol(-1);
-            SS_Tiku->SetRow(r);
-            SS_Tiku->SetBackColor(CLng(hit) > 0 ? kStored : kWhite);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-}
+void Gyo_G_Tiku::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
 
 int Gyo_G_Tiku::FindGridRowByText(const QString& text) const
 {
@@ -771,32 +710,17 @@ bool Gyo_G_Tiku::SaveFishDistrict()
 
 void Gyo_G_Tiku::selectRow(int row)
 {
-    quietGrid_ = true;
-    SS_Tiku->SetActiveCell(1, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Tiku_LeaveCell(-1, row, cancel);
+    SS_Tiku->Select(row, 1);
 }
 
 void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    if (Command1[0]->isEnabled()) {
-        const int answer = AskSaveChanges();
-        if (answer == vbYes) {
-            Hourglass wait;
-            if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
-            if (!(CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict())) {
-                cancel = true;
-                return;
-            }
-            ColourDistrictGrid();
-            Command1[0]->setEnabled(false);
-        } else if (answer == vbCancel) {
-            cancel = true;
-            return;
-        }
-    }
+    const auto save = [&] {
+        if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
+        return CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict();
+    };
+    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
     if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
         SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(newRow - 1)));
         Combo5->setEnabled(true);
@@ -846,9 +770,7 @@ void Gyo_G_Tiku::Command2_Click()
     // The previous district's changes are offered for saving before the new one is selected.
     bool cancel = false;
     SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    quietGrid_ = true;
-    SS_Tiku->SetActiveCell(1, cancel && oldRow > 0 ? oldRow : newRow);
-    quietGrid_ = false;
+    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
 }
 
 void Gyo_G_Tiku::Command1_Click(int index)

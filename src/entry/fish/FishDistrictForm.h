@@ -4,7 +4,8 @@
 // save, and the delete of a district with everything below it in one
 // transaction.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/UnitList.h"
 
 #include <QString>
 #include <cstdint>
@@ -47,14 +48,14 @@ struct FishDistrictRecord {
     QString SectionText;  // river edition: 環境区分 of the stored section
 };
 
-class Gyo_G_Tiku : public FormStackWindow {
+class Gyo_G_Tiku : public EntryForm {
     Q_OBJECT
 public:
     explicit Gyo_G_Tiku(QWidget* parent = nullptr);
 
     // Controls, by their form names.
     QLabel* Label2[3] = {};
-    SpreadGrid* SS_Tiku = nullptr;
+    UnitGrid* SS_Tiku = nullptr;
     QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
@@ -113,7 +114,7 @@ public:
     int FindGridRowByText(const QString& text) const;
 
     // Handlers.
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Command2_Click();
     void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
 
@@ -123,9 +124,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override { districts_.clear(); }
 
 private:
     void build();
@@ -138,9 +137,7 @@ private:
     static int32_t dataOf(const QComboBox* combo, int32_t none);
 
     bool dam_ = false;
-    bool loading_ = false;
     bool sectionClear_ = false;
-    bool quietGrid_ = false;
     std::vector<int32_t> districts_;
     FishDistrictRecord record_;
 };

@@ -1,5 +1,5 @@
 #include "entry/fish/FishFisheryYearSheet.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -7,7 +7,6 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
-#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ScopedTransaction.h"
@@ -26,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <set>
@@ -60,11 +58,9 @@ QString Gyo_JituNen::AmountText(double value)
     return vb::CStr(Value(value));
 }
 
-Gyo_JituNen::Gyo_JituNen(QWidget* parent) : FormStackWindow(parent)
+Gyo_JituNen::Gyo_JituNen(QWidget* parent) : EntryForm(QStringLiteral("Gyo_JituNen"), QStringLiteral("漁業実態調査データ"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_JituNen"));
-    setWindowTitle(QStringLiteral("漁業実態調査データ"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    SetRefreshMenuOnClose(false);
     build();
 }
 
@@ -85,8 +81,12 @@ void Gyo_JituNen::build()
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1(0)"));
     auto* frameLayout = new QHBoxLayout(Frame1);
-    SS1 = new SpreadGrid(Frame1);
+    SS1 = new ResultGrid(Frame1);
     SS1->setObjectName(QStringLiteral("SS1"));
+    SS1->SetSpeciesColumn(ColName);
+    // Entering the name column offers the picker once the move is done.
+    SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
+    SS1->FollowLoadingFlag(&loading_);
     SS1->SetMaxCols(ColOrder);
     SS1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("年度"),     QStringLiteral("対象魚介類名"), QStringLiteral("漁獲量"),   QStringLiteral("単位"),
@@ -127,47 +127,27 @@ void Gyo_JituNen::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
-    connect(SS1, &SpreadGrid::Change, this, [this](int col, int row) { CellChanged(col, row); });
+    connect(SS1, &ResultGrid::CellEdited, this, [this](int col, int row) { CellChanged(col, row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool&) {
         if (loading_ || newRow < 1) return;
-        if (newCol == ColName && AppConfig.InpAssist == 1)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (SS1->ActiveRow() == newRow && SS1->ActiveCol() == ColName) OfferAssist(newRow, false);
-            });
         if (lastDataRow() > 0) {
             Command1[0]->setEnabled(edited_);
             Command1[2]->setEnabled(newRow != SS1->MaxRows());
         }
     });
-    connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
+    connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int) {
         const int col = SS1->ActiveCol();
-        if (keyCode == Qt::Key_E && (shift & 2) && col == ColName) {
-            OfferAssist(SS1->ActiveRow(), true);
-            keyCode = 0;
-        } else if (col == 4 || col == 7 || col == 10 || col == 13) {
+        // Ctrl+E in the name column is the species grid's own.
+        if (col == 4 || col == 7 || col == 10 || col == 13) {
             if (ClearSelectionOnDelete(this, keyCode)) {
                 CellChanged(col, SS1->ActiveRow());
                 keyCode = 0;
             }
         }
     });
-    AppendOnTypingInTextCells(SS1);
-    AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1200, 480);
-}
-
-void Gyo_JituNen::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_JituNen::Form_Load()
@@ -177,20 +157,9 @@ void Gyo_JituNen::Form_Load()
     edited_ = false;
 }
 
-void Gyo_JituNen::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
+void Gyo_JituNen::ReleaseLists() { rows_.clear(); }
 
-void Gyo_JituNen::Form_Unload() { rows_.clear(); }
-
-void Gyo_JituNen::OfferAssist(int row, bool sendEscape)
-{
-    const QString name = GetAssistText(sendEscape);
-    if (name.isEmpty() || row < 1 || row > SS1->MaxRows()) return;
-    SS1->SetText(ColName, row, name);
-    CellChanged(ColName, row);
-}
+void Gyo_JituNen::OfferAssist(int row, bool sendEscape) { SS1->OfferAssist(row, sendEscape); }
 
 void Gyo_JituNen::InitFisheryYearForm()
 {
@@ -356,9 +325,11 @@ void Gyo_JituNen::CellChanged(int col, int row)
     if (row == SS1->MaxRows()) {
         loading_ = true;
         SS1->SetMaxRows(row + 1);
-        for (int c : kUnitCols) applyOtherRule(c, row + 1);
         loading_ = false;
     }
+    // The spare row (added here or by the grid) locks its unit text cells.
+    if (row + 1 == SS1->MaxRows())
+        for (int c : kUnitCols) applyOtherRule(c, row + 1);
     if (col == 4 || col == 7 || col == 10 || col == 13) applyOtherRule(col, row);
 }
 

@@ -5,7 +5,8 @@
 // commits; saves and row deletes match stored rows by that number. Amounts
 // are stored -1 for an empty cell and -2 for "-".
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_JituNen : public FormStackWindow {
+class Gyo_JituNen : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -59,7 +60,7 @@ public:
     QLabel* Label2[3] = {};
     QComboBox* Cmb_SNo = nullptr;
     QFrame* Frame1 = nullptr;
-    SpreadGrid* SS1 = nullptr;
+    ResultGrid* SS1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
 
     void InitFisheryYearForm();
@@ -72,7 +73,7 @@ public:
     bool DeleteYearRow();
     void Cmb_SNo_Click();
     void CellChanged(int col, int row);
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void OfferAssist(int row, bool sendEscape);
 
     int32_t SelectedCooperative() const { return selected_; }
@@ -85,9 +86,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -105,7 +104,6 @@ private:
     int32_t selected_ = -1;
     int shownIndex_ = -1;
     bool edited_ = false;
-    bool loading_ = false;
 };
 
 }  // namespace fendle

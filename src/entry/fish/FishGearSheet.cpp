@@ -1,6 +1,6 @@
 #include "entry/fish/FishGearSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -32,16 +32,13 @@ namespace {
 
 const QString kTable = QStringLiteral("T_魚類方法");
 
-Database& inputDb() { return *AppDb.InputDb; }
-const MasterList<FishMethodRecord>& methods() { return MasterCacheLists.魚類調査方法マスタ; }
 
 }  // namespace
 
-Gyo_Gyogu::Gyo_Gyogu(QWidget* parent) : FormStackWindow(parent)
+Gyo_Gyogu::Gyo_Gyogu(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Gyogu"), QStringLiteral("魚類調査方法"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Gyogu"));
-    setWindowTitle(QStringLiteral("魚類調査方法"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // The gear list leaves the menu marks as they are.
+    SetRefreshMenuOnClose(false);
     build();
 }
 
@@ -79,13 +76,7 @@ void Gyo_Gyogu::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
@@ -97,12 +88,6 @@ void Gyo_Gyogu::build()
     resize(1000, 420);
 }
 
-void Gyo_Gyogu::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_Gyogu::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
@@ -112,26 +97,18 @@ void Gyo_Gyogu::Form_Load()
     loading_ = false;
 }
 
-void Gyo_Gyogu::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Gyogu::Form_Unload()
-{
-    // The gear list leaves the menu marks as they are.
-    rows_.clear();
-}
+ListSheetKey Gyo_Gyogu::sheetKey() const { return ListSheetKey{kTable, {{QStringLiteral("業務コード"), Value(static_cast<int>(SurveyContext.業務コード))}}}; }
 
 void Gyo_Gyogu::InitGrid()
 {
     const bool wasLoading = loading_;
     loading_ = true;
-    QString list;
-    for (size_t i = 1; i < methods().size(); ++i) list += methods()[i].魚類調査方法 + u'\t';
+    const auto& methods = MasterCacheLists.魚類調査方法マスタ;
+    methods_.Clear();
+    for (size_t i = 1; i < methods.size(); ++i) methods_.Add(methods[i].魚類調査方法, methods[i].魚類調査方法コード);
     vaSpread1->SetRow(-1);
     vaSpread1->SetCol(ColMethod);
-    vaSpread1->SetTypeComboBoxList(list);
+    vaSpread1->SetTypeComboBoxList(methods_.Joined(true));
     if (LoadGyoguData()) {
         FillGrid();
     } else {
@@ -184,12 +161,9 @@ void Gyo_Gyogu::FillGrid()
         for (size_t i = 0; i < rows_.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
             const GyoguRow& g = rows_[i];
-            int sel = -1;
-            for (size_t m = 1; m < methods().size() && sel < 0; ++m)
-                if (methods()[m].魚類調査方法コード == g.魚類調査方法コード) sel = static_cast<int>(m) - 1;
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColMethod);
-            vaSpread1->SetTypeComboBoxCurSel(sel);
+            vaSpread1->SetTypeComboBoxCurSel(methods_.PositionOfCode(g.魚類調査方法コード));
             vaSpread1->SetText(ColSpec, r, g.規格);
             vaSpread1->SetText(ColDistricts, r, g.地区番号);
             vaSpread1->SetText(ColRounds, r, g.調査回);
@@ -227,37 +201,30 @@ bool Gyo_Gyogu::CheckRows()
         if (!CheckGridRequired(vaSpread1, ColMethod, r)) return false;
         if (!CheckGridTextLength(vaSpread1, ColSpec, r, true)) return false;
     }
-    for (int j = 2; j <= last; ++j)
-        for (int i = 1; i < j; ++i) {
-            bool same = true;
-            for (int c = ColMethod; c <= ColNote && same; ++c) same = vaSpread1->GetText(c, i) == vaSpread1->GetText(c, j);
-            if (!same) continue;
-            ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));
-            vaSpread1->SetActiveCell(ColMethod, j);
-            Command1[2]->setEnabled(j != vaSpread1->MaxRows());
-            return false;
-        }
+    if (const int j = FindDuplicateRow(vaSpread1, ColMethod, ColNote, last)) {
+        ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));
+        vaSpread1->SetActiveCell(ColMethod, j);
+        Command1[2]->setEnabled(j != vaSpread1->MaxRows());
+        return false;
+    }
     return true;
 }
 
 bool Gyo_Gyogu::ReadGrid()
 {
     std::vector<GyoguRow> read;
-    std::set<int32_t> taken;
     try {
         const int last = lastDataRow();
+        const std::vector<int32_t> stored = StoredOrders(vaSpread1, ColOrder, last);
         for (int r = 1; r <= last; ++r) {
             GyoguRow g;
-            const int sel = vaSpread1->ComboCurSelAt(ColMethod, r);
-            g.魚類調査方法コード = (sel >= 0 && sel + 1 < static_cast<int>(methods().size())) ? methods()[static_cast<size_t>(sel) + 1].魚類調査方法コード : -1;
+            g.魚類調査方法コード = methods_.CodeAtPosition(vaSpread1->ComboCurSelAt(ColMethod, r));
             g.規格 = vaSpread1->GetText(ColSpec, r);
             g.特記事項 = vaSpread1->GetText(ColNote, r);
             g.地区番号 = vaSpread1->GetText(ColDistricts, r);
             g.調査回 = vaSpread1->GetText(ColRounds, r);
             g.整列番号 = QString::number(r);
-            const int32_t stored = vaSpread1->GetText(ColOrder, r).toInt();
-            // A stored number names one row; a second grid row showing it is a new one.
-            if (stored > 0 && taken.insert(stored).second) g.storedOrder = stored;
+            g.storedOrder = stored[static_cast<size_t>(r - 1)];
             g.gridRow = r;
             read.push_back(g);
         }
@@ -271,42 +238,22 @@ bool Gyo_Gyogu::ReadGrid()
 
 bool Gyo_Gyogu::SaveGyoguData()
 {
-    const Value project(static_cast<int>(SurveyContext.業務コード));
-    RecordsetPtr rs;
     try {
         WorkspaceTransaction tx;
         tx.require();
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号"), true,
-                           kRsDefault, {project}))
-            throw VbError(3011, kTable + QStringLiteral("を開けませんでした。"));
-        // The stored rows by the number they carry, each used once.
-        std::map<int32_t, std::vector<qint64>> byOrder;
-        for (; !rs->Eof(); rs->MoveNext())
-            if (!rs->Fields(QStringLiteral("整列番号")).IsNull()) byOrder[rs->Fields(QStringLiteral("整列番号")).Lng()].push_back(rs->RowId());
-        for (const GyoguRow& g : rows_) {
-            auto it = g.storedOrder > 0 ? byOrder.find(g.storedOrder) : byOrder.end();
-            if (it != byOrder.end() && !it->second.empty()) {
-                const qint64 rowid = it->second.front();
-                it->second.erase(it->second.begin());
-                if (!rs->MoveToRowId(rowid)) throw VbError(3021, QStringLiteral("魚類方法の行が見つかりません。"));
-                rs->Edit();
-            } else {
-                rs->AddNew();
-                rs->Fields(QStringLiteral("業務コード")) = project;
-            }
-            rs->Fields(QStringLiteral("魚類調査方法コード")) = Value(static_cast<int>(g.魚類調査方法コード));
-            rs->Fields(QStringLiteral("規格")) = Value(g.規格);
-            rs->Fields(QStringLiteral("特記事項")) = TextOrNull(g.特記事項);
-            rs->Fields(QStringLiteral("地区番号")) = TextOrNull(g.地区番号);
-            rs->Fields(QStringLiteral("調査回")) = TextOrNull(g.調査回);
-            rs->Fields(QStringLiteral("整列番号")) = Value(g.整列番号);
-            rs->Update();
-        }
-        CloseRecordset(rs);
+        std::vector<ListSheetRow> rows;
+        for (const GyoguRow& g : rows_)
+            rows.push_back({g.storedOrder, [&g](Recordset& rs) {
+                                rs.Fields(QStringLiteral("魚類調査方法コード")) = Value(static_cast<int>(g.魚類調査方法コード));
+                                rs.Fields(QStringLiteral("規格")) = Value(g.規格);
+                                rs.Fields(QStringLiteral("特記事項")) = TextOrNull(g.特記事項);
+                                rs.Fields(QStringLiteral("地区番号")) = TextOrNull(g.地区番号);
+                                rs.Fields(QStringLiteral("調査回")) = TextOrNull(g.調査回);
+                            }});
+        WriteListSheet(sheetKey(), rows);
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
-        CloseRecordset(rs);
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -339,33 +286,13 @@ bool Gyo_Gyogu::DeleteGyoguRow()
     if (r < 1) return false;
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const int32_t order = vaSpread1->GetText(ColOrder, r).toInt();
-    if (order > 0) {
-        // The stored row goes, and the stored rows after it move up one
-        // place, together; the other rows' unsaved edits stay in the grid.
-        const Value project(static_cast<int>(SurveyContext.業務コード));
-        try {
-            WorkspaceTransaction tx;
-            tx.require();
-            if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
-                               {project, Value(static_cast<int>(order))}))
-                throw VbError(3021, QString());
-            inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = 整列番号 - 1 WHERE 業務コード = ? AND 整列番号 > ?"),
-                              {project, Value(static_cast<int>(order))});
-            if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-            tx.commit();
-        } catch (const VbError& e) {
-            // DeleteRecords has shown its own box
-            if (!e.info().description.isEmpty()) ShowErrorMessage(e.info(), QString());
-            return false;
-        }
-    }
+    // The stored row goes, and the stored rows after it move up one place,
+    // together; the other rows' unsaved edits stay in the grid.
+    if (order > 0 && !DeleteListSheetRow(sheetKey(), order)) return false;
     removeGridRow(r);
     if (order > 0) {
         loading_ = true;
-        for (int i = 1; i <= vaSpread1->MaxRows(); ++i) {
-            const int32_t k = vaSpread1->GetText(ColOrder, i).toInt();
-            if (k > order) vaSpread1->SetText(ColOrder, i, QString::number(k - 1));
-        }
+        CloseOrderGap(vaSpread1, ColOrder, order);
         for (GyoguRow& g : rows_)
             if (g.storedOrder == order) g.storedOrder = 0;
             else if (g.storedOrder > order) --g.storedOrder;

@@ -6,7 +6,8 @@
 // removes the stored row and closes the gap in the numbers of the stored
 // rows after it, in one transaction, leaving other unsaved edits pending.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ListSheet.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_Gyogu : public FormStackWindow {
+class Gyo_Gyogu : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -55,15 +56,13 @@ public:
     bool CheckRows();
     bool SaveGyoguData();
     bool DeleteGyoguRow();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
     const std::vector<GyoguRow>& Rows() const { return rows_; }
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override { rows_.clear(); }
 
 private:
     void build();
@@ -72,8 +71,10 @@ private:
     void onChange(int row);
     void removeGridRow(int row);
 
+    ListSheetKey sheetKey() const;
+
     std::vector<GyoguRow> rows_;
-    bool loading_ = false;
+    CodeChoiceList methods_;
 };
 
 }  // namespace fendle

@@ -1,6 +1,6 @@
 #include "entry/fish/FishKillSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -39,11 +39,10 @@ QString singleText(float v) { return v == 0 ? QString() : vb::SingleText(v); }
 
 }  // namespace
 
-Gyo_Fujyosi::Gyo_Fujyosi(QWidget* parent) : FormStackWindow(parent)
+Gyo_Fujyosi::Gyo_Fujyosi(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Fujyosi"), QStringLiteral("魚類へい死事例"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Fujyosi"));
-    setWindowTitle(QStringLiteral("魚類へい死事例"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // The sheet has no Enter navigation.
+    SetEnterNavigation(false);
     build();
 }
 
@@ -91,13 +90,7 @@ void Gyo_Fujyosi::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { onChange(col, row); });
     connect(vaSpread1, &SpreadGrid::ComboSelChange, this, [this](int col, int row) { onChange(col, row); });
@@ -116,16 +109,7 @@ void Gyo_Fujyosi::Form_Load()
     Command1[0]->setEnabled(false);
 }
 
-void Gyo_Fujyosi::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Fujyosi::Form_Unload()
-{
-    cases_.clear();
-    RefreshMenuMarks();
-}
+void Gyo_Fujyosi::ReleaseLists() { cases_.clear(); }
 
 void Gyo_Fujyosi::InitForm()
 {

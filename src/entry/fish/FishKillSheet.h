@@ -3,7 +3,7 @@
 // T_魚類へい死一覧表. Every stored case carries its 事例ID, so a save updates
 // the row it was loaded from and a row delete removes that case alone.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_Fujyosi : public FormStackWindow {
+class Gyo_Fujyosi : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -60,15 +60,14 @@ public:
     bool CollectFishKillRows();
     bool SaveFishKillRows();
     bool DeleteFishKillRow();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
     const std::vector<FishKillCase>& Cases() const { return cases_; }
     bool Changed() const { return changed_; }
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -81,7 +80,6 @@ private:
     std::vector<FishKillCase> cases_;
     std::vector<FishKillCase> pending_;  // collected from the grid, written by the save
     bool changed_ = false;
-    bool loading_ = false;
 };
 
 }  // namespace fendle

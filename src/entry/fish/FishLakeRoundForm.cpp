@@ -1,6 +1,6 @@
-#include "entry/fish/FishSheetHeader.h"
-#include "entry/fish/FishUnitStaff.h"
 #include "entry/fish/FishLakeRoundForm.h"
+
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -126,33 +126,23 @@ void Gyo_G_Kai_Dam::buildLake()
 
     FraStaff = new QGroupBox(QStringLiteral("調査者"), frame);
     auto* staffLayout = new QVBoxLayout(FraStaff);
-    SS_Tanto = CreateUnitStaffGrid(FraStaff);
+    SS_Tanto = new fendle::SS_Tanto(FraStaff);
+    SS_Tanto->SetOwningTable(kRoundTable);
     staffLayout->addWidget(SS_Tanto);
     Command3 = new QPushButton(QStringLiteral("行削除"), FraStaff);
     Command3->setObjectName(QStringLiteral("Command3"));
     staffLayout->addWidget(Command3);
+    SS_Tanto->SetRowDeleteButton(Command3);
     fields->addWidget(FraStaff, row, 0, 1, 2);
 
     FraProfile = new QGroupBox(QStringLiteral("水温鉛直分布（刺網設置時）"), frame);
     auto* profileLayout = new QVBoxLayout(FraProfile);
-    vaSpread1 = new SpreadGrid(FraProfile);
-    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->SetMaxCols(3);
-    vaSpread1->SetMaxRows(1);
-    const QStringList profileHeads = {QStringLiteral("水深(m)"), QStringLiteral("水温(℃)"), QStringLiteral("整列番号")};
-    for (int c = 1; c <= 3; ++c) vaSpread1->SetHeaderText(0, c, profileHeads[c - 1]);
-    for (int c = 1; c <= 2; ++c) {
-        vaSpread1->SetCol(c);
-        vaSpread1->SetRow(-1);
-        vaSpread1->SetCellType(CellTypeFloat);
-        vaSpread1->SetTypeFloatDecimalPlaces(1);
-    }
-    vaSpread1->SetCol(3);
-    vaSpread1->SetColHidden(true);
+    vaSpread1 = new TemperatureProfileGrid(FraProfile);
     profileLayout->addWidget(vaSpread1);
     Command4 = new QPushButton(QStringLiteral("行削除"), FraProfile);
     Command4->setObjectName(QStringLiteral("Command4"));
     profileLayout->addWidget(Command4);
+    vaSpread1->SetRowDeleteButton(Command4);
     fields->addWidget(FraProfile, row, 2, 1, 2);
     fields->setRowStretch(row, 1);
 
@@ -166,22 +156,8 @@ void Gyo_G_Kai_Dam::buildLake()
                          static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber6), Text4, Text2, Text1,
                          static_cast<QLineEdit*>(ImNumber1), static_cast<QLineEdit*>(imNumber3), static_cast<QLineEdit*>(imNumber4)})
         connect(e, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
-    for (SpreadGrid* g : {SS_Tanto, vaSpread1}) {
-        connect(g, &SpreadGrid::Change, this, [this, g](int col, int row) {
-            if (loading_) return;
-            if (g == SS_Tanto && col == 2) FillStaffAffiliation(SS_Tanto, projectStaff_, row);
-            keepTrailingRow(g);
-            MarkEdited();
-            updateRowDeleteButtons();
-        });
-        connect(g, &SpreadGrid::ComboSelChange, this, [this, g](int, int) {
-            if (loading_) return;
-            keepTrailingRow(g);
-            MarkEdited();
-            updateRowDeleteButtons();
-        });
-        connect(g, &SpreadGrid::LeaveCell, this, [this](int, int, int, int, bool&) { updateRowDeleteButtons(); });
-    }
+    connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
+    connect(vaSpread1, &TemperatureProfileGrid::ProfileEdited, this, [this] { MarkEdited(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     resize(980, 640);
@@ -221,10 +197,9 @@ void Gyo_G_Kai_Dam::InitDamRoundForm()
     }
     applyOtherRules();
 
-    // The project's staff give the names offered in the staff grid.
-    projectStaff_ = ReadProjectStaff();
-    SetUnitStaffNameList(SS_Tanto, projectStaff_);
-    SetUnitStaffKindList(SS_Tanto);
+    // The project's staff give the names offered in the staff grid; a lake
+    // round takes any name typed as well.
+    SS_Tanto->Prepare(ReadProjectStaff(CurrentGyomu.業務コード), fendle::SS_Tanto::Names::ListOrTyped);
 
     LoadRiverDistrictEntries();
     BuildDamRoundLists();
@@ -262,43 +237,21 @@ void Gyo_G_Kai_Dam::applyOtherRules()
     Text2->setEnabled(windOther && Combo2->isEnabled());
 }
 
-int Gyo_G_Kai_Dam::lastDataRow(const SpreadGrid* grid, int dataCols)
-{
-    for (int r = grid->MaxRows(); r >= 1; --r)
-        for (int c = 1; c <= dataCols; ++c)
-            if (!grid->GetText(c, r).trimmed().isEmpty() || (grid->CellTypeAt(c, r) == CellTypeComboBox && grid->ComboCurSelAt(c, r) >= 0))
-                return r;
-    return 0;
-}
-
-void Gyo_G_Kai_Dam::keepTrailingRow(SpreadGrid* grid)
-{
-    const int cols = grid == SS_Tanto ? 3 : 2;
-    const int want = lastDataRow(grid, cols) + 1;
-    if (grid->MaxRows() < want) grid->SetMaxRows(want);
-}
-
 void Gyo_G_Kai_Dam::updateRowDeleteButtons()
 {
-    const int s = SS_Tanto->ActiveRow();
-    const int p = vaSpread1->ActiveRow();
-    Command3->setEnabled(s >= 1 && s <= LastUnitStaffRow(SS_Tanto) && FraStaff->isEnabled());
-    Command4->setEnabled(p >= 1 && p <= lastDataRow(vaSpread1, 2) && FraProfile->isEnabled());
+    SS_Tanto->UpdateRowDeleteButton();
+    vaSpread1->UpdateRowDeleteButton();
 }
 
-
-UnitStaffKey Gyo_G_Kai_Dam::staffKey() const
+StaffKey Gyo_G_Kai_Dam::staffKey() const
 {
     // The round's staff have no spot.
-    return UnitStaffKey{static_cast<int32_t>(SurveyContext.業務コード), district_, round_, 0, tableNo_};
+    return StaffKey::Unit(SurveyContext.業務コード, district_, round_, 0, tableNo_);
 }
 
-bool Gyo_G_Kai_Dam::readTableNumber()
-{
-    TableRegistryRow reg;
-    if (LookupTableRegistry(kRoundTable, reg) == 1) tableNo_ = reg.テーブル番号;
-    return tableNo_ != -1;
-}
+ProfileKey Gyo_G_Kai_Dam::profileKey() const { return ProfileKey{kProfileTable, SurveyContext.業務コード, district_, round_}; }
+
+bool Gyo_G_Kai_Dam::readTableNumber() { return SS_Tanto->TableNumber(tableNo_); }
 
 // --------------------------------------------------------------------------
 // One round
@@ -335,21 +288,8 @@ bool Gyo_G_Kai_Dam::LoadRound()
         season_ = rec_.季節コード;
         readTableNumber();
 
-        rec_.staff = ReadUnitStaff(staffKey());
-        RecordsetPtr pr;
-        if (OpenRecordset(kProfileTable, pr, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere + QStringLiteral(" ORDER BY 整列番号"), false,
-                          kRsReadOnly, key)) {
-            for (; !pr->Eof(); pr->MoveNext()) {
-                LakeProfileEntry e;
-                const Value t = pr->Fields(QStringLiteral("水温")).Value();
-                const Value d = pr->Fields(QStringLiteral("水深")).Value();
-                e.水温 = t.isNull() ? 0.0 : vb::CDbl(t);
-                e.水深 = d.isNull() ? 0.0 : vb::CDbl(d);
-                e.整列番号 = pr->Fields(QStringLiteral("整列番号")).LngOr(0);
-                rec_.profile.push_back(e);
-            }
-            CloseRecordset(pr);
-        }
+        rec_.staff = ReadStaff(staffKey());
+        rec_.profile = ReadProfile(profileKey());
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -385,16 +325,8 @@ void Gyo_G_Kai_Dam::ShowRound()
     if (rec_.透明度.isNull()) imNumber3->clear();
     if (rec_.pH.isNull()) imNumber4->clear();
 
-    ShowUnitStaff(SS_Tanto, rec_.staff);
-    vaSpread1->SetMaxRows(0);
-    vaSpread1->SetMaxRows(static_cast<int>(rec_.profile.size()) + 1);
-    for (size_t i = 0; i < rec_.profile.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const LakeProfileEntry& e = rec_.profile[i];
-        vaSpread1->SetText(1, row, QString::number(e.水深));
-        vaSpread1->SetText(2, row, QString::number(e.水温));
-        vaSpread1->SetText(3, row, QString::number(e.整列番号));
-    }
+    SS_Tanto->ShowEntries(rec_.staff);
+    vaSpread1->ShowEntries(rec_.profile);
     loading_ = wasLoading;
     updateRowDeleteButtons();
 }
@@ -412,7 +344,7 @@ bool Gyo_G_Kai_Dam::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
-    return CheckUnitStaff(SS_Tanto);
+    return SS_Tanto->CheckEntries();
 }
 
 bool Gyo_G_Kai_Dam::ReadRoundFields()
@@ -435,18 +367,8 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
         r.透明度 = imNumber3->GetValue();
         r.pH = imNumber4->GetValue();
         r.河床材料コード = ComboCode(Combo6);
-        r.staff = CollectUnitStaff(SS_Tanto);
-        const int profileRows = lastDataRow(vaSpread1, 2);
-        for (int row = 1; row <= profileRows; ++row) {
-            LakeProfileEntry e;
-            const QString depth = vaSpread1->GetText(1, row).trimmed();
-            const QString temp = vaSpread1->GetText(2, row).trimmed();
-            e.水深 = depth.isEmpty() ? 0.0 : vb::CDbl(Value(depth));
-            e.水温 = temp.isEmpty() ? 0.0 : vb::CDbl(Value(temp));
-            e.整列番号 = row;
-            vaSpread1->SetText(3, row, QString::number(row));
-            r.profile.push_back(e);
-        }
+        r.staff = SS_Tanto->CollectEntries();
+        r.profile = vaSpread1->CollectEntries();
         rec_ = r;
         season_ = r.季節コード;
         return true;
@@ -496,18 +418,14 @@ bool Gyo_G_Kai_Dam::SaveRound()
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
 
         // Staff and profile rows are written again in grid order, numbered 1 … n.
-        WriteUnitStaff(staffKey(), rec_.staff);
-        inputDb().Execute(QStringLiteral("DELETE FROM T_魚類調査回状況") + kKeyWhere, key);
-        for (const LakeProfileEntry& e : rec_.profile)
-            if (inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査回状況 (業務コード, 調査地区, 調査回, 水温, 水深, 整列番号) VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {key[0], key[1], key[2], Value(e.水温), Value(e.水深), Value(static_cast<int>(e.整列番号))}) != 1)
-                throw VbError(3021, QStringLiteral("水温鉛直分布を書き込めませんでした。"));
+        WriteStaff(staffKey(), rec_.staff);
+        WriteProfile(profileKey(), rec_.profile);
         if (!MarkTableUpdated(kRoundTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         // The lake spot belongs to the save: without it nothing is kept.
         if (!EnsureLakeSpot()) throw VbError(3021, kSpotTable + QStringLiteral("を書き込めませんでした。"));
         tx.commit();
         // The stored numbers are the rows' positions from now on.
-        MarkUnitStaffStored(SS_Tanto, rec_.staff);
+        SS_Tanto->MarkStored(rec_.staff);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -580,34 +498,13 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
 
 void Gyo_G_Kai_Dam::Command3_Click()
 {
-    const int row = SS_Tanto->ActiveRow();
-    if (row < 1 || row > LastUnitStaffRow(SS_Tanto)) return;
-    const QString stored = SS_Tanto->GetText(4, row);
-    if (!stored.isEmpty() && readTableNumber()) {
-        if (!DeleteUnitStaffRow(staffKey(), CLng(Value(stored)))) return;
-    }
-    RemoveUnitStaffGridRow(SS_Tanto, row);
-    Command1[0]->setEnabled(true);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
     updateRowDeleteButtons();
 }
 
 void Gyo_G_Kai_Dam::Command4_Click()
 {
-    const int row = vaSpread1->ActiveRow();
-    if (row < 1 || row > lastDataRow(vaSpread1, 2)) return;
-    const QString stored = vaSpread1->GetText(3, row);
-    if (!stored.isEmpty()) {
-        if (!DeleteRecords(kProfileTable, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere + QStringLiteral(" AND 整列番号 = ?"), -1, true, -1,
-                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_)),
-                            Value(static_cast<int>(CLng(Value(stored))))}))
-            return;
-    }
-    vaSpread1->SetRow(row);
-    vaSpread1->SetRow2(row);
-    vaSpread1->SetAction(ActionDeleteRow);
-    vaSpread1->SetMaxRows(std::max(1, vaSpread1->MaxRows() - 1));
-    keepTrailingRow(vaSpread1);
-    Command1[0]->setEnabled(true);
+    if (vaSpread1->DeleteActiveRow(profileKey(), QString())) Command1[0]->setEnabled(true);
     updateRowDeleteButtons();
 }
 

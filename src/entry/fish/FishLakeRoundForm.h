@@ -6,7 +6,8 @@
 // (T_調査担当者一覧 under the table number of T_魚類調査回_ダム湖) and the
 // single spot row (箇所番号 1) that the dam method and result forms hang on.
 
-#include "entry/fish/FishUnitStaff.h"
+#include "entry/common/SurveyStaff.h"
+#include "entry/common/TemperatureProfileGrid.h"
 #include "entry/fish/FishRoundForm.h"
 #include "platform/text/Value.h"
 
@@ -23,12 +24,6 @@ class DateEdit;
 class NumberEdit;
 class TimeEdit;
 
-struct LakeProfileEntry {
-    double 水温 = 0;
-    double 水深 = 0;
-    int32_t 整列番号 = 0;
-};
-
 struct LakeRoundRecord {
     int32_t 季節コード = -1;
     QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
@@ -40,8 +35,8 @@ struct LakeRoundRecord {
     QString 特記事項;
     Value 水深, 透明度, pH;  // Null when not measured
     int32_t 河床材料コード = -1;
-    std::vector<UnitStaffEntry> staff;
-    std::vector<LakeProfileEntry> profile;
+    std::vector<StaffEntry> staff;
+    std::vector<ProfileEntry> profile;
 };
 
 class Gyo_G_Kai_Dam : public Gyo_G_Kai {
@@ -63,8 +58,8 @@ public:
     QComboBox* Combo6 = nullptr;      // 底質性状
     QGroupBox* FraStaff = nullptr;    // 調査者
     QGroupBox* FraProfile = nullptr;  // 水温鉛直分布（刺網設置時）
-    SpreadGrid* SS_Tanto = nullptr;   // 区分, 氏名, 所属, (整列番号)
-    SpreadGrid* vaSpread1 = nullptr;  // 水深, 水温, (整列番号)
+    fendle::SS_Tanto* SS_Tanto = nullptr;         // 区分, 氏名, 所属, (整列番号)
+    TemperatureProfileGrid* vaSpread1 = nullptr;  // 水深, 水温, (整列番号)
     QPushButton* Command3 = nullptr;  // staff row delete
     QPushButton* Command4 = nullptr;  // profile row delete
 
@@ -99,15 +94,13 @@ private:
     void buildLake();
     void applyOtherRules();
     void enableInputs(bool on);
-    void keepTrailingRow(SpreadGrid* grid);
     void updateRowDeleteButtons();
     bool readTableNumber();
-    UnitStaffKey staffKey() const;
-    static int lastDataRow(const SpreadGrid* grid, int dataCols);
+    StaffKey staffKey() const;
+    ProfileKey profileKey() const;
 
     LakeRoundRecord rec_;
     int32_t tableNo_ = -1;
-    ProjectStaffList projectStaff_;
 };
 
 }  // namespace fendle

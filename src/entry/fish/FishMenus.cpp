@@ -1,201 +1,38 @@
 #include "entry/fish/FishMenus.h"
 
-#include "foundation/ComboFillers.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
-#include "foundation/UpdateNotices.h"
-#include "foundation/WindowRegistry.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace fendle {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kHeaderHeight = 84;  // pixels above the step panel
-constexpr int kTwipsPerPixel = 15;
 
 QRect tw(int left, int top, int width, int height) { return QRect(left, top, width, height); }
 
-FishMenuArrow arrow(const QString& array, int index, const QString& tag, QRect r) { return {array, index, tag, r}; }
-FishMenuArrow img3(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image3"), index, tag, r); }
-FishMenuArrow img2(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image2"), index, tag, r); }
+MenuArrow arrow(const QString& array, int index, const QString& tag, QRect r) { return {array, index, tag, r}; }
+MenuArrow img3(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image3"), index, tag, r); }
+MenuArrow img2(int index, QRect r, const QString& tag = QString()) { return arrow(QStringLiteral("Image2"), index, tag, r); }
 
 // An arrow of 255 twips square centred above a button of the given geometry.
 QRect arrowAbove(const QRect& button) { return tw(button.left() + button.width() / 2 - 127, button.top() - 300, 255, 255); }
 
-QString flat(QString caption)
-{
-    caption.replace(kCrLf, QString());
-    return caption.trimmed();
-}
-
 }  // namespace
-
-// --------------------------------------------------------------------------
-// Shared base
-
-FishStageMenu::FishStageMenu(int stage, const QString& formName, const QString& designCaption, const QString& title,
-                             std::vector<FishMenuStep> steps, QWidget* parent)
-    : FormStackWindow(parent), stage_(stage), dam_(AppConfig.Systemflag == 1), title_(title), steps_(std::move(steps))
-{
-    setObjectName(formName);
-    setWindowTitle(designCaption);
-    setAttribute(Qt::WA_DeleteOnClose);
-    build();
-}
-
-QRect FishStageMenu::TwipsOf(const QWidget* w) { return w ? w->property("Twips").toRect() : QRect(); }
-
-void FishStageMenu::place(QWidget* w, const QRect& twips)
-{
-    w->setProperty("Twips", twips);
-    w->setGeometry(twips.left() / kTwipsPerPixel, kHeaderHeight + twips.top() / kTwipsPerPixel,
-                   twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
-}
-
-QLabel* FishStageMenu::Label(int index) const
-{
-    return index >= 0 && index < static_cast<int>(values_.size()) ? values_.at(static_cast<size_t>(index)) : nullptr;
-}
-
-void FishStageMenu::build()
-{
-    // Header frame: the project the menu works on.
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("Frame1"));
-    header->setFrameShape(QFrame::StyledPanel);
-    header->setGeometry(4, 4, 600, kHeaderHeight - 8);
-    auto fixed = [&](const QString& text, int x, int y) {
-        auto* l = new QLabel(text, header);
-        l->move(x, y);
-    };
-    fixed(QStringLiteral("業務名"), 8, 6);
-    fixed(QStringLiteral("調査項目"), 8, 28);
-    fixed(QStringLiteral("調査年度"), 8, 50);
-    fixed(QStringLiteral("年"), 150, 50);
-    const QList<QPoint> at = {{440, 6}, {150, 6}, {90, 50}, {80, 6}, {90, 28}};
-    for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(header);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->setGeometry(at[i].x(), at[i].y(), i == 1 ? 280 : 140, 18);
-        values_.push_back(l);
-    }
-
-    frame_ = new QFrame(this);
-    frame_->setObjectName(QStringLiteral("Frame2"));
-    frame_->setFrameShape(QFrame::Box);
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setScaledContents(true);
-
-    int maxRight = 0, maxBottom = 0;
-    for (const FishMenuStep& s : steps_) {
-        auto* b = new QPushButton(s.caption, this);
-        b->setObjectName(QStringLiteral("Command1(%1)").arg(s.index));
-        if (!s.tag.isEmpty()) SetStepTag(b, s.tag);
-        const QRect g = dam_ && !s.damTwips.isNull() ? s.damTwips : s.twips;
-        place(b, g);
-        const bool shown = dam_ ? s.dam : s.river;
-        b->setVisible(shown);
-        b->setProperty("MenuShown", shown);
-        buttons_.insert(s.index, b);
-        if (shown) {
-            maxRight = std::max(maxRight, g.right());
-            maxBottom = std::max(maxBottom, g.bottom());
-        }
-        connect(b, &QPushButton::clicked, this, [this, index = s.index] {
-            for (const FishMenuStep& step : steps_)
-                if (step.index == index) runStep(step);
-        });
-        for (const FishMenuArrow& a : s.arrows) {
-            auto* image = new QLabel(this);
-            image->setObjectName(QStringLiteral("%1(%2)").arg(a.array).arg(a.index));
-            image->setScaledContents(true);
-            SetArrowImage(image, a.array, a.tag);
-            QRect ag = a.twips;
-            if (dam_ && !s.damTwips.isNull()) ag.translate(s.damTwips.left() - s.twips.left(), s.damTwips.top() - s.twips.top());
-            place(image, ag);
-            image->setVisible(shown);
-            images_.insert(a.array + QString::number(a.index), image);
-        }
-    }
-    // Default frame, title image and form size; a menu's edition layout may move them.
-    const int frameBottom = maxBottom + 300;
-    place(frame_, tw(300, 300, std::max(maxRight + 300, 4200), frameBottom - 300));
-    frame_->lower();
-    place(image1_, tw(300, frameBottom + 390, 1800, 900));
-    for (const FishMenuStep& s : steps_)
-        if (s.target.isEmpty() && s.twips.isNull()) place(buttons_.value(s.index), tw(2400, frameBottom + 480, 1200, 735));
-    setProperty("TwipsHeight", frameBottom + 1770);
-    resize(std::max(620, (maxRight + 600) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
-}
-
-void FishStageMenu::Form_Load()
-{
-    const PictureStore& pics = PictureStore::instance();
-    // 1. Pictures.
-    image1_->setPixmap(pics.picture(PictureStore::Title));
-    for (const FishMenuStep& s : steps_) {
-        if (!s.target.isEmpty()) continue;
-        QPushButton* exit = buttons_.value(s.index);
-        exit->setText(QString());
-        exit->setIcon(QIcon(pics.picture(PictureStore::ExitButton)));
-        exit->setIconSize(exit->size() - QSize(6, 6));
-    }
-    for (auto it = images_.cbegin(); it != images_.cend(); ++it) {
-        const QString array = it.value()->property("ControlArray").toString();
-        const int i = array == QStringLiteral("Image2") ? 3 : array == QStringLiteral("Image4") ? 2 : 0;
-        it.value()->setPixmap(pics.stepOpen(i));
-        it.value()->setProperty("StepOpen", true);
-    }
-    // 2. Caption.
-    setWindowTitle(GetBunyaDisplayName() + title_);
-    // 3. Edition captions and layout.
-    for (const FishMenuStep& s : steps_)
-        if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);
-    ApplyEditionLayout();
-    // 4. Header.
-    values_[0]->setText(QString::number(SurveyContext.分野コード));
-    values_[1]->setText(SurveyContext.業務名);
-    values_[2]->setText(QString::number(SurveyContext.調査年度));
-    values_[3]->setText(QString::number(SurveyContext.業務コード));
-    values_[4]->setText(SurveyContext.調査項目名);
-    // 5. Gating.
-    if (stage_ >= kStageInitial && stage_ <= kStageField) RefreshMenuMarks();
-    // 6. The stack push follows in the protocol.
-}
-
-void FishStageMenu::Form_Unload()
-{
-    if (stage_ == kStageInitial || stage_ == kStageField) RefreshKeikakuMark();
-    ShowUpdateNotices();
-}
-
-void FishStageMenu::runStep(const FishMenuStep& step)
-{
-    if (step.target.isEmpty()) {
-        close();
-        return;
-    }
-    const QString target = dam_ && !step.damTarget.isEmpty() ? step.damTarget : step.target;
-    OpenModelessWindow(target, this, flat(buttons_.value(step.index)->text()));
-}
 
 // --------------------------------------------------------------------------
 // Stage 1
 
 namespace {
 
-std::vector<FishMenuStep> keikakuSteps()
+std::vector<MenuStep> keikakuSteps()
 {
     const int w = 3000, h = 735, left = 600;
     auto at = [&](int top) { return tw(left, top, w, h); };
-    std::vector<FishMenuStep> s;
+    std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("調査対象河川"), QStringLiteral("関連する河川の設定"), QStringLiteral("TKasen"),
                  QStringLiteral("TTaisyoksn"), {}, true, true, at(675), {}, {}});
     s.push_back({3, QStringLiteral("河川環境縦断区分設定"), QStringLiteral("ダム湖環境エリア区分設定"), {}, QStringLiteral("GyomuKukan"),
@@ -216,20 +53,11 @@ std::vector<FishMenuStep> keikakuSteps()
 }  // namespace
 
 Gyo_M_Keikaku::Gyo_M_Keikaku(QWidget* parent)
-    : FishStageMenu(kStageInitial, QStringLiteral("Gyo_M_Keikaku"), QStringLiteral("魚類初期データ設定"), QStringLiteral("初期データ設定"),
+    : StageMenu(kStageInitial, QStringLiteral("Gyo_M_Keikaku"), QStringLiteral("魚類初期データ設定"), QStringLiteral("初期データ設定"),
                     keikakuSteps(), parent)
 {
-    // River edition frame, title image and height; the dam edition closes the gap of index 3.
-    const bool dam = IsDam();
-    const int frameHeight = dam ? 5775 : 6765;
-    ButtonFrame()->setProperty("Twips", tw(300, 300, 4200, frameHeight));
-    ButtonFrame()->setGeometry(20, kHeaderHeight + 20, 280, frameHeight / kTwipsPerPixel);
-    const QRect title = tw(300, dam ? 7455 : 8445, 1800, 900);
-    TitleImage()->setProperty("Twips", title);
-    TitleImage()->setGeometry(title.left() / kTwipsPerPixel, kHeaderHeight + title.top() / kTwipsPerPixel, 120, 60);
-    const int height = dam ? 8535 : 9525;
-    setProperty("TwipsHeight", height);
-    resize(620, kHeaderHeight + height / kTwipsPerPixel);
+    // The dam edition closes the gap of index 3.
+    SetFrameLayout(MenuFrameLayout{6765, 8445, 0, 9525}, MenuFrameLayout{5775, 7455, 0, 8535});
 }
 
 void Gyo_M_Keikaku::ApplyEditionLayout()
@@ -246,12 +74,12 @@ void Gyo_M_Keikaku::ApplyEditionLayout()
 
 namespace {
 
-std::vector<FishMenuStep> bkikitoriSteps()
+std::vector<MenuStep> bkikitoriSteps()
 {
     const int w = 3000, h = 735;
     auto L = [&](int row) { return tw(600, 675 + row * 990, w, h); };
     auto R = [&](int row) { return tw(4200, 675 + row * 990, w, h); };
-    std::vector<FishMenuStep> s;
+    std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("文献概要記録票"), {}, {}, QStringLiteral("Bun_Gaiyo"), {}, true, true, L(0), {}, {}});
     s.push_back({1, QStringLiteral("助言・聞き取り等調査票"), QStringLiteral("助言・聞き取り  調査票"), {}, QStringLiteral("Jyo_Kikitori"), {},
                  true, true, L(1), {}, {}});
@@ -272,7 +100,7 @@ std::vector<FishMenuStep> bkikitoriSteps()
 }  // namespace
 
 Gyo_M_BKikitori::Gyo_M_BKikitori(QWidget* parent)
-    : FishStageMenu(kStagePre, QStringLiteral("Gyo_M_BKikitori"), QStringLiteral("魚類事前調査様式"), QStringLiteral(" 事前調査様式"),
+    : StageMenu(kStagePre, QStringLiteral("Gyo_M_BKikitori"), QStringLiteral("魚類事前調査様式"), QStringLiteral(" 事前調査様式"),
                     bkikitoriSteps(), parent)
 {
 }
@@ -282,12 +110,12 @@ Gyo_M_BKikitori::Gyo_M_BKikitori(QWidget* parent)
 
 namespace {
 
-std::vector<FishMenuStep> gentiRiverSteps()
+std::vector<MenuStep> gentiRiverSteps()
 {
     const int w = 3000, h = 735;
     auto L = [&](int row) { return tw(600, 675 + row * 990, w, h); };
     auto R = [&](int row) { return tw(4200, 675 + row * 990, w, h); };
-    std::vector<FishMenuStep> s;
+    std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("調査地区入力"), {}, QStringLiteral("Tiku"), QStringLiteral("Gyo_G_Tiku"), {}, true, true, L(0), {}, {}});
     s.push_back({12, QStringLiteral("調査時期入力"), {}, QStringLiteral("Jiki"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), {}, true, true,
                  L(1), {}, {img3(9, arrowAbove(L(1)), QStringLiteral("Jiki"))}});
@@ -311,7 +139,7 @@ std::vector<FishMenuStep> gentiRiverSteps()
     return s;
 }
 
-std::vector<FishMenuStep> gentiDamSteps()
+std::vector<MenuStep> gentiDamSteps()
 {
     const int w = 3000, h = 735;
     auto A = [&](int row) { return tw(600, 1665 + row * 990, w, h); };
@@ -322,7 +150,7 @@ std::vector<FishMenuStep> gentiDamSteps()
     const QString jiki = QStringLiteral("　　     調査時期"), kai = QStringLiteral("          調査回"),
                   kasyo = QStringLiteral("   調査対象環境区分"), hohou = QStringLiteral("　　　   調査方法"),
                   kekka = QStringLiteral("　　　   調査結果");
-    std::vector<FishMenuStep> s;
+    std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("調査地区入力"), {}, QStringLiteral("Tiku"), QStringLiteral("Gyo_G_Tiku"), {}, true, true,
                  tw(2250, 375, w, h), {}, {img2(1, tw(1950, 1200, 255, 255)), img2(2, tw(3750, 1200, 255, 255)), img2(3, tw(5250, 1200, 255, 255))}});
     s.push_back({12, jiki + kCrLf + sheet1, {}, QStringLiteral("Jiki"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), {}, true, true, A(0), {},
@@ -351,7 +179,7 @@ std::vector<FishMenuStep> gentiDamSteps()
         {9, {u"その他の生物", u"Sonota_SKakuninHyo"}}};
     int row = 0;
     for (const auto& [index, texts] : side) {
-        FishMenuStep step{index, QString::fromUtf16(texts.first), {}, {}, QString::fromUtf16(texts.second), {}, true, true, S(row), {}, {}};
+        MenuStep step{index, QString::fromUtf16(texts.first), {}, {}, QString::fromUtf16(texts.second), {}, true, true, S(row), {}, {}};
         // Connectors of the side column (never gated).
         if (row >= 1 && row <= 5) step.arrows.push_back(img3(3 + row, arrowAbove(S(row))));
         s.push_back(step);
@@ -364,7 +192,7 @@ std::vector<FishMenuStep> gentiDamSteps()
 }  // namespace
 
 Gyo_M_Genti::Gyo_M_Genti(QWidget* parent)
-    : FishStageMenu(kStageField, AppConfig.Systemflag == 1 ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"),
+    : StageMenu(kStageField, AppConfig.Systemflag == 1 ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"),
                     QStringLiteral("魚類現地調査結果入力"), QStringLiteral("現地調査結果入力"),
                     AppConfig.Systemflag == 1 ? gentiDamSteps() : gentiRiverSteps(), parent)
 {
@@ -375,9 +203,9 @@ Gyo_M_Genti::Gyo_M_Genti(QWidget* parent)
 
 namespace {
 
-std::vector<FishMenuStep> seiriSteps()
+std::vector<MenuStep> seiriSteps()
 {
-    std::vector<FishMenuStep> s;
+    std::vector<MenuStep> s;
     s.push_back({0, QStringLiteral("流程分布図"), {}, {}, QStringLiteral("Gyo_Ryutei"), {}, true, false, tw(2250, 450, 2400, 645), {},
                  {img3(1, tw(2475, 1140, 255, 255))}});
     s.push_back({1, QStringLiteral("重要種一覧表"), {}, {}, QStringLiteral("Toku_Ichiran"), {}, true, true, tw(2250, 1440, 2400, 645),
@@ -391,38 +219,16 @@ std::vector<FishMenuStep> seiriSteps()
 }  // namespace
 
 Gyo_M_Seiri::Gyo_M_Seiri(QWidget* parent)
-    : FishStageMenu(kStageResults, QStringLiteral("Gyo_M_Seiri"), QStringLiteral("魚類結果とりまとめ"), QStringLiteral("結果とりまとめ"),
+    : StageMenu(kStageResults, QStringLiteral("Gyo_M_Seiri"), QStringLiteral("魚類結果とりまとめ"), QStringLiteral("結果とりまとめ"),
                     seiriSteps(), parent)
 {
-    if (IsDam()) {
-        // The arrow under 重要種一覧表 sits closer to it in the dam edition.
-        if (QLabel* a = Image(QStringLiteral("Image3"), 0)) {
-            a->setProperty("Twips", tw(2475, 1785, 255, 255));
-            a->move(2475 / kTwipsPerPixel, kHeaderHeight + 1785 / kTwipsPerPixel);
-        }
-    }
+    // The arrow under 重要種一覧表 sits closer to it in the dam edition.
+    if (IsDam())
+        if (QLabel* a = Image(QStringLiteral("Image3"), 0)) Place(a, tw(2475, 1785, 255, 255));
 }
 
 // --------------------------------------------------------------------------
 // Windows still to come
-
-FishPendingWindow::FishPendingWindow(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
-{
-    setObjectName(formName);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
-    message_ = QStringLiteral("「") + caption + QStringLiteral("」の入力画面はまだ利用できません。この版では開くことだけができます。");
-    auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(message_, this);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* exit = new QPushButton(QStringLiteral("終了"), this);
-    exit->setObjectName(QStringLiteral("Command1(1)"));
-    layout->addWidget(exit);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    resize(420, 140);
-}
 
 const QStringList& FishPendingWindowNames()
 {

@@ -1,5 +1,5 @@
 #include "entry/fish/FishMethodForm.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -39,7 +39,6 @@ using vb::CLng;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 const QColor kLightCyan(128, 255, 255);
 const QColor kCyan(0, 255, 255);  // the lake form's empty effort-1 name
 
@@ -49,11 +48,6 @@ constexpr int kNameLen = 20;     // specification and effort names, bytes
 constexpr int kSpecTextLen = 10; // a specification value of the text kind, bytes
 
 Database& inputDb() { return *AppDb.InputDb; }
-
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
@@ -96,11 +90,11 @@ void setCellLook(SpreadGrid* g, int col, int row, bool lock, const QColor& back)
 
 }  // namespace
 
-Gyo_G_Hohou::Gyo_G_Hohou(FishMethodKind kind, QWidget* parent) : FormStackWindow(parent), kind_(kind)
+Gyo_G_Hohou::Gyo_G_Hohou(FishMethodKind kind, QWidget* parent)
+    : EntryForm(kind == FishMethodKind::Lake ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou"), QStringLiteral("魚類調査方法"),
+                parent),
+      kind_(kind)
 {
-    setObjectName(IsLake() ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou"));
-    setWindowTitle(QStringLiteral("魚類調査方法"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setTableNames();
     build();
 }
@@ -133,22 +127,9 @@ void Gyo_G_Hohou::build()
     Frame1 = new QGroupBox(IsLake() ? QStringLiteral("調査地区・調査回選択") : QStringLiteral("調査対象環境区分選択"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* unitLayout = new QVBoxLayout(Frame1);
-    SS_Kasyo = new SpreadGrid(Frame1);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(6);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList unitHeads = {QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所"),
-                                   QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("箇所番号")};
-    for (int c = 1; c <= 6; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, unitHeads[c - 1]);
-        SS_Kasyo->SetColWidth(c, c == 4 ? 10 : 7);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), Frame1);
     // The unit's keys stay in the hidden columns 1-3 for the handlers.
-    for (int c = 1; c <= 3; ++c) {
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
+    SS_Kasyo->SetColumns(SpotUnitColumns());
     unitLayout->addWidget(SS_Kasyo);
     Frame1->setFixedWidth(260);
     mid->addWidget(Frame1);
@@ -161,18 +142,9 @@ void Gyo_G_Hohou::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
 
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietUnits_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Hohou::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { vaSpread1_Change(col, row); });
     connect(vaSpread1, &SpreadGrid::ComboSelChange, this, [this](int col, int row) { vaSpread1_ComboSelChange(col, row); });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
@@ -251,27 +223,15 @@ void Gyo_G_Hohou::setupMethodGrid()
     g->SetColWidth(ColRemark, 16);
 }
 
-void Gyo_G_Hohou::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_G_Hohou::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::DeleteButton);
     InitMethodForm();
 }
 
-void Gyo_G_Hohou::Form_QueryUnload(bool& cancel)
+void Gyo_G_Hohou::ReleaseLists()
 {
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_G_Hohou::Form_Unload()
-{
-    RefreshMenuMarks();
-    districts_.clear();
+    units_.districts.clear();
     rows_.clear();
 }
 
@@ -290,18 +250,14 @@ void Gyo_G_Hohou::InitMethodForm()
     setTableNames();
 
     // The drop-down lists the method names in master order (the lake form only
-    // the reservoir methods); codes_ holds the code of every list position.
-    codes_.clear();
-    QStringList names;
+    // the reservoir methods), each position standing for its code.
+    methods_.Clear();
     const auto& methods = MasterCacheLists.魚類調査方法マスタ;
-    for (int i = 1; i <= UBound(methods); ++i) {
-        if (IsLake() && !methods[i].ダムFlg) continue;
-        names << methods[i].魚類調査方法;
-        codes_.push_back(methods[i].魚類調査方法コード);
-    }
+    for (int i = 1; i <= UBound(methods); ++i)
+        if (!IsLake() || methods[i].ダムFlg) methods_.Add(methods[i].魚類調査方法, methods[i].魚類調査方法コード);
     vaSpread1->SetCol(ColMethod);
     vaSpread1->SetRow(-1);
-    vaSpread1->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
+    vaSpread1->SetTypeComboBoxList(methods_.Joined());
 
     LoadDistricts();
     LoadRounds();
@@ -317,112 +273,21 @@ void Gyo_G_Hohou::InitMethodForm()
     loading_ = false;
 }
 
-bool Gyo_G_Hohou::LoadDistricts()
-{
-    districts_.clear();
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(districtTable_, rs,
-                           QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM ") + districtTable_ +
-                               QStringLiteral(" WHERE 業務コード = ? AND Flag = ? ORDER BY 調査地区"),
-                           false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(IsLake() ? 1 : 0)}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            MethodUnitDistrict d;
-            d.調査地区 = CLng(rs->Fields(QStringLiteral("調査地区")).Value());
-            d.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-            d.地区番号 = rs->Fields(QStringLiteral("地区番号")).StrOr();
-            districts_.push_back(d);
-        }
-        CloseRecordset(rs);
-        return true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        CloseRecordset(rs);
-        return false;
-    }
-}
+bool Gyo_G_Hohou::LoadDistricts() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, IsLake() ? 1 : 0); }
 
-void Gyo_G_Hohou::LoadRounds()
-{
-    for (MethodUnitDistrict& d : districts_) {
-        d.rounds.clear();
-        RecordsetPtr rs;
-        try {
-            // A district whose rounds cannot be read is reported and passed over.
-            if (!OpenRecordset(roundTable_, rs,
-                               QStringLiteral("SELECT 調査回, 季節コード FROM ") + roundTable_ +
-                                   QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査回"),
-                               false, kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(d.調査地区))}))
-                continue;
-            for (; !rs->Eof(); rs->MoveNext()) {
-                MethodUnitRound r;
-                r.調査回 = CLng(rs->Fields(QStringLiteral("調査回")).Value());
-                r.季節コード = rs->Fields(QStringLiteral("季節コード")).LngOr(-1);
-                d.rounds.push_back(r);
-            }
-            CloseRecordset(rs);
-        } catch (const VbError& e) {
-            ShowErrorMessage(&e.info(), QString());
-            CloseRecordset(rs);
-        }
-    }
-}
+void Gyo_G_Hohou::LoadRounds() { units_.LoadRounds(roundTable_); }
 
 void Gyo_G_Hohou::LoadSpots()
 {
-    for (MethodUnitDistrict& d : districts_)
-        for (MethodUnitRound& r : d.rounds) {
-            r.spots.clear();
-            RecordsetPtr rs;
-            try {
-                if (!OpenRecordset(spotTable_, rs,
-                                   QStringLiteral("SELECT 箇所番号 FROM ") + spotTable_ +
-                                       QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
-                                   false, kRsReadOnly,
-                                   {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(d.調査地区)),
-                                    Value(static_cast<int>(r.調査回))}))
-                    continue;
-                for (; !rs->Eof(); rs->MoveNext()) r.spots.push_back(CLng(rs->Fields(QStringLiteral("箇所番号")).Value()));
-                CloseRecordset(rs);
-            } catch (const VbError& e) {
-                ShowErrorMessage(&e.info(), QString());
-                CloseRecordset(rs);
-            }
-        }
+    units_.LoadSpots(spotTable_);
     FillSpotGrid();
     ColourSpotGrid();
 }
 
 void Gyo_G_Hohou::FillSpotGrid()
 {
-    quietUnits_ = true;
-    int n = 0;
-    for (const MethodUnitDistrict& d : districts_)
-        for (const MethodUnitRound& r : d.rounds) n += static_cast<int>(r.spots.size());
-    SS_Kasyo->SetMaxRows(n);
-    const auto& seasons = MasterCacheLists.季節マスタ;
-    int row = 0;
-    for (const MethodUnitDistrict& d : districts_)
-        for (const MethodUnitRound& r : d.rounds) {
-            QString season;
-            for (int i = 1; i <= UBound(seasons); ++i)
-                if (seasons[i].Code == r.季節コード) {
-                    season = seasons[i].Name;
-                    break;
-                }
-            for (int32_t spot : r.spots) {
-                ++row;
-                SS_Kasyo->SetText(1, row, QString::number(d.調査地区));
-                SS_Kasyo->SetText(2, row, QString::number(r.調査回));
-                SS_Kasyo->SetText(3, row, QString::number(spot));
-                SS_Kasyo->SetText(4, row, d.地区番号);
-                SS_Kasyo->SetText(5, row, season);
-                SS_Kasyo->SetText(6, row, QString::number(spot));
-            }
-        }
-    quietUnits_ = false;
-    if (n > 0) {
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Spot));
+    if (SS_Kasyo->MaxRows() > 0) {
         vaSpread1->setEnabled(true);
     } else {
         vaSpread1->setEnabled(false);
@@ -432,41 +297,20 @@ void Gyo_G_Hohou::FillSpotGrid()
 
 void Gyo_G_Hohou::ColourSpotGrid()
 {
-    try {
-        const QString sql = QStringLiteral("SELECT Count(*) FROM ") + methodTable_ + QStringLiteral(" INNER JOIN ") + settingTable_ +
-                            QStringLiteral(" ON ") + methodTable_ + QStringLiteral(".調査設定ID = ") + settingTable_ +
-                            QStringLiteral(".調査設定ID WHERE ") + settingTable_ + QStringLiteral(".業務コード = ? AND ") + settingTable_ +
-                            QStringLiteral(".調査地区 = ? AND ") + settingTable_ + QStringLiteral(".調査回 = ? AND ") + settingTable_ +
-                            QStringLiteral(".箇所番号 = ?");
-        for (int row = 1; row <= SS_Kasyo->MaxRows(); ++row) {
-            // A lake round is found under spot 1.
-            const int spot = IsLake() ? 1 : static_cast<int>(CLng(SS_Kasyo->GetText(3, row)));
-            const long n = CLng(inputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)),
-                                                       Value(static_cast<int>(CLng(SS_Kasyo->GetText(1, row)))),
-                                                       Value(static_cast<int>(CLng(SS_Kasyo->GetText(2, row)))), Value(spot)}));
-            SS_Kasyo->SetCol(-1);
-            SS_Kasyo->SetRow(row);
-            SS_Kasyo->SetBackColor(n > 0 ? kStored : kWhite);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
+    const QString sql = QStringLiteral("SELECT Count(*) FROM ") + methodTable_ + QStringLiteral(" INNER JOIN ") + settingTable_ + QStringLiteral(" ON ") +
+                        methodTable_ + QStringLiteral(".調査設定ID = ") + settingTable_ + QStringLiteral(".調査設定ID WHERE ") + settingTable_ +
+                        QStringLiteral(".業務コード = ? AND ") + settingTable_ + QStringLiteral(".調査地区 = ? AND ") + settingTable_ +
+                        QStringLiteral(".調査回 = ? AND ") + settingTable_ + QStringLiteral(".箇所番号 = ?");
+    ColourUnitRows(SS_Kasyo, [&](int row) {
+        // A lake round is found under spot 1.
+        const int spot = IsLake() ? 1 : static_cast<int>(SS_Kasyo->Number(3, row));
+        return CLng(inputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(SS_Kasyo->Number(1, row))),
+                                           Value(static_cast<int>(SS_Kasyo->Number(2, row))), Value(spot)})) > 0;
+    });
 }
 
 // --------------------------------------------------------------------------
 // The drop-down and its codes
-
-int Gyo_G_Hohou::PositionOfCode(int32_t code) const
-{
-    for (size_t i = 0; i < codes_.size(); ++i)
-        if (codes_[i] == code) return static_cast<int>(i);
-    return -1;
-}
-
-int32_t Gyo_G_Hohou::CodeAtPosition(int pos) const
-{
-    return pos >= 0 && pos < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(pos)] : -1;
-}
 
 int32_t Gyo_G_Hohou::RowMethodCode(int row) const { return CodeAtPosition(vaSpread1->ComboCurSelAt(ColMethod, row)); }
 
@@ -828,26 +672,18 @@ bool Gyo_G_Hohou::SaveMethodRows()
 void Gyo_G_Hohou::takeUnitKeys(int row)
 {
     if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    SurveyContext.調査地区 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(1, row)));
-    SurveyContext.調査回 = static_cast<int32_t>(CLng(SS_Kasyo->GetText(2, row)));
+    SurveyContext.調査地区 = SS_Kasyo->Number(1, row);
+    SurveyContext.調査回 = SS_Kasyo->Number(2, row);
     // A lake round is its spot 1.
-    SurveyContext.箇所番号 = IsLake() ? int32_t(1) : static_cast<int32_t>(CLng(SS_Kasyo->GetText(3, row)));
+    SurveyContext.箇所番号 = IsLake() ? int32_t(1) : SS_Kasyo->Number(3, row);
 }
 
 void Gyo_G_Hohou::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kasyo->MaxRows() ? CLng(SS_Kasyo->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), districts_, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
 }
 
-void Gyo_G_Hohou::selectUnit(int row)
-{
-    quietUnits_ = true;
-    SS_Kasyo->SetActiveCell(4, row);
-    quietUnits_ = false;
-    bool cancel = false;
-    SS_Kasyo_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Hohou::selectUnit(int row) { SS_Kasyo->Select(row, 4); }
 
 bool Gyo_G_Hohou::saveSequence() { return CheckMethodRows() && CollectMethodRows() && SaveMethodRows(); }
 
@@ -855,24 +691,12 @@ void Gyo_G_Hohou::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     (void)oldRow;
     if (newRow == -1) return;
-    if (Command1[0]->isEnabled()) {
-        const int answer = AskSaveChanges();
-        if (answer == vbCancel) {
-            cancel = true;
-            return;
-        }
-        if (answer == vbYes) {
-            Hourglass wait;
-            // SurveyContext still names the unit whose rows are on screen.
-            if (!saveSequence()) {
-                cancel = true;
-                return;
-            }
-            ColourSpotGrid();
-            Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
-            Command1[0]->setEnabled(false);
-        }
-    }
+    // SurveyContext still names the unit whose rows are on screen.
+    const auto recolour = [this] {
+        ColourSpotGrid();
+        Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
+    };
+    if (!LeaveUnit([this] { return saveSequence(); }, recolour, cancel)) return;
     if (newRow < 1 || newRow > SS_Kasyo->MaxRows()) return;
     takeUnitKeys(newRow);
     const bool wasLoading = loading_;

@@ -11,7 +11,9 @@
 // 魚類調査方法コード: list position -> code for saving, code -> position for
 // showing, and the code picks the specification names and the gear-text rule.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ListSheet.h"
+#include "entry/common/UnitList.h"
 
 #include <QString>
 #include <array>
@@ -43,20 +45,7 @@ struct MethodRow {
     QString 備考;
 };
 
-// The units of the selection grid: districts with their rounds and spots.
-struct MethodUnitRound {
-    int32_t 調査回 = 0;
-    int32_t 季節コード = -1;
-    std::vector<int32_t> spots;
-};
-struct MethodUnitDistrict {
-    int32_t 調査地区 = 0;
-    int32_t 河川コード = 0;
-    QString 地区番号;
-    std::vector<MethodUnitRound> rounds;
-};
-
-class Gyo_G_Hohou : public FormStackWindow {
+class Gyo_G_Hohou : public EntryForm {
     Q_OBJECT
 public:
     // Method grid columns.
@@ -80,7 +69,7 @@ public:
     QLabel* Label2[5] = {};         // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;     // "河川名" or "ダム名"
     QGroupBox* Frame1 = nullptr;    // frame of the unit grid
-    SpreadGrid* SS_Kasyo = nullptr; // units: district, round, spot
+    UnitGrid* SS_Kasyo = nullptr;   // units: district, round, spot
     SpreadGrid* vaSpread1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 削除
 
@@ -111,27 +100,25 @@ public:
     void SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel);
     void vaSpread1_Change(int col, int row);
     void vaSpread1_ComboSelChange(int col, int row);
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
     // The drop-down list and its codes.
-    const std::vector<int32_t>& MethodCodes() const { return codes_; }
-    int PositionOfCode(int32_t code) const;  // -1 when the list lacks it
-    int32_t CodeAtPosition(int pos) const;   // -1 outside the list
+    const std::vector<int32_t>& MethodCodes() const { return methods_.Codes(); }
+    int PositionOfCode(int32_t code) const { return methods_.PositionOfCode(code); }  // -1 when the list lacks it
+    int32_t CodeAtPosition(int pos) const { return methods_.CodeAtPosition(pos); }     // -1 outside the list
     int32_t RowMethodCode(int row) const;    // code chosen in a grid row, -1 when none
     // Methods whose gear text stays empty.
     static bool TakesNoGearText(int32_t code) { return code == 1 || code == 4 || code == 14; }
 
     const std::vector<MethodRow>& Rows() const { return rows_; }
-    const std::vector<MethodUnitDistrict>& Units() const { return districts_; }
+    const std::vector<UnitDistrict>& Units() const { return units_.districts; }
     QString MethodTable() const { return methodTable_; }
     QString ResultTable() const { return resultTable_; }
     int LastDataRow() const;  // last method-grid row holding data, 0 when none
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -151,11 +138,9 @@ private:
 
     FishMethodKind kind_;
     QString districtTable_, roundTable_, spotTable_, settingTable_, methodTable_, resultTable_;
-    std::vector<int32_t> codes_;  // the drop-down's codes by list position
-    std::vector<MethodUnitDistrict> districts_;
+    CodeChoiceList methods_;  // the drop-down's names and codes by list position
+    UnitList units_;
     std::vector<MethodRow> rows_;
-    bool loading_ = false;
-    bool quietUnits_ = false;
 };
 
 }  // namespace fendle

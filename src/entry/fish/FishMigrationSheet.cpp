@@ -1,6 +1,6 @@
 #include "entry/fish/FishMigrationSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -8,7 +8,6 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/GridOps.h"
-#include "foundation/InputAssist.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
@@ -38,11 +37,8 @@ Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
-Gyo_Sojyo::Gyo_Sojyo(QWidget* parent) : FormStackWindow(parent)
+Gyo_Sojyo::Gyo_Sojyo(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Sojyo"));
-    setWindowTitle(QStringLiteral("回遊性魚類の遡上・降河状況"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -51,8 +47,12 @@ void Gyo_Sojyo::build()
     auto* root = new QVBoxLayout(this);
     AddProjectHeader(this, root, Label2);
 
-    SS1 = new SpreadGrid(this);
+    SS1 = new ResultGrid(this);
     SS1->setObjectName(QStringLiteral("SS1"));
+    SS1->SetSpeciesColumn(ColSpecies);
+    // Entering the species column offers the picker once the move is done.
+    SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
+    SS1->FollowLoadingFlag(&loading_);
     SS1->SetMaxCols(ColId);
     SS1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("和名"),     QStringLiteral("遡上時期"), QStringLiteral("遡上時の全長"), QStringLiteral("降河時期"),
@@ -78,39 +78,14 @@ void Gyo_Sojyo::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
-    connect(SS1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
+    connect(SS1, &ResultGrid::CellEdited, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool&) {
         if (loading_ || newRow < 1) return;
         if (newRow != row && lastDataRow() > 0 && newRow != SS1->MaxRows()) Command1[2]->setEnabled(true);
-        // Entering column 1 offers the picker once the move is done.
-        if (newCol == ColSpecies && AppConfig.InpAssist == 1)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (SS1->ActiveRow() == newRow && SS1->ActiveCol() == ColSpecies) OfferAssist(newRow, false);
-            });
     });
-    connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode == Qt::Key_E && (shift & 2) && SS1->ActiveCol() == ColSpecies) {
-            OfferAssist(SS1->ActiveRow(), true);
-            keyCode = 0;
-        }
-    });
-    AppendOnTypingInTextCells(SS1);
-    AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1000, 480);
-}
-
-void Gyo_Sojyo::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_Sojyo::Form_Load()
@@ -133,24 +108,9 @@ void Gyo_Sojyo::firstActivation()
     if (AppConfig.InpAssist == 1) OfferAssist(1, false);
 }
 
-void Gyo_Sojyo::OfferAssist(int row, bool sendEscape)
-{
-    const QString name = GetAssistText(sendEscape);
-    if (name.isEmpty() || row < 1 || row > SS1->MaxRows()) return;
-    SS1->SetText(ColSpecies, row, name);
-    onChange(row);
-}
+void Gyo_Sojyo::OfferAssist(int row, bool sendEscape) { SS1->OfferAssist(row, sendEscape); }
 
-void Gyo_Sojyo::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Sojyo::Form_Unload()
-{
-    rows_.clear();
-    RefreshMenuMarks();
-}
+void Gyo_Sojyo::ReleaseLists() { rows_.clear(); }
 
 void Gyo_Sojyo::InitForm()
 {

@@ -5,7 +5,8 @@
 // came from and a row delete removes that row alone; column 9 shows the
 // stored 整列番号 until a save commits the new order.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_Sojyo : public FormStackWindow {
+class Gyo_Sojyo : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -48,7 +49,7 @@ public:
     explicit Gyo_Sojyo(QWidget* parent = nullptr);
 
     QLabel* Label2[3] = {};
-    SpreadGrid* SS1 = nullptr;
+    ResultGrid* SS1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
 
     void InitForm();
@@ -58,7 +59,7 @@ public:
     bool CollectMigrationRows();
     bool SaveMigrationRows();
     bool DeleteMigrationRow();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     // Offers the species picker for a cell of column 1 (InpAssist on).
     void OfferAssist(int row, bool sendEscape);
     bool FirstActivationPending() const { return firstActivation_; }
@@ -67,10 +68,8 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
+    void ReleaseLists() override;
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
@@ -82,7 +81,6 @@ private:
 
     std::vector<MigrationRow> rows_;
     std::vector<MigrationRow> pending_;
-    bool loading_ = false;
     bool firstActivation_ = false;
 };
 

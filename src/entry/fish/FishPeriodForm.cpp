@@ -1,6 +1,6 @@
 #include "entry/fish/FishPeriodForm.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -68,11 +68,8 @@ QString roundTable(int group) { return group == 1 ? QStringLiteral("T_魚類調�
 
 }  // namespace
 
-Gyo_JikiItiran_Dam::Gyo_JikiItiran_Dam(QWidget* parent) : FormStackWindow(parent)
+Gyo_JikiItiran_Dam::Gyo_JikiItiran_Dam(QWidget* parent) : EntryForm(QStringLiteral("Gyo_JikiItiran_Dam"), QStringLiteral("調査時期設定"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_JikiItiran_Dam"));
-    setWindowTitle(QStringLiteral("調査時期設定"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -143,13 +140,7 @@ void Gyo_JikiItiran_Dam::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(SS_List, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
         if (quietGrid_ || newRow == row) return;
@@ -170,7 +161,7 @@ void Gyo_JikiItiran_Dam::keyPressEvent(QKeyEvent* e)
         MoveFocusNext(this);
         return;
     }
-    FormStackWindow::keyPressEvent(e);
+    EntryForm::keyPressEvent(e);
 }
 
 void Gyo_JikiItiran_Dam::Form_Load()
@@ -178,13 +169,6 @@ void Gyo_JikiItiran_Dam::Form_Load()
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitForm(-1);
 }
-
-void Gyo_JikiItiran_Dam::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_JikiItiran_Dam::Form_Unload() { RefreshMenuMarks(); }
 
 void Gyo_JikiItiran_Dam::otherRule()
 {

@@ -5,7 +5,7 @@
 // renumbers the periods carries the lake rounds and the rows keyed by them
 // to the new numbers in the same transaction.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_JikiItiran_Dam : public FormStackWindow {
+class Gyo_JikiItiran_Dam : public EntryForm {
     Q_OBJECT
 public:
     explicit Gyo_JikiItiran_Dam(QWidget* parent = nullptr);
@@ -43,7 +43,7 @@ public:
     bool SavePeriods();
     bool DeletePeriod();
 
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Cmd_UpDown_Click(int index);
     void SS_List_LeaveCell(int oldRow, int newRow, bool& cancel);
 
@@ -54,8 +54,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -1,5 +1,5 @@
 #include "entry/fish/FishResultForm.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -42,13 +42,8 @@ using vb::CLng;
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
 // The hourglass pointer for the length of a button's work.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 // A length as the grid keeps it: one decimal, formatted "0.0" and read back.
 double oneDecimal(double v) { return vb::Val(vb::Format(Value(v), QStringLiteral("0.0"))); }
@@ -59,11 +54,10 @@ int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Val
 
 }  // namespace
 
-Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent) : FormStackWindow(parent), kind_(kind)
+Gyo_G_Kekka::Gyo_G_Kekka(Kind kind, QWidget* parent)
+    : EntryForm(kind == LakeDistricts ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka"), QStringLiteral("魚類結果データ入力"), parent),
+      kind_(kind)
 {
-    setObjectName(kind == LakeDistricts ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka"));
-    setWindowTitle(QStringLiteral("魚類結果データ入力"));
-    setAttribute(Qt::WA_DeleteOnClose);
     const QString lake = kind == LakeDistricts ? QStringLiteral("_ダム湖") : QString();
     resultTable_ = QStringLiteral("T_魚類調査結果") + lake;
     spotTable_ = QStringLiteral("T_魚類調査箇所") + lake;
@@ -90,31 +84,25 @@ void Gyo_G_Kekka::build()
                                this);
     FrameKasyo->setObjectName(QStringLiteral("FrameKasyo"));
     auto* unitLayout = new QVBoxLayout(FrameKasyo);
-    SS_Kasyo = new SpreadGrid(FrameKasyo);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(UnitMethod);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList unitHeaders = {QString(), QString(), QString(), QStringLiteral("地区番号"), QStringLiteral("季節"), QStringLiteral("箇所番号"),
-                                     QStringLiteral("方法ID"), QStringLiteral("捕獲方法")};
-    const double unitWidths[8] = {4, 4, 4, 8, 6, 7, 6, 30};
-    for (int c = 1; c <= UnitMethod; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, unitHeaders[c - 1]);
-        SS_Kasyo->SetColWidth(c, unitWidths[c - 1]);
-    }
-    for (int c : {UnitDistrict, UnitRound, UnitSpot, UnitMethodId}) {
-        SS_Kasyo->SetRow(-1);
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), FrameKasyo);
+    // A lake round shows no spot: its methods hang on spot 1.
+    auto spot = [this](const UnitRow& u) { return IsLake() ? QString() : QString::number(u.spot->箇所番号); };
+    SS_Kasyo->SetColumns({{QString(), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+                          {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
+                          {QString(), 4, true, spot},
+                          {QStringLiteral("地区番号"), 8, false, [](const UnitRow& u) { return u.district->地区番号; }},
+                          {QStringLiteral("季節"), 6, false, [](const UnitRow& u) { return UnitList::SeasonName(u.round->季節コード); }},
+                          {QStringLiteral("箇所番号"), 7, false, spot},
+                          {QStringLiteral("方法ID"), 6, true, [](const UnitRow& u) { return QString::number(u.item->id); }},
+                          {QStringLiteral("捕獲方法"), 30, false, [this](const UnitRow& u) { return methodLabel(*u.item); }}});
     unitLayout->addWidget(SS_Kasyo, 1);
     mid->addWidget(FrameKasyo, 3);
 
     // The species of the chosen unit.
     auto* right = new QVBoxLayout;
     mid->addLayout(right, 5);
-    vaSpread1 = new SpreadGrid(this);
-    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1 = new ResultGrid(this);
+    vaSpread1->SetSpeciesColumn(ColName);
     vaSpread1->SetMaxCols(ColRemarks);
     vaSpread1->SetMaxRows(1);
     const QStringList headers = {QStringLiteral("区分"),       QStringLiteral("和名"),       QStringLiteral("生活型"),     QStringLiteral("個体数"),
@@ -165,32 +153,14 @@ void Gyo_G_Kekka::build()
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    vaSpread1->SetMoveButtons(Command2[0], Command2[1]);
 
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quiet_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
-    connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { onChange(col, row); });
-    connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool&) {
-        onLeaveCell(col, row, newCol, newRow);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Kekka::SS_Kasyo_LeaveCell);
+    connect(vaSpread1, &ResultGrid::CellEdited, this, [this] { MarkEdited(); });
+    connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) { Command1[2]->setEnabled(RowHasData(vaSpread1, newRow)); });
     connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
-    AppendOnTypingInTextCells(vaSpread1);
-    AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     resize(1180, 520);
-}
-
-void Gyo_G_Kekka::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_G_Kekka::Form_Load()
@@ -199,24 +169,30 @@ void Gyo_G_Kekka::Form_Load()
     InitKekkaForm();
 }
 
-void Gyo_G_Kekka::Form_QueryUnload(bool& cancel)
+void Gyo_G_Kekka::ReleaseLists()
 {
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_G_Kekka::Form_Unload()
-{
-    RefreshMenuMarks();
     rows_.clear();
-    districts_.clear();
+    units_.districts.clear();
 }
 
-void Gyo_G_Kekka::setActiveQuietly(SpreadGrid* grid, int col, int row)
+void Gyo_G_Kekka::setQuiet(bool on)
+{
+    quiet_ = on;
+    vaSpread1->SetLoading(quiet_ || loading_);
+}
+
+void Gyo_G_Kekka::setLoading(bool on)
+{
+    loading_ = on;
+    vaSpread1->SetLoading(quiet_ || loading_);
+}
+
+void Gyo_G_Kekka::setActiveQuietly(int col, int row)
 {
     const bool was = quiet_;
-    quiet_ = true;
-    grid->SetActiveCell(col, row);
-    quiet_ = was;
+    setQuiet(true);
+    vaSpread1->SetActiveCell(col, row);
+    setQuiet(was);
 }
 
 // --------------------------------------------------------------------------
@@ -224,7 +200,7 @@ void Gyo_G_Kekka::setActiveQuietly(SpreadGrid* grid, int col, int row)
 
 void Gyo_G_Kekka::InitKekkaForm()
 {
-    loading_ = true;
+    setLoading(true);
     Command1[0]->setEnabled(false);
     Command2[0]->setEnabled(false);
     for (int c = ColOrder1; c <= ColCode; ++c) {
@@ -259,103 +235,35 @@ void Gyo_G_Kekka::InitKekkaForm()
     LoadKasyoMethods();
     FillKasyoList();
     ColourUnitGrid();
-    loading_ = false;
-    if (SS_Kasyo->MaxRows() > 0) {
-        setActiveQuietly(SS_Kasyo, UnitNumber, 1);
-        bool cancel = false;
-        SS_Kasyo_LeaveCell(-1, 1, cancel);
-    }
+    setLoading(false);
+    if (SS_Kasyo->MaxRows() > 0) SS_Kasyo->Select(1, UnitNumber);
 }
 
 bool Gyo_G_Kekka::LoadKekkaDistricts()
 {
-    districts_.clear();
-    RecordsetPtr rs;
-    try {
-        // The lake kind lists every district: one without lake rounds gives no unit.
-        const QString sql = QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM ") + districtTable_ +
-                            (IsLake() ? QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査地区")
-                                      : QStringLiteral(" WHERE 業務コード = ? AND Flag = 0 ORDER BY 調査地区"));
-        if (!OpenRecordset(districtTable_, rs, sql, false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            KekkaDistrict d;
-            d.調査地区 = CLng(rs->Fields(QStringLiteral("調査地区")).Value());
-            d.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-            d.地区番号 = rs->Fields(QStringLiteral("地区番号")).StrOr();
-            districts_.push_back(d);
-        }
-        CloseRecordset(rs);
-        return true;
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
+    // The lake kind lists every district: one without lake rounds gives no unit.
+    return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, IsLake() ? std::nullopt : std::optional<int32_t>(0));
 }
 
 bool Gyo_G_Kekka::LoadKekkaRounds()
 {
-    RecordsetPtr rs;
-    try {
-        for (KekkaDistrict& d : districts_) {
-            d.rounds.clear();
-            if (!OpenRecordset(roundTable_, rs,
-                               QStringLiteral("SELECT 調査回, 季節コード FROM ") + roundTable_ +
-                                   QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査回"),
-                               false, kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(d.調査地区))}))
-                return false;
-            for (; !rs->Eof(); rs->MoveNext()) {
-                KekkaRound r;
-                r.調査回 = CLng(rs->Fields(QStringLiteral("調査回")).Value());
-                r.季節コード = rs->Fields(QStringLiteral("季節コード")).LngOr(-1);
-                // A lake round is recorded under its single spot 1.
-                if (IsLake()) r.spots.push_back(KekkaSpot{1, {}});
-                d.rounds.push_back(r);
-            }
-            CloseRecordset(rs);
-        }
-        return true;
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
+    const bool ok = units_.LoadRounds(roundTable_);
+    // A lake round is recorded under its single spot 1.
+    if (IsLake()) units_.SetSingleSpot(1);
+    return ok;
 }
 
-bool Gyo_G_Kekka::LoadKekkaSpots()
-{
-    RecordsetPtr rs;
-    try {
-        for (KekkaDistrict& d : districts_)
-            for (KekkaRound& r : d.rounds) {
-                r.spots.clear();
-                if (!OpenRecordset(spotTable_, rs,
-                                   QStringLiteral("SELECT 箇所番号 FROM ") + spotTable_ +
-                                       QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
-                                   false, kRsReadOnly,
-                                   {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(d.調査地区)),
-                                    Value(static_cast<int>(r.調査回))}))
-                    return false;
-                for (; !rs->Eof(); rs->MoveNext()) r.spots.push_back(KekkaSpot{CLng(rs->Fields(QStringLiteral("箇所番号")).Value()), {}});
-                CloseRecordset(rs);
-            }
-        return true;
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
-}
+bool Gyo_G_Kekka::LoadKekkaSpots() { return units_.LoadSpots(spotTable_); }
 
 bool Gyo_G_Kekka::LoadKasyoMethods()
 {
     RecordsetPtr settings;
     RecordsetPtr methods;
     try {
-        for (KekkaDistrict& d : districts_)
-            for (KekkaRound& r : d.rounds)
-                for (KekkaSpot& s : r.spots) {
-                    s.methods.clear();
+        for (fendle::UnitDistrict& d : units_.districts)
+            for (fendle::UnitRound& r : d.rounds)
+                for (fendle::UnitSpot& s : r.spots) {
+                    s.items.clear();
                     QString sql = QStringLiteral("SELECT 調査設定ID FROM ") + settingTable_ +
                                   QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ? AND 調査地区 = ?");
                     SqlParams params = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(r.調査回)),
@@ -371,13 +279,11 @@ bool Gyo_G_Kekka::LoadKasyoMethods()
                         if (!OpenRecordset(methodTable_, methods, QStringLiteral("SELECT * FROM ") + methodTable_ + QStringLiteral(" WHERE 調査設定ID = ?"),
                                            false, kRsReadOnly, {Value(static_cast<int>(id))}))
                             throw VbError(3078, methodTable_ + QStringLiteral("を開けませんでした。"));
-                        for (; !methods->Eof(); methods->MoveNext()) {
-                            KekkaMethod m;
-                            m.魚類調査方法コード = methods->Fields(QStringLiteral("魚類調査方法コード")).LngOr(-1);
-                            m.方法ID = methods->Fields(QStringLiteral("方法ID")).Lng();
-                            m.規格_数1 = methods->Fields(QStringLiteral("規格_数1")).StrOr();
-                            s.methods.push_back(m);
-                        }
+                        // An item is a method: 方法ID, 魚類調査方法コード and 規格_数1.
+                        for (; !methods->Eof(); methods->MoveNext())
+                            s.items.push_back(UnitItem{methods->Fields(QStringLiteral("方法ID")).Lng(),
+                                                       methods->Fields(QStringLiteral("魚類調査方法コード")).LngOr(-1),
+                                                       methods->Fields(QStringLiteral("規格_数1")).StrOr()});
                         CloseRecordset(methods);
                     }
                     CloseRecordset(settings);
@@ -391,50 +297,25 @@ bool Gyo_G_Kekka::LoadKasyoMethods()
     }
 }
 
+QString Gyo_G_Kekka::methodLabel(const UnitItem& method) const
+{
+    // The items of a spot are its methods: 方法ID, 魚類調査方法コード, 規格_数1.
+    const auto& methods = MasterCacheLists.魚類調査方法マスタ;
+    for (int i = 1; i <= UBound(methods); ++i)
+        if (methods[i].魚類調査方法コード == method.code) {
+            QString label = QLatin1Char('[') + QString::number(method.id) + QLatin1Char(']') + methods[i].魚類調査方法;
+            if (!method.text.isEmpty()) label += QStringLiteral("　(規格：") + method.text + QLatin1Char(')');
+            return label;
+        }
+    return QString();
+}
+
 void Gyo_G_Kekka::FillKasyoList()
 {
-    const bool was = quiet_;
-    quiet_ = true;
-    int n = 0;
-    for (const KekkaDistrict& d : districts_)
-        for (const KekkaRound& r : d.rounds)
-            for (const KekkaSpot& s : r.spots) n += static_cast<int>(s.methods.size());
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetMaxRows(n);
-    int row = 0;
-    for (const KekkaDistrict& d : districts_)
-        for (const KekkaRound& r : d.rounds) {
-            QString season;
-            for (int i = 1; i <= UBound(MasterCacheLists.季節マスタ); ++i)
-                if (MasterCacheLists.季節マスタ[i].Code == r.季節コード) {
-                    season = MasterCacheLists.季節マスタ[i].Name;
-                    break;
-                }
-            for (const KekkaSpot& s : r.spots)
-                for (const KekkaMethod& m : s.methods) {
-                    ++row;
-                    SS_Kasyo->SetText(UnitDistrict, row, QString::number(d.調査地区));
-                    SS_Kasyo->SetText(UnitRound, row, QString::number(r.調査回));
-                    if (!IsLake()) {
-                        SS_Kasyo->SetText(UnitSpot, row, QString::number(s.箇所番号));
-                        SS_Kasyo->SetText(UnitSpotShown, row, QString::number(s.箇所番号));
-                    }
-                    SS_Kasyo->SetText(UnitNumber, row, d.地区番号);
-                    SS_Kasyo->SetText(UnitSeason, row, season);
-                    SS_Kasyo->SetText(UnitMethodId, row, QString::number(m.方法ID));
-                    QString label;
-                    for (int i = 1; i <= UBound(MasterCacheLists.魚類調査方法マスタ); ++i)
-                        if (MasterCacheLists.魚類調査方法マスタ[i].魚類調査方法コード == m.魚類調査方法コード) {
-                            label = QLatin1Char('[') + QString::number(m.方法ID) + QLatin1Char(']') + MasterCacheLists.魚類調査方法マスタ[i].魚類調査方法;
-                            if (!m.規格_数1.isEmpty()) label += QStringLiteral("　(規格：") + m.規格_数1 + QLatin1Char(')');
-                            break;
-                        }
-                    SS_Kasyo->SetText(UnitMethod, row, label);
-                }
-        }
-    quiet_ = was;
-    vaSpread1->setEnabled(n > 0);
-    if (n == 0) ClearResultGrid();
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Item));
+    const bool any = SS_Kasyo->MaxRows() > 0;
+    vaSpread1->setEnabled(any);
+    if (!any) ClearResultGrid();
 }
 
 void Gyo_G_Kekka::ColourUnitGrid()
@@ -454,19 +335,13 @@ void Gyo_G_Kekka::ColourUnitGrid()
             settings.emplace(key, rs->Fields(QStringLiteral("調査設定ID")).Lng());  // the first one of a unit
         }
         CloseRecordset(rs);
-        for (int row = 1; row <= SS_Kasyo->MaxRows(); ++row) {
-            const int32_t spot = IsLake() ? 1 : CLng(SS_Kasyo->GetText(UnitSpot, row));
-            const auto it = settings.find(std::make_tuple(CLng(SS_Kasyo->GetText(UnitDistrict, row)), CLng(SS_Kasyo->GetText(UnitRound, row)), spot));
-            bool stored = false;
-            if (it != settings.end())
-                stored = CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable_ +
-                                                        QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"),
-                                                    {Value(static_cast<int>(it->second)),
-                                                     Value(static_cast<int>(CLng(SS_Kasyo->GetText(UnitMethodId, row))))})) > 0;
-            SS_Kasyo->SetCol(-1);
-            SS_Kasyo->SetRow(row);
-            SS_Kasyo->SetBackColor(stored ? kStored : kWhite);
-        }
+        ColourUnitRows(SS_Kasyo, [&](int row) {
+            const int32_t spot = IsLake() ? 1 : SS_Kasyo->Number(UnitSpot, row);
+            const auto it = settings.find(std::make_tuple(SS_Kasyo->Number(UnitDistrict, row), SS_Kasyo->Number(UnitRound, row), spot));
+            return it != settings.end() &&
+                   CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"),
+                                              {Value(static_cast<int>(it->second)), Value(static_cast<int>(SS_Kasyo->Number(UnitMethodId, row)))})) > 0;
+        });
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString());
@@ -501,12 +376,12 @@ QString Gyo_G_Kekka::GetUnitMapKey()
 void Gyo_G_Kekka::ClearResultGrid()
 {
     const bool was = quiet_;
-    quiet_ = true;
+    setQuiet(true);
     vaSpread1->SetMaxRows(0);
     vaSpread1->SetMaxRows(1);
     // The grid always has an active cell, so the first move is a move too.
     vaSpread1->SetActiveCell(ColName, 1);
-    quiet_ = was;
+    setQuiet(was);
     Command1[0]->setEnabled(false);
     Command1[2]->setEnabled(false);
     Command2[0]->setEnabled(false);
@@ -597,7 +472,7 @@ bool Gyo_G_Kekka::LoadKekkaData()
 void Gyo_G_Kekka::ShowKekkaData()
 {
     const bool was = quiet_;
-    quiet_ = true;
+    setQuiet(true);
     vaSpread1->SetReDraw(false);
     const int n = static_cast<int>(rows_.size());
     vaSpread1->SetMaxRows(n + 1);
@@ -632,16 +507,15 @@ void Gyo_G_Kekka::ShowKekkaData()
         vaSpread1->SetText(ColRemarks, r, k.備考);
     }
     vaSpread1->SetReDraw(true);
-    quiet_ = was;
+    setQuiet(was);
     followActiveRow();
 }
 
 // Delete and the move buttons follow the active row.
 void Gyo_G_Kekka::followActiveRow()
 {
-    const int row = vaSpread1->ActiveRow();
-    Command1[2]->setEnabled(row >= 1 && RowHasData(vaSpread1, row));
-    SetMoveButtons(row, vaSpread1, {Command2[0], Command2[1]});
+    Command1[2]->setEnabled(vaSpread1->ActiveRow() >= 1 && RowHasData(vaSpread1, vaSpread1->ActiveRow()));
+    vaSpread1->FollowActiveRow();
 }
 
 bool Gyo_G_Kekka::ReadKekkaGrid()
@@ -710,20 +584,13 @@ bool Gyo_G_Kekka::SaveKekkaData()
         tx.require();
         const QString mapKey = GetUnitMapKey();
         const bool river = !damEdition();
-        const QString byKey = QStringLiteral("SELECT * FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ? AND 入力順1 = ?");
+        const SqlParams unit = {Value(static_cast<int>(setting)), Value(static_cast<int>(houhouId_))};
         for (size_t i = 0; i < rows_.size(); ++i) {
             const KekkaRow& k = rows_[i];
             // Each grid row goes back onto the stored row it was read from;
             // a row never stored (or stored no more) is added.
-            if (!OpenRecordset(resultTable_, rs, byKey, true, kRsDefault,
-                               {Value(static_cast<int>(setting)), Value(static_cast<int>(houhouId_)), Value(static_cast<int>(k.入力順[0]))}))
-                throw VbError(3078, resultTable_ + QStringLiteral("を開けませんでした。"));
-            if (k.入力順[0] > 0 && !rs->Eof()) {
-                rs->Edit();
-            } else {
-                rs->AddNew();
+            if (!EditOrAddByIdentity(rs, resultTable_, QStringLiteral(" WHERE 調査設定ID = ? AND 方法ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
                 rs->Fields(QStringLiteral("調査設定ID")) = Value(static_cast<int>(setting));
-            }
             rs->Fields(QStringLiteral("方法ID")) = Value(static_cast<int>(houhouId_));
             rs->Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
             if (river) rs->Fields(QStringLiteral("魚類生活型コード")) = k.魚類生活型コード == -1 ? Value::null() : Value(static_cast<int>(k.魚類生活型コード));
@@ -754,74 +621,35 @@ bool Gyo_G_Kekka::SaveKekkaData()
 // --------------------------------------------------------------------------
 // Grid events
 
-void Gyo_G_Kekka::onChange(int, int row)
-{
-    MarkEdited();
-    if (row == vaSpread1->MaxRows()) {
-        const bool was = quiet_;
-        quiet_ = true;
-        vaSpread1->SetMaxRows(row + 1);
-        quiet_ = was;
-    }
-}
-
-void Gyo_G_Kekka::onLeaveCell(int, int, int newCol, int newRow)
-{
-    if (quiet_ || loading_ || newRow < 1) return;
-    SetMoveButtons(newRow, vaSpread1, {Command2[0], Command2[1]});
-    if (newCol == ColName && AppConfig.InpAssist == 1) OfferAssist(newRow, false);
-    Command1[2]->setEnabled(RowHasData(vaSpread1, newRow));
-}
-
-void Gyo_G_Kekka::onKeyDown(int& keyCode, int shift)
+void Gyo_G_Kekka::onKeyDown(int& keyCode, int)
 {
     const int col = vaSpread1->ActiveCol();
     const int row = vaSpread1->ActiveRow();
-    if (keyCode == 69 && shift == 2 && col == ColName) {
-        keyCode = 0;
-        OfferAssist(row, true);
-    } else if (keyCode == 46 && col == ColLife && !vaSpread1->IsColHidden(ColLife)) {
+    // Ctrl+E in the name column is the species grid's own.
+    if (keyCode == 46 && col == ColLife && !vaSpread1->IsColHidden(ColLife)) {
         if (ClearSelectionOnDelete(this, keyCode)) {
             keyCode = 0;
-            onChange(col, row);
+            Q_EMIT vaSpread1->Change(col, row);
         }
     }
 }
 
-void Gyo_G_Kekka::OfferAssist(int row, bool sendEscape)
-{
-    const QString name = GetAssistText(sendEscape);
-    if (name.isEmpty() || row < 1 || row > vaSpread1->MaxRows()) return;
-    vaSpread1->SetText(ColName, row, name);
-    onChange(ColName, row);
-}
+void Gyo_G_Kekka::OfferAssist(int row, bool sendEscape) { vaSpread1->OfferAssist(row, sendEscape); }
 
 // --------------------------------------------------------------------------
 // Handlers
 
 void Gyo_G_Kekka::showUnitHeader(int unitRow)
 {
-    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), districts_, CLng(SS_Kasyo->GetText(UnitDistrict, unitRow)));
+    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, SS_Kasyo->DistrictOfRow(unitRow));
 }
 
 void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
 {
     if (newRow < 1 || newRow > SS_Kasyo->MaxRows()) return;
-    if (Command1[0]->isEnabled()) {
-        const int answer = AskSaveChanges();
-        if (answer == vbYes) {
-            Hourglass wait;
-            if (!(CheckKekkaGrid() && ReadKekkaGrid() && SaveKekkaData())) {
-                cancel = true;
-                Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
-                return;
-            }
-            ColourUnitGrid();
-            Command1[0]->setEnabled(false);
-        } else if (answer != vbNo) {
-            cancel = true;
-            return;
-        }
+    if (!LeaveUnit([this] { return CheckKekkaGrid() && ReadKekkaGrid() && SaveKekkaData(); }, [this] { ColourUnitGrid(); }, cancel)) {
+        Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
+        return;
     }
     district_ = CLng(SS_Kasyo->GetText(UnitDistrict, newRow));
     round_ = CLng(SS_Kasyo->GetText(UnitRound, newRow));
@@ -834,10 +662,10 @@ void Gyo_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     ClearResultGrid();
     rows_.clear();
     if (unitReady_) {
-        loading_ = true;
+        setLoading(true);
         if (LoadKekkaData()) ShowKekkaData();
         else ClearResultGrid();
-        loading_ = false;
+        setLoading(false);
     }
     // Without its setting the unit's rows cannot be told apart: no entry.
     vaSpread1->setEnabled(unitReady_);
@@ -861,10 +689,7 @@ void Gyo_G_Kekka::Command2_Click(int index)
             vaSpread1->SetTypeComboBoxList(lifeList_);
             vaSpread1->SetText(ColLife, r, text);
         }
-    const bool was = quiet_;
-    quiet_ = true;
-    MoveGridRow(index == 1, vaSpread1, {Command2[0], Command2[1]});
-    quiet_ = was;
+    vaSpread1->MoveActiveRow(index == 1);
     for (int r = 1; r <= last; ++r) SetRowCellKinds(r);
     vaSpread1->SetReDraw(true);
     Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
@@ -884,10 +709,10 @@ void Gyo_G_Kekka::Command1_Click(int index)
         if (!SaveKekkaData()) return;
         const int col = std::max(1, vaSpread1->ActiveCol());
         const int row = vaSpread1->ActiveRow();
-        loading_ = true;
+        setLoading(true);
         if (LoadKekkaData()) ShowKekkaData();
-        loading_ = false;
-        setActiveQuietly(vaSpread1, col, std::min(std::max(row, 1), vaSpread1->MaxRows()));
+        setLoading(false);
+        setActiveQuietly(col, std::min(std::max(row, 1), vaSpread1->MaxRows()));
         followActiveRow();
         ColourUnitGrid();
         Command1[0]->setEnabled(false);
@@ -899,25 +724,8 @@ void Gyo_G_Kekka::Command1_Click(int index)
         if (n < 1 || n > vaSpread1->MaxRows()) return;
         if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
         const QString key = vaSpread1->GetText(ColOrder1, n).trimmed();
-        bool removed = true;
-        if (!key.isEmpty() && cellLong(key) != 0) {
-            removed = DeleteRecords(resultTable_,
-                                    QStringLiteral("SELECT * FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? AND 入力順1 = ?"), -1,
-                                    true, SurveyContext.調査設定ID,
-                                    {Value(static_cast<int>(SurveyContext.調査設定ID)), Value(static_cast<int>(cellLong(key)))});
-            if (removed) DeleteEmptySurveySetting(resultTable_);
-        }
-        if (removed) {
-            const bool was = quiet_;
-            quiet_ = true;
-            vaSpread1->SetBlockMode(true);
-            vaSpread1->SetRow(n);
-            vaSpread1->SetRow2(n);
-            vaSpread1->SetAction(ActionDeleteRow);
-            vaSpread1->SetBlockMode(false);
-            vaSpread1->SetMaxRows(vaSpread1->DataRowCnt() + 1);
-            quiet_ = was;
-        }
+        const bool stored = !key.isEmpty() && cellLong(key) != 0;
+        if (!stored || DeleteResultRow(resultTable_, SurveyContext.調査設定ID, QStringLiteral("入力順1"), cellLong(key))) vaSpread1->RemoveGridRow(n);
         followActiveRow();
         if (vaSpread1->DataRowCnt() == 0) Command1[0]->setEnabled(false);
         ColourUnitGrid();

@@ -14,7 +14,9 @@
 // row of its 入力順1 and adds the others; the row delete removes the stored
 // row of that number at once.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
+#include "entry/common/UnitList.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_G_Kekka : public FormStackWindow {
+class Gyo_G_Kekka : public EntryForm {
     Q_OBJECT
 public:
     enum Kind { RiverDistricts = 0, LakeDistricts = 1 };
@@ -83,37 +85,14 @@ public:
         QString 備考;
         bool 個体数Null = false;  // a stored Null count shows as an empty cell
     };
-    // The unit tree: districts, rounds, spots (the lake kind: spot 1 only) and
-    // per spot its methods.
-    struct KekkaMethod {
-        int32_t 魚類調査方法コード = 0;
-        int32_t 方法ID = 0;
-        QString 規格_数1;
-    };
-    struct KekkaSpot {
-        int32_t 箇所番号 = 0;
-        std::vector<KekkaMethod> methods;
-    };
-    struct KekkaRound {
-        int32_t 調査回 = 0;
-        int32_t 季節コード = -1;
-        std::vector<KekkaSpot> spots;
-    };
-    struct KekkaDistrict {
-        int32_t 調査地区 = 0;
-        int32_t 河川コード = 0;
-        QString 地区番号;
-        std::vector<KekkaRound> rounds;
-    };
-
     explicit Gyo_G_Kekka(Kind kind = RiverDistricts, QWidget* parent = nullptr);
 
     // Controls, by their form names.
     QLabel* Label2[5] = {};  // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* Label1_3 = nullptr;  // "河川名" or "ダム名"
     QGroupBox* FrameKasyo = nullptr;
-    SpreadGrid* SS_Kasyo = nullptr;
-    SpreadGrid* vaSpread1 = nullptr;
+    UnitGrid* SS_Kasyo = nullptr;
+    ResultGrid* vaSpread1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
     QPushButton* Command2[2] = {};  // 上へ移動, 下へ移動
 
@@ -138,7 +117,7 @@ public:
     bool SaveKekkaData();
 
     // Handlers.
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Command2_Click(int index);
     void SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel);
     // Takes the picked species name into column 2 of row (an empty pick changes nothing).
@@ -147,38 +126,37 @@ public:
     Kind kind() const { return kind_; }
     bool IsLake() const { return kind_ == LakeDistricts; }
     const std::vector<KekkaRow>& KekkaRows() const { return rows_; }
-    const std::vector<KekkaDistrict>& Districts() const { return districts_; }
+    const std::vector<fendle::UnitDistrict>& Districts() const { return units_.districts; }
     int32_t CurrentHouhouID() const { return houhouId_; }
     const QString& ResultTable() const { return resultTable_; }
     const QStringList& LifeTypeNames() const { return lifeNames_; }
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
-    void onChange(int col, int row);
-    void onLeaveCell(int col, int row, int newCol, int newRow);
     void onKeyDown(int& keyCode, int shift);
     void showUnitHeader(int unitRow);
+    QString methodLabel(const UnitItem& method) const;
     void followActiveRow();
     bool damEdition() const;
-    void setActiveQuietly(SpreadGrid* grid, int col, int row);
+    void setActiveQuietly(int col, int row);  // in the species grid
+    // Moves and fills made by the form itself, also kept from the species grid.
+    void setQuiet(bool on);
+    void setLoading(bool on);
 
     Kind kind_;
     // The seven tables of the kind.
     QString resultTable_, spotTable_, roundTable_, periodTable_, districtTable_, methodTable_, settingTable_;
     QStringList lifeNames_;
     QString lifeList_;  // the names joined with TAB
-    std::vector<KekkaDistrict> districts_;
+    UnitList units_;
     std::vector<KekkaRow> rows_;
     int32_t houhouId_ = 0;  // 方法ID of the chosen unit
     int32_t district_ = 0, round_ = 0, spot_ = 0;  // keys of the chosen unit, 32-bit
     bool unitReady_ = false;  // the chosen unit's survey setting was found
-    bool loading_ = false;
     bool quiet_ = false;  // moves made by the form itself
 };
 

@@ -80,11 +80,8 @@ int bankCodeAtPosition(int position)
 
 }  // namespace
 
-Gyo_Ryutei::Gyo_Ryutei(QWidget* parent) : FormStackWindow(parent)
+Gyo_Ryutei::Gyo_Ryutei(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Ryutei"), QStringLiteral("魚類流程分布図"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Ryutei"));
-    setWindowTitle(QStringLiteral("魚類流程分布図"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -295,6 +292,7 @@ void Gyo_Ryutei::build()
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { RunButton(i); });
     }
+    SetSaveButton(Command1[0]);
 
     connect(SS_Kasen, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
         if (quietRiverList_ || newRow < 1 || newRow == row) return;
@@ -304,12 +302,6 @@ void Gyo_Ryutei::build()
     setupProfileGrid(SS_Kousaku);
     SetFormTabOrder(this, {imnKyori1, imnKyori2, optNone, optBunpa, optGoRyu, cboGKasen, cboGSaugan});
     resize(1100, 600);
-}
-
-void Gyo_Ryutei::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_Ryutei::Form_Load()
@@ -329,18 +321,12 @@ void Gyo_Ryutei::Form_Load()
     InitForm();
 }
 
-void Gyo_Ryutei::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Ryutei::Form_Unload()
+void Gyo_Ryutei::ReleaseLists()
 {
     elevations_.clear();
     structures_.clear();
     pendingElevations_.clear();
     pendingStructures_.clear();
-    RefreshMenuMarks();
 }
 
 QString Gyo_Ryutei::kindList() const

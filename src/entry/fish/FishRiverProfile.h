@@ -8,7 +8,7 @@
 // in the form's lists, so saves update and row deletes remove exactly the row
 // a grid row was loaded from.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,7 +26,7 @@ namespace fendle {
 class NumberEdit;
 class SpreadGrid;
 
-class Gyo_Ryutei : public FormStackWindow {
+class Gyo_Ryutei : public EntryForm {
     Q_OBJECT
 public:
     // Columns of the river list SS_Kasen.
@@ -141,9 +141,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -174,7 +172,6 @@ private:
     RiverSettings pendingSettings_;
     std::vector<ElevationEntry> pendingElevations_;
     std::vector<StructureEntry> pendingStructures_;
-    bool loading_ = false;
     bool quietRiverList_ = false;
 };
 

@@ -1,5 +1,5 @@
 #include "entry/fish/FishRoundForm.h"
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -38,9 +38,6 @@ using vb::CLng;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
-
 Database& inputDb() { return *AppDb.InputDb; }
 
 Gyo_G_Kai::AddRoundDialog& addDialog()
@@ -49,23 +46,14 @@ Gyo_G_Kai::AddRoundDialog& addDialog()
     return d;
 }
 
-// The hourglass pointer for the length of a button's work.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
 }  // namespace
 
 void Gyo_G_Kai::SetAddRoundDialog(AddRoundDialog dialog) { addDialog() = std::move(dialog); }
 
-Gyo_G_Kai::Gyo_G_Kai(QWidget* parent) : FormStackWindow(parent)
+Gyo_G_Kai::Gyo_G_Kai(QWidget* parent) : EntryForm(QStringLiteral("Gyo_G_Kai"), QStringLiteral("魚類回データ入力"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_G_Kai"));
-    setWindowTitle(QStringLiteral("魚類回データ入力"));
-    setAttribute(Qt::WA_DeleteOnClose);
     roundTable_ = QStringLiteral("T_魚類調査回");
     districtTable_ = QStringLiteral("T_魚類調査地区");
     periodTable_ = QStringLiteral("T_魚類時期設定");
@@ -82,21 +70,13 @@ void Gyo_G_Kai::build()
     root->addLayout(mid, 1);
     auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
     auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kai = new SpreadGrid(pick);
-    SS_Kai->setObjectName(QStringLiteral("SS_Kai"));
-    SS_Kai->SetMaxCols(4);
-    SS_Kai->SetMaxRows(0);
-    SS_Kai->SetOperationMode(OperationReadOnly);
-    const QStringList headers = {QStringLiteral("地区"), QStringLiteral("回"), QStringLiteral("地区番号"), QStringLiteral("調査回")};
-    for (int c = 1; c <= 4; ++c) {
-        SS_Kai->SetHeaderText(0, c, headers[c - 1]);
-        SS_Kai->SetColWidth(c, 10);
-    }
+    SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), pick);
     // The keys stay in the hidden columns 1 and 2 for the handlers.
-    for (int c = 1; c <= 2; ++c) {
-        SS_Kai->SetCol(c);
-        SS_Kai->SetColHidden(true);
-    }
+    auto round = [](const UnitRow& u) { return QString::number(u.round->調査回); };
+    SS_Kai->SetColumns({{QStringLiteral("地区"), 10, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+                        {QStringLiteral("回"), 10, true, round},
+                        {QStringLiteral("地区番号"), 10, false, [](const UnitRow& u) { return u.district->地区番号; }},
+                        {QStringLiteral("調査回"), 10, false, round}});
     pickLayout->addWidget(SS_Kai, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -116,29 +96,14 @@ void Gyo_G_Kai::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(SS_Kai, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Kai_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kai, &UnitGrid::UnitChanging, this, &Gyo_G_Kai::SS_Kai_LeaveCell);
     connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { MarkEdited(); });
     connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Combo3});
     resize(640, 420);
-}
-
-void Gyo_G_Kai::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_G_Kai::Form_Load()
@@ -147,16 +112,7 @@ void Gyo_G_Kai::Form_Load()
     InitRiverRoundForm();
 }
 
-void Gyo_G_Kai::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_G_Kai::Form_Unload()
-{
-    RefreshMenuMarks();
-    districts_.clear();
-}
+void Gyo_G_Kai::ReleaseLists() { units_.districts.clear(); }
 
 // --------------------------------------------------------------------------
 // Set-up and lists
@@ -186,106 +142,27 @@ void Gyo_G_Kai::InitRiverRoundForm()
     loading_ = false;
 }
 
-bool Gyo_G_Kai::LoadRiverDistrictEntries()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (!OpenRecordset(districtTable_, rs,
-                           QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM ") + districtTable_ +
-                               QStringLiteral(" WHERE 業務コード = ? AND Flag = ? ORDER BY 調査地区"),
-                           false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(flag_))}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            FishRoundDistrict d;
-            d.調査地区 = CLng(rs->Fields(QStringLiteral("調査地区")).Value());
-            d.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-            d.地区番号 = rs->Fields(QStringLiteral("地区番号")).StrOr();
-            districts_.push_back(d);
-        }
-        CloseRecordset(rs);
-        return true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
-}
+bool Gyo_G_Kai::LoadRiverDistrictEntries() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag_); }
 
 void Gyo_G_Kai::BuildRiverRoundLists()
 {
-    const int p = static_cast<int>(SurveyContext.業務コード);
-    std::vector<int32_t> periods;
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(periodTable_, rs, QStringLiteral("SELECT 調査回 FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
-                          false, kRsReadOnly, {Value(p)})) {
-            for (; !rs->Eof(); rs->MoveNext()) periods.push_back(CLng(rs->Fields(QStringLiteral("調査回")).Value()));
-            CloseRecordset(rs);
-        }
-        for (FishRoundDistrict& d : districts_) {
-            d.rounds = periods;
-            RecordsetPtr stored;
-            if (!OpenRecordset(roundTable_, stored,
-                               QStringLiteral("SELECT 調査回 FROM ") + roundTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"), false,
-                               kRsReadOnly, {Value(p), Value(static_cast<int>(d.調査地区))}))
-                continue;
-            for (; !stored->Eof(); stored->MoveNext()) {
-                const int32_t r = CLng(stored->Fields(QStringLiteral("調査回")).Value());
-                if (std::find(d.rounds.begin(), d.rounds.end(), r) == d.rounds.end()) d.rounds.push_back(r);
-            }
-            CloseRecordset(stored);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    for (FishRoundDistrict& d : districts_) std::sort(d.rounds.begin(), d.rounds.end());
+    units_.LoadPlannedRounds(periodTable_, roundTable_);
     FillRoundGrid();
     ColourRoundGrid();
 }
 
 void Gyo_G_Kai::FillRoundGrid()
 {
-    quietGrid_ = true;
-    int n = 0;
-    for (const FishRoundDistrict& d : districts_) n += static_cast<int>(d.rounds.size());
-    SS_Kai->SetMaxRows(n);
-    int row = 0;
-    for (const FishRoundDistrict& d : districts_)
-        for (int32_t r : d.rounds) {
-            ++row;
-            SS_Kai->SetText(1, row, QString::number(d.調査地区));
-            SS_Kai->SetText(2, row, QString::number(r));
-            SS_Kai->SetText(3, row, d.地区番号);
-            SS_Kai->SetText(4, row, QString::number(r));
-        }
-    quietGrid_ = false;
-    Combo3->setEnabled(n > 0);
+    SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
+    Combo3->setEnabled(SS_Kai->MaxRows() > 0);
 }
 
 void Gyo_G_Kai::ColourRoundGrid()
 {
-    try {
-        const int p = static_cast<int>(SurveyContext.業務コード);
-        for (int row = 1; row <= SS_Kai->MaxRows(); ++row) {
-            const long hit = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
-                                                       QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
-                                                   {Value(p), Value(static_cast<int>(CLng(SS_Kai->GetText(1, row)))),
-                                                    Value(static_cast<int>(CLng(SS_Kai->GetText(2, row))))}));
-            SS_Kai->SetCol(-1);
-            SS_Kai->SetRow(row);
-            SS_Kai->SetBackColor(hit > 0 ? kStored : kWhite);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
+    ColourUnitRowsByTable(SS_Kai, roundTable_, SurveyContext.業務コード, {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}});
 }
 
-int Gyo_G_Kai::FindRow(int32_t district, int32_t round) const
-{
-    for (int row = 1; row <= SS_Kai->MaxRows(); ++row)
-        if (CLng(SS_Kai->GetText(1, row)) == district && CLng(SS_Kai->GetText(2, row)) == round) return row;
-    return 0;
-}
+int Gyo_G_Kai::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
 
 // --------------------------------------------------------------------------
 // One round
@@ -408,8 +285,7 @@ bool Gyo_G_Kai::isPeriodRound(int32_t round)
 void Gyo_G_Kai::DropRoundIfNoPeriod(int32_t district, int32_t round)
 {
     if (isPeriodRound(round)) return;
-    for (FishRoundDistrict& d : districts_)
-        if (d.調査地区 == district) d.rounds.erase(std::remove(d.rounds.begin(), d.rounds.end(), round), d.rounds.end());
+    units_.RemoveRound(district, round);
     FillRoundGrid();
 }
 
@@ -426,46 +302,27 @@ void Gyo_G_Kai::MarkEdited()
 void Gyo_G_Kai::takeRowKeys(int row)
 {
     if (row < 1 || row > SS_Kai->MaxRows()) return;
-    district_ = CLng(SS_Kai->GetText(1, row));
-    round_ = CLng(SS_Kai->GetText(2, row));
+    district_ = SS_Kai->Number(1, row);
+    round_ = SS_Kai->Number(2, row);
     SurveyContext.調査地区 = static_cast<int32_t>(district_);
     SurveyContext.調査回 = static_cast<int32_t>(round_);
 }
 
 void Gyo_G_Kai::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kai->MaxRows() ? CLng(SS_Kai->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), districts_, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kai->DistrictOfRow(row));
 }
 
-void Gyo_G_Kai::selectRow(int row)
-{
-    quietGrid_ = true;
-    SS_Kai->SetActiveCell(3, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Kai_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Kai::selectRow(int row) { SS_Kai->Select(row, 3); }
 
 void Gyo_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    if (Command1[0]->isEnabled()) {
-        const int answer = AskSaveChanges();
-        if (answer == vbYes) {
-            Hourglass wait;
-            if (oldRow > 0) takeRowKeys(oldRow);
-            if (!(CheckRoundInput() && ReadRoundFields() && SaveRound())) {
-                cancel = true;
-                return;
-            }
-            ColourRoundGrid();
-            Command1[0]->setEnabled(false);
-        } else if (answer == vbCancel) {
-            cancel = true;
-            return;
-        }
-    }
+    const auto save = [&] {
+        if (oldRow > 0) takeRowKeys(oldRow);
+        return CheckRoundInput() && ReadRoundFields() && SaveRound();
+    };
+    if (!LeaveUnit(save, [this] { ColourRoundGrid(); }, cancel)) return;
     if (SS_Kai->MaxRows() > 0) takeRowKeys(newRow);
     const bool wasLoading = loading_;
     loading_ = true;
@@ -483,40 +340,15 @@ void Gyo_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
 
 void Gyo_G_Kai::Command2_Click()
 {
-    std::vector<AddDataDistrict> list;
-    for (const FishRoundDistrict& d : districts_) {
-        AddDataDistrict a;
-        a.調査地区 = d.調査地区;
-        a.表示 = d.地区番号;
-        a.調査回.push_back(0);  // the dialog reads from element 1
-        a.調査回.insert(a.調査回.end(), d.rounds.begin(), d.rounds.end());
-        list.push_back(a);
-    }
     int32_t district = 0;
     int32_t round = 0;
     bool ok = false;
-    if (AddRoundDialog& dialog = addDialog()) {
-        ok = dialog(this, list, district, round);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(1);
-        state.AddDataTikuKaiList.insert(state.AddDataTikuKaiList.end(), list.begin(), list.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        district = state.AddDataNewNos[0];
-        round = state.AddDataNewNos[1];
-    }
-    if (!ok || round <= 0) return;
-    bool known = false;
-    for (FishRoundDistrict& d : districts_)
-        if (d.調査地区 == district) {
-            known = true;
-            if (std::find(d.rounds.begin(), d.rounds.end(), round) == d.rounds.end()) d.rounds.push_back(round);
-            std::sort(d.rounds.begin(), d.rounds.end());
-        }
-    if (!known) return;
+    if (AddRoundDialog& dialog = addDialog()) ok = dialog(this, units_.RoundDialogList(), district, round);
+    else ok = units_.AskNewRound(this, district, round);
+    if (!ok || round <= 0 || !units_.AddRound(district, round)) return;
     const int remembered = SS_Kai->ActiveRow();
-    const int32_t oldDistrict = remembered >= 1 ? CLng(SS_Kai->GetText(1, remembered)) : 0;
-    const int32_t oldRound = remembered >= 1 ? CLng(SS_Kai->GetText(2, remembered)) : 0;
+    const int32_t oldDistrict = remembered >= 1 ? SS_Kai->Number(1, remembered) : 0;
+    const int32_t oldRound = remembered >= 1 ? SS_Kai->Number(2, remembered) : 0;
     FillRoundGrid();
     ColourRoundGrid();
     const int oldRow = remembered >= 1 ? FindRow(oldDistrict, oldRound) : -1;
@@ -524,9 +356,7 @@ void Gyo_G_Kai::Command2_Click()
     // The previous round's changes are offered for saving before the new one is selected.
     bool cancel = false;
     SS_Kai_LeaveCell(oldRow > 0 ? oldRow : -1, newRow, cancel);
-    quietGrid_ = true;
-    SS_Kai->SetActiveCell(3, cancel && oldRow > 0 ? oldRow : newRow);
-    quietGrid_ = false;
+    SS_Kai->SetActiveQuietly(3, cancel && oldRow > 0 ? oldRow : newRow);
 }
 
 void Gyo_G_Kai::Command1_Click(int index)

@@ -6,7 +6,8 @@
 // round stores its season; deleting it removes everything below it in one
 // transaction.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/UnitList.h"
 #include "projects/NumberDialog.h"
 
 #include <QString>
@@ -22,15 +23,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-// One district of the form's kind with the rounds it offers (ascending).
-struct FishRoundDistrict {
-    int32_t 調査地区 = 0;
-    int32_t 河川コード = 0;
-    QString 地区番号;
-    std::vector<int32_t> rounds;
-};
-
-class Gyo_G_Kai : public FormStackWindow {
+class Gyo_G_Kai : public EntryForm {
     Q_OBJECT
 public:
     explicit Gyo_G_Kai(QWidget* parent = nullptr);
@@ -38,7 +31,7 @@ public:
     // Controls, by their form names.
     QLabel* Label2[5] = {};           // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;       // "河川名" or "ダム名"
-    SpreadGrid* SS_Kai = nullptr;
+    UnitGrid* SS_Kai = nullptr;
     QPushButton* Command2 = nullptr;  // 追加
     QComboBox* Combo3 = nullptr;      // 季節
     QPushButton* Command1[3] = {};    // 保存, 終了, 削除
@@ -67,21 +60,18 @@ public:
     void MarkEdited();
 
     // Handlers.
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Command2_Click();
     void SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel);
 
-    const std::vector<FishRoundDistrict>& Districts() const { return districts_; }
+    const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     int32_t SeasonCode() const { return season_; }
     int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
-protected:
     // The lake form (Gyo_G_Kai_Dam) builds on these with its own tables and fields.
     void build();
     void selectRow(int row);  // programmatic move from row -1 to row
@@ -93,9 +83,7 @@ protected:
     QString districtTable_;
     QString periodTable_;
     int32_t flag_ = 0;
-    bool loading_ = false;
-    bool quietGrid_ = false;
-    std::vector<FishRoundDistrict> districts_;
+    UnitList units_;
     int32_t district_ = 0;  // the selected round's keys, 32-bit
     int32_t round_ = 0;
     int32_t season_ = -1;

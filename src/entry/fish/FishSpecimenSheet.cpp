@@ -1,6 +1,7 @@
 #include "entry/fish/FishSpecimenSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
+#include "entry/common/SpecimenRegister.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -35,11 +36,19 @@ namespace fendle {
 namespace {
 
 const QString kTable = QStringLiteral("T_魚類標本管理表");
+// The columns a save writes, in the order of a row's values.
+const RegisterTable kRegister{kTable, QStringLiteral("標本ID"),
+                              {QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("保管番号"), QStringLiteral("標本番号"),
+                               QStringLiteral("種名"), QStringLiteral("地区番号"), QStringLiteral("調査地区"), QStringLiteral("河川コード"),
+                               QStringLiteral("採集地の地名"), QStringLiteral("緯度"), QStringLiteral("経度"), QStringLiteral("採集年月日1"),
+                               QStringLiteral("採集年月日2"), QStringLiteral("個体数"), QStringLiteral("雄"), QStringLiteral("雌"),
+                               QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"), QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"),
+                               QStringLiteral("同定年月日1"), QStringLiteral("同定年月日2"), QStringLiteral("備考"), QStringLiteral("標本の形式"),
+                               QStringLiteral("整列番号")}};
 const QString kResultTable = QStringLiteral("T_魚類調査結果");
 const QString kLakeResultTable = QStringLiteral("T_魚類調査結果_ダム湖");
 const QString kSettingTable = QStringLiteral("T_魚類調査設定");
 
-Database& inputDb() { return *AppDb.InputDb; }
 // A stored date as the grid shows it.
 QString dateText(const Value& v)
 {
@@ -64,11 +73,10 @@ QString countText(int32_t v) { return v == 0 ? QString() : QString::number(v); }
 
 }  // namespace
 
-Gyo_Hyo_Kanri::Gyo_Hyo_Kanri(QWidget* parent) : FormStackWindow(parent)
+Gyo_Hyo_Kanri::Gyo_Hyo_Kanri(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Hyo_Kanri"), QStringLiteral("魚類標本管理表"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Hyo_Kanri"));
-    setWindowTitle(QStringLiteral("魚類標本管理表"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // The register window leaves the menu marks as they are.
+    SetRefreshMenuOnClose(false);
     build();
 }
 
@@ -77,8 +85,12 @@ void Gyo_Hyo_Kanri::build()
     auto* root = new QVBoxLayout(this);
     AddProjectHeader(this, root, Label2, {0, 1, 2});
 
-    SS1 = new SpreadGrid(this);
+    SS1 = new ResultGrid(this);
     SS1->setObjectName(QStringLiteral("SS1"));
+    SS1->SetSpeciesColumn(ColSpecies);
+    // The picker comes once the move into the species column is done.
+    SS1->SetAssistTiming(ResultGrid::AssistTiming::AfterMove);
+    SS1->FollowLoadingFlag(&loading_);
     SS1->SetMaxCols(ColId);
     SS1->SetMaxRows(1);
     const QStringList headers = {
@@ -144,43 +156,17 @@ void Gyo_Hyo_Kanri::build()
     buttons->addWidget(Command3);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    SS1->SetMoveButtons(Command2[0], Command2[1]);
 
-    connect(SS1, &SpreadGrid::Change, this, [this](int col, int row) { onChange(col, row); });
+    connect(SS1, &ResultGrid::CellEdited, this, [this](int col, int row) { onChange(col, row); });
     connect(SS1, &SpreadGrid::ComboSelChange, this, [this](int col, int row) {
         if (!loading_) fillFromChoice(col, row);
     });
-    connect(SS1, &SpreadGrid::LeaveCell, this, [this](int col, int row, int newCol, int newRow, bool&) {
-        if (loading_ || newRow < 1) return;
-        // Entering the species column offers the picker once the move is done.
-        if (newCol == ColSpecies && (newCol != col || newRow != row) && AppConfig.InpAssist == 1)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (SS1->ActiveRow() == newRow && SS1->ActiveCol() == ColSpecies) OfferAssist(newRow, false);
-            });
-        setMoveButtons(newRow);
+    connect(SS1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) {
         if (lastDataRow() > 0) Command1[2]->setEnabled(newRow != SS1->MaxRows());
     });
-    connect(SS1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode == Qt::Key_E && (shift & 2) && SS1->ActiveCol() == ColSpecies) {
-            OfferAssist(SS1->ActiveRow(), true);
-            keyCode = 0;
-        }
-    });
-    AppendOnTypingInTextCells(SS1);
-    AttachGridEditMenu(SS1, QStringLiteral("MM"));
     resize(1200, 520);
-}
-
-void Gyo_Hyo_Kanri::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
 }
 
 void Gyo_Hyo_Kanri::Form_Load()
@@ -191,14 +177,8 @@ void Gyo_Hyo_Kanri::Form_Load()
     loading_ = false;
 }
 
-void Gyo_Hyo_Kanri::Form_QueryUnload(bool& cancel)
+void Gyo_Hyo_Kanri::ReleaseLists()
 {
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Hyo_Kanri::Form_Unload()
-{
-    // The register window leaves the menu marks as they are.
     register_.clear();
     pending_.clear();
     districts_.clear();
@@ -240,7 +220,7 @@ void Gyo_Hyo_Kanri::InitHyohonForm()
         SS1->SetActiveCell(ColSpecimen, 1);
         Command1[2]->setEnabled(false);
     }
-    setMoveButtons(SS1->ActiveRow());
+    SS1->FollowActiveRow();
     Command1[0]->setEnabled(false);
     edited_ = false;
     loading_ = wasLoading;
@@ -400,7 +380,7 @@ void Gyo_Hyo_Kanri::ShowHyohonData()
     }
     SS1->SetActiveCell(ColSpecimen, 1);
     SS1->SetReDraw(true);
-    setMoveButtons(SS1->ActiveRow());
+    SS1->FollowActiveRow();
     loading_ = wasLoading;
 }
 
@@ -415,8 +395,6 @@ bool Gyo_Hyo_Kanri::rowHasData(int row) const
 
 int Gyo_Hyo_Kanri::lastDataRow() const { return LastRowWhere(SS1, [this](int32_t r) { return rowHasData(r); }); }
 
-void Gyo_Hyo_Kanri::setMoveButtons(int row) { SetMoveButtons(row, SS1, MoveButtons{Command2[0], Command2[1]}); }
-
 void Gyo_Hyo_Kanri::MarkEdited()
 {
     edited_ = true;
@@ -430,11 +408,6 @@ void Gyo_Hyo_Kanri::onChange(int col, int row)
     edited_ = true;
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(true);
-    if (row == SS1->MaxRows()) {
-        loading_ = true;
-        SS1->SetMaxRows(row + 1);
-        loading_ = false;
-    }
     fillFromChoice(col, row);
 }
 
@@ -457,26 +430,7 @@ void Gyo_Hyo_Kanri::fillFromChoice(int col, int row)
     }
 }
 
-void Gyo_Hyo_Kanri::OfferAssist(int row, bool sendEscape)
-{
-    const QString name = GetAssistText(sendEscape);
-    if (name.isEmpty() || row < 1 || row > SS1->MaxRows()) return;
-    SS1->SetText(ColSpecies, row, name);
-    onChange(ColSpecies, row);
-}
-
-QString Gyo_Hyo_Kanri::BuildSpeciesQuery() const
-{
-    auto part = [](const QString& results) {
-        return QStringLiteral("SELECT ") + results + QStringLiteral(".種名 FROM ") + kSettingTable + QStringLiteral(" INNER JOIN ") + results +
-               QStringLiteral(" ON ") + kSettingTable + QStringLiteral(".調査設定ID = ") + results + QStringLiteral(".調査設定ID WHERE ") +
-               kSettingTable + QStringLiteral(".業務コード = ? AND ") + results + QStringLiteral(".種名 Is Not Null");
-    };
-    if (AppConfig.Systemflag == 1)
-        return part(kResultTable) + QStringLiteral(" UNION ") + part(kLakeResultTable) + QStringLiteral(" ORDER BY 種名");
-    return part(kResultTable) + QStringLiteral(" GROUP BY ") + kResultTable + QStringLiteral(".種名 ORDER BY ") + kResultTable +
-           QStringLiteral(".種名");
-}
+void Gyo_Hyo_Kanri::OfferAssist(int row, bool sendEscape) { SS1->OfferAssist(row, sendEscape); }
 
 void Gyo_Hyo_Kanri::ClearRegister()
 {
@@ -489,38 +443,24 @@ void Gyo_Hyo_Kanri::ClearRegister()
 
 bool Gyo_Hyo_Kanri::CollectSpecies()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Value project(static_cast<int>(SurveyContext.業務コード));
-    SqlParams params = {project};
-    if (AppConfig.Systemflag == 1) params.push_back(project);
-    RecordsetPtr rs;
-    bool found = false;
+    Hourglass wait;
+    // The species of the project's fish results (dam edition: the lake results too), one row per name.
+    QStringList tables = {kResultTable};
+    if (AppConfig.Systemflag == 1) tables << kLakeResultTable;
+    QStringList names;
     try {
-        if (OpenRecordset(kResultTable, rs, BuildSpeciesQuery(), false, kRsReadOnly, params)) {
-            std::vector<HyohonRow> names;
-            std::set<QString> seen;
-            for (; !rs->Eof(); rs->MoveNext()) {
-                const QString name = rs->Fields(0).StrOr();
-                if (name.isEmpty() || !seen.insert(name).second) continue;
-                HyohonRow h;
-                h.種名 = name;
-                names.push_back(h);
-            }
-            CloseRecordset(rs);
-            if (!names.empty()) {
-                ClearRegister();
-                register_ = names;
-                found = true;
-            }
-        }
+        if (!ReadResultSpeciesNames(tables, kSettingTable, SurveyContext.業務コード, names) || names.isEmpty()) return false;
     } catch (const VbError& e) {
-        CloseRecordset(rs);
-        QApplication::restoreOverrideCursor();
         ShowErrorMessage(e.info(), QString());
         return false;
     }
-    QApplication::restoreOverrideCursor();
-    return found;
+    ClearRegister();
+    for (const QString& name : names) {
+        HyohonRow h;
+        h.種名 = name;
+        register_.push_back(h);
+    }
+    return true;
 }
 
 void Gyo_Hyo_Kanri::Command3_Click()
@@ -614,20 +554,11 @@ bool Gyo_Hyo_Kanri::SaveHyohonData()
     std::set<int64_t> shown;
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         if (const int64_t id = SS1->GetText(ColId, r).toLongLong(); id > 0) shown.insert(id);
-    RecordsetPtr rs;
     try {
         WorkspaceTransaction tx;
         tx.require();
-        std::set<int64_t> stored;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT 標本ID FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"), true, kRsReadOnly,
-                           {project}))
-            throw VbError(3011, kTable + QStringLiteral("を開けませんでした。"));
-        for (; !rs->Eof(); rs->MoveNext()) stored.insert(static_cast<int64_t>(rs->Fields(0).Value().rawNumber()));
-        CloseRecordset(rs);
-
-        long written = 0;
-        std::set<int64_t> kept;
-        for (HyohonRow& h : saved) {
+        std::vector<RegisterRow> rows;
+        for (const HyohonRow& h : saved) {
             SqlParams values = {h.目録階層コード == -1 ? Value() : Value(static_cast<int>(h.目録階層コード)),
                                 h.種コード == 0 ? Value() : Value(static_cast<int>(h.種コード)),
                                 TextOrNull(h.保管番号),
@@ -653,44 +584,13 @@ bool Gyo_Hyo_Kanri::SaveHyohonData()
                                 TextOrNull(h.備考),
                                 TextOrNull(h.標本の形式),
                                 Value(h.place)};
-            long n = 0;
-            if (h.id > 0 && stored.count(h.id)) {
-                SqlParams all = values;
-                all.push_back(Value(static_cast<double>(h.id)));
-                all.push_back(project);
-                n = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
-                                          QStringLiteral(" SET 目録階層コード = ?, 種コード = ?, 保管番号 = ?, 標本番号 = ?, 種名 = ?, 地区番号 = ?, 調査地区 = ?, "
-                                                         "河川コード = ?, 採集地の地名 = ?, 緯度 = ?, 経度 = ?, 採集年月日1 = ?, 採集年月日2 = ?, 個体数 = ?, "
-                                                         "雄 = ?, 雌 = ?, 採集者氏名 = ?, 採集者所属 = ?, 同定者氏名 = ?, 同定者所属 = ?, 同定年月日1 = ?, "
-                                                         "同定年月日2 = ?, 備考 = ?, 標本の形式 = ?, 整列番号 = ? WHERE 標本ID = ? AND 業務コード = ?"),
-                                      all);
-            }
-            if (n == 0) {
-                SqlParams all = {project};
-                all.insert(all.end(), values.begin(), values.end());
-                n = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
-                                          QStringLiteral(" (業務コード, 目録階層コード, 種コード, 保管番号, 標本番号, 種名, 地区番号, 調査地区, 河川コード, "
-                                                         "採集地の地名, 緯度, 経度, 採集年月日1, 採集年月日2, 個体数, 雄, 雌, 採集者氏名, 採集者所属, "
-                                                         "同定者氏名, 同定者所属, 同定年月日1, 同定年月日2, 備考, 標本の形式, 整列番号) "
-                                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                      all);
-                if (n != 1) throw VbError(3021, QStringLiteral("標本管理表の行を書き込めませんでした。"));
-                h.id = static_cast<int64_t>(inputDb().Scalar(QStringLiteral("SELECT Max(標本ID) FROM ") + kTable).rawNumber());
-            }
-            kept.insert(h.id);
-            written += n;
+            rows.push_back({h.id, values});
         }
-        // Stored rows no grid row refers to any more (a register replaced by
-        // the automatic fetch) leave with this save.
-        for (int64_t id : stored) {
-            if (kept.count(id) || shown.count(id)) continue;
-            written += inputDb().Execute(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE 標本ID = ? AND 業務コード = ?"),
-                                         {Value(static_cast<double>(id)), project});
-        }
+        const long written = WriteRegister(kRegister, project, rows, shown);
+        for (size_t i = 0; i < rows.size(); ++i) saved[i].id = rows[i].id;
         if (written > 0 && !MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
-        CloseRecordset(rs);
         ShowErrorMessage(e.info(), QString());
         return false;
     }
@@ -726,15 +626,12 @@ bool Gyo_Hyo_Kanri::DeleteHyohonRow()
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const int last = lastDataRow();
     const int64_t id = SS1->GetText(ColId, r).toLongLong();
-    if (id > 0 &&
-        !DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 標本ID = ?"), -1, true, -1,
-                       {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(id))}))
-        return false;
+    if (id > 0 && !DeleteRegisterRow(kRegister, Value(static_cast<int>(SurveyContext.業務コード)), id)) return false;
     if (r == last) Command1[2]->setEnabled(false);
     if (last == 1 && SS1->MaxRows() == 2) Command1[0]->setEnabled(false);
     removeGridRow(r);
     if (!rowHasData(SS1->ActiveRow())) Command1[2]->setEnabled(false);
-    setMoveButtons(SS1->ActiveRow());
+    SS1->FollowActiveRow();
     return true;
 }
 
@@ -758,7 +655,7 @@ void Gyo_Hyo_Kanri::Command1_Click(int index)
 void Gyo_Hyo_Kanri::Command2_Click(int index)
 {
     MarkEdited();
-    MoveGridRow(index == 1, SS1, MoveButtons{Command2[0], Command2[1]});
+    SS1->MoveActiveRow(index == 1);
 }
 
 }  // namespace fendle

@@ -6,7 +6,8 @@
 // more (so a register replaced by "自動取得" stays replaced), all in one
 // transaction; a row delete removes that one row by its 標本ID.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_Hyo_Kanri : public FormStackWindow {
+class Gyo_Hyo_Kanri : public EntryForm {
     Q_OBJECT
 public:
     enum Column {
@@ -84,7 +85,7 @@ public:
     explicit Gyo_Hyo_Kanri(QWidget* parent = nullptr);
 
     QLabel* Label2[3] = {};
-    SpreadGrid* SS1 = nullptr;
+    ResultGrid* SS1 = nullptr;
     QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
     QPushButton* Command2[2] = {};  // 上へ移動, 下へ移動
     QPushButton* Command3 = nullptr;  // 自動取得
@@ -96,14 +97,11 @@ public:
     bool ReadHyohonGrid();
     bool SaveHyohonData();
     bool SetStaffLists();
-    // The species of the project's fish results, one row per name; the
-    // project code is the statement's only parameter.
-    QString BuildSpeciesQuery() const;
     bool CollectSpecies();
     void ClearRegister();
     void MarkEdited();
     bool DeleteHyohonRow();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Command2_Click(int index);
     void Command3_Click();
     void OfferAssist(int row, bool sendEscape);
@@ -114,9 +112,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
 
 private:
     void build();
@@ -125,7 +121,6 @@ private:
     void onChange(int col, int row);
     void fillFromChoice(int col, int row);
     void removeGridRow(int row);
-    void setMoveButtons(int row);
     void loadStaff();
     void setDistrictList();
 
@@ -133,7 +128,6 @@ private:
     std::vector<HyohonRow> pending_;
     std::vector<DistrictEntry> districts_;
     std::vector<StaffEntry> staff_;
-    bool loading_ = false;
     bool edited_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "entry/fish/FishSpotForm.h"
-#include "entry/fish/FishSheetHeader.h"
-#include "entry/fish/FishUnitStaff.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -46,8 +45,6 @@ namespace {
 const QString kSpotTable = QStringLiteral("T_魚類調査箇所");
 const QString kStaffTable = QStringLiteral("T_調査担当者一覧");
 const QString kSpotWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ?");
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
 // List positions (from 0) whose choice opens the "その他" text.
 constexpr int kHabitatOther = 5;
@@ -59,11 +56,6 @@ Database& inputDb() { return *AppDb.InputDb; }
 
 bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
-
 // -1, or a code no entry carries, leaves no selection.
 void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code))); }
 
@@ -73,30 +65,11 @@ double numberOr0(const NumberEdit* n)
     return v.isNull() ? 0.0 : vb::CDbl(v);
 }
 
-const QStringList& waterEdgeNames()
-{
-    static const QStringList names = {
-        QStringLiteral("コンクリート護岸"), QStringLiteral("鋼矢板護岸"), QStringLiteral("カゴ工"),   QStringLiteral("捨石工"),
-        QStringLiteral("木工"),             QStringLiteral("そだ工"),     QStringLiteral("その他の護岸等"),
-        QStringLiteral("コンクリートブロック"), QStringLiteral("木工沈床"), QStringLiteral("そだ沈床"), QStringLiteral("その他の根固め"),
-        QStringLiteral("抽水植物"),         QStringLiteral("浮葉植物"),   QStringLiteral("沈水植物"), QStringLiteral("浮遊植物"),
-        QStringLiteral("ヨシ類"),           QStringLiteral("その他の草本"),
-        QStringLiteral("ヤナギ低木林"),     QStringLiteral("ヤナギ高木林"), QStringLiteral("低木林"), QStringLiteral("広葉樹林"),
-        QStringLiteral("針葉樹林"),         QStringLiteral("竹林"),       QStringLiteral("根茎"),
-        QStringLiteral("岩盤"),             QStringLiteral("崖"),         QStringLiteral("石礫地"),   QStringLiteral("砂礫地"),
-        QStringLiteral("砂泥地")};
-    return names;
-}
-
 }  // namespace
 
-QString Gyo_G_Kasyo::WaterEdgeColumn(int col) { return QStringLiteral("水際の状況1%1").arg(col, 2, 10, QLatin1Char('0')); }
-
-Gyo_G_Kasyo::Gyo_G_Kasyo(QWidget* parent) : FormStackWindow(parent)
+Gyo_G_Kasyo::Gyo_G_Kasyo(QWidget* parent)
+    : EntryForm(QStringLiteral("Gyo_G_Kasyo"), QStringLiteral("魚類調査対象環境区分データ入力"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_G_Kasyo"));
-    setWindowTitle(QStringLiteral("魚類調査対象環境区分データ入力"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -114,17 +87,8 @@ void Gyo_G_Kasyo::build()
     // Selection of the spot.
     auto* pick = new QGroupBox(QStringLiteral("調査対象環境区分選択"), this);
     auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kasyo = new SpreadGrid(pick);
-    SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
-    SS_Kasyo->SetMaxCols(6);
-    SS_Kasyo->SetMaxRows(0);
-    SS_Kasyo->SetOperationMode(OperationReadOnly);
-    const QStringList heads = {QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所"),
-                               QStringLiteral("地区番号"), QStringLiteral("季節"),   QStringLiteral("箇所番号")};
-    for (int c = 1; c <= 6; ++c) {
-        SS_Kasyo->SetHeaderText(0, c, heads[c - 1]);
-        SS_Kasyo->SetColWidth(c, 8);
-    }
+    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), pick);
+    SS_Kasyo->SetColumns(SpotUnitColumns());
     pickLayout->addWidget(SS_Kasyo, 1);
     Command2 = new QPushButton(QStringLiteral("追加"), pick);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -231,7 +195,8 @@ void Gyo_G_Kasyo::build()
 
     auto* staffFrame = new QGroupBox(QStringLiteral("調査者"), Frame1);
     auto* staffLayout = new QVBoxLayout(staffFrame);
-    SS_Tanto = CreateUnitStaffGrid(staffFrame);
+    SS_Tanto = new fendle::SS_Tanto(staffFrame);
+    SS_Tanto->SetOwningTable(kSpotTable);
     SS_Tanto->SetColWidth(1, 14);
     SS_Tanto->SetColWidth(2, 18);
     SS_Tanto->SetColWidth(3, 24);
@@ -240,16 +205,16 @@ void Gyo_G_Kasyo::build()
     Command3 = new QPushButton(QStringLiteral("行削除"), staffFrame);
     Command3->setObjectName(QStringLiteral("Command3"));
     staffLayout->addWidget(Command3);
+    SS_Tanto->SetRowDeleteButton(Command3);
     fields->addWidget(staffFrame, row, 0, 1, 5);
     ++row;
 
     auto* edgeFrame = new QGroupBox(QStringLiteral("水際の状況"), Frame1);
     auto* edgeLayout = new QVBoxLayout(edgeFrame);
-    vaSpread1 = new SpreadGrid(edgeFrame);
-    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1 = new WaterEdgeGrid(edgeFrame);
     vaSpread1->setMinimumHeight(120);
     edgeLayout->addWidget(vaSpread1);
-    edgeLayout->addWidget(new QLabel(QStringLiteral("（ ＋：１０％未満 ）"), edgeFrame));
+    edgeLayout->addWidget(new QLabel(WaterEdgeGrid::Legend(), edgeFrame));
     fields->addWidget(edgeFrame, row, 0, 1, 5);
     fields->setRowStretch(row, 1);
     mid->addWidget(Frame1, 1);
@@ -257,21 +222,12 @@ void Gyo_G_Kasyo::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(captions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
 
     // Events.
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(SS_Kasyo, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
-        if (quietGrid_ || newRow == row) return;
-        SS_Kasyo_LeaveCell(row, newRow, cancel);
-    });
+    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Kasyo::SS_Kasyo_LeaveCell);
     for (QComboBox* c : {Combo7, Combo8, Combo1, Combo2, Combo6}) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             if (loading_) return;
@@ -293,29 +249,11 @@ void Gyo_G_Kasyo::build()
         connect(imTime1[i], &QLineEdit::textEdited, this, [this] { MarkEdited(); });
     }
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int) { MarkEdited(); });
-    connect(vaSpread1, &SpreadGrid::LeaveCell, this,
-            [this](int col, int row, int newCol, int newRow, bool&) { vaSpread1_LeaveCell(col, row, newCol, newRow); });
-    connect(SS_Tanto, &SpreadGrid::Change, this, [this](int col, int row) {
-        if (loading_) return;
-        if (col == 2) FillStaffAffiliation(SS_Tanto, projectStaff_, row);
-        keepTrailingStaffRow();
-        MarkEdited();
+    connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] {
+        if (!loading_) MarkEdited();
     });
-    connect(SS_Tanto, &SpreadGrid::ComboSelChange, this, [this](int, int) {
-        if (loading_) return;
-        keepTrailingStaffRow();
-        MarkEdited();
-    });
-    connect(SS_Tanto, &SpreadGrid::LeaveCell, this, [this](int, int, int, int, bool&) { updateStaffDelete(); });
-    // Key preview is off while the focus is inside the water-edge grid, so Enter moves between its cells.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inside = [this](QWidget* w) { return w && (w == vaSpread1 || vaSpread1->isAncestorOf(w)); };
-        if (inside(now) && !inside(old)) keyPreview_ = false;
-        else if (inside(old) && !inside(now)) keyPreview_ = true;
-    });
-    vaSpread1->installEventFilter(this);
-    vaSpread1->viewport()->installEventFilter(this);
     for (NumberEdit* n : {ImNumber5, ImNumber6}) n->installEventFilter(this);
+    SetClearOnDelete({Combo1, Combo2, Combo8});
 
     SetFormTabOrder(this, {Combo7, Text3, Combo6, ImNumber5, Combo8, Text2, ImNumber6, imRyusoku1, imDate1[0], imDate1[1], imTime1[0],
                            imTime1[1], Combo1, Text4, ImNumber1, Combo2, Text5, Text1, SS_Tanto, vaSpread1});
@@ -324,24 +262,8 @@ void Gyo_G_Kasyo::build()
 
 bool Gyo_G_Kasyo::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (o == vaSpread1 || o == vaSpread1->viewport())) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (keyPreview_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier)) {
-            MoveFocusNext(this);
-            return true;
-        }
-    } else if (e->type() == QEvent::FocusIn && (o == ImNumber5 || o == ImNumber6)) {
-        SelectAllText(static_cast<QWidget*>(o));
-    }
-    return FormStackWindow::eventFilter(o, e);
-}
-
-void Gyo_G_Kasyo::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    const QWidget* f = QApplication::focusWidget();
-    if (e->key() == Qt::Key_Delete && (f == Combo1 || f == Combo2 || f == Combo8) && ClearSelectionOnDelete(this, 46)) return;
-    FormStackWindow::keyPressEvent(e);
+    if (e->type() == QEvent::FocusIn && (o == ImNumber5 || o == ImNumber6)) SelectAllText(static_cast<QWidget*>(o));
+    return EntryForm::eventFilter(o, e);
 }
 
 void Gyo_G_Kasyo::Form_Load()
@@ -354,55 +276,10 @@ void Gyo_G_Kasyo::Form_Load()
     InitSpotForm();
 }
 
-void Gyo_G_Kasyo::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_G_Kasyo::Form_Unload()
-{
-    RefreshMenuMarks();
-    districts_.clear();
-}
+void Gyo_G_Kasyo::ReleaseLists() { units_.districts.clear(); }
 
 // --------------------------------------------------------------------------
 // Set-up
-
-bool Gyo_G_Kasyo::InitWaterEdgeGrid()
-{
-    vaSpread1->SetMaxCols(kWaterEdgeCols);
-    vaSpread1->SetMaxRows(1);
-    vaSpread1->SetColHeaderRows(3);
-    const QStringList& names = waterEdgeNames();
-    for (int c = 1; c <= kWaterEdgeCols; ++c) {
-        vaSpread1->SetHeaderText(2, c, names[c - 1]);
-        vaSpread1->SetColWidth(c, 9);
-        vaSpread1->SetCol(c);
-        vaSpread1->SetRow(1);
-        vaSpread1->SetCellType(CellTypeEdit);
-        vaSpread1->SetTypeMaxEditLen(10);
-    }
-    struct Group {
-        int first, last;
-        const char16_t* row1;
-        const char16_t* row2;
-    };
-    // Groups without a sub-group span the first two header rows.
-    const Group groups[] = {{1, 7, u"護岸等", nullptr},   {8, 11, u"根固め", nullptr}, {12, 17, u"植生", u"草本"},
-                            {18, 24, u"植生", u"木本"},    {25, 29, u"裸地", nullptr}};
-    for (const Group& g : groups) {
-        if (!g.row2) {
-            vaSpread1->SetHeaderText(0, g.first, QString::fromUtf16(g.row1));
-            vaSpread1->AddHeaderSpan(0, g.first, 2, g.last - g.first + 1);
-        } else {
-            vaSpread1->SetHeaderText(1, g.first, QString::fromUtf16(g.row2));
-            vaSpread1->AddHeaderSpan(1, g.first, 1, g.last - g.first + 1);
-        }
-    }
-    vaSpread1->SetHeaderText(0, 12, QStringLiteral("植生"));
-    vaSpread1->AddHeaderSpan(0, 12, 1, 13);
-    return true;
-}
 
 void Gyo_G_Kasyo::FillWindCombo(QComboBox* combo)
 {
@@ -413,8 +290,6 @@ void Gyo_G_Kasyo::FillWindCombo(QComboBox* combo)
     combo->setCurrentIndex(-1);
 }
 
-void Gyo_G_Kasyo::SetStaffNameList() { SetUnitStaffNameList(SS_Tanto, projectStaff_); }
-
 void Gyo_G_Kasyo::InitSpotForm()
 {
     loading_ = true;
@@ -422,15 +297,10 @@ void Gyo_G_Kasyo::InitSpotForm()
     Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
     Label2[1]->setText(CurrentGyomu.業務名);
     Label2[4]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
-    InitWaterEdgeGrid();
-    for (int c = 1; c <= 3; ++c) {
-        SS_Kasyo->SetCol(c);
-        SS_Kasyo->SetColHidden(true);
-    }
 
-    // The project's staff give the names offered in the staff grid.
-    projectStaff_ = ReadProjectStaff();
-    SetStaffNameList();
+    // The project's staff give the names offered in the staff grid; a spot
+    // takes any name typed as well.
+    SS_Tanto->Prepare(ReadProjectStaff(CurrentGyomu.業務コード), fendle::SS_Tanto::Names::ListOrTyped);
 
     // Air temperature and wind belong to the dam edition.
     const bool dam = isDamEdition();
@@ -454,7 +324,6 @@ void Gyo_G_Kasyo::InitSpotForm()
         for (int i = 1; i <= UBound(gravel); ++i) Combo8->addItem(gravel[i].Name, static_cast<int>(gravel[i].Code));
         Combo8->setCurrentIndex(-1);
     }
-    SetUnitStaffKindList(SS_Tanto);
     applyOtherRules();
 
     LoadDistricts();
@@ -472,79 +341,14 @@ void Gyo_G_Kasyo::InitSpotForm()
 // --------------------------------------------------------------------------
 // Selection list
 
-bool Gyo_G_Kasyo::LoadDistricts()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (!OpenRecordset(QStringLiteral("T_魚類調査地区"), rs,
-                           QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM T_魚類調査地区 WHERE 業務コード = ? AND Flag = 0 ORDER BY 調査地区"),
-                           false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            SpotListDistrict d;
-            d.調査地区 = CLng(rs->Fields(QStringLiteral("調査地区")).Value());
-            d.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
-            d.地区番号 = rs->Fields(QStringLiteral("地区番号")).StrOr();
-            districts_.push_back(d);
-        }
-        CloseRecordset(rs);
-        return true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
-}
+bool Gyo_G_Kasyo::LoadDistricts() { return units_.LoadDistricts(QStringLiteral("T_魚類調査地区"), CurrentGyomu.業務コード, 0); }
 
-bool Gyo_G_Kasyo::LoadRounds()
-{
-    // Only rounds stored by the round form can have spots.
-    try {
-        for (SpotListDistrict& d : districts_) {
-            d.rounds.clear();
-            RecordsetPtr rs;
-            if (!OpenRecordset(QStringLiteral("T_魚類調査回"), rs,
-                               QStringLiteral("SELECT 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査回"), false,
-                               kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(d.調査地区))}))
-                return false;
-            for (; !rs->Eof(); rs->MoveNext()) {
-                SpotListRound r;
-                r.調査回 = CLng(rs->Fields(QStringLiteral("調査回")).Value());
-                r.季節コード = rs->Fields(QStringLiteral("季節コード")).LngOr(-1);
-                d.rounds.push_back(r);
-            }
-            CloseRecordset(rs);
-        }
-        return true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
-}
+// Only rounds stored by the round form can have spots.
+bool Gyo_G_Kasyo::LoadRounds() { return units_.LoadRounds(QStringLiteral("T_魚類調査回")); }
 
 bool Gyo_G_Kasyo::LoadSpots()
 {
-    bool ok = true;
-    try {
-        for (SpotListDistrict& d : districts_)
-            for (SpotListRound& r : d.rounds) {
-                r.箇所番号.clear();
-                RecordsetPtr rs;
-                if (!OpenRecordset(kSpotTable, rs,
-                                   QStringLiteral("SELECT 箇所番号 FROM T_魚類調査箇所 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), false,
-                                   kRsReadOnly,
-                                   {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(d.調査地区)),
-                                    Value(static_cast<int>(r.調査回))})) {
-                    ok = false;
-                    continue;
-                }
-                for (; !rs->Eof(); rs->MoveNext()) r.箇所番号.push_back(CLng(rs->Fields(QStringLiteral("箇所番号")).Value()));
-                CloseRecordset(rs);
-            }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        ok = false;
-    }
+    const bool ok = units_.LoadSpots(kSpotTable);
     FillSpotGrid();
     ColourSpotGrid();
     return ok;
@@ -552,87 +356,36 @@ bool Gyo_G_Kasyo::LoadSpots()
 
 void Gyo_G_Kasyo::FillSpotGrid()
 {
-    quietGrid_ = true;
-    int n = 0;
-    for (const SpotListDistrict& d : districts_)
-        for (const SpotListRound& r : d.rounds) n += static_cast<int>(r.箇所番号.size());
-    SS_Kasyo->SetMaxRows(n);
-    int row = 0;
-    for (const SpotListDistrict& d : districts_)
-        for (const SpotListRound& r : d.rounds) {
-            QString season;
-            for (int i = 1; i <= UBound(MasterCacheLists.季節マスタ); ++i)
-                if (MasterCacheLists.季節マスタ[i].Code == r.季節コード) {
-                    season = MasterCacheLists.季節マスタ[i].Name;
-                    break;
-                }
-            for (int32_t s : r.箇所番号) {
-                ++row;
-                SS_Kasyo->SetText(1, row, QString::number(d.調査地区));
-                SS_Kasyo->SetText(2, row, QString::number(r.調査回));
-                SS_Kasyo->SetText(3, row, QString::number(s));
-                SS_Kasyo->SetText(4, row, d.地区番号);
-                SS_Kasyo->SetText(5, row, season);
-                SS_Kasyo->SetText(6, row, QString::number(s));
-            }
-        }
-    quietGrid_ = false;
-    Frame1->setEnabled(n > 0);
-    Command1[2]->setEnabled(n > 0);
-    Command3->setEnabled(n > 0);
+    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Spot));
+    const bool any = SS_Kasyo->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+    Command3->setEnabled(any);
 }
 
 void Gyo_G_Kasyo::ColourSpotGrid()
 {
-    try {
-        for (int row = 1; row <= SS_Kasyo->MaxRows(); ++row) {
-            const long hit = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査箇所") + kSpotWhere,
-                                                   {Value(static_cast<int>(CurrentGyomu.業務コード)),
-                                                    Value(static_cast<int>(CLng(SS_Kasyo->GetText(1, row)))),
-                                                    Value(static_cast<int>(CLng(SS_Kasyo->GetText(2, row)))),
-                                                    Value(static_cast<int>(CLng(SS_Kasyo->GetText(3, row))))}));
-            SS_Kasyo->SetCol(-1);
-            SS_Kasyo->SetRow(row);
-            SS_Kasyo->SetBackColor(hit > 0 ? kStored : kWhite);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
+    ColourUnitRowsByTable(SS_Kasyo, kSpotTable, CurrentGyomu.業務コード,
+                          {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}, {QStringLiteral("箇所番号"), 3}});
 }
 
 int Gyo_G_Kasyo::FindRow(int32_t district, int32_t round, int32_t spot) const
 {
-    for (int row = 1; row <= SS_Kasyo->MaxRows(); ++row)
-        if (CLng(SS_Kasyo->GetText(1, row)) == district && CLng(SS_Kasyo->GetText(2, row)) == round && CLng(SS_Kasyo->GetText(3, row)) == spot)
-            return row;
-    return 0;
+    return SS_Kasyo->FindRow({{1, district}, {2, round}, {3, spot}});
 }
 
 void Gyo_G_Kasyo::RemoveSpotFromList()
 {
-    for (SpotListDistrict& d : districts_) {
-        if (d.調査地区 != district_) continue;
-        for (SpotListRound& r : d.rounds)
-            if (r.調査回 == round_) r.箇所番号.erase(std::remove(r.箇所番号.begin(), r.箇所番号.end(), spot_), r.箇所番号.end());
-    }
+    units_.RemoveSpot(district_, round_, spot_);
     FillSpotGrid();
 }
 
 // --------------------------------------------------------------------------
 // One spot
 
-UnitStaffKey Gyo_G_Kasyo::staffKey() const
-{
-    return UnitStaffKey{static_cast<int32_t>(SurveyContext.業務コード), district_, round_, spot_, tableNo_};
-}
+StaffKey Gyo_G_Kasyo::staffKey() const { return StaffKey::Unit(SurveyContext.業務コード, district_, round_, spot_, tableNo_); }
 
-bool Gyo_G_Kasyo::readTableNumber()
-{
-    TableRegistryRow reg;
-    if (LookupTableRegistry(kSpotTable, reg) != 1 || reg.テーブル番号 < 0) return false;
-    tableNo_ = reg.テーブル番号;
-    return true;
-}
+bool Gyo_G_Kasyo::readTableNumber() { return SS_Tanto->TableNumber(tableNo_); }
 
 bool Gyo_G_Kasyo::LoadSpotRecord()
 {
@@ -667,7 +420,7 @@ bool Gyo_G_Kasyo::LoadSpotRecord()
         rec_.天候コード = f(QStringLiteral("天候コード")).LngOr(-1);
         rec_.天候その他 = f(QStringLiteral("天候その他")).StrOr();
         rec_.特記事項 = f(QStringLiteral("特記事項")).StrOr();
-        for (int c = 1; c <= kWaterEdgeCols; ++c) rec_.水際の状況[static_cast<size_t>(c - 1)] = f(WaterEdgeColumn(c)).StrOr();
+        for (int c = 1; c <= kWaterEdgeCols; ++c) rec_.水際の状況[static_cast<size_t>(c - 1)] = f(WaterEdgeGrid::Column(c)).StrOr();
         rec_.GISリンクキー = f(QStringLiteral("GISリンクキー")).StrOr();
         rec_.気温 = number(QStringLiteral("気温"));
         rec_.風の状況コード = f(QStringLiteral("風の状況コード")).LngOr(-1);
@@ -675,7 +428,7 @@ bool Gyo_G_Kasyo::LoadSpotRecord()
         CloseRecordset(rs);
 
         readTableNumber();
-        rec_.staff = ReadUnitStaff(staffKey());
+        rec_.staff = ReadStaff(staffKey());
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -709,12 +462,12 @@ void Gyo_G_Kasyo::ShowSpotRecord()
     Text5->setText(rec_.風の状況その他);
     Text1->setText(rec_.特記事項);
     Txt_GISLinkKey->setText(rec_.GISリンクキー);
-    for (int c = 1; c <= kWaterEdgeCols; ++c) vaSpread1->SetText(c, 1, rec_.水際の状況[static_cast<size_t>(c - 1)]);
+    vaSpread1->SetValues(rec_.水際の状況);
 
-    ShowUnitStaff(SS_Tanto, rec_.staff);
+    SS_Tanto->ShowEntries(rec_.staff);
     applyOtherRules();
     loading_ = wasLoading;
-    Command3->setEnabled(lastStaffRow() > 0);
+    Command3->setEnabled(SS_Tanto->LastStaffRow() > 0);
 }
 
 void Gyo_G_Kasyo::ClearSpotFields()
@@ -734,9 +487,8 @@ void Gyo_G_Kasyo::ClearSpotFields()
         imTime1[i]->clear();
     }
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Txt_GISLinkKey}) e->clear();
-    for (int c = 1; c <= kWaterEdgeCols; ++c) vaSpread1->SetText(c, 1, QString());
-    SS_Tanto->SetMaxRows(0);
-    SS_Tanto->SetMaxRows(1);
+    vaSpread1->ClearValues();
+    SS_Tanto->ClearEntries();
     applyOtherRules();
     loading_ = wasLoading;
     Command3->setEnabled(false);
@@ -768,7 +520,7 @@ bool Gyo_G_Kasyo::CheckSpotInput()
     if (!RequireText(Combo7)) return false;
     if (!CheckDatePeriod(imDate1[0], true, imDate1[1], false, true)) return false;
     if (!CheckTextLength(Text1, false)) return false;
-    return CheckUnitStaff(SS_Tanto);
+    return SS_Tanto->CheckEntries();
 }
 
 bool Gyo_G_Kasyo::CollectSpotInputs()
@@ -790,13 +542,13 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
         r.特記事項 = Text1->text().trimmed();
-        for (int c = 1; c <= kWaterEdgeCols; ++c) r.水際の状況[static_cast<size_t>(c - 1)] = vaSpread1->GetText(c, 1).trimmed();
+        r.水際の状況 = vaSpread1->GetValues();
         r.GISリンクキー = rec_.GISリンクキー;
         // The hidden fields of the river edition give 0, no choice and no text unless a loaded row filled them.
         r.気温 = numberOr0(ImNumber1);
         r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text5->text().trimmed();
-        r.staff = CollectUnitStaff(SS_Tanto);
+        r.staff = SS_Tanto->CollectEntries();
         rec_ = r;
         return true;
     } catch (const VbError& e) {
@@ -832,7 +584,7 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
                             TextOrNull(rec_.調査時刻1),                    TextOrNull(rec_.調査時刻2),
                             Value(static_cast<int>(rec_.天候コード)),      TextOrNull(rec_.天候その他), TextOrNull(rec_.特記事項)};
         for (int c = 1; c <= kWaterEdgeCols; ++c) {
-            cols << WaterEdgeColumn(c);
+            cols << WaterEdgeGrid::Column(c);
             values.push_back(TextOrNull(rec_.水際の状況[static_cast<size_t>(c - 1)]));
         }
         cols << QStringLiteral("気温") << QStringLiteral("風の状況コード") << QStringLiteral("風の状況その他");
@@ -865,12 +617,12 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
         if (written != 1) throw VbError(3021, QStringLiteral("調査対象環境区分の行を書き込めませんでした。"));
 
         // The staff rows are written again in grid order, numbered 1 … n.
-        WriteUnitStaff(staffKey(), rec_.staff);
+        WriteStaff(staffKey(), rec_.staff);
         if (!MarkTableUpdated(kSpotTable, -1) || !MarkTableUpdated(kStaffTable, -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         // The stored numbers are the rows' positions from now on.
-        MarkUnitStaffStored(SS_Tanto, rec_.staff);
+        SS_Tanto->MarkStored(rec_.staff);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -911,31 +663,7 @@ void Gyo_G_Kasyo::MarkEdited()
     updateStaffDelete();
 }
 
-int Gyo_G_Kasyo::lastStaffRow() const { return LastUnitStaffRow(SS_Tanto); }
-
-void Gyo_G_Kasyo::keepTrailingStaffRow()
-{
-    const int want = lastStaffRow() + 1;
-    if (SS_Tanto->MaxRows() < want) SS_Tanto->SetMaxRows(want);
-}
-
-void Gyo_G_Kasyo::updateStaffDelete()
-{
-    const int s = SS_Tanto->ActiveRow();
-    Command3->setEnabled(s >= 1 && s <= lastStaffRow() && Frame1->isEnabled());
-}
-
-
-void Gyo_G_Kasyo::vaSpread1_LeaveCell(int col, int row, int newCol, int newRow)
-{
-    if (col >= 1 && row >= 1) {
-        const QString t = vaSpread1->GetText(col, row).trimmed();
-        // A share is a number, or "+" for less than 10 %; anything else is cleared.
-        if (!t.isEmpty() && !vb::IsNumeric(Value(t))) vaSpread1->SetText(col, row, t == QStringLiteral("+") ? t : QString());
-    }
-    // From the last cell the next Enter leaves the grid.
-    if (newRow == vaSpread1->MaxRows() && newCol == vaSpread1->MaxCols()) keyPreview_ = true;
-}
+void Gyo_G_Kasyo::updateStaffDelete() { SS_Tanto->UpdateRowDeleteButton(); }
 
 // --------------------------------------------------------------------------
 // Handlers
@@ -943,13 +671,9 @@ void Gyo_G_Kasyo::vaSpread1_LeaveCell(int col, int row, int newCol, int newRow)
 void Gyo_G_Kasyo::takeRowKeys(int row)
 {
     if (row < 1 || row > SS_Kasyo->MaxRows()) return;
-    auto cell = [this, row](int c) {
-        const QString t = SS_Kasyo->GetText(c, row).trimmed();
-        return t.isEmpty() ? 0 : CLng(Value(t));
-    };
-    district_ = cell(1);
-    round_ = cell(2);
-    spot_ = cell(3);
+    district_ = SS_Kasyo->Number(1, row);
+    round_ = SS_Kasyo->Number(2, row);
+    spot_ = SS_Kasyo->Number(3, row);
     SurveyContext.調査地区 = static_cast<int32_t>(district_);
     SurveyContext.調査回 = static_cast<int32_t>(round_);
     SurveyContext.箇所番号 = static_cast<int32_t>(spot_);
@@ -957,18 +681,10 @@ void Gyo_G_Kasyo::takeRowKeys(int row)
 
 void Gyo_G_Kasyo::showHeader(int row)
 {
-    const int32_t district = row >= 1 && row <= SS_Kasyo->MaxRows() ? CLng(SS_Kasyo->GetText(1, row)) : -1;
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), districts_, district);
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
 }
 
-void Gyo_G_Kasyo::selectRow(int row)
-{
-    quietGrid_ = true;
-    SS_Kasyo->SetActiveCell(4, row);
-    quietGrid_ = false;
-    bool cancel = false;
-    SS_Kasyo_LeaveCell(-1, row, cancel);
-}
+void Gyo_G_Kasyo::selectRow(int row) { SS_Kasyo->Select(row, 4); }
 
 void Gyo_G_Kasyo::reloadCurrentSpot()
 {
@@ -988,24 +704,12 @@ void Gyo_G_Kasyo::reloadCurrentSpot()
 void Gyo_G_Kasyo::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
 {
     if (newRow == -1) return;
-    if (Command1[0]->isEnabled()) {
-        const int answer = AskSaveChanges();
-        if (answer == vbCancel) {
-            // The current spot stays with its edits, still unsaved.
-            cancel = true;
-            return;
-        }
-        if (answer == vbYes) {
-            Hourglass wait;
-            if (oldRow > 0) takeRowKeys(oldRow);
-            if (!(CheckSpotInput() && CollectSpotInputs() && SaveSpotRecord())) {
-                cancel = true;
-                return;
-            }
-            ColourSpotGrid();
-            Command1[0]->setEnabled(false);
-        }
-    }
+    const auto save = [&] {
+        if (oldRow > 0) takeRowKeys(oldRow);
+        return CheckSpotInput() && CollectSpotInputs() && SaveSpotRecord();
+    };
+    // On Stay the current spot keeps its edits, still unsaved.
+    if (!LeaveUnit(save, [this] { ColourSpotGrid(); }, cancel)) return;
     if (SS_Kasyo->MaxRows() > 0) takeRowKeys(newRow);
     reloadCurrentSpot();
     showHeader(SS_Kasyo->MaxRows() > 0 ? newRow : 0);
@@ -1013,58 +717,28 @@ void Gyo_G_Kasyo::SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel)
 
 bool Gyo_G_Kasyo::ConfirmLeaveSpot()
 {
-    if (!Command1[0]->isEnabled()) return true;
-    const int answer = AskSaveChanges();
-    if (answer == vbCancel) return false;
-    if (SS_Kasyo->MaxRows() > 0) takeRowKeys(SS_Kasyo->ActiveRow());
-    if (answer == vbNo) {
+    if (SS_Kasyo->MaxRows() > 0 && HasUnsavedChanges()) takeRowKeys(SS_Kasyo->ActiveRow());
+    switch (AskSaveBeforeLeaving([this] { return CheckSpotInput() && CollectSpotInputs() && SaveSpotRecord(); })) {
+    case LeaveResult::Stay: return false;
+    case LeaveResult::Dropped:
         // The edits are dropped, so the stored spot is shown again.
         if (SS_Kasyo->MaxRows() > 0) reloadCurrentSpot();
         Command1[0]->setEnabled(false);
-        return true;
+        break;
+    case LeaveResult::Saved:
+        ColourSpotGrid();
+        Command1[0]->setEnabled(false);
+        break;
+    case LeaveResult::Unchanged: break;
     }
-    Hourglass wait;
-    if (!(CheckSpotInput() && CollectSpotInputs() && SaveSpotRecord())) return false;
-    ColourSpotGrid();
-    Command1[0]->setEnabled(false);
     return true;
 }
 
 void Gyo_G_Kasyo::Command2_Click()
 {
     if (!ConfirmLeaveSpot()) return;
-    AddDataState& state = AddData();
-    state.Reset(2);
-    for (const SpotListDistrict& d : districts_) {
-        AddDataDistrict a;
-        a.調査地区 = d.調査地区;
-        a.表示 = d.地区番号;
-        a.回.resize(1);  // the dialog reads from element 1
-        for (const SpotListRound& r : d.rounds) {
-            AddDataRound ar;
-            ar.調査回 = r.調査回;
-            ar.季節コード = r.季節コード;
-            ar.箇所番号.push_back(0);
-            ar.箇所番号.insert(ar.箇所番号.end(), r.箇所番号.begin(), r.箇所番号.end());
-            a.回.push_back(ar);
-        }
-        state.AddDataKaiKasyoList.push_back(a);
-    }
-    if (!RunAddDataDialog(this) || !state.AddDataOk) return;
-    const int32_t district = state.AddDataNewNos[0];
-    const int32_t round = state.AddDataNewNos[1];
-    const int32_t spot = state.AddDataNewNos[2];
-    bool placed = false;
-    for (SpotListDistrict& d : districts_) {
-        if (d.調査地区 != district) continue;
-        for (SpotListRound& r : d.rounds) {
-            if (r.調査回 != round) continue;
-            if (std::find(r.箇所番号.begin(), r.箇所番号.end(), spot) == r.箇所番号.end()) r.箇所番号.push_back(spot);
-            std::sort(r.箇所番号.begin(), r.箇所番号.end());
-            placed = true;
-        }
-    }
-    if (!placed) return;
+    int32_t district = 0, round = 0, spot = 0;
+    if (!units_.AskNewSpot(this, district, round, spot) || !units_.AddSpot(district, round, spot)) return;
     FillSpotGrid();
     ColourSpotGrid();
     const int row = FindRow(district, round, spot);
@@ -1082,7 +756,7 @@ void Gyo_G_Kasyo::Command1_Click(int index)
         ColourSpotGrid();
         Command1[0]->setEnabled(false);
         reloadCurrentSpot();  // shows the new map link key
-        Command3->setEnabled(lastStaffRow() > 0);
+        Command3->setEnabled(SS_Tanto->LastStaffRow() > 0);
         break;
     case 1: close(); break;
     case 2: {
@@ -1111,26 +785,7 @@ void Gyo_G_Kasyo::Command1_Click(int index)
 
 void Gyo_G_Kasyo::Command3_Click()
 {
-    const int row = SS_Tanto->ActiveRow();
-    if (row < 1 || row > lastStaffRow()) return;
-    if (MsgBox(QStringLiteral("調査担当者データ\r\n[ ") + QString::number(row) + QStringLiteral(" ] 行目を削除します。"), vbOKCancel | vbCritical,
-               QStringLiteral("削除")) != vbOK)
-        return;
-    // The stored row is found by the number it was saved under, kept in the hidden column.
-    const QString stored = SS_Tanto->GetText(4, row).trimmed();
-    bool deletedStored = false;
-    if (!stored.isEmpty()) {
-        if (!readTableNumber()) {
-            ShowErrorMessage(QStringLiteral("テーブル名称マスタにT_魚類調査箇所がありません。"), vbCritical);
-            return;
-        }
-        if (!DeleteUnitStaffRow(staffKey(), CLng(Value(stored)))) return;
-        deletedStored = true;
-    }
-    RemoveUnitStaffGridRow(SS_Tanto, row);
-    Command1[0]->setEnabled(true);
-    // The row now active decides the button, as when a staff cell is left.
-    if (deletedStored) Command3->setEnabled(false);
+    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
     updateStaffDelete();
 }
 

@@ -8,8 +8,10 @@
 // Rounds are listed only when they are stored in T_魚類調査回; new spot
 // numbers come from the number dialog and live in the list until saved.
 
-#include "entry/fish/FishUnitStaff.h"
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/SurveyStaff.h"
+#include "entry/common/UnitList.h"
+#include "entry/common/WaterEdgeGrid.h"
 
 #include <QString>
 #include <array>
@@ -42,39 +44,25 @@ struct SpotRecord {
     int32_t 天候コード = -1;
     QString 天候その他;
     QString 特記事項;
-    std::array<QString, 29> 水際の状況;  // columns 水際の状況101 … 水際の状況129
-    std::vector<UnitStaffEntry> staff;
+    WaterEdgeGrid::Values 水際の状況;  // columns 水際の状況101 … 水際の状況129
+    std::vector<StaffEntry> staff;
     QString GISリンクキー;
     double 気温 = 0;
     int32_t 風の状況コード = -1;
     QString 風の状況その他;
 };
 
-// One round of the selection list with its spot numbers (ascending after an add).
-struct SpotListRound {
-    int32_t 調査回 = 0;
-    int32_t 季節コード = -1;
-    std::vector<int32_t> 箇所番号;
-};
-
-struct SpotListDistrict {
-    int32_t 調査地区 = 0;
-    QString 地区番号;
-    int32_t 河川コード = 0;
-    std::vector<SpotListRound> rounds;
-};
-
-class Gyo_G_Kasyo : public FormStackWindow {
+class Gyo_G_Kasyo : public EntryForm {
     Q_OBJECT
 public:
     explicit Gyo_G_Kasyo(QWidget* parent = nullptr);
 
-    static constexpr int kWaterEdgeCols = 29;
+    static constexpr int kWaterEdgeCols = WaterEdgeGrid::kCells;
 
     // Controls, by their form names.
     QLabel* Label2[5] = {};            // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* LblRiver = nullptr;        // "河川名" or "ダム名"
-    SpreadGrid* SS_Kasyo = nullptr;    // (調査地区), (調査回), (箇所番号), 地区番号, 季節, 箇所番号
+    UnitGrid* SS_Kasyo = nullptr;    // (調査地区), (調査回), (箇所番号), 地区番号, 季節, 箇所番号
     QPushButton* Command2 = nullptr;   // 追加
     QGroupBox* Frame1 = nullptr;       // the inputs
     QComboBox* Combo7 = nullptr;       // 調査対象環境区分
@@ -97,14 +85,13 @@ public:
     QLabel* LblOther[4] = {};          // the labels of Text3, Text2, Text4, Text5
     QLabel* LblAir[2] = {};            // "気温", "℃"
     QLabel* LblWind = nullptr;         // "風の状況"
-    SpreadGrid* SS_Tanto = nullptr;    // 区分, 氏名, 所属, (整列番号)
-    QPushButton* Command3 = nullptr;   // staff 行削除
-    SpreadGrid* vaSpread1 = nullptr;   // water edge, one row of 29 cells
+    fendle::SS_Tanto* SS_Tanto = nullptr;  // 区分, 氏名, 所属, (整列番号)
+    QPushButton* Command3 = nullptr;       // staff 行削除
+    WaterEdgeGrid* vaSpread1 = nullptr;    // water edge, one row of 29 cells
     QPushButton* Command1[3] = {};     // 保存, 終了, 削除
 
     // Data work.
     void InitSpotForm();
-    bool InitWaterEdgeGrid();
     bool LoadDistricts();
     bool LoadRounds();
     bool LoadSpots();
@@ -120,28 +107,24 @@ public:
     bool ConfirmLeaveSpot();
     void RemoveSpotFromList();
     void FillWindCombo(QComboBox* combo);
-    void SetStaffNameList();
     void MarkEdited();
 
     // Handlers.
     void SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel);
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
     void Command2_Click();
     void Command3_Click();
-    void vaSpread1_LeaveCell(int col, int row, int newCol, int newRow);
 
     const SpotRecord& Record() const { return rec_; }
-    const std::vector<SpotListDistrict>& Districts() const { return districts_; }
+    const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     int FindRow(int32_t district, int32_t round, int32_t spot) const;  // 0 when not listed
-    bool KeyPreview() const { return keyPreview_; }
+    bool KeyPreview() const { return vaSpread1->KeyPreview(); }
     int32_t TableNumber() const { return tableNo_; }
-    static QString WaterEdgeColumn(int col);  // "水際の状況101" for column 1
+    static QString WaterEdgeColumn(int col) { return WaterEdgeGrid::Column(col); }
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void ReleaseLists() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -150,23 +133,17 @@ private:
     void takeRowKeys(int row);
     void showHeader(int row);
     void applyOtherRules();
-    void keepTrailingStaffRow();
-    int lastStaffRow() const;
     void updateStaffDelete();
     bool readTableNumber();
-    UnitStaffKey staffKey() const;
+    StaffKey staffKey() const;
     void reloadCurrentSpot();
 
     SpotRecord rec_;
-    std::vector<SpotListDistrict> districts_;
-    ProjectStaffList projectStaff_;  // 氏名, 所属
+    UnitList units_;
     int32_t district_ = 0;  // the chosen spot's keys, 32-bit
     int32_t round_ = 0;
     int32_t spot_ = 0;
     int32_t tableNo_ = 0;
-    bool loading_ = false;
-    bool quietGrid_ = false;
-    bool keyPreview_ = true;
 };
 
 }  // namespace fendle

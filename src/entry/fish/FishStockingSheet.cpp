@@ -1,6 +1,6 @@
 #include "entry/fish/FishStockingSheet.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -41,11 +41,8 @@ QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"
 
 }  // namespace
 
-Gyo_Sanran::Gyo_Sanran(QWidget* parent) : FormStackWindow(parent)
+Gyo_Sanran::Gyo_Sanran(QWidget* parent) : EntryForm(QStringLiteral("Gyo_Sanran"), QStringLiteral("魚類放流場所・産卵場所・禁漁区間等"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Sanran"));
-    setWindowTitle(QStringLiteral("魚類放流場所・産卵場所・禁漁区間等"));
-    setAttribute(Qt::WA_DeleteOnClose);
     build();
 }
 
@@ -116,13 +113,7 @@ void Gyo_Sanran::build()
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
-    const QStringList buttonCaptions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(buttonCaptions[i], this);
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     for (int i : {0, 3, 4}) connect(Text1[i], &QLineEdit::textChanged, this, [this] { edited(); });
     connect(ImN_Kyori, &QLineEdit::textChanged, this, [this] { edited(); });
@@ -136,24 +127,11 @@ void Gyo_Sanran::build()
     resize(900, 560);
 }
 
-void Gyo_Sanran::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_Sanran::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitStockingForm();
 }
-
-void Gyo_Sanran::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
-}
-
-void Gyo_Sanran::Form_Unload() { RefreshMenuMarks(); }
 
 void Gyo_Sanran::edited()
 {

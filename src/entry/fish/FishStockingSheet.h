@@ -5,7 +5,7 @@
 // (hidden column 9): a save updates the entry each row came from and a row
 // delete removes that entry alone, never every entry of the same species.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ namespace fendle {
 
 class SpreadGrid;
 
-class Gyo_Sanran : public FormStackWindow {
+class Gyo_Sanran : public EntryForm {
     Q_OBJECT
 public:
     enum Column { ColSpecies = 1, ColRiver, ColDistance, ColStocking, ColSpawning, ColClosed, ColSource, ColRemarks, ColId };
@@ -46,13 +46,10 @@ public:
     bool SaveStockingRows();
     bool DeleteStockingRow();
     void LeaveRow(int oldRow, int newRow, bool& cancel);
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void Form_Unload() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();

@@ -1,6 +1,7 @@
 #include "entry/fish/FishSummaryMap.h"
 
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
+#include "entry/common/PictureFile.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -30,8 +31,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <filesystem>
-#include <system_error>
 
 namespace fendle {
 
@@ -56,11 +55,11 @@ QString pickFile(QWidget* owner, const QString& title, const QString& folder, co
 
 void SetSummaryMapFilePickerForTest(SummaryMapFilePicker p) { picker() = std::move(p); }
 
-Gyo_Soukatuzu::Gyo_Soukatuzu(QWidget* parent) : FormStackWindow(parent)
+Gyo_Soukatuzu::Gyo_Soukatuzu(QWidget* parent)
+    : EntryForm(QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図"), parent)
 {
-    setObjectName(QStringLiteral("Gyo_Soukatuzu"));
-    setWindowTitle(QStringLiteral("漁業・遊漁実態及び主要魚種の総括図"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // The summary map leaves the menu marks as they are.
+    SetRefreshMenuOnClose(false);
     build();
 }
 
@@ -98,6 +97,7 @@ void Gyo_Soukatuzu::build()
         buttons->addWidget(Command1[i]);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    SetSaveButton(Command1[0]);
     connect(Text3, &QLineEdit::textChanged, this, [this] {
         if (filling_) return;
         markEdited();
@@ -111,22 +111,11 @@ void Gyo_Soukatuzu::build()
     resize(640, 520);
 }
 
-void Gyo_Soukatuzu::keyPressEvent(QKeyEvent* e)
-{
-    if (EnterMovesFocus(this, e)) return;
-    FormStackWindow::keyPressEvent(e);
-}
-
 void Gyo_Soukatuzu::Form_Load()
 {
     Command1[0]->setEnabled(false);
     Command1[2]->setEnabled(false);
     InitForm();
-}
-
-void Gyo_Soukatuzu::Form_QueryUnload(bool& cancel)
-{
-    if (Command1[0]->isEnabled() && !ConfirmDiscardChanges()) cancel = true;
 }
 
 void Gyo_Soukatuzu::InitForm()
@@ -143,14 +132,7 @@ void Gyo_Soukatuzu::InitForm()
     Command1[0]->setEnabled(false);
 }
 
-QString Gyo_Soukatuzu::PictureFolder() const
-{
-    const QString number = CurrentGyomu.調査管理番号;
-    if (!IsSinglePathComponent(number)) return QString();
-    QString base = GetPhotoFolder();
-    if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
-    return base + number + QStringLiteral("/Jizen/");
-}
+QString Gyo_Soukatuzu::PictureFolder() const { return ProjectPictureFolder(QStringLiteral("Jizen")); }
 
 bool Gyo_Soukatuzu::HasPreview() const { return !Img_Photo->pixmap().isNull(); }
 
@@ -187,18 +169,12 @@ void Gyo_Soukatuzu::PreviewMap(const QString& name, bool fromSource)
 {
     Img_Photo->clear();
     if (name.isEmpty()) return;
-    QString path;
     if (fromSource) {
-        path = chosenPath_;
-    } else {
-        const QString folder = PictureFolder();
-        if (folder.isEmpty() || !IsSinglePathComponent(name)) return;
-        path = folder + name;
+        ShowPictureIn(Img_Photo, chosenPath_);
+        return;
     }
-    if (!QFileInfo(path).isFile()) return;
-    QPixmap pm;
-    if (!pm.load(path)) return;
-    Img_Photo->setPixmap(pm.scaled(Img_Photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QString folder = PictureFolder();
+    if (!folder.isEmpty() && IsSinglePathComponent(name)) ShowPictureIn(Img_Photo, folder + name);
 }
 
 void Gyo_Soukatuzu::ClearMap()
@@ -229,39 +205,6 @@ void Gyo_Soukatuzu::ChooseFile()
     PreviewMap(name, true);
 }
 
-int Gyo_Soukatuzu::copyMapFile(const QString& folder, const QString& name, QString& temp)
-{
-    temp.clear();
-    if (chosenPath_.isEmpty()) return 1;
-    if (!QDir().mkpath(folder)) {
-        ShowErrorMessage(QStringLiteral("フォルダを作成できません。") + folder, vbCritical);
-        return -1;
-    }
-    const QString dest = folder + name;
-    const QString source = QFileInfo(chosenPath_).canonicalFilePath();
-    if (source.isEmpty()) {
-        ShowErrorMessage(QStringLiteral("写真ファイルが見つかりません。") + chosenPath_, vbCritical);
-        return -1;
-    }
-    if (QFileInfo::exists(dest)) {
-        if (QFileInfo(dest).canonicalFilePath() == source) return 1;
-        if (ShowErrorMessage(nullptr,
-                             QStringLiteral("同一ファイル名 [") + name + QStringLiteral("] が既に存在します。") + QStringLiteral("\r\n") +
-                                 QStringLiteral("上書きしますか？"),
-                             vbYesNo | vbCritical) != vbYes)
-            return 0;
-    }
-    temp = folder + QStringLiteral(".") + name + QStringLiteral(".copying");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp)) {
-        QFile::remove(temp);
-        temp.clear();
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + dest, vbCritical);
-        return -1;
-    }
-    return 1;
-}
-
 bool Gyo_Soukatuzu::SaveMap()
 {
     const QString name = Text3->text();
@@ -271,15 +214,15 @@ bool Gyo_Soukatuzu::SaveMap()
             ShowErrorMessage(QStringLiteral("調査管理番号がフォルダ名として使えないため、総括図を保存できません。"), vbCritical);
             return false;
         }
-        if (!IsSinglePathComponent(name) || name.size() > kMaxFileName) {
+        if (!IsStorablePictureName(name, kMaxFileName)) {
             ShowErrorMessage(QStringLiteral("ファイル名が正しくありません。フォルダを含まない25文字以内の名前にして下さい。"), vbCritical);
             FocusField(Text3);
             return false;
         }
     }
     // The copy goes to a temporary name first; it is renamed only once the row is written.
-    QString temp;
-    if (!name.isEmpty() && copyMapFile(folder, name, temp) < 0) return false;
+    PictureCopy copy;
+    if (!name.isEmpty() && !chosenPath_.isEmpty() && copy.Stage(chosenPath_, folder, name, true) == PictureCopy::Result::Failed) return false;
     const int p = static_cast<int>(CurrentGyomu.業務コード);
     try {
         WorkspaceTransaction tx;
@@ -297,15 +240,10 @@ bool Gyo_Soukatuzu::SaveMap()
                                              {Value(p), name.isEmpty() ? Value() : Value(name)});
         if (written != 1) throw VbError(3021, QStringLiteral("総括図の行を書き込めませんでした。"));
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        if (!temp.isEmpty()) {
-            std::error_code ec;
-            std::filesystem::rename(temp.toStdString(), (folder + name).toStdString(), ec);
-            if (ec) throw VbError(75, QStringLiteral("写真ファイルをコピーできません。") + folder + name);
-            temp.clear();
-        }
+        // A copy that cannot be put in place rolls the row back (its box shown).
+        if (!copy.Commit()) return false;
         tx.commit();
     } catch (const VbError& e) {
-        if (!temp.isEmpty()) QFile::remove(temp);
         ShowErrorMessage(e.info(), QString());
         return false;
     }

@@ -4,7 +4,7 @@
 // into <photo folder>/<調査管理番号>/Jizen/. The row, the stamp and the copy
 // (to a temporary name, then renamed) succeed or fail together.
 
-#include "foundation/FormStack.h"
+#include "entry/common/EntryForm.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +19,7 @@ namespace fendle {
 using SummaryMapFilePicker = std::function<QString(QWidget* owner, const QString& title, const QString& folder, const QString& filter)>;
 void SetSummaryMapFilePickerForTest(SummaryMapFilePicker picker);
 
-class Gyo_Soukatuzu : public FormStackWindow {
+class Gyo_Soukatuzu : public EntryForm {
     Q_OBJECT
 public:
     static constexpr int kMaxFileName = 25;
@@ -40,7 +40,7 @@ public:
     void ChooseFile();
     bool SaveMap();
     bool DeleteMap();
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
     // <photo folder>/<調査管理番号>/Jizen/; empty when the number is not one path component.
     QString PictureFolder() const;
@@ -49,14 +49,10 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool& cancel) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
     void markEdited();
-    // 1 copied (or nothing to copy), 0 kept the existing file (No), -1 failed (message shown).
-    int copyMapFile(const QString& folder, const QString& name, QString& temp);
 
     QString stored_;
     QString chosenPath_;

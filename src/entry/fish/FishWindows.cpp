@@ -48,7 +48,7 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka_Dam"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::LakeDistricts); });
     for (const auto& [name, caption] : FishPendingWindowCaptions())
         if (!IsWindowRegistered(name))
-            RegisterModelessWindow(name, [name = name, caption = caption] { return new FishPendingWindow(name, caption); });
+            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
 }
 
 }  // namespace fendle

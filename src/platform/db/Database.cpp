@@ -143,33 +143,7 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept
     return *this;
 }
 
-void Stmt::bind(int index, const Value& v)
-{
-    switch (v.type()) {
-    case Value::Type::Empty:
-    case Value::Type::Null: sqlite3_bind_null(s_, index); break;
-    case Value::Type::Boolean: sqlite3_bind_int(s_, index, v.rawBool() ? -1 : 0); break;
-    case Value::Type::Integer:
-    case Value::Type::Long: sqlite3_bind_int64(s_, index, static_cast<sqlite3_int64>(v.rawNumber())); break;
-    case Value::Type::Single:
-    case Value::Type::Double: {
-        const double d = v.rawNumber();
-        if (d == std::trunc(d) && std::abs(d) < 9e15) sqlite3_bind_int64(s_, index, static_cast<sqlite3_int64>(d));
-        else sqlite3_bind_double(s_, index, d);
-        break;
-    }
-    case Value::Type::String: {
-        const QByteArray b = v.rawString().toUtf8();
-        sqlite3_bind_text(s_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case Value::Type::Date: {
-        const QByteArray b = jetsql::DateText(v.rawDate()).toUtf8();
-        sqlite3_bind_text(s_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    }
-}
+void Stmt::bind(int index, const Value& v) { BindValue(s_, index, v); }
 
 void Stmt::bindAll(const std::vector<Value>& values, int offset)
 {
@@ -215,6 +189,12 @@ int FieldTypeOfDecl(const QString& declIn)
     if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY")) || d.contains(QLatin1String("OLE")))
         return dbLongBinary;
     return dbText;
+}
+
+bool IsNumericFieldType(int type)
+{
+    return type == dbBoolean || type == dbByte || type == dbInteger || type == dbLong || type == dbCurrency ||
+           type == dbSingle || type == dbDouble;
 }
 
 int TextSizeOfDecl(const QString& decl)
@@ -438,7 +418,9 @@ void Database::Private::ensureCatalog() const
 {
     requireOpen();
     if (cacheVersion == conn->catalogVersion) return;
+    statements.Clear();
     names.clear();
+    numeric.clear();
     tables.clear();
     tableOrder.clear();
     defs.clear();
@@ -481,15 +463,13 @@ void Database::Private::ensureCatalog() const
         const auto addColumns = [&](const QString& sql, const QString& table) {
             Stmt st(conn->db, sql);
             if (!table.isEmpty()) st.bind(1, Value(table));
-            while (st.step()) {
-                const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-                const QString ck = DbNameKey(c);
-                if (!names.contains(ck)) names.insert(ck, c);
-            }
+            while (st.step())
+                noteColumn(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
+                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
         };
         const QString q = jetsql::QuoteIdent(sch);
         try {
-            addColumns(QStringLiteral("SELECT p.name FROM %1.sqlite_schema AS m, pragma_table_info(m.name, '%2') AS p "
+            addColumns(QStringLiteral("SELECT p.name, p.type FROM %1.sqlite_schema AS m, pragma_table_info(m.name, '%2') AS p "
                                       "WHERE m.type IN ('table','view') AND substr(m.name,1,7) <> 'sqlite_'")
                            .arg(q, QString(sch).replace(u'\'', QStringLiteral("''"))),
                        QString());
@@ -499,7 +479,7 @@ void Database::Private::ensureCatalog() const
                 const TableEntry& e = tables[key];
                 if (e.schema != sch) continue;
                 try {
-                    addColumns(QStringLiteral("SELECT name FROM pragma_table_info(?1, '%1')")
+                    addColumns(QStringLiteral("SELECT name, type FROM pragma_table_info(?1, '%1')")
                                    .arg(QString(sch).replace(u'\'', QStringLiteral("''"))),
                                e.name);
                 } catch (const DbError&) {
@@ -508,6 +488,16 @@ void Database::Private::ensureCatalog() const
         }
     }
     cacheVersion = conn->catalogVersion;
+}
+
+void Database::Private::noteColumn(const QString& name, const QString& declType) const
+{
+    const QString key = DbNameKey(name);
+    if (!names.contains(key)) names.insert(key, name);
+    const bool isNumber = IsNumericFieldType(FieldTypeOfDecl(declType));
+    const auto it = numeric.find(key);
+    if (it == numeric.end()) numeric.insert(key, isNumber);
+    else if (!isNumber) it.value() = false;
 }
 
 const Database::Private::TableEntry* Database::Private::table(const QString& name) const
@@ -648,6 +638,12 @@ jetsql::NameScope Database::Private::scope() const
         const TableEntry* e = table(name);
         return e && e->isView;
     };
+    s.numericColumn = [this](const QString& tableName, const QString& key) {
+        const TableEntry* e = tableName.isEmpty() ? nullptr : table(tableName);
+        if (!e) return numeric.value(key, false);  // unqualified, or qualified by an alias
+        const FieldInfo* f = definition(*e).field(key);
+        return f && IsNumericFieldType(f->type);
+    };
     s.ownSchema = schema;
     return s;
 }
@@ -665,6 +661,7 @@ void Database::Close()
     if (!d_->open) return;
     d_->open = false;
     d_->autoStmts.clear();
+    d_->statements.Clear();
     auto conn = d_->conn;
     if (!conn || !conn->db) return;
     std::vector<QString> release = d_->linkedSchemas;
@@ -696,30 +693,44 @@ QString Database::Translate(const QString& jetSql) const
 long Database::Execute(const QString& jetSql, const SqlParams& params)
 {
     d_->ensureCatalog();
-    const jetsql::Translation tr = jetsql::Translate(jetSql, d_->scope(), params);
-    if (tr.kind == jetsql::StatementKind::Select)
+    const auto e = d_->statement(jetSql, 'x', params, [&] { return jetsql::Translate(jetSql, d_->scope(), params); });
+    if (e->kind == jetsql::StatementKind::Select)
         raise(kJetSyntaxInExpression, QStringLiteral("選択クエリは実行できません。(%1)").arg(jetSql), jetSql);
-    Stmt st(d_->conn->db, tr.sql);
-    st.bindAll(tr.params);
-    while (st.step()) {
+    sqlite3* db = d_->conn->db;
+    {
+        StmtLease st(e, d_->statements, db);
+        st.bind(OrderedParams(params, e->paramOrder));
+        while (st.step()) {
+        }
     }
-    if (tr.kind == jetsql::StatementKind::Ddl) {
+    if (e->kind == jetsql::StatementKind::Ddl) {
         ++d_->conn->catalogVersion;
         return 0;
     }
-    return sqlite3_changes(d_->conn->db);
+    return sqlite3_changes(db);
 }
 
 Value Database::Scalar(const QString& jetSql, const SqlParams& params)
 {
     d_->ensureCatalog();
-    const jetsql::Translation tr = jetsql::Translate(jetSql, d_->scope(), params);
-    Stmt st(d_->conn->db, tr.sql);
-    st.bindAll(tr.params);
+    const auto e = d_->statement(jetSql, 's', params, [&] { return jetsql::Translate(jetSql, d_->scope(), params); });
+    StmtLease st(e, d_->statements, d_->conn->db);
+    st.bind(OrderedParams(params, e->paramOrder));
     if (!st.step()) return Value::null();
-    const char* decl = sqlite3_column_decltype(st.get(), 0);
-    const int type = decl ? FieldTypeOfDecl(QString::fromUtf8(decl)) : 0;
+    int type = e->scalarType;
+    if (type < 0) {
+        const char* decl = sqlite3_column_decltype(st.get(), 0);
+        type = decl ? FieldTypeOfDecl(QString::fromUtf8(decl)) : 0;
+        e->scalarType = type;
+    }
     return ReadColumn(st.get(), 0, type, type != 0);
+}
+
+int Database::CachedStatementCount() const
+{
+    d_->ensureCatalog();
+    d_->statements.DropIfStale();
+    return d_->statements.Size();
 }
 
 QStringList Database::TableNames(bool includeLinked) const
@@ -930,12 +941,11 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
                     d->tables.insert(DbNameKey(name), Database::Private::TableEntry{QStringLiteral("temp"), name, true, true});
                     d->tableOrder << DbNameKey(name);
                     d->names.insert(DbNameKey(name), name);
-                    Stmt cols(conn_->db, QStringLiteral("SELECT name FROM pragma_table_info(?1, 'temp')"));
+                    Stmt cols(conn_->db, QStringLiteral("SELECT name, type FROM pragma_table_info(?1, 'temp')"));
                     cols.bind(1, Value(name));
-                    while (cols.step()) {
-                        const QString c = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0)));
-                        if (!d->names.contains(DbNameKey(c))) d->names.insert(DbNameKey(c), c);
-                    }
+                    while (cols.step())
+                        d->noteColumn(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0))),
+                                      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 1))));
                 } catch (const DbError&) {
                     // a view whose files are not all present is left out
                 }
@@ -995,6 +1005,8 @@ void SetCompactHookForTest(std::function<bool(const QString&)> hook) { g_compact
 
 bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* error)
 {
+    // Statements prepared before are dropped from every cache, whatever the outcome.
+    BumpCompactionEpoch();
     const auto failWith = [&](long number, const QString& text) {
         if (error) *error = ErrInfo{number, text, QStringLiteral("DAO")};
         return false;

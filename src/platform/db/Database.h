@@ -153,6 +153,11 @@ public:
     // The SQLite text the adapter makes of a Jet statement for this database
     // (for diagnostics and tests).
     QString Translate(const QString& jetSql) const;
+    // Statements this database keeps prepared for reuse (see the statement
+    // cache in docs/DESIGN.md): at most kStatementCacheSize; the count is for
+    // diagnostics and tests.
+    static constexpr int kStatementCacheSize = 128;
+    int CachedStatementCount() const;
 
     // Internal.
     struct Private;

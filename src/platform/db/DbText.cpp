@@ -487,9 +487,18 @@ QString DbNameKey(const QString& name)
 {
     std::vector<char32_t> f;
     dbtext::foldQString(name, f);
-    QString out;
-    out.reserve(static_cast<int>(f.size()));
-    for (char32_t c : f) out += QString::fromUcs4(&c, 1);
+    QString out(static_cast<qsizetype>(f.size()) * 2, Qt::Uninitialized);
+    QChar* p = out.data();
+    qsizetype n = 0;
+    for (char32_t c : f) {
+        if (QChar::requiresSurrogates(c)) {
+            p[n++] = QChar(QChar::highSurrogate(c));
+            p[n++] = QChar(QChar::lowSurrogate(c));
+        } else {
+            p[n++] = QChar(static_cast<char16_t>(c));
+        }
+    }
+    out.truncate(n);
     return out;
 }
 }  // namespace fendle

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace fendle::jetsql {
@@ -538,6 +539,12 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         if (depth != 0) fail(QStringLiteral("括弧が対応していません"), jetSql);
     }
 
+    // Positions of the "?" as written: a rewrite may move them (UPDATE over a
+    // join puts SET before the join condition), the values stay with their "?".
+    std::vector<int> paramPositions;
+    for (const Token& k : t)
+        if (k.kind == Tok::Param) paramPositions.push_back(k.pos);
+
     if (tr.kind == StatementKind::Update) rewriteUpdateJoin(t, jetSql);
 
     // DELETE * FROM / DELETE T.* FROM
@@ -588,8 +595,31 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         }
     }
 
-    // ORDER BY on text follows the Japanese order: every term gets COLLATE JA
-    // (numbers are not affected by a collation).
+    // Aliases defined in the statement (AS x, and bare table aliases below).
+    QHash<QString, QString> aliases;
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        if (isWord(t[i], "AS") && t[i + 1].kind == Tok::Ident) aliases.insert(DbNameKey(t[i + 1].text), t[i + 1].text);
+
+    // A term that is only a numeric column ([T.]c: the column of T, or c
+    // numeric in every table): numbers are not affected by a collation, and
+    // without one the engine can use the order of an index.
+    bool hasUnion = false;
+    for (const Token& k : t)
+        if (isWord(k, "UNION")) hasUnion = true;
+    const auto numericColumnTerm = [&](size_t start, size_t end) {
+        if (hasUnion || !scope.numericColumn) return false;
+        const bool plain = end == start + 1 && t[start].kind == Tok::Ident;
+        const bool qualified = end == start + 3 && t[start].kind == Tok::Ident && t[start + 1].kind == Tok::Dot &&
+                               t[start + 2].kind == Tok::Ident;
+        if (!plain && !qualified) return false;
+        const Token& column = t[end - 1];
+        if (!column.bracketed && isSqlKeyword(column.text.toUpper())) return false;
+        const QString key = DbNameKey(column.text);
+        if (plain && aliases.contains(key)) return false;
+        return scope.numericColumn(qualified ? t[start].text : QString(), key);
+    };
+
+    // ORDER BY on text follows the Japanese order: every other term gets COLLATE JA.
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         if (!(isWord(t[i], "ORDER") && isWord(t[i + 1], "BY"))) continue;
         size_t k = i + 2;
@@ -610,7 +640,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             bool hasCollate = false;
             for (size_t j = start; j < end; ++j)
                 if (isWord(t[j], "COLLATE")) hasCollate = true;
-            if (end > start && !hasCollate) {
+            if (end > start && !hasCollate && !numericColumnTerm(start, end)) {
                 Toks ins{mk(Tok::Ident, QStringLiteral("COLLATE")), mk(Tok::Ident, QStringLiteral("JA"))};
                 if (end - start > 1) {
                     t.insert(t.begin() + static_cast<long>(end), mk(Tok::RParen, QStringLiteral(")")));
@@ -628,11 +658,6 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             break;
         }
     }
-
-    // Aliases defined in the statement (AS x, and bare table aliases below).
-    QHash<QString, QString> aliases;
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-        if (isWord(t[i], "AS") && t[i + 1].kind == Tok::Ident) aliases.insert(DbNameKey(t[i + 1].text), t[i + 1].text);
 
     // Single-table analysis of the outermost SELECT.
     bool single = tr.kind == StatementKind::Select && first == 0;
@@ -706,11 +731,15 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         }
         case Tok::Number: out << k.text; break;
         case Tok::Param: {
-            if (paramIndex >= params.size())
+            const auto at = std::lower_bound(paramPositions.begin(), paramPositions.end(), k.pos);
+            const size_t ordinal = static_cast<size_t>(at - paramPositions.begin());
+            if (ordinal >= params.size() || paramIndex >= params.size())
                 throw DbError(kJetTooFewParameters,
-                              QStringLiteral("パラメータが少なすぎます。%1 を指定してください。").arg(paramIndex + 1), 0,
+                              QStringLiteral("パラメータが少なすぎます。%1 を指定してください。").arg(std::max(ordinal, paramIndex) + 1), 0,
                               jetSql);
-            const SqlParam& p = params[paramIndex++];
+            ++paramIndex;
+            tr.paramOrder.push_back(static_cast<int>(ordinal));
+            const SqlParam& p = params[ordinal];
             if (p.isList()) {
                 QStringList qs;
                 for (const Value& v : p.list()) {

@@ -33,6 +33,10 @@ struct NameScope {
     std::function<QString(const QString& name)> tableRef;
     // True for a view (views have no rowid: not updatable, no insertion order).
     std::function<bool(const QString& name)> isView;
+    // True when a column is declared numeric (Yes/No, integer or floating
+    // point): the column of that table when table names one (as written),
+    // else every column of that name (DbNameKey) the database can see.
+    std::function<bool(const QString& table, const QString& columnKey)> numericColumn;
     // Schema name of the database's own file, for CREATE / ALTER / DROP.
     QString ownSchema = QStringLiteral("main");
 };
@@ -42,6 +46,7 @@ enum class StatementKind { Select, Insert, Update, Delete, Ddl, Other };
 struct Translation {
     QString sql;                 // SQLite text
     std::vector<Value> params;   // bound values in order (lists expanded)
+    std::vector<int> paramOrder; // per "?" of the statement as given, in the order of sql: its index in the SqlParams
     StatementKind kind = StatementKind::Other;
     bool singleTable = false;    // SELECT from one base table, no grouping/DISTINCT/UNION/aggregates
     QString baseTable;           // canonical name of that table

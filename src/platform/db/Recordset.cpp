@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace fendle {
 
@@ -16,8 +17,7 @@ struct Recordset::Private {
     std::vector<Value> params;
     int mode = 0;
     QList<FieldInfo> fields;
-    std::vector<int> readType;
-    std::vector<bool> declared;
+    QList<int> readType;  // declared type each column is read as; 0: none (shared with the cached layout)
     QHash<QString, int> index;
     int rowidCol = -1;
     bool updatable = false;
@@ -25,14 +25,20 @@ struct Recordset::Private {
     QString baseRef;
     int autoCol = -1;
     bool autoIsRowid = false;
-    std::vector<QString> writeName;
-    std::vector<Value> defaults;
+    std::vector<QString> writeName;  // per field; empty for a read-only recordset read with a cached layout
+    std::vector<Value> defaults;     // likewise
     using Mask = std::array<quint64, 4>;  // a Jet table has at most 255 fields
     std::map<Mask, std::unique_ptr<Stmt>> insertCache;
     std::map<Mask, std::unique_ptr<Stmt>> updateCache;
     QString autoKey;
     QByteArray baseSchemaUtf8;
     std::unique_ptr<Stmt> deleteStmt;
+    std::shared_ptr<CachedStatement> cached;  // read-only: the statement and column layout shared by its text
+    // Updatable: row index by rowid, made at the first MoveToRowId and grown
+    // with the rows added since. A rowid freed by a delete and given again
+    // to an added row maps to the added row, the only one that is not deleted.
+    QHash<qint64, long> rowIndex;
+    long rowsIndexed = 0;
     bool open = true;
 
     sqlite3* conn() const
@@ -71,8 +77,8 @@ Value parseDefault(const QString& d)
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mode, const SqlParams& params)
 {
     d_->ensureCatalog();
-    QString sql = source.trimmed();
-    {
+    const auto tr = d_->statement(source, mode == kRsReadOnly ? 'r' : 'u', params, [&] {
+        QString sql = source.trimmed();
         const auto toks = jetsql::Tokenize(sql);
         if (toks.size() == 1 && toks[0].kind == jetsql::Tok::Ident) {
             const auto* e = d_->table(toks[0].text);
@@ -80,20 +86,23 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mo
             sql = QStringLiteral("SELECT * FROM ") + jetsql::QuoteIdent(e->name).replace(u'"', QString()).prepend(u'[') +
                   u']';
         }
-    }
-    jetsql::Options opt;
-    opt.addRowid = mode != kRsReadOnly;
-    const jetsql::Translation tr = jetsql::Translate(sql, d_->scope(), params, opt);
-    if (tr.kind != jetsql::StatementKind::Select)
+        jetsql::Options opt;
+        opt.addRowid = mode != kRsReadOnly;
+        return jetsql::Translate(sql, d_->scope(), params, opt);
+    });
+    if (tr->kind != jetsql::StatementKind::Select)
         raise(kJetSyntaxInExpression, QStringLiteral("選択クエリではありません。(%1)").arg(source), source);
 
     auto p = std::make_unique<Recordset::Private>();
     p->db = d_;
-    p->sql = tr.sql;
-    p->params = tr.params;
+    p->sql = tr->sql;
+    p->params = OrderedParams(params, tr->paramOrder);
     p->mode = mode;
-    if (tr.rowidAdded) {
-        const auto* e = d_->table(tr.baseTable);
+    // A read-only recordset runs the cached statement; an updatable one keeps
+    // its own statements for its whole life.
+    if (mode == kRsReadOnly) p->cached = tr;
+    if (tr->rowidAdded) {
+        const auto* e = d_->table(tr->baseTable);
         if (e && !e->isView) {
             p->updatable = true;
             p->base = *e;
@@ -134,12 +143,22 @@ void Recordset::Requery()
     if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
     Private& p = *d_;
     sqlite3* db = p.conn();
-    Stmt st(db, p.sql);
-    st.bindAll(p.params);
+    std::optional<StmtLease> lease;
+    if (p.cached) lease.emplace(p.cached, p.db->statements, db);
+    else lease.emplace(db, p.sql);
+    StmtLease& st = *lease;
+    st.bind(p.params);
     sqlite3_stmt* s = st.get();
     const int n = sqlite3_column_count(s);
     const bool firstTime = p.fields.isEmpty() && p.rowidCol < 0;
-    if (firstTime) {
+    const bool cachedLayout = firstTime && p.cached && p.cached->layout && p.db->statements.IsCurrent(*p.cached);
+    if (cachedLayout) {
+        const RecordsetLayout& l = *p.cached->layout;
+        p.fields = l.fields;
+        p.readType = l.readType;
+        p.index = l.index;
+        // writeName and defaults stay empty: nothing is written through a read-only recordset.
+    } else if (firstTime) {
         const TableDef* baseDef = p.updatable ? &p.db->definition(p.base) : nullptr;
         for (int i = 0; i < n; ++i) {
             const QString name = QString::fromUtf8(sqlite3_column_name(s, i));
@@ -183,7 +202,6 @@ void Recordset::Requery()
                 p.autoIsRowid = true;
             }
             p.readType.push_back(type);
-            p.declared.push_back(type != 0);
             p.writeName.push_back(write);
             p.fields << f;
             p.defaults.push_back(Value::null());
@@ -212,16 +230,33 @@ void Recordset::Requery()
                 if (!p.writeName[i].isEmpty() && dv.contains(p.writeName[i]))
                     p.defaults[i] = ConvertForField(dv.value(p.writeName[i]), p.fields[i]);
         }
+        if (p.cached && !p.updatable && p.db->statements.IsCurrent(*p.cached))
+            p.cached->layout = std::make_shared<RecordsetLayout>(RecordsetLayout{p.fields, p.readType, p.index});
     }
     cells_.clear();
     rowids_.clear();
     deleted_.clear();
     texts_.clear();
+    p.rowIndex.clear();
+    p.rowsIndexed = 0;
     deletedCount_ = 0;
     const int nf = static_cast<int>(p.fields.size());
+    // Short texts that repeat in a column (names, codes as text) are kept
+    // once in the pool and shared by their cells, from the kSharingFrom-th row
+    // on. A column that reaches kDistinctTexts different texts hardly repeats:
+    // its texts are no longer looked up.
+    constexpr int kShortText = 64;
+    constexpr qsizetype kDistinctTexts = 4096;
+    constexpr size_t kSharingFrom = 64;
+    std::vector<QHash<QByteArray, qint32>> seen;
+    std::vector<char> sharing;
     while (st.step()) {
+        if (rowids_.size() == kSharingFrom) {
+            seen.resize(static_cast<size_t>(nf));
+            sharing.assign(static_cast<size_t>(nf), 1);
+        }
         for (int i = 0; i < nf; ++i) {
-            const int col = p.fields[i].ordinal;
+            const int col = p.fields.at(i).ordinal;
             Cell c;
             switch (sqlite3_column_type(s, col)) {
             case SQLITE_NULL: break;
@@ -233,11 +268,29 @@ void Recordset::Requery()
                 c.kind = Cell::Real;
                 c.d = sqlite3_column_double(s, col);
                 break;
-            default:
+            default: {
                 c.kind = Cell::Text;
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+                const int bytes = sqlite3_column_bytes(s, col);
+                QHash<QByteArray, qint32>* known =
+                    seen.empty() || bytes > kShortText || !sharing[static_cast<size_t>(i)] ? nullptr : &seen[static_cast<size_t>(i)];
+                if (known) {
+                    const auto it = known->constFind(QByteArray::fromRawData(text, bytes));
+                    if (it != known->constEnd()) {
+                        c.s = it.value();
+                        break;
+                    }
+                }
                 c.s = static_cast<qint32>(texts_.size());
-                texts_.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
-                                                   sqlite3_column_bytes(s, col)));
+                texts_.push_back(QString::fromUtf8(text, bytes));
+                if (known) {
+                    known->insert(QByteArray(text, bytes), c.s);
+                    if (known->size() >= kDistinctTexts) {
+                        sharing[static_cast<size_t>(i)] = 0;
+                        *known = {};
+                    }
+                }
+            }
             }
             cells_.push_back(c);
         }
@@ -265,8 +318,8 @@ bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !d
 Value Recordset::rowValue(long row, int col) const
 {
     const Cell& c = cells_[static_cast<size_t>(row) * d_->fields.size() + col];
-    const int type = d_->readType[col];
-    const bool declared = d_->declared[col];
+    const int type = d_->readType.at(col);
+    const bool declared = type != 0;
     switch (c.kind) {
     case Cell::Null: return Value::null();
     case Cell::Int:
@@ -426,14 +479,22 @@ void Recordset::Move(long n)
 
 bool Recordset::MoveToRowId(qint64 rowid)
 {
-    for (long i = 0; i < rowCount(); ++i)
-        if (validIndex(i) && rowids_[i] == rowid) {
-            if (editMode_) CancelUpdate();
-            pos_ = i;
-            atBof_ = atEof_ = false;
-            return true;
-        }
-    return false;
+    long found = -1;
+    if (d_->updatable) {
+        // rowids of an updatable recordset are unique: look them up.
+        QHash<qint64, long>& index = d_->rowIndex;
+        for (; d_->rowsIndexed < rowCount(); ++d_->rowsIndexed) index.insert(rowids_[d_->rowsIndexed], d_->rowsIndexed);
+        const auto it = index.constFind(rowid);
+        if (it != index.constEnd() && validIndex(it.value())) found = it.value();
+    } else {
+        for (long i = 0; i < rowCount() && found < 0; ++i)
+            if (validIndex(i) && rowids_[i] == rowid) found = i;
+    }
+    if (found < 0) return false;
+    if (editMode_) CancelUpdate();
+    pos_ = found;
+    atBof_ = atEof_ = false;
+    return true;
 }
 
 void Recordset::requireCurrent() const
@@ -492,7 +553,7 @@ void Recordset::setCell(int index, const Value& v)
 {
     if (!editMode_)
         raise(kJetUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに、値を設定または更新しようとしました。"));
-    const FieldInfo& f = d_->fields[index];
+    const FieldInfo& f = d_->fields.at(index);
     if (d_->writeName[index].isEmpty() || (f.attributes & dbAutoIncrField))
         raise(kJetReadOnly, QStringLiteral("フィールド '%1' は更新できません。").arg(f.name));
     buffer_[index] = ConvertForField(v, f);
@@ -658,8 +719,8 @@ void Recordset::find(const QString& criteria, const SqlParams& params, long star
     QStringList cols;
     for (int i = 0; i < nf; ++i) {
         const QString alias = QStringLiteral("f%1").arg(i);
-        names.insert(DbNameKey(d_->fields[i].name), d_->fields[i].name);
-        cols << QStringLiteral("?%1 COLLATE NOCASE AS %2").arg(i + 1).arg(jetsql::QuoteIdent(d_->fields[i].name));
+        names.insert(DbNameKey(d_->fields.at(i).name), d_->fields.at(i).name);
+        cols << QStringLiteral("?%1 COLLATE NOCASE AS %2").arg(i + 1).arg(jetsql::QuoteIdent(d_->fields.at(i).name));
     }
     jetsql::NameScope scope;
     scope.canonical = [&](const QString& key) { return names.value(key); };
@@ -701,7 +762,7 @@ void Recordset::FindPrevious(const QString& c, const SqlParams& p)
 
 // ---------------------------------------------------------------- Field
 
-const FieldInfo& Field::Info() const { return rs_->d_->fields[index_]; }
+const FieldInfo& Field::Info() const { return rs_->d_->fields.at(index_); }
 QString Field::Name() const { return Info().name; }
 int Field::Type() const { return Info().type; }
 int Field::Size() const { return Info().size; }
@@ -714,7 +775,12 @@ Field& Field::operator=(const fendle::Value& v)
     rs_->setCell(index_, v);
     return *this;
 }
-bool Field::IsNull() const { return rs_->cell(index_).isNullOrEmpty(); }
+bool Field::IsNull() const
+{
+    // A stored cell is Null exactly when its kind is: every other kind reads as a value.
+    if (const Recordset::Cell* c = rs_->storedCell(index_)) return c->kind == Recordset::Cell::Null;
+    return rs_->cell(index_).isNullOrEmpty();
+}
 
 namespace {
 [[noreturn]] void nullError(const Field& f)

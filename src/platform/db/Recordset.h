@@ -147,6 +147,42 @@ public:
         Cell() : i(0) {}
     };
 
+    // Cells of the rows: the first kBlock in a vector that grows as usual
+    // (small recordsets stay small), the rest in fixed-size blocks, so that
+    // a large recordset grows without copying what it has read.
+    class CellStore {
+    public:
+        void push_back(const Cell& c)
+        {
+            if (size_ < kBlock) {
+                first_.push_back(c);
+            } else {
+                const size_t j = size_ - kBlock;
+                if (j % kBlock == 0) blocks_.push_back(std::make_unique<Cell[]>(kBlock));
+                blocks_.back()[j % kBlock] = c;
+            }
+            ++size_;
+        }
+        Cell& operator[](size_t i) { return i < kBlock ? first_[i] : blocks_[(i - kBlock) / kBlock][(i - kBlock) % kBlock]; }
+        const Cell& operator[](size_t i) const
+        {
+            return i < kBlock ? first_[i] : blocks_[(i - kBlock) / kBlock][(i - kBlock) % kBlock];
+        }
+        size_t size() const { return size_; }
+        void clear()
+        {
+            first_.clear();
+            blocks_.clear();
+            size_ = 0;
+        }
+
+    private:
+        static constexpr size_t kBlock = 4096;
+        std::vector<Cell> first_;
+        std::vector<std::unique_ptr<Cell[]>> blocks_;
+        size_t size_ = 0;
+    };
+
 private:
     friend class Field;
     friend class Database;
@@ -167,7 +203,7 @@ private:
 
     std::unique_ptr<Private> d_;
     QString source_;
-    std::vector<Cell> cells_;      // rowCount() x FieldCount(), row by row
+    CellStore cells_;              // rowCount() x FieldCount(), row by row
     std::vector<qint64> rowids_;   // rowid of each row (-1 when not updatable)
     std::vector<uint8_t> deleted_;
     std::vector<QString> texts_;   // text pool of the cells

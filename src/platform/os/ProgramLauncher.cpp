@@ -1,6 +1,6 @@
 #include "platform/os/ProgramLauncher.h"
 
-#include "foundation/ErrorBox.h"
+#include "platform/os/ProgramFolder.h"
 
 #include <QFileInfo>
 #include <QProcess>

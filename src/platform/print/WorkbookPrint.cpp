@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@ namespace {
 bool g_converterOverridden = false;
 QString g_converter;
 std::function<bool(const QUrl&)> g_opener;
+std::function<bool(const QString&, const QStringList&)> g_starter;
 
 const QString kTitle = QStringLiteral("印刷");
 
@@ -39,7 +41,12 @@ void SetPdfConverterForTest(const QString& path)
     g_converter = path;
 }
 
-void SetPdfOpenerForTest(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
+void SetDesktopOpenerForTest(std::function<bool(const QUrl&)> opener) { g_opener = std::move(opener); }
+
+void SetDetachedStarterForTest(std::function<bool(const QString&, const QStringList&)> starter)
+{
+    g_starter = std::move(starter);
+}
 
 QString FindPdfConverter()
 {
@@ -54,6 +61,21 @@ QString FindPdfConverter()
     return QString();
 }
 
+bool OpenInSpreadsheetProgram(const QString& workbookPath, QString* error)
+{
+    const QString path = QFileInfo(workbookPath).absoluteFilePath();  // never read as an option
+    const QString program = FindPdfConverter();
+    if (!program.isEmpty()) {
+        const QStringList args{QStringLiteral("--nologo"), path};
+        if (g_starter ? g_starter(program, args) : QProcess::startDetached(program, args)) return true;
+    }
+    if (openFile(path)) return true;
+    if (error)
+        *error = program.isEmpty() ? QStringLiteral("ブックを開く LibreOffice がインストールされていません: ") + path
+                                   : QStringLiteral("LibreOffice を起動できません: ") + path;
+    return false;
+}
+
 QString ConverterMissingMessage()
 {
     return QStringLiteral("印刷と印刷プレビューには LibreOffice が必要ですが、インストールされていません。\n"
@@ -62,14 +84,19 @@ QString ConverterMissingMessage()
 
 QStringList PdfConvertArguments(const QString& workbookPath, const QString& outDir, const QString& profileDir)
 {
-    return {QStringLiteral("-env:UserInstallation=") + QString::fromUtf8(QUrl::fromLocalFile(profileDir).toEncoded()),
-            QStringLiteral("--headless"),
-            QStringLiteral("--norestore"),
-            QStringLiteral("--convert-to"),
-            QStringLiteral("pdf"),
-            QStringLiteral("--outdir"),
-            outDir,
-            workbookPath};
+    return PdfConvertArguments(QStringList{workbookPath}, outDir, profileDir);
+}
+
+QStringList PdfConvertArguments(const QStringList& workbookPaths, const QString& outDir, const QString& profileDir)
+{
+    return QStringList{QStringLiteral("-env:UserInstallation=") + QString::fromUtf8(QUrl::fromLocalFile(profileDir).toEncoded()),
+                       QStringLiteral("--headless"),
+                       QStringLiteral("--norestore"),
+                       QStringLiteral("--convert-to"),
+                       QStringLiteral("pdf"),
+                       QStringLiteral("--outdir"),
+                       outDir} +
+           workbookPaths;
 }
 
 QStringList PrintArguments(const QString& pdfPath, const QString& printer, int copies)
@@ -83,32 +110,64 @@ QStringList PrintArguments(const QString& pdfPath, const QString& printer, int c
 
 bool ConvertWorkbookToPdf(const QString& workbookPath, const QString& outDir, QString* pdfPath, QString* error)
 {
+    QStringList pdfs;
+    if (!ConvertWorkbooksToPdf({workbookPath}, outDir, &pdfs, error)) return false;
+    if (pdfPath) *pdfPath = pdfs.value(0);
+    return true;
+}
+
+bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outDir, QStringList* pdfPaths,
+                           QString* error)
+{
     const QString program = FindPdfConverter();
     if (program.isEmpty()) {
         if (error) *error = ConverterMissingMessage();
         return false;
     }
+    // Each PDF is named after its workbook: two workbooks of one name would write one file.
+    // Absolute paths, so that no file name is ever read as an option.
+    QStringList books, pdfs;
+    QSet<QString> bases;
+    for (const QString& w : workbookPaths) {
+        books << QFileInfo(w).absoluteFilePath();
+        const QString base = QFileInfo(w).completeBaseName();
+        if (bases.contains(base)) {
+            if (error) *error = QStringLiteral("同じ名前のブックは一度に PDF に変換できません: ") + QFileInfo(w).fileName();
+            return false;
+        }
+        bases.insert(base);
+        const QString pdf = outDir + QLatin1Char('/') + base + QStringLiteral(".pdf");
+        QFile::remove(pdf);  // a PDF left from before never passes for this conversion
+        pdfs << pdf;
+    }
+    if (pdfPaths) pdfPaths->clear();
+    if (workbookPaths.isEmpty()) return true;
     QProcess p;
     p.setProgram(program);
-    p.setArguments(PdfConvertArguments(workbookPath, outDir, outDir + QStringLiteral("/profile")));
+    p.setArguments(PdfConvertArguments(books, outDir, outDir + QStringLiteral("/profile")));
     p.start();
     if (!p.waitForStarted(30000)) {
         if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();
         return false;
     }
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(180000 + 30000 * int(workbookPaths.size()))) {
         p.kill();
         p.waitForFinished(5000);
         if (error) *error = QStringLiteral("PDF への変換が終わりません。");
         return false;
     }
-    const QString pdf = outDir + QLatin1Char('/') + QFileInfo(workbookPath).completeBaseName() + QStringLiteral(".pdf");
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
-        if (error)
-            *error = QStringLiteral("PDF に変換できませんでした。\n") + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    QStringList failed;
+    for (int i = 0; i < workbookPaths.size(); ++i)
+        if (!QFileInfo(pdfs[i]).isFile()) failed << QFileInfo(workbookPaths[i]).fileName();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !failed.isEmpty()) {
+        if (error) {
+            *error = QStringLiteral("PDF に変換できませんでした。");
+            if (workbookPaths.size() > 1 && !failed.isEmpty()) *error += QLatin1Char(' ') + failed.join(QStringLiteral(", "));
+            *error += QLatin1Char('\n') + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        }
         return false;
     }
-    if (pdfPath) *pdfPath = pdf;
+    if (pdfPaths) *pdfPaths = pdfs;
     return true;
 }
 

@@ -209,7 +209,7 @@ QStringList TextMeasure::wrapLines(const QString& text, const QString& fontName,
                 while (k > start + 1 && !isWide(ucs[k - 1]) && !isWide(ucs[k]) && ucs[k - 1] != U' ') --k;
                 if (k > start + 1) end = k;
             }
-            out << QString::fromUcs4(ucs.data() + start, end - start);
+            out << QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs.data()) + start, end - start);
             start = end;
             while (start < n && ucs[start] == U' ') ++start;
         }

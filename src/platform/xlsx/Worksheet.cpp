@@ -1,5 +1,6 @@
 #include "platform/xlsx/Worksheet.h"
 
+#include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/TextMeasure.h"
 #include "platform/xlsx/Workbook.h"
@@ -1069,29 +1070,22 @@ Shape* Worksheet::addPicture(const QString& file, double left, double top, doubl
 Shape* Worksheet::addPictureData(const QByteArray& data, double left, double top, double width, double height,
                                  QString* error)
 {
-    QString ext;
-    if (data.startsWith("\x89PNG\r\n\x1a\n"))
-        ext = QStringLiteral("png");
-    else if (data.startsWith("\xFF\xD8\xFF"))
-        ext = QStringLiteral("jpeg");
-    if (ext.isEmpty()) {
+    const PictureInfo info = InspectPicture(data);
+    if (info.ext.isEmpty()) {
         if (error) *error = QStringLiteral("画像の形式が JPEG でも PNG でもありません。");
         return nullptr;
     }
-    QBuffer buf;
-    buf.setData(data);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf);
-    const QSize px = reader.size();
-    if (!px.isValid() || px.isEmpty()) {
+    if (!info.ok) {
         if (error) *error = QStringLiteral("画像を読み取れません。");
         return nullptr;
     }
     auto s = std::make_unique<Shape>();
     s->kind = Shape::Kind::Picture;
     s->imageData = data;
-    s->imageExt = ext;
-    // The picture's own size at 96 pixels per inch.
+    s->imageExt = info.ext;
+    // The picture's own size at 96 pixels per inch, upright as the camera
+    // recorded it (the data is turned when it is encoded again).
+    const QSize px = info.upright();
     s->naturalWidth = px.width() * 0.75;
     s->naturalHeight = px.height() * 0.75;
     s->width = width > 0 ? width : s->naturalWidth;
@@ -1373,9 +1367,13 @@ std::unique_ptr<Worksheet> Worksheet::cloneInto(Workbook* target, const QString&
         }
         for (auto& col : ws->cols_)
             if (col.style >= 0) col.style = int32_t(ws->remapStyle(uint32_t(col.style), *this));
-        // Column widths are kept in characters of the target's default font.
-        for (auto& col : ws->cols_)
-            if (col.width >= 0) col.width = target->charsToFileWidth(wb_->fileWidthToChars(col.width));
+        // Widths are counted in characters of the workbook's default font: a copy
+        // into a workbook with another default font keeps the printed width (so a
+        // template's page layout survives), not the number of characters.
+        if (target->maxDigitWidthPx() != wb_->maxDigitWidthPx()) {
+            for (auto& col : ws->cols_)
+                if (col.width >= 0) col.width = target->charsToFileWidth(target->pointsToChars(wb_->fileWidthToPoints(col.width)));
+        }
     }
     ws->merges_ = merges_;
     ws->rowBreaks_ = rowBreaks_;
@@ -1384,6 +1382,8 @@ std::unique_ptr<Worksheet> Worksheet::cloneInto(Workbook* target, const QString&
     ws->lastShapeId_ = lastShapeId_;
     ws->defaultRowHeight_ = defaultRowHeight_;
     ws->defaultColChars_ = defaultColChars_;
+    if (target != wb_ && target->maxDigitWidthPx() != wb_->maxDigitWidthPx())
+        ws->defaultColChars_ = target->pointsToChars(wb_->charsToPoints(defaultColChars_));
     ws->page_ = page_;
     ws->displayPageBreaks = displayPageBreaks;
     ws->showGridlines = showGridlines;

@@ -1,6 +1,7 @@
 // Reading an .xlsx package into the engine's structures (pugixml). Element
 // names are matched by local name, so prefixed and unprefixed files read alike.
 
+#include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/Zip.h"
@@ -458,10 +459,7 @@ std::unique_ptr<Shape> readShape(const pugi::xml_node& n, DrawCtx& ctx, Xfrm* ou
         const QString target = ctx.rels.value(rid);
         s->imageData = ctx.zip->value(target);
         s->imageExt = s->imageData.startsWith("\x89PNG") ? QStringLiteral("png") : QStringLiteral("jpeg");
-        QBuffer buf;
-        buf.setData(s->imageData);
-        buf.open(QIODevice::ReadOnly);
-        const QSize px = QImageReader(&buf).size();
+        const QSize px = InspectPicture(s->imageData).upright();
         s->naturalWidth = px.width() * 0.75;
         s->naturalHeight = px.height() * 0.75;
         if (s->imageData.isEmpty()) return nullptr;  // linked pictures are not carried

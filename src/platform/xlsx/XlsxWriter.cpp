@@ -2,6 +2,7 @@
 // into byte buffers (no DOM), then zipped to a temporary file that replaces
 // the target only when complete.
 
+#include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/Zip.h"
@@ -749,6 +750,18 @@ QByteArray quoteSheet(const QString& name)
     return o.b;
 }
 
+// Pictures go into the file at the resolution of their placed size, upright
+// (PictureData.h); the shapes keep the data so a later save does no work again.
+void fitPictures(std::vector<std::unique_ptr<Shape>>& shapes)
+{
+    for (auto& s : shapes) {
+        if (s->kind == Shape::Kind::Group)
+            fitPictures(s->children);
+        else
+            FitPictureToPlacedSize(*s);
+    }
+}
+
 }  // namespace
 
 bool Workbook::saveAs(const QString& path, QString* error)
@@ -758,6 +771,7 @@ bool Workbook::saveAs(const QString& path, QString* error)
             if (error) *error = QStringLiteral("シートのないブックは保存できません。");
             return false;
         }
+        for (auto& sheet : sheets_) fitPictures(sheet->shapesRef());
         std::vector<std::pair<QString, QByteArray>> parts;
         std::vector<std::pair<QString, QByteArray>> media;
         SharedStrings sst;

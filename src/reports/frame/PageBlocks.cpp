@@ -43,6 +43,15 @@ void drawLine(xlsx::Worksheet* ws, long row, long lastColumn, int lineCode)
     SetRangeBorders(ws, row, 1, row, std::max(1L, lastColumn), 0, 0, 0, lineCode, 0, 0, xlsx::xlMedium);
 }
 
+// A row's height as the object model sets it: a height of 0 hides the row
+// (so every reader leaves it out, not only those that honour a zero height),
+// any other height shows it again.
+void setHeight(xlsx::Worksheet* ws, long row, double pt)
+{
+    ws->setRowHeight(int(row), std::max(0.0, pt));
+    ws->setRowHidden(int(row), pt <= 0);
+}
+
 // Gives rows first … first + count − 1 together total points (0 each when
 // total is not positive), in whole twips so that they add up exactly.
 void spreadHeight(xlsx::Worksheet* ws, long first, long count, double total)
@@ -50,7 +59,7 @@ void spreadHeight(xlsx::Worksheet* ws, long first, long count, double total)
     if (count < 1) return;
     const long long twips = total > 0 ? std::llround(total * 20.0) : 0;
     const long long base = twips / count, extra = twips % count;
-    for (long i = 0; i < count; ++i) ws->setRowHeight(int(first + i), double(base + (i < extra ? 1 : 0)) / 20.0);
+    for (long i = 0; i < count; ++i) setHeight(ws, first + i, double(base + (i < extra ? 1 : 0)) / 20.0);
 }
 
 void replaceRows(xlsx::Worksheet* ws, long deleteFrom, long count, long insertAt)
@@ -226,12 +235,12 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
             ws->deleteRows(int(r), int(r));
             ws->insertRows(int(r), 1);
         }
-        ws->setRowHeight(int(r), 0);
+        setHeight(ws, r, 0);
         usedHeight -= standardRowHeight;
         ++n;
     }
     const double left = double(standardTotal - usedHeight);
-    ws->setRowHeight(int(adjustRow), std::max(0.0, ws->rowHeight(int(adjustRow)) + left));
+    setHeight(ws, adjustRow, ws->rowHeight(int(adjustRow)) + left);
     if (lineKind == 1)
         drawLine(ws, last - n, lastColumn, kContinuousLine);
     else if (lineKind == 2)
@@ -321,12 +330,17 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
     }
 }
 
-long VariablePageWriter::finish()
+long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill)
 {
     // The height left over goes to the first closing row; a layout without
     // closing rows gives it to its last data row (hidden first when empty),
     // so the last page keeps the printed height of the others.
     const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
+    if (beforeFill) {
+        // A page completed by its last record leaves nothing empty.
+        const bool full = rowCounter_ == layout_.dataRowsPerPage + 1;
+        beforeFill(LastPageRows{full ? lastDataRow + 1 : currentRow_, lastDataRow, pageIndex_});
+    }
     const long adjustRow = layout_.closingRows > 0 ? lastDataRow + 1 : lastDataRow;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind);

@@ -117,6 +117,16 @@ struct MeasuringText {
     QString text;
 };
 
+// The last page of a variable-height list before it is balanced: the rows
+// from firstEmptyRow to lastDataRow were left empty (none when the page is
+// full, firstEmptyRow > lastDataRow); pageIndex counts the template block as 0.
+struct LastPageRows {
+    long firstEmptyRow = 0;
+    long lastDataRow = 0;
+    long pageIndex = 0;
+    bool full() const { return firstEmptyRow > lastDataRow; }
+};
+
 // The page loop of the variable-height list layouts:
 //   begin();  for each record: write its cells into currentRow(), placeRow();
 //   finish().
@@ -133,10 +143,13 @@ public:
     // Leaves the recordset on the record to write next (the same record when
     // it moved to a new page) or at its end.
     void placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring = {});
-    // Returns the last printed row.
-    long finish();
+    // Returns the last printed row. beforeFill sees the last page before it
+    // is balanced (merges over its empty rows go there).
+    long finish(const std::function<void(const LastPageRows&)>& beforeFill = {});
 
     long pageCount() const { return pageCount_; }
+    // 1 on a fresh page; one more for every row written on it.
+    long rowCounter() const { return rowCounter_; }
     long recordsWritten() const { return progressCounter_; }
     const VariablePageLayout& layout() const { return layout_; }
 

@@ -28,6 +28,16 @@ constexpr int kNotMadeListed = 20;  // reasons listed in the last message; the r
 
 void letEventsRun() { QCoreApplication::processEvents(); }
 
+// The part's new workbook takes the template workbook's default font before
+// the template sheet is copied in, so the sheet keeps its fonts and printed
+// widths, and its empty cells carry no styles of their own.
+bool copyTemplateSheet(const xlsx::Font& templateFont, const ChohyoEntry& e)
+{
+    if (!templateFont.name.isEmpty() && ReportLib.OutputWorkbook)
+        ReportLib.OutputWorkbook->setDefaultFont(templateFont.name, templateFont.size);
+    return ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName);
+}
+
 bool fail(const QString& text)
 {
     ShowErrorMessage(nullptr, text, vbCritical, true, true);
@@ -142,11 +152,15 @@ bool DispatchChohyo(int16_t yosiki, const ChohyoEntry& entry)
 bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStringList& files)
 {
     files.clear();
-    // The template's sheet names, read once for the run.
+    // The template's sheet names and default font, read once for the run.
     QStringList templateSheets;
+    xlsx::Font templateFont;
     {
         QString why;
-        if (auto tpl = xlsx::Workbook::open(ReportLib.TemplatePath, &why)) templateSheets = tpl->sheetNames();
+        if (auto tpl = xlsx::Workbook::open(ReportLib.TemplatePath, &why)) {
+            templateSheets = tpl->sheetNames();
+            templateFont = tpl->defaultFont();
+        }
     }
     const QString templateName = QFileInfo(ReportLib.TemplatePath).fileName();
     bool cancelled = false;
@@ -183,7 +197,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             bool saved = false;
             if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
                 notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
-            } else if (!ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName)) {
+            } else if (!copyTemplateSheet(templateFont, e)) {
                 notMade(e, QStringLiteral("「%1」のひな形シートを写せませんでした。").arg(e.帳票名));
             } else if (DispatchChohyo(yosiki, e) && !ReportLib.CancelFlag) {
                 DeleteSheet(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName);

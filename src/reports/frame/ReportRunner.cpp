@@ -52,17 +52,22 @@ void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout)
     writeHeaderValue(ws, layout.row, layout.yearColumn, k.調査年度);
 }
 
-SurveyHeaderLayout KihonHeaderDLayout()
+SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule)
 {
     SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = 1;
-    l.officeColumn = 8;
-    l.waterSystemColumn = 15;
-    l.riverOrDamColumn = 22;
-    l.yearColumn = 29;
-    l.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
+    l.row = row;
+    l.regionColumn = columns[0];
+    l.officeColumn = columns[1];
+    l.waterSystemColumn = columns[2];
+    l.riverOrDamColumn = columns[3];
+    l.yearColumn = columns[4];
+    l.rule = rule;
     return l;
+}
+
+SurveyHeaderLayout KihonHeaderDLayout()
+{
+    return SurveyHeaderAt(2, {1, 8, 15, 22, 29}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 }
 
 void SetKihonHeaderD(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDLayout()); }
@@ -80,12 +85,8 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
     RecordsetPtr rs;
     bool result = false;
     try {
-        // The report sheet, taken only after the copy (which may reopen the workbook).
-        QString name = sheetName;
-        if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
-        xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
-        if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
-        ReportLib.OutputWorkbook->activate(ws);
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
 
         // The project's rows of the main table, read only, the project code bound.
         if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
@@ -105,7 +106,9 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
 
         // No data: the text in row 3, column 1 (or the module's text box).
         if (count == 0) {
-            if (spec.noDataTextBox > 0)
+            if (spec.writeNoData)
+                spec.writeNoData(ws);
+            else if (spec.noDataTextBox > 0)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
             else
                 SetCellText(ws, 3, 1, kNoData);
@@ -117,7 +120,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         const auto* fixed = std::get_if<FixedPageLayout>(&spec.pages);
         std::unique_ptr<VariablePageWriter> writer;
         if (fixed) {
-            CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
+            if (spec.preparePages)
+                spec.preparePages(ws, count);
+            else
+                CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
         } else {
             writer = std::make_unique<VariablePageWriter>(ws, std::get<VariablePageLayout>(spec.pages),
                                                           [](long v) { SetProgBarValue(int32_t(v)); });
@@ -135,6 +141,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             record.rs = rs.get();
             record.index = index;
             record.row = fixed ? FixedPageRow(*fixed, index) : writer->currentRow();
+            record.rowOnPage = fixed ? index % fixed->recordsPerPage + 1 : writer->rowCounter();
             spec.writeRecord(record);
             if (fixed) {
                 ++index;
@@ -146,18 +153,20 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             }
         }
         CloseRecordset(rs);
-        if (fixed)
-            SetPrintAreaRows(ws, fixed->lastColumn, ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) *
-                                                        fixed->pageHeight);
-        else
-            writer->finish();
+        long lastRow = 0;
+        if (fixed) {
+            lastRow = ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) * fixed->pageHeight;
+            SetPrintAreaRows(ws, fixed->lastColumn, lastRow);
+        } else {
+            std::function<void(const LastPageRows&)> beforeFill;
+            if (spec.beforeLastPage) beforeFill = [&](const LastPageRows& rows) { spec.beforeLastPage(ws, rows); };
+            lastRow = writer->finish(beforeFill);
+        }
+        if (spec.afterRecords) spec.afterRecords(ws, count, lastRow);
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
     } catch (const std::exception& e) {
-        ErrInfo err{1004, QString::fromUtf8(e.what()), {}};
-        ShowErrorMessage(err, QStringLiteral("[") + spec.entryName + QStringLiteral("]"), vbCritical, true, true);
+        ShowReportModuleError(spec.entryName, e);
     }
     if (rs) {
         try {
@@ -166,6 +175,26 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         }
     }
     return result;
+}
+
+xlsx::Worksheet* CopyReportSheet(const QString& sheetName)
+{
+    // The report sheet, taken only after the copy (which may reopen the workbook).
+    QString name = sheetName;
+    if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return nullptr;
+    xlsx::Worksheet* ws = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheet(name) : nullptr;
+    if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
+    ReportLib.OutputWorkbook->activate(ws);
+    return ws;
+}
+
+void ShowReportModuleError(const QString& entryName, const std::exception& e)
+{
+    const QString tag = QStringLiteral("[") + entryName + QStringLiteral("]");
+    if (const auto* vb = dynamic_cast<const VbError*>(&e))
+        ShowErrorMessage(vb->info(), tag, vbCritical, true, true);
+    else
+        ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, tag, vbCritical, true, true);
 }
 
 }  // namespace fendle

@@ -51,6 +51,9 @@ struct SurveyHeaderLayout {
     RiverOrDam rule = RiverOrDam::ByEdition;
 };
 
+// The layout of a header row from its five columns (地整_都道府県名, 事務所_部局名,
+// 水系名, the river or dam name, 調査年度) and the river/dam rule.
+SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule);
 void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout);
 // The header of the list layouts: row 2, columns 1, 8, 15, 22 (by edition) and 29.
 void SetKihonHeaderD(xlsx::Worksheet* ws);
@@ -74,7 +77,8 @@ struct ReportRecord {
     xlsx::Worksheet* sheet = nullptr;
     Recordset* rs = nullptr;
     long row = 0;    // the record's (first) row
-    long index = 0;  // records written before it
+    long index = 0;  // records written before it (the same again for a record written anew on the next page)
+    long rowOnPage = 1;  // 1 for the first record of a page
     // Texts to measure the row by (variable-height pages, merged cells).
     std::vector<MeasuringText> measuring;
 };
@@ -87,11 +91,31 @@ struct ReportModuleSpec {
     // Replaces the header writer when a layout needs more than the header row.
     std::function<void(xlsx::Worksheet*)> writeHeader;
     int noDataTextBox = 0;                   // 0: row 3 column 1; n: text box n of the sheet
+    // Replaces the no-data text above (a module whose no-data cells differ).
+    std::function<void(xlsx::Worksheet*)> writeNoData;
+    // Fixed pages: replaces the copies of the page block before the record
+    // loop (a template that holds its blocks already).
+    std::function<void(xlsx::Worksheet*, long recordCount)> preparePages;
     std::variant<FixedPageLayout, VariablePageLayout> pages;
     std::function<void(ReportRecord&)> writeRecord;
+    // Variable pages: the last page before it is balanced (merges over the
+    // rows left empty on it).
+    std::function<void(xlsx::Worksheet*, const LastPageRows&)> beforeLastPage;
+    // The module's own closing steps, after the pages are finished and the
+    // print area set (lastRow: its last row), before A1 is selected.
+    std::function<void(xlsx::Worksheet*, long recordCount, long lastRow)> afterRecords;
 };
 
 // Runs the standard sequence for the part's sheet name.
 bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName);
+
+// The first steps of every entry, for a module that runs its own sequence:
+// the template sheet copied to a sheet of the part's name (ExlSheetCopy,
+// which may rename it), taken after the copy and activated; nullptr when the
+// copy failed (ExlSheetCopy has said why). A sheet that cannot be found
+// after the copy raises VbError.
+xlsx::Worksheet* CopyReportSheet(const QString& sheetName);
+// The error box of an entry: the error, "[entryName]", critical, logged.
+void ShowReportModuleError(const QString& entryName, const std::exception& e);
 
 }  // namespace fendle

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace fendle::reports {
@@ -51,13 +52,13 @@ bool readLines(const QString& path, QStringList* lines, QString* error)
 // KEY="VALUE" or KEY=VALUE pairs; false when anything else is left.
 bool parseArguments(const QString& text, QHash<QString, QString>* out, QString* error)
 {
-    static const QRegularExpression pair(QStringLiteral(R"re(\s*([A-Za-z-]+)=(?:"((?:[^"\\]|\\.)*)"|(\S+))\s*)re"));
+    static const QRegularExpression pair(QStringLiteral(R"re(\s*([A-Za-z][A-Za-z0-9-]*)=(?:"((?:[^"\\]|\\.)*)"|(\S+))\s*)re"));
     int pos = 0;
     while (pos < text.size()) {
         const auto m = pair.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) {
             if (text.mid(pos).trimmed().isEmpty()) break;
-            *error = QStringLiteral("form の引数は 名前=\"値\" で書きます: ") + text.mid(pos).trimmed();
+            *error = QStringLiteral("引数は 名前=\"値\" で書きます: ") + text.mid(pos).trimmed();
             return false;
         }
         QString value = m.captured(2).isNull() ? m.captured(3) : m.captured(2);
@@ -65,6 +66,29 @@ bool parseArguments(const QString& text, QHash<QString, QString>* out, QString* 
         out->insert(m.captured(1), value);
         pos = int(m.capturedEnd());
     }
+    return true;
+}
+
+// Shared layouts included into one another, at most this deep.
+constexpr int kMaxIncludeDepth = 4;
+
+// Replaces every ${NAME} of the line by its value; false for a name without one.
+bool substituteVariables(QString* line, const QHash<QString, QString>& vars, QString* error)
+{
+    static const QRegularExpression ref(QStringLiteral(R"(\$\{([^}]*)\})"));
+    QString out;
+    int pos = 0;
+    for (auto it = ref.globalMatch(*line); it.hasNext();) {
+        const auto m = it.next();
+        if (!vars.contains(m.captured(1))) {
+            *error = QStringLiteral("値のない変数です: ${%1}").arg(m.captured(1));
+            return false;
+        }
+        out += line->mid(pos, m.capturedStart() - pos) + vars.value(m.captured(1));
+        pos = int(m.capturedEnd());
+    }
+    if (pos == 0) return true;
+    *line = out + line->mid(pos);
     return true;
 }
 
@@ -284,29 +308,52 @@ bool AssembleTemplateFolder(const QString& folderIn, const QString& commonFolder
             used.insert(QFileInfo(path).absoluteFilePath());
             r.sheets << name;
             add(QStringLiteral("sheet ") + quoted(name), listPath, lineNo);
-            QStringList body;
-            if (!readLines(path, &body, error)) return false;
-            for (int j = 0; j < body.size(); ++j) {
-                const QString b = body[j].trimmed();
-                const QString w = b.section(u' ', 0, 0);
-                if (w == QLatin1String("sheet") || w == QLatin1String("workbook") || w == QLatin1String("folder") ||
-                    w == QLatin1String("font")) {
-                    *error = QStringLiteral("%1:%2: %3 は workbook.txt に書きます").arg(path).arg(j + 1).arg(w);
-                    return false;
-                }
-                if (w == QLatin1String("form")) {
-                    if (!haveEdition) return fail(QStringLiteral("form の前に edition を書きます"));
-                    QStringList lines;
-                    QString why;
-                    if (!ExpandFormCommand(b.section(u' ', 1), dam, fontName, fontSize, &lines, &why)) {
-                        *error = QStringLiteral("%1:%2: %3").arg(path).arg(j + 1).arg(why);
-                        return false;
+            // The lines of a sheet file, and of the shared layouts it includes.
+            std::function<bool(const QString&, const QHash<QString, QString>&, int)> addBody =
+                [&](const QString& file, const QHash<QString, QString>& vars, int depth) {
+                    QStringList body;
+                    if (!readLines(file, &body, error)) return false;
+                    for (int j = 0; j < body.size(); ++j) {
+                        auto bad = [&](const QString& why) {
+                            *error = QStringLiteral("%1:%2: %3").arg(file).arg(j + 1).arg(why);
+                            return false;
+                        };
+                        QString b = body[j].trimmed();
+                        if (b.startsWith(u'#')) continue;
+                        QString why;
+                        if (!substituteVariables(&b, vars, &why)) return bad(why);
+                        const QString w = b.section(u' ', 0, 0);
+                        if (w == QLatin1String("sheet") || w == QLatin1String("workbook") ||
+                            w == QLatin1String("folder") || w == QLatin1String("font"))
+                            return bad(w + QStringLiteral(" は workbook.txt に書きます"));
+                        if (w == QLatin1String("include")) {
+                            const QString name = b.section(u' ', 1, 1);
+                            QHash<QString, QString> inner = vars;
+                            if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
+                                return bad(QStringLiteral("include には共有フォルダのファイル名を書きます"));
+                            if (!parseArguments(b.section(u' ', 2), &inner, &why)) return bad(why);
+                            if (depth >= kMaxIncludeDepth) return bad(QStringLiteral("include が深すぎます"));
+                            const QString shared = QDir(commonFolder).filePath(name + QStringLiteral(".txt"));
+                            if (!QFileInfo(shared).isFile())
+                                return bad(QStringLiteral("include するファイルがありません: ") + name);
+                            if (!addBody(shared, inner, depth + 1)) return false;
+                        } else if (w == QLatin1String("form")) {
+                            if (!haveEdition) return fail(QStringLiteral("form の前に edition を書きます"));
+                            QStringList lines;
+                            if (!ExpandFormCommand(b.section(u' ', 1), dam, fontName, fontSize, &lines, &why))
+                                return bad(why);
+                            for (const QString& l : lines) add(l, file, j + 1);
+                        } else {
+                            add(b, file, j + 1);
+                        }
                     }
-                    for (const QString& l : lines) add(l, path, j + 1);
-                } else {
-                    add(b, path, j + 1);
-                }
-            }
+                    return true;
+                };
+            // ${river-or-dam}: the caption of the header's river or dam name by the edition.
+            QHash<QString, QString> vars;
+            if (haveEdition)
+                vars.insert(QStringLiteral("river-or-dam"), dam ? QStringLiteral("ダム名") : QStringLiteral("河川名"));
+            if (!addBody(path, vars, 0)) return false;
         } else {
             return fail(QStringLiteral("workbook.txt には edition, font, sheet だけを書きます: ") + word);
         }

@@ -176,6 +176,7 @@ const QHash<QString, QString>& LeftOut()
         {QStringLiteral("T_データ更新日"), QStringLiteral("update stamps: the import stamps every table it reads")},
         {QStringLiteral("WT_業務更新テーブル"), QStringLiteral("work queue of the main program")},
         {QStringLiteral("T_集計編集管理情報"), QStringLiteral("aggregation state of the contractor's own database")},
+        {QStringLiteral("一次チェック履歴"), QStringLiteral("the ordering party's check history, kept where the set is imported")},
         {QStringLiteral("T_Exp目録情報"), QStringLiteral("export staging")},
         {QStringLiteral("T_Exp特定種地域指定_未掲載"), QStringLiteral("export staging")},
         {QStringLiteral("T_Exp水系_未掲載"), QStringLiteral("export staging")},

@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
         return m;
     }
-    static bool arrowOpen(FishStageMenu* m, const QString& array, int i)
+    static bool arrowOpen(StageMenu* m, const QString& array, int i)
     {
         QLabel* l = m->Image(array, i);
         EXPECT_NE(l, nullptr) << array.toStdString() << i;
@@ -75,10 +75,10 @@ TEST_F(FishMenuTest, InitialDataMenuOfTheDamEditionClosesTheGap)
     EXPECT_FALSE(m->Image(QStringLiteral("Image3"), 4)->isVisible());
     EXPECT_EQ(m->Command1(0)->text(), QStringLiteral("関連する河川の設定"));
     const std::vector<std::pair<int, int>> tops = {{4, 1665}, {1, 2655}, {2, 3645}, {5, 4635}};
-    for (const auto& [index, top] : tops) EXPECT_EQ(FishStageMenu::TwipsOf(m->Command1(index)).top(), top) << index;
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->ButtonFrame()).height(), 5775);
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->TitleImage()).top(), 7455);
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->Command1(10)).top(), 7545);
+    for (const auto& [index, top] : tops) EXPECT_EQ(StageMenu::TwipsOf(m->Command1(index)).top(), top) << index;
+    EXPECT_EQ(StageMenu::TwipsOf(m->ButtonFrame()).height(), 5775);
+    EXPECT_EQ(StageMenu::TwipsOf(m->TitleImage()).top(), 7455);
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(10)).top(), 7545);
     EXPECT_EQ(m->property("TwipsHeight").toInt(), 8535);
     screenshot(m, QStringLiteral("Gyo_M_Keikaku_dam.png"));
 }
@@ -160,9 +160,9 @@ TEST_F(FishMenuTest, SummaryMenuOfTheDamEditionShowsTwoButtons)
     EXPECT_TRUE(m->Command1(1)->isVisible());
     EXPECT_TRUE(m->Command1(4)->isVisible());
     EXPECT_TRUE(m->Command1(3)->isVisible());
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->Command1(1)), QRect(2250, 1440, 2400, 645));
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->Command1(4)).topLeft(), QPoint(2250, 2385));
-    EXPECT_EQ(FishStageMenu::TwipsOf(m->Image(QStringLiteral("Image3"), 0)).topLeft(), QPoint(2475, 1785));
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(1)), QRect(2250, 1440, 2400, 645));
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(4)).topLeft(), QPoint(2250, 2385));
+    EXPECT_EQ(StageMenu::TwipsOf(m->Image(QStringLiteral("Image3"), 0)).topLeft(), QPoint(2475, 1785));
     screenshot(m, QStringLiteral("Gyo_M_Seiri_dam.png"));
     m->close();
     delete opener.data();
@@ -187,7 +187,7 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         m->Command1(1)->click();
         QWidget* kai = FindOpenForm(QStringLiteral("Gyo_G_Kai"));
         ASSERT_NE(kai, nullptr);
-        EXPECT_EQ(qobject_cast<FishPendingWindow*>(kai), nullptr);
+        EXPECT_EQ(qobject_cast<PendingWindow*>(kai), nullptr);
         EXPECT_EQ(kai->windowTitle(), QStringLiteral("魚類回データ入力"));
         kai->close();
         EXPECT_EQ(quiet.count(), 0);
@@ -199,7 +199,7 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         m->Command1(2)->click();
         QWidget* kasyo = FindOpenForm(QStringLiteral("Gyo_G_Kasyo"));
         ASSERT_NE(kasyo, nullptr);
-        EXPECT_EQ(qobject_cast<FishPendingWindow*>(kasyo), nullptr);
+        EXPECT_EQ(qobject_cast<PendingWindow*>(kasyo), nullptr);
         EXPECT_EQ(kasyo->windowTitle(), QStringLiteral("魚類調査対象環境区分データ入力"));
         EXPECT_FALSE(m->isEnabled());
         EXPECT_EQ(FormStackDepth(), 2);
@@ -209,7 +209,7 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         EXPECT_EQ(quiet.count(), 0);
     }
     // A window not built yet says so and keeps the stack like any other.
-    auto* pending = new FishPendingWindow(QStringLiteral("Gyo_G_Kekka"), QStringLiteral("調査結果入力"));
+    auto* pending = new PendingWindow(QStringLiteral("Gyo_G_Kekka"), QStringLiteral("調査結果入力"));
     pending->ShowFrom(m);
     EXPECT_TRUE(pending->Message().contains(QStringLiteral("まだ利用できません")));
     EXPECT_FALSE(m->isEnabled());
@@ -233,7 +233,7 @@ TEST_F(FishMenuTest, RegistrationLeavesWindowsOfOthersAlone)
     bool ours = false;
     RegisterModelessWindow(QStringLiteral("Dou_Bunken"), [&ours] {
         ours = true;
-        return new FishPendingWindow(QStringLiteral("Dou_Bunken"), QStringLiteral("x"));
+        return new PendingWindow(QStringLiteral("Dou_Bunken"), QStringLiteral("x"));
     });
     RegisterFishWindows();
     QWidget owner;
@@ -261,7 +261,7 @@ TEST_F(FishMenuTest, GroupDataMenuOpensTheFourFishStages)
         for (int i = 0; i < 4; ++i) {
             main->Command1[static_cast<size_t>(i)]->setEnabled(true);
             main->Command1_Click(i);
-            auto* menu = qobject_cast<FishStageMenu*>(FindOpenForm(names[i]));
+            auto* menu = qobject_cast<StageMenu*>(FindOpenForm(names[i]));
             ASSERT_NE(menu, nullptr) << names[i].toStdString();
             EXPECT_EQ(menu->Stage(), i + 1);
             EXPECT_FALSE(main->isEnabled());
@@ -284,7 +284,7 @@ TEST_F(FishMenuTest, ClosingTheInitialDataMenuRegatesTheGroupDataMenu)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     ASSERT_FALSE(main->Command1[2]->isEnabled());
     main->Command1_Click(0);
-    auto* menu = qobject_cast<FishStageMenu*>(FindOpenForm(QStringLiteral("Gyo_M_Keikaku")));
+    auto* menu = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Gyo_M_Keikaku")));
     ASSERT_NE(menu, nullptr);
     exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 河川コード, 整列番号) VALUES (?, 100, 1)"), {Value(kProject)});
     stamp(QStringLiteral("T_調査対象河川流域"));

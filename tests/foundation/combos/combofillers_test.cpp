@@ -90,12 +90,12 @@ TEST_F(ComboFillersTest, DamAreasByKindAndGroup)
     for (int i = 0; i < benthic.count(); ++i) {
         const int code = benthic.itemData(i).toInt();
         for (int k = 1; k <= UBound(list); ++k)
-            if (list[k].Code == code) EXPECT_TRUE(list[k].Flag2) << "benthic kind 0 lists dam-lake areas";
+            if (list[k].Code == code) { EXPECT_TRUE(list[k].Flag2) << "benthic kind 0 lists dam-lake areas"; }
     }
     for (int i = 0; i < fish.count(); ++i) {
         const int code = fish.itemData(i).toInt();
         for (int k = 1; k <= UBound(list); ++k)
-            if (list[k].Code == code) EXPECT_TRUE(list[k].Flag1) << "fish kind 0 lists river areas";
+            if (list[k].Code == code) { EXPECT_TRUE(list[k].Flag1) << "fish kind 0 lists river areas"; }
     }
     EXPECT_GT(benthic.count(), 0);
     EXPECT_GT(fish.count(), 0);

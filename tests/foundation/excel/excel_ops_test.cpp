@@ -281,6 +281,10 @@ TEST_F(ExcelOpsTest, SetRangeBordersCodes)
     EXPECT_EQ(ws->cells(8, 3).borderLineStyle(xlEdgeRight), xlContinuous);
     EXPECT_FALSE(SetRangeBorders(ws, 10, 2, 10, 3, 1, 0, 0, 0, 0, 0, 3));
     EXPECT_EQ(msgs_.count(), 0);
+    // Sixteen columns print on one page, scaled down to fit.
+    ws->pageSetup().fitToPages = true;
+    ws->pageSetup().fitToPagesWide = 1;
+    ws->pageSetup().fitToPagesTall = 1;
     ASSERT_TRUE(SaveWorkbook(wb, path));
     test::KeepOutput(path, QStringLiteral("excelops_borders.xlsx"));
     const QJsonObject d = dump(path);

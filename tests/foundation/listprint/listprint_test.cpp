@@ -205,7 +205,6 @@ protected:
     {
         SetPrintToPrinter();
         ClearPrintSpool();
-        CheckResult = CheckResultRecord{};
         ClearMasterCache();
         SetAppPath(QString());
     }
@@ -440,30 +439,6 @@ TEST_F(ListPrintTest, InputDataListsPrintEveryTableFromElementOne)
     PrintInputDataLists(0, 5, 0, tables, messages, reader);
     EXPECT_TRUE(reader.asked.isEmpty());
     EXPECT_EQ(PrintSpool().size(), 0u);
-}
-
-TEST_F(ListPrintTest, CheckResultFormFillsItsFields)
-{
-    CheckResult.items = {QStringLiteral("石狩川魚類調査"), QStringLiteral("石狩川"), QStringLiteral("札幌開発建設部"),
-                         QStringLiteral("2016"), QStringLiteral("魚類")};
-    CheckResult.results = {true, true, false, true, true};
-    CheckResult.passMarks = {true, false, true};
-    CheckResult.jTexts = {QStringLiteral("名称を確認")};
-    CheckResult.sTexts = {QStringLiteral("2017/03/01"), QStringLiteral("照査 太郎"), QStringLiteral("担当 花子")};
-    QStringList messages;
-    ASSERT_TRUE(PrintCheckResultForm(0, messages));
-    ASSERT_EQ(PrintSpool().size(), 1u);
-    const PrintedPage& p = PrintSpool()[0];
-    EXPECT_EQ(p.formFile, QStringLiteral("Check.fed"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("Data1")), QStringLiteral("石狩川魚類調査"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("DataChk3")), QStringLiteral("×"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("DataChk5")), QStringLiteral("○"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("AData2")), QStringLiteral("不合格"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("AData3")), QStringLiteral("合格"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("JData1")), QStringLiteral("名称を確認"));
-    EXPECT_EQ(p.placed.value(QStringLiteral("SData2")), QStringLiteral("照査 太郎"));
-    EXPECT_TRUE(p.unknown.isEmpty());
-    test::KeepOutput(pdf, QStringLiteral("Check.pdf"));
 }
 
 }  // namespace

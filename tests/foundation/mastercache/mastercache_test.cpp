@@ -121,7 +121,7 @@ TEST_P(ReadingRules, ColumnKindsFollowTheirNullRules)
     const auto& weather = MasterCacheLists.天候マスタ;
     if (c.load == 11) {
         EXPECT_EQ(UBound(weather), c.ubound);
-        if (c.ubound >= 1) EXPECT_EQ(weather[1].Name, QStringLiteral("晴"));
+        if (c.ubound >= 1) { EXPECT_EQ(weather[1].Name, QStringLiteral("晴")); }
     }
 }
 

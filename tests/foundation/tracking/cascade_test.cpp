@@ -211,7 +211,7 @@ TEST_P(UnitCascadeTable, DeletesExactlyTheUnitAndWhatHangsBelowIt)
     // Every stamp of the other project stays.
     OpenProject(202, c.item);
     for (const UnitRow& row : rows)
-        if (row.project == 202) EXPECT_TRUE(HasTableStamp(row.table, 202)) << row.table.toStdString();
+        if (row.project == 202) { EXPECT_TRUE(HasTableStamp(row.table, 202)) << row.table.toStdString(); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -100,6 +100,10 @@ std::vector<Case> cases()
          "UPDATE (T_魚 AS f INNER JOIN T_区 AS k ON f.業務コード = k.業務コード) INNER JOIN M_分野 ON k.業務コード = M_分野.分野コード "
          "SET f.備考 = M_分野.分野名 & k.区名",
          {}, "魚類上流;底生動物下流", "SELECT 備考 FROM T_魚 WHERE ID IN (1, 3)"},
+        {"UPDATE over a join with values in the join, SET and WHERE: each value stays with its ?",
+         "UPDATE T_魚 INNER JOIN T_区 ON T_魚.業務コード = T_区.業務コード AND T_区.区名 = ? SET T_魚.備考 = ? WHERE T_魚.数 > ?",
+         {QStringLiteral("上流"), QStringLiteral("UP"), 4}, "アユ|R2016_1;ウグイ|UP;オイカワ|abc;ａｂｃ|UP;コイ|x*y",
+         "SELECT 名前, 備考 FROM T_魚 ORDER BY ID"},
         {"UPDATE over an outer join", "UPDATE T_魚 LEFT JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_魚.備考 = T_区.区名", {},
          "#3075"},
         {"UPDATE of a joined table's column", "UPDATE T_魚 INNER JOIN T_区 ON T_魚.業務コード = T_区.業務コード SET T_区.区名 = 'x'", {},
@@ -156,4 +160,35 @@ TEST(JetAdapter, UnreadableStatementNamesTheReason)
     }
     // nothing was created
     EXPECT_FALSE(set.input->TableExists(QStringLiteral("T_新")));
+}
+
+// ORDER BY follows the Japanese order of text; a plain column that is
+// numeric in every table of the database needs no collation (and so lets
+// the engine use an index's order), everything else keeps it.
+TEST(JetAdapter, OrderByCollatesAllButNumericColumns)
+{
+    SmallSet set;
+    set.input->Execute(QStringLiteral("CREATE TABLE T_混在 (数 TEXT(10), 入力順1 INTEGER, 名前 INTEGER)"));
+    struct Term {
+        const char* orderBy;
+        bool collated;
+    };
+    const Term terms[] = {
+        {"業務コード", false},       {"T_魚.ID DESC", false}, {"[入力順１]", false}, {"確認", false},
+        {"名前", true},             {"T_魚.備考", true},     {"更新日", true},      {"数", true},  // text in T_混在
+        {"業務コード * -1", true},  {"x", true},             {"2", true},
+        {"T_魚.数", false},  // the column of that table is numeric
+        {"T_混在.名前", false},  {"f.数", true},  // an alias: by the name alone
+    };
+    for (const Term& t : terms) {
+        const QString sql = set.input->Translate(QStringLiteral("SELECT 名前 AS x, 業務コード FROM T_魚, T_混在, T_魚 AS f ORDER BY ") +
+                                                 QString::fromUtf8(t.orderBy));
+        EXPECT_EQ(sql.contains(QStringLiteral("COLLATE JA")), t.collated) << t.orderBy << ": " << sql.toStdString();
+    }
+    // an alias that shadows a numeric column's name orders its own values
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT 名前 AS 業務コード FROM T_魚 ORDER BY 業務コード"), kRsReadOnly);
+    EXPECT_EQ(RowsText(*rs), QStringLiteral("ａｂｃ;アユ;ウグイ;オイカワ;コイ"));
+    // numbers still order as numbers
+    rs = set.input->OpenRecordset(QStringLiteral("SELECT 数 FROM T_魚 WHERE 数 Is Not Null ORDER BY 数 DESC"), kRsReadOnly);
+    EXPECT_EQ(RowsText(*rs), QStringLiteral("7;5;3;1"));
 }

@@ -1,4 +1,4 @@
-#include "foundation/ErrorBox.h"
+#include "platform/os/ProgramFolder.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
 #include "support/TestEnv.h"

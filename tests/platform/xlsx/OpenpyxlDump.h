@@ -1,6 +1,11 @@
 #pragma once
 // Runs the independent reader (python3-openpyxl) on a workbook and hands the
 // tests its view of the file as JSON.
+//
+// Every run first checks that the Python modules the reader needs import, in
+// the same interpreter, and otherwise fails with a message naming the Debian
+// packages to install: without python3-pil openpyxl silently loads no
+// pictures, which must never look like a wrong picture count.
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +13,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace fendle::test {
 
@@ -18,17 +27,87 @@ inline QString pythonProgram()
                                                               : QStringLiteral("python3");
 }
 
+// A Python module the reader imports and the Debian package that provides it.
+using PythonModule = std::pair<QString, QString>;
+
+// openpyxl itself, and Pillow, without which openpyxl drops every picture.
+inline std::vector<PythonModule> readerModules()
+{
+    return {{QStringLiteral("openpyxl"), QStringLiteral("python3-openpyxl")},
+            {QStringLiteral("PIL"), QStringLiteral("python3-pil")}};
+}
+
+// What one run of a reader script gave: its standard output, or why it failed.
+struct ReaderRun {
+    bool ok = false;
+    QByteArray output;
+    QString error;
+};
+
+// Runs a reader script (a file, or the text of one when inlineScript is set)
+// with its arguments, after checking that every module imports. A missing
+// module fails the run with "missing Debian packages: …".
+inline ReaderRun runReaderScript(const QString& script, const QStringList& args, bool inlineScript = false,
+                                 const std::vector<PythonModule>& modules = readerModules())
+{
+    // The check runs in the interpreter that then runs the script: exit 3 and
+    // the missing packages, one a line, on standard error.
+    QString prelude = QStringLiteral(
+        "import importlib, runpy, sys\n"
+        "need = sys.argv[1].split(',')\n"
+        "missing = []\n"
+        "for entry in need:\n"
+        "    module, package = entry.split('=')\n"
+        "    try:\n"
+        "        importlib.import_module(module)\n"
+        "    except Exception:\n"
+        "        missing.append(package)\n"
+        "if missing:\n"
+        "    sys.stderr.write('\\n'.join(missing))\n"
+        "    sys.exit(3)\n"
+        "inline, script = sys.argv[2], sys.argv[3]\n"
+        "sys.argv = ['-c' if inline == '1' else script] + sys.argv[4:]\n"
+        "if inline == '1':\n"
+        "    exec(compile(script, '<reader>', 'exec'), {'__name__': '__main__'})\n"
+        "else:\n"
+        "    runpy.run_path(script, run_name='__main__')\n");
+    QStringList need;
+    for (const auto& [module, package] : modules) need << module + QLatin1Char('=') + package;
+    QProcess p;
+    p.start(pythonProgram(), QStringList{QStringLiteral("-c"), prelude, need.join(QLatin1Char(',')),
+                                         inlineScript ? QStringLiteral("1") : QStringLiteral("0"), script} +
+                                 args);
+    ReaderRun run;
+    if (!p.waitForFinished(60000)) {
+        run.error = QStringLiteral("the independent reader did not finish: ") + p.errorString();
+        return run;
+    }
+    const QString err = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 3) {
+        run.error = QStringLiteral("the independent reader cannot run: missing Debian packages: ") +
+                    err.split(QLatin1Char('\n')).join(QStringLiteral(", ")) +
+                    QStringLiteral(" (install them with apt-get, or run scripts/test, which installs them)");
+        return run;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        run.error = err.isEmpty() ? p.errorString() : err;
+        return run;
+    }
+    run.ok = true;
+    run.output = p.readAllStandardOutput();
+    return run;
+}
+
 // The reader's view of the workbook; an empty object with "error" set when it failed.
 inline QJsonObject openpyxlDump(const QString& path)
 {
-    QProcess p;
-    p.start(pythonProgram(), {QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_dump.py"), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    const ReaderRun run = runReaderScript(QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_dump.py"), {path});
+    if (!run.ok) {
         QJsonObject e;
-        e.insert(QStringLiteral("error"), QString::fromUtf8(p.readAllStandardError()) + p.errorString());
+        e.insert(QStringLiteral("error"), run.error);
         return e;
     }
-    QJsonObject out = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QJsonObject out = QJsonDocument::fromJson(run.output).object();
     // A package that a spreadsheet program would have to repair counts as a failed read.
     const QJsonArray problems = out.value(QStringLiteral("packageErrors")).toArray();
     if (!problems.isEmpty()) {

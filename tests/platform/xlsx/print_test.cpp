@@ -5,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -18,17 +19,22 @@ protected:
     void TearDown() override
     {
         print::SetPdfConverterForTest(QString());
-        print::SetPdfOpenerForTest({});
+        print::SetDesktopOpenerForTest({});
+        print::SetDetachedStarterForTest({});
     }
-    // An executable that behaves like the converter: writes OUTDIR/BASE.pdf, or fails.
+    // An executable that behaves like the converter: writes OUTDIR/BASE.pdf for
+    // every workbook after the options (except those named "broken…", which it
+    // cannot load, as the real one reports them), or fails outright.
     QString fakeConverter(bool succeed)
     {
         const QString path = tmp_.file(succeed ? QStringLiteral("conv-ok") : QStringLiteral("conv-fail"));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         if (succeed)
-            f.write("#!/bin/sh\nout=\"\"\nwhile [ $# -gt 1 ]; do\n  if [ \"$1\" = --outdir ]; then out=\"$2\"; fi\n  shift\ndone\n"
-                    "base=$(basename \"$1\" .xlsx)\nprintf '%%PDF-1.4\\n' > \"$out/$base.pdf\"\necho \"$1\" > \"$out/converted-from\"\n");
+            f.write("#!/bin/sh\nwhile [ \"$1\" != --outdir ]; do shift; done\nout=\"$2\"\nshift 2\n"
+                    "for book in \"$@\"; do\n  base=$(basename \"$book\" .xlsx)\n"
+                    "  case \"$base\" in broken*) echo \"Error: source file could not be loaded\" >&2; continue;; esac\n"
+                    "  printf '%%PDF-1.4\\n' > \"$out/$base.pdf\"\n  echo \"$book\" >> \"$out/converted-from\"\ndone\n");
         else
             f.write("#!/bin/sh\necho 'source file could not be loaded' >&2\nexit 1\n");
         f.close();
@@ -67,7 +73,7 @@ TEST_F(WorkbookPrintTest, MissingConverterGivesOneClearMessage)
     print::SetPdfConverterForTest(QStringLiteral(""));
     auto wb = xlsx::Workbook::create();
     bool opened = false;
-    print::SetPdfOpenerForTest([&](const QUrl&) { return opened = true; });
+    print::SetDesktopOpenerForTest([&](const QUrl&) { return opened = true; });
     EXPECT_FALSE(print::PreviewWorkbook(*wb));
     EXPECT_FALSE(print::PrintWorkbook(*wb));
     EXPECT_FALSE(opened);
@@ -88,7 +94,7 @@ TEST_F(WorkbookPrintTest, PreviewConvertsAndOpensThePdf)
     const QString own = tmp_.file(QStringLiteral("report.xlsx"));
     ASSERT_TRUE(wb->saveAs(own));
     QUrl shown;
-    print::SetPdfOpenerForTest([&](const QUrl& u) {
+    print::SetDesktopOpenerForTest([&](const QUrl& u) {
         shown = u;
         return true;
     });
@@ -109,9 +115,83 @@ TEST_F(WorkbookPrintTest, FailedConversionIsReported)
 {
     print::SetPdfConverterForTest(fakeConverter(false));
     auto wb = xlsx::Workbook::create();
-    print::SetPdfOpenerForTest([](const QUrl&) { return true; });
+    print::SetDesktopOpenerForTest([](const QUrl&) { return true; });
     EXPECT_FALSE(print::PreviewWorkbook(*wb));
     ASSERT_EQ(msgs_.count(), 1);
     EXPECT_TRUE(msgs_.last().text.startsWith(QStringLiteral("PDF に変換できませんでした。")));
     EXPECT_TRUE(msgs_.last().text.contains(QStringLiteral("could not be loaded")));
+}
+
+TEST_F(WorkbookPrintTest, ManyWorkbooksConvertInOneRunAndEachFailureIsNamed)
+{
+    print::SetPdfConverterForTest(fakeConverter(true));
+    const QString out = tmp_.file(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QStringList books{tmp_.file(QStringLiteral("一覧 1.xlsx")), tmp_.file(QStringLiteral("様式.xlsx"))};
+    QStringList pdfs;
+    QString err;
+    ASSERT_TRUE(print::ConvertWorkbooksToPdf(books, out, &pdfs, &err)) << err.toStdString();
+    EXPECT_EQ(pdfs, (QStringList{out + QStringLiteral("/一覧 1.pdf"), out + QStringLiteral("/様式.pdf")}));
+    for (const QString& pdf : pdfs) EXPECT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+    QFile from(out + QStringLiteral("/converted-from"));
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(from.readAll()).trimmed().split(QLatin1Char('\n')), books);  // one run, in order
+
+    // A workbook the converter cannot load fails the batch and is named; a PDF
+    // left from an earlier run never passes for a new one.
+    const QString broken = tmp_.file(QStringLiteral("broken.xlsx"));
+    QFile stale(out + QStringLiteral("/broken.pdf"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    EXPECT_FALSE(print::ConvertWorkbooksToPdf({books[0], broken}, out, &pdfs, &err));
+    EXPECT_TRUE(err.startsWith(QStringLiteral("PDF に変換できませんでした。 broken.xlsx"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("could not be loaded")));
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral("/broken.pdf")));
+
+    // Two workbooks of one name would write one PDF: refused before converting.
+    QFile::remove(from.fileName());
+    EXPECT_FALSE(print::ConvertWorkbooksToPdf({books[1], tmp_.file(QStringLiteral("sub/様式.xlsx"))}, out, &pdfs, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("様式.xlsx")));
+    EXPECT_FALSE(QFile::exists(from.fileName()));
+}
+
+TEST_F(WorkbookPrintTest, OpeningStartsTheSpreadsheetProgramOrFallsBackToTheDesktop)
+{
+    const QString soffice = fakeConverter(true);
+    print::SetPdfConverterForTest(soffice);
+    QStringList started;
+    bool startResult = true;
+    print::SetDetachedStarterForTest([&](const QString& program, const QStringList& args) {
+        started << program << args;
+        return startResult;
+    });
+    QList<QUrl> shown;
+    bool showResult = true;
+    print::SetDesktopOpenerForTest([&](const QUrl& u) {
+        shown << u;
+        return showResult;
+    });
+    const QString book = tmp_.file(QStringLiteral("-一覧.xlsx"));
+    QString err;
+    ASSERT_TRUE(print::OpenInSpreadsheetProgram(book, &err)) << err.toStdString();
+    // The file is one argument, absolute, so it can never read as an option.
+    EXPECT_EQ(started, (QStringList{soffice, QStringLiteral("--nologo"), book}));
+    EXPECT_TRUE(shown.isEmpty());
+
+    // It cannot start: the desktop's program for the file type is the next choice.
+    started.clear();
+    startResult = false;
+    ASSERT_TRUE(print::OpenInSpreadsheetProgram(book, &err));
+    EXPECT_EQ(started.size(), 3);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].toLocalFile(), book);
+
+    // Not installed and no desktop program: false and a reason naming LibreOffice.
+    print::SetPdfConverterForTest(QStringLiteral(""));
+    started.clear();
+    showResult = false;
+    EXPECT_FALSE(print::OpenInSpreadsheetProgram(book, &err));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(err.contains(QStringLiteral("LibreOffice"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(book));
 }

@@ -101,7 +101,7 @@ TEST(TemplateBuild, CheckListPagesFollowTheTemplateBlock)
     QuitExcel();
     EXPECT_EQ(msgs.count(), 0);
     const QJsonObject d = test::openpyxlDump(out);
-    ASSERT_FALSE(d.contains(QStringLiteral("error")));
+    ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
     EXPECT_EQ(d.value(QStringLiteral("sheets")).toArray(), (QJsonArray{kCheckSheet + QStringLiteral("_Tmp"), kCheckSheet}));
     const QJsonObject cells = d.value(QStringLiteral("ws")).toObject().value(kCheckSheet).toObject().value(QStringLiteral("cells")).toObject();
     EXPECT_EQ(cells.value(QStringLiteral("G70")).toObject().value(QStringLiteral("v")).toString(), QStringLiteral("アユ"));

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -113,6 +112,8 @@ TEST(XlsxEngine, CellsStylesAndMergesRoundTrip)
     ws->setRowHeight(2, 30.75);
     ws->setRowHidden(14, true);
     ws->setColumnHidden(9, true);
+    // Seven columns, one of them wide: they print on one A4 page across.
+    ws->pageSetup().orientation = xlLandscape;
 
     const QString path = tmp.file(QStringLiteral("cells.xlsx"));
     auto back = saveAndReopen(*wb, path);
@@ -249,6 +250,7 @@ TEST(XlsxEngine, SheetOperationsAndCrossWorkbookCopy)
     test::TempFolder tmp;
     // A template workbook with its own default font and styles.
     auto tpl = Workbook::create();
+    tpl->setDefaultFont(QStringLiteral("IPAPゴシック"), 9);
     tpl->renameSheet(tpl->sheet(1), QStringLiteral("様式"));
     Worksheet* t = tpl->sheet(1);
     t->cells(2, 2).setText(QStringLiteral("雛形"));
@@ -286,7 +288,12 @@ TEST(XlsxEngine, SheetOperationsAndCrossWorkbookCopy)
     EXPECT_TRUE(b2->style(2, 2).font.bold);
     EXPECT_EQ(b2->style(2, 2).fill.color.toVb(), 0x00FFFF);
     EXPECT_EQ(b2->mergeArea(4, 5), (CellRect{3, 2, 4, 5}));
-    EXPECT_NEAR(b2->columnWidth(3), 15, 0.01);
+    // The copy prints as wide as the template: the same points, counted in the
+    // larger characters of the target's 11 pt default font.
+    ASSERT_NE(tpl->maxDigitWidthPx(), back->maxDigitWidthPx());
+    EXPECT_DOUBLE_EQ(b2->columnWidthPoints(3), t->columnWidthPoints(3));
+    EXPECT_LT(b2->columnWidth(3), 14);
+    EXPECT_DOUBLE_EQ(b2->columnWidthPoints(4), t->columnWidthPoints(4));
     EXPECT_EQ(b2->pageSetup().printArea, QStringLiteral("$A$1:$E$10"));
     ASSERT_EQ(b2->shapeCount(), 1);
     EXPECT_EQ(b2->shape(QStringLiteral("メモ")), b2->shape(1));
@@ -380,7 +387,7 @@ TEST(XlsxEngine, RowAndColumnOperationsCarryMergesShapesAndBreaks)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->sheet(2)->mergeArea(10, 5), (CellRect{10, 2, 10, 5}));
     const QJsonObject d = test::openpyxlDump(path);
-    ASSERT_FALSE(d.contains(QStringLiteral("error")));
+    ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
     EXPECT_EQ(sheetOf(d, QStringLiteral("写し")).value(QStringLiteral("merges")).toArray(), (QJsonArray{QStringLiteral("B10:E10")}));
 }
 
@@ -597,9 +604,9 @@ TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
 {
     test::TempFolder tmp;
     const QString path = tmp.file(QStringLiteral("foreign.xlsx"));
-    QProcess p;
-    p.start(test::pythonProgram(), {QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_write.py"), path});
-    ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    const test::ReaderRun written =
+        test::runReaderScript(QStringLiteral(FENDLE_SOURCE_DIR "/tests/platform/xlsx/openpyxl_write.py"), {path});
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
     QString err;
     auto wb = Workbook::open(path, &err);
     ASSERT_TRUE(wb) << err.toStdString();
@@ -633,6 +640,6 @@ TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
     EXPECT_EQ(back->sheet(1)->style(1, 1).fill.color.toVb(), 0x00FFFF);
     EXPECT_EQ(back->sheet(1)->mergeArea(5, 1), (CellRect{5, 1, 6, 3}));
     const QJsonObject d = test::openpyxlDump(again);
-    ASSERT_FALSE(d.contains(QStringLiteral("error")));
+    ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
     EXPECT_EQ(cellOf(d, QStringLiteral("外部"), QStringLiteral("A1")).value(QStringLiteral("v")).toString(), QStringLiteral("見出し"));
 }

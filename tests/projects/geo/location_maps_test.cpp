@@ -114,7 +114,7 @@ TEST_F(MapPictureTest, ChooseSaveClearAndDelete)
         nextPick = jpeg(n.name);
         click(f->Cmd_File);
         EXPECT_EQ(f->Text3->text() == n.name, n.accepted) << n.name.toStdString();
-        if (!n.accepted) EXPECT_EQ(boxes.last().text, QStringLiteral("ファイル名が長すぎます。ファイル名を25文字以内に変更してから再度選択して下さい。"));
+        if (!n.accepted) { EXPECT_EQ(boxes.last().text, QStringLiteral("ファイル名が長すぎます。ファイル名を25文字以内に変更してから再度選択して下さい。")); }
     }
 
     nextPick = jpeg(QStringLiteral("area.jpg"));

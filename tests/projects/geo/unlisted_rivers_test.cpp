@@ -102,7 +102,7 @@ TEST_F(UnlistedRiverTest, SystemsOfARegionAddAndRefusals)
         boxes.clear();
         s.add(c.name, c.code);
         ASSERT_GE(boxes.count(), 1) << c.code;
-        if (!c.message.isEmpty()) EXPECT_TRUE(boxes.last().text.contains(c.message)) << boxes.last().text.toStdString();
+        if (!c.message.isEmpty()) { EXPECT_TRUE(boxes.last().text.contains(c.message)) << boxes.last().text.toStdString(); }
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載")), 0);
     }
     // Code 12 is taken only in 北陸: in 関東 it is free (duplicates count within the shown rows).

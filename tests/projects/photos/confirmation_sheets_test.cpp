@@ -240,7 +240,7 @@ TEST_F(KakuninTest, TheFirstActivationFillsNoSpeciesAndEnablesDeletionOnAStoredR
             exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'ウグイ', 1, 1)"), {Value(kProject)});
             auto* f = openSheet(form);
             ASSERT_NE(f, nullptr);
-            if (on) EXPECT_TRUE(f->Command1[2]->isEnabled());  // the first row holds data
+            if (on) { EXPECT_TRUE(f->Command1[2]->isEnabled()); }  // the first row holds data
             EXPECT_FALSE(f->Command1[0]->isEnabled());
             f->close();
             QApplication::processEvents();

@@ -189,7 +189,7 @@ TEST_F(AddDataTest, ModeThreeRoundAndSpotTyped)
         enter(d, 3, c.spot);
         EXPECT_EQ(AddData().AddDataOk, c.ok);
         EXPECT_EQ(AddData().AddDataNewNos, c.nos);
-        if (!c.ok) EXPECT_EQ(boxes.last().text, c.message);
+        if (!c.ok) { EXPECT_EQ(boxes.last().text, c.message); }
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(PeriodsTest, ValidationAndDuplicatesOfBothForms)
         EXPECT_FALSE(f->SaveClicked());
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, c.message);
-        if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        if (QApplication::focusWidget()) { EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus); }
         EXPECT_EQ(periods(table), before);
         boxes.answer(vbYes);
         f->close();

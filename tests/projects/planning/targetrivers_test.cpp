@@ -145,7 +145,7 @@ TEST_F(TargetRiversTest, ValidationCases)
         f->activateWindow();
         f->SS1->SetActiveCell(1, c.row);
         EXPECT_EQ(f->SS1->ActiveRow(), c.row);
-        if (c.row == 3) EXPECT_EQ(f->Lst_Kasen->currentRow(), -1);
+        if (c.row == 3) { EXPECT_EQ(f->Lst_Kasen->currentRow(), -1); }
         if (c.river) chooseRiver(f, c.river);
         if (c.cls) chooseClass(f, c.cls);
         else f->Cmb_KKubun->setCurrentIndex(-1);
@@ -153,7 +153,7 @@ TEST_F(TargetRiversTest, ValidationCases)
         EXPECT_FALSE(f->SaveClicked());
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, c.message);
-        if (QApplication::focusWidget()) EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        if (QApplication::focusWidget()) { EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus); }
         EXPECT_EQ(riversStored().size(), 2);
         EXPECT_EQ(count(QStringLiteral("T_調査対象河川流域"), QStringLiteral("河川コード = ?"), {Value(kA)}), 1);
         boxes.answer(vbYes);
@@ -253,7 +253,7 @@ TEST_F(TargetRiversTest, ReplacingARiverInAFishProjectRelabelsItsDataInOneGo)
         EXPECT_EQ(ofRiver(t, kA), 0);
         EXPECT_EQ(ofRiver(t, kB), 1);
         EXPECT_EQ(ofRiver(t, kA, kProject + 1), 1);  // another project's rows stay
-        if (stampable(t)) EXPECT_TRUE(stamped(t));
+        if (stampable(t)) { EXPECT_TRUE(stamped(t)); }
     }
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kC), 1);
     // saved again: nothing more to relabel
@@ -316,7 +316,7 @@ TEST_F(TargetRiversTest, DoubleConfirmedDeleteRemovesProfileDataAndKeepsDistrict
         SCOPED_TRACE(t.toStdString());
         EXPECT_EQ(ofRiver(t, kA), 0);
         EXPECT_EQ(ofRiver(t, kB), 1);
-        if (stampable(t)) EXPECT_TRUE(stamped(t));
+        if (stampable(t)) { EXPECT_TRUE(stamped(t)); }
     }
     EXPECT_EQ(ofRiver(QStringLiteral("T_魚類調査地区"), kA), 1);
     EXPECT_EQ(f->SS1->MaxRows(), 3);

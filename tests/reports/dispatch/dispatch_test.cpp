@@ -29,17 +29,8 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class DispatchTest : public test::ReportFixture {
 protected:
-    void start(int systemflag, int bunya, int shubetsu = 1)
-    {
-        createReport(systemflag);
-        report->DebugMode(true);  // the dispatcher's log line goes to the library's log
-        HeaderProject p;
-        p.bunya = bunya;
-        p.shubetsu = shubetsu;
-        writeHeader(p);
-        ScriptedMessages quiet;
-        ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
-    }
+    // The dispatcher's log line goes to the library's log.
+    void start(int systemflag, int bunya, int shubetsu = 1) { startProject(systemflag, bunya, shubetsu); }
     static ChohyoEntry part(int32_t id, const char* name, int32_t bunrui = 1) { return {id, bunrui, S(name)}; }
 };
 

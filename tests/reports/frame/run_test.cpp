@@ -427,7 +427,7 @@ protected:
         for (const QString& f : {conv, lp}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         print::SetPdfConverterForTest(conv);
         qputenv("PATH", tools.path().toUtf8() + ':' + savedPath_);
-        print::SetPdfOpenerForTest([this](const QUrl& u) {
+        print::SetDesktopOpenerForTest([this](const QUrl& u) {
             previews << u.toLocalFile();
             return true;
         });

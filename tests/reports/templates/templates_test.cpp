@@ -172,19 +172,24 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
         for (int i = 1; i <= wb->sheetCount(); ++i) {
             xlsx::Worksheet* ws = wb->sheet(i);
             const std::string at = (book + u'/' + ws->name()).toStdString();
+            // The district map of the dam plant and base-map workbooks keeps A1 for
+            // its no-data text: its captions stand below the values, its title in row 4.
+            const bool captionsBelow = ws->name() == QStringLiteral("調査地区位置図") &&
+                                       (book == QStringLiteral("ダム_植物Frm.xlsx") || book == QStringLiteral("ダム_基図Frm.xlsx"));
+            const int captionRow = captionsBelow ? 3 : 1, titleRow = captionsBelow ? 4 : 3, freeRow = captionsBelow ? 1 : 3;
             // Row 1: the captions; row 2: the header values a module writes, empty here.
-            EXPECT_EQ(ws->text(1, 1), QStringLiteral("地方整備局等")) << at;
+            EXPECT_EQ(ws->text(captionRow, 1), QStringLiteral("地方整備局等")) << at;
             QStringList row1;
             for (int c = 1; c <= 60; ++c)
-                if (!ws->text(1, c).isEmpty()) row1 << ws->text(1, c);
+                if (!ws->text(captionRow, c).isEmpty()) row1 << ws->text(captionRow, c);
             EXPECT_EQ(row1, (QStringList{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
                                          dam ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
                 << at;
             for (int c = 1; c <= 60; ++c) EXPECT_TRUE(ws->text(2, c).isEmpty()) << at << " column " << c;
             // Row 3: column 1 free for the no-data text, the title further right.
-            EXPECT_TRUE(ws->text(3, 1).isEmpty()) << at;
+            EXPECT_TRUE(ws->text(freeRow, 1).isEmpty()) << at;
             bool title = false;
-            for (int c = 2; c <= 60 && !title; ++c) title = !ws->text(3, c).isEmpty();
+            for (int c = 2; c <= 60 && !title; ++c) title = !ws->text(titleRow, c).isEmpty();
             EXPECT_TRUE(title) << at;
             EXPECT_EQ(ws->pageSetup().paperSize, 9) << at;  // A4
             EXPECT_FALSE(ws->pageSetup().printArea.isEmpty()) << at;

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 
 namespace fendle::test {
 
@@ -238,7 +239,7 @@ TEST_F(TokuteiTest, LeavingAChangedDesignationAsksYesNoCancel)
                   c.stored)
             << "saved under the designation that was left";
         EXPECT_EQ(w->Command1[1]->isEnabled(), !c.moves);
-        if (!c.moves) EXPECT_EQ(w->SS_Syu->GetText(1, 3), QStringLiteral("アユ"));
+        if (!c.moves) { EXPECT_EQ(w->SS_Syu->GetText(1, 3), QStringLiteral("アユ")); }
         boxes.answer(vbYes);
         w->close();
         QApplication::processEvents();
@@ -334,17 +335,20 @@ TEST_F(TokuteiTest, RowDeleteIsWrittenAtOnce)
 
 TEST_F(TokuteiTest, ClosingWithChangesAsksFirst)
 {
-    Add_Tokutei* w = openOnNationwide();
-    ASSERT_NE(w, nullptr);
+    // Closing deletes the window: it is watched, never touched after the close.
+    QPointer<Add_Tokutei> w = openOnNationwide();
+    ASSERT_FALSE(w.isNull());
     appendName(w, QStringLiteral("アユ"));
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     press(w->Command1[0]);
+    ASSERT_FALSE(w.isNull()) << "No keeps the window";
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(menu->isEnabled());
     boxes.answer(vbYes);
     press(w->Command1[0]);
-    EXPECT_FALSE(w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << "Yes closes the window";
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 特定種_未掲載")), 0);
 }

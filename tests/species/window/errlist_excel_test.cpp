@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "species/NameCheckWorkbook.h"
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace fendle::test {
 namespace {
@@ -33,14 +33,13 @@ for row in ws.iter_rows(min_row=1, max_row=ws.max_row, min_col=2, max_col=11):
 print(json.dumps({"sheets": wb.sheetnames, "cells": cells, "merges": [str(m) for m in ws.merged_cells.ranges],
                   "red": red, "breaks": [b.id for b in ws.row_breaks.brk]}, ensure_ascii=False))
 )PY";
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    const ReaderRun run = runReaderScript(QString::fromUtf8(script), {path}, true);
+    if (!run.ok) {
         QJsonObject e;
-        e.insert(QStringLiteral("error"), QString::fromUtf8(p.readAllStandardError()));
+        e.insert(QStringLiteral("error"), run.error);
         return e;
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(run.output).object();
 }
 
 class ErrListExcelTest : public CheckWindowTest {

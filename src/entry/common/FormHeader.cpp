@@ -1,4 +1,4 @@
-#include "entry/fish/FishSheetHeader.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/GeoLists.h"
 #include "platform/ui/FieldEdits.h"

@@ -1,7 +1,10 @@
 #pragma once
-// The project line at the top of a fish sheet: a caption and a value label for
-// 業務コード, 業務名 and 調査年度. The value labels are named "Label2(n)" with
-// the form's own control numbers.
+// The head of an entry form and the small pieces its fields share: the
+// project line (業務コード, 業務名, 調査年度) of the sheets, the district line
+// of the unit forms (river or dam, 地区番号), the command-button pictures,
+// the date and time rows, and the readings of typed dates and combo codes.
+// Used by the data forms of every group (fish: all of them). The value labels
+// are named "Label2(n)" with the form's own control numbers.
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -24,7 +27,7 @@ void AddProjectHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[3],
 // Shows the open survey unit's project code, name and year in the labels.
 void ShowProjectHeader(QLabel* const (&labels)[3]);
 
-// The three command buttons of a fish sheet (save, exit, and delete or row
+// The three command buttons of an entry form (save, exit, and delete or row
 // delete) shown with the main window's pictures; the caption becomes the tip.
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture);
 

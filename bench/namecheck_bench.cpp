@@ -1,0 +1,353 @@
+// The species-name check of a large fish project against the same work done
+// directly through the SQLite C API, each on its own fresh copy of one
+// database set (the shipped schema, masters and catalog):
+//  - Layer_NameCheck100k: LoadErrList (place view), RunErrCheck (a normal
+//    run), LoadErrList again, as the check window runs them;
+//  - Raw_NameCheck100k: per result row one indexed look-up of its name in
+//    the catalog and one UPDATE of the row's codes, prepared statements.
+// The project has 50 districts x 4 rounds x 5 spots with 100 result rows
+// each (100,000 rows); the names are the catalog's fish species, one row in
+// ten carries a name the catalog does not know.
+// Prints the layer/raw ratio (target <= 3) and the peak resident memory of
+// the check (target < 300 MB).
+
+#include "RatioReporter.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/DbAccess.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/MessageService.h"
+#include "species/NameCheck.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+using namespace fendle;
+
+namespace {
+
+constexpr int32_t kProject = 40001;
+constexpr int kRounds = 4;
+constexpr int kSpots = 5;
+constexpr int kRowsPerSpot = 100;
+
+// 50 districts; NAMECHECK_DISTRICTS sets fewer for a profiler run.
+int districts()
+{
+    static const int n = [] {
+        const int v = qEnvironmentVariableIntValue("NAMECHECK_DISTRICTS");
+        return v > 0 ? v : 50;
+    }();
+    return n;
+}
+int rowCount() { return districts() * kRounds * kSpots * kRowsPerSpot; }
+constexpr int kUnknownNames = 200;
+
+const DbRole kRoles[] = {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog};
+
+void execOrDie(sqlite3* db, const char* sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, err ? err : "?");
+        std::exit(1);
+    }
+}
+
+sqlite3_stmt* prepareOrDie(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return s;
+}
+
+void stepOrDie(sqlite3* db, sqlite3_stmt* s)
+{
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    sqlite3_reset(s);
+}
+
+// The database set with the project, built once; every run works on a copy.
+class ProjectSet {
+public:
+    ProjectSet()
+    {
+        QString error;
+        if (!BuildDatabaseSet(dir_.path(), QStringLiteral(FENDLE_DATA_DIR), false, &error)) {
+            std::fprintf(stderr, "database set: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+        fill();
+    }
+
+    // A fresh copy of the whole set in folder.
+    void copyTo(const QString& folder) const
+    {
+        for (DbRole r : kRoles) {
+            const QString name = DatabaseFileName(r);
+            QFile::remove(folder + u'/' + name);
+            if (!QFile::copy(dir_.filePath(name), folder + u'/' + name)) {
+                std::fprintf(stderr, "cannot copy %s\n", qPrintable(name));
+                std::exit(1);
+            }
+        }
+    }
+
+private:
+    void fill()
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(dir_.filePath(DatabaseFileName(DbRole::Input)).toUtf8().constData(), &db);
+        const std::string attach =
+            "ATTACH DATABASE '" + dir_.filePath(DatabaseFileName(DbRole::Catalog)).toStdString() + "' AS cat";
+        execOrDie(db, attach.c_str());
+        std::vector<std::string> fish;
+        {
+            sqlite3_stmt* s = prepareOrDie(
+                db, "SELECT 種和名 FROM cat.種 WHERE 魚類 <> 0 AND 削除フラグ = 0 AND 種和名 IS NOT NULL ORDER BY 種コード");
+            while (sqlite3_step(s) == SQLITE_ROW) fish.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+        }
+        if (fish.empty()) {
+            std::fprintf(stderr, "the catalog has no fish species\n");
+            std::exit(1);
+        }
+        execOrDie(db, "BEGIN");
+        sqlite3_stmt* district = prepareOrDie(db, "INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号) VALUES (?1, ?2, ?3)");
+        sqlite3_stmt* round =
+            prepareOrDie(db, "INSERT INTO T_魚類調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?1, ?2, ?3, ?4)");
+        sqlite3_stmt* setting =
+            prepareOrDie(db, "INSERT INTO T_魚類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?1, ?2, ?3, ?4)");
+        sqlite3_stmt* result = prepareOrDie(db, "INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 入力順2) VALUES (?1, ?2, ?3)");
+        int row = 0;
+        for (int d = 1; d <= districts(); ++d) {
+            const std::string no = "魚St." + std::to_string(d);
+            sqlite3_bind_int(district, 1, kProject);
+            sqlite3_bind_int(district, 2, d);
+            sqlite3_bind_text(district, 3, no.c_str(), -1, SQLITE_TRANSIENT);
+            stepOrDie(db, district);
+            for (int r = 1; r <= kRounds; ++r) {
+                sqlite3_bind_int(round, 1, kProject);
+                sqlite3_bind_int(round, 2, d);
+                sqlite3_bind_int(round, 3, r);
+                sqlite3_bind_int(round, 4, r);
+                stepOrDie(db, round);
+                for (int s = 1; s <= kSpots; ++s) {
+                    sqlite3_bind_int(setting, 1, kProject);
+                    sqlite3_bind_int(setting, 2, d);
+                    sqlite3_bind_int(setting, 3, r);
+                    sqlite3_bind_int(setting, 4, s);
+                    stepOrDie(db, setting);
+                    const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
+                    for (int k = 1; k <= kRowsPerSpot; ++k, ++row) {
+                        const std::string name = row % 10 == 9
+                                                     ? "ミシラヌウオ" + std::to_string(row / 10 % kUnknownNames + 1)
+                                                     : fish[static_cast<size_t>(row * 31) % fish.size()];
+                        sqlite3_bind_int64(result, 1, id);
+                        sqlite3_bind_text(result, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                        sqlite3_bind_int(result, 3, k);
+                        stepOrDie(db, result);
+                    }
+                }
+            }
+        }
+        for (sqlite3_stmt* s : {district, round, setting, result}) sqlite3_finalize(s);
+        execOrDie(db, "COMMIT");
+        sqlite3_close(db);
+    }
+
+    QTemporaryDir dir_;
+};
+
+ProjectSet& projectSet()
+{
+    static ProjectSet set;
+    return set;
+}
+
+// Peak resident memory: the kernel's high-water mark, reset before the
+// measured work where the kernel allows it.
+void resetPeakMemory()
+{
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+}
+
+long peakMemoryKb()
+{
+    std::ifstream f("/proc/self/status");
+    std::string key;
+    while (f >> key) {
+        if (key == "VmHWM:") {
+            long kb = 0;
+            f >> kb;
+            return kb;
+        }
+        std::getline(f, key);
+    }
+    return -1;
+}
+
+long g_peakKb = 0;
+int g_findings = 0;
+
+void Layer_NameCheck100k(benchmark::State& state)
+{
+    QList<MessageBoxCall> boxes;
+    MessageService::setHandler([&](const MessageBoxCall& c) {
+        boxes << c;
+        return MessageService::defaultAnswer(c.style);
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir run;
+        projectSet().copyTo(run.path());
+        AppConfig.Systemflag = 0;
+        AppConfig.InputDbPath = run.filePath(DatabaseFileName(DbRole::Input));
+        AppConfig.OutputDbPath = run.filePath(DatabaseFileName(DbRole::Output));
+        AppConfig.SyukeiDbPath = run.filePath(DatabaseFileName(DbRole::Aggregation));
+        AppConfig.MasterDbPath = run.filePath(DatabaseFileName(DbRole::Master));
+        AppConfig.MokurokuDbPath = run.filePath(DatabaseFileName(DbRole::Catalog));
+        if (!OpenInputDatabases() || !LoadMasters()) {
+            state.SkipWithError("the database set could not be opened");
+            break;
+        }
+        CurrentGyomu = GyomuInfo();
+        CurrentGyomu.業務コード = kProject;
+        CurrentGyomu.分野コード = 1;
+        CurrentGyomu.種別コード = 1;
+        SurveyContext = SurveyContextRecord();
+        SurveyContext.業務コード = kProject;
+        SurveyContext.分野コード = 1;
+        NameCheckSession session;
+        if (!InitErrCheck(session, false)) {
+            state.SkipWithError("the check settings could not be loaded");
+            break;
+        }
+        resetPeakMemory();
+        state.ResumeTiming();
+
+        std::vector<ErrCheckRow> rows;
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = LoadErrList(session, true, rows);
+        const qint64 loaded = timer.elapsed();
+        ok = ok && RunErrCheck(session, rows, true, false, nullptr);
+        const qint64 checked = timer.elapsed();
+        ok = ok && LoadErrList(session, true, rows);
+        const qint64 reloaded = timer.elapsed();
+        std::fprintf(stderr, "  LoadErrList %lld ms, RunErrCheck %lld ms, LoadErrList %lld ms\n", loaded, checked - loaded,
+                     reloaded - checked);
+
+        state.PauseTiming();
+        g_peakKb = std::max(g_peakKb, peakMemoryKb());
+        int findings = 0;
+        for (const ErrCheckRow& r : rows) findings += r.errClass != 0;
+        g_findings = findings;
+        ClearMasterCache();
+        CloseInputDatabaseHandles();
+        if (!ok || !boxes.isEmpty() || static_cast<int>(rows.size()) != rowCount() || findings < rowCount() / 10) {
+            for (const MessageBoxCall& c : boxes) std::fprintf(stderr, "box: %s\n", qPrintable(c.text));
+            state.SkipWithError("the check did not do its work");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    MessageService::setHandler({});
+}
+
+void Raw_NameCheck100k(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir run;
+        projectSet().copyTo(run.path());
+        const std::string input = run.filePath(DatabaseFileName(DbRole::Input)).toStdString();
+        const std::string attach = "ATTACH DATABASE '" + run.filePath(DatabaseFileName(DbRole::Catalog)).toStdString() + "' AS cat";
+        state.ResumeTiming();
+
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(input.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        execOrDie(db, attach.c_str());
+        struct Row {
+            sqlite3_int64 rowid;
+            std::string name;
+        };
+        std::vector<Row> rows;
+        {
+            sqlite3_stmt* s = prepareOrDie(db,
+                                           "SELECT r.rowid, r.種名 FROM T_魚類調査結果 AS r INNER JOIN T_魚類調査設定 AS s "
+                                           "ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ?1 AND r.種名 IS NOT NULL");
+            sqlite3_bind_int(s, 1, kProject);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                rows.push_back({sqlite3_column_int64(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1))});
+            sqlite3_finalize(s);
+        }
+        execOrDie(db, "BEGIN");
+        sqlite3_stmt* find = prepareOrDie(db, "SELECT 種コード FROM cat.種 WHERE 種和名 = ?1 AND 削除フラグ = 0");
+        sqlite3_stmt* update =
+            prepareOrDie(db, "UPDATE T_魚類調査結果 SET 種コード = ?1, 目録階層コード = ?2 WHERE rowid = ?3");
+        int unknown = 0;
+        for (const Row& r : rows) {
+            sqlite3_bind_text(find, 1, r.name.data(), static_cast<int>(r.name.size()), SQLITE_STATIC);
+            if (sqlite3_step(find) == SQLITE_ROW) {
+                sqlite3_bind_int64(update, 1, sqlite3_column_int64(find, 0));
+                sqlite3_bind_int(update, 2, 0);
+            } else {
+                sqlite3_bind_null(update, 1);
+                sqlite3_bind_null(update, 2);
+                ++unknown;
+            }
+            sqlite3_reset(find);
+            sqlite3_bind_int64(update, 3, r.rowid);
+            stepOrDie(db, update);
+        }
+        sqlite3_finalize(find);
+        sqlite3_finalize(update);
+        execOrDie(db, "COMMIT");
+        sqlite3_close(db);
+
+        if (static_cast<int>(rows.size()) != rowCount() || unknown < rowCount() / 10) {
+            state.SkipWithError("the baseline did not do its work");
+            break;
+        }
+    }
+}
+
+BENCHMARK(Layer_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(Raw_NameCheck100k)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    projectSet();
+    RatioReporter reporter(3.0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("peak resident memory of the check: %.1f MB (target < 300 MB); %d rows, %d with a finding\n",
+                g_peakKb / 1024.0, rowCount(), g_findings);
+    return 0;
+}

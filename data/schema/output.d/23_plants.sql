@@ -1,0 +1,60 @@
+-- Report tables of the plant survey and the environment base map (both read
+-- the tables of the group word 植物). The aggregation of these groups fills
+-- them (rows numbered by 出力順 from 1); the report sheets read a project's
+-- rows ordered by 出力順.
+
+-- Survey execution list, sheet 1: the survey districts.
+CREATE TABLE "T_植物_調査実施状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(50) COLLATE NOCASE,
+    "地区名" TEXT(50) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "総合調査地区" YESNO,
+    "河床勾配" INTEGER,
+    "特徴" LONGTEXT COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "前回対応" LONGTEXT COLLATE NOCASE,
+    "全体対応" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_調査実施状況一覧表_1" ON "T_植物_調査実施状況一覧表_1" ("業務コード", "出力順");
+
+-- Sheet 2: the survey periods; 調査項目コード１ holds the survey item's name
+-- (base map).
+CREATE TABLE "T_植物_調査実施状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "調査項目コード1" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "調査時期" TEXT(255) COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_調査実施状況一覧表_2" ON "T_植物_調査実施状況一覧表_2" ("業務コード", "出力順");
+
+-- Sheet 3: the districts of the base map's community-composition survey.
+CREATE TABLE "T_植物_調査実施状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(50) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255) COLLATE NOCASE,
+    "左右岸その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "植生群落" TEXT(255) COLLATE NOCASE,
+    "設置理由" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_調査実施状況一覧表_3" ON "T_植物_調査実施状況一覧表_3" ("業務コード", "出力順");

@@ -1,0 +1,62 @@
+-- Report tables of the amphibian, reptile and mammal survey. The aggregation
+-- of the group fills them (rows numbered by 出力順 from 1); the report sheets
+-- read a project's rows ordered by 出力順.
+
+-- Survey execution list, sheet 1: the survey districts.
+CREATE TABLE "T_両爬哺_調査実施状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(50) COLLATE NOCASE,
+    "地区名" TEXT(50) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255) COLLATE NOCASE,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "総合調査地区" YESNO,
+    "河床勾配" INTEGER,
+    "河川形態" TEXT(255) COLLATE NOCASE,
+    "河川形態その他" TEXT(255) COLLATE NOCASE,
+    "河川形態コード" SMALLINT,
+    "セグメント区分" TEXT(255) COLLATE NOCASE,
+    "セグメント区分その他" TEXT(255) COLLATE NOCASE,
+    "セグメント区分コード" SMALLINT,
+    "特徴" LONGTEXT COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "前回対応" LONGTEXT COLLATE NOCASE,
+    "全体対応" LONGTEXT COLLATE NOCASE,
+    "調査方法No" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_調査実施状況一覧表_1" ON "T_両爬哺_調査実施状況一覧表_1" ("業務コード", "出力順");
+
+-- Sheet 2: the survey periods (rounds).
+CREATE TABLE "T_両爬哺_調査実施状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "調査方法No" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_調査実施状況一覧表_2" ON "T_両爬哺_調査実施状況一覧表_2" ("業務コード", "出力順");
+
+-- Sheet 3: the survey methods.
+CREATE TABLE "T_両爬哺_調査実施状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL,
+    "整列番号" INTEGER,
+    "調査手法" TEXT(255) COLLATE NOCASE,
+    "使用機材" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "調査回" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_調査実施状況一覧表_3" ON "T_両爬哺_調査実施状況一覧表_3" ("業務コード", "出力順");

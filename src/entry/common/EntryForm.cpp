@@ -1,0 +1,83 @@
+#include "entry/common/EntryForm.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/FocusMove.h"
+#include "foundation/GridOps.h"
+#include "foundation/UpdateNotices.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace fendle {
+
+EntryForm::EntryForm(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void EntryForm::Command1_Click(int index)
+{
+    if (index == 1) close();
+}
+
+void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions)
+{
+    for (int i = 0; i < count; ++i) {
+        buttons[i] = new QPushButton(i < captions.size() ? captions[i] : QString(), this);
+        buttons[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        row->addWidget(buttons[i]);
+        connect(buttons[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    if (count > 0) save_ = buttons[0];
+}
+
+bool EntryForm::HasUnsavedChanges() const { return save_ && save_->isEnabled(); }
+
+EntryForm::LeaveResult EntryForm::AskSaveBeforeLeaving(const std::function<bool()>& save)
+{
+    if (!HasUnsavedChanges()) return LeaveResult::Unchanged;
+    const int answer = AskSaveChanges();
+    if (answer == vbNo) return LeaveResult::Dropped;
+    if (answer != vbYes) return LeaveResult::Stay;
+    Hourglass wait;
+    return save() ? LeaveResult::Saved : LeaveResult::Stay;
+}
+
+bool EntryForm::LeaveUnit(const std::function<bool()>& save, const std::function<void()>& recolour, bool& cancel)
+{
+    const LeaveResult left = AskSaveBeforeLeaving(save);
+    if (left == LeaveResult::Stay) {
+        cancel = true;
+        return false;
+    }
+    if (left == LeaveResult::Saved) {
+        if (recolour) recolour();
+        if (save_) save_->setEnabled(false);
+    }
+    return true;
+}
+
+void EntryForm::Form_QueryUnload(bool& cancel)
+{
+    if (HasUnsavedChanges() && !ConfirmDiscardChanges()) cancel = true;
+}
+
+void EntryForm::Form_Unload()
+{
+    if (refreshMenu_) RefreshMenuMarks();
+    ReleaseLists();
+}
+
+void EntryForm::keyPressEvent(QKeyEvent* e)
+{
+    if (enterMoves_ && EnterMovesFocus(this, e)) return;
+    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) return;
+    FormStackWindow::keyPressEvent(e);
+}
+
+}  // namespace fendle

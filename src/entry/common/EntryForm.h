@@ -1,0 +1,99 @@
+#pragma once
+// The frame of every data form of the survey groups (fish: the district,
+// round, spot, method and result forms, the period list, the specimen
+// register, the gear list, the river profile and the pre-survey sheets; the
+// benthic, plankton, plant, bird, amphibian and insect forms alike):
+//   - the command buttons Command1(0) 保存, (1) 終了, (2) 削除 or 行削除 …,
+//     each clicking Command1_Click(index);
+//   - unsaved changes are the enabled state of 保存: closing with it enabled
+//     asks ConfirmDiscardChanges and No keeps the form open;
+//   - closing refreshes the menu marks of the open group menu (unless the
+//     form says otherwise) and releases the form's lists;
+//   - Enter without Shift moves to the next field; Delete on the form's
+//     listed combos clears their choice;
+//   - the save question on leaving a unit (AskSaveBeforeLeaving);
+//   - the loading flag that keeps filled controls from marking the form.
+
+#include "foundation/FormStack.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class QBoxLayout;
+class QKeyEvent;
+class QPushButton;
+
+namespace fendle {
+
+// The hourglass pointer for the length of a button's work.
+struct Hourglass {
+    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+class EntryForm : public FormStackWindow {
+    Q_OBJECT
+public:
+    // A click of Command1(index).
+    virtual void Command1_Click(int index);
+
+    // The outcome of the save question on leaving a unit.
+    enum class LeaveResult {
+        Unchanged,  // nothing to save: go on
+        Saved,      // Yes, and the save went through: go on
+        Dropped,    // No: the edits are dropped, go on
+        Stay,       // Cancel, or Yes and the save failed: stay on the unit
+    };
+
+protected:
+    EntryForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);
+
+    // Adds Command1(0) … Command1(n-1) with these captions to row; the first
+    // is the save button of the unsaved-changes state.
+    template <size_t N>
+    void AddCommandButtons(QBoxLayout* row, QPushButton* (&buttons)[N], const QStringList& captions)
+    {
+        addCommandButtons(row, buttons, static_cast<int>(N), captions);
+    }
+    void SetSaveButton(QPushButton* button) { save_ = button; }
+    bool HasUnsavedChanges() const;
+
+    // Whether closing refreshes the menu marks (the lists and registers that
+    // do not gate a step say no).
+    void SetRefreshMenuOnClose(bool on) { refreshMenu_ = on; }
+    // Whether Enter moves to the next field (forms without Enter navigation say no).
+    void SetEnterNavigation(bool on) { enterMoves_ = on; }
+    // The combos whose choice the Delete key clears.
+    void SetClearOnDelete(const QList<QWidget*>& combos) { clearOnDelete_ = combos; }
+
+    // When 保存 is enabled, asks AskSaveChanges: Yes runs save (the check,
+    // collect and save steps, under the hourglass), No drops the edits,
+    // Cancel stays. After Saved the caller recolours its unit list.
+    LeaveResult AskSaveBeforeLeaving(const std::function<bool()>& save);
+    // The usual handling of that question in a unit grid's LeaveCell: on
+    // Stay the move is cancelled and false comes back; after Saved,
+    // recolour (may be empty) runs and 保存 is disabled.
+    bool LeaveUnit(const std::function<bool()>& save, const std::function<void()>& recolour, bool& cancel);
+
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload() override;
+    // The form's lists and records, released when it closes.
+    virtual void ReleaseLists() {}
+    void keyPressEvent(QKeyEvent* e) override;
+
+    bool loading_ = false;
+
+private:
+    void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
+
+    QPushButton* save_ = nullptr;
+    bool refreshMenu_ = true;
+    bool enterMoves_ = true;
+    QList<QWidget*> clearOnDelete_;
+};
+
+}  // namespace fendle

@@ -1,0 +1,78 @@
+#pragma once
+// The list-sheet base: sheets whose rows belong to a project (or a unit) and
+// are named by their 整列番号 — fish Gyo_Gyogu (T_魚類方法), the benthic and
+// plankton planned-method sheets, the equipment lists of the other groups.
+// The grid keeps each row's stored 整列番号 in a hidden column. A save writes
+// every grid row over the stored row of its number and adds the others, the
+// numbers becoming the grid positions 1 … n; a row delete removes its stored
+// row and closes the gap (the later stored rows move up one place) in one
+// transaction, so the grid's numbers and the stored ones stay matched while
+// other edits wait for the next save. A method or kind column offers a master
+// list by code (CodeChoiceList); two rows alike in every column are refused.
+
+#include "foundation/DbAccess.h"
+#include "platform/text/Value.h"
+#include "platform/ui/SpreadGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace fendle {
+
+// The rows a sheet owns: the table and its key columns with their values.
+struct ListSheetKey {
+    QString table;
+    std::vector<std::pair<QString, Value>> key;  // 業務コード, and the unit's keys where a sheet has them
+};
+
+// One grid row to save.
+struct ListSheetRow {
+    int32_t storedOrder = 0;                      // 整列番号 the row was loaded with; 0 for a new row
+    std::function<void(Recordset& row)> write;    // writes the row's own columns
+};
+
+// Inside the caller's transaction: rows[i] goes over the stored row numbered
+// rows[i].storedOrder (each stored row once) or is added with the key
+// columns; every row gets 整列番号 = i + 1. Stored rows that no grid row
+// names stay. Throws VbError when the table cannot be opened.
+void WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& rows);
+
+// Deletes the stored row numbered order and moves the later rows up one
+// place, with the table's stamp, in one transaction. False, nothing changed,
+// when a step failed (its box shown).
+bool DeleteListSheetRow(const ListSheetKey& key, int32_t order);
+
+// The grid's side of that delete: numbers above order in column col move up one.
+void CloseOrderGap(SpreadGrid* grid, int col, int32_t order);
+
+// The stored numbers of grid rows 1 … last in column col (0 for none); a
+// number shown by two rows names its stored row for the first one only.
+std::vector<int32_t> StoredOrders(const SpreadGrid* grid, int col, int last);
+
+// The later of the first two rows 1 … last whose cells firstCol … lastCol
+// hold the same texts; 0 when no two do.
+int FindDuplicateRow(const SpreadGrid* grid, int firstCol, int lastCol, int last);
+
+// A drop-down of a master list offered by code: names in list order and the
+// code of every list position.
+class CodeChoiceList {
+public:
+    void Add(const QString& name, int32_t code);
+    void Clear();
+    // The names joined by tabs, for a combo cell or column.
+    QString Joined(bool trailingTab = false) const;
+    int PositionOfCode(int32_t code) const;  // -1 when the list lacks it
+    int32_t CodeAtPosition(int pos) const;   // -1 outside the list
+    const std::vector<int32_t>& Codes() const { return codes_; }
+    int Count() const { return static_cast<int>(codes_.size()); }
+
+private:
+    QStringList names_;
+    std::vector<int32_t> codes_;
+};
+
+}  // namespace fendle

@@ -1,0 +1,249 @@
+#include "entry/common/StageMenu.h"
+
+#include "foundation/ComboFillers.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/UpdateNotices.h"
+#include "foundation/WindowRegistry.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fendle {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kHeaderHeight = 84;  // pixels above the step panel
+constexpr int kTwipsPerPixel = 15;
+
+// A caption on one line, for the window a button opens.
+QString flat(QString caption)
+{
+    caption.replace(kCrLf, QString());
+    return caption.trimmed();
+}
+
+}  // namespace
+
+MenuBehaviour MenuBehaviour::ForStage(int stage)
+{
+    MenuBehaviour b;
+    b.gateOnLoad = stage >= kStageInitial && stage <= kStageField;
+    b.refreshMainOnClose = stage == kStageInitial || stage == kStageField;
+    b.noticesOnClose = true;
+    return b;
+}
+
+StageMenu::HeaderNames StageMenu::DefaultHeaderNames()
+{
+    HeaderNames names;
+    for (int i = 0; i < 5; ++i) names[static_cast<size_t>(i)] = QStringLiteral("Label1(%1)").arg(i);
+    return names;
+}
+
+StageMenu::StageMenu(int stage, const QString& formName, const QString& designCaption, const QString& title, std::vector<MenuStep> steps,
+                     QWidget* parent)
+    : FormStackWindow(parent),
+      stage_(stage),
+      dam_(AppConfig.Systemflag == 1),
+      title_(title),
+      steps_(std::move(steps)),
+      behaviour_(MenuBehaviour::ForStage(stage))
+{
+    setObjectName(formName);
+    setWindowTitle(designCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+}
+
+QRect StageMenu::TwipsOf(const QWidget* w) { return w ? w->property("Twips").toRect() : QRect(); }
+
+void StageMenu::Place(QWidget* w, const QRect& twips)
+{
+    w->setProperty("Twips", twips);
+    w->setGeometry(twips.left() / kTwipsPerPixel, kHeaderHeight + twips.top() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
+                   twips.height() / kTwipsPerPixel);
+}
+
+QLabel* StageMenu::Label(int value) const
+{
+    return value >= 0 && value < static_cast<int>(values_.size()) ? values_.at(static_cast<size_t>(value)) : nullptr;
+}
+
+void StageMenu::SetHeaderNames(const HeaderNames& names)
+{
+    for (size_t i = 0; i < values_.size(); ++i) values_[i]->setObjectName(names[i]);
+}
+
+void StageMenu::build()
+{
+    // Header frame: the project the menu works on.
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("Frame1"));
+    header->setFrameShape(QFrame::StyledPanel);
+    header->setGeometry(4, 4, 600, kHeaderHeight - 8);
+    auto fixed = [&](const QString& text, int x, int y) {
+        auto* l = new QLabel(text, header);
+        l->move(x, y);
+    };
+    fixed(QStringLiteral("業務名"), 8, 6);
+    fixed(QStringLiteral("調査項目"), 8, 28);
+    fixed(QStringLiteral("調査年度"), 8, 50);
+    fixed(QStringLiteral("年"), 150, 50);
+    const QList<QPoint> at = {{440, 6}, {150, 6}, {90, 50}, {80, 6}, {90, 28}};
+    const HeaderNames names = DefaultHeaderNames();
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(header);
+        l->setObjectName(names[static_cast<size_t>(i)]);
+        l->setGeometry(at[i].x(), at[i].y(), i == ProjectName ? 280 : 140, 18);
+        values_.push_back(l);
+    }
+
+    frame_ = new QFrame(this);
+    frame_->setObjectName(QStringLiteral("Frame2"));
+    frame_->setFrameShape(QFrame::Box);
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setScaledContents(true);
+
+    int maxRight = 0, maxBottom = 0;
+    for (const MenuStep& s : steps_) {
+        auto* b = new QPushButton(s.caption, this);
+        b->setObjectName(QStringLiteral("Command1(%1)").arg(s.index));
+        if (!s.tag.isEmpty()) SetStepTag(b, s.tag);
+        const QRect g = dam_ && !s.damTwips.isNull() ? s.damTwips : s.twips;
+        Place(b, g);
+        const bool shown = dam_ ? s.dam : s.river;
+        b->setVisible(shown);
+        b->setProperty("MenuShown", shown);
+        buttons_.insert(s.index, b);
+        if (shown) {
+            maxRight = std::max(maxRight, g.right());
+            maxBottom = std::max(maxBottom, g.bottom());
+        }
+        connect(b, &QPushButton::clicked, this, [this, index = s.index] {
+            for (const MenuStep& step : steps_)
+                if (step.index == index) runStep(step);
+        });
+        for (const MenuArrow& a : s.arrows) {
+            auto* image = new QLabel(this);
+            image->setObjectName(QStringLiteral("%1(%2)").arg(a.array).arg(a.index));
+            image->setScaledContents(true);
+            SetArrowImage(image, a.array, a.tag);
+            QRect ag = a.twips;
+            if (dam_ && !s.damTwips.isNull()) ag.translate(s.damTwips.left() - s.twips.left(), s.damTwips.top() - s.twips.top());
+            Place(image, ag);
+            image->setVisible(shown);
+            images_.insert(a.array + QString::number(a.index), image);
+        }
+    }
+    // Default frame, title image and form size; a menu's frame layout may replace them.
+    const int frameBottom = maxBottom + 300;
+    Place(frame_, QRect(300, 300, std::max(maxRight + 300, 4200), frameBottom - 300));
+    frame_->lower();
+    Place(image1_, QRect(300, frameBottom + 390, 1800, 900));
+    for (const MenuStep& s : steps_)
+        if (s.target.isEmpty() && s.twips.isNull()) Place(buttons_.value(s.index), QRect(2400, frameBottom + 480, 1200, 735));
+    setProperty("TwipsHeight", frameBottom + 1770);
+    resize(std::max(620, (maxRight + 600) / kTwipsPerPixel), kHeaderHeight + (frameBottom + 1770) / kTwipsPerPixel);
+}
+
+void StageMenu::SetFrameLayout(const std::optional<MenuFrameLayout>& river, const std::optional<MenuFrameLayout>& dam)
+{
+    const std::optional<MenuFrameLayout>& mine = dam_ ? dam : river;
+    if (mine) applyFrameLayout(*mine);
+}
+
+void StageMenu::applyFrameLayout(const MenuFrameLayout& layout)
+{
+    const QRect frame = TwipsOf(frame_);
+    Place(frame_, QRect(frame.left(), frame.top(), std::max(frame.width(), 4200), layout.frameHeight));
+    const QRect title = TwipsOf(image1_);
+    Place(image1_, QRect(title.left(), layout.titleTop, title.width(), title.height()));
+    if (layout.exitTop > 0)
+        for (const MenuStep& s : steps_)
+            if (s.target.isEmpty()) {
+                QPushButton* exit = buttons_.value(s.index);
+                const QRect g = TwipsOf(exit);
+                Place(exit, QRect(g.left(), layout.exitTop, g.width(), g.height()));
+            }
+    setProperty("TwipsHeight", layout.formHeight);
+    resize(width(), kHeaderHeight + layout.formHeight / kTwipsPerPixel);
+}
+
+void StageMenu::Form_Load()
+{
+    const PictureStore& pics = PictureStore::instance();
+    // 1. Pictures.
+    image1_->setPixmap(pics.picture(PictureStore::Title));
+    for (const MenuStep& s : steps_) {
+        if (!s.target.isEmpty()) continue;
+        QPushButton* exit = buttons_.value(s.index);
+        exit->setText(QString());
+        exit->setIcon(QIcon(pics.picture(PictureStore::ExitButton)));
+        exit->setIconSize(exit->size() - QSize(6, 6));
+    }
+    for (auto it = images_.cbegin(); it != images_.cend(); ++it) {
+        const QString array = it.value()->property("ControlArray").toString();
+        const int i = array == QStringLiteral("Image2") ? 3 : array == QStringLiteral("Image4") ? 2 : 0;
+        it.value()->setPixmap(pics.stepOpen(i));
+        it.value()->setProperty("StepOpen", true);
+    }
+    // 2. Caption.
+    setWindowTitle(GetBunyaDisplayName() + title_);
+    // 3. Edition captions and layout.
+    for (const MenuStep& s : steps_)
+        if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);
+    ApplyEditionLayout();
+    // 4. Header.
+    values_[GroupCode]->setText(QString::number(SurveyContext.分野コード));
+    values_[ProjectName]->setText(SurveyContext.業務名);
+    values_[SurveyYear]->setText(QString::number(SurveyContext.調査年度));
+    values_[ProjectCode]->setText(QString::number(SurveyContext.業務コード));
+    values_[SurveyItem]->setText(SurveyContext.調査項目名);
+    // 5. Gating.
+    if (behaviour_.gateOnLoad) RefreshMenuMarks();
+    // 6. The stack push follows in the protocol.
+}
+
+void StageMenu::Form_Unload()
+{
+    if (behaviour_.refreshMainOnClose) RefreshKeikakuMark();
+    if (behaviour_.noticesOnClose) ShowUpdateNotices();
+}
+
+void StageMenu::runStep(const MenuStep& step)
+{
+    if (step.target.isEmpty()) {
+        close();
+        return;
+    }
+    const QString target = dam_ && !step.damTarget.isEmpty() ? step.damTarget : step.target;
+    OpenModelessWindow(target, this, flat(buttons_.value(step.index)->text()));
+}
+
+// --------------------------------------------------------------------------
+
+PendingWindow::PendingWindow(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    message_ = QStringLiteral("「") + caption + QStringLiteral("」の入力画面はまだ利用できません。この版では開くことだけができます。");
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(message_, this);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* exit = new QPushButton(QStringLiteral("終了"), this);
+    exit->setObjectName(QStringLiteral("Command1(1)"));
+    layout->addWidget(exit);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    resize(420, 140);
+}
+
+}  // namespace fendle

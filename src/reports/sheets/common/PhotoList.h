@@ -1,0 +1,31 @@
+#pragma once
+// The photo list (写真一覧表, m_A_Syashinseiri): every survey photo of a
+// project as one table row, pages filled by measured height, river edition.
+
+#include <QString>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// The geometry of the photo list by 分野コード (3 and 5, the base map
+// included; 4; every other group).
+struct PhotoListLayout {
+    long pageHeight = 49;
+    long lastColumn = 13;
+    long firstMeasuringColumn = 14;  // 写真表題, 説明, ファイル名 in three columns from here
+    static constexpr long kHeaderRows = 4;
+    static constexpr long kDataRows = 42;
+    static constexpr long kRowHeight = 15;
+};
+PhotoListLayout PhotoListLayoutFor(long bunyaCode);
+
+// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度 in columns 1, 4, 6, 9, 11.
+void SetSyashinseiriHeader(xlsx::Worksheet* ws);
+
+// The entry (帳票ID 2, river edition).
+bool A_Syashinseiri(const QString& sheetName);
+
+}  // namespace fendle

@@ -1,0 +1,35 @@
+#pragma once
+// The photo sheet (写真票, m_A_Syashinhyo): every survey photo of a project
+// with its data, three photo blocks a page, the picture beside the texts,
+// river edition. SetKihonHeaderA is the survey header writer this sheet
+// shares with the bird sheets of hunting areas and colony maps.
+
+#include <QString>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// The geometry of the photo sheet by 分野コード (3 and 5, the base map
+// included; 4; every other group).
+struct PhotoSheetLayout {
+    long blockRows = 16;
+    long fileNameOffset = 15;  // row of ファイル名 within a block
+    long pageHeight = 53;
+    static constexpr long kHeaderRows = 3;
+    static constexpr long kBlocksPerPage = 3;
+    static constexpr long kLastColumn = 20;
+    static constexpr long kPictureOffset = 4;  // the picture area's first row within a block, column 6
+    static constexpr long kPictureColumn = 6;
+};
+PhotoSheetLayout PhotoSheetLayoutFor(long bunyaCode);
+
+// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度 in columns 1, 5, 9, 13, 17.
+void SetKihonHeaderA(xlsx::Worksheet* ws);
+
+// The entry (帳票ID 3, river edition).
+bool A_Syashinhyo(const QString& sheetName);
+
+}  // namespace fendle

@@ -1,0 +1,464 @@
+// 調査実施状況一覧表 (m_A_ChosaJokyoItiran): reads the lists
+// T_<group word>_調査実施状況一覧表_1 … _3 of the project. Each list starts on
+// page 1 in its own section; whichever list first needs a page makes it; a
+// row is as tall as its wrapping texts need, capped at its section's budget
+// less 20 points, so a row always fits an empty section.
+
+#include "reports/sheets/common/SurveyExecutionList.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/ExcelOps.h"
+#include "platform/db/DbError.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+#include "reports/frame/PageBlocks.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModules.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportRunner.h"
+#include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/ValueConversion.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace fendle {
+
+namespace {
+
+const QString kEntry = QStringLiteral("A_ChosaJokyoItiran");
+
+// ---------------------------------------------------------------- block writers as data
+
+QString S(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+JokyoColumn text(long c, const char16_t* f, long measuring = 0) { return {c, JokyoShow::Text, S(f), {}, {}, 0, measuring}; }
+JokyoColumn number(long c, const char16_t* f) { return {c, JokyoShow::Number, S(f), {}, {}, 0, 0}; }
+JokyoColumn distance(long c) { return {c, JokyoShow::Distance, S(u"距離1"), S(u"距離2"), {}, 0, 0}; }
+JokyoColumn star(long c) { return {c, JokyoShow::Star, S(u"総合調査地区"), {}, {}, 0, 0}; }
+JokyoColumn gradient(long c) { return {c, JokyoShow::Gradient, S(u"河床勾配"), {}, {}, 0, 0}; }
+JokyoColumn choice(long c, const char16_t* name, const char16_t* other, const char16_t* code, long otherCode)
+{
+    return {c, JokyoShow::Choice, S(name), S(other), S(code), otherCode, 0};
+}
+JokyoColumn riverForm(long c) { return choice(c, u"河川形態", u"河川形態その他", u"河川形態コード", 99); }
+JokyoColumn segment(long c) { return choice(c, u"セグメント区分", u"セグメント区分その他", u"セグメント区分コード", 99); }
+JokyoColumn season(long c) { return choice(c, u"季節", u"季節その他", u"季節コード", 9); }
+JokyoColumn tidal(long c) { return {c, JokyoShow::Tidal, S(u"感潮の有無"), {}, {}, 0, 0}; }
+JokyoColumn brackish(long c) { return {c, JokyoShow::Brackish, S(u"汽水域の有無"), {}, {}, 0, 0}; }
+JokyoColumn dates(long c) { return {c, JokyoShow::Dates, S(u"調査年月日1"), S(u"調査年月日2"), {}, 0, 0}; }
+JokyoColumn sameAsAbove(long c, const char16_t* name, const char16_t* code)
+{
+    return {c, JokyoShow::SameAsAbove, S(name), S(code), {}, 0, 0};
+}
+JokyoColumn river(long c) { return sameAsAbove(c, u"河川名", u"河川コード"); }
+
+// Columns 1 to 7 of the fish and benthic district lists.
+std::vector<JokyoColumn> districtHead()
+{
+    return {river(1), text(2, u"河川環境縦断区分"), text(3, u"地区番号"), text(4, u"地区名"), distance(5), star(6), gradient(7)};
+}
+
+std::vector<JokyoColumn> operator+(std::vector<JokyoColumn> a, const std::vector<JokyoColumn>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+JokyoWriter gyoTiku()
+{
+    return {S(u"SetGyoTikuRow"),
+            districtHead() + std::vector<JokyoColumn>{riverForm(8), segment(9), tidal(10), brackish(11),
+                                                      text(12, u"特徴", 21), text(15, u"選定根拠", 22), text(18, u"前回対応"),
+                                                      text(19, u"全体対応"), text(20, u"調査方法No")},
+            21, 2};
+}
+JokyoWriter teiTiku()
+{
+    // Segment and river form in the opposite order to the fish list; no 調査方法No.
+    return {S(u"SetTeiTikuRow"),
+            districtHead() + std::vector<JokyoColumn>{segment(8), riverForm(9), tidal(10), brackish(11),
+                                                      text(12, u"特徴", 20), text(15, u"選定根拠", 21), text(18, u"前回対応"),
+                                                      text(19, u"全体対応")},
+            20, 2};
+}
+JokyoWriter gyoKai()
+{
+    return {S(u"SetGyoKaiRow"),
+            {number(1, u"調査回"), season(2), text(4, u"時期"), text(8, u"選定根拠", 23), text(15, u"地区番号", 24),
+             text(19, u"調査方法No", 25)},
+            23, 3};
+}
+JokyoWriter teiKai()
+{
+    return {S(u"SetTeiKaiRow"),
+            {number(1, u"調査回"), season(2), dates(4), text(8, u"選定根拠", 22), text(17, u"地区番号", 23)},
+            22, 2};
+}
+JokyoWriter gyoHohou()
+{
+    return {S(u"SetGyoHohouRow"),
+            {text(1, u"整列番号"), text(2, u"魚類調査方法"), text(4, u"規格", 26), text(11, u"地区番号", 27),
+             text(17, u"調査回", 28), text(19, u"特記事項", 29)},
+            26, 4};
+}
+JokyoWriter teiHohou()
+{
+    return {S(u"SetTeiHohouRow"),
+            {sameAsAbove(1, u"調査区分", u"調査区分コード"), text(2, u"調査方法"), text(4, u"構造", 24),
+             text(9, u"地区番号", 25), text(14, u"調査回", 26), text(18, u"特記事項", 27)},
+            24, 4};
+}
+// The plant survey and the base map share their district writer.
+JokyoWriter syoTiku(const char16_t* name)
+{
+    return {S(name),
+            {river(1), text(2, u"河川環境縦断区分"), text(3, u"地区番号"), text(4, u"地区名"), distance(5),
+             choice(6, u"位置", u"位置その他", u"左右岸コード", 99), star(7), gradient(8), text(9, u"特徴"),
+             text(10, u"選定根拠"), text(11, u"前回対応"), text(12, u"全体対応")},
+            0, 0};
+}
+JokyoWriter syoKai()
+{
+    return {S(u"SetSyoKaiRow"),
+            {number(1, u"調査回"), season(2), text(4, u"調査時期"), text(9, u"選定根拠", 13), text(11, u"地区番号", 14)},
+            13, 2};
+}
+JokyoWriter kizuKai()
+{
+    return {S(u"SetKizuKaiRow"),
+            {text(1, u"調査項目コード1"), season(3), text(4, u"調査時期"), text(8, u"選定根拠", 15), text(12, u"地区番号")},
+            15, 1};
+}
+JokyoWriter kizuSosei()
+{
+    // The river name in every row: no same-as-above rule here.
+    return {S(u"SetKizuSoseiRow"),
+            {text(1, u"河川名"), text(2, u"河川環境縦断区分"), text(4, u"地区番号"), distance(5),
+             choice(7, u"左右岸", u"左右岸その他", u"左右岸コード", 99), text(8, u"植生群落", 13), text(11, u"設置理由", 14)},
+            13, 2};
+}
+JokyoWriter ryoTiku()
+{
+    return {S(u"SetRyoTikuRow"),
+            {river(1), text(2, u"河川環境縦断区分"), text(3, u"地区番号"), text(4, u"地区名"), distance(5),
+             choice(6, u"左右岸", u"位置その他", u"左右岸コード", 99), star(7), gradient(8), riverForm(9), segment(10),
+             text(11, u"特徴", 20), text(14, u"選定根拠", 21), text(17, u"前回対応"), text(18, u"全体対応"),
+             text(19, u"調査方法No")},
+            20, 2};
+}
+JokyoWriter ryoKai()
+{
+    return {S(u"SetRyoKaiRow"),
+            {text(1, u"調査回"), season(3), dates(4), text(9, u"選定根拠", 22), text(16, u"地区番号", 23),
+             text(18, u"調査方法No", 24)},
+            22, 3};
+}
+JokyoWriter ryoHohou()
+{
+    return {S(u"SetRyoHohouRow"),
+            {text(1, u"整列番号"), text(3, u"調査手法"), text(6, u"使用機材"), text(12, u"地区番号", 27),
+             text(16, u"調査回", 28), text(18, u"特記事項", 29)},
+            27, 3};
+}
+JokyoWriter konTiku()
+{
+    return {S(u"SetKonTikuRow"),
+            {river(1), text(2, u"河川環境縦断区分"), text(3, u"地区番号"), text(4, u"地区名"), distance(5), star(6),
+             gradient(7), riverForm(8), tidal(9), brackish(10), text(11, u"特徴"), text(12, u"選定根拠"),
+             text(13, u"前回対応"), text(14, u"全体対応"), text(15, u"調査方法No")},
+            0, 0};
+}
+JokyoWriter konKai()
+{
+    return {S(u"SetKonKaiRow"),
+            {text(1, u"調査回"), season(2), dates(3), text(8, u"選定根拠", 16), text(12, u"地区番号", 17),
+             text(14, u"調査方法No", 18)},
+            16, 3};
+}
+JokyoWriter konHohou()
+{
+    return {S(u"SetKonHohouRow"),
+            {text(1, u"整列番号"), text(2, u"採集方法"), text(5, u"使用機材"), text(8, u"規格", 19), text(11, u"地区番号"),
+             text(12, u"調査回"), text(13, u"特記事項", 20)},
+            19, 2};
+}
+
+QString listTable(long bunya, int n)
+{
+    return QStringLiteral("T_") + GetBunyaName(bunya) + QStringLiteral("_調査実施状況一覧表_") + QString::number(n);
+}
+
+// ---------------------------------------------------------------- the paging state of one sheet
+
+struct JokyoState {
+    const JokyoLayout* layout = nullptr;
+    long pageCount = 0;      // pages made below the template page
+    long progressCount = 0;  // records written over all lists
+    long usedHeight = 0;     // of the current list's section on the current page
+    long sectionHeight = 0;
+    long lastRowHeight = 0;
+    long pageRecordNo = 1;
+    long prevCode = -1;      // the same-as-above code of the list
+};
+
+// Makes page p: the template page copied to row p × page rows + 1, a page break before it.
+void CopyJokyoPage(xlsx::Worksheet* ws, long p, JokyoState& st)
+{
+    const long rows = st.layout->pageRows;
+    const long dest = p * rows + 1;
+    if (dest + rows - 1 > xlsx::kMaxRows) throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
+    ws->copyRows(1, int(rows), int(dest));
+    SetRowPageBreak(ws, dest);
+    ++st.pageCount;
+}
+
+// The row-height step every block writer ends with: the row as tall as its
+// texts need (whole points, rounded up as every fitted report row), the
+// measuring cells emptied, at least 21 points and at most the section's
+// budget less 20; the height counts to the section's used height.
+void FitRowHeight(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
+{
+    ws->autoFitRows(int(row), int(row));
+    long height = long(std::ceil(ws->rowHeight(int(row)) - 1e-6));
+    for (long c = 0; c < count; ++c) ws->cells(int(row), int(firstMeasuring + c)).clearContents();
+    if (height <= JokyoLayout::kRowHeight)
+        height = JokyoLayout::kRowHeight;
+    else if (height > st.sectionHeight - 20)
+        height = st.sectionHeight - 20;
+    st.lastRowHeight = height;
+    ws->setRowHeight(int(row), double(height));
+    st.usedHeight += height;
+}
+
+QString showText(Recordset& rs, const JokyoColumn& c)
+{
+    auto num = [&rs](const QString& f) { return vb::CDbl(Value(NumToText(rs.Fields(f)))); };
+    switch (c.show) {
+    case JokyoShow::Text: return NullToText(rs.Fields(c.field));
+    case JokyoShow::Number: return NumToText(rs.Fields(c.field));
+    case JokyoShow::Distance:
+        return FormatValueRange(Value(NumToText(rs.Fields(c.field))), Value(NumToText(rs.Fields(c.field2))), QString(),
+                                0, 0, 1);
+    case JokyoShow::Star: {
+        // A Null (never entered) counts as not a 総合調査地区.
+        const Value v = rs.Fields(c.field).Value();
+        return !v.isNullOrEmpty() && vb::CBool(v) ? QStringLiteral("☆") : QString();
+    }
+    case JokyoShow::Gradient:
+        return num(c.field) != 0 ? QStringLiteral("1/") + NumToText(rs.Fields(c.field)) : QString();
+    case JokyoShow::Choice:
+        return ChooseText(NullToText(rs.Fields(c.field)), NullToText(rs.Fields(c.field2)),
+                          vb::CLng(Value(NumToText(rs.Fields(c.field3)))), c.otherCode);
+    case JokyoShow::Tidal: return num(c.field) == 1 ? QStringLiteral("有") : QStringLiteral("無");
+    case JokyoShow::Brackish: {
+        const double v = num(c.field);
+        if (v == 0) return QStringLiteral("無");
+        if (v == 1) return QStringLiteral("有");
+        if (v == 2) return QStringLiteral("不明");
+        return QString();
+    }
+    case JokyoShow::Dates:
+        return FormatDateRange(NullToText(rs.Fields(c.field)), NullToText(rs.Fields(c.field2)), false, 1);
+    case JokyoShow::SameAsAbove: return NullToText(rs.Fields(c.field));
+    }
+    return QString();
+}
+
+// One block writer: the record's row, then its height.
+void WriteJokyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const JokyoWriter& w, JokyoState& st)
+{
+    for (const JokyoColumn& c : w.columns) {
+        if (c.show == JokyoShow::SameAsAbove) {
+            // One name covers a run of equal codes on a page; every page shows it again.
+            const long code = vb::CLng(Value(NumToText(rs.Fields(c.field2))));
+            if (code == st.prevCode && st.pageRecordNo != 1) {
+                MergeCellRange(ws, row - 1, c.column, row, c.column);
+                continue;
+            }
+            SetCellText(ws, row, c.column, showText(rs, c));
+            st.prevCode = code;
+            continue;
+        }
+        const QString t = showText(rs, c);
+        SetCellText(ws, row, c.column, t);
+        if (c.measuring > 0) SetCellText(ws, row, c.measuring, t);
+    }
+    FitRowHeight(ws, row, w.firstMeasuring, w.measuringCount, st);
+}
+
+// Opens the project's rows of a list (its table checked against the output
+// database, the project code bound).
+bool openList(const QString& table, RecordsetPtr& rs, bool ordered)
+{
+    if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
+    const QString checked = ReportLib.ReportDb->CheckedTableName(table);
+    QString sql = QStringLiteral("SELECT * FROM [") + checked + QStringLiteral("] WHERE 業務コード=?");
+    if (ordered) sql += QStringLiteral(" ORDER BY 出力順");
+    return OpenRecordsetDb(ReportLib.ReportDb, checked, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード});
+}
+
+}  // namespace
+
+JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
+{
+    JokyoLayout l;
+    auto set = [&l](long pageRows, long lastColumn, std::initializer_list<long> header) {
+        l.pageRows = pageRows;
+        l.lastColumn = lastColumn;
+        std::copy(header.begin(), header.end(), l.headerColumns);
+    };
+    auto list = [&l, bunyaCode](long firstRow, long rows, int n, JokyoWriter w) {
+        l.lists.push_back({firstRow, rows, listTable(bunyaCode, n), std::move(w)});
+    };
+    switch (bunyaCode) {
+    case 1:
+        set(35, 20, {1, 5, 9, 14, 19});
+        list(5, 12, 1, gyoTiku());
+        list(19, 7, 2, gyoKai());
+        list(28, 7, 3, gyoHohou());
+        break;
+    case 2:
+        set(35, 19, {1, 4, 8, 12, 18});
+        list(5, 12, 1, teiTiku());
+        list(19, 7, 2, teiKai());
+        list(28, 7, 3, teiHohou());
+        break;
+    case 3:
+        if (shubetsuCode == 1) {
+            set(32, 12, {1, 4, 8, 10, 11});
+            list(6, 15, 1, syoTiku(u"SetSyoTikuRow"));
+            list(24, 8, 2, syoKai());
+        } else if (shubetsuCode == 2) {
+            // The composition-survey districts (list 3) stand at the top of the page.
+            set(34, 12, {1, 4, 7, 10, 12});
+            list(14, 11, 1, syoTiku(u"SetKizuTikuRow"));
+            list(27, 7, 2, kizuKai());
+            list(5, 7, 3, kizuSosei());
+        }
+        break;
+    case 5:
+        set(35, 19, {1, 4, 8, 13, 17});
+        list(5, 12, 1, ryoTiku());
+        list(19, 7, 2, ryoKai());
+        list(28, 7, 3, ryoHohou());
+        break;
+    case 6:
+        set(35, 15, {1, 4, 8, 12, 14});
+        list(5, 12, 1, konTiku());
+        list(19, 7, 2, konKai());
+        list(28, 7, 3, konHohou());
+        break;
+    default: break;
+    }
+    return l;
+}
+
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5])
+{
+    WriteSurveyHeader(ws, SurveyHeaderAt(row, columns, SurveyHeaderLayout::RiverOrDam::River));
+}
+
+bool A_ChosaJokyoItiran(const QString& sheetName)
+{
+    ReportLogScope logScope;
+    const JokyoLayout layout = JokyoLayoutFor(ReportLib.KihonData.分野コード, ReportLib.KihonData.種別コード);
+    if (layout.lists.empty()) {
+        const QString line =
+            QStringLiteral("調査実施状況一覧表を作成できません。(分野コード = %1)").arg(ReportLib.KihonData.分野コード);
+        ReportLogLine(line);
+        NoteChohyoNotMade(line);
+        return false;
+    }
+    RecordsetPtr rs;
+    bool result = false;
+    try {
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+
+        JokyoState st;
+        st.layout = &layout;
+        st.pageCount = 1;
+        SetJokyoHeader(ws, 2, layout.headerColumns);
+
+        // The records of every list, for the progress bar and the no-data case.
+        long total = 0;
+        for (const JokyoSection& list : layout.lists) {
+            if (!openList(list.table, rs, false)) return false;
+            total += GetRecordCount(rs);
+            CloseRecordset(rs);
+        }
+        if (total < 1) {
+            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
+            ws->activeCell = QStringLiteral("A1");
+            return true;
+        }
+        SetProgBarMax(int32_t(total));
+        const long pageRows = layout.pageRows;
+        ws->copyRows(1, int(pageRows), int(pageRows + 1));  // page 1, below the template page
+
+        const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
+        for (const JokyoSection& list : layout.lists) {
+            if (!openList(list.table, rs, true)) return false;
+            if (rs->Eof()) {
+                CloseRecordset(rs);
+                continue;
+            }
+            const long F = list.firstRow, R = list.rows;
+            st.pageRecordNo = 1;
+            st.usedHeight = 0;
+            st.sectionHeight = R * JokyoLayout::kRowHeight;
+            st.prevCode = -1;
+            long page = 1;
+            long row = pageRows + F;
+            while (!rs->Eof()) {
+                QCoreApplication::processEvents();
+                if (ReportLib.CancelFlag) {
+                    CloseRecordset(rs);
+                    return false;
+                }
+                WriteJokyoRow(ws, *rs, row, list.writer, st);
+                ++st.pageRecordNo;
+                if (!SetPageOverflow(ws, *rs, layout.lastColumn, st.sectionHeight, st.usedHeight, st.lastRowHeight, R,
+                                     st.pageRecordNo, row, row, st.progressCount, 0, 0, progress)) {
+                    ++row;
+                    rs->MoveNext();
+                    ++st.progressCount;
+                    SetProgBarValue(int32_t(st.progressCount));
+                } else if (!rs->Eof()) {
+                    // The next page's section; the page is made by the first list that needs it.
+                    ++page;
+                    if (st.pageCount < page) CopyJokyoPage(ws, page, st);
+                    row = page * pageRows + F;
+                    st.pageRecordNo = 1;
+                    st.usedHeight = 0;
+                }
+            }
+            CloseRecordset(rs);
+            FillLastPage(ws, layout.lastColumn, st.usedHeight, JokyoLayout::kRowHeight, R, st.pageRecordNo, row,
+                         page * pageRows + F + R, true, 1);
+        }
+        ws->deleteRows(1, int(pageRows));
+        SetPrintAreaRows(ws, layout.lastColumn, st.pageCount * pageRows);
+        ws->activeCell = QStringLiteral("A1");
+        result = true;
+    } catch (const std::exception& e) {
+        ShowReportModuleError(kEntry, e);
+    }
+    if (rs) {
+        try {
+            CloseRecordset(rs);
+        } catch (...) {
+        }
+    }
+    return result;
+}
+
+namespace {
+const bool registered = RegisterReportModule(QStringLiteral("A_ChosaJokyoItiran"),
+                                             [](const ReportEntryArgs& a) { return A_ChosaJokyoItiran(a.sheetName); });
+}  // namespace
+
+}  // namespace fendle

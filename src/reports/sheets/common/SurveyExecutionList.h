@@ -1,0 +1,73 @@
+#pragma once
+// The survey execution list (調査実施状況一覧表, m_A_ChosaJokyoItiran): which
+// districts a group surveyed, in which rounds and with which methods, as up
+// to three lists side by side in fixed sections of every page, each list
+// from page 1 in its own section, river edition. The block writers of the
+// seventeen lists are data (column, fields, how they show, measuring
+// column), run by one writer.
+
+#include <QString>
+#include <vector>
+
+namespace fendle {
+
+class Recordset;
+namespace xlsx {
+class Worksheet;
+}
+
+// How a block writer shows the fields of one column.
+enum class JokyoShow {
+    Text,         // the field's text (NullToText)
+    Number,       // NumToText: a Null shows "0"
+    Distance,     // 距離1～距離2 (FormatValueRange)
+    Star,         // "☆" for a 総合調査地区
+    Gradient,     // "1/" & 河床勾配 unless 0
+    Choice,       // choice text, or the free text for the other-code
+    Tidal,        // 感潮の有無: 有 / 無
+    Brackish,     // 汽水域の有無: 無 / 有 / 不明
+    Dates,        // 調査年月日1～2 as "yyyy年m月d日"
+    SameAsAbove,  // a name once for a run of equal codes on a page (merged column 1)
+};
+
+struct JokyoColumn {
+    long column = 0;
+    JokyoShow show = JokyoShow::Text;
+    QString field, field2, field3;  // Choice: choice, free text, code; Distance/Dates: the pair; SameAsAbove: name, code
+    long otherCode = 0;             // Choice
+    long measuring = 0;             // the measuring column the text is written to as well (0: none)
+};
+
+struct JokyoWriter {
+    QString name;  // the writer's original name (SetGyoTikuRow …)
+    std::vector<JokyoColumn> columns;
+    long firstMeasuring = 0;  // FitRowHeight's measuring cells
+    long measuringCount = 0;
+};
+
+struct JokyoSection {
+    long firstRow = 0;  // within a page
+    long rows = 0;
+    QString table;      // "T_" & group word & "_調査実施状況一覧表_" & n
+    JokyoWriter writer;
+};
+
+struct JokyoLayout {
+    long pageRows = 0;
+    long lastColumn = 0;
+    long headerColumns[5] = {};
+    std::vector<JokyoSection> lists;  // list 1, 2 (, 3) in the order they are written
+    static constexpr long kRowHeight = 21;
+};
+
+// The layout of a group (分野コード, and 種別コード for group 3); no lists
+// for a group without one (birds, plankton, group 3 with another sub-item).
+JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode);
+
+// Row row, the five header columns: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5]);
+
+// The entry (帳票ID 8 and 358).
+bool A_ChosaJokyoItiran(const QString& sheetName);
+
+}  // namespace fendle

@@ -1,0 +1,189 @@
+// The entry-form frame (buttons, the unsaved state of 保存, the questions on
+// leaving a unit and on closing, Enter and Delete) and the picture helper
+// (checked folder and names, staged copies put in place or dropped).
+
+#include "CommonFixture.h"
+#include "entry/common/EntryForm.h"
+#include "entry/common/PictureFile.h"
+#include "foundation/FocusMove.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+
+namespace {
+
+// A made-up data form on the frame.
+class Zz_G_Test : public EntryForm {
+public:
+    Zz_G_Test() : EntryForm(QStringLiteral("Zz_G_Test"), QStringLiteral("試験入力"))
+    {
+        auto* root = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        kind = new QComboBox(this);
+        kind->addItems({QStringLiteral("甲"), QStringLiteral("乙")});
+        second = new QLineEdit(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{first, kind, second}) root->addWidget(w);
+        auto* buttons = new QHBoxLayout;
+        root->addLayout(buttons);
+        AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+        SetClearOnDelete({kind});
+        SetFormTabOrder(this, {first, kind, second});
+        connect(first, &QLineEdit::textEdited, this, [this] { Command1[0]->setEnabled(true); });
+    }
+    void Command1_Click(int index) override
+    {
+        clicks << index;
+        EntryForm::Command1_Click(index);
+    }
+    LeaveResult leave(bool saves) { return AskSaveBeforeLeaving([saves] { return saves; }); }
+    bool leaveUnit(bool saves, bool& cancel)
+    {
+        return LeaveUnit([saves] { return saves; }, [this] { ++recoloured; }, cancel);
+    }
+
+    QLineEdit* first = nullptr;
+    QComboBox* kind = nullptr;
+    QLineEdit* second = nullptr;
+    QPushButton* Command1[3] = {};
+    QList<int> clicks;
+    int recoloured = 0;
+};
+
+class FrameTest : public fendle::test::CommonFixture {};
+
+TEST_F(FrameTest, SaveIsTheUnsavedStateAndTheQuestionsKeepOrDropTheEdits)
+{
+    ScriptedMessages boxes;
+    auto* opener = new QWidget;
+    opener->show();
+    auto* f = new Zz_G_Test;
+    f->ShowFrom(opener);
+    EXPECT_EQ(f->Command1[2]->objectName(), QStringLiteral("Command1(2)"));
+    f->Command1[2]->click();
+    EXPECT_EQ(f->clicks, QList<int>{2});
+    f->Command1[0]->setEnabled(false);
+    // Nothing changed: leaving asks nothing.
+    EXPECT_EQ(f->leave(true), EntryForm::LeaveResult::Unchanged);
+    EXPECT_EQ(boxes.count(), 0);
+
+    f->Command1[0]->setEnabled(true);
+    struct Case {
+        int answer;
+        bool saves;
+        EntryForm::LeaveResult result;
+    };
+    const Case cases[] = {{vbYes, true, EntryForm::LeaveResult::Saved},
+                          {vbYes, false, EntryForm::LeaveResult::Stay},
+                          {vbNo, false, EntryForm::LeaveResult::Dropped},
+                          {vbCancel, true, EntryForm::LeaveResult::Stay}};
+    for (const Case& c : cases) {
+        boxes.answer(c.answer);
+        EXPECT_EQ(f->leave(c.saves), c.result) << c.answer << c.saves;
+        EXPECT_EQ(boxes.last().text, QStringLiteral("データが変更されています。\r\n保存しますか？"));
+
+        // The same answers in a unit grid's move: Stay cancels it, Saved
+        // recolours the list and leaves 保存 disabled.
+        const bool stays = c.result == EntryForm::LeaveResult::Stay;
+        const bool saved = c.result == EntryForm::LeaveResult::Saved;
+        const int recolouredBefore = f->recoloured;
+        bool cancel = false;
+        boxes.answer(c.answer);
+        EXPECT_EQ(f->leaveUnit(c.saves, cancel), !stays) << c.answer << c.saves;
+        EXPECT_EQ(cancel, stays) << c.answer << c.saves;
+        EXPECT_EQ(f->recoloured - recolouredBefore, saved ? 1 : 0) << c.answer << c.saves;
+        EXPECT_EQ(f->Command1[0]->isEnabled(), !saved) << c.answer << c.saves;
+        f->Command1[0]->setEnabled(true);
+    }
+
+    // Closing with 保存 enabled: No keeps the form and its edits, Yes closes without saving.
+    f->first->setText(QStringLiteral("入力中"));
+    boxes.answer(vbNo);
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->first->text(), QStringLiteral("入力中"));
+    EXPECT_FALSE(opener->isEnabled());
+    boxes.answer(vbYes);
+    f->close();
+    EXPECT_TRUE(opener->isEnabled());
+    EXPECT_EQ(FormStackDepth(), 0);
+    delete opener;
+}
+
+TEST_F(FrameTest, EnterMovesToTheNextFieldAndDeleteClearsTheListedCombo)
+{
+    ScriptedMessages boxes;
+    auto* f = new Zz_G_Test;
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->first->setFocus();
+    QTest::keyClick(f->first, Qt::Key_Return);
+    EXPECT_TRUE(f->kind->hasFocus());
+    f->kind->setCurrentIndex(1);
+    QTest::keyClick(f->kind, Qt::Key_Delete);
+    EXPECT_EQ(f->kind->currentIndex(), -1);
+    // Delete on an empty combo changes nothing and marks nothing.
+    f->Command1[0]->setEnabled(false);
+    QTest::keyClick(f->kind, Qt::Key_Delete);
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+}
+
+TEST_F(FrameTest, PicturesGoIntoTheProjectsFolderOnlyUnderCheckedNamesAndOnlyWhenCommitted)
+{
+    ScriptedMessages boxes;
+    fendle::test::TempFolder photos;
+    AppConfig.DataPath = photos.path();
+    const QString folder = ProjectPictureFolder(QStringLiteral("Syuryo"));
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("/C2026_4/Syuryo/"))) << folder.toStdString();
+    for (const char* bad : {"../x", "a/b", "..", ""}) {
+        CurrentGyomu.調査管理番号 = QString::fromUtf8(bad);
+        EXPECT_TRUE(ProjectPictureFolder(QStringLiteral("Syuryo")).isEmpty()) << bad;
+    }
+    CurrentGyomu.調査管理番号 = QStringLiteral("C2026_4");
+    EXPECT_TRUE(IsStorablePictureName(QStringLiteral("地図.jpg"), 25));
+    EXPECT_FALSE(IsStorablePictureName(QStringLiteral("../地図.jpg"), 25));
+    EXPECT_FALSE(IsStorablePictureName(QString(26, QChar(u'あ')), 25));
+
+    const QString source = photos.file(QStringLiteral("chosen.jpg"));
+    QImage(8, 8, QImage::Format_RGB32).save(source, "JPG");
+    {
+        // A copy never committed leaves nothing behind.
+        PictureCopy copy;
+        EXPECT_EQ(copy.Stage(source, folder, QStringLiteral("map.jpg"), false), PictureCopy::Result::Staged);
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    {
+        PictureCopy copy;
+        ASSERT_EQ(copy.Stage(source, folder, QStringLiteral("map.jpg"), false), PictureCopy::Result::Staged);
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("map.jpg")));
+        ASSERT_TRUE(copy.Commit());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("map.jpg")});
+    // Another file of that name: No keeps it, the stored picture itself needs no copy.
+    const QString other = photos.file(QStringLiteral("other.jpg"));
+    QImage(4, 4, QImage::Format_RGB32).save(other, "JPG");
+    PictureCopy copy;
+    boxes.answer(vbNo);
+    EXPECT_EQ(copy.Stage(other, folder, QStringLiteral("map.jpg"), true), PictureCopy::Result::Kept);
+    EXPECT_EQ(copy.Stage(folder + QStringLiteral("map.jpg"), folder, QStringLiteral("map.jpg"), true), PictureCopy::Result::Unchanged);
+    EXPECT_EQ(copy.Stage(photos.file(QStringLiteral("missing.jpg")), folder, QStringLiteral("x.jpg"), false), PictureCopy::Result::Failed);
+    QLabel shown;
+    shown.resize(40, 40);
+    ShowPictureIn(&shown, folder + QStringLiteral("map.jpg"));
+    EXPECT_FALSE(shown.pixmap().isNull());
+    ShowPictureIn(&shown, folder + QStringLiteral("none.jpg"));
+    EXPECT_TRUE(shown.pixmap().isNull());
+}
+
+}  // namespace

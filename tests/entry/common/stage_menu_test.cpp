@@ -1,0 +1,177 @@
+// The stage-menu base driven by the step table of a made-up group: buttons,
+// arrows and tags from the table, the edition's captions, targets and
+// layout, gating by update stamps, the load and close order, the header.
+
+#include "CommonFixture.h"
+#include "entry/common/StageMenu.h"
+#include "foundation/UpdateNotices.h"
+#include "foundation/WindowRegistry.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+
+namespace {
+
+// A made-up group's field-survey menu: a district step, a round step gated
+// after the districts, a result step gated after rounds and periods, a
+// window that differs by edition, one shown only in the dam edition, exit.
+std::vector<MenuStep> madeUpSteps()
+{
+    const auto arrow = [](int index, const QString& tag, int top) { return MenuArrow{QStringLiteral("Image3"), index, tag, QRect(1800, top - 300, 255, 255)}; };
+    return {
+        {0, QStringLiteral("地区入力"), {}, QStringLiteral("Tiku"), QStringLiteral("Zz_G_Tiku"), {}, true, true, QRect(600, 675, 3000, 735), {}, {}},
+        {1, QStringLiteral("回入力"), {}, QStringLiteral("Kai"), QStringLiteral("Zz_G_Kai"), {}, true, true, QRect(600, 1665, 3000, 735), {},
+         {arrow(0, QStringLiteral("Kai"), 1665)}},
+        {2, QStringLiteral("結果入力"), {}, QStringLiteral("Kekka"), QStringLiteral("Zz_G_Kekka"), {}, true, true, QRect(600, 2655, 3000, 735),
+         QRect(600, 3645, 3000, 735), {arrow(1, QStringLiteral("Kekka"), 2655)}},
+        {3, QStringLiteral("位置図"), QStringLiteral("調査位置図"), {}, QStringLiteral("Zz_Map"), QStringLiteral("Zz_Map_Dam"), true, true,
+         QRect(4200, 675, 3000, 735), {}, {}},
+        {4, QStringLiteral("重要な位置情報"), {}, {}, QStringLiteral("Zz_Places"), {}, false, true, QRect(4200, 1665, 3000, 735), {}, {}},
+        {9, QStringLiteral("終了"), {}, QStringLiteral("Exit"), {}, {}, true, true, {}, {}, {}},
+    };
+}
+
+const std::vector<MenuGateRule> kRules = {{{QStringLiteral("Kai")}, QStringLiteral("T_鳥類調査地区"), {}},
+                                          {{QStringLiteral("Kekka")}, QStringLiteral("T_鳥類調査回"), {QStringLiteral("T_鳥類時期設定")}}};
+
+class StageMenuTest : public fendle::test::CommonFixture {
+protected:
+    StageMenu* open(bool dam, const MenuBehaviour& behaviour = MenuBehaviour::ForStage(kStageField))
+    {
+        AppConfig.Systemflag = dam ? 1 : 0;
+        SurveyContext.MenuStage = kStageField;
+        opener = new QWidget;
+        opener->setObjectName(QStringLiteral("All_Main"));
+        auto* notices = new QPlainTextEdit(opener);
+        notices->setObjectName(QStringLiteral("txtMessage"));
+        notices->setPlainText(QStringLiteral("(before)"));
+        opener->show();
+        auto* m = new StageMenu(kStageField, QStringLiteral("Zz_M_Genti"), QStringLiteral("試験現地調査結果入力"), QStringLiteral("現地調査結果入力"),
+                                madeUpSteps());
+        m->SetBehaviour(behaviour);
+        m->SetFrameLayout(std::nullopt, MenuFrameLayout{4500, 6000, 6100, 7200});
+        m->ShowFrom(opener);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
+        return m;
+    }
+    static bool arrowOpen(StageMenu* m, int i) { return m->Image(QStringLiteral("Image3"), i)->property("StepOpen").toBool(); }
+    void stampTable(const QString& table, const QString& insert)
+    {
+        exec(insert, {Value(kProject)});
+        ASSERT_TRUE(MarkTableUpdated(table, -1)) << table.toStdString();
+    }
+    void TearDown() override
+    {
+        CommonFixture::TearDown();
+        delete opener.data();
+        for (const char* n : {"Zz_G_Tiku", "Zz_Map", "Zz_Map_Dam"}) UnregisterWindow(QString::fromUtf8(n));
+    }
+    QPointer<QWidget> opener;
+};
+
+TEST_F(StageMenuTest, TheTableGivesButtonsArrowsAndTagsAndTheStampsOpenTheSteps)
+{
+    ScriptedMessages boxes;
+    StageMenu* m = open(false);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("鳥類現地調査結果入力"));
+    EXPECT_EQ(m->Command1(1)->property("Tag").toString(), QStringLiteral("Kai"));
+    EXPECT_EQ(m->Image(QStringLiteral("Image3"), 1)->property("Tag").toString(), QStringLiteral("Kekka"));
+    EXPECT_FALSE(m->Command1(4)->isVisible());  // a dam-edition step
+    EXPECT_TRUE(m->Command1(9)->text().isEmpty());
+    EXPECT_FALSE(opener->isEnabled());
+    EXPECT_EQ(FormStackDepth(), 1);
+
+    // Nothing stored: the gated steps are closed, their arrows drawn closed.
+    GateMenuSteps(m, kProject, kRules);
+    EXPECT_TRUE(m->Command1(0)->isEnabled());
+    EXPECT_FALSE(m->Command1(1)->isEnabled());
+    EXPECT_FALSE(m->Command1(2)->isEnabled());
+    EXPECT_FALSE(arrowOpen(m, 0));
+    // Districts open the round step; rounds alone do not open results, rounds and periods do.
+    stampTable(QStringLiteral("T_鳥類調査地区"), QStringLiteral("INSERT INTO T_鳥類調査地区 (業務コード, 調査地区) VALUES (?, 1)"));
+    stampTable(QStringLiteral("T_鳥類調査回"), QStringLiteral("INSERT INTO T_鳥類調査回 (業務コード, 調査地区, 調査回) VALUES (?, 1, 1)"));
+    GateMenuSteps(m, kProject, kRules);
+    EXPECT_TRUE(m->Command1(1)->isEnabled());
+    EXPECT_TRUE(arrowOpen(m, 0));
+    EXPECT_FALSE(m->Command1(2)->isEnabled());
+    stampTable(QStringLiteral("T_鳥類時期設定"), QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回) VALUES (?, 1)"));
+    GateMenuSteps(m, kProject, kRules);
+    EXPECT_TRUE(m->Command1(2)->isEnabled());
+    EXPECT_TRUE(arrowOpen(m, 1));
+
+    // A step opens its window by the protocol; a window not built says so.
+    RegisterModelessWindow(QStringLiteral("Zz_Map"), [] { return new PendingWindow(QStringLiteral("Zz_Map"), QStringLiteral("位置図")); });
+    m->Command1(3)->click();
+    auto* map = qobject_cast<PendingWindow*>(FindOpenForm(QStringLiteral("Zz_Map")));
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(m->isEnabled());
+    map->close();
+    EXPECT_TRUE(m->isEnabled());
+
+    // Closing re-enables the opener and refreshes its notices.
+    m->Command1(9)->click();
+    EXPECT_TRUE(opener->isEnabled());
+    EXPECT_EQ(FormStackDepth(), 0);
+    EXPECT_NE(opener->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"))->toPlainText(), QStringLiteral("(before)"));
+}
+
+TEST_F(StageMenuTest, TheDamEditionTakesItsCaptionsTargetsPlacesAndFrame)
+{
+    ScriptedMessages boxes;
+    StageMenu* m = open(true);
+    EXPECT_EQ(m->objectName(), QStringLiteral("Zz_M_Genti"));
+    EXPECT_TRUE(m->Command1(4)->isVisible());
+    EXPECT_EQ(m->Command1(3)->text(), QStringLiteral("調査位置図"));
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(2)).top(), 3645);
+    EXPECT_EQ(StageMenu::TwipsOf(m->Image(QStringLiteral("Image3"), 1)).top(), 3645 - 300);  // the arrow moves with its button
+    EXPECT_EQ(StageMenu::TwipsOf(m->ButtonFrame()).height(), 4500);
+    EXPECT_EQ(StageMenu::TwipsOf(m->TitleImage()).top(), 6000);
+    EXPECT_EQ(StageMenu::TwipsOf(m->Command1(9)).top(), 6100);
+    EXPECT_EQ(m->property("TwipsHeight").toInt(), 7200);
+
+    RegisterModelessWindow(QStringLiteral("Zz_Map_Dam"), [] { return new PendingWindow(QStringLiteral("Zz_Map_Dam"), QStringLiteral("調査位置図")); });
+    m->Command1(3)->click();
+    EXPECT_NE(FindOpenForm(QStringLiteral("Zz_Map_Dam")), nullptr);
+    EXPECT_EQ(FindOpenForm(QStringLiteral("Zz_Map")), nullptr);
+}
+
+TEST_F(StageMenuTest, TheHeaderGoesToTheMenusOwnLabelsAndAResultsMenuLeavesTheMainMenuAlone)
+{
+    ScriptedMessages boxes;
+    MenuBehaviour quiet;
+    quiet.gateOnLoad = false;
+    quiet.refreshMainOnClose = false;
+    quiet.noticesOnClose = false;
+    AppConfig.Systemflag = 0;
+    opener = new QWidget;
+    opener->setObjectName(QStringLiteral("All_Main"));
+    auto* notices = new QPlainTextEdit(opener);
+    notices->setObjectName(QStringLiteral("txtMessage"));
+    notices->setPlainText(QStringLiteral("(before)"));
+    opener->show();
+    auto* m = new StageMenu(kStageResults, QStringLiteral("Zz_M_Seiri"), QStringLiteral("試験結果とりまとめ"), QStringLiteral("結果とりまとめ"),
+                            madeUpSteps());
+    // Label2 … Label6 as group code, survey item, year, project code, project name.
+    m->SetHeaderNames({QStringLiteral("Label2"), QStringLiteral("Label6"), QStringLiteral("Label5"), QStringLiteral("Label3"), QStringLiteral("Label4")});
+    m->SetBehaviour(quiet);
+    m->ShowFrom(opener);
+    auto label = [m](const char* name) { return m->findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+    EXPECT_EQ(label("Label2"), QStringLiteral("4"));
+    EXPECT_EQ(label("Label3"), QString::number(kProject));
+    EXPECT_EQ(label("Label4"), QStringLiteral("鳥類"));
+    EXPECT_EQ(label("Label5"), QStringLiteral("2026"));
+    EXPECT_EQ(label("Label6"), QStringLiteral("共通部品テスト業務"));
+    EXPECT_EQ(m->Label(StageMenu::ProjectCode), m->findChild<QLabel*>(QStringLiteral("Label3")));
+    // Without gating at load every step stays as built.
+    EXPECT_TRUE(m->Command1(2)->isEnabled());
+    m->close();
+    EXPECT_TRUE(opener->isEnabled());
+    EXPECT_EQ(notices->toPlainText(), QStringLiteral("(before)"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Every workbook the suite wrote, printed through the print layer: converted
+// to PDF in one run of LibreOffice, each PDF holding the pages its page setup
+// makes, each page within its margins and as wide as its ruled table.
+//
+// The workbooks arrive through test::KeepOutput, which under CTest copies
+// each into the run's spool folder; CTest runs this program after every other
+// test program (a fixture cleanup, tests/CMakeLists.txt). A few probe
+// workbooks of known pagination go into the same run, so the page model
+// below is itself checked against hand-counted pages.
+
+#include "PrintedPages.h"
+
+#include "platform/print/WorkbookPrint.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+
+using namespace fendle;
+
+namespace {
+
+// A bordered block of rows r1..r2 over columns c1..c2 with a value in each row.
+void ruledRows(xlsx::Worksheet* ws, int r1, int r2, int c1, int c2)
+{
+    for (int r = r1; r <= r2; ++r) ws->cells(r, c1).setText(QStringLiteral("行%1").arg(r));
+    xlsx::Range block = ws->range(r1, c1, r2, c2);
+    for (int edge : {xlsx::xlEdgeLeft, xlsx::xlEdgeRight, xlsx::xlEdgeTop, xlsx::xlEdgeBottom, xlsx::xlInsideVertical,
+                     xlsx::xlInsideHorizontal})
+        block.setBorderLineStyle(edge, xlsx::xlContinuous);
+}
+
+struct Probe {
+    const char* name;
+    int pages;  // counted by hand from the setup
+    std::function<void(xlsx::Worksheet*)> build;
+};
+
+// Twelve columns of 12 characters (113 px, 84.75 pt at the 11 pt default
+// font): five fit the 494.5 pt of A4 portrait between 0.7 in margins.
+void twelveWideColumns(xlsx::Worksheet* ws)
+{
+    for (int c = 1; c <= 12; ++c) ws->setColumnWidth(c, 12);
+    ruledRows(ws, 1, 5, 1, 12);
+}
+
+const Probe kProbes[] = {
+    // 40 rows of 15 pt fit one page; manual breaks above rows 15 and 30 make three.
+    {"probe_manual_breaks", 3,
+     [](xlsx::Worksheet* ws) {
+         for (int r = 1; r <= 40; ++r) ws->setRowHeight(r, 15);
+         ruledRows(ws, 2, 40, 2, 3);
+         ws->setRowPageBreak(15, true);
+         ws->setRowPageBreak(30, true);
+     }},
+    // Manual column breaks before columns 6 and 11: columns 1-5, 6-10 and 11-12 across.
+    {"probe_column_pages", 3,
+     [](xlsx::Worksheet* ws) {
+         twelveWideColumns(ws);
+         ws->setColumnPageBreak(6, true);
+         ws->setColumnPageBreak(11, true);
+     }},
+    // The same table fitted to one page wide.
+    {"probe_fit_one_wide", 1,
+     [](xlsx::Worksheet* ws) {
+         twelveWideColumns(ws);
+         ws->pageSetup().fitToPages = true;
+         ws->pageSetup().fitToPagesWide = 1;
+         ws->pageSetup().fitToPagesTall = 0;
+     }},
+    // 60 rows of 20 pt under 0.75 in margins (733.9 pt): rows 1-36, then the two
+    // title rows and rows 37-60.
+    {"probe_title_rows", 2,
+     [](xlsx::Worksheet* ws) {
+         for (int r = 1; r <= 60; ++r) ws->setRowHeight(r, 20);
+         ruledRows(ws, 1, 60, 1, 4);
+         ws->pageSetup().printTitleRows = QStringLiteral("$1:$2");
+     }},
+    // A3 landscape at 50 %: the twelve columns (1017 pt, 508.5 pt printed) on one page.
+    {"probe_a3_landscape_zoom", 1,
+     [](xlsx::Worksheet* ws) {
+         twelveWideColumns(ws);
+         ws->pageSetup().paperSize = xlsx::xlPaperA3;
+         ws->pageSetup().orientation = xlsx::xlLandscape;
+         ws->pageSetup().zoom = 50;
+     }},
+};
+
+// Removes the spool folder when the run is over, so that test programs started
+// by hand afterwards spool nothing.
+struct SpoolCloser {
+    ~SpoolCloser() { QDir(QStringLiteral(FENDLE_WORKBOOK_SPOOL)).removeRecursively(); }
+};
+
+}  // namespace
+
+TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
+{
+    SpoolCloser closeSpool;
+    ASSERT_FALSE(print::FindPdfConverter().isEmpty())
+        << "LibreOffice is not installed: install the Debian package libreoffice-calc (scripts/test installs it)";
+
+    test::TempFolder tmp;
+    QStringList books;
+    QMap<QString, int> handCounted;
+    for (const Probe& probe : kProbes) {
+        auto wb = xlsx::Workbook::create();
+        probe.build(wb->sheet(1));
+        const QString path = tmp.file(QString::fromLatin1(probe.name) + QStringLiteral(".xlsx"));
+        QString err;
+        ASSERT_TRUE(wb->saveAs(path, &err)) << err.toStdString();
+        // The page model agrees with the hand count before it judges any PDF.
+        auto back = xlsx::Workbook::open(path, &err);
+        ASSERT_TRUE(back) << err.toStdString();
+        EXPECT_EQ(int(test::ExpectedPages(*back).size()), probe.pages)
+            << probe.name << ": " << test::DescribePages(test::ExpectedPages(*back)).toStdString();
+        books << path;
+        handCounted.insert(path, probe.pages);
+    }
+    const QDir spool(QStringLiteral(FENDLE_WORKBOOK_SPOOL));
+    const QStringList spooled = spool.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+    for (const QString& f : spooled) books << spool.filePath(f);
+    std::cout << "[ info ] " << spooled.size() << " workbooks of the suite and " << std::size(kProbes)
+              << " probes converted in one LibreOffice run" << std::endl;
+
+    const QString out = tmp.file(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    QStringList pdfs;
+    QString err;
+    // A workbook LibreOffice cannot convert is a fault of the workbook engine.
+    ASSERT_TRUE(print::ConvertWorkbooksToPdf(books, out, &pdfs, &err)) << err.toStdString();
+    ASSERT_EQ(pdfs.size(), books.size());
+
+    for (int i = 0; i < books.size(); ++i) {
+        const QString name = QFileInfo(books[i]).fileName();
+        SCOPED_TRACE(name.toStdString());
+        const QString base = QFileInfo(books[i]).completeBaseName();
+        test::KeepOutput(pdfs[i], base + QStringLiteral(".pdf"));
+        if (!qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT")) {
+            const QString png = tmp.file(base + QStringLiteral(".png"));
+            EXPECT_TRUE(test::FirstPageAsPng(pdfs[i], png, &err)) << err.toStdString();
+            test::KeepOutput(png, base + QStringLiteral(".pdf.png"));
+        }
+
+        auto wb = xlsx::Workbook::open(books[i], &err);
+        ASSERT_TRUE(wb) << err.toStdString();
+        const std::vector<test::ExpectedPage> expected = test::ExpectedPages(*wb);
+        const std::vector<test::RenderedPage> printed = test::RenderPdfPages(pdfs[i], expected, &err);
+        ASSERT_FALSE(printed.empty()) << err.toStdString();
+        if (handCounted.contains(books[i])) {
+            EXPECT_EQ(int(printed.size()), handCounted.value(books[i]));
+        }
+        EXPECT_EQ(printed.size(), expected.size()) << "the setup makes " << test::DescribePages(expected).toStdString();
+        for (size_t p = 0; p < std::min(printed.size(), expected.size()); ++p) {
+            const test::ExpectedPage& want = expected[p];
+            const test::RenderedPage& got = printed[p];
+            SCOPED_TRACE(QStringLiteral("page %1: %2 rows %3-%4, columns %5-%6")
+                             .arg(p + 1)
+                             .arg(want.sheet)
+                             .arg(want.row1)
+                             .arg(want.row2)
+                             .arg(want.col1)
+                             .arg(want.col2)
+                             .toStdString());
+            EXPECT_NEAR(got.width, want.paperWidth, 2) << "paper or orientation";
+            EXPECT_NEAR(got.height, want.paperHeight, 2) << "paper or orientation";
+            if (got.blank) {
+                ADD_FAILURE() << "a page the setup fills prints blank";
+                continue;
+            }
+            // The page's columns fit between its margins by the file format's
+            // width rule: a workbook whose columns do not fit is itself at fault.
+            EXPECT_LE(want.columnsWidth, want.printableWidth()) << "the workbook's columns are wider than its page";
+            // Nothing runs into the side margins: every column of the page is on it.
+            EXPECT_GE(got.left, want.leftMargin - 2);
+            EXPECT_LE(got.right, want.paperWidth - want.rightMargin + 2);
+            // The ruled table is as wide as its columns: LibreOffice reads widths
+            // through the default font's unrounded digit width, at most 6 % off
+            // the file format's whole-pixel rule.
+            if (want.ruledWidth > 0) {
+                EXPECT_GE(got.right - got.left, want.ruledWidth * 0.94);
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+// The independent-reader helper: it checks the reader's Python modules before
+// running a script and names the Debian package of a missing one.
+
+#include "platform/xlsx/OpenpyxlDump.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace fendle;
+
+namespace {
+
+// Puts a folder first on the interpreter's module path for the test's length.
+class PythonPathGuard {
+public:
+    explicit PythonPathGuard(const QString& folder) : had_(qEnvironmentVariableIsSet("PYTHONPATH")), old_(qgetenv("PYTHONPATH"))
+    {
+        qputenv("PYTHONPATH", QFile::encodeName(folder));
+    }
+    ~PythonPathGuard()
+    {
+        if (had_)
+            qputenv("PYTHONPATH", old_);
+        else
+            qunsetenv("PYTHONPATH");
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+// A package of that name whose import fails, as when its Debian package is missing.
+void shadowModule(const test::TempFolder& dir, const QString& module)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(module));
+    QFile init(dir.file(module + QStringLiteral("/__init__.py")));
+    ASSERT_TRUE(init.open(QIODevice::WriteOnly));
+    init.write("raise ImportError('not installed')\n");
+}
+
+}  // namespace
+
+TEST(IndependentReader, RunsTheScriptWithItsArgumentsWhenEveryModuleImports)
+{
+    // Fails on a machine without python3-pil or python3-openpyxl, naming the package.
+    const test::ReaderRun run =
+        test::runReaderScript(QStringLiteral("import sys\nprint(sys.argv[1] + '|' + sys.argv[2])\n"),
+                              {QStringLiteral("引数 1"), QStringLiteral("b")}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.output).trimmed(), QStringLiteral("引数 1|b"));
+}
+
+TEST(IndependentReader, AMissingModuleFailsNamingItsDebianPackage)
+{
+    test::TempFolder shadow;
+    shadowModule(shadow, QStringLiteral("PIL"));
+    test::TempFolder tmp;
+    const QString marker = tmp.file(QStringLiteral("ran"));
+    PythonPathGuard guard(shadow.path());
+
+    // The script itself never runs: a reader without Pillow would silently drop pictures.
+    const test::ReaderRun run = test::runReaderScript(
+        QStringLiteral("import sys\nopen(sys.argv[1], 'w').write('x')\n"), {marker}, true);
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.error.contains(QStringLiteral("python3-pil"))) << run.error.toStdString();
+    EXPECT_FALSE(run.error.contains(QStringLiteral("python3-openpyxl"))) << run.error.toStdString();
+    EXPECT_FALSE(QFile::exists(marker));
+
+    // The dump of a workbook says the same instead of giving a view without pictures.
+    const QJsonObject d = test::openpyxlDump(tmp.file(QStringLiteral("any.xlsx")));
+    EXPECT_TRUE(d.value(QStringLiteral("error")).toString().contains(QStringLiteral("python3-pil")));
+    EXPECT_FALSE(d.contains(QStringLiteral("sheets")));
+}
+
+TEST(IndependentReader, EveryMissingPackageIsNamed)
+{
+    const test::ReaderRun run = test::runReaderScript(
+        QStringLiteral("print('ran')\n"), {}, true,
+        {{QStringLiteral("openpyxl"), QStringLiteral("python3-openpyxl")},
+         {QStringLiteral("fendle_absent_one"), QStringLiteral("python3-absent-one")},
+         {QStringLiteral("fendle_absent_two"), QStringLiteral("python3-absent-two")}});
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.error.contains(QStringLiteral("python3-absent-one, python3-absent-two"))) << run.error.toStdString();
+    EXPECT_FALSE(run.error.contains(QStringLiteral("python3-openpyxl")));
+    EXPECT_TRUE(run.output.isEmpty());
+}
