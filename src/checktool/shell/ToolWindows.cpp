@@ -1,5 +1,6 @@
 #include "checktool/shell/ToolWindows.h"
 
+#include "checktool/exchange/ExportWindow.h"
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/verify/VerifyWindows.h"
 #include "foundation/FormStack.h"
@@ -54,6 +55,7 @@ void RegisterToolWindows()
 {
     RegisterCheckWindows();
     RegisterVerifyWindows();
+    RegisterExportWindows();
 }
 
 QWidget* FindToolWindow(const QString& name)

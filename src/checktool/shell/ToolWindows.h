@@ -11,8 +11,8 @@
 // that calls RegisterToolWindow for its windows; RegisterToolWindows() (called
 // by the tool's start-up) calls them all. Windows registered so far:
 // f_ChkSuryo and f_ChkHinsitu (checktool/shell/CheckWindows.h), f_Shousa and
-// f_Print (checktool/verify/VerifyWindows.h). Still shown as notices:
-// f_Export, f_Inport.
+// f_Print (checktool/verify/VerifyWindows.h), f_Export
+// (checktool/exchange/ExportWindow.h). Still shown as a notice: f_Inport.
 
 #include <QPointer>
 #include <QString>

@@ -1,0 +1,500 @@
+#include "checktool/exchange/CsvWriter.h"
+
+#include "checktool/exchange/CsvFormat.h"
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/exchange/ExportSql.h"
+#include "checktool/exchange/ExportStaging.h"
+#include "checktool/exchange/FileCopies.h"
+#include "checktool/shell/ProgressForm.h"
+#include "checktool/shell/ToolState.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
+#include "foundation/Settings.h"
+#include "platform/text/Vb.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+namespace fendle::quandel {
+
+namespace {
+
+struct RuleRow {
+    int photo = 0;
+    ExportConvRule rule;
+};
+
+struct MstName {
+    QString name;
+    QString twin;  // the unlisted twin it came from ("" for the master)
+};
+
+struct RunCache {
+    QHash<QString, bool> exportFld;                  // table \x1f field
+    QHash<QString, std::vector<RuleRow>> rules;      // bunya \x1f table \x1f field
+    QHash<QString, MstName> names;                   // rule and keys
+    QHash<QString, QString> codes;                   // field \x1f value
+    QHash<QString, bool> numericKey;                 // master \x1f key field
+    QSet<QString> staged;                            // gcode \x1f table \x1f keys
+    long unrepresentable = 0;
+    QPointer<f_Prog> progress;
+};
+
+RunCache& cache()
+{
+    static RunCache c;
+    return c;
+}
+
+const QChar kSep(0x1f);
+
+void logLine(const QString& text)
+{
+    if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+// The twin of the four masters that have one.
+QString twinOf(const QString& master)
+{
+    if (master == QStringLiteral("水系マスタ")) return QStringLiteral("水系_未掲載");
+    if (master == QStringLiteral("河川マスタ")) return QStringLiteral("河川_未掲載");
+    if (master == QStringLiteral("植生群落マスタ")) return QStringLiteral("植生群落_未掲載");
+    if (master == QStringLiteral("ダムマスタ")) return QStringLiteral("ダムマスタ_未掲載");
+    return QString();
+}
+
+bool isTextKind(int type) { return type == dbText || type == dbMemo || type == dbDate || type == dbBoolean; }
+
+// True when the master's key field holds numbers (codes there lose leading zeros and fractions).
+bool numericKeyField(const QString& master, const QString& keyField)
+{
+    const QString key = master + kSep + keyField;
+    auto it = cache().numericKey.constFind(key);
+    if (it != cache().numericKey.constEnd()) return *it;
+    bool numeric = true;
+    for (Database* db : {AppDb.MasterDb.get(), AppDb.InputDb.get()}) {
+        if (!db || !db->TableExists(master)) continue;
+        const auto def = db->TableDefinition(master);
+        if (const FieldInfo* f = def ? def->field(keyField) : nullptr) numeric = !isTextKind(f->type);
+        break;
+    }
+    cache().numericKey.insert(key, numeric);
+    return numeric;
+}
+
+QString fieldText(Recordset& rs, const QString& field)
+{
+    if (field.isEmpty()) return QString();
+    return GetFieldText(rs.Fields(field));
+}
+
+// The rule of a name column for the current row.
+const ExportConvRule& pickRule(Recordset& rs, const ExportFldInfo& col)
+{
+    if (col.Rules.size() > 1) {
+        for (const ExportConvRule& r : col.Rules) {
+            if (r.キーフィールド名.isEmpty()) continue;
+            const Value v = rs.Fields(r.キーフィールド名).Value();
+            const QString text = GetFieldText(v);
+            if (text == r.キーフィールド値) return r;
+            // A number compares by value ("1" matches 1.0).
+            const auto a = vb::ParseNumber(text);
+            const auto b = vb::ParseNumber(r.キーフィールド値);
+            if (a && b && *a == *b) return r;
+        }
+    }
+    return col.Rules.front();
+}
+
+void reportTableError(const QString& text, bool unlisted)
+{
+    logLine(QStringLiteral("\t") + text);
+    ShowErrorMessage(text + QStringLiteral("\r\n\r\n") + (unlisted ? QStringLiteral("<ExportTableMi>") : QStringLiteral("<ExportTable>")),
+                     vbCritical, false, ToolState().RunShowErrorFlag);
+}
+
+}  // namespace
+
+void SetExportProgress(f_Prog* prog) { cache().progress = prog; }
+f_Prog* ExportProgress() { return cache().progress.data(); }
+
+void ResetExportRunCache()
+{
+    QPointer<f_Prog> prog = cache().progress;
+    cache() = RunCache{};
+    cache().progress = prog;
+}
+
+long ExportUnrepresentableCount() { return cache().unrepresentable; }
+
+QString GetFldType(int type)
+{
+    switch (type) {
+    case dbBoolean:
+    case dbDate:
+    case dbText:
+    case dbMemo: return QStringLiteral("文字");
+    case dbInteger:
+    case dbLong:
+    case dbSingle:
+    case dbDouble: return QStringLiteral("数値");
+    default: return QString();
+    }
+}
+
+bool IsExportFld(const QString& table, const QString& field)
+{
+    const QString key = table + kSep + field;
+    auto it = cache().exportFld.constFind(key);
+    if (it != cache().exportFld.constEnd()) return *it;
+    bool result = true;
+    RecordsetPtr rs;
+    if (OpenRecordsetDb(AppDb.MasterDb, QStringLiteral("エクスポート出力フィールド"), rs,
+                        QStringLiteral("SELECT * FROM エクスポート出力フィールド WHERE テーブル名 = ? AND フィールド名 = ?"), true,
+                        kRsReadOnly, {Value(table), Value(field)})) {
+        if (!rs->Eof()) result = rs->Fields(ExportEditionColumn()).BoolOr(true);
+        CloseRecordset(rs);
+    }
+    cache().exportFld.insert(key, result);
+    return result;
+}
+
+bool GetTblFldData(Recordset& rs, const QString& bunya, const QString& table, std::vector<ExportFldInfo>& cols)
+{
+    cols.clear();
+    RecordsetPtr set;
+    try {
+        Database* master = AppDb.MasterDb.get();
+        if (!master) throw DbError(kJetObjectClosed, QStringLiteral("オブジェクトが無効か、既に設定されていません。"));
+        const QString settings = master->CheckedTableName(QStringLiteral("エクスポート設定"));
+        const QString edition = master->CheckedColumnName(settings, ExportEditionColumn());
+        const QString group = master->CheckedColumnName(settings, bunya);
+        const QList<FieldInfo>& fields = rs.FieldInfos();
+        for (int i = 0; i < fields.size(); ++i) {
+            const FieldInfo& f = fields.at(i);
+            if (!IsExportFld(table, f.name)) continue;
+            ExportFldInfo col;
+            col.Name = f.name;
+            col.Type = GetFldType(f.type);
+            col.SourceIndex = i;
+            const QString key = bunya + kSep + table + kSep + f.name;
+            auto it = cache().rules.find(key);
+            if (it == cache().rules.end()) {
+                std::vector<RuleRow> rows;
+                const QString sql =
+                    QStringLiteral("SELECT エクスポート設定.テーブル名, エクスポートフィールド設定.* FROM エクスポート設定 INNER JOIN "
+                                   "エクスポートフィールド設定 ON (エクスポート設定.分類 = エクスポートフィールド設定.分類) AND "
+                                   "(エクスポート設定.TableNo = エクスポートフィールド設定.TableNo) WHERE エクスポート設定.[%1] = True AND "
+                                   "エクスポート設定.[%2] = True AND エクスポート設定.テーブル名 = ? AND エクスポートフィールド設定.フィールド名1 = ? "
+                                   "ORDER BY エクスポートフィールド設定.整列番号")
+                        .arg(edition, group);
+                if (!OpenRecordset(QStringLiteral("エクスポートフィールド設定"), set, sql, true, kRsReadOnly,
+                                   {Value(table), Value(f.name)}))
+                    return false;
+                auto text = [&](const char16_t* name) { return GetFieldText(set->Fields(QString::fromUtf16(name))); };
+                while (!set->Eof()) {
+                    RuleRow r;
+                    // A Null kind cannot be taken as a picture kind.
+                    r.photo = set->Fields(QStringLiteral("画像")).Lng();
+                    r.rule = {text(u"フィールド名1"), text(u"フィールド名2"), text(u"マスタテーブル"), text(u"名称フィールド"),
+                              text(u"コードフィールド1"), text(u"コードフィールド2"), text(u"キーフィールド名"), text(u"キーフィールド値")};
+                    rows.push_back(r);
+                    set->MoveNext();
+                }
+                CloseRecordset(set);
+                it = cache().rules.insert(key, rows);
+            }
+            const std::vector<RuleRow>& rows = *it;
+            if (!rows.empty() && rows.front().photo != 0) {
+                col.PhotoKind = rows.front().photo;
+                cols.push_back(col);
+                continue;
+            }
+            cols.push_back(col);
+            if (rows.empty()) continue;
+            ExportFldInfo name;
+            name.Name = rows.front().rule.名称フィールド;
+            name.Type = QStringLiteral("文字");
+            for (const RuleRow& r : rows) name.Rules.push_back(r.rule);
+            name.NameColumn = !rows.front().rule.マスタテーブル.isEmpty();
+            cols.push_back(name);
+        }
+        return true;
+    } catch (const VbError& e) {
+        CloseRecordset(set);
+        cols.clear();
+        ShowErrorMessage(e.info(), QStringLiteral("<GetTblFldData>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+}
+
+QString GetExportMstName(Recordset& rs, const ExportConvRule& rule, long n, int32_t gcode)
+{
+    const Value raw = rs.Fields(rule.フィールド名1).Value();
+    const QString codeText = GetFieldText(raw);
+    if (codeText.isEmpty()) return QString();
+    QString key1 = codeText;
+    Value value1(codeText);
+    if (vb::IsNumeric(Value(codeText)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド1)) {
+        value1 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(codeText)))));
+        key1 = vb::CStr(value1);
+    }
+    QString key2 = QStringLiteral("0");
+    Value value2(0);
+    if (!rule.コードフィールド2.isEmpty()) {
+        key2 = fieldText(rs, rule.フィールド名2);
+        value2 = key2.isEmpty() ? Value::null() : Value(key2);
+        if (vb::IsNumeric(Value(key2)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド2))
+            value2 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(key2)))));
+    }
+    const QString memo = rule.マスタテーブル + kSep + rule.名称フィールド + kSep + rule.コードフィールド1 + kSep + key1 + kSep +
+                         rule.コードフィールド2 + kSep + key2;
+    auto it = cache().names.constFind(memo);
+    MstName found;
+    if (it != cache().names.constEnd()) {
+        found = *it;
+    } else {
+        found.name = GetMstData(rule.マスタテーブル, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, false);
+        const QString twin = twinOf(rule.マスタテーブル);
+        if (found.name.isEmpty() && !twin.isEmpty()) {
+            found.name = GetMstData(twin, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, true);
+            if (!found.name.isEmpty()) found.twin = twin;
+        }
+        cache().names.insert(memo, found);
+    }
+    if (!found.twin.isEmpty() &&
+        !SaveExpTbl_Key(gcode, found.twin, rule.コードフィールド1, key1, rule.コードフィールド2, rule.コードフィールド2.isEmpty() ? QString() : key2))
+        found.name.clear();
+    if (found.name.isEmpty() && vb::IsNumeric(Value(codeText)) && vb::CDbl(Value(codeText)) > 0)
+        logLine(QStringLiteral("\t%1件目: %2 - [%3] からデータを取得できませんでした。 (%4: %5)")
+                    .arg(n)
+                    .arg(rule.名称フィールド, rule.マスタテーブル, rule.フィールド名1, codeText));
+    return found.name;
+}
+
+QString GetExportCode(Recordset& rs, const QString& field, const QString& table, long n)
+{
+    const QString value = GetFieldText(rs.Fields(field));
+    const bool office = field == QStringLiteral("事務所コード");
+    if (!office && field != QStringLiteral("河川コード")) return QString();
+    if (value.isEmpty() || (!office && !vb::IsNumeric(Value(value)))) {
+        logLine(QStringLiteral("\t%1件目: %2[%3]は未入力の状態です。").arg(n).arg(field, value));
+        return QString();
+    }
+    if (office && !vb::IsNumeric(Value(value))) {
+        logLine(QStringLiteral("\t%1件目: 事務所Index[%2]は見つかりませんでした。").arg(n).arg(value));
+        return QString();
+    }
+    const QString memo = field + kSep + value;
+    auto it = cache().codes.constFind(memo);
+    if (it != cache().codes.constEnd()) {
+        if (it->isEmpty())
+            logLine(QStringLiteral("\t%1件目: %2[%3]は見つかりませんでした。").arg(n).arg(office ? QStringLiteral("事務所Index") : QStringLiteral("河川Index"), value));
+        return *it;
+    }
+    const double number = vb::CDbl(Value(value));
+    const Value key(static_cast<long long>(vb::RoundHalfEven(number)));
+    QString code;
+    QString keyField;
+    if (office) {
+        keyField = QStringLiteral("事務所Index");
+        code = GetMstData(QStringLiteral("事務所マスタ"), QStringLiteral("事務所コード"), keyField, key, QString(), Value(0), false);
+    } else {
+        keyField = QStringLiteral("河川Index");
+        const bool own = number >= 5000000;
+        code = GetMstData(own ? QStringLiteral("河川_未掲載") : QStringLiteral("河川マスタ"), QStringLiteral("河川コード詳細"), keyField, key,
+                          QString(), Value(0), own);
+    }
+    const QString result = code.isEmpty() ? QString() : QStringLiteral("\"") + code + u'"';
+    cache().codes.insert(memo, result);
+    if (result.isEmpty()) logLine(QStringLiteral("\t%1件目: %2[%3]は見つかりませんでした。").arg(n).arg(keyField, value));
+    return result;
+}
+
+bool SaveExpTbl_Key(int32_t gcode, const QString& table, const QString& key1, const QString& value1, const QString& key2,
+                    const QString& value2)
+{
+    const QString memo = QString::number(gcode) + kSep + table + kSep + key1 + kSep + value1 + kSep + key2 + kSep + value2;
+    if (cache().staged.contains(memo)) return true;
+    try {
+        Database* db = AppDb.InputDb.get();
+        if (!db) return false;
+        const QString twin = db->CheckedTableName(table);
+        const QString staging = db->CheckedTableName(QStringLiteral("T_Exp") + table);
+        const auto def = db->TableDefinition(twin);
+        auto typed = [&](const QString& key, const QString& value) {
+            const FieldInfo* f = def ? def->field(key) : nullptr;
+            if ((f && GetFldType(f->type) == QStringLiteral("文字")) || !vb::IsNumeric(Value(value))) return Value(value);
+            return Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(value)))));
+        };
+        const QString k1 = db->CheckedColumnName(staging, key1);
+        QString where = QStringLiteral("[業務コード] = ? AND [%1] = ?").arg(k1);
+        SqlParams params{Value(static_cast<int>(gcode)), typed(key1, value1)};
+        QString cols = QStringLiteral("[業務コード], [%1]").arg(k1);
+        QString marks = QStringLiteral("?, ?");
+        if (!key2.isEmpty()) {
+            const QString k2 = db->CheckedColumnName(staging, key2);
+            where += QStringLiteral(" AND [%1] = ?").arg(k2);
+            params.push_back(typed(key2, value2));
+            cols += QStringLiteral(", [%1]").arg(k2);
+            marks += QStringLiteral(", ?");
+        }
+        const Value count = db->Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE %2").arg(staging, where), params);
+        if (vb::CLng(count) == 0) db->Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(staging, cols, marks), params);
+        cache().staged.insert(memo);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<SaveExpTbl_Key>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+}
+
+bool ExportCsvHead(const GyomuData& g, ExchangeTextFile& file)
+{
+    if (!file.WriteLine(QStringLiteral("File,\"") + g.KanriNo + u'"')) return false;
+    VerData v;
+    if (!GetAllDatabaseVer(v)) {
+        file.WriteLine(QStringLiteral("Ver,"));
+        logLine(QStringLiteral("バージョン情報の取得に失敗しました。"));
+        return false;
+    }
+    return file.WriteLine(QStringLiteral("Ver,%1,%2,%3,%4").arg(v.SystemVer, v.InputVer, v.MokurokuVer, v.MasterVer));
+}
+
+bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, const ExportTblData& entry)
+{
+    std::vector<ExportFldInfo> cols;
+    if (!GetTblFldData(rs, g.BName, entry.テーブル名, cols)) return false;
+    try {
+        const QString& table = entry.テーブル名;
+        const bool ownCodes = table == QStringLiteral("河川_未掲載") || table == QStringLiteral("ダムマスタ_未掲載");
+        rs.MoveLast();
+        const long count = rs.RecordCount();
+        rs.MoveFirst();
+        if (!file.WriteLine(QStringLiteral("0,\"%1\",%2").arg(table).arg(count))) return false;
+        QString head = QStringLiteral("-1");
+        for (const ExportFldInfo& c : cols) head += QStringLiteral(",\"") + c.Name + u'"';
+        if (!file.WriteLine(head)) return false;
+        CheckToolState& state = ToolState();
+        f_Prog* prog = ExportProgress();
+        long n = 0;
+        QStringList values;
+        values.reserve(static_cast<int>(cols.size()));
+        while (!rs.Eof()) {
+            if (n % 64 == 0) QCoreApplication::processEvents();
+            if (state.RunAbortFlag) break;
+            ++n;
+            if (prog && (n % 100 == 1 || n == count)) prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(n).arg(count));
+            values.clear();
+            for (const ExportFldInfo& c : cols) {
+                QString v;
+                if (!c.Rules.empty() && c.SourceIndex < 0) {
+                    if (c.NameColumn)
+                        v = QStringLiteral("\"") + GetExportMstName(rs, pickRule(rs, c), n, g.GCode) + u'"';
+                    else
+                        v = QStringLiteral("\"") + fieldText(rs, c.Name) + u'"';
+                } else {
+                    const Value raw = rs.Fields(c.SourceIndex).Value();
+                    const QString text = GetFieldText(raw);
+                    if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
+                    if (!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")))
+                        v = GetExportCode(rs, c.Name, table, n);
+                    else
+                        v = c.Type == QStringLiteral("文字") ? QStringLiteral("\"") + text + u'"' : text;
+                }
+                v = ReplaceLineBreaks(v);
+                if (const int bad = CountUnrepresentable(v); bad > 0) {
+                    cache().unrepresentable += bad;
+                    logLine(QStringLiteral("\t%1件目: %2にShift-JISで表せない文字（%3）があるため「?」で出力しました。")
+                                .arg(n)
+                                .arg(c.Name, UnrepresentableNames(v)));
+                }
+                values << v;
+            }
+            const QString line = QString::number(n) + (values.isEmpty() ? QString() : u',' + values.join(u','));
+            // The reader must split the line back into exactly these values.
+            const QStringList back = SplitCsvLine(line);
+            if (back.size() != values.size() + 1) {
+                int bad = 0;
+                while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
+                const QString name = bad < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(bad)].Name : QString();
+                logLine(QStringLiteral("\t%1件目: %2の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。").arg(n).arg(name));
+                return false;
+            }
+            if (!file.WriteLine(line)) return false;
+            rs.MoveNext();
+        }
+        logLine(QStringLiteral("\t%1件のデータを出力しました。").arg(n));
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<ExportFldData>"), vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+}
+
+namespace detail {
+
+bool WriteCsvFile(const GyomuData& g, const std::vector<ExportTblData>& list, const QString& path, bool& written, bool unlisted)
+{
+    written = false;
+    ExchangeTextFile file;
+    if (!file.Open(path)) {
+        ShowErrorMessage(QStringLiteral("[%1]を作成できませんでした。\r\n\r\n").arg(path) +
+                             (unlisted ? QStringLiteral("<ExportTableMi>") : QStringLiteral("<ExportTable>")),
+                         vbCritical, true, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    if (!ExportCsvHead(g, file) && !unlisted) return false;
+    CheckToolState& state = ToolState();
+    f_Prog* prog = ExportProgress();
+    for (size_t i = 1; i < list.size(); ++i) {
+        const ExportTblData& entry = list[i];
+        QCoreApplication::processEvents();
+        if (state.RunAbortFlag) break;
+        if (prog) prog->SetTblName(entry.テーブル名);
+        logLine(QStringLiteral("《") + entry.テーブル名 + QStringLiteral("》開始"));
+        QString error;
+        RecordsetPtr rs;
+        try {
+            const ExportSelection sel = GetExportSql(entry, g.GCode);
+            if (sel.isEmpty())
+                error = QStringLiteral("SQL文の取得に失敗しました。");
+            else if (!OpenRecordset(entry.テーブル名, rs, sel.sql, true, kRsReadOnly, sel.params))
+                error = QStringLiteral("テーブルのOPENに失敗しました。");
+            else if (rs->Eof())
+                logLine(QStringLiteral("\t出力するデータがありません。"));
+            else if (ExportFldData(file, *rs, g, entry))
+                written = true;
+            else
+                error = QStringLiteral("ファイル出力に失敗しました。");
+            CloseRecordset(rs);
+            if (error.isEmpty() && !unlisted && entry.SpeciesCheck && !state.RunAbortFlag && !SaveExpTbl_Mok(g, entry))
+                error = QStringLiteral("テーブルのOPENに失敗しました。");
+        } catch (const VbError& e) {
+            CloseRecordset(rs);
+            ShowErrorMessage(e.info(), unlisted ? QStringLiteral("<ExportTableMi>") : QStringLiteral("<ExportTable>"), vbCritical, true,
+                             state.RunShowErrorFlag);
+            error = QStringLiteral("SQL文の取得に失敗しました。");
+        }
+        if (!error.isEmpty()) {
+            state.RunAbortFlag = true;
+            reportTableError(error, unlisted);
+        }
+        logLine(QStringLiteral("《") + entry.テーブル名 + QStringLiteral("》終了\r\n"));
+        if (prog) prog->TableValCntUp();
+    }
+    file.Close();
+    return true;
+}
+
+}  // namespace detail
+
+bool ExportTable(const GyomuData& g, const std::vector<ExportTblData>& list, const QString& path, bool& written)
+{
+    return detail::WriteCsvFile(g, list, path, written, false);
+}
+
+}  // namespace fendle::quandel

@@ -1,0 +1,35 @@
+#pragma once
+// Staging of the catalog taxa and unlisted entries an exported project uses
+// (the T_Exp tables of the input database, rows told apart by 業務コード), and
+// the writer of the unlisted-entry file, which selects through them.
+//
+// Order per project: ExportInit; the basic and literature files (their
+// species-check tables stage their taxa with SaveExpTbl_Mok, their name
+// columns the unlisted twins with SaveExpTbl_Key); ExportMikeisaiInit (the
+// unlisted ancestors, important-species, synonym and alien flags);
+// ExportTableMi. A taxon code of 90000001 or more is the user's own.
+
+#include "checktool/exchange/ExportSettings.h"
+#include "checktool/shell/ProjectRecord.h"
+
+#include <vector>
+
+namespace fendle::quandel {
+
+inline constexpr int32_t kFirstUnlistedTaxonCode = 90000001;
+
+// Clears the project's rows of the six staging tables.
+bool ExportInit(int32_t gcode);
+// Stages the taxa (code, name, level) one species-check table of the project uses.
+bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry);
+// Stages one unlisted taxon and its unlisted ancestors; False when the taxon
+// has no row in the unlisted table of its level.
+bool GetMikeisaisSyu(int32_t gcode, int level, int32_t code);
+// Whether the taxon has a row in 特定種_未掲載.
+bool SaveExpTbl_Tok(int32_t gcode, int32_t code, bool& found);
+// Completes the catalog staging and sets the flags.
+bool ExportMikeisaiInit(const GyomuData& g);
+// Writes the unlisted-entry file.
+bool ExportTableMi(const GyomuData& g, const std::vector<ExportTblData>& list, const QString& path, bool& written);
+
+}  // namespace fendle::quandel

@@ -1,0 +1,64 @@
+#include "checktool/exchange/FileCopies.h"
+
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/shell/ToolState.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
+#include "foundation/Settings.h"
+
+namespace fendle::quandel {
+
+namespace {
+
+bool copyProjectFolder(const QString& kanriNo, const QString& sub, const QString& target, const QString& tag)
+{
+    const QString source = WithSlash(AppConfig.DataPath) + kanriNo + u'/' + sub + u'/';
+    if (!IsSinglePathComponent(kanriNo) || !CopyFolderTree(source, target)) {
+        ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\nファイルが使用されていないかご確認ください。\r\n\r\n%2").arg(source, tag),
+                         vbCritical, false, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    return true;
+}
+
+// One routine for both directions: fromSet false copies data folder -> set.
+bool copyPicture(const QString& fileName, const QString& kanriNo, const QString& setFolder, long n, int kind, bool fromSet)
+{
+    if (fileName.isEmpty()) return true;
+    if (!IsSinglePathComponent(fileName) || !IsSinglePathComponent(kanriNo)) {
+        if (c_Log_40* log = AppLog())
+            log->SetLogMsg(QStringLiteral("\t%1件目: File[%2]はファイル名として使えないためコピーしませんでした。").arg(n).arg(fileName));
+        return false;
+    }
+    const QString kindFolder = GetImageFolderName(kind);
+    const QString dataBase = WithSlash(AppConfig.DataPath) + kanriNo + u'/' + kindFolder;
+    const QString setBase = WithSlash(setFolder) + QStringLiteral("Pic/") + kindFolder;
+    const QString source = (fromSet ? setBase : dataBase) + fileName;
+    const QString targetFolder = fromSet ? dataBase : setBase;
+    if (!CreateDir(targetFolder)) return false;
+    return CopyOneFile(source, targetFolder + fileName, n);
+}
+
+}  // namespace
+
+bool CopyGISFiles(const QString& kanriNo, const QString& target)
+{
+    return copyProjectFolder(kanriNo, QStringLiteral("GIS"), target, QStringLiteral("<CopyGISFiles>"));
+}
+
+bool CopyExcelFiles(const QString& kanriNo, const QString& target)
+{
+    return copyProjectFolder(kanriNo, QStringLiteral("output"), target, QStringLiteral("<CopyExcelFiles>"));
+}
+
+bool CopyExportPicFile(const QString& fileName, const QString& kanriNo, const QString& projectFolder, long n, int kind)
+{
+    return copyPicture(fileName, kanriNo, projectFolder, n, kind, false);
+}
+
+bool CopyInportPicFile(const QString& fileName, const QString& kanriNo, const QString& dataFolder, long n, int kind)
+{
+    return copyPicture(fileName, kanriNo, dataFolder, n, kind, true);
+}
+
+}  // namespace fendle::quandel

@@ -1,0 +1,20 @@
+#pragma once
+// The file copies of a survey data file set: the project's map folder and
+// report folder (DataPath/K/GIS/ and DataPath/K/output/) into Apri/ of the
+// set, and the picture files the picture columns name, between
+// DataPath/K/<kind folder>/ and Pic/<kind folder>/ of a set, in either
+// direction. A picture name or a 調査管理番号 that is not one path component
+// is never joined into a path: a log line and no copy.
+
+#include <QString>
+
+namespace fendle::quandel {
+
+bool CopyGISFiles(const QString& kanriNo, const QString& target);
+bool CopyExcelFiles(const QString& kanriNo, const QString& target);
+// Export: DataPath/K/<kind>/name -> projectFolder/Pic/<kind>/name.
+bool CopyExportPicFile(const QString& fileName, const QString& kanriNo, const QString& projectFolder, long n, int kind);
+// Import: dataFolder/Pic/<kind>/name -> DataPath/K/<kind>/name.
+bool CopyInportPicFile(const QString& fileName, const QString& kanriNo, const QString& dataFolder, long n, int kind);
+
+}  // namespace fendle::quandel

@@ -1,0 +1,169 @@
+#include "platform/gis/GisExchange.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace fendle::gis {
+
+namespace {
+
+constexpr char kManifestHead[] = "FendleGIS 1";
+
+QString slash(const QString& folder) { return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/'; }
+
+bool singleComponent(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
+    return true;
+}
+
+QByteArray sha256(const QString& path, bool& ok)
+{
+    QFile f(path);
+    ok = f.open(QIODevice::ReadOnly);
+    if (!ok) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    ok = h.addData(&f);
+    return h.result().toHex();
+}
+
+struct Entry {
+    QString name;
+    qint64 size = 0;
+    QByteArray hash;
+};
+
+}  // namespace
+
+bool GisExchange::fail(const QString& text)
+{
+    lastError_ = text;
+    return false;
+}
+
+void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bool& ok)
+{
+    ok = false;
+    lastError_.clear();
+    if (!singleComponent(kanriNo)) {
+        fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
+        return;
+    }
+    const QString source = slash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    const QFileInfoList files =
+        QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+    if (files.isEmpty()) {
+        ok = true;  // no map data: nothing to carry
+        return;
+    }
+    const QString target = slash(targetFolder) + kanriNo + u'/';
+    if (!QDir().mkpath(target)) {
+        fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
+        return;
+    }
+    QByteArray manifest(kManifestHead);
+    manifest += '\n';
+    for (const QFileInfo& f : files) {
+        const QString to = target + f.fileName();
+        QFile::remove(to);
+        if (!QFile::copy(f.absoluteFilePath(), to)) {
+            fail(QStringLiteral("[%1]のコピーに失敗しました。").arg(f.absoluteFilePath()));
+            return;
+        }
+        bool hashed = false;
+        const QByteArray hash = sha256(to, hashed);
+        if (!hashed) {
+            fail(QStringLiteral("[%1]を読めませんでした。").arg(to));
+            return;
+        }
+        manifest += f.fileName().toUtf8() + '\t' + QByteArray::number(QFileInfo(to).size()) + '\t' + hash + '\n';
+    }
+    QSaveFile out(target + ManifestName());
+    if (!out.open(QIODevice::WriteOnly) || out.write(manifest) != manifest.size() || !out.commit()) {
+        fail(QStringLiteral("[%1]を書き込めませんでした。").arg(target + ManifestName()));
+        return;
+    }
+    ok = true;
+}
+
+void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, int, int, long, bool& ok)
+{
+    ok = false;
+    lastError_.clear();
+    if (!singleComponent(kanriNo)) {
+        fail(QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo));
+        return;
+    }
+    const QString source = slash(sourceFolder);
+    QFile mf(source + ManifestName());
+    if (QFileInfo(source + ManifestName()).isSymLink() || !mf.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("[%1]に地図データの目録がありません。").arg(sourceFolder));
+        return;
+    }
+    const QList<QByteArray> lines = mf.readAll().split('\n');
+    mf.close();
+    if (lines.isEmpty() || lines.first().trimmed() != kManifestHead) {
+        fail(QStringLiteral("[%1]の地図データの目録を読めません。").arg(sourceFolder));
+        return;
+    }
+    QList<Entry> entries;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty()) continue;
+        const QList<QByteArray> parts = lines.at(i).split('\t');
+        bool sized = false;
+        Entry e;
+        if (parts.size() == 3) {
+            e.name = QString::fromUtf8(parts.at(0));
+            e.size = parts.at(1).toLongLong(&sized);
+            e.hash = parts.at(2).trimmed().toLower();
+        }
+        if (!sized || !singleComponent(e.name) || e.name == ManifestName()) {
+            fail(QStringLiteral("[%1]の地図データの目録%2行目が不正です。").arg(sourceFolder).arg(i + 1));
+            return;
+        }
+        const QFileInfo fi(source + e.name);
+        bool hashed = false;
+        if (!fi.isFile() || fi.isSymLink() || fi.size() != e.size || sha256(fi.absoluteFilePath(), hashed) != e.hash || !hashed) {
+            fail(QStringLiteral("地図データ[%1]が目録と一致しません。").arg(e.name));
+            return;
+        }
+        entries << e;
+    }
+    const QString target = slash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    if (!QDir().mkpath(target)) {
+        fail(QStringLiteral("[%1]を作成できませんでした。").arg(target));
+        return;
+    }
+    // Every file first under a temporary name; renamed over the targets only when all are there.
+    QStringList temps;
+    auto dropTemps = [&] {
+        for (const QString& t : temps) QFile::remove(t);
+    };
+    for (const Entry& e : entries) {
+        const QString temp = target + QStringLiteral(".") + e.name + QStringLiteral(".gisimport");
+        QFile::remove(temp);
+        if (!QFile::copy(source + e.name, temp)) {
+            dropTemps();
+            fail(QStringLiteral("[%1]のコピーに失敗しました。").arg(source + e.name));
+            return;
+        }
+        temps << temp;
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString to = target + entries.at(i).name;
+        QFile::remove(to);
+        if (!QFile::rename(temps.at(i), to)) {
+            dropTemps();
+            fail(QStringLiteral("[%1]を置き換えられませんでした。").arg(to));
+            return;
+        }
+    }
+    ok = true;
+}
+
+}  // namespace fendle::gis

@@ -1,0 +1,48 @@
+#pragma once
+// The map-data exchange of the survey data file sets: one format both ways.
+//
+// Export(K, target) copies the regular files of DataPath/K/GIS/ (links and
+// sub-folders are not taken) into target/K/ and writes target/K/GisManifest.txt:
+//   line 1   "FendleGIS 1"
+//   then     one line per file: name, TAB, size in bytes, TAB, SHA-256 (hex)
+// (UTF-8, LF). A project without map files writes no sub-folder and succeeds.
+//
+// Import(K, source, …) takes one such sub-folder: every manifest name must be
+// one path component and every file must be present with its size and
+// SHA-256; only then are the files copied into DataPath/K/GIS/, each through
+// a temporary name in that folder renamed over the target, so a refused or
+// broken sub-folder changes nothing.
+//
+// Errors are reported by result; LastError() says why in Japanese.
+
+#include <QString>
+#include <QStringList>
+
+namespace fendle::gis {
+
+class GisExchange {
+public:
+    GisExchange() = default;
+
+    // The program folder (kept; the format needs nothing from it).
+    void SetAppPath(const QString& folder) { appPath_ = folder; }
+    QString AppPath() const { return appPath_; }
+    // The photo and data folder of the settings (DataPath).
+    void SetDataPath(const QString& folder) { dataPath_ = folder; }
+
+    void Export(const QString& kanriNo, const QString& targetFolder, bool& ok);
+    void Import(const QString& kanriNo, const QString& sourceFolder, int mode, int groupCode, long edition, bool& ok);
+
+    QString LastError() const { return lastError_; }
+
+    static QString ManifestName() { return QStringLiteral("GisManifest.txt"); }
+
+private:
+    bool fail(const QString& text);
+
+    QString appPath_;
+    QString dataPath_;
+    QString lastError_;
+};
+
+}  // namespace fendle::gis

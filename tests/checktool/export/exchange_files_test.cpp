@@ -1,0 +1,168 @@
+// The folder routines of the exchange and the map-data format: copies that
+// take hidden files and leave links alone, deletion that never follows a
+// link, and map sub-folders that are taken only when every file matches.
+
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/exchange/ExportRun.h"
+#include "platform/gis/GisExchange.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace fendle::test {
+namespace {
+
+using namespace fendle::quandel;
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ExchangeFilesTest, FolderTreeCopyTakesHiddenFilesAndLeavesLinks)
+{
+    TempFolder tmp;
+    const QString src = tmp.path() + QStringLiteral("/src/");
+    put(src + QStringLiteral("a.txt"), "a");
+    put(src + QStringLiteral(".hidden"), "h");
+    put(src + QStringLiteral("sub/b.txt"), "b");
+    put(tmp.path() + QStringLiteral("/outside/secret.txt"), "s");
+    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside"), src + QStringLiteral("linkdir")));
+    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/outside/secret.txt"), src + QStringLiteral("link.txt")));
+    ASSERT_TRUE(QFile::link(src, src + QStringLiteral("sub/up")));  // a link to a parent
+    const QString dst = tmp.path() + QStringLiteral("/dst/");
+    ASSERT_TRUE(CopyFolderTree(src, dst));
+    EXPECT_EQ(read(dst + QStringLiteral("a.txt")), "a");
+    EXPECT_EQ(read(dst + QStringLiteral(".hidden")), "h");
+    EXPECT_EQ(read(dst + QStringLiteral("sub/b.txt")), "b");
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("linkdir")));
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("link.txt")));
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("sub/up")));
+    // a missing source leaves an empty target and succeeds
+    EXPECT_TRUE(CopyFolderTree(tmp.path() + QStringLiteral("/none/"), tmp.path() + QStringLiteral("/empty/")));
+    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/empty")).isEmpty());
+
+    // deleting removes the links themselves, never what they point to
+    ScriptedMessages boxes;
+    ASSERT_TRUE(FolderDelete(src));
+    EXPECT_FALSE(QFileInfo::exists(src));
+    EXPECT_EQ(read(tmp.path() + QStringLiteral("/outside/secret.txt")), "s");
+    EXPECT_EQ(boxes.count(), 0);
+
+    QStringList dirs(QString{});
+    GetDataFolderList(tmp.path(), dirs);
+    dirs.sort();
+    EXPECT_EQ(dirs.mid(1), (QStringList{tmp.path() + QStringLiteral("/dst/"), tmp.path() + QStringLiteral("/empty/"),
+                                        tmp.path() + QStringLiteral("/outside/")}));
+    EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/")), QStringLiteral("dst"));
+    EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/a.txt")), QStringLiteral("dst"));
+}
+
+TEST(ExchangeFilesTest, ReadTextFileReadsCp932Lines)
+{
+    TempFolder tmp;
+    QStringList lines;
+    EXPECT_FALSE(ReadTextFile(tmp.path() + QStringLiteral("/none.txt"), lines));
+    ExchangeTextFile f;
+    ASSERT_TRUE(f.Open(tmp.path() + QStringLiteral("/t.txt")));
+    ASSERT_TRUE(f.WriteLine(QStringLiteral("一行目")));
+    ASSERT_TRUE(f.WriteLine(QString()));
+    ASSERT_TRUE(f.WriteLine(QStringLiteral("𠮷")));
+    EXPECT_EQ(f.Unrepresentable(), 1);
+    f.Close();
+    EXPECT_EQ(read(tmp.path() + QStringLiteral("/t.txt")), QByteArray("\x88\xea\x8d\x73\x96\xda\r\n\r\n?\r\n"));
+    ASSERT_TRUE(ReadTextFile(tmp.path() + QStringLiteral("/t.txt"), lines));
+    EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("一行目"), QString(), QStringLiteral("?")}));
+}
+
+TEST(ExchangeFilesTest, BackupTakesTheNextFreeNumberAndStopsAfter999)
+{
+    TempFolder tmp;
+    ScriptedMessages boxes;
+    const QString set = tmp.path() + QStringLiteral("/R1/");
+    put(set + QStringLiteral("R1.txt"), "header");
+    QDir().mkpath(tmp.path() + QStringLiteral("/R1_BK001"));
+    ASSERT_TRUE(BackupFiles(set));
+    EXPECT_EQ(read(tmp.path() + QStringLiteral("/R1_BK002/R1.txt")), "header");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("バックアップフォルダ[R1_BK002]を作成しました。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("確認メッセージ"));
+    for (int n = 3; n <= 999; ++n) QDir().mkpath(tmp.path() + QStringLiteral("/R1_BK%1").arg(n, 3, 10, QLatin1Char('0')));
+    boxes.clear();
+    EXPECT_FALSE(BackupFiles(set));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+class GisExchangeTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        gx.SetDataPath(data.path() + u'/');
+        put(data.path() + QStringLiteral("/R1/GIS/R1.mdb"), "map");
+        put(data.path() + QStringLiteral("/R1/GIS/地区.shp"), "shape");
+    }
+    TempFolder data, set, back;
+    gis::GisExchange gx;
+};
+
+TEST_F(GisExchangeTest, ExportAndImportOneFormat)
+{
+    bool ok = false;
+    gx.Export(QStringLiteral("R1"), set.path() + QStringLiteral("/GIS"), ok);
+    ASSERT_TRUE(ok) << gx.LastError().toStdString();
+    const QString sub = set.path() + QStringLiteral("/GIS/R1/");
+    const QList<QByteArray> manifest = read(sub + QStringLiteral("GisManifest.txt")).split('\n');
+    ASSERT_GE(manifest.size(), 3);
+    EXPECT_EQ(manifest.at(0), "FendleGIS 1");
+    EXPECT_TRUE(manifest.at(1).startsWith("R1.mdb\t3\t"));
+
+    gis::GisExchange in;
+    in.SetDataPath(back.path());
+    in.Import(QStringLiteral("R1"), sub.chopped(1), 0, 1, 0, ok);
+    ASSERT_TRUE(ok) << in.LastError().toStdString();
+    EXPECT_EQ(read(back.path() + QStringLiteral("/R1/GIS/地区.shp")), "shape");
+    EXPECT_TRUE(QDir(back.path() + QStringLiteral("/R1/GIS")).entryList(QDir::Hidden | QDir::Files).size() == 2) << "no temporary file left";
+
+    // a project without map files: no sub-folder, success
+    gx.Export(QStringLiteral("R2"), set.path() + QStringLiteral("/GIS2"), ok);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(QFileInfo::exists(set.path() + QStringLiteral("/GIS2/R2")));
+}
+
+TEST_F(GisExchangeTest, ImportRefusesAChangedFileOrABadName)
+{
+    bool ok = false;
+    gx.Export(QStringLiteral("R1"), set.path() + QStringLiteral("/GIS"), ok);
+    ASSERT_TRUE(ok);
+    const QString sub = set.path() + QStringLiteral("/GIS/R1/");
+    put(back.path() + QStringLiteral("/R1/GIS/R1.mdb"), "old");
+    gis::GisExchange in;
+    in.SetDataPath(back.path());
+
+    put(sub + QStringLiteral("地区.shp"), "shapf");  // same size, other content
+    in.Import(QStringLiteral("R1"), sub, 0, 1, 0, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(read(back.path() + QStringLiteral("/R1/GIS/R1.mdb")), "old") << "nothing changed";
+
+    put(sub + QStringLiteral("GisManifest.txt"), "FendleGIS 1\n../escape\t1\tab\n");
+    in.Import(QStringLiteral("R1"), sub, 0, 1, 0, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(in.LastError().isEmpty());
+    in.Import(QStringLiteral("../R1"), sub, 0, 1, 0, ok);
+    EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace fendle::test
