@@ -112,11 +112,11 @@ TEST(XlsxPictures, ACameraPhotoIsEmbeddedAtTheResolutionOfItsPlacedSize)
     ASSERT_TRUE(StartExcel());
     auto wb = Workbook::create();
     Worksheet* ws = wb->sheet(1);
-    ws->merge({2, 2, 20, 8});
+    ws->merge({2, 2, 20, 5});
     ASSERT_TRUE(InsertPictureInCell(ws, 2, 2, photo));
     Shape* pic = ws->picture(1);
     ASSERT_TRUE(pic);
-    const CellRect area{2, 2, 20, 8};
+    const CellRect area{2, 2, 20, 5};
     const double areaW = ws->range(area.r1, area.c1, area.r2, area.c2).width();
     const double areaH = ws->range(area.r1, area.c1, area.r2, area.c2).height();
     // Shrunk to the area as before; its data already at about 200 dpi of that size.
@@ -202,7 +202,7 @@ TEST(XlsxPictures, APhotoTakenWithTheCameraTurnedStandsUpright)
 
         auto wb = Workbook::create();
         Worksheet* ws = wb->sheet(1);
-        ws->merge({1, 1, 40, 10});
+        ws->merge({1, 1, 40, 5});
         ASSERT_TRUE(InsertPictureInCell(ws, 1, 1, file));
         Shape* pic = ws->picture(1);
         ASSERT_TRUE(pic);
