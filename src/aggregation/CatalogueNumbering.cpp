@@ -1,6 +1,7 @@
 #include "aggregation/CatalogueNumbering.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/SpeciesCatalogue.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
@@ -15,43 +16,25 @@ namespace fendle {
 
 namespace {
 
-int32_t lngNz(Recordset& rs, const QString& column)
-{
-    const int i = rs.FieldIndex(column);
-    if (i < 0) return 0;
-    const Value v = rs.Fields(i).Value();
-    return v.isNullOrEmpty() ? 0 : vb::CLng(v);
-}
-
-QString strNz(Recordset& rs, const QString& column)
-{
-    const int i = rs.FieldIndex(column);
-    return i < 0 ? QString() : rs.Fields(i).StrOr();
-}
-
 const QString kEmptyText;
+
+// The array behind p, made first or copied when another record shares it.
+template <class A> A& unshared(std::shared_ptr<A>& p)
+{
+    if (!p)
+        p = std::make_shared<A>();
+    else if (p.use_count() > 1)
+        p = std::make_shared<A>(*p);
+    return *p;
+}
 
 }  // namespace
 
-int32_t& GyomuMokRecord::countRef(int i)
-{
-    if (!counts_)
-        counts_ = std::make_shared<std::array<int32_t, kCounts>>();
-    else if (counts_.use_count() > 1)
-        counts_ = std::make_shared<std::array<int32_t, kCounts>>(*counts_);
-    return (*counts_)[static_cast<size_t>(i)];
-}
+int32_t& GyomuMokRecord::countRef(int i) { return unshared(counts_)[static_cast<size_t>(i)]; }
 
 const QString& GyomuMokRecord::text(int i) const { return texts_ ? (*texts_)[static_cast<size_t>(i)] : kEmptyText; }
 
-QString& GyomuMokRecord::textRef(int i)
-{
-    if (!texts_)
-        texts_ = std::make_shared<std::array<QString, kTexts>>();
-    else if (texts_.use_count() > 1)
-        texts_ = std::make_shared<std::array<QString, kTexts>>(*texts_);
-    return (*texts_)[static_cast<size_t>(i)];
-}
+QString& GyomuMokRecord::textRef(int i) { return unshared(texts_)[static_cast<size_t>(i)]; }
 
 std::vector<NumberingException>& NumberingExceptions()
 {
@@ -106,25 +89,25 @@ bool LoadGyomuMokData(int32_t gyomuCode, GyomuMokList& out)
         list.reserve(static_cast<size_t>(rs->RecordCount()));
         for (; !rs->Eof(); rs->MoveNext()) {
             GyomuMokRecord r;
-            r.種コード = lngNz(*rs, QStringLiteral("種コード"));
-            r.生物確認種コード = lngNz(*rs, QStringLiteral("生物確認種コード"));
-            r.門コード = lngNz(*rs, QStringLiteral("門コード"));
-            r.亜門コード = lngNz(*rs, QStringLiteral("亜門コード"));
-            r.綱コード = lngNz(*rs, QStringLiteral("綱コード"));
-            r.亜綱コード = lngNz(*rs, QStringLiteral("亜綱コード"));
-            r.目コード = lngNz(*rs, QStringLiteral("目コード"));
-            r.科コード = lngNz(*rs, QStringLiteral("科コード"));
-            r.亜科コード = lngNz(*rs, QStringLiteral("亜科コード"));
-            r.属コード = lngNz(*rs, QStringLiteral("属コード"));
+            r.種コード = ColumnLngNz(*rs, QStringLiteral("種コード"));
+            r.生物確認種コード = ColumnLngNz(*rs, QStringLiteral("生物確認種コード"));
+            r.門コード = ColumnLngNz(*rs, QStringLiteral("門コード"));
+            r.亜門コード = ColumnLngNz(*rs, QStringLiteral("亜門コード"));
+            r.綱コード = ColumnLngNz(*rs, QStringLiteral("綱コード"));
+            r.亜綱コード = ColumnLngNz(*rs, QStringLiteral("亜綱コード"));
+            r.目コード = ColumnLngNz(*rs, QStringLiteral("目コード"));
+            r.科コード = ColumnLngNz(*rs, QStringLiteral("科コード"));
+            r.亜科コード = ColumnLngNz(*rs, QStringLiteral("亜科コード"));
+            r.属コード = ColumnLngNz(*rs, QStringLiteral("属コード"));
             r.sortKey = r.生物確認種コード;
             const QString level = cp932::toNarrow(rs->Fields(QStringLiteral("目録階層コード")).StrOr(QStringLiteral("0")));
             r.目録階層コード = vb::CLng(Value(level));
-            r.綱名 = strNz(*rs, QStringLiteral("綱名"));
-            r.目名 = strNz(*rs, QStringLiteral("目名"));
-            r.科名 = strNz(*rs, QStringLiteral("科名"));
-            r.種名 = strNz(*rs, QStringLiteral("種名"));
-            r.学名 = strNz(*rs, QStringLiteral("学名"));
-            r.門名 = strNz(*rs, QStringLiteral("門名"));
+            r.綱名 = ColumnStrNz(*rs, QStringLiteral("綱名"));
+            r.目名 = ColumnStrNz(*rs, QStringLiteral("目名"));
+            r.科名 = ColumnStrNz(*rs, QStringLiteral("科名"));
+            r.種名 = ColumnStrNz(*rs, QStringLiteral("種名"));
+            r.学名 = ColumnStrNz(*rs, QStringLiteral("学名"));
+            r.門名 = ColumnStrNz(*rs, QStringLiteral("門名"));
             r.重要種 = rs->Fields(QStringLiteral("重要種")).Bool();
             r.特定外来生物 = rs->Fields(QStringLiteral("特定外来生物")).Bool();
             r.未掲載フラグ = rs->Fields(QStringLiteral("未掲載フラグ")).Bool();
@@ -211,15 +194,15 @@ int LoadNumberingException()
         bool first = true;
         for (; !rs->Eof(); rs->MoveNext()) {
             if (StepProgress()) break;
-            const int32_t start = lngNz(*rs, QStringLiteral("適用開始年度"));
-            int32_t end = lngNz(*rs, QStringLiteral("適用終了年度"));
+            const int32_t start = ColumnLngNz(*rs, QStringLiteral("適用開始年度"));
+            int32_t end = ColumnLngNz(*rs, QStringLiteral("適用終了年度"));
             if (end == 0) end = 9999;
             if (start > year || year > end) continue;
             NumberingException e;
-            e.種コード = lngNz(*rs, QStringLiteral("種コード"));
-            e.種名 = strNz(*rs, QStringLiteral("種名"));
-            e.対応番号 = lngNz(*rs, QStringLiteral("対応番号"));
-            e.分野 = lngNz(*rs, QStringLiteral("分野"));
+            e.種コード = ColumnLngNz(*rs, QStringLiteral("種コード"));
+            e.種名 = ColumnStrNz(*rs, QStringLiteral("種名"));
+            e.対応番号 = ColumnLngNz(*rs, QStringLiteral("対応番号"));
+            e.分野 = ColumnLngNz(*rs, QStringLiteral("分野"));
             entries.push_back(e);
             if (e.対応番号 != last) {
                 if (first)

@@ -26,20 +26,6 @@ const QString kTag = QStringLiteral(" <Syu_Mokuroku>");
 // The scientific-name column of a level's table.
 QString scientificColumn(int level) { return level == 0 ? QStringLiteral("種小名") : MokLevelName(level); }
 
-int32_t lngOf(Recordset& rs, const QString& column)
-{
-    const int i = rs.FieldIndex(column);
-    if (i < 0) return 0;
-    const Value v = rs.Fields(i).Value();
-    return v.isNullOrEmpty() ? 0 : vb::CLng(v);
-}
-
-QString strOf(Recordset& rs, const QString& column)
-{
-    const int i = rs.FieldIndex(column);
-    return i < 0 ? QString() : rs.Fields(i).StrOr();
-}
-
 void showCount(QElapsedTimer& shown, const QString& text)
 {
     if (shown.isValid() && shown.elapsed() < kProgressMs) return;
@@ -50,6 +36,20 @@ void showCount(QElapsedTimer& shown, const QString& text)
 int64_t taxonKey(int level, int32_t code) { return (static_cast<int64_t>(level) << 32) | static_cast<uint32_t>(code); }
 
 }  // namespace
+
+int32_t ColumnLngNz(Recordset& rs, const QString& column)
+{
+    const int i = rs.FieldIndex(column);
+    if (i < 0) return 0;
+    const Value v = rs.Fields(i).Value();
+    return v.isNullOrEmpty() ? 0 : vb::CLng(v);
+}
+
+QString ColumnStrNz(Recordset& rs, const QString& column)
+{
+    const int i = rs.FieldIndex(column);
+    return i < 0 ? QString() : rs.Fields(i).StrOr();
+}
 
 QString MokLevelName(int level)
 {
@@ -77,22 +77,22 @@ bool CatalogueTables::load(QString* failedTable)
             target.clear();
             target.reserve(static_cast<int>(rs->RecordCount()));
             for (; !rs->Eof(); rs->MoveNext()) {
-                const int32_t code = lngOf(*rs, codeCol);
+                const int32_t code = ColumnLngNz(*rs, codeCol);
                 if (target.contains(code)) continue;  // the first row of a code is the one found
                 CatalogueTaxon t;
-                t.parent = lngOf(*rs, parentCol);
-                t.japanese = strOf(*rs, name + QStringLiteral("和名"));
-                t.scientific = strOf(*rs, scientificColumn(level));
+                t.parent = ColumnLngNz(*rs, parentCol);
+                t.japanese = ColumnStrNz(*rs, name + QStringLiteral("和名"));
+                t.scientific = ColumnStrNz(*rs, scientificColumn(level));
                 if (unlisted) {
-                    t.anchor = lngOf(*rs, anchorCol);
-                    t.relative = lngOf(*rs, QStringLiteral("相対追加位置"));
+                    t.anchor = ColumnLngNz(*rs, anchorCol);
+                    t.relative = ColumnLngNz(*rs, QStringLiteral("相対追加位置"));
                 } else {
-                    t.sortNo = lngOf(*rs, QStringLiteral("整列番号"));
+                    t.sortNo = ColumnLngNz(*rs, QStringLiteral("整列番号"));
                 }
                 if (level == 0) {
                     const QString cols[5] = {QStringLiteral("学名"), QStringLiteral("種小名"), QStringLiteral("亜種小名"),
                                              QStringLiteral("変種小名"), QStringLiteral("品種小名")};
-                    for (int i = 0; i < 5; ++i) t.species[static_cast<size_t>(i)] = strOf(*rs, cols[i]);
+                    for (int i = 0; i < 5; ++i) t.species[static_cast<size_t>(i)] = ColumnStrNz(*rs, cols[i]);
                 }
                 target.insert(code, std::move(t));
             }
@@ -297,7 +297,7 @@ void AddPreviousSurveyEntries(MokBuildContext& ctx)
     }
     // data rows by catalogue, in stored order (the find-next order)
     QHash<int32_t, std::vector<long>> byCatalogue;
-    for (long pos = 0; !rows->Eof(); rows->MoveNext(), ++pos) byCatalogue[lngOf(*rows, QStringLiteral("カタログコード"))].push_back(pos);
+    for (long pos = 0; !rows->Eof(); rows->MoveNext(), ++pos) byCatalogue[ColumnLngNz(*rows, QStringLiteral("カタログコード"))].push_back(pos);
     for (; !surveys->Eof(); surveys->MoveNext()) {
         const Value key = surveys->Fields(0).Value();
         if (key.isNullOrEmpty()) continue;

@@ -21,6 +21,11 @@ namespace fendle {
 class Recordset;
 
 constexpr int kMokLevels = 9;  // 種 … 門
+
+// A column of the current row as a whole number or text: 0 or "" when the
+// column is Null or the recordset has no such column.
+int32_t ColumnLngNz(Recordset& rs, const QString& column);
+QString ColumnStrNz(Recordset& rs, const QString& column);
 // 種, 属, 亜科, 科, 目, 亜綱, 綱, 亜門, 門 by 目録階層コード; "" outside 0-8.
 QString MokLevelName(int level);
 
