@@ -6,12 +6,18 @@
 //    empty aggregation file and a rerun over the copies of the first;
 //  - the baseline: per copy one transaction of DELETE and INSERT … SELECT
 //    from the same source statement, names by correlated look-ups.
+//  - the project species catalogue (built at the end of SyukeiMain) and the
+//    numbering of important and alien species in the result rows
+//    (Syo_SyuDataGet, Idou_SyuDataGet); the baseline: the distinct taxa of the
+//    results joined up the nine rank tables, numbered by the catalog order, and
+//    the numbers written by one statement per result table.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
-// number of rows in every copy.
+// number of rows in every copy and in the catalogue.
 
 #include "aggregation/CollectPhase.h"
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/ResultNumbering.h"
 #include "bench/support/LargeProject.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
@@ -200,6 +206,81 @@ bool baselineCollect(const QString& folder, int32_t project, QString& error)
     return true;
 }
 
+// The catalogue and the result numbering of the baseline.
+bool baselineCatalogueAndNumbers(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    s.exec(QStringLiteral("ATTACH '%1' AS cat").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Catalog)));
+    const QString important = QStringLiteral(
+        "EXISTS (SELECT 1 FROM [T_重要種一覧表] AS k WHERE k.[業務コード] = ?1 AND k.[目録階層コード] = r.[目録階層コード] AND "
+        "k.[種コード] = r.[種コード])");
+    const QString alien = QStringLiteral(
+        "(EXISTS (SELECT 1 FROM mas.[外来種生物名マスタ] AS a WHERE a.[種コード] = r.[種コード] AND a.[魚類] <> 0 AND a.[削除フラグ] = 0) OR "
+        "EXISTS (SELECT 1 FROM [外来種_未掲載] AS a WHERE a.[種コード] = r.[種コード] AND a.[外来種区分コード] = 1 AND a.[削除フラグ] = 0))");
+    const QString results = QStringLiteral(
+        "(SELECT x.[種コード], x.[種名], x.[目録階層コード] FROM (SELECT [調査設定ID], [種コード], [種名], [目録階層コード] FROM [T_魚類調査結果] "
+        "UNION ALL SELECT [調査設定ID], [種コード], [種名], [目録階層コード] FROM [T_魚類調査結果_ダム湖]) AS x "
+        "INNER JOIN [T_魚類調査設定] AS st ON st.[調査設定ID] = x.[調査設定ID] WHERE st.[業務コード] = ?1 "
+        "UNION ALL SELECT [種コード], [種名], [目録階層コード] FROM [T_調査地区外確認状況] WHERE [業務コード] = ?1)");
+    const QString catalogue = QStringLiteral(
+        "INSERT INTO agg.[T_業務別目録] ([業務コード], [分野コード], [門コード], [亜門コード], [綱コード], [亜綱コード], [目コード], [科コード], "
+        "[亜科コード], [属コード], [目録階層コード], [種コード], [門名], [亜門名], [綱名], [亜綱名], [目名], [科名], [亜科名], [属名], [種名], [学名], "
+        "[種小名], [亜種小名], [変種小名], [品種小名], [特定外来生物], [重要種], [未掲載フラグ], [初めて確認された種], [今回確認種], [整列番号], "
+        "[生物確認種コード]) "
+        "SELECT ?1, 1, p.[門コード], sp.[亜門コード], c.[綱コード], sc.[亜綱コード], o.[目コード], f.[科コード], sf.[亜科コード], g.[属コード], 0, "
+        "s.[種コード], p.[門和名], sp.[亜門和名], c.[綱和名], sc.[亜綱和名], o.[目和名], f.[科和名], sf.[亜科和名], g.[属和名], t.[種名], s.[学名], "
+        "s.[種小名], s.[亜種小名], s.[変種小名], s.[品種小名], t.ali, t.imp, 0, 1, 1, row_number() OVER (ORDER BY s.[整列番号]), "
+        "row_number() OVER (ORDER BY s.[整列番号]) "
+        "FROM (SELECT r.[種コード], min(r.[種名]) AS [種名], max(%2) AS ali, max(%3) AS imp FROM %1 AS r "
+        "WHERE r.[目録階層コード] = 0 GROUP BY r.[種コード]) AS t "
+        "INNER JOIN cat.[種] AS s ON s.[種コード] = t.[種コード] INNER JOIN cat.[属] AS g ON g.[属コード] = s.[属コード] "
+        "INNER JOIN cat.[亜科] AS sf ON sf.[亜科コード] = g.[亜科コード] INNER JOIN cat.[科] AS f ON f.[科コード] = sf.[科コード] "
+        "INNER JOIN cat.[目] AS o ON o.[目コード] = f.[目コード] INNER JOIN cat.[亜綱] AS sc ON sc.[亜綱コード] = o.[亜綱コード] "
+        "INNER JOIN cat.[綱] AS c ON c.[綱コード] = sc.[綱コード] INNER JOIN cat.[亜門] AS sp ON sp.[亜門コード] = c.[亜門コード] "
+        "INNER JOIN cat.[門] AS p ON p.[門コード] = sp.[門コード]")
+                                  .arg(results, alien, important);
+    // One statement per table: running counts per setting (or across the project) in 入力順1 order.
+    const auto numbering = [&](const QString& table, bool perSetting) {
+        const QString rows = perSetting ? QStringLiteral("SELECT r.* FROM %1 AS r INNER JOIN [T_魚類調査設定] AS st ON st.[調査設定ID] = r.[調査設定ID] "
+                                                         "WHERE st.[業務コード] = ?1")
+                                              .arg(q(table))
+                                        : QStringLiteral("SELECT r.* FROM %1 AS r WHERE r.[業務コード] = ?1").arg(q(table));
+        return QStringLiteral(
+                   "UPDATE %1 SET [重要種No] = n.imp, [外来種No] = n.ali FROM (SELECT k, CASE WHEN imp THEN cimp ELSE 0 END AS imp, "
+                   "CASE WHEN NOT ali THEN '' WHEN cali <= 26 THEN char(96 + cali) ELSE char(96 + (cali - 1) / 26) || char(97 + (cali - 1) %% 26) END AS ali "
+                   "FROM (SELECT k, imp, ali, sum(imp) OVER w AS cimp, sum(ali) OVER w AS cali FROM (SELECT r.[入力順1] AS k, %4 AS part, "
+                   "%2 AS imp, (r.[種コード] IS NOT NULL AND %3) AS ali FROM (%5) AS r) WINDOW w AS (PARTITION BY part ORDER BY k))) AS n "
+                   "WHERE %1.[入力順1] = n.k")
+            .arg(q(table), important, alien, perSetting ? QStringLiteral("r.[調査設定ID]") : QStringLiteral("0"), rows)
+            .replace(QStringLiteral("%%"), QStringLiteral("%"));
+    };
+    const QStringList statements{QStringLiteral("DELETE FROM agg.[T_業務別目録] WHERE [業務コード] = ?1"), catalogue,
+                                 numbering(QStringLiteral("T_魚類調査結果"), true), numbering(QStringLiteral("T_魚類調査結果_ダム湖"), true),
+                                 numbering(QStringLiteral("T_調査地区外確認状況"), false)};
+    s.exec(QStringLiteral("BEGIN"));
+    for (const QString& sql : statements) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+        sqlite3_bind_int(st, 1, project);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+    }
+    s.exec(QStringLiteral("COMMIT"));
+    return true;
+}
+
 // Rows of the project in every copy the fish group writes.
 std::map<QString, long> copyCounts(const QString& folder, int32_t project)
 {
@@ -212,6 +293,7 @@ std::map<QString, long> copyCounts(const QString& folder, int32_t project)
     sqlite3_prepare_v2(s.db, "SELECT Dstテーブル名 FROM 集計設定 WHERE 魚類 <> 0", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) tables << text(st, 0);
     sqlite3_finalize(st);
+    tables << QStringLiteral("T_業務別目録");
     for (const QString& t : tables) {
         sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM agg.%1 WHERE [業務コード] = ?1").arg(q(t)).toUtf8().constData(), -1, &st,
                            nullptr);
@@ -289,8 +371,8 @@ void BM_CollectPhase(benchmark::State& state)
     runSide(state, Side{"program", [dam](const QString& folder) { openProgram(dam, folder); },
                         [](const QString&, QString& error) {
                             SyukeiRun().reset();
-                            const bool ok = SyukeiMain() == 1;
-                            if (!ok) error = QStringLiteral("the collect phase failed");
+                            const bool ok = SyukeiMain() == 1 && Syo_SyuDataGet() == 1 && Idou_SyuDataGet() == 1;
+                            if (!ok) error = QStringLiteral("the collect phase or the numbering failed");
                             return ok;
                         },
                         [] { CloseInputDatabaseHandles(); }, true});
@@ -300,7 +382,10 @@ void BM_CollectPhaseSql(benchmark::State& state)
 {
     const bool dam = state.range(0) != 0;
     runSide(state, Side{"sql", [](const QString&) {},
-                        [dam](const QString& folder, QString& error) { return baselineCollect(folder, made(dam).project.project, error); },
+                        [dam](const QString& folder, QString& error) {
+                            const int32_t project = made(dam).project.project;
+                            return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error);
+                        },
                         [] {}, false});
 }
 
@@ -328,7 +413,7 @@ int main(int argc, char** argv)
         for (bool rerun : {false, true}) {
             const double p = Seconds()[label(dam, rerun, "program")], s = Seconds()[label(dam, rerun, "sql")];
             if (p > 0 && s > 0)
-                std::printf("collect phase, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                std::printf("collect phase with catalogue and numbering, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
         }
         const auto& [ours, sql] = Counts()[dam];

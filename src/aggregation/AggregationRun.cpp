@@ -1,8 +1,10 @@
 #include "aggregation/AggregationRun.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/CatalogueNumbering.h"
 #include "aggregation/CollectPhase.h"
 #include "aggregation/PendingSteps.h"
+#include "aggregation/ResultNumbering.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
 
@@ -42,6 +44,7 @@ std::vector<AggregationStep>& AggregationSteps()
 int RunSyuukeiHensyu(SyuSuccessFlags& flags)
 {
     SyukeiRun().reset();
+    ResetNumberingExceptions();
     if (MsgFrm* f = MsgFrm::Current()) f->setWindowTitle(QStringLiteral("データ集計処理"));
     SyuLog(QStringLiteral("【集計】"));
     int r = 1;

@@ -1,7 +1,7 @@
 #include "aggregation/CollectPhase.h"
 
 #include "aggregation/AggregationCommon.h"
-#include "aggregation/PendingSteps.h"
+#include "aggregation/SpeciesCatalogue.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/ScopedTransaction.h"

@@ -1,30 +1,9 @@
 #include "aggregation/PendingSteps.h"
 
 #include "aggregation/AggregationCommon.h"
-#include "foundation/ProgressWindow.h"
 #include "platform/ui/MessageService.h"
 
 namespace fendle {
-
-namespace {
-
-int notAvailableYet(const QString& what)
-{
-    const QString text = what + QStringLiteral("はまだ利用できません。");
-    AddProgressLine(text);
-    SyuLog(QStringLiteral("  ") + text);
-    return 1;
-}
-
-}  // namespace
-
-int Syu_Mokuroku(int32_t) { return notAvailableYet(QStringLiteral("業務別目録の作成")); }
-
-int Syo_SyuDataGet() { return notAvailableYet(QStringLiteral("調査結果の重要種・外来種の番号付け")); }
-
-int Idou_SyuDataGet() { return notAvailableYet(QStringLiteral("移動中等の確認の重要種・外来種の番号付け")); }
-
-int LoadNumberingException() { return notAvailableYet(QStringLiteral("ナンバリング例外の読み込み")); }
 
 int HensyuMain()
 {

@@ -313,3 +313,48 @@ CREATE TABLE "T_種名変更" (
     "整列番号" INTEGER
 );
 CREATE INDEX "IX_種名変更_業務コード" ON "T_種名変更" ("業務コード");
+
+-- 業務別目録: the project species catalogue, written by the catalogue step of
+-- the collect phase in catalogue order (整列番号 1, 2, 3 …); the project's rows
+-- are replaced on every run. Codes and numbers are 32-bit.
+CREATE TABLE "T_業務別目録" (
+    "業務コード" INTEGER NOT NULL,
+    "分野コード" SMALLINT,
+    "門コード" INTEGER,
+    "亜門コード" INTEGER,
+    "綱コード" INTEGER,
+    "亜綱コード" INTEGER,
+    "目コード" INTEGER,
+    "科コード" INTEGER,
+    "亜科コード" INTEGER,
+    "属コード" INTEGER,
+    "目録階層コード" SMALLINT,
+    "種コード" INTEGER,
+    "分野名Ｓ" TEXT(255),
+    "門名" TEXT(255),
+    "亜門名" TEXT(255),
+    "綱名" TEXT(255),
+    "亜綱名" TEXT(255),
+    "目名" TEXT(255),
+    "科名" TEXT(255),
+    "亜科名" TEXT(255),
+    "属名" TEXT(255),
+    "種名" TEXT(255),
+    "学名" TEXT(255),
+    "種小名" TEXT(255),
+    "亜種小名" TEXT(255),
+    "変種小名" TEXT(255),
+    "品種小名" TEXT(255),
+    "特定外来生物" YESNO NOT NULL DEFAULT 0,
+    "重要種" YESNO NOT NULL DEFAULT 0,
+    "未掲載フラグ" YESNO NOT NULL DEFAULT 0,
+    "初めて確認された種" YESNO NOT NULL DEFAULT 0,
+    "今回確認種" YESNO NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "生物確認種コード" INTEGER
+);
+CREATE INDEX "IX_業務別目録_業務コード" ON "T_業務別目録" ("業務コード");
+
+-- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
+ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "外来種No" TEXT(255);

@@ -102,3 +102,7 @@ CREATE TABLE "T_植物標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_植物標本管理表_業務コード_調査地区" ON "T_植物標本管理表" ("業務コード", "調査地区");
+
+-- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
+ALTER TABLE "T_植物相結果" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_植物相結果" ADD COLUMN "外来種No" TEXT(255);

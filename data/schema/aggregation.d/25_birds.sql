@@ -305,3 +305,9 @@ CREATE TABLE "T_鳥類移動" (
     "左右岸" TEXT(255)
 );
 CREATE INDEX "IX_鳥類移動_業務コード_調査地区_調査回" ON "T_鳥類移動" ("業務コード", "調査地区", "調査回");
+
+-- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
+ALTER TABLE "T_鳥類結果" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_鳥類結果" ADD COLUMN "外来種No" TEXT(255);
+ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);

@@ -351,3 +351,9 @@ CREATE TABLE "T_両爬哺標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_両爬哺標本管理表_業務コード_調査地区" ON "T_両爬哺標本管理表" ("業務コード", "調査地区");
+
+-- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
+ALTER TABLE "T_両爬哺結果T" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_両爬哺結果T" ADD COLUMN "外来種No" TEXT(255);
+ALTER TABLE "T_両爬哺結果F" ADD COLUMN "重要種No" INTEGER;
+ALTER TABLE "T_両爬哺結果F" ADD COLUMN "外来種No" TEXT(255);

@@ -269,3 +269,17 @@ SELECT
     LEFT JOIN "属" ON "属"."亜科コード" = "亜科"."亜科コード"
     LEFT JOIN "種" ON "種"."属コード" = "属"."属コード"
     ORDER BY "門"."整列番号", "亜門"."整列番号", "綱"."整列番号", "亜綱"."整列番号", "目"."整列番号", "科"."整列番号", "亜科"."整列番号", "属"."整列番号", "種"."整列番号";
+
+-- Numbering exceptions: species of one survey group that the species lists
+-- count under one number (対応番号) for a span of survey years (an end year
+-- of 0 or none means no end). 対応番号 0 forms no group.
+CREATE TABLE "ナンバリング例外" (
+    "分野" SMALLINT NOT NULL,
+    "対応番号" INTEGER NOT NULL DEFAULT 0,
+    "適用開始年度" SMALLINT,
+    "適用終了年度" SMALLINT,
+    "種コード" INTEGER NOT NULL,
+    "種名" TEXT(255)
+);
+CREATE INDEX "IX_ナンバリング例外_分野" ON "ナンバリング例外" ("分野");
+CREATE INDEX "IX_ナンバリング例外_対応番号" ON "ナンバリング例外" ("対応番号");
