@@ -7,7 +7,15 @@ CREATE TABLE "T_植物時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
     "季節コード" SMALLINT,
-    "季節" TEXT(255)
+    "季節" TEXT(255),
+    "季節その他" TEXT(20),
+    "調査時期" TEXT(80),
+    "選定根拠" LONGTEXT,
+    "調査項目コード1" TEXT(1),
+    "調査項目コード2" TEXT(1),
+    "調査項目コード4" TEXT(1),
+    "調査項目コード5" TEXT(1),
+    "調査項目コード6" TEXT(1)
 );
 CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時期設定" ("業務コード", "調査回");
 

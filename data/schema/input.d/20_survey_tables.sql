@@ -743,7 +743,10 @@ CREATE TABLE "T_底生時期設定_ダム湖" (
 );
 CREATE INDEX "IX_底生時期設定_ダム湖_業務コード_調査回" ON "T_底生時期設定_ダム湖" ("業務コード", "調査回");
 
--- Flora survey districts of a project.
+-- Flora survey districts of a project. 河川環境縦断区分 is the 区分コード of
+-- the project's section (river edition) or the dam-lake area code (dam
+-- edition); the dam edition stores 0 distances, gradient and 総合調査地区, and
+-- 左右岸コード -1.
 CREATE TABLE "T_植物相調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
@@ -752,16 +755,33 @@ CREATE TABLE "T_植物相調査地区" (
     "距離2" DOUBLE,
     "地区名" TEXT(255),
     "河川コード" INTEGER,
+    "河川環境縦断区分" INTEGER,
+    "総合調査地区" SMALLINT,
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255),
+    "河床勾配" INTEGER,
+    "選定根拠" LONGTEXT,
+    "特徴" LONGTEXT,
+    "前回対応" LONGTEXT,
+    "全体対応" LONGTEXT,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
 -- Rounds of the flora districts; GISリンクキー is drawn when the row is added.
+-- Dates and times are stored as the entry boxes show them.
 CREATE TABLE "T_植物相調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
     "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "調査年月日2" TEXT(10),
+    "特記事項" LONGTEXT,
+    "調査時刻1" TEXT(5),
+    "調査時刻2" TEXT(5),
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -775,13 +795,18 @@ CREATE TABLE "T_植物相調査設定" (
 CREATE INDEX "IX_植物相調査設定_業務コード_調査地区_調査回" ON "T_植物相調査設定" ("業務コード", "調査地区", "調査回");
 
 -- Flora species records of a survey setting; 結果用GISリンクキー is the round key, "_" and a key numbered within the round.
+-- 入力順1 is the row's identity, given by the database and never reused.
 CREATE TABLE "T_植物相調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
     "結果用GISリンクキー" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "備考" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_植物相調査結果_調査設定ID" ON "T_植物相調査結果" ("調査設定ID");
 
@@ -796,11 +821,20 @@ CREATE TABLE "T_植物標本管理表" (
 );
 CREATE INDEX "IX_植物標本管理表_業務コード" ON "T_植物標本管理表" ("業務コード");
 
--- Survey periods of a project by round, with the season of each.
+-- Survey periods of a plant project: 調査回 is the period's position in the
+-- list; the item columns hold "1" or "0" (3 is not used).
 CREATE TABLE "T_植物時期設定" (
     "業務コード" INTEGER NOT NULL,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(20),
+    "調査時期" TEXT(80),
+    "選定根拠" LONGTEXT,
+    "調査項目コード1" TEXT(1),
+    "調査項目コード2" TEXT(1),
+    "調査項目コード4" TEXT(1),
+    "調査項目コード5" TEXT(1),
+    "調査項目コード6" TEXT(1)
 );
 CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時期設定" ("業務コード", "調査回");
 

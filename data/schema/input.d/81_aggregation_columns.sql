@@ -346,27 +346,7 @@ ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "備考" TEXT(255);
 ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "標本の形式" TEXT(255);
 ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "方法" TEXT(255);
 
--- Plants: flora districts, rounds and results, the specimen register.
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "河川環境縦断区分" INTEGER;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "総合調査地区" SMALLINT;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "左右岸コード" SMALLINT;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "位置その他" TEXT(255);
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "河床勾配" INTEGER;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "選定根拠" LONGTEXT;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "特徴" LONGTEXT;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "前回対応" LONGTEXT;
-ALTER TABLE "T_植物相調査地区" ADD COLUMN "全体対応" LONGTEXT;
-ALTER TABLE "T_植物相調査回" ADD COLUMN "調査年月日1" TEXT(10);
-ALTER TABLE "T_植物相調査回" ADD COLUMN "調査年月日2" TEXT(10);
-ALTER TABLE "T_植物相調査回" ADD COLUMN "特記事項" LONGTEXT;
-ALTER TABLE "T_植物相調査回" ADD COLUMN "調査時刻1" TEXT(5);
-ALTER TABLE "T_植物相調査回" ADD COLUMN "調査時刻2" TEXT(5);
-ALTER TABLE "T_植物相調査回" ADD COLUMN "天候コード" SMALLINT;
-ALTER TABLE "T_植物相調査回" ADD COLUMN "天候その他" TEXT(255);
-ALTER TABLE "T_植物相調査結果" ADD COLUMN "備考" TEXT(255);
-ALTER TABLE "T_植物相調査結果" ADD COLUMN "GISリンクキー" TEXT(255);
-ALTER TABLE "T_植物相調査結果" ADD COLUMN "入力順2" INTEGER;
-ALTER TABLE "T_植物相調査結果" ADD COLUMN "入力順3" INTEGER;
+-- Plants: the specimen register.
 ALTER TABLE "T_植物標本管理表" ADD COLUMN "保管番号" TEXT(255);
 ALTER TABLE "T_植物標本管理表" ADD COLUMN "標本番号" TEXT(255);
 ALTER TABLE "T_植物標本管理表" ADD COLUMN "地区番号" TEXT(255);

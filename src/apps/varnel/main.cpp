@@ -4,6 +4,7 @@
 
 #include "aggregation/AggregationForm.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
 #include "projects/PhotoWindows.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterPlantWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

@@ -1,6 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/SectionLists.h"
 #include "entry/common/UnitList.h"
 
 #include "foundation/ChangeTracking.h"
@@ -339,50 +340,11 @@ int Gyo_G_Tiku::FindGridRowByText(const QString& text) const
 // --------------------------------------------------------------------------
 // Sections and rivers
 
-bool Gyo_G_Tiku::LoadSectionCombo()
-{
-    const QSignalBlocker b(Cmb_Judan_Kubun);
-    Cmb_Judan_Kubun->clear();
-    try {
-        RecordsetPtr rs;
-        if (!OpenRecordset(QStringLiteral("T_区間設定"), rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? ORDER BY 整列番号"), false,
-                           kRsDefault, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext())
-            Cmb_Judan_Kubun->addItem(rs->Fields(QStringLiteral("環境区分")).StrOr(), CLng(rs->Fields(QStringLiteral("区分コード")).Value()));
-        CloseRecordset(rs);
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    Cmb_Judan_Kubun->setCurrentIndex(-1);
-    return Cmb_Judan_Kubun->count() > 0;
-}
+bool Gyo_G_Tiku::LoadSectionCombo() { return FillProjectSectionCombo(Cmb_Judan_Kubun, CurrentGyomu.業務コード); }
 
 void Gyo_G_Tiku::FillSectionRiverCombo()
 {
-    const QSignalBlocker b(Combo2);
-    Combo2->clear();
-    try {
-        RecordsetPtr rs;
-        // The section text is a value: bound, never spliced.
-        if (OpenRecordset(QStringLiteral("T_区間設定"), rs,
-                          QStringLiteral("SELECT 河川コード FROM T_区間設定 WHERE 業務コード = ? AND 環境区分 = ?"), false, kRsDefault,
-                          {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(Cmb_Judan_Kubun->currentText())})) {
-            for (; !rs->Eof(); rs->MoveNext()) {
-                // Stored river codes are the rivers' 河川Index.
-                const int32_t code = CLng(rs->Fields(QStringLiteral("河川コード")).Value());
-                for (size_t i = 1; i < RiverList.size(); ++i)
-                    if (RiverList[i].河川Index == code) {
-                        Combo2->addItem(RiverList[i].河川名, static_cast<int>(code));
-                        break;
-                    }
-            }
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    Combo2->setCurrentIndex(Combo2->count() > 0 ? 0 : -1);
+    fendle::FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
 }
 
 void Gyo_G_Tiku::EnableRiverCombo()
@@ -558,9 +520,7 @@ bool Gyo_G_Tiku::LoadFishDistrict()
         const int32_t section = CLng(num("河川環境縦断区分"));
         CloseRecordset(rs);
         if (!dam_) {
-            const Value name = inputDb().Scalar(QStringLiteral("SELECT 環境区分 FROM T_区間設定 WHERE 業務コード = ? AND 区分コード = ?"),
-                                                {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(section))});
-            record_.SectionText = name.isNull() || name.isEmpty() ? QString() : CStr(name);
+            record_.SectionText = SectionTextOfCode(SurveyContext.業務コード, section);
         } else {
             record_.河川環境縦断区分 = section;
         }

@@ -1,0 +1,621 @@
+#include "entry/plants/PlantDistrictForm.h"
+
+#include "entry/common/FormHeader.h"
+#include "entry/common/SectionLists.h"
+#include "entry/common/SurveyStaff.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FocusMove.h"
+#include "foundation/InputChecks.h"
+#include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "foundation/UpdateNotices.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+#include "projects/NumberDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fendle {
+
+using vb::CDbl;
+using vb::CLng;
+
+namespace {
+
+const QString kTable = QStringLiteral("T_植物相調査地区");
+const QString kRoundTable = QStringLiteral("T_植物相調査回");
+constexpr int kPositionOther = 5;  // 左右岸マスタ's "その他", sixth in the list
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+void selectByData(QComboBox* combo, int32_t code)
+{
+    combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
+}
+
+int32_t dataOf(const QComboBox* combo, int32_t none) { return combo->currentIndex() < 0 ? none : combo->currentData().toInt(); }
+
+void stripLineBreaks(QLineEdit* box)
+{
+    QString t = box->text();
+    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    const QSignalBlocker block(box);
+    box->setText(t);
+    box->setCursorPosition(static_cast<int>(t.size()));
+}
+
+}  // namespace
+
+Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(QWidget* parent)
+    : EntryForm(QStringLiteral("Syo_G_Tiku_Sou"), QStringLiteral("植物相地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+{
+    build();
+}
+
+void Syo_G_Tiku_Sou::build()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    root->addLayout(head);
+    const QStringList fixed = {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")};
+    for (int i = 0; i < 3; ++i) {
+        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        head->addWidget(Label2[i]);
+    }
+    head->addStretch();
+
+    auto* body = new QHBoxLayout;
+    root->addLayout(body);
+    auto* pick = new QFrame(this);
+    pick->setObjectName(QStringLiteral("Frame2"));
+    auto* pickLayout = new QVBoxLayout(pick);
+    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
+    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
+    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
+    SS_Tiku->SetDisplayRowHeaders(false);
+    SS_Tiku->setMinimumWidth(110);
+    pickLayout->addWidget(SS_Tiku);
+    Command2 = new QPushButton(QStringLiteral("追加"), pick);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    pickLayout->addWidget(Command2);
+    body->addWidget(pick);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(Frame1);
+    body->addWidget(Frame1, 1);
+    int row = 0;
+    auto label = [&](const QString& text) {
+        auto* l = new QLabel(text, Frame1);
+        g->addWidget(l, row, 0);
+        return l;
+    };
+    auto line = [&](const QString& name, int bytes, const QString& tag) {
+        auto* e = new QLineEdit(Frame1);
+        e->setObjectName(name);
+        SetMaxLength(e, bytes);
+        SetTag(e, tag);
+        return e;
+    };
+    LblSection = label(QStringLiteral("河川環境縦断区分"));
+    Cmb_Judan_Kubun = new QComboBox(Frame1);
+    Cmb_Judan_Kubun->setObjectName(QStringLiteral("Cmb_Judan_Kubun"));
+    g->addWidget(Cmb_Judan_Kubun, row++, 1);
+    LblRiver = label(QStringLiteral("河川名"));
+    Combo2 = new QComboBox(Frame1);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    g->addWidget(Combo2, row++, 1);
+    label(QStringLiteral("地区番号"));
+    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    g->addWidget(Text3, row++, 1);
+    label(QStringLiteral("地区名"));
+    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    g->addWidget(Text4, row++, 1);
+    Check1 = new QCheckBox(QStringLiteral("総合調査地区"), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    g->addWidget(Check1, row++, 1);
+    LblDistance = label(QStringLiteral("距離"));
+    auto* dist = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        ImNumber1[i] = new NumberEdit(Frame1);
+        ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1(%1)").arg(i));
+        ImNumber1[i]->SetFormat(QStringLiteral("###0.0"));
+        ImNumber1[i]->SetRange(-9999.9, 9999.9);
+        dist->addWidget(ImNumber1[i]);
+        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
+    }
+    g->addLayout(dist, row++, 1);
+    LblPosition = label(QStringLiteral("位置"));
+    Combo3 = new QComboBox(Frame1);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    g->addWidget(Combo3, row++, 1);
+    LblPositionOther = label(QStringLiteral("位置その他"));
+    Text1 = line(QStringLiteral("Text1"), 50, QStringLiteral("位置その他"));
+    g->addWidget(Text1, row++, 1);
+    LblGradient = label(QStringLiteral("河床勾配"));
+    auto* grad = new QHBoxLayout;
+    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
+    ImNumber2 = new NumberEdit(Frame1);
+    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
+    ImNumber2->SetFormat(QStringLiteral("####0"));
+    ImNumber2->SetRange(-99999, 99999);
+    grad->addWidget(ImNumber2);
+    g->addLayout(grad, row++, 1);
+    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
+        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
+        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
+        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
+        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
+    for (const auto& [box, names] : free) {
+        label(names.second);
+        *box = line(names.first, 1000, names.second);
+        g->addWidget(*box, row++, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    SetClearOnDelete({Combo3});
+    connect(Command2, &QPushButton::clicked, this, &Syo_G_Tiku_Sou::Command2_Click);
+    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Syo_G_Tiku_Sou::SS_Tiku_LeaveCell);
+
+    connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
+    connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
+        if (!dam_) enableRiverCombo();
+    });
+    connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        markEdited();
+        applyPositionRule();
+    });
+    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { markEdited(); });
+    for (QLineEdit* e : {Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All})
+        connect(e, &QLineEdit::textChanged, this, [this] { markEdited(); });
+    for (QLineEdit* e : {Text3, Text4})
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            stripLineBreaks(e);
+            markEdited();
+        });
+    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2}) {
+        connect(n, &NumberEdit::ValueChanged, this, [this] { markEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { markEdited(); });
+    }
+    SetFormTabOrder(this, {Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, ImNumber1[0], ImNumber1[1], Combo3, Text1, ImNumber2, Txt_Konkyo,
+                           Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All});
+    resize(720, 560);
+}
+
+// --------------------------------------------------------------------------
+// Load
+
+void Syo_G_Tiku_Sou::Form_Load()
+{
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
+    Label2[1]->setText(CurrentGyomu.業務名);
+    Label2[2]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
+
+    // The dam edition has no position, distances, gradient or 総合調査地区.
+    LblSection->setText(dam_ ? QStringLiteral("ダム湖環境エリア区分") : QStringLiteral("河川環境縦断区分"));
+    for (QWidget* w : std::initializer_list<QWidget*>{LblPosition, Combo3, LblPositionOther, Text1, LblDistance, ImNumber1[0], ImNumber1[1],
+                                                      LblGradient, ImNumber2, Check1})
+        w->setVisible(!dam_);
+    for (QLabel* l : Frame1->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Km～") || l->text() == QStringLiteral("Km") || l->text() == QStringLiteral("１ ／"))
+            l->setVisible(!dam_);
+
+    {
+        const QSignalBlocker b(Combo3);
+        Combo3->clear();
+        const auto& sides = MasterCacheLists.左右岸マスタ;
+        for (int i = 1; i <= UBound(sides); ++i) Combo3->addItem(sides[i].Name, static_cast<int>(sides[i].Code));
+        Combo3->setCurrentIndex(-1);
+    }
+    if (dam_) {
+        const QSignalBlocker b1(Cmb_Judan_Kubun), b2(Combo2);
+        FillDamAreaCombo(Cmb_Judan_Kubun);
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+        FillProjectRiverCombo(Combo2);
+        Combo2->setCurrentIndex(-1);
+    } else {
+        FillProjectSectionCombo(Cmb_Judan_Kubun, CurrentGyomu.業務コード);
+    }
+    applyPositionRule();
+    listDistricts();
+    if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
+    loading_ = false;
+    sectionClear_ = false;
+}
+
+void Syo_G_Tiku_Sou::listDistricts()
+{
+    districts_.clear();
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_植物相調査地区 WHERE 業務コード = ?"), false, kRsDefault,
+                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    fillDistrictGrid();
+    colourDistricts();
+}
+
+void Syo_G_Tiku_Sou::fillDistrictGrid()
+{
+    UnitList list;
+    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
+    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
+    const bool any = SS_Tiku->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+}
+
+void Syo_G_Tiku_Sou::colourDistricts()
+{
+    ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
+}
+
+int32_t Syo_G_Tiku_Sou::activeDistrict() const
+{
+    const int r = SS_Tiku->ActiveRow();
+    return r >= 1 && r <= static_cast<int>(districts_.size()) ? districts_.at(static_cast<size_t>(r - 1)) : SurveyContext.調査地区;
+}
+
+int Syo_G_Tiku_Sou::rowOfDistrict(int32_t district) const
+{
+    const auto it = std::find(districts_.begin(), districts_.end(), district);
+    return it == districts_.end() ? -1 : static_cast<int>(it - districts_.begin()) + 1;
+}
+
+// --------------------------------------------------------------------------
+// Field rules
+
+void Syo_G_Tiku_Sou::enableRiverCombo()
+{
+    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
+    Combo2->setEnabled(on);
+    LblRiver->setEnabled(on);
+}
+
+void Syo_G_Tiku_Sou::applyPositionRule()
+{
+    const bool other = Combo3->currentIndex() == kPositionOther;
+    if (!other) Text1->clear();
+    Text1->setEnabled(other);
+    LblPositionOther->setEnabled(other);
+}
+
+void Syo_G_Tiku_Sou::onSectionClick()
+{
+    if (sectionClear_) return;
+    if (!dam_) {
+        enableRiverCombo();
+        FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
+    } else if (Combo2->count() > 0) {
+        Combo2->setCurrentIndex(0);
+    }
+    markEdited();
+}
+
+void Syo_G_Tiku_Sou::markEdited()
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+}
+
+// --------------------------------------------------------------------------
+// Load, show, check, collect, save
+
+bool Syo_G_Tiku_Sou::LoadDistrict()
+{
+    record_ = FloraDistrictRecord{};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
+                           kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SurveyContext.調査地区))}))
+            return false;
+        if (rs->Eof()) return false;
+        auto text = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)).StrOr(); };
+        // Every stored row loads: an empty number reads as its default.
+        auto num = [&](const char* name, const Value& none) {
+            const Value v = rs->Fields(QString::fromUtf8(name)).Value();
+            return v.isNull() ? none : v;
+        };
+        FloraDistrictRecord& r = record_;
+        r.河川コード = CLng(num("河川コード", Value(0)));
+        const int32_t section = CLng(num("河川環境縦断区分", Value(0)));
+        r.地区番号 = text("地区番号");
+        r.地区名 = text("地区名");
+        r.総合調査地区 = CLng(num("総合調査地区", Value(0))) != 0 ? 1 : 0;
+        r.距離1 = CDbl(num("距離1", Value(0)));
+        r.距離2 = CDbl(num("距離2", Value(0)));
+        r.左右岸コード = CLng(num("左右岸コード", Value(0)));
+        r.位置その他 = text("位置その他");
+        r.河床勾配 = CLng(num("河床勾配", Value(0)));
+        r.選定根拠 = text("選定根拠");
+        r.特徴 = text("特徴");
+        r.前回対応 = text("前回対応");
+        r.全体対応 = text("全体対応");
+        CloseRecordset(rs);
+        if (dam_) r.河川環境縦断区分 = section;
+        else r.SectionText = SectionTextOfCode(SurveyContext.業務コード, section);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        record_ = FloraDistrictRecord{};
+        return false;
+    }
+}
+
+void Syo_G_Tiku_Sou::ShowDistrict()
+{
+    const FloraDistrictRecord& r = record_;
+    if (!dam_) {
+        sectionClear_ = true;
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+        sectionClear_ = false;
+        const int i = r.SectionText.isEmpty() ? -1 : Cmb_Judan_Kubun->findText(r.SectionText);
+        if (i >= 0) {
+            Cmb_Judan_Kubun->setCurrentIndex(i);
+            FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, r.SectionText);
+        }
+        enableRiverCombo();
+    } else {
+        Cmb_Judan_Kubun->setCurrentIndex(Cmb_Judan_Kubun->findData(static_cast<int>(r.河川環境縦断区分)));
+    }
+    Combo2->setCurrentIndex(Combo2->findData(static_cast<int>(r.河川コード)));
+    Text3->setText(r.地区番号);
+    Text4->setText(r.地区名);
+    Check1->setChecked(r.総合調査地区 != 0);
+    ImNumber1[0]->SetValue(Value(r.距離1));
+    ImNumber1[1]->SetValue(Value(r.距離2));
+    selectByData(Combo3, r.左右岸コード);
+    applyPositionRule();
+    if (Text1->isEnabled()) Text1->setText(r.位置その他);
+    ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
+    Txt_Konkyo->setText(r.選定根拠);
+    Txt_Tokutyo->setText(r.特徴);
+    Txt_Taiou->setText(r.前回対応);
+    Txt_Taiou_All->setText(r.全体対応);
+}
+
+void Syo_G_Tiku_Sou::ClearDistrict()
+{
+    Combo2->setCurrentIndex(-1);
+    sectionClear_ = true;
+    Cmb_Judan_Kubun->setCurrentIndex(-1);
+    sectionClear_ = false;
+    for (QLineEdit* e : {Text3, Text4, Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All}) e->clear();
+    Check1->setChecked(false);
+    ImNumber1[0]->SetValue(Value(0));
+    ImNumber1[1]->SetValue(Value(0));
+    Combo3->setCurrentIndex(-1);
+    ImNumber2->SetValue(Value(0));
+    applyPositionRule();
+}
+
+bool Syo_G_Tiku_Sou::CheckDistrict()
+{
+    if (!RequireText(Cmb_Judan_Kubun)) return false;
+    if (!RequireText(Combo2)) return false;
+    if (!CheckTextLength(Text3, true)) return false;
+    if (!CheckTextLength(Text4, true)) return false;
+    return dam_ || CheckDistanceRange(ImNumber1[0], false, ImNumber1[1], false, true, false);
+}
+
+bool Syo_G_Tiku_Sou::ReadDistrictFields()
+{
+    try {
+        FloraDistrictRecord r;
+        r.河川コード = dataOf(Combo2, 0);
+        r.河川環境縦断区分 = dataOf(Cmb_Judan_Kubun, 0);
+        r.地区番号 = Text3->text();
+        r.地区名 = Text4->text();
+        // Hidden in the dam edition, written all the same: 0 and -1.
+        r.総合調査地区 = !dam_ && Check1->isChecked() ? 1 : 0;
+        r.距離1 = dam_ ? 0 : CDbl(Value(ImNumber1[0]->text()));
+        r.距離2 = dam_ ? 0 : CDbl(Value(ImNumber1[1]->text()));
+        r.左右岸コード = dam_ ? -1 : dataOf(Combo3, -1);
+        r.位置その他 = dam_ ? QString() : Text1->text();
+        r.河床勾配 = dam_ ? 0 : CLng(Value(ImNumber2->text()));
+        r.選定根拠 = Txt_Konkyo->text();
+        r.特徴 = Txt_Tokutyo->text();
+        r.前回対応 = Txt_Taiou->text();
+        r.全体対応 = Txt_Taiou_All->text();
+        r.SectionText = Cmb_Judan_Kubun->currentText();
+        record_ = r;
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Syo_G_Tiku_Sou::SaveDistrict()
+{
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    const int d = static_cast<int>(SurveyContext.調査地区);
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
+                                                  {Value(p), Value(d)})) > 0;
+        const FloraDistrictRecord& r = record_;
+        const QStringList cols = {QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"), QStringLiteral("地区番号"),
+                                  QStringLiteral("地区名"),     QStringLiteral("総合調査地区"),     QStringLiteral("距離1"),
+                                  QStringLiteral("距離2"),      QStringLiteral("左右岸コード"),     QStringLiteral("位置その他"),
+                                  QStringLiteral("河床勾配"),   QStringLiteral("選定根拠"),         QStringLiteral("特徴"),
+                                  QStringLiteral("前回対応"),   QStringLiteral("全体対応")};
+        SqlParams values = {Value(static_cast<int>(r.河川コード)), Value(static_cast<int>(r.河川環境縦断区分)), TextOrNull(r.地区番号),
+                            TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2), Value(static_cast<int>(r.左右岸コード)),
+                            TextOrNull(r.位置その他), Value(static_cast<int>(r.河床勾配)), TextOrNull(r.選定根拠), TextOrNull(r.特徴),
+                            TextOrNull(r.前回対応), TextOrNull(r.全体対応)};
+        long written = 0;
+        if (!exists) {
+            SqlParams all = {Value(p), Value(d)};
+            all.insert(all.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO T_植物相調査地区 (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
+                                            QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
+                                        all);
+        } else {
+            values.push_back(Value(p));
+            values.push_back(Value(d));
+            written = inputDb().Execute(QStringLiteral("UPDATE T_植物相調査地区 SET ") + cols.join(QStringLiteral(" = ?, ")) +
+                                            QStringLiteral(" = ? WHERE 業務コード = ? AND 調査地区 = ?"),
+                                        values);
+        }
+        // A save that wrote no row is a failure, not a success.
+        if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
+        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    } catch (const std::exception& e) {
+        ShowErrorMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool Syo_G_Tiku_Sou::DeleteDistrict(int32_t district)
+{
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        // Rounds, results and the district's survey settings (also of a district never saved).
+        if (!DeleteSurveyUnitCascade(CurrentGyomu.分野コード, p, kLevelDistrict, district, -1, -1, 0))
+            throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
+        // The round staff of the district; staff rows other sheets file under
+        // the same number (interview records) keep theirs.
+        int32_t tableNo = 0;
+        if (!LookupStaffTableNumber(kRoundTable, tableNo))
+            throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        if (!DeleteRecords(QStringLiteral("T_調査担当者一覧"),
+                           QStringLiteral("SELECT * FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = ? AND テーブル番号 = ?"), -1, true,
+                           -1, {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(tableNo))}))
+            throw VbError(3021, QStringLiteral("調査者を削除できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the district is removed unless all of it is.
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+// --------------------------------------------------------------------------
+// Selecting, adding, the buttons
+
+void Syo_G_Tiku_Sou::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (newRow == -1) return;
+    const auto save = [&] {
+        if (oldRow >= 1 && oldRow <= static_cast<int>(districts_.size()))
+            SurveyContext.調査地区 = districts_.at(static_cast<size_t>(oldRow - 1));
+        return CheckDistrict() && ReadDistrictFields() && SaveDistrict();
+    };
+    if (!LeaveUnit(save, [this] { colourDistricts(); }, cancel)) return;
+    if (newRow >= 1 && newRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(newRow - 1));
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (LoadDistrict()) {
+        ShowDistrict();
+        Command1[2]->setEnabled(true);
+    } else {
+        ClearDistrict();
+        Command1[2]->setEnabled(false);
+    }
+    if (!dam_) enableRiverCombo();
+    Command1[0]->setEnabled(false);
+    loading_ = wasLoading;
+}
+
+void Syo_G_Tiku_Sou::Command2_Click()
+{
+    AddDataState& state = AddData();
+    state.Reset(0);
+    state.AddDataMode = 0;
+    state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
+    if (!RunAddDataDialog(this) || !state.AddDataOk) return;
+    const int32_t newNo = state.AddDataNewNos[0];
+    if (newNo <= 0) return;
+    const int32_t remembered = SS_Tiku->ActiveRow() >= 1 ? activeDistrict() : -1;
+    districts_.push_back(newNo);
+    std::sort(districts_.begin(), districts_.end());
+    fillDistrictGrid();
+    colourDistricts();
+    const int oldRow = remembered < 0 ? -1 : rowOfDistrict(remembered);
+    const int newRow = rowOfDistrict(newNo);
+    // The previous district's changes are offered for saving before the new one is shown.
+    bool cancel = false;
+    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
+    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
+}
+
+void Syo_G_Tiku_Sou::Command1_Click(int index)
+{
+    if (index == 1) {
+        close();
+        return;
+    }
+    Hourglass wait;
+    if (SS_Tiku->MaxRows() > 0) SurveyContext.調査地区 = activeDistrict();
+    if (index == 0) {
+        if (CheckDistrict() && ReadDistrictFields() && SaveDistrict()) {
+            // Only a save that went through clears the unsaved state.
+            colourDistricts();
+            Command1[0]->setEnabled(false);
+        }
+        return;
+    }
+    if (index != 2) return;
+    const int32_t d = SurveyContext.調査地区;
+    if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
+               QStringLiteral("削除")) != vbOK)
+        return;
+    if (!DeleteDistrict(d)) return;
+    // The deleted number stays listed (white) until the form opens again.
+    fillDistrictGrid();
+    colourDistricts();
+    Command1[0]->setEnabled(false);
+    if (SS_Tiku->MaxRows() > 0) {
+        loading_ = true;
+        SS_Tiku->Select(1, 1);
+        loading_ = false;
+    }
+}
+
+}  // namespace fendle

@@ -1,0 +1,113 @@
+#pragma once
+// The flora district form Syo_G_Tiku_Sou of both editions: the project's
+// district numbers in a grid, one district's row of T_植物相調査地区 in the
+// fields, its save, and the delete of a district with its rounds, results,
+// survey settings and round staff in one transaction.
+
+#include "entry/common/EntryForm.h"
+#include "entry/common/UnitList.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fendle {
+
+class NumberEdit;
+
+// The district record the form edits.
+struct FloraDistrictRecord {
+    int32_t 河川コード = 0;
+    int32_t 河川環境縦断区分 = 0;
+    QString 地区番号;
+    QString 地区名;
+    int 総合調査地区 = 0;
+    double 距離1 = 0;
+    double 距離2 = 0;
+    int32_t 左右岸コード = -1;
+    QString 位置その他;
+    int32_t 河床勾配 = 0;
+    QString 選定根拠;
+    QString 特徴;
+    QString 前回対応;
+    QString 全体対応;
+    QString SectionText;  // river edition: 環境区分 of the stored section
+};
+
+class Syo_G_Tiku_Sou : public EntryForm {
+    Q_OBJECT
+public:
+    explicit Syo_G_Tiku_Sou(QWidget* parent = nullptr);
+
+    // Controls, by their form names.
+    QLabel* Label2[3] = {};
+    UnitGrid* SS_Tiku = nullptr;
+    QPushButton* Command2 = nullptr;  // 追加
+    QFrame* Frame1 = nullptr;
+    QLabel* LblSection = nullptr;
+    QLabel* LblRiver = nullptr;
+    QLabel* LblPosition = nullptr;
+    QLabel* LblPositionOther = nullptr;
+    QLabel* LblDistance = nullptr;
+    QLabel* LblGradient = nullptr;
+    QComboBox* Cmb_Judan_Kubun = nullptr;
+    QComboBox* Combo2 = nullptr;  // 河川名
+    QComboBox* Combo3 = nullptr;  // 位置
+    QLineEdit* Text1 = nullptr;   // 位置その他
+    QLineEdit* Text3 = nullptr;   // 地区番号
+    QLineEdit* Text4 = nullptr;   // 地区名
+    QLineEdit* Txt_Konkyo = nullptr;
+    QLineEdit* Txt_Tokutyo = nullptr;
+    QLineEdit* Txt_Taiou = nullptr;
+    QLineEdit* Txt_Taiou_All = nullptr;
+    QCheckBox* Check1 = nullptr;  // 総合調査地区
+    NumberEdit* ImNumber1[2] = {};
+    NumberEdit* ImNumber2 = nullptr;
+    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
+
+    bool LoadDistrict();
+    void ShowDistrict();
+    void ClearDistrict();
+    bool CheckDistrict();
+    bool ReadDistrictFields();
+    bool SaveDistrict();
+    // The district's rows and everything below them, with its round staff, in one transaction.
+    bool DeleteDistrict(int32_t district);
+
+    void Command1_Click(int index) override;
+    void Command2_Click();
+    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
+
+    const std::vector<int32_t>& DistrictList() const { return districts_; }
+    const FloraDistrictRecord& Record() const { return record_; }
+
+protected:
+    void Form_Load() override;
+    void ReleaseLists() override { districts_.clear(); }
+
+private:
+    void build();
+    void listDistricts();
+    void fillDistrictGrid();
+    void colourDistricts();
+    void enableRiverCombo();
+    void applyPositionRule();
+    void onSectionClick();
+    void markEdited();
+    int32_t activeDistrict() const;
+    int rowOfDistrict(int32_t district) const;
+
+    bool dam_ = false;
+    bool sectionClear_ = false;
+    std::vector<int32_t> districts_;
+    FloraDistrictRecord record_;
+};
+
+}  // namespace fendle

@@ -1,0 +1,46 @@
+#include "entry/plants/PlantDistrictForm.h"
+#include "entry/plants/PlantMenus.h"
+#include "entry/plants/PlantPeriodForm.h"
+
+#include "foundation/WindowRegistry.h"
+
+namespace fendle {
+
+const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
+{
+    static const std::vector<std::pair<QString, QString>> list = {
+        {QStringLiteral("Syo_G_Kai_Sou"), QStringLiteral("植物相調査回入力")},
+        {QStringLiteral("Syo_G_Kekka_Sou"), QStringLiteral("植物相調査結果入力")},
+        {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成調査地区入力")},
+        {QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成調査回入力")},
+        {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
+        {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力")},
+        {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
+        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
+        {QStringLiteral("Syok_Main"), QStringLiteral("植生図作成調査")},
+        {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")},
+        {QStringLiteral("Syo_M_Genti2_1"), QStringLiteral("水域調査")},
+        {QStringLiteral("Syo_M_Genti2_1_Dam"), QStringLiteral("水域(河川)調査")},
+        {QStringLiteral("Syo_M_Genti2_2"), QStringLiteral("構造物調査")},
+        {QStringLiteral("Bun_Catalog"), QStringLiteral("前回調査データ設定")},
+        {QStringLiteral("Bun_Catalog_Dam"), QStringLiteral("前回調査データ設定")},
+        {QStringLiteral("Dou_Bunken"), QStringLiteral("同定文献")},
+        {QStringLiteral("Bun_HData"), QStringLiteral("種名変更状況一覧表")}};
+    return list;
+}
+
+void RegisterPlantWindows()
+{
+    RegisterModelessWindow(QStringLiteral("Syo_M_Keikaku"), [] { return new Syo_M_Keikaku; });
+    RegisterModelessWindow(QStringLiteral("Syo_M_Genti"), [] { return new Syo_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Syo_M_Genti2"), [] { return new Syo_M_Genti2; });
+    RegisterModelessWindow(QStringLiteral("Syo_M_Seiri"), [] { return new Syo_M_Seiri(Syo_M_Seiri::Flora); });
+    RegisterModelessWindow(QStringLiteral("Syo_M_Seiri2"), [] { return new Syo_M_Seiri(Syo_M_Seiri::BaseMap); });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Tiku_Sou"), [] { return new Syo_G_Tiku_Sou; });
+    RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
+    for (const auto& [name, caption] : PlantPendingWindowCaptions())
+        if (!IsWindowRegistered(name))
+            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
+}
+
+}  // namespace fendle
