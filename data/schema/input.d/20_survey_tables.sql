@@ -715,8 +715,6 @@ CREATE TABLE "T_底生調査回状況" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
-    "水温" DOUBLE,
-    "水深" DOUBLE,
     "整列番号" INTEGER
 );
 CREATE INDEX "IX_底生調査回状況_業務コード_調査地区_調査回" ON "T_底生調査回状況" ("業務コード", "調査地区", "調査回");
