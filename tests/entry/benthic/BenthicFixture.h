@@ -111,6 +111,12 @@ protected:
         return count(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ?"), {Value(project)});
     }
     void stamp(const QString& table) { ASSERT_TRUE(MarkTableUpdated(table, -1)) << table.toStdString(); }
+    // A row of the project in table (key column keyColumn = 1) and the table's stamp, as a save leaves them.
+    void saved(const QString& table, const QString& keyColumn)
+    {
+        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (業務コード, ") + keyColumn + QStringLiteral(") VALUES (?, 1)"), {Value(kProject)});
+        stamp(table);
+    }
     bool stamped(const QString& table) { return HasTableStamp(table, kProject); }
     void screenshot(QWidget* w, const QString& name)
     {

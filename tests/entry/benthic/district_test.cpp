@@ -126,7 +126,7 @@ TEST_F(BenthicDistrictTest, SavingWritesCodesAndRefusesAnOverlongOther)
     f->Text2->setText(QStringLiteral("ああああああああああa"));  // 21 bytes
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("(21)"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("(10.5)文字のデータが入力されました。"))) << boxes.last().text.toStdString();
     EXPECT_EQ(districtRows(QStringLiteral("T_底生調査地区"), kProject, 2), 0);
 
     // An empty segment is stored as -1, the tidal flat as 1 with its material.
@@ -284,9 +284,9 @@ TEST_F(BenthicDistrictTest, DeleteClearsTheDistrictOfThisProjectOnly)
                                 QStringLiteral("T_底生調査設定")};
     auto results = [&](int32_t p, int d) {
         return count(QStringLiteral("SELECT (SELECT Count(*) FROM T_底生調査結果 WHERE 調査設定ID IN (SELECT 調査設定ID FROM T_底生調査設定 "
-                                    "WHERE 業務コード = ?1 AND 調査地区 = ?2)) + (SELECT Count(*) FROM T_底生調査結果_ダム湖 WHERE 調査設定ID IN "
-                                    "(SELECT 調査設定ID FROM T_底生調査設定 WHERE 業務コード = ?1 AND 調査地区 = ?2))"),
-                     {Value(p), Value(d)});
+                                    "WHERE 業務コード = ? AND 調査地区 = ?)) + (SELECT Count(*) FROM T_底生調査結果_ダム湖 WHERE 調査設定ID IN "
+                                    "(SELECT 調査設定ID FROM T_底生調査設定 WHERE 業務コード = ? AND 調査地区 = ?))"),
+                     {Value(p), Value(d), Value(p), Value(d)});
     };
     ASSERT_EQ(results(kProject, 1), 2);
 
@@ -352,10 +352,11 @@ TEST_F(BenthicDistrictTest, ClosingWithUnsavedChangesAsksFirst)
 {
     start(false);
     district(kProject, 1);
+    exec(QStringLiteral("UPDATE T_底生調査地区 SET 汽水域の有無 = -1"));
     ScriptedMessages boxes;
     auto* f = show<Tei_G_Tiku>(kStageField);
     // Delete on an empty combo clears nothing and changes nothing.
-    f->Combo3->setCurrentIndex(-1);
+    ASSERT_EQ(f->Combo3->currentIndex(), -1);
     f->Combo3->setFocus();
     QTest::keyClick(f, Qt::Key_Delete);
     EXPECT_FALSE(f->Command1[0]->isEnabled());

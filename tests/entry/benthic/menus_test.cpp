@@ -88,12 +88,12 @@ TEST_F(BenthicMenuTest, RiverFieldMenuOpensStepByStep)
     EXPECT_EQ(enabled(m), (std::vector<int>{0, 4, 5, 6, 7, 8, 9, 10, 11, 13}));
     screenshot(m, QStringLiteral("Tei_M_Genti.png"));
 
-    stamp(QStringLiteral("T_底生調査地区"));
+    saved(QStringLiteral("T_底生調査地区"), QStringLiteral("調査地区"));
     RefreshMenuMarks();
     EXPECT_TRUE(m->Command1(12)->isEnabled());
     EXPECT_TRUE(arrowOpen(m, QStringLiteral("Image3"), 9));
     EXPECT_FALSE(m->Command1(1)->isEnabled());
-    stamp(QStringLiteral("T_底生時期設定"));
+    saved(QStringLiteral("T_底生時期設定"), QStringLiteral("調査回"));
     RefreshMenuMarks();
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(2)->isEnabled());
@@ -120,13 +120,13 @@ TEST_F(BenthicMenuTest, DamFieldMenuOffersBothSheets)
     EXPECT_FALSE(arrowOpen(m, QStringLiteral("Image2"), 0));
 
     // Districts saved: both period buttons open, then each chain follows its own tables.
-    stamp(QStringLiteral("T_底生調査地区"));
+    saved(QStringLiteral("T_底生調査地区"), QStringLiteral("調査地区"));
     RefreshMenuMarks();
     EXPECT_TRUE(m->Command1(12)->isEnabled());
     EXPECT_TRUE(m->Command1(13)->isEnabled());
     EXPECT_TRUE(arrowOpen(m, QStringLiteral("Image2"), 0));
     EXPECT_TRUE(arrowOpen(m, QStringLiteral("Image2"), 1));
-    stamp(QStringLiteral("T_底生時期設定_ダム湖"));
+    saved(QStringLiteral("T_底生時期設定_ダム湖"), QStringLiteral("調査回"));
     RefreshMenuMarks();
     EXPECT_TRUE(m->Command1(14)->isEnabled());
     EXPECT_FALSE(m->Command1(1)->isEnabled());
@@ -150,8 +150,11 @@ TEST_F(BenthicMenuTest, ResultsMenuOpensTheImportantSpeciesList)
     EXPECT_EQ(m->Command1(3)->text(), QStringLiteral("種名変更状況一覧表"));
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     screenshot(m, QStringLiteral("Tei_M_Seiri.png"));
+    // A stand-in under the list's name shows which window the button opens.
+    RegisterModelessWindow(QStringLiteral("Toku_Ichiran"), [] { return new PendingWindow(QStringLiteral("Toku_Ichiran"), QStringLiteral("重要種一覧表")); });
     ScriptedMessages boxes;
     QTest::mouseClick(m->Command1(1), Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
     EXPECT_NE(shown(QStringLiteral("Toku_Ichiran")), nullptr);
     EXPECT_FALSE(m->isEnabled());
 }
@@ -177,7 +180,7 @@ void BenthicMenuTest::planktonMenus(bool dam)
         auto* g = show<Ptn_M_Genti>(kStageField);
         EXPECT_EQ(g->objectName(), QStringLiteral("Ptn_M_Genti"));
         EXPECT_EQ(enabled(g), (std::vector<int>{0, 1, 6, 7, 8, 9, 10, 11, 12}));
-        stamp(QStringLiteral("T_プランクトン調査地区"));
+        saved(QStringLiteral("T_プランクトン調査地区"), QStringLiteral("調査地区"));
         RefreshMenuMarks();
         EXPECT_TRUE(g->Command1(2)->isEnabled());
         EXPECT_FALSE(g->Command1(3)->isEnabled());
