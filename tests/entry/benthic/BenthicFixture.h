@@ -70,8 +70,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormStackWindow*>(w)) {
+        // Deleting a window deletes the windows it owns: hold them by QPointer.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            if (auto* f = qobject_cast<FormStackWindow*>(w.data())) {
                 f->setAttribute(Qt::WA_DeleteOnClose, false);
                 delete f;
             }
