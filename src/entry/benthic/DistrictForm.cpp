@@ -199,38 +199,39 @@ void DistrictForm::build()
         dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
     }
     g->addLayout(dist, row++, 1);
-    label(QStringLiteral("河床勾配"));
+    profileLabels_ << label(QStringLiteral("河床勾配"));
     auto* grad = new QHBoxLayout;
-    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
+    profileLabels_ << new QLabel(QStringLiteral("１ ／"), Frame1);
+    grad->addWidget(profileLabels_.last());
     ImNumber2 = new NumberEdit(Frame1);
     ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
     ImNumber2->SetFormat(QStringLiteral("####0"));
     ImNumber2->SetRange(-99999, 99999);
     grad->addWidget(ImNumber2);
     g->addLayout(grad, row++, 1);
-    label(QStringLiteral("セグメント区分"));
+    profileLabels_ << label(QStringLiteral("セグメント区分"));
     Combo1 = combo(QStringLiteral("Combo1"));
     g->addWidget(Combo1, row++, 1);
-    label(QStringLiteral("セグメント区分その他"));
+    profileLabels_ << label(QStringLiteral("セグメント区分その他"));
     Text2 = line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
     g->addWidget(Text2, row++, 1);
-    label(QStringLiteral("汽水域の有無"));
+    profileLabels_ << label(QStringLiteral("汽水域の有無"));
     Combo3 = combo(QStringLiteral("Combo3"));
     g->addWidget(Combo3, row++, 1);
     Check2 = check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
     g->addWidget(Check2, row++, 1);
-    label(QStringLiteral("河川形態"));
+    profileLabels_ << label(QStringLiteral("河川形態"));
     Combo4 = combo(QStringLiteral("Combo4"));
     g->addWidget(Combo4, row++, 1);
-    label(QStringLiteral("河川形態その他"));
+    profileLabels_ << label(QStringLiteral("河川形態その他"));
     Text1 = line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
     g->addWidget(Text1, row++, 1);
     Check3 = check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
     g->addWidget(Check3, row++, 1);
-    label(QStringLiteral("干潟の河床材料"));
+    profileLabels_ << label(QStringLiteral("干潟の河床材料"));
     Combo6 = combo(QStringLiteral("Combo6"));
     g->addWidget(Combo6, row++, 1);
-    label(QStringLiteral("干潟の河床材料その他"));
+    profileLabels_ << label(QStringLiteral("干潟の河床材料その他"));
     Text5 = line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
     g->addWidget(Text5, row++, 1);
     const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
@@ -248,8 +249,9 @@ void DistrictForm::build()
         {&Text6, {QStringLiteral("Text6"), QStringLiteral("市区町村名")}},
         {&Text7, {QStringLiteral("Text7"), QStringLiteral("緯度")}},
         {&Text8, {QStringLiteral("Text8"), QStringLiteral("経度")}}};
+    int placeIndex = 0;
     for (const auto& [box, names] : place) {
-        label(names.second);
+        placeLabels_[placeIndex++] = label(names.second);
         *box = line(names.first, 0, names.second);
         (*box)->setMaxLength(names.second == QStringLiteral("市区町村名") ? 255 : 50);
         g->addWidget(*box, row++, 1);
@@ -349,25 +351,21 @@ void DistrictForm::Form_Load()
     }
     // The edition's and group's fields.
     const bool riverProfile = benthic();
-    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Text2, Combo3, Check2, Combo4, Text1, Check3, Combo6, Text5}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Text2, Combo3, Check2, Combo4, Text1, Check3, Combo6, Text5})
         w->setVisible(riverProfile);
-        if (auto* l = qobject_cast<QGridLayout*>(Frame1->layout()))
-            for (int r = 0; r < l->rowCount(); ++r)
-                if (l->itemAtPosition(r, 1) && l->itemAtPosition(r, 1)->widget() == w && l->itemAtPosition(r, 0))
-                    if (QWidget* lab = l->itemAtPosition(r, 0)->widget()) lab->setVisible(riverProfile);
-    }
-    ImNumber2->parentWidget()->setVisible(true);
+    for (QWidget* w : profileLabels_) w->setVisible(riverProfile);
     const bool sheet = benthic() && dam_;
     LblSheet->setVisible(sheet);
     Combo5->setVisible(sheet);
     Check1->setVisible(benthic() && !dam_);
+    // Position fields: the dam edition's benthic districts and every plankton district.
     const bool position = dam_ || !benthic();
-    for (QLineEdit* e : {Text6, Text7, Text8}) e->setVisible(position && (e != Text6 || benthic()));
-    if (auto* l = qobject_cast<QGridLayout*>(Frame1->layout()))
-        for (int r = 0; r < l->rowCount(); ++r)
-            if (l->itemAtPosition(r, 1) && l->itemAtPosition(r, 0))
-                if (QWidget* w = l->itemAtPosition(r, 1)->widget())
-                    if (w == Text6 || w == Text7 || w == Text8) l->itemAtPosition(r, 0)->widget()->setVisible(w->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = i == 0 ? Text6 : i == 1 ? Text7 : Text8;
+        const bool on = position && (i > 0 || benthic());
+        box->setVisible(on);
+        placeLabels_[i]->setVisible(on);
+    }
     ApplyFieldRules();
     LoadDistrictList();
     if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);

@@ -17,6 +17,7 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -150,7 +151,9 @@ private:
     Group group_;
     bool dam_ = false;
     bool sectionClear_ = false;
-    bool applyingRules_ = false;  // the rules' own changes do not run them again
+    bool applyingRules_ = false;
+    QList<QWidget*> profileLabels_;  // captions of the benthic river-profile fields
+    QLabel* placeLabels_[3] = {};    // captions of 市区町村名, 緯度, 経度  // the rules' own changes do not run them again
     std::vector<int32_t> districts_;
     DistrictRecord record_;
 };

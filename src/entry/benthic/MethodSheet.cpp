@@ -18,6 +18,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,6 +65,11 @@ const std::vector<MethodSheet::TextColumn>& MethodSheet::textColumns() const
 void MethodSheet::build()
 {
     auto* root = new QVBoxLayout(this);
+    // The menu 編集: copy the selected block, paste below the active row.
+    auto* bar = new QMenuBar(this);
+    QMenu* edit = bar->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    root->setMenuBar(bar);
     AddProjectHeader(this, root, Label2);
 
     const auto& cols = textColumns();
@@ -105,6 +112,8 @@ void MethodSheet::build()
     });
     AppendOnTypingInTextCells(vaSpread1);
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
+    edit->addAction(QStringLiteral("コピー"), this, [this] { CopyGridSelection(vaSpread1); });
+    edit->addAction(QStringLiteral("貼付け"), this, [this] { PasteToGrid(vaSpread1, QStringLiteral("MM")); });
     resize(1100, 420);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 
+#include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace fendle;
@@ -161,6 +163,23 @@ TEST_F(BenthicMethodSheetTest, AnUnnumberedStoredRowIsReplacedBySave)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(storedMethods(kProject), QStringList{QStringLiteral("loose#1")});
+}
+
+TEST_F(BenthicMethodSheetTest, EditMenuPastesAtTheActiveCell)
+{
+    open(2, false);
+    ScriptedMessages boxes;
+    auto* f = show<Tei_CyosaHohou>(kStageInitial);
+    QApplication::clipboard()->setText(QStringLiteral("\tkicknet\tD-frame"));
+    f->vaSpread1->SetActiveCell(1, 1);
+    auto* edit = f->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->actions().size(), 2);
+    EXPECT_EQ(edit->actions().at(1)->text(), QStringLiteral("貼付け"));
+    edit->actions().at(1)->trigger();
+    EXPECT_EQ(f->vaSpread1->GetText(2, 1), QStringLiteral("kicknet"));
+    EXPECT_EQ(f->vaSpread1->GetText(3, 1), QStringLiteral("D-frame"));
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(BenthicMethodSheetTest, ClosingWithUnsavedRowsAsksFirst)
