@@ -3,6 +3,7 @@
 // runs while that window is open.
 
 #include "aggregation/AggregationForm.h"
+#include "entry/benthic/BenthicMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     RegisterGeoWindows();
     RegisterFishWindows();
     RegisterPlantWindows();
+    RegisterBenthicPlanktonWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

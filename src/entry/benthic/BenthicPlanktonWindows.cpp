@@ -1,0 +1,28 @@
+#include "entry/benthic/BenthicMenus.h"
+#include "entry/benthic/DistrictForm.h"
+#include "entry/benthic/MethodSheet.h"
+
+#include "foundation/WindowRegistry.h"
+
+namespace fendle {
+
+void RegisterBenthicPlanktonWindows()
+{
+    RegisterModelessWindow(QStringLiteral("Tei_M_Keikaku"), [] { return new Tei_M_Keikaku; });
+    // One class serves both editions; it names itself by the edition.
+    RegisterModelessWindow(QStringLiteral("Tei_M_Genti"), [] { return new Tei_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Tei_M_Genti2"), [] { return new Tei_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Tei_M_Seiri"), [] { return new Tei_M_Seiri; });
+    RegisterModelessWindow(QStringLiteral("Ptn_M_Keikaku"), [] { return new Ptn_M_Keikaku; });
+    RegisterModelessWindow(QStringLiteral("Ptn_M_Genti"), [] { return new Ptn_M_Genti; });
+    RegisterModelessWindow(QStringLiteral("Ptn_M_Seiri"), [] { return new Ptn_M_Seiri; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Tiku"), [] { return new Tei_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Ptn_G_Tiku"), [] { return new Ptn_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Tei_CyosaHohou"), [] { return new Tei_CyosaHohou; });
+    RegisterModelessWindow(QStringLiteral("Ptn_CyosaHohou"), [] { return new Ptn_CyosaHohou; });
+    for (const auto& [name, caption] : BenthicPlanktonPendingWindowCaptions())
+        if (!IsWindowRegistered(name))
+            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
+}
+
+}  // namespace fendle

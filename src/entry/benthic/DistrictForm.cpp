@@ -1,0 +1,924 @@
+#include "entry/benthic/DistrictForm.h"
+
+#include "entry/common/FormHeader.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FixedCodeLists.h"
+#include "foundation/FocusMove.h"
+#include "foundation/GeoLists.h"
+#include "foundation/InputChecks.h"
+#include "foundation/MasterCache.h"
+#include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+#include "projects/NumberDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace fendle {
+
+using vb::CDbl;
+using vb::CLng;
+using vb::CStr;
+
+namespace {
+
+const QString kSheet11 = QStringLiteral("現地調査様式1-1");
+
+DistrictForm::AddNumberDialog& addDialog()
+{
+    static DistrictForm::AddNumberDialog d;
+    return d;
+}
+
+std::function<void()>& deleteHook()
+{
+    static std::function<void()> h;
+    return h;
+}
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+void fillMaster(QComboBox* c, const MasterList<MasterCodeRecord>& list)
+{
+    const QSignalBlocker b(c);
+    c->clear();
+    for (int i = 1; i <= UBound(list); ++i) c->addItem(list[i].Name, static_cast<int>(list[i].Code));
+    c->setCurrentIndex(-1);
+}
+
+// Chooses the entry carrying code; a code not listed (or -1) chooses nothing.
+void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(c->findData(static_cast<int>(code))); }
+
+// A pasted line break leaves a one-line box at once, the caret at the end.
+void stripLineBreaks(QLineEdit* box)
+{
+    QString t = box->text();
+    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    const QSignalBlocker block(box);
+    box->setText(t);
+    box->setCursorPosition(static_cast<int>(t.size()));
+}
+
+// Enables a field, emptying it when it gets disabled.
+void enableOrClear(QWidget* w, bool on)
+{
+    w->setEnabled(on);
+    if (on) return;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(-1);
+    else if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
+    else if (auto* n = qobject_cast<NumberEdit*>(w)) n->SetValue(Value(0));
+}
+
+}  // namespace
+
+void DistrictForm::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
+void DistrictForm::SetDeleteHook(std::function<void()> hook) { deleteHook() = std::move(hook); }
+
+DistrictForm::DistrictForm(Group group, QWidget* parent)
+    : EntryForm(group == Group::Benthic ? QStringLiteral("Tei_G_Tiku") : QStringLiteral("Ptn_G_Tiku"),
+                group == Group::Benthic ? QStringLiteral("底生地区データ入力") : QStringLiteral("動植物プランクトン地区データ入力"), parent),
+      group_(group), dam_(AppConfig.Systemflag == 1)
+{
+    build();
+}
+
+QString DistrictForm::Table() const { return benthic() ? QStringLiteral("T_底生調査地区") : QStringLiteral("T_プランクトン調査地区"); }
+
+void DistrictForm::build()
+{
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    root->addLayout(head);
+    const QStringList fixed = {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査年度"), QStringLiteral("ダム名")};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(fixed[i], this);
+        Label2[i] = new QLabel(this);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        head->addWidget(caption);
+        head->addWidget(Label2[i]);
+        if (i == 3 && benthic()) {
+            caption->hide();
+            Label2[i]->hide();
+        }
+    }
+    head->addStretch();
+
+    auto* body = new QHBoxLayout;
+    root->addLayout(body);
+    auto* pick = new QFrame(this);
+    pick->setObjectName(QStringLiteral("Frame2"));
+    auto* pickLayout = new QVBoxLayout(pick);
+    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
+    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
+    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
+    SS_Tiku->SetDisplayRowHeaders(false);
+    SS_Tiku->setMinimumWidth(110);
+    pickLayout->addWidget(SS_Tiku);
+    Command2 = new QPushButton(QStringLiteral("追加"), pick);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    pickLayout->addWidget(Command2);
+    body->addWidget(pick);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    auto* g = new QGridLayout(Frame1);
+    body->addWidget(Frame1, 1);
+    int row = 0;
+    auto label = [&](const QString& text) {
+        auto* l = new QLabel(text, Frame1);
+        g->addWidget(l, row, 0);
+        return l;
+    };
+    auto line = [&](const QString& name, int bytes, const QString& tag) {
+        auto* e = new QLineEdit(Frame1);
+        e->setObjectName(name);
+        SetMaxLength(e, bytes);
+        SetTag(e, tag);
+        return e;
+    };
+    auto combo = [&](const QString& name) {
+        auto* c = new QComboBox(Frame1);
+        c->setObjectName(name);
+        return c;
+    };
+    auto check = [&](const QString& name, const QString& text) {
+        auto* c = new QCheckBox(text, Frame1);
+        c->setObjectName(name);
+        return c;
+    };
+    LblSheet = label(QStringLiteral("様式"));
+    Combo5 = combo(QStringLiteral("Combo5"));
+    g->addWidget(Combo5, row++, 1);
+    LblSection = label(QStringLiteral("河川環境縦断区分"));
+    Cmb_Judan_Kubun = combo(QStringLiteral("Cmb_Judan_Kubun"));
+    g->addWidget(Cmb_Judan_Kubun, row++, 1);
+    label(QStringLiteral("河川名"));
+    Combo2 = combo(QStringLiteral("Combo2"));
+    g->addWidget(Combo2, row++, 1);
+    label(QStringLiteral("地区番号"));
+    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    g->addWidget(Text3, row++, 1);
+    label(QStringLiteral("地区名"));
+    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    g->addWidget(Text4, row++, 1);
+    Check1 = check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
+    g->addWidget(Check1, row++, 1);
+    LblDistance = label(QStringLiteral("距離"));
+    auto* dist = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        imNumber1[i] = new NumberEdit(Frame1);
+        imNumber1[i]->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
+        imNumber1[i]->SetFormat(QStringLiteral("###0.0"));
+        // The plankton end distance starts at -99.9.
+        imNumber1[i]->SetRange(!benthic() && i == 1 ? -99.9 : -9999.9, 9999.9);
+        dist->addWidget(imNumber1[i]);
+        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
+    }
+    g->addLayout(dist, row++, 1);
+    profileLabels_ << label(QStringLiteral("河床勾配"));
+    auto* grad = new QHBoxLayout;
+    profileLabels_ << new QLabel(QStringLiteral("１ ／"), Frame1);
+    grad->addWidget(profileLabels_.last());
+    ImNumber2 = new NumberEdit(Frame1);
+    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
+    ImNumber2->SetFormat(QStringLiteral("####0"));
+    ImNumber2->SetRange(-99999, 99999);
+    grad->addWidget(ImNumber2);
+    g->addLayout(grad, row++, 1);
+    profileLabels_ << label(QStringLiteral("セグメント区分"));
+    Combo1 = combo(QStringLiteral("Combo1"));
+    g->addWidget(Combo1, row++, 1);
+    profileLabels_ << label(QStringLiteral("セグメント区分その他"));
+    Text2 = line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
+    g->addWidget(Text2, row++, 1);
+    profileLabels_ << label(QStringLiteral("汽水域の有無"));
+    Combo3 = combo(QStringLiteral("Combo3"));
+    g->addWidget(Combo3, row++, 1);
+    Check2 = check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
+    g->addWidget(Check2, row++, 1);
+    profileLabels_ << label(QStringLiteral("河川形態"));
+    Combo4 = combo(QStringLiteral("Combo4"));
+    g->addWidget(Combo4, row++, 1);
+    profileLabels_ << label(QStringLiteral("河川形態その他"));
+    Text1 = line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
+    g->addWidget(Text1, row++, 1);
+    Check3 = check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
+    g->addWidget(Check3, row++, 1);
+    profileLabels_ << label(QStringLiteral("干潟の河床材料"));
+    Combo6 = combo(QStringLiteral("Combo6"));
+    g->addWidget(Combo6, row++, 1);
+    profileLabels_ << label(QStringLiteral("干潟の河床材料その他"));
+    Text5 = line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
+    g->addWidget(Text5, row++, 1);
+    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
+        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
+        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
+        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
+        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
+    for (const auto& [box, names] : free) {
+        label(names.second);
+        *box = line(names.first, 0, names.second);
+        (*box)->setMaxLength(1000);
+        g->addWidget(*box, row++, 1);
+    }
+    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> place = {
+        {&Text6, {QStringLiteral("Text6"), QStringLiteral("市区町村名")}},
+        {&Text7, {QStringLiteral("Text7"), QStringLiteral("緯度")}},
+        {&Text8, {QStringLiteral("Text8"), QStringLiteral("経度")}}};
+    int placeIndex = 0;
+    for (const auto& [box, names] : place) {
+        placeLabels_[placeIndex++] = label(names.second);
+        *box = line(names.first, 0, names.second);
+        (*box)->setMaxLength(names.second == QStringLiteral("市区町村名") ? 255 : 50);
+        g->addWidget(*box, row++, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    if (benthic()) SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
+
+    connect(Command2, &QPushButton::clicked, this, &DistrictForm::Command2_Click);
+    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &DistrictForm::SS_Tiku_LeaveCell);
+    connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
+    connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onSheetChange(); });
+    for (QComboBox* c : {Combo1, Combo4, Combo6})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            MarkEdited();
+            ApplyFieldRules();
+        });
+    connect(Check3, &QCheckBox::toggled, this, [this] {
+        MarkEdited();
+        ApplyFieldRules();
+    });
+    for (QComboBox* c : {Combo2, Combo3}) connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    for (QCheckBox* c : {Check1, Check2}) connect(c, &QCheckBox::toggled, this, [this] { MarkEdited(); });
+    for (QLineEdit* e : {Text1, Text2, Text5, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, Text6, Text7, Text8})
+        connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    for (QLineEdit* e : {Text3, Text4})
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            stripLineBreaks(e);
+            MarkEdited();
+        });
+    for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
+        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
+    }
+    SetFormTabOrder(this, {Combo5, Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, imNumber1[0], imNumber1[1], ImNumber2, Combo1, Text2,
+                           Combo3, Check2, Combo4, Text1, Check3, Combo6, Text5, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, Text6,
+                           Text7, Text8});
+    resize(780, 720);
+}
+
+// --------------------------------------------------------------------------
+// Load
+
+void DistrictForm::Form_Load()
+{
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
+    Label2[1]->setText(CurrentGyomu.業務名);
+    Label2[2]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
+    Label2[3]->setText(CurrentGyomu.ダム名);
+    const bool damLabels = dam_ || !benthic();
+    LblSection->setText(damLabels ? QStringLiteral("ダム湖環境エリア区分") : QStringLiteral("河川環境縦断区分"));
+    LblDistance->setText(damLabels ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
+    fillMaster(Combo1, MasterCacheLists.セグメント区分マスタ);
+    fillMaster(Combo3, MasterCacheLists.有無マスタ);
+    fillMaster(Combo4, MasterCacheLists.河川形態マスタ);
+    fillMaster(Combo6, MasterCacheLists.干潟の河床材料マスタ);
+    {
+        const QSignalBlocker b(Combo5);
+        Combo5->clear();
+        BuildGentiSheetList();
+        for (const CodeNameItem& item : GentiSheetList)
+            if (item.code > 0) Combo5->addItem(item.name, static_cast<int>(item.code));
+        Combo5->setCurrentIndex(-1);
+    }
+    {
+        const QSignalBlocker b1(Cmb_Judan_Kubun), b2(Combo2);
+        if (!benthic()) {
+            FillDamAreaCombo(Cmb_Judan_Kubun);
+            FillProjectRiverCombo(Combo2);
+        } else if (dam_) {
+            Cmb_Judan_Kubun->clear();  // filled when a sheet is chosen
+            FillProjectRiverCombo(Combo2);
+        } else {
+            Cmb_Judan_Kubun->clear();
+            try {
+                RecordsetPtr rs;
+                if (OpenRecordset(QStringLiteral("T_区間設定"), rs,
+                                  QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? ORDER BY 整列番号"), false, kRsReadOnly,
+                                  {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+                    for (; !rs->Eof(); rs->MoveNext())
+                        Cmb_Judan_Kubun->addItem(rs->Fields(QStringLiteral("環境区分")).StrOr(),
+                                                 (rs->Fields(QStringLiteral("区分コード")).IsNull() ? 0 : rs->Fields(QStringLiteral("区分コード")).Lng()));
+                    CloseRecordset(rs);
+                }
+            } catch (const VbError& e) {
+                ShowErrorMessage(&e.info(), QString());
+            }
+        }
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+        Combo2->setCurrentIndex(-1);
+    }
+    // The edition's and group's fields.
+    const bool riverProfile = benthic();
+    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Text2, Combo3, Check2, Combo4, Text1, Check3, Combo6, Text5})
+        w->setVisible(riverProfile);
+    for (QWidget* w : profileLabels_) w->setVisible(riverProfile);
+    const bool sheet = benthic() && dam_;
+    LblSheet->setVisible(sheet);
+    Combo5->setVisible(sheet);
+    Check1->setVisible(benthic() && !dam_);
+    // Position fields: the dam edition's benthic districts and every plankton district.
+    const bool position = dam_ || !benthic();
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = i == 0 ? Text6 : i == 1 ? Text7 : Text8;
+        const bool on = position && (i > 0 || benthic());
+        box->setVisible(on);
+        placeLabels_[i]->setVisible(on);
+    }
+    ApplyFieldRules();
+    LoadDistrictList();
+    if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
+    ApplyFieldRules();
+    loading_ = false;
+}
+
+void DistrictForm::LoadDistrictList()
+{
+    districts_.clear();
+    try {
+        RecordsetPtr rs;
+        if (OpenRecordset(Table(), rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM ") + Table() + QStringLiteral(" WHERE 業務コード = ?"), false,
+                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
+            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    fillDistrictGrid();
+    ColourDistrictGrid();
+}
+
+void DistrictForm::fillDistrictGrid()
+{
+    UnitList list;
+    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
+    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
+    const bool any = SS_Tiku->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+}
+
+void DistrictForm::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, Table(), CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
+
+int DistrictForm::rowOfDistrict(int32_t district) const
+{
+    for (size_t i = 0; i < districts_.size(); ++i)
+        if (districts_[i] == district) return static_cast<int>(i) + 1;
+    return -1;
+}
+
+// --------------------------------------------------------------------------
+// Field rules
+
+int DistrictForm::sheetIndex() const { return dam_ ? Combo5->currentIndex() : 1; }
+
+void DistrictForm::ApplyFieldRules()
+{
+    if (!benthic() || applyingRules_) return;
+    applyingRules_ = true;
+    const bool wasLoading = loading_;
+    loading_ = true;
+    const int sheet = sheetIndex();
+    const bool riverType = sheet == 1;
+    if (dam_) enableOrClear(Check1, false);
+    else Check1->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4, Check3}) enableOrClear(w, riverType);
+    const bool distances = sheet >= 0;
+    for (NumberEdit* n : imNumber1) enableOrClear(n, distances);
+    LblDistance->setEnabled(distances);
+    for (QLineEdit* e : {Text6, Text7, Text8}) enableOrClear(e, dam_ && sheet == 0);
+    // The その他 texts and the tidal-flat material follow their lists.
+    enableOrClear(Text2, Combo1->isEnabled() && Combo1->currentIndex() == 6);
+    enableOrClear(Text1, Combo4->isEnabled() && Combo4->currentIndex() == 8);
+    enableOrClear(Combo6, Check3->isEnabled() && Check3->isChecked());
+    enableOrClear(Text5, Combo6->isEnabled() && Combo6->currentIndex() == 5);
+    loading_ = wasLoading;
+    applyingRules_ = false;
+}
+
+void DistrictForm::onSheetChange()
+{
+    ApplyFieldRules();
+    if (benthic() && dam_) {
+        const QSignalBlocker b(Cmb_Judan_Kubun);
+        FillDamAreaComboByKind(Cmb_Judan_Kubun, Combo5->currentIndex(), 2);
+        Cmb_Judan_Kubun->setCurrentIndex(-1);
+    }
+    MarkEdited();
+}
+
+void DistrictForm::fillSectionRivers()
+{
+    const QSignalBlocker b(Combo2);
+    Combo2->clear();
+    try {
+        RecordsetPtr rs;
+        // The section's text is a value: bound, never spliced.
+        if (OpenRecordset(QStringLiteral("T_区間設定"), rs, QStringLiteral("SELECT 河川コード FROM T_区間設定 WHERE 業務コード = ? AND 環境区分 = ?"),
+                          false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(Cmb_Judan_Kubun->currentText())})) {
+            for (; !rs->Eof(); rs->MoveNext()) {
+                const int32_t code = rs->Fields(QStringLiteral("河川コード")).IsNull() ? 0 : rs->Fields(QStringLiteral("河川コード")).Lng();
+                for (size_t i = 1; i < RiverList.size(); ++i)
+                    if (RiverList[i].河川Index == code) {
+                        Combo2->addItem(RiverList[i].河川名, static_cast<int>(code));
+                        break;
+                    }
+            }
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    Combo2->setCurrentIndex(Combo2->count() > 0 ? 0 : -1);
+}
+
+void DistrictForm::onSectionClick()
+{
+    if (sectionClear_) return;
+    if (benthic() && !dam_) {
+        Combo2->setEnabled(Cmb_Judan_Kubun->currentIndex() >= 0);
+        fillSectionRivers();
+    } else if (Combo2->count() > 0) {
+        Combo2->setCurrentIndex(0);
+    }
+    MarkEdited();
+}
+
+void DistrictForm::MarkEdited()
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+}
+
+void DistrictForm::ClearDistrictFields()
+{
+    sectionClear_ = true;
+    Cmb_Judan_Kubun->setCurrentIndex(-1);
+    sectionClear_ = false;
+    Combo2->setCurrentIndex(-1);
+    for (QComboBox* c : {Combo1, Combo3, Combo4, Combo6, Combo5}) c->setCurrentIndex(-1);
+    for (QCheckBox* c : {Check1, Check2, Check3}) c->setChecked(false);
+    for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) n->SetValue(Value(0));
+    for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, Text6, Text7, Text8}) e->clear();
+}
+
+void DistrictForm::LockSheetWhenRounds(int32_t district)
+{
+    if (!benthic()) return;
+    try {
+        const SqlParams p = {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(district))};
+        bool rounds = false;
+        for (const QString& table : {QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査回_ダム湖")})
+            if (!rounds)
+                rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+                                               p)) > 0;
+        Combo5->setEnabled(!rounds);
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+}
+
+// --------------------------------------------------------------------------
+// Read, show, check, collect, save
+
+bool DistrictForm::LoadDistrict()
+{
+    record_ = DistrictRecord{};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(Table(), rs, QStringLiteral("SELECT * FROM ") + Table() + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"),
+                           false, kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SurveyContext.調査地区))}))
+            return false;
+        if (rs->Eof()) return false;
+        // A Null code reads as none and a Null number as 0: the row still loads.
+        auto text = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)).StrOr(); };
+        auto num = [&](const char* name, int32_t none) {
+            const Value v = rs->Fields(QString::fromUtf8(name)).Value();
+            return v.isNull() ? none : CLng(v);
+        };
+        auto dbl = [&](const char* name) {
+            const Value v = rs->Fields(QString::fromUtf8(name)).Value();
+            return v.isNull() ? 0.0 : CDbl(v);
+        };
+        DistrictRecord& r = record_;
+        r.河川環境縦断区分 = num("河川環境縦断区分", 0);
+        r.河川コード = num("河川コード", 0);
+        r.地区番号 = text("地区番号");
+        r.地区名 = text("地区名");
+        r.距離1 = dbl("距離1");
+        r.距離2 = dbl("距離2");
+        r.選定根拠 = text("選定根拠");
+        r.特徴 = text("特徴");
+        r.前回対応 = text("前回対応");
+        r.全体対応 = text("全体対応");
+        r.緯度 = text("緯度");
+        r.経度 = text("経度");
+        if (benthic()) {
+            r.総合調査地区 = num("総合調査地区", 0) != 0 ? 1 : 0;
+            r.河床勾配 = num("河床勾配", 0);
+            r.セグメント区分コード = num("セグメント区分コード", -1);
+            r.セグメント区分その他 = text("セグメント区分その他");
+            r.感潮の有無 = num("感潮の有無", 0) != 0 ? 1 : 0;
+            r.汽水域の有無 = num("汽水域の有無", -1);
+            r.河川形態コード = num("河川形態コード", -1);
+            r.河川形態その他 = text("河川形態その他");
+            r.干潟の有無 = num("干潟の有無", 0) != 0 ? 1 : 0;
+            r.干潟の河床材料コード = num("干潟の河床材料コード", -1);
+            r.干潟の河床材料その他 = text("干潟の河床材料その他");
+            r.市区町村名 = text("市区町村名");
+            r.Flag = num("Flag", 0);
+        } else {
+            r.GISリンクキー = text("GISリンクキー");
+        }
+        CloseRecordset(rs);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        record_ = DistrictRecord{};
+        return false;
+    }
+}
+
+void DistrictForm::ShowDistrict()
+{
+    const DistrictRecord& r = record_;
+    if (benthic() && dam_) Combo5->setCurrentIndex(r.Flag == 1 ? 0 : 1);  // refills the area list
+    if (benthic() && !dam_) {
+        sectionClear_ = true;
+        Cmb_Judan_Kubun->setCurrentIndex(Cmb_Judan_Kubun->findData(static_cast<int>(r.河川環境縦断区分)));
+        sectionClear_ = false;
+        if (Cmb_Judan_Kubun->currentIndex() >= 0) fillSectionRivers();
+        else Combo2->clear();
+        Combo2->setEnabled(Cmb_Judan_Kubun->currentIndex() >= 0);
+    } else {
+        selectCode(Cmb_Judan_Kubun, r.河川環境縦断区分);
+    }
+    selectCode(Combo2, r.河川コード);
+    Text3->setText(r.地区番号);
+    Text4->setText(r.地区名);
+    imNumber1[0]->SetValue(Value(r.距離1));
+    imNumber1[1]->SetValue(Value(r.距離2));
+    for (auto [box, value] : {std::pair{Txt_Konkyo, r.選定根拠}, std::pair{Txt_Tokutyo, r.特徴}, std::pair{Txt_Taiou, r.前回対応},
+                              std::pair{Txt_Taiou_All, r.全体対応}, std::pair{Text7, r.緯度}, std::pair{Text8, r.経度}})
+        box->setText(value);
+    if (!benthic()) return;
+    Check1->setChecked(r.総合調査地区 != 0);
+    ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
+    selectCode(Combo1, r.セグメント区分コード);
+    Check2->setChecked(r.感潮の有無 != 0);
+    selectCode(Combo3, r.汽水域の有無);
+    selectCode(Combo4, r.河川形態コード);
+    Check3->setChecked(r.干潟の有無 != 0);
+    ApplyFieldRules();
+    selectCode(Combo6, r.干潟の河床材料コード);
+    ApplyFieldRules();
+    Text2->setText(r.セグメント区分その他);
+    Text1->setText(r.河川形態その他);
+    Text5->setText(r.干潟の河床材料その他);
+    Text6->setText(r.市区町村名);
+    ApplyFieldRules();
+}
+
+bool DistrictForm::CheckDistrictInput()
+{
+    if (benthic() && dam_ && !RequireText(Combo5)) return false;
+    if (!RequireText(Cmb_Judan_Kubun)) return false;
+    if (!RequireText(Combo2)) return false;
+    if (!CheckTextLength(Text3, true)) return false;
+    if (!CheckTextLength(Text4, true)) return false;
+    if (benthic())
+        for (QLineEdit* e : {Text2, Text1, Text5})
+            if (!CheckTextLength(e, false)) return false;
+    return true;
+}
+
+bool DistrictForm::CollectDistrict()
+{
+    DistrictRecord r;
+    r.河川環境縦断区分 = Cmb_Judan_Kubun->currentIndex() < 0 ? 0 : Cmb_Judan_Kubun->currentData().toInt();
+    r.河川コード = Combo2->currentIndex() < 0 ? 0 : Combo2->currentData().toInt();
+    r.地区番号 = Text3->text();
+    r.地区名 = Text4->text();
+    r.距離1 = CDbl(imNumber1[0]->GetValue().isNull() ? Value(0) : imNumber1[0]->GetValue());
+    r.距離2 = CDbl(imNumber1[1]->GetValue().isNull() ? Value(0) : imNumber1[1]->GetValue());
+    r.選定根拠 = Txt_Konkyo->text();
+    r.特徴 = Txt_Tokutyo->text();
+    r.前回対応 = Txt_Taiou->text();
+    r.全体対応 = Txt_Taiou_All->text();
+    r.緯度 = Text7->text();
+    r.経度 = Text8->text();
+    r.総合調査地区 = Check1->isChecked() ? 1 : 0;
+    r.河床勾配 = CLng(ImNumber2->GetValue().isNull() ? Value(0) : ImNumber2->GetValue());
+    r.セグメント区分コード = ComboCode(Combo1);
+    r.セグメント区分その他 = Text2->text();
+    r.感潮の有無 = Check2->isChecked() ? 1 : 0;
+    r.汽水域の有無 = ComboCode(Combo3);
+    r.河川形態コード = ComboCode(Combo4);
+    r.河川形態その他 = Text1->text();
+    r.干潟の有無 = Check3->isChecked() ? 1 : 0;
+    r.干潟の河床材料コード = ComboCode(Combo6);
+    r.干潟の河床材料その他 = Text5->text();
+    r.市区町村名 = Text6->text();
+    r.Flag = benthic() && dam_ && Combo5->currentText() == kSheet11 ? 1 : 0;
+    r.GISリンクキー = record_.GISリンクキー;
+    record_ = r;
+    return true;
+}
+
+bool DistrictForm::SaveDistrict()
+{
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    const int d = static_cast<int>(SurveyContext.調査地区);
+    const DistrictRecord& r = record_;
+    std::vector<std::pair<QString, Value>> cols;
+    auto col = [&](const QString& name, const Value& v) { cols.emplace_back(name, v); };
+    if (benthic()) {
+        col(QStringLiteral("河川環境縦断区分"), Value(static_cast<int>(r.河川環境縦断区分)));
+        col(QStringLiteral("河川コード"), Value(static_cast<int>(r.河川コード)));
+        col(QStringLiteral("地区番号"), TextOrNull(r.地区番号));
+        col(QStringLiteral("地区名"), TextOrNull(r.地区名));
+        col(QStringLiteral("総合調査地区"), Value(r.総合調査地区));
+        col(QStringLiteral("距離1"), Value(r.距離1));
+        col(QStringLiteral("距離2"), Value(r.距離2));
+        col(QStringLiteral("河床勾配"), Value(static_cast<int>(r.河床勾配)));
+        col(QStringLiteral("セグメント区分コード"), Value(static_cast<int>(r.セグメント区分コード)));
+        col(QStringLiteral("セグメント区分その他"), TextOrNull(r.セグメント区分その他));
+        col(QStringLiteral("感潮の有無"), Value(r.感潮の有無));
+        col(QStringLiteral("汽水域の有無"), Value(static_cast<int>(r.汽水域の有無)));
+        col(QStringLiteral("河川形態コード"), Value(static_cast<int>(r.河川形態コード)));
+        col(QStringLiteral("河川形態その他"), TextOrNull(r.河川形態その他));
+        col(QStringLiteral("干潟の有無"), Value(r.干潟の有無));
+        col(QStringLiteral("干潟の河床材料コード"), Value(static_cast<int>(r.干潟の河床材料コード)));
+        col(QStringLiteral("干潟の河床材料その他"), TextOrNull(r.干潟の河床材料その他));
+        col(QStringLiteral("選定根拠"), TextOrNull(r.選定根拠));
+        col(QStringLiteral("特徴"), TextOrNull(r.特徴));
+        col(QStringLiteral("前回対応"), TextOrNull(r.前回対応));
+        col(QStringLiteral("全体対応"), TextOrNull(r.全体対応));
+        col(QStringLiteral("市区町村名"), TextOrNull(r.市区町村名));
+        col(QStringLiteral("Flag"), Value(static_cast<int>(r.Flag)));
+        col(QStringLiteral("緯度"), TextOrNull(r.緯度));
+        col(QStringLiteral("経度"), TextOrNull(r.経度));
+    } else {
+        col(QStringLiteral("河川コード"), Value(static_cast<int>(r.河川コード)));
+        col(QStringLiteral("河川環境縦断区分"), Value(static_cast<int>(r.河川環境縦断区分)));
+        col(QStringLiteral("地区番号"), TextOrNull(r.地区番号));
+        col(QStringLiteral("地区名"), TextOrNull(r.地区名));
+        col(QStringLiteral("距離1"), Value(r.距離1));
+        col(QStringLiteral("距離2"), Value(r.距離2));
+        col(QStringLiteral("選定根拠"), TextOrNull(r.選定根拠));
+        col(QStringLiteral("特徴"), TextOrNull(r.特徴));
+        col(QStringLiteral("前回対応"), TextOrNull(r.前回対応));
+        col(QStringLiteral("全体対応"), TextOrNull(r.全体対応));
+        col(QStringLiteral("緯度"), TextOrNull(r.緯度));
+        col(QStringLiteral("経度"), TextOrNull(r.経度));
+    }
+    const QString table = Table();
+    QString newKey;
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        const bool exists =
+            CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+                                  {Value(p), Value(d)})) > 0;
+        long written = 0;
+        if (!exists) {
+            QStringList names = {QStringLiteral("業務コード"), QStringLiteral("調査地区")};
+            SqlParams values = {Value(p), Value(d)};
+            if (!benthic()) {
+                // The map link key is drawn once, when the row is added.
+                if (!NewGisLinkKey(table, newKey, -1, p, d, -1, -1, -1, -1, -1, QString()))
+                    throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
+                names << QStringLiteral("GISリンクキー");
+                values.push_back(Value(newKey));
+            }
+            for (const auto& [name, value] : cols) {
+                names << name;
+                values.push_back(value);
+            }
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                                            QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(names.size() - 1) +
+                                            QStringLiteral(")"),
+                                        values);
+        } else {
+            QStringList sets;
+            SqlParams values;
+            for (const auto& [name, value] : cols) {
+                sets << name + QStringLiteral(" = ?");
+                values.push_back(value);
+            }
+            values.push_back(Value(p));
+            values.push_back(Value(d));
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+                                        values);
+        }
+        // A save that wrote no row is a failure, not a success.
+        if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
+        if (!MarkTableUpdated(table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+    if (!newKey.isEmpty()) record_.GISリンクキー = newKey;
+    return true;
+}
+
+// --------------------------------------------------------------------------
+// Delete
+
+bool DistrictForm::DeleteDistrict(int32_t district)
+{
+    const int p = static_cast<int>(SurveyContext.業務コード);
+    const SqlParams pd = {Value(p), Value(static_cast<int>(district))};
+    const QString keyWhere = QStringLiteral("業務コード = ? AND 調査地区 = ?");
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        // stampKey -1: tables with 業務コード; 0: tables tied to the project through 調査設定ID.
+        auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey = -1) {
+            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, stampKey, params))
+                throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
+        };
+        if (benthic()) {
+            step(QStringLiteral("T_底生調査回_ダム湖"), keyWhere, pd);
+            // Staff rows of both round tables, by their registry numbers.
+            TableRegistryRow rounds, lakeRounds;
+            if (LookupTableRegistry(QStringLiteral("T_底生調査回"), rounds) != 1 ||
+                LookupTableRegistry(QStringLiteral("T_底生調査回_ダム湖"), lakeRounds) != 1)
+                throw VbError(3021, QStringLiteral("テーブル名称マスタに底生動物調査のテーブルがありません。"));
+            step(QStringLiteral("T_調査担当者一覧"), keyWhere + QStringLiteral(" AND (テーブル番号 = ? OR テーブル番号 = ?)"),
+                 {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(rounds.テーブル番号)),
+                  Value(static_cast<int>(lakeRounds.テーブル番号))});
+            step(QStringLiteral("T_底生調査回状況"), keyWhere, pd);
+            step(QStringLiteral("T_底生調査箇所_ダム湖"), keyWhere, pd);
+            SqlParams ids;
+            {
+                RecordsetPtr rs;
+                if (!OpenRecordset(QStringLiteral("T_底生調査設定"), rs,
+                                   QStringLiteral("SELECT 調査設定ID FROM T_底生調査設定 WHERE ") + keyWhere, true, kRsReadOnly, pd))
+                    throw VbError(3021, QStringLiteral("T_底生調査設定を開けませんでした。"));
+                for (; !rs->Eof(); rs->MoveNext()) ids.push_back(Value(CLng(rs->Fields(QStringLiteral("調査設定ID")).Value())));
+                CloseRecordset(rs);
+            }
+            if (!ids.empty()) {
+                const QString marks = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<int>(ids.size()) - 1);
+                step(QStringLiteral("T_底生調査結果_ダム湖"), QStringLiteral("調査設定ID IN (") + marks + QStringLiteral(")"), ids, 0);
+            }
+            if (!DeleteSurveyUnitCascade(2, p, kLevelDistrict, district, -1, -1, 0))
+                throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
+        } else {
+            if (!DeleteSurveyUnitCascade(7, p, kLevelDistrict, district, -1, -1, 0))
+                throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
+            step(QStringLiteral("T_調査担当者一覧"), keyWhere, pd);
+        }
+        if (deleteHook()) deleteHook()();
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the district is removed unless all of it is.
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+// --------------------------------------------------------------------------
+// Selecting, adding, the buttons
+
+void DistrictForm::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (newRow == -1) return;
+    const auto save = [&] {
+        if (oldRow > 0 && oldRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(oldRow - 1));
+        return CheckDistrictInput() && CollectDistrict() && SaveDistrict();
+    };
+    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
+    if (newRow >= 1 && newRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(newRow - 1));
+    Combo5->setEnabled(true);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (LoadDistrict()) {
+        ShowDistrict();
+        LockSheetWhenRounds(SurveyContext.調査地区);
+        Command1[2]->setEnabled(true);
+    } else {
+        ClearDistrictFields();
+        if (benthic() && !dam_) Combo2->setEnabled(false);
+        Command1[2]->setEnabled(false);
+    }
+    ApplyFieldRules();
+    Command1[0]->setEnabled(false);
+    loading_ = wasLoading;
+}
+
+void DistrictForm::Command2_Click()
+{
+    int32_t newNo = 0;
+    bool ok = false;
+    if (addDialog()) {
+        ok = addDialog()(this, districts_, newNo);
+    } else {
+        AddDataState& state = AddData();
+        state.Reset(0);
+        state.AddDataMode = 0;
+        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
+        ok = RunAddDataDialog(this) && state.AddDataOk;
+        newNo = state.AddDataNewNos[0];
+    }
+    if (!ok || newNo <= 0) return;
+    const int active = SS_Tiku->ActiveRow();
+    const int32_t previous = active >= 1 && active <= static_cast<int>(districts_.size()) ? districts_[static_cast<size_t>(active - 1)] : -1;
+    districts_.push_back(newNo);
+    std::sort(districts_.begin(), districts_.end());
+    fillDistrictGrid();
+    ColourDistrictGrid();
+    const int oldRow = previous < 0 ? -1 : rowOfDistrict(previous);
+    const int newRow = rowOfDistrict(newNo);
+    // The previous district's changes are offered for saving before the new one is selected.
+    bool cancel = false;
+    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
+    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
+}
+
+void DistrictForm::Command1_Click(int index)
+{
+    const int active = SS_Tiku->ActiveRow();
+    if (active >= 1 && active <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(active - 1));
+    switch (index) {
+    case 0: {
+        Hourglass wait;
+        if (!CheckDistrictInput()) break;
+        CollectDistrict();
+        SaveDistrict();
+        // Whatever the save gave, the list is recoloured and 保存 disabled.
+        ColourDistrictGrid();
+        Command1[0]->setEnabled(false);
+        break;
+    }
+    case 1: close(); break;
+    case 2: {
+        const int32_t d = SurveyContext.調査地区;
+        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
+                   QStringLiteral("削除")) != vbOK)
+            return;
+        Hourglass wait;
+        DeleteDistrict(d);
+        // The deleted number stays listed, uncoloured, until the form is opened again.
+        fillDistrictGrid();
+        ColourDistrictGrid();
+        Command1[0]->setEnabled(false);
+        if (SS_Tiku->MaxRows() > 0) {
+            loading_ = true;
+            SS_Tiku->Select(1, 1);
+            loading_ = false;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace fendle
