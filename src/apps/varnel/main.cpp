@@ -3,6 +3,7 @@
 // runs while that window is open.
 
 #include "aggregation/AggregationForm.h"
+#include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterBirdWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();
