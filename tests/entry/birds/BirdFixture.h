@@ -6,6 +6,8 @@
 
 #include "entry/birds/BirdMenus.h"
 #include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "platform/db/Database.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
@@ -19,6 +21,7 @@
 #include "support/TestDatabases.h"
 
 #include <QApplication>
+#include <sqlite3.h>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,6 +77,18 @@ protected:
     long count(const QString& sql, const SqlParams& params = {}) { return vb::CLng(db.input().Scalar(sql, params)); }
     // Stamps a table of the project as a save does.
     void stamp(const QString& table) { ASSERT_TRUE(MarkTableUpdated(table, -1)) << table.toStdString(); }
+    // Runs SQL the data-access layer refuses (a trigger that makes a step fail).
+    void rawSql(const QString& sql)
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(AppDb.InputDb->Name().toUtf8().constData(), &raw), SQLITE_OK);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        const QString why = err ? QString::fromUtf8(err) : QString();
+        sqlite3_free(err);
+        sqlite3_close(raw);
+        ASSERT_EQ(rc, SQLITE_OK) << why.toStdString();
+    }
     void screenshot(QWidget* w, const QString& name)
     {
         const QString path = prog.file(name);
