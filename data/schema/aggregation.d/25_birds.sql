@@ -76,6 +76,7 @@ CREATE INDEX "IX_集団分布地位置図_業務コード" ON "T_集団分布地
 
 -- 鳥類調査地区: copy of T_鳥類調査地区; names: 河川名, ダム湖環境エリア区分名, 左右岸, 鳥類調査方法.
 CREATE TABLE "T_鳥類地区" (
+    "ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER,
     "地区番号" TEXT(255),
@@ -213,6 +214,7 @@ CREATE INDEX "IX_鳥類回_業務コード_調査地区_調査回" ON "T_鳥類�
 
 -- 鳥類調査箇所: copy of T_鳥類調査箇所; names: 鳥類調査方法, ダム湖面位置, 天候, 風の状況.
 CREATE TABLE "T_鳥類箇所" (
+    "ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER,
     "調査回" INTEGER,

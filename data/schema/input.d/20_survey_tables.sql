@@ -1052,8 +1052,11 @@ CREATE TABLE "T_植物水域調査_水辺環境_回" (
 );
 CREATE INDEX "IX_植物水域調査_水辺環境_回_業務コード" ON "T_植物水域調査_水辺環境_回" ("業務コード");
 
--- Bird survey districts of a project with their census method (方法コード 1 to 6).
+-- Bird survey districts of a project with their census method (方法コード 1 to 6)
+-- (river edition) or area (区分 1 to 3, dam edition); ID numbers the rows, the
+-- project and district number stay the unique key.
 CREATE TABLE "T_鳥類調査地区" (
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "地区番号" TEXT(255),
@@ -1061,9 +1064,9 @@ CREATE TABLE "T_鳥類調査地区" (
     "距離2" DOUBLE,
     "地区名" TEXT(255),
     "方法コード" SMALLINT,
-    "河川コード" INTEGER,
-    PRIMARY KEY ("業務コード", "調査地区")
+    "河川コード" INTEGER
 );
+CREATE UNIQUE INDEX "IX_鳥類調査地区_業務コード_調査地区" ON "T_鳥類調査地区" ("業務コード", "調査地区");
 
 -- Rounds of the bird districts; GISリンクキー is drawn from the district's census method when the row is added.
 CREATE TABLE "T_鳥類調査回" (
@@ -1075,15 +1078,17 @@ CREATE TABLE "T_鳥類調査回" (
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
--- Spots of a bird round; GISリンクキー is drawn when the row is added.
+-- Spots of a bird round (dam edition); GISリンクキー is drawn when the row is
+-- added. ID numbers the rows, the natural key stays unique.
 CREATE TABLE "T_鳥類調査箇所" (
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "箇所番号" INTEGER NOT NULL,
-    "GISリンクキー" TEXT(255),
-    PRIMARY KEY ("業務コード", "調査地区", "調査回", "箇所番号")
+    "GISリンクキー" TEXT(255)
 );
+CREATE UNIQUE INDEX "IX_鳥類調査箇所_業務コード_調査地区_調査回_箇所番号" ON "T_鳥類調査箇所" ("業務コード", "調査地区", "調査回", "箇所番号");
 
 -- Bird survey-setting rows: one per spot, numbered by the database.
 CREATE TABLE "T_鳥類調査設定" (

@@ -4,6 +4,8 @@
 
 #include "aggregation/AggregationForm.h"
 #include "entry/benthic/BenthicMenus.h"
+
+#include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
     RegisterFishWindows();
     RegisterPlantWindows();
     RegisterBenthicPlanktonWindows();
+    RegisterBirdWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

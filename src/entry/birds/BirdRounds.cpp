@@ -1,0 +1,133 @@
+#include "entry/birds/BirdRounds.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+
+#include <QStringList>
+
+namespace fendle {
+
+using vb::CLng;
+
+namespace {
+
+const QString kTable = QStringLiteral("T_鳥類調査回");
+
+Database& inputDb() { return *AppDb.InputDb; }
+Value textOrNull(const QString& s) { return s.isEmpty() ? Value() : Value(s); }
+Value codeOrNull(int32_t code, int32_t none) { return code == none || code < 0 ? Value() : Value(static_cast<int>(code)); }
+
+QStringList dataColumns()
+{
+    QStringList c = {QStringLiteral("天候コード"), QStringLiteral("天候その他"), QStringLiteral("季節コード"), QStringLiteral("調査年月日1"),
+                     QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),  QStringLiteral("調査時刻2"),  QStringLiteral("特記事項"),
+                     QStringLiteral("変更理由"),   QStringLiteral("風力"),       QStringLiteral("干潟の広さ")};
+    for (int i = 1; i <= kBirdRiverMarks; ++i) c << BirdRiverMarkColumn(i);
+    return c;
+}
+
+SqlParams dataValues(const BirdRoundRecord& r)
+{
+    SqlParams v = {codeOrNull(r.天候コード, -1), textOrNull(r.天候その他), codeOrNull(r.季節コード, 0),
+                   textOrNull(r.調査年月日1),   textOrNull(r.調査年月日2), textOrNull(r.調査時刻1),
+                   textOrNull(r.調査時刻2),     textOrNull(r.特記事項),   textOrNull(r.変更理由),
+                   Value(static_cast<int>(r.風力)), textOrNull(r.干潟の広さ)};
+    for (const QString& m : r.調査箇所) v.push_back(textOrNull(CleanBirdMark(m)));
+    return v;
+}
+
+}  // namespace
+
+bool LoadBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRecord& record)
+{
+    record = BirdRoundRecord{};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), false,
+                           kRsReadOnly, {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))}))
+            return false;
+        if (rs->Eof()) return false;
+        auto text = [&](const QString& name) { return rs->Fields(name).StrOr(); };
+        auto num = [&](const QString& name, int32_t nullAs) {
+            const Value v = rs->Fields(name).Value();
+            return v.isNull() ? nullAs : static_cast<int32_t>(CLng(v));
+        };
+        record.天候コード = num(QStringLiteral("天候コード"), -1);
+        record.天候その他 = text(QStringLiteral("天候その他"));
+        record.季節コード = num(QStringLiteral("季節コード"), -1);
+        record.調査年月日1 = text(QStringLiteral("調査年月日1"));
+        record.調査年月日2 = text(QStringLiteral("調査年月日2"));
+        record.調査時刻1 = text(QStringLiteral("調査時刻1"));
+        record.調査時刻2 = text(QStringLiteral("調査時刻2"));
+        record.特記事項 = text(QStringLiteral("特記事項"));
+        record.変更理由 = text(QStringLiteral("変更理由"));
+        record.風力 = num(QStringLiteral("風力"), 0);
+        record.干潟の広さ = text(QStringLiteral("干潟の広さ"));
+        record.GISリンクキー = text(QStringLiteral("GISリンクキー"));
+        for (int i = 1; i <= kBirdRiverMarks; ++i) record.調査箇所[static_cast<size_t>(i - 1)] = text(BirdRiverMarkColumn(i));
+        CloseRecordset(rs);
+        int32_t tableNo = -1;
+        if (LookupStaffTableNumber(kTable, tableNo)) record.staff = ReadStaff(StaffKey::Unit(project, district, round, 0, tableNo));
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRecord& record)
+{
+    const SqlParams key = {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))};
+    QString newKey;
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        int32_t tableNo = -1;
+        if (!LookupStaffTableNumber(kTable, tableNo))
+            throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査回 がありません。"));
+        const bool exists = CLng(inputDb().Scalar(
+                                QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), key)) > 0;
+        const QStringList cols = dataColumns();
+        const SqlParams values = dataValues(record);
+        long written = 0;
+        if (!exists) {
+            // The key follows the district's census method; a district without one gives none.
+            if (!NewGisLinkKey(kTable, newKey, -1, project, static_cast<int>(district), static_cast<int>(round), -1, -1, -1, -1, QString()))
+                newKey.clear();
+            SqlParams all = key;
+            all.push_back(textOrNull(newKey));
+            all.insert(all.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO T_鳥類調査回 (業務コード, 調査地区, 調査回, GISリンクキー, ") +
+                                            cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?") +
+                                            QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
+                                        all);
+        } else {
+            QStringList sets;
+            for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
+            SqlParams all = values;
+            all.insert(all.end(), key.begin(), key.end());
+            written = inputDb().Execute(QStringLiteral("UPDATE T_鳥類調査回 SET ") + sets.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
+                                        all);
+        }
+        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        WriteStaff(StaffKey::Unit(project, district, round, 0, tableNo), record.staff);
+        if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
+            throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+    if (!newKey.isEmpty()) record.GISリンクキー = newKey;
+    return true;
+}
+
+}  // namespace fendle
