@@ -1,5 +1,6 @@
 #include "checktool/checks/RunCheck.h"
 
+#include "checktool/checks/CharacterCheck.h"
 #include "checktool/checks/QuantityChecks.h"
 #include "checktool/checks/SpeciesCodeCheck.h"
 #include "checktool/shell/CheckWindows.h"
@@ -40,7 +41,7 @@ const TitleEntry kTitles[] = {
 // The checks this version runs; the others tell the user so before anything is done.
 bool CheckBuilt(int checkIndex)
 {
-    return checkIndex == 0 || checkIndex == 1 || checkIndex == 2 || checkIndex == 3 || checkIndex == 10;
+    return checkIndex == 0 || checkIndex == 1 || checkIndex == 2 || checkIndex == 3 || checkIndex == 10 || checkIndex == 12;
 }
 
 // Replaces target by the finished temporary file in one rename.
@@ -142,6 +143,7 @@ bool CheckData(int checkIndex, const GyomuData& g, xlsx::Workbook* wb, const QSt
                 case 1:
                 case 2: result = ChkSyuCnt_Check(checkIndex, g, ws); break;
                 case 10: result = ChkSCode_Check(g, ws); break;
+                case 12: result = ChkString_Check(g, ws); break;
                 default: result = false; break;
                 }
             }

@@ -6,12 +6,14 @@
 
 #include "checktool/ToolFixture.h"
 
+#include "checktool/checks/CharacterCheck.h"
 #include "checktool/checks/QuantityChecks.h"
 #include "checktool/checks/RunCheck.h"
 #include "checktool/checks/SpeciesCodeCheck.h"
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/ExcelOps.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/XlConstants.h"
@@ -469,6 +471,115 @@ TEST_F(ChecksTest, SettingsGiveEachCheckItsRowsAndTheBaseMapItsOwn)
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(S("<GetErrChkTblName>")));
     EXPECT_TRUE(AppDb.InputDb->TableExists(S("T_魚類調査結果")));
+}
+
+// ------------------------------------------------------------------ platform-dependent characters
+
+TEST_F(ChecksTest, TheShippedForbiddenCharactersAreThePlatformDependentSet)
+{
+    startOn(SampleEdition::River);
+    QString shipped;
+    RecordsetPtr rs = AppDb.MasterDb->OpenRecordset(S("SELECT 禁止文字, [Check] FROM 機種依存文字マスタ ORDER BY ID"), kRsReadOnly);
+    QSet<QChar> seen;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString c = rs->Fields(0).Str();
+        ASSERT_EQ(c.size(), 1) << c.toStdString();
+        EXPECT_TRUE(rs->Fields(1).Bool());
+        EXPECT_FALSE(seen.contains(c[0])) << c.toStdString();
+        seen.insert(c[0]);
+    }
+    QSet<QChar> expected;
+    for (int u = 1; u < 0x10000; ++u)
+        if (!(u >= 0xD800 && u < 0xE000) && cp932::isPlatformDependent(QChar(u))) expected.insert(QChar(u));
+    EXPECT_EQ(seen, expected);
+    for (const char* standard : {"≒", "∵", "￢", "あ"}) EXPECT_FALSE(seen.contains(S(standard)[0])) << standard;
+    for (const char* dependent : {"①", "Ⅳ", "㈱", "髙"}) EXPECT_TRUE(seen.contains(S(dependent)[0])) << dependent;
+}
+
+TEST(CharacterSearch, FoundCharactersInListOrderAndWholeEntriesOnly)
+{
+    const QStringList forbidden{S("①"), S("②"), S("㈱㈲")};
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"abc", ""}, {"①①①", "①"}, {"②と①", "①②"}, {"㈱だけ", ""}, {"㈲㈱㈱㈲", "㈱㈲"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindForbidden(S(c.text), forbidden), S(c.found)) << c.text;
+}
+
+TEST_F(ChecksTest, ForbiddenCharactersAreListedPerColumnAndColouredRed)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("機種依存文字チェック.xlsx");
+    ASSERT_EQ(runFromWindow(1, 2, fish->code).last().text, kDone);
+    {
+        auto wb = reopen(path, S("機種依存文字チェック_clean_river.xlsx"));
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(2, 3), fish->name);
+        EXPECT_TRUE(ws->text(4, 2).startsWith(S("【"))) << ws->text(4, 2).toStdString();
+        for (int r = 4; r <= ws->lastRow(); ++r) EXPECT_TRUE(ws->text(r, 5).isEmpty()) << r;
+    }
+    // seeded: three of one character, two different ones, an inactive one and a two-character entry
+    AppDb.MasterDb->Execute(S("UPDATE 機種依存文字マスタ SET [Check] = 0 WHERE 禁止文字 = ?"), {Value(S("③"))});
+    AppDb.MasterDb->Execute(S("INSERT INTO 機種依存文字マスタ ([Check], 禁止文字) VALUES (-1, ?)"), {Value(S("ab"))});
+    const int setting = fishSetting(fish->code);
+    const QString three = S("①川①岸①");
+    const QString two = S("Ⅱ区②");
+    const QString inactive = S("③のみ");
+    const QString pair = S("xa b ab");
+    addFishRow(setting, S("検査魚一"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ?, GISリンクキー = ? WHERE 種名 = ?"),
+                           {Value(three), Value(two), Value(S("検査魚一"))});
+    addFishRow(setting, S("検査魚二"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ? WHERE 種名 = ?"), {Value(inactive), Value(S("検査魚二"))});
+    addFishRow(setting, S("検査魚三"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ? WHERE 種名 = ?"), {Value(pair), Value(S("検査魚三"))});
+
+    ASSERT_EQ(runFromWindow(1, 2, fish->code).last().text, kDone);
+    auto wb = reopen(path, S("機種依存文字チェック_faults_river.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    QMap<QString, int> rowOf;
+    for (int r = 4; r <= ws->lastRow(); ++r)
+        if (!ws->text(r, 5).isEmpty()) rowOf[ws->text(r, 5)] = r;
+    ASSERT_TRUE(rowOf.contains(three));
+    ASSERT_TRUE(rowOf.contains(two));
+    ASSERT_TRUE(rowOf.contains(pair));
+    EXPECT_FALSE(rowOf.contains(inactive));
+    EXPECT_EQ(rowOf.size(), 3);
+    EXPECT_EQ(ws->text(rowOf[three], 4), S("備考"));
+    EXPECT_EQ(ws->text(rowOf[two], 4), S("GISリンクキー"));
+    // one database row, two columns: two sheet rows with the same number
+    EXPECT_EQ(ws->text(rowOf[three], 3), ws->text(rowOf[two], 3));
+    EXPECT_EQ(ws->borderAt(rowOf[three], 5, xlsx::xlEdgeRight), xlsx::LineStyle::Thin);
+
+    auto red = [&](int r) {
+        QString out;
+        const xlsx::RichText* runs = ws->richText(r, 5);
+        if (!runs) return out;
+        for (const xlsx::RichRun& run : *runs)
+            if (run.hasFont && run.font.color.kind == xlsx::Color::Rgb && run.font.color.rgb == 0xFF0000) out += run.text;
+        return out;
+    };
+    EXPECT_EQ(red(rowOf[three]), S("①①①"));
+    EXPECT_EQ(red(rowOf[two]), S("Ⅱ②"));
+    EXPECT_EQ(red(rowOf[pair]), S("abab"));  // found as "ab"; then every a and b is red
+
+    // the file as another reader sees it: the red runs of the shared strings
+    const ReaderRun run = runReaderScript(
+        S("import sys, zipfile, re\n"
+          "x = zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml').decode('utf-8')\n"
+          "for si in re.findall(r'<si>(.*?)</si>', x, re.S):\n"
+          "    runs = re.findall(r'<r>(.*?)</r>', si, re.S)\n"
+          "    red = ''.join(re.search(r'<t[^>]*>(.*?)</t>', r, re.S).group(1) for r in runs if 'FFFF0000' in r.upper())\n"
+          "    if red: print(red)\n"),
+        {path}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    const QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(S("①①①"))) << run.output.toStdString();
+    EXPECT_TRUE(lines.contains(S("Ⅱ②")));
 }
 
 }  // namespace
