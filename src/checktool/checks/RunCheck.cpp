@@ -125,6 +125,10 @@ void FitResultColumns(xlsx::Worksheet* ws, long first, long last)
         ws->autoFitColumns(int(c), int(c));
         ws->setColumnWidth(int(c), ws->columnWidth(int(c)) + 1);
     }
+    // printed one page wide however long the names are
+    ws->pageSetup().fitToPages = true;
+    ws->pageSetup().fitToPagesWide = 1;
+    ws->pageSetup().fitToPagesTall = 0;
     ws->activeCell = QStringLiteral("A1");
 }
 

@@ -40,7 +40,8 @@ QString CheckTitle(int checkIndex);
 // Runs the check of one index into the workbook's active sheet (index 13:
 // into resultPath). False for an index without a check.
 bool CheckData(int checkIndex, const GyomuData& g, xlsx::Workbook* wb, const QString& resultPath);
-// Column A 4 wide; columns first to last auto-fitted plus one; A1 selected.
+// Column A 4 wide; columns first to last auto-fitted plus one; printed one
+// page wide; A1 selected.
 void FitResultColumns(xlsx::Worksheet* ws, long first, long last);
 
 // DataPath & "チェック結果/", ending in "/".
