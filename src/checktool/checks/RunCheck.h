@@ -1,19 +1,64 @@
 #pragma once
-// The check runner's entry: runs check index of a family (0 quantity checks
-// of f_ChkSuryo, 1 quality checks of f_ChkHinsitu) on the project code, with
-// owner as the window that started it. True when the check ran to its end.
+// The check runner. Every check button of the quantity-check window
+// (family 0) and the quality-check window (family 1) calls RunCheck; the
+// check index is family × 10 + button:
+//    0 調査数量チェック           1 現地調査確認種数チェック   2 未掲載種チェック
+//    3 入力データ一覧チェック (no check stands behind it)
+//   10 種コードチェック           11 調査データ整合性チェック
+//   12 機種依存文字チェック       13 GIS整合性チェック
 //
-// Not built yet: every check says that it is not available in this version
-// (RunCheck.cpp holds that placeholder until the check runner replaces it).
+// A run holds the tool's one ToolRun, shows the progress window (mode 2,
+// the title as caption, 中断 enabled), starts the program's spreadsheet
+// application, makes a one-sheet workbook, lets the check fill it and saves
+// it as "<title>.xlsx" in the result folder (CheckResultFolder, created when
+// missing). The workbook is written to a temporary file first and renamed
+// over the earlier result only when the check succeeded, so a failed or
+// stopped check keeps the earlier file. Then "終了しました。ファイルを開きますか？"
+// opens it with OpenInExcel on Yes; a failure ends with "中断しました。".
+//
+// The checks read the databases only. They poll CheckStopped() between
+// tables and records: it lets window events run (so 中断 can be pressed)
+// and tells whether the run was asked to stop.
 
+#include "checktool/shell/ProjectRecord.h"
+#include "platform/xlsx/Workbook.h"
+
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
 namespace fendle::quandel {
 
+class f_Prog;
+
 bool RunCheck(int family, int index, int32_t code, QWidget* owner);
 
-// The placeholder's notice for the check of that caption.
+// Fills ToolState().CheckTitles (21 entries; unused ones empty).
+void InitCheckTitles();
+// The title of a check index ("" for an index without a check title).
+QString CheckTitle(int checkIndex);
+// Runs the check of one index into the workbook's active sheet (index 13:
+// into resultPath). False for an index without a check.
+bool CheckData(int checkIndex, const GyomuData& g, xlsx::Workbook* wb, const QString& resultPath);
+// Column A 4 wide; columns first to last auto-fitted plus one; printed one
+// page wide; A1 selected.
+void FitResultColumns(xlsx::Worksheet* ws, long first, long last);
+
+// DataPath & "チェック結果/", ending in "/".
+QString CheckResultFolder();
+// The result file of a check index in the result folder.
+QString CheckResultPath(int checkIndex);
+
+// The progress window of the running check (null outside a run).
+f_Prog* CheckProgress();
+// Lets window events run; true when the running check is to stop.
+bool CheckStopped();
+// The common head of a result sheet: B2 "【業務名】", C2 the project name.
+void WriteResultHead(xlsx::Worksheet* ws, const GyomuData& g);
+// Continuous thin borders on all edges and inside lines of the range.
+bool SetResultBorders(xlsx::Worksheet* ws, long row1, long column1, long row2, long column2);
+
+// The notice of a check this version does not have yet.
 QString CheckNotAvailableText(const QString& caption);
 
 }  // namespace fendle::quandel

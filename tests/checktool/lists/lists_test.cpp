@@ -308,10 +308,16 @@ TEST_F(ListsTest, CheckButtonsWantAChosenProjectThenRunTheCheck)
         ASSERT_EQ(w->SelectedRows(), QList<int>{1});
         for (int i = 0; i < (family == 0 ? 3 : 4); ++i) {
             boxes.clear();
+            boxes.answer(vbNo);
             QTest::mouseClick(w->cmdCheck[static_cast<size_t>(i)], Qt::LeftButton);
             ASSERT_EQ(boxes.count(), 1);
-            EXPECT_EQ(boxes.last().text, CheckNotAvailableText(w->cmdCheck[static_cast<size_t>(i)]->text()));
-            EXPECT_EQ(boxes.last().title, caption);
+            // the checks this version has run and offer their file; the others say they are not available yet
+            if (family == 0 || i == 0 || i == 2) {
+                EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
+            } else {
+                EXPECT_EQ(boxes.last().text, CheckNotAvailableText(w->cmdCheck[static_cast<size_t>(i)]->text()));
+                EXPECT_EQ(boxes.last().title, caption);
+            }
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
         }
         // a run under way refuses a second one

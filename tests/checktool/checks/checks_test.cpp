@@ -1,0 +1,586 @@
+// The data checks run as a person runs them: the checking tool started on
+// the sample survey of each edition, a project chosen in the quantity- or
+// quality-check window and a check button clicked; the result workbook is
+// then reopened with our engine and with python3-openpyxl. Faults are seeded
+// into the sample's result tables; the clean sample must pass.
+
+#include "checktool/ToolFixture.h"
+
+#include "checktool/checks/CharacterCheck.h"
+#include "checktool/checks/QuantityChecks.h"
+#include "checktool/checks/RunCheck.h"
+#include "checktool/checks/SpeciesCodeCheck.h"
+#include "checktool/shell/CheckWindows.h"
+#include "checktool/shell/ToolWindows.h"
+#include "foundation/ExcelOps.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/SpreadGrid.h"
+#include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/XlConstants.h"
+#include "support/SampleSurvey.h"
+
+#include <QDirIterator>
+#include <tuple>
+#include <QJsonArray>
+
+namespace fendle::test {
+namespace {
+
+using namespace fendle::quandel;
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class ChecksTest : public ToolFixture {
+public:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+
+    // Starts the tool on a copy of the edition's sample survey.
+    void startOn(SampleEdition e)
+    {
+        sample = std::make_unique<SampleDatabases>(e, false);
+        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+        AppConfig.BCode = QStringLiteral("11111111");
+        ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        setEdition(e == SampleEdition::Dam ? 1 : 0);
+        ASSERT_TRUE(start());
+        SetUrlOpenerForTest([this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetUrlOpenerForTest({});
+        ToolFixture::TearDown();
+        sample.reset();
+    }
+
+    CheckWindow* openChecks(int family)
+    {
+        auto* w = qobject_cast<f_Main*>(main.data());
+        if (!w) return nullptr;
+        QTest::mouseClick(w->cmdCheck[static_cast<size_t>(family)], Qt::LeftButton);
+        return qobject_cast<CheckWindow*>(
+            FindToolWindow(family == 0 ? QStringLiteral("f_ChkSuryo") : QStringLiteral("f_ChkHinsitu")));
+    }
+    // Chooses the project's row and clicks the check button, answering the
+    // boxes with answers; the boxes shown.
+    QList<MessageBoxCall> runFromWindow(int family, int button, int32_t code, QList<int> answers = {vbNo})
+    {
+        CheckWindow* w = openChecks(family);
+        EXPECT_TRUE(w);
+        if (!w) return {};
+        int row = 0;
+        for (int r = 1; r <= w->ssList->MaxRows(); ++r)
+            if (w->ssList->GetText(ProjectListWindow::kColCode, r) == QString::number(code)) row = r;
+        EXPECT_GT(row, 0) << "project not listed";
+        const QRect cell = w->ssList->visualRect(w->ssList->model()->index(row - 1, 3));
+        QTest::mouseClick(w->ssList->viewport(), Qt::LeftButton, {}, cell.center());
+        boxes.clear();
+        for (int a : answers) boxes.answer(a);
+        QTest::mouseClick(w->cmdCheck[static_cast<size_t>(button)], Qt::LeftButton);
+        return boxes.calls();
+    }
+
+    std::unique_ptr<xlsx::Workbook> reopen(const QString& path, const QString& keepAs)
+    {
+        QString error;
+        auto wb = xlsx::Workbook::open(path, &error);
+        EXPECT_TRUE(wb) << error.toStdString();
+        KeepOutput(path, keepAs);
+        return wb;
+    }
+
+    Value scalar(const QString& sql, const SqlParams& params = {}) { return AppDb.InputDb->Scalar(sql, params); }
+
+    // A 調査設定ID of the fish project, for seeded result rows.
+    int fishSetting(int32_t code)
+    {
+        return scalar(S("SELECT MIN(調査設定ID) FROM T_魚類調査設定 WHERE 業務コード = ?"), {Value(int(code))}).rawNumber();
+    }
+    void addFishRow(int setting, const QString& name, const Value& level, const Value& code)
+    {
+        AppDb.InputDb->Execute(S("INSERT INTO T_魚類調査結果 (調査設定ID, 種名, 目録階層コード, 種コード) VALUES (?, ?, ?, ?)"),
+                               {Value(setting), Value(name), level, code});
+    }
+
+    std::unique_ptr<SampleDatabases> sample;
+    QStringList opened;
+};
+
+const QString kDone = QStringLiteral("終了しました。\r\nファイルを開きますか？");
+const QString kStopped = QStringLiteral("中断しました。");
+
+// ------------------------------------------------------------------ runner and the quantity check
+
+class QuantityOverEditions : public ChecksTest, public ::testing::WithParamInterface<SampleEdition> {};
+
+TEST_P(QuantityOverEditions, EveryProjectCountsItsDistrictsAndSeasons)
+{
+    startOn(GetParam());
+    const bool dam = GetParam() == SampleEdition::Dam;
+    for (const SampleProject& p : sample->survey().projects) {
+        SCOPED_TRACE(p.name.toStdString());
+        const auto shown = runFromWindow(0, 0, p.code, {vbYes});
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.last().text, kDone);
+        EXPECT_EQ(shown.last().title, S("確認メッセージ"));
+        const QString path = CheckResultFolder() + S("調査数量チェック.xlsx");
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.last(), path);
+        auto wb = reopen(path, QStringLiteral("調査数量チェック_%1_%2.xlsx").arg(SampleEditionName(GetParam())).arg(p.group * 10 + p.subItem));
+        ASSERT_TRUE(wb);
+        ASSERT_EQ(wb->sheetCount(), 1);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(2, 2), S("【業務名】"));
+        EXPECT_EQ(ws->text(2, 3), p.name);
+        EXPECT_EQ(ws->text(4, 2), S("【地点】"));
+        EXPECT_EQ(ws->text(6, 2), S("【回】"));
+        // the districts and seasons as the tables hold them
+        GyomuData g;
+        ASSERT_TRUE(GetDBGyomuData(p.code, g));
+        const QString district = ws->text(4, 3);
+        if (!district.isEmpty()) {
+            EXPECT_TRUE(district.endsWith(S(" 地区"))) << district.toStdString();
+        }
+        const QString seasons = ws->text(6, 3);
+        if (!seasons.isEmpty()) {
+            EXPECT_TRUE(seasons.contains(S(" 回（")) && seasons.endsWith(S("）"))) << seasons.toStdString();
+            const int n = seasons.section(u' ', 0, 0).toInt();
+            EXPECT_EQ(seasons.count(S("、")), n - 1);
+        }
+        EXPECT_EQ(ws->borderAt(4, 3, xlsx::xlEdgeTop), xlsx::LineStyle::None);
+    }
+    EXPECT_EQ(opened.size(), int(sample->survey().projects.size()));
+    Q_UNUSED(dam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, QuantityOverEditions, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const ::testing::TestParamInfo<SampleEdition>& info) {
+                             return SampleEditionName(info.param).toStdString();
+                         });
+
+TEST_F(ChecksTest, SeasonsAreDistinctAcrossTheAmphibianTablesAndLakeRoundsAreNotCounted)
+{
+    startOn(SampleEdition::Dam);
+    // 両爬哺: a season used by both the trap and the field-sign rounds counts once
+    const int32_t amph = makeProject(true, 5, 1, 2023, S("御所ダム両爬哺調査"));
+    ASSERT_GT(amph, 0);
+    GyomuData g;
+    ASSERT_TRUE(GetDBGyomuData(amph, g));
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), QString());
+    const QString spring = GetMstData(S("季節マスタ"), S("季節"), S("季節コード"), Value(1), QString(), Value(0), false);
+    const QString autumn = GetMstData(S("季節マスタ"), S("季節"), S("季節コード"), Value(3), QString(), Value(0), false);
+    ASSERT_FALSE(spring.isEmpty());
+    for (const auto& [table, round, season] : {std::tuple{"T_両爬哺調査回T", 1, 3}, std::tuple{"T_両爬哺調査回T", 2, 1},
+                                               std::tuple{"T_両爬哺調査回F", 1, 3}})
+        AppDb.InputDb->Execute(QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, ?, ?)")
+                                   .arg(S(table)),
+                               {Value(int(amph)), Value(round), Value(season)});
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), S("2 回（") + spring + S("、") + autumn + S("）"));
+
+    // fish: a season only in the lake rounds is not counted
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    ASSERT_TRUE(GetDBGyomuData(fish->code, g));
+    const QString fishBefore = ChkSuryo_GetKaiCnt(g);
+    ASSERT_FALSE(fishBefore.isEmpty());
+    const auto lake = AppDb.InputDb->TableDefinition(S("T_魚類調査回_ダム湖"));
+    ASSERT_TRUE(lake && lake->field(S("季節コード")));
+    const Value last = scalar(S("SELECT MAX(季節コード) FROM 季節マスタ"));
+    const long lakeRounds = AppDb.InputDb->Execute(S("UPDATE T_魚類調査回_ダム湖 SET 季節コード = ? WHERE 業務コード = ?"),
+                                                   {last, Value(int(fish->code))});
+    EXPECT_GT(lakeRounds, 0);
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), fishBefore);
+
+    // no districts and no rounds: both counts stay empty
+    AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(int(fish->code))});
+    AppDb.InputDb->Execute(S("DELETE FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(int(fish->code))});
+    EXPECT_EQ(ChkSuryo_GetTikuCnt(g), QString());
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), QString());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ChecksTest, SeasonCountNamesTheSeasonsFromTheMaster)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査回 SET 季節コード = ? WHERE 業務コード = ?"), {Value(1), Value(int(fish->code))});
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査回 SET 季節コード = ? WHERE 業務コード = ? AND 調査回 = "
+                             "(SELECT MAX(調査回) FROM T_魚類調査回 WHERE 業務コード = ?)"),
+                           {Value(3), Value(int(fish->code)), Value(int(fish->code))});
+    const QString s1 = AppDb.MasterDb->Scalar(S("SELECT 季節 FROM 季節マスタ WHERE 季節コード = 1")).rawString();
+    const QString s3 = AppDb.MasterDb->Scalar(S("SELECT 季節 FROM 季節マスタ WHERE 季節コード = 3")).rawString();
+    ASSERT_FALSE(s1.isEmpty());
+    GyomuData g;
+    ASSERT_TRUE(GetDBGyomuData(fish->code, g));
+    const long rounds = (long)scalar(S("SELECT COUNT(*) FROM T_魚類調査回 WHERE 業務コード = ?"), {Value(int(fish->code))}).rawNumber();
+    ASSERT_GE(rounds, 2);
+    EXPECT_EQ(ChkSuryo_GetKaiCnt(g), S("2 回（") + s1 + S("、") + s3 + S("）"));
+    const long districts =
+        (long)scalar(S("SELECT COUNT(DISTINCT 調査地区) FROM T_魚類調査地区 WHERE 業務コード = ?"), {Value(int(fish->code))}).rawNumber();
+    EXPECT_EQ(ChkSuryo_GetTikuCnt(g), QString::number(districts) + S(" 地区"));
+}
+
+// ------------------------------------------------------------------ runner rules
+
+TEST_F(ChecksTest, ASecondRunKeepsOnlyTheLastResultAndAStoppedOrFailedRunKeepsTheEarlierFile)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const int32_t birds = makeProject(false, 4, 1, 2023, S("北上川鳥類調査"));
+    ASSERT_GT(birds, 0);
+    const QString path = CheckResultFolder() + S("調査数量チェック.xlsx");
+    EXPECT_FALSE(QDir(CheckResultFolder()).exists());  // made by the first run
+    ASSERT_EQ(runFromWindow(0, 0, fish->code).last().text, kDone);
+    ASSERT_EQ(runFromWindow(0, 0, birds).last().text, kDone);
+    EXPECT_TRUE(opened.isEmpty());  // No leaves the file closed
+    EXPECT_EQ(reopen(path, S("second_run.xlsx"))->sheet(1)->text(2, 3), S("北上川鳥類調査"));
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files), QStringList{S("調査数量チェック.xlsx")});
+
+    // 中断 during the run: the earlier file stays
+    SetOpenRecordsetHookForTest([](int) { ToolState().RunAbortFlag = true; });
+    auto shown = runFromWindow(0, 0, fish->code);
+    SetOpenRecordsetHookForTest({});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.last().text, kStopped);
+    EXPECT_EQ(shown.last().title, S("エラーメッセージ"));
+    EXPECT_EQ(shown.last().icon(), vbCritical);
+    EXPECT_EQ(reopen(path, S("after_stop.xlsx"))->sheet(1)->text(2, 3), S("北上川鳥類調査"));
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files), QStringList{S("調査数量チェック.xlsx")});
+
+    // index 3 runs nothing: 中断しました。 and no file for its title
+    boxes.clear();
+    EXPECT_FALSE(RunCheck(0, 3, fish->code, nullptr));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kStopped);
+    EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("入力データ一覧チェック.xlsx")));
+
+    // a project that does not exist: nothing at all
+    boxes.clear();
+    EXPECT_FALSE(RunCheck(0, 0, 987654, nullptr));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(ToolState().RunActive);
+    EXPECT_TRUE(ToolState().CheckTitles.isEmpty());
+}
+
+TEST_F(ChecksTest, TitlesByCheckIndex)
+{
+    InitCheckTitles();
+    const QStringList& t = ToolState().CheckTitles;
+    ASSERT_EQ(t.size(), 21);
+    EXPECT_EQ(t[1], S("現地調査確認種数チェック"));
+    EXPECT_EQ(t[3], S("入力データ一覧チェック"));
+    EXPECT_EQ(t[13], S("GIS整合性チェック"));
+    EXPECT_TRUE(t[4].isEmpty());
+    AppConfig.DataPath = S("/d/");
+    EXPECT_EQ(CheckResultPath(13), S("/d/チェック結果/GIS整合性チェック.csv"));
+    EXPECT_EQ(CheckResultPath(12), S("/d/チェック結果/機種依存文字チェック.xlsx"));
+}
+
+// ------------------------------------------------------------------ species lists
+
+TEST_F(ChecksTest, SpeciesListsListEachSpeciesOnceWithItsCatalogNames)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const int setting = fishSetting(fish->code);
+    ASSERT_GT(setting, 0);
+    // a genus entry and an order entry from the catalog view
+    const Value genus = scalar(S("SELECT 属コード FROM 目録 WHERE 属コード IS NOT NULL AND 属 IS NOT NULL AND 科和名 IS NOT NULL "
+                                 "AND 目和名 IS NOT NULL LIMIT 1"));
+    ASSERT_FALSE(genus.isNull());
+    const QString genusName = scalar(S("SELECT 属 FROM 目録 WHERE 属コード = ? LIMIT 1"), {genus}).rawString();
+    const QString genusOrder = scalar(S("SELECT 目和名 FROM 目録 WHERE 属コード = ? LIMIT 1"), {genus}).rawString();
+    const QString genusFamily = scalar(S("SELECT 科和名 FROM 目録 WHERE 属コード = ? LIMIT 1"), {genus}).rawString();
+    const Value order = scalar(S("SELECT 目コード FROM 目録 WHERE 目和名 IS NOT NULL LIMIT 1"));
+    const QString orderName = scalar(S("SELECT 目和名 FROM 目録 WHERE 目コード = ? LIMIT 1"), {order}).rawString();
+    addFishRow(setting, S("検査用属"), Value(1), genus);
+    addFishRow(setting, S("検査用属"), Value(1), genus);  // the same species twice: listed once
+    addFishRow(setting, S("検査用目"), Value(4), order);
+    addFishRow(setting, S("未確定魚A"), Value::null(), Value::null());
+    addFishRow(setting, S("未確定魚B"), Value(0), Value(0));
+    addFishRow(setting, S("登録魚"), Value(0), Value(90000001));
+
+    ASSERT_EQ(runFromWindow(0, 1, fish->code).last().text, kDone);
+    const QString confirmedPath = CheckResultFolder() + S("現地調査確認種数チェック.xlsx");
+    auto wb = reopen(confirmedPath, S("現地調査確認種数チェック_river.xlsx"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(4, 2), S("【現地確認種数】"));
+    EXPECT_EQ(ws->text(6, 2), S("【現地確認種】"));
+    EXPECT_EQ(ws->text(7, 2), S("Ｎｏ．"));
+    EXPECT_EQ(ws->text(7, 6), S("学名"));
+    const int n = ws->text(4, 3).section(u' ', 0, 0).toInt();
+    EXPECT_EQ(ws->text(4, 3), QString::number(n) + S(" 種"));
+    ASSERT_GT(n, 2);
+    int genusRows = 0, orderRows = 0, unlistedCode = 0;
+    for (int r = 8; r < 8 + n; ++r) {
+        EXPECT_FALSE(ws->isText(r, 2));
+        EXPECT_EQ(ws->text(r, 2), QString::number(r - 7));
+        if (ws->text(r, 5) == S("検査用属")) {
+            ++genusRows;
+            EXPECT_EQ(ws->text(r, 3), genusOrder);
+            EXPECT_EQ(ws->text(r, 4), genusFamily);
+            EXPECT_EQ(ws->text(r, 6), genusName + S(" sp."));
+        }
+        if (ws->text(r, 5) == S("検査用目")) {
+            ++orderRows;
+            EXPECT_EQ(ws->text(r, 3), orderName);
+            EXPECT_EQ(ws->text(r, 4), QString());
+        }
+        if (ws->text(r, 5) == S("登録魚")) ++unlistedCode;
+        EXPECT_NE(ws->text(r, 5), S("未確定魚A"));
+    }
+    EXPECT_EQ(genusRows, 1);
+    EXPECT_EQ(orderRows, 1);
+    EXPECT_EQ(unlistedCode, 1);  // a code of the user's taxa is a confirmed species too
+    EXPECT_TRUE(ws->text(8 + n, 2).isEmpty());
+    EXPECT_EQ(ws->borderAt(7 + n, 6, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin);
+    EXPECT_EQ(ws->borderAt(8 + n, 6, xlsx::xlEdgeBottom), xlsx::LineStyle::None);
+    EXPECT_DOUBLE_EQ(ws->columnWidth(1), 4);
+
+    // the independent reader: numeric No. cells and thin borders
+    const ReaderRun run = runReaderScript(
+        S("import sys, openpyxl\n"
+          "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+          "print(type(ws['B8'].value).__name__, ws['B8'].border.left.style, ws['F7'].border.right.style, "
+          "ws['B6'].border.left.style)\n"),
+        {confirmedPath}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.output).trimmed(), S("int thin thin None"));
+
+    ASSERT_EQ(runFromWindow(0, 2, fish->code).last().text, kDone);
+    wb = reopen(CheckResultFolder() + S("未掲載種チェック.xlsx"), S("未掲載種チェック_river.xlsx"));
+    ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(4, 2), S("【未掲載種数】"));
+    QStringList names;
+    for (int r = 8; !ws->text(r, 2).isEmpty(); ++r) names << ws->text(r, 5);
+    EXPECT_EQ(ws->text(4, 3), QString::number(names.size()) + S(" 種"));
+    EXPECT_TRUE(names.contains(S("未確定魚A")));
+    EXPECT_TRUE(names.contains(S("未確定魚B")));
+    EXPECT_TRUE(names.contains(S("登録魚")));
+    EXPECT_FALSE(names.contains(S("検査用属")));
+}
+
+TEST_F(ChecksTest, NoSettingsRowForTheCheckGivesZeroSpeciesAndTheHeadingRowOnly)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    AppDb.InputDb->Execute(S("UPDATE エラーチェック設定 SET 現地確認種数チェック = 0 WHERE 分野コード = 1"));
+    ASSERT_EQ(runFromWindow(0, 1, fish->code).last().text, kDone);
+    auto wb = reopen(CheckResultFolder() + S("現地調査確認種数チェック.xlsx"), S("no_rows.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(4, 3), S("0 種"));
+    EXPECT_EQ(ws->borderAt(7, 2, xlsx::xlEdgeTop), xlsx::LineStyle::Thin);
+    EXPECT_EQ(ws->borderAt(8, 2, xlsx::xlEdgeBottom), xlsx::LineStyle::None);
+}
+
+// ------------------------------------------------------------------ species-code check
+
+class SpeciesCodeOverEditions : public ChecksTest, public ::testing::WithParamInterface<SampleEdition> {};
+
+TEST_P(SpeciesCodeOverEditions, TheCleanSamplePassesAndSeededFaultsAreFound)
+{
+    startOn(GetParam());
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("種コードチェック.xlsx");
+    ASSERT_EQ(runFromWindow(1, 0, fish->code).last().text, kDone);
+    {
+        auto wb = reopen(path, QStringLiteral("種コードチェック_clean_%1.xlsx").arg(SampleEditionName(GetParam())));
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(4, 2), S("【T_魚類調査結果】"));
+        for (int r = 4; r <= ws->lastRow(); ++r) EXPECT_TRUE(ws->text(r, 5).isEmpty()) << r << ws->text(r, 4).toStdString();
+    }
+    const int setting = fishSetting(fish->code);
+    const Value unlisted = scalar(S("SELECT MIN(種コード) FROM 種_未掲載"));
+    addFishRow(setting, S("不明魚"), Value::null(), Value(12));
+    addFishRow(setting, S("番号違い"), Value(0), Value(12345));
+    addFishRow(setting, S("科番号違い"), Value(3), Value(777));
+    if (!unlisted.isNull()) addFishRow(setting, S("登録済み"), Value(0), unlisted);
+    ASSERT_TRUE(scalar(S("SELECT 種コード FROM 種 WHERE 種コード = 12345")).isNull());
+    ASSERT_TRUE(scalar(S("SELECT 科コード FROM 科 WHERE 科コード = 777")).isNull());
+    ASSERT_EQ(runFromWindow(1, 0, fish->code).last().text, kDone);
+    auto wb = reopen(path, QStringLiteral("種コードチェック_faults_%1.xlsx").arg(SampleEditionName(GetParam())));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    QMap<QString, QString> found;
+    QMap<QString, int> rowOf;
+    for (int r = 5; r <= ws->lastRow(); ++r)
+        if (!ws->text(r, 5).isEmpty()) {
+            found[ws->text(r, 4)] = ws->text(r, 5);
+            rowOf[ws->text(r, 4)] = r;
+            EXPECT_TRUE(ws->text(r, 3).endsWith(S(" 件目")));
+            EXPECT_EQ(ws->borderAt(r, 3, xlsx::xlEdgeLeft), xlsx::LineStyle::Thin);
+        }
+    EXPECT_EQ(found.value(S("不明魚")), S("種名チェックが行われていません。"));
+    EXPECT_EQ(found.value(S("番号違い")), S("種コード:12345 目録に登録されていません。"));
+    EXPECT_EQ(found.value(S("科番号違い")), S("科コード:777 目録に登録されていません。"));
+    EXPECT_FALSE(found.contains(S("登録済み")));
+    EXPECT_EQ(found.size(), 3);
+    // record numbers count every record, so they have gaps
+    const int total = scalar(S("SELECT COUNT(*) FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON r.調査設定ID = s.調査設定ID "
+                               "WHERE s.業務コード = ? AND r.種名 IS NOT NULL"),
+                             {Value(int(fish->code))})
+                          .rawNumber();
+    const int last = ws->text(rowOf.value(S("科番号違い")), 3).section(u' ', 0, 0).toInt();
+    EXPECT_GT(last, 3);
+    EXPECT_LE(last, total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SpeciesCodeOverEditions, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const ::testing::TestParamInfo<SampleEdition>& info) {
+                             return SampleEditionName(info.param).toStdString();
+                         });
+
+TEST_F(ChecksTest, SettingsGiveEachCheckItsRowsAndTheBaseMapItsOwn)
+{
+    startOn(SampleEdition::River);
+    GyomuData g;
+    g.BCode = 1;
+    std::vector<ErrChkTblData> rows;
+    for (int check : {1, 2, 10}) {
+        ASSERT_TRUE(GetErrChkTblName(check, g, rows));
+        EXPECT_FALSE(rows.empty()) << check;
+        for (const ErrChkTblData& s : rows) EXPECT_NE(GetErrChkSql(s, true).indexOf(S("業務コード] = ?")), -1);
+    }
+    g.BCode = 3;
+    g.SCode = 2;
+    ASSERT_TRUE(GetErrChkTblName(10, g, rows));
+    QList<int> nos;
+    for (const ErrChkTblData& s : rows) nos << s.TableNo;
+    for (int no : nos) EXPECT_GT(no, 1000);
+    EXPECT_TRUE(nos.contains(1002) || nos.contains(1003) || nos.contains(1099)) << nos.size();
+    g.SCode = 1;
+    ASSERT_TRUE(GetErrChkTblName(10, g, rows));
+    for (const ErrChkTblData& s : rows) EXPECT_LT(s.TableNo, 1000);
+
+    // a settings row naming a column that does not exist is refused before any query is built
+    AppDb.InputDb->Execute(S("UPDATE エラーチェック設定 SET 種名フィールド = ? WHERE 分野コード = 1 AND TableNo = 1"),
+                           {Value(S("種名; DROP TABLE T_魚類調査結果"))});
+    g.BCode = 1;
+    boxes.clear();
+    EXPECT_FALSE(GetErrChkTblName(10, g, rows));
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(S("<GetErrChkTblName>")));
+    EXPECT_TRUE(AppDb.InputDb->TableExists(S("T_魚類調査結果")));
+}
+
+// ------------------------------------------------------------------ platform-dependent characters
+
+TEST_F(ChecksTest, TheShippedForbiddenCharactersAreThePlatformDependentSet)
+{
+    startOn(SampleEdition::River);
+    QString shipped;
+    RecordsetPtr rs = AppDb.MasterDb->OpenRecordset(S("SELECT 禁止文字, [Check] FROM 機種依存文字マスタ ORDER BY ID"), kRsReadOnly);
+    QSet<QChar> seen;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString c = rs->Fields(0).Str();
+        ASSERT_EQ(c.size(), 1) << c.toStdString();
+        EXPECT_TRUE(rs->Fields(1).Bool());
+        EXPECT_FALSE(seen.contains(c[0])) << c.toStdString();
+        seen.insert(c[0]);
+    }
+    QSet<QChar> expected;
+    for (int u = 1; u < 0x10000; ++u)
+        if (!(u >= 0xD800 && u < 0xE000) && cp932::isPlatformDependent(QChar(u))) expected.insert(QChar(u));
+    EXPECT_EQ(seen, expected);
+    for (const char* standard : {"≒", "∵", "￢", "あ"}) EXPECT_FALSE(seen.contains(S(standard)[0])) << standard;
+    for (const char* dependent : {"①", "Ⅳ", "㈱", "髙"}) EXPECT_TRUE(seen.contains(S(dependent)[0])) << dependent;
+}
+
+TEST(CharacterSearch, FoundCharactersInListOrderAndWholeEntriesOnly)
+{
+    const QStringList forbidden{S("①"), S("②"), S("㈱㈲")};
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"abc", ""}, {"①①①", "①"}, {"②と①", "①②"}, {"㈱だけ", ""}, {"㈲㈱㈱㈲", "㈱㈲"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindForbidden(S(c.text), forbidden), S(c.found)) << c.text;
+}
+
+TEST_F(ChecksTest, ForbiddenCharactersAreListedPerColumnAndColouredRed)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("機種依存文字チェック.xlsx");
+    ASSERT_EQ(runFromWindow(1, 2, fish->code).last().text, kDone);
+    {
+        auto wb = reopen(path, S("機種依存文字チェック_clean_river.xlsx"));
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(2, 3), fish->name);
+        EXPECT_TRUE(ws->text(4, 2).startsWith(S("【"))) << ws->text(4, 2).toStdString();
+        for (int r = 4; r <= ws->lastRow(); ++r) EXPECT_TRUE(ws->text(r, 5).isEmpty()) << r;
+    }
+    // seeded: three of one character, two different ones, an inactive one and a two-character entry
+    AppDb.MasterDb->Execute(S("UPDATE 機種依存文字マスタ SET [Check] = 0 WHERE 禁止文字 = ?"), {Value(S("③"))});
+    AppDb.MasterDb->Execute(S("INSERT INTO 機種依存文字マスタ ([Check], 禁止文字) VALUES (-1, ?)"), {Value(S("ab"))});
+    const int setting = fishSetting(fish->code);
+    const QString three = S("①川①岸①");
+    const QString two = S("Ⅱ区②");
+    const QString inactive = S("③のみ");
+    const QString pair = S("xa b ab");
+    addFishRow(setting, S("検査魚一"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ?, GISリンクキー = ? WHERE 種名 = ?"),
+                           {Value(three), Value(two), Value(S("検査魚一"))});
+    addFishRow(setting, S("検査魚二"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ? WHERE 種名 = ?"), {Value(inactive), Value(S("検査魚二"))});
+    addFishRow(setting, S("検査魚三"), Value(0), Value(0));
+    AppDb.InputDb->Execute(S("UPDATE T_魚類調査結果 SET 備考 = ? WHERE 種名 = ?"), {Value(pair), Value(S("検査魚三"))});
+
+    ASSERT_EQ(runFromWindow(1, 2, fish->code).last().text, kDone);
+    auto wb = reopen(path, S("機種依存文字チェック_faults_river.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    QMap<QString, int> rowOf;
+    for (int r = 4; r <= ws->lastRow(); ++r)
+        if (!ws->text(r, 5).isEmpty()) rowOf[ws->text(r, 5)] = r;
+    ASSERT_TRUE(rowOf.contains(three));
+    ASSERT_TRUE(rowOf.contains(two));
+    ASSERT_TRUE(rowOf.contains(pair));
+    EXPECT_FALSE(rowOf.contains(inactive));
+    EXPECT_EQ(rowOf.size(), 3);
+    EXPECT_EQ(ws->text(rowOf[three], 4), S("備考"));
+    EXPECT_EQ(ws->text(rowOf[two], 4), S("GISリンクキー"));
+    // one database row, two columns: two sheet rows with the same number
+    EXPECT_EQ(ws->text(rowOf[three], 3), ws->text(rowOf[two], 3));
+    EXPECT_EQ(ws->borderAt(rowOf[three], 5, xlsx::xlEdgeRight), xlsx::LineStyle::Thin);
+
+    auto red = [&](int r) {
+        QString out;
+        const xlsx::RichText* runs = ws->richText(r, 5);
+        if (!runs) return out;
+        for (const xlsx::RichRun& run : *runs)
+            if (run.hasFont && run.font.color.kind == xlsx::Color::Rgb && run.font.color.rgb == 0xFF0000) out += run.text;
+        return out;
+    };
+    EXPECT_EQ(red(rowOf[three]), S("①①①"));
+    EXPECT_EQ(red(rowOf[two]), S("Ⅱ②"));
+    EXPECT_EQ(red(rowOf[pair]), S("abab"));  // found as "ab"; then every a and b is red
+
+    // the file as another reader sees it: the red runs of the shared strings
+    const ReaderRun run = runReaderScript(
+        S("import sys, zipfile, re\n"
+          "x = zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml').decode('utf-8')\n"
+          "for si in re.findall(r'<si>(.*?)</si>', x, re.S):\n"
+          "    runs = re.findall(r'<r>(.*?)</r>', si, re.S)\n"
+          "    red = ''.join(re.search(r'<t[^>]*>(.*?)</t>', r, re.S).group(1) for r in runs if 'FFFF0000' in r.upper())\n"
+          "    if red: print(red)\n"),
+        {path}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    const QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(S("①①①"))) << run.output.toStdString();
+    EXPECT_TRUE(lines.contains(S("Ⅱ②")));
+}
+
+}  // namespace
+}  // namespace fendle::test
