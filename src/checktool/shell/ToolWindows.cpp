@@ -1,6 +1,7 @@
 #include "checktool/shell/ToolWindows.h"
 
 #include "checktool/exchange/ExportWindow.h"
+#include "checktool/exchange/ImportWindow.h"
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/verify/VerifyWindows.h"
 #include "foundation/FormStack.h"
@@ -56,6 +57,7 @@ void RegisterToolWindows()
     RegisterCheckWindows();
     RegisterVerifyWindows();
     RegisterExportWindows();
+    RegisterImportWindows();
 }
 
 QWidget* FindToolWindow(const QString& name)

@@ -1,0 +1,96 @@
+#include "checktool/exchange/ImportCsv.h"
+
+#include "checktool/exchange/CsvFormat.h"
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/shell/ProjectRecord.h"
+#include "foundation/LogFile.h"
+
+namespace fendle::quandel {
+
+namespace {
+
+void LogLine(const QString& text)
+{
+    if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+}  // namespace
+
+bool ReadImportCsv(const QString& path, QStringList& lines)
+{
+    if (!ReadTextFile(path, lines)) {
+        LogLine(QStringLiteral("\tFile[%1]を読み込めませんでした。").arg(path));
+        return false;
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        // Bytes that are not CP932 decode to U+FFFD, which CP932 cannot hold, so no writer put it there.
+        if (lines.at(i).contains(QChar(0xFFFD)) || lines.at(i).contains(QChar(0))) {
+            LogLine(QStringLiteral("\tFile[%1] %2 行目: CP932 ではない文字が含まれています。").arg(path).arg(i));
+            lines = QStringList{QString()};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QString* why)
+{
+    block = ImportBlock{};
+    long declared = -1;
+    bool haveFields = false;
+    int lastPieces = -1;
+    auto fail = [&](const QString& reason) {
+        LogLine(QStringLiteral("\tTable: %1 / FieldCount: %2").arg(block.table).arg(block.fields.size()));
+        LogLine(QStringLiteral("\tLine: %1 行目 / データ項目: %2 (%3)").arg(index).arg(lastPieces).arg(reason));
+        if (why) *why = reason;
+        return false;
+    };
+    const int last = static_cast<int>(lines.size()) - 1;
+    for (; index <= last; ++index) {
+        const QString& line = lines.at(index);
+        if (line.isEmpty()) return fail(QStringLiteral("空の行があります。"));
+        const QStringList pieces = SplitCsvLine(line);
+        lastPieces = static_cast<int>(pieces.size()) - 1;
+        if (pieces.isEmpty()) return fail(QStringLiteral("行を読み取れません。"));
+        const QString& head = pieces.at(0);
+        if (head == QStringLiteral("File") || head == QStringLiteral("Ver")) continue;
+        if (head == QStringLiteral("0")) {
+            if (!block.table.isEmpty() || declared >= 0) break;
+            block.tableLine = index;
+            block.table = StripQuotes(pieces.value(1));
+            bool ok = false;
+            declared = pieces.value(2).trimmed().toLong(&ok);
+            if (block.table.isEmpty()) return fail(QStringLiteral("テーブル名がありません。"));
+            if (!ok || declared < 0) return fail(QStringLiteral("件数が数値ではありません。"));
+            continue;
+        }
+        if (head == QStringLiteral("-1")) {
+            if (declared < 0 || haveFields) return fail(QStringLiteral("フィールド名の行の位置が正しくありません。"));
+            haveFields = true;
+            for (int j = 1; j < pieces.size(); ++j) block.fields << StripQuotes(pieces.at(j));
+            continue;
+        }
+        if (!haveFields) return fail(QStringLiteral("フィールド名の行より前にデータがあります。"));
+        if (static_cast<long>(block.records.size()) >= declared)
+            return fail(QStringLiteral("件数[%1]を超えるデータがあります。").arg(declared));
+        if (lastPieces != block.fields.size()) {
+            LogLine(QStringLiteral("\t%1件目 フィールド数が一致しません。 (フィールド: %2 / データ項目: %3)")
+                        .arg(block.records.size() + 1)
+                        .arg(block.fields.size())
+                        .arg(lastPieces));
+            if (why) *why = QStringLiteral("フィールド数が一致しません。");
+            return false;
+        }
+        QStringList values;
+        values.reserve(lastPieces);
+        for (int j = 1; j < pieces.size(); ++j) values << StripQuotes(pieces.at(j));
+        block.records.push_back(values);
+    }
+    if (declared < 0) return fail(QStringLiteral("テーブルの行がありません。"));
+    if (!haveFields) return fail(QStringLiteral("フィールド名の行がありません。"));
+    if (static_cast<long>(block.records.size()) != declared)
+        return fail(QStringLiteral("件数[%1]とデータの行数[%2]が一致しません。").arg(declared).arg(block.records.size()));
+    return true;
+}
+
+}  // namespace fendle::quandel
