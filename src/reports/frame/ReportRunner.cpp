@@ -109,6 +109,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
             else
                 SetCellText(ws, 3, 1, kNoData);
+            if (spec.noDataExtra) spec.noDataExtra(ws);
             CloseRecordset(rs);
             return true;
         }
@@ -117,7 +118,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         const auto* fixed = std::get_if<FixedPageLayout>(&spec.pages);
         std::unique_ptr<VariablePageWriter> writer;
         if (fixed) {
-            CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
+            if (spec.preparePages)
+                spec.preparePages(ws, count);
+            else
+                CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
         } else {
             writer = std::make_unique<VariablePageWriter>(ws, std::get<VariablePageLayout>(spec.pages),
                                                           [](long v) { SetProgBarValue(int32_t(v)); });
@@ -146,11 +150,11 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             }
         }
         CloseRecordset(rs);
-        if (fixed)
+        if (!fixed)
+            writer->finish();
+        else if (spec.setPrintArea)
             SetPrintAreaRows(ws, fixed->lastColumn, ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) *
                                                         fixed->pageHeight);
-        else
-            writer->finish();
         ws->activeCell = QStringLiteral("A1");
         result = true;
     } catch (const VbError& e) {

@@ -87,7 +87,12 @@ struct ReportModuleSpec {
     // Replaces the header writer when a layout needs more than the header row.
     std::function<void(xlsx::Worksheet*)> writeHeader;
     int noDataTextBox = 0;                   // 0: row 3 column 1; n: text box n of the sheet
+    std::function<void(xlsx::Worksheet*)> noDataExtra;  // what a layout changes besides the no-data text
     std::variant<FixedPageLayout, VariablePageLayout> pages;
+    // Fixed pages: replaces CopyPageRows when a layout makes its blocks
+    // itself (or prepares more than the blocks); given the record count.
+    std::function<void(xlsx::Worksheet*, long)> preparePages;
+    bool setPrintArea = true;                // false: the sheet keeps no print area
     std::function<void(ReportRecord&)> writeRecord;
 };
 

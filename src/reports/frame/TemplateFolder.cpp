@@ -286,9 +286,21 @@ bool AssembleTemplateFolder(const QString& folderIn, const QString& commonFolder
             add(QStringLiteral("sheet ") + quoted(name), listPath, lineNo);
             QStringList body;
             if (!readLines(path, &body, error)) return false;
+            bool keep = true;  // "for river" / "for dam" / "for all": lines of one edition's workbooks
             for (int j = 0; j < body.size(); ++j) {
                 const QString b = body[j].trimmed();
                 const QString w = b.section(u' ', 0, 0);
+                if (w == QLatin1String("for")) {
+                    if (!haveEdition) return fail(QStringLiteral("for の前に edition を書きます"));
+                    const QString which = b.section(u' ', 1).trimmed();
+                    if (which != QLatin1String("river") && which != QLatin1String("dam") && which != QLatin1String("all")) {
+                        *error = QStringLiteral("%1:%2: for は river, dam, all のどれかです").arg(path).arg(j + 1);
+                        return false;
+                    }
+                    keep = which == QLatin1String("all") || (which == QLatin1String("dam")) == dam;
+                    continue;
+                }
+                if (!keep) continue;
                 if (w == QLatin1String("sheet") || w == QLatin1String("workbook") || w == QLatin1String("folder") ||
                     w == QLatin1String("font")) {
                     *error = QStringLiteral("%1:%2: %3 は workbook.txt に書きます").arg(path).arg(j + 1).arg(w);
