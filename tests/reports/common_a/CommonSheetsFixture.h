@@ -101,7 +101,7 @@ protected:
 
     QString reportFile(const QString& name) const
     {
-        return data.path() + u'/' + project.kanri + QStringLiteral("/output/") + QString::number(project.code) + u'_' +
+        return (dataRoot.isEmpty() ? data.path() : dataRoot) + u'/' + project.kanri + QStringLiteral("/output/") + QString::number(project.code) + u'_' +
                name + QStringLiteral(".xlsx");
     }
 
@@ -189,6 +189,7 @@ protected:
     }
 
     HeaderProject project;
+    QString dataRoot;  // the data folder of the library's settings when not the fixture's
     QString lastMessage;
     QList<MessageBoxCall> messages;
 };

@@ -107,6 +107,9 @@ TEST_F(InterviewTest, ThreeInterviewsMakeThreePagesWithTheirStaffDatesAndBoxes)
         EXPECT_LT(top, m.ws->rowTop(99)) << k;
     }
     EXPECT_EQ(m.ws->shape(4)->text, S("指導助言の内容2\n二行目"));
+    // The report workbook keeps the template's font, so every box still spans columns A to H.
+    EXPECT_EQ(m.wb->defaultFont().size, 9.0);
+    for (int k = 1; k <= 9; ++k) EXPECT_NEAR(m.ws->shapeLeft(m.ws->shape(k)) + m.ws->shape(k)->width, m.ws->columnLeft(9), 0.01) << k;
 }
 
 TEST_F(InterviewTest, TheDamEditionFillsItsOwnBoxesAndThePlanktonSheetTwo)

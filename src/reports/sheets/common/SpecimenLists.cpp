@@ -93,6 +93,15 @@ const SpecimenLayout* FindSpecimenLayout(long bunyaCode)
     return nullptr;
 }
 
+long SpecimenColumn(long bunyaCode, const QString& field)
+{
+    const int slot = GroupSlot(bunyaCode);
+    if (slot < 0) return 0;
+    for (const SpecimenField& sf : Fields())
+        if (QString::fromUtf8(sf.field) == field && sf.columns[size_t(slot)] > 0) return sf.columns[size_t(slot)];
+    return 0;
+}
+
 QString SpecimenCellText(Recordset& rs, const QString& field, const QString& second, SpecimenConversion conversion)
 {
     const Field& f = rs.Fields(field);

@@ -49,6 +49,9 @@ struct SpecimenSheet {
 const SpecimenLayout* FindSpecimenLayout(long bunyaCode);
 const std::vector<SpecimenLayout>& SpecimenLayouts();
 
+// The column a group's list writes a field into (0: the list does not show it).
+long SpecimenColumn(long bunyaCode, const QString& field);
+
 // The text of one field of the layout table for the record in hand.
 QString SpecimenCellText(Recordset& rs, const QString& field, const QString& second, SpecimenConversion conversion);
 
