@@ -7,6 +7,9 @@
 //   report_run_bench [OUTPUT_DIR]
 
 #include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "foundation/LogFile.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
@@ -141,9 +144,15 @@ int main(int argc, char** argv)
     auto report = std::make_unique<c_Tabulon_40>();
     report->ProgBar(false);
     if (!report->SetAppFolder(prog.path() + u'/')) return 1;
-    fillProject(*ReportLib.ReportDb, db.master());
+    {
+        WorkspaceTransaction tx(ReportLib.ReportWorkspace);
+        fillProject(*ReportLib.ReportDb, db.master());
+        if (!tx.commit()) return 1;
+    }
     if (!GetKihonData(kCode)) return 1;
 
+    std::printf("rows written\n");
+    std::fflush(stdout);
     const double t0 = now();
     CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
     CreateExcelMain(kChohyoCreate, 1, {1, 4, 6, 7}, nullptr);
@@ -163,6 +172,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(dir, cells));
     std::printf("reports: %zu workbooks, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
                 cells.size(), total, run, reference, run / reference);
+    std::fflush(stdout);
+    // The library's windows and handles go before the application does.
     report.reset();
+    QuitExcel();
+    ReportLib = ReportLibraryState{};
     return 0;
 }
