@@ -8,6 +8,7 @@
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/sheets/common/CommonSheetCells.h"
 
 namespace fendle {
 
@@ -79,15 +80,7 @@ QStringList SidojyogenBoxFields(bool damEntry, long systemflag, long bunyaCode)
 
 SurveyHeaderLayout KihonHeaderSidojyogenLayout()
 {
-    SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = 1;
-    l.officeColumn = 3;
-    l.waterSystemColumn = 4;
-    l.riverOrDamColumn = 7;
-    l.yearColumn = 8;
-    l.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
-    return l;
+    return HeaderAtColumns({1, 3, 4, 7, 8}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 }
 
 void SetKihonHeaderSidojyogen(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderSidojyogenLayout()); }

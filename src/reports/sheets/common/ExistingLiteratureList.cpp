@@ -11,15 +11,7 @@ namespace fendle {
 
 SurveyHeaderLayout KihonHeaderKiobunkenLayout()
 {
-    SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = 1;
-    l.officeColumn = 5;
-    l.waterSystemColumn = 9;
-    l.riverOrDamColumn = 13;
-    l.yearColumn = 17;
-    l.rule = SurveyHeaderLayout::RiverOrDam::ByEdition;
-    return l;
+    return HeaderAtColumns({1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 }
 
 void SetKihonHeaderKiobunken(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderKiobunkenLayout()); }

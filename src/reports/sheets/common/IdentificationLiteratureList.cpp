@@ -9,15 +9,7 @@ namespace fendle {
 
 SurveyHeaderLayout KihonHeaderDoteibunkenLayout()
 {
-    SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = 1;
-    l.officeColumn = 3;
-    l.waterSystemColumn = 4;
-    l.riverOrDamColumn = 7;
-    l.yearColumn = 10;
-    l.rule = SurveyHeaderLayout::RiverOrDam::River;
-    return l;
+    return HeaderAtColumns({1, 3, 4, 7, 10}, SurveyHeaderLayout::RiverOrDam::River);
 }
 
 void SetKihonHeaderDoteibunken(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDoteibunkenLayout()); }

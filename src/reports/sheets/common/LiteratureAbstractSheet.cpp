@@ -16,19 +16,6 @@ const QStringList kRiverBoxes = {QStringLiteral("文献の概要"), QStringLiter
 const QStringList kDamBoxes = {QStringLiteral("調査実施状況"), QStringLiteral("調査結果"),
                                QStringLiteral("重要種に関する情報")};
 
-void WriteHeaderColumns(xlsx::Worksheet* ws, const std::array<long, 5>& c, SurveyHeaderLayout::RiverOrDam rule)
-{
-    SurveyHeaderLayout l;
-    l.row = 2;
-    l.regionColumn = c[0];
-    l.officeColumn = c[1];
-    l.waterSystemColumn = c[2];
-    l.riverOrDamColumn = c[3];
-    l.yearColumn = c[4];
-    l.rule = rule;
-    WriteSurveyHeader(ws, l);
-}
-
 bool RunBunkenGaiyo(const QString& sheetName, bool damEntry)
 {
     const BunkenGaiyoLayout layout = BunkenGaiyoLayoutFor(damEntry, ReportLib.KihonData.分野コード);
@@ -110,10 +97,10 @@ void SetBunkenGaiyoHeader(xlsx::Worksheet* ws)
 {
     const long flag = ReportLib.AppConfig.Systemflag;
     if (flag == 0)
-        WriteHeaderColumns(ws, BunkenGaiyoLayoutFor(false, 0).headerColumns, SurveyHeaderLayout::RiverOrDam::River);
+        WriteSurveyHeader(ws, HeaderAtColumns(BunkenGaiyoLayoutFor(false, 0).headerColumns, SurveyHeaderLayout::RiverOrDam::River));
     else if (flag == 1)
-        WriteHeaderColumns(ws, BunkenGaiyoLayoutFor(true, ReportLib.KihonData.分野コード).headerColumns,
-                           SurveyHeaderLayout::RiverOrDam::Dam);
+        WriteSurveyHeader(ws, HeaderAtColumns(BunkenGaiyoLayoutFor(true, ReportLib.KihonData.分野コード).headerColumns,
+                                              SurveyHeaderLayout::RiverOrDam::Dam));
 }
 
 bool A_BunkenGaiyo(const QString& sheetName) { return RunBunkenGaiyo(sheetName, false); }

@@ -50,13 +50,7 @@ bool A_SonotaSeibutu(const QString& sheetName)
     spec.entryName = QStringLiteral("A_SonotaSeibutu");
     spec.table = QStringLiteral("T_その他の生物確認状況一覧表");
     spec.orderBy = QStringLiteral("出力順,No");
-    spec.header.row = 2;
-    spec.header.regionColumn = 1;
-    spec.header.officeColumn = 6;
-    spec.header.waterSystemColumn = 10;
-    spec.header.riverOrDamColumn = 14;
-    spec.header.yearColumn = c.yearColumn;
-    spec.header.rule = SurveyHeaderLayout::RiverOrDam::River;
+    spec.header = HeaderAtColumns({1, 6, 10, 14, c.yearColumn}, SurveyHeaderLayout::RiverOrDam::River);
     VariablePageLayout pages;
     pages.pageHeight = L::kPageHeight;
     pages.headerRows = L::kHeaderRows;

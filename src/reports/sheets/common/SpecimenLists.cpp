@@ -143,15 +143,7 @@ void WriteSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const Specim
 
 void SetKihonHeaderHyohonkanri(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns)
 {
-    SurveyHeaderLayout l;
-    l.row = row;
-    l.regionColumn = columns[0];
-    l.officeColumn = columns[1];
-    l.waterSystemColumn = columns[2];
-    l.riverOrDamColumn = columns[3];
-    l.yearColumn = columns[4];
-    l.rule = SurveyHeaderLayout::RiverOrDam::River;
-    WriteSurveyHeader(ws, l);
+    WriteSurveyHeader(ws, HeaderAtColumns(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
 bool A_Hyohonkanri(const QString& sheetName)
