@@ -389,6 +389,9 @@ void Generator::rounds()
 {
     const QString spotTableNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_魚類調査箇所'"));
     const QString lakeTableNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_魚類調査回_ダム湖'"));
+    // The staff roles by name: the lead, a member and the identifier.
+    auto role = [&](const QString& name) { return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong()); };
+    const Arg lead = role(QStringLiteral("調査責任者")), member = role(QStringLiteral("調査担当者")), identifier = role(QStringLiteral("同定者"));
     Statement round(db_, InsertSql(QStringLiteral("T_魚類調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード")}));
     Statement lakeRound(db_, InsertSql(QStringLiteral("T_魚類調査回_ダム湖"),
                                        {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
@@ -439,8 +442,8 @@ void Generator::rounds()
                 Spot s{x.no, r, 1, true, key(), 0, {}};
                 lakeSpot.run({I(project_), I(x.no), I(r), I(1), T(s.key)});
                 for (int i = 0; i < 3; ++i) profile.run({I(project_), I(x.no), I(r), D(21.5 - i * 6), D(i == 0 ? 0.5 : i * 5.0), I(i + 1)});
-                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), I(1), T(kStaff[0]), T(kAffiliation[0]), I(1)});
-                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), I(3), T(kStaff[2]), T(kAffiliation[2]), I(2)});
+                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+                staff.run({I(project_), I(x.no), I(r), Null, I(lakeTableNo.toLongLong()), identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
                 setting.run({I(project_), I(x.no), I(r), I(1)});
                 s.setting = lastId();
                 addMethod(lakeMethod, s, 6, 1, QStringLiteral("三枚網 30m"), QStringLiteral("30"), QStringLiteral("1.5"), 12);
@@ -457,8 +460,8 @@ void Generator::rounds()
                           other ? T(QStringLiteral("水路")) : Null, I(sp == 1 ? 1 : 99), sp == 1 ? Null : T(QStringLiteral("砂泥混じり")), D(12.5), D(40),
                           T(date), T(QStringLiteral("10:00")), T(QStringLiteral("12:00")), I(2), T(QStringLiteral("濁りなし")), T(QStringLiteral("60")),
                           T(QStringLiteral("40")), D(dam() ? 18.5 : 0), I(dam() ? 1 : -1)});
-                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), I(1), T(kStaff[0]), T(kAffiliation[0]), I(1)});
-                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), I(2), T(kStaff[1]), T(kAffiliation[1]), I(2)});
+                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+                staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), member, T(kStaff[1]), T(kAffiliation[1]), I(2)});
                 setting.run({I(project_), I(x.no), I(r), I(sp)});
                 s.setting = lastId();
                 addMethod(method, s, 0, 1, QStringLiteral("径4m"), QStringLiteral("12"), QStringLiteral("4.5"), 10);

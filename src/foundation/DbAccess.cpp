@@ -503,11 +503,16 @@ bool ListTables(Database* db, QList<TableListEntry>& out, bool skipLinked, bool 
     }
 }
 
-bool OpenInputDatabases()
+void OpenLinkingWorkspace()
 {
     OpenWorkspace(AppDb.DbWorkspace);
     AppDb.DbWorkspace->SetLinkedFile(DbRole::Master, AppConfig.MasterDbPath);
     AppDb.DbWorkspace->SetLinkedFile(DbRole::Catalog, AppConfig.MokurokuDbPath);
+}
+
+bool OpenInputDatabases()
+{
+    OpenLinkingWorkspace();
     const bool a = OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb);
     const bool b = OpenDatabase(AppDb.DbWorkspace, AppConfig.MasterDbPath, AppDb.MasterDb);
     const bool c = OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);

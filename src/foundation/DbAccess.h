@@ -157,6 +157,9 @@ bool ListTables(Database* db, QList<TableListEntry>& out, bool skipLinked, bool 
 // failure shows its own box); the input database links the master and
 // catalog files named in AppConfig.
 bool OpenInputDatabases();
+// The program's workspace (opened when needed) with the master and catalog
+// files of AppConfig as the files input, output and aggregation files link.
+void OpenLinkingWorkspace();
 void CloseInputDatabaseHandles();
 
 }  // namespace fendle

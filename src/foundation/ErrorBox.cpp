@@ -53,6 +53,15 @@ int ShowErrorMessage(const ErrInfo* err, const QString& text, int style, bool lo
     return vbOK;
 }
 
+int ShowExceptionMessage(const std::exception& e, const QString& text)
+{
+    if (const auto* vb = dynamic_cast<const VbError*>(&e)) return ShowErrorMessage(vb->info(), text);
+    ErrInfo err;
+    err.number = 3000;
+    err.description = QString::fromUtf8(e.what());
+    return ShowErrorMessage(err, text);
+}
+
 bool FileDelete(const QString& path)
 {
     QFileInfo fi(path);

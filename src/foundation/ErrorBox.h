@@ -6,6 +6,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QString>
+#include <exception>
 
 namespace fendle {
 
@@ -23,6 +24,10 @@ inline int ShowErrorMessage(const QString& text, int style = vbCritical, bool lo
 {
     return ShowErrorMessage(nullptr, text, style, logFlag, showFlag);
 }
+
+// A caught exception in the error box: a VbError with its number and text,
+// any other as error 3000 with its message.
+int ShowExceptionMessage(const std::exception& e, const QString& text = QString());
 
 bool FileDelete(const QString& path);
 bool CreateDir(const QString& folder);

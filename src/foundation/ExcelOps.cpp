@@ -150,6 +150,7 @@ bool ExcelApplication::holds(const xlsx::Workbook* wb) const
 ExcelApplication* ExcelApp() { return g_app.get(); }
 
 void SetUrlOpenerForTest(std::function<bool(const QUrl&)> opener) { g_urlOpener = std::move(opener); }
+bool OpenWithDesktop(const QUrl& url) { return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url); }
 void SetExcelReopenFailuresForTest(int count) { g_reopenFailures = count; }
 
 void ShowExcelError(const ErrInfo& err)
@@ -506,8 +507,7 @@ bool OpenInExcel(const QStringList& fileNames)
     return guarded([&] {
         for (int i = 1; i < fileNames.size(); ++i) {
             const QUrl url = QUrl::fromLocalFile(QFileInfo(fileNames[i]).absoluteFilePath());
-            const bool ok = g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
-            if (!ok) raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
+            if (!OpenWithDesktop(url)) raise(kErrApp, QStringLiteral("ファイルを開くプログラムを起動できません: ") + fileNames[i]);
         }
         return true;
     });

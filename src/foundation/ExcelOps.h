@@ -89,6 +89,9 @@ bool SetColumnWidths(xlsx::Worksheet* ws, const std::vector<double>& widths);  /
 std::vector<double> GetColumnWidths(xlsx::Worksheet* ws, long n);              // [1 .. n] in points
 QString GetExcelVersion(bool exact);
 
+// Opens a file or folder with the desktop's program for it (the hook below
+// when set); false when no program could be started.
+bool OpenWithDesktop(const QUrl& url);
 // Test hook: replaces the desktop's "open this file" (QDesktopServices::openUrl).
 void SetUrlOpenerForTest(std::function<bool(const QUrl&)> opener);
 // Test hook: makes the next reopen of the tenth-sheet save fail (count).

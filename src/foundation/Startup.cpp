@@ -119,7 +119,7 @@ void ActivatePreviousInstance()
     }
 }
 
-bool CheckDataFiles()
+bool CheckDatabaseFiles()
 {
     struct Item {
         const QString* path;
@@ -139,6 +139,12 @@ bool CheckDataFiles()
             return false;
         }
     }
+    return true;
+}
+
+bool CheckDataFiles()
+{
+    if (!CheckDatabaseFiles()) return false;
     if (AppConfig.DataPath.isEmpty()) {
         ShowErrorMessage(nullptr, QStringLiteral("写真用フォルダが見つかりません。"));
         return false;
@@ -149,6 +155,15 @@ bool CheckDataFiles()
         return false;
     }
     return true;
+}
+
+void HandOverToSettingsProgram()
+{
+    if (!FindProgram(QStringLiteral("Caddow.exe")).isEmpty())
+        StartProgram(QStringLiteral("Caddow.exe"));
+    else
+        ShowErrorMessage(nullptr, QStringLiteral("実行ファイル [") + QStringLiteral("Caddow.exe") +
+                                      QStringLiteral("]が見つかりません。"));
 }
 
 void CloseInputDatabases()
@@ -190,11 +205,7 @@ QWidget* Main()
         const bool settingsOk = LoadSettings();
         const bool filesOk = CheckDataFiles();
         if (!settingsOk || !filesOk) {
-            if (!FindProgram(QStringLiteral("Caddow.exe")).isEmpty())
-                StartProgram(QStringLiteral("Caddow.exe"));
-            else
-                ShowErrorMessage(nullptr, QStringLiteral("実行ファイル [") + QStringLiteral("Caddow.exe") +
-                                              QStringLiteral("]が見つかりません。"));
+            HandOverToSettingsProgram();
             return EndWithoutWindow();
         }
 
@@ -215,13 +226,8 @@ QWidget* Main()
         state().mainWindow = w;
         w->show();
         return w;
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
     } catch (const std::exception& e) {
-        ErrInfo err;
-        err.number = 3000;
-        err.description = QString::fromUtf8(e.what());
-        ShowErrorMessage(err, QString());
+        ShowExceptionMessage(e);
     }
     return EndWithoutWindow();
 }

@@ -37,9 +37,16 @@ void ReleaseReportObject();
 // ends without one (the caller then returns without an event loop).
 QWidget* Main();
 
-// True when the five database files and the photo folder exist; the first
-// missing one is reported. Adds the final "/" to AppConfig.DataPath.
+// True when the five database files of AppConfig exist (checked in the
+// order input, output, aggregation, master, catalog); the first missing one
+// is reported with its own message. The checking tool checks these alone.
+bool CheckDatabaseFiles();
+// CheckDatabaseFiles, then the photo folder; the first missing one is
+// reported. Adds the final "/" to AppConfig.DataPath.
 bool CheckDataFiles();
+// Something in the settings is wrong: starts the settings program
+// ("Caddow.exe") from the program folder, or says that it is missing.
+void HandOverToSettingsProgram();
 
 // Closes the three databases and the workspace, then empties the master cache.
 void CloseInputDatabases();

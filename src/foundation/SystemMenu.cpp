@@ -30,9 +30,6 @@ QString& checkToolFolder()
     return f;
 }
 
-// The checking tool's single-instance name.
-const QString kCheckToolInstance = QStringLiteral("Quandel");
-
 void setExitPicture(QPushButton* b)
 {
     const QPixmap& pic = PictureStore::instance().picture(PictureStore::ExitButton);
@@ -62,10 +59,11 @@ void startOutsideProgram(const QString& exeName, const QString& what, const QStr
 }  // namespace
 
 void SetCheckToolInstanceFolder(const QString& folder) { checkToolFolder() = folder; }
+QString CheckToolInstanceFolder() { return checkToolFolder(); }
 
 bool CheckToolRunning()
 {
-    SingleInstance probe(kCheckToolInstance, checkToolFolder());
+    SingleInstance probe(QString::fromUtf16(kCheckToolInstanceName), checkToolFolder());
     return !probe.acquire();
 }
 
@@ -202,7 +200,7 @@ bool CompactDatabases(QWidget* window)
     const QString title = window ? window->windowTitle() : QStringLiteral("データベースの最適化");
     // Another program of the suite with the files open would keep writing to
     // the replaced files: compact only while nobody else holds them.
-    SingleInstance checkTool(kCheckToolInstance, checkToolFolder());
+    SingleInstance checkTool(QString::fromUtf16(kCheckToolInstanceName), checkToolFolder());
     if (!checkTool.acquire()) {
         MsgBox(QStringLiteral("チェックシステムが起動中のため、最適化できません。"
                               "チェックシステムを終了してから、もう一度実行してください。"),

@@ -50,9 +50,13 @@ protected:
 // is in the middle of a write. True when all three were compacted.
 bool CompactDatabases(QWidget* window);
 
-// Where the checking tool keeps its single-instance lock (default: the
-// system's temporary folder, as the tool does).
+// The checking tool's single-instance name: the tool takes this lock for its
+// whole run and compaction takes it for its own, so they exclude each other.
+inline const char16_t* const kCheckToolInstanceName = u"Quandel";
+// Where the checking tool keeps its single-instance lock (empty: the
+// system's temporary folder). The tool and the compaction both use it.
 void SetCheckToolInstanceFolder(const QString& folder);
+QString CheckToolInstanceFolder();
 // True when the checking tool runs (its single-instance lock is taken).
 bool CheckToolRunning();
 

@@ -30,6 +30,7 @@
 #include "species/NameCheckWindow.h"
 #include "species/ImportantWindows.h"
 #include "support/ModalDriver.h"
+#include "support/SampleDriver.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
 
@@ -71,27 +72,11 @@ protected:
         }
         CurrentGyomu = GyomuInfo{};
         SurveyContext = SurveyContextRecord{};
-        RegisterMenuWindows([](int32_t) {});
-        RegisterPlanningWindows();
-        RegisterProjectWindows();
-        RegisterGeoWindows();
-        RegisterFishWindows();
-        RegisterPhotoWindows();
-        RegisterSpeciesCheckWindows();
-        RegisterCatalogWindows();
-        RegisterImportantSpeciesWindows();
+        RegisterProgramWindows();
     }
     void TearDown() override
     {
-        QList<QPointer<QWidget>> left;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FormStackWindow*>(w) || qobject_cast<MainWindow*>(w)) left << w;
-        for (const QPointer<QWidget>& w : left)
-            if (w) {
-                w->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete w.data();
-            }
-        FormStack().reset();
+        DeleteProgramWindows(true);
         ClearMasterCache();
         RiverList.clear();
         SetAppPath(QString());
@@ -123,23 +108,8 @@ protected:
     }
 
     // Picks entry `index` of a combo cell as the list of the cell does.
-    static void chooseCell(SpreadGrid* g, int col, int row, int index)
-    {
-        g->SetActiveCell(col, row);
-        g->SetCol(col);
-        g->SetRow(row);
-        g->SetTypeComboBoxCurSel(index);
-        Q_EMIT g->Change(col, row);
-        QApplication::processEvents();
-    }
-    static void typeBox(QWidget* box, const QString& text)
-    {
-        box->setFocus();
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-        TypeText(box, text);
-        box->clearFocus();
-        QApplication::processEvents();
-    }
+    static void chooseCell(SpreadGrid* g, int col, int row, int index) { ChooseCell(g, col, row, index); }
+    static void typeBox(QWidget* box, const QString& text) { TypeBox(box, text); }
 
     Database& in() { return db.input(); }
     // The rows of a query as texts joined by "|".

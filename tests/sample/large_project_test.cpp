@@ -77,10 +77,13 @@ TEST_P(LargeProjectTest, FillsTheColumnsTheFormsFill)
 {
     // The columns the windows filled in the sample survey of the edition…
     std::map<QString, QStringList> sample;
+    const QString roles = QStringLiteral("SELECT DISTINCT 氏名, 区分 FROM T_調査担当者一覧 WHERE 業務コード = ? ORDER BY 氏名, 区分");
+    QStringList sampleRoles;
     {
         SampleDatabases db(GetParam());
         ASSERT_TRUE(db.ok()) << db.error().toStdString();
         const int32_t fish = db.survey().project(1).code;
+        sampleRoles = RowTexts(db.input(), roles, {Value(fish)});
         for (const QString& table : fendle::bench::LargeProjectTables(dam())) {
             if (ProjectRows(db.input(), table, fish, dam()) < 0) continue;  // tables of no project (the catalog additions)
             sample[table] = FilledColumns(db.input(), table, fish, dam());
@@ -91,6 +94,8 @@ TEST_P(LargeProjectTest, FillsTheColumnsTheFormsFill)
     ASSERT_FALSE(HasFatalFailure());
     for (const auto& [table, columns] : sample)
         EXPECT_EQ(FilledColumns(in(), table, made.project, dam()), columns) << table.toStdString();
+    // Each staff member in the role the sample's windows gave them.
+    for (const QString& r : RowTexts(in(), roles, {Value(made.project)})) EXPECT_TRUE(sampleRoles.contains(r)) << r.toStdString();
     // The registered species carry what the registration window writes.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM 種_未掲載 WHERE 種和名 IS NULL OR 属コード IS NULL OR 追加位置種コード IS NULL OR 相対追加位置 = 0 "
                                     "OR 相対追加位置 > 9 OR 魚類 = 0 OR 生物種細分類コード <> '0'")),
@@ -146,10 +151,8 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
     ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
-    auto rs = in().OpenRecordset(QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), kRsReadOnly,
-                                 {Value(made.project)});
-    QStringList findings;
-    for (; !rs->Eof(); rs->MoveNext()) findings << rs->Fields(0).StrOr() + u'/' + rs->Fields(1).StrOr() + u'/' + rs->Fields(2).StrOr();
+    const QStringList findings =
+        RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), {Value(made.project)});
     EXPECT_TRUE(findings.isEmpty()) << "every name resolves without a finding: " << findings.join(u' ').toStdString();
 }
 

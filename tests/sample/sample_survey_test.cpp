@@ -71,20 +71,7 @@ protected:
     void TearDown() override { db.reset(); }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
     Database& in() { return db->input(); }
-    QStringList rows(const QString& sql, const SqlParams& params = {})
-    {
-        QStringList out;
-        auto rs = in().OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->FieldCount(); ++i) {
-                const Value v = rs->Fields(i).Value();
-                cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
-            }
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql, const SqlParams& params = {}) { return RowTexts(in(), sql, params); }
     long number(const QString& sql, const SqlParams& params = {})
     {
         const Value v = in().Scalar(sql, params);
@@ -100,7 +87,6 @@ protected:
         TableRegistryRow row;
         return LookupTableRegistry(table, row) == 1 ? row.テーブル番号 : -1;
     }
-    QString p() const { return QString::number(fish.code); }
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject fish;
@@ -188,6 +174,11 @@ TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NOT NULL"),
                      {Value(fish.code), Value(spots)}),
               dam() ? 5 : 8);
+    // Every unit's staff are the project's staff, each with the affiliation of the list.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND NOT EXISTS (SELECT 1 FROM T_調査担当者 s "
+                                    "WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)"),
+                     {Value(fish.code)}),
+              0);
     // Method 99 with its own gear text, on the river-type spot 1-1-1.
     EXPECT_EQ(rows(QStringLiteral("SELECT m.捕獲方法 FROM T_魚類調査方法 m INNER JOIN T_魚類調査設定 s ON s.調査設定ID = m.調査設定ID "
                                   "WHERE s.業務コード = ? AND m.魚類調査方法コード = 99"),
@@ -296,44 +287,42 @@ TEST_P(SampleSurveyTest, TheChecksCatchABrokenRow)
 {
     struct Case {
         const char* name;
-        QString sql;     // the fault, in this test's own copy
-        QString breach;  // a part of the line reporting it
+        QString sql;       // the fault, in this test's own copy
+        SqlParams params;  // its values
+        QString breach;    // a part of the line reporting it
     };
-    const QString settings = QStringLiteral("(SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = %1)").arg(p());
+    const Value project(fish.code);
+    const QString settings = QStringLiteral("(SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ?)");
     const std::vector<Case> cases = {
-        {"a spot without its round", QStringLiteral("DELETE FROM T_魚類調査回 WHERE 業務コード = %1 AND 調査地区 = 1 AND 調査回 = 2").arg(p()),
+        {"a spot without its round", QStringLiteral("DELETE FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 2"), {project},
          QStringLiteral("a spot of no stored round")},
-        {"a result of another unit's method",
-         QStringLiteral("UPDATE T_魚類調査結果 SET 方法ID = 999999 WHERE 調査設定ID IN %1 AND 入力順2 = 1").arg(settings),
-         QStringLiteral("a result whose method is not a method of its survey setting")},
+        {"a result of another unit's method", QStringLiteral("UPDATE T_魚類調査結果 SET 方法ID = 999999 WHERE 調査設定ID IN %1 AND 入力順2 = 1").arg(settings),
+         {project}, QStringLiteral("a result whose method is not a method of its survey setting")},
         {"two spots with one map key",
-         QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = (SELECT Min(GISリンクキー) FROM T_魚類調査箇所) WHERE 業務コード = %1").arg(p()),
+         QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = (SELECT Min(GISリンクキー) FROM T_魚類調査箇所) WHERE 業務コード = ?"), {project},
          QStringLiteral("map link keys given twice")},
-        {"spot keys of another prefix", QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = 'X' & Mid(GISリンクキー, 2) WHERE 業務コード = %1").arg(p()),
+        {"spot keys of another prefix", QStringLiteral("UPDATE T_魚類調査箇所 SET GISリンクキー = 'X' & Mid(GISリンクキー, 2) WHERE 業務コード = ?"), {project},
          QStringLiteral("T_魚類調査箇所: spot keys")},
-        {"a result without its spot's key", QStringLiteral("UPDATE T_魚類調査結果 SET GISリンクキー = Null WHERE 調査設定ID IN %1").arg(settings),
+        {"a result without its spot's key", QStringLiteral("UPDATE T_魚類調査結果 SET GISリンクキー = Null WHERE 調査設定ID IN %1").arg(settings), {project},
          QStringLiteral("rows without their spot's map link key")},
-        {"a gap in the entry order", QStringLiteral("UPDATE T_魚類調査結果 SET 入力順2 = 5 WHERE 調査設定ID IN %1 AND 入力順2 = 2").arg(settings),
+        {"a gap in the entry order", QStringLiteral("UPDATE T_魚類調査結果 SET 入力順2 = 5 WHERE 調査設定ID IN %1 AND 入力順2 = 2").arg(settings), {project},
          QStringLiteral("T_魚類調査結果: 入力順2")},
-        {"a register row out of order", QStringLiteral("UPDATE T_魚類標本管理表 SET 整列番号 = 40 WHERE 業務コード = %1 AND 整列番号 = 3").arg(p()),
+        {"a register row out of order", QStringLiteral("UPDATE T_魚類標本管理表 SET 整列番号 = 40 WHERE 業務コード = ? AND 整列番号 = 3"), {project},
          QStringLiteral("T_魚類標本管理表: 整列番号")},
-        {"a name left unresolved", QStringLiteral("UPDATE T_調査地区外確認状況 SET 種コード = Null WHERE 業務コード = %1").arg(p()),
+        {"a name left unresolved", QStringLiteral("UPDATE T_調査地区外確認状況 SET 種コード = Null WHERE 業務コード = ?"), {project},
          QStringLiteral("has no catalog codes")},
-        {"a code no catalog holds", QStringLiteral("UPDATE T_魚類標本管理表 SET 種コード = 19999999 WHERE 業務コード = %1 AND 整列番号 = 1").arg(p()),
+        {"a code no catalog holds", QStringLiteral("UPDATE T_魚類標本管理表 SET 種コード = 19999999 WHERE 業務コード = ? AND 整列番号 = 1"), {project},
          QStringLiteral("which no 種 table holds")},
-        {"a table without its stamp",
-         QStringLiteral("DELETE FROM T_データ更新日 WHERE 業務コード = %1 AND テーブル番号 = %2").arg(p()).arg(tableNumber(QStringLiteral("T_魚類調査方法"))),
-         QStringLiteral("T_魚類調査方法: ")},
+        {"a table without its stamp", QStringLiteral("DELETE FROM T_データ更新日 WHERE 業務コード = ? AND テーブル番号 = ?"),
+         {project, Value(tableNumber(QStringLiteral("T_魚類調査方法")))}, QStringLiteral("T_魚類調査方法: ")},
         {"a change after the last check",
-         QStringLiteral("UPDATE WT_業務更新テーブル SET 更新日 = #2030/01/01# WHERE 業務コード = %1 AND 更新区分 = 1 AND テーブル番号 = %2")
-             .arg(p())
-             .arg(tableNumber(QStringLiteral("T_魚類標本管理表"))),
-         QStringLiteral("not species-checked since its last change")},
+         QStringLiteral("UPDATE WT_業務更新テーブル SET 更新日 = #2030/01/01# WHERE 業務コード = ? AND 更新区分 = 1 AND テーブル番号 = ?"),
+         {project, Value(tableNumber(QStringLiteral("T_魚類標本管理表")))}, QStringLiteral("not species-checked since its last change")},
     };
     for (const Case& c : cases) {
         SampleDatabases copy(GetParam());
         ASSERT_TRUE(copy.ok()) << copy.error().toStdString();
-        ASSERT_GT(copy.input().Execute(c.sql), 0) << c.name;
+        ASSERT_GT(copy.input().Execute(c.sql, c.params), 0) << c.name;
         const QStringList breaches = CheckSurveyTables(copy.input(), fish.code, 1, dam());
         EXPECT_FALSE(breaches.filter(c.breach).isEmpty()) << c.name << ": " << breaches.join(u'\n').toStdString();
     }

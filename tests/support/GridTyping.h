@@ -5,6 +5,7 @@
 #include "platform/ui/SpreadGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -32,6 +33,29 @@ inline void TypeCell(SpreadGrid* grid, int col, int row, const QString& text)
     grid->setFocus();
     TypeText(grid->viewport(), text);
     grid->SetEditMode(false);
+    QApplication::processEvents();
+}
+
+// Gives a box the focus, types text over its content and leaves it.
+inline void TypeBox(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+    TypeText(box, text);
+    box->clearFocus();
+    QApplication::processEvents();
+}
+
+// Picks entry `index` of a combo cell as its drop-down does: the choice,
+// then the cell's Change (and, with selChange, ComboSelChange before it).
+inline void ChooseCell(SpreadGrid* g, int col, int row, int index, bool selChange = false)
+{
+    g->SetActiveCell(col, row);
+    g->SetCol(col);
+    g->SetRow(row);
+    g->SetTypeComboBoxCurSel(index);
+    if (selChange) Q_EMIT g->ComboSelChange(col, row);
+    Q_EMIT g->Change(col, row);
     QApplication::processEvents();
 }
 

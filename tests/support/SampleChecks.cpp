@@ -80,6 +80,17 @@ QString Text(const Value& v) { return v.isNull() ? QStringLiteral("Null") : vb::
 
 }  // namespace
 
+QStringList RowTexts(Database& in, const QString& sql, const SqlParams& params)
+{
+    QStringList out;
+    for (const auto& row : Rows(in, sql, params)) {
+        QStringList cells;
+        for (const Value& v : row) cells << (v.isNull() ? QStringLiteral("NULL") : vb::CStr(v));
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 long ProjectRows(Database& in, const QString& table, int32_t project, bool dam)
 {
     const QString from = ProjectFilter(in, table, dam);
@@ -362,9 +373,10 @@ QStringList CheckCatalogCodes(Database& in, int32_t project, int group, bool dam
                                    {Value(dam ? 1 : 0), Value(group)});
         if (settings.empty()) out << QStringLiteral("エラーチェック設定: no tables for group %1").arg(group);
         for (const auto& s : settings) {
-            const QString table = vb::CStr(s[0]), name = vb::CStr(s[1]);
+            const QString table = vb::CStr(s[0]);
             const QString from = ProjectFilter(in, table, dam);
             if (from.isEmpty()) continue;
+            const QString name = in.CheckedColumnName(table, vb::CStr(s[1]));
             for (const auto& row : Rows(in, QStringLiteral("SELECT [%1], 目録階層コード, 種コード").arg(name) + from, {Value(project)})) {
                 const QString species = row[0].isNull() ? QString() : vb::CStr(row[0]);
                 if (species.trimmed().isEmpty()) continue;

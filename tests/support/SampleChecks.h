@@ -26,6 +26,10 @@ long ProjectRows(Database& in, const QString& table, int32_t project, bool dam);
 
 // The breaches of the conventions, one line each ("table: what"); empty when
 // the project keeps them all. group is the project's 分野コード, dam the edition.
+// The keys and map link keys are those of the fish unit tree; a group whose
+// entry lands adds the rules of its own tree there. Entry order, catalog
+// codes and stamps are read from tables, settings and the registry and hold
+// for every group.
 QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam);
 QStringList CheckMapLinkKeys(Database& in, int32_t project, bool dam);
 QStringList CheckEntryOrder(Database& in, int32_t project, bool dam);
@@ -33,6 +37,9 @@ QStringList CheckCatalogCodes(Database& in, int32_t project, int group, bool dam
 QStringList CheckUpdateStamps(Database& in, int32_t project, int group, bool dam);
 // All of them.
 QStringList CheckSurveyTables(Database& in, int32_t project, int group, bool dam);
+
+// The rows of a query as texts, cells joined by "|" and Null shown "NULL".
+QStringList RowTexts(Database& in, const QString& sql, const SqlParams& params = {});
 
 // The columns that hold a value in at least one of the project's rows of a table.
 QStringList FilledColumns(Database& in, const QString& table, int32_t project, bool dam);

@@ -1,11 +1,21 @@
 #include "support/SampleDriver.h"
 
+#include "entry/fish/FishMenus.h"
+#include "foundation/MainWindow.h"
+#include "foundation/MenuWindows.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/SpreadGrid.h"
+#include "projects/GeoWindows.h"
+#include "projects/PhotoWindows.h"
+#include "projects/PlanningWindows.h"
+#include "projects/ProjectDialog.h"
+#include "species/CatalogWindows.h"
+#include "species/ImportantWindows.h"
+#include "species/NameCheckWindow.h"
 #include "support/GridTyping.h"
 
 #include <QComboBox>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,12 +110,7 @@ bool SampleDriver::chooseIndex(QComboBox* box, int index)
 
 void SampleDriver::typeBox(QWidget* box, const QString& text)
 {
-    if (!ok()) return;
-    box->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
-    TypeText(box, text);
-    box->clearFocus();
-    QApplication::processEvents();
+    if (ok()) TypeBox(box, text);
 }
 
 void SampleDriver::typeCell(SpreadGrid* grid, int col, int row, const QString& text)
@@ -116,25 +121,12 @@ void SampleDriver::typeCell(SpreadGrid* grid, int col, int row, const QString& t
 
 void SampleDriver::chooseCell(SpreadGrid* g, int col, int row, int index)
 {
-    if (!ok()) return;
-    g->SetActiveCell(col, row);
-    g->SetCol(col);
-    g->SetRow(row);
-    g->SetTypeComboBoxCurSel(index);
-    Q_EMIT g->Change(col, row);
-    QApplication::processEvents();
+    if (ok()) ChooseCell(g, col, row, index);
 }
 
 void SampleDriver::chooseComboCell(SpreadGrid* g, int col, int row, int index)
 {
-    if (!ok()) return;
-    g->SetActiveCell(col, row);
-    g->SetCol(col);
-    g->SetRow(row);
-    g->SetTypeComboBoxCurSel(index);
-    Q_EMIT g->ComboSelChange(col, row);
-    Q_EMIT g->Change(col, row);
-    QApplication::processEvents();
+    if (ok()) ChooseCell(g, col, row, index, true);
 }
 
 bool SampleDriver::chooseCellText(SpreadGrid* g, int col, int row, const QString& text)
@@ -162,6 +154,31 @@ void SampleDriver::selectRow(SpreadGrid* g, int col, int row)
     QApplication::processEvents();
 }
 
-Value SampleDriver::scalar(Database& db, const QString& sql, const SqlParams& params) { return db.Scalar(sql, params); }
+void DeleteProgramWindows(bool mainWindows)
+{
+    QList<QPointer<QWidget>> left;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FormStackWindow*>(w) || (mainWindows && qobject_cast<MainWindow*>(w))) left << w;
+    for (const QPointer<QWidget>& w : left)
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FormStack().reset();
+}
+
+void RegisterProgramWindows()
+{
+    RegisterMenuWindows([](int32_t) {});
+    RegisterPlanningWindows();
+    RegisterProjectWindows();
+    RegisterGeoWindows();
+    RegisterFishWindows();
+    RegisterPhotoWindows();
+    RegisterSpeciesCheckWindows();
+    RegisterCatalogWindows();
+    RegisterImportantSpeciesWindows();
+}
 
 }  // namespace fendle::test

@@ -10,7 +10,6 @@
 
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
-#include "platform/db/Db.h"
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
@@ -88,14 +87,19 @@ public:
     void putCell(SpreadGrid* grid, int col, int row, const QString& text);  // a paste: text and Change
     void selectRow(SpreadGrid* grid, int col, int row);
 
-    // Database helpers of the builder's own checks.
-    static Value scalar(Database& db, const QString& sql, const SqlParams& params = {});
-
 private:
     QString error_;
     QString step_;
     std::deque<int> answers_;
     QList<MessageBoxCall> boxes_;
 };
+
+// Registers every window the main program registers (the report list is a
+// no-op here), so menus open the real windows.
+void RegisterProgramWindows();
+
+// Deletes the child-protocol windows left open (and, with mainWindows, the
+// main windows) without asking, and empties the form stack.
+void DeleteProgramWindows(bool mainWindows);
 
 }  // namespace fendle::test

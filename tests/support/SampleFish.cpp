@@ -287,6 +287,8 @@ private:
     bool districts(FishStageMenu* genti);
     bool periods(FishStageMenu* genti);
     bool lakePeriods(FishStageMenu* genti);
+    template <class PeriodForm>
+    bool fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason);
     bool rounds(FishStageMenu* genti);
     bool lakeRounds(FishStageMenu* genti);
     bool spots(FishStageMenu* genti);
@@ -327,11 +329,17 @@ int32_t FishPart::methodId(bool lake, int32_t district, int32_t round, int32_t s
 
 void FishPart::fillStaff(SpreadGrid* g, const std::vector<StaffRow>& staff)
 {
+    // The name is picked from the project's staff the cell offers (typed key
+    // by key, the spot form's grid keeps only the last character).
     int row = 0;
     for (const StaffRow& s : staff) {
         ++row;
         d.chooseComboCell(g, 1, row, s.kind);
-        d.typeCell(g, 2, row, s.name);
+        if (!g->ComboListAt(2, row).contains(s.name)) {
+            d.fail(d.currentStep(), QStringLiteral("the staff cell does not offer ") + s.name);
+            return;
+        }
+        d.putCell(g, 2, row, s.name);
     }
 }
 
@@ -501,6 +509,7 @@ bool FishPart::districts(FishStageMenu* genti)
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->imNumber1[0]->SetValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         if (!d.click(f->Command2)) return false;
         if (SurveyContext.調査地区 != s.no) return d.fail(d.currentStep(), QStringLiteral("district %1 was not added").arg(s.no));
@@ -527,45 +536,39 @@ bool FishPart::districts(FishStageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::periods(FishStageMenu* genti)
+// The periods of one period list (both lists have the same controls): row
+// by row, season, time and reason, each row saved.
+template <class PeriodForm>
+bool FishPart::fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason)
 {
-    d.step(QStringLiteral("fish periods"));
-    auto* f = d.clickOpen<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"));
     if (!f) return false;
-    const std::vector<std::pair<QString, QString>> list = {{QStringLiteral("春季"), QStringLiteral("2026年5月")},
-                                                           {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
     int row = 0;
-    for (const auto& [season, when] : list) {
+    for (const auto& [season, when] : periods) {
         ++row;
         d.selectRow(f->SS_List, 1, row);
-        f->Cmb_Kisetu->setCurrentIndex(f->Cmb_Kisetu->findText(season));
+        if (!d.choose(f->Cmb_Kisetu, season)) return false;
         d.typeBox(f->Txt_Jiki, when);
-        d.typeBox(f->Txt_Konkyo, QStringLiteral("出水期を避けた平水時"));
-        if (!f->SaveClicked()) return d.fail(d.currentStep(), QStringLiteral("the save failed"));
-        if (!d.expectNoBoxes()) return false;
+        d.typeBox(f->Txt_Konkyo, reason);
+        if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
     return d.ok();
 }
 
+bool FishPart::periods(FishStageMenu* genti)
+{
+    d.step(QStringLiteral("fish periods"));
+    return fillPeriods(d.clickOpen<JikiItiran>(genti->Command1(12), QStringLiteral("Gyo_Tei_Ryo_JikiItiran")),
+                       {{QStringLiteral("春季"), QStringLiteral("2026年5月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}},
+                       QStringLiteral("出水期を避けた平水時"));
+}
+
 bool FishPart::lakePeriods(FishStageMenu* genti)
 {
     d.step(QStringLiteral("fish lake periods"));
-    auto* f = d.clickOpen<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam"));
-    if (!f) return false;
-    const std::vector<std::pair<QString, QString>> list = {{QStringLiteral("夏季"), QStringLiteral("2026年7月")},
-                                                           {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
-    int row = 0;
-    for (const auto& [season, when] : list) {
-        ++row;
-        d.selectRow(f->SS_List, 1, row);
-        if (!d.choose(f->Cmb_Kisetu, season)) return false;
-        d.typeBox(f->Txt_Jiki, when);
-        d.typeBox(f->Txt_Konkyo, QStringLiteral("湖の成層期と循環期"));
-        if (!d.save(f->Command1[0])) return false;
-    }
-    d.closeWindow(f);
-    return d.ok();
+    return fillPeriods(d.clickOpen<Gyo_JikiItiran_Dam>(genti->Command1(14), QStringLiteral("Gyo_JikiItiran_Dam")),
+                       {{QStringLiteral("夏季"), QStringLiteral("2026年7月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}},
+                       QStringLiteral("湖の成層期と循環期"));
 }
 
 bool FishPart::rounds(FishStageMenu* genti)
@@ -636,6 +639,7 @@ bool FishPart::spots(FishStageMenu* genti)
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
             a->imNumber1[2]->SetValue(Value(s.spot));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         if (!d.click(f->Command2)) return false;
         const int row = f->FindRow(s.district, s.round, s.spot);
@@ -658,7 +662,8 @@ bool FishPart::spots(FishStageMenu* genti)
             if (!d.chooseIndex(f->Combo2, 0)) return false;  // 無風
         }
         d.typeBox(f->Text1, QStringLiteral("濁りなし"));
-        // Water edge: two kinds of edge with their shares.
+        // Water edge: two kinds of edge with their shares (entered as a paste:
+        // typed key by key, the spot form's grid loses the first digit).
         d.putCell(f->vaSpread1, 1, 1, QStringLiteral("60"));
         d.putCell(f->vaSpread1, 5, 1, QStringLiteral("40"));
         fillStaff(f->SS_Tanto, s.staff);
@@ -1111,7 +1116,7 @@ bool FishPart::importantList(FishStageMenu* seiri)
         }
         QTest::mouseClick(s->Command1[0], Qt::LeftButton);
         chosen = !s->Command1[0]->isEnabled();
-        s->close();
+        s->done(QDialog::Accepted);
     });
     if (!d.click(f->Command2)) return false;
     if (!chosen) return d.fail(d.currentStep(), QStringLiteral("the designations were not saved"));

@@ -10,23 +10,16 @@
 #include "foundation/InputAssist.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
-#include "foundation/MenuWindows.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/TrackingCommon.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/GeoWindows.h"
-#include "projects/PhotoWindows.h"
-#include "projects/PlanningWindows.h"
 #include "projects/ProjectDialog.h"
 #include "projects/ProjectHeaderForm.h"
 #include "projects/ProjectRecord.h"
-#include "species/CatalogWindows.h"
-#include "species/ImportantWindows.h"
 #include "species/NameCheck.h"
-#include "species/NameCheckWindow.h"
 #include "support/ModalDriver.h"
 #include "support/SampleBuilder.h"
 #include "platform/ui/FieldEdits.h"
@@ -152,9 +145,11 @@ bool SampleBuilder::CreateProject(const SampleProjectSpec& spec, SampleProject& 
             d.choose(f->Cmb_SysSyubetsu, QStringLiteral("その他"));
             QTest::mouseClick(f->Command1[1], Qt::LeftButton);  // 保存
             QTest::mouseClick(f->Command1[0], Qt::LeftButton);  // 終了
+            if (f->isVisible()) f->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
         });
         QTest::mouseClick(set->Command2[0], Qt::LeftButton);  // 新規
         QTest::mouseClick(set->Command1[1], Qt::LeftButton);  // 終了
+        if (set->isVisible()) set->done(QDialog::Rejected);
     });
     QTest::mouseClick(m->Command1[1], Qt::LeftButton);
     if (!d.ok()) return false;
@@ -223,16 +218,7 @@ void SampleBuilder::CloseWindows()
         QApplication::processEvents();
         if (open && open->isVisible()) break;  // refused to close (unsaved edits): deleted below
     }
-    QList<QPointer<QWidget>> left;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<FormStackWindow*>(w)) left << w;
-    for (const QPointer<QWidget>& w : left)
-        if (w) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w.data();
-        }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FormStack().reset();
+    DeleteProgramWindows(false);
 }
 
 bool SampleBuilder::RunNameCheck(bool literature)
@@ -300,19 +286,6 @@ struct SavedState {
     SurveyContextRecord context = SurveyContext;
 };
 
-void RegisterSampleWindows()
-{
-    RegisterMenuWindows([](int32_t) {});
-    RegisterPlanningWindows();
-    RegisterProjectWindows();
-    RegisterGeoWindows();
-    RegisterFishWindows();
-    RegisterPhotoWindows();
-    RegisterSpeciesCheckWindows();
-    RegisterCatalogWindows();
-    RegisterImportantSpeciesWindows();
-}
-
 SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
 {
     SampleSurveyBuild result;
@@ -362,7 +335,7 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
         } else if (!LoadMasters()) {
             driver.fail(QStringLiteral("masters"), QStringLiteral("the master cache could not be loaded"));
         } else {
-            RegisterSampleWindows();
+            RegisterProgramWindows();
             SampleBuilder builder(e, driver, scratch.path(), result.survey.projects);
             for (const SampleGroupPartEntry& part : SampleGroupParts()) {
                 driver.step(part.name);

@@ -1,20 +1,16 @@
-// Quandel: the checking tool.
+// Quandel: the checking tool. Start-up checks the settings and the five
+// databases and shows f_Main; the tool runs while that window is open.
 
-#include "foundation/ErrorBox.h"
-#include "foundation/Settings.h"
-#include "foundation/LogFile.h"
-#include "platform/ui/MessageService.h"
+#include "checktool/shell/ToolStartup.h"
 
 #include <QApplication>
-
-using namespace fendle;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quandel"));
-    if (!LoadSettings()) return 1;
-    MessageService::show(QStringLiteral("チェックツールの画面はまだ利用できません。"), vbInformation,
-                         QStringLiteral("Quandel"));
-    return 0;
+    QWidget* window = fendle::quandel::Main();
+    if (!window) return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
 }

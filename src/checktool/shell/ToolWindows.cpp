@@ -1,0 +1,111 @@
+#include "checktool/shell/ToolWindows.h"
+
+#include "checktool/shell/CheckWindows.h"
+#include "foundation/FormStack.h"
+#include "foundation/WindowRegistry.h"
+#include "platform/ui/MessageService.h"
+
+#include <QEvent>
+#include <QHash>
+
+namespace fendle::quandel {
+
+namespace {
+
+struct Registry {
+    QHash<QString, ToolWindowFactory> factories;
+    QHash<QString, QPointer<QWidget>> open;
+    QPointer<QWidget> lastActive;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+// Remembers which tool window the user worked in last (the window a second
+// start of the tool brings forward above f_Main).
+class ActivationWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            if (auto* w = qobject_cast<QWidget*>(obj)) registry().lastActive = w;
+        return false;
+    }
+};
+
+ActivationWatch* watch()
+{
+    static ActivationWatch* w = new ActivationWatch;
+    return w;
+}
+
+}  // namespace
+
+void RegisterToolWindow(const QString& name, ToolWindowFactory factory) { registry().factories[name] = std::move(factory); }
+void UnregisterToolWindow(const QString& name) { registry().factories.remove(name); }
+bool IsToolWindowRegistered(const QString& name) { return registry().factories.contains(name); }
+
+void RegisterToolWindows() { RegisterCheckWindows(); }
+
+QWidget* FindToolWindow(const QString& name)
+{
+    const auto it = registry().open.constFind(name);
+    return it != registry().open.constEnd() ? it->data() : nullptr;
+}
+
+QWidget* LastActiveToolWindow()
+{
+    QWidget* w = registry().lastActive.data();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& caption)
+{
+    if (QWidget* w = FindToolWindow(name)) {
+        if (w->isMinimized()) w->showNormal();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    const auto it = registry().factories.constFind(name);
+    QWidget* w = it != registry().factories.constEnd() && *it ? (*it)() : nullptr;
+    if (!w) {
+        MessageService::show(NotAvailableText(name, caption), vbInformation, owner ? owner->windowTitle() : QString());
+        return nullptr;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->setWindowFlag(Qt::Window, true);
+    registry().open[name] = w;
+    w->installEventFilter(watch());
+    QPointer<QWidget> ownerRef(owner);
+    QObject::connect(w, &QObject::destroyed, owner ? static_cast<QObject*>(owner) : watch(), [name, ownerRef, w] {
+        Registry& r = registry();
+        const QPointer<QWidget> held = r.open.value(name);
+        if (held.isNull() || held.data() == w) r.open.remove(name);
+        // A window that closes gives the focus back to f_Main.
+        if (ownerRef && ownerRef->isVisible()) ownerRef->activateWindow();
+    });
+    SetOwnerWindow(w, owner);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+bool CloseToolWindows()
+{
+    bool all = true;
+    const QList<QPointer<QWidget>> windows = registry().open.values();
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w) continue;
+        if (!w->close()) all = false;
+    }
+    return all;
+}
+
+}  // namespace fendle::quandel
