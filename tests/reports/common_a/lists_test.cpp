@@ -38,6 +38,24 @@ bool BottomMedium(const MadeReport& m, long row, long col)
     return m.cells.value(A1(row, col)).toObject().value(S("border")).toArray().at(3).toString() == S("medium");
 }
 
+// Rows whose texts are taller than any page: each stops at the row limit of
+// 409 points and stands alone on its page, and the list ends after the last.
+void ExpectOneTallestRowAPage(const MadeReport& m, long pageHeight, long firstDataRow, long keyColumn,
+                              const QStringList& keys)
+{
+    ASSERT_TRUE(m.ws);
+    const long lastRow = m.printArea().section(u'$', -1).toLong();
+    ASSERT_EQ(lastRow % pageHeight, 0) << lastRow;
+    ASSERT_EQ(lastRow / pageHeight, keys.size());
+    for (long p = 0; p < keys.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const long top = p * pageHeight + firstDataRow;
+        EXPECT_EQ(m.ws->rowHeight(int(top)), 409.0);
+        EXPECT_EQ(m.ws->text(int(top), int(keyColumn)), keys[int(p)]);
+        for (long r = top + 1; r <= (p + 1) * pageHeight; ++r) EXPECT_EQ(m.ws->text(int(r), int(keyColumn)), QString()) << r;
+    }
+}
+
 // ------------------------------------------------------- その他の生物確認状況一覧表
 
 class OtherOrganismsTest : public CommonSheetsTest {
@@ -112,6 +130,17 @@ TEST_F(OtherOrganismsTest, ARecordThatNoLongerFitsMovesToTheNextPageAndThePageKe
     for (long r = 46; r <= 74; ++r) hidden += m.ws->rowHeight(int(r)) == 0;
     EXPECT_EQ(hidden, 4);  // 90 + 21 + 21 − 4 × 21 ≤ 3 × 21
     EXPECT_LE(RowsHeight(m.ws, 43, 74), 672.0);
+}
+
+TEST_F(OtherOrganismsTest, RowsTallerThanAPageStandOneToAPageAndTheListEnds)
+{
+    using L = SonotaSheet;
+    start(0, 1);
+    const auto birds = catalogSpecies(S("鳥類"), 3);
+    for (int i = 0; i < 3; ++i) addRecord(i + 1, birds[size_t(i)], Lines(60));  // 675 points of text
+    ASSERT_TRUE(runReport(1, 7, kSonota)) << lastMessage.toStdString();
+    const MadeReport m = reopen(kSonota, S("その他の生物確認状況一覧表_ページを超える行"));
+    ExpectOneTallestRowAPage(m, L::kPageHeight, L::kHeaderRows + 1, 1, {S("1"), S("2"), S("3")});
 }
 
 TEST_F(OtherOrganismsTest, BirdsHaveTheirOwnLayout)
@@ -402,6 +431,23 @@ TEST_F(SpecimenTest, TheLastPagePaysForItsTallRowsAndTheRowBelowTakesWhatIsLeft)
             EXPECT_EQ(m.ws->rowHeight(36), 10.5);
             EXPECT_EQ(m.printArea(), S("$A$1:$U$36"));
         }
+    }
+}
+
+TEST_F(SpecimenTest, RowsTallerThanAPageStandOneToAPageAndTheListEnds)
+{
+    for (int bunya : {1, 3}) {
+        SCOPED_TRACE(bunya);
+        start(0, bunya);
+        for (int i = 1; i <= 3; ++i) addSpecimen(i, Lines(60));
+        ASSERT_TRUE(runReport(1, 4, kHyohon)) << lastMessage.toStdString();
+        const MadeReport m = reopen(kHyohon, S("標本管理一覧表_ページを超える行_%1").arg(bunya));
+        const SpecimenLayout* layout = FindSpecimenLayout(bunya);
+        ASSERT_TRUE(layout);
+        const long numberColumn = SpecimenColumn(bunya, S("標本番号"));
+        ASSERT_GT(numberColumn, 0);
+        ExpectOneTallestRowAPage(m, layout->pageHeight, SpecimenSheet::kHeaderRows + 1, numberColumn,
+                                 {S("S-001"), S("S-002"), S("S-003")});
     }
 }
 
