@@ -1,5 +1,6 @@
 #include "platform/xlsx/Worksheet.h"
 
+#include "platform/xlsx/NameShift.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/TextMeasure.h"
 #include "platform/xlsx/Workbook.h"
@@ -652,6 +653,7 @@ void Worksheet::insertRows(int r, int count)
     for (int b : rowBreaks_) nb.insert(b >= r ? b + count : b);
     rowBreaks_ = nb;
     shiftAnchorsRows(r, count);
+    ShiftDefinedNames(*this, true, r, count);
 }
 
 void Worksheet::deleteRows(int r1, int r2)
@@ -680,6 +682,7 @@ void Worksheet::deleteRows(int r1, int r2)
     }
     rowBreaks_ = nb;
     shiftAnchorsRows(r1, -n);
+    ShiftDefinedNames(*this, true, r1, -n);
 }
 
 void Worksheet::insertColumns(int c, int count)
@@ -708,6 +711,7 @@ void Worksheet::insertColumns(int c, int count)
     for (int b : colBreaks_) nb.insert(b >= c ? b + count : b);
     colBreaks_ = nb;
     shiftAnchorsCols(c, count);
+    ShiftDefinedNames(*this, false, c, count);
 }
 
 void Worksheet::deleteColumns(int c1, int c2)
@@ -738,6 +742,7 @@ void Worksheet::deleteColumns(int c1, int c2)
     }
     colBreaks_ = nb;
     shiftAnchorsCols(c1, -n);
+    ShiftDefinedNames(*this, false, c1, -n);
 }
 
 uint32_t Worksheet::remapStyle(uint32_t id, const Worksheet& from) const
