@@ -1378,9 +1378,13 @@ std::unique_ptr<Worksheet> Worksheet::cloneInto(Workbook* target, const QString&
         }
         for (auto& col : ws->cols_)
             if (col.style >= 0) col.style = int32_t(ws->remapStyle(uint32_t(col.style), *this));
-        // Column widths are kept in characters of the target's default font.
-        for (auto& col : ws->cols_)
-            if (col.width >= 0) col.width = target->charsToFileWidth(wb_->fileWidthToChars(col.width));
+        // Widths are counted in characters of the workbook's default font: a copy
+        // into a workbook with another default font keeps the printed width (so a
+        // template's page layout survives), not the number of characters.
+        if (target->maxDigitWidthPx() != wb_->maxDigitWidthPx()) {
+            for (auto& col : ws->cols_)
+                if (col.width >= 0) col.width = target->charsToFileWidth(target->pointsToChars(wb_->fileWidthToPoints(col.width)));
+        }
     }
     ws->merges_ = merges_;
     ws->rowBreaks_ = rowBreaks_;
@@ -1389,6 +1393,8 @@ std::unique_ptr<Worksheet> Worksheet::cloneInto(Workbook* target, const QString&
     ws->lastShapeId_ = lastShapeId_;
     ws->defaultRowHeight_ = defaultRowHeight_;
     ws->defaultColChars_ = defaultColChars_;
+    if (target != wb_ && target->maxDigitWidthPx() != wb_->maxDigitWidthPx())
+        ws->defaultColChars_ = target->pointsToChars(wb_->charsToPoints(defaultColChars_));
     ws->page_ = page_;
     ws->displayPageBreaks = displayPageBreaks;
     ws->showGridlines = showGridlines;

@@ -113,6 +113,8 @@ TEST(XlsxEngine, CellsStylesAndMergesRoundTrip)
     ws->setRowHeight(2, 30.75);
     ws->setRowHidden(14, true);
     ws->setColumnHidden(9, true);
+    // Seven columns, one of them wide: they print on one A4 page across.
+    ws->pageSetup().orientation = xlLandscape;
 
     const QString path = tmp.file(QStringLiteral("cells.xlsx"));
     auto back = saveAndReopen(*wb, path);
@@ -249,6 +251,7 @@ TEST(XlsxEngine, SheetOperationsAndCrossWorkbookCopy)
     test::TempFolder tmp;
     // A template workbook with its own default font and styles.
     auto tpl = Workbook::create();
+    tpl->setDefaultFont(QStringLiteral("IPAPゴシック"), 9);
     tpl->renameSheet(tpl->sheet(1), QStringLiteral("様式"));
     Worksheet* t = tpl->sheet(1);
     t->cells(2, 2).setText(QStringLiteral("雛形"));
@@ -286,7 +289,12 @@ TEST(XlsxEngine, SheetOperationsAndCrossWorkbookCopy)
     EXPECT_TRUE(b2->style(2, 2).font.bold);
     EXPECT_EQ(b2->style(2, 2).fill.color.toVb(), 0x00FFFF);
     EXPECT_EQ(b2->mergeArea(4, 5), (CellRect{3, 2, 4, 5}));
-    EXPECT_NEAR(b2->columnWidth(3), 15, 0.01);
+    // The copy prints as wide as the template: the same points, counted in the
+    // larger characters of the target's 11 pt default font.
+    ASSERT_NE(tpl->maxDigitWidthPx(), back->maxDigitWidthPx());
+    EXPECT_DOUBLE_EQ(b2->columnWidthPoints(3), t->columnWidthPoints(3));
+    EXPECT_LT(b2->columnWidth(3), 14);
+    EXPECT_DOUBLE_EQ(b2->columnWidthPoints(4), t->columnWidthPoints(4));
     EXPECT_EQ(b2->pageSetup().printArea, QStringLiteral("$A$1:$E$10"));
     ASSERT_EQ(b2->shapeCount(), 1);
     EXPECT_EQ(b2->shape(QStringLiteral("メモ")), b2->shape(1));
