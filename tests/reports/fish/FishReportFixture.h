@@ -19,7 +19,9 @@
 #include "platform/xlsx/Workbook.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportRun.h"
 #include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "support/SampleSurvey.h"
 #include "support/ScriptedMessages.h"
@@ -30,9 +32,12 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
+#include <utility>
 
 namespace fendle::test {
 
@@ -44,6 +49,7 @@ protected:
 
     void TearDown() override
     {
+        checkPrintedPages();
         boxes.reset();
         report.reset();
         QList<QPointer<QWidget>> windows;
@@ -101,8 +107,9 @@ protected:
         QFile::remove(workbookPath(sheetName));
         boxes.reset();  // the earlier script goes first, so it cannot restore over the new one
         boxes = std::make_unique<ScriptedMessages>();
+        EXPECT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
         boxes->answer(vbNo);  // "出力した帳票を開きますか？"
-        EXPECT_TRUE(report->CreateExcel(project.code, 0, yosiki, {id}));
+        EXPECT_TRUE(CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr));
         const QString path = workbookPath(sheetName);
         if (!QFileInfo::exists(path)) return QString();
         KeepOutput(path, QStringLiteral("fish_%1_%2_%3.xlsx").arg(dam ? U("dam") : U("river")).arg(id).arg(label));
@@ -139,30 +146,40 @@ protected:
         return dump.value(U("ws")).toObject().value(sheetName).toObject();
     }
 
-    // The pages the office suite prints of the workbook; -1 when it is not
-    // installed (the test then skips its print checks).
-    int printedPages(const QString& path)
-    {
-        if (print::FindPdfConverter().isEmpty()) return -1;
-        QString pdf, error;
-        if (!print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &error)) {
-            ADD_FAILURE() << error.toStdString();
-            return 0;
-        }
-        KeepOutput(pdf, QFileInfo(path).completeBaseName() + QStringLiteral("_") + label + QStringLiteral(".pdf"));
-        QFile f(pdf);
-        if (!f.open(QIODevice::ReadOnly)) return 0;
-        const QByteArray bytes = f.readAll();
-        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-        return int(QString::fromLatin1(bytes).count(page));
-    }
-
-    // The office suite prints the workbook on `pages` pages (checked when it is installed).
+    // The office suite is to print the workbook on `pages` pages. The
+    // workbooks of a test are printed together when it ends (one start of the
+    // office suite); without the suite the print checks are left out.
     void expectPrintedPages(const QString& path, int pages)
     {
-        const int printed = printedPages(path);
-        if (printed >= 0) {
-            EXPECT_EQ(printed, pages) << QFileInfo(path).fileName().toStdString() << " " << label.toStdString();
+        const QString copy = printFolder.file(QStringLiteral("%1_%2_%3.xlsx")
+                                                  .arg(printChecks.size() + 1)
+                                                  .arg(QFileInfo(path).completeBaseName(), label));
+        ASSERT_TRUE(QFile::copy(path, copy));
+        printChecks.push_back({copy, pages});
+    }
+    void checkPrintedPages()
+    {
+        const auto checks = std::exchange(printChecks, {});
+        if (checks.empty()) return;
+        const QString program = print::FindPdfConverter();
+        if (program.isEmpty()) {
+            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
+            return;
+        }
+        // One user profile for the whole program, so the suite starts warm.
+        static TempFolder profile;
+        QStringList args = print::PdfConvertArguments(checks.front().first, printFolder.path(), profile.path());
+        for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
+        QProcess p;
+        p.start(program, args);
+        ASSERT_TRUE(p.waitForFinished(600000)) << "the office suite did not finish";
+        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
+        for (const auto& [copy, pages] : checks) {
+            const QString pdf = printFolder.file(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf"));
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no PDF of " << QFileInfo(copy).fileName().toStdString();
+            EXPECT_EQ(int(QString::fromLatin1(f.readAll()).count(page)), pages) << QFileInfo(copy).fileName().toStdString();
+            KeepOutput(pdf, QStringLiteral("fish_") + QFileInfo(pdf).fileName());
         }
     }
 
@@ -175,7 +192,8 @@ protected:
     SampleProject project;
     bool dam = false;
     QString label = U("sample");  // names the kept copies of a case
-    TempFolder prog, root, lib, pdfFolder;
+    std::vector<std::pair<QString, int>> printChecks;
+    TempFolder prog, root, lib, printFolder;
 };
 
 }  // namespace fendle::test
