@@ -100,13 +100,12 @@ TEST(FishReportList, ListedPartsHaveTheirSheetEntryAndPageBlock)
     }
 }
 
-class FishSheetsTest : public FishReportTest {};
-
-// Each part over the sample: saved without a box, readable by both readers,
-// whole page blocks, one printed page per block.
-TEST_F(FishSheetsTest, EveryPartOfTheSampleOpensInBothReadersAndPrintsByItsBlocks)
-{
-    for (SampleEdition e : {SampleEdition::River, SampleEdition::Dam}) {
+class FishSheetsTest : public FishReportTest {
+protected:
+    // Each part over the sample: saved without a box, readable by both readers,
+    // whole page blocks, one printed page per block.
+    void makeEveryPart(SampleEdition e)
+    {
         start(e);
         label = dam ? U("dam") : U("river");
         for (const ListedPart& p : kParts) {
@@ -120,8 +119,7 @@ TEST_F(FishSheetsTest, EveryPartOfTheSampleOpensInBothReadersAndPrintsByItsBlock
             ASSERT_TRUE(wb) << where;
             xlsx::Worksheet* ws = wb->sheet(1);
             const QString area = ws->pageSetup().printArea;
-            const QString block = U(p.printArea);
-            const long blockRows = block.section(u'$', 4).toLong();
+            const long blockRows = U(p.printArea).section(u'$', 4).toLong();
             const long rows = PrintAreaLastRow(ws);
             ASSERT_GT(rows, 0) << where << " " << area.toStdString();
             // The longitudinal list's pages take its legend lines besides the block.
@@ -131,11 +129,21 @@ TEST_F(FishSheetsTest, EveryPartOfTheSampleOpensInBothReadersAndPrintsByItsBlock
             const QJsonObject dumped = openpyxlSheet(path, sheet);
             EXPECT_FALSE(dumped.value(U("cells")).toObject().isEmpty()) << where;
             // The list sheets and the fishery sheet print one page per block of rows.
-            if (p.yosiki == 0 || (p.yosiki == 1 && p.id == 101) || (p.yosiki == 2 && p.id == 2 && area.endsWith(U("$AX$") + QString::number(rows))))
+            if (p.yosiki == 0 || (p.yosiki == 1 && p.id == 101) ||
+                (p.yosiki == 2 && p.id == 2 && area.endsWith(U("$AX$") + QString::number(rows))))
                 expectPrintedPages(path, int(rows / blockRows));
         }
-        TearDown();
     }
+};
+
+TEST_F(FishSheetsTest, EveryPartOfTheRiverSampleOpensInBothReadersAndPrintsByItsBlocks)
+{
+    makeEveryPart(SampleEdition::River);
+}
+
+TEST_F(FishSheetsTest, EveryPartOfTheDamSampleOpensInBothReadersAndPrintsByItsBlocks)
+{
+    makeEveryPart(SampleEdition::Dam);
 }
 
 // The field survey sheet prints the staff the spot form saved for each spot
