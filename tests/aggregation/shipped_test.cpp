@@ -279,9 +279,10 @@ TEST_F(ShippedSettingsTest, CopiesAndReportTablesKeepTheirConventions)
 {
     EXPECT_EQ(CopySchemaBreaches(dbs->path(DbRole::Aggregation)), QStringList());
     EXPECT_EQ(OutputSchemaBreaches(dbs->path(DbRole::Output)), QStringList());
-    // the schema pieces follow the layout: version and report list, common file, then one per group
+    // the schema pieces follow the layout: version and report list, common files, then one per group
     const QSet<QString> allowed = {QStringLiteral("05_version.sql"),     QStringLiteral("05_report_list.sql"),
-                                   QStringLiteral("10_common.sql"),
+                                   QStringLiteral("10_common.sql"),      QStringLiteral("11_common_literature.sql"),
+                                   QStringLiteral("12_common_field.sql"), QStringLiteral("13_common_legends.sql"),
                                    QStringLiteral("20_fish.sql"),        QStringLiteral("21_benthos.sql"),
                                    QStringLiteral("22_plankton.sql"),    QStringLiteral("23_plants.sql"),
                                    QStringLiteral("24_basemap.sql"),     QStringLiteral("25_birds.sql"),

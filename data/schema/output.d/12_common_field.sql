@@ -7,7 +7,7 @@
 -- Species confirmed while moving (移動中等における確認状況一覧表) of every group but birds.
 CREATE TABLE "T_移動中等における確認状況一覧表" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "No" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255) COLLATE NOCASE,
@@ -28,7 +28,7 @@ CREATE INDEX "IX_移動中等における確認状況一覧表" ON "T_移動中�
 -- The photo list (写真一覧表): the position as text in 対象位置, its code in 左右岸コード.
 CREATE TABLE "T_写真一覧表" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "整列番号" INTEGER,
     "写真区分名" TEXT(255) COLLATE NOCASE,
     "写真表題" TEXT(255) COLLATE NOCASE,
@@ -48,7 +48,7 @@ CREATE INDEX "IX_写真一覧表" ON "T_写真一覧表" ("業務コード", "�
 -- The photo sheet (写真票): the position as text in 左右岸, its code in 対象位置.
 CREATE TABLE "T_写真票" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "整列番号" INTEGER,
     "写真区分名" TEXT(255) COLLATE NOCASE,
     "写真表題" TEXT(255) COLLATE NOCASE,
@@ -69,7 +69,7 @@ CREATE INDEX "IX_写真票" ON "T_写真票" ("業務コード", "出力順");
 -- project's "Tiku" folder.
 CREATE TABLE "T_調査地区位置図" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "ファイル名" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_調査地区位置図" ON "T_調査地区位置図" ("業務コード", "出力順");

@@ -6,7 +6,7 @@
 -- computed in the dam edition only).
 CREATE TABLE "T_底生動物_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -35,7 +35,7 @@ CREATE INDEX "IX_底生動物_調査実施状況一覧表_1" ON "T_底生動物_
 -- Sheet 2: the survey periods (rounds) with their dates and districts.
 CREATE TABLE "T_底生動物_調査実施状況一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査回" INTEGER,
     "季節" TEXT(255) COLLATE NOCASE,
     "季節その他" TEXT(255) COLLATE NOCASE,
@@ -51,7 +51,7 @@ CREATE INDEX "IX_底生動物_調査実施状況一覧表_2" ON "T_底生動物_
 -- Sheet 3: the survey methods by survey division.
 CREATE TABLE "T_底生動物_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査区分コード" INTEGER,
     "調査区分" TEXT(255) COLLATE NOCASE,
     "調査方法" TEXT(255) COLLATE NOCASE,

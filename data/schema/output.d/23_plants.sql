@@ -6,7 +6,7 @@
 -- Survey execution list, sheet 1: the survey districts.
 CREATE TABLE "T_植物_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -30,7 +30,7 @@ CREATE INDEX "IX_植物_調査実施状況一覧表_1" ON "T_植物_調査実施
 -- (base map).
 CREATE TABLE "T_植物_調査実施状況一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査回" INTEGER,
     "調査項目コード1" TEXT(255) COLLATE NOCASE,
     "季節" TEXT(255) COLLATE NOCASE,
@@ -45,7 +45,7 @@ CREATE INDEX "IX_植物_調査実施状況一覧表_2" ON "T_植物_調査実施
 -- Sheet 3: the districts of the base map's community-composition survey.
 CREATE TABLE "T_植物_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
     "地区番号" TEXT(50) COLLATE NOCASE,

@@ -5,7 +5,7 @@
 -- Survey execution list, sheet 1: the survey districts.
 CREATE TABLE "T_両爬哺_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -35,7 +35,7 @@ CREATE INDEX "IX_両爬哺_調査実施状況一覧表_1" ON "T_両爬哺_調査
 -- Sheet 2: the survey periods (rounds).
 CREATE TABLE "T_両爬哺_調査実施状況一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査回" INTEGER,
     "季節" TEXT(255) COLLATE NOCASE,
     "季節その他" TEXT(255) COLLATE NOCASE,
@@ -51,7 +51,7 @@ CREATE INDEX "IX_両爬哺_調査実施状況一覧表_2" ON "T_両爬哺_調査
 -- Sheet 3: the survey methods.
 CREATE TABLE "T_両爬哺_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
     "整列番号" INTEGER,
     "調査手法" TEXT(255) COLLATE NOCASE,
     "使用機材" TEXT(255) COLLATE NOCASE,

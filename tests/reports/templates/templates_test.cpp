@@ -182,8 +182,13 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             QStringList row1;
             for (int c = 1; c <= 60; ++c)
                 if (!ws->text(captionRow, c).isEmpty()) row1 << ws->text(captionRow, c);
+            // These sheets' modules write the river's name in both editions.
+            static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
+                                                        QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表")};
+            const bool damName = dam && !riverNameInBoth.contains(book + u'/' + ws->name());
             EXPECT_EQ(row1, (QStringList{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
-                                         dam ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
+                                         damName ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
                 << at;
             for (int c = 1; c <= 60; ++c) EXPECT_TRUE(ws->text(2, c).isEmpty()) << at << " column " << c;
             // Row 3: column 1 free for the no-data text; the title further right
