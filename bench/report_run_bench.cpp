@@ -1,29 +1,37 @@
 // The report run over the large fish project against a plain C writer: the
-// common field sheets (photo list, photo sheet with camera-sized JPEG photos,
-// the species confirmed while moving, the survey execution list, the
-// district maps) made through the report run, then libxlsxwriter writing the
-// same number of styled cells and embedding the same picture files. Prints
-// the times and the ratio (run / reference); the target is 5.
+// common report sheets of the project made through the report run into their
+// workbooks, then libxlsxwriter writing as many styled cells into as many
+// workbooks and embedding the same picture files. The sheets: the common
+// field sheets (photo list, photo sheet with camera-sized JPEG photos, the
+// species confirmed while moving, the survey execution list, the district
+// maps) and the common lists (existing and identification literature, other
+// organisms and fish specimens of many pages, literature abstracts,
+// interviews and overview entries of one page each). Prints the times and
+// the ratio (run / reference); the target is 5.
 //
 // The report tables of these sheets are written from the project's input
-// rows as the aggregation fills them (the aggregation of the output tables
-// is not part of this measure).
+// rows as the aggregation fills them, or made up for the lists (the
+// aggregation of the output tables is not part of this measure).
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
 
 #include "bench/support/LargeProject.h"
 
 #include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -33,10 +41,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 using namespace fendle;
 
 namespace {
+
+constexpr int kListRows = 600;  // documents, records and specimens of each list
+constexpr int kPages = 40;      // abstracts, interviews and overview entries
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kMaps = 20;
 constexpr int kMovingRows = 400;
@@ -129,53 +143,91 @@ bool writeReportRows(Database& input, Database& output, const bench::LargeProjec
     return true;
 }
 
+// The rows of the common lists, made up for the project.
+void insert(Database& db, int32_t code, const QString& table, const QStringList& cols, SqlParams values)
+{
+    QString sql = S("INSERT INTO [") + table + S("] (業務コード");
+    for (const QString& c : cols) sql += S(", [") + c + u']';
+    sql += S(") VALUES (?") + S(", ?").repeated(cols.size()) + u')';
+    values.insert(values.begin(), SqlParam(Value(code)));
+    db.Execute(sql, values);
+}
+
+void writeListRows(Database& out, int32_t code, const QString& system, const QString& river)
+{
+    const QDateTime day(QDate(2015, 6, 1), QTime(0, 0));
+    for (int k = 1; k <= kListRows; ++k) {
+        insert(out, code, S("T_既往文献一覧表"), {S("出力順"), S("文献No"), S("文献名"), S("著者名"), S("発行年"), S("発行元"), S("入手先")},
+               {k, k, S("利根川水系河川水辺の国勢調査報告書（魚類）第%1集").arg(k), S("関東地方整備局"), 2000 + k % 20, S("国土交通省"), S("利根川上流河川事務所")});
+        insert(out, code, S("T_同定文献一覧表"), {S("出力順"), S("整列番号"), S("文献名"), S("著者名"), S("発刊年"), S("発行機関"), S("分類群")},
+               {k, k, k % 7 == 0 ? S("日本産魚類検索 全種の同定 第三版 東海大学出版会 二〇一三年 改訂") : S("日本産淡水魚類図鑑"), S("川那部浩哉"), 2001, S("山と溪谷社"), S("魚類")});
+        insert(out, code, S("T_その他の生物確認状況一覧表"), {S("出力順"), S("No"), S("調査項目名"), S("目名"), S("科名"), S("種名"), S("学名"), S("写真の有無"), S("地区番号"), S("河川名"), S("距離"), S("距離2"), S("確認日"), S("確認状況"), S("同定者氏名"), S("同定者所属")},
+               {k, k, S("鳥類"), S("ブッポウソウ目"), S("カワセミ科"), S("カワセミ"), S("Alcedo atthis"), -1, S("St.1"), river, 12.5, 13, day,
+                k % 5 == 0 ? S("水際の枝にとまり\n採餌行動を確認") : S("目視"), S("水辺太郎"), S("株式会社利根環境")});
+        insert(out, code, S("T_魚類_標本管理一覧表"), {S("出力順"), S("保管番号"), S("標本番号"), S("科名_和名"), S("科名_学名"), S("種名"), S("学名"), S("水系名"), S("河川名"), S("地区名"), S("地区番号"), S("採集地の地名"), S("緯度"), S("経度"), S("個体数"), S("雌"), S("雄"), S("採集者氏名"), S("採集者所属"), S("採集年月日1"), S("同定者氏名"), S("同定年月日1"), S("備考"), S("標本の形式")},
+               {k, S("K-%1").arg(k), S("S-%1").arg(k), S("コイ科"), S("Cyprinidae"), S("ウグイ"), S("Pseudaspius hakonensis"), system, river, S("利根大堰上流"), S("St.1"), S("埼玉県行田市"), S("36.18"), S("139.44"), 3, 2, 1,
+                S("水辺太郎"), S("株式会社利根環境"), day, S("川原花子"), day, k % 6 == 0 ? S("鰭に損傷\n液浸で保存") : S("液浸"), S("液浸")});
+    }
+    for (int k = 1; k <= kPages; ++k) {
+        insert(out, code, S("T_文献概要記録票"), {S("出力順"), S("整列番号"), S("文献名"), S("著者名"), S("発行年1"), S("発行元"), S("文献の概要"), S("重要種特筆すべき種に関する情報"), S("その他")},
+               {k, k, S("利根川の魚類相"), S("水辺太郎"), 2010, S("利根川研究会"), S("概要\n二行目"), S("重要種"), S("その他")});
+        insert(out, code, S("T_助言聞き取り等調査票"), {S("出力順"), S("整列番号"), S("相手氏名"), S("相手所属"), S("年月日"), S("場所"), S("指導助言の内容"), S("重要種などの情報"), S("その他")},
+               {k, k, S("河川一郎"), S("利根川漁業協同組合"), day, S("利根大堰"), S("指導助言の内容"), S("重要種"), S("その他")});
+        insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("テーブル番号"), S("整列番号"), S("氏名"), S("所属")}, {k, 2006, 1, S("水辺太郎"), S("株式会社利根環境")});
+        insert(out, code, S("T_現地調査結果の概要"), {S("出力順"), S("概要"), S("重要種に関する情報")}, {k, S("概要です。"), S("重要種です。")});
+    }
+}
+
 struct Written {
-    long cells = 0;
+    QString file;
+    long cells = 0;        // cells with a value or a style
     QStringList pictures;  // the picture files the sheets embed
 };
 
-// What the run wrote: its text cells and pictures, sheet by sheet.
-Written countWritten(const QStringList& files, const QString& photoFolder, const QString& mapFolder)
+// What the run wrote, workbook by workbook: its cells and pictures.
+Written countWritten(const QString& file, const QString& photoFolder, const QString& mapFolder)
 {
     Written w;
-    for (const QString& f : files) {
-        auto wb = xlsx::Workbook::open(f);
-        if (!wb) continue;
-        for (int i = 1; i <= wb->sheetCount(); ++i) {
-            xlsx::Worksheet* ws = wb->sheet(i);
-            const xlsx::CellRect used = ws->usedRange();
-            for (int r = used.r1; r <= used.r2; ++r)
-                for (int c = used.c1; c <= used.c2; ++c)
-                    if (!ws->text(r, c).isEmpty()) ++w.cells;
-            for (int k = 1; k <= ws->pictureCount(); ++k)
-                w.pictures << (f.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
-                                                                 : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
-        }
+    w.file = file;
+    auto wb = xlsx::Workbook::open(file);
+    if (!wb) return w;
+    for (int i = 1; i <= wb->sheetCount(); ++i) {
+        xlsx::Worksheet* ws = wb->sheet(i);
+        const xlsx::CellRect used = ws->usedRange();
+        for (int r = used.r1; r <= used.r2; ++r)
+            for (int c = used.c1; c <= used.c2; ++c)
+                if (const xlsx::Cell* cell = ws->findCell(r, c); cell && (cell->type != xlsx::Cell::Empty || cell->style != 0))
+                    ++w.cells;
+        for (int k = 1; k <= ws->pictureCount(); ++k)
+            w.pictures << (file.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
+                                                                : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
     }
     return w;
 }
 
-// libxlsxwriter: the same number of styled text cells on pages of 40 rows,
-// and the same picture files embedded one to a block.
-double runReference(const QString& path, const Written& w)
+// libxlsxwriter: one workbook per report, as many bordered text cells ten
+// columns wide and the same picture files embedded one to a block.
+double runReference(const QString& dir, const std::vector<Written>& written)
 {
     const double t0 = now();
-    lxw_workbook* wb = workbook_new(path.toUtf8().constData());
-    lxw_format* f = workbook_add_format(wb);
-    format_set_font_size(f, 9);
-    format_set_text_wrap(f);
-    format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_border(f, LXW_BORDER_THIN);
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Sheet1");
-    for (long i = 0; i < w.cells; ++i)
-        worksheet_write_string(ws, lxw_row_t(i / 12), lxw_col_t(i % 12), "移動中に水際で確認した。", f);
-    lxw_worksheet* pics = workbook_add_worksheet(wb, "Sheet2");
-    for (int i = 0; i < w.pictures.size(); ++i) {
-        lxw_image_options opt = {};
-        opt.x_scale = opt.y_scale = 0.2;
-        worksheet_insert_image_opt(pics, lxw_row_t(i * 20), 5, QFile::encodeName(w.pictures[i]).constData(), &opt);
+    int i = 0;
+    for (const Written& w : written) {
+        lxw_workbook* wb = workbook_new(QStringLiteral("%1/reference%2.xlsx").arg(dir).arg(++i).toUtf8().constData());
+        lxw_format* f = workbook_add_format(wb);
+        format_set_font_size(f, 9);
+        format_set_text_wrap(f);
+        format_set_border(f, LXW_BORDER_THIN);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Sheet1");
+        for (long k = 0; k < w.cells; ++k)
+            worksheet_write_string(ws, lxw_row_t(k / 10), lxw_col_t(k % 10), QStringLiteral("利根川 %1").arg(k).toUtf8().constData(), f);
+        for (int k = 0; k < w.pictures.size(); ++k) {
+            lxw_image_options opt = {};
+            opt.x_scale = opt.y_scale = 0.2;
+            worksheet_insert_image_opt(ws, lxw_row_t(k * 20), 12, QFile::encodeName(w.pictures[k]).constData(), &opt);
+        }
+        if (workbook_close(wb) != LXW_NO_ERROR) std::fprintf(stderr, "reference save failed\n");
     }
-    if (workbook_close(wb) != LXW_NO_ERROR) std::fprintf(stderr, "reference save failed\n");
     return now() - t0;
 }
 
@@ -210,6 +262,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no project header\n");
             return 1;
         }
+        auto names = output->OpenRecordset(QStringLiteral("SELECT 水系名, 河川名 FROM T_調査基本情報 WHERE 業務コード=?"),
+                                           kRsReadOnly, {lp.project});
+        writeListRows(*output, lp.project, names->Fields(0).StrOr(), names->Fields(1).StrOr());
     }
 
     // The report library as the main program sets it up, its run without a window.
@@ -223,32 +278,39 @@ int main(int argc, char** argv)
     QDir().mkpath(ReportLib.LibraryFolder);
     QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), ReportLib.LibraryFolder + QStringLiteral("/フォームExl"));
     ReportLib.PrinterReadyForTest = [] { return true; };
-    MessageService::setHandler([](const MessageBoxCall&) { return vbNo; });
-    double run = 0, reference = 0;
-    Written written;
-    {
-        c_Tabulon_40 report;
-        report.ProgBar(false);
-        if (!report.SetAppFolder(prog + u'/') || !GetKihonData(lp.project)) {
-            std::fprintf(stderr, "report library not ready\n");
-            return 1;
-        }
-        const double t0 = now();
-        CreateExcelMain(kChohyoCreate, 1, {2, 3, 5, 8, 9}, nullptr);
-        run = now() - t0;
-        QStringList files;
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-            files << ReportLib.OutputFolder + f;
-        written = countWritten(files, photoFolder, mapFolder);
-        if (argc > 2) {
-            QDir().mkpath(out);
-            for (const QString& f : files) QFile::copy(f, out + u'/' + QFileInfo(f).fileName());
-        }
-        std::printf("workbooks: %lld, text cells: %ld, pictures: %lld\n", static_cast<long long>(files.size()), written.cells,
-                    static_cast<long long>(written.pictures.size()));
+    MessageService::setHandler([](const MessageBoxCall&) { return vbNo; });  // no question is answered Yes
+    auto report = std::make_unique<c_Tabulon_40>();
+    report->ProgBar(false);
+    if (!report->SetAppFolder(prog + u'/') || !GetKihonData(lp.project)) {
+        std::fprintf(stderr, "report library not ready\n");
+        return 1;
     }
+    std::printf("rows written\n");
+    std::fflush(stdout);
+    const double t0 = now();
+    CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
+    CreateExcelMain(kChohyoCreate, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, nullptr);
+    const double run = now() - t0;
+
     QDir().mkpath(out);
-    reference = runReference(out + QStringLiteral("/reference.xlsx"), written);
-    std::printf("report run: %.3f s\nreference:  %.3f s\nratio:      %.2f (target <= 5.00)\n", run, reference, run / reference);
+    std::vector<Written> written;
+    long cells = 0, pictures = 0;
+    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
+        written.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
+        cells += written.back().cells;
+        pictures += written.back().pictures.size();
+        std::printf("  %-40s %7ld cells %4lld pictures\n", qPrintable(f), written.back().cells,
+                    static_cast<long long>(written.back().pictures.size()));
+        if (argc > 2) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+    }
+    double reference = 1e9;
+    for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
+    std::printf("reports: %zu workbooks, %ld cells, %ld pictures\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                written.size(), cells, pictures, run, reference, run / reference);
+    std::fflush(stdout);
+    // The library's windows and handles go before the application does.
+    report.reset();
+    QuitExcel();
+    ReportLib = ReportLibraryState{};
     return 0;
 }

@@ -331,6 +331,9 @@ bool ExlSheetCopy2(const QString& templatePath, xlsx::Workbook* wb, const QStrin
         requireBook(wb);
         xlsx::Worksheet* src = tpl->sheet(sheet);
         if (!src) return false;
+        // The workbook keeps only this sheet: it takes the template's default
+        // font, so column widths (in characters of that font) keep their size.
+        wb->setDefaultFont(tpl->defaultFont().name, tpl->defaultFont().size);
         QString why;
         xlsx::Worksheet* first = wb->copySheet(src, 1, QString(), &why);
         if (!first) raise(kErrApp, why);

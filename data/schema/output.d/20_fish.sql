@@ -1,6 +1,7 @@
 -- Report tables of the fish survey. The edit phase of an aggregation run
 -- fills them (rows numbered by 出力順 from 1); the report sheets read a
--- project's rows ordered by 出力順.
+-- project's rows ordered by 出力順 (横出力順 for the columns of the lists
+-- that grow across).
 
 -- Survey execution list, sheet 1: the survey districts, with the numbers of
 -- the method rows used in each (調査方法No, joined by ",").
@@ -60,3 +61,419 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_3" (
     "特記事項" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_3" ON "T_魚類_調査実施状況一覧表_3" ("業務コード", "出力順");
+
+-- 標本管理一覧表 of fish: the project's specimen register with the water
+-- system, the district's name and the catalog's names (科名_和名, 科名_学名,
+-- 学名) added, one row per specimen in the register's order.
+CREATE TABLE "T_魚類_標本管理一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "保管番号" TEXT(255) COLLATE NOCASE,
+    "標本番号" TEXT(255) COLLATE NOCASE,
+    "科名_和名" TEXT(255) COLLATE NOCASE,
+    "科名_学名" TEXT(255) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "学名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "採集地の地名" TEXT(255) COLLATE NOCASE,
+    "緯度" TEXT(255) COLLATE NOCASE,
+    "経度" TEXT(255) COLLATE NOCASE,
+    "個体数" INTEGER,
+    "雌" INTEGER,
+    "雄" INTEGER,
+    "採集者氏名" TEXT(255) COLLATE NOCASE,
+    "採集者所属" TEXT(255) COLLATE NOCASE,
+    "採集年月日1" DATETIME,
+    "同定者氏名" TEXT(255) COLLATE NOCASE,
+    "同定者所属" TEXT(255) COLLATE NOCASE,
+    "同定年月日1" DATETIME,
+    "備考" TEXT(255) COLLATE NOCASE,
+    "標本の形式" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_標本管理一覧表" ON "T_魚類_標本管理一覧表" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Fish report sheets: field survey sheet, longitudinal and confirmation lists,
+-- migratory runs, kills, stocking places and the fishery sheet.
+-- ---------------------------------------------------------------------------
+
+-- 現地調査票, table 1: one row per survey district.
+CREATE TABLE "T_魚類_現地調査票1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(50) COLLATE NOCASE,
+    "地区名" TEXT(50) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "総合調査地区" YESNO DEFAULT 0,
+    "河床勾配" INTEGER,
+    "セグメント区分" TEXT(255) COLLATE NOCASE,
+    "セグメント区分その他" TEXT(255) COLLATE NOCASE,
+    "セグメント区分コード" SMALLINT,
+    "感潮の有無" SMALLINT,
+    "汽水域の有無" SMALLINT,
+    "河川形態" TEXT(255) COLLATE NOCASE,
+    "河川形態その他" TEXT(255) COLLATE NOCASE,
+    "河川形態コード" SMALLINT
+);
+CREATE INDEX "IX_魚類_現地調査票1" ON "T_魚類_現地調査票1" ("業務コード", "出力順");
+
+-- 現地調査票, table 3: one row per spot of a round of a district, carrying the
+-- round's values (season, dates "yyyy/mm/dd", times of day "HH:MM:SS",
+-- weather, remarks) and the spot's conditions with its 29 water-edge values.
+CREATE TABLE "T_魚類_現地調査票3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(8) COLLATE NOCASE,
+    "調査時刻2" TEXT(8) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "特記事項" LONGTEXT COLLATE NOCASE,
+    "水域環境区分" TEXT(255) COLLATE NOCASE,
+    "水域環境区分その他" TEXT(255) COLLATE NOCASE,
+    "水域環境区分コード" SMALLINT,
+    "流速1" DOUBLE,
+    "河床材料" TEXT(255) COLLATE NOCASE,
+    "礫の状態" TEXT(255) COLLATE NOCASE,
+    "礫の状態その他" TEXT(255) COLLATE NOCASE,
+    "礫の状態コード" SMALLINT,
+    "水深" DOUBLE,
+    "水温" DOUBLE,
+    "水際の状況101" TEXT(255) COLLATE NOCASE,
+    "水際の状況102" TEXT(255) COLLATE NOCASE,
+    "水際の状況103" TEXT(255) COLLATE NOCASE,
+    "水際の状況104" TEXT(255) COLLATE NOCASE,
+    "水際の状況105" TEXT(255) COLLATE NOCASE,
+    "水際の状況106" TEXT(255) COLLATE NOCASE,
+    "水際の状況107" TEXT(255) COLLATE NOCASE,
+    "水際の状況108" TEXT(255) COLLATE NOCASE,
+    "水際の状況109" TEXT(255) COLLATE NOCASE,
+    "水際の状況110" TEXT(255) COLLATE NOCASE,
+    "水際の状況111" TEXT(255) COLLATE NOCASE,
+    "水際の状況112" TEXT(255) COLLATE NOCASE,
+    "水際の状況113" TEXT(255) COLLATE NOCASE,
+    "水際の状況114" TEXT(255) COLLATE NOCASE,
+    "水際の状況115" TEXT(255) COLLATE NOCASE,
+    "水際の状況116" TEXT(255) COLLATE NOCASE,
+    "水際の状況117" TEXT(255) COLLATE NOCASE,
+    "水際の状況118" TEXT(255) COLLATE NOCASE,
+    "水際の状況119" TEXT(255) COLLATE NOCASE,
+    "水際の状況120" TEXT(255) COLLATE NOCASE,
+    "水際の状況121" TEXT(255) COLLATE NOCASE,
+    "水際の状況122" TEXT(255) COLLATE NOCASE,
+    "水際の状況123" TEXT(255) COLLATE NOCASE,
+    "水際の状況124" TEXT(255) COLLATE NOCASE,
+    "水際の状況125" TEXT(255) COLLATE NOCASE,
+    "水際の状況126" TEXT(255) COLLATE NOCASE,
+    "水際の状況127" TEXT(255) COLLATE NOCASE,
+    "水際の状況128" TEXT(255) COLLATE NOCASE,
+    "水際の状況129" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票3" ON "T_魚類_現地調査票3" ("業務コード", "出力順");
+
+-- 現地調査票, table 4: one row per method used at a spot, with its gear
+-- (capture, six specifications with their numbers), two effort measures and
+-- the method's remark.
+CREATE TABLE "T_魚類_現地調査票4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "方法ID" INTEGER,
+    "魚類調査方法コード" SMALLINT,
+    "調査方法" TEXT(255) COLLATE NOCASE,
+    "捕獲方法" TEXT(255) COLLATE NOCASE,
+    "規格1" TEXT(255) COLLATE NOCASE,
+    "規格2" TEXT(255) COLLATE NOCASE,
+    "規格3" TEXT(255) COLLATE NOCASE,
+    "規格4" TEXT(255) COLLATE NOCASE,
+    "規格5" TEXT(255) COLLATE NOCASE,
+    "規格6" TEXT(255) COLLATE NOCASE,
+    "規格_数1" TEXT(255) COLLATE NOCASE,
+    "規格_数2" TEXT(255) COLLATE NOCASE,
+    "規格_数3" TEXT(255) COLLATE NOCASE,
+    "規格_数4" TEXT(255) COLLATE NOCASE,
+    "規格_数5" TEXT(255) COLLATE NOCASE,
+    "規格_数6" TEXT(255) COLLATE NOCASE,
+    "努力量1" TEXT(255) COLLATE NOCASE,
+    "努力量2" TEXT(255) COLLATE NOCASE,
+    "努力量_数1" DOUBLE,
+    "努力量_数2" DOUBLE,
+    "方法_備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票4" ON "T_魚類_現地調査票4" ("業務コード", "出力順");
+
+-- 現地調査票, table 5: one row per species caught by a method; the four
+-- marks are Yes/No.
+CREATE TABLE "T_魚類_現地調査票5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "方法ID" INTEGER,
+    "魚類調査方法コード" SMALLINT,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "重要種" YESNO DEFAULT 0,
+    "特定外来生物" YESNO DEFAULT 0,
+    "写真" YESNO DEFAULT 0,
+    "標本" YESNO DEFAULT 0,
+    "個体数" INTEGER,
+    "最大長" DOUBLE,
+    "最小長" DOUBLE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票5" ON "T_魚類_現地調査票5" ("業務コード", "出力順");
+
+-- 縦断確認状況一覧表, table 1: the taxa of the project catalogue, down the
+-- sheet (特定種 and 外来種 the category abbreviations, 初めて確認された種 1
+-- for a taxon recorded for the first time).
+CREATE TABLE "T_魚類_縦断確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "種コード" INTEGER,
+    "特定種" TEXT(255) COLLATE NOCASE,
+    "外来種" TEXT(255) COLLATE NOCASE,
+    "初めて確認された種" SMALLINT DEFAULT 0
+);
+CREATE INDEX "IX_魚類_縦断確認状況一覧表_1" ON "T_魚類_縦断確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the river sections (dam edition: the survey districts) across the
+-- sheet; a dam district's area name stands in ダム湖環境エリア区分.
+CREATE TABLE "T_魚類_縦断確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE
+);
+CREATE INDEX "IX_魚類_縦断確認状況一覧表_2" ON "T_魚類_縦断確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順 of table 1) and section with a mark:
+-- 今回種 1 confirmed in this survey, 前回種 1 in a previous survey.
+CREATE TABLE "T_魚類_縦断確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川環境縦断区分コード" INTEGER,
+    "今回種" SMALLINT DEFAULT 0,
+    "前回種" SMALLINT DEFAULT 0
+);
+CREATE INDEX "IX_魚類_縦断確認状況一覧表_3" ON "T_魚類_縦断確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Table 4: the species counts of each section.
+CREATE TABLE "T_魚類_縦断確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川環境縦断区分コード" INTEGER,
+    "既往種数" INTEGER DEFAULT 0,
+    "今回種数" INTEGER DEFAULT 0,
+    "種数合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_縦断確認状況一覧表_4" ON "T_魚類_縦断確認状況一覧表_4" ("業務コード", "横出力順");
+
+-- 回遊性魚類の遡上降河: the upstream and downstream runs of migratory fish.
+CREATE TABLE "T_魚類_回遊性魚類の遡上降河" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "遡上時期" TEXT(255) COLLATE NOCASE,
+    "遡上時の全長" TEXT(255) COLLATE NOCASE,
+    "降河時期" TEXT(255) COLLATE NOCASE,
+    "降河時の全長" TEXT(255) COLLATE NOCASE,
+    "活動時間帯" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE,
+    "文献聞き取り" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_回遊性魚類の遡上降河" ON "T_魚類_回遊性魚類の遡上降河" ("業務コード", "出力順");
+
+-- へい死事例一覧表: the fish-kill cases, with the river's name.
+CREATE TABLE "T_魚類_へい死事例一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "発生日" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "市区町村名" TEXT(255) COLLATE NOCASE,
+    "場所名" TEXT(255) COLLATE NOCASE,
+    "距離1" SINGLE,
+    "距離2" SINGLE,
+    "へい死魚数" INTEGER,
+    "魚種" TEXT(255) COLLATE NOCASE,
+    "原因" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_へい死事例一覧表" ON "T_魚類_へい死事例一覧表" ("業務コード", "出力順");
+
+-- 放流場所産卵場所禁漁区間: stocking places, spawning places and closed
+-- sections per species (the three marks Yes/No), with the river's name.
+CREATE TABLE "T_魚類_放流場所産卵場所禁漁区間" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離" SINGLE,
+    "放流場所" YESNO DEFAULT 0,
+    "産卵場所" YESNO DEFAULT 0,
+    "禁漁区間" YESNO DEFAULT 0,
+    "文献聞き取り先" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_放流場所産卵場所禁漁区間" ON "T_魚類_放流場所産卵場所禁漁区間" ("業務コード", "出力順");
+
+-- 漁業実態調査票, table 1: one row per cooperative or fishing right
+-- (整理番号), with the species of its years shown (each followed by ",").
+CREATE TABLE "T_魚類_漁業実態調査票_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整理番号" INTEGER,
+    "協同組合名" TEXT(255) COLLATE NOCASE,
+    "所在地" TEXT(255) COLLATE NOCASE,
+    "代表者名" TEXT(255) COLLATE NOCASE,
+    "共同漁場番号" TEXT(255) COLLATE NOCASE,
+    "漁業権設定期間1" DATETIME,
+    "漁業権設定期間2" DATETIME,
+    "設定区間" TEXT(255) COLLATE NOCASE,
+    "対象魚介類名" LONGTEXT COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE,
+    "文献聞き取り先1" TEXT(255) COLLATE NOCASE,
+    "文献聞き取り先2" TEXT(255) COLLATE NOCASE,
+    "文献聞き取り先3" TEXT(255) COLLATE NOCASE,
+    "文献聞き取り先4" TEXT(255) COLLATE NOCASE,
+    "文献聞き取り先5" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_漁業実態調査票_1" ON "T_魚類_漁業実態調査票_1" ("業務コード", "出力順");
+
+-- Table 2: per 整理番号 one row per species and unit, one amount per year
+-- and kind (漁獲量放流量1-5 the first kind's five years oldest first,
+-- 6-10 the second's, and so on).
+CREATE TABLE "T_魚類_漁業実態調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "魚介類名" TEXT(255) COLLATE NOCASE,
+    "単位コード" SMALLINT,
+    "単位" TEXT(255) COLLATE NOCASE,
+    "単位その他" TEXT(255) COLLATE NOCASE,
+    "漁獲量放流量1" DOUBLE,
+    "漁獲量放流量2" DOUBLE,
+    "漁獲量放流量3" DOUBLE,
+    "漁獲量放流量4" DOUBLE,
+    "漁獲量放流量5" DOUBLE,
+    "漁獲量放流量6" DOUBLE,
+    "漁獲量放流量7" DOUBLE,
+    "漁獲量放流量8" DOUBLE,
+    "漁獲量放流量9" DOUBLE,
+    "漁獲量放流量10" DOUBLE,
+    "漁獲量放流量11" DOUBLE,
+    "漁獲量放流量12" DOUBLE,
+    "漁獲量放流量13" DOUBLE,
+    "漁獲量放流量14" DOUBLE,
+    "漁獲量放流量15" DOUBLE,
+    "漁獲量放流量16" DOUBLE,
+    "漁獲量放流量17" DOUBLE,
+    "漁獲量放流量18" DOUBLE,
+    "漁獲量放流量19" DOUBLE,
+    "漁獲量放流量20" DOUBLE,
+    "種苗産地" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_漁業実態調査票_2" ON "T_魚類_漁業実態調査票_2" ("業務コード", "整理番号", "出力順");
+
+-- The catch rows as the fishery sheet reads them, one cooperative at a time.
+CREATE VIEW "Q_魚類_漁業実態調査票_2" AS
+SELECT "業務コード", "整理番号", "出力順", "魚介類名", "単位コード", "単位", "単位その他",
+       "漁獲量放流量1", "漁獲量放流量2", "漁獲量放流量3", "漁獲量放流量4", "漁獲量放流量5",
+       "漁獲量放流量6", "漁獲量放流量7", "漁獲量放流量8", "漁獲量放流量9", "漁獲量放流量10",
+       "漁獲量放流量11", "漁獲量放流量12", "漁獲量放流量13", "漁獲量放流量14", "漁獲量放流量15",
+       "漁獲量放流量16", "漁獲量放流量17", "漁獲量放流量18", "漁獲量放流量19", "漁獲量放流量20",
+       "種苗産地", "備考"
+FROM "T_魚類_漁業実態調査票_2";
+
+-- Table 3: the year captions of each 整理番号 (年度1 the oldest of its years).
+CREATE TABLE "T_魚類_漁業実態調査票_3" (
+    "業務コード" INTEGER NOT NULL,
+    "整理番号" INTEGER,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度1" TEXT(255) COLLATE NOCASE,
+    "年度2" TEXT(255) COLLATE NOCASE,
+    "年度3" TEXT(255) COLLATE NOCASE,
+    "年度4" TEXT(255) COLLATE NOCASE,
+    "年度5" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_漁業実態調査票_3" ON "T_魚類_漁業実態調査票_3" ("業務コード", "整理番号", "出力順");
+
+-- 確認状況一覧表, table 1: the confirmed taxa of a river-edition project with
+-- their individuals in all (総合計) and while moving (移動中等).
+CREATE TABLE "T_魚類_確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "総合計" INTEGER DEFAULT 0,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "魚類生活型コード" SMALLINT DEFAULT 0,
+    "魚類生活型" TEXT(255) COLLATE NOCASE,
+    "移動中等" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_確認状況一覧表_1" ON "T_魚類_確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the columns across (分類 0 season, 1 district, 2 environment
+-- class, 3 method), numbered by コード.
+CREATE TABLE "T_魚類_確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "名称" TEXT(255) COLLATE NOCASE,
+    "コード" INTEGER
+);
+CREATE INDEX "IX_魚類_確認状況一覧表_2" ON "T_魚類_確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: the individuals of a taxon (出力順 of table 1) in a column.
+CREATE TABLE "T_魚類_確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "コード" INTEGER,
+    "個体数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_確認状況一覧表_3" ON "T_魚類_確認状況一覧表_3" ("業務コード", "出力順", "分類", "コード");
+
+-- Table 4: the totals of each column (both editions).
+CREATE TABLE "T_魚類_確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "コード" INTEGER,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_確認状況一覧表_4" ON "T_魚類_確認状況一覧表_4" ("業務コード", "出力順");
+
+-- Table 5: the totals of the individuals confirmed while moving (both editions).
+CREATE TABLE "T_魚類_確認状況一覧表_5" (
+    "業務コード" INTEGER NOT NULL,
+    "移動中等の個体数合計" INTEGER DEFAULT 0,
+    "移動中等の種数合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_確認状況一覧表_5" ON "T_魚類_確認状況一覧表_5" ("業務コード");

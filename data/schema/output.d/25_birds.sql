@@ -33,3 +33,63 @@ CREATE TABLE "T_調査箇所位置図" (
     "ファイル名" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_調査箇所位置図" ON "T_調査箇所位置図" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- The longitudinal confirmation list of birds (縦断確認状況一覧表), the twin
+-- of the fish list.
+-- ---------------------------------------------------------------------------
+
+-- 縦断確認状況一覧表, table 1: the taxa of the project catalogue, down the
+-- sheet (特定種 and 外来種 the category abbreviations, 初めて確認された種 1
+-- for a taxon recorded for the first time).
+CREATE TABLE "T_鳥類_縦断確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "種コード" INTEGER,
+    "特定種" TEXT(255) COLLATE NOCASE,
+    "外来種" TEXT(255) COLLATE NOCASE,
+    "初めて確認された種" SMALLINT DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_縦断確認状況一覧表_1" ON "T_鳥類_縦断確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the river sections across the sheet
+-- (ダム湖環境エリア区分 is used by the fish districts of the dam edition only).
+CREATE TABLE "T_鳥類_縦断確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE
+);
+CREATE INDEX "IX_鳥類_縦断確認状況一覧表_2" ON "T_鳥類_縦断確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順 of table 1) and section with a mark:
+-- 今回種 1 confirmed in this survey, 前回種 1 in a previous survey.
+CREATE TABLE "T_鳥類_縦断確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川環境縦断区分コード" INTEGER,
+    "今回種" SMALLINT DEFAULT 0,
+    "前回種" SMALLINT DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_縦断確認状況一覧表_3" ON "T_鳥類_縦断確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Table 4: the species counts of each section.
+CREATE TABLE "T_鳥類_縦断確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川環境縦断区分コード" INTEGER,
+    "既往種数" INTEGER DEFAULT 0,
+    "今回種数" INTEGER DEFAULT 0,
+    "種数合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_縦断確認状況一覧表_4" ON "T_鳥類_縦断確認状況一覧表_4" ("業務コード", "横出力順");

@@ -1,5 +1,6 @@
 #include "platform/xlsx/Worksheet.h"
 
+#include "platform/xlsx/NameShift.h"
 #include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/TextMeasure.h"
@@ -653,6 +654,7 @@ void Worksheet::insertRows(int r, int count)
     for (int b : rowBreaks_) nb.insert(b >= r ? b + count : b);
     rowBreaks_ = nb;
     shiftAnchorsRows(r, count);
+    ShiftDefinedNames(*this, true, r, count);
 }
 
 void Worksheet::deleteRows(int r1, int r2)
@@ -681,6 +683,7 @@ void Worksheet::deleteRows(int r1, int r2)
     }
     rowBreaks_ = nb;
     shiftAnchorsRows(r1, -n);
+    ShiftDefinedNames(*this, true, r1, -n);
 }
 
 void Worksheet::insertColumns(int c, int count)
@@ -709,6 +712,7 @@ void Worksheet::insertColumns(int c, int count)
     for (int b : colBreaks_) nb.insert(b >= c ? b + count : b);
     colBreaks_ = nb;
     shiftAnchorsCols(c, count);
+    ShiftDefinedNames(*this, false, c, count);
 }
 
 void Worksheet::deleteColumns(int c1, int c2)
@@ -739,6 +743,7 @@ void Worksheet::deleteColumns(int c1, int c2)
     }
     colBreaks_ = nb;
     shiftAnchorsCols(c1, -n);
+    ShiftDefinedNames(*this, false, c1, -n);
 }
 
 uint32_t Worksheet::remapStyle(uint32_t id, const Worksheet& from) const

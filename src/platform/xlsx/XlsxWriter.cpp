@@ -653,7 +653,9 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
             o << " ht=\"";
             o.num(row.height) << "\" customHeight=\"1\"";
         }
-        if (row.hidden) o << " hidden=\"1\"";
+        // A row of no height is written hidden too, as spreadsheet programs
+        // store it; some readers otherwise give it their default height.
+        if (row.hidden || row.height == 0) o << " hidden=\"1\"";
         o << ">";
         for (size_t ci = 0; ci < row.cells.size(); ++ci) {
             const Cell& c = row.cells[ci];

@@ -2,6 +2,7 @@
 
 #include "foundation/ExcelOps.h"
 #include "platform/text/Value.h"
+#include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -217,7 +218,7 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
 
 bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
-                  long lineKind)
+                  long lineKind, double padHeight)
 {
     requireSheet(ws);
     requireRows(standardRowHeight, QStringLiteral("標準の行の高さ"));
@@ -240,7 +241,8 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
         ++n;
     }
     const double left = double(standardTotal - usedHeight);
-    setHeight(ws, adjustRow, ws->rowHeight(int(adjustRow)) + left);
+    const double base = padHeight >= 0 ? padHeight : ws->rowHeight(int(adjustRow));
+    setHeight(ws, adjustRow, base + left);
     if (lineKind == 1)
         drawLine(ws, last - n, lastColumn, kContinuousLine);
     else if (lineKind == 2)
@@ -269,8 +271,9 @@ void VariablePageWriter::begin()
     requireRows(layout_.pageHeight, QStringLiteral("ページの行数"));
     requirePerPage(layout_.dataRowsPerPage, QStringLiteral("行数"));
     requireRows(layout_.standardRowHeight, QStringLiteral("標準の行の高さ"));
-    if (layout_.headerRows + layout_.dataRowsPerPage + layout_.closingRows > layout_.pageHeight)
-        throw VbError(5, QStringLiteral("ページの行数が見出し行・データ行・締め行の合計より少なくなっています。"));
+    // The closing rows may lie below the block (the first row of the next one).
+    if (layout_.headerRows + layout_.dataRowsPerPage > layout_.pageHeight)
+        throw VbError(5, QStringLiteral("ページの行数が見出し行とデータ行の合計より少なくなっています。"));
     ws_->copyRows(1, int(layout_.pageHeight), int(layout_.pageHeight + 1));
     pageIndex_ = 1;
     pageCount_ = 1;
@@ -303,7 +306,13 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
 
     // The row takes a whole number of points, never less than a standard row,
     // so that the page's heights add up exactly.
-    long height = long(std::ceil(ws_->rowHeight(row) - 1e-6));
+    const double fitted = ws_->rowHeight(row);
+    long height = 0;
+    switch (layout_.rounding) {
+    case VariablePageLayout::Rounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
+    case VariablePageLayout::Rounding::Down: height = long(std::floor(fitted + 1e-6)); break;
+    case VariablePageLayout::Rounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
+    }
     if (height < layout_.standardRowHeight) height = layout_.standardRowHeight;
     ws_->setRowHeight(row, double(height));
     rowHeight_ = height;
@@ -332,18 +341,19 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
 
 long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill)
 {
-    // The height left over goes to the first closing row; a layout without
-    // closing rows gives it to its last data row (hidden first when empty),
-    // so the last page keeps the printed height of the others.
+    // The height left over goes to the first closing row (or, with a pad
+    // height, to the row below the data rows); a layout without closing rows
+    // gives it to its last data row (hidden first when empty), so the last
+    // page keeps the printed height of the others.
     const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
     if (beforeFill) {
         // A page completed by its last record leaves nothing empty.
         const bool full = rowCounter_ == layout_.dataRowsPerPage + 1;
         beforeFill(LastPageRows{full ? lastDataRow + 1 : currentRow_, lastDataRow, pageIndex_});
     }
-    const long adjustRow = layout_.closingRows > 0 ? lastDataRow + 1 : lastDataRow;
+    const long adjustRow = layout_.closingRows > 0 || layout_.padHeight >= 0 ? lastDataRow + 1 : lastDataRow;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
-                 rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind);
+                 rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight);
     ws_->deleteRows(1, int(layout_.pageHeight));
     const long lastRow = pageCount_ * layout_.pageHeight;
     SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);

@@ -25,6 +25,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -85,10 +86,12 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
 // hides empty data rows from the bottom of the page up until the taller rows
 // are paid for, gives adjustRow what is left over, and draws a medium line of
 // lineKind (1 continuous, 2 double, other none) under the lowest row kept.
-// Nothing on a full page, an empty page or a page of standard rows. Always false.
+// With a padHeight of 0 or more, adjustRow is set to padHeight plus what is
+// left over instead of growing by it. Nothing on a full page, an empty page
+// or a page of standard rows. Always false.
 bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
-                  long lineKind);
+                  long lineKind, double padHeight = -1);
 
 // Print area "A1:" & the letters of lastColumn & lastRow.
 void SetPrintAreaRows(xlsx::Worksheet* ws, long lastColumn, long lastRow);
@@ -108,6 +111,13 @@ struct VariablePageLayout {
     bool rebuild = false;        // FillLastPage renews the rows it hides
     std::vector<long> mergedGroups;    // not empty: the rows are merged column groups
     std::vector<long> spanningGroups;
+    // How a fitted row height becomes whole points (never below the standard
+    // row height): rounded up, its whole part, or the nearest with halves to even.
+    enum class Rounding : uint8_t { Up, Down, HalfEven };
+    Rounding rounding = Rounding::Up;
+    // 0 or more: on the last page the row just below the data rows takes this
+    // height plus what the page has left over (FillLastPage's padHeight).
+    double padHeight = -1;
 };
 
 // A text written into a spare column only to measure its row's height

@@ -112,6 +112,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
             else
                 SetCellText(ws, 3, 1, kNoData);
+            if (spec.noDataExtra) spec.noDataExtra(ws);
             CloseRecordset(rs);
             return true;
         }
@@ -156,7 +157,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         long lastRow = 0;
         if (fixed) {
             lastRow = ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) * fixed->pageHeight;
-            SetPrintAreaRows(ws, fixed->lastColumn, lastRow);
+            if (spec.setPrintArea) SetPrintAreaRows(ws, fixed->lastColumn, lastRow);
         } else {
             std::function<void(const LastPageRows&)> beforeFill;
             if (spec.beforeLastPage) beforeFill = [&](const LastPageRows& rows) { spec.beforeLastPage(ws, rows); };

@@ -93,16 +93,20 @@ struct ReportModuleSpec {
     int noDataTextBox = 0;                   // 0: row 3 column 1; n: text box n of the sheet
     // Replaces the no-data text above (a module whose no-data cells differ).
     std::function<void(xlsx::Worksheet*)> writeNoData;
-    // Fixed pages: replaces the copies of the page block before the record
-    // loop (a template that holds its blocks already).
-    std::function<void(xlsx::Worksheet*, long recordCount)> preparePages;
+    std::function<void(xlsx::Worksheet*)> noDataExtra;  // what a layout changes besides the no-data text
     std::variant<FixedPageLayout, VariablePageLayout> pages;
+    // Fixed pages: replaces the copies of the page block (CopyPageRows)
+    // before the record loop, when a template holds its blocks already or a
+    // layout makes them itself or prepares more than the blocks.
+    std::function<void(xlsx::Worksheet*, long recordCount)> preparePages;
+    bool setPrintArea = true;                // false: the sheet keeps no print area
     std::function<void(ReportRecord&)> writeRecord;
     // Variable pages: the last page before it is balanced (merges over the
     // rows left empty on it).
     std::function<void(xlsx::Worksheet*, const LastPageRows&)> beforeLastPage;
     // The module's own closing steps, after the pages are finished and the
-    // print area set (lastRow: its last row), before A1 is selected.
+    // print area set (lastRow: its last row, also without a print area),
+    // before A1 is selected.
     std::function<void(xlsx::Worksheet*, long recordCount, long lastRow)> afterRecords;
 };
 

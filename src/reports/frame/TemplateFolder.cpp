@@ -313,6 +313,7 @@ bool AssembleTemplateFolder(const QString& folderIn, const QString& commonFolder
                 [&](const QString& file, const QHash<QString, QString>& vars, int depth) {
                     QStringList body;
                     if (!readLines(file, &body, error)) return false;
+                    bool keep = true;  // "for river" / "for dam" / "for all": lines of one edition's workbooks
                     for (int j = 0; j < body.size(); ++j) {
                         auto bad = [&](const QString& why) {
                             *error = QStringLiteral("%1:%2: %3").arg(file).arg(j + 1).arg(why);
@@ -320,6 +321,17 @@ bool AssembleTemplateFolder(const QString& folderIn, const QString& commonFolder
                         };
                         QString b = body[j].trimmed();
                         if (b.startsWith(u'#')) continue;
+                        const QString w0 = b.section(u' ', 0, 0);
+                        if (w0 == QLatin1String("for")) {
+                            if (!haveEdition) return fail(QStringLiteral("for の前に edition を書きます"));
+                            const QString which = b.section(u' ', 1).trimmed();
+                            if (which != QLatin1String("river") && which != QLatin1String("dam") &&
+                                which != QLatin1String("all"))
+                                return bad(QStringLiteral("for は river, dam, all のどれかです"));
+                            keep = which == QLatin1String("all") || (which == QLatin1String("dam")) == dam;
+                            continue;
+                        }
+                        if (!keep) continue;
                         QString why;
                         if (!substituteVariables(&b, vars, &why)) return bad(why);
                         const QString w = b.section(u' ', 0, 0);

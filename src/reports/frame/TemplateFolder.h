@@ -7,7 +7,10 @@
 // once and a workbook's own file overrides it. The lines are those of the
 // template compiler (data/templates/README.md) plus "form", the printed
 // report form every report sheet starts from (title, survey header block,
-// ruled table, A4 page setup; the layout convention is in docs/DESIGN.md).
+// ruled table, A4 page setup; the layout convention is in docs/DESIGN.md),
+// and "for river" / "for dam" / "for all": the lines after it, up to the next
+// "for", belong to the workbooks of that edition only (a shared sheet whose
+// caption or layout differs by edition).
 
 #include <QString>
 #include <QStringList>

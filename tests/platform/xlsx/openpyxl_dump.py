@@ -89,6 +89,7 @@ def main(path):
     out["drawings"] = drawings
     out["packageErrors"] = package_errors(z)
     out["media"] = sorted(n for n in z.namelist() if n.startswith("xl/media/"))
+    out["definedNames"] = {dn.name: dn.attr_text for dn in wb.defined_names.definedName}
     for ws in wb.worksheets:
         cells = {}
         for row in ws.iter_rows():

@@ -102,9 +102,19 @@ TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
 TEST_F(DispatchTest, AnErrorEscapingAnEntryShowsTheDispatchersTag)
 {
     start(0, 1);
+    // The built entry steps aside for the throwing one and comes back afterwards.
+    struct SetAside {
+        ReportEntryFn entry = FindReportModule(S("G_Jyudan"));
+        SetAside() { UnregisterReportModule(S("G_Jyudan")); }
+        ~SetAside()
+        {
+            if (entry) RegisterReportModule(S("G_Jyudan"), entry);
+        }
+    } builtEntry;
     ScopedReportModule throwing(S("G_Jyudan"), [](const ReportEntryArgs&) -> bool {
         throw VbError(13, S("型が一致しません。"));
     });
+    ASSERT_TRUE(throwing.registered());
     ScriptedMessages boxes;
     EXPECT_FALSE(CreateSeiri(part(7, "縦断確認状況一覧表")));
     ASSERT_EQ(boxes.count(), 1);

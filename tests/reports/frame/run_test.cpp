@@ -47,8 +47,8 @@ bool testModule(const ChohyoEntry& e)
     if (!ws) return false;
     SetProgBarMax(1);
     SetCellText(ws, 2, 1, ReportLib.KihonData.地整_都道府県名);
-    SetCellText(ws, 5, 1, QStringLiteral("1"));
-    SetCellText(ws, 5, 2, e.帳票名 + QStringLiteral("の1行目"));
+    SetCellText(ws, 6, 1, QStringLiteral("1"));  // row 6: a data row of every layout
+    SetCellText(ws, 6, 2, e.帳票名 + QStringLiteral("の1行目"));
     SetProgBarValue(1);
     return true;
 }
@@ -137,7 +137,7 @@ TEST_F(ReportRunTest, EveryPartBecomesItsOwnWorkbookInTheProjectsOutputFolder)
     const QJsonObject ws = dump.value(QStringLiteral("ws")).toObject().value(names[0]).toObject();
     const QJsonObject cells = ws.value(QStringLiteral("cells")).toObject();
     EXPECT_EQ(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("v")).toString(), QStringLiteral("関東地方整備局"));
-    EXPECT_EQ(cells.value(QStringLiteral("B5")).toObject().value(QStringLiteral("v")).toString(),
+    EXPECT_EQ(cells.value(QStringLiteral("B6")).toObject().value(QStringLiteral("v")).toString(),
               QStringLiteral("既往文献一覧表の1行目"));
     EXPECT_EQ(ws.value(QStringLiteral("page")).toObject().value(QStringLiteral("paperSize")).toInt(), 9);  // A4
     for (const QString& n : names) test::KeepOutput(file(n), QStringLiteral("run_") + QFileInfo(file(n)).fileName());

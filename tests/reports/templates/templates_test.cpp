@@ -182,17 +182,26 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             QStringList row1;
             for (int c = 1; c <= 60; ++c)
                 if (!ws->text(captionRow, c).isEmpty()) row1 << ws->text(captionRow, c);
+            // These sheets' modules write the river's name in both editions.
+            static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
+                                                        QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表")};
+            const bool damName = dam && !riverNameInBoth.contains(book + u'/' + ws->name());
             EXPECT_EQ(row1, (QStringList{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
-                                         dam ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
+                                         damName ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
                 << at;
             for (int c = 1; c <= 60; ++c) EXPECT_TRUE(ws->text(2, c).isEmpty()) << at << " column " << c;
-            // Row 3: column 1 free for the no-data text, the title further right.
+            // Row 3: column 1 free for the no-data text; the title further right
+            // (the printed form) or in the page header (a module's own sheet).
             EXPECT_TRUE(ws->text(freeRow, 1).isEmpty()) << at;
-            bool title = false;
+            bool title = ws->pageSetup().centerHeader.contains(ws->name());
             for (int c = 2; c <= 60 && !title; ++c) title = !ws->text(titleRow, c).isEmpty();
             EXPECT_TRUE(title) << at;
-            EXPECT_EQ(ws->pageSetup().paperSize, 9) << at;  // A4
-            EXPECT_FALSE(ws->pageSetup().printArea.isEmpty()) << at;
+            // A4, A3 where the list asks for it; a print area, except on the
+            // sheet whose module sets none (its blocks print as they are copied).
+            const bool a3 = ws->name() == QStringLiteral("標本管理一覧表") && !dam;
+            EXPECT_EQ(ws->pageSetup().paperSize, a3 ? 8 : 9) << at;
+            EXPECT_EQ(ws->pageSetup().printArea.isEmpty(), ws->name() == QStringLiteral("現地調査結果の概要")) << at;
         }
     }
     // The independent reader opens every workbook (one run for all of them) ...

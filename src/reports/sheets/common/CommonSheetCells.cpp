@@ -1,0 +1,39 @@
+#include "reports/sheets/common/CommonSheetCells.h"
+
+#include "platform/text/Vb.h"
+#include "reports/frame/ReportTextHelpers.h"
+
+namespace fendle {
+
+SurveyHeaderLayout HeaderAtColumns(const std::array<long, 5>& columns, SurveyHeaderLayout::RiverOrDam rule, long row)
+{
+    SurveyHeaderLayout l;
+    l.row = row;
+    l.regionColumn = columns[0];
+    l.officeColumn = columns[1];
+    l.waterSystemColumn = columns[2];
+    l.riverOrDamColumn = columns[3];
+    l.yearColumn = columns[4];
+    l.rule = rule;
+    return l;
+}
+
+QString NonZeroYearText(const Field& field)
+{
+    if (vb::Val(NumToText(field)) == 0) return QString();
+    return NullToText(field);
+}
+
+QString PersonWithAffiliation(const QString& name, const QString& affiliation)
+{
+    if (affiliation.isEmpty()) return name;
+    return name + QStringLiteral("\r\n(") + affiliation + u')';
+}
+
+QString TwoLineDate(const QString& formatted)
+{
+    if (formatted.isEmpty()) return QString();
+    return formatted.left(5) + QStringLiteral("\r\n") + formatted.mid(5);
+}
+
+}  // namespace fendle

@@ -1,0 +1,56 @@
+#include "reports/sheets/common/IdentificationLiteratureList.h"
+
+#include "foundation/ExcelOps.h"
+#include "reports/frame/ReportModules.h"
+#include "reports/frame/ReportTextHelpers.h"
+#include "reports/sheets/common/CommonSheetCells.h"
+
+namespace fendle {
+
+SurveyHeaderLayout KihonHeaderDoteibunkenLayout()
+{
+    return HeaderAtColumns({1, 3, 4, 7, 10}, SurveyHeaderLayout::RiverOrDam::River);
+}
+
+void SetKihonHeaderDoteibunken(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDoteibunkenLayout()); }
+
+bool A_Doteibunken(const QString& sheetName)
+{
+    using L = DoteibunkenSheet;
+    ReportModuleSpec spec;
+    spec.entryName = QStringLiteral("A_Doteibunken");
+    spec.table = QStringLiteral("T_同定文献一覧表");
+    spec.orderBy = QStringLiteral("出力順");
+    spec.header = KihonHeaderDoteibunkenLayout();
+    VariablePageLayout pages;
+    pages.pageHeight = L::kPageHeight;
+    pages.headerRows = L::kHeaderRows;
+    pages.dataRowsPerPage = L::kDataRowsPerPage;
+    pages.standardRowHeight = L::kRowHeight;
+    pages.lastColumn = L::kLastColumn;
+    pages.rebuild = false;
+    pages.lineKind = 1;
+    pages.rounding = VariablePageLayout::Rounding::HalfEven;
+    spec.pages = pages;
+    spec.writeRecord = [](ReportRecord& r) {
+        Recordset& rs = *r.rs;
+        const QString title = NullToText(rs.Fields(QStringLiteral("文献名")));
+        const QString author = NullToText(rs.Fields(QStringLiteral("著者名")));
+        const QString publisher = NullToText(rs.Fields(QStringLiteral("発行機関")));
+        SetCellText(r.sheet, r.row, 1, NullToText(rs.Fields(QStringLiteral("整列番号"))));
+        SetCellText(r.sheet, r.row, 2, title);
+        SetCellText(r.sheet, r.row, 5, author);
+        SetCellText(r.sheet, r.row, 6, NonZeroYearText(rs.Fields(QStringLiteral("発刊年"))));
+        SetCellText(r.sheet, r.row, 8, publisher);
+        SetCellText(r.sheet, r.row, 12, NullToText(rs.Fields(QStringLiteral("分類群"))));
+        r.measuring = {{L::kTitleMeasure, title}, {L::kAuthorMeasure, author}, {L::kPublisherMeasure, publisher}};
+    };
+    return RunReportModule(spec, sheetName);
+}
+
+namespace {
+const bool registered = RegisterReportModule(QStringLiteral("A_Doteibunken"),
+                                             [](const ReportEntryArgs& a) { return A_Doteibunken(a.sheetName); });
+}  // namespace
+
+}  // namespace fendle

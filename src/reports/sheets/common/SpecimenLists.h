@@ -1,0 +1,67 @@
+#pragma once
+// 標本管理一覧表 (m_A_Hyohonkanri): the specimens a project keeps, for fish,
+// benthic animals, plants, amphibians/reptiles/mammals and terrestrial
+// insects, from T_<group word>_標本管理一覧表, one row per specimen on
+// variable-height pages of 21-point rows. One row writer serves the five
+// groups through the layout table (field, conversion, column per group).
+// 現地調査 帳票ID 4, river edition.
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// How a field (or pair of fields) becomes its cell's text.
+enum class SpecimenConversion : uint8_t {
+    Text,          // NullToText
+    Position,      // 緯度 "," 経度, or the one that is filled
+    SexRatio,      // "―" when both are 0, else 雌 "：" 雄
+    Person,        // name, CR LF, "(" affiliation ")"
+    Date,          // "yyyy.mm.dd"
+    TwoLineDate,   // "yyyy." CR LF "mm.dd"
+    QuadratClass,  // quadrat "," CR LF class, or the class alone
+};
+
+// The page geometry of one group's list.
+struct SpecimenLayout {
+    long bunya = 0;
+    long pageHeight = 0;
+    long dataRowsPerPage = 0;
+    long lastColumn = 0;
+    long measuringColumn = 0;        // 0: the list measures its rows on their own cells
+    std::array<long, 5> headerColumns{};  // 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度
+};
+
+struct SpecimenSheet {
+    static constexpr long kHeaderRows = 4;
+    static constexpr long kRowHeight = 21;
+    static constexpr double kPadHeight = 10.5;  // the row below the last page's data rows, before what is left over
+};
+
+// The layout of a group (分野コード 1, 2, 3, 5, 6); null for any other group.
+const SpecimenLayout* FindSpecimenLayout(long bunyaCode);
+const std::vector<SpecimenLayout>& SpecimenLayouts();
+
+// The column a group's list writes a field into (0: the list does not show it).
+long SpecimenColumn(long bunyaCode, const QString& field);
+
+// The text of one field of the layout table for the record in hand.
+QString SpecimenCellText(Recordset& rs, const QString& field, const QString& second, SpecimenConversion conversion);
+
+// Writes the record's fields into row of a group's list.
+void WriteSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const SpecimenLayout& layout);
+
+bool A_Hyohonkanri(const QString& sheetName);
+
+// Row 2 (or the given row): 地整_都道府県名, 事務所_部局名, 水系名, 河川名 and
+// 調査年度 at the five columns.
+void SetKihonHeaderHyohonkanri(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns);
+
+}  // namespace fendle

@@ -1,0 +1,57 @@
+#pragma once
+// The fish report tables of the output database filled from a project of the
+// sample survey the way the edit phase of an aggregation run fills them: the
+// survey header from the project, one-to-one copies numbered by 出力順 in the
+// order of their source (field survey sheet, staff list, migratory runs,
+// kills, stocking places), the fishery sheets by 整理番号 with the five
+// newest years oldest first, the longitudinal list over the project's river
+// sections (the districts for fish in the dam edition), the confirmation list
+// with one column per round, district, environment class and method, and the
+// two legends. Names come from the shipped masters and catalog. The tests add
+// or change rows afterwards to make the cases they show.
+
+#include "foundation/DbAccess.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace fendle::test {
+
+using OutputRow = std::vector<std::pair<QString, Value>>;
+
+class FishOutputRows {
+public:
+    // in: the input database (masters and catalog linked); out: the output database.
+    FishOutputRows(Database& in, Database& out, int32_t gyomuCode, bool dam);
+
+    void all();
+    void header();
+    void fieldSurveySheet();
+    void staffList();
+    void longitudinalList();
+    void legends();
+    void migratoryRuns();
+    void fishKills();
+    void stockingPlaces();
+    void fishery();
+    void confirmationList();
+
+    // A row of a table (columns from code, values bound).
+    void insert(const QString& table, const OutputRow& row);
+    // Removes the project's rows of a table.
+    void clear(const QString& table);
+
+    // Names of the shipped masters and catalog.
+    QString riverName(int32_t riverCode);
+    QString masterName(const QString& table, const QString& nameColumn, const QString& codeColumn, const Value& code);
+    // 目和名 and 科和名 of a taxon (unlisted species through their genus).
+    std::pair<QString, QString> orderAndFamily(int32_t level, int32_t code);
+
+    Database& in;
+    Database& out;
+    int32_t code;
+    bool dam;
+};
+
+}  // namespace fendle::test
