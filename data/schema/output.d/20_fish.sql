@@ -64,7 +64,7 @@ CREATE INDEX "IX_魚類_調査実施状況一覧表_3" ON "T_魚類_調査実施
 
 -- 標本管理一覧表 of fish: the project's specimen register with the water
 -- system, the district's name and the catalog's names (科名_和名, 科名_学名,
--- 学名) added, one row per specimen in the register's order.
+-- 学名) added, a row for each specimen in the register's order.
 CREATE TABLE "T_魚類_標本管理一覧表" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -215,7 +215,7 @@ CREATE TABLE "T_魚類_現地調査票4" (
 );
 CREATE INDEX "IX_魚類_現地調査票4" ON "T_魚類_現地調査票4" ("業務コード", "出力順");
 
--- 現地調査票, table 5: one row per species caught by a method; the four
+-- 現地調査票, table 5: a row for each species caught by a method; the four
 -- marks are Yes/No.
 CREATE TABLE "T_魚類_現地調査票5" (
     "業務コード" INTEGER NOT NULL,
@@ -324,7 +324,7 @@ CREATE TABLE "T_魚類_へい死事例一覧表" (
 CREATE INDEX "IX_魚類_へい死事例一覧表" ON "T_魚類_へい死事例一覧表" ("業務コード", "出力順");
 
 -- 放流場所産卵場所禁漁区間: stocking places, spawning places and closed
--- sections per species (the three marks Yes/No), with the river's name.
+-- sections of each species (the three marks Yes/No), with the river's name.
 CREATE TABLE "T_魚類_放流場所産卵場所禁漁区間" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -362,7 +362,7 @@ CREATE TABLE "T_魚類_漁業実態調査票_1" (
 );
 CREATE INDEX "IX_魚類_漁業実態調査票_1" ON "T_魚類_漁業実態調査票_1" ("業務コード", "出力順");
 
--- Table 2: per 整理番号 one row per species and unit, one amount per year
+-- Table 2: per 整理番号 a row for each species and unit, one amount per year
 -- and kind (漁獲量放流量1-5 the first kind's five years oldest first,
 -- 6-10 the second's, and so on).
 CREATE TABLE "T_魚類_漁業実態調査票_2" (

@@ -64,7 +64,7 @@ CREATE INDEX "IX_底生動物_調査実施状況一覧表_3" ON "T_底生動物_
 
 -- 標本管理一覧表 of benthic animals: the project's specimen register with the
 -- district's name and the name of the survey-target environment class
--- (調査対象環境区分名, "1.瀬" …) added, one row per specimen.
+-- (調査対象環境区分名, "1.瀬" …) added, a row for each specimen.
 CREATE TABLE "T_底生動物_標本管理一覧表" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
