@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace fendle {
 
@@ -108,6 +111,181 @@ QList<QList<std::optional<QString>>> parseCsv(const QString& text)
     return rows;
 }
 
+// --------------------------------------------------------------------------
+// Schema scripts: ALTER TABLE … ADD COLUMN on a table the same script created
+// is folded into that CREATE TABLE. SQLite rereads the whole schema after
+// every ALTER, so a script with a thousand of them over a few hundred tables
+// took seconds; folded, the file is built in one pass with the same columns
+// in the same order.
+
+struct SqlTok {
+    enum Kind { Word, Quoted, Punct, Comment, Other } kind = Other;
+    QString text;  // Word: as written; Quoted: the name without quotes; Punct: the character
+    int pos = 0;
+    int end = 0;
+};
+
+// Tokens of one statement: words, quoted names ("x", [x], `x`), strings, comments, punctuation.
+std::vector<SqlTok> lexSql(const QString& s)
+{
+    std::vector<SqlTok> out;
+    const int n = static_cast<int>(s.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        SqlTok t;
+        t.pos = i;
+        if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+            while (i < n && s[i] != u'\n') ++i;
+            t.kind = SqlTok::Comment;
+        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            const int e = static_cast<int>(s.indexOf(QStringLiteral("*/"), i + 2));
+            i = e < 0 ? n : e + 2;
+            t.kind = SqlTok::Comment;
+        } else if (c == u'"' || c == u'`' || c == u'[' || c == u'\'') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            ++i;
+            while (i < n) {
+                if (s[i] == close) {
+                    if (close != u']' && i + 1 < n && s[i + 1] == close) {
+                        t.text += close;
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                t.text += s[i++];
+            }
+            if (i < n) ++i;
+            t.kind = c == u'\'' ? SqlTok::Other : SqlTok::Quoted;
+        } else if (c.isLetterOrNumber() || c == u'_') {
+            while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'$')) ++i;
+            t.kind = SqlTok::Word;
+            t.text = s.mid(t.pos, i - t.pos);
+        } else {
+            ++i;
+            t.kind = SqlTok::Punct;
+            t.text = QString(c);
+        }
+        t.end = i;
+        out.push_back(t);
+    }
+    return out;
+}
+
+bool isWord(const SqlTok& t, const char* w) { return t.kind == SqlTok::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; }
+bool isPunct(const SqlTok& t, char c) { return t.kind == SqlTok::Punct && t.text == QLatin1Char(c); }
+
+// The statements of a script, each with its leading comments and its ";".
+QStringList splitStatements(const QString& script)
+{
+    QStringList out;
+    int start = 0;
+    for (int i = script.indexOf(u';'); i >= 0; i = script.indexOf(u';', i + 1)) {
+        const QString candidate = script.mid(start, i + 1 - start);
+        if (sqlite3_complete(candidate.toUtf8().constData())) {
+            out << candidate;
+            start = i + 1;
+        }
+    }
+    if (start < script.size()) out << script.mid(start);
+    return out;
+}
+
+// Code (non-comment) tokens of a statement.
+std::vector<SqlTok> codeTokens(const QString& statement)
+{
+    std::vector<SqlTok> toks = lexSql(statement);
+    toks.erase(std::remove_if(toks.begin(), toks.end(), [](const SqlTok& t) { return t.kind == SqlTok::Comment; }), toks.end());
+    return toks;
+}
+
+// The table a "CREATE TABLE name (" / "ALTER TABLE name" / "DROP TABLE name"
+// statement names, unqualified, as a name key; "" otherwise. *next is the index after the name.
+QString tableNamed(const std::vector<SqlTok>& t, size_t from, size_t* next)
+{
+    size_t i = from;
+    if (i + 2 < t.size() && isWord(t[i], "IF") && isWord(t[i + 1], "NOT") && isWord(t[i + 2], "EXISTS")) i += 3;
+    else if (i + 1 < t.size() && isWord(t[i], "IF") && isWord(t[i + 1], "EXISTS")) i += 2;
+    if (i >= t.size() || (t[i].kind != SqlTok::Word && t[i].kind != SqlTok::Quoted)) return QString();
+    if (i + 1 < t.size() && isPunct(t[i + 1], '.')) return QString();  // schema-qualified: left alone
+    *next = i + 1;
+    return DbNameKey(t[i].text);
+}
+
+// Where a column definition goes in a CREATE TABLE statement: before the first
+// table constraint, else before the closing parenthesis; -1 when not found.
+int columnInsertPoint(const QString& create)
+{
+    const std::vector<SqlTok> t = codeTokens(create);
+    size_t i = 0;
+    while (i < t.size() && !isPunct(t[i], '(')) ++i;
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+        if (isPunct(t[i], '(')) {
+            ++depth;
+        } else if (isPunct(t[i], ')')) {
+            if (--depth == 0) return t[i].pos;
+        } else if (depth == 1 && isPunct(t[i], ',') && i + 1 < t.size()) {
+            const SqlTok& n = t[i + 1];
+            if (isWord(n, "CONSTRAINT") || isWord(n, "PRIMARY") || isWord(n, "UNIQUE") || isWord(n, "CHECK") ||
+                isWord(n, "FOREIGN"))
+                return t[i].pos;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+QString FoldAddColumns(const QString& script)
+{
+    QStringList statements = splitStatements(script);
+    QHash<QString, int> created;  // table key -> statement index
+    for (int s = 0; s < statements.size(); ++s) {
+        const std::vector<SqlTok> t = codeTokens(statements[s]);
+        if (t.size() < 3) continue;
+        size_t next = 0;
+        if (isWord(t[0], "CREATE")) {
+            size_t i = 1;
+            if (isWord(t[i], "TEMP") || isWord(t[i], "TEMPORARY")) ++i;
+            if (i >= t.size() || !isWord(t[i], "TABLE")) continue;
+            const QString key = tableNamed(t, i + 1, &next);
+            if (key.isEmpty()) continue;
+            if (next < t.size() && isPunct(t[next], '(')) created.insert(key, s);
+            else created.remove(key);  // CREATE TABLE … AS SELECT
+        } else if (isWord(t[0], "DROP") && isWord(t[1], "TABLE")) {
+            const QString key = tableNamed(t, 2, &next);
+            if (!key.isEmpty()) created.remove(key);
+        } else if (isWord(t[0], "ALTER") && isWord(t[1], "TABLE")) {
+            const QString key = tableNamed(t, 2, &next);
+            if (key.isEmpty()) continue;
+            if (next >= t.size() || !isWord(t[next], "ADD") || !created.contains(key)) {
+                created.remove(key);  // a rename or drop: later changes run as written
+                continue;
+            }
+            size_t col = next + 1;
+            if (col < t.size() && isWord(t[col], "COLUMN")) ++col;
+            size_t last = t.size() - 1;
+            if (isPunct(t[last], ';')) --last;
+            if (col > last) continue;
+            QString& create = statements[created.value(key)];
+            const int at = columnInsertPoint(create);
+            if (at < 0) continue;
+            const QString definition = statements[s].mid(t[col].pos, t[last].end - t[col].pos);
+            create.insert(at, QStringLiteral(", ") + definition + u'\n');
+            statements[s] = statements[s].left(t[0].pos);  // keep its comments, drop the statement
+        }
+    }
+    return statements.join(QString());
+}
+
+namespace {
+
 struct Builder {
     sqlite3* db = nullptr;
     QString path;
@@ -207,16 +385,18 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
             b.exec(QStringLiteral("PRAGMA application_id=%1").arg(DbRoleApplicationId(role)));
             b.exec(QStringLiteral("PRAGMA user_version=1"));
             b.exec(QStringLiteral("BEGIN"));
-            b.exec(schema);
-            // Further schema pieces: <db>.d/*.sql in name order.
+            // The schema, then its pieces <db>.d/*.sql in name order, run as one script.
+            QString script = schema;
             const QDir pieces(dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".d"));
             if (pieces.exists()) {
                 for (const QString& f : pieces.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
                     const QString piece = readUtf8(pieces.filePath(f), &ok);
                     if (!ok) throw DbError(kJetFileNotFound, QStringLiteral("スキーマを読めません: ") + pieces.filePath(f));
-                    b.exec(piece);
+                    if (!script.endsWith(u'\n')) script += u'\n';
+                    script += piece;
                 }
             }
+            b.exec(FoldAddColumns(script));
             // Saved queries over several files.
             const QString linkedPath = dataDir + QStringLiteral("/schema/") + name + QStringLiteral(".linked.sql");
             if (QFileInfo::exists(linkedPath)) {

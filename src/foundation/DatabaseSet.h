@@ -32,4 +32,10 @@ bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir,
 // left alone unless overwrite is true. Returns false at the first failure.
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error);
 
+// A schema script with each "ALTER TABLE t ADD [COLUMN] def" whose table t the
+// script itself created (unqualified, not dropped or renamed since) moved into
+// that CREATE TABLE, before its table constraints. The built file has the same
+// columns in the same order; other statements are kept as written.
+QString FoldAddColumns(const QString& script);
+
 }  // namespace fendle
