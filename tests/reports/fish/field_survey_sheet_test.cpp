@@ -1,0 +1,173 @@
+// The fish field survey sheet (現地調査票) over report rows shaped to show
+// its page rules: a district without spots and a spot without methods give
+// no page, a method's sixteenth species and seventh person in charge go on a
+// continuation page that repeats the heading rows, a role's label spans its
+// rows on a page, and a spot without depth or temperature shows them empty.
+
+#include "reports/fish/FishCaseHelpers.h"
+#include "reports/fish/FishReportFixture.h"
+
+#include "platform/xlsx/Worksheet.h"
+
+namespace fendle::test {
+namespace {
+
+class FieldSurveySheetTest : public FishReportTest {
+protected:
+    const QString sheet = U("現地調査票");
+
+    // The project's field survey rows replaced by districts 1 and 2: district 1
+    // has no spot; district 2 has spot 1 (round 1) without a method and spot 2
+    // (round 1) with one method and `species` species.
+    void shapeRows(int species, bool depthAndTemperature)
+    {
+        for (const char* t : {"T_魚類_現地調査票1", "T_魚類_現地調査票3", "T_魚類_現地調査票4", "T_魚類_現地調査票5"}) rows->clear(U(t));
+        rows->clear(U("T_調査担当者一覧"));
+        int order = 0;
+        for (int d : {1, 2})
+            rows->insert(U("T_魚類_現地調査票1"), {{U("業務コード"), Value(project.code)},
+                                                   {U("出力順"), Value(++order)},
+                                                   {U("調査地区"), Value(d)},
+                                                   {U("地区番号"), Value(QStringLiteral("St.%1").arg(d))},
+                                                   {U("地区名"), Value(QStringLiteral("地区%1").arg(d))}});
+        for (int s : {1, 2}) {
+            OutputRow spot = {{U("業務コード"), Value(project.code)},
+                              {U("出力順"), Value(s)},
+                              {U("調査地区"), Value(2)},
+                              {U("調査回"), Value(1)},
+                              {U("箇所番号"), Value(s)},
+                              {U("季節"), Value(U("春季"))},
+                              {U("調査年月日1"), Value(U("2026/05/10"))},
+                              {U("特記事項"), Value(QStringLiteral("箇所%1の特記事項").arg(s))}};
+            if (depthAndTemperature) {
+                spot.push_back({U("水深"), Value(35)});
+                spot.push_back({U("水温"), Value(12.25)});
+            }
+            rows->insert(U("T_魚類_現地調査票3"), spot);
+        }
+        rows->insert(U("T_魚類_現地調査票4"), {{U("業務コード"), Value(project.code)},
+                                               {U("出力順"), Value(1)},
+                                               {U("調査地区"), Value(2)},
+                                               {U("調査回"), Value(1)},
+                                               {U("箇所番号"), Value(2)},
+                                               {U("方法ID"), Value(1)},
+                                               {U("魚類調査方法コード"), Value(1)},
+                                               {U("調査方法"), Value(U("投網"))}});
+        names = CatalogFishNames(sample->catalog(), species);
+        ASSERT_EQ(names.size(), species);
+        for (int i = 0; i < species; ++i)
+            rows->insert(U("T_魚類_現地調査票5"), {{U("業務コード"), Value(project.code)},
+                                                   {U("出力順"), Value(i + 1)},
+                                                   {U("調査地区"), Value(2)},
+                                                   {U("調査回"), Value(1)},
+                                                   {U("箇所番号"), Value(2)},
+                                                   {U("方法ID"), Value(1)},
+                                                   {U("魚類調査方法コード"), Value(1)},
+                                                   {U("種名"), Value(names[i])},
+                                                   {U("個体数"), Value(i + 1)}});
+    }
+    void staff(int role, const QString& name, int order)
+    {
+        rows->insert(U("T_調査担当者一覧"), {{U("業務コード"), Value(project.code)},
+                                             {U("調査地区"), Value(2)},
+                                             {U("調査回"), Value(1)},
+                                             {U("箇所番号"), Value(2)},
+                                             {U("テーブル番号"), Value(3008)},
+                                             {U("区分"), Value(role)},
+                                             {U("氏名"), Value(name)},
+                                             {U("所属"), Value(U("河川調査室"))},
+                                             {U("整列番号"), Value(order)}});
+    }
+    static bool mergedExactly(const xlsx::Worksheet* ws, const xlsx::CellRect& rc)
+    {
+        for (const xlsx::CellRect& m : ws->merges())
+            if (m == rc) return true;
+        return false;
+    }
+
+    QStringList names;
+};
+
+TEST_F(FieldSurveySheetTest, SixteenthSpeciesAndSeventhPersonGoOnAContinuationPageOnlyForTheSpotWithAMethod)
+{
+    start(SampleEdition::River);
+    shapeRows(16, true);
+    // Two 調査責任者, four 調査担当者, one 同定者: the 同定者 is the seventh person.
+    staff(1, U("責任一"), 1);
+    staff(1, U("責任二"), 2);
+    for (int i = 1; i <= 4; ++i) staff(3, QStringLiteral("担当%1").arg(i), i);
+    staff(2, U("同定一"), 1);
+    label = U("16species_7staff");
+    const QString path = run(1, 101, sheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, sheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+
+    // District 1 (no spot) and spot 1 (no method) make no page: two pages of spot 2.
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AG$98"));
+    EXPECT_EQ(ws->rowBreaks(), std::set<int>{50});
+    for (int page : {0, 1}) {
+        SCOPED_TRACE(page + 1);
+        const int base = 49 * page;
+        EXPECT_EQ(ws->text(base + 5, 4), U("St.2"));
+        EXPECT_EQ(ws->text(base + 8, 4), U("2"));
+        EXPECT_EQ(ws->text(base + 18, 4), U("1"));
+        EXPECT_EQ(ws->text(base + 18, 8), U("春季"));
+        EXPECT_EQ(ws->text(base + 21, 4), U("投網"));
+        EXPECT_EQ(ws->text(base + 2, 22), ReportLib.KihonData.河川名);
+    }
+    // The remarks stand on the spot's first page only.
+    EXPECT_EQ(ws->text(41, 4), U("箇所2の特記事項"));
+    EXPECT_TRUE(ws->text(49 + 41, 4).isEmpty());
+    // Species 1-15 on page 1, the 16th at the top of page 2's species rows.
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(ws->text(25 + i, 5), names[i]) << i;
+    EXPECT_EQ(ws->text(49 + 25, 5), names[15]);
+    EXPECT_EQ(ws->text(49 + 25, 18), U("16"));
+    EXPECT_TRUE(ws->text(49 + 26, 5).isEmpty());
+    // Staff: six rows on page 1, the 同定者 on page 2; each role's label spans its rows.
+    const QStringList roles = {U("調査責任者"), U("調査責任者"), U("調査担当者"), U("調査担当者"), U("調査担当者"), U("調査担当者")};
+    const QStringList people = {U("責任一"), U("責任二"), U("担当1"), U("担当2"), U("担当3"), U("担当4")};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ws->text(42 + i, 23), people[i]) << i;
+        if (i == 0 || roles[i] != roles[i - 1]) {
+            EXPECT_EQ(ws->text(42 + i, 20), roles[i]) << i;
+        }
+    }
+    EXPECT_EQ(ws->text(49 + 42, 20), U("同定者"));
+    EXPECT_EQ(ws->text(49 + 42, 23), U("同定一"));
+    EXPECT_EQ(ws->text(49 + 42, 28), U("河川調査室"));
+    EXPECT_TRUE(ws->isMerged(43, 20));
+    EXPECT_TRUE(ws->isMerged(47, 20));
+    EXPECT_FALSE(mergedExactly(ws, {43, 20, 44, 22})) << "no label spans two roles";
+    // Depth as stored, temperature with one decimal.
+    EXPECT_EQ(ws->text(11, 23), U("35"));
+    EXPECT_EQ(ws->text(11, 29), U("12.3"));
+    expectPrintedPages(path, 2);
+}
+
+TEST_F(FieldSurveySheetTest, FifteenSpeciesFillOnePageAndASpotWithoutDepthOrTemperatureShowsThemEmpty)
+{
+    start(SampleEdition::River);
+    shapeRows(15, false);
+    staff(1, U("責任一"), 1);
+    label = U("15species");
+    const QString path = run(1, 101, sheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, sheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AG$49"));
+    EXPECT_TRUE(ws->rowBreaks().empty());
+    EXPECT_EQ(ws->text(39, 5), names[14]);
+    EXPECT_DOUBLE_EQ(RowsHeight(ws, 25, 39), 225.0);
+    EXPECT_TRUE(ws->text(11, 23).isEmpty());
+    EXPECT_TRUE(ws->text(11, 29).isEmpty());
+    EXPECT_EQ(ws->text(42, 20), U("調査責任者"));
+    expectPrintedPages(path, 1);
+}
+
+}  // namespace
+}  // namespace fendle::test
