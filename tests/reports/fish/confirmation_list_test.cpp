@@ -90,8 +90,11 @@ TEST_F(FishConfirmationListTest, PagesAndBlocksFollowTheSpeciesAndEntries)
             EXPECT_EQ(ws->text(6, 50 + 19), names[0]);
             EXPECT_EQ(ws->text(43, 50 + 19), names[30]);
             EXPECT_EQ(ws->text(4, 50 + 36), U("移動中等"));
+            // The second block prints on pages of its own.
+            EXPECT_EQ(ws->columnBreaks(), std::set<int>{51});
         } else {
             EXPECT_EQ(ws->text(4, 50), U("移動中等"));  // the last column of the one block
+            EXPECT_TRUE(ws->columnBreaks().empty());
         }
         const QJsonObject sheet = openpyxlSheet(path, kList);
         EXPECT_EQ(sheet.value(U("cells")).toObject().value(U("S6")).toObject().value(U("v")).toString(), names[0]);

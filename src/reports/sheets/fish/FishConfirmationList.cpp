@@ -273,6 +273,14 @@ bool G_Kakuninjyoukyoichiran(const QString& sheetName)
 
         // Every block repeats the species part.
         for (long b = 1; b < run.colBlocks; ++b) ws->copyColumns(1, int(kSpeciesColumns), int(b * kBlockColumns + 1));
+        // Each block prints on pages of its own: at the template's zoom a page is
+        // wider than a block, and without a break the next block's species
+        // columns would print at the right edge.
+        for (long b = 1; b < run.colBlocks; ++b)
+            if (!SetColumnPageBreak(ws, b * kBlockColumns + 1)) {
+                CloseRecordset(rs);
+                return false;
+            }
         // The last page loses its empty species rows; its totals move up under the last row.
         if (counter != kRowsPerPage + 1) ws->deleteRows(int(row), int(row + kRowsPerPage - counter));
         SetKakuninSyuData(run, row);
