@@ -96,17 +96,14 @@ const Probe kProbes[] = {
 };
 
 // Report sheets whose printed layout still differs from what their page setup
-// asks, kept in view until their templates are mended: the longitudinal list
-// relies on automatic column breaks between blocks of one page width (no
-// manual breaks yet), and the interview and field-overview
-// sheets print narrower than the file format's width rule and their pages hold
-// more rows than their heights say. Their workbooks are still converted (a
+// asks, kept in view until their templates are mended: the interview and
+// field-overview sheets print narrower than the file format's width rule and
+// their pages hold more rows than their heights say. Their workbooks are still converted (a
 // conversion failure fails the test); only the page comparison skips them, and
 // the run names every workbook it skipped.
 bool LayoutPendingRepair(const xlsx::Workbook& wb)
 {
-    static const QStringList sheets = {QStringLiteral("縦断確認状況一覧表"),
-                                       QStringLiteral("助言聞き取り等調査票"), QStringLiteral("現地調査結果の概要")};
+    static const QStringList sheets = {QStringLiteral("助言聞き取り等調査票"), QStringLiteral("現地調査結果の概要")};
     for (int i = 1; i <= wb.sheetCount(); ++i)
         if (sheets.contains(wb.sheet(i)->name())) return true;
     return false;

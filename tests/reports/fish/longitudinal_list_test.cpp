@@ -136,7 +136,12 @@ TEST_F(LongitudinalListTest, SectionsFillBlocksOfElevenThatRepeatTheSpecies)
             const int column = 11 + s % 11 + 21 * (s / 11);
             EXPECT_EQ(ws->text(5, column), U("区間%1").arg(s + 1)) << c.sections << " " << s;
         }
-        for (int block = 1; block < c.blocks; ++block) EXPECT_EQ(ws->text(7, 21 * block + 4), names[0]) << block;
+        std::set<int> breaks;
+        for (int block = 1; block < c.blocks; ++block) {
+            EXPECT_EQ(ws->text(7, 21 * block + 4), names[0]) << block;
+            breaks.insert(21 * block + 1);  // every block on a page of its own
+        }
+        EXPECT_EQ(ws->columnBreaks(), breaks) << c.sections;
         expectPrintedPages(path, c.blocks);
     }
 }

@@ -380,6 +380,13 @@ bool G_Jyudan(const QString& sheetName)
         // Every block repeats the species part.
         for (long i = 1; i < run.columnPageCount; ++i)
             ws->copyColumns(1, int(kSpeciesColumns), int(i * kBlockColumns + 1));
+        // Each block prints on pages of its own (a page at the template's zoom
+        // is wider than a block).
+        for (long i = 1; i < run.columnPageCount; ++i)
+            if (!SetColumnPageBreak(ws, i * kBlockColumns + 1)) {
+                CloseRecordset(rs);
+                return false;
+            }
         ws->deleteRows(1, int(run.pageRows));
         SetPrintAreaRows(ws, run.lastColumn, run.pageCount * run.pageRows);
         ws->activeCell = QStringLiteral("A1");
