@@ -1,5 +1,6 @@
 #include "checktool/checks/GisCheck.h"
 
+#include "checktool/checks/RunCheck.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "platform/gis/GisFormatCheck.h"
@@ -16,6 +17,7 @@ int16_t GisGroupCode(const GyomuData& g)
 
 bool ChkGisFormat_Check(const GyomuData& g, const QString& resultPath)
 {
+    if (CheckStopped()) return false;
     gis::GisFormatCheck check;
     check.SetAppPath(AppPath());
     check.SetDataPath(AppConfig.DataPath);
