@@ -844,6 +844,18 @@ TEST_F(ChecksTest, AConsistencyLookupThatCannotBeMadeFailsTheCheck)
     EXPECT_TRUE(shown[0].text.contains(S("処理を再実行しますか？"))) << shown[0].text.toStdString();
     EXPECT_EQ(shown[1].text, kStopped);
     EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("調査データ整合性チェック.xlsx")));
+
+    // 中断 pressed while the tables are looked at: stopped, no file
+    AppDb.InputDb->Execute(S("ALTER TABLE T_退避 RENAME TO T_魚類調査地区"));
+    SetOpenRecordsetHookForTest([](int) {
+        if (CheckProgress()) ToolState().RunAbortFlag = true;
+    });
+    const auto stopped = runFromWindow(1, 1, fish->code);
+    SetOpenRecordsetHookForTest({});
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_EQ(stopped[0].text, kStopped);
+    EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("調査データ整合性チェック.xlsx")));
+    ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);  // the next run is not stopped
 }
 
 // ------------------------------------------------------------------ GIS check
