@@ -1,9 +1,10 @@
 #include "checktool/checks/RunCheck.h"
 
 #include "checktool/checks/CharacterCheck.h"
+#include "checktool/checks/ConsistencyCheck.h"
+#include "checktool/checks/GisCheck.h"
 #include "checktool/checks/QuantityChecks.h"
 #include "checktool/checks/SpeciesCodeCheck.h"
-#include "checktool/shell/CheckWindows.h"
 #include "checktool/shell/FolderPicker.h"
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolState.h"
@@ -38,12 +39,6 @@ const TitleEntry kTitles[] = {
     {12, u"機種依存文字チェック"}, {13, u"GIS整合性チェック"},
 };
 
-// The checks this version runs; the others tell the user so before anything is done.
-bool CheckBuilt(int checkIndex)
-{
-    return checkIndex == 0 || checkIndex == 1 || checkIndex == 2 || checkIndex == 3 || checkIndex == 10 || checkIndex == 12;
-}
-
 // Replaces target by the finished temporary file in one rename.
 bool ReplaceResultFile(const QString& temp, const QString& target)
 {
@@ -59,11 +54,6 @@ bool ReplaceResultFile(const QString& temp, const QString& target)
 }
 
 }  // namespace
-
-QString CheckNotAvailableText(const QString& caption)
-{
-    return QStringLiteral("「") + caption + QStringLiteral("」はまだ利用できません。この版には含まれていません。");
-}
 
 void InitCheckTitles()
 {
@@ -137,8 +127,7 @@ bool CheckData(int checkIndex, const GyomuData& g, xlsx::Workbook* wb, const QSt
     bool result = false;
     try {
         if (checkIndex == kGisCheck) {
-            Q_UNUSED(resultPath);
-            result = false;
+            result = ChkGisFormat_Check(g, resultPath);
         } else {
             xlsx::Worksheet* ws = wb ? wb->activeSheet() : nullptr;
             if (ws) {
@@ -147,6 +136,7 @@ bool CheckData(int checkIndex, const GyomuData& g, xlsx::Workbook* wb, const QSt
                 case 1:
                 case 2: result = ChkSyuCnt_Check(checkIndex, g, ws); break;
                 case 10: result = ChkSCode_Check(g, ws); break;
+                case 11: result = ChkDataComp_Check(g, ws); break;
                 case 12: result = ChkString_Check(g, ws); break;
                 default: result = false; break;
                 }
@@ -167,11 +157,6 @@ bool RunCheck(int family, int index, int32_t code, QWidget* owner)
 {
     const int checkIndex = index + (family == 1 ? 10 : 0);
     const QString title = CheckTitle(checkIndex);
-    if (!CheckBuilt(checkIndex)) {
-        MessageService::show(CheckNotAvailableText(CheckCaption(family, index)), vbInformation,
-                             owner ? owner->windowTitle() : QString());
-        return false;
-    }
     GyomuData g;
     if (!GetDBGyomuData(code, g)) return false;
     ToolRun run(title);

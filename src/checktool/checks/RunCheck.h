@@ -15,6 +15,8 @@
 // over the earlier result only when the check succeeded, so a failed or
 // stopped check keeps the earlier file. Then "終了しました。ファイルを開きますか？"
 // opens it with OpenInExcel on Yes; a failure ends with "中断しました。".
+// The GIS check (13) writes "<title>.csv" instead, through the same temporary
+// name, and Yes opens it with ShellFileApp.
 //
 // The checks read the databases only. They poll CheckStopped() between
 // tables and records: it lets window events run (so 中断 can be pressed)
@@ -57,8 +59,5 @@ bool CheckStopped();
 void WriteResultHead(xlsx::Worksheet* ws, const GyomuData& g);
 // Continuous thin borders on all edges and inside lines of the range.
 bool SetResultBorders(xlsx::Worksheet* ws, long row1, long column1, long row2, long column2);
-
-// The notice of a check this version does not have yet.
-QString CheckNotAvailableText(const QString& caption);
 
 }  // namespace fendle::quandel

@@ -100,11 +100,10 @@ public:
     // The finding text of a code of the level ("" when the code is known).
     QString finding(int level, int32_t code)
     {
-        const QString name = GetLevelName(level);
-        if (!codes_[level]) codes_[level] = read(name, name + QStringLiteral("コード"));
+        if (!codes_[level]) codes_[level] = read(GetLevelName(level), GetLevelName(level) + QStringLiteral("コード"));
         if (!codes_[level]->has_value() || codes_[level]->value().contains(code)) return QString();
-        const QString unlisted = name + QStringLiteral("_未掲載");
-        if (!unlisted_[level]) unlisted_[level] = read(unlisted, name + QStringLiteral("コード"));
+        const QString name = GetLevelName(level);
+        if (!unlisted_[level]) unlisted_[level] = read(name + QStringLiteral("_未掲載"), name + QStringLiteral("コード"));
         if (unlisted_[level]->has_value() && unlisted_[level]->value().contains(code)) return QString();
         return name + QStringLiteral("コード:") + QString::number(code) + QStringLiteral(" 目録に登録されていません。");
     }
@@ -217,24 +216,28 @@ bool ChkSCode_Check(const GyomuData& g, xlsx::Worksheet* ws)
             const int first = row + 1;
             int current = first;
             RecordsetPtr rs;
-            if (OpenRecordset(s.結果テーブル, rs, GetErrChkSql(s, true), true, kRsReadOnly, {Value(int(g.GCode))})) {
+            // The records in the order of the full form, reading only the columns the sheet needs.
+            const QString sql = GetErrChkSql(s, false) + (s.ORDER句.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + s.ORDER句);
+            if (OpenRecordset(s.結果テーブル, rs, sql, true, kRsReadOnly, {Value(int(g.GCode))})) {
+                const int levelColumn = rs->FieldIndex(QStringLiteral("目録階層コード"));
+                const int codeColumn = rs->FieldIndex(QStringLiteral("種コード"));
+                const int nameColumn = rs->FieldIndex(s.種名フィールド);
                 long number = 0;
                 for (; !rs->Eof(); rs->MoveNext()) {
                     ++number;
-                    if (number % 200 == 0 && CheckStopped()) {
+                    if (number % 1000 == 0 && CheckStopped()) {
                         CloseRecordset(rs);
                         return false;
                     }
-                    const QString name = rs->Fields(s.種名フィールド).StrOr();
-                    const int level = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
-                    const int32_t code = rs->Fields(QStringLiteral("種コード")).LngOr(0);
+                    const int level = rs->Fields(levelColumn).LngOr(-1);
+                    const int32_t code = rs->Fields(codeColumn).LngOr(0);
                     if (level < -1 || level > 8) throw DbError(9, QStringLiteral("目録階層コードが不正です: ") + QString::number(level));
                     QString text;
                     if (level == -1 || code == 0) text = QStringLiteral("種名チェックが行われていません。");
                     else text = levels.finding(level, code);
                     if (text.isEmpty()) continue;
                     ws->setText(current, 3, QString::number(number) + QStringLiteral(" 件目"));
-                    ws->setText(current, 4, name);
+                    ws->setText(current, 4, rs->Fields(nameColumn).StrOr());
                     ws->setText(current, 5, text);
                     ++current;
                 }

@@ -15,7 +15,7 @@
 // ChkSCode_Check lists, table by table, the records whose code was never
 // resolved ("種名チェックが行われていません。") and those whose code is in
 // neither the level's catalog table nor its _未掲載 table. Each level's codes
-// are read once per check.
+// are read once per check, not looked up per record.
 
 #include "checktool/shell/ProjectRecord.h"
 #include "platform/xlsx/Workbook.h"
@@ -30,8 +30,10 @@ using ErrChkTblData = ErrCheckSetting;
 
 bool GetErrChkTblName(int checkIndex, const GyomuData& g, std::vector<ErrChkTblData>& list);
 // The query over the row's result table for one project; the one "?" is
-// the 業務コード. Full form (with the key, order and ID columns and the
-// ORDER BY) for the species-code check, short form for the species lists.
+// the 業務コード. Full form: with the key, order and ID columns and the
+// ORDER BY; short form: level, code and name only (the species lists). The
+// species-code check reads the short form's columns in the full form's
+// order (ORDER句), since it writes nothing else.
 QString GetErrChkSql(const ErrChkTblData& s, bool full);
 
 bool ChkSCode_Check(const GyomuData& g, xlsx::Worksheet* ws);

@@ -7,6 +7,8 @@
 #include "checktool/ToolFixture.h"
 
 #include "checktool/checks/CharacterCheck.h"
+#include "checktool/checks/ConsistencyCheck.h"
+#include "checktool/checks/GisCheck.h"
 #include "checktool/checks/QuantityChecks.h"
 #include "checktool/checks/RunCheck.h"
 #include "checktool/checks/SpeciesCodeCheck.h"
@@ -580,6 +582,414 @@ TEST_F(ChecksTest, ForbiddenCharactersAreListedPerColumnAndColouredRed)
     const QStringList lines = QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(S("①①①"))) << run.output.toStdString();
     EXPECT_TRUE(lines.contains(S("Ⅱ②")));
+}
+
+// ------------------------------------------------------------------ consistency check
+
+// The findings of a consistency sheet: C and D from row 5 on.
+QList<QStringList> consistencyFindings(xlsx::Worksheet* ws)
+{
+    QList<QStringList> out;
+    for (int r = 5; !ws->text(r, 3).isEmpty(); ++r) out << QStringList{ws->text(r, 3), ws->text(r, 4)};
+    return out;
+}
+
+class ConsistencyOverEditions : public ChecksTest, public ::testing::WithParamInterface<SampleEdition> {};
+
+TEST_P(ConsistencyOverEditions, TheCleanSamplePassesAndAnOrphanIsListedOnce)
+{
+    startOn(GetParam());
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("調査データ整合性チェック.xlsx");
+    ASSERT_EQ(runFromWindow(1, 1, fish->code, {vbYes}).last().text, kDone);
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened.last(), path);
+    {
+        auto wb = reopen(path, QStringLiteral("調査データ整合性チェック_clean_%1.xlsx").arg(SampleEditionName(GetParam())));
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(2, 2), S("【業務名】"));
+        EXPECT_EQ(ws->text(2, 3), fish->name);
+        EXPECT_EQ(ws->text(4, 2), S("【テーブル間整合検査】"));
+        EXPECT_EQ(ws->text(4, 3), S("合格"));
+        EXPECT_TRUE(consistencyFindings(ws).isEmpty());
+    }
+    if (GetParam() == SampleEdition::Dam) {
+        // survey settings of lake spots have no river spot: owned through the second parent
+        const int lakeOnly = scalar(S("SELECT COUNT(*) FROM T_魚類調査設定 s WHERE s.業務コード = ? AND NOT EXISTS (SELECT 1 FROM "
+                                      "T_魚類調査箇所 k WHERE k.業務コード = s.業務コード AND k.調査地区 = s.調査地区 AND k.調査回 = "
+                                      "s.調査回 AND k.箇所番号 = s.箇所番号)"),
+                                    {Value(int(fish->code))})
+                                 .rawNumber();
+        EXPECT_GT(lakeOnly, 0);
+    }
+
+    // two spots of district 3, round 2, which has no round: one finding
+    ASSERT_TRUE(scalar(S("SELECT 調査回 FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = 3 AND 調査回 = 2"), {Value(int(fish->code))})
+                    .isNull());
+    for (int spot : {1, 2})
+        AppDb.InputDb->Execute(S("INSERT INTO T_魚類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 3, 2, ?)"),
+                               {Value(int(fish->code)), Value(spot)});
+    ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);
+    auto wb = reopen(path, QStringLiteral("調査データ整合性チェック_orphan_%1.xlsx").arg(SampleEditionName(GetParam())));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(4, 3), S("不合格"));
+    const QList<QStringList> found = consistencyFindings(ws);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0][0], S("T_魚類調査箇所 > T_魚類調査回"));
+    EXPECT_EQ(found[0][1], S("調査地区 = 3: 調査回 = 2のデータがT_魚類調査回にありません。"));
+    EXPECT_EQ(ws->borderAt(5, 3, xlsx::xlEdgeLeft), xlsx::LineStyle::None);
+    EXPECT_DOUBLE_EQ(ws->columnWidth(1), 4);
+    EXPECT_GT(ws->columnWidth(4), ws->columnWidth(2));
+
+    const ReaderRun run = runReaderScript(S("import sys, openpyxl\n"
+                                            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                            "print(ws['B4'].value, ws['C4'].value, ws['C5'].value, ws['C6'].value)\n"),
+                                          {path}, true);
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.output).trimmed(), S("【テーブル間整合検査】 不合格 T_魚類調査箇所 > T_魚類調査回 None"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ConsistencyOverEditions, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const ::testing::TestParamInfo<SampleEdition>& info) {
+                             return SampleEditionName(info.param).toStdString();
+                         });
+
+TEST_F(ChecksTest, ShippedConsistencySettingsNameRealTablesAndKeysForEveryGroup)
+{
+    startOn(SampleEdition::River);
+    // every row, read independently of the check: its tables and keys exist
+    RecordsetPtr rs = AppDb.MasterDb->OpenRecordset(S("SELECT * FROM データ整合性チェック設定"), kRsReadOnly);
+    int rows = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++rows;
+        const QString child = rs->Fields(S("テーブル名")).Str();
+        SCOPED_TRACE(child.toStdString());
+        const auto def = AppDb.InputDb->TableDefinition(child);
+        ASSERT_TRUE(def);
+        EXPECT_TRUE(def->field(S("業務コード")));
+        QStringList parents;
+        for (int p = 1; p <= 2; ++p)
+            if (!rs->Fields(S("親テーブル名") + QString::number(p)).IsNull()) parents << rs->Fields(S("親テーブル名") + QString::number(p)).Str();
+        ASSERT_FALSE(parents.isEmpty());
+        int keys = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (rs->Fields(S("キーフィールド名") + QString::number(k)).IsNull()) continue;
+            const QString key = rs->Fields(S("キーフィールド名") + QString::number(k)).Str();
+            ++keys;
+            EXPECT_TRUE(def->field(key)) << key.toStdString();
+            for (const QString& parent : parents) {
+                const auto pdef = AppDb.InputDb->TableDefinition(parent);
+                ASSERT_TRUE(pdef) << parent.toStdString();
+                EXPECT_TRUE(pdef->field(key)) << parent.toStdString() << " " << key.toStdString();
+            }
+        }
+        EXPECT_GT(keys, 0);
+    }
+    EXPECT_GT(rows, 0);
+
+    // and the check reads rows for every group of each edition; group 3 splits plants from the base map
+    for (int edition : {0, 1}) {
+        AppConfig.Systemflag = edition;
+        for (int group = 1; group <= (edition == 0 ? 6 : 7); ++group) {
+            for (int sub : group == 3 ? QList<int>{1, 2} : QList<int>{1}) {
+                SCOPED_TRACE(QStringLiteral("edition %1 group %2 sub %3").arg(edition).arg(group).arg(sub).toStdString());
+                GyomuData g;
+                g.BCode = group;
+                g.SCode = int16_t(sub);
+                std::vector<DataCompSet> list;
+                ASSERT_TRUE(GetDataCompSet(g, list));
+                EXPECT_FALSE(list.empty());
+                if (group == 3) {
+                    const QString prefix = sub == 1 ? S("T_植物相") : S("T_植");
+                    for (const DataCompSet& s : list) EXPECT_TRUE(s.テーブル名.startsWith(prefix)) << s.テーブル名.toStdString();
+                    if (sub == 2) {
+                        for (const DataCompSet& s : list) EXPECT_FALSE(s.テーブル名.startsWith(S("T_植物相")));
+                    }
+                }
+            }
+        }
+    }
+    // a river project of group 7 has none: the box names the reader
+    AppConfig.Systemflag = 0;
+    GyomuData plankton;
+    plankton.BCode = 7;
+    std::vector<DataCompSet> list;
+    boxes.clear();
+    EXPECT_FALSE(GetDataCompSet(plankton, list));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, S("調査データ整合性チェックの対象テーブルがありません。\r\n\r\n<GetDataCompSet>"));
+    EXPECT_EQ(boxes.last().icon(), vbCritical);
+}
+
+TEST_F(ChecksTest, ConsistencyRowsOfGroupThreeByNumberAndParentsWithoutProjectCode)
+{
+    startOn(SampleEdition::River);
+    // a row numbered 100 is used by neither the plants nor the base map
+    AppDb.MasterDb->Execute(S("INSERT INTO データ整合性チェック設定 (SystemFlag, 分野コード, No, テーブル名, 親テーブル名1, キーフィールド名1) "
+                              "VALUES (0, 3, 100, 'T_植物標本管理表', 'T_植物相調査地区', '業務コード')"));
+    GyomuData g;
+    g.BCode = 3;
+    std::vector<DataCompSet> list;
+    for (int sub : {1, 2}) {
+        g.SCode = int16_t(sub);
+        ASSERT_TRUE(GetDataCompSet(g, list));
+        for (const DataCompSet& s : list) EXPECT_NE(s.テーブル名, S("T_植物標本管理表"));
+    }
+
+    // a parent without 業務コード is looked up by the key columns alone
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    AppDb.MasterDb->Execute(S("INSERT INTO データ整合性チェック設定 (SystemFlag, 分野コード, No, テーブル名, 親テーブル名1, キーフィールド名1, "
+                              "キーフィールド名2) VALUES (0, 1, 50, 'T_魚類調査回', 'T_植生断面調査結果', '調査地区', '調査回')"));
+    AppDb.InputDb->Execute(S("INSERT INTO T_植生断面調査結果 (調査断面ID, 調査地区, 調査回) VALUES (1, 1, 1), (1, 1, 2)"));
+    g = GyomuData{};
+    ASSERT_TRUE(GetDBGyomuData(fish->code, g));
+    ASSERT_TRUE(GetDataCompSet(g, list));
+    const DataCompSet& added = list.back();
+    ASSERT_EQ(added.親テーブル名[1], S("T_植生断面調査結果"));
+    const DataCompQuery q = GetDataCompSql(added, fish->code, {Value(2), Value(1)});
+    EXPECT_EQ(q.sql.indexOf(S("業務コード")), -1) << q.sql.toStdString();
+    EXPECT_EQ(q.params.size(), 2);
+
+    ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);
+    auto wb = reopen(CheckResultFolder() + S("調査データ整合性チェック.xlsx"), S("調査データ整合性チェック_no_code_parent.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(4, 3), S("不合格"));
+    QStringList details;
+    for (const QStringList& f : consistencyFindings(ws)) {
+        EXPECT_EQ(f[0], S("T_魚類調査回 > T_植生断面調査結果"));
+        details << f[1];
+    }
+    EXPECT_EQ(details, QStringList{S("調査地区 = 2: 調査回 = 1のデータがT_植生断面調査結果にありません。")});
+}
+
+TEST_F(ChecksTest, ANullKeyIsComparedWithIsNullAndItsOrphanListedWithAnEmptyValue)
+{
+    startOn(SampleEdition::River);
+    const int32_t benthic = makeProject(false, 2, 1, 2026, S("石狩川底生動物調査"));
+    ASSERT_GT(benthic, 0);
+    const SqlParams code{Value(int(benthic))};
+    AppDb.InputDb->Execute(S("INSERT INTO T_底生調査地区 (業務コード, 調査地区) VALUES (?, 1)"), code);
+    AppDb.InputDb->Execute(S("INSERT INTO T_底生調査回 (業務コード, 調査地区, 調査回) VALUES (?, 1, 1)"), code);
+    // spot 1 has no collection kind; spot 2 is a quadrat (1)
+    AppDb.InputDb->Execute(S("INSERT INTO T_底生調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード) VALUES (?, 1, 1, 1, NULL), "
+                             "(?, 1, 1, 2, 1)"),
+                           {Value(int(benthic)), Value(int(benthic))});
+    // settings: spot 1 without kind (owned), spot 2 without kind (orphan), spot 2 kind 1 (owned)
+    AppDb.InputDb->Execute(S("INSERT INTO T_底生調査設定 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード) VALUES (?, 1, 1, 1, NULL), "
+                             "(?, 1, 1, 2, NULL), (?, 1, 1, 2, 1)"),
+                           {Value(int(benthic)), Value(int(benthic)), Value(int(benthic))});
+    boxes.clear();
+    ASSERT_EQ(runFromWindow(1, 1, benthic).last().text, kDone);
+    EXPECT_EQ(boxes.count(), 1);  // no retry question on the way
+    auto wb = reopen(CheckResultFolder() + S("調査データ整合性チェック.xlsx"), S("調査データ整合性チェック_null_key.xlsx"));
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const QList<QStringList> found = consistencyFindings(ws);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0][0], S("T_底生調査設定 > T_底生調査箇所"));
+    EXPECT_EQ(found[0][1], S("調査地区 = 1: 調査回 = 1: 箇所番号 = 2: 底生調査区分コード = のデータがT_底生調査箇所にありません。"));
+}
+
+TEST_F(ChecksTest, ConsistencySettingsThatNameWhatTheInputLacksOrNothingStopTheCheck)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("調査データ整合性チェック.xlsx");
+    ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);
+
+    // a key that is no column: refused before any query is built; the earlier result stays
+    AppDb.MasterDb->Execute(S("UPDATE データ整合性チェック設定 SET キーフィールド名2 = ? WHERE SystemFlag = 0 AND 分野コード = 1 AND No = 2"),
+                            {Value(S("調査回; DROP TABLE T_魚類調査回"))});
+    auto shown = runFromWindow(1, 1, fish->code);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.contains(S("<GetDataCompSet>"))) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[1].text, kStopped);
+    EXPECT_TRUE(AppDb.InputDb->TableExists(S("T_魚類調査回")));
+    EXPECT_EQ(reopen(path, S("consistency_kept.xlsx"))->sheet(1)->text(4, 3), S("合格"));
+
+    // a parent that lacks a key column: refused the same way
+    AppDb.MasterDb->Execute(S("UPDATE データ整合性チェック設定 SET キーフィールド名2 = '調査回', 親テーブル名1 = 'T_魚類調査地区' "
+                              "WHERE SystemFlag = 0 AND 分野コード = 1 AND No = 2"));
+    shown = runFromWindow(1, 1, fish->code);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.contains(S("<GetDataCompSet>")));
+
+    // no rows for the group: the named box, then 中断しました。
+    AppDb.MasterDb->Execute(S("DELETE FROM データ整合性チェック設定 WHERE SystemFlag = 0 AND 分野コード = 1"));
+    shown = runFromWindow(1, 1, fish->code);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, S("調査データ整合性チェックの対象テーブルがありません。\r\n\r\n<GetDataCompSet>"));
+    EXPECT_EQ(shown[1].text, kStopped);
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files), QStringList{S("調査データ整合性チェック.xlsx")});
+}
+
+TEST_F(ChecksTest, AConsistencyLookupThatCannotBeMadeFailsTheCheck)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    // the districts table goes away after the settings were read: the rounds'
+    // lookups fail, the retry question is answered No
+    int opens = 0;
+    SetOpenRecordsetHookForTest([&opens](int) {
+        if (CheckProgress() && ++opens == 2) AppDb.InputDb->Execute(S("ALTER TABLE T_魚類調査地区 RENAME TO T_退避"));
+    });
+    const auto shown = runFromWindow(1, 1, fish->code, {vbNo});
+    SetOpenRecordsetHookForTest({});
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.contains(S("処理を再実行しますか？"))) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[1].text, kStopped);
+    EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("調査データ整合性チェック.xlsx")));
+
+    // 中断 pressed while the tables are looked at: stopped, no file
+    AppDb.InputDb->Execute(S("ALTER TABLE T_退避 RENAME TO T_魚類調査地区"));
+    SetOpenRecordsetHookForTest([](int) {
+        if (CheckProgress()) ToolState().RunAbortFlag = true;
+    });
+    const auto stopped = runFromWindow(1, 1, fish->code);
+    SetOpenRecordsetHookForTest({});
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_EQ(stopped[0].text, kStopped);
+    EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("調査データ整合性チェック.xlsx")));
+    ASSERT_EQ(runFromWindow(1, 1, fish->code).last().text, kDone);  // the next run is not stopped
+}
+
+// ------------------------------------------------------------------ GIS check
+
+QStringList csvLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains("\r\r")) << path.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    return cp932::decode(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+TEST_F(ChecksTest, MapCheckWithoutMapDataWritesOneLineAndOpensTheCsv)
+{
+    startOn(SampleEdition::Dam);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("GIS整合性チェック.csv");
+    const auto shown = runFromWindow(1, 3, fish->code, {vbYes});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.last().text, kDone);
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened.last(), path);
+    KeepOutput(path, S("GIS整合性チェック_none.csv"));
+    const QStringList lines = csvLines(path);
+    ASSERT_EQ(lines.size(), 6) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[1], S("\"調査管理番号\",\"") + fish->kanri + u'"');
+    EXPECT_EQ(lines[2], S("\"分野コード\",\"1\""));
+    EXPECT_EQ(lines[3], S("\"システム\",\"ダム湖版\""));
+    EXPECT_EQ(lines[5], S("\"地図データがありません。\""));
+    EXPECT_FALSE(QFile::exists(CheckResultFolder() + S("~GIS整合性チェック.csv")));
+}
+
+TEST_F(ChecksTest, MapCheckListsTheDatabaseLayersAndFilesAndPassesTheBaseMapGroup)
+{
+    startOn(SampleEdition::River);
+    const int32_t basemap = makeProject(false, 3, 2, 2026, S("石狩川環境基図作成調査"));
+    const int32_t plants = makeProject(false, 3, 1, 2026, S("石狩川植物調査"));
+    ASSERT_GT(basemap, 0);
+    ASSERT_GT(plants, 0);
+    GyomuData g;
+    ASSERT_TRUE(GetDBGyomuData(basemap, g));
+    EXPECT_EQ(GisGroupCode(g), 32);
+    const QString folder = AppConfig.DataPath + g.KanriNo + S("/GIS/");
+    ASSERT_TRUE(QDir().mkpath(folder + S("古い版")));
+    {
+        QFile empty(folder + g.KanriNo + S(".mdb"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        DbWorkspace ws;
+        auto map = ws.OpenDatabase(folder + g.KanriNo + S(".mdb"));
+        map->Execute(S("CREATE TABLE A_WA2412 (Fld01 TEXT(255))"));
+        map->Execute(S("CREATE TABLE A_DEA2812 (Fld01 TEXT(255))"));
+        map->Execute(S("INSERT INTO A_WA2412 (Fld01) VALUES ('a'), ('b'), ('c')"));
+        map->Close();
+        ws.Close();
+        QFile shape(folder + S("基図.shp"));
+        ASSERT_TRUE(shape.open(QIODevice::WriteOnly));
+        shape.write("0123456789");
+        QFile blank(folder + S("空.dbf"));
+        ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+    }
+    const qint64 mapSize = QFileInfo(folder + g.KanriNo + S(".mdb")).size();
+    const QByteArray before = [&] {
+        QFile f(folder + g.KanriNo + S(".mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString path = CheckResultFolder() + S("GIS整合性チェック.csv");
+    ASSERT_EQ(runFromWindow(1, 3, basemap).last().text, kDone);
+    KeepOutput(path, S("GIS整合性チェック_basemap.csv"));
+    QStringList lines = csvLines(path);
+    EXPECT_EQ(lines.value(2), S("\"分野コード\",\"32\""));
+    EXPECT_EQ(lines.value(3), S("\"システム\",\"河川版\""));
+    EXPECT_TRUE(lines.contains(S("\"地図データベース\",\"") + g.KanriNo + S(".mdb\",\"整合性検査\",\"OK\",\"\"")));
+    EXPECT_TRUE(lines.contains(S("\"レイヤ\",\"A_WA2412\",\"3 件\",\"OK\",\"\"")));
+    EXPECT_TRUE(lines.contains(S("\"レイヤ\",\"A_DEA2812\",\"0 件\",\"OK\",\"\"")));
+    EXPECT_TRUE(lines.contains(S("\"ファイル\",\"基図.shp\",\"10 バイト\",\"OK\",\"\"")));
+    EXPECT_TRUE(lines.contains(S("\"ファイル\",\"") + g.KanriNo + S(".mdb\",\"%1 バイト\",\"OK\",\"\"").arg(mapSize)));
+    EXPECT_TRUE(lines.contains(S("\"ファイル\",\"空.dbf\",\"0 バイト\",\"NG\",\"空のファイルです。\"")));
+    EXPECT_TRUE(lines.contains(S("\"ファイル\",\"古い版\",\"フォルダ\",\"NG\",\"フォルダは受け渡されません。\"")));
+    EXPECT_EQ(lines.last(), S("\"判定\",\"不合格\""));
+    {
+        QFile f(folder + g.KanriNo + S(".mdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);  // the check only reads
+    }
+
+    // the empty file and the folder gone: passed
+    ASSERT_TRUE(QFile::remove(folder + S("空.dbf")));
+    ASSERT_TRUE(QDir(folder + S("古い版")).removeRecursively());
+    ASSERT_EQ(runFromWindow(1, 3, basemap).last().text, kDone);
+    EXPECT_EQ(csvLines(path).last(), S("\"判定\",\"合格\""));
+
+    // a map database that is no database; the plant project passes its own group
+    GyomuData p;
+    ASSERT_TRUE(GetDBGyomuData(plants, p));
+    EXPECT_EQ(GisGroupCode(p), 3);
+    const QString plantFolder = AppConfig.DataPath + p.KanriNo + S("/GIS/");
+    ASSERT_TRUE(QDir().mkpath(plantFolder));
+    {
+        QFile bad(plantFolder + p.KanriNo + S(".mdb"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, 'x'));
+    }
+    ASSERT_EQ(runFromWindow(1, 3, plants).last().text, kDone);
+    KeepOutput(path, S("GIS整合性チェック_damaged.csv"));
+    lines = csvLines(path);
+    EXPECT_EQ(lines.value(2), S("\"分野コード\",\"3\""));
+    bool refused = false;
+    for (const QString& l : lines)
+        if (l.startsWith(S("\"地図データベース\",\"") + p.KanriNo + S(".mdb\",\"開く\",\"NG\",\"開けません。"))) refused = true;
+    EXPECT_TRUE(refused) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.last(), S("\"判定\",\"不合格\""));
+}
+
+TEST_F(ChecksTest, AMapCheckThatCannotRunKeepsTheEarlierCsv)
+{
+    startOn(SampleEdition::River);
+    const SampleProject* fish = sample->survey().find(1);
+    ASSERT_TRUE(fish);
+    const QString path = CheckResultFolder() + S("GIS整合性チェック.csv");
+    ASSERT_EQ(runFromWindow(1, 3, fish->code).last().text, kDone);
+    const QStringList earlier = csvLines(path);
+    ASSERT_FALSE(earlier.isEmpty());
+    // a management number that cannot name a folder
+    AppDb.InputDb->Execute(S("UPDATE T_調査基本情報 SET 調査管理番号 = '../x' WHERE 業務コード = ?"), {Value(int(fish->code))});
+    const auto shown = runFromWindow(1, 3, fish->code);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.contains(S("<ChkGisFormat_Check>")));
+    EXPECT_EQ(shown[1].text, kStopped);
+    EXPECT_EQ(csvLines(path), earlier);
+    EXPECT_EQ(QDir(CheckResultFolder()).entryList(QDir::Files), QStringList{S("GIS整合性チェック.csv")});
 }
 
 }  // namespace

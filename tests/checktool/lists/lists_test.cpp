@@ -311,13 +311,8 @@ TEST_F(ListsTest, CheckButtonsWantAChosenProjectThenRunTheCheck)
             boxes.answer(vbNo);
             QTest::mouseClick(w->cmdCheck[static_cast<size_t>(i)], Qt::LeftButton);
             ASSERT_EQ(boxes.count(), 1);
-            // the checks this version has run and offer their file; the others say they are not available yet
-            if (family == 0 || i == 0 || i == 2) {
-                EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
-            } else {
-                EXPECT_EQ(boxes.last().text, CheckNotAvailableText(w->cmdCheck[static_cast<size_t>(i)]->text()));
-                EXPECT_EQ(boxes.last().title, caption);
-            }
+            // every check runs on the chosen project and offers its file
+            EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone again
         }
         // a run under way refuses a second one
