@@ -3,8 +3,10 @@
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/HensyuSheet.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/GeoLists.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
+#include "platform/text/Vb.h"
 
 #include <optional>
 
@@ -13,6 +15,32 @@ namespace fendle {
 namespace {
 
 QString bracket(const QString& name) { return u'[' + name + u']'; }
+
+// A master name by its code columns; "" when the row or the master is missing.
+QString masterName(const QString& sql, const SqlParams& params)
+{
+    if (!AppDb.MasterDb) return QString();
+    const Value v = AppDb.MasterDb->Scalar(sql, params);
+    return v.isNullOrEmpty() ? QString() : vb::CStr(v);
+}
+
+// The open project's record with the names its codes stand for where the
+// record was loaded without them (the river edition's project list keeps
+// codes only).
+GyomuInfo headerRecord()
+{
+    GyomuInfo g = CurrentGyomu;
+    if (g.地整名.isEmpty() && g.地整コード != 0)
+        g.地整名 = masterName(QStringLiteral("SELECT 地整都道府県名 FROM 地整都道府県マスタ WHERE 地整都道府県コード = ?"),
+                             {Value(g.地整コード)});
+    if (g.事務所名.isEmpty() && g.事務所コード != 0)
+        g.事務所名 = masterName(QStringLiteral("SELECT 事務所名 FROM 事務所マスタ WHERE 事務所Index = ?"), {Value(g.事務所コード)});
+    if (g.水系名.isEmpty() && g.水系コード != 0)
+        g.水系名 = masterName(QStringLiteral("SELECT 水系名 FROM 水系マスタ WHERE 地整都道府県コード = ? AND 水系コード = ?"),
+                             {Value(g.地整コード), Value(g.水系コード)});
+    if (g.河川名.isEmpty() && g.河川コード != 0) GetRiverName(g.河川コード, g.河川名);
+    return g;
+}
 
 int writeHeader(int32_t code, const QString& table, bool dam)
 {
@@ -29,7 +57,7 @@ int writeHeader(int32_t code, const QString& table, bool dam)
             SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
             return -1;
         }
-        const GyomuInfo& g = CurrentGyomu;
+        const GyomuInfo g = headerRecord();
         if (rs->Eof()) {
             rs->AddNew();
             rs->Fields(QStringLiteral("業務コード")) = Value(code);

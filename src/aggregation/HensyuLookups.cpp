@@ -233,8 +233,18 @@ int Hensyu_All_SonotaSeibutu(int32_t code)
             t.学名.clear();
         }
     };
-    const auto names = [](Recordset&, Recordset& dst, long n) {
+    const auto names = [](Recordset& src, Recordset& dst, long n) {
         const TaxonNamesRecord& t = TaxonNames();
+        // The sheet prints the position as the bank's name, the copy holds its code.
+        const Field bank = src.Fields(QStringLiteral("位置"));
+        QString bankName;
+        if (!bank.IsNull())
+            for (size_t i = 1; i < MasterCacheLists.左右岸マスタ.size(); ++i)
+                if (MasterCacheLists.左右岸マスタ[i].Code == bank.Lng()) {
+                    bankName = MasterCacheLists.左右岸マスタ[i].Name;
+                    break;
+                }
+        dst.Fields(QStringLiteral("位置")) = Value(bankName);
         dst.Fields(QStringLiteral("No")) = Value(static_cast<int32_t>(n));
         dst.Fields(QStringLiteral("目名")) = Value(t.目和名);
         dst.Fields(QStringLiteral("科名")) = Value(t.科和名);
@@ -332,7 +342,9 @@ int Hensyu_All_GairaiHanrei(int32_t code, bool overwrite)
     try {
         if (!AppDb.OutputDb) throw DbError(kJetObjectClosed, QStringLiteral("出力DBが開かれていません。"));
         std::vector<LegendRow> rows;
-        for (const AlienClassRecord& a : MasterCacheLists.外来種区分マスタ) rows.push_back({a.外来種区分略名, a.備考});
+        // entries 1.. of the cached master (element 0 is never filled)
+        const auto& master = MasterCacheLists.外来種区分マスタ;
+        for (size_t i = 1; i < master.size(); ++i) rows.push_back({master[i].外来種区分略名, master[i].備考});
         return writeLegend(code, table, QStringLiteral("外来種区分コード"), QStringLiteral("外来種区分"), rows, overwrite);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -428,9 +440,10 @@ QString GetGairaiSyuKubunName(int32_t, int level, int32_t speciesCode)
     try {
         for (; !rs->Eof(); rs->MoveNext()) {
             const int32_t kind = rs->Fields(QStringLiteral("外来種区分コード")).LngOr(-1);
-            for (const AlienClassRecord& a : MasterCacheLists.外来種区分マスタ)
-                if (a.外来種区分コード == kind) {
-                    out << a.外来種区分略名;
+            const auto& master = MasterCacheLists.外来種区分マスタ;
+            for (size_t i = 1; i < master.size(); ++i)
+                if (master[i].外来種区分コード == kind) {
+                    out << master[i].外来種区分略名;
                     break;
                 }
         }
