@@ -26,6 +26,7 @@
 #include "bench/support/LargeProject.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
+#include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/ui/MessageService.h"
@@ -89,6 +90,7 @@ void openProgram(bool dam, const QString& folder)
     AppConfig.MasterDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master);
     AppConfig.MokurokuDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Catalog);
     OpenInputDatabases();
+    LoadMasters();
     CurrentGyomu = GyomuInfo{};
     CurrentGyomu.業務コード = made(dam).project.project;
     CurrentGyomu.業務名 = QStringLiteral("大規模業務");
@@ -212,6 +214,28 @@ bool baselineCollect(const QString& folder, int32_t project, QString& error)
     return true;
 }
 
+// Runs the statements in one transaction, ?1 bound to the project.
+bool runStatements(Sql& s, const QStringList& statements, int32_t project, QString& error)
+{
+    s.exec(QStringLiteral("BEGIN"));
+    for (const QString& sql : statements) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+        if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_int(st, 1, project);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+    }
+    s.exec(QStringLiteral("COMMIT"));
+    return true;
+}
+
 // The catalogue and the result numbering of the baseline.
 bool baselineCatalogueAndNumbers(const QString& folder, int32_t project, QString& error)
 {
@@ -268,23 +292,7 @@ bool baselineCatalogueAndNumbers(const QString& folder, int32_t project, QString
     const QStringList statements{QStringLiteral("DELETE FROM agg.[T_業務別目録] WHERE [業務コード] = ?1"), catalogue,
                                  numbering(QStringLiteral("T_魚類調査結果"), true), numbering(QStringLiteral("T_魚類調査結果_ダム湖"), true),
                                  numbering(QStringLiteral("T_調査地区外確認状況"), false)};
-    s.exec(QStringLiteral("BEGIN"));
-    for (const QString& sql : statements) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-        sqlite3_bind_int(st, 1, project);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-    }
-    s.exec(QStringLiteral("COMMIT"));
-    return true;
+    return runStatements(s, statements, project, error);
 }
 
 // The common report tables of the edit phase as plain SQL: one transaction,
@@ -350,7 +358,6 @@ bool baselineEditCommon(const QString& folder, int32_t project, QString& error)
                         "LEFT JOIN mas.特定種地域指定マスタ AS r ON r.特定種地域指定コード = k.特定種地域指定コード LEFT JOIN mas.特定種根拠文献マスタ AS d "
                         "ON d.特定種根拠文献コード = r.特定種根拠文献コード WHERE k.業務コード = ?1").arg(n.arg(QStringLiteral("k.特定種地域指定コード")))},
     };
-    s.exec(QStringLiteral("BEGIN"));
     QStringList statements{QStringLiteral("DELETE FROM T_同定文献カタログ"),
                            QStringLiteral("INSERT INTO T_同定文献カタログ (文献コード, 文献番号, 文献名, 著者名, 発刊年1, 発行機関, 分類群, 整列番号) "
                                           "SELECT 文献コード, 文献番号, 文献名, 著者名, 発刊年1, 発行機関, 分類群, 整列番号 FROM inp.T_同定文献カタログ "
@@ -358,22 +365,7 @@ bool baselineEditCommon(const QString& folder, int32_t project, QString& error)
     for (const auto& [table, columns, select] : copies)
         statements << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(table))
                    << QStringLiteral("INSERT INTO %1 (%2) %3").arg(q(table), columns, select);
-    for (const QString& sql : statements) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-        if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_int(st, 1, project);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-    }
-    s.exec(QStringLiteral("COMMIT"));
-    return true;
+    return runStatements(s, statements, project, error);
 }
 
 // Rows of the project in every copy the fish group writes.
@@ -490,8 +482,43 @@ void BM_CollectPhaseSql(benchmark::State& state)
                         [] {}, false});
 }
 
+// The edit phase's common tables alone, after a collect phase that is not timed.
+void BM_EditCommon(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"edit program",
+                        [dam](const QString& folder) {
+                            openProgram(dam, folder);
+                            SyukeiMain();
+                            Syo_SyuDataGet();
+                            Idou_SyuDataGet();
+                        },
+                        [](const QString&, QString& error) {
+                            const bool ok = HensyuMain() == 1;
+                            if (!ok) error = QStringLiteral("the edit phase failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_EditCommonSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    const int32_t project = made(dam).project.project;
+    runSide(state, Side{"edit sql",
+                        [project](const QString& folder) {
+                            QString error;
+                            baselineCollect(folder, project, error);
+                            baselineCatalogueAndNumbers(folder, project, error);
+                        },
+                        [project](const QString& folder, QString& error) { return baselineEditCommon(folder, project, error); },
+                        [] {}, false});
+}
+
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditCommonSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -515,6 +542,12 @@ int main(int argc, char** argv)
             const double p = Seconds()[label(dam, rerun, "program")], s = Seconds()[label(dam, rerun, "sql")];
             if (p > 0 && s > 0)
                 std::printf("collect phase with catalogue and numbering and the common edit tables, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                            dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        for (bool rerun : {false, true}) {
+            const double p = Seconds()[label(dam, rerun, "edit program")], s = Seconds()[label(dam, rerun, "edit sql")];
+            if (p > 0 && s > 0)
+                std::printf("common edit tables alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
         }
         const auto& [ours, sql] = Counts()[dam];

@@ -34,20 +34,7 @@ protected:
     Database& outDb() { return *AppDb.OutputDb; }
     long syuExec(const QString& sql, const SqlParams& params = {}) { return syu().Execute(sql, params); }
     long outExec(const QString& sql, const SqlParams& params = {}) { return outDb().Execute(sql, params); }
-    QStringList outRows(const QString& sql, const SqlParams& params = {})
-    {
-        QStringList out;
-        auto rs = outDb().OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->FieldCount(); ++i) {
-                const Value v = rs->Fields(i).Value();
-                cells << (v.isNull() ? QStringLiteral("<null>") : vb::CStr(v));
-            }
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList outRows(const QString& sql, const SqlParams& params = {}) { return QueryRows(outDb(), sql, params); }
 
     std::vector<HensyuStep> savedSteps;
     std::vector<HensyuDispatcher> savedDispatchers;

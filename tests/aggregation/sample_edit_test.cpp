@@ -91,20 +91,7 @@ protected:
         if (SyukeiMain() != 1) return -2;
         return HensyuMain();
     }
-    QStringList rows(Database& d, const QString& sql, const SqlParams& params = {})
-    {
-        QStringList out;
-        auto rs = d.OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs->FieldCount(); ++i) {
-                const Value v = rs->Fields(i).Value();
-                cells << (v.isNull() ? QStringLiteral("<null>") : vb::CStr(v));
-            }
-            out << cells.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(Database& d, const QString& sql, const SqlParams& params = {}) { return QueryRows(d, sql, params); }
     QStringList project(const QString& table, const QString& columns = QStringLiteral("*"),
                         const QString& order = QStringLiteral("出力順"))
     {
