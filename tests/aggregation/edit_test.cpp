@@ -276,6 +276,41 @@ TEST_F(EditTest, ImportantLegendInCodeOrderWithItsDescriptions)
     EXPECT_TRUE(outRows(legend, {Value(kProject)}).isEmpty());
 }
 
+TEST_F(EditTest, CopiesFromTheInputFileFollowTheSourcesColumns)
+{
+    openBoth();
+    ScriptedMessages boxes;
+    // the catalogue of every project, in 整列番号 order then by code
+    exec(QStringLiteral("UPDATE T_同定文献カタログ SET 整列番号 = 10 - 文献コード WHERE 文献コード <= 3"));
+    outExec(QStringLiteral("INSERT INTO T_同定文献カタログ (文献コード, 文献名) VALUES (999, '古い行')"));
+    EXPECT_EQ(Hensyu_All_CopyAll(QStringLiteral("T_同定文献カタログ"), QStringLiteral("T_同定文献カタログ"), QStringLiteral("整列番号,文献コード")), 1);
+    const QString cols = QStringLiteral("文献コード, 文献番号, 文献名, 著者名, 発刊年1, 発行機関, 分類群, 整列番号");
+    EXPECT_EQ(outRows(QStringLiteral("SELECT %1 FROM T_同定文献カタログ ORDER BY rowid").arg(cols)),
+              QueryRows(in(), QStringLiteral("SELECT %1 FROM T_同定文献カタログ ORDER BY 整列番号, 文献コード").arg(cols)));
+    EXPECT_EQ(boxes.count(), 0);
+
+    // a source column the target lacks is an error: the box, -1
+    exec(QStringLiteral("ALTER TABLE T_同定文献カタログ ADD COLUMN 入手先 TEXT"));
+    CloseDatabase(AppDb.SyukeiDb);
+    CloseDatabase(AppDb.OutputDb);
+    CloseInputDatabaseHandles();
+    ASSERT_TRUE(OpenInputDatabases());
+    openBoth();
+    EXPECT_EQ(Hensyu_All_CopyAll(QStringLiteral("T_同定文献カタログ"), QStringLiteral("T_同定文献カタログ")), -1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("入手先"))) << boxes.last().text.toStdString();
+}
+
+TEST_F(EditTest, ALegendThatCannotBeWrittenFailsTheStep)
+{
+    openBoth();
+    ScriptedMessages boxes;
+    syuExec(QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 特定種地域指定コード, 指定区分略字) VALUES (?, 40001, 'CR')"), {Value(kProject)});
+    outExec(QStringLiteral("DROP TABLE T_重要種凡例"));
+    EXPECT_EQ(Hensyu_All_JyuyoHanrei(kProject, true), -1);
+    EXPECT_EQ(boxes.count(), 1);
+}
+
 TEST_F(EditTest, AlienLegendListsEveryMasterEntry)
 {
     openBoth();
