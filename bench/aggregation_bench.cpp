@@ -11,16 +11,22 @@
 //    (Syo_SyuDataGet, Idou_SyuDataGet); the baseline: the distinct taxa of the
 //    results joined up the nine rank tables, numbered by the catalog order, and
 //    the numbers written by one statement per result table.
+//  - the edit phase's common report tables (HensyuMain; the group's own sheets
+//    are later work); the baseline: per table one DELETE of the project's rows
+//    and one INSERT … SELECT from the same copies, views and masters, all in
+//    one transaction.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
 
 #include "aggregation/CollectPhase.h"
+#include "aggregation/HensyuMain.h"
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/ResultNumbering.h"
 #include "bench/support/LargeProject.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
+#include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/ui/MessageService.h"
@@ -31,6 +37,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -83,6 +90,7 @@ void openProgram(bool dam, const QString& folder)
     AppConfig.MasterDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master);
     AppConfig.MokurokuDbPath = folder + QStringLiteral("/") + DatabaseFileName(DbRole::Catalog);
     OpenInputDatabases();
+    LoadMasters();
     CurrentGyomu = GyomuInfo{};
     CurrentGyomu.業務コード = made(dam).project.project;
     CurrentGyomu.業務名 = QStringLiteral("大規模業務");
@@ -206,6 +214,28 @@ bool baselineCollect(const QString& folder, int32_t project, QString& error)
     return true;
 }
 
+// Runs the statements in one transaction, ?1 bound to the project.
+bool runStatements(Sql& s, const QStringList& statements, int32_t project, QString& error)
+{
+    s.exec(QStringLiteral("BEGIN"));
+    for (const QString& sql : statements) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+        if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_int(st, 1, project);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            error = s.error() + QStringLiteral(": ") + sql;
+            return false;
+        }
+    }
+    s.exec(QStringLiteral("COMMIT"));
+    return true;
+}
+
 // The catalogue and the result numbering of the baseline.
 bool baselineCatalogueAndNumbers(const QString& folder, int32_t project, QString& error)
 {
@@ -262,23 +292,80 @@ bool baselineCatalogueAndNumbers(const QString& folder, int32_t project, QString
     const QStringList statements{QStringLiteral("DELETE FROM agg.[T_業務別目録] WHERE [業務コード] = ?1"), catalogue,
                                  numbering(QStringLiteral("T_魚類調査結果"), true), numbering(QStringLiteral("T_魚類調査結果_ダム湖"), true),
                                  numbering(QStringLiteral("T_調査地区外確認状況"), false)};
-    s.exec(QStringLiteral("BEGIN"));
-    for (const QString& sql : statements) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(s.db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-        sqlite3_bind_int(st, 1, project);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) {
-            error = s.error() + QStringLiteral(": ") + sql;
-            return false;
-        }
-    }
-    s.exec(QStringLiteral("COMMIT"));
-    return true;
+    return runStatements(s, statements, project, error);
+}
+
+// The common report tables of the edit phase as plain SQL: one transaction,
+// per table the project's rows deleted and written again by INSERT … SELECT.
+bool baselineEditCommon(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)));
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    s.exec(QStringLiteral("ATTACH '%1' AS cat").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Catalog)));
+    const QString n = QStringLiteral("row_number() OVER (ORDER BY %1)");
+    // target, its columns, the SELECT (?1 = the project)
+    const std::vector<std::array<QString, 3>> copies = {
+        {QStringLiteral("T_調査基本情報"), QStringLiteral("業務コード, 業務名, 調査年度, 分野コード, 分野名, 種別コード"),
+         QStringLiteral("SELECT ?1, '大規模業務', 2016, 1, '魚類', 1")},
+        {QStringLiteral("T_調査基本情報_ダム湖"), QStringLiteral("業務コード, 業務名, 調査年度, 分野コード, 分野名, 種別コード"),
+         QStringLiteral("SELECT ?1, '大規模業務', 2016, 1, '魚類', 1")},
+        {QStringLiteral("T_調査担当者一覧"), QStringLiteral("業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 所属, 整列番号"),
+         QStringLiteral("SELECT 業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 所属, 整列番号 FROM inp.T_調査担当者一覧 "
+                        "WHERE 業務コード = ?1 ORDER BY 整列番号")},
+        {QStringLiteral("T_文献概要記録票"), QStringLiteral("業務コード, 出力順, 整列番号, 文献名, 著者名, 発行年1, 発行元, 文献の概要"),
+         QStringLiteral("SELECT 業務コード, %1, 整列番号, 文献名, 著者名, 発行年1, 発行元, 文献の概要 FROM agg.T_文献概要記録票 WHERE 業務コード = ?1")
+             .arg(n.arg(QStringLiteral("整列番号")))},
+        {QStringLiteral("T_既往文献一覧表"), QStringLiteral("業務コード, 出力順, 文献No, 文献名, 著者名, 発行年, 発行元, 入手先"),
+         QStringLiteral("SELECT 業務コード, %1, 整列番号, 文献名, 著者名, 発行年1, 発行元, 文献の入手先 FROM agg.T_文献概要記録票 WHERE 業務コード = ?1")
+             .arg(n.arg(QStringLiteral("整列番号")))},
+        {QStringLiteral("T_助言聞き取り等調査票"), QStringLiteral("業務コード, 出力順, 整列番号, 相手氏名, 相手所属, 年月日, 場所, 指導助言の内容"),
+         QStringLiteral("SELECT 業務コード, %1, 整列番号, 相手氏名, 相手所属, 年月日, 場所, 指導助言の内容 FROM agg.T_助言聞き取り WHERE 業務コード = ?1")
+             .arg(n.arg(QStringLiteral("整列番号")))},
+        {QStringLiteral("T_現地調査結果の概要"), QStringLiteral("業務コード, 出力順, 概要, 重要種に関する情報"),
+         QStringLiteral("SELECT 業務コード, %1, 概要, 重要種に関する情報 FROM agg.T_現地調査結果の概要 WHERE 業務コード = ?1").arg(n.arg(QStringLiteral("rowid")))},
+        {QStringLiteral("T_写真一覧表"), QStringLiteral("業務コード, 出力順, 整列番号, 写真区分名, 写真表題, 説明, 撮影年月日, 地区番号, 地区名, 距離1, 距離2, 対象位置, 対象位置その他, 左右岸コード, ファイル名"),
+         QStringLiteral("SELECT p.業務コード, %1, p.整列番号, p.写真区分名, p.写真表題, p.説明, p.撮影年月日, p.地区番号, p.地区名, p.距離1, p.距離2, b.左右岸, "
+                        "p.対象位置その他, p.対象位置, p.ファイル名 FROM agg.T_写真表 AS p LEFT JOIN mas.左右岸マスタ AS b ON b.左右岸コード = p.対象位置 "
+                        "WHERE p.業務コード = ?1").arg(n.arg(QStringLiteral("p.整列番号")))},
+        {QStringLiteral("T_写真票"), QStringLiteral("業務コード, 出力順, 整列番号, 写真区分名, 写真表題, 説明, 撮影年月日, 地区番号, 地区名, 距離1, 距離2, 左右岸, 対象位置, 対象位置その他, ファイル名"),
+         QStringLiteral("SELECT p.業務コード, %1, p.整列番号, p.写真区分名, p.写真表題, p.説明, p.撮影年月日, p.地区番号, p.地区名, p.距離1, p.距離2, b.左右岸, "
+                        "p.対象位置, p.対象位置その他, p.ファイル名 FROM agg.T_写真表 AS p LEFT JOIN mas.左右岸マスタ AS b ON b.左右岸コード = p.対象位置 "
+                        "WHERE p.業務コード = ?1").arg(n.arg(QStringLiteral("p.整列番号")))},
+        {QStringLiteral("T_同定文献一覧表"), QStringLiteral("業務コード, 出力順, 整列番号, 文献番号, 文献名, 著者名, 発刊年, 発行機関, 分類群"),
+         QStringLiteral("SELECT u.業務コード, %1, u.整列番号, ifnull(c.文献番号, 0), ifnull(c.文献名, ''), ifnull(c.著者名, ''), ifnull(c.発刊年1, 0), "
+                        "ifnull(c.発行機関, ''), ifnull(c.分類群, '') FROM agg.T_同定文献調査 AS u LEFT JOIN inp.T_同定文献カタログ AS c "
+                        "ON c.文献コード = u.文献コード WHERE u.業務コード = ?1").arg(n.arg(QStringLiteral("u.rowid")))},
+        {QStringLiteral("T_その他の生物確認状況一覧表"), QStringLiteral("業務コード, 出力順, No, 調査項目名, 目名, 科名, 種名, 学名, 地区番号, 河川名, 距離, 確認日, 確認状況"),
+         QStringLiteral("SELECT r.業務コード, %1, %1, r.調査項目名, ifnull(m.目和名, ''), ifnull(m.科和名, ''), r.種名, ifnull(m.学名, ''), r.地区番号, "
+                        "r.河川名, r.距離, r.確認日, r.確認状況 FROM agg.T_その他の生物確認 AS r LEFT JOIN cat.目録 AS m ON r.目録階層コード = 0 "
+                        "AND m.種コード = r.種コード WHERE r.業務コード = ?1").arg(n.arg(QStringLiteral("r.入力順2")))},
+        {QStringLiteral("T_移動中等における確認状況一覧表"), QStringLiteral("業務コード, 出力順, No, 種コード, 種名, 重要種, 特定外来生物, 河川名, 距離, 左右岸, 調査年月日, 確認状況"),
+         QStringLiteral("SELECT r.業務コード, %1, r.入力順2, r.種コード, r.種名, -EXISTS (SELECT 1 FROM agg.T_重要種一覧表 AS j WHERE j.業務コード = r.業務コード "
+                        "AND j.種コード = r.種コード), -EXISTS (SELECT 1 FROM mas.外来種生物名マスタ AS g WHERE g.種コード = r.種コード AND g.外来種区分コード = 1 "
+                        "AND g.削除フラグ = 0), r.河川名, r.距離, r.左右岸, r.調査年月日, r.確認状況 FROM agg.T_調査地区外確認状況 AS r WHERE r.業務コード = ?1")
+             .arg(n.arg(QStringLiteral("r.入力順2")))},
+        {QStringLiteral("T_種名変更状況一覧表"), QStringLiteral("業務コード, 出力順, 原記載種名_和名, 変更種名_和名, 整列番号"),
+         QStringLiteral("SELECT 業務コード, %1, 原記載種名_和名, 変更種名_和名, 整列番号 FROM agg.T_種名変更 WHERE 業務コード = ?1").arg(n.arg(QStringLiteral("整列番号")))},
+        {QStringLiteral("T_外来種凡例"), QStringLiteral("業務コード, 整列番号, 外来種区分コード, 外来種区分, 備考"),
+         QStringLiteral("SELECT ?1, %1, %1, 外来種区分略名, 備考 FROM mas.外来種区分マスタ").arg(n.arg(QStringLiteral("外来種区分コード")))},
+        {QStringLiteral("T_重要種凡例"), QStringLiteral("業務コード, 整列番号, 重要種指定区分コード, 重要種指定区分, 備考"),
+         QStringLiteral("SELECT k.業務コード, %1, %1, k.指定区分略字, trim(d.特定種根拠文献名 || ' ' || d.指定区分名) FROM agg.T_重要種設定 AS k "
+                        "LEFT JOIN mas.特定種地域指定マスタ AS r ON r.特定種地域指定コード = k.特定種地域指定コード LEFT JOIN mas.特定種根拠文献マスタ AS d "
+                        "ON d.特定種根拠文献コード = r.特定種根拠文献コード WHERE k.業務コード = ?1").arg(n.arg(QStringLiteral("k.特定種地域指定コード")))},
+    };
+    QStringList statements{QStringLiteral("DELETE FROM T_同定文献カタログ"),
+                           QStringLiteral("INSERT INTO T_同定文献カタログ (文献コード, 文献番号, 文献名, 著者名, 発刊年1, 発行機関, 分類群, 整列番号) "
+                                          "SELECT 文献コード, 文献番号, 文献名, 著者名, 発刊年1, 発行機関, 分類群, 整列番号 FROM inp.T_同定文献カタログ "
+                                          "ORDER BY 整列番号, 文献コード")};
+    for (const auto& [table, columns, select] : copies)
+        statements << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(table))
+                   << QStringLiteral("INSERT INTO %1 (%2) %3").arg(q(table), columns, select);
+    return runStatements(s, statements, project, error);
 }
 
 // Rows of the project in every copy the fish group writes.
@@ -294,8 +381,13 @@ std::map<QString, long> copyCounts(const QString& folder, int32_t project)
     while (sqlite3_step(st) == SQLITE_ROW) tables << text(st, 0);
     sqlite3_finalize(st);
     tables << QStringLiteral("T_業務別目録");
-    for (const QString& t : tables) {
-        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM agg.%1 WHERE [業務コード] = ?1").arg(q(t)).toUtf8().constData(), -1, &st,
+    s.exec(QStringLiteral("ATTACH '%1' AS outp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)));
+    const QStringList reports = {QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献一覧表"), QStringLiteral("T_その他の生物確認状況一覧表"),
+                                 QStringLiteral("T_移動中等における確認状況一覧表"), QStringLiteral("T_写真一覧表"), QStringLiteral("T_外来種凡例"),
+                                 QStringLiteral("T_重要種凡例")};
+    for (const QString& t : tables + reports) {
+        const QString schema = reports.contains(t) ? QStringLiteral("outp") : QStringLiteral("agg");
+        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM %2.%1 WHERE [業務コード] = ?1").arg(q(t), schema).toUtf8().constData(), -1, &st,
                            nullptr);
         sqlite3_bind_int(st, 1, project);
         sqlite3_step(st);
@@ -371,8 +463,8 @@ void BM_CollectPhase(benchmark::State& state)
     runSide(state, Side{"program", [dam](const QString& folder) { openProgram(dam, folder); },
                         [](const QString&, QString& error) {
                             SyukeiRun().reset();
-                            const bool ok = SyukeiMain() == 1 && Syo_SyuDataGet() == 1 && Idou_SyuDataGet() == 1;
-                            if (!ok) error = QStringLiteral("the collect phase or the numbering failed");
+                            const bool ok = SyukeiMain() == 1 && Syo_SyuDataGet() == 1 && Idou_SyuDataGet() == 1 && HensyuMain() == 1;
+                            if (!ok) error = QStringLiteral("the collect phase, the numbering or the edit phase failed");
                             return ok;
                         },
                         [] { CloseInputDatabaseHandles(); }, true});
@@ -384,13 +476,49 @@ void BM_CollectPhaseSql(benchmark::State& state)
     runSide(state, Side{"sql", [](const QString&) {},
                         [dam](const QString& folder, QString& error) {
                             const int32_t project = made(dam).project.project;
-                            return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error);
+                            return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error) &&
+                                   baselineEditCommon(folder, project, error);
                         },
+                        [] {}, false});
+}
+
+// The edit phase's common tables alone, after a collect phase that is not timed.
+void BM_EditCommon(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"edit program",
+                        [dam](const QString& folder) {
+                            openProgram(dam, folder);
+                            SyukeiMain();
+                            Syo_SyuDataGet();
+                            Idou_SyuDataGet();
+                        },
+                        [](const QString&, QString& error) {
+                            const bool ok = HensyuMain() == 1;
+                            if (!ok) error = QStringLiteral("the edit phase failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_EditCommonSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    const int32_t project = made(dam).project.project;
+    runSide(state, Side{"edit sql",
+                        [project](const QString& folder) {
+                            QString error;
+                            baselineCollect(folder, project, error);
+                            baselineCatalogueAndNumbers(folder, project, error);
+                        },
+                        [project](const QString& folder, QString& error) { return baselineEditCommon(folder, project, error); },
                         [] {}, false});
 }
 
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditCommonSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -413,7 +541,13 @@ int main(int argc, char** argv)
         for (bool rerun : {false, true}) {
             const double p = Seconds()[label(dam, rerun, "program")], s = Seconds()[label(dam, rerun, "sql")];
             if (p > 0 && s > 0)
-                std::printf("collect phase with catalogue and numbering, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                std::printf("collect phase with catalogue and numbering and the common edit tables, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                            dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        for (bool rerun : {false, true}) {
+            const double p = Seconds()[label(dam, rerun, "edit program")], s = Seconds()[label(dam, rerun, "edit sql")];
+            if (p > 0 && s > 0)
+                std::printf("common edit tables alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
         }
         const auto& [ours, sql] = Counts()[dam];

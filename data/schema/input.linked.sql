@@ -322,3 +322,12 @@ SELECT 種_未掲載.種コード AS 種コード,
        種_未掲載.プランクトン AS プランクトン
 FROM 種_未掲載 LEFT JOIN 種 ON 種.種コード = 種_未掲載.追加位置種コード
 WHERE (種_未掲載.正規種コード = 0 OR 種_未掲載.正規種コード Is Null);
+
+-- The important-species region designations, official and the user's own,
+-- with their basis document's name and the designation category's name.
+CREATE VIEW Q_特定種マスタ統合 AS
+SELECT S.特定種地域指定コード, S.特定種根拠文献コード, D.特定種根拠文献名, D.指定区分名, S.地域指定名称
+FROM 特定種地域指定マスタ AS S INNER JOIN 特定種根拠文献マスタ AS D ON S.特定種根拠文献コード = D.特定種根拠文献コード
+UNION ALL
+SELECT U.特定種地域指定コード, U.特定種根拠文献コード, D.特定種根拠文献名, D.指定区分名, U.地域指定名称
+FROM 特定種地域指定_未掲載 AS U INNER JOIN 特定種根拠文献マスタ AS D ON U.特定種根拠文献コード = D.特定種根拠文献コード;

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace fendle {
 
@@ -27,6 +28,9 @@ struct AggregationRunState {
     // order, read once per run; valid when ImportantCategoriesRead is set.
     bool ImportantCategoriesRead = false;
     QList<QPair<int32_t, QString>> ImportantCategories;
+    // Sheets of the edit phase whose data later work builds (noted by the
+    // pending steps, listed after the run's closing box).
+    QStringList PendingSheets;
 
     void reset() { *this = AggregationRunState{}; }
 };

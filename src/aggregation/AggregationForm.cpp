@@ -1,6 +1,7 @@
 #include "aggregation/AggregationForm.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/PendingSteps.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/ProgressWindow.h"
@@ -152,6 +153,8 @@ void All_Syuukei::Command1_Click(int index)
         ShowCancelMessage(QString());
     } else {
         MsgBox(SyuukeiOutcomeText(r, SyukeiRun().SyukeiDataFound), vbInformation, QStringLiteral("データ集計処理"));
+        if (r == 1 && !PendingHensyuNotice().isEmpty())
+            MsgBox(PendingHensyuNotice(), vbInformation, QStringLiteral("データ集計処理"));
     }
     SaveSyukeiKanri(flags);
     MsgFrm::CloseRun();

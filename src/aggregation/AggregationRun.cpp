@@ -3,7 +3,7 @@
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/CatalogueNumbering.h"
 #include "aggregation/CollectPhase.h"
-#include "aggregation/PendingSteps.h"
+#include "aggregation/HensyuMain.h"
 #include "aggregation/ResultNumbering.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"

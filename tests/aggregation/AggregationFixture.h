@@ -125,6 +125,22 @@ private:
     c_Log_40 log_;
 };
 
+// The rows of a statement, each as its values joined by "|" (Null as "<null>").
+inline QStringList QueryRows(Database& db, const QString& sql, const SqlParams& params = {})
+{
+    QStringList out;
+    auto rs = db.OpenRecordset(sql, kRsReadOnly, params);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const Value v = rs->Fields(i).Value();
+            cells << (v.isNull() ? QStringLiteral("<null>") : vb::CStr(v));
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 class AggregationTest : public ::testing::Test {
 protected:
     static constexpr int32_t kProject = 40001;  // above the 16-bit range

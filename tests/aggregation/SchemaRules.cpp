@@ -89,7 +89,10 @@ QStringList OutputSchemaBreaches(const QString& path)
 {
     QStringList breaches;
     for (const Table& t : readTables(path, breaches)) {
-        if (!t.name.startsWith(QStringLiteral("T_")) || t.name == QStringLiteral("T_帳票一覧")) continue;
+        // the report list and the identification-literature catalogue hold every project's rows
+        if (!t.name.startsWith(QStringLiteral("T_")) || t.name == QStringLiteral("T_帳票一覧") ||
+            t.name == QStringLiteral("T_同定文献カタログ"))
+            continue;
         const Column* code = column(t, QStringLiteral("業務コード"));
         if (!code) {
             breaches << t.name + QStringLiteral(": no 業務コード");

@@ -264,15 +264,20 @@ TEST_F(FormTest, OutcomeBoxes)
     ASSERT_EQ(kanri().size(), 1);
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
-    // the edit phase of the shipped run is not built yet: it says so, the run stops and records nothing
+    // the shipped edit phase writes the common report tables; the fish sheets
+    // of later work are listed in one notice after the closing box
     AggregationSteps() = savedSteps;
     boxes.clear();
     QTest::mouseClick(form->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_TRUE(boxes.calls()[0].text.startsWith(QStringLiteral("帳票データの編集（出力DBの作成）はまだ利用できません。")));
-    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("処理を中止しました。"));
-    EXPECT_EQ(kanri().size(), 0);
-    EXPECT_EQ(form->lblDate->text(), QStringLiteral("最終処理日付： 2016年 4月 1日")) << "the date of the last good run stays";
+    EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("データが見つかりませんでした。"));
+    EXPECT_EQ(boxes.calls()[1].text,
+              QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
+                             "\r\n・魚類の調査地区別詳細確認状況一覧表\r\n・魚類の確認状況一覧表\r\n・魚類の縦断確認状況一覧表"
+                             "\r\n・魚類の経年確認状況一覧表\r\n・魚類の重要種一覧表\r\n・魚類の確認種目録\r\n・魚類の各帳票"));
+    EXPECT_EQ(kanri().size(), 1);
+    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Gyo_Main]はまだ利用できません。")));
+    exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
     // a failed collect phase ends the run before the edit phase
     boxes.clear();

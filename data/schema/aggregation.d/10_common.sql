@@ -358,3 +358,10 @@ CREATE INDEX "IX_業務別目録_業務コード" ON "T_業務別目録" ("業�
 -- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
 ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "外来種No" TEXT(255);
+
+-- 既往文献一覧表: the literature of the project's literature summaries as the
+-- list of existing literature prints it, numbered by the summary's place.
+CREATE VIEW "Q_既往文献一覧表" AS
+SELECT "業務コード", "整列番号" AS "文献No", "文献名", "著者名", "発行年1" AS "発行年", "発行元",
+       "文献の入手先" AS "入手先"
+FROM "T_文献概要記録票";

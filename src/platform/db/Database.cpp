@@ -672,7 +672,16 @@ void Database::Close()
         if (--a->users > 0 || sch == QLatin1String("main")) continue;
         if (sqlite3_get_autocommit(conn->db)) {
             try {
+                const std::vector<QString> views = a->tempViews;
                 execSql(conn->db, QStringLiteral("DETACH DATABASE %1").arg(jetsql::QuoteIdent(sch)));
+                // Views over the detached file would name its schema after a
+                // later attach gave that file another one.
+                for (const QString& v : views) {
+                    try {
+                        execSql(conn->db, QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(jetsql::QuoteIdent(v)));
+                    } catch (const DbError&) {
+                    }
+                }
                 conn->files.erase(std::remove_if(conn->files.begin(), conn->files.end(),
                                                  [&](const Attached& x) { return x.schema == sch; }),
                                   conn->files.end());
@@ -937,6 +946,7 @@ std::shared_ptr<Database> DbWorkspace::OpenDatabase(const QString& path)
                     execSql(conn_->db, QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS %2")
                                            .arg(jetsql::QuoteIdent(name), tr.sql));
                     d->tempViews << name;
+                    if (Attached* own = conn_->find(d->schema)) own->tempViews.push_back(name);
                     // known at once to the views that follow
                     d->tables.insert(DbNameKey(name), Database::Private::TableEntry{QStringLiteral("temp"), name, true, true});
                     d->tableOrder << DbNameKey(name);

@@ -17,6 +17,9 @@ struct Attached {
     QString schema;  // "main", "s1", ...
     DbRole role = DbRole::Unknown;
     int users = 0;   // open Database objects and links using it
+    // TEMP views made from the file's saved queries over several files; they
+    // name the file's schema, so they go when the file is detached.
+    std::vector<QString> tempViews;
 };
 
 struct Connection {

@@ -1,0 +1,69 @@
+#pragma once
+// The sheet-procedure pattern of the edit phase: one report table of the
+// output database (OutputDb) rebuilt from a table or saved query of the
+// aggregation database (SyukeiDb) for one project. The project's target rows
+// are walked in their order and overwritten in place, rows are added at the
+// end and the surplus deleted; every target column that the source also has
+// is copied, the numbering column counts the rows from 1. Variants are
+// parameters: the dam edition's union with the "_ダム湖" twin of the source,
+// clear-then-append, progress and cancel off, computed columns through the
+// row hooks. Table names are checked against their database before use;
+// the project code is a bound parameter.
+//
+// Shared operations of the edit phase live here too: the progress line of a
+// report table (ShowHensyuProgress) and the deletion of a project's rows
+// (Hensyu_DeleteTable).
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace fendle {
+
+struct SheetProcedure {
+    QString tag;                 // the procedure's name in its log lines
+    QString source;              // table or saved query of SyukeiDb
+    QString sourceOrder;         // ORDER BY columns of the source ("業務コード,整列番号")
+    QString target;              // report table of OutputDb
+    QString targetOrder = QStringLiteral("業務コード,出力順");
+    QString numberColumn = QStringLiteral("出力順");  // or 横出力順
+    bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
+    bool progress = true;        // progress line per row and the cancel check
+    bool clearFirst = false;     // delete the project's rows first, then only append
+};
+
+// Called for each row in AddNew or Edit of the target: before the shared
+// columns are copied (the numbering column is already set) and after. n is
+// the row's number from 1. A hook may raise VbError: the procedure then
+// fails with -1 after the error box.
+using SheetRowHook = std::function<void(Recordset& source, Recordset& target, long n)>;
+
+// 1 done, 0 cancelled (progress on only), -1 error (open failures logged,
+// other errors shown).
+int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook& before = {},
+                      const SheetRowHook& after = {});
+
+// The progress label of a report table ("T_文献概要記録票" gives
+// "文献概要記 - 票", "T_底生動物_同定結果記録票_1" gives "底生動物_同定結果記録票 - 1")
+// and the progress text for a count (-1: the start) and a period (0: none).
+QString HensyuProgressLabel(const QString& table);
+QString HensyuProgressText(const QString& table, long count, long period);
+// Shows the text in the progress window; false when the user has cancelled.
+bool ShowHensyuProgress(const QString& table, long count, long period);
+
+// Deletes the project's rows of an OutputDb table: 1, or -1 after the error box.
+int Hensyu_DeleteTable(int32_t code, const QString& table);
+
+// The statement of a source: its project's rows, in the dam edition with
+// damUnion also those of the "_ダム湖" twin, then the order. Names checked
+// against db (raises VbError when one is missing).
+struct SheetSourceSql {
+    QString sql;
+    SqlParams params;
+};
+SheetSourceSql SheetSourceStatement(Database& db, const QString& source, bool damUnion, const QString& order,
+                                    int32_t code);
+
+}  // namespace fendle
