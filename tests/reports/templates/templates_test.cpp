@@ -210,7 +210,9 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
     for (const QString& b : books) args << kTemplates + b;
     QProcess p;
     p.start(test::pythonProgram(), args);
-    ASSERT_TRUE(p.waitForFinished(120000));
+    // About 40 s of the reader's time for all fifteen workbooks; on a busy
+    // machine several times that, within the test's own time limit.
+    ASSERT_TRUE(p.waitForFinished(280000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList counts = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(counts.size(), books.size());
