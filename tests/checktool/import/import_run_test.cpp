@@ -12,6 +12,7 @@
 #include "checktool/exchange/ImportCsv.h"
 #include "checktool/exchange/ImportWindow.h"
 #include "checktool/exchange/InportMain.h"
+#include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
 #include "platform/text/Vb.h"
@@ -410,6 +411,87 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     QFile lf(set + K + QStringLiteral("_Inp.log"));
     ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(cp932::decode(lf.readAll()).contains(QStringLiteral("ファイル名として使えない")));
+}
+
+TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QMap<QString, long> before = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+
+    // 中断 on the progress window while the methods are read: the run stops at the next table
+    const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
+    QStringList seen;
+    SetInportFailureHookForTest([&](const QString& step) {
+        seen << step;
+        if (step == QStringLiteral("table:") + methods) {
+            f_Prog* prog = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<f_Prog*>(top); p && p->isVisible()) prog = p;
+            if (!prog) return true;
+            boxes.answer(vbYes);
+            QTest::mouseClick(prog->cmdCancel, Qt::LeftButton);
+        }
+        return false;
+    });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(seen.contains(QStringLiteral("table:") + methods));
+    const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    EXPECT_FALSE(seen.contains(QStringLiteral("table:") + results));
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    SetInportFailureHookForTest({});
+
+    // a run killed after the backup was made: the next import of the project puts it back first
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    QDir().mkpath(ProjectBackupFolder(K) + QStringLiteral("Photo"));
+    {
+        QFile f(ProjectBackupFolder(K) + QStringLiteral("Photo/kept.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    QDir().mkpath(dataK + QStringLiteral("Photo"));
+    {
+        QFile f(dataK + QStringLiteral("Photo/half.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half-imported");
+    }
+    SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/kept.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(dataK + QStringLiteral("Photo/half.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    EXPECT_EQ(RowCounts(), before);
+
+    // two folders: the first is committed, the second fails and is rolled back
+    // (the same set under another folder name: its files are named after the folder)
+    const QString second = data.file(QStringLiteral("Second")) + u'/';
+    ASSERT_TRUE(CopyFolderTree(out + K + u'/', second));
+    for (const QString& f : {QStringLiteral(".txt"), QStringLiteral("Csv/%1.csv"), QStringLiteral("Csv/%1_bun.csv"), QStringLiteral("Csv/%1_unreg.csv")}) {
+        const QString from = f.startsWith(u'.') ? K + f : f.arg(K);
+        const QString to = f.startsWith(u'.') ? QStringLiteral("Second") + f : f.arg(QStringLiteral("Second"));
+        ASSERT_TRUE(QFile::rename(second + from, second + to)) << from.toStdString();
+    }
+    int commits = 0;
+    SetInportFailureHookForTest([&](const QString& step) { return step == QStringLiteral("commit") && ++commits == 2; });
+    boxes.answer(vbYes);  // the second folder holds the same project: overwrite
+    EXPECT_FALSE(InportMain(QStringList{QString(), out + K + u'/', second}, w));
+    EXPECT_EQ(commits, 2);
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 AS r INNER JOIN T_魚類調査設定 AS s ON r.調査設定ID = s.調査設定ID "
+                                                            "WHERE s.業務コード = ?")
+                                                 .arg(results),
+                                             {code})),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/アカザ.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportRunTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
