@@ -21,6 +21,7 @@
 #include "support/SampleSurvey.h"
 
 #include <QDirIterator>
+#include <random>
 #include <sqlite3.h>
 #include <QLineEdit>
 #include <QPushButton>
@@ -492,6 +493,101 @@ TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
               0);
     EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/アカザ.jpg")));
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+}
+
+// One damaged copy of a file's bytes (fixed seed by the caller).
+QByteArray Damage(const QByteArray& bytes, std::mt19937& rng)
+{
+    QByteArray b = bytes;
+    QList<QByteArray> lines = b.split('\n');
+    const QByteArray hostile[] = {"../x", "/tmp/x", "..\\x", QByteArray("a\0b", 3), QByteArray(3000, 'A'), "99999999999999", "\"../../x.jpg\"",
+                                  "\"T_データ更新日\"", "\"業務コード\""};
+    switch (rng() % 7) {
+    case 0: b.truncate(static_cast<int>(rng() % (b.size() + 1))); break;
+    case 1:
+        for (int i = 0; i < 3 && !b.isEmpty(); ++i) b[static_cast<int>(rng() % b.size())] = static_cast<char>(rng() % 256);
+        break;
+    case 2:
+        if (!lines.isEmpty()) lines.removeAt(static_cast<int>(rng() % lines.size()));
+        b = lines.join('\n');
+        break;
+    case 3:
+        if (!lines.isEmpty()) {
+            const int i = static_cast<int>(rng() % lines.size());
+            lines.insert(i, lines.at(i));
+        }
+        b = lines.join('\n');
+        break;
+    case 4: b = QByteArray("\xEF\xBB\xBF") + cp932::decode(bytes).toUtf8(); break;
+    default: {
+        const QByteArray& h = hostile[rng() % std::size(hostile)];
+        const int at = static_cast<int>(rng() % (b.size() + 1));
+        const int sep = b.indexOf(rng() % 2 ? ',' : ':', at);
+        if (sep >= 0) {
+            const int next = b.indexOf(',', sep + 1), eol = b.indexOf('\r', sep + 1);
+            const int endAt = next < 0 ? eol : (eol < 0 ? next : std::min(next, eol));
+            b = b.left(sep + 1) + h + (endAt > sep ? b.mid(endAt) : QByteArray());
+        }
+        break;
+    }
+    }
+    return b;
+}
+
+TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const QStringList targets{K + QStringLiteral(".txt"), QStringLiteral("Csv/") + K + QStringLiteral(".csv"),
+                              QStringLiteral("Csv/") + K + QStringLiteral("_bun.csv"), QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv")};
+    QHash<QString, QByteArray> good;
+    for (const QString& t : targets) {
+        QFile f(set + t);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        good[t] = f.readAll();
+    }
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    std::mt19937 rng(dam() ? 4471 : 4470);
+    QMap<QString, long> rows = RowCounts();
+    QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+    int imported = 0, refused = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const QString target = targets.at(static_cast<int>(rng() % targets.size()));
+        for (const QString& t : targets) {
+            QFile f(set + t);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(t == target ? Damage(good[t], rng) : good[t]);
+        }
+        QFile::remove(set + K + QStringLiteral("_Inp.log"));
+        boxes.clear();
+        const bool ok = InportMain(QStringList{QString(), set}, w);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        if (ok) {
+            ++imported;
+            rows = RowCounts();
+            files = FilesBelow(AppConfig.DataPath);
+            continue;
+        }
+        ++refused;
+        QFile lf(set + K + QStringLiteral("_Inp.log"));
+        const QString logText = lf.open(QIODevice::ReadOnly) ? cp932::decode(lf.readAll()) : QString();
+        bool said = logText.contains(u'\t');
+        for (const MessageBoxCall& c : boxes.calls()) said = said || c.title != QStringLiteral("上書き確認");
+        EXPECT_TRUE(said) << "refused without a word: " << target.toStdString();
+        EXPECT_EQ(RowCounts(), rows) << target.toStdString();
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files) << target.toStdString();
+    }
+    EXPECT_GT(refused, 0);
+    // nothing was written outside the data folder and the set
+    EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x"))));
+    EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportRunTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
