@@ -288,6 +288,23 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
             }
     }
     EXPECT_GT(registered, 0);
+
+    // the two windows of the import, for a person to look at
+    if (f_Inport* f = qobject_cast<f_Inport*>(FindToolWindow(QStringLiteral("f_Inport")))) {
+        f->SetFileList(f->txtPath->text());
+        screenshot(f, QStringLiteral("f_Inport_%1.png").arg(SampleEditionName(GetParam())));
+    }
+    GyomuData g;
+    ASSERT_TRUE(GetDBGyomuData(code, g));
+    g.DataFlag = true;
+    g.GisFlag = true;
+    g.PicFlag = false;
+    f_Check sheet(w);
+    sheet.SetGData(g.GCode, g.GName, g.JimName, g.KsnName, g.TDate, g.BName, g.DataFlag, g.GisFlag, g.PicFlag, g.DamName);
+    sheet.show();
+    QCoreApplication::processEvents();
+    screenshot(&sheet, QStringLiteral("f_Check_%1.png").arg(SampleEditionName(GetParam())));
+    sheet.hide();
     // the results still hang off the settings and methods of the project
     const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
     const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
