@@ -19,6 +19,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -377,7 +378,16 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     }
     g.DataFlag = g.GisFlag = g.PicFlag = true;
     const QString folderName = GetFolderName(state.InportFolder);
-    const long tableCount = GetTblCount(g);
+    // Each announced file is read once; a file that cannot be read fails the folder when its turn comes.
+    std::array<QStringList, 4> lines;
+    std::array<bool, 4> read{};
+    long tableCount = 0;
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
+        read[static_cast<size_t>(kind)] = ReadImportCsv(g.CsvPath[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)]);
+        for (const QString& line : lines[static_cast<size_t>(kind)])
+            if (line.startsWith(u'0')) ++tableCount;
+    }
     ExportTblList list;
     if (!GetExportTbl(g.BName, list)) return false;
     QCoreApplication::processEvents();
@@ -393,7 +403,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     InportContext ctx;
     ctx.g = &g;
     ctx.prog = prog;
-    const bool existed = GetGCode(ctx, g.CsvPath[1]);
+    const bool existed = GetGCode(ctx, lines[1], g.CsvFlag[1] == 1 && read[1]);
     if (g.GCode <= 0) {
         if (g.GCode == 0) Log(QStringLiteral("\t基本ファイルに業務のテーブルがないため取り込めません。"));
         return false;
@@ -409,12 +419,11 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     for (int kind : {2, 3, 1}) {
         log.rule(true);
         if (state.RunAbortFlag || g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
-        QStringList lines;
-        if (!ReadImportCsv(g.CsvPath[static_cast<size_t>(kind)], lines)) {
+        if (!read[static_cast<size_t>(kind)]) {
             state.RunAbortFlag = true;
             continue;
         }
-        if (!InportTable(ctx, list.Lists[static_cast<size_t>(kind)], lines, kind)) state.RunAbortFlag = true;
+        if (!InportTable(ctx, list.Lists[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)], kind)) state.RunAbortFlag = true;
     }
     if (state.RunAbortFlag) {
         g.DataFlag = false;

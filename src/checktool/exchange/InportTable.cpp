@@ -75,8 +75,28 @@ QString TypeWord(InportContext& ctx, const QString& table, const QString& field)
 
 bool IsNumberText(const QString& s)
 {
-    if (s.trimmed().isEmpty()) return false;
-    return vb::IsNumeric(Value(s));
+    bool ok = false;
+    s.trimmed().toDouble(&ok);
+    return ok || (!s.trimmed().isEmpty() && vb::IsNumeric(Value(s)));
+}
+
+// Catalog-checked names, remembered for the folder.
+QString CheckedTable(InportContext& ctx, const QString& table)
+{
+    auto it = ctx.checkedNames.constFind(table);
+    if (it != ctx.checkedNames.constEnd()) return it.value();
+    const QString name = Input().CheckedTableName(table);
+    ctx.checkedNames.insert(table, name);
+    return name;
+}
+QString CheckedColumn(InportContext& ctx, const QString& table, const QString& column)
+{
+    const QString key = table + u'\x1f' + column;
+    auto it = ctx.checkedNames.constFind(key);
+    if (it != ctx.checkedNames.constEnd()) return it.value();
+    const QString name = Input().CheckedColumnName(table, column);
+    ctx.checkedNames.insert(key, name);
+    return name;
 }
 
 // value(i, r), 1-based.
@@ -150,8 +170,10 @@ void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set
     for (const InportFldSet& s : it.value()) {
         if (s.フィールド名 == set.フィールド名) {
             const QString name = set.フィールド名;
+            const QString type = set.TypeWord;
             set = s;
             set.フィールド名 = name;
+            set.TypeWord = type;
             return;
         }
     }
@@ -161,8 +183,10 @@ InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
 {
     InportFldList list(static_cast<size_t>(block.fields.size()));
     for (int j = 0; j < block.fields.size(); ++j) {
-        list[static_cast<size_t>(j)].フィールド名 = block.fields.at(j);
-        GetInportFldSet(ctx, block.table, list[static_cast<size_t>(j)]);
+        InportFldSet& s = list[static_cast<size_t>(j)];
+        s.フィールド名 = block.fields.at(j);
+        GetInportFldSet(ctx, block.table, s);
+        s.TypeWord = TypeWord(ctx, block.table, s.フィールド名);
     }
     return list;
 }
@@ -234,8 +258,8 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
     SqlParams params;
     QString memo;
     try {
-        table = db.CheckedTableName(s.変換用テーブル);
-        const QString code = db.CheckedColumnName(table, s.コードフィールド);
+        table = CheckedTable(ctx, s.変換用テーブル);
+        const QString code = CheckedColumn(ctx, table, s.コードフィールド);
         const bool autoTable = table.compare(kAutoTable, Qt::CaseInsensitive) == 0;
         if (autoTable) {
             conds << QStringLiteral("テーブル名 = ?") << QStringLiteral("フィールド名 = ?");
@@ -251,11 +275,11 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
                 QString c;
                 qint64 number = 0;
                 if (!ParseLiteralCondition(key, c, number)) return v;
-                conds << QStringLiteral("[%1] = ?").arg(db.CheckedColumnName(table, c));
+                conds << QStringLiteral("[%1] = ?").arg(CheckedColumn(ctx, table, c));
                 params.push_back(Value(static_cast<double>(number)));
                 continue;
             }
-            const QString column = db.CheckedColumnName(table, col);
+            const QString column = CheckedColumn(ctx, table, col);
             QString x;
             if (key == QStringLiteral("業務コード")) {
                 x = QString::number(n);
@@ -270,6 +294,14 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
         if (!usedKey && Def(ctx, table) && Def(ctx, table)->field(QStringLiteral("業務コード"))) {
             conds << QStringLiteral("業務コード = ?");
             params.push_back(n);
+        }
+        // The AutoNumber pairs of this import are all in memory: this import wrote every one.
+        if (autoTable && code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 && !usedKey &&
+            conds.at(2) == QStringLiteral("[Csvコード] = ?")) {
+            const auto it = ctx.autoPairs.constFind(s.AutoTableName + u'\x1f' + s.AutoFieldName + u'\x1f' + vb::CStr(params.at(2).value()));
+            if (it == ctx.autoPairs.constEnd()) return v;
+            found = true;
+            return QString::number(it.value());
         }
         memo = table + u'\x1f' + code;
         for (const SqlParam& p : params) memo += u'\x1f' + (p.value().isNull() ? QStringLiteral("\x01") : vb::CStr(p.value()));
@@ -340,7 +372,7 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
     } else {
         result = v;
     }
-    if (TypeWord(ctx, table, name) == QStringLiteral("数値") && !IsNumberText(result)) {
+    if (s.TypeWord == QStringLiteral("数値") && !IsNumberText(result)) {
         g.DataFlag = false;
         Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
     }
@@ -360,18 +392,25 @@ long GetTableNo(const QString& table)
     }
 }
 
-bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
-                int fieldIndex, int recordIndex)
+namespace {
+void SetAutoNumRow(int32_t gcode, long tableNo, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
+                   int fieldIndex, int recordIndex)
 {
     try {
         Input().Execute(QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, TableNo, FieldIndex, DataIndex, テーブル名, "
                                        "フィールド名, Csvコード, 新コード) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {gcode, static_cast<int>(GetTableNo(table)), fieldIndex, recordIndex, table, field, csvValue,
-                         static_cast<long long>(newValue)});
+                        {gcode, static_cast<int>(tableNo), fieldIndex, recordIndex, table, field, csvValue, static_cast<long long>(newValue)});
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<SetAutoNum>"), vbCritical, true, ShowErrors());
         throw;
     }
+}
+}  // namespace
+
+bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
+                int fieldIndex, int recordIndex)
+{
+    SetAutoNumRow(gcode, GetTableNo(table), table, field, csvValue, newValue, fieldIndex, recordIndex);
     return false;
 }
 
@@ -391,7 +430,11 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
             Field f = rs.Fields(index);
             const FieldInfo& info = f.Info();
             if (IsAutoNumberField(info)) {
-                SetAutoNum(ctx.g->GCode, table, s, Cell(block, i, r), f.IsNull() ? 0 : static_cast<int64_t>(f.Dbl()), i, r);
+                const int64_t number = f.IsNull() ? 0 : static_cast<int64_t>(f.Dbl());
+                auto no = ctx.tableNos.constFind(table);
+                if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
+                SetAutoNumRow(ctx.g->GCode, no.value(), table, s, Cell(block, i, r), number, i, r);
+                ctx.autoPairs.insert(table + u'\x1f' + s + u'\x1f' + Cell(block, i, r), number);
             } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
                 const bool text = info.type == dbText || info.type == dbMemo;
                 f = (text && info.required) ? Value(QString()) : Value::null();
@@ -510,7 +553,7 @@ bool InportFldData(InportContext& ctx, const QString& table, const InportFldList
         }
         const int n = static_cast<int>(block.records.size());
         for (int r = 1; r <= n; ++r) {
-            if (ctx.prog && (r == 1 || r % 200 == 0 || r == n))
+            if (ctx.prog && (r == n || ctx.ProgressDue()))
                 ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
             if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
                 Abort();
@@ -527,11 +570,17 @@ bool InportFldData(InportContext& ctx, const QString& table, const InportFldList
 
 bool GetGCode(InportContext& ctx, const QString& basicPath)
 {
+    QStringList lines;
+    const bool ok = !basicPath.isEmpty() && ReadImportCsv(basicPath, lines);
+    return GetGCode(ctx, lines, ok);
+}
+
+bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
+{
     GyomuData& g = *ctx.g;
     g.GCode = 0;
     Log(QStringLiteral("【業務情報】"));
-    QStringList lines;
-    if (basicPath.isEmpty() || !ReadImportCsv(basicPath, lines)) return false;
+    if (!readOk) return false;
     const QString projectTable = EditionProjectTable();
     int index = 1;
     while (index < lines.size()) {
@@ -849,7 +898,7 @@ bool InportFldDataMi(InportContext& ctx, const QString& table, const InportFldLi
             return true;
         }
         for (int r = 1; r <= n; ++r) {
-            if (ctx.prog) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
+            if (ctx.prog && (r == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
             if (!addFlags[static_cast<size_t>(r - 1)]) continue;
             if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
                 Abort();
@@ -887,7 +936,7 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
         const QString keyField = db.CheckedColumnName(t, set.フィールド名);
         const int n = static_cast<int>(block.records.size());
         for (int i = 1; i <= n; ++i) {
-            if (ctx.prog) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(i).arg(n));
+            if (ctx.prog && (i == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(i).arg(n));
             const QString key = GetCsvValue(set.フィールド名, block, i);
             if (key.isEmpty()) continue;
             QStringList conds, shown;
@@ -1012,7 +1061,7 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
                 }
                 continue;
             }
-            if (ctx.prog) ctx.prog->SetTblName(block.table);
+            if (ctx.prog && ctx.ProgressDue()) ctx.prog->SetTblName(block.table);
             Log(QStringLiteral("《%1》開始").arg(block.table));
             const long at = FindExportTbl(list, block.table);
             if (at <= 0 || !TableExists(AppDb.InputDb, block.table)) {

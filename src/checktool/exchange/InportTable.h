@@ -28,6 +28,7 @@
 #include "checktool/shell/ProjectRecord.h"
 #include "platform/db/Db.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <array>
@@ -52,6 +53,7 @@ struct InportFldSet {
     int 画像 = 0;
     QString AutoTableName;
     QString AutoFieldName;
+    QString TypeWord;  // GetFldType of the field in the block's table ("" when the table lacks it)
 };
 
 // The インポート未掲載設定 row of a table.
@@ -76,6 +78,20 @@ struct InportContext {
     QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
     QHash<QString, QString> lookups;                       // remembered look-up results
     QHash<QString, bool> misses;                           // remembered misses (basic file only)
+    QHash<QString, qint64> autoPairs;                      // table, field, value in the file -> new AutoNumber
+    QHash<QString, long> tableNos;                         // TableNo of エクスポート設定 by table
+    QHash<QString, QString> checkedNames;                  // "table" or "table\x1fcolumn" -> canonical name
+    qint64 lastProgress = -1;                              // ms of the run clock at the last progress text
+    QElapsedTimer clock;
+    // True at most once a second: whether a progress text is worth a repaint.
+    bool ProgressDue()
+    {
+        if (!clock.isValid()) clock.start();
+        const qint64 now = clock.elapsed();
+        if (lastProgress >= 0 && now - lastProgress < 1000) return false;
+        lastProgress = now;
+        return true;
+    }
     void ForgetLookups()
     {
         lookups.clear();
@@ -91,6 +107,8 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
 // Sets g.GCode to the project's key: existing (True) or added (False); -1
 // when the folder must not be imported (the reason logged).
 bool GetGCode(InportContext& ctx, const QString& basicPath);
+// The same over the basic file's lines already read.
+bool GetGCode(InportContext& ctx, const QStringList& basicLines, bool readOk);
 
 // ---- field settings and conversion
 void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set);
