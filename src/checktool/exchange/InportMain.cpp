@@ -137,19 +137,6 @@ bool InportInit(int32_t gcode)
     return true;
 }
 
-long GetTblCount(const GyomuData& g)
-{
-    long count = 0;
-    for (int kind = 1; kind <= 3; ++kind) {
-        if (g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
-        QStringList lines;
-        if (!ReadImportCsv(g.CsvPath[static_cast<size_t>(kind)], lines)) continue;
-        for (int i = 1; i < lines.size(); ++i)
-            if (lines.at(i).startsWith(u'0')) ++count;
-    }
-    return count;
-}
-
 // ---------------------------------------------------------------- deletion
 
 namespace {
@@ -378,7 +365,15 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     }
     g.DataFlag = g.GisFlag = g.PicFlag = true;
     const QString folderName = GetFolderName(state.InportFolder);
-    // Each announced file is read once; a file that cannot be read fails the folder when its turn comes.
+
+    ExportTblList list;
+    if (!GetExportTbl(g.BName, list)) return false;
+    QCoreApplication::processEvents();
+    if (state.RunAbortFlag) return false;
+    FolderLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
+    log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
+    log.rule(false);
+    // Each announced file (into the log, which is open now) is read once; a file that cannot be read fails the folder when its turn comes.
     std::array<QStringList, 4> lines;
     std::array<bool, 4> read{};
     long tableCount = 0;
@@ -388,17 +383,10 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
         for (const QString& line : lines[static_cast<size_t>(kind)])
             if (line.startsWith(u'0')) ++tableCount;
     }
-    ExportTblList list;
-    if (!GetExportTbl(g.BName, list)) return false;
-    QCoreApplication::processEvents();
-    if (state.RunAbortFlag) return false;
     if (prog) {
         prog->SetGyomuName(g.GName);
         prog->SetTblMax(tableCount);
     }
-    FolderLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
-    log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
-    log.rule(false);
 
     InportContext ctx;
     ctx.g = &g;

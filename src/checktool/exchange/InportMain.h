@@ -33,8 +33,6 @@ struct InportContext;
 bool InportMain(const QStringList& paths, QWidget* owner);
 
 bool InportInit(int32_t gcode);
-// The number of table lines ("0,...") in the announced CSV files.
-long GetTblCount(const GyomuData& g);
 
 // Deletes the project's stored rows of the basic and literature tables of the
 // list (the project row and the literature catalogue stay).

@@ -295,13 +295,14 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
             conds << QStringLiteral("業務コード = ?");
             params.push_back(n);
         }
-        // The AutoNumber pairs of this import are all in memory: this import wrote every one.
+        // The AutoNumber pairs this import wrote are kept in memory; others are asked of the table.
         if (autoTable && code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 && !usedKey &&
             conds.at(2) == QStringLiteral("[Csvコード] = ?")) {
             const auto it = ctx.autoPairs.constFind(s.AutoTableName + u'\x1f' + s.AutoFieldName + u'\x1f' + vb::CStr(params.at(2).value()));
-            if (it == ctx.autoPairs.constEnd()) return v;
-            found = true;
-            return QString::number(it.value());
+            if (it != ctx.autoPairs.constEnd()) {
+                found = true;
+                return QString::number(it.value());
+            }
         }
         memo = table + u'\x1f' + code;
         for (const SqlParam& p : params) memo += u'\x1f' + (p.value().isNull() ? QStringLiteral("\x01") : vb::CStr(p.value()));
@@ -662,6 +663,23 @@ bool GetInportMikeisai(const QString& table, InportMikeisaiSet& set)
 
 namespace {
 
+// The checked names of an entry's work table and its two code columns;
+// False (abort flag and log line) when the settings name none that exists.
+bool WorkTableNames(const InportMikeisaiSet& set, QString& work, QString& oldCol, QString& newCol)
+{
+    Database& db = Input();
+    try {
+        work = db.CheckedTableName(set.インポート用テーブル名);
+        oldCol = db.CheckedColumnName(work, set.元フィールド名);
+        newCol = db.CheckedColumnName(work, set.新フィールド名);
+        return true;
+    } catch (const VbError&) {
+        Abort();
+        Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
+        return false;
+    }
+}
+
 int RankLevelOfTable(const QString& table)
 {
     const auto& ranks = CatalogRanks();
@@ -795,15 +813,7 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
     Database& db = Input();
     const int32_t n = ctx.g->GCode;
     QString work, oldCol, newCol;
-    try {
-        work = db.CheckedTableName(set.インポート用テーブル名);
-        oldCol = db.CheckedColumnName(work, set.元フィールド名);
-        newCol = db.CheckedColumnName(work, set.新フィールド名);
-    } catch (const VbError&) {
-        Abort();
-        Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
-        return false;
-    }
+    if (!WorkTableNames(set, work, oldCol, newCol)) return false;
     const int level = RankLevelOfTable(set.テーブル名);
     const bool waterSystem = set.テーブル名 == QStringLiteral("水系_未掲載");
     try {
@@ -921,15 +931,7 @@ bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportF
     InportMikeisaiSet set;
     if (!GetInportMikeisai(table, set)) return false;
     QString work, oldCol, newCol;
-    try {
-        work = db.CheckedTableName(set.インポート用テーブル名);
-        oldCol = db.CheckedColumnName(work, set.元フィールド名);
-        newCol = db.CheckedColumnName(work, set.新フィールド名);
-    } catch (const VbError&) {
-        Abort();
-        Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
-        return false;
-    }
+    if (!WorkTableNames(set, work, oldCol, newCol)) return false;
     const int32_t gcode = ctx.g->GCode;
     try {
         const QString t = db.CheckedTableName(table);
@@ -1047,7 +1049,11 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
         while (index < lines.size()) {
             QCoreApplication::processEvents();
             if (state.RunAbortFlag) break;
-            if (++guard > lines.size()) break;  // every block consumes a line
+            if (++guard > lines.size()) {  // every block consumes a line: never reached unless the reader stalls
+                state.RunAbortFlag = true;
+                Log(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
+                break;
+            }
             ImportBlock block;
             QString why;
             if (!GetTableData(lines, block, index, &why)) {
