@@ -1028,7 +1028,18 @@ bool SetUpDateTbl(int32_t gcode, const QString& table)
                            {gcode, static_cast<int>(row.様式分類コード), row.テーブル番号, Value(QDate::currentDate())});
         }
         if (checkTables.contains(table)) return true;
-        if (table.startsWith(QStringLiteral("T_前回調査"))) return true;
+        if (table.startsWith(QStringLiteral("T_前回調査"))) {
+            // Previous-survey rows belong to catalogue entries: their notices go by カタログコード.
+            const bool dam = table.endsWith(QStringLiteral("_ダム湖"));
+            const QString parent = dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
+            QStringList codes;
+            auto rs = Input().OpenRecordset(QStringLiteral("SELECT カタログコード FROM [%1] WHERE 業務コード = ? GROUP BY カタログコード ORDER BY カタログコード")
+                                                .arg(parent),
+                                            kRsReadOnly, {gcode});
+            for (; !rs->Eof(); rs->MoveNext())
+                if (!rs->Fields(0).IsNull()) codes << QString::number(rs->Fields(0).Lng());
+            return SetLiteratureUpdate(codes.join(u','), row.種のチェックの有無, row.テーブル番号, kUpdateData, true);
+        }
         return SetGyomuUpdate(gcode, kUpdateData, row.様式分類コード, row.テーブル番号, row.種のチェックの有無, true);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<SetUpDateTbl>"), vbCritical, true, ShowErrors());

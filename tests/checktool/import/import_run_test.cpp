@@ -246,6 +246,13 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
     // stamps of the imported tables
     EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_データ更新日 WHERE 業務コード = ?"), {code})), 5);
+    if (!dam()) {
+        // the previous-survey rows: notices by their catalogue entries
+        EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM WT_文献更新テーブル WHERE カタログコード In "
+                                                                "(SELECT カタログコード FROM T_前回調査 WHERE 業務コード = ?)"),
+                                                 {code})),
+                  0);
+    }
 
     // exported again from the fresh set, every table gives the same rows but for the renumbered keys
     const QString out2 = data.file(QStringLiteral("Again")) + u'/';
