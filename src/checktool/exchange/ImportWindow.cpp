@@ -2,6 +2,7 @@
 
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ImportHeader.h"
+#include "checktool/exchange/InportMain.h"
 #include "checktool/shell/FolderPicker.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
@@ -225,11 +226,11 @@ void f_Inport::InportSelected()
 {
     const QStringList paths = SelectedFolders();
     if (paths.size() < 2) return;
-    // The import of the listed data into the databases is not part of this version yet.
-    MsgBox(QStringLiteral("調査データファイルの取り込み処理はまだ利用できません。この版には含まれていません。\r\n"
-                          "(選択されたデータフォルダ: %1 件)")
-               .arg(paths.size() - 1),
-           vbInformation, windowTitle());
+    if (InportMain(paths, this)) {
+        MsgBox(QStringLiteral("終了しました。"), vbInformation, windowTitle());
+    } else {
+        MsgBox(QStringLiteral("中断しました。"), vbCritical, windowTitle());
+    }
 }
 
 void f_Inport::closeEvent(QCloseEvent* e)

@@ -183,6 +183,17 @@ const QHash<QString, QString>& LeftOut()
         {QStringLiteral("T_Exp河川_未掲載"), QStringLiteral("export staging")},
         {QStringLiteral("T_Expダムマスタ_未掲載"), QStringLiteral("export staging")},
         {QStringLiteral("T_Exp植生群落_未掲載"), QStringLiteral("export staging")},
+        {QStringLiteral("T_Inp水系_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp河川_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inpダムマスタ_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp目録情報"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp異名_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp外来種_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp植生群落_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp特定種_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp特定種地域指定_未掲載"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inp同定文献カタログ"), QStringLiteral("import work table")},
+        {QStringLiteral("T_Inpオートナンバー"), QStringLiteral("import work table")},
     };
     return tables;
 }

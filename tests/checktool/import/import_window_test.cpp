@@ -1,8 +1,9 @@
 // f_Inport as a person uses it, over sets the export wrote from the sample
 // survey of each edition: the list of accepted data folders (a set of the
 // other edition, a folder without header and a renamed folder beside it),
-// the header boxes, the group boxes, the batch question, and every table
-// block of the written CSV files read back by the import's reader.
+// the header boxes, the group boxes, the batch question, the overwrite
+// question of the run, and every table block of the written CSV files read
+// back by the import's reader.
 
 #include "checktool/ToolFixture.h"
 
@@ -137,12 +138,16 @@ TEST_P(ImportWindowTest, ListsTheExportedSetsAndReadsEveryBlock)
     QTest::mouseClick(f->cmdInport, Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QStringLiteral("一括処理の確認"));
-    // one row: no question; the run itself tells it is not in this version
-    clickRow(f, 1);
+    // one row: no batch question; the project is already in this database, so the
+    // run asks before it overwrites it, and No stops the run
+    const int original = f->ssList->GetText(f_Inport::kColPath, 1) == set ? 1 : 2;
+    clickRow(f, original);
     boxes.clear();
+    boxes.answer(vbNo);
     QTest::mouseClick(f->cmdInport, Qt::LeftButton);
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("まだ利用できません"))) << boxes.last().text.toStdString();
+    ASSERT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.calls().first().title, QStringLiteral("上書き確認"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
 
     // typing a folder does not refresh; closing stores it
     f->txtPath->setText(data.file(QStringLiteral("Chk")));

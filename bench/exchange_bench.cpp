@@ -1,0 +1,339 @@
+// Export and import of the large project (50 districts × 4 rounds × 300
+// species, both editions) against the same tables copied as plain CSV
+// through the SQLite C API, measured in the same run:
+//  - Layer_*: the export run writes the project's survey data file set; the
+//    import run reads it into a fresh database set (new keys, unlisted
+//    entries, stamps), f_Check closed by its test hook;
+//  - Raw_*: every table the set carries is selected and written as a CSV
+//    file, then read back and inserted into a fresh input file, one prepared
+//    statement per table in one transaction.
+// Prints the ratios at the end (target <= 3) and the rows each side left.
+
+#include "bench/RatioReporter.h"
+#include "bench/support/LargeProject.h"
+#include "checktool/exchange/ExportRun.h"
+#include "checktool/exchange/ExportSettings.h"
+#include "checktool/exchange/InportMain.h"
+#include "checktool/shell/ToolState.h"
+#include "checktool/verify/CheckSheet.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/DbAccess.h"
+#include "foundation/Settings.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace fendle;
+using namespace fendle::bench;
+
+namespace {
+
+struct Made {
+    QTemporaryDir dir;
+    LargeProject project;
+    QString fresh;  // a fresh database set (schema and shipped rows)
+    QString error;
+};
+Made& made(bool dam)
+{
+    static std::map<bool, std::unique_ptr<Made>> cache;
+    auto& m = cache[dam];
+    if (!m) {
+        m = std::make_unique<Made>();
+        LargeProjectSpec spec;
+        spec.dam = dam;
+        GenerateLargeProject(m->dir.filePath(QStringLiteral("set")), spec, m->project, &m->error);
+        m->fresh = m->dir.filePath(QStringLiteral("fresh"));
+        QString error;
+        if (m->error.isEmpty() && !BuildDatabaseSet(m->fresh, FindDataFolder(), false, &error)) m->error = error;
+    }
+    return *m;
+}
+
+bool copySet(const QString& from, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (DbRole role : DatabaseRoles()) {
+        const QString name = DatabaseFileName(role);
+        QFile::remove(folder + u'/' + name);
+        if (!QFile::copy(from + u'/' + name, folder + u'/' + name)) return false;
+    }
+    return QDir().mkpath(folder + QStringLiteral("/Data"));
+}
+
+bool openTool(bool dam, const QString& folder)
+{
+    AppConfig = SystemConfig{};
+    AppConfig.Systemflag = dam ? 1 : 0;
+    AppConfig.InputDbPath = folder + u'/' + DatabaseFileName(DbRole::Input);
+    AppConfig.OutputDbPath = folder + u'/' + DatabaseFileName(DbRole::Output);
+    AppConfig.SyukeiDbPath = folder + u'/' + DatabaseFileName(DbRole::Aggregation);
+    AppConfig.MasterDbPath = folder + u'/' + DatabaseFileName(DbRole::Master);
+    AppConfig.MokurokuDbPath = folder + u'/' + DatabaseFileName(DbRole::Catalog);
+    AppConfig.DataPath = folder + QStringLiteral("/Data/");
+    OpenLinkingWorkspace();
+    return OpenDatabase(AppDb.DbWorkspace, AppConfig.InputDbPath, AppDb.InputDb) &&
+           OpenDatabase(AppDb.DbWorkspace, AppConfig.SyukeiDbPath, AppDb.SyukeiDb) &&
+           OpenDatabase(AppDb.DbWorkspace, AppConfig.OutputDbPath, AppDb.OutputDb) &&
+           OpenDatabase(AppDb.DbWorkspace, AppConfig.MasterDbPath, AppDb.MasterDb) &&
+           OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);
+}
+
+std::map<std::pair<bool, bool>, long>& Rows()
+{
+    static std::map<std::pair<bool, bool>, long> rows;
+    return rows;
+}
+
+// Rows of the project's basic tables in the input file of folder.
+long countRows(const QString& folder, bool dam)
+{
+    sqlite3* db = nullptr;
+    long n = 0;
+    if (sqlite3_open_v2((folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const QString& t : LargeProjectTables(dam)) {
+            if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, QStringLiteral("SELECT count(*) FROM [%1]").arg(t).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n += sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close_v2(db);
+    return n;
+}
+
+void layer(benchmark::State& state, bool dam)
+{
+    Made& m = made(dam);
+    if (!m.error.isEmpty()) {
+        state.SkipWithError(m.error.toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    int n = 0;
+    quandel::SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString src = dir.filePath(QStringLiteral("src%1").arg(n)), dst = dir.filePath(QStringLiteral("dst%1").arg(n));
+        const QString out = dir.filePath(QStringLiteral("out%1/").arg(n));
+        ++n;
+        QDir().mkpath(out);
+        copySet(m.project.folder, src);
+        copySet(m.fresh, dst);
+        quandel::ResetToolState();
+        if (!openTool(dam, src)) {
+            state.SkipWithError("the large project's databases do not open");
+            break;
+        }
+        QElapsedTimer t;
+        t.start();
+        state.ResumeTiming();
+        bool ok = quandel::ExportMain(quandel::ExportCodeList{0, m.project.project}, out, nullptr, false);
+        state.PauseTiming();
+        state.counters["export_ms"] = static_cast<double>(t.elapsed());
+        CloseInputDatabaseHandles();
+        ok = ok && openTool(dam, dst);
+        t.restart();
+        state.ResumeTiming();
+        ok = ok && quandel::InportMain(QStringList{QString(), out + m.project.kanri + u'/'}, nullptr);
+        state.PauseTiming();
+        state.counters["import_ms"] = static_cast<double>(t.elapsed());
+        CloseInputDatabaseHandles();
+        if (!ok) {
+            state.SkipWithError("the export or the import failed");
+            break;
+        }
+        Rows()[{dam, true}] = countRows(dst, dam);
+        state.ResumeTiming();
+    }
+    quandel::SetCheckSheetTicksForTest(std::nullopt);
+}
+
+QString csvText(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return QString();
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+    default: {
+        QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        s.replace(u'"', QStringLiteral("\"\""));
+        return u'"' + s + u'"';
+    }
+    }
+}
+
+// The pieces of one CSV line (quotes doubled inside quoted values).
+QStringList splitLine(const QString& line)
+{
+    QStringList out;
+    QString cur;
+    bool quoted = false, wasQuoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
+                cur += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == u'"') {
+            quoted = wasQuoted = true;
+        } else if (c == u',') {
+            out << (cur.isEmpty() && !wasQuoted ? QString() : cur);
+            cur.clear();
+            wasQuoted = false;
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& out, QString& error)
+{
+    sqlite3* s = nullptr;
+    sqlite3* d = nullptr;
+    sqlite3_open_v2((src + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((dst + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
+    const QStringList tables = LargeProjectTables(dam);
+    // out: one CSV file per table
+    for (const QString& t : tables) {
+        if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(s, QStringLiteral("SELECT * FROM [%1]").arg(t).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(s));
+            return false;
+        }
+        QFile f(out + t + QStringLiteral(".csv"));
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        QTextStream ts(&f);
+        QStringList head;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) head << QString::fromUtf8(sqlite3_column_name(st, i));
+        ts << head.join(u',') << "\r\n";
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) row << csvText(st, i);
+            ts << row.join(u',') << "\r\n";
+        }
+        sqlite3_finalize(st);
+    }
+    // in: every file into the fresh input file
+    sqlite3_exec(d, "BEGIN", nullptr, nullptr, nullptr);
+    for (const QString& t : tables) {
+        QFile f(out + t + QStringLiteral(".csv"));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (lines.isEmpty()) continue;
+        const QStringList cols = lines.first().split(u',');
+        QStringList quoted, marks;
+        for (const QString& c : cols) {
+            quoted << u'[' + c + u']';
+            marks << QStringLiteral("?");
+        }
+        sqlite3_stmt* ins = nullptr;
+        if (sqlite3_prepare_v2(d, QStringLiteral("INSERT OR REPLACE INTO [%1] (%2) VALUES (%3)").arg(t, quoted.join(u','), marks.join(u',')).toUtf8().constData(), -1,
+                               &ins, nullptr) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(d));
+            return false;
+        }
+        for (int l = 1; l < lines.size(); ++l) {
+            const QStringList v = splitLine(lines.at(l));
+            for (int i = 0; i < cols.size(); ++i) {
+                const QString& x = v.value(i);
+                if (x.isNull())
+                    sqlite3_bind_null(ins, i + 1);
+                else {
+                    const QByteArray b = x.toUtf8();
+                    sqlite3_bind_text(ins, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                }
+            }
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(ins);
+    }
+    sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(s);
+    sqlite3_close_v2(d);
+    return true;
+}
+
+void raw(benchmark::State& state, bool dam)
+{
+    Made& m = made(dam);
+    if (!m.error.isEmpty()) {
+        state.SkipWithError(m.error.toStdString().c_str());
+        return;
+    }
+    QTemporaryDir dir;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString dst = dir.filePath(QStringLiteral("dst%1").arg(n));
+        const QString out = dir.filePath(QStringLiteral("out%1/").arg(n));
+        ++n;
+        QDir().mkpath(out);
+        copySet(m.fresh, dst);
+        QString error;
+        state.ResumeTiming();
+        const bool ok = rawCopy(dam, m.project.folder, dst, out, error);
+        state.PauseTiming();
+        if (!ok) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        Rows()[{dam, false}] = countRows(dst, dam);
+        state.ResumeTiming();
+    }
+}
+
+void Layer_ExchangeRiver(benchmark::State& state) { layer(state, false); }
+void Raw_ExchangeRiver(benchmark::State& state) { raw(state, false); }
+void Layer_ExchangeDam(benchmark::State& state) { layer(state, true); }
+void Raw_ExchangeDam(benchmark::State& state) { raw(state, true); }
+
+BENCHMARK(Layer_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int boxes = 0;
+    MessageService::setHandler([&boxes](const MessageBoxCall& call) {
+        ++boxes;
+        std::fprintf(stderr, "box: %s\n", call.text.toStdString().c_str());
+        return MessageService::defaultAnswer(call.style);
+    });
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(3.0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (bool dam : {false, true})
+        std::printf("%s edition: rows of the project's tables after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
+                    Rows()[{dam, true}], Rows()[{dam, false}]);
+    if (boxes) std::printf("%d message boxes were shown\n", boxes);
+    return 0;
+}

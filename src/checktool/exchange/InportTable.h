@@ -1,0 +1,158 @@
+#pragma once
+// The table import of a survey data file set: the CSV files' table blocks
+// into the input database, with new keys.
+//
+// - InportTable walks one file (kind 1 basic, 2 literature, 3 unlisted) and
+//   hands each block to the importer of the kind: InportFldData,
+//   InportFldDataBunken, InportFldDataMi. Only tables the file kind's
+//   settings list names are imported; any other table fails the file.
+// - GetGCode finds or adds the project row (running edition's project table)
+//   before anything else is imported.
+// - Every stored value passes CnvFldValue: the project key, the master index
+//   of an exported office or river code, a look-up in a conversion table
+//   (インポートフィールド設定: AutoNumber pairs of T_Inpオートナンバー, the new
+//   codes of unlisted entries in the T_Inp work tables), a copied picture.
+// - Unlisted entries known to the masters or to this database are mapped,
+//   not added; new ones take codes from the program's allocators, which never
+//   hand a number out twice.
+//
+// Values from the files reach SQL only as bound parameters; table and column
+// names come from code or shipped settings and are checked against the
+// catalog; picture names and 調査管理番号 must be one path component.
+//
+// Settings are read once per table and import; look-ups are remembered for
+// the length of one data folder (InportContext).
+
+#include "checktool/exchange/ExportSettings.h"
+#include "checktool/exchange/ImportCsv.h"
+#include "checktool/shell/ProjectRecord.h"
+#include "platform/db/Db.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fendle::quandel {
+
+class f_Prog;
+
+// The conversion setting of one field of a block.
+struct InportFldSet {
+    QString フィールド名;
+    bool CnvFlag = false;
+    std::array<QString, 7> キーフィールド名;
+    QString 変換用テーブル;
+    std::array<QString, 7> 変換フィールド;
+    QString コードフィールド;
+    bool ImageFlag = false;
+    int 画像 = 0;
+    QString AutoTableName;
+    QString AutoFieldName;
+    QString TypeWord;  // GetFldType of the field in the block's table ("" when the table lacks it)
+};
+
+// The インポート未掲載設定 row of a table.
+struct InportMikeisaiSet {
+    QString テーブル名;
+    QString フィールド名;
+    QString インポート用テーブル名;
+    QString 元フィールド名;
+    QString 新フィールド名;
+    std::array<QString, 5> CheckName;
+    std::array<int, 5> CheckType{};
+    QString マスタテーブル名;
+};
+
+// The state of one data folder's import: the project, the progress window,
+// the file kind in hand and the remembered settings and look-ups.
+struct InportContext {
+    GyomuData* g = nullptr;
+    f_Prog* prog = nullptr;
+    int kind = 0;
+    QHash<QString, std::vector<InportFldSet>> fieldSets;   // table -> settings rows
+    QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
+    QHash<QString, QString> lookups;                       // remembered look-up results
+    QHash<QString, bool> misses;                           // remembered misses (basic file only)
+    QHash<QString, qint64> autoPairs;                      // table, field, value in the file -> new AutoNumber
+    QHash<QString, long> tableNos;                         // TableNo of エクスポート設定 by table
+    QHash<QString, QString> checkedNames;                  // "table" or "table\x1fcolumn" -> canonical name
+    qint64 lastProgress = -1;                              // ms of the run clock at the last progress text
+    QElapsedTimer clock;
+    // True at most once a second: whether a progress text is worth a repaint.
+    bool ProgressDue()
+    {
+        if (!clock.isValid()) clock.start();
+        const qint64 now = clock.elapsed();
+        if (lastProgress >= 0 && now - lastProgress < 1000) return false;
+        lastProgress = now;
+        return true;
+    }
+    void ForgetLookups()
+    {
+        lookups.clear();
+        misses.clear();
+    }
+};
+
+// The block's fields with their settings (field j of the block at index j-1).
+using InportFldList = std::vector<InportFldSet>;
+
+// ---- reading
+bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, const QStringList& lines, int kind);
+// Sets g.GCode to the project's key: existing (True) or added (False); -1
+// when the folder must not be imported (the reason logged).
+bool GetGCode(InportContext& ctx, const QString& basicPath);
+// The same over the basic file's lines already read.
+bool GetGCode(InportContext& ctx, const QStringList& basicLines, bool readOk);
+
+// ---- field settings and conversion
+void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set);
+InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block);
+QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block, int i, int r,
+                    bool writeBack);
+QString GetInportMstIndex(InportContext& ctx, const QString& code, const QString& field, int r);
+QString GetCsvValue(const QString& field, const ImportBlock& block, int r);
+QString GetCsvNewValue(InportContext& ctx, const QString& table, const QString& field, const InportFldList& sets,
+                       ImportBlock& block, int r);
+
+// ---- basic tables
+bool InportFldData(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                   const ExportTblData& entry);
+// The selection of the table's target rows; empty sql when the entry's
+// parent has no row of the project (the block then fails).
+struct InportSelection {
+    QString sql;
+    SqlParams params;
+};
+InportSelection GetInportSql(InportContext& ctx, const ExportTblData& entry, int32_t gcode);
+void CreateParentTblData(InportContext& ctx, int32_t gcode, const ExportTblData& entry);
+bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, const InportFldList& sets,
+                      ImportBlock& block, int r, const QString& keyField = QString(), QString* keyValue = nullptr);
+bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
+                int fieldIndex, int recordIndex);
+long GetTableNo(const QString& table);
+
+// ---- unlisted entries and literature
+bool GetInportMikeisai(const QString& table, InportMikeisaiSet& set);
+bool InportFldDataMi(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                     const ExportTblData& entry);
+bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                const InportMikeisaiSet& set, std::vector<bool>& addFlags);
+// The new code of record r (empty when none can be given).
+QString GetNewMiCode(InportContext& ctx, int32_t gcode, const InportFldList& sets, ImportBlock& block, int r,
+                     const InportMikeisaiSet& set);
+bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                         const ExportTblData& entry);
+
+// ---- update stamps
+bool SetUpDateTbl(int32_t gcode, const QString& table);
+
+// Tests: the failure hook of the import run (see SetInportFailureHookForTest).
+bool InportStepFails(const QString& step);
+
+}  // namespace fendle::quandel

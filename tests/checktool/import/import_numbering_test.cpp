@@ -1,0 +1,325 @@
+// The table import's pieces over a fresh database set with the shipped
+// settings: new codes of unlisted entries (never a number given before, this
+// import's numbers counted), entries the masters know mapped instead of
+// added, the field conversions, the literature import and the version-3
+// benthic code conversion of the input and the map database.
+
+#include "checktool/exchange/ImportCsv.h"
+#include "checktool/exchange/InportMain.h"
+#include "checktool/exchange/InportTable.h"
+#include "checktool/shell/ToolState.h"
+#include "foundation/DbAccess.h"
+#include "foundation/LogFile.h"
+#include "foundation/Settings.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/Vb.h"
+#include "support/TestDatabases.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace fendle::test {
+namespace {
+
+using namespace fendle::quandel;
+
+class ImportNumberingTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        ResetToolState();
+        ToolState().RunShowErrorFlag = false;
+        g.GCode = 7;
+        g.KanriNo = QStringLiteral("R1");
+        g.DataFlag = g.PicFlag = true;
+        ctx.g = &g;
+        log.setLogFile(db.folder() + QStringLiteral("/t.log"));
+        log.setLogFlag(true);
+        log.setLogOutDate(false);
+        log.setLogOutTime(false);
+        SetAppLog(&log);
+    }
+    void TearDown() override
+    {
+        SetAppLog(nullptr);
+        ResetToolState();
+    }
+
+    Database& input() { return *AppDb.InputDb; }
+    long count(const QString& sql, const SqlParams& params = {}) { return vb::CLng(input().Scalar(sql, params)); }
+    QString text(const QString& sql, const SqlParams& params = {})
+    {
+        const Value v = input().Scalar(sql, params);
+        return v.isNullOrEmpty() ? QString() : vb::CStr(v);
+    }
+    QString logText()
+    {
+        QFile f(db.folder() + QStringLiteral("/t.log"));
+        return f.open(QIODevice::ReadOnly) ? cp932::decode(f.readAll()) : QString();
+    }
+
+    // Imports one block of the unlisted file; the new codes the work table holds, in record order.
+    QStringList importUnlisted(const QString& table, const QStringList& fields, const std::vector<QStringList>& records)
+    {
+        ImportBlock b;
+        b.table = table;
+        b.fields = fields;
+        b.records = records;
+        ctx.kind = 3;
+        const InportFldList sets = GetInportFldList(ctx, b);
+        ExportTblData entry;
+        entry.テーブル名 = table;
+        EXPECT_TRUE(InportFldDataMi(ctx, table, sets, b, entry));
+        EXPECT_FALSE(ToolState().RunAbortFlag) << logText().toStdString();
+        InportMikeisaiSet set;
+        EXPECT_TRUE(GetInportMikeisai(table, set));
+        QStringList out;
+        auto rs = input().OpenRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード = ?").arg(set.新フィールド名, set.インポート用テーブル名),
+                                        kRsReadOnly, {g.GCode});
+        for (; !rs->Eof(); rs->MoveNext()) out << (rs->Fields(0).IsNull() ? QString() : vb::CStr(rs->Fields(0).Value()));
+        InportInit(g.GCode);
+        return out;
+    }
+
+    TestDatabases db;
+    GyomuData g;
+    InportContext ctx;
+    c_Log_40 log;
+};
+
+const QStringList kRiverFields{QStringLiteral("地整都道府県コード"), QStringLiteral("水系コード"), QStringLiteral("河川コード"),
+                               QStringLiteral("河川名"), QStringLiteral("次数"), QStringLiteral("河川コード詳細"), QStringLiteral("河川Index")};
+
+QStringList River(const QString& name, const QString& index)
+{
+    return {QStringLiteral("82"), QStringLiteral("1"), QStringLiteral("901"), name, QStringLiteral("1"), QStringLiteral("1-82-001-901-001-0"), index};
+}
+
+TEST_F(ImportNumberingTest, UnlistedRiversTakeNumbersNeverGivenBefore)
+{
+    EXPECT_EQ(importUnlisted(QStringLiteral("河川_未掲載"), kRiverFields, {River(QStringLiteral("新川"), QStringLiteral("5000004")),
+                                                                            River(QStringLiteral("次川"), QStringLiteral("5000009"))}),
+              (QStringList{QStringLiteral("5000001"), QStringLiteral("5000002")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 河川_未掲載 WHERE 河川Index In (5000001, 5000002)")), 2);
+    // the rows carry their new index
+    EXPECT_EQ(text(QStringLiteral("SELECT 河川名 FROM 河川_未掲載 WHERE 河川Index = 5000002")), QStringLiteral("次川"));
+    // a deleted river's number is not given again; a known one is mapped, not added
+    input().Execute(QStringLiteral("DELETE FROM 河川_未掲載 WHERE 河川Index = 5000002"));
+    EXPECT_EQ(importUnlisted(QStringLiteral("河川_未掲載"), kRiverFields, {River(QStringLiteral("三川"), QStringLiteral("5000004")),
+                                                                            River(QStringLiteral("新川"), QStringLiteral("5000007"))}),
+              (QStringList{QStringLiteral("5000003"), QStringLiteral("5000001")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 河川_未掲載 WHERE 河川名 = '新川'")), 1);
+    EXPECT_TRUE(logText().contains(QStringLiteral("2件目: 既に同じデータが存在しています。（地整都道府県コード = 82 / 水系コード = 1 / 河川名 = 新川）")))
+        << logText().toStdString();
+}
+
+TEST_F(ImportNumberingTest, NewCodesByTable)
+{
+    const QStringList dam{QStringLiteral("所在地コード"), QStringLiteral("ダム名"), QStringLiteral("ダムコード")};
+    EXPECT_EQ(importUnlisted(QStringLiteral("ダムマスタ_未掲載"), dam, {{QStringLiteral("3"), QStringLiteral("甲ダム"), QStringLiteral("ABC07")}}),
+              QStringList{QStringLiteral("ABC01")});
+    for (int i = 2; i <= 4; ++i)
+        input().Execute(QStringLiteral("INSERT INTO ダムマスタ_未掲載 (ダム名, ダムコード) VALUES (?, ?)"),
+                        {QStringLiteral("既存%1").arg(i), QStringLiteral("ABC0%1").arg(i)});
+    EXPECT_EQ(importUnlisted(QStringLiteral("ダムマスタ_未掲載"), dam, {{QStringLiteral("3"), QStringLiteral("乙ダム"), QStringLiteral("ABC01")}}),
+              QStringList{QStringLiteral("ABC05")});
+
+    const QStringList species{QStringLiteral("種コード"), QStringLiteral("種和名"), QStringLiteral("属コード")};
+    EXPECT_EQ(importUnlisted(QStringLiteral("種_未掲載"), species,
+                             {{QStringLiteral("90000005"), QStringLiteral("ミナシゴ"), QString()}, {QStringLiteral("90000006"), QStringLiteral("ミナシゴ2"), QString()}}),
+              (QStringList{QStringLiteral("90000001"), QStringLiteral("90000002")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_Inp目録情報")), 0);  // emptied by InportInit after the check
+
+    const QStringList designation{QStringLiteral("特定種地域指定コード"), QStringLiteral("特定種根拠文献コード"), QStringLiteral("地域指定名称")};
+    EXPECT_EQ(importUnlisted(QStringLiteral("特定種地域指定_未掲載"), designation,
+                             {{QStringLiteral("125003"), QStringLiteral("12"), QStringLiteral("独自指定")}}),
+              QStringList{QStringLiteral("125001")});
+
+    const QStringList community{QStringLiteral("植生基本分類コード"), QStringLiteral("植生群落コード"), QStringLiteral("植生群落名")};
+    EXPECT_EQ(importUnlisted(QStringLiteral("植生群落_未掲載"), community, {{QStringLiteral("12"), QStringLiteral("12777"), QStringLiteral("独自群落")}}),
+              QStringList{QStringLiteral("12501")});
+
+    // water systems keep a free number, else the next free one, wrapping after 999
+    const QStringList ws{QStringLiteral("地整都道府県コード"), QStringLiteral("水系コード"), QStringLiteral("水系名")};
+    EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws, {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("甲水系")}}),
+              QStringList{QStringLiteral("950")});
+    input().Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (82, 999, '既存')"));
+    EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws,
+                             {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("乙水系")}, {QStringLiteral("82"), QStringLiteral("999"), QStringLiteral("丙水系")},
+                              {QStringLiteral("82"), QStringLiteral("951"), QStringLiteral("丁水系")}}),
+              (QStringList{QStringLiteral("951"), QStringLiteral("1"), QStringLiteral("952")}));
+    // the official master knows 北上川: mapped to its code, nothing added
+    const long before = count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載"));
+    EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws, {{QStringLiteral("82"), QStringLiteral("777"), QStringLiteral("北上川")}}),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載")), before);
+}
+
+TEST_F(ImportNumberingTest, FieldConversions)
+{
+    ctx.kind = 1;
+    input().Execute(QStringLiteral("INSERT INTO T_Inp目録情報 (業務コード, 目録階層コード, Csv種コード, 種コード) VALUES (7, 0, '90000005', '90000011')"));
+    input().Execute(QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, テーブル名, フィールド名, Csvコード, 新コード) VALUES (7, 'T_魚類調査設定', '調査設定ID', '3', 1003)"));
+    ImportBlock b;
+    b.table = QStringLiteral("T_魚類調査結果");
+    b.fields = QStringList{QStringLiteral("業務コード"), QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                           QStringLiteral("備考"), QStringLiteral("個体数")};
+    b.records = {{QStringLiteral("99"), QStringLiteral("3"), QString(), QStringLiteral("90000005"), QStringLiteral("a<@CRLF>b"), QStringLiteral("x")},
+                 {QStringLiteral("99"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("1234"), QStringLiteral("it's"), QStringLiteral("2")}};
+    const InportFldList sets = GetInportFldList(ctx, b);
+    struct Case {
+        int field, record;
+        QString want;
+    } cases[] = {
+        {1, 1, QStringLiteral("7")},          // the receiving project's key
+        {2, 1, QStringLiteral("1003")},       // an AutoNumber pair
+        {2, 2, QStringLiteral("4")},          // no pair: kept
+        {4, 1, QStringLiteral("90000011")},   // a registered taxon, empty level compared as 0
+        {4, 2, QStringLiteral("1234")},       // an official taxon: kept
+        {5, 1, QStringLiteral("a\r\nb")},     // line breaks restored
+        {5, 2, QStringLiteral("it's")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want.toStdString());
+        EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, c.field, c.record, true), c.want);
+    }
+    EXPECT_EQ(b.records[0][0], QStringLiteral("7"));  // written back
+    EXPECT_TRUE(g.DataFlag);
+    EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, 6, 1, true), QStringLiteral("x"));
+    EXPECT_FALSE(g.DataFlag);
+    EXPECT_TRUE(logText().contains(QStringLiteral("1行目: 【個体数】 数値フィールドに文字が入力されています。")));
+
+    // office and river codes back to the master index; a miss is logged and empty
+    g.DataFlag = true;
+    ImportBlock p;
+    p.table = QStringLiteral("T_調査基本情報");
+    p.fields = QStringList{QStringLiteral("事務所コード"), QStringLiteral("河川コード")};
+    p.records = {{QStringLiteral("no-such"), QStringLiteral("no-river")}};
+    const InportFldList psets = GetInportFldList(ctx, p);
+    EXPECT_EQ(CnvFldValue(ctx, p.table, psets, p, 1, 1, true), QString());
+    EXPECT_FALSE(g.DataFlag);
+    EXPECT_TRUE(logText().contains(QStringLiteral("1件目: 事務所コード[no-such]は見つかりませんでした。")));
+    const QString office = text(QStringLiteral("SELECT 事務所コード FROM 事務所マスタ WHERE 事務所Index = 8201"));
+    ASSERT_FALSE(office.isEmpty());
+    p.records = {{office, QStringLiteral("x")}};
+    EXPECT_EQ(CnvFldValue(ctx, p.table, psets, p, 1, 1, true), QStringLiteral("8201"));
+
+    // an unlisted river's detail code follows the record's water system
+    ImportBlock r;
+    r.table = QStringLiteral("河川_未掲載");
+    r.fields = kRiverFields;
+    r.records = {River(QStringLiteral("川"), QStringLiteral("5")), River(QStringLiteral("川"), QStringLiteral("5"))};
+    r.records[0][1] = QStringLiteral("12");
+    const InportFldList rsets = GetInportFldList(ctx, r);
+    EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 1, true), QStringLiteral("1-82-012-901-001-0"));
+    EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 2, true), QStringLiteral("1-82-001-901-001-0"));
+}
+
+TEST_F(ImportNumberingTest, LiteratureRowsAreMatchedOrAddedAndMapped)
+{
+    ImportBlock b;
+    b.table = QStringLiteral("T_同定文献カタログ");
+    b.fields = QStringList{QStringLiteral("文献コード"), QStringLiteral("文献番号"), QStringLiteral("文献名"), QStringLiteral("著者名"),
+                           QStringLiteral("発刊年1"), QStringLiteral("発行機関")};
+    const QString stored = text(QStringLiteral("SELECT 文献名 FROM T_同定文献カタログ ORDER BY 文献コード"));
+    ASSERT_FALSE(stored.isEmpty());
+    const QString storedCode = text(QStringLiteral("SELECT 文献コード FROM T_同定文献カタログ WHERE 文献名 = ?"), {stored});
+    auto storedField = [&](const QString& f) { return text(QStringLiteral("SELECT [%1] FROM T_同定文献カタログ WHERE 文献コード = ?").arg(f), {storedCode}); };
+    b.records = {{QStringLiteral("501"), QStringLiteral("501"), stored, storedField(QStringLiteral("著者名")), storedField(QStringLiteral("発刊年1")),
+                  storedField(QStringLiteral("発行機関"))},
+                 {QStringLiteral("502"), QStringLiteral("502"), QStringLiteral("新しい図鑑"), QStringLiteral("著者's"), QStringLiteral("2020"), QString()},
+                 {QString(), QString(), QStringLiteral("番号なし"), QString(), QString(), QString()}};
+    ctx.kind = 2;
+    const long before = count(QStringLiteral("SELECT Count(*) FROM T_同定文献カタログ"));
+    const InportFldList sets = GetInportFldList(ctx, b);
+    ExportTblData entry;
+    entry.テーブル名 = b.table;
+    ASSERT_TRUE(InportFldDataBunken(ctx, b.table, sets, b, entry));
+    EXPECT_FALSE(ToolState().RunAbortFlag) << logText().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_同定文献カタログ")), before + 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT 文献コード FROM T_Inp同定文献カタログ WHERE Csv文献コード = '501'")), storedCode);
+    const QString added = text(QStringLiteral("SELECT 文献コード FROM T_Inp同定文献カタログ WHERE Csv文献コード = '502'"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 文献名 FROM T_同定文献カタログ WHERE 文献コード = ?"), {added}), QStringLiteral("新しい図鑑"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 文献番号 FROM T_同定文献カタログ WHERE 文献コード = ?"), {added}), added);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_Inp同定文献カタログ")), 2);
+}
+
+// ---- version-3 benthic codes
+
+class SuiikiConversionTest : public ImportNumberingTest {
+public:
+    int32_t setting(int district, int spot, int code)
+    {
+        input().Execute(QStringLiteral("INSERT INTO T_底生調査設定 (業務コード, 調査地区, 調査回, 箇所番号, 水域環境区分コード) VALUES (7, ?, 1, ?, ?)"),
+                        {district, spot, code});
+        return vb::CLng(input().Scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_底生調査設定")));
+    }
+    void result(int32_t id, int n)
+    {
+        for (int i = 0; i < n; ++i) input().Execute(QStringLiteral("INSERT INTO T_底生調査結果 (調査設定ID) VALUES (?)"), {id});
+    }
+    long results(int32_t id) { return count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果 WHERE 調査設定ID = ?"), {id}); }
+};
+
+TEST_F(SuiikiConversionTest, CodesAreMappedAndDuplicateSettingsMergedWithinTheirSpot)
+{
+    const int32_t a = setting(1, 1, 3020), b = setting(1, 1, 3030);                                // two into 3040
+    const int32_t c = setting(1, 2, 4010), d = setting(1, 2, 4020), e = setting(1, 2, 4050);      // three into one
+    const int32_t f = setting(2, 1, 3020);                                                         // another spot: kept apart
+    const int32_t q1 = setting(1, 1, 0), q2 = setting(1, 1, 0);                                    // quadrats: never merged
+    result(a, 2);
+    result(b, 3);
+    result(c, 1);
+    result(d, 1);
+    result(e, 1);
+    result(f, 4);
+    input().Execute(QStringLiteral("INSERT INTO T_底生調査設定 (業務コード, 調査地区, 調査回, 箇所番号, 水域環境区分コード) VALUES (8, 1, 1, 1, 3020)"));
+    ASSERT_TRUE(ConvertTeiSuiikiCodes(7));
+    EXPECT_EQ(results(a), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 調査設定ID = ?"), {b}), 0);
+    EXPECT_EQ(results(c), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 調査設定ID In (?, ?)"), {d, e}), 0);
+    EXPECT_EQ(results(f), 4);
+    EXPECT_EQ(text(QStringLiteral("SELECT 水域環境区分コード FROM T_底生調査設定 WHERE 調査設定ID = ?"), {f}), QStringLiteral("3040"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 調査設定ID In (?, ?)"), {q1, q2}), 2);
+    // another project is untouched
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = 8 AND 水域環境区分コード = 3020")), 1);
+    EXPECT_EQ(logText().count(QStringLiteral("重複する水域環境区分コード[")), 3);
+    EXPECT_TRUE(logText().contains(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　終了")));
+}
+
+TEST_F(SuiikiConversionTest, TheMapDatabaseOfTheProjectIsConverted)
+{
+    AppConfig.DataPath = db.folder() + QStringLiteral("/Data/");
+    ConvertGisSuiikiCodes(QStringLiteral("R1"));  // no map file: nothing happens
+    const QString path = AppConfig.DataPath + QStringLiteral("R1/GIS/R1.mdb");
+    ASSERT_TRUE(QDir().mkpath(AppConfig.DataPath + QStringLiteral("R1/GIS")));
+    sqlite3* m = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &m), SQLITE_OK);
+    for (const char* sql : {"CREATE TABLE T_サブレイヤ条件 (Code TEXT, Data TEXT)", "CREATE TABLE A_WA2412 (Fld01 TEXT, Fld05 TEXT)",
+                            "CREATE TABLE A_DEA2812 (Fld01 TEXT, Fld05 TEXT, Fld06 TEXT)",
+                            "INSERT INTO T_サブレイヤ条件 VALUES ('WA2412', '3020'), ('DEA2812', '4010'), ('WA2412', '3030')",
+                            "INSERT INTO A_WA2412 VALUES ('R1', '4040'), ('R2', '4040')", "INSERT INTO A_DEA2812 VALUES ('R1', '3030', 'x')"})
+        ASSERT_EQ(sqlite3_exec(m, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(m);
+    ConvertGisSuiikiCodes(QStringLiteral("R1"));
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &m), SQLITE_OK);
+    auto all = [&](const char* sql) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out.join(u',');
+    };
+    EXPECT_EQ(all("SELECT Data FROM T_サブレイヤ条件 ORDER BY rowid"), QStringLiteral("3040,4050,3030"));
+    EXPECT_EQ(all("SELECT Fld05 FROM A_WA2412 ORDER BY rowid"), QStringLiteral("4060,4040"));
+    EXPECT_EQ(all("SELECT Fld05 FROM A_DEA2812"), QStringLiteral("3040"));
+    sqlite3_close(m);
+}
+
+}  // namespace
+}  // namespace fendle::test

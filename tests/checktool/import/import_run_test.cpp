@@ -1,0 +1,623 @@
+// The import run as a person starts it from f_Inport: the sample survey of
+// each edition exported by the export run and imported into a fresh database
+// set (then exported again and compared with the first set), a re-import
+// answered Yes and No, damaged sets and failing steps that must leave the
+// databases and the project's data folder as they were.
+
+#include "checktool/ToolFixture.h"
+
+#include "checktool/exchange/CsvFormat.h"
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/exchange/ExportRun.h"
+#include "checktool/exchange/ImportCsv.h"
+#include "checktool/exchange/ImportWindow.h"
+#include "checktool/exchange/InportMain.h"
+#include "checktool/shell/ProgressForm.h"
+#include "checktool/shell/ToolWindows.h"
+#include "checktool/verify/CheckSheet.h"
+#include "platform/text/Vb.h"
+#include "species/CatalogRanks.h"
+#include "platform/ui/SpreadGrid.h"
+#include "support/SampleSurvey.h"
+
+#include <QDirIterator>
+#include <random>
+#include <sqlite3.h>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fendle::test {
+namespace {
+
+using namespace fendle::quandel;
+
+// The blocks of a CSV file: table -> (columns, rows of values without quotes).
+struct Blocks {
+    QStringList order;
+    QHash<QString, QStringList> columns;
+    QHash<QString, QList<QStringList>> rows;
+};
+
+Blocks ReadBlocks(const QString& path)
+{
+    Blocks b;
+    QStringList lines;
+    if (!ReadImportCsv(path, lines)) return b;
+    int index = 1;
+    while (index < lines.size()) {
+        ImportBlock block;
+        if (!GetTableData(lines, block, index)) break;
+        b.order << block.table;
+        b.columns[block.table] = block.fields;
+        for (const QStringList& r : block.records) b.rows[block.table] << r;
+    }
+    return b;
+}
+
+// Every file below folder (relative path -> size).
+QMap<QString, qint64> FilesBelow(const QString& folder)
+{
+    QMap<QString, qint64> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out.insert(QDir(folder).relativeFilePath(it.filePath()), it.fileInfo().size());
+    }
+    return out;
+}
+
+// Row counts of every table of the input database.
+QMap<QString, long> RowCounts()
+{
+    QMap<QString, long> out;
+    for (const QString& t : AppDb.InputDb->TableNames(false))
+        out.insert(t, vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM [%1]").arg(t))));
+    return out;
+}
+
+class ImportRunTest : public ToolFixture, public ::testing::WithParamInterface<SampleEdition> {
+public:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+
+    void TearDown() override
+    {
+        SetCheckSheetTicksForTest(std::nullopt);
+        SetInportFailureHookForTest({});
+        ToolFixture::TearDown();
+    }
+
+    // Exports the sample's fish project into out (the tool runs on a copy of
+    // the sample, then stops).
+    void exportSample(const QString& out)
+    {
+        QDir().mkpath(out);
+        SampleDatabases sample(GetParam(), false);
+        ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+        AppConfig.ChkPath = out;
+        AppConfig.BCode = QStringLiteral("11111111");
+        ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        setEdition(dam() ? 1 : 0);
+        ASSERT_TRUE(start());
+        project = sample.survey().project(1);
+        ASSERT_GT(project.code, 0);
+        // the project's map database and a report workbook beside its photos
+        const QString dataK = sample.dataFolder() + project.kanri + u'/';
+        for (const QString& file : {QStringLiteral("GIS/") + project.kanri + QStringLiteral(".mdb"), QStringLiteral("GIS/layers/地区.shp"),
+                                    QStringLiteral("output/魚類_確認状況.xlsx")}) {
+            QDir().mkpath(QFileInfo(dataK + file).path());
+            QFile f(dataK + file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file.toUtf8());
+        }
+        ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, out, nullptr, true));
+        stopTool();
+    }
+    void stopTool()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quandel::ResetToolStartupForTest();
+        CloseInputDatabaseHandles();
+        SetAppLog(nullptr);
+        quandel::ResetToolState();
+    }
+    // The fresh set already gave out numbers: AutoNumbers from 1001 on, and
+    // unlisted taxa and rivers of its own, so that every key of the set must
+    // be renumbered to land right.
+    void occupyNumbers()
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(data.file(QStringLiteral("Input.mdb")).toUtf8().constData(), &db), SQLITE_OK);
+        QStringList sql{QStringLiteral("INSERT OR REPLACE INTO sqlite_sequence (name, seq) SELECT name, 1000 FROM sqlite_master "
+                                       "WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'")};
+        for (const char* rank : {"門", "亜門", "綱", "亜綱", "目", "科", "亜科", "属", "種"})
+            for (int i = 1; i <= 3; ++i)
+                sql << QStringLiteral("INSERT INTO %1_未掲載 (%1コード, %1和名) VALUES (%2, '既存の%1%3')").arg(QString::fromUtf8(rank)).arg(90000000 + i).arg(i);
+        for (int i = 1; i <= 3; ++i)
+            sql << QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川名, 河川Index) VALUES (82, 1, '既存の川%1', %2)").arg(i).arg(5000000 + i);
+        for (const QString& q : sql) {
+            char* err = nullptr;
+            ASSERT_EQ(sqlite3_exec(db, q.toUtf8().constData(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "") << q.toStdString();
+        }
+        sqlite3_close(db);
+    }
+    // Starts the tool on the fixture's fresh set (data/Data as photo folder).
+    f_Main* startFresh(const QString& chk)
+    {
+        occupyNumbers();
+        AppConfig = SystemConfig{};
+        AppConfig.InputDbPath = data.file(QStringLiteral("Input.mdb"));
+        AppConfig.OutputDbPath = data.file(QStringLiteral("Output.mdb"));
+        AppConfig.SyukeiDbPath = data.file(QStringLiteral("Syukei.mdb"));
+        AppConfig.MasterDbPath = data.file(QStringLiteral("Master.mdb"));
+        AppConfig.MokurokuDbPath = data.file(QStringLiteral("Mokuroku.mdb"));
+        AppConfig.DataPath = data.file(QStringLiteral("Data")) + u'/';
+        AppConfig.ChkPath = chk;
+        AppConfig.BCode = QStringLiteral("11111111");
+        EXPECT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        setEdition(dam() ? 1 : 0);
+        return start();
+    }
+    f_Inport* openImport(f_Main* w)
+    {
+        QTest::mouseClick(w->optMode[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdInport[0], Qt::LeftButton);
+        return qobject_cast<f_Inport*>(FindToolWindow(QStringLiteral("f_Inport")));
+    }
+    static void clickRow(f_Inport* f, int row)
+    {
+        const QPoint at = f->ssList->visualRect(f->ssList->model()->index(row - 1, 2)).center();
+        QTest::mouseClick(f->ssList->viewport(), Qt::LeftButton, {}, at);
+    }
+    int rowOf(f_Inport* f, const QString& kanri)
+    {
+        for (int r = 1; r <= f->ssList->MaxRows(); ++r)
+            if (f->ssList->GetText(ProjectListWindow::kColKanriNo, r) == kanri) return r;
+        return 0;
+    }
+    // Imports the set of kanri through the window; the last box's text.
+    QString importThroughWindow(f_Main* w, const QString& kanri)
+    {
+        f_Inport* f = openImport(w);
+        if (!f) return QStringLiteral("(no window)");
+        f->SetFileList(f->txtPath->text());
+        const int row = rowOf(f, kanri);
+        if (row == 0) return QStringLiteral("(not listed)");
+        clickRow(f, row);
+        boxes.clear();
+        QTest::mouseClick(f->cmdInport, Qt::LeftButton);
+        return boxes.count() ? boxes.last().text : QString();
+    }
+    int32_t importedCode(const QString& kanri)
+    {
+        const Value v = AppDb.InputDb->Scalar(
+            QStringLiteral("SELECT 業務コード FROM %1 WHERE 調査管理番号 = ?").arg(dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報")),
+            {kanri});
+        return v.isNullOrEmpty() ? 0 : vb::CLng(v);
+    }
+
+    SampleProject project;
+};
+
+// Columns whose values a receiving database gives anew.
+bool Renumbered(const QString& table, const QString& column)
+{
+    static const QStringList keys{QStringLiteral("業務コード"), QStringLiteral("調査設定ID"), QStringLiteral("方法ID"), QStringLiteral("カタログコード"),
+                                  QStringLiteral("文献コード"), QStringLiteral("文献番号"), QStringLiteral("調査断面ID"), QStringLiteral("設置場所ID")};
+    if (keys.contains(column)) return true;
+    auto def = AppDb.InputDb->TableDefinition(table);
+    if (!def) return false;
+    const FieldInfo* f = def->field(column);
+    return f && (f->attributes & dbAutoIncrField);
+}
+
+TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const Blocks first = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv"));
+    ASSERT_FALSE(first.order.isEmpty());
+
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const QString log = set + K + QStringLiteral("_Inp.log");
+    QFile lf(log);
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    const QString logText = cp932::decode(lf.readAll());
+    EXPECT_TRUE(logText.contains(QStringLiteral("】取込終了"))) << logText.toStdString();
+    EXPECT_FALSE(logText.contains(QStringLiteral("失敗"))) << logText.toStdString();
+    EXPECT_TRUE(logText.contains(QStringLiteral("GIS Inport OK!!")));
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    // the check history row of the sheet was committed with the rows
+    EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM 一次チェック履歴 WHERE 業務コード = ?"), {code})), 1);
+    // photos, map and workbook files are in place; no backup is left
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/アカザ.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("GIS/") + K + QStringLiteral(".mdb")));
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("output/魚類_確認状況.xlsx")));
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    // stamps of the imported tables
+    EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_データ更新日 WHERE 業務コード = ?"), {code})), 5);
+    if (!dam()) {
+        // the previous-survey rows: notices by their catalogue entries
+        EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM WT_文献更新テーブル WHERE カタログコード In "
+                                                                "(SELECT カタログコード FROM T_前回調査 WHERE 業務コード = ?)"),
+                                                 {code})),
+                  0);
+    }
+
+    // exported again from the fresh set, every table gives the same rows but for the renumbered keys
+    const QString out2 = data.file(QStringLiteral("Again")) + u'/';
+    QDir().mkpath(out2);
+    ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
+    const Blocks second = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
+    EXPECT_EQ(second.order, first.order);
+    // a registered taxon is known by its rank and name: its code is this set's own
+    const Blocks unlisted1 = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
+    const Blocks unlisted2 = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral("_unreg.csv"));
+    auto taxonName = [](const Blocks& b, const QString& level, const QString& code) {
+        const QString rank = GetLevelName(level.isEmpty() ? 0 : level.toInt());
+        const QString t = rank + QStringLiteral("_未掲載");
+        const int codeCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("コード")));
+        const int nameCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("和名")));
+        for (const QStringList& row : b.rows[t])
+            if (codeCol >= 0 && row.value(codeCol) == code) return row.value(nameCol);
+        return QStringLiteral("(none %1 %2)").arg(t, code);
+    };
+    int registered = 0;
+    for (const QString& t : first.order) {
+        SCOPED_TRACE(t.toStdString());
+        ASSERT_EQ(second.columns[t], first.columns[t]);
+        ASSERT_EQ(second.rows[t].size(), first.rows[t].size());
+        const int levelCol = static_cast<int>(first.columns[t].indexOf(QStringLiteral("目録階層コード")));
+        for (int r = 0; r < first.rows[t].size(); ++r)
+            for (int c = 0; c < first.columns[t].size(); ++c) {
+                const QString& col = first.columns[t].at(c);
+                if (Renumbered(t, col)) continue;
+                const QString& a = first.rows[t][r].at(c);
+                const QString& b = second.rows[t][r].at(c);
+                if (col == QStringLiteral("種コード") && levelCol >= 0 && a.toLongLong() >= kFirstUnlistedCode) {
+                    ++registered;
+                    EXPECT_NE(b, a) << "row " << r + 1;  // the fresh set had taken that number
+                    EXPECT_EQ(taxonName(unlisted2, second.rows[t][r].at(levelCol), b), taxonName(unlisted1, first.rows[t][r].at(levelCol), a))
+                        << "row " << r + 1;
+                    continue;
+                }
+                EXPECT_EQ(b, a) << "row " << r + 1 << " " << col.toStdString();
+            }
+    }
+    EXPECT_GT(registered, 0);
+
+    // the two windows of the import, for a person to look at
+    if (f_Inport* f = qobject_cast<f_Inport*>(FindToolWindow(QStringLiteral("f_Inport")))) {
+        f->SetFileList(f->txtPath->text());
+        screenshot(f, QStringLiteral("f_Inport_%1.png").arg(SampleEditionName(GetParam())));
+    }
+    GyomuData g;
+    ASSERT_TRUE(GetDBGyomuData(code, g));
+    g.DataFlag = true;
+    g.GisFlag = true;
+    g.PicFlag = false;
+    f_Check sheet(w);
+    sheet.SetGData(g.GCode, g.GName, g.JimName, g.KsnName, g.TDate, g.BName, g.DataFlag, g.GisFlag, g.PicFlag, g.DamName);
+    sheet.show();
+    QCoreApplication::processEvents();
+    screenshot(&sheet, QStringLiteral("f_Check_%1.png").arg(SampleEditionName(GetParam())));
+    sheet.hide();
+    // the results still hang off the settings and methods of the project
+    const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
+    EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 AS r INNER JOIN T_魚類調査設定 AS s ON r.調査設定ID = s.調査設定ID "
+                                                            "INNER JOIN %2 AS m ON r.方法ID = m.方法ID AND m.調査設定ID = s.調査設定ID WHERE s.業務コード = ?")
+                                                 .arg(results, methods),
+                                             {code})),
+              first.rows[results].size());
+}
+
+TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    ASSERT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const QMap<QString, long> once = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+
+    boxes.answer(vbNo);
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    ASSERT_GE(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls().first().title, QStringLiteral("上書き確認"));
+    EXPECT_EQ(RowCounts(), once);
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+
+    boxes.answer(vbYes);
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    QMap<QString, long> twice = RowCounts();
+    // only the check history and the work tables may differ; the data has no duplicates
+    for (auto it = once.begin(); it != once.end(); ++it) {
+        if (it.key().startsWith(QStringLiteral("T_Inp")) || it.key() == QStringLiteral("一次チェック履歴") ||
+            it.key().startsWith(QStringLiteral("WT_")))
+            continue;
+        EXPECT_EQ(twice.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+}
+
+TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    // a photo folder that an earlier import left: it must survive every failure unchanged
+    QDir().mkpath(AppConfig.DataPath + K + QStringLiteral("/Photo"));
+    {
+        QFile f(AppConfig.DataPath + K + QStringLiteral("/Photo/アカザ.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    const QMap<QString, long> before = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+    const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    for (const QString& step : {QStringLiteral("table:") + results, QStringLiteral("copy"), QStringLiteral("gis"), QStringLiteral("excel"),
+                                QStringLiteral("commit")}) {
+        SCOPED_TRACE(step.toStdString());
+        SetInportFailureHookForTest([step](const QString& s) { return s == step; });
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_EQ(RowCounts(), before);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    }
+    SetInportFailureHookForTest({});
+
+    // damaged sets: a missing basic file, a wrong column count, a bad count, a hostile picture name
+    const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");
+    QFile f(basic);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString good = cp932::decode(f.readAll());
+    f.close();
+    auto writeBasic = [&](const QString& text) {
+        QFile o(basic);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        o.write(cp932::encode(text));
+    };
+    const QStringList lines = good.split(QStringLiteral("\r\n"));
+    int methodsHead = -1, photo = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QStringLiteral("0,\"T_魚類調査方法"))) methodsHead = i;
+        if (lines.at(i).startsWith(QStringLiteral("0,\"T_写真表\""))) photo = i;
+    }
+    ASSERT_GT(methodsHead, 0);
+    ASSERT_GT(photo, 0);
+    QStringList extraColumn = lines;
+    extraColumn[methodsHead + 2] += QStringLiteral(",\"x\"");
+    QStringList badCount = lines;
+    badCount[methodsHead] = badCount[methodsHead].section(u',', 0, 1) + QStringLiteral(",99999999");
+    QStringList hostileTable = lines;
+    hostileTable[methodsHead] = QStringLiteral("0,\"T_データ更新日\",") + lines[methodsHead].section(u',', 2);
+    for (const QStringList& damaged : {extraColumn, badCount, hostileTable}) {
+        writeBasic(damaged.join(QStringLiteral("\r\n")));
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_EQ(RowCounts(), before);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    }
+    QFile::remove(basic);
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_EQ(RowCounts(), before);
+
+    // a picture named "../x" is refused with a log line; nothing is written outside the project
+    QStringList hostilePicture = lines;
+    const QStringList cols = SplitCsvLine(lines[photo + 1]);
+    const int fileCol = static_cast<int>(cols.indexOf(QStringLiteral("\"ファイル名\"")));
+    ASSERT_GT(fileCol, 0);
+    QStringList values = SplitCsvLine(lines[photo + 2]);
+    values[fileCol] = QStringLiteral("\"../../x.jpg\"");
+    hostilePicture[photo + 2] = values.join(u',');
+    writeBasic(hostilePicture.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
+    QFile lf(set + K + QStringLiteral("_Inp.log"));
+    ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cp932::decode(lf.readAll()).contains(QStringLiteral("ファイル名として使えない")));
+}
+
+TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QMap<QString, long> before = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+
+    // 中断 on the progress window while the methods are read: the run stops at the next table
+    const QString methods = dam() ? QStringLiteral("T_魚類調査方法_ダム湖") : QStringLiteral("T_魚類調査方法");
+    QStringList seen;
+    SetInportFailureHookForTest([&](const QString& step) {
+        seen << step;
+        if (step == QStringLiteral("table:") + methods) {
+            f_Prog* prog = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<f_Prog*>(top); p && p->isVisible()) prog = p;
+            if (!prog) return true;
+            boxes.answer(vbYes);
+            QTest::mouseClick(prog->cmdCancel, Qt::LeftButton);
+        }
+        return false;
+    });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(seen.contains(QStringLiteral("table:") + methods));
+    const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
+    EXPECT_FALSE(seen.contains(QStringLiteral("table:") + results));
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    SetInportFailureHookForTest({});
+
+    // a run killed after the backup was made: the next import of the project puts it back first
+    const QString dataK = AppConfig.DataPath + K + u'/';
+    QDir().mkpath(ProjectBackupFolder(K) + QStringLiteral("Photo"));
+    {
+        QFile f(ProjectBackupFolder(K) + QStringLiteral("Photo/kept.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    QDir().mkpath(dataK + QStringLiteral("Photo"));
+    {
+        QFile f(dataK + QStringLiteral("Photo/half.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half-imported");
+    }
+    SetInportFailureHookForTest([](const QString& step) { return step == QStringLiteral("excel"); });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/kept.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(dataK + QStringLiteral("Photo/half.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    EXPECT_EQ(RowCounts(), before);
+
+    // two folders: the first is committed, the second fails and is rolled back
+    // (the same set under another folder name: its files are named after the folder)
+    const QString second = data.file(QStringLiteral("Second")) + u'/';
+    ASSERT_TRUE(CopyFolderTree(out + K + u'/', second));
+    for (const QString& f : {QStringLiteral(".txt"), QStringLiteral("Csv/%1.csv"), QStringLiteral("Csv/%1_bun.csv"), QStringLiteral("Csv/%1_unreg.csv")}) {
+        const QString from = f.startsWith(u'.') ? K + f : f.arg(K);
+        const QString to = f.startsWith(u'.') ? QStringLiteral("Second") + f : f.arg(QStringLiteral("Second"));
+        ASSERT_TRUE(QFile::rename(second + from, second + to)) << from.toStdString();
+    }
+    int commits = 0;
+    SetInportFailureHookForTest([&](const QString& step) { return step == QStringLiteral("commit") && ++commits == 2; });
+    boxes.answer(vbYes);  // the second folder holds the same project: overwrite
+    EXPECT_FALSE(InportMain(QStringList{QString(), out + K + u'/', second}, w));
+    EXPECT_EQ(commits, 2);
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 AS r INNER JOIN T_魚類調査設定 AS s ON r.調査設定ID = s.調査設定ID "
+                                                            "WHERE s.業務コード = ?")
+                                                 .arg(results),
+                                             {code})),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("Photo/アカザ.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+}
+
+// One damaged copy of a file's bytes (fixed seed by the caller).
+QByteArray Damage(const QByteArray& bytes, std::mt19937& rng)
+{
+    QByteArray b = bytes;
+    QList<QByteArray> lines = b.split('\n');
+    const QByteArray hostile[] = {"../x", "/tmp/x", "..\\x", QByteArray("a\0b", 3), QByteArray(3000, 'A'), "99999999999999", "\"../../x.jpg\"",
+                                  "\"T_データ更新日\"", "\"業務コード\""};
+    switch (rng() % 7) {
+    case 0: b.truncate(static_cast<int>(rng() % (b.size() + 1))); break;
+    case 1:
+        for (int i = 0; i < 3 && !b.isEmpty(); ++i) b[static_cast<int>(rng() % b.size())] = static_cast<char>(rng() % 256);
+        break;
+    case 2:
+        if (!lines.isEmpty()) lines.removeAt(static_cast<int>(rng() % lines.size()));
+        b = lines.join('\n');
+        break;
+    case 3:
+        if (!lines.isEmpty()) {
+            const int i = static_cast<int>(rng() % lines.size());
+            lines.insert(i, lines.at(i));
+        }
+        b = lines.join('\n');
+        break;
+    case 4: b = QByteArray("\xEF\xBB\xBF") + cp932::decode(bytes).toUtf8(); break;
+    default: {
+        const QByteArray& h = hostile[rng() % std::size(hostile)];
+        const int at = static_cast<int>(rng() % (b.size() + 1));
+        const int sep = b.indexOf(rng() % 2 ? ',' : ':', at);
+        if (sep >= 0) {
+            const int next = b.indexOf(',', sep + 1), eol = b.indexOf('\r', sep + 1);
+            const int endAt = next < 0 ? eol : (eol < 0 ? next : std::min(next, eol));
+            b = b.left(sep + 1) + h + (endAt > sep ? b.mid(endAt) : QByteArray());
+        }
+        break;
+    }
+    }
+    return b;
+}
+
+TEST_P(ImportRunTest, DamagedSetsAreImportedWholeOrNotAtAll)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const QStringList targets{K + QStringLiteral(".txt"), QStringLiteral("Csv/") + K + QStringLiteral(".csv"),
+                              QStringLiteral("Csv/") + K + QStringLiteral("_bun.csv"), QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv")};
+    QHash<QString, QByteArray> good;
+    for (const QString& t : targets) {
+        QFile f(set + t);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        good[t] = f.readAll();
+    }
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    std::mt19937 rng(dam() ? 4471 : 4470);
+    QMap<QString, long> rows = RowCounts();
+    QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+    int imported = 0, refused = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const QString target = targets.at(static_cast<int>(rng() % targets.size()));
+        for (const QString& t : targets) {
+            QFile f(set + t);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(t == target ? Damage(good[t], rng) : good[t]);
+        }
+        QFile::remove(set + K + QStringLiteral("_Inp.log"));
+        boxes.clear();
+        const bool ok = InportMain(QStringList{QString(), set}, w);
+        EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+        if (ok) {
+            ++imported;
+            rows = RowCounts();
+            files = FilesBelow(AppConfig.DataPath);
+            continue;
+        }
+        ++refused;
+        QFile lf(set + K + QStringLiteral("_Inp.log"));
+        const QString logText = lf.open(QIODevice::ReadOnly) ? cp932::decode(lf.readAll()) : QString();
+        bool said = logText.contains(u'\t');
+        for (const MessageBoxCall& c : boxes.calls()) said = said || c.title != QStringLiteral("上書き確認");
+        EXPECT_TRUE(said) << "refused without a word: " << target.toStdString();
+        EXPECT_EQ(RowCounts(), rows) << target.toStdString();
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files) << target.toStdString();
+    }
+    EXPECT_GT(refused, 0);
+    // nothing was written outside the data folder and the set
+    EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x"))));
+    EXPECT_FALSE(QFileInfo::exists(data.file(QStringLiteral("x.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(AppConfig.DataPath + QStringLiteral("x.jpg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ImportRunTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const ::testing::TestParamInfo<SampleEdition>& info) {
+                             return SampleEditionName(info.param).toStdString();
+                         });
+
+}  // namespace
+}  // namespace fendle::test
