@@ -427,3 +427,48 @@ TEST_F(DistributionChartTest, AnErrorWhileDrawingShowsTheBoxAndSavesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DistributionChartTest, ALargeRiverSystemOfFiftyDistrictsAndThreeHundredSpeciesTakesNinePages)
+{
+    label = U("chart_large");
+    startChart();
+    outputWorkspace->BeginTrans();  // thousands of rows in one go
+    rows->clear(T(8));
+    rows->clear(T(2));
+    rows->clear(T(3));
+    for (int d = 1; d <= 50; ++d)
+        rows->insert(T(8), {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(d)}, {U("調査地区"), Value(5000 + d)},
+                            {U("河川コード"), Value(rows->chartRivers[0])}, {U("地区番号"), Value(U("%1").arg(d))},
+                            {U("距離1"), Value(0.6 * d)}, {U("河川形態"), Value(U("Bb型"))}, {U("河床勾配"), Value(100 + d)}});
+    speciesRows(297, 150);  // 150 + break + 147 = 298 rows: nine pages
+    long marks = 0;
+    for (int s = 1; s <= 297; ++s)
+        for (int d = 1 + s % 3; d <= 50; d += 3) {
+            rows->insert(T(2), {{U("業務コード"), Value(project.code)}, {U("調査地区"), Value(5000 + d)}, {U("種コード"), Value(900000 + s)}});
+            ++marks;
+        }
+    outputWorkspace->CommitTrans();
+    const QString path = run(2, 101, kChart);
+    ASSERT_FALSE(path.isEmpty());
+    auto wb = reopen(path, kChart);
+    const xlsx::Worksheet* ws = wb->sheet(kChart);
+    EXPECT_EQ(ws->rowBreaks().size(), 9u);
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$P$765"));
+    long found = 0, counts = 0;
+    for (const auto& s : ws->shapes()) {
+        // The district columns: groups led by their line through the table.
+        if (s->kind != xlsx::Shape::Kind::Group || s->children.front()->kind != xlsx::Shape::Kind::Line ||
+            s->children.front()->height < 300)
+            continue;
+        for (const auto& c : s->children) {
+            if (c->text == U("●")) ++found;
+            if (c->text == U("0") && pageOf(ws->shapeTop(c.get())) == 9) ++counts;  // no row in table 3
+        }
+    }
+    EXPECT_EQ(found, marks);
+    EXPECT_EQ(counts, 50);
+}
+
+}  // namespace
