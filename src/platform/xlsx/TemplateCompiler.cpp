@@ -421,6 +421,33 @@ private:
         }
     }
 
+    // The place and size of a shape in points: cell= (its top-left corner),
+    // offset=X,Y from it and size=WxH. False when the key is none of them.
+    bool placementProp(Worksheet& ws, const QString& k, const QString& v, double& x, double& y, double& w, double& h,
+                       bool& haveCell, bool& haveSize)
+    {
+        if (k == QLatin1String("cell")) {
+            const CellRect rc = parseRange(v);
+            x += ws.columnLeft(rc.c1);
+            y += ws.rowTop(rc.r1);
+            haveCell = true;
+        } else if (k == QLatin1String("offset")) {
+            const QStringList p = v.split(QLatin1Char(','));
+            if (p.size() != 2) fail(QStringLiteral("offset は X,Y です"));
+            x += number(p[0]);
+            y += number(p[1]);
+        } else if (k == QLatin1String("size")) {
+            const QStringList p = v.split(QLatin1Char('x'));
+            if (p.size() != 2) fail(QStringLiteral("size は 幅x高さ です"));
+            w = number(p[0]);
+            h = number(p[1]);
+            haveSize = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     void textbox(const QStringList& t)
     {
         need(t, 2);
@@ -432,23 +459,10 @@ private:
         Shape probe;
         int orient = msoTextOrientationHorizontal;
         QString text;
+        bool haveSize = false;
         for (const auto& [k, v] : props) {
-            if (k == QLatin1String("cell")) {
-                const CellRect rc = parseRange(v);
-                x += ws.columnLeft(rc.c1);
-                y += ws.rowTop(rc.r1);
-                haveCell = true;
-            } else if (k == QLatin1String("offset")) {
-                const QStringList p = v.split(QLatin1Char(','));
-                if (p.size() != 2) fail(QStringLiteral("offset は X,Y です"));
-                x += number(p[0]);
-                y += number(p[1]);
-            } else if (k == QLatin1String("size")) {
-                const QStringList p = v.split(QLatin1Char('x'));
-                if (p.size() != 2) fail(QStringLiteral("size は 幅x高さ です"));
-                w = number(p[0]);
-                h = number(p[1]);
-            } else if (k == QLatin1String("text")) text = v;
+            if (placementProp(ws, k, v, x, y, w, h, haveCell, haveSize)) continue;
+            if (k == QLatin1String("text")) text = v;
             else if (k == QLatin1String("font-size")) probe.font.size = number(v);
             else if (k == QLatin1String("align"))
                 probe.hAlign = v == QLatin1String("center") ? xlCenter : v == QLatin1String("right") ? xlRight : xlLeft;
@@ -477,23 +491,8 @@ private:
         double x = 0, y = 0, w = 0, h = 0;
         bool haveCell = false, haveSize = false, fill = true, outline = true;
         for (const auto& [k, v] : parseProps(t, 2)) {
-            if (k == QLatin1String("cell")) {
-                const CellRect rc = parseRange(v);
-                x += ws.columnLeft(rc.c1);
-                y += ws.rowTop(rc.r1);
-                haveCell = true;
-            } else if (k == QLatin1String("offset")) {
-                const QStringList p = v.split(QLatin1Char(','));
-                if (p.size() != 2) fail(QStringLiteral("offset は X,Y です"));
-                x += number(p[0]);
-                y += number(p[1]);
-            } else if (k == QLatin1String("size")) {
-                const QStringList p = v.split(QLatin1Char('x'));
-                if (p.size() != 2) fail(QStringLiteral("size は 幅x高さ です"));
-                w = number(p[0]);
-                h = number(p[1]);
-                haveSize = true;
-            } else if (k == QLatin1String("nofill")) fill = false;
+            if (placementProp(ws, k, v, x, y, w, h, haveCell, haveSize)) continue;
+            if (k == QLatin1String("nofill")) fill = false;
             else if (k == QLatin1String("noline")) outline = false;
             else fail(QStringLiteral("四角形の項目が正しくありません: ") + k);
         }

@@ -170,6 +170,53 @@ TEST(ChartFiles, GetFileNameKeepsWhatFollowsTheLastSeparator)
     for (const auto& [path, name] : cases) EXPECT_EQ(GetFileName(path), name) << path.debugText().toStdString();
 }
 
+TEST(ChartDrawing, MeasurersGiveANewAutoSizedBoxAndTheBuildersSetTheirMarginsAndAnchors)
+{
+    auto wb = xlsx::Workbook::create();
+    chart::ChartRun r;
+    r.sheet = wb->addSheet(U("流程分布図"));
+    ASSERT_TRUE(r.sheet);
+    for (double size : {8.0, 9.0, 12.0}) {
+        r.fontSize = size;
+        for (long o : {chart::kHorizontal, chart::kVertical}) {
+            // The measure of a temporary box with the default margins, deleted at once.
+            xlsx::Shape* probe = r.sheet->addTextbox(o == chart::kVertical ? xlsx::msoTextOrientationVertical
+                                                                           : xlsx::msoTextOrientationHorizontal,
+                                                     0, 0, 1, 1);
+            probe->font.size = size;
+            if (o == chart::kVertical) probe->textOrientation = xlsx::msoTextOrientationHorizontalRotatedFarEast;
+            probe->autoSize = true;
+            r.sheet->setShapeText(probe, U("ニホンウナギ"));
+            EXPECT_NEAR(chart::MeasureTextWidth(r, o, U("ニホンウナギ")), probe->width, 1e-9) << size << " " << o;
+            EXPECT_NEAR(chart::MeasureTextHeight(r, o, U("ニホンウナギ")), probe->height, 1e-9) << size << " " << o;
+            r.sheet->deleteShape(probe);
+        }
+    }
+    EXPECT_EQ(r.sheet->shapeCount(), 0);
+    r.fontSize = 9;
+    xlsx::Shape* v = chart::ExText(r, 10, 20, chart::kVertical, U("回遊魚"));
+    EXPECT_EQ(v->textOrientation, xlsx::msoTextOrientationHorizontalRotatedFarEast);
+    EXPECT_EQ(v->vAnchor, xlsx::msoAnchorBottom);
+    EXPECT_EQ(v->hAlign, xlsx::xlLeft);
+    EXPECT_FALSE(v->lineVisible);
+    EXPECT_FALSE(v->fillVisible);
+    EXPECT_DOUBLE_EQ(v->insetLeft, 0.5);
+    EXPECT_DOUBLE_EQ(v->insetTop, 0.5);
+    EXPECT_DOUBLE_EQ(v->insetRight, 0);
+    EXPECT_GT(v->height, v->width);
+    xlsx::Shape* h = chart::ExText2(r, 10, 20, 200, chart::kHorizontal, U("水系名"));
+    EXPECT_EQ(h->hAlign, xlsx::xlCenter);
+    EXPECT_EQ(h->vAnchor, xlsx::msoAnchorMiddle);
+    EXPECT_DOUBLE_EQ(h->insetLeft, 0.1);
+    EXPECT_DOUBLE_EQ(h->width, 200);  // centred across the given width
+    EXPECT_DOUBLE_EQ(h->font.size, 9);
+    EXPECT_THROW(chart::ExText(r, 0, 0, 2, U("x")), std::exception);
+    EXPECT_EQ(chart::AxisNumberText(2.5), U("2.5"));
+    EXPECT_EQ(chart::AxisNumberText(50), U("50"));
+    EXPECT_EQ(chart::AxisNumberText(0.2f * 3), U("0.6"));
+    EXPECT_EQ(chart::AxisNumberText(-40), U("-40"));
+}
+
 // ---------------------------------------------------------------- the sheet
 
 struct Flat {

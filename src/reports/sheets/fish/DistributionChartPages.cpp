@@ -52,6 +52,14 @@ void checkRows(long n, const QString& what)
 
 // ---- loading
 
+// The rows of table n on a river within its stretch, by distance.
+RecordsetPtr alongRiver(int n, const RiverRec& river)
+{
+    return RequireReportRows(table(n), QStringLiteral("河川コード=? AND (距離 BETWEEN ? AND ?)"),
+                             {Value(river.RiverCode), distanceBound(river.StartDist), distanceBound(river.EndDist)},
+                             QStringLiteral("距離"));
+}
+
 struct Loader {
     RiverSystem& s;
     std::set<int32_t> seen;  // rivers of the current system, against cyclic junction data
@@ -60,9 +68,7 @@ struct Loader {
     void loadElevations(RiverRec& river)
     {
         river.ElevPoints.clear();
-        RecordsetPtr rs = RequireReportRows(table(6), QStringLiteral("河川コード=? AND (距離 BETWEEN ? AND ?)"),
-                                            {Value(river.RiverCode), distanceBound(river.StartDist), distanceBound(river.EndDist)},
-                                            QStringLiteral("距離"));
+        RecordsetPtr rs = alongRiver(6, river);
         for (; !rs->Eof(); rs->MoveNext()) {
             checkRows(long(river.ElevPoints.size()), table(6));
             const ElevPoint p{rs->Fields(QStringLiteral("距離")).Dbl(), rs->Fields(QStringLiteral("標高")).Dbl()};
@@ -83,9 +89,7 @@ struct Loader {
     void loadStructures(RiverRec& river)
     {
         river.Structures.clear();
-        RecordsetPtr rs = RequireReportRows(table(7), QStringLiteral("河川コード=? AND (距離 BETWEEN ? AND ?)"),
-                                            {Value(river.RiverCode), distanceBound(river.StartDist), distanceBound(river.EndDist)},
-                                            QStringLiteral("距離"));
+        RecordsetPtr rs = alongRiver(7, river);
         for (; !rs->Eof(); rs->MoveNext()) {
             checkRows(long(river.Structures.size()), table(7));
             StructureRec st;
