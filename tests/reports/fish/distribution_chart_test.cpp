@@ -519,3 +519,25 @@ TEST_F(DistributionChartTest, ALargeRiverSystemOfFiftyDistrictsAndThreeHundredSp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DistributionChartTest, ATemplateWorkbookWithoutTheMasterPageEndsTheChartWithItsBox)
+{
+    label = U("chart_no_master");
+    // The library's template folder holds a fish workbook that lacks the master page.
+    ASSERT_TRUE(QDir().mkpath(lib.file(U("フォームExl"))));
+    QString error;
+    auto book = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/魚類Frm.xlsx"), &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_TRUE(book->deleteSheet(book->sheet(U("魚類流程分布図マスタ")), &error)) << error.toStdString();
+    ASSERT_TRUE(book->saveAs(lib.file(U("フォームExl/魚類Frm.xlsx")), &error)) << error.toStdString();
+    startChart();
+    EXPECT_TRUE(run(2, 101, kChart).isEmpty());
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.front().contains(U("魚類流程分布図マスタ"))) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(U("[G_Ruteibunpuzu]"))) << shown.front().toStdString();
+}
+
+}  // namespace
