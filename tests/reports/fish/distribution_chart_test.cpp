@@ -437,9 +437,11 @@ TEST_F(DistributionChartTest, CyclicJunctionsAreCutAndTwoDistrictsAtOneDistanceK
                         {U("河川名"), Value(U("環流"))}, {U("距離1"), Value(1.0)}, {U("距離2"), Value(2.0)},
                         {U("合流先分派元左右岸"), Value(int16_t(1))}, {U("合流先分派元河川コード"), Value(rows->chartRivers[2])},
                         {U("合流分派フラグ"), Value(int16_t(0))}});
-    // Every district of the main river at one distance.
-    output->Execute(U("UPDATE T_魚類_魚類流程分布図_8 SET 距離1=3 WHERE 業務コード=? AND 河川コード=?"),
-                    {project.code, rows->chartRivers[0]});
+    // Every district on the main river at one distance.
+    output->Execute(U("UPDATE T_魚類_魚類流程分布図_8 SET 距離1=3, 河川コード=? WHERE 業務コード=?"),
+                    {rows->chartRivers[0], project.code});
+    const long districts = count(U("SELECT COUNT(*) FROM T_魚類_魚類流程分布図_8 WHERE 業務コード=?"));
+    ASSERT_GE(districts, 2);
     const QString path = run(2, 101, kChart);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
@@ -453,9 +455,11 @@ TEST_F(DistributionChartTest, CyclicJunctionsAreCutAndTwoDistrictsAtOneDistanceK
             gradientBoxes.push_back({ws->shapeLeft(s.get()), ws->shapeLeft(s.get()) + s->width});
     }
     EXPECT_FALSE(texts.contains(U("環流")));
+    // The first label stands at the distance; each further one starts right of the one before.
     std::sort(gradientBoxes.begin(), gradientBoxes.end());
-    ASSERT_GE(gradientBoxes.size(), 2u);
-    for (size_t i = 1; i < gradientBoxes.size(); ++i) EXPECT_GT(gradientBoxes[i].first, gradientBoxes[i - 1].first);
+    ASSERT_EQ(long(gradientBoxes.size()), districts);
+    EXPECT_NEAR(gradientBoxes.front().first, 170 + 3.0 / 40 * 900, 1e-6);
+    for (size_t i = 1; i < gradientBoxes.size(); ++i) EXPECT_GT(gradientBoxes[i].first, gradientBoxes[i - 1].second);
 }
 
 TEST_F(DistributionChartTest, AnErrorWhileDrawingShowsTheBoxAndSavesNothing)
