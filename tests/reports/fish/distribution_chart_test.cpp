@@ -217,6 +217,42 @@ TEST(ChartDrawing, MeasurersGiveANewAutoSizedBoxAndTheBuildersSetTheirMarginsAnd
     EXPECT_EQ(chart::AxisNumberText(-40), U("-40"));
 }
 
+TEST(ChartDrawing, AxisLabelsRunFromMinimumToMaximumAndOnlyTheLastDistanceEndsInKm)
+{
+    auto wb = xlsx::Workbook::create();
+    chart::ChartRun r = boxesRun(118, 324, 900);
+    r.sheet = wb->addSheet(U("流程分布図"));
+    struct Case {
+        double min, max, step;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {250, 251.2f, 0.2f, {U("250"), U("250.2"), U("250.4"), U("250.6"), U("250.8"), U("251"), U("251.2Km")}},
+        {0, 10, 5, {U("0"), U("5"), U("10Km")}},
+        {5, 5, 0, {U("5Km")}},
+    };
+    for (const Case& c : cases) {
+        r.distAxisMin = c.min;
+        r.distAxisMax = c.max;
+        r.distAxisStep = c.step;
+        r.elevAxisMin = 0;
+        r.elevAxisMax = 100;
+        r.elevAxisStep = 20;
+        chart::RiverSystem s;
+        s.rivers.resize(1);
+        const int before = r.sheet->shapeCount();
+        chart::DrawProfile(r, s);
+        ASSERT_EQ(r.sheet->shapeCount(), before + 2);  // the two axis groups
+        QStringList distance, elevation;
+        for (const auto& child : r.sheet->shape(before + 1)->children)
+            if (child->kind == xlsx::Shape::Kind::TextBox) elevation << child->text;
+        for (const auto& child : r.sheet->shape(before + 2)->children)
+            if (child->kind == xlsx::Shape::Kind::TextBox) distance << child->text;
+        EXPECT_EQ(distance, c.labels) << c.min;
+        EXPECT_EQ(elevation, (QStringList{U("0"), U("20"), U("40"), U("60"), U("80"), U("100")}));
+    }
+}
+
 // ---------------------------------------------------------------- the sheet
 
 struct Flat {
@@ -336,6 +372,20 @@ TEST_F(DistributionChartTest, PagesOfTheSampleRiverSystemCarryHeadingMapProfileR
         }
     }
     EXPECT_EQ(groups, districts * pages);
+    // Grouped arrow labels (both tributaries and the structure drawn like one)
+    // and openings (the direct tributary and that structure), on every page.
+    long arrows = 0, openings = 0;
+    for (const auto& top : ws->shapes()) {
+        if (top->kind != xlsx::Shape::Kind::Group) continue;
+        const auto& c = top->children;
+        if (c.size() == 2 && c[0]->kind == xlsx::Shape::Kind::Line && c[0]->beginArrow.style == xlsx::msoArrowheadTriangle &&
+            c[1]->textOrientation == xlsx::msoTextOrientationVertical)  // East-Asian vertical as read back
+            ++arrows;
+        if (c.size() == 3 && c[0]->lineColor == xlsx::Color::fromRgb(255, 255, 255) && c[1]->kind == xlsx::Shape::Kind::Line)
+            ++openings;
+    }
+    EXPECT_EQ(arrows, 3 * pages);
+    EXPECT_EQ(openings, 2 * pages);
     long marks = 0;
     for (const auto& [key, n] : marksFound) marks += n;
     EXPECT_EQ(marks, count(U("SELECT COUNT(*) FROM T_魚類_魚類流程分布図_2 WHERE 業務コード=?")));

@@ -81,14 +81,17 @@ void drawSchematicStructures(ChartRun& r, const RiverSystem& s, double upperY, d
     }
 }
 
-// Values of an axis from min by step up to max (at least the first).
+// Values of an axis from min by step up to max (at least the first). Each
+// is min + i × step, so no rounding piles up; a value within a thousandth of
+// a step of max is max (the axis limits are single-precision values).
 std::vector<double> axisValues(double min, double max, double step)
 {
     std::vector<double> values{min};
     if (step <= 0) return values;
-    for (double v = min + step; v <= max; v += step) {
-        if (long(values.size()) >= kMaxAxisLabels) break;
-        values.push_back(v);
+    for (long i = 1; i < kMaxAxisLabels; ++i) {
+        const double v = min + double(i) * step;
+        if (v > max + step * 1e-3) break;
+        values.push_back(std::fabs(v - max) <= step * 1e-3 ? max : v);
     }
     return values;
 }
@@ -110,7 +113,7 @@ void drawProfileAxes(ChartRun& r)
     axis = {AddChartLine(r, left, bottom, r.schematicBox.Right(), bottom)};
     for (double v : axisValues(r.distAxisMin, r.distAxisMax, r.distAxisStep)) {
         QString t = AxisNumberText(v);
-        if (float(v) == float(r.distAxisMax)) t += QStringLiteral("Km");
+        if (v == r.distAxisMax) t += QStringLiteral("Km");
         const double x = DistToX(r, v);
         const double w = MeasureTextWidth(r, kHorizontal, t);
         axis.push_back(ExText(r, x - w / 4, bottom + 10, kHorizontal, t));
