@@ -477,3 +477,113 @@ CREATE TABLE "T_魚類_確認状況一覧表_5" (
     "移動中等の種数合計" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_魚類_確認状況一覧表_5" ON "T_魚類_確認状況一覧表_5" ("業務コード");
+
+-- 流程分布図 (the longitudinal distribution chart of a river-edition project),
+-- table 1: the species of the chart with their life type and catalogue order
+-- (順序).
+CREATE TABLE "T_魚類_魚類流程分布図_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "魚類生活型コード" SMALLINT,
+    "魚類生活型" TEXT(255) COLLATE NOCASE,
+    "順序" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_1" ON "T_魚類_魚類流程分布図_1" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_1_順序" ON "T_魚類_魚類流程分布図_1" ("業務コード", "魚類生活型コード", "順序");
+
+-- Table 2: a species found in a district (one row per district and species).
+CREATE TABLE "T_魚類_魚類流程分布図_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "種コード" INTEGER
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_2" ON "T_魚類_魚類流程分布図_2" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_2_地区" ON "T_魚類_魚類流程分布図_2" ("業務コード", "調査地区", "種コード");
+
+-- Table 3: the number of species found in each district.
+CREATE TABLE "T_魚類_魚類流程分布図_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_3" ON "T_魚類_魚類流程分布図_3" ("業務コード", "出力順");
+
+-- Table 4: the project's target rivers (河川区分コード 1 a main river of the
+-- chart, in 整列番号 order).
+CREATE TABLE "T_魚類_魚類流程分布図_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分野コード" SMALLINT,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER,
+    "流域面積" INTEGER,
+    "流路延長" DOUBLE,
+    "調査対象河川区間1" DOUBLE,
+    "調査対象河川区間2" DOUBLE,
+    "河川区分コード" SMALLINT
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_4" ON "T_魚類_魚類流程分布図_4" ("業務コード", "出力順");
+
+-- Table 5: the river base settings: per river its name, the stretch it
+-- covers on the chart's distance axis (km) and the river it joins
+-- (合流分派フラグ 0) or branches from, with the bank (1 or 2) of that river.
+CREATE TABLE "T_魚類_魚類流程分布図_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "合流先分派元左右岸" SMALLINT,
+    "合流先分派元河川コード" INTEGER,
+    "合流分派フラグ" SMALLINT,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_5" ON "T_魚類_魚類流程分布図_5" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_5_河川" ON "T_魚類_魚類流程分布図_5" ("業務コード", "河川コード");
+CREATE INDEX "IX_魚類_魚類流程分布図_5_合流先" ON "T_魚類_魚類流程分布図_5" ("業務コード", "合流先分派元河川コード");
+
+-- Table 6: the elevation points of the rivers (距離 km, 標高 m).
+CREATE TABLE "T_魚類_魚類流程分布図_6" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "距離" DOUBLE,
+    "標高" DOUBLE
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_6" ON "T_魚類_魚類流程分布図_6" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_6_河川" ON "T_魚類_魚類流程分布図_6" ("業務コード", "河川コード", "距離");
+
+-- Table 7: structures and inflowing rivers along the rivers (作図コード of
+-- 作図マスタ, 左右岸コード the bank of an opening).
+CREATE TABLE "T_魚類_魚類流程分布図_7" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "作図コード" SMALLINT,
+    "名称" TEXT(100) COLLATE NOCASE,
+    "距離" DOUBLE,
+    "左右岸コード" SMALLINT
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_7" ON "T_魚類_魚類流程分布図_7" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_7_河川" ON "T_魚類_魚類流程分布図_7" ("業務コード", "河川コード", "距離");
+
+-- Table 8: the survey districts with their river, label, distance along
+-- their river (km), river form and riverbed gradient (1/n).
+CREATE TABLE "T_魚類_魚類流程分布図_8" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "全体調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "地区番号" TEXT(50) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "河川形態" TEXT(255) COLLATE NOCASE,
+    "河床勾配" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_魚類流程分布図_8" ON "T_魚類_魚類流程分布図_8" ("業務コード", "出力順");
+CREATE INDEX "IX_魚類_魚類流程分布図_8_河川" ON "T_魚類_魚類流程分布図_8" ("業務コード", "河川コード", "距離1");

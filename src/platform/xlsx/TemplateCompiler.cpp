@@ -196,7 +196,8 @@ private:
             }
             const bool isRef = i == 1 || a.startsWith(QLatin1String("cell=")) || a.startsWith(QLatin1String("to="));
             if (!isRef) continue;
-            if (cmd == QLatin1String("textbox") || cmd == QLatin1String("line") || cmd == QLatin1String("break"))
+            if (cmd == QLatin1String("textbox") || cmd == QLatin1String("rect") || cmd == QLatin1String("line") ||
+                cmd == QLatin1String("break"))
                 if (i == 1) continue;  // a name or the word row/col
             QString out;
             int last = 0;
@@ -344,6 +345,8 @@ private:
                 fail(QStringLiteral("break は row か col です"));
         } else if (cmd == QLatin1String("textbox")) {
             textbox(t);
+        } else if (cmd == QLatin1String("rect")) {
+            rectShape(t);
         } else if (cmd == QLatin1String("line")) {
             lineShape(t);
         } else {
@@ -418,6 +421,33 @@ private:
         }
     }
 
+    // The place and size of a shape in points: cell= (its top-left corner),
+    // offset=X,Y from it and size=WxH. False when the key is none of them.
+    bool placementProp(Worksheet& ws, const QString& k, const QString& v, double& x, double& y, double& w, double& h,
+                       bool& haveCell, bool& haveSize)
+    {
+        if (k == QLatin1String("cell")) {
+            const CellRect rc = parseRange(v);
+            x += ws.columnLeft(rc.c1);
+            y += ws.rowTop(rc.r1);
+            haveCell = true;
+        } else if (k == QLatin1String("offset")) {
+            const QStringList p = v.split(QLatin1Char(','));
+            if (p.size() != 2) fail(QStringLiteral("offset は X,Y です"));
+            x += number(p[0]);
+            y += number(p[1]);
+        } else if (k == QLatin1String("size")) {
+            const QStringList p = v.split(QLatin1Char('x'));
+            if (p.size() != 2) fail(QStringLiteral("size は 幅x高さ です"));
+            w = number(p[0]);
+            h = number(p[1]);
+            haveSize = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     void textbox(const QStringList& t)
     {
         need(t, 2);
@@ -429,23 +459,10 @@ private:
         Shape probe;
         int orient = msoTextOrientationHorizontal;
         QString text;
+        bool haveSize = false;
         for (const auto& [k, v] : props) {
-            if (k == QLatin1String("cell")) {
-                const CellRect rc = parseRange(v);
-                x += ws.columnLeft(rc.c1);
-                y += ws.rowTop(rc.r1);
-                haveCell = true;
-            } else if (k == QLatin1String("offset")) {
-                const QStringList p = v.split(QLatin1Char(','));
-                if (p.size() != 2) fail(QStringLiteral("offset は X,Y です"));
-                x += number(p[0]);
-                y += number(p[1]);
-            } else if (k == QLatin1String("size")) {
-                const QStringList p = v.split(QLatin1Char('x'));
-                if (p.size() != 2) fail(QStringLiteral("size は 幅x高さ です"));
-                w = number(p[0]);
-                h = number(p[1]);
-            } else if (k == QLatin1String("text")) text = v;
+            if (placementProp(ws, k, v, x, y, w, h, haveCell, haveSize)) continue;
+            if (k == QLatin1String("text")) text = v;
             else if (k == QLatin1String("font-size")) probe.font.size = number(v);
             else if (k == QLatin1String("align"))
                 probe.hAlign = v == QLatin1String("center") ? xlCenter : v == QLatin1String("right") ? xlRight : xlLeft;
@@ -462,6 +479,28 @@ private:
         s->autoSize = probe.autoSize;
         s->lineVisible = probe.lineVisible;
         ws.setShapeText(s, text);
+    }
+
+    // A named rectangle placed in points from a cell's corner; without fill
+    // or outline it marks an area a module reads by name.
+    void rectShape(const QStringList& t)
+    {
+        need(t, 2);
+        Worksheet& ws = sheet();
+        if (ws.shape(t[1])) fail(QStringLiteral("同じ名前の図形があります: ") + t[1]);
+        double x = 0, y = 0, w = 0, h = 0;
+        bool haveCell = false, haveSize = false, fill = true, outline = true;
+        for (const auto& [k, v] : parseProps(t, 2)) {
+            if (placementProp(ws, k, v, x, y, w, h, haveCell, haveSize)) continue;
+            if (k == QLatin1String("nofill")) fill = false;
+            else if (k == QLatin1String("noline")) outline = false;
+            else fail(QStringLiteral("四角形の項目が正しくありません: ") + k);
+        }
+        if (!haveCell || !haveSize) fail(QStringLiteral("rect には cell= と size= が要ります"));
+        Shape* s = ws.addShape(msoShapeRectangle, x, y, w, h);
+        s->name = t[1];
+        s->fillVisible = fill;
+        s->lineVisible = outline;
     }
 
     void lineShape(const QStringList& t)

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QHash>
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace fendle::xlsx {
@@ -1161,7 +1162,15 @@ Shape* Worksheet::group(const QStringList& names)
         if (!s || std::find(members.begin(), members.end(), s) != members.end()) return nullptr;
         members.push_back(s);
     }
+    return group(members);
+}
+
+Shape* Worksheet::group(const std::vector<Shape*>& members)
+{
     if (members.size() < 2) return nullptr;
+    std::unordered_map<const Shape*, size_t> order;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (!members[i] || members[i]->parent || !order.emplace(members[i], i).second) return nullptr;
     double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
     for (Shape* s : members) {
         minX = std::min(minX, shapeLeft(s));
@@ -1175,20 +1184,34 @@ Shape* Worksheet::group(const QStringList& names)
     g->height = maxY - minY;
     g->lineVisible = false;
     g->fillVisible = false;
-    std::vector<std::unique_ptr<Shape>> moved;
-    for (Shape* m : members) {
-        const double l = shapeLeft(m), t = shapeTop(m);
-        for (auto it = shapes_.begin(); it != shapes_.end(); ++it)
-            if (it->get() == m) {
-                auto own = std::move(*it);
-                shapes_.erase(it);
-                own->relLeft = l - minX;
-                own->relTop = t - minY;
-                own->parent = g.get();
-                moved.push_back(std::move(own));
-                break;
-            }
+    // One pass over the sheet's shapes takes the members out, in the order given.
+    std::vector<std::unique_ptr<Shape>> moved(members.size());
+    size_t found = 0;
+    std::vector<std::unique_ptr<Shape>> kept;
+    kept.reserve(shapes_.size());
+    for (auto& own : shapes_) {
+        auto it = order.find(own.get());
+        if (it == order.end()) {
+            kept.push_back(std::move(own));
+            continue;
+        }
+        own->relLeft = shapeLeft(own.get()) - minX;
+        own->relTop = shapeTop(own.get()) - minY;
+        own->parent = g.get();
+        moved[it->second] = std::move(own);
+        ++found;
     }
+    if (found != members.size()) {
+        // A member was not a shape of this sheet: put everything back.
+        for (auto& m : moved)
+            if (m) {
+                m->parent = nullptr;
+                kept.push_back(std::move(m));
+            }
+        shapes_ = std::move(kept);
+        return nullptr;
+    }
+    shapes_ = std::move(kept);
     g->children = std::move(moved);
     g->id = nextShapeId();
     g->name = QStringLiteral("Group ") + QString::number(g->id - 1);

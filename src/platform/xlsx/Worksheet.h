@@ -181,6 +181,10 @@ public:
     Shape* addShape(int msoType, double left, double top, double width, double height);
     Shape* addTextbox(int orientation, double left, double top, double width, double height);
     Shape* group(const QStringList& names);
+    // Groups top-level shapes given directly (two or more, each once), as
+    // group(names) does without looking names up; null when one is not a
+    // top-level shape of this sheet.
+    Shape* group(const std::vector<Shape*>& members);
     int shapeCount() const { return int(shapes_.size()); }
     Shape* shape(int index);  // from 1
     Shape* shape(const QString& name);

@@ -49,4 +49,13 @@ bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text)
     return true;
 }
 
+QString GetFileName(const Value& path)
+{
+    if (path.isNullOrEmpty()) return QString();
+    const QString text = vb::CStr(path);
+    qsizetype start = text.size();
+    while (start > 0 && text[start - 1] != u'\\' && text[start - 1] != u':') --start;
+    return text.mid(start);
+}
+
 }  // namespace fendle

@@ -34,4 +34,8 @@ QString NumToText(const Field& field);
 // procedure tag and gives false; the module goes on with its next step.
 bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text);
 
+// The part of a path after its last "\" or ":" (a file name stored with its
+// folder); "" for Null and for a path that ends in one of them.
+QString GetFileName(const Value& path);
+
 }  // namespace fendle

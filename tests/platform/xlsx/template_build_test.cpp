@@ -137,6 +137,37 @@ TEST(TemplateBuild, GroupTemplatesGoToTheFormFolder)
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$C$20"));
 }
 
+TEST(TemplateBuild, NamedRectanglesMarkAreasInPointsWithoutFillOrOutline)
+{
+    TemplateResult r;
+    QString err;
+    ASSERT_TRUE(CompileTemplate(QStringLiteral("workbook a.xlsx\nsheet S\nrowheight 1:20 10\n"
+                                               "rect 表 cell=A3 offset=40,6 size=300x120 nofill noline\n"
+                                               "rect 枠 cell=A1 size=100x20 nofill\n"),
+                                QStringLiteral("t.txt"), &r, &err))
+        << err.toStdString();
+    Worksheet* ws = r.workbook->sheet(QStringLiteral("S"));
+    Shape* area = ws->shape(QStringLiteral("表"));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->kind, Shape::Kind::Rectangle);
+    EXPECT_NEAR(ws->shapeLeft(area), 40, 1e-9);
+    EXPECT_NEAR(ws->shapeTop(area), 26, 1e-9);
+    EXPECT_DOUBLE_EQ(area->width, 300);
+    EXPECT_DOUBLE_EQ(area->height, 120);
+    EXPECT_FALSE(area->fillVisible);
+    EXPECT_FALSE(area->lineVisible);
+    Shape* frame = ws->shape(QStringLiteral("枠"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->lineVisible);
+    EXPECT_FALSE(frame->fillVisible);
+    for (const char* bad : {"workbook a.xlsx\nsheet S\nrect X cell=A1\n", "workbook a.xlsx\nsheet S\nrect X size=1x1\n",
+                            "workbook a.xlsx\nsheet S\nrect X cell=A1 size=1x1 round\n",
+                            "workbook a.xlsx\nsheet S\nrect X cell=A1 size=1x1\nrect X cell=A2 size=1x1\n"}) {
+        TemplateResult bad_r;
+        EXPECT_FALSE(CompileTemplate(QString::fromUtf8(bad), QStringLiteral("t.txt"), &bad_r, &err)) << bad;
+    }
+}
+
 TEST(TemplateBuild, SourceErrorsNameTheLine)
 {
     struct Case {

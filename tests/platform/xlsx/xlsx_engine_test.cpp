@@ -420,6 +420,13 @@ TEST(XlsxEngine, DrawingsRoundTrip)
     EXPECT_GT(v->height, v->width);
     Shape* g = ws->group({poly->name, oval->name});
     ASSERT_TRUE(g);
+    // Grouping by the shapes themselves: members in the order given, no
+    // member twice, no member that already belongs to a group.
+    EXPECT_EQ(ws->group(std::vector<Shape*>{h, h}), nullptr);
+    EXPECT_EQ(ws->group(std::vector<Shape*>{h, oval}), nullptr);
+    EXPECT_EQ(ws->group(std::vector<Shape*>{h}), nullptr);
+    EXPECT_EQ(g->children.front().get(), poly);
+    EXPECT_EQ(g->children.back().get(), oval);
     EXPECT_EQ(ws->shapeCount(), 6);
     ws->setShapeWidth(g, g->width / 2);  // members scale with the group
 

@@ -42,6 +42,16 @@ TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
         calls << a;
         return true;
     };
+    // The chart's own entry steps aside for the recording one and comes back afterwards.
+    struct StepAside {
+        QString name;
+        ReportEntryFn own;
+        explicit StepAside(const QString& n) : name(n), own(FindReportModule(n)) { UnregisterReportModule(n); }
+        ~StepAside()
+        {
+            if (own) RegisterReportModule(name, own);
+        }
+    } chartEntry(S("G_Ruteibunpuzu"));
     ScopedReportModule danmen(S("K_DanmenChousa1"), record);
     ScopedReportModule chart(S("G_Ruteibunpuzu"), record);
     ScopedReportModule important(S("Ki_JuyoshuKeinen"), record);

@@ -620,4 +620,124 @@ void FishOutputRows::confirmationList()
                   {S("移動中等の種数合計"), Value(int32_t(movingSpecies))}});
 }
 
+void FishOutputRows::distributionChart()
+{
+    auto T = [](int n) { return S("T_魚類_魚類流程分布図_") + QString::number(n); };
+    for (int n = 1; n <= 8; ++n) clear(T(n));
+
+    // Districts of the project; the first one's river is the main river.
+    struct District {
+        int32_t no, river;
+        QString label, form;
+        double dist;
+        int32_t gradient;
+    };
+    std::vector<District> districts;
+    auto d = in.OpenRecordset(S("SELECT * FROM T_魚類調査地区 WHERE 業務コード=? ORDER BY 業務コード, 調査地区"), kRsReadOnly, {code});
+    for (; !d->Eof(); d->MoveNext())
+        districts.push_back({number(*d, S("調査地区")), number(*d, S("河川コード")), text(*d, S("地区番号")),
+                             masterName(S("河川形態マスタ"), S("河川形態"), S("河川形態コード"), field(*d, S("河川形態コード"))),
+                             d->Fields(S("距離1")).IsNull() ? 0.0 : vb::CDbl(field(*d, S("距離1"))), number(*d, S("河床勾配"))});
+    ASSERT_GE(districts.size(), 2u) << "the sample project has too few districts for the chart";
+    // A district of the sub-tributary, where the first district's species were found too.
+    int32_t lastNo = 0;
+    for (const District& x : districts) lastNo = std::max(lastNo, x.no);
+    const int32_t extra = lastNo + 1, twin = districts.front().no;
+    districts.push_back({extra, 0, districts.front().label + S("支"), districts.front().form, 0, districts.front().gradient});
+    const int32_t main = districts.front().river;
+    // Two further rivers of the river master as the tributary and its tributary.
+    std::vector<int32_t> others;
+    auto m = in.OpenRecordset(S("SELECT 河川Index FROM 河川マスタ WHERE 河川Index<>? ORDER BY 河川Index"), kRsReadOnly, {main});
+    for (; !m->Eof() && others.size() < 2; m->MoveNext()) others.push_back(number(*m, S("河川Index")));
+    ASSERT_EQ(others.size(), 2u);
+    chartRivers = {main, others[0], others[1]};
+
+    double far = 10;
+    for (const District& x : districts) far = std::max(far, x.dist + 5);
+    // The last two districts lie on the tributaries, at distances along them.
+    // (The first district's species were found in the added one too.)
+    districts[districts.size() - 2].river = others[0];
+    districts[districts.size() - 2].dist = 2;
+    districts.back().river = others[1];
+    districts.back().dist = 1;
+
+    insert(T(4), {{S("業務コード"), Value(code)}, {S("出力順"), Value(1)}, {S("整列番号"), Value(1)},
+                  {S("河川コード"), Value(main)}, {S("河川区分コード"), Value(int16_t(1))}});
+    insert(T(4), {{S("業務コード"), Value(code)}, {S("出力順"), Value(2)}, {S("整列番号"), Value(2)},
+                  {S("河川コード"), Value(others[0])}, {S("河川区分コード"), Value(int16_t(2))}});
+    const double junction = far / 2, subJunction = junction + 3;
+    auto river5 = [&](int order, int32_t river, double from, double to, int16_t bank, int32_t parent) {
+        insert(T(5), {{S("業務コード"), Value(code)}, {S("出力順"), Value(order)}, {S("河川コード"), Value(river)},
+                      {S("河川名"), Value(riverName(river))}, {S("距離1"), Value(from)}, {S("距離2"), Value(to)},
+                      {S("合流先分派元左右岸"), Value(bank)}, {S("合流先分派元河川コード"), Value(parent)},
+                      {S("合流分派フラグ"), Value(int16_t(parent == 0 ? 2 : 0))}, {S("整列番号"), Value(order)}});
+    };
+    river5(1, main, 0, far, 0, 0);
+    river5(2, others[0], junction, junction + 8, 1, main);
+    river5(3, others[1], subJunction, subJunction + 4, 2, others[0]);
+
+    int order6 = 0;
+    auto elevation = [&](int32_t river, double dist, double elev) {
+        insert(T(6), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order6)}, {S("河川コード"), Value(river)},
+                      {S("距離"), Value(dist)}, {S("標高"), Value(elev)}});
+    };
+    for (int i = 0; i <= 4; ++i) elevation(main, far * i / 4, 5 + 8 * i + (i % 2) * 3);
+    elevation(others[0], junction, 21);
+    elevation(others[0], junction + 4, 40);
+    elevation(others[0], junction + 8, 62);
+    elevation(others[1], subJunction, 45);
+    elevation(others[1], subJunction + 4, 70);
+
+    int order7 = 0;
+    auto structure = [&](int32_t river, int16_t drawCode, const Value& name, double dist, const Value& bank) {
+        insert(T(7), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order7)}, {S("河川コード"), Value(river)},
+                      {S("作図コード"), Value(drawCode)}, {S("名称"), name}, {S("距離"), Value(dist)}, {S("左右岸コード"), bank}});
+    };
+    structure(main, 1, Value(S("合流水路")), far / 4, Value(int16_t(2)));
+    structure(main, 3, Value(S("第一床止め")), far / 3, Value::null());
+    structure(main, 2, Value(S("取水堰")), far * 2 / 3, Value(int16_t(1)));
+    structure(main, 5, Value::null(), far * 3 / 4, Value::null());
+
+    for (size_t i = 0; i < districts.size(); ++i) {
+        const District& x = districts[i];
+        insert(T(8), {{S("業務コード"), Value(code)}, {S("出力順"), Value(int32_t(i + 1))}, {S("調査地区"), Value(x.no)},
+                      {S("全体調査地区"), Value(x.no)}, {S("河川コード"), Value(x.river)}, {S("地区番号"), Value(x.label)},
+                      {S("距離1"), Value(x.dist)}, {S("河川形態"), Value(x.form)}, {S("河床勾配"), Value(x.gradient)}});
+    }
+
+    // Species (by life type, catalogue order) and where they were found.
+    struct Species {
+        QString name;
+        int16_t lifeType = 0;
+        std::set<int32_t> districts;
+    };
+    std::map<int32_t, Species> species;
+    auto k = in.OpenRecordset(S("SELECT k.種コード, k.種名, k.魚類生活型コード, s.調査地区 FROM T_魚類調査結果 AS k INNER JOIN "
+                                "T_魚類調査設定 AS s ON k.調査設定ID = s.調査設定ID WHERE s.業務コード=? AND k.目録階層コード=0 AND "
+                                "Not k.種コード Is Null AND Not k.魚類生活型コード Is Null"),
+                              kRsReadOnly, {code});
+    for (; !k->Eof(); k->MoveNext()) {
+        Species& x = species[number(*k, S("種コード"))];
+        x.name = text(*k, S("種名"));
+        x.lifeType = int16_t(number(*k, S("魚類生活型コード")));
+        x.districts.insert(number(*k, S("調査地区")));
+        if (number(*k, S("調査地区")) == twin) x.districts.insert(extra);
+    }
+    int32_t order = 0;
+    std::map<int32_t, long> perDistrict;
+    for (const auto& [speciesCode, x] : species) {
+        ++order;
+        insert(T(1), {{S("業務コード"), Value(code)}, {S("出力順"), Value(order)}, {S("種コード"), Value(speciesCode)},
+                      {S("種名"), Value(x.name)}, {S("魚類生活型コード"), Value(x.lifeType)},
+                      {S("魚類生活型"), Value(masterName(S("魚類生活型マスタ"), S("魚類生活型"), S("魚類生活型コード"), Value(x.lifeType)))},
+                      {S("順序"), Value(order)}});
+        for (int32_t district : x.districts) {
+            insert(T(2), {{S("業務コード"), Value(code)}, {S("調査地区"), Value(district)}, {S("種コード"), Value(speciesCode)}});
+            ++perDistrict[district];
+        }
+    }
+    for (const auto& [district, n] : perDistrict)
+        insert(T(3), {{S("業務コード"), Value(code)}, {S("調査地区"), Value(district)}, {S("種数"), Value(int32_t(n))}});
+}
+
 }  // namespace fendle::test

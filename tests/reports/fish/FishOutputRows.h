@@ -36,6 +36,15 @@ public:
     void stockingPlaces();
     void fishery();
     void confirmationList();
+    // The eight tables of the longitudinal distribution chart (river
+    // edition): the project's districts and species, and a river profile of
+    // the districts' river as main river with a tributary and a tributary of
+    // that (elevations, structures of drawing codes 1, 3 and 2, one without a
+    // name); the last district lies on the tributary, and a district added on
+    // the sub-tributary shares the first district's species.
+    void distributionChart();
+    // The river codes that distributionChart() used: main, tributary, its tributary.
+    std::vector<int32_t> chartRivers;
 
     // A row of a table (columns from code, values bound).
     void insert(const QString& table, const OutputRow& row);

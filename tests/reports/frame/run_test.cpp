@@ -245,10 +245,10 @@ TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
 {
     start();  // no test module: the stand-in dispatch
     ScriptedMessages boxes;
-    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {5, 101}, nullptr));
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {5, 6}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「種名変更状況一覧表」はこの版ではまだ"
-                                                "作成できません。\r\n・「流程分布図」はこの版ではまだ作成できません。"));
+                                                "作成できません。\r\n・「確認種目録」はこの版ではまだ作成できません。"));
     EXPECT_EQ(boxes.last().style, vbExclamation);  // OK only: nothing to open
     EXPECT_TRUE(filesInFolder().isEmpty());
 }

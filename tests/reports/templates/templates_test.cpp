@@ -172,6 +172,16 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
         for (int i = 1; i <= wb->sheetCount(); ++i) {
             xlsx::Worksheet* ws = wb->sheet(i);
             const std::string at = (book + u'/' + ws->name()).toStdString();
+            // The longitudinal distribution chart draws its pages, heading included, as
+            // shapes from the master page: both sheets are A3 landscape without header rows.
+            if (book == QStringLiteral("魚類Frm.xlsx") &&
+                (ws->name() == QStringLiteral("流程分布図") || ws->name() == QStringLiteral("魚類流程分布図マスタ"))) {
+                EXPECT_EQ(ws->pageSetup().paperSize, 8) << at;
+                EXPECT_EQ(ws->pageSetup().orientation, 2) << at;
+                EXPECT_TRUE(ws->text(1, 1).isEmpty()) << at;
+                EXPECT_EQ(ws->shape(QStringLiteral("表")) != nullptr, ws->name() == QStringLiteral("魚類流程分布図マスタ")) << at;
+                continue;
+            }
             // The district map of the dam plant and base-map workbooks keeps A1 for
             // its no-data text: its captions stand below the values, its title in row 4.
             const bool captionsBelow = ws->name() == QStringLiteral("調査地区位置図") &&
