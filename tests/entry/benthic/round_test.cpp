@@ -453,4 +453,16 @@ TEST_F(BenthicRoundTest, LakeRoundDeleteTakesEveryRowOfThisProjectInOneTransacti
     EXPECT_FALSE(f->Command1[2]->isEnabled());
 }
 
+// Every table the round forms write or delete is in the table registry, so
+// its stamps reach the menus and the checking tool.
+TEST_F(BenthicRoundTest, EveryTableTheRoundFormsTouchHasARegistryRow)
+{
+    open(2, true);
+    for (const char* t : {"T_底生調査回", "T_底生調査回_ダム湖", "T_底生調査回状況", "T_調査担当者一覧", "T_底生調査箇所", "T_底生調査箇所_ダム湖",
+                          "T_底生調査設定", "T_底生調査結果", "T_底生調査結果_ダム湖"}) {
+        TableRegistryRow row;
+        EXPECT_EQ(LookupTableRegistry(QString::fromUtf8(t), row), 1) << t;
+    }
+}
+
 }  // namespace
