@@ -4,6 +4,7 @@
 
 #include "entry/benthic/BenthicFixture.h"
 #include "entry/benthic/BenthicRoundForm.h"
+#include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/MethodSheet.h"
 #include "entry/common/StageMenu.h"
 #include "foundation/UpdateNotices.h"
@@ -107,13 +108,23 @@ TEST_F(BenthicMenuTest, RiverFieldMenuOpensStepByStep)
     rounds->close();
     EXPECT_TRUE(m->isEnabled());
 
-    // A category form still to come opens as the pending window.
+    // The category step opens the category form.
     exec(QStringLiteral("INSERT INTO T_底生調査回 (業務コード, 調査地区, 調査回) VALUES (?, 1, 1)"), {Value(kProject)});
     stamp(QStringLiteral("T_底生調査回"));
     RefreshMenuMarks();
     ASSERT_TRUE(m->Command1(2)->isEnabled());
     QTest::mouseClick(m->Command1(2), Qt::LeftButton);
-    auto* pending = qobject_cast<PendingWindow*>(shown(QStringLiteral("Tei_G_Kasyo")));
+    auto* categories = qobject_cast<Tei_G_Kasyo*>(shown(QStringLiteral("Tei_G_Kasyo")));
+    ASSERT_NE(categories, nullptr);
+    categories->close();
+
+    // A result form still to come opens as the pending window.
+    exec(QStringLiteral("INSERT INTO T_底生調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード) VALUES (?, 1, 1, 1, 0)"), {Value(kProject)});
+    stamp(QStringLiteral("T_底生調査箇所"));
+    RefreshMenuMarks();
+    ASSERT_TRUE(m->Command1(3)->isEnabled());
+    QTest::mouseClick(m->Command1(3), Qt::LeftButton);
+    auto* pending = qobject_cast<PendingWindow*>(shown(QStringLiteral("Tei_G_Kekka")));
     ASSERT_NE(pending, nullptr);
     pending->close();
     EXPECT_TRUE(m->isEnabled());
