@@ -1213,44 +1213,26 @@ void Tei_G_Kasyo::Command1_Click(int index)
         }
         break;
     }
-    case 3: {
-        const int n = vaSpread1->ActiveRow();
-        if (n < 1 || n > lastCollectionRow()) return;
-        if (MsgBox((lake_ ? QStringLiteral("定点採集") : QStringLiteral("定量採集")) + QStringLiteral("の") + QString::number(n) +
-                       QStringLiteral("行目を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
-            return;
-        if (!DeleteCollectionRow(n)) return;
-        const bool was = loading_;
-        loading_ = true;
-        vaSpread1->SetRow(n);
-        vaSpread1->SetRow2(n);
-        vaSpread1->SetAction(ActionDeleteRow);
-        vaSpread1->SetMaxRows(lastCollectionRow() + 1);
-        loading_ = was;
-        colourSelector();
-        // The rows left keep their edits; 保存 writes them.
-        if (lastCollectionRow() + lastQualitativeRow() > 0) Command1[0]->setEnabled(true);
-        rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const CategoryRow& o) { return !idStillShown(o.id); }), rows_.end());
-        updateRowDeletes();
-        break;
-    }
+    case 3:
     case 4: {
-        const int n = SS_Teisei->ActiveRow();
-        if (n < 1 || n > lastQualitativeRow()) return;
-        if (MsgBox(QStringLiteral("定性採集データの") + QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
+        const bool collection = index == 3;
+        SpreadGrid* g = collection ? vaSpread1 : SS_Teisei;
+        const int n = g->ActiveRow();
+        if (n < 1 || n > (collection ? lastCollectionRow() : lastQualitativeRow())) return;
+        const QString question = collection ? (lake_ ? QStringLiteral("定点採集") : QStringLiteral("定量採集")) + QStringLiteral("の")
+                                            : QStringLiteral("定性採集データの");
+        if (MsgBox(question + QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
             return;
-        if (!DeleteQualitativeRow(n)) return;
+        if (!(collection ? DeleteCollectionRow(n) : DeleteQualitativeRow(n))) return;
         const bool was = loading_;
         loading_ = true;
-        SS_Teisei->SetRow(n);
-        SS_Teisei->SetRow2(n);
-        SS_Teisei->SetAction(ActionDeleteRow);
-        SS_Teisei->SetMaxRows(lastQualitativeRow() + 1);
+        g->SetRow(n);
+        g->SetRow2(n);
+        g->SetAction(ActionDeleteRow);
+        g->SetMaxRows((collection ? lastCollectionRow() : lastQualitativeRow()) + 1);
         loading_ = was;
         colourSelector();
-        // 保存 keeps its state: the other rows' edits are still unsaved.
+        // The rows left keep their edits and 保存 its state.
         rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const CategoryRow& o) { return !idStillShown(o.id); }), rows_.end());
         updateRowDeletes();
         break;
