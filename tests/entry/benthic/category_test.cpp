@@ -149,6 +149,12 @@ TEST_F(BenthicCategoryTest, RiverSpotTypedInIsStoredWithKeysAndAnEmptySpotKeepsA
     ChooseCell(q, k.detail, 1, 0, true);
     EXPECT_TRUE(q->LockAt(k.other, 1));
     EXPECT_EQ(q->GetText(k.other, 1), QString());
+    // Another 水域 empties the quadrat's 調査箇所 and offers the brackish places.
+    ChooseCell(g, c.water, 1, 1, true);
+    EXPECT_EQ(g->ComboCurSelAt(c.place, 1), -1);
+    EXPECT_EQ(g->ComboListAt(c.place, 1).value(0), QStringLiteral("干潟（泥質）"));
+    ChooseCell(g, c.water, 1, 0, true);
+    ChooseCell(g, c.place, 1, 1, true);
     screenshot(f, QStringLiteral("Tei_G_Kasyo_river.png"));
     f->SSTab1->setCurrentIndex(1);
     screenshot(f, QStringLiteral("Tei_G_Kasyo_river_qualitative.png"));
@@ -291,6 +297,13 @@ TEST_F(BenthicCategoryTest, LakeFixedPointRenumberedKeepsResultsAndSpotDeleteTak
                                    "AND 底生採集方法その他 = '手網'"),
                     {Value(kProject)}),
               1);
+    // "その他" of the lake categories opens その他の環境.
+    const auto& k = f->QC();
+    EXPECT_TRUE(f->SS_Teisei->LockAt(k.other, 1));
+    ChooseCell(f->SS_Teisei, k.category, 1, 5, true);
+    EXPECT_FALSE(f->SS_Teisei->LockAt(k.other, 1));
+    ChooseCell(f->SS_Teisei, k.category, 1, 0, true);
+    EXPECT_TRUE(f->SS_Teisei->LockAt(k.other, 1));
     screenshot(f, QStringLiteral("Tei_G_Kasyo_Dam.png"));
     f->SSTab1->setCurrentIndex(1);
     screenshot(f, QStringLiteral("Tei_G_Kasyo_Dam_qualitative.png"));
