@@ -6,6 +6,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
 #include "foundation/RecordKeys.h"
@@ -19,7 +20,9 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -164,6 +167,16 @@ void Tei_G_Kasyo::build()
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, &Tei_G_Kasyo::onCollectionLeave);
     connect(SS_Teisei, &SpreadGrid::LeaveCell, this, [this](int, int, int, int, bool&) { updateRowDeletes(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { updateRowDeletes(); });
+    // 編集: コピー, and 貼付け of the clipboard's first line in passes, so the
+    // lists a pasted choice depends on exist before it is pasted.
+    for (SpreadGrid* g : {vaSpread1, SS_Teisei}) {
+        AppendOnTypingInTextCells(g);
+        for (QAction* a : g->EditMenu()->actions()) {
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            if (a->objectName() == QStringLiteral("mnuCopy")) connect(a, &QAction::triggered, g, [g] { CopyGridSelection(g); });
+            else if (a->objectName() == QStringLiteral("mnuPaste")) connect(a, &QAction::triggered, this, [this, g] { PasteInPasses(g); });
+        }
+    }
     SetEnterNavigation(false);
     resize(1200, 560);
 }
@@ -1156,6 +1169,19 @@ void Tei_G_Kasyo::onCollectionLeave(int col, int row, int, int newRow, bool& can
             }
     }
     updateRowDeletes();
+}
+
+void Tei_G_Kasyo::PasteInPasses(SpreadGrid* g)
+{
+    // Each pass raises Change only for the cells it changed: the first sets
+    // 水域 (and rebuilds the lists below it), the next the category, the
+    // last the detail.
+    const int passes = g == SS_Teisei ? (qc_.detail ? 3 : 1) : (lake_ ? 1 : 2);
+    for (int i = 0; i < passes; ++i)
+        if (!PasteToGrid(g, QStringLiteral("S"))) return;
+    if (g == SS_Teisei)
+        for (int r = 1; r <= SS_Teisei->MaxRows(); ++r) applyLocks(r, false);
+    markChanged();
 }
 
 // --------------------------------------------------------------------------

@@ -97,6 +97,8 @@ public:
     bool DeleteSpot();
     bool DeleteCollectionRow(int row);
     bool DeleteQualitativeRow(int row);
+    // 貼付け of the 編集 menu on a grid.
+    void PasteInPasses(SpreadGrid* grid);
 
     void Command1_Click(int index) override;
     void Command2_Click();

@@ -8,6 +8,7 @@
 #include "BenthicFixture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
+#include "foundation/GridOps.h"
 #include "support/GridTyping.h"
 
 #include <QPushButton>
@@ -357,6 +358,34 @@ TEST_F(BenthicCategoryTest, DuplicateNumberIsRefusedOnLeavingAndEmptyGridsSaveAP
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
+}
+
+// A copied qualitative row pasted onto the empty row arrives whole: the
+// passes build the category and detail lists before their choices land.
+TEST_F(BenthicCategoryTest, PastedQualitativeRowBringsItsDependentChoices)
+{
+    district(1, 0);
+    round(QStringLiteral("T_底生調査回"), 1, 1);
+    storedRow(QStringLiteral("T_底生調査箇所"), 1, 1010, 0, 1, 102);
+    open(2, false);
+    ScriptedMessages boxes;
+    auto* f = show<Tei_G_Kasyo>(kStageField);
+    SpreadGrid* q = f->SS_Teisei;
+    const auto& k = f->QC();
+    ASSERT_EQ(q->GetText(k.detail, 1), QStringLiteral("平瀬"));
+    q->SetRow(1);
+    q->SetCol(k.water);
+    q->SetRow2(1);
+    q->SetCol2(k.detail);
+    q->SetAction(ActionSelectBlock);
+    CopyGridSelection(q);
+    q->SetActiveCell(k.water, 2);
+    f->PasteInPasses(q);
+    EXPECT_EQ(q->GetText(k.water, 2), QStringLiteral("淡水域"));
+    EXPECT_EQ(q->GetText(k.category, 2), QStringLiteral("早瀬"));
+    EXPECT_EQ(q->GetText(k.detail, 2), QStringLiteral("平瀬"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 }  // namespace
