@@ -453,6 +453,44 @@ TEST_F(BenthicRoundTest, LakeRoundDeleteTakesEveryRowOfThisProjectInOneTransacti
     EXPECT_FALSE(f->Command1[2]->isEnabled());
 }
 
+// A staff 行削除 removes only the stored row the grid row came from; the
+// rows left are renumbered by the next checked save, not by the delete.
+TEST_F(BenthicRoundTest, LakeStaffRowDeleteTakesItsStoredRowAndTheNextSaveRenumbers)
+{
+    district(1, 1);
+    exec(QStringLiteral("INSERT INTO T_底生調査回_ダム湖 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, 1, 1, 1)"), {Value(kProject)});
+    period(QStringLiteral("T_底生時期設定_ダム湖"), 1, 1);
+    for (int i = 1; i <= 3; ++i) {
+        staffMember(QStringLiteral("担当%1").arg(i), QStringLiteral("所属%1").arg(i), i);
+        exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, 1, 1, 3020, 1, ?, ?)"),
+             {Value(kProject), Value(QStringLiteral("担当%1").arg(i)), Value(i)});
+    }
+    open(2, true);
+    ScriptedMessages boxes;
+    auto* f = show<Tei_G_Kai_Dam>(kStageField);
+    ASSERT_EQ(f->SS_Tanto->GetText(2, 2), QStringLiteral("担当2"));
+    f->SS_Tanto->SetActiveCell(2, 2);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("調査担当者データ\r\n[ 2 ] 行目を削除します。"));
+    auto orders = [&] {
+        QList<int> out;
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 整列番号 FROM T_調査担当者一覧 WHERE 業務コード = ? ORDER BY 整列番号"), kRsReadOnly,
+                                           {Value(kProject)});
+        for (; !rs->Eof(); rs->MoveNext()) out << rs->Fields(0).LngOr(0);
+        return out;
+    };
+    EXPECT_EQ(orders(), (QList<int>{1, 3}));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    typeBox(f->imDate1[0], QStringLiteral("2026/08/01"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(orders(), (QList<int>{1, 2}));
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 氏名 FROM T_調査担当者一覧 WHERE 業務コード = ? AND 整列番号 = 2"), {Value(kProject)})),
+              QStringLiteral("担当3"));
+}
+
 // Every table the round forms write or delete is in the table registry, so
 // its stamps reach the menus and the checking tool.
 TEST_F(BenthicRoundTest, EveryTableTheRoundFormsTouchHasARegistryRow)
