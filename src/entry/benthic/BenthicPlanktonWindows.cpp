@@ -1,4 +1,6 @@
 #include "entry/benthic/BenthicMenus.h"
+#include "entry/benthic/BenthicRoundForm.h"
+#include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/DistrictForm.h"
 #include "entry/benthic/MethodSheet.h"
 
@@ -18,6 +20,10 @@ void RegisterBenthicPlanktonWindows()
     RegisterModelessWindow(QStringLiteral("Ptn_M_Seiri"), [] { return new Ptn_M_Seiri; });
     RegisterModelessWindow(QStringLiteral("Tei_G_Tiku"), [] { return new Tei_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Ptn_G_Tiku"), [] { return new Ptn_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kai"), [] { return new Tei_G_Kai; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kai_Dam"), [] { return new Tei_G_Kai_Dam; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kasyo"), [] { return new Tei_G_Kasyo; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kasyo_Dam"), [] { return new Tei_G_Kasyo_Dam; });
     RegisterModelessWindow(QStringLiteral("Tei_CyosaHohou"), [] { return new Tei_CyosaHohou; });
     RegisterModelessWindow(QStringLiteral("Ptn_CyosaHohou"), [] { return new Ptn_CyosaHohou; });
     for (const auto& [name, caption] : BenthicPlanktonPendingWindowCaptions())

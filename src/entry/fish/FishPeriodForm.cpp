@@ -21,6 +21,9 @@ PeriodTableSpec LakePeriodSpec(int group)
         s.carried = {{QStringLiteral("T_底生調査回_ダム湖"), {}, {}},
                      {QStringLiteral("T_底生調査回状況"), {}, {}},
                      {QStringLiteral("T_底生調査箇所_ダム湖"), {}, {}},
+                     // The lake districts' survey settings, and with them their results.
+                     {QStringLiteral("T_底生調査設定"),
+                      QStringLiteral(" AND 調査地区 IN (SELECT 調査地区 FROM T_底生調査地区 WHERE 業務コード = ? AND Flag = 1)"), {}},
                      {QStringLiteral("T_調査担当者一覧"), {}, QStringLiteral("T_底生調査回_ダム湖")}};
         return s;
     }

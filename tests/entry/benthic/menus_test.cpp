@@ -3,6 +3,8 @@
 // buttons open.
 
 #include "entry/benthic/BenthicFixture.h"
+#include "entry/benthic/BenthicRoundForm.h"
+#include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/MethodSheet.h"
 #include "entry/common/StageMenu.h"
 #include "foundation/UpdateNotices.h"
@@ -98,11 +100,32 @@ TEST_F(BenthicMenuTest, RiverFieldMenuOpensStepByStep)
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     EXPECT_FALSE(m->Command1(2)->isEnabled());
 
-    // A round form still to come opens as the pending window.
+    // The round step opens the round form.
     QTest::mouseClick(m->Command1(1), Qt::LeftButton);
-    auto* pending = qobject_cast<PendingWindow*>(shown(QStringLiteral("Tei_G_Kai")));
+    auto* rounds = qobject_cast<Tei_G_Kai*>(shown(QStringLiteral("Tei_G_Kai")));
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_FALSE(m->isEnabled());
+    rounds->close();
+    EXPECT_TRUE(m->isEnabled());
+
+    // The category step opens the category form.
+    exec(QStringLiteral("INSERT INTO T_底生調査回 (業務コード, 調査地区, 調査回) VALUES (?, 1, 1)"), {Value(kProject)});
+    stamp(QStringLiteral("T_底生調査回"));
+    RefreshMenuMarks();
+    ASSERT_TRUE(m->Command1(2)->isEnabled());
+    QTest::mouseClick(m->Command1(2), Qt::LeftButton);
+    auto* categories = qobject_cast<Tei_G_Kasyo*>(shown(QStringLiteral("Tei_G_Kasyo")));
+    ASSERT_NE(categories, nullptr);
+    categories->close();
+
+    // A result form still to come opens as the pending window.
+    exec(QStringLiteral("INSERT INTO T_底生調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード) VALUES (?, 1, 1, 1, 0)"), {Value(kProject)});
+    stamp(QStringLiteral("T_底生調査箇所"));
+    RefreshMenuMarks();
+    ASSERT_TRUE(m->Command1(3)->isEnabled());
+    QTest::mouseClick(m->Command1(3), Qt::LeftButton);
+    auto* pending = qobject_cast<PendingWindow*>(shown(QStringLiteral("Tei_G_Kekka")));
     ASSERT_NE(pending, nullptr);
-    EXPECT_EQ(pending->objectName(), QStringLiteral("Tei_G_Kai"));
     pending->close();
     EXPECT_TRUE(m->isEnabled());
 }
@@ -132,9 +155,9 @@ TEST_F(BenthicMenuTest, DamFieldMenuOffersBothSheets)
     EXPECT_FALSE(m->Command1(1)->isEnabled());
     screenshot(m, QStringLiteral("Tei_M_Genti2.png"));
 
-    // The lake chain's rounds step opens its (pending) round window.
+    // The lake chain's rounds step opens its round form.
     QTest::mouseClick(m->Command1(14), Qt::LeftButton);
-    QWidget* lake = shown(QStringLiteral("Tei_G_Kai_Dam"));
+    QWidget* lake = qobject_cast<Tei_G_Kai_Dam*>(shown(QStringLiteral("Tei_G_Kai_Dam")));
     ASSERT_NE(lake, nullptr);
     EXPECT_FALSE(m->isEnabled());
     lake->close();

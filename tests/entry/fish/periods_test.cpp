@@ -314,4 +314,40 @@ TEST_F(FishPeriodTest, BenthicGroupWorksOnItsOwnTable)
     screenshot(f, QStringLiteral("Gyo_JikiItiran_Dam_benthic.png"));
 }
 
+// Periods 1, 2, 4 of a benthic project renumbered: the lake rounds and the
+// lake districts' survey settings (and so their results) follow; a river-type
+// district's setting under the same number stays.
+TEST_F(FishPeriodTest, BenthicRenumberCarriesLakeSettingsAndResults)
+{
+    CurrentGyomu.分野コード = 2;
+    SurveyContext.分野コード = 2;
+    exec(QStringLiteral("INSERT INTO T_底生調査地区 (業務コード, 調査地区, Flag) VALUES (?, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_底生調査地区 (業務コード, 調査地区, Flag) VALUES (?, 2, 0)"), {Value(kProject)});
+    const QString t = QStringLiteral("T_底生時期設定_ダム湖");
+    period(1, 1, QStringLiteral("5月"), t);
+    period(2, 3, QStringLiteral("8月"), t);
+    period(4, 4, QStringLiteral("10月"), t);
+    for (int d : {1, 2}) {
+        const SqlParams k = {Value(kProject), Value(d)};
+        if (d == 1) exec(QStringLiteral("INSERT INTO T_底生調査回_ダム湖 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, ?, 4, 4)"), k);
+        exec(QStringLiteral("INSERT INTO T_底生調査設定 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, 水域環境区分コード, コドラート番号) "
+                            "VALUES (?, ?, 4, 1, 3, 0, 1)"),
+             k);
+    }
+    const int lakeId = vb::CLng(db.input().Scalar(QStringLiteral("SELECT Min(調査設定ID) FROM T_底生調査設定 WHERE 調査地区 = 1")));
+    exec(QStringLiteral("INSERT INTO T_底生調査結果_ダム湖 (調査設定ID, 種名) VALUES (?, 'ユスリカ科')"), {Value(lakeId)});
+    ScriptedMessages boxes;
+    auto* f = open();
+    EXPECT_TRUE(f->RenumberPending());
+    f->Txt_Jiki->setText(QStringLiteral("5月上旬"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(numbers(t), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(lakeRoundsOf(QStringLiteral("T_底生調査回_ダム湖")), QList<int>{3});
+    EXPECT_EQ(lakeRoundsOf(QStringLiteral("T_底生調査設定")), QList<int>{3});
+    EXPECT_EQ(vb::CLng(db.input().Scalar(QStringLiteral("SELECT 調査回 FROM T_底生調査設定 WHERE 調査設定ID = ?"), {Value(lakeId)})), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果_ダム湖 WHERE 調査設定ID = ?"), {Value(lakeId)}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査設定 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 4"), {Value(kProject)}), 1);
+}
+
 }  // namespace

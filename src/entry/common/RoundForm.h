@@ -1,0 +1,118 @@
+#pragma once
+// The round form of every survey group whose rounds hang on districts: the
+// round list (each district of the group's district table with the given
+// Flag offers every survey period of the group's period table as a round,
+// plus the rounds stored in the round table without a period and the rounds
+// added with "追加"; a stored round is coloured), the season of a round, the
+// save question on leaving a round, and the round delete (the shared cascade
+// and the staff rows filed under one table's number, in one transaction).
+// The fish rounds (Gyo_G_Kai, Gyo_G_Kai_Dam) and the benthic rounds
+// (Tei_G_Kai, Tei_G_Kai_Dam) build on it with their own tables and fields.
+
+#include "entry/common/EntryForm.h"
+#include "entry/common/UnitList.h"
+#include "projects/NumberDialog.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace fendle {
+
+class SpreadGrid;
+
+// The tables and names a round form works on.
+struct RoundFormTables {
+    QString formName;
+    QString caption;
+    QString roundTable;     // the group's round table
+    QString districtTable;  // the group's district table
+    QString periodTable;    // the survey periods offered as rounds
+    int32_t flag = 0;       // the districts listed (T_…調査地区.Flag)
+    int bunya = 0;          // 分野コード of the shared cascade
+    QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
+};
+
+class RoundForm : public EntryForm {
+    Q_OBJECT
+public:
+
+    // Controls, by their form names.
+    QLabel* Label2[5] = {};           // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
+    QLabel* LblRiver = nullptr;       // "河川名" or "ダム名"
+    UnitGrid* SS_Kai = nullptr;
+    QPushButton* Command2 = nullptr;  // 追加
+    QComboBox* Combo3 = nullptr;      // 季節
+    QPushButton* Command1[3] = {};    // 保存, 終了, 削除
+
+    // The number dialog "追加" runs: given the districts with their rounds,
+    // gives the accepted district and round; false when nothing was added.
+    // Without one set, All_AddData runs in round mode on its AddData() state.
+    using AddRoundDialog =
+        std::function<bool(QWidget* owner, const std::vector<AddDataDistrict>& districts, int32_t& district, int32_t& round)>;
+    static void SetAddRoundDialog(AddRoundDialog dialog);
+
+    // Data work.
+    void InitRoundForm();
+    bool LoadRoundDistricts();
+    void BuildRoundList();
+    void FillRoundGrid();
+    void MarkStoredRounds();
+    virtual bool LoadRound();
+    virtual void ShowRound();
+    virtual void ClearRoundFields();
+    virtual bool CheckRoundInput();
+    virtual bool ReadRoundFields();
+    virtual bool SaveRound();
+    virtual bool DeleteRound(int32_t district, int32_t round);  // the rows only, one transaction
+    void DropRoundWithoutSeason(int32_t district, int32_t round);
+    virtual void MarkEdited();
+    // Fills the season list (the group's periods); the lake forms take their own.
+    virtual void FillSeasons();
+    // The lists a form prepares before the first round is shown (staff, codes).
+    virtual void PrepareLists() {}
+    // The entry area is usable only while the round list has rows.
+    virtual void EnableEntryArea(bool on);
+    // Whether the round LoadRound found may be deleted (a shown planned round may not).
+    virtual bool RoundDeletable() const { return true; }
+
+    // Handlers.
+    void Command1_Click(int index) override;
+    void Command2_Click();
+    void SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel);
+
+    const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
+    int32_t SeasonCode() const { return season_; }
+    int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
+
+protected:
+    RoundForm(const RoundFormTables& tables, QWidget* parent);
+
+    void Form_Load() override;
+    void ReleaseLists() override;
+
+    // The forms build on these with their own tables and fields.
+    void build();
+    void selectRow(int row);  // programmatic move from row -1 to row
+    void takeRowKeys(int row);
+    void showHeader(int row);
+    bool isPeriodRound(int32_t round);
+
+    QString roundTable_;
+    QString districtTable_;
+    QString periodTable_;
+    int32_t flag_ = 0;
+    int bunya_ = 0;
+    QString staffTable_;
+    UnitList units_;
+    int32_t district_ = 0;  // the selected round's keys, 32-bit
+    int32_t round_ = 0;
+    int32_t season_ = -1;
+};
+
+}  // namespace fendle
