@@ -228,6 +228,16 @@ TEST_P(ExportWindowTest, ExportsTheSampleProjectAsAWholeSet)
         EXPECT_EQ(basic.rows[t].size(), basic.counts[t]);
         for (const QStringList& r : basic.rows[t]) EXPECT_EQ(r.size(), basic.columns[t].size());
     }
+    // every row of the project's survey chain travels, river-type districts of a dam project included
+    int riverTypeRounds = 0;
+    for (const QString& t : {QStringLiteral("T_魚類時期設定"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"),
+                             QStringLiteral("T_魚類時期設定_ダム湖"), QStringLiteral("T_魚類調査回_ダム湖"), QStringLiteral("T_魚類調査箇所_ダム湖")}) {
+        const int stored = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE 業務コード = ?").arg(t),
+                                                          {Value(static_cast<int>(p.code))}));
+        if (t == QStringLiteral("T_魚類調査回")) riverTypeRounds = stored;
+        EXPECT_EQ(basic.counts.value(t), stored) << t.toStdString();
+    }
+    EXPECT_GT(riverTypeRounds, 0) << "the sample's fish project has river-type rounds in both editions";
     const QString results = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
     ASSERT_TRUE(basic.columns.contains(results));
     EXPECT_EQ(basic.columns[results].mid(0, 4),

@@ -177,6 +177,13 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
         if (handCounted.contains(books[i])) {
             EXPECT_EQ(int(printed.size()), handCounted.value(books[i]));
         }
+        if (expected.empty()) {
+            // Nothing to print (an empty sheet without a print area): a PDF
+            // still has a page, and it must be blank.
+            EXPECT_EQ(printed.size(), 1u);
+            EXPECT_TRUE(printed.front().blank) << "an empty workbook printed something";
+            continue;
+        }
         EXPECT_EQ(printed.size(), expected.size()) << "the setup makes " << test::DescribePages(expected).toStdString();
         for (size_t p = 0; p < std::min(printed.size(), expected.size()); ++p) {
             const test::ExpectedPage& want = expected[p];
