@@ -394,7 +394,7 @@ bool Syo_G_Kai_Sou::SaveRound()
         }
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
         WriteStaff(staffKey(), rec_.staff);
-        if (!MarkTableUpdated(kRoundTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kRoundTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         rec_.GISリンクキー = gis;
         SS_Tanto->MarkStored(rec_.staff);
