@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 namespace fendle {
 
@@ -294,8 +295,16 @@ bool Syo_G_Kekka_Sou::SaveResults()
         const Value s(static_cast<int>(setting));
         const QString roundKey = roundGisKey();
         if (roundKey.isEmpty()) throw VbError(3021, QStringLiteral("調査回のGISリンクキーがありません。"));
+        // A key or identity a row higher up already took is never written
+        // twice: such a row is added as a row of its own.
+        std::set<QString> takenKeys;
+        std::set<int64_t> takenIds;
         for (size_t i = 0; i < rows_.size(); ++i) {
             ResultRow& k = rows_[i];
+            if (takenKeys.count(k.結果用GISリンクキー) || takenIds.count(k.入力順[0])) {
+                k.結果用GISリンクキー.clear();
+                k.入力順[0] = 0;
+            }
             // The stored row of the grid row: by its map key, else (a stored
             // row without one) by its identity; any other row is added.
             bool found = false;
@@ -317,6 +326,7 @@ bool Syo_G_Kekka_Sou::SaveResults()
                 if (!found) CloseRecordset(rs);
             }
             if (found) {
+                takenIds.insert(rs->Fields(QStringLiteral("入力順1")).LngOr(0));
                 rs->Edit();
             } else {
                 if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ?"), true, kRsDefault, {s}))
@@ -332,6 +342,7 @@ bool Syo_G_Kekka_Sou::SaveResults()
                 k.結果用GISリンクキー = roundKey + QLatin1Char('_') + next;
                 rs->Fields(QStringLiteral("結果用GISリンクキー")) = Value(k.結果用GISリンクキー);
             }
+            takenKeys.insert(k.結果用GISリンクキー);
             rs->Fields(QStringLiteral("種名")) = Value(k.種名);
             rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
             rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));

@@ -8,6 +8,7 @@
 #include "foundation/InputAssist.h"
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/SpreadGrid.h"
+#include "foundation/GridOps.h"
 #include "support/GridTyping.h"
 
 #include <QLabel>
@@ -344,6 +345,35 @@ TEST_F(FloraResultTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
     EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 2), QStringLiteral("オギ"));
     AppConfig.InpAssist = 0;
     EXPECT_EQ(boxes.count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FloraResultTest, ARowCopiedAndPastedIsSavedAsARowOfItsOwn)
+{
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    typeRows(f, {QStringLiteral("ヨシ"), QStringLiteral("オギ")});
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(stored(1, 1).size(), 2);
+    // Row 1 copied whole and pasted onto the spare row.
+    SpreadGrid* g = f->vaSpread1;
+    g->SetCol(1);
+    g->SetRow(1);
+    g->SetCol2(K::ColLayer);
+    g->SetRow2(1);
+    g->SetAction(ActionSelectBlock);
+    ASSERT_TRUE(CopyGridSelection(g));
+    g->SetActiveCell(1, 3);
+    ASSERT_TRUE(PasteToGrid(g, QStringLiteral("MM")));
+    ASSERT_EQ(g->GetText(K::ColName, 3), QStringLiteral("ヨシ"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("ヨシ|RSF0001_RSO0001|1|RSF0001"), QStringLiteral("オギ|RSF0001_RSO0002|2|RSF0001"),
+                                         QStringLiteral("ヨシ|RSF0001_RSO0003|3|RSF0001")}));
 }
 
 }  // namespace
