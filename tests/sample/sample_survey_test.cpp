@@ -107,7 +107,7 @@ TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
 
 TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
 {
-    EXPECT_EQ(db->survey().projects.size(), 1u);
+    EXPECT_EQ(db->survey().projects.size(), 2u);  // fish and flora
     EXPECT_EQ(fish.group, 1);
     EXPECT_EQ(fish.subItem, 1);
     EXPECT_EQ(fish.year, 2026);
@@ -342,6 +342,69 @@ TEST_P(SampleSurveyTest, EveryTestHasACopyOfItsOwn)
     EXPECT_EQ(AppConfig.InputDbPath, again.path(DbRole::Input));
     EXPECT_EQ(AppConfig.DataPath, again.dataFolder());
     EXPECT_EQ(AppConfig.Systemflag, dam() ? 1 : 0);
+}
+
+// The flora project's rows, table by table (bookkeeping tables included).
+Counts ExpectedFloraCounts(bool dam)
+{
+    Counts c = {
+        {QStringLiteral("T_調査担当者"), 2},      {QStringLiteral("T_調査対象河川流域"), 1}, {QStringLiteral("T_植物相調査地区"), 2},
+        {QStringLiteral("T_植物時期設定"), 2},    {QStringLiteral("T_植物相調査回"), 4},     {QStringLiteral("T_調査担当者一覧"), 6},
+        {QStringLiteral("T_植物相調査設定"), 4},  {QStringLiteral("T_植物相調査結果"), 12},
+    };
+    c[dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報")] = 1;
+    if (!dam) c[QStringLiteral("T_区間設定")] = 2;
+    return c;
+}
+
+TEST_P(SampleSurveyTest, TheFloraProjectHoldsTheRowsEnteredThroughItsForms)
+{
+    const SampleProject flora = db->survey().project(3);
+    ASSERT_GT(flora.code, 0);
+    EXPECT_EQ(flora.subItem, 1);
+    EXPECT_EQ(flora.name, dam() ? QStringLiteral("豊平峡ダム植物相調査") : QStringLiteral("石狩川植物相調査"));
+    const Counts actual = ProjectRowCounts(in(), flora.code, dam());
+    for (const auto& [table, n] : ExpectedFloraCounts(dam())) {
+        const auto it = actual.find(table);
+        EXPECT_EQ(it == actual.end() ? 0 : it->second, n) << table.toStdString();
+    }
+    const Value p(flora.code);
+    const QString e = dam() ? QStringLiteral("D") : QStringLiteral("R");
+    // Rounds: season, dates, weather (その他 with its text) and the map keys drawn on the first save.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 調査年月日1, 調査年月日2, 天候その他 FROM T_植物相調査回 WHERE 業務コード = ? "
+                                  "ORDER BY 調査地区, 調査回"),
+                   {p}),
+              (QStringList{QStringLiteral("1|1|1|2026/05/18|2026/05/19|NULL"), QStringLiteral("1|2|4|2026/10/05|NULL|NULL"),
+                           QStringLiteral("2|1|1|2026/05/20|NULL|霧雨"), QStringLiteral("2|2|4|2026/10/06|2026/10/06|NULL")}));
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_植物相調査回 WHERE 業務コード = ? AND substr(GISリンクキー, 1, 3) = ?"), {p, Value(e + QStringLiteral("SF"))}),
+              4);
+    // Every species row carries its round's key and its own, numbered within the round.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (T_植物相調査結果 r INNER JOIN T_植物相調査設定 s ON s.調査設定ID = r.調査設定ID) INNER JOIN "
+                                    "T_植物相調査回 k ON k.業務コード = s.業務コード AND k.調査地区 = s.調査地区 AND k.調査回 = s.調査回 "
+                                    "WHERE s.業務コード = ? AND r.GISリンクキー = k.GISリンクキー AND r.結果用GISリンクキー = k.GISリンクキー || '_' || ? || "
+                                    "substr('0000' || r.入力順2, -4, 4)"),
+                     {p, Value(e + QStringLiteral("SO"))}),
+              12);
+    // The round staff under the round table's registry number, from the project's staff.
+    const int32_t roundTable = tableNumber(QStringLiteral("T_植物相調査回"));
+    ASSERT_GT(roundTable, 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND a.テーブル番号 = ? AND a.箇所番号 IS NULL AND "
+                                    "EXISTS (SELECT 1 FROM T_調査担当者 s WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)"),
+                     {p, Value(roundTable)}),
+              6);
+    // The name check resolved every species of the catalog.
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_植物相調査結果 r INNER JOIN T_植物相調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                    "WHERE s.業務コード = ? AND (r.種コード IS NULL OR r.目録階層コード IS NULL)"),
+                     {p}),
+              0);
+    if (!dam())
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 位置その他 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
+                  (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("2|99|中州")}));
+    else
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 距離1, 総合調査地区 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
+                  (QStringList{QStringLiteral("1|-1|0|0"), QStringLiteral("2|-1|0|0")}));
+    const QStringList breaches = CheckSurveyTables(in(), flora.code, 3, dam());
+    EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SampleSurveyTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

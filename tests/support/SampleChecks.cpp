@@ -200,8 +200,11 @@ QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam)
             else if (table == QStringLiteral("T_魚類調査回_ダム湖"))
                 unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_魚類調査回_ダム湖 r WHERE r.業務コード = a.業務コード "
                                       "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)");
+            else if (table == QStringLiteral("T_植物相調査回"))
+                unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_植物相調査回 r WHERE r.業務コード = a.業務コード "
+                                      "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)");
             if (unit.isEmpty()) {
-                out << QStringLiteral("T_調査担当者一覧: staff filed under table number %1 (%2), which is no fish unit table").arg(Text(row[0]), table);
+                out << QStringLiteral("T_調査担当者一覧: staff filed under table number %1 (%2), which is no unit table").arg(Text(row[0]), table);
                 continue;
             }
             const long n = Count(in, QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND a.テーブル番号 = ? AND NOT (%1)").arg(unit),

@@ -1,6 +1,7 @@
 #include "support/SampleDriver.h"
 
 #include "entry/fish/FishMenus.h"
+#include "entry/plants/PlantMenus.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/UpdateNotices.h"
@@ -175,6 +176,7 @@ void RegisterProgramWindows()
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterPlantWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

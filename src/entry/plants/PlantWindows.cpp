@@ -1,6 +1,8 @@
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/PlantMenus.h"
 #include "entry/plants/PlantPeriodForm.h"
+#include "entry/plants/PlantResultForm.h"
+#include "entry/plants/PlantRoundForm.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -9,8 +11,6 @@ namespace fendle {
 const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
 {
     static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("Syo_G_Kai_Sou"), QStringLiteral("植物相調査回入力")},
-        {QStringLiteral("Syo_G_Kekka_Sou"), QStringLiteral("植物相調査結果入力")},
         {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成調査地区入力")},
         {QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成調査回入力")},
         {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
@@ -38,6 +38,8 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_M_Seiri2"), [] { return new Syo_M_Seiri(Syo_M_Seiri::BaseMap); });
     RegisterModelessWindow(QStringLiteral("Syo_G_Tiku_Sou"), [] { return new Syo_G_Tiku_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sou"), [] { return new Syo_G_Kai_Sou; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });

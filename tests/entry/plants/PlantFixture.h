@@ -70,10 +70,15 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting a form takes its own top-level children (popup menus) with
+        // it, so the forms are held by guarded pointers while they go.
+        QList<QPointer<FormStackWindow>> forms;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormStackWindow*>(w)) {
+            if (auto* f = qobject_cast<FormStackWindow*>(w)) forms << f;
+        for (const QPointer<FormStackWindow>& f : forms)
+            if (f) {
                 f->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete f;
+                delete f.data();
             }
         delete opener.data();
         FormStack().reset();

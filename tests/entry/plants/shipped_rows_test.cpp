@@ -47,3 +47,30 @@ TEST_F(PlantShippedRowsTest, ListPositionsTheRulesName)
 }
 
 }  // namespace
+
+namespace {
+
+// The survey data file set names every code column of the flora tables with
+// its master's name, and every flora table travels in it.
+TEST_F(PlantShippedRowsTest, FloraCodeColumnsTravelWithTheirNames)
+{
+    const std::vector<std::tuple<QString, QString, QString>> columns = {
+        {QStringLiteral("T_植物相調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川マスタ")},
+        {QStringLiteral("T_植物相調査地区"), QStringLiteral("左右岸コード"), QStringLiteral("左右岸マスタ")},
+        {QStringLiteral("T_植物相調査回"), QStringLiteral("季節コード"), QStringLiteral("季節マスタ")},
+        {QStringLiteral("T_植物相調査回"), QStringLiteral("天候コード"), QStringLiteral("天候マスタ")}};
+    for (const auto& [table, column, master] : columns) {
+        SCOPED_TRACE((table + u'.' + column).toStdString());
+        EXPECT_EQ(vb::CStr(db.master().Scalar(QStringLiteral("SELECT f.マスタテーブル FROM エクスポートフィールド設定 f INNER JOIN エクスポート設定 s "
+                                                             "ON s.分類 = f.分類 AND s.TableNo = f.TableNo WHERE s.テーブル名 = ? AND f.フィールド名1 = ?"),
+                                              {Value(table), Value(column)})),
+                  master);
+    }
+    for (const char* table : {"T_植物相調査地区", "T_植物相調査回", "T_植物相調査設定", "T_植物相調査結果", "T_調査担当者一覧"})
+        EXPECT_EQ(vb::CLng(db.master().Scalar(QStringLiteral("SELECT Count(*) FROM エクスポート設定 WHERE テーブル名 = ? AND 植物 <> 0"),
+                                              {Value(QString::fromUtf8(table))})),
+                  1)
+            << table;
+}
+
+}  // namespace

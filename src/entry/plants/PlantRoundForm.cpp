@@ -1,0 +1,546 @@
+#include "entry/plants/PlantRoundForm.h"
+
+#include "entry/common/FormHeader.h"
+
+#include "foundation/ChangeTracking.h"
+#include "foundation/ComboFillers.h"
+#include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FocusMove.h"
+#include "foundation/InputChecks.h"
+#include "foundation/RecordKeys.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Database.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/ui/MessageService.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace fendle {
+
+using vb::CLng;
+
+namespace {
+
+const QString kRoundTable = QStringLiteral("T_植物相調査回");
+const QString kPeriodTable = QStringLiteral("T_植物時期設定");
+const QString kDistrictTable = QStringLiteral("T_植物相調査地区");
+const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+constexpr int kWeatherOther = 5;  // 天候マスタ's "その他", sixth in the list
+
+Database& inputDb() { return *AppDb.InputDb; }
+
+bool isDamEdition() { return AppConfig.Systemflag == 1; }
+
+// A box's value as stored: its text once it holds a date (time), else empty.
+QString dateText(const DateEdit* box)
+{
+    const Value v = box->GetValue();
+    return v.isNull() ? QString() : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+QString timeText(const TimeEdit* box)
+{
+    const Value v = box->GetValue();
+    return v.isNull() ? QString() : v.rawDate().time().toString(QStringLiteral("HH:mm"));
+}
+
+// A stored text into a box; a text that is no date (time) is shown as it is.
+template <class Box>
+void showStored(Box* box, const QString& text)
+{
+    if (!box->SetValue(Value(text))) box->setText(text);
+}
+
+void selectByData(QComboBox* combo, int32_t code)
+{
+    combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
+}
+
+}  // namespace
+
+Syo_G_Kai_Sou::Syo_G_Kai_Sou(QWidget* parent) : EntryForm(QStringLiteral("Syo_G_Kai_Sou"), QStringLiteral("植物相回データ入力"), parent)
+{
+    build();
+}
+
+void Syo_G_Kai_Sou::build()
+{
+    auto* root = new QVBoxLayout(this);
+    AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("Label1(3)"));
+
+    auto* mid = new QHBoxLayout;
+    root->addLayout(mid, 1);
+    auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
+    auto* pickLayout = new QVBoxLayout(pick);
+    SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), pick);
+    auto round = [](const UnitRow& u) { return QString::number(u.round->調査回); };
+    SS_Kai->SetColumns({{QStringLiteral("地区"), 5, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
+                        {QStringLiteral("回"), 4, false, round},
+                        {QStringLiteral("地区番号"), 12, false, [](const UnitRow& u) { return u.district->地区番号; }},
+                        {QStringLiteral("調査回"), 4, true, round}});
+    pickLayout->addWidget(SS_Kai, 1);
+    Command2 = new QPushButton(QStringLiteral("追加"), pick);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    pickLayout->addWidget(Command2);
+    mid->addWidget(pick, 2);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* fields = new QGridLayout(Frame1);
+    int row = 0;
+    fields->addWidget(new QLabel(QStringLiteral("季節"), Frame1), row, 0);
+    Combo3 = new QComboBox(Frame1);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    fields->addWidget(Combo3, row++, 1);
+    AddDateTimeRows(Frame1, fields, row, imD_Tyosa, imTime1);
+    for (int i = 0; i < 2; ++i) imD_Tyosa[i]->setObjectName(QStringLiteral("imD_Tyosa(%1)").arg(i));
+    fields->addWidget(new QLabel(QStringLiteral("天候"), Frame1), row, 0);
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    fields->addWidget(Combo1, row, 1);
+    LblWeatherOther = new QLabel(QStringLiteral("天候その他"), Frame1);
+    fields->addWidget(LblWeatherOther, row, 2);
+    Text4 = new QLineEdit(Frame1);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    SetMaxLength(Text4, 20);
+    SetTag(Text4, QStringLiteral("天候その他"));
+    fields->addWidget(Text4, row++, 3);
+    fields->addWidget(new QLabel(QStringLiteral("特記事項"), Frame1), row, 0);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    SetMaxLength(Text1, 1000);
+    SetTag(Text1, QStringLiteral("特記事項"));
+    fields->addWidget(Text1, row++, 1, 1, 3);
+    fields->addWidget(new QLabel(QStringLiteral("GISリンクキー"), Frame1), row, 0);
+    Txt_GISLinkKey = new QLineEdit(Frame1);
+    Txt_GISLinkKey->setObjectName(QStringLiteral("Txt_GISLinkKey"));
+    Txt_GISLinkKey->setReadOnly(true);
+    Txt_GISLinkKey->setFocusPolicy(Qt::NoFocus);
+    fields->addWidget(Txt_GISLinkKey, row++, 1);
+
+    auto* staffBox = new QGroupBox(QStringLiteral("調査者"), Frame1);
+    auto* staffLayout = new QVBoxLayout(staffBox);
+    SS_Tanto = new fendle::SS_Tanto(staffBox);
+    SS_Tanto->SetOwningTable(kRoundTable);
+    staffLayout->addWidget(SS_Tanto, 1);
+    Command3 = new QPushButton(QStringLiteral("行削除"), staffBox);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    staffLayout->addWidget(Command3);
+    SS_Tanto->SetRowDeleteButton(Command3);
+    fields->addWidget(staffBox, row, 0, 1, 4);
+    fields->setRowStretch(row, 1);
+    mid->addWidget(Frame1, 5);
+
+    auto* buttons = new QHBoxLayout;
+    root->addLayout(buttons);
+    buttons->addStretch();
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    SetClearOnDelete({Combo3, Combo1});
+
+    connect(SS_Kai, &UnitGrid::UnitChanging, this, &Syo_G_Kai_Sou::SS_Kai_LeaveCell);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
+    connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        applyWeatherRule();
+        markEdited();
+    });
+    for (QLineEdit* e : {static_cast<QLineEdit*>(imD_Tyosa[0]), static_cast<QLineEdit*>(imD_Tyosa[1]), static_cast<QLineEdit*>(imTime1[0]),
+                         static_cast<QLineEdit*>(imTime1[1]), Text4, Text1})
+        connect(e, &QLineEdit::textChanged, this, [this] { markEdited(); });
+    connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { markEdited(); });
+    SetFormTabOrder(this, {Combo3, imD_Tyosa[0], imD_Tyosa[1], imTime1[0], imTime1[1], Combo1, Text4, Text1, SS_Tanto});
+    resize(980, 600);
+}
+
+void Syo_G_Kai_Sou::Form_Load()
+{
+    SetCommandPictures(Command1, PictureStore::DeleteButton);
+    loading_ = true;
+    Command1[0]->setEnabled(false);
+    Label2[0]->setText(QString::number(SurveyContext.業務コード));
+    Label2[1]->setText(SurveyContext.業務名);
+    Label2[4]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
+    SurveyContext.調査回 = 1;
+
+    // Names are chosen from the project's staff; without any the grid is locked.
+    SS_Tanto->Prepare(ReadProjectStaff(CurrentGyomu.業務コード), fendle::SS_Tanto::Names::FromList);
+    {
+        const QSignalBlocker b1(Combo1), b3(Combo3);
+        FillWeatherCombo(Combo1);
+        Combo1->setCurrentIndex(-1);
+        FillProjectSeasonCombo(Combo3);
+        Combo3->setCurrentIndex(-1);
+    }
+    applyWeatherRule();
+
+    units_.LoadDistricts(kDistrictTable, CurrentGyomu.業務コード, std::nullopt);
+    units_.LoadPlannedRounds(kPeriodTable, kRoundTable);
+    fillRoundGrid();
+    colourRounds();
+    if (SS_Kai->MaxRows() > 0) {
+        SS_Kai->Select(1, 3);
+    } else {
+        ClearRound();
+        showHeader(0);
+    }
+    loading_ = false;
+    Command1[0]->setEnabled(false);
+}
+
+// --------------------------------------------------------------------------
+// The round list
+
+void Syo_G_Kai_Sou::fillRoundGrid()
+{
+    SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
+    const bool any = SS_Kai->MaxRows() > 0;
+    Frame1->setEnabled(any);
+    Command1[2]->setEnabled(any);
+}
+
+void Syo_G_Kai_Sou::colourRounds()
+{
+    ColourUnitRowsByTable(SS_Kai, kRoundTable, SurveyContext.業務コード, {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}});
+}
+
+int Syo_G_Kai_Sou::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
+
+void Syo_G_Kai_Sou::takeRowKeys(int row)
+{
+    if (row < 1 || row > SS_Kai->MaxRows()) return;
+    district_ = SS_Kai->Number(1, row);
+    round_ = SS_Kai->Number(2, row);
+    SurveyContext.調査地区 = district_;
+    SurveyContext.調査回 = round_;
+}
+
+void Syo_G_Kai_Sou::showHeader(int row)
+{
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kai->DistrictOfRow(row));
+}
+
+StaffKey Syo_G_Kai_Sou::staffKey() const
+{
+    int32_t tableNo = SS_Tanto->LastTableNumber();
+    return StaffKey::Unit(SurveyContext.業務コード, district_, round_, 0, tableNo);
+}
+
+// --------------------------------------------------------------------------
+// One round
+
+bool Syo_G_Kai_Sou::LoadRound()
+{
+    rec_ = FloraRoundRecord{};
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    RecordsetPtr rs;
+    try {
+        if (!OpenRecordset(kRoundTable, rs, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, false, kRsReadOnly, key)) return false;
+        if (rs->Eof()) {
+            CloseRecordset(rs);
+            return false;
+        }
+        auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
+        // A Null code reads as "none chosen": every stored round can be shown.
+        rec_.季節コード = f("季節コード").LngOr(-1);
+        rec_.調査年月日1 = f("調査年月日1").StrOr();
+        rec_.調査年月日2 = f("調査年月日2").StrOr();
+        rec_.特記事項 = f("特記事項").StrOr();
+        rec_.調査時刻1 = f("調査時刻1").StrOr();
+        rec_.調査時刻2 = f("調査時刻2").StrOr();
+        rec_.天候コード = f("天候コード").LngOr(-1);
+        rec_.天候その他 = f("天候その他").StrOr();
+        rec_.GISリンクキー = f("GISリンクキー").StrOr();
+        CloseRecordset(rs);
+        int32_t tableNo = 0;
+        if (SS_Tanto->TableNumber(tableNo)) rec_.staff = ReadStaff(staffKey());
+        return true;
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(&e.info(), QString());
+        rec_ = FloraRoundRecord{};
+        return false;
+    }
+}
+
+void Syo_G_Kai_Sou::ShowRound()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    SS_Tanto->SetLoading(true);
+    {
+        const QSignalBlocker b1(Combo1), b3(Combo3);
+        selectByData(Combo3, rec_.季節コード);
+        selectByData(Combo1, rec_.天候コード);
+    }
+    showStored(imD_Tyosa[0], rec_.調査年月日1);
+    showStored(imD_Tyosa[1], rec_.調査年月日2);
+    showStored(imTime1[0], rec_.調査時刻1);
+    showStored(imTime1[1], rec_.調査時刻2);
+    Text1->setText(rec_.特記事項);
+    Text4->setText(rec_.天候その他);
+    applyWeatherRule();
+    Txt_GISLinkKey->setText(rec_.GISリンクキー);
+    SS_Tanto->ShowEntries(rec_.staff);
+    SS_Tanto->SetLoading(false);
+    loading_ = wasLoading;
+    SS_Tanto->UpdateRowDeleteButton();
+    Command1[0]->setEnabled(false);
+}
+
+void Syo_G_Kai_Sou::ClearRound()
+{
+    rec_ = FloraRoundRecord{};
+    ShowRound();
+    Command3->setEnabled(false);
+}
+
+void Syo_G_Kai_Sou::applyWeatherRule()
+{
+    const bool other = Combo1->currentIndex() == kWeatherOther;
+    if (!other && !Text4->text().isEmpty()) Text4->clear();
+    Text4->setEnabled(other);
+    LblWeatherOther->setEnabled(other);
+}
+
+void Syo_G_Kai_Sou::markEdited()
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+    SS_Tanto->UpdateRowDeleteButton();
+}
+
+bool Syo_G_Kai_Sou::CheckRound()
+{
+    if (!RequireText(Combo3)) return false;
+    if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
+    if (!CheckTextLength(Text1, false)) return false;
+    if (!CheckTextLength(Text4, false)) return false;
+    return SS_Tanto->CheckEntries();
+}
+
+bool Syo_G_Kai_Sou::ReadRoundFields()
+{
+    try {
+        FloraRoundRecord r;
+        r.季節コード = ComboCode(Combo3);
+        r.調査年月日1 = dateText(imD_Tyosa[0]);
+        r.調査年月日2 = dateText(imD_Tyosa[1]);
+        r.調査時刻1 = timeText(imTime1[0]);
+        r.調査時刻2 = timeText(imTime1[1]);
+        r.特記事項 = Text1->text();
+        r.天候コード = ComboCode(Combo1);
+        r.天候その他 = Text4->text();
+        r.GISリンクキー = rec_.GISリンクキー;
+        r.staff = SS_Tanto->CollectEntries();
+        rec_ = r;
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Syo_G_Kai_Sou::SaveRound()
+{
+    const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
+    try {
+        int32_t tableNo = 0;
+        if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        WorkspaceTransaction tx;
+        tx.require();
+        RecordsetPtr rs;
+        // A table that cannot be opened is a failed save, never a quiet success.
+        if (!OpenRecordset(kRoundTable, rs, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, false, kRsReadOnly, key))
+            throw VbError(3021, kRoundTable + QStringLiteral("を開けませんでした。"));
+        const bool exists = !rs->Eof();
+        QString gis = exists ? rs->Fields(QStringLiteral("GISリンクキー")).StrOr() : QString();
+        CloseRecordset(rs);
+        const SqlParams values = {Value(static_cast<int>(rec_.季節コード)), TextOrNull(rec_.調査年月日1), TextOrNull(rec_.調査年月日2),
+                                  TextOrNull(rec_.特記事項), TextOrNull(rec_.調査時刻1), TextOrNull(rec_.調査時刻2),
+                                  Value(static_cast<int>(rec_.天候コード)), TextOrNull(rec_.天候その他)};
+        long written = 0;
+        if (exists) {
+            SqlParams p = values;
+            p.insert(p.end(), key.begin(), key.end());
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
+                                            QStringLiteral(" SET 季節コード = ?, 調査年月日1 = ?, 調査年月日2 = ?, 特記事項 = ?, 調査時刻1 = ?, "
+                                                           "調査時刻2 = ?, 天候コード = ?, 天候その他 = ?") +
+                                            kKeyWhere,
+                                        p);
+        } else {
+            // The map link key is drawn once, with the round's first save.
+            if (!NewGisLinkKey(kRoundTable, gis, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || gis.isEmpty())
+                throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
+            SqlParams p = key;
+            p.push_back(Value(gis));
+            p.insert(p.end(), values.begin(), values.end());
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable +
+                                            QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, 季節コード, 調査年月日1, 調査年月日2, 特記事項, "
+                                                           "調査時刻1, 調査時刻2, 天候コード, 天候その他) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        p);
+        }
+        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        WriteStaff(staffKey(), rec_.staff);
+        if (!MarkTableUpdated(kRoundTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+        rec_.GISリンクキー = gis;
+        SS_Tanto->MarkStored(rec_.staff);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool Syo_G_Kai_Sou::DeleteRound(int32_t district, int32_t round)
+{
+    try {
+        int32_t tableNo = 0;
+        if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        WorkspaceTransaction tx;
+        tx.require();
+        // The round's row, the results of its setting and the setting itself.
+        if (!DeleteSurveyUnitCascade(kBunyaPlant, SurveyContext.業務コード, kLevelRound, district, round, -1, 0))
+            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
+        if (!DeleteSheetStaff(StaffKey::Unit(SurveyContext.業務コード, district, round, 0, tableNo)))
+            throw VbError(3021, QStringLiteral("調査者を削除できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the round is removed unless all of it is.
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+void Syo_G_Kai_Sou::pruneDeletedRound(int32_t district, int32_t round)
+{
+    bool period = true;  // kept listed when the periods cannot be read
+    try {
+        period = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kPeriodTable + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+                                       {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+    }
+    if (period) return;
+    units_.RemoveRound(district, round);
+    fillRoundGrid();
+}
+
+// --------------------------------------------------------------------------
+// Handlers
+
+void Syo_G_Kai_Sou::showSelected()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    if (LoadRound()) {
+        ShowRound();
+        Command1[2]->setEnabled(true);
+    } else {
+        ClearRound();
+        Command1[2]->setEnabled(false);
+    }
+    Command1[0]->setEnabled(false);
+    loading_ = wasLoading;
+}
+
+void Syo_G_Kai_Sou::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
+{
+    if (newRow == -1) return;
+    const auto save = [&] {
+        if (oldRow > 0) takeRowKeys(oldRow);
+        return CheckRound() && ReadRoundFields() && SaveRound();
+    };
+    if (!LeaveUnit(save, [this] { colourRounds(); }, cancel)) return;
+    takeRowKeys(newRow);
+    showSelected();
+    showHeader(newRow);
+}
+
+void Syo_G_Kai_Sou::Command2_Click()
+{
+    // Changes of the round shown are offered for saving first.
+    const int remembered = SS_Kai->ActiveRow();
+    if (remembered >= 1) takeRowKeys(remembered);
+    const LeaveResult left = AskSaveBeforeLeaving([this] { return CheckRound() && ReadRoundFields() && SaveRound(); });
+    if (left == LeaveResult::Stay) return;
+    if (left == LeaveResult::Saved) colourRounds();
+    Command1[0]->setEnabled(false);
+
+    int32_t district = 0;
+    int32_t round = 0;
+    if (!units_.AskNewRound(this, district, round) || round <= 0 || !units_.AddRound(district, round)) {
+        // Dropped edits are not shown any more.
+        if (left == LeaveResult::Dropped && remembered >= 1) showSelected();
+        return;
+    }
+    fillRoundGrid();
+    colourRounds();
+    const int newRow = FindRow(district, round);
+    if (newRow > 0) SS_Kai->Select(newRow, 3);
+}
+
+void Syo_G_Kai_Sou::Command3_Click()
+{
+    int32_t tableNo = 0;
+    if (!SS_Tanto->TableNumber(tableNo)) {
+        ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        return;
+    }
+    if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
+    SS_Tanto->UpdateRowDeleteButton();
+}
+
+void Syo_G_Kai_Sou::Command1_Click(int index)
+{
+    Hourglass wait;
+    if (SS_Kai->MaxRows() > 0) takeRowKeys(SS_Kai->ActiveRow());
+    switch (index) {
+    case 0:
+        if (SS_Kai->MaxRows() == 0) return;
+        // A failed save keeps the edits on screen and 保存 enabled.
+        if (!(CheckRound() && ReadRoundFields() && SaveRound())) return;
+        colourRounds();
+        showSelected();
+        break;
+    case 1: close(); break;
+    case 2: {
+        if (SS_Kai->MaxRows() == 0) return;
+        const int32_t d = district_;
+        const int32_t r = round_;
+        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
+                       QStringLiteral("]を削除します。"),
+                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
+            return;
+        if (!DeleteRound(d, r)) return;
+        Command1[0]->setEnabled(false);
+        pruneDeletedRound(d, r);
+        colourRounds();
+        if (SS_Kai->MaxRows() > 0) {
+            SS_Kai->Select(1, 3);
+        } else {
+            ClearRound();
+            showHeader(0);
+        }
+        Command1[0]->setEnabled(false);
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace fendle

@@ -1,0 +1,161 @@
+// A surveyor opens the finished flora project of the sample survey from the
+// main window: the whole field chain is open, the round and result forms
+// show what was entered, and the important-species list of the results menu
+// acquires the project's important plants.
+
+#include "entry/plants/PlantMenus.h"
+#include "entry/plants/PlantResultForm.h"
+#include "entry/plants/PlantRoundForm.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
+#include "foundation/GeoLists.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/InputAssist.h"
+#include "foundation/MainWindow.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/SpreadGrid.h"
+#include "species/DesignationSelection.h"
+#include "species/ImportantSpeciesList.h"
+#include "support/ModalDriver.h"
+#include "support/SampleDriver.h"
+#include "support/SampleSurvey.h"
+#include "support/ScriptedMessages.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fendle::test {
+namespace {
+
+class SampleFloraTest : public ::testing::TestWithParam<SampleEdition> {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<SampleDatabases>(GetParam());
+        ASSERT_TRUE(db->ok()) << db->error().toStdString();
+        SetAppPath(prog.path());
+        AppConfig.BCode = QString();  // every group's projects listed
+        FormStack().reset();
+        ASSERT_TRUE(LoadMasters());
+        RegisterProgramWindows();
+    }
+    void TearDown() override
+    {
+        ReleaseInputAssist();
+        DeleteProgramWindows(true);
+        ClearMasterCache();
+        RiverList.clear();
+        SetAppPath(QString());
+        AppConfig = SystemConfig{};
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
+        db.reset();
+    }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+    // The flora project opened from the main window's list.
+    All_Main* openFlora()
+    {
+        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        const int32_t code = db->survey().project(3).code;
+        EXPECT_GT(code, 0);
+        int row = 0;
+        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
+            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
+        EXPECT_GT(row, 0) << "the main window lists the flora project";
+        main->SS1->SetActiveCell(1, row);
+        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(CurrentGyomu.業務コード, code);
+        return qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+    }
+    void keep(QWidget* w, const QString& name)
+    {
+        const QString path = prog.file(name);
+        w->grab().save(path);
+        KeepOutput(path, name);
+    }
+
+    std::unique_ptr<SampleDatabases> db;
+    TempFolder prog;
+};
+
+TEST_P(SampleFloraTest, TheFieldChainIsOpenAndTheFormsShowWhatWasEntered)
+{
+    ScriptedMessages boxes;
+    All_Main* menu = openFlora();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu->Command1[2], Qt::LeftButton);
+    QApplication::processEvents();
+    auto* genti = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Genti")));
+    ASSERT_NE(genti, nullptr);
+    for (int step : {0, 16, 1, 2}) EXPECT_TRUE(genti->Command1(step)->isEnabled()) << "step " << step;
+
+    QTest::mouseClick(genti->Command1(1), Qt::LeftButton);
+    auto* rounds = qobject_cast<Syo_G_Kai_Sou*>(FindOpenForm(QStringLiteral("Syo_G_Kai_Sou")));
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_EQ(rounds->SS_Kai->MaxRows(), 4);
+    EXPECT_EQ(rounds->Txt_GISLinkKey->text().left(3), dam() ? QStringLiteral("DSF") : QStringLiteral("RSF"));
+    EXPECT_EQ(rounds->SS_Tanto->GetText(2, 2), QStringLiteral("森川茂"));
+    keep(rounds, QStringLiteral("sample-flora-rounds-%1.png").arg(SampleEditionName(GetParam())));
+    rounds->close();
+
+    QTest::mouseClick(genti->Command1(2), Qt::LeftButton);
+    auto* results = qobject_cast<Syo_G_Kekka_Sou*>(FindOpenForm(QStringLiteral("Syo_G_Kekka_Sou")));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->SS_Kai->MaxRows(), 4);
+    EXPECT_EQ(results->vaSpread1->DataRowCnt(), 4);
+    EXPECT_EQ(results->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 3), QStringLiteral("タコノアシ"));
+    EXPECT_FALSE(results->Command1[0]->isEnabled());
+    keep(results, QStringLiteral("sample-flora-results-%1.png").arg(SampleEditionName(GetParam())));
+    results->close();
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+}
+
+TEST_P(SampleFloraTest, TheImportantSpeciesListAcquiresTheImportantPlants)
+{
+    ScriptedMessages boxes;
+    All_Main* menu = openFlora();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu->Command1[3], Qt::LeftButton);
+    QApplication::processEvents();
+    auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri")));
+    ASSERT_NE(seiri, nullptr);
+    QTest::mouseClick(seiri->Command1(1), Qt::LeftButton);
+    auto* list = qobject_cast<Toku_Ichiran*>(FindOpenForm(QStringLiteral("Toku_Ichiran")));
+    ASSERT_NE(list, nullptr);
+    // The designations of the two important plants (VU and NT).
+    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
+        for (const QString& code : {QStringLiteral("60001"), QStringLiteral("70001")}) {
+            int row = 0;
+            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
+                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
+            ASSERT_GT(row, 0) << code.toStdString();
+            s->SS1->SetActiveCell(1, row);
+            QTest::mouseClick(s->Command2, Qt::LeftButton);
+        }
+        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
+        s->done(QDialog::Accepted);
+    });
+    QTest::mouseClick(list->Command2, Qt::LeftButton);
+    boxes.clear();
+    boxes.answer(vbOK);
+    QTest::mouseClick(list->Command3, Qt::LeftButton);
+    QStringList names;
+    for (int r = 1; r <= list->SpeciesDataRows(); ++r) names << list->SS_SyuName->GetText(Toku_Ichiran::SyuName, r);
+    EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SampleFloraTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
