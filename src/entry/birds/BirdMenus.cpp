@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdRoundForm.h"
+#include "entry/birds/BirdSpotForm.h"
 
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
@@ -236,6 +237,7 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_G_Tiku"), [] { return new Cho_G_Tiku; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kai"), [] { return new Cho_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kai_Dam"), [] { return new Cho_G_Kai_Dam; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Kasyo"), [] { return new Cho_G_Kasyo; });
 }
 
 }  // namespace fendle
