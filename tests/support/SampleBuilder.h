@@ -111,5 +111,6 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts();
 
 // Group parts.
 bool BuildFishSample(SampleBuilder& b);
+bool BuildBirdSample(SampleBuilder& b);
 
 }  // namespace fendle::test

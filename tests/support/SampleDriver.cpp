@@ -1,5 +1,6 @@
 #include "support/SampleDriver.h"
 
+#include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MenuWindows.h"
@@ -175,6 +176,7 @@ void RegisterProgramWindows()
     RegisterProjectWindows();
     RegisterGeoWindows();
     RegisterFishWindows();
+    RegisterBirdWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

@@ -51,6 +51,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
 {
     static const std::vector<SampleGroupPartEntry> parts = {
         {QStringLiteral("fish"), BuildFishSample},
+        {QStringLiteral("birds"), BuildBirdSample},
     };
     return parts;
 }
