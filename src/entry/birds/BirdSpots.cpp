@@ -1,5 +1,7 @@
 #include "entry/birds/BirdSpots.h"
 
+#include "entry/birds/BirdStorage.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -21,8 +23,8 @@ namespace {
 
 const QString kTable = QStringLiteral("T_鳥類調査箇所");
 
-Database& inputDb() { return *AppDb.InputDb; }
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value() : Value(s); }
+Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
+const QStringList kKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号")};
 Value codeOrNull(int32_t code) { return code < 0 ? Value() : Value(static_cast<int>(code)); }
 
 SqlParams keyOf(int32_t project, int32_t district, int32_t round, int32_t spot)
@@ -30,7 +32,8 @@ SqlParams keyOf(int32_t project, int32_t district, int32_t round, int32_t spot)
     return {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round)), Value(static_cast<int>(spot))};
 }
 
-const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ?");
+const QString kKeyCondition = QStringLiteral("業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ?");
+const QString kKeyWhere = QStringLiteral(" WHERE ") + kKeyCondition;
 
 }  // namespace
 
@@ -79,7 +82,6 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
         tx.require();
         int32_t tableNo = -1;
         if (!LookupStaffTableNumber(kTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
-        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_鳥類調査箇所") + kKeyWhere, key)) > 0;
         const QStringList cols = {QStringLiteral("方法コード"),   QStringLiteral("夜間調査"),   QStringLiteral("ダム湖面位置コード"),
                                   QStringLiteral("天候コード"),   QStringLiteral("天候その他"), QStringLiteral("調査年月日1"),
                                   QStringLiteral("調査年月日2"),  QStringLiteral("調査時刻1"),  QStringLiteral("調査時刻2"),
@@ -98,26 +100,11 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
                                   record.気温 == 0 ? Value() : Value(record.気温),
                                   codeOrNull(record.風の状況コード),
                                   textOrNull(record.風の状況その他)};
-        long written = 0;
-        if (!exists) {
-            if (!NewGisLinkKey(kTable, newKey, record.方法コード, project, static_cast<int>(district), static_cast<int>(round),
-                               static_cast<int>(spot), -1, -1, -1, QString()))
-                throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
-            SqlParams all = key;
-            all.push_back(textOrNull(newKey));
-            all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_鳥類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー, ") +
-                                            cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?, ?") +
-                                            QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
-                                        all);
-        } else {
-            QStringList sets;
-            for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
-            SqlParams all = values;
-            all.insert(all.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE T_鳥類調査箇所 SET ") + sets.join(QStringLiteral(", ")) + kKeyWhere, all);
-        }
-        if (written != 1) throw VbError(3021, QStringLiteral("調査箇所の行を書き込めませんでした。"));
+        if (!BirdRowExists(kTable, kKey, key) &&
+            !NewGisLinkKey(kTable, newKey, record.方法コード, project, static_cast<int>(district), static_cast<int>(round), static_cast<int>(spot),
+                           -1, -1, -1, QString()))
+            throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
+        WriteBirdRow(kTable, kKey, key, cols, values, {QStringLiteral("GISリンクキー")}, {textOrNull(newKey)});
         WriteStaff(StaffKey::Unit(project, district, round, spot, tableNo), record.staff);
         if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
@@ -136,19 +123,15 @@ bool DeleteBirdSpot(int32_t project, int32_t district, int32_t round, int32_t sp
     try {
         WorkspaceTransaction tx;
         tx.require();
-        auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey) {
-            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + where, -1, true, stampKey, params))
-                throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
-        };
-        step(QStringLiteral("T_鳥類調査結果"),
-             QStringLiteral(" WHERE 調査設定ID IN (SELECT 調査設定ID FROM T_鳥類調査設定") + kKeyWhere + QStringLiteral(")"), key, 0);
+        DeleteBirdRows(QStringLiteral("T_鳥類調査結果"),
+                       QStringLiteral("調査設定ID IN (SELECT 調査設定ID FROM T_鳥類調査設定") + kKeyWhere + QStringLiteral(")"), key, 0);
         if (!DeleteSurveyUnitCascade(kBunyaBird, project, kLevelSpot, static_cast<int>(district), static_cast<int>(round), static_cast<int>(spot), 0))
             throw VbError(3021, QStringLiteral("調査箇所を削除できませんでした。"));
         int32_t tableNo = -1;
         if (!LookupStaffTableNumber(kTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
         SqlParams staff = key;
         staff.push_back(Value(static_cast<int>(tableNo)));
-        step(QStringLiteral("T_調査担当者一覧"), kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"), staff, -1);
+        DeleteBirdRows(QStringLiteral("T_調査担当者一覧"), kKeyCondition + QStringLiteral(" AND テーブル番号 = ?"), staff, -1);
         tx.commit();
         return true;
     } catch (const VbError& e) {
