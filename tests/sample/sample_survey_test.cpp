@@ -107,7 +107,8 @@ TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
 
 TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
 {
-    EXPECT_EQ(db->survey().projects.size(), 2u);  // fish and flora
+    // The fish, flora and bird projects.
+    EXPECT_EQ(db->survey().projects.size(), 3u);
     EXPECT_EQ(fish.group, 1);
     EXPECT_EQ(fish.subItem, 1);
     EXPECT_EQ(fish.year, 2026);
@@ -126,6 +127,49 @@ TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
               QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True")});
     // Nothing was aggregated yet.
     for (DbRole role : {DbRole::Output, DbRole::Aggregation}) EXPECT_TRUE(QFileInfo::exists(db->path(role)));
+}
+
+TEST_P(SampleSurveyTest, TheBirdProjectHoldsEveryMethodOrAreaWithRoundsSpotsAndStaff)
+{
+    const SampleProject bird = db->survey().project(4);
+    ASSERT_GT(bird.code, 0);
+    EXPECT_EQ(bird.name, dam() ? QStringLiteral("豊平峡ダム鳥類調査") : QStringLiteral("石狩川鳥類調査"));
+    const Counts actual = ProjectRowCounts(in(), bird.code, dam());
+    auto n = [&](const QString& table) {
+        const auto it = actual.find(table);
+        return it == actual.end() ? 0L : it->second;
+    };
+    EXPECT_EQ(n(QStringLiteral("T_鳥類時期設定")), 2);
+    EXPECT_EQ(n(QStringLiteral("T_調査担当者")), 2);
+    if (!dam()) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 方法コード, 地区番号 FROM T_鳥類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|1|S-1"), QStringLiteral("2|2|C-1"), QStringLiteral("3|3|B-1"), QStringLiteral("4|4|P-1"),
+                               QStringLiteral("5|5|L-1"), QStringLiteral("6|6|N-1")}));
+        EXPECT_EQ(n(QStringLiteral("T_鳥類調査回")), 7);
+        EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 14);
+        // Every round's map link key follows its spot's census method.
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, substr(GISリンクキー, 1, 3) FROM T_鳥類調査回 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"),
+                       {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|1|RCS"), QStringLiteral("1|2|RCS"), QStringLiteral("2|1|RCG"), QStringLiteral("3|1|RCC"),
+                               QStringLiteral("4|1|RCT"), QStringLiteral("5|1|RCR"), QStringLiteral("6|1|RCK")}));
+        // The boat census keeps no distances and no marks.
+        EXPECT_EQ(rows(QStringLiteral("SELECT 距離1, 距離2, 調査箇所101 FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = 3"), {Value(bird.code)}),
+                  QStringList{QStringLiteral("0|0|NULL")});
+    } else {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 区分, 方法コード FROM T_鳥類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|1|-1"), QStringLiteral("2|2|-1"), QStringLiteral("3|3|-1")}));
+        EXPECT_EQ(n(QStringLiteral("T_鳥類調査回")), 4);
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, 方法コード, ダム湖面位置コード, substr(GISリンクキー, 1, 3) FROM T_鳥類調査箇所 "
+                                      "WHERE 業務コード = ? ORDER BY 調査地区, 調査回, 箇所番号"),
+                       {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|1|1|1|-1|DCS"), QStringLiteral("1|1|2|3|1|DCC"), QStringLiteral("2|1|1|4|-1|DCT"),
+                               QStringLiteral("2|2|1|5|-1|DCR"), QStringLiteral("3|1|1|2|-1|DCG")}));
+        EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 5);
+        // Rounds have no map link key in the dam edition.
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND GISリンクキー IS NOT NULL"), {Value(bird.code)}), 0);
+    }
+    const QStringList stamps = CheckUpdateStamps(in(), bird.code, 4, dam());
+    EXPECT_TRUE(stamps.isEmpty()) << stamps.join(u'\n').toStdString();
 }
 
 TEST_P(SampleSurveyTest, TheConventionsOfTheFormsHold)

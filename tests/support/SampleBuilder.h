@@ -113,4 +113,6 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts();
 bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 
+bool BuildBirdSample(SampleBuilder& b);
+
 }  // namespace fendle::test

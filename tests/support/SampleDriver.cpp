@@ -1,5 +1,6 @@
 #include "support/SampleDriver.h"
 
+#include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MainWindow.h"
@@ -177,6 +178,8 @@ void RegisterProgramWindows()
     RegisterGeoWindows();
     RegisterFishWindows();
     RegisterPlantWindows();
+
+    RegisterBirdWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

@@ -52,6 +52,8 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
     static const std::vector<SampleGroupPartEntry> parts = {
         {QStringLiteral("fish"), BuildFishSample},
         {QStringLiteral("flora"), BuildFloraSample},
+
+        {QStringLiteral("birds"), BuildBirdSample},
     };
     return parts;
 }

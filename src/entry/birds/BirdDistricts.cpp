@@ -1,5 +1,7 @@
 #include "entry/birds/BirdDistricts.h"
 
+#include "entry/birds/BirdStorage.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -24,7 +26,7 @@ const QString kTable = QStringLiteral("T_鳥類調査地区");
 
 Database& inputDb() { return *AppDb.InputDb; }
 
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value() : Value(s); }
+Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
 
 // The non-key columns in the order a save writes them.
 QStringList dataColumns()
@@ -148,28 +150,7 @@ bool SaveBirdDistrict(int32_t project, int32_t district, const BirdDistrictRecor
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists =
-            CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"), key)) > 0;
-        const QStringList cols = dataColumns();
-        const SqlParams values = dataValues(record);
-        long written = 0;
-        if (!exists) {
-            SqlParams all = key;
-            all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_鳥類調査地区 (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
-                                            QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
-                                        all);
-        } else {
-            QStringList sets;
-            for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
-            SqlParams all = values;
-            all.insert(all.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE T_鳥類調査地区 SET ") + sets.join(QStringLiteral(", ")) +
-                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
-                                        all);
-        }
-        // A save that wrote no row is a failure, not a success.
-        if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
+        WriteBirdRow(kTable, {QStringLiteral("業務コード"), QStringLiteral("調査地区")}, key, dataColumns(), dataValues(record));
         if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;
@@ -185,13 +166,9 @@ bool DeleteBirdDistrict(int32_t project, int32_t district)
     try {
         WorkspaceTransaction tx;
         tx.require();
-        auto step = [&](const QString& table, const QString& where, const SqlParams& params, int32_t stampKey) {
-            if (!DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, -1, true, stampKey, params))
-                throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
-        };
         // Results of the district's settings first, so that none is left
         // without its setting when the district has no rounds or spots.
-        step(QStringLiteral("T_鳥類調査結果"),
+        DeleteBirdRows(QStringLiteral("T_鳥類調査結果"),
              QStringLiteral("調査設定ID IN (SELECT 調査設定ID FROM T_鳥類調査設定 WHERE 業務コード = ? AND 調査地区 = ?)"), key, 0);
         if (!DeleteSurveyUnitCascade(kBunyaBird, project, kLevelDistrict, static_cast<int>(district), -1, -1, 0))
             throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
@@ -199,7 +176,7 @@ bool DeleteBirdDistrict(int32_t project, int32_t district)
         TableRegistryRow rounds, spots;
         if (LookupTableRegistry(QStringLiteral("T_鳥類調査回"), rounds) != 1 || LookupTableRegistry(QStringLiteral("T_鳥類調査箇所"), spots) != 1)
             throw VbError(3021, QStringLiteral("テーブル名称マスタに鳥類調査のテーブルがありません。"));
-        step(QStringLiteral("T_調査担当者一覧"), QStringLiteral("業務コード = ? AND 調査地区 = ? AND (テーブル番号 = ? OR テーブル番号 = ?)"),
+        DeleteBirdRows(QStringLiteral("T_調査担当者一覧"), QStringLiteral("業務コード = ? AND 調査地区 = ? AND (テーブル番号 = ? OR テーブル番号 = ?)"),
              {key[0], key[1], Value(static_cast<int>(rounds.テーブル番号)), Value(static_cast<int>(spots.テーブル番号))}, -1);
         tx.commit();
         return true;

@@ -1,5 +1,9 @@
 #include "entry/birds/BirdMenus.h"
 
+#include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdRoundForm.h"
+#include "entry/birds/BirdSpotForm.h"
+
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
@@ -230,6 +234,10 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_M_Genti"), [] { return new Cho_M_Genti; });
     RegisterModelessWindow(QStringLiteral("Cho_M_Genti2"), [] { return new Cho_M_Genti2; });
     RegisterModelessWindow(QStringLiteral("Cho_M_Seiri"), [] { return new Cho_M_Seiri; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Tiku"), [] { return new Cho_G_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Kai"), [] { return new Cho_G_Kai; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Kai_Dam"), [] { return new Cho_G_Kai_Dam; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Kasyo"), [] { return new Cho_G_Kasyo; });
 }
 
 }  // namespace fendle

@@ -1,7 +1,10 @@
 #include "entry/birds/BirdRounds.h"
 
+#include "entry/birds/BirdStorage.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
+#include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/RecordKeys.h"
 #include "foundation/ScopedTransaction.h"
@@ -20,8 +23,8 @@ namespace {
 
 const QString kTable = QStringLiteral("T_鳥類調査回");
 
-Database& inputDb() { return *AppDb.InputDb; }
-Value textOrNull(const QString& s) { return s.isEmpty() ? Value() : Value(s); }
+Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
+const QStringList kKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")};
 Value codeOrNull(int32_t code, int32_t none) { return code == none || code < 0 ? Value() : Value(static_cast<int>(code)); }
 
 QStringList dataColumns()
@@ -92,32 +95,11 @@ bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
         int32_t tableNo = -1;
         if (!LookupStaffTableNumber(kTable, tableNo))
             throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査回 がありません。"));
-        const bool exists = CLng(inputDb().Scalar(
-                                QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), key)) > 0;
-        const QStringList cols = dataColumns();
-        const SqlParams values = dataValues(record);
-        long written = 0;
-        if (!exists) {
-            // The key follows the district's census method; a district without one gives none.
-            if (!NewGisLinkKey(kTable, newKey, -1, project, static_cast<int>(district), static_cast<int>(round), -1, -1, -1, -1, QString()))
-                newKey.clear();
-            SqlParams all = key;
-            all.push_back(textOrNull(newKey));
-            all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_鳥類調査回 (業務コード, 調査地区, 調査回, GISリンクキー, ") +
-                                            cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?") +
-                                            QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
-                                        all);
-        } else {
-            QStringList sets;
-            for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
-            SqlParams all = values;
-            all.insert(all.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE T_鳥類調査回 SET ") + sets.join(QStringLiteral(", ")) +
-                                            QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
-                                        all);
-        }
-        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        // The key follows the district's census method; a district without one gives none.
+        if (!BirdRowExists(kTable, kKey, key) &&
+            !NewGisLinkKey(kTable, newKey, -1, project, static_cast<int>(district), static_cast<int>(round), -1, -1, -1, -1, QString()))
+            newKey.clear();
+        WriteBirdRow(kTable, kKey, key, dataColumns(), dataValues(record), {QStringLiteral("GISリンクキー")}, {textOrNull(newKey)});
         WriteStaff(StaffKey::Unit(project, district, round, 0, tableNo), record.staff);
         if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
@@ -128,6 +110,73 @@ bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
     }
     if (!newKey.isEmpty()) record.GISリンクキー = newKey;
     return true;
+}
+
+bool LoadBirdDamRound(int32_t project, int32_t district, int32_t round, BirdDamRoundRecord& record)
+{
+    record = BirdDamRoundRecord{};
+    try {
+        RecordsetPtr rs;
+        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"), false,
+                           kRsReadOnly, {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))}))
+            return false;
+        if (rs->Eof()) return false;
+        record.季節コード = static_cast<int32_t>(rs->Fields(QStringLiteral("季節コード")).LngOr(-1));
+        for (int i = 1; i <= kBirdDamMarks; ++i) record.調査環境[static_cast<size_t>(i - 1)] = rs->Fields(BirdDamMarkColumn(i)).StrOr();
+        CloseRecordset(rs);
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool SaveBirdDamRound(int32_t project, int32_t district, int32_t round, const BirdDamRoundRecord& record)
+{
+    const SqlParams key = {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))};
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        QStringList cols = {QStringLiteral("季節コード")};
+        SqlParams values = {codeOrNull(record.季節コード, 0)};
+        for (int i = 1; i <= kBirdDamMarks; ++i) {
+            cols << BirdDamMarkColumn(i);
+            values.push_back(textOrNull(CleanBirdMark(record.調査環境[static_cast<size_t>(i - 1)])));
+        }
+        WriteBirdRow(kTable, kKey, key, cols, values);
+        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
+}
+
+bool DeleteBirdRound(int32_t project, int32_t district, int32_t round, bool dam)
+{
+    const SqlParams key = {Value(static_cast<int>(project)), Value(static_cast<int>(district)), Value(static_cast<int>(round))};
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        // Results first, so that none is left without its setting when the
+        // descent stops early (a round or spot never stored).
+        DeleteBirdRows(QStringLiteral("T_鳥類調査結果"),
+             QStringLiteral("調査設定ID IN (SELECT 調査設定ID FROM T_鳥類調査設定 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?)"), key, 0);
+        if (!DeleteSurveyUnitCascade(kBunyaBird, project, kLevelRound, static_cast<int>(district), static_cast<int>(round), -1, 0))
+            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
+        TableRegistryRow sheet;
+        const QString owning = dam ? QStringLiteral("T_鳥類調査箇所") : kTable;
+        if (LookupTableRegistry(owning, sheet) != 1) throw VbError(3021, QStringLiteral("テーブル名称マスタに ") + owning + QStringLiteral(" がありません。"));
+        DeleteBirdRows(QStringLiteral("T_調査担当者一覧"), QStringLiteral("業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND テーブル番号 = ?"),
+             {key[0], key[1], key[2], Value(static_cast<int>(sheet.テーブル番号))}, -1);
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        // Nothing of the round is removed unless all of it is.
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
 }
 
 }  // namespace fendle

@@ -42,4 +42,22 @@ bool LoadBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
 // gives false. On success the record's GISリンクキー holds the stored key.
 bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRecord& record);
 
+// The dam-edition round: its season and 18 environment marks only (no
+// staff, no map link key).
+struct BirdDamRoundRecord {
+    int32_t 季節コード = -1;  // -1 or 0: none (stored as Null)
+    std::array<QString, kBirdDamMarks> 調査環境;
+};
+
+bool LoadBirdDamRound(int32_t project, int32_t district, int32_t round, BirdDamRoundRecord& record);
+// Writes the row (key columns only when it is added) and stamps the table in
+// one transaction; a failure is shown, rolled back and gives false.
+bool SaveBirdDamRound(int32_t project, int32_t district, int32_t round, const BirdDamRoundRecord& record);
+
+// Deletes a round in one transaction: its row, in the dam edition its spots,
+// the results and settings below it (results also when the descent stops
+// early), and the staff of its own sheets: the round's (river edition) or
+// its spots' (dam edition). All or nothing.
+bool DeleteBirdRound(int32_t project, int32_t district, int32_t round, bool dam);
+
 }  // namespace fendle

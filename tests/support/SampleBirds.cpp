@@ -1,0 +1,341 @@
+// The bird project of the sample survey, entered through the program's
+// windows as a surveyor enters it, in either edition.
+//
+// River edition: "石狩川鳥類調査" (石狩川 system, 2026); target river 石狩川
+// with one section (中流区間), two staff members; periods 1 繁殖期 and
+// 2 越冬期; one survey spot per census method:
+//   1 "S-1" スポットセンサス法 (bank 左岸, 10.0-12.0 km, marks 流水 30, 砂地 +),
+//   2 "C-1" 集団分布地調査 (集団繁殖地 and その他 "休息地", main species サギ類),
+//   3 "B-1" 船上センサス法, 4 "P-1" 定点センサス法, 5 "L-1" ラインセンサス法,
+//   6 "N-1" 任意観察;
+// round 1 of every spot and round 2 of spot 1, each with dates, times,
+// weather, wind force, marks and staff (round 1-1 with a change reason, round
+// 2-1 with weather "その他").
+//
+// Dam edition: "豊平峡ダム鳥類調査" (豊平峡ダム, 2026); periods as above;
+// districts 1 "D-1" ダム湖, 2 "D-2" ダム湖以外 (marks), 3 "D-3" 集団分布地
+// (distances, position, tidal flat, usage); round 1 of each and round 2 of
+// district 2; spots 1-1-1 スポットセンサス法, 1-1-2 船上センサス法 on the lake
+// surface at night, 2-1-1 定点センサス法 with wind "その他", 3-1-1
+// 集団分布地調査 and 2-2-1 ラインセンサス法, each with weather, temperature
+// and staff. No results yet: their form is still to come.
+
+#include "support/SampleBuilder.h"
+
+#include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdMarkGrid.h"
+#include "entry/birds/BirdRoundForm.h"
+#include "entry/birds/BirdSpotForm.h"
+#include "entry/common/StageMenu.h"
+#include "entry/common/SurveyStaff.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/FieldEdits.h"
+#include "projects/NumberDialog.h"
+#include "projects/RiverSections.h"
+#include "projects/StaffLists.h"
+#include "projects/SurveyPeriods.h"
+#include "projects/TargetRivers.h"
+#include "support/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace fendle::test {
+
+namespace {
+
+struct BirdDistrictSpec {
+    int32_t no;
+    QString number;
+    int choice;  // river: census method position; dam: area position
+    QString name;
+};
+
+struct BirdSpotSpec {
+    int32_t district, round, spot;
+    int method;  // position in the method list
+    QString date;
+};
+
+std::vector<BirdDistrictSpec> BirdDistricts(bool dam)
+{
+    if (dam)
+        return {{1, QStringLiteral("D-1"), 0, QStringLiteral("湖心部")},
+                {2, QStringLiteral("D-2"), 1, QStringLiteral("流入部")},
+                {3, QStringLiteral("D-3"), 2, QString()}};
+    return {{1, QStringLiteral("S-1"), 0, QStringLiteral("石狩大橋")}, {2, QStringLiteral("C-1"), 1, QString()},
+            {3, QStringLiteral("B-1"), 2, QStringLiteral("河口")},      {4, QStringLiteral("P-1"), 3, QStringLiteral("当別川合流点")},
+            {5, QStringLiteral("L-1"), 4, QStringLiteral("右岸堤防")},  {6, QStringLiteral("N-1"), 5, QStringLiteral("河川敷")}};
+}
+
+// Rounds stored: every district's round 1, and round 2 of one district.
+std::vector<std::pair<int32_t, int32_t>> BirdRounds(bool dam)
+{
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const BirdDistrictSpec& s : BirdDistricts(dam)) out.push_back({s.no, 1});
+    out.push_back({dam ? 2 : 1, 2});
+    return out;
+}
+
+std::vector<BirdSpotSpec> BirdSpots()
+{
+    return {{1, 1, 1, 0, QStringLiteral("2026/06/10")}, {1, 1, 2, 2, QStringLiteral("2026/06/10")}, {2, 1, 1, 3, QStringLiteral("2026/06/11")},
+            {3, 1, 1, 1, QStringLiteral("2026/06/12")}, {2, 2, 1, 4, QStringLiteral("2027/01/20")}};
+}
+
+const std::vector<std::pair<QString, QString>>& BirdStaff()
+{
+    static const std::vector<std::pair<QString, QString>> staff = {{QStringLiteral("田中野鳥"), QStringLiteral("北海道野鳥研究所")},
+                                                                   {QStringLiteral("中村翼"), QStringLiteral("北海道環境調査")}};
+    return staff;
+}
+
+class BirdPart {
+public:
+    explicit BirdPart(SampleBuilder& builder) : b(builder), d(builder.d), dam(builder.dam()) {}
+    bool build();
+
+private:
+    bool plan();
+    bool periods(StageMenu* genti);
+    bool districts(StageMenu* genti);
+    bool rounds(StageMenu* genti);
+    bool spots(StageMenu* genti);
+    // Staff rows by list positions: the role, then the project member.
+    bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
+
+    SampleBuilder& b;
+    SampleDriver& d;
+    const bool dam;
+    SampleProject p;
+    All_Main* menu = nullptr;
+};
+
+bool BirdPart::fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows)
+{
+    int row = 0;
+    for (const auto& [role, member] : rows) {
+        ++row;
+        d.chooseComboCell(g, SS_Tanto::ColRole, row, role);
+        d.chooseComboCell(g, SS_Tanto::ColName, row, member);
+    }
+    return d.ok();
+}
+
+bool BirdPart::build()
+{
+    SampleProjectSpec spec;
+    spec.group = 4;
+    spec.name = dam ? QStringLiteral("豊平峡ダム鳥類調査") : QStringLiteral("石狩川鳥類調査");
+    if (!b.CreateProject(spec, p)) return false;
+    menu = b.OpenDataMenu(p);
+    if (!menu) return false;
+    if (!plan()) return false;
+    StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Cho_M_Genti2") : QStringLiteral("Cho_M_Genti"));
+    if (!genti) return false;
+    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti))) return false;
+    d.closeWindow(genti);
+    return d.ok();
+}
+
+bool BirdPart::plan()
+{
+    StageMenu* keikaku = b.OpenStage(menu, 1, QStringLiteral("Cho_M_Keikaku"));
+    if (!keikaku) return false;
+    if (!dam) {
+        d.step(QStringLiteral("bird target rivers"));
+        auto* rivers = d.clickOpen<TTaisyoksn>(keikaku->Command1(0), QStringLiteral("TTaisyoksn"));
+        if (!rivers) return false;
+        d.selectRow(rivers->SS1, 1, 1);
+        const auto found = rivers->Lst_Kasen->findItems(QStringLiteral("石狩川"), Qt::MatchExactly);
+        if (found.isEmpty()) return d.fail(d.currentStep(), QStringLiteral("no river 石狩川"));
+        rivers->Lst_Kasen->setCurrentItem(found.first());
+        rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(1));
+        d.typeBox(rivers->ImN_RMen, QStringLiteral("14330"));
+        d.typeBox(rivers->ImN_REn, QStringLiteral("268"));
+        d.typeBox(rivers->ImN_SKukan, QStringLiteral("0"));
+        d.typeBox(rivers->ImN_EKukan, QStringLiteral("100"));
+        if (!d.save(rivers->Command1[0])) return false;
+        d.closeWindow(rivers);
+
+        d.step(QStringLiteral("bird river sections"));
+        auto* sections = d.clickOpen<GyomuKukan>(keikaku->Command1(3), QStringLiteral("GyomuKukan"));
+        if (!sections) return false;
+        d.chooseCell(sections->vaSpread1, 1, 1, 0);
+        d.typeCell(sections->vaSpread1, 2, 1, QStringLiteral("0"));
+        d.typeCell(sections->vaSpread1, 3, 1, QStringLiteral("100"));
+        d.typeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
+        if (!d.save(sections->Command1[0])) return false;
+        d.closeWindow(sections);
+    }
+
+    d.step(QStringLiteral("bird staff"));
+    auto* staff = d.clickOpen<All_K_Chosa>(keikaku->Command1(1), QStringLiteral("All_K_Chosa"));
+    if (!staff) return false;
+    int row = 0;
+    for (const auto& [name, affiliation] : BirdStaff()) {
+        ++row;
+        d.typeCell(staff->SS_Chosa, 1, row, name);
+        d.typeCell(staff->SS_Chosa, 2, row, affiliation);
+    }
+    if (!d.save(staff->Command1[0])) return false;
+    d.closeWindow(staff);
+    d.closeWindow(keikaku);
+    return d.ok();
+}
+
+bool BirdPart::periods(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird periods"));
+    auto* f = d.clickOpen<JikiItiran>(genti->Command1(5), QStringLiteral("Cho_Kon_JikiItiran"));
+    if (!f) return false;
+    int row = 0;
+    for (const auto& [season, when] : std::vector<std::pair<QString, QString>>{{QStringLiteral("繁殖期"), QStringLiteral("2026年6月")},
+                                                                               {QStringLiteral("越冬期"), QStringLiteral("2027年1月")}}) {
+        ++row;
+        d.selectRow(f->SS_List, 1, row);
+        if (!d.choose(f->Cmb_Kisetu, season)) return false;
+        d.typeBox(f->Txt_Jiki, when);
+        d.typeBox(f->Txt_Konkyo, QStringLiteral("繁殖期と越冬期の2季"));
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool BirdPart::districts(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird districts"));
+    auto* f = d.clickOpen<Cho_G_Tiku>(genti->Command1(0), QStringLiteral("Cho_G_Tiku"));
+    if (!f) return false;
+    for (const BirdDistrictSpec& s : BirdDistricts(dam)) {
+        OnModal<All_AddData>([&, s](All_AddData* a) {
+            a->imNumber1[0]->SetValue(Value(s.no));
+            QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
+        });
+        if (!d.click(f->Command2)) return false;
+        if (SurveyContext.調査地区 != s.no) return d.fail(d.currentStep(), QStringLiteral("district %1 was not added").arg(s.no));
+        if (dam && !d.chooseIndex(f->Combo5, s.choice)) return false;
+        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 0)) return false;
+        if (f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
+        d.typeBox(f->Text3, s.number);
+        if (!dam && !d.chooseIndex(f->Cmb_Houho, s.choice)) return false;
+        if (!s.name.isEmpty()) d.typeBox(f->Text2, s.name);
+        const bool colony = s.choice == (dam ? 2 : 1);
+        if (!dam) {
+            if (!d.chooseIndex(f->Combo1, 0)) return false;  // 左岸
+            f->Check1->setChecked(s.no == 1);
+        }
+        if (f->ImNumber1[0]->isEnabled()) {
+            d.typeBox(f->ImNumber1[0], QStringLiteral("10.0"));
+            d.typeBox(f->ImNumber1[1], QStringLiteral("12.0"));
+        }
+        if (colony) {
+            f->Chk_Keitai[0]->setChecked(true);
+            f->Chk_Keitai[5]->setChecked(true);
+            d.typeBox(f->Txt_Keitai, QStringLiteral("休息地"));
+            f->Txt_Syurui->setPlainText(QStringLiteral("サギ類"));
+            if (dam) {
+                d.typeBox(f->Txt_Iti, QStringLiteral("流入部の中州"));
+                d.typeBox(f->Txt_Higata, QStringLiteral("約1ha"));
+            }
+        }
+        BirdMarkGrid* marks = dam ? f->vaSpread3 : f->vaSpread1;
+        if (marks->isEnabled()) {
+            d.putCell(marks, 1, 1, QStringLiteral("30"));
+            d.putCell(marks, 7, 1, QStringLiteral("+"));
+        }
+        if (f->Txt_Taiou->isEnabled()) f->Txt_Taiou->setPlainText(QStringLiteral("前回調査と同じ"));
+        if (dam) {
+            f->Txt_Konkyo->setPlainText(QStringLiteral("湖岸の代表的な環境"));
+            f->Txt_Tokutyo->setPlainText(QStringLiteral("広葉樹林に囲まれる"));
+        } else {
+            f->Txt_Bikou->setPlainText(QStringLiteral("堤防上から観察"));
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool BirdPart::rounds(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird rounds"));
+    const QString name = dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai");
+    auto* f = d.clickOpen<Cho_G_Kai>(genti->Command1(1), name);
+    if (!f) return false;
+    for (const auto& [district, round] : BirdRounds(dam)) {
+        const int row = f->FindRow(district, round);
+        if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(district).arg(round));
+        d.selectRow(f->SS_Kai, 3, row);
+        if (!d.choose(f->Combo3, round == 1 ? QStringLiteral("繁殖期") : QStringLiteral("越冬期"))) return false;
+        if (f->Marks->isEnabled()) d.putCell(f->Marks, 2, 1, round == 1 ? QStringLiteral("20") : QStringLiteral("+"));
+        if (!dam) {
+            const QString date = round == 1 ? QStringLiteral("2026/06/%1").arg(9 + district) : QStringLiteral("2027/01/20");
+            d.typeBox(f->imD_Tyosa[0], date);
+            d.typeBox(f->imD_Tyosa[1], date);
+            d.typeBox(f->imT_Tyosa[0], QStringLiteral("05:30"));
+            d.typeBox(f->imT_Tyosa[1], QStringLiteral("08:00"));
+            if (!d.chooseIndex(f->Combo1, round == 1 ? 1 : 5)) return false;  // 晴れ, その他
+            if (round == 2) d.typeBox(f->Text1, QStringLiteral("霧"));
+            d.typeBox(f->ImNumber1_1, QStringLiteral("2"));
+            if (district == 1 && round == 1) d.typeBox(f->Txt_Riyu, QStringLiteral("増水のため1日順延"));
+            d.typeBox(f->Txt_Tokki, QStringLiteral("視界良好"));
+            if (!fillStaff(f->SS_Tanto, {{0, 0}, {2, 1}})) return false;
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool BirdPart::spots(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird spots"));
+    auto* f = d.clickOpen<Cho_G_Kasyo>(genti->Command1(7), QStringLiteral("Cho_G_Kasyo"));
+    if (!f) return false;
+    for (const BirdSpotSpec& s : BirdSpots()) {
+        OnModal<All_AddData>([&, s](All_AddData* a) {
+            a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
+            a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
+            a->imNumber1[2]->SetValue(Value(s.spot));
+            QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
+        });
+        if (!d.click(f->Command2)) return false;
+        const int row = f->FindRow(s.district, s.round, s.spot);
+        if (row < 1) return d.fail(d.currentStep(), QStringLiteral("spot %1-%2-%3 was not added").arg(s.district).arg(s.round).arg(s.spot));
+        if (f->SS_Kasyo->ActiveRow() != row) d.selectRow(f->SS_Kasyo, 4, row);
+        if (!d.chooseIndex(f->Cmb_Houho, s.method)) return false;
+        if (s.method == 2) {
+            if (!d.chooseIndex(f->Combo3, 0)) return false;  // 湖面
+            f->Chk_Yakan->setChecked(true);
+        }
+        d.typeBox(f->imD_Tyosa[0], s.date);
+        d.typeBox(f->imD_Tyosa[1], s.date);
+        d.typeBox(f->imT_Tyosa[0], QStringLiteral("06:00"));
+        d.typeBox(f->imT_Tyosa[1], QStringLiteral("07:30"));
+        if (!d.chooseIndex(f->Combo1, 1)) return false;  // 晴れ
+        d.typeBox(f->ImNumber2, s.round == 1 ? QStringLiteral("18.5") : QStringLiteral("-3.0"));
+        if (!d.chooseIndex(f->Combo2, s.method == 3 ? 4 : 1)) return false;
+        if (s.method == 3) d.typeBox(f->Text2, QStringLiteral("谷風"));
+        d.typeBox(f->Txt_Tokki, QStringLiteral("湖面は穏やか"));
+        if (!fillStaff(f->SS_Tanto, {{0, 1}})) return false;
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+}  // namespace
+
+bool BuildBirdSample(SampleBuilder& b) { return BirdPart(b).build(); }
+
+}  // namespace fendle::test
