@@ -1,7 +1,7 @@
 #pragma once
 // The species grid of the result forms and specimen registers (fish
 // Gyo_G_Kekka and Gyo_Hyo_Kanri; the benthic, plankton, plant, bird,
-// amphibian and insect result forms and registers): one row per species of
+// amphibian and insect result forms and registers): one row for each species of
 // the chosen unit, always one spare row at the end, the species name typed or
 // taken from the input assistant (on entering the species column when
 // System/InpAssist is 1, Ctrl+E there always), rows moved with the two move

@@ -473,7 +473,7 @@ void FishOutputRows::fishery()
         if (years.isEmpty()) continue;
 
         // The amount rows: the catch (分類 1) and the egg stocking (分類 0) of each
-        // yearly row, one output row per species and unit.
+        // yearly row, one output row for each species and unit.
         struct Amounts {
             QString species, unit, other;
             Value unitCode, origin, note;

@@ -1,6 +1,6 @@
 #pragma once
 // The confirmations-while-moving list (移動中等における確認状況一覧表,
-// m_A_IdouKakunin): one row per species record confirmed while moving
+// m_A_IdouKakunin): one row for each species record confirmed while moving
 // between survey places, a species' rows one block per page, pages kept at
 // the template's height. One entry over four layouts.
 

@@ -1,7 +1,7 @@
 #pragma once
 // 標本管理一覧表 (m_A_Hyohonkanri): the specimens a project keeps, for fish,
 // benthic animals, plants, amphibians/reptiles/mammals and terrestrial
-// insects, from T_<group word>_標本管理一覧表, one row per specimen on
+// insects, from T_<group word>_標本管理一覧表, one row for each specimen on
 // variable-height pages of 21-point rows. One row writer serves the five
 // groups through the layout table (field, conversion, column per group).
 // 現地調査 帳票ID 4, river edition.

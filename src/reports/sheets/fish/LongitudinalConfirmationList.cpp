@@ -1,5 +1,5 @@
 // G_Jyudan (m_G_Jyudan): the sheet 縦断確認状況一覧表 (整理 7) of fish and bird
-// projects: one row per species of the project catalogue, one column per
+// projects: one row for each species of the project catalogue, one column per
 // section along the rivers (or, for fish in the dam edition, per district),
 // "●" for a confirmation in this survey and "○" for one in a previous survey,
 // three mark columns (important, alien, recorded for the first time), the
