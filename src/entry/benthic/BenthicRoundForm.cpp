@@ -196,15 +196,10 @@ void Tei_G_Kai::buildFields()
     fields->addWidget(edge, row, 0, 1, 6);
     ++row;
 
-    FraStaff = new QGroupBox(QStringLiteral("調査者"), frame);
-    auto* staffLayout = new QVBoxLayout(FraStaff);
-    SS_Tanto = new fendle::SS_Tanto(FraStaff);
-    SS_Tanto->SetOwningTable(roundTable_);
-    staffLayout->addWidget(SS_Tanto);
-    Command3 = new QPushButton(QStringLiteral("行削除"), FraStaff);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    staffLayout->addWidget(Command3);
-    SS_Tanto->SetRowDeleteButton(Command3);
+    const StaffFrame staff = MakeStaffFrame(frame, roundTable_);
+    FraStaff = staff.box;
+    SS_Tanto = staff.grid;
+    Command3 = staff.rowDelete;
     fields->addWidget(FraStaff, row, 0, 1, lake_ ? 3 : 6);
     if (lake_) {
         FraProfile = new QGroupBox(QStringLiteral("水温鉛直分布"), frame);

@@ -145,20 +145,14 @@ void Cho_G_Kai::build()
     env->addWidget(Marks);
     fields->addWidget(Frame2, row++, 0, 1, 4);
     if (!dam_) {
-        auto* staff = new QGroupBox(QStringLiteral("調査者"), Frame1);
-        auto* staffLayout = new QHBoxLayout(staff);
-        SS_Tanto = new fendle::SS_Tanto(staff);
-        SS_Tanto->SetOwningTable(kTable);
+        const StaffFrame staff = MakeStaffFrame(Frame1, kTable, Qt::Horizontal);
+        SS_Tanto = staff.grid;
+        Command3 = staff.rowDelete;
         SS_Tanto->SetColWidth(1, 14);
         SS_Tanto->SetColWidth(2, 18);
         SS_Tanto->SetColWidth(3, 24);
         SS_Tanto->setMinimumHeight(110);
-        staffLayout->addWidget(SS_Tanto, 1);
-        Command3 = new QPushButton(QStringLiteral("行削除"), staff);
-        Command3->setObjectName(QStringLiteral("Command3"));
-        staffLayout->addWidget(Command3);
-        SS_Tanto->SetRowDeleteButton(Command3);
-        fields->addWidget(staff, row++, 0, 1, 4);
+        fields->addWidget(staff.box, row++, 0, 1, 4);
     }
     fields->setRowStretch(row, 1);
     mid->addWidget(Frame1, 2);

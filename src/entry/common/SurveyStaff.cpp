@@ -13,6 +13,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
@@ -409,6 +410,22 @@ bool SS_Tanto::DeleteActiveRow(const StaffKey& key)
     removeRow(row);
     UpdateRowDeleteButton();
     return true;
+}
+
+StaffFrame MakeStaffFrame(QWidget* parent, const QString& owningTable, Qt::Orientation buttonPlace)
+{
+    StaffFrame f;
+    f.box = new QGroupBox(QStringLiteral("調査者"), parent);
+    QBoxLayout* layout = buttonPlace == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(f.box))
+                                                       : static_cast<QBoxLayout*>(new QVBoxLayout(f.box));
+    f.grid = new SS_Tanto(f.box);
+    f.grid->SetOwningTable(owningTable);
+    layout->addWidget(f.grid, 1);
+    f.rowDelete = new QPushButton(QStringLiteral("行削除"), f.box);
+    f.rowDelete->setObjectName(QStringLiteral("Command3"));
+    layout->addWidget(f.rowDelete);
+    f.grid->SetRowDeleteButton(f.rowDelete);
+    return f;
 }
 
 }  // namespace fendle

@@ -25,6 +25,8 @@
 
 #include "platform/ui/SpreadGrid.h"
 
+#include <QGroupBox>
+#include <QPushButton>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -155,5 +157,15 @@ private:
     bool loading_ = false;
     QPushButton* rowDelete_ = nullptr;
 };
+
+// The "調査者" frame of a unit form: the staff grid owned by `owningTable`
+// and its 行削除 button ("Command3"), beside the grid (Qt::Horizontal) or
+// below it (Qt::Vertical).
+struct StaffFrame {
+    QGroupBox* box = nullptr;
+    SS_Tanto* grid = nullptr;
+    QPushButton* rowDelete = nullptr;
+};
+StaffFrame MakeStaffFrame(QWidget* parent, const QString& owningTable, Qt::Orientation buttonPlace = Qt::Vertical);
 
 }  // namespace fendle

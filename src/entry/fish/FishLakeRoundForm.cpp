@@ -124,15 +124,10 @@ void Gyo_G_Kai_Dam::buildLake()
     fields->addWidget(Text1, row, 1, 1, 3);
     ++row;
 
-    FraStaff = new QGroupBox(QStringLiteral("調査者"), frame);
-    auto* staffLayout = new QVBoxLayout(FraStaff);
-    SS_Tanto = new fendle::SS_Tanto(FraStaff);
-    SS_Tanto->SetOwningTable(kRoundTable);
-    staffLayout->addWidget(SS_Tanto);
-    Command3 = new QPushButton(QStringLiteral("行削除"), FraStaff);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    staffLayout->addWidget(Command3);
-    SS_Tanto->SetRowDeleteButton(Command3);
+    const StaffFrame staff = MakeStaffFrame(frame, kRoundTable);
+    FraStaff = staff.box;
+    SS_Tanto = staff.grid;
+    Command3 = staff.rowDelete;
     fields->addWidget(FraStaff, row, 0, 1, 2);
 
     FraProfile = new QGroupBox(QStringLiteral("水温鉛直分布（刺網設置時）"), frame);

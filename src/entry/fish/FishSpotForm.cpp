@@ -193,20 +193,14 @@ void Gyo_G_Kasyo::build()
     fields->addWidget(Txt_GISLinkKey, row, 1);
     ++row;
 
-    auto* staffFrame = new QGroupBox(QStringLiteral("調査者"), Frame1);
-    auto* staffLayout = new QVBoxLayout(staffFrame);
-    SS_Tanto = new fendle::SS_Tanto(staffFrame);
-    SS_Tanto->SetOwningTable(kSpotTable);
+    const StaffFrame staff = MakeStaffFrame(Frame1, kSpotTable);
+    SS_Tanto = staff.grid;
+    Command3 = staff.rowDelete;
     SS_Tanto->SetColWidth(1, 14);
     SS_Tanto->SetColWidth(2, 18);
     SS_Tanto->SetColWidth(3, 24);
     SS_Tanto->setMinimumHeight(110);
-    staffLayout->addWidget(SS_Tanto);
-    Command3 = new QPushButton(QStringLiteral("行削除"), staffFrame);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    staffLayout->addWidget(Command3);
-    SS_Tanto->SetRowDeleteButton(Command3);
-    fields->addWidget(staffFrame, row, 0, 1, 5);
+    fields->addWidget(staff.box, row, 0, 1, 5);
     ++row;
 
     auto* edgeFrame = new QGroupBox(QStringLiteral("水際の状況"), Frame1);

@@ -129,16 +129,10 @@ void Syo_G_Kai_Sou::build()
     Txt_GISLinkKey->setFocusPolicy(Qt::NoFocus);
     fields->addWidget(Txt_GISLinkKey, row++, 1);
 
-    auto* staffBox = new QGroupBox(QStringLiteral("調査者"), Frame1);
-    auto* staffLayout = new QVBoxLayout(staffBox);
-    SS_Tanto = new fendle::SS_Tanto(staffBox);
-    SS_Tanto->SetOwningTable(kRoundTable);
-    staffLayout->addWidget(SS_Tanto, 1);
-    Command3 = new QPushButton(QStringLiteral("行削除"), staffBox);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    staffLayout->addWidget(Command3);
-    SS_Tanto->SetRowDeleteButton(Command3);
-    fields->addWidget(staffBox, row, 0, 1, 4);
+    const StaffFrame staff = MakeStaffFrame(Frame1, kRoundTable);
+    SS_Tanto = staff.grid;
+    Command3 = staff.rowDelete;
+    fields->addWidget(staff.box, row, 0, 1, 4);
     fields->setRowStretch(row, 1);
     mid->addWidget(Frame1, 5);
 
