@@ -13,6 +13,24 @@
 
 namespace fendle::quandel {
 
+ExchangeLog::ExchangeLog(const QString& path) : previous_(AppLog())
+{
+    log_.setLogFile(path);
+    log_.setLogFlag(true);
+    log_.LogFileDelete();
+    SetAppLog(&log_);
+}
+
+ExchangeLog::~ExchangeLog() { SetAppLog(previous_); }
+
+void ExchangeLog::rule(bool timeAfter)
+{
+    log_.setLogOutDate(false);
+    log_.setLogOutTime(false);
+    log_.SetLogMsg(QString(100, u'-'));
+    log_.setLogOutTime(timeAfter);
+}
+
 namespace {
 
 void logLine(const QString& text)

@@ -15,11 +15,31 @@
 // line ending in CR LF, no byte-order mark; it counts the characters that
 // CP932 cannot hold (written as "?").
 
+#include "foundation/LogFile.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
 namespace fendle::quandel {
+
+// The log of one project's export or one folder's import (its own file,
+// emptied first), taking the program's log for as long as it lives.
+class ExchangeLog {
+public:
+    explicit ExchangeLog(const QString& path);
+    ~ExchangeLog();
+    ExchangeLog(const ExchangeLog&) = delete;
+    ExchangeLog& operator=(const ExchangeLog&) = delete;
+    c_Log_40& log() { return log_; }
+    // A rule of 100 "-" without the time prefix; the time prefix on after it
+    // when timeAfter is set.
+    void rule(bool timeAfter = true);
+
+private:
+    c_Log_40 log_;
+    c_Log_40* previous_;
+};
 
 // Appends the full path (ending in "/") of every sub-folder of folder that is
 // not hidden and not a link, in the order the file system lists them.

@@ -31,38 +31,12 @@ std::function<bool(const QString&)>& failureHook()
 
 bool injected(const QString& step) { return failureHook() && failureHook()(step); }
 
-const QString kRule(100, u'-');
 
-// The project's log for the length of its export, as the program's log.
-class ProjectLog {
-public:
-    explicit ProjectLog(const QString& path) : previous_(AppLog())
-    {
-        log_.setLogFile(path);
-        log_.setLogFlag(true);
-        log_.LogFileDelete();
-        SetAppLog(&log_);
-    }
-    ~ProjectLog() { SetAppLog(previous_); }
-    c_Log_40& log() { return log_; }
-    // A rule without prefix, then the time prefix on.
-    void rule(bool timeAfter = true)
-    {
-        log_.setLogOutDate(false);
-        log_.setLogOutTime(false);
-        log_.SetLogMsg(kRule);
-        log_.setLogOutTime(timeAfter);
-    }
-
-private:
-    c_Log_40 log_;
-    c_Log_40* previous_;
-};
 
 // The CSV steps of one project; false when a step failed. The unlisted
 // staging (ancestors and flags) runs before the literature file, so that the
 // literature the unlisted ancestors cite travels with them.
-bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work, ProjectLog& log)
+bool writeCsvFiles(const GyomuData& g, ExportTblList& list, const QString& work, ExchangeLog& log)
 {
     CheckToolState& state = ToolState();
     struct Step {
@@ -117,7 +91,7 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     }
     bool ok = false;
     {
-        ProjectLog log(work + g.KanriNo + QStringLiteral("_Exp.log"));
+        ExchangeLog log(work + g.KanriNo + QStringLiteral("_Exp.log"));
         log.log().SetLogMsg(QStringLiteral("【") + g.KanriNo + QStringLiteral("】出力開始"));
         log.rule(false);
         WorkspaceTransaction tx;

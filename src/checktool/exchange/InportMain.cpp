@@ -28,38 +28,12 @@ namespace fendle::quandel {
 
 namespace {
 
-const QString kRule(100, u'-');
 const QString kAbsentMarker = QStringLiteral(".absent");
 
 void Log(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
-
-// The folder's log, as the program's log while the folder is imported.
-class FolderLog {
-public:
-    explicit FolderLog(const QString& path) : previous_(AppLog())
-    {
-        log_.setLogFile(path);
-        log_.setLogFlag(true);
-        log_.LogFileDelete();
-        SetAppLog(&log_);
-    }
-    ~FolderLog() { SetAppLog(previous_); }
-    c_Log_40& log() { return log_; }
-    void rule(bool timeAfter)
-    {
-        log_.setLogOutDate(false);
-        log_.setLogOutTime(false);
-        log_.SetLogMsg(kRule);
-        log_.setLogOutTime(timeAfter);
-    }
-
-private:
-    c_Log_40 log_;
-    c_Log_40* previous_;
-};
 
 QString ProjectDataFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
 
@@ -370,7 +344,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     if (!GetExportTbl(g.BName, list)) return false;
     QCoreApplication::processEvents();
     if (state.RunAbortFlag) return false;
-    FolderLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
+    ExchangeLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
     log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
     log.rule(false);
     // Each announced file (into the log, which is open now) is read once; a file that cannot be read fails the folder when its turn comes.
