@@ -17,6 +17,7 @@ QStringList SplitCsvLine(const QString& line)
 {
     const QStringList raw = line.split(u',');
     QStringList out;
+    out.reserve(raw.size());
     auto opens = [](const QString& p) { return p.startsWith(u'"') && (p.size() < 2 || !p.endsWith(u'"')); };
     auto closes = [](const QString& p) { return p == QStringLiteral("\"") || (p.endsWith(u'"') && !p.startsWith(u'"')); };
     for (int i = 0; i < raw.size(); ++i) {

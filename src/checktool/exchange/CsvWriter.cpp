@@ -387,7 +387,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             if (n % 64 == 0) QCoreApplication::processEvents();
             if (state.RunAbortFlag) break;
             ++n;
-            if (prog && (n % 100 == 1 || n == count)) prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(n).arg(count));
+            if (prog) prog->SetRowProgress(table, n, count);
             values.clear();
             for (const ExportFldInfo& c : cols) {
                 QString v;

@@ -87,9 +87,15 @@ void f_Prog::SetModeFlag(int mode)
     }
 }
 
+// Paints at once at most every 100 ms; changes in between are painted with
+// the next events the run lets through (the labels and bars ask for that
+// themselves), so a run of many small tables does not paint each of them.
 void f_Prog::repaintNow()
 {
-    if (isVisible()) repaint();
+    if (!isVisible()) return;
+    if (paintClock_.isValid() && paintClock_.elapsed() < 100) return;
+    paintClock_.start();
+    repaint();
 }
 
 void f_Prog::SetGyomuName(const QString& name)
@@ -106,6 +112,13 @@ void f_Prog::SetTblName(const QString& name)
     lblTbl->setText(name);
     lblMsg->clear();
     repaintNow();
+}
+
+void f_Prog::SetRowProgress(const QString& table, long n, long count)
+{
+    if (n != 1 && n != count && rowClock_.isValid() && rowClock_.elapsed() < 500) return;
+    rowClock_.start();
+    SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(n).arg(count));
 }
 
 void f_Prog::SetMsg(const QString& text)

@@ -20,6 +20,7 @@
 // "中断" asks "処理を中断しますか？" (Yes/No) and on Yes sets RunAbortFlag; the run
 // stops at its next item and rolls back what it began.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ public:
     int ModeFlag() const { return mode_; }
     void SetGyomuName(const QString& name);
     void SetTblName(const QString& name);
+    // "table (n / count)" as the table line, for the first and the last row
+    // and otherwise at most every half second, so that a long table is not
+    // slowed down by painting its row numbers.
+    void SetRowProgress(const QString& table, long n, long count);
     void SetMsg(const QString& text);
     void SetGyomuMax(long max);
     void SetTblMax(long max);
@@ -84,6 +89,8 @@ private:
     int mode_ = 0;
     bool loaded_ = false;
     bool unloading_ = false;
+    QElapsedTimer rowClock_;    // since the last row-progress text
+    QElapsedTimer paintClock_;  // since the last immediate paint
 };
 
 }  // namespace fendle::quandel

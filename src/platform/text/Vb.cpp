@@ -3,6 +3,7 @@
 #include "platform/text/Cp932.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -53,8 +54,79 @@ double Round(double x, int digits)
     return RoundHalfEven(x * p) / p;
 }
 
+namespace {
+
+enum class QuickParse { Number, NotNumber, Unsure };
+
+// ParseNumber's rules over text of ASCII characters only, without building
+// strings: Unsure sends the text to the full parse (non-ASCII characters,
+// "&H", long texts, anything the converter does not take whole).
+QuickParse parseAsciiNumber(const QString& input, double* out)
+{
+    const QChar* p = input.constData();
+    int b = 0, e = static_cast<int>(input.size());
+    for (int k = b; k < e; ++k)
+        if (p[k].unicode() >= 0x80) return QuickParse::Unsure;
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    while (b < e && space(p[b])) ++b;
+    while (e > b && space(p[e - 1])) --e;
+    if (b == e) return QuickParse::NotNumber;
+    if (p[b] == u'&') return QuickParse::Unsure;
+    char buf[80];
+    int len = 0;
+    const auto put = [&](QChar c) {
+        if (len < static_cast<int>(sizeof buf)) buf[len] = static_cast<char>(c.unicode());
+        ++len;
+    };
+    int i = b;
+    if (p[i] == u'+' || p[i] == u'-') put(p[i++]);
+    while (i < e && p[i] == u' ') ++i;
+    bool digits = false;
+    while (i < e && ((p[i] >= u'0' && p[i] <= u'9') || p[i] == u',')) {
+        if (p[i] != u',') {
+            put(p[i]);
+            digits = true;
+        }
+        ++i;
+    }
+    if (i < e && p[i] == u'.') {
+        put(p[i++]);
+        while (i < e && p[i] >= u'0' && p[i] <= u'9') {
+            put(p[i++]);
+            digits = true;
+        }
+    }
+    if (!digits) return QuickParse::NotNumber;
+    if (i < e && (p[i] == u'e' || p[i] == u'E' || p[i] == u'd' || p[i] == u'D')) {
+        put(u'e');
+        int j = i + 1;
+        if (j < e && (p[j] == u'+' || p[j] == u'-')) put(p[j++]);
+        bool ed = false;
+        while (j < e && p[j] >= u'0' && p[j] <= u'9') {
+            put(p[j++]);
+            ed = true;
+        }
+        if (!ed) return QuickParse::NotNumber;
+        i = j;
+    }
+    if (i != e) return QuickParse::NotNumber;
+    if (len > static_cast<int>(sizeof buf)) return QuickParse::Unsure;
+    const char* first = buf[0] == '+' ? buf + 1 : buf;
+    const auto [end, ec] = std::from_chars(first, buf + len, *out);
+    if (ec != std::errc() || end != buf + len) return QuickParse::Unsure;
+    return QuickParse::Number;
+}
+
+}  // namespace
+
 std::optional<double> ParseNumber(const QString& input)
 {
+    double quick = 0;
+    switch (parseAsciiNumber(input, &quick)) {
+    case QuickParse::Number: return quick;
+    case QuickParse::NotNumber: return std::nullopt;
+    case QuickParse::Unsure: break;
+    }
     QString s = cp932::toNarrow(input).trimmed();
     if (s.isEmpty()) return std::nullopt;
     if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {

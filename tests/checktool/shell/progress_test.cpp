@@ -91,6 +91,20 @@ TEST_F(ProgressTest, BarsStopAtTheirMaximumAndANewProjectStartsItsTablesAgain)
     EXPECT_TRUE(p->lblMsg->text().isEmpty());
 }
 
+TEST_F(ProgressTest, RowProgressShowsTheFirstAndLastRowAndSkipsRowsInBetween)
+{
+    f_Prog* p = make();
+    p->SetRowProgress(QStringLiteral("T_魚類調査結果"), 1, 3000);
+    EXPECT_EQ(p->lblTbl->text(), QStringLiteral("T_魚類調査結果 (1 / 3000)"));
+    p->SetRowProgress(QStringLiteral("T_魚類調査結果"), 2, 3000);
+    EXPECT_EQ(p->lblTbl->text(), QStringLiteral("T_魚類調査結果 (1 / 3000)"));  // too soon after row 1
+    p->SetRowProgress(QStringLiteral("T_魚類調査結果"), 3000, 3000);
+    EXPECT_EQ(p->lblTbl->text(), QStringLiteral("T_魚類調査結果 (3000 / 3000)"));
+    // A new table's first row shows at once.
+    p->SetRowProgress(QStringLiteral("T_魚類調査設定"), 1, 2);
+    EXPECT_EQ(p->lblTbl->text(), QStringLiteral("T_魚類調査設定 (1 / 2)"));
+}
+
 TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
 {
     for (bool focus : {true, false}) {

@@ -1,6 +1,7 @@
 #include "platform/text/Vb.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace fendle;
 using namespace fendle::vb;
@@ -106,6 +107,33 @@ TEST(VbConversions, ValAndIsNumeric)
     EXPECT_FALSE(IsNumeric(Value("")));
     EXPECT_FALSE(IsNumeric(Value(".")));
     EXPECT_FALSE(IsNumeric(Value::null()));
+}
+
+// Number texts as the conversions read them; the same texts in full-width
+// characters (read through the narrowing) give the same result.
+TEST(VbConversions, ParseNumberTableOfTexts)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"12", 12},         {" 12 ", 12},      {"\t7\r\n", 7},    {"+5", 5},          {"-0", 0},
+        {"- 3", -3},        {"1,234.5", 1234.5}, {"5.", 5},          {".5", 0.5},        {"-.25", -0.25},
+        {"1e3", 1000},      {"1D3", 1000},     {"2.5E-1", 0.25},   {"1e", {}},         {"1e+", {}},
+        {",", {}},          {"", {}},          {"   ", {}},         {".", {}},          {"+", {}},
+        {"12a", {}},        {"1 2", {}},       {"1.2.3", {}},      {"0x10", {}},       {"&H1F", 31},
+        {"&h10", 16},       {"0.1", 0.1},      {"123456789012345678901234567890", 1.2345678901234568e29},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(ParseNumber(text), c.value) << c.text;
+        QString wide;
+        for (QChar ch : text) wide += (ch.unicode() > 0x20 && ch.unicode() < 0x7f) ? QChar(ch.unicode() + 0xFEE0) : ch;
+        EXPECT_EQ(ParseNumber(wide), c.value) << "full-width " << c.text;
+    }
+    // Past the range of a Double: not a number, as before.
+    EXPECT_FALSE(ParseNumber(QStringLiteral("1e400")).has_value());
 }
 
 TEST(VbFormat, DateTimeAndNumberPatterns)
