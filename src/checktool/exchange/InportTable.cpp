@@ -75,9 +75,10 @@ QString TypeWord(InportContext& ctx, const QString& table, const QString& field)
 
 bool IsNumberText(const QString& s)
 {
+    if (vb::ParseNumber(s)) return true;  // what IsNumeric takes
     bool ok = false;
     s.trimmed().toDouble(&ok);
-    return ok || (!s.trimmed().isEmpty() && vb::IsNumeric(Value(s)));
+    return ok;
 }
 
 // Catalog-checked names, remembered for the folder.
