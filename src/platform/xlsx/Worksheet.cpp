@@ -606,6 +606,7 @@ void Worksheet::shiftAnchorsRows(int at, int delta)
     for (auto it = shapes_.begin(); it != shapes_.end();) {
         Shape& s = **it;
         if (delta < 0 && s.anchorRow >= at && s.anchorRow < at - delta) {
+            forgetShapeNames();
             it = shapes_.erase(it);  // anchored in deleted rows
             continue;
         }
@@ -619,6 +620,7 @@ void Worksheet::shiftAnchorsCols(int at, int delta)
     for (auto it = shapes_.begin(); it != shapes_.end();) {
         Shape& s = **it;
         if (delta < 0 && s.anchorCol >= at && s.anchorCol < at - delta) {
+            forgetShapeNames();
             it = shapes_.erase(it);
             continue;
         }
@@ -1208,9 +1210,11 @@ Shape* Worksheet::group(const std::vector<Shape*>& members)
                 m->parent = nullptr;
                 kept.push_back(std::move(m));
             }
+        forgetShapeNames();
         shapes_ = std::move(kept);
         return nullptr;
     }
+    forgetShapeNames();
     shapes_ = std::move(kept);
     g->children = std::move(moved);
     g->id = nextShapeId();
@@ -1230,6 +1234,20 @@ Shape* Worksheet::shape(int index)
 
 Shape* Worksheet::shape(const QString& name)
 {
+    if (!shapeNamesValid_) {
+        shapeNames_.clear();
+        std::function<void(Shape*)> add = [&](Shape* s) {
+            const QString k = s->name.toCaseFolded();
+            if (!shapeNames_.contains(k)) shapeNames_.insert(k, s);  // the first of a name stays
+            for (auto& c : s->children) add(c.get());
+        };
+        for (auto& s : shapes_) add(s.get());
+        shapeNamesValid_ = true;
+    }
+    const QString key = name.toCaseFolded();
+    const auto it = shapeNames_.constFind(key);
+    if (it != shapeNames_.constEnd() && it.value()->name.compare(name, Qt::CaseInsensitive) == 0) return it.value();
+    // Made or renamed since the index was: look through the sheet once and remember it.
     std::function<Shape*(Shape*)> find = [&](Shape* s) -> Shape* {
         if (s->name.compare(name, Qt::CaseInsensitive) == 0) return s;
         for (auto& c : s->children)
@@ -1237,7 +1255,11 @@ Shape* Worksheet::shape(const QString& name)
         return nullptr;
     };
     for (auto& s : shapes_)
-        if (Shape* f = find(s.get())) return f;
+        if (Shape* f = find(s.get())) {
+            shapeNames_.insert(key, f);
+            return f;
+        }
+    if (it != shapeNames_.constEnd()) shapeNames_.remove(key);  // its shape has another name now
     return nullptr;
 }
 
@@ -1268,6 +1290,7 @@ bool Worksheet::deleteShape(Shape* s)
 {
     for (auto it = shapes_.begin(); it != shapes_.end(); ++it)
         if (it->get() == s) {
+            forgetShapeNames();
             shapes_.erase(it);
             return true;
         }

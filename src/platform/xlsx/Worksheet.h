@@ -6,6 +6,7 @@
 #include "platform/xlsx/Shape.h"
 #include "platform/xlsx/Style.h"
 
+#include <QHash>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -187,6 +188,11 @@ public:
     Shape* group(const std::vector<Shape*>& members);
     int shapeCount() const { return int(shapes_.size()); }
     Shape* shape(int index);  // from 1
+    // The first shape in the sheet's order (groups' members included) of that
+    // name, compared without case; found through an index of the names, so
+    // that sheets of tens of thousands of shapes stay quick to work with.
+    // Names are given when a shape is made (or read); a shape renamed later is
+    // still found under its new name.
     Shape* shape(const QString& name);
     int shapeIndex(const Shape* s) const;
     // The n-th picture among the sheet's shapes (from 1), as the Pictures collection counts.
@@ -209,7 +215,11 @@ public:
     QSizeF measureText(const QString& text, const Font& f, int orientation) const;
 
     // Used by the file reader and writer.
-    std::vector<std::unique_ptr<Shape>>& shapesRef() { return shapes_; }
+    std::vector<std::unique_ptr<Shape>>& shapesRef()
+    {
+        forgetShapeNames();
+        return shapes_;
+    }
     int nextShapeId() { return ++lastShapeId_; }
     void noteShapeId(int id) { lastShapeId_ = std::max(lastShapeId_, id); }
     struct RowInfo {
@@ -246,6 +256,13 @@ private:
     void assignIds(Shape* s);
     QString uniqueShapeName(const QString& base);
     Shape* addTopLevel(std::unique_ptr<Shape> s, double left, double top);
+    // Drops the name index; done whenever shapes leave the sheet or change
+    // their order (the index holds pointers to them).
+    void forgetShapeNames()
+    {
+        shapeNames_.clear();
+        shapeNamesValid_ = false;
+    }
 
     Workbook* wb_;
     QString name_;
@@ -254,6 +271,8 @@ private:
     std::vector<CellRect> merges_;
     std::set<int> rowBreaks_, colBreaks_;
     std::vector<std::unique_ptr<Shape>> shapes_;
+    QHash<QString, Shape*> shapeNames_;  // case-folded name -> first shape of that name
+    bool shapeNamesValid_ = false;
     int lastShapeId_ = 1;
     double defaultRowHeight_ = 13.5;
     double defaultColChars_ = 8.43;

@@ -305,6 +305,49 @@ TEST(XlsxEngine, SheetOperationsAndCrossWorkbookCopy)
     EXPECT_TRUE(cellOf(d, QStringLiteral("一覧2"), QStringLiteral("B2")).value(QStringLiteral("font")).toArray().at(2).toBool());
 }
 
+// Shapes by name, through the sheet's name index: case does not matter, the
+// first of two equal names is found, and deleting, grouping, renaming and
+// deleting rows never leave a name pointing at a shape that went.
+TEST(XlsxEngine, ShapesAreFoundByNameAfterEveryChangeToTheSheet)
+{
+    auto wb = Workbook::create();
+    Worksheet* ws = wb->sheet(1);
+    std::vector<Shape*> boxes;
+    for (int i = 1; i <= 2000; ++i) {
+        Shape* b = ws->addTextbox(msoTextOrientationHorizontal, 10, ws->rowTop(i), 40, 10);
+        b->name = QStringLiteral("Box_%1").arg(i);
+        boxes.push_back(b);
+    }
+    for (int i : {1, 777, 2000}) EXPECT_EQ(ws->shape(QStringLiteral("box_%1").arg(i)), boxes[size_t(i - 1)]);
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_2001")), nullptr);
+
+    // A later shape of a name already there: the first keeps the name.
+    Shape* twin = ws->addTextbox(msoTextOrientationHorizontal, 0, 0, 5, 5);
+    twin->name = QStringLiteral("BOX_5");
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_5")), boxes[4]);
+    ASSERT_TRUE(ws->deleteShape(boxes[4]));
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_5")), twin);
+
+    // Renamed after being found: found under the new name only.
+    ws->shape(QStringLiteral("Box_6"))->name = QStringLiteral("見出し");
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_6")), nullptr);
+    EXPECT_EQ(ws->shape(QStringLiteral("見出し")), boxes[5]);
+
+    // Grouped members are still found, and so is the group.
+    Shape* g = ws->group(QStringList{QStringLiteral("Box_10"), QStringLiteral("Box_11")});
+    ASSERT_TRUE(g);
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_11")), boxes[10]);
+    EXPECT_EQ(ws->shape(g->name), g);
+
+    // Shapes anchored in deleted rows leave the sheet and the index.
+    const int before = ws->shapeCount();
+    ws->deleteRows(100, 109);
+    EXPECT_LT(ws->shapeCount(), before);
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_100")), nullptr);
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_99")), boxes[98]);
+    EXPECT_EQ(ws->shape(QStringLiteral("Box_2000")), boxes[1999]);
+}
+
 TEST(XlsxEngine, RowAndColumnOperationsCarryMergesShapesAndBreaks)
 {
     test::TempFolder tmp;
