@@ -3,6 +3,9 @@
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuLookups.h"
+#include "aggregation/LongitudinalSheets.h"
+#include "aggregation/MultiYearSheets.h"
+#include "aggregation/SpeciesListSheets.h"
 #include "aggregation/PendingSteps.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
@@ -77,19 +80,19 @@ std::vector<HensyuStep> defaultSteps()
           [] { return groupIn({kBunyaBenthos, kBunyaPlant, kBunyaInsect}) || (group() == kBunyaBird && dam()); },
           pending(QStringLiteral("Hensyu_All_KakuninJyokyo"), [] { return groupSheets(QStringLiteral("確認状況一覧表")); })},
         S{QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupIn({kBunyaFish, kBunyaBird}); },
-          pending(QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupSheets(QStringLiteral("縦断確認状況一覧表")); })},
+          Hensyu_All_JudanKakunin},
         S{QStringLiteral("Hensyu_Ryo_KeinenKakunin"), [] { return group() == kBunyaRyohaho; },
-          pending(QStringLiteral("Hensyu_Ryo_KeinenKakunin"), [] { return groupSheets(QStringLiteral("経年確認状況一覧表")); })},
+          Hensyu_Ryo_KeinenKakunin},
         S{QStringLiteral("Hensyu_All_KeinenKakunin"),
           [] {
               return groupIn({kBunyaFish, kBunyaBenthos, kBunyaBird, kBunyaInsect}) ||
                      (group() == kBunyaPlant && CurrentGyomu.種別コード != kSyubetuKihonzu);
           },
-          pending(QStringLiteral("Hensyu_All_KeinenKakunin"), [] { return groupSheets(QStringLiteral("経年確認状況一覧表")); })},
+          Hensyu_All_KeinenKakunin},
         S{QStringLiteral("Hensyu_All_JyuyoIchiran"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
-          pending(QStringLiteral("Hensyu_All_JyuyoIchiran"), [] { return groupSheets(QStringLiteral("重要種一覧表")); })},
+          byCode(Hensyu_All_JyuyoIchiran)},
         S{QStringLiteral("Hensyu_All_KakuninSyu"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
-          pending(QStringLiteral("Hensyu_All_KakuninSyu"), [] { return groupSheets(QStringLiteral("確認種目録")); })},
+          Hensyu_All_KakuninSyu},
         S{QStringLiteral("Hensyu_All_GairaiHanrei"), nullptr,
           [](int32_t code, GyomuMokList&) { return Hensyu_All_GairaiHanrei(code, true); }},
         S{QStringLiteral("Hensyu_All_JyuyoHanrei"), nullptr,
