@@ -1,6 +1,7 @@
 #include "aggregation/HensyuMain.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/BenthicDetailSheets.h"
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuLookups.h"
 #include "aggregation/LongitudinalSheets.h"
@@ -66,7 +67,13 @@ std::vector<HensyuStep> defaultSteps()
         S{QStringLiteral("Hensyu_Tei_DoteiKekka"), [] { return group() == kBunyaBenthos; },
           pending(QStringLiteral("Hensyu_Tei_DoteiKekka1-3"), fixed(QStringLiteral("底生動物の同定結果記録票")))},
         S{QStringLiteral("Hensyu_Tei_SyousaiKakunin"), [] { return group() == kBunyaBenthos; },
-          pending(QStringLiteral("Hensyu_Tei_SyousaiKakunin1-4"), fixed(QStringLiteral("底生動物の調査地区別詳細確認状況一覧表")))},
+          [](int32_t code, GyomuMokList& catalogue) {
+              int r = Hensyu_Tei_SyousaiKakunin1(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin2(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin4(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin3(code, catalogue);
+              return r;
+          }},
         S{QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] { return group() == kBunyaFish; },
           pending(QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] {
               return dam() ? QStringLiteral("魚類の調査地区別季節別箇所別漁法別一覧表")

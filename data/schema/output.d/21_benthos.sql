@@ -235,3 +235,86 @@ CREATE TABLE "T_底生動物_重要種一覧表_2" (
     "年度12" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_底生動物_重要種一覧表_2" ON "T_底生動物_重要種一覧表_2" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Detailed confirmation status by district (調査地区別詳細確認状況一覧表):
+-- _1 the districts, _2 one block per district and round, _4 the samples of
+-- a block across the sheet (横出力順), _3 the taxa of a block (出力順 and No
+-- counted within the block), _5 the individuals of a taxon in a sample, _6
+-- the closing row of each sample (individuals and wet weight per area,
+-- species count).
+-- ---------------------------------------------------------------------------
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_1" ON "T_底生動物_調査地区別詳細確認状況一覧表_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "Flag" INTEGER DEFAULT 0,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_2" ON "T_底生動物_調査地区別詳細確認状況一覧表_2" ("業務コード", "出力順");
+
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "No" TEXT(50) COLLATE NOCASE,
+    "網名" TEXT(255) COLLATE NOCASE,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "種コード" INTEGER,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "学名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_3" ON "T_底生動物_調査地区別詳細確認状況一覧表_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "水域環境区分コード" INTEGER,
+    "水域環境区分名" TEXT(255) COLLATE NOCASE,
+    "底生調査区分コード" INTEGER,
+    "コドラート番号" INTEGER
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_4" ON "T_底生動物_調査地区別詳細確認状況一覧表_4" ("業務コード", "横出力順");
+
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "底生調査区分コード" INTEGER,
+    "水域環境区分コード" INTEGER,
+    "コドラート番号" INTEGER,
+    "個体数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_5" ON "T_底生動物_調査地区別詳細確認状況一覧表_5" ("業務コード", "出力順");
+
+CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_6" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "底生調査区分コード" INTEGER,
+    "水域環境区分コード" INTEGER,
+    "コドラート番号" INTEGER,
+    "個体数" DOUBLE DEFAULT 0,
+    "湿重量" DOUBLE DEFAULT 0,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_6" ON "T_底生動物_調査地区別詳細確認状況一覧表_6" ("業務コード", "出力順");

@@ -356,9 +356,11 @@ TEST_P(SummarySampleTest, TheLongitudinalListMarksEachSection)
               count(syu(), QStringLiteral("SELECT Count(*) FROM T_業務別目録 WHERE 業務コード = ? AND 種名 IS NOT NULL")));
 }
 
-TEST_P(SummarySampleTest, MoreThanAHundredSectionsAreToldApart)
+// The river sections of the river edition (the dam edition's fish sections are its districts).
+class SummaryRiverTest : public SummarySampleTest {};
+
+TEST_P(SummaryRiverTest, MoreThanAHundredSectionsAreToldApart)
 {
-    if (dam()) GTEST_SKIP() << "the dam edition's fish sections are its districts";
     ScriptedMessages boxes;
     const int32_t river = firstRiver();
     in().Execute(QStringLiteral("DELETE FROM T_区間設定 WHERE 業務コード = ?"), {Value(p.code)});
@@ -381,9 +383,8 @@ TEST_P(SummarySampleTest, MoreThanAHundredSectionsAreToldApart)
               QStringLiteral("101|1"));
 }
 
-TEST_P(SummarySampleTest, TwoSectionsOfOneRiverAndCodeBothCount)
+TEST_P(SummaryRiverTest, TwoSectionsOfOneRiverAndCodeBothCount)
 {
-    if (dam()) GTEST_SKIP() << "sections of a river are a river-edition matter";
     ScriptedMessages boxes;
     ASSERT_EQ(run(), 1);
     ASSERT_TRUE(OutDBOpen());
@@ -445,6 +446,8 @@ TEST_P(SummarySampleTest, AFailureInAnyListRollsTheEditPhaseBack)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(River, SummaryRiverTest, ::testing::Values(SampleEdition::River),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 INSTANTIATE_TEST_SUITE_P(Editions, SummarySampleTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
