@@ -356,6 +356,49 @@ TEST_P(SummarySampleTest, TheLongitudinalListMarksEachSection)
               count(syu(), QStringLiteral("SELECT Count(*) FROM T_業務別目録 WHERE 業務コード = ? AND 種名 IS NOT NULL")));
 }
 
+TEST_P(SummarySampleTest, TheBirdListTakesItsResultsAndThePreviousSurveys)
+{
+    ScriptedMessages boxes;
+    open(kBunyaBird);
+    ASSERT_EQ(run(), 1) << runLog.text().toStdString();
+    // a bird result of district 1 and the catalogue it gives (the copies as the collect phase writes them)
+    const Value warbler = in().Scalar(QStringLiteral("SELECT 種コード FROM 種 WHERE 種和名 = 'オオヨシキリ'"));
+    int order = 0;
+    for (const char* name : {"カワウ", "ウグイス", "オオヨシキリ"}) {
+        const QString n = QString::fromUtf8(name);
+        ++order;
+        syu().Execute(QStringLiteral("INSERT INTO T_業務別目録 (業務コード, 分野コード, 目録階層コード, 種コード, 種名, 今回確認種, 整列番号, 生物確認種コード) "
+                                     "VALUES (?, 4, 0, ?, ?, ?, ?, ?)"),
+                      {Value(p.code), in().Scalar(QStringLiteral("SELECT 種コード FROM 種 WHERE 種和名 = ?"), {Value(n)}), Value(n),
+                       Value(n == QStringLiteral("オオヨシキリ")), Value(order), Value(order)});
+    }
+    syu().Execute(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 箇所番号, 目録階層コード, 種コード, 種名) VALUES (?, 1, 1, 1, 0, ?, 'オオヨシキリ')"),
+                  {Value(p.code), warbler});
+    CloseDatabase(AppDb.SyukeiDb);
+    ASSERT_TRUE(OutDBOpen());
+    GyomuMokList catalogue;
+    ASSERT_TRUE(LoadGyomuMokData(p.code, catalogue));
+    ASSERT_EQ(Hensyu_All_JudanKakunin(p.code, catalogue), 1) << runLog.text().toStdString();
+    const QStringList marks = QueryRows(*AppDb.OutputDb, QStringLiteral("SELECT A.種名, B.今回種, B.前回種 FROM T_鳥類_縦断確認状況一覧表_3 AS B "
+                                                                        "INNER JOIN T_鳥類_縦断確認状況一覧表_1 AS A ON A.業務コード = B.業務コード AND A.出力順 = B.出力順 "
+                                                                        "WHERE B.業務コード = ? ORDER BY B.rowid"),
+                                        {Value(p.code)});
+    const QStringList counts = QueryRows(*AppDb.OutputDb, QStringLiteral("SELECT 既往種数, 今回種数, 種数合計 FROM T_鳥類_縦断確認状況一覧表_4 WHERE 業務コード = ? ORDER BY 横出力順"),
+                                         {Value(p.code)});
+    CloseDatabase(AppDb.OutputDb);
+    CloseDatabase(AppDb.SyukeiDb);
+    if (dam()) {
+        // the dam project has no river sections: no marks, no counts
+        EXPECT_TRUE(marks.isEmpty());
+        EXPECT_TRUE(counts.isEmpty());
+        return;
+    }
+    // one section, 0-100 km: オオヨシキリ now and at 12.0 km (its 100.0 km record lies past the end),
+    // ウグイス before at 50.0 km, カワウ without a distance nowhere
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("ウグイス|0|1"), QStringLiteral("オオヨシキリ|1|1")}));
+    EXPECT_EQ(counts, QStringList{QStringLiteral("2|1|2")});
+}
+
 // The river sections of the river edition (the dam edition's fish sections are its districts).
 class SummaryRiverTest : public SummarySampleTest {};
 
