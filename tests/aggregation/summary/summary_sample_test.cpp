@@ -195,6 +195,12 @@ TEST_P(SummarySampleTest, FloraAndBirdsGetTheirCatalogues)
     const QStringList flora = table(QStringLiteral("T_植物_確認種目録"), QStringLiteral("種名, 重要種区分, 外来種区分コード"));
     EXPECT_EQ(static_cast<long>(flora.size()), count(syu(), QStringLiteral("SELECT Count(*) FROM T_業務別目録 WHERE 業務コード = ? AND 今回確認種 <> 0")));
     EXPECT_TRUE(flora.contains(QStringLiteral("アレチウリ|<null>|1"))) << flora.join(u',').toStdString();
+    // the flora's previous survey of 2021 heads the multi-year list
+    EXPECT_EQ(table(QStringLiteral("T_植物_経年確認状況一覧表_2"), QStringLiteral("年度1, 年度2, 年度3")),
+              QStringList{QStringLiteral("2021|2026|<null>")});
+    const QStringList years = table(QStringLiteral("T_植物_経年確認状況一覧表_1"), QStringLiteral("種名, 年度1, 年度2"));
+    EXPECT_TRUE(years.contains(QStringLiteral("タコノアシ|1|1"))) << years.join(u',').toStdString();
+    EXPECT_TRUE(years.contains(QStringLiteral("ヨシ|<null>|1"))) << years.join(u',').toStdString();
     // no summary row of plants
     EXPECT_EQ(count(out(), QStringLiteral("SELECT Count(*) FROM T_鳥類_確認種目録_2 WHERE 業務コード = ?")), 0);
 
