@@ -150,9 +150,7 @@ long SumSyousaiKotaisu(int32_t code, int32_t district, int32_t round, int flag, 
 int SaveSyousaiKakunin3(int32_t code, const GyomuMokList& out)
 {
     SyuLog(u'[' + table(3) + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table(3), QStringLiteral("出力順"), kSaveTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table(3), QStringLiteral("出力順"), kSaveTag, false, [&](OutputRowWriter& w) {
         for (size_t k = 0; k < out.size(); ++k) {
             const GyomuMokRecord& r = out[k];
             Recordset& rs = w.next(false);
@@ -168,21 +166,13 @@ int SaveSyousaiKakunin3(int32_t code, const GyomuMokList& out)
             rs.Fields(QStringLiteral("学名")) = TextOrNull(r.学名);
             w.store();
         }
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveSyousaiKakunin5(int32_t code, const SyousaiSampleList& samples, const GyomuMokList& out, const SyousaiCounts& counts)
 {
     SyuLog(u'[' + table(5) + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table(5), QStringLiteral("出力順"), kSaveTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table(5), QStringLiteral("出力順"), kSaveTag, false, [&](OutputRowWriter& w) {
         for (size_t i = 0; i < samples.size(); ++i)
             for (size_t j = 0; j < out.size(); ++j) {
                 const int32_t n = counts[static_cast<size_t>(out[j].total)][i];
@@ -197,21 +187,13 @@ int SaveSyousaiKakunin5(int32_t code, const SyousaiSampleList& samples, const Gy
                 rs.Fields(QStringLiteral("個体数")) = Value(n);
                 w.store();
             }
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveSyousaiKakunin6(int32_t code, const SyousaiSampleList& samples, const GyomuMokList& out, const SyousaiCounts& counts)
 {
     SyuLog(u'[' + table(6) + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table(6), QStringLiteral("出力順"), kSaveTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table(6), QStringLiteral("出力順"), kSaveTag, false, [&](OutputRowWriter& w) {
         for (size_t i = 0; i < samples.size(); ++i) {
             const SyousaiSample& s = samples[i];
             long total = 0;
@@ -238,13 +220,7 @@ int SaveSyousaiKakunin6(int32_t code, const SyousaiSampleList& samples, const Gy
             rs.Fields(QStringLiteral("種数")) = Value(static_cast<int32_t>(found.empty() ? 0 : GetKakuninSyusu(code, found, 1, 0, 0)));
             w.store();
         }
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int Hensyu_Tei_SyousaiKakunin3(int32_t code, GyomuMokList& catalogue)

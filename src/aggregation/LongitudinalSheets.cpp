@@ -188,9 +188,7 @@ int SaveJudanKakunin1(int32_t code, const QString& word, const GyomuMokList& lis
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_縦断確認状況一覧表_1");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,出力順"), kTag1)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("業務コード,出力順"), kTag1, true, [&](OutputRowWriter& w) {
         for (size_t k = 0; k < list.size(); ++k) {
             const GyomuMokRecord& r = list[k];
             Recordset& rs = w.next();
@@ -205,23 +203,14 @@ int SaveJudanKakunin1(int32_t code, const QString& word, const GyomuMokList& lis
             rs.Fields(QStringLiteral("初めて確認された種")) = Value(r.初めて確認された種 ? 1 : 0);
             w.store();
         }
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveJudanKakunin2(int32_t code, const QString& word, const JudanKukanList& sections)
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_縦断確認状況一覧表_2");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,横出力順"), kTag2)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("業務コード,横出力順"), kTag2, true, [&](OutputRowWriter& w) {
         for (size_t k = 0; k < sections.size(); ++k) {
             const JudanKukan& s = sections[k];
             Recordset& rs = w.next();
@@ -236,14 +225,7 @@ int SaveJudanKakunin2(int32_t code, const QString& word, const JudanKukanList& s
             rs.Fields(QStringLiteral("距離2")) = Value(s.距離2);
             w.store();
         }
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveJudanKakunin3(int32_t code, const QString& word, const JudanKukanList& sections, const GyomuMokList& list,
@@ -251,9 +233,7 @@ int SaveJudanKakunin3(int32_t code, const QString& word, const JudanKukanList& s
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_縦断確認状況一覧表_3");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QString(), kTag1)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QString(), kTag1, true, [&](OutputRowWriter& w) {
         for (size_t j = 0; j < list.size(); ++j)
             for (size_t k = 0; k < sections.size(); ++k) {
                 const bool now = marks.now(j, k) > 0;
@@ -268,14 +248,7 @@ int SaveJudanKakunin3(int32_t code, const QString& word, const JudanKukanList& s
                 rs.Fields(QStringLiteral("前回種")) = Value(before ? 1 : 0);
                 w.store();
             }
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveJudanKakunin4(int32_t code, const QString& word, const JudanKukanList& sections, const GyomuMokList& list,
@@ -283,9 +256,7 @@ int SaveJudanKakunin4(int32_t code, const QString& word, const JudanKukanList& s
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_縦断確認状況一覧表_4");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,横出力順"), kTag2)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("業務コード,横出力順"), kTag2, true, [&](OutputRowWriter& w) {
         for (size_t k = 0; k < sections.size(); ++k) {
             // The records marked in this section: counter 1 this survey, 2 the previous ones.
             GyomuMokList marked;
@@ -305,14 +276,7 @@ int SaveJudanKakunin4(int32_t code, const QString& word, const JudanKukanList& s
             rs.Fields(QStringLiteral("種数合計")) = Value(static_cast<int32_t>(GetKakuninSyusu(code, marked, 1, 2, 0)));
             w.store();
         }
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int Hensyu_All_JudanKakunin(int32_t code, GyomuMokList& catalogue)

@@ -169,10 +169,8 @@ int Hensyu_All_KeinenKakunin2(int32_t code, const QString& word, const KeinenYea
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_経年確認状況一覧表_2");
     ShowHensyuProgress(table, -1, 0);
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,出力順"), kTag2)) return -1;
     const bool ryo = CurrentGyomu.分野コード == kBunyaRyohaho;
-    try {
+    const int done = RewriteOutputRows(code, table, QStringLiteral("業務コード,出力順"), kTag2, overwrite, [&](OutputRowWriter& w) {
         long important = 0, alien = 0;
         for (const GyomuMokRecord& r : list) {
             if (r.重要種) ++important;
@@ -192,13 +190,8 @@ int Hensyu_All_KeinenKakunin2(int32_t code, const QString& word, const KeinenYea
         rs.Fields(QStringLiteral("重要種種数")) = Value(static_cast<int32_t>(important));
         rs.Fields(QStringLiteral("外来種種数")) = Value(static_cast<int32_t>(alien));
         w.store();
-        if (overwrite) w.deleteRest();
-        w.close();
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
+    if (done != 1) return done;
     AddProgressLine(QStringLiteral("《") + table + QStringLiteral("》 出力完了"));
     return 1;
 }

@@ -67,9 +67,7 @@ int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_確認種目録");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("出力順"), kKakuninTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("出力順"), kKakuninTag, overwrite, [&](OutputRowWriter& w) {
         const bool plankton = word == QStringLiteral("プランクトン");
         for (size_t v = 0; v < list.size(); ++v) {
             const GyomuMokRecord& r = list[v];
@@ -97,14 +95,7 @@ int SaveKakuninSyuMokuroku(int32_t code, const QString& word, const GyomuMokList
             rs.Fields(QStringLiteral("初めて確認された種")) = Value(r.初めて確認された種);
             w.store();
         }
-        if (overwrite) w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int SaveKakuninSyuMokuroku2(int32_t code, const QString& word, const GyomuMokList& list)
@@ -133,9 +124,7 @@ int SaveKakuninSyuMokuroku2(int32_t code, const QString& word, const GyomuMokLis
         ShowErrorMessage(e.info(), QString());
         return -1;
     }
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("出力順"), kKakuninTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("出力順"), kKakuninTag, true, [&](OutputRowWriter& w) {
         Recordset& rs = w.next(true);
         rs.Fields(QStringLiteral("出力順")) = Value(1);
         rs.Fields(QStringLiteral("重要種")) = Value(static_cast<int32_t>(important));
@@ -143,14 +132,7 @@ int SaveKakuninSyuMokuroku2(int32_t code, const QString& word, const GyomuMokLis
         rs.Fields(QStringLiteral("初めて確認された種")) = Value(static_cast<int32_t>(first));
         rs.Fields(QStringLiteral("未掲載種")) = Value(static_cast<int32_t>(unlisted));
         w.store();
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int Hensyu_All_KakuninSyu(int32_t code, GyomuMokList& catalogue)
@@ -237,22 +219,13 @@ int SaveJyuyoIchiran2(int32_t code, const QString& word, const KeinenYears& year
 {
     const QString table = QStringLiteral("T_") + word + QStringLiteral("_重要種一覧表_2");
     SyuLog(u'[' + table + u']');
-    OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,出力順"), kJyuyoTag)) return -1;
-    try {
+    return RewriteOutputRows(code, table, QStringLiteral("業務コード,出力順"), kJyuyoTag, true, [&](OutputRowWriter& w) {
         Recordset& rs = w.next(true);
         rs.Fields(QStringLiteral("整列番号")) = Value(1);
         rs.Fields(QStringLiteral("出力順")) = Value(1);
         for (int y = 1; y <= 12; ++y) rs.Fields(QStringLiteral("年度") + QString::number(y)) = Value(years[static_cast<size_t>(y)]);
         w.store();
-        w.deleteRest();
-        w.close();
-        return 1;
-    } catch (const VbError& e) {
-        w.close();
-        ShowErrorMessage(e.info(), QString());
-        return -1;
-    }
+    });
 }
 
 int Hensyu_All_JyuyoIchiran(int32_t code)

@@ -1,6 +1,7 @@
 #include "aggregation/SummarySheetCommon.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "foundation/ErrorBox.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -71,6 +72,23 @@ void OutputRowWriter::deleteRest()
 }
 
 void OutputRowWriter::close() { CloseRecordset(rs_); }
+
+int RewriteOutputRows(int32_t code, const QString& table, const QString& order, const QString& tag, bool deleteSurplus,
+                      const std::function<void(OutputRowWriter&)>& write)
+{
+    OutputRowWriter w;
+    if (!w.open(code, table, order, tag)) return -1;
+    try {
+        write(w);
+        if (deleteSurplus) w.deleteRest();
+        w.close();
+        return 1;
+    } catch (const VbError& e) {
+        w.close();
+        ShowErrorMessage(e.info(), QString());
+        return -1;
+    }
+}
 
 void DeleteProjectRows(int32_t code, const QString& table)
 {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace fendle {
 
@@ -45,6 +46,12 @@ private:
     QString table_;
     int32_t code_ = 0;
 };
+
+// Opens the table (as OutputRowWriter::open), lets write fill it, deletes the
+// rows not written over when deleteSurplus is set, and closes: 1; -1 when the
+// table cannot be opened (logged) or write raises VbError (error box shown).
+int RewriteOutputRows(int32_t code, const QString& table, const QString& order, const QString& tag, bool deleteSurplus,
+                      const std::function<void(OutputRowWriter&)>& write);
 
 // Deletes every row of a project of an OutputDb table (bound code, checked
 // name); raises VbError on a failure.
