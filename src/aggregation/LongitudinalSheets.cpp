@@ -146,21 +146,12 @@ int CountJudanKonkai(int32_t code, const QString& word, const JudanKukanList& se
 
 int CountJudanZenkai(int32_t code, const JudanKukanList& sections, const GyomuMokList& list, JudanMarks& marks)
 {
-    const bool dam = AppConfig.Systemflag != 0;
-    const QString head = dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
-    const QString data = dam ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
     QHash<int32_t, std::vector<size_t>> byRiver;
     for (size_t k = 0; k < sections.size(); ++k) byRiver[sections[k].河川コード].push_back(k);
     const auto byTaxon = recordsByTaxon(list);
     RecordsetPtr rs;
-    const QString sql = QStringLiteral("SELECT D.目録階層コード, D.種コード, D.確認距離, D.河川コード FROM [%1] AS P INNER JOIN [%2] AS D "
-                                       "ON (P.カタログコード = D.カタログコード) AND (P.業務コード = D.業務コード) "
-                                       "WHERE P.業務コード = ? ORDER BY P.調査開始年度")
-                            .arg(head, data);
-    if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, data, rs, sql, true, kRsReadOnly, {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [") + data + QStringLiteral("]のOpenに失敗しました。 <CountJudanZenkai>"));
+    if (!OpenPreviousRecords(code, QStringLiteral("D.目録階層コード, D.種コード, D.確認距離, D.河川コード"), rs, QStringLiteral("CountJudanZenkai")))
         return -1;
-    }
     try {
         for (; !rs->Eof(); rs->MoveNext()) {
             // A record without taxon, distance or river lies in no section.

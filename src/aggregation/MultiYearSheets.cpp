@@ -48,21 +48,14 @@ int RyoBunruiOf(const QString& className)
 int MarkKeinenZenkai(int32_t code, const KeinenYears& years, GyomuMokList& list, KeinenTexts& texts)
 {
     texts.assign(list.size(), {});
-    const QString head = dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
-    const QString data = dam() ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
     // The records of a taxon (level, code, name).
     QHash<QString, std::vector<size_t>> byTaxon;
     for (size_t i = 0; i < list.size(); ++i)
         byTaxon[taxonKey(list[i].目録階層コード, list[i].levelCode, list[i].種名)].push_back(i);
     RecordsetPtr rs;
-    const QString sql = QStringLiteral("SELECT D.目録階層コード, D.種コード, D.種名, P.調査開始年度, P.分野コード, D.観察内容確認, D.観察内容状態 "
-                                       "FROM [%1] AS P INNER JOIN [%2] AS D ON (P.カタログコード = D.カタログコード) "
-                                       "AND (P.業務コード = D.業務コード) WHERE P.業務コード = ? ORDER BY P.調査開始年度")
-                            .arg(head, data);
-    if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, data, rs, sql, true, kRsReadOnly, {Value(code)})) {
-        SyuLog(QStringLiteral("Error: [") + data + QStringLiteral("]のOpenに失敗しました。 <MarkKeinenZenkai>"));
+    if (!OpenPreviousRecords(code, QStringLiteral("D.目録階層コード, D.種コード, D.種名, P.調査開始年度, P.分野コード, D.観察内容確認, D.観察内容状態"),
+                             rs, QStringLiteral("MarkKeinenZenkai")))
         return -1;
-    }
     try {
         const auto part = [](const Field& f) {
             const QString s = f.StrOr();

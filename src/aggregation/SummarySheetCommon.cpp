@@ -2,6 +2,7 @@
 
 #include "aggregation/AggregationCommon.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -88,6 +89,21 @@ int RewriteOutputRows(int32_t code, const QString& table, const QString& order, 
         ShowErrorMessage(e.info(), QString());
         return -1;
     }
+}
+
+bool OpenPreviousRecords(int32_t code, const QString& columns, RecordsetPtr& rs, const QString& tag)
+{
+    const bool dam = AppConfig.Systemflag != 0;
+    const QString head = dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
+    const QString data = dam ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
+    const QString sql = QStringLiteral("SELECT %1 FROM [%2] AS P INNER JOIN [%3] AS D ON (P.カタログコード = D.カタログコード) "
+                                       "AND (P.業務コード = D.業務コード) WHERE P.業務コード = ? ORDER BY P.調査開始年度")
+                            .arg(columns, head, data);
+    if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, data, rs, sql, true, kRsReadOnly, {Value(code)})) {
+        SyuLog(QStringLiteral("Error: [") + data + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        return false;
+    }
+    return true;
 }
 
 void DeleteProjectRows(int32_t code, const QString& table)

@@ -53,6 +53,12 @@ private:
 int RewriteOutputRows(int32_t code, const QString& table, const QString& order, const QString& tag, bool deleteSurplus,
                       const std::function<void(OutputRowWriter&)>& write);
 
+// The project's previous-survey records (the edition's T_前回調査データ joined
+// to T_前回調査, SyukeiDb) with the given columns (D. the record's, P. the
+// survey's), in the order of the surveys' start years. False when they cannot
+// be read; then "Error: [table]のOpenに失敗しました。 <tag>" is logged.
+bool OpenPreviousRecords(int32_t code, const QString& columns, RecordsetPtr& rs, const QString& tag);
+
 // Deletes every row of a project of an OutputDb table (bound code, checked
 // name); raises VbError on a failure.
 void DeleteProjectRows(int32_t code, const QString& table);

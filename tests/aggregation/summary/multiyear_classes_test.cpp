@@ -115,5 +115,16 @@ TEST_F(MultiYearClassesTest, AFailingClassRunStopsTheStep)
     EXPECT_EQ(logText().count(QStringLiteral("Error: [T_両爬哺_経年確認状況一覧表_2]")), 1) << "the later class runs do not run";
 }
 
+TEST_F(MultiYearClassesTest, UnreadablePreviousSurveysEndTheStep)
+{
+    ScriptedMessages boxes;
+    const auto frog = speciesOf(QStringLiteral("両生綱"));
+    addTaxon(1, 0, frog.first, frog.second, QStringLiteral("両生綱"), true);
+    syu().Execute(QStringLiteral("ALTER TABLE T_前回調査データ RENAME TO 退避"));
+    boxes.answer(vbNo);  // "処理を再実行しますか？"
+    EXPECT_EQ(runStep(), -1);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Error: [T_前回調査データ]のOpenに失敗しました。 <MarkKeinenZenkai>")));
+}
+
 }  // namespace
 }  // namespace fendle::test
