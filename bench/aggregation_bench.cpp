@@ -15,6 +15,9 @@
 //    are later work); the baseline: per table one DELETE of the project's rows
 //    and one INSERT … SELECT from the same copies, views and masters, all in
 //    one transaction.
+//  - the summary lists of the edit phase (confirmed-species catalogue,
+//    important species, multi-year and longitudinal lists), also alone; the
+//    baseline: the same tallies as grouped INSERT … SELECT statements.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
@@ -22,11 +25,16 @@
 #include "aggregation/CollectPhase.h"
 #include "aggregation/HensyuMain.h"
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/CatalogueNumbering.h"
+#include "aggregation/LongitudinalSheets.h"
+#include "aggregation/MultiYearSheets.h"
+#include "aggregation/SpeciesListSheets.h"
 #include "aggregation/ResultNumbering.h"
 #include "bench/support/LargeProject.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/ui/MessageService.h"
@@ -368,6 +376,82 @@ bool baselineEditCommon(const QString& folder, int32_t project, QString& error)
     return runStatements(s, statements, project, error);
 }
 
+// The summary lists of the edit phase (confirmed-species catalogue, important
+// species, multi-year and longitudinal lists of fish) as plain SQL: the same
+// tallies grouped by statement, per table one DELETE and one INSERT … SELECT.
+bool baselineEditSummary(const QString& folder, int32_t project, bool dam, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    const QString prev = dam ? QStringLiteral("_ダム湖") : QString();
+    const QString rowNo = QStringLiteral("row_number() OVER (ORDER BY m.生物確認種コード)");
+    const QString previous = QStringLiteral("SELECT d.目録階層コード, d.種コード, d.種名, d.確認距離, d.河川コード FROM agg.[T_前回調査%1] AS p "
+                                            "INNER JOIN agg.[T_前回調査データ%1] AS d ON p.カタログコード = d.カタログコード AND p.業務コード = d.業務コード "
+                                            "WHERE p.業務コード = ?1")
+                                 .arg(prev);
+    // sections: index, river, division and range
+    const QString sections = dam ? QStringLiteral("SELECT row_number() OVER (ORDER BY rowid) AS k, 河川コード AS river, 河川環境縦断区分 AS division, "
+                                                  "調査地区 AS district, 距離1 AS d1, 距離2 AS d2 FROM agg.T_魚類地区 WHERE 業務コード = ?1")
+                                 : QStringLiteral("SELECT row_number() OVER (ORDER BY 整列番号) AS k, 河川コード AS river, 区分コード AS division, "
+                                                  "0 AS district, 距離1 AS d1, 距離2 AS d2 FROM agg.T_区間設定 WHERE 業務コード = ?1");
+    const QString listed = QStringLiteral("SELECT %1 AS n, m.* FROM agg.T_業務別目録 AS m WHERE m.業務コード = ?1 AND m.種名 IS NOT NULL").arg(rowNo);
+    const QString results = QStringLiteral("SELECT 目録階層コード, 種コード, 河川コード, 河川環境縦断区分, 調査地区 FROM agg.Q_魚類_調査結果_2 WHERE 業務コード = ?1 "
+                                           "UNION ALL SELECT 目録階層コード, 種コード, 河川コード, 河川環境縦断区分, 調査地区 FROM agg.Q_魚類_調査結果_ダム湖 "
+                                           "WHERE 業務コード = ?1");
+    const QStringList statements = {
+        QStringLiteral("DELETE FROM T_魚類_確認種目録 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_確認種目録 (業務コード, 出力順, 目録階層コード, 種コード, 綱名, 目名, 科名, 種名, 学名, 重要種区分, 外来種区分コード, "
+                       "初めて確認された種) SELECT m.業務コード, %1, m.目録階層コード, m.種コード, m.綱名, m.目名, m.科名, m.種名, m.学名, "
+                       "CASE WHEN m.重要種 THEN 1 END, CASE WHEN m.特定外来生物 THEN 1 END, m.初めて確認された種 FROM agg.T_業務別目録 AS m "
+                       "WHERE m.業務コード = ?1 AND m.今回確認種 <> 0")
+            .arg(rowNo),
+        QStringLiteral("DELETE FROM T_魚類_確認種目録_2 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_確認種目録_2 (業務コード, 出力順, 重要種, 外来種, 初めて確認された種, 未掲載種) SELECT ?1, 1, "
+                       "total(重要種 <> 0), total(特定外来生物 <> 0), total(初めて確認された種 <> 0), total(未掲載フラグ <> 0) FROM agg.T_業務別目録 "
+                       "WHERE 業務コード = ?1 AND 今回確認種 <> 0"),
+        QStringLiteral("DELETE FROM T_魚類_重要種一覧表 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_重要種一覧表 (業務コード, 出力順, 整列番号, 目録階層コード, 種コード, 種名, 河川コード, 河川名, 距離, 年度1) "
+                       "SELECT 業務コード, 整列番号, dense_rank() OVER (ORDER BY 種名), 目録階層コード, 種コード, 種名, 河川コード, 河川名, "
+                       "距離1 || '～' || 距離2, ifnull(今回情報, 0) FROM agg.T_重要種一覧表 WHERE 業務コード = ?1"),
+        QStringLiteral("DELETE FROM T_魚類_経年確認状況一覧表_1 WHERE 業務コード = ?1"),
+        QStringLiteral("WITH v AS MATERIALIZED (SELECT DISTINCT 目録階層コード, 種コード, 種名 FROM (%1)) "
+                       "INSERT INTO T_魚類_経年確認状況一覧表_1 (業務コード, 出力順, 種名, 種コード, 年度1, 年度2) SELECT l.業務コード, l.n, l.種名, l.n, "
+                       "CASE WHEN v.種名 IS NOT NULL THEN '1' END, CASE WHEN l.今回確認種 <> 0 THEN '1' END FROM (%2) AS l LEFT JOIN v "
+                       "ON v.目録階層コード = l.目録階層コード AND v.種コード = l.種コード AND v.種名 = l.種名")
+            .arg(previous, listed),
+        QStringLiteral("DELETE FROM T_魚類_経年確認状況一覧表_2 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_経年確認状況一覧表_2 (業務コード, 出力順, 整列番号, 年度1, 年度1種数, 年度2種数) SELECT ?1, 1, 1, 2016, "
+                       "count(年度1), count(年度2) FROM T_魚類_経年確認状況一覧表_1 WHERE 業務コード = ?1"),
+        QStringLiteral("DELETE FROM T_魚類_縦断確認状況一覧表_2 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_縦断確認状況一覧表_2 (業務コード, 横出力順, 河川コード, 河川環境縦断区分コード, 距離1, 距離2) "
+                       "SELECT ?1, k, river, division, d1, d2 FROM (%1)")
+            .arg(sections),
+        QStringLiteral("DELETE FROM T_魚類_縦断確認状況一覧表_3 WHERE 業務コード = ?1"),
+        QStringLiteral("WITH s AS MATERIALIZED (%3), l AS MATERIALIZED (%1), "
+                       "r AS MATERIALIZED (SELECT 目録階層コード, 種コード, 河川コード, 河川環境縦断区分, 調査地区 FROM (%2) "
+                       "GROUP BY 目録階層コード, 種コード, 河川コード, 河川環境縦断区分, 調査地区), "
+                       "v AS MATERIALIZED (SELECT 目録階層コード, 種コード, 確認距離, 河川コード FROM (%5) WHERE 確認距離 IS NOT NULL), "
+                       "t AS (SELECT r.目録階層コード AS lv, r.種コード AS code, s.k AS k, 1 AS now, 0 AS before FROM r INNER JOIN s "
+                       "ON s.river = r.河川コード AND s.division = r.河川環境縦断区分 AND (%4 OR s.district = r.調査地区) "
+                       "UNION ALL SELECT v.目録階層コード, v.種コード, s.k, 0, 1 FROM v INNER JOIN s "
+                       "ON s.river = v.河川コード AND s.d1 <= v.確認距離 AND v.確認距離 < s.d2) "
+                       "INSERT INTO T_魚類_縦断確認状況一覧表_3 (業務コード, 出力順, 河川コード, 河川環境縦断区分コード, 今回種, 前回種) "
+                       "SELECT ?1, l.n, s.river, s.division, max(t.now), max(t.before) FROM l INNER JOIN t ON t.lv = l.目録階層コード "
+                       "AND t.code = l.種コード INNER JOIN s ON s.k = t.k GROUP BY l.n, s.k ORDER BY l.n, s.k")
+            .arg(listed, results, sections, dam ? QStringLiteral("0") : QStringLiteral("1"), previous),
+        QStringLiteral("DELETE FROM T_魚類_縦断確認状況一覧表_4 WHERE 業務コード = ?1"),
+        QStringLiteral("INSERT INTO T_魚類_縦断確認状況一覧表_4 (業務コード, 横出力順, 河川コード, 河川環境縦断区分コード, 既往種数, 今回種数, 種数合計) "
+                       "SELECT ?1, s.k, s.river, s.division, total(m.前回種), total(m.今回種), count(m.出力順) FROM (%1) AS s "
+                       "LEFT JOIN T_魚類_縦断確認状況一覧表_3 AS m ON m.業務コード = ?1 AND m.河川コード = s.river AND m.河川環境縦断区分コード = s.division "
+                       "GROUP BY s.k")
+            .arg(sections),
+    };
+    return runStatements(s, statements, project, error);
+}
+
 // Rows of the project in every copy the fish group writes.
 std::map<QString, long> copyCounts(const QString& folder, int32_t project)
 {
@@ -477,7 +561,7 @@ void BM_CollectPhaseSql(benchmark::State& state)
                         [dam](const QString& folder, QString& error) {
                             const int32_t project = made(dam).project.project;
                             return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error) &&
-                                   baselineEditCommon(folder, project, error);
+                                   baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error);
                         },
                         [] {}, false});
 }
@@ -511,7 +595,57 @@ void BM_EditCommonSql(benchmark::State& state)
                             baselineCollect(folder, project, error);
                             baselineCatalogueAndNumbers(folder, project, error);
                         },
-                        [project](const QString& folder, QString& error) { return baselineEditCommon(folder, project, error); },
+                        [project, dam](const QString& folder, QString& error) {
+                            return baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error);
+                        },
+                        [] {}, false});
+}
+
+// The summary lists alone (catalogue, important species, multi-year and
+// longitudinal lists) after a collect phase and the common tables that are not timed.
+void BM_EditSummary(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"summary program",
+                        [dam](const QString& folder) {
+                            openProgram(dam, folder);
+                            SyukeiMain();
+                            Syo_SyuDataGet();
+                            Idou_SyuDataGet();
+                        },
+                        [](const QString&, QString& error) {
+                            bool ok = OutDBOpen();
+                            if (ok) {
+                                GyomuMokList catalogue;
+                                const int32_t code = CurrentGyomu.業務コード;
+                                ok = LoadGyomuMokData(code, catalogue);
+                                WorkspaceTransaction tx(AppDb.DbWorkspace);
+                                ok = ok && Hensyu_All_JudanKakunin(code, catalogue) == 1 && Hensyu_All_KeinenKakunin(code, catalogue) == 1 &&
+                                     Hensyu_All_JyuyoIchiran(code) == 1 && Hensyu_All_KakuninSyu(code, catalogue) == 1;
+                                if (ok)
+                                    tx.commit();
+                                else
+                                    tx.rollback();
+                                CloseDatabase(AppDb.SyukeiDb);
+                                CloseDatabase(AppDb.OutputDb);
+                            }
+                            if (!ok) error = QStringLiteral("the summary lists failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_EditSummarySql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    const int32_t project = made(dam).project.project;
+    runSide(state, Side{"summary sql",
+                        [project](const QString& folder) {
+                            QString error;
+                            baselineCollect(folder, project, error);
+                            baselineCatalogueAndNumbers(folder, project, error);
+                        },
+                        [project, dam](const QString& folder, QString& error) { return baselineEditSummary(folder, project, dam, error); },
                         [] {}, false});
 }
 
@@ -519,6 +653,8 @@ BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rer
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommonSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditSummary)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditSummarySql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -549,6 +685,12 @@ int main(int argc, char** argv)
             if (p > 0 && s > 0)
                 std::printf("common edit tables alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        for (bool rerun : {false, true}) {
+            const double p = Seconds()[label(dam, rerun, "summary program")], s = Seconds()[label(dam, rerun, "summary sql")];
+            if (p > 0 && s > 0)
+                std::printf("summary lists alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n", dam ? "dam" : "river",
+                            rerun ? "rerun" : "first run", p, s, p / s);
         }
         const auto& [ours, sql] = Counts()[dam];
         for (const auto& [table, rows] : ours)

@@ -1,8 +1,12 @@
 #include "aggregation/HensyuMain.h"
 
 #include "aggregation/AggregationCommon.h"
+#include "aggregation/BenthicDetailSheets.h"
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuLookups.h"
+#include "aggregation/LongitudinalSheets.h"
+#include "aggregation/MultiYearSheets.h"
+#include "aggregation/SpeciesListSheets.h"
 #include "aggregation/PendingSteps.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
@@ -63,7 +67,13 @@ std::vector<HensyuStep> defaultSteps()
         S{QStringLiteral("Hensyu_Tei_DoteiKekka"), [] { return group() == kBunyaBenthos; },
           pending(QStringLiteral("Hensyu_Tei_DoteiKekka1-3"), fixed(QStringLiteral("底生動物の同定結果記録票")))},
         S{QStringLiteral("Hensyu_Tei_SyousaiKakunin"), [] { return group() == kBunyaBenthos; },
-          pending(QStringLiteral("Hensyu_Tei_SyousaiKakunin1-4"), fixed(QStringLiteral("底生動物の調査地区別詳細確認状況一覧表")))},
+          [](int32_t code, GyomuMokList& catalogue) {
+              int r = Hensyu_Tei_SyousaiKakunin1(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin2(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin4(code);
+              if (r == 1) r = Hensyu_Tei_SyousaiKakunin3(code, catalogue);
+              return r;
+          }},
         S{QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] { return group() == kBunyaFish; },
           pending(QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] {
               return dam() ? QStringLiteral("魚類の調査地区別季節別箇所別漁法別一覧表")
@@ -77,19 +87,19 @@ std::vector<HensyuStep> defaultSteps()
           [] { return groupIn({kBunyaBenthos, kBunyaPlant, kBunyaInsect}) || (group() == kBunyaBird && dam()); },
           pending(QStringLiteral("Hensyu_All_KakuninJyokyo"), [] { return groupSheets(QStringLiteral("確認状況一覧表")); })},
         S{QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupIn({kBunyaFish, kBunyaBird}); },
-          pending(QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupSheets(QStringLiteral("縦断確認状況一覧表")); })},
+          Hensyu_All_JudanKakunin},
         S{QStringLiteral("Hensyu_Ryo_KeinenKakunin"), [] { return group() == kBunyaRyohaho; },
-          pending(QStringLiteral("Hensyu_Ryo_KeinenKakunin"), [] { return groupSheets(QStringLiteral("経年確認状況一覧表")); })},
+          Hensyu_Ryo_KeinenKakunin},
         S{QStringLiteral("Hensyu_All_KeinenKakunin"),
           [] {
               return groupIn({kBunyaFish, kBunyaBenthos, kBunyaBird, kBunyaInsect}) ||
                      (group() == kBunyaPlant && CurrentGyomu.種別コード != kSyubetuKihonzu);
           },
-          pending(QStringLiteral("Hensyu_All_KeinenKakunin"), [] { return groupSheets(QStringLiteral("経年確認状況一覧表")); })},
+          Hensyu_All_KeinenKakunin},
         S{QStringLiteral("Hensyu_All_JyuyoIchiran"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
-          pending(QStringLiteral("Hensyu_All_JyuyoIchiran"), [] { return groupSheets(QStringLiteral("重要種一覧表")); })},
+          byCode(Hensyu_All_JyuyoIchiran)},
         S{QStringLiteral("Hensyu_All_KakuninSyu"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
-          pending(QStringLiteral("Hensyu_All_KakuninSyu"), [] { return groupSheets(QStringLiteral("確認種目録")); })},
+          Hensyu_All_KakuninSyu},
         S{QStringLiteral("Hensyu_All_GairaiHanrei"), nullptr,
           [](int32_t code, GyomuMokList&) { return Hensyu_All_GairaiHanrei(code, true); }},
         S{QStringLiteral("Hensyu_All_JyuyoHanrei"), nullptr,

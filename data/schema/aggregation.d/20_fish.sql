@@ -455,3 +455,18 @@ CREATE TABLE "T_魚類標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_魚類標本管理表_業務コード_調査地区" ON "T_魚類標本管理表" ("業務コード", "調査地区");
+
+-- ---------------------------------------------------------------------------
+-- Result rows by river section: each result of the river-type (調査結果_2)
+-- and the lake districts (調査結果_ダム湖) with the river and longitudinal
+-- division of its district.
+-- ---------------------------------------------------------------------------
+CREATE VIEW "Q_魚類_調査結果_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
+       D."河川コード", D."河川環境縦断区分"
+FROM "T_魚類結果" AS R LEFT JOIN "T_魚類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";
+
+CREATE VIEW "Q_魚類_調査結果_ダム湖" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
+       D."河川コード", D."河川環境縦断区分"
+FROM "T_魚類結果_ダム湖" AS R LEFT JOIN "T_魚類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";

@@ -380,3 +380,71 @@ CREATE TABLE "T_底生標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_底生標本管理表_業務コード_調査地区" ON "T_底生標本管理表" ("業務コード", "調査地区");
+
+-- ---------------------------------------------------------------------------
+-- Detailed confirmation status by district (調査地区別詳細確認状況一覧表):
+-- _1 the districts, _2 the districts' rounds (one block each; Flag 1 a lake
+-- district, whose samples and counts come from the "_ダム湖" twins), _4 the
+-- samples of a round (a quadrat of a collection class in a water-environment
+-- class), _5 the individuals of each taxon in each sample with the sample's
+-- first wet weight and area (numbers never Null).
+-- ---------------------------------------------------------------------------
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_1" AS
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分",
+       IFNULL(D."Flag", 0) AS "Flag"
+FROM "T_底生地区" AS D ORDER BY D."業務コード", D."調査地区";
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_1_ダム湖" AS
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分",
+       IFNULL(D."Flag", 0) AS "Flag"
+FROM "T_底生地区" AS D WHERE IFNULL(D."Flag", 0) <> 0 ORDER BY D."業務コード", D."調査地区";
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", 0 AS "Flag", R."季節", R."調査年月日1", R."調査年月日2"
+FROM "T_底生回" AS R INNER JOIN "T_底生地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+WHERE IFNULL(D."Flag", 0) = 0;
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_2_ダム湖" AS
+SELECT R."業務コード", R."調査地区", R."調査回", 1 AS "Flag", R."季節", R."調査年月日1", R."調査年月日2"
+FROM "T_底生回_ダム湖" AS R INNER JOIN "T_底生地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+WHERE IFNULL(D."Flag", 0) <> 0;
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_4" AS
+SELECT S."業務コード", S."調査地区", S."調査回", IFNULL(S."水域環境区分コード", 0) AS "水域環境区分コード",
+       Min(S."水域環境区分") AS "水域環境区分名", IFNULL(S."底生調査区分コード", 0) AS "底生調査区分コード",
+       IFNULL(S."コドラート番号", 0) AS "コドラート番号"
+FROM "T_底生箇所" AS S
+GROUP BY S."業務コード", S."調査地区", S."調査回", IFNULL(S."水域環境区分コード", 0), IFNULL(S."底生調査区分コード", 0),
+         IFNULL(S."コドラート番号", 0)
+ORDER BY S."業務コード", S."調査地区", S."調査回", 4, 7, 6;
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_4_ダム湖" AS
+SELECT S."業務コード", S."調査地区", S."調査回", IFNULL(S."水域環境区分コード", 0) AS "水域環境区分コード",
+       Min(S."水域環境区分ダム湖") AS "水域環境区分名", IFNULL(S."底生調査区分コード", 0) AS "底生調査区分コード",
+       IFNULL(S."コドラート番号", 0) AS "コドラート番号"
+FROM "T_底生箇所_ダム湖" AS S
+GROUP BY S."業務コード", S."調査地区", S."調査回", IFNULL(S."水域環境区分コード", 0), IFNULL(S."底生調査区分コード", 0),
+         IFNULL(S."コドラート番号", 0)
+ORDER BY S."業務コード", S."調査地区", S."調査回", 4, 7, 6;
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_5" AS
+SELECT R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0) AS "コドラート番号",
+       IFNULL(R."底生調査区分コード", 0) AS "底生調査区分コード", IFNULL(R."水域環境区分コード", 0) AS "水域環境区分コード_集計用",
+       R."目録階層コード", R."種コード", Sum(IFNULL(R."個体数", 0)) AS "個体数の合計",
+       IFNULL(Min(S."湿重量"), 0) AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
+FROM "T_底生結果" AS R LEFT JOIN "T_底生箇所" AS S
+  ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回" AND R."箇所番号" = S."箇所番号"
+WHERE R."種コード" IS NOT NULL
+GROUP BY R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0), IFNULL(R."底生調査区分コード", 0),
+         IFNULL(R."水域環境区分コード", 0), R."目録階層コード", R."種コード";
+
+CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_5_ダム湖" AS
+SELECT R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0) AS "コドラート番号",
+       IFNULL(R."底生調査区分コード", 0) AS "底生調査区分コード", IFNULL(R."水域環境区分コード", 0) AS "水域環境区分コード_集計用",
+       R."目録階層コード", R."種コード", Sum(IFNULL(R."個体数", 0)) AS "個体数の合計",
+       IFNULL(Min(S."湿重量"), 0) AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
+FROM "T_底生結果_ダム湖" AS R LEFT JOIN "T_底生箇所_ダム湖" AS S
+  ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回" AND R."箇所番号" = S."箇所番号"
+WHERE R."種コード" IS NOT NULL
+GROUP BY R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0), IFNULL(R."底生調査区分コード", 0),
+         IFNULL(R."水域環境区分コード", 0), R."目録階層コード", R."種コード";

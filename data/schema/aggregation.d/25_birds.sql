@@ -313,3 +313,12 @@ ALTER TABLE "T_鳥類結果" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類結果" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);
+
+-- ---------------------------------------------------------------------------
+-- Result rows by river section: each bird result with the river and
+-- longitudinal division of its district.
+-- ---------------------------------------------------------------------------
+CREATE VIEW "Q_鳥類_調査結果" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
+       D."河川コード", D."河川環境縦断区分"
+FROM "T_鳥類結果" AS R LEFT JOIN "T_鳥類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";

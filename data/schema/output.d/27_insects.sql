@@ -85,3 +85,152 @@ CREATE TABLE "T_昆虫_標本管理一覧表" (
     "標本の形式" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_昆虫_標本管理一覧表" ON "T_昆虫_標本管理一覧表" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Summary lists of the project: the confirmed-species catalogue, the
+-- multi-year confirmation list and the important-species list.
+-- ---------------------------------------------------------------------------
+
+-- 確認種目録: the taxa confirmed in this survey in catalogue order (No the
+-- species number, Null for a taxon another row already stands for; 種コード
+-- the code at the taxon's own level; 未掲載種 the place of an unlisted
+-- taxon's identification document in the project's list, 0 when none).
+CREATE TABLE "T_昆虫_確認種目録" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "目録階層コード" SMALLINT,
+    "種コード" INTEGER,
+    "綱名" TEXT(255) COLLATE NOCASE,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "学名" TEXT(255) COLLATE NOCASE,
+    "重要種区分" SMALLINT,
+    "重要種区分名" TEXT(255) COLLATE NOCASE,
+    "外来種区分コード" SMALLINT,
+    "外来種区分" TEXT(255) COLLATE NOCASE,
+    "未掲載種" INTEGER,
+    "初めて確認された種" YESNO DEFAULT 0
+);
+CREATE INDEX "IX_昆虫_確認種目録" ON "T_昆虫_確認種目録" ("業務コード", "出力順");
+
+-- 経年確認状況一覧表, table 1: every taxon of the project catalogue with "1"
+-- in the column of each survey year (previous surveys, then this one)
+-- that confirmed it; 種コード repeats 出力順.
+CREATE TABLE "T_昆虫_経年確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "種コード" INTEGER,
+    "年度1" TEXT(255) COLLATE NOCASE,
+    "年度2" TEXT(255) COLLATE NOCASE,
+    "年度3" TEXT(255) COLLATE NOCASE,
+    "年度4" TEXT(255) COLLATE NOCASE,
+    "年度5" TEXT(255) COLLATE NOCASE,
+    "年度6" TEXT(255) COLLATE NOCASE,
+    "年度7" TEXT(255) COLLATE NOCASE,
+    "年度8" TEXT(255) COLLATE NOCASE,
+    "年度9" TEXT(255) COLLATE NOCASE,
+    "年度10" TEXT(255) COLLATE NOCASE,
+    "年度11" TEXT(255) COLLATE NOCASE,
+    "年度12" TEXT(255) COLLATE NOCASE,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "重要種区分" SMALLINT,
+    "重要種区分名" TEXT(255) COLLATE NOCASE,
+    "外来種区分コード" SMALLINT,
+    "外来種区分" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_昆虫_経年確認状況一覧表_1" ON "T_昆虫_経年確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the years of the columns and the species count of each (Null
+-- for an unused column).
+CREATE TABLE "T_昆虫_経年確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" SMALLINT,
+    "年度1" INTEGER,
+    "年度2" INTEGER,
+    "年度3" INTEGER,
+    "年度4" INTEGER,
+    "年度5" INTEGER,
+    "年度6" INTEGER,
+    "年度7" INTEGER,
+    "年度8" INTEGER,
+    "年度9" INTEGER,
+    "年度10" INTEGER,
+    "年度11" INTEGER,
+    "年度12" INTEGER,
+    "年度1種数" INTEGER,
+    "年度2種数" INTEGER,
+    "年度3種数" INTEGER,
+    "年度4種数" INTEGER,
+    "年度5種数" INTEGER,
+    "年度6種数" INTEGER,
+    "年度7種数" INTEGER,
+    "年度8種数" INTEGER,
+    "年度9種数" INTEGER,
+    "年度10種数" INTEGER,
+    "年度11種数" INTEGER,
+    "年度12種数" INTEGER,
+    "重要種種数" INTEGER,
+    "外来種種数" INTEGER
+);
+CREATE INDEX "IX_昆虫_経年確認状況一覧表_2" ON "T_昆虫_経年確認状況一覧表_2" ("業務コード", "出力順");
+
+-- 重要種一覧表: the project's important-species list in its order (出力順 the
+-- list's 整列番号, 整列番号 the species number: one per run of rows of one
+-- name); 年度n 1 in the column of the previous survey the row names, the
+-- current year's column the row's 今回情報. 位置 the bank.
+CREATE TABLE "T_昆虫_重要種一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "重要種区分" TEXT(255) COLLATE NOCASE,
+    "重要種区分名" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "調査者氏名" TEXT(255) COLLATE NOCASE,
+    "調査者所属" TEXT(255) COLLATE NOCASE,
+    "生息状況" TEXT(255) COLLATE NOCASE,
+    "年度1" SMALLINT DEFAULT 0,
+    "年度2" SMALLINT DEFAULT 0,
+    "年度3" SMALLINT DEFAULT 0,
+    "年度4" SMALLINT DEFAULT 0,
+    "年度5" SMALLINT DEFAULT 0,
+    "年度6" SMALLINT DEFAULT 0,
+    "年度7" SMALLINT DEFAULT 0,
+    "年度8" SMALLINT DEFAULT 0,
+    "年度9" SMALLINT DEFAULT 0,
+    "年度10" SMALLINT DEFAULT 0,
+    "年度11" SMALLINT DEFAULT 0,
+    "年度12" SMALLINT DEFAULT 0
+);
+CREATE INDEX "IX_昆虫_重要種一覧表" ON "T_昆虫_重要種一覧表" ("業務コード", "出力順");
+
+-- Table 2: the years of the year columns (0 for an unused one).
+CREATE TABLE "T_昆虫_重要種一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "整列番号" SMALLINT,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度1" INTEGER DEFAULT 0,
+    "年度2" INTEGER DEFAULT 0,
+    "年度3" INTEGER DEFAULT 0,
+    "年度4" INTEGER DEFAULT 0,
+    "年度5" INTEGER DEFAULT 0,
+    "年度6" INTEGER DEFAULT 0,
+    "年度7" INTEGER DEFAULT 0,
+    "年度8" INTEGER DEFAULT 0,
+    "年度9" INTEGER DEFAULT 0,
+    "年度10" INTEGER DEFAULT 0,
+    "年度11" INTEGER DEFAULT 0,
+    "年度12" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_昆虫_重要種一覧表_2" ON "T_昆虫_重要種一覧表_2" ("業務コード", "出力順");
