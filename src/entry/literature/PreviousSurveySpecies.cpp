@@ -271,7 +271,19 @@ void Bun_BData::SetKakuninLists(int row)
 
 int Bun_BData::lastDataRow() const
 {
-    return LastRowWhere(vaSpread1, [this](int32_t r) { return ColumnRangeHasData(vaSpread1, r, ColRiver, ColOrder2); });
+    return LastRowWhere(vaSpread1, [this](int32_t r) { return rowHasData(r); });
+}
+
+bool Bun_BData::rowHasData(int row) const
+{
+    // What the user sees counts; a row whose cells were all cleared is empty
+    // even while its hidden key still names the stored row.
+    for (int c = ColRiver; c <= ColPlankton; ++c) {
+        if (vaSpread1->IsColHidden(c)) continue;
+        if (vaSpread1->CellTypeAt(c, row) == CellTypeComboBox ? vaSpread1->ComboCurSelAt(c, row) >= 0 : !vaSpread1->GetText(c, row).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void Bun_BData::edited(int col, int row)
@@ -287,12 +299,14 @@ bool Bun_BData::CheckBData()
     if (dam_) return true;
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
+        if (!rowHasData(r)) continue;
         if (!CheckGridRequired(vaSpread1, ColRiver, r)) return false;
         if (!(group_ == 3 && kind_ == 2) && !CheckGridTextLength(vaSpread1, ColDistance, r, true)) return false;
         if (!CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
     }
     for (int j = 1; j <= last; ++j)
         for (int k = j + 1; k <= last; ++k) {
+            if (!rowHasData(j) || !rowHasData(k)) continue;
             bool same = true;
             for (int c = 1; c <= ColCount && same; ++c) same = vaSpread1->GetText(c, j) == vaSpread1->GetText(c, k);
             if (same) {
@@ -316,7 +330,7 @@ bool Bun_BData::SaveBData()
         // Stored rows no grid row names any more go first.
         QSet<int32_t> named;
         for (int r = 1; r <= last; ++r)
-            if (const int32_t k = vaSpread1->GetText(ColOrder1, r).toInt(); k > 0) named.insert(k);
+            if (const int32_t k = vaSpread1->GetText(ColOrder1, r).toInt(); k > 0 && rowHasData(r)) named.insert(k);
         {
             auto stored = AppDb.InputDb->OpenRecordset(QStringLiteral("SELECT 入力順１ FROM ") + table_ + QStringLiteral(" WHERE カタログコード = ?"), kRsReadOnly, unit);
             QList<int32_t> gone;
@@ -327,7 +341,10 @@ bool Bun_BData::SaveBData()
                 AppDb.InputDb->Execute(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE カタログコード = ? AND 入力順１ = ?"),
                                        {Value(static_cast<int>(catalogCode_)), Value(static_cast<int>(k))});
         }
+        int position = 0;
         for (int r = 1; r <= last; ++r) {
+            if (!rowHasData(r)) continue;
+            ++position;
             const int32_t key = vaSpread1->GetText(ColOrder1, r).toInt();
             const bool edit = EditOrAddByIdentity(rs, table_, QStringLiteral(" WHERE カタログコード = ?"), unit, QStringLiteral("入力順１"), key);
             if (!edit) rs->Fields(QStringLiteral("カタログコード")) = Value(static_cast<int>(catalogCode_));
@@ -348,7 +365,7 @@ bool Bun_BData::SaveBData()
             rs->Fields(QStringLiteral("種名")) = TextOrNull(vaSpread1->GetText(ColName, r));
             rs->Fields(QStringLiteral("確認状況１")) = Value(static_cast<int>(vb::Val(vaSpread1->GetText(ColConfirmed, r))));
             rs->Fields(QStringLiteral("河川コード")) = Value(riverPos < 0 ? 0 : GetProjectRiverCode(riverPos).toInt());
-            rs->Fields(QStringLiteral("入力順２")) = Value(r);
+            rs->Fields(QStringLiteral("入力順２")) = Value(position);
             rs->Fields(QStringLiteral("両爬哺分類コード")) = Value(classPos < 0 ? -1 : classPos + 1);
             const int32_t method = methodPos < 0 ? -1 : methodsOf(classPos).CodeAtPosition(methodPos);
             rs->Fields(QStringLiteral("観察内容確認コード")) = method == -1 ? Value() : Value(static_cast<int>(method));
@@ -369,9 +386,13 @@ bool Bun_BData::SaveBData()
     // The rows now name their stored rows.
     loading_ = true;
     vaSpread1->SetLoading(true);
+    for (int r = 1; r <= vaSpread1->MaxRows(); ++r)
+        if (!rowHasData(r))
+            for (int c = ColRank; c <= ColOrder2; ++c) vaSpread1->SetText(c, r, QString());
+    int position = 0;
     for (const auto& [r, k] : keys) {
         vaSpread1->SetText(ColOrder1, r, QString::number(k));
-        vaSpread1->SetText(ColOrder2, r, QString::number(r));
+        vaSpread1->SetText(ColOrder2, r, QString::number(++position));
         vaSpread1->SetText(ColNameKey, r, vaSpread1->GetText(ColName, r));
         vaSpread1->SetText(ColDistanceKey, r, vaSpread1->GetText(ColDistance, r));
     }

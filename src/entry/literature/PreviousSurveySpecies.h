@@ -58,6 +58,7 @@ private:
     void build();
     void edited(int col, int row);
     int lastDataRow() const;
+    bool rowHasData(int row) const;
     const CodeChoiceList& methodsOf(int classPos) const;
     CodeChoiceList statesOf(int classPos) const;
 
