@@ -334,7 +334,8 @@ bool Jyo_Kikitori::WriteRecords()
         int32_t i = 0;
         for (const ListDetailRecord& r : records_) {
             ++i;
-            if (rs->Eof()) {
+            const bool adding = rs->Eof();
+            if (adding) {
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(project));
             } else {
@@ -355,7 +356,7 @@ bool Jyo_Kikitori::WriteRecords()
             rs->Fields(QStringLiteral("重要種に関する情報")) = TextOrNull(r.texts.value(3));
             WriteStaff(keyOf(i), r.persons);
             rs->Update();
-            rs->MoveNext();
+            if (!adding) rs->MoveNext();
         }
         CloseRecordset(rs);
         if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(kStaff, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));

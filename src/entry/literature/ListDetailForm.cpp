@@ -155,7 +155,11 @@ bool ListDetailForm::GridToRecords()
     for (int i = 1; i <= last; ++i) {
         ListDetailRecord& rec = records_[static_cast<size_t>(i - 1)];
         rec.cells.clear();
-        for (int c = 1; c <= cols_; ++c) rec.cells << CellText(c, i);
+        for (int c = 1; c <= cols_; ++c) {
+            rec.cells << CellText(c, i);
+            // The grid shows what is stored (an empty year as 0).
+            if (list_->GetText(c, i) != rec.cells.last()) list_->SetText(c, i, rec.cells.last());
+        }
         list_->SetText(OrderColumn(), i, QString::number(i));
         rec.order = i;
         if (i == active) TakeDetails(rec);

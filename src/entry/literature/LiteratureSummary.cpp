@@ -240,7 +240,8 @@ bool Bun_Gaiyo::WriteRecords()
         int32_t i = 0;
         for (const ListDetailRecord& r : records_) {
             ++i;
-            if (rs->Eof()) {
+            const bool adding = rs->Eof();
+            if (adding) {
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(project));
             } else {
@@ -259,7 +260,7 @@ bool Bun_Gaiyo::WriteRecords()
             rs->Fields(QStringLiteral("調査結果")) = TextOrNull(r.texts.value(1));
             rs->Fields(QStringLiteral("重要種に関する情報")) = TextOrNull(r.texts.value(2));
             rs->Update();
-            rs->MoveNext();
+            if (!adding) rs->MoveNext();
         }
         CloseRecordset(rs);
         // Notices and the aggregation reminder follow the sheet's stamp.

@@ -68,7 +68,7 @@ protected:
     }
     // A project of group `group` (kind `kind`) in the river edition's
     // 石狩川 system, target rivers 石狩川 and 空知川.
-    void makeProject(int group, int kind = 0, bool dam = false)
+    void makeProject(int group, int kind = 1, bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         exec(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード, 業務名, 調査年度, 分野コード, 種別コード, 調査管理番号, 地整コード, 水系コード, 河川コード) "

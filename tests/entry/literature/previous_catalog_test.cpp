@@ -225,7 +225,7 @@ TEST_F(CatalogTest, AFailedDeleteKeepsTheRowAndEverythingOnIt)
 
 TEST_F(CatalogTest, TheDamEditionPicksLocationJurisdictionAndDam)
 {
-    makeProject(1, 0, true);
+    makeProject(1, 1, true);
     ScriptedMessages boxes;
     Bun_Catalog* list = openList(true);
     ASSERT_NE(list, nullptr);
