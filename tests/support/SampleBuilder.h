@@ -114,5 +114,6 @@ bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 
 bool BuildBirdSample(SampleBuilder& b);
+bool BuildLiteratureSample(SampleBuilder& b);
 
 }  // namespace fendle::test

@@ -54,6 +54,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("flora"), BuildFloraSample},
 
         {QStringLiteral("birds"), BuildBirdSample},
+        {QStringLiteral("literature"), BuildLiteratureSample},
     };
     return parts;
 }
