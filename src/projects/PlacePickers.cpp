@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace fendle {
@@ -90,6 +92,19 @@ void FillDamPicker(QComboBox* combo, QStringList& codes, std::vector<DamRow>& ro
         combo->addItem(rows[i].ダム名);
     }
     combo->setCurrentIndex(-1);
+}
+
+void ShowDamPlace(const DamRow& d, QLineEdit* river, QLabel* riverCode, QLineEdit* system, QLabel* systemCode, QLineEdit* lake)
+{
+    if (!d.河川名.isEmpty()) {
+        river->setText(d.河川名);
+        riverCode->setText(d.河川コード);
+    }
+    if (!d.水系名.isEmpty()) {
+        system->setText(d.水系名);
+        systemCode->setText(QString::number(d.水系コード));
+    }
+    if (!d.ダム湖名.isEmpty()) lake->setText(d.ダム湖名);
 }
 
 QString GetRiverCodeDetail(int32_t waterSystem, int32_t riverIndex)

@@ -14,6 +14,8 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace fendle {
@@ -43,6 +45,11 @@ bool FillDamMasterGroups(QComboBox* combo, const QString& codeColumn, const QStr
 // their ダムコード in codes and their master rows in rows (1-based); nothing
 // when either is not chosen (-1).
 void FillDamPicker(QComboBox* combo, QStringList& codes, std::vector<DamRow>& rows, int32_t location, int32_t jurisdiction);
+
+// A dam's river (with its 河川コード詳細), water system (with its code) and
+// reservoir from its master row into the boxes, each only where the master
+// gives a name.
+void ShowDamPlace(const DamRow& dam, QLineEdit* river, QLabel* riverCode, QLineEdit* system, QLabel* systemCode, QLineEdit* lake);
 
 // 河川コード詳細 of a river of the masters or the user's unlisted rivers;
 // empty when none.

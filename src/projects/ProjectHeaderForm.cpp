@@ -624,16 +624,7 @@ void GyomuInput::ShowDamRiverFields()
 {
     const int idx = Cmb_Dam->currentIndex();
     if (idx < 0 || static_cast<size_t>(idx + 1) >= damList_.size()) return;
-    const DamRow& d = damList_[static_cast<size_t>(idx + 1)];
-    if (!d.河川名.isEmpty()) {
-        Txt_Kasen->setText(d.河川名);
-        Lbl_KCode->setText(d.河川コード);
-    }
-    if (!d.水系名.isEmpty()) {
-        Txt_Suikei->setText(d.水系名);
-        Lbl_SCode->setText(QString::number(d.水系コード));
-    }
-    if (!d.ダム湖名.isEmpty()) Txt_Damko->setText(d.ダム湖名);
+    ShowDamPlace(damList_[static_cast<size_t>(idx + 1)], Txt_Kasen, Lbl_KCode, Txt_Suikei, Lbl_SCode, Txt_Damko);
 }
 
 QString GyomuInput::GetRiverCodeDetail(int32_t waterSystem, int32_t riverIndex)

@@ -61,6 +61,33 @@ bool colonySheetHasYears()
     }
 }
 
+// One stored catalogue row (Null numbers as 0, Null texts as empty).
+ZenCatalogRecord readCatalogRecord(Recordset& rs, bool dam)
+{
+    auto text = [&rs](const char* c) { return rs.Fields(QString::fromUtf8(c)).StrOr(); };
+    ZenCatalogRecord r;
+    r.カタログコード = rs.Fields(QStringLiteral("カタログコード")).LngOr();
+    r.河川コード = rs.Fields(QStringLiteral("河川コード")).LngOr();
+    r.業務コード = rs.Fields(QStringLiteral("業務コード")).LngOr();
+    r.調査開始年度 = rs.Fields(QStringLiteral("調査開始年度")).IntOr();
+    r.調査終了年度 = rs.Fields(QStringLiteral("調査終了年度")).IntOr();
+    r.業務名 = text("業務名");
+    r.分野コード = rs.Fields(QStringLiteral("分野コード")).IntOr();
+    if (!dam) return r;
+    r.地整コード = rs.Fields(QStringLiteral("地整コード")).LngOr();
+    r.水系コード = rs.Fields(QStringLiteral("水系コード")).IntOr();
+    r.所在地コード = rs.Fields(QStringLiteral("所在地コード")).IntOr();
+    r.管轄コード = rs.Fields(QStringLiteral("管轄コード")).IntOr();
+    r.水系名 = text("水系名");
+    r.河川名 = text("河川名");
+    r.所在地名 = text("所在地名");
+    r.管轄名 = text("管轄名");
+    r.ダムコード = text("ダムコード");
+    r.ダム名 = text("ダム名");
+    r.ダム湖名 = text("ダム湖名");
+    return r;
+}
+
 }  // namespace
 
 QString PreviousCatalogTable(bool dam) { return dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査"); }
@@ -205,27 +232,7 @@ bool Bun_Catalog::LoadZenCatalog()
                            kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
-            ZenCatalogRecord r;
-            r.カタログコード = rs->Fields(QStringLiteral("カタログコード")).LngOr();
-            r.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr();
-            r.業務コード = rs->Fields(QStringLiteral("業務コード")).LngOr();
-            r.調査開始年度 = rs->Fields(QStringLiteral("調査開始年度")).IntOr();
-            r.調査終了年度 = rs->Fields(QStringLiteral("調査終了年度")).IntOr();
-            r.業務名 = rs->Fields(QStringLiteral("業務名")).StrOr();
-            if (dam_) {
-                r.地整コード = rs->Fields(QStringLiteral("地整コード")).LngOr();
-                r.水系コード = rs->Fields(QStringLiteral("水系コード")).IntOr();
-                r.所在地コード = rs->Fields(QStringLiteral("所在地コード")).IntOr();
-                r.管轄コード = rs->Fields(QStringLiteral("管轄コード")).IntOr();
-                r.水系名 = rs->Fields(QStringLiteral("水系名")).StrOr();
-                r.河川名 = rs->Fields(QStringLiteral("河川名")).StrOr();
-                r.所在地名 = rs->Fields(QStringLiteral("所在地名")).StrOr();
-                r.管轄名 = rs->Fields(QStringLiteral("管轄名")).StrOr();
-                r.ダムコード = rs->Fields(QStringLiteral("ダムコード")).StrOr();
-                r.ダム名 = rs->Fields(QStringLiteral("ダム名")).StrOr();
-                r.ダム湖名 = rs->Fields(QStringLiteral("ダム湖名")).StrOr();
-            }
-            records_.push_back(r);
+            records_.push_back(readCatalogRecord(*rs, dam_));
         }
         CloseRecordset(rs);
     } catch (const VbError& e) {
@@ -606,25 +613,10 @@ bool Bun_Input::LoadZenInput()
                            kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(rec_.カタログコード))}))
             return false;
         if (!rs->Eof()) {
-            rec_.業務コード = rs->Fields(QStringLiteral("業務コード")).LngOr();
-            rec_.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr();
-            rec_.調査開始年度 = rs->Fields(QStringLiteral("調査開始年度")).IntOr();
-            rec_.調査終了年度 = rs->Fields(QStringLiteral("調査終了年度")).IntOr();
-            rec_.業務名 = rs->Fields(QStringLiteral("業務名")).StrOr();
-            rec_.分野コード = rs->Fields(QStringLiteral("分野コード")).IntOr(rec_.分野コード);
-            if (dam_) {
-                rec_.地整コード = rs->Fields(QStringLiteral("地整コード")).LngOr();
-                rec_.水系コード = rs->Fields(QStringLiteral("水系コード")).IntOr();
-                rec_.所在地コード = rs->Fields(QStringLiteral("所在地コード")).IntOr();
-                rec_.管轄コード = rs->Fields(QStringLiteral("管轄コード")).IntOr();
-                rec_.水系名 = rs->Fields(QStringLiteral("水系名")).StrOr();
-                rec_.河川名 = rs->Fields(QStringLiteral("河川名")).StrOr();
-                rec_.所在地名 = rs->Fields(QStringLiteral("所在地名")).StrOr();
-                rec_.管轄名 = rs->Fields(QStringLiteral("管轄名")).StrOr();
-                rec_.ダムコード = rs->Fields(QStringLiteral("ダムコード")).StrOr();
-                rec_.ダム名 = rs->Fields(QStringLiteral("ダム名")).StrOr();
-                rec_.ダム湖名 = rs->Fields(QStringLiteral("ダム湖名")).StrOr();
-            }
+            const ZenCatalogRecord opened = rec_;
+            rec_ = readCatalogRecord(*rs, dam_);
+            rec_.種別コード = opened.種別コード;
+            if (rs->Fields(QStringLiteral("分野コード")).IsNull()) rec_.分野コード = opened.分野コード;
         }
         CloseRecordset(rs);
         return true;
@@ -742,16 +734,7 @@ void Bun_Input::SelectDamData()
     Lbl_SCode->clear();
     const int idx = Cmb_Dam->currentIndex();
     if (idx < 0 || static_cast<size_t>(idx + 1) >= dams_.size()) return;
-    const DamRow& d = dams_[static_cast<size_t>(idx + 1)];
-    if (!d.河川名.isEmpty()) {
-        Txt_Kasen->setText(d.河川名);
-        Lbl_KCode->setText(d.河川コード);
-    }
-    if (!d.水系名.isEmpty()) {
-        Txt_Suikei->setText(d.水系名);
-        Lbl_SCode->setText(QString::number(d.水系コード));
-    }
-    if (!d.ダム湖名.isEmpty()) Txt_Damko->setText(d.ダム湖名);
+    ShowDamPlace(dams_[static_cast<size_t>(idx + 1)], Txt_Kasen, Lbl_KCode, Txt_Suikei, Lbl_SCode, Txt_Damko);
 }
 
 bool Bun_Input::CheckZenInput()
