@@ -150,12 +150,11 @@ void DBun_Catalog::Form_Load()
 
 void DBun_Catalog::Form_Unload()
 {
+    entries_.clear();
     // The form below shows the catalogue too: it reads it again.
     QWidget* below = Opener();
-    if (!below) return;
     if (auto* list = qobject_cast<Dou_Bunken*>(below)) list->DataLoad();
     else if (auto* taxa = qobject_cast<Mokuroku*>(below)) taxa->DBunkenDataLoad();
-    entries_.clear();
 }
 
 void DBun_Catalog::InitDBunCatalogForm()

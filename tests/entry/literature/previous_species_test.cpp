@@ -10,6 +10,7 @@
 #include "entry/literature/PreviousSurveyCatalog.h"
 #include "entry/literature/PreviousSurveySpecies.h"
 #include "foundation/GridOps.h"
+#include "species/ImportantAutoAcquire.h"
 #include "species/NameCheckWindow.h"
 
 #include <QLabel>
@@ -182,6 +183,51 @@ TEST_F(SpeciesTest, TheLiteratureCheckResolvesASpeciesAndWritesItsCodes)
     check->close();
     QApplication::processEvents();
     EXPECT_TRUE(list->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class PreviousImportantTest : public fendle::test::LiteratureFixture {};
+
+TEST_F(PreviousImportantTest, TheImportantSpeciesAcquisitionTakesTheEnteredPreviousRows)
+{
+    makeProject(1);
+    exec(QStringLiteral("INSERT INTO T_前回調査 (業務コード, 文献番号, 河川コード, 調査開始年度, 調査終了年度, 業務名, 分野コード) "
+                        "VALUES (?, 0, 810101, 2016, 2016, '平成28年度魚類調査', 1)"),
+         {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* list = open<Bun_Catalog>(QStringLiteral("Bun_Catalog"));
+    ASSERT_NE(list, nullptr);
+    list->SS1->SetActiveCell(2, 1);
+    QTest::mouseClick(list->Command2[0], Qt::LeftButton);
+    QApplication::processEvents();
+    T* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<T*>(w)) f = s;
+    ASSERT_NE(f, nullptr);
+    ChooseCell(f->vaSpread1, T::ColRiver, 1, 1);
+    TypeCell(f->vaSpread1, T::ColDistance, 1, QStringLiteral("2.5"));
+    TypeCell(f->vaSpread1, T::ColName, 1, QStringLiteral("アユモドキ"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    f->close();
+    QApplication::processEvents();
+    // The name check in literature mode gives the row its codes.
+    QTest::mouseClick(list->Command2[1], Qt::LeftButton);
+    QApplication::processEvents();
+    ErrCheckWindow* check = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<ErrCheckWindow*>(w)) check = c;
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check->checkButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    check->close();
+    QApplication::processEvents();
+    EXPECT_EQ(JyuyoSyuAutoGet({QStringLiteral("20001"), QStringLiteral("30001"), QStringLiteral("40001")}), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 種名, 河川コード, 距離1, 前回情報, 前回年度 FROM T_重要種一覧表 WHERE 業務コード = ?"), {Value(kProject)}),
+              QStringList{QStringLiteral("アユモドキ|810102|2.5|1|2016")});
 }
 
 }  // namespace
