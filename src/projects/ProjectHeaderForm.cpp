@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
+#include "projects/PlacePickers.h"
 #include "projects/WaterSystemSearch.h"
 
 #include <QApplication>
@@ -48,14 +49,8 @@ QLabel* red(QWidget* parent, const QString& text)
     return l;
 }
 
-int indexOfData(QComboBox* box, int32_t data)
-{
-    for (int i = 0; i < box->count(); ++i)
-        if (box->itemData(i).toInt() == data) return i;
-    return -1;
-}
-
-int32_t itemInt(QComboBox* box) { return box->currentIndex() < 0 ? 0 : box->currentData().toInt(); }
+int indexOfData(QComboBox* box, int32_t data) { return IndexOfItemData(box, data); }
+int32_t itemInt(QComboBox* box) { return ChosenItemData(box); }
 
 }  // namespace
 
@@ -308,10 +303,7 @@ void GyomuInput::LoadHeaderForm()
     if (g.河川コード != 0 && GetRiverWaterSystem(g.河川コード, ws, region)) g.SearchTikenCode = region;
     else if (g.河川コード == 0) g.SearchTikenCode = 0;
 
-    Cmb_Tiken->clear();
-    for (size_t i = 1; i < RegionList.size(); ++i)
-        Cmb_Tiken->addItem(RegionList[i].地整都道府県名, static_cast<int>(RegionList[i].地整都道府県コード));
-    Cmb_Tiken->setCurrentIndex(-1);
+    FillRegionCombo(Cmb_Tiken);
     BuildSystemUseList();
     Cmb_SysSyubetsu->clear();
     for (const CodeNameItem& item : SystemUseList)
@@ -489,15 +481,7 @@ void GyomuInput::Cmb_Suikei_Click()
         }
     const int32_t region = CurrentGyomu.OutsideSuikei ? CurrentGyomu.SearchTikenCode : regionCode_;
     LoadRiverListBySystem(riverRows_, suikeiCode_, region);
-    List_Kasen->blockSignals(true);
-    for (size_t i = 1; i < riverRows_.size(); ++i) {
-        if (riverRows_[i].水系コード != chosen) continue;
-        auto* item = new QListWidgetItem(riverRows_[i].河川名, List_Kasen);
-        item->setData(Qt::UserRole, static_cast<int>(riverRows_[i].河川Index));
-        List_KCode->addItem(riverRows_[i].河川コード詳細);
-    }
-    List_Kasen->setCurrentRow(-1);
-    List_Kasen->blockSignals(false);
+    FillRiverPicker(List_Kasen, List_KCode, riverRows_, chosen);
     List_Kasen->setEnabled(true);
     Txt_KName->setEnabled(true);
     Command2->setEnabled(true);
@@ -573,14 +557,7 @@ void GyomuInput::ApplyWaterSystemSearch()
     lastSuikei_ = s;
     suikeiCode_ = g.SearchSuikeiCode;
     LoadRiverListBySystem(riverRows_, g.SearchSuikeiCode, g.SearchTikenCode);
-    List_Kasen->blockSignals(true);
-    for (size_t i = 1; i < riverRows_.size(); ++i) {
-        auto* item = new QListWidgetItem(riverRows_[i].河川名, List_Kasen);
-        item->setData(Qt::UserRole, static_cast<int>(riverRows_[i].河川Index));
-        List_KCode->addItem(riverRows_[i].河川コード詳細);
-    }
-    List_Kasen->setCurrentRow(-1);
-    List_Kasen->blockSignals(false);
+    FillRiverPicker(List_Kasen, List_KCode, riverRows_, -1);
     Txt_KName->setEnabled(true);
     Command2->setEnabled(true);
     setCaptionsEnabled(true, true);
@@ -597,61 +574,20 @@ void GyomuInput::FillDamChoiceLists()
     FillDamCombo();
 }
 
-namespace {
 
-// Fills combo with the distinct (code, name) pairs of the dam master in code
-// order; the column names come from this file. False when none is listed.
-bool fillDamMasterGroups(QComboBox* combo, const QString& codeColumn, const QString& nameColumn)
-{
-    combo->clear();
-    RecordsetPtr rs;
-    try {
-        const QString cols = codeColumn + QStringLiteral(",") + nameColumn;
-        if (!OpenRecordset(QStringLiteral("ダムマスタ"), rs,
-                           QStringLiteral("SELECT ") + cols + QStringLiteral(" FROM ダムマスタ GROUP BY ") + cols + QStringLiteral(" ORDER BY ") + cols +
-                               QStringLiteral(" ASC"),
-                           true, kRsReadOnly))
-            return false;
-        bool any = false;
-        while (!rs->Eof()) {
-            combo->addItem(rs->Fields(nameColumn).StrOr(), static_cast<int>(rs->Fields(codeColumn).IntOr()));
-            any = true;
-            rs->MoveNext();
-        }
-        CloseRecordset(rs);
-        combo->setCurrentIndex(-1);
-        return any;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        CloseRecordset(rs);
-        combo->clear();
-        return false;
-    }
-}
+bool GyomuInput::LoadSyozaiList() { return FillDamMasterGroups(Cmb_Syozai, QStringLiteral("所在地コード"), QStringLiteral("所在地名")); }
 
-}  // namespace
-
-bool GyomuInput::LoadSyozaiList() { return fillDamMasterGroups(Cmb_Syozai, QStringLiteral("所在地コード"), QStringLiteral("所在地名")); }
-
-bool GyomuInput::LoadKankatuList() { return fillDamMasterGroups(Cmb_Kankatu, QStringLiteral("管轄コード"), QStringLiteral("管轄")); }
+bool GyomuInput::LoadKankatuList() { return FillDamMasterGroups(Cmb_Kankatu, QStringLiteral("管轄コード"), QStringLiteral("管轄")); }
 
 void GyomuInput::FillDamCombo()
 {
-    Cmb_Dam->clear();
-    DamCodes.clear();
-    damList_.clear();
     Txt_Damko->clear();
     Txt_Suikei->clear();
     Txt_Kasen->clear();
     Lbl_KCode->clear();
     Lbl_SCode->clear();
-    if (Cmb_Syozai->currentIndex() < 0 || Cmb_Kankatu->currentIndex() < 0) return;
-    LoadDamList(damList_, itemInt(Cmb_Syozai), itemInt(Cmb_Kankatu));
-    for (size_t i = 1; i < damList_.size(); ++i) {
-        DamCodes << damList_[i].ダムコード;
-        Cmb_Dam->addItem(damList_[i].ダム名);
-    }
-    Cmb_Dam->setCurrentIndex(-1);
+    FillDamPicker(Cmb_Dam, DamCodes, damList_, Cmb_Syozai->currentIndex() < 0 ? -1 : itemInt(Cmb_Syozai),
+                  Cmb_Kankatu->currentIndex() < 0 ? -1 : itemInt(Cmb_Kankatu));
 }
 
 void GyomuInput::Cmb_Syozai_Click()
@@ -688,66 +624,17 @@ void GyomuInput::ShowDamRiverFields()
 {
     const int idx = Cmb_Dam->currentIndex();
     if (idx < 0 || static_cast<size_t>(idx + 1) >= damList_.size()) return;
-    const DamRow& d = damList_[static_cast<size_t>(idx + 1)];
-    if (!d.河川名.isEmpty()) {
-        Txt_Kasen->setText(d.河川名);
-        Lbl_KCode->setText(d.河川コード);
-    }
-    if (!d.水系名.isEmpty()) {
-        Txt_Suikei->setText(d.水系名);
-        Lbl_SCode->setText(QString::number(d.水系コード));
-    }
-    if (!d.ダム湖名.isEmpty()) Txt_Damko->setText(d.ダム湖名);
+    ShowDamPlace(damList_[static_cast<size_t>(idx + 1)], Txt_Kasen, Lbl_KCode, Txt_Suikei, Lbl_SCode, Txt_Damko);
 }
 
 QString GyomuInput::GetRiverCodeDetail(int32_t waterSystem, int32_t riverIndex)
 {
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(QStringLiteral("河川マスタ"), rs,
-                           QStringLiteral("SELECT 河川コード詳細 FROM 河川マスタ WHERE 水系コード = ? AND 河川Index = ? UNION "
-                                          "SELECT 河川コード詳細 FROM 河川_未掲載 WHERE 水系コード = ? AND 河川Index = ?"),
-                           true, kRsReadOnly,
-                           {Value(static_cast<int>(waterSystem)), Value(static_cast<int>(riverIndex)),
-                            Value(static_cast<int>(waterSystem)), Value(static_cast<int>(riverIndex))}))
-            return QString();
-        QString out;
-        while (!rs->Eof()) {
-            out = rs->Fields(0).StrOr();
-            rs->MoveNext();
-        }
-        CloseRecordset(rs);
-        return out;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        CloseRecordset(rs);
-        return QString();
-    }
+    return fendle::GetRiverCodeDetail(waterSystem, riverIndex);
 }
 
 int32_t GyomuInput::GetRiverIndexByCodeDetail(int32_t waterSystem, const QString& codeDetail)
 {
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(QStringLiteral("河川マスタ"), rs,
-                           QStringLiteral("SELECT 河川Index FROM 河川マスタ WHERE 水系コード = ? AND 河川コード詳細 = ? UNION "
-                                          "SELECT 河川Index FROM 河川_未掲載 WHERE 水系コード = ? AND 河川コード詳細 = ?"),
-                           true, kRsReadOnly,
-                           {Value(static_cast<int>(waterSystem)), Value(codeDetail), Value(static_cast<int>(waterSystem)),
-                            Value(codeDetail)}))
-            return 0;
-        int32_t out = 0;
-        while (!rs->Eof()) {
-            out = rs->Fields(0).LngOr();
-            rs->MoveNext();
-        }
-        CloseRecordset(rs);
-        return out;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        CloseRecordset(rs);
-        return 0;
-    }
+    return fendle::GetRiverIndexByCodeDetail(waterSystem, codeDetail);
 }
 
 // ---- save

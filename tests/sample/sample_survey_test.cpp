@@ -28,29 +28,31 @@ Counts ExpectedCounts(bool dam)
 {
     Counts shared = {
         {QStringLiteral("T_その他の生物確認状況"), 2}, {QStringLiteral("T_アドバイザー情報"), 1},   {QStringLiteral("T_写真出力フラグ"), 3},
-        {QStringLiteral("T_写真表"), 3},               {QStringLiteral("T_同定文献調査"), 1},       {QStringLiteral("T_回遊性魚類の遡上降河"), 3},
+        {QStringLiteral("T_写真表"), 3},               {QStringLiteral("T_同定文献調査"), 2},       {QStringLiteral("T_回遊性魚類の遡上降河"), 3},
         {QStringLiteral("T_漁業実態調査整理1"), 2},    {QStringLiteral("T_漁業実態調査整理2"), 4},  {QStringLiteral("T_現地調査結果の概要"), 1},
         {QStringLiteral("T_調査地区位置図"), 1},       {QStringLiteral("T_調査地区外確認状況"), 2}, {QStringLiteral("T_調査担当者"), 3},
         {QStringLiteral("T_重要な位置情報"), 2},       {QStringLiteral("T_重要種設定"), 5},         {QStringLiteral("T_魚類へい死一覧表"), 1},
         {QStringLiteral("T_魚類放流産卵場所禁漁区間"), 2}, {QStringLiteral("T_魚類方法"), 2},       {QStringLiteral("T_魚類時期設定"), 2},
         {QStringLiteral("T_魚類標本管理表"), 15},      {QStringLiteral("T_魚類種名エラーチェック情報"), 1},
         {QStringLiteral("WT_文献更新テーブル"), 6},
+        // The literature part: name changes, an interview, a summary.
+        {QStringLiteral("T_種名変更"), 2},             {QStringLiteral("T_指導助言聞き取り"), 1},   {QStringLiteral("T_文献概要記録票"), 1},
     };
     Counts edition = dam ? Counts{
-        {QStringLiteral("T_データ更新日"), 35},          {QStringLiteral("WT_業務更新テーブル"), 43},
+        {QStringLiteral("T_データ更新日"), 38},          {QStringLiteral("WT_業務更新テーブル"), 46},
         {QStringLiteral("T_調査基本情報_ダム湖"), 1},    {QStringLiteral("T_前回調査_ダム湖"), 2},      {QStringLiteral("T_前回調査データ_ダム湖"), 7},
         {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 1},
-        {QStringLiteral("T_調査担当者一覧"), 11},        {QStringLiteral("T_重要種一覧表"), 8},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
+        {QStringLiteral("T_調査担当者一覧"), 12},        {QStringLiteral("T_重要種一覧表"), 8},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
         {QStringLiteral("T_魚類調査地区"), 3},           {QStringLiteral("T_魚類調査回"), 2},           {QStringLiteral("T_魚類調査回_ダム湖"), 3},
         {QStringLiteral("T_魚類調査回状況"), 9},         {QStringLiteral("T_魚類調査箇所"), 3},         {QStringLiteral("T_魚類調査箇所_ダム湖"), 3},
         {QStringLiteral("T_魚類調査設定"), 6},           {QStringLiteral("T_魚類調査方法"), 7},         {QStringLiteral("T_魚類調査方法_ダム湖"), 4},
         {QStringLiteral("T_魚類調査結果"), 9},           {QStringLiteral("T_魚類調査結果_ダム湖"), 8},
     } : Counts{
-        {QStringLiteral("T_データ更新日"), 34},          {QStringLiteral("WT_業務更新テーブル"), 41},
+        {QStringLiteral("T_データ更新日"), 37},          {QStringLiteral("WT_業務更新テーブル"), 44},
         {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 2},             {QStringLiteral("T_前回調査データ"), 7},
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
-        {QStringLiteral("T_調査担当者一覧"), 8},         {QStringLiteral("T_重要種一覧表"), 9},
+        {QStringLiteral("T_調査担当者一覧"), 9},         {QStringLiteral("T_重要種一覧表"), 9},
         {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 3},           {QStringLiteral("T_魚類調査箇所"), 5},
         {QStringLiteral("T_魚類調査設定"), 5},           {QStringLiteral("T_魚類調査方法"), 11},        {QStringLiteral("T_魚類調査結果"), 17},
     };

@@ -116,4 +116,6 @@ bool BuildFloraSample(SampleBuilder& b);
 bool BuildBirdSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);
 
+bool BuildLiteratureSample(SampleBuilder& b);
+
 }  // namespace fendle::test

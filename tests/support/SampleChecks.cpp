@@ -203,6 +203,10 @@ QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam)
             else if (table == QStringLiteral("T_植物相調査回"))
                 unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_植物相調査回 r WHERE r.業務コード = a.業務コード "
                                       "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)");
+            else if (table == QStringLiteral("T_指導助言聞き取り"))
+                // An interview record's persons: 調査地区 is the record's number.
+                unit = QStringLiteral("a.調査回 IS NULL AND a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_指導助言聞き取り r "
+                                      "WHERE r.業務コード = a.業務コード AND r.整列番号 = a.調査地区)");
             if (unit.isEmpty()) {
                 out << QStringLiteral("T_調査担当者一覧: staff filed under table number %1 (%2), which is no unit table").arg(Text(row[0]), table);
                 continue;
@@ -313,8 +317,9 @@ QStringList CheckEntryOrder(Database& in, int32_t project, bool dam)
         {QStringLiteral("T_漁業実態調査整理2"), QStringLiteral("整列番号"), {QStringLiteral("整理番号")}},
         {QStringLiteral("T_調査地区外確認状況"), QStringLiteral("入力順2"), {}},
         {QStringLiteral("T_その他の生物確認状況"), QStringLiteral("入力順2"), {}},
-        {QStringLiteral("T_前回調査データ"), QStringLiteral("入力順1"), {QStringLiteral("カタログコード")}},
-        {QStringLiteral("T_前回調査データ_ダム湖"), QStringLiteral("入力順1"), {QStringLiteral("カタログコード")}},
+        // 入力順1 names a stored row; the position in the entry grid is 入力順2.
+        {QStringLiteral("T_前回調査データ"), QStringLiteral("入力順2"), {QStringLiteral("カタログコード")}},
+        {QStringLiteral("T_前回調査データ_ダム湖"), QStringLiteral("入力順2"), {QStringLiteral("カタログコード")}},
     };
     for (const Sequence& s : sequences) {
         const QString from = ProjectFilter(in, s.table, dam);

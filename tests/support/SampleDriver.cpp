@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/literature/LiteratureWindows.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MenuWindows.h"
@@ -184,6 +185,7 @@ void RegisterProgramWindows()
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();
     RegisterImportantSpeciesWindows();
+    RegisterLiteratureWindows();
 }
 
 }  // namespace fendle::test

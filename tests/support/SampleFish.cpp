@@ -1173,7 +1173,9 @@ bool FishPart::literature()
         std::vector<SampleRow> rows;
         int n = 0;
         for (const QString& species : pr.species) {
-            SampleRow row = {{QStringLiteral("カタログコード"), Value(code)}, {QStringLiteral("種名"), Value(species)}, {QStringLiteral("入力順1"), Value(++n)}};
+            // 入力順1 is the row's AutoNumber.
+            SampleRow row = {{QStringLiteral("カタログコード"), Value(code)}, {QStringLiteral("種名"), Value(species)}};
+            ++n;
             if (b.HasColumn(data, QStringLiteral("入力順2"))) row.push_back({QStringLiteral("入力順2"), Value(n)});
             if (b.HasColumn(data, QStringLiteral("河川コード"))) row.push_back({QStringLiteral("河川コード"), river});
             if (b.HasColumn(data, QStringLiteral("確認距離"))) row.push_back({QStringLiteral("確認距離"), Value(2.5 * n)});

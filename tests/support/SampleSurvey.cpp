@@ -55,6 +55,8 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
 
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
+
+        {QStringLiteral("literature"), BuildLiteratureSample},
     };
     return parts;
 }

@@ -19,14 +19,15 @@ CREATE TABLE "T_前回調査" (
 );
 CREATE INDEX "IX_前回調査_業務コード" ON "T_前回調査" ("業務コード");
 
--- Species records of a previous-survey catalogue entry (river edition), tied to the project through カタログコード.
+-- Species records of a previous-survey catalogue entry (river edition), tied to the project through カタログコード;
+-- 入力順1 identifies a stored row (the name check and the entry form key rows by it) and is never reused.
 CREATE TABLE "T_前回調査データ" (
     "カタログコード" INTEGER NOT NULL,
     "区間ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_前回調査データ_カタログコード" ON "T_前回調査データ" ("カタログコード");
 CREATE INDEX "IX_前回調査データ_区間ID" ON "T_前回調査データ" ("区間ID");
@@ -39,14 +40,14 @@ CREATE TABLE "T_前回調査_ダム湖" (
 );
 CREATE INDEX "IX_前回調査_ダム湖_業務コード" ON "T_前回調査_ダム湖" ("業務コード");
 
--- Species records of a previous-survey catalogue entry (dam edition), tied to the project through カタログコード.
+-- Species records of a previous-survey catalogue entry (dam edition), as the river table.
 CREATE TABLE "T_前回調査データ_ダム湖" (
     "カタログコード" INTEGER NOT NULL,
     "区間ID" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_前回調査データ_ダム湖_カタログコード" ON "T_前回調査データ_ダム湖" ("カタログコード");
 CREATE INDEX "IX_前回調査データ_ダム湖_区間ID" ON "T_前回調査データ_ダム湖" ("区間ID");

@@ -7,6 +7,7 @@
 
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
+#include "entry/literature/LiteratureWindows.h"
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     RegisterPlantWindows();
     RegisterBenthicPlanktonWindows();
     RegisterBirdWindows();
+    RegisterLiteratureWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

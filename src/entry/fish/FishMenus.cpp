@@ -258,13 +258,7 @@ const std::vector<std::pair<QString, QString>>& FishPendingWindowCaptions()
         {QStringLiteral("Gyo_Fujyosi"), QStringLiteral("魚類へい死事例")},
         {QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況")},
         {QStringLiteral("Gyo_Sanran"), QStringLiteral("魚類放流場所・産卵場所・禁漁区間等")},
-        {QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図")},
-        {QStringLiteral("Bun_Catalog"), QStringLiteral("前回調査データ設定")},
-        {QStringLiteral("Bun_Catalog_Dam"), QStringLiteral("前回調査データ設定")},
-        {QStringLiteral("Bun_Gaiyo"), QStringLiteral("文献概要記録票")},
-        {QStringLiteral("Jyo_Kikitori"), QStringLiteral("助言・聞き取り等調査票")},
-        {QStringLiteral("Dou_Bunken"), QStringLiteral("同定文献")},
-        {QStringLiteral("Bun_HData"), QStringLiteral("種名変更状況一覧表")}};
+        {QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図")}};
     return list;
 }
 

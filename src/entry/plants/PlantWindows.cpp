@@ -21,11 +21,7 @@ const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
         {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")},
         {QStringLiteral("Syo_M_Genti2_1"), QStringLiteral("水域調査")},
         {QStringLiteral("Syo_M_Genti2_1_Dam"), QStringLiteral("水域(河川)調査")},
-        {QStringLiteral("Syo_M_Genti2_2"), QStringLiteral("構造物調査")},
-        {QStringLiteral("Bun_Catalog"), QStringLiteral("前回調査データ設定")},
-        {QStringLiteral("Bun_Catalog_Dam"), QStringLiteral("前回調査データ設定")},
-        {QStringLiteral("Dou_Bunken"), QStringLiteral("同定文献")},
-        {QStringLiteral("Bun_HData"), QStringLiteral("種名変更状況一覧表")}};
+        {QStringLiteral("Syo_M_Genti2_2"), QStringLiteral("構造物調査")}};
     return list;
 }
 

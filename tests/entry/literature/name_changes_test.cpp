@@ -1,0 +1,94 @@
+// The species-name change list: the whole list rewritten in grid order, the
+// name check's codes kept, and the delete of a row saved in the open form.
+
+#include "LiteratureFixture.h"
+
+#include "entry/common/ResultGrid.h"
+#include "entry/literature/NameChangeList.h"
+
+#include <QPushButton>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+using fendle::test::TypeCell;
+
+namespace {
+
+using T = Bun_HData;
+
+class NameChangeTest : public fendle::test::LiteratureFixture {
+protected:
+    void store(const QString& oldName, const QString& newName, int order, const Value& code = Value())
+    {
+        exec(QStringLiteral("INSERT INTO T_種名変更 (業務コード, 原記載種名_和名, 変更種名_和名, 変更種名_学名, 整列番号, 種コード, 目録階層コード) "
+                            "VALUES (?, ?, ?, 'Sci name', ?, ?, ?)"),
+             {Value(kProject), Value(oldName), Value(newName), Value(order), code, code.isNull() ? Value() : Value(9)});
+    }
+    QStringList stored()
+    {
+        return rows(QStringLiteral("SELECT 整列番号, 原記載種名_和名, 変更種名_和名, 種コード FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"),
+                    {Value(kProject)});
+    }
+    void typeRow(T* f, int row, const QString& oldName, const QString& newName)
+    {
+        TypeCell(f->vaSpread1, T::ColOldName, row, oldName);
+        TypeCell(f->vaSpread1, T::ColNewName, row, newName);
+        TypeCell(f->vaSpread1, T::ColNewScientific, row, QStringLiteral("Nova species"));
+    }
+};
+
+TEST_F(NameChangeTest, MovesAndSavesRenumberTheListAndKeepTheCodes)
+{
+    makeProject(2);
+    store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ"), 1, Value(19000500));
+    store(QStringLiteral("ヌマエビ旧"), QStringLiteral("ヌマエビ"), 2);
+    ScriptedMessages boxes;
+    T* f = open<T>(QStringLiteral("Bun_HData"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    screenshot(f, QStringLiteral("bun_hdata.png"));
+    f->vaSpread1->SetActiveCell(T::ColOldName, 1);
+    QTest::mouseClick(f->Command2[1], Qt::LeftButton);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    typeRow(f, 3, QStringLiteral("カワニナ旧"), QStringLiteral("カワニナ"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|ヌマエビ旧|ヌマエビ|NULL"), QStringLiteral("2|サワガニ旧|サワガニ|19000500"),
+                                     QStringLiteral("3|カワニナ旧|カワニナ|NULL")}));
+    EXPECT_TRUE(HasTableStamp(QStringLiteral("T_種名変更"), kProject));
+    // A row just saved, with its 元和名 changed and saved again, is deleted at once.
+    TypeCell(f->vaSpread1, T::ColOldName, 3, QStringLiteral("カワニナ（旧名）"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    f->vaSpread1->SetActiveCell(T::ColOldName, 3);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("3行目を削除します。"));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|ヌマエビ旧|ヌマエビ|NULL"), QStringLiteral("2|サワガニ旧|サワガニ|19000500")}));
+}
+
+TEST_F(NameChangeTest, RequiredNamesAndTheLastDeleteEmptyTheList)
+{
+    makeProject(2);
+    store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ"), 1);
+    ScriptedMessages boxes;
+    T* f = open<T>(QStringLiteral("Bun_HData"));
+    ASSERT_NE(f, nullptr);
+    TypeCell(f->vaSpread1, T::ColOldName, 2, QStringLiteral("カワニナ旧"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));
+    EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
+    EXPECT_EQ(f->vaSpread1->ActiveCol(), static_cast<int>(T::ColNewName));
+    EXPECT_EQ(stored().size(), 1);
+    for (int r : {2, 1}) {
+        f->vaSpread1->SetActiveCell(T::ColOldName, r);
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    }
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+}
+
+}  // namespace
