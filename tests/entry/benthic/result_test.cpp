@@ -169,6 +169,13 @@ TEST_F(BenthicResultTest, UnitsListDistrictRoundSpotKindAndKeyInOrderWithNamesFr
     EXPECT_EQ(f->Label1_3->text(), QStringLiteral("ダム名"));
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
     EXPECT_EQ(f->ResultTable(), QStringLiteral("T_底生調査結果_ダム湖"));
+    f->close();
+    // The river form in the dam edition: the sheet 1-2 districts under the dam's name.
+    K* r = openForm(K::RiverDistricts, true);
+    EXPECT_EQ(r->SS_Kasyo->MaxRows(), 4);
+    EXPECT_EQ(r->Label1_3->text(), QStringLiteral("ダム名"));
+    EXPECT_EQ(r->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
+    screenshot(r, QStringLiteral("Tei_G_Kekka_DamEdition.png"));
     EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
 }
 
@@ -318,6 +325,19 @@ TEST_F(BenthicResultTest, AFailedSaveKeepsTheGridAndSaveAndAnUnsavedRowDeleteTou
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果")), 0);
     EXPECT_FALSE(stamped(QStringLiteral("T_底生調査結果")));
+    // Rows that cannot be opened: the failure is reported, nothing is stamped.
+    boxes.clear();
+    exec(QStringLiteral("ALTER TABLE T_底生調査結果 RENAME TO T_底生調査結果_退避"));
+    boxes.answer(vbNo);
+    click(f->Command1[0]);
+    exec(QStringLiteral("ALTER TABLE T_底生調査結果_退避 RENAME TO T_底生調査結果"));
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+    ASSERT_GE(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ"));
+    EXPECT_EQ(gridNames(f), (QStringList{QStringLiteral("ヒゲナガカワトビケラ"), QStringLiteral("コガタシマトビケラ")}));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果")), 0);
+    EXPECT_FALSE(stamped(QStringLiteral("T_底生調査結果")));
     // Deleting a row never saved only takes the grid row.
     boxes.clear();
     f->vaSpread1->SetActiveCell(K::ColName, 1);
@@ -384,6 +404,41 @@ TEST_F(BenthicResultTest, EveryBenthicTableWrittenHereHasItsRegistryNumber)
                                               {Value(number), Value(table)})),
                   1)
             << table.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BenthicResultTest, LeavingAUnitWithEditsAsksAndCancelKeepsTheUnitAndTheRows)
+{
+    start();
+    district(1, 0);
+    category(false, 1, 1, 1, 2, 0, 1);
+    category(false, 1, 1, 1, 2, 0, 2);
+    ScriptedMessages boxes;
+    K* f = openForm(K::RiverDistricts);
+    typeRow(f, 1, QStringLiteral("カミムラカワゲラ"), QStringLiteral("2"));
+    // Cancel: the first unit stays chosen with the typed row.
+    boxes.answer(vbCancel);
+    f->SS_Kasyo->SetActiveCell(K::UnitNumber, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(f->SS_Kasyo->ActiveRow(), 1);
+    EXPECT_EQ(SurveyContext.コドラート番号, 1);
+    EXPECT_EQ(gridNames(f), QStringList{QStringLiteral("カミムラカワゲラ")});
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    // Yes: the rows are saved under the first unit and the second one opens empty.
+    boxes.answer(vbYes);
+    f->SS_Kasyo->SetActiveCell(K::UnitNumber, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
+    EXPECT_EQ(SurveyContext.コドラート番号, 2);
+    EXPECT_EQ(gridNames(f), QStringList());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果 AS R INNER JOIN T_底生調査設定 AS S ON R.調査設定ID = S.調査設定ID "
+                                   "WHERE S.コドラート番号 = 1 AND R.種名 = 'カミムラカワゲラ'")),
+              1);
 }
 
 }  // namespace
