@@ -50,7 +50,7 @@ bool writePrevious(SampleBuilder& b, const SampleProject& p, const std::vector<P
             ++n;
             rows.push_back({{QStringLiteral("カタログコード"), Value(code)}, {QStringLiteral("目録階層コード"), Value(0)},
                             {QStringLiteral("種コード"), species}, {QStringLiteral("種名"), Value(r.name)},
-                            {QStringLiteral("入力順1"), Value(n)}, {QStringLiteral("入力順2"), Value(n)},
+                            {QStringLiteral("入力順2"), Value(n)},
                             {QStringLiteral("河川コード"), river},
                             {QStringLiteral("確認距離"), r.distance < 0 ? Value::null() : Value(r.distance)},
                             {QStringLiteral("確認状況1"), Value(1)}});

@@ -315,6 +315,7 @@ CREATE INDEX "IX_底生結果_ダム湖_調査設定ID" ON "T_底生結果_ダ�
 
 -- 底生重要種標本管理表: copy of T_底生重要種標本管理表; names: 河川名.
 CREATE TABLE "T_底生重要種標本管理表" (
+    "標本ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
@@ -349,11 +350,11 @@ CREATE INDEX "IX_底生重要種標本管理表_業務コード_調査地区" ON
 
 -- 底生標本管理表: copy of T_底生標本管理表; names: 河川名.
 CREATE TABLE "T_底生標本管理表" (
+    "標本ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255),
     "保管番号" TEXT(255),
     "標本番号" TEXT(255),
     "地区番号" TEXT(255),

@@ -648,34 +648,90 @@ CREATE TABLE "T_底生調査設定" (
 );
 CREATE INDEX "IX_底生調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_底生調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
 
--- Benthic species records of a survey setting.
+-- Benthic species records of a survey setting (river-type districts).
+-- 入力順1 is the row's own number, drawn by the database when the row is
+-- added and never given again; 入力順2 is the row's place in the entry grid.
 CREATE TABLE "T_底生調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "個体数" INTEGER,
+    "備考" TEXT(255),
+    "GISリンクキー" TEXT(255)
 );
 CREATE INDEX "IX_底生調査結果_調査設定ID" ON "T_底生調査結果" ("調査設定ID");
 
--- Benthic important-species specimen register of a project in list order.
+-- Benthic important-species specimen register of a project in list order;
+-- 標本ID identifies a stored row, so a save and a row delete reach that row alone.
 CREATE TABLE "T_底生重要種標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
+    "保管番号" TEXT(255),
+    "標本番号" TEXT(255),
+    "種名" TEXT(255),
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255),
-    "河川コード" INTEGER
+    "地区番号" TEXT(255),
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "コドラート番号" INTEGER,
+    "調査対象環境区分コード" INTEGER,
+    "採集地の地名" TEXT(255),
+    "緯度" TEXT(50),
+    "経度" TEXT(50),
+    "採集年月日1" DATETIME,
+    "採集年月日2" DATETIME,
+    "個体数" INTEGER,
+    "雄" INTEGER,
+    "雌" INTEGER,
+    "採集者氏名" TEXT(255),
+    "採集者所属" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "同定年月日1" DATETIME,
+    "同定年月日2" DATETIME,
+    "備考" TEXT(255),
+    "標本の形式" TEXT(255)
 );
 CREATE INDEX "IX_底生重要種標本管理表_業務コード" ON "T_底生重要種標本管理表" ("業務コード");
 
--- Benthic specimen register of a project in list order.
+-- Benthic specimen register of a project by taxon group, in list order;
+-- 標本ID as above. The form writes no catalog codes; the species-name check
+-- may fill 目録階層コード and 種コード from 分類群.
 CREATE TABLE "T_底生標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
+    "保管番号" TEXT(255),
+    "標本番号" TEXT(255),
+    "分類群" TEXT(255),
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
-    "種名" TEXT(255)
+    "地区番号" TEXT(255),
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "コドラート番号" INTEGER,
+    "調査対象環境区分コード" INTEGER,
+    "採集地の地名" TEXT(255),
+    "緯度" TEXT(50),
+    "経度" TEXT(50),
+    "採集年月日1" DATETIME,
+    "採集年月日2" DATETIME,
+    "個体数" INTEGER,
+    "雄" INTEGER,
+    "雌" INTEGER,
+    "採集者氏名" TEXT(255),
+    "採集者所属" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "同定年月日1" DATETIME,
+    "備考" TEXT(255),
+    "標本の形式" TEXT(255)
 );
 CREATE INDEX "IX_底生標本管理表_業務コード" ON "T_底生標本管理表" ("業務コード");
 
@@ -701,13 +757,19 @@ CREATE TABLE "T_底生調査箇所_ダム湖" (
 );
 CREATE INDEX "IX_底生調査箇所_ダム湖_業務コード_調査地区_調査回_箇所番号" ON "T_底生調査箇所_ダム湖" ("業務コード", "調査地区", "調査回", "箇所番号");
 
--- Benthic species records of a survey setting of a lake round.
+-- Benthic species records of a survey setting of a lake round; the same
+-- columns and numbering as T_底生調査結果.
 CREATE TABLE "T_底生調査結果_ダム湖" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER,
+    "個体数" INTEGER,
+    "備考" TEXT(255),
+    "GISリンクキー" TEXT(255)
 );
 CREATE INDEX "IX_底生調査結果_ダム湖_調査設定ID" ON "T_底生調査結果_ダム湖" ("調査設定ID");
 

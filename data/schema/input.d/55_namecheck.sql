@@ -50,16 +50,6 @@ CREATE TRIGGER "TR_魚類調査結果_ダム湖_入力順1" AFTER INSERT ON "T_�
 BEGIN
     UPDATE "T_魚類調査結果_ダム湖" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_魚類調査結果_ダム湖") WHERE rowid = NEW.rowid;
 END;
-CREATE INDEX "IX_底生調査結果_入力順1" ON "T_底生調査結果" ("入力順1");
-CREATE TRIGGER "TR_底生調査結果_入力順1" AFTER INSERT ON "T_底生調査結果" WHEN NEW."入力順1" IS NULL
-BEGIN
-    UPDATE "T_底生調査結果" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_底生調査結果") WHERE rowid = NEW.rowid;
-END;
-CREATE INDEX "IX_底生調査結果_ダム湖_入力順1" ON "T_底生調査結果_ダム湖" ("入力順1");
-CREATE TRIGGER "TR_底生調査結果_ダム湖_入力順1" AFTER INSERT ON "T_底生調査結果_ダム湖" WHEN NEW."入力順1" IS NULL
-BEGIN
-    UPDATE "T_底生調査結果_ダム湖" SET "入力順1" = (SELECT IFNULL(MAX("入力順1"), 0) + 1 FROM "T_底生調査結果_ダム湖") WHERE rowid = NEW.rowid;
-END;
 CREATE INDEX "IX_植物相調査結果_入力順1" ON "T_植物相調査結果" ("入力順1");
 CREATE TRIGGER "TR_植物相調査結果_入力順1" AFTER INSERT ON "T_植物相調査結果" WHEN NEW."入力順1" IS NULL
 BEGIN

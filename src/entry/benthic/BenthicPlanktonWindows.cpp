@@ -1,5 +1,7 @@
 #include "entry/benthic/BenthicMenus.h"
+#include "entry/benthic/BenthicResultForm.h"
 #include "entry/benthic/BenthicRoundForm.h"
+#include "entry/benthic/BenthicSpecimenRegister.h"
 #include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/DistrictForm.h"
 #include "entry/benthic/MethodSheet.h"
@@ -26,6 +28,10 @@ void RegisterBenthicPlanktonWindows()
     RegisterModelessWindow(QStringLiteral("Tei_G_Kasyo_Dam"), [] { return new Tei_G_Kasyo_Dam; });
     RegisterModelessWindow(QStringLiteral("Tei_CyosaHohou"), [] { return new Tei_CyosaHohou; });
     RegisterModelessWindow(QStringLiteral("Ptn_CyosaHohou"), [] { return new Ptn_CyosaHohou; });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kekka"), [] { return new Tei_G_Kekka(Tei_G_Kekka::RiverDistricts); });
+    RegisterModelessWindow(QStringLiteral("Tei_G_Kekka_Dam"), [] { return new Tei_G_Kekka(Tei_G_Kekka::LakeDistricts); });
+    RegisterModelessWindow(QStringLiteral("Tei_Hyo_Kanri"), [] { return new Tei_Hyo_Kanri(Tei_Hyo_Kanri::ImportantSpecies); });
+    RegisterModelessWindow(QStringLiteral("Tei_Hyo_Kanri2"), [] { return new Tei_Hyo_Kanri(Tei_Hyo_Kanri::TaxonGroups); });
     for (const auto& [name, caption] : BenthicPlanktonPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });

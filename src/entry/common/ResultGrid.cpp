@@ -2,7 +2,9 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
 #include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
 #include "foundation/InputAssist.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
@@ -120,8 +122,25 @@ bool DeleteResultRow(const QString& table, int32_t settingId, const QString& ide
     const bool removed =
         DeleteRecords(table, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 調査設定ID = ? AND ") + identityColumn + QStringLiteral(" = ?"), -1,
                       true, settingId, {Value(static_cast<int>(settingId)), Value(static_cast<double>(identity))});
-    if (removed) DeleteEmptySurveySetting(table);
+    if (removed) {
+        // The plant groups keep two setting tables: name the one of this result table.
+        QString variant = table;
+        if (table.startsWith(QStringLiteral("T_植物"))) variant.replace(QStringLiteral("結果"), QStringLiteral("設定"));
+        DeleteEmptySurveySetting(variant);
+    }
     return removed;
+}
+
+bool CheckDuplicateNames(SpreadGrid* grid, int col, int last)
+{
+    for (int i = 1; i <= last; ++i)
+        for (int j = i + 1; j <= last; ++j)
+            if (grid->GetText(col, i) == grid->GetText(col, j)) {
+                ShowErrorMessage(QStringLiteral("種名が重複しています。"));
+                FocusGridCell(grid, col, j);
+                return false;
+            }
+    return true;
 }
 
 }  // namespace fendle

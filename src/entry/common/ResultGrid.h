@@ -75,7 +75,12 @@ bool EditOrAddByIdentity(RecordsetPtr& rs, const QString& table, const QString& 
 
 // Deletes the stored row of that identity under the survey setting (retry
 // question, stamp under the setting) and then the setting itself once no
-// method or result uses it.
+// method or result uses it (the setting table of the result table's group:
+// a plant result table names its own setting table).
 bool DeleteResultRow(const QString& table, int32_t settingId, const QString& identityColumn, int64_t identity);
+
+// No two rows from 1 to last hold the same text in col: the first pair alike
+// shows "種名が重複しています。" and makes the later row's cell active.
+bool CheckDuplicateNames(SpreadGrid* grid, int col, int last);
 
 }  // namespace fendle

@@ -2,10 +2,13 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
+#include "foundation/ErrorBox.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
+
+#include <QDate>
 
 namespace fendle {
 
@@ -93,6 +96,40 @@ bool ReadResultSpeciesNames(const QStringList& resultTables, const QString& sett
     }
     CloseRecordset(rs);
     return true;
+}
+
+bool LoadRegisterStaff(int32_t project, std::vector<RegisterStaff>& staff)
+{
+    staff.clear();
+    RecordsetPtr rs;
+    try {
+        if (!OpenRecordset(QStringLiteral("T_調査担当者"), rs, QStringLiteral("SELECT 氏名, 所属 FROM T_調査担当者 WHERE 業務コード = ? ORDER BY 整列番号"),
+                           false, kRsReadOnly, {Value(static_cast<int>(project))}))
+            return false;
+        for (; !rs->Eof(); rs->MoveNext()) staff.push_back({rs->Fields(QStringLiteral("氏名")).StrOr(), rs->Fields(QStringLiteral("所属")).StrOr()});
+        CloseRecordset(rs);
+        return true;
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+}
+
+QString RegisterDateText(const Value& v)
+{
+    if (v.isNull() || v.isEmpty()) return QString();
+    if (v.isDate()) return v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
+    return vb::Format(v, QStringLiteral("yyyy/mm/dd"));
+}
+
+Value RegisterDateValue(const QString& text)
+{
+    if (text.isEmpty()) return Value();
+    QDate d = QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
+    if (!d.isValid()) d = QDate::fromString(text, QStringLiteral("yyyy/M/d"));
+    if (!d.isValid()) throw VbError(13, QStringLiteral("日付を読めません: ") + text);
+    return Value(QDateTime(d, QTime(0, 0)));
 }
 
 }  // namespace fendle

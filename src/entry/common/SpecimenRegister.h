@@ -47,4 +47,18 @@ bool DeleteRegisterRow(const RegisterTable& t, const Value& project, int64_t id)
 // False when they cannot be read (the box shown); other errors throw VbError.
 bool ReadResultSpeciesNames(const QStringList& resultTables, const QString& settingTable, int32_t project, QStringList& names);
 
+// A person offered in a register's staff columns: the project's survey staff.
+struct RegisterStaff {
+    QString 氏名;
+    QString 所属;
+};
+// The project's rows of T_調査担当者 in 整列番号 order (Null read as empty);
+// false when they cannot be read (the box shown).
+bool LoadRegisterStaff(int32_t project, std::vector<RegisterStaff>& staff);
+
+// A stored date as a register cell shows it ("yyyy/mm/dd"; empty for Null).
+QString RegisterDateText(const Value& v);
+// A register date cell as stored: Null when empty; throws VbError when unreadable.
+Value RegisterDateValue(const QString& text);
+
 }  // namespace fendle

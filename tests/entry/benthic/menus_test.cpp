@@ -3,6 +3,7 @@
 // buttons open.
 
 #include "entry/benthic/BenthicFixture.h"
+#include "entry/benthic/BenthicResultForm.h"
 #include "entry/benthic/BenthicRoundForm.h"
 #include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/MethodSheet.h"
@@ -118,15 +119,15 @@ TEST_F(BenthicMenuTest, RiverFieldMenuOpensStepByStep)
     ASSERT_NE(categories, nullptr);
     categories->close();
 
-    // A result form still to come opens as the pending window.
+    // The result step opens the result form.
     exec(QStringLiteral("INSERT INTO T_底生調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード) VALUES (?, 1, 1, 1, 0)"), {Value(kProject)});
     stamp(QStringLiteral("T_底生調査箇所"));
     RefreshMenuMarks();
     ASSERT_TRUE(m->Command1(3)->isEnabled());
     QTest::mouseClick(m->Command1(3), Qt::LeftButton);
-    auto* pending = qobject_cast<PendingWindow*>(shown(QStringLiteral("Tei_G_Kekka")));
-    ASSERT_NE(pending, nullptr);
-    pending->close();
+    auto* results = qobject_cast<Tei_G_Kekka*>(shown(QStringLiteral("Tei_G_Kekka")));
+    ASSERT_NE(results, nullptr);
+    results->close();
     EXPECT_TRUE(m->isEnabled());
 }
 

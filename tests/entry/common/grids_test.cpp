@@ -206,3 +206,25 @@ TEST_F(GridsTest, ResultRowsAreWrittenOntoTheirIdentityAndDeletedByIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridsTest, APlantResultRowDeleteTakesTheSettingOfItsOwnSettingTable)
+{
+    // Flora and composition settings numbered alike: the flora delete must
+    // look at (and remove) the flora setting only.
+    SurveyContext.分野コード = 3;
+    for (const QString& t : {QStringLiteral("T_植物相調査設定"), QStringLiteral("T_植物組成調査設定")})
+        exec(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (調査設定ID, 業務コード, 調査地区, 調査回) VALUES (5, ?, 1, 1)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植物相調査結果 (調査設定ID, 種名) VALUES (5, 'ヨシ')"));
+    SurveyContext.調査設定ID = 5;
+    const int64_t id = count(QStringLiteral("SELECT 入力順1 FROM T_植物相調査結果"));
+    ScriptedMessages boxes;
+    EXPECT_TRUE(DeleteResultRow(QStringLiteral("T_植物相調査結果"), 5, QStringLiteral("入力順1"), id));
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_植物相調査結果")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_植物相調査設定")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_植物組成調査設定")), 1);
+}
+
+}  // namespace
