@@ -18,12 +18,18 @@
 // district 2; spots 1-1-1 スポットセンサス法, 1-1-2 船上センサス法 on the lake
 // surface at night, 2-1-1 定点センサス法 with wind "その他", 3-1-1
 // 集団分布地調査 and 2-2-1 ラインセンサス法, each with weather, temperature
-// and staff. No results yet: their form is still to come.
+// and staff.
+//
+// Results of both editions, entered in the result form unit by unit: shipped
+// catalog names, among them the important species ハヤブサ, オオタカ, ミサゴ
+// and コアジサシ and the alien ガビチョウ and ソウシチョウ, with counts, marks,
+// breeding behaviour, nests (colony units), places and positions (dam units).
 
 #include "support/SampleBuilder.h"
 
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdMarkGrid.h"
+#include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
 #include "entry/common/StageMenu.h"
@@ -107,6 +113,7 @@ private:
     bool districts(StageMenu* genti);
     bool rounds(StageMenu* genti);
     bool spots(StageMenu* genti);
+    bool results(StageMenu* genti);
     // Staff rows by list positions: the role, then the project member.
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
 
@@ -139,7 +146,7 @@ bool BirdPart::build()
     if (!plan()) return false;
     StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Cho_M_Genti2") : QStringLiteral("Cho_M_Genti"));
     if (!genti) return false;
-    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti))) return false;
+    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti)) return false;
     d.closeWindow(genti);
     return d.ok();
 }
@@ -328,6 +335,90 @@ bool BirdPart::spots(StageMenu* genti)
         if (s.method == 3) d.typeBox(f->Text2, QStringLiteral("谷風"));
         d.typeBox(f->Txt_Tokki, QStringLiteral("湖面は穏やか"));
         if (!fillStaff(f->SS_Tanto, {{0, 1}})) return false;
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// One observation row of the sample: name, count, the marks set (V, S, C,
+// 他 as "VSCO" letters), and the optional cells by their list texts.
+struct BirdResultSpec {
+    QString name, count, marks;
+    QString breeding;  // 繁殖行動1
+    QString place;     // 調査箇所 (dam, methods 4 and 5)
+    QString position;  // 確認位置 (dam)
+    QString nests;     // colony units
+    QString age;       // colony units: 備考 text of 鳥類年齢マスタ
+    bool far = false;  // 200m超 (river)
+    QString remark;
+
+    BirdResultSpec(const QString& n, const QString& c, const QString& m) : name(n), count(c), marks(m) {}
+    BirdResultSpec& breed(const QString& t) { breeding = t; return *this; }
+    BirdResultSpec& at(const QString& p, const QString& q = QString()) { place = p; position = q; return *this; }
+    BirdResultSpec& colony(const QString& n, const QString& a) { nests = n; age = a; return *this; }
+    BirdResultSpec& beyond() { far = true; return *this; }
+    BirdResultSpec& note(const QString& t) { remark = t; return *this; }
+};
+
+struct BirdResultUnit {
+    int32_t district, round, spot;
+    std::vector<BirdResultSpec> rows;
+};
+
+std::vector<BirdResultUnit> BirdResults(bool dam)
+{
+    using S = BirdResultSpec;
+    const QString v = QStringLiteral("V"), vs = QStringLiteral("VS"), s = QStringLiteral("S"), vc = QStringLiteral("VC");
+    if (dam)
+        return {{1, 1, 1, {S(QStringLiteral("カワウ"), QStringLiteral("10"), v).at(QString(), QStringLiteral("水面")),
+                           S(QStringLiteral("ミサゴ"), QStringLiteral("1"), v).at(QString(), QStringLiteral("上空")).note(QStringLiteral("湖面で採餌"))}},
+                {1, 1, 2, {S(QStringLiteral("オシドリ"), QStringLiteral("4"), v), S(QStringLiteral("カイツブリ"), QStringLiteral("2"), vs)}},
+                {2, 1, 1, {S(QStringLiteral("ヤマセミ"), QStringLiteral("1"), v).breed(QStringLiteral("警戒声")).at(QStringLiteral("水際"), QStringLiteral("樹上")),
+                           S(QStringLiteral("ソウシチョウ"), QStringLiteral("2"), s).at(QStringLiteral("河原"))}},
+                {3, 1, 1, {S(QStringLiteral("アオサギ"), QStringLiteral("30"), v).breed(QStringLiteral("営巣確認")).colony(QStringLiteral("12"), QStringLiteral("成")),
+                           S(QStringLiteral("ゴイサギ"), QStringLiteral("8"), v).colony(QStringLiteral("3"), QStringLiteral("成"))}},
+                {2, 2, 1, {S(QStringLiteral("オオタカ"), QStringLiteral("1"), v).at(QStringLiteral("ルート上"), QStringLiteral("上空")),
+                           S(QStringLiteral("マガモ"), QStringLiteral("24"), v).at(QStringLiteral("水面"), QStringLiteral("水面"))}}};
+    return {{1, 1, 0, {S(QStringLiteral("カワセミ"), QStringLiteral("2"), v).breed(QStringLiteral("さえずり")), S(QStringLiteral("アオサギ"), QStringLiteral("5"), vs),
+                       S(QStringLiteral("ハヤブサ"), QStringLiteral("1"), v).beyond().note(QStringLiteral("鉄塔に止まる")),
+                       S(QStringLiteral("ガビチョウ"), QStringLiteral("3"), s)}},
+            {1, 2, 0, {S(QStringLiteral("マガモ"), QStringLiteral("24"), v), S(QStringLiteral("コガモ"), QStringLiteral("12"), v), S(QStringLiteral("オオタカ"), QStringLiteral("1"), v)}},
+            {2, 1, 0, {S(QStringLiteral("ダイサギ"), QStringLiteral("15"), v).breed(QStringLiteral("抱卵")).colony(QStringLiteral("6"), QStringLiteral("成")),
+                       S(QStringLiteral("コサギ"), QStringLiteral("8"), vc).colony(QStringLiteral("3"), QStringLiteral("幼"))}},
+            {3, 1, 0, {S(QStringLiteral("カワウ"), QStringLiteral("7"), v)}},
+            {4, 1, 0, {S(QStringLiteral("ミサゴ"), QStringLiteral("1"), v), S(QStringLiteral("セグロセキレイ"), QStringLiteral("2"), vs)}},
+            {5, 1, 0, {S(QStringLiteral("ヒバリ"), QStringLiteral("3"), s).breed(QStringLiteral("さえずり")), S(QStringLiteral("オオヨシキリ"), QStringLiteral("4"), s)}},
+            {6, 1, 0, {S(QStringLiteral("コアジサシ"), QStringLiteral("6"), v).beyond()}}};
+}
+
+bool BirdPart::results(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird results"));
+    auto* f = d.clickOpen<Cho_G_Kekka>(genti->Command1(3), QStringLiteral("Cho_G_Kekka"));
+    if (!f) return false;
+    using K = Cho_G_Kekka;
+    for (const BirdResultUnit& u : BirdResults(dam)) {
+        const int unit = f->FindUnit(u.district, u.round, u.spot);
+        if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("unit %1-%2-%3 is not listed").arg(u.district).arg(u.round).arg(u.spot));
+        if (f->SS_Kasyo->ActiveRow() != unit) d.selectRow(f->SS_Kasyo, K::UnitNumber, unit);
+        SpreadGrid* g = f->vaSpread1;
+        int row = 0;
+        for (const BirdResultSpec& r : u.rows) {
+            ++row;
+            d.typeCell(g, K::ColName, row, r.name);
+            d.typeCell(g, K::ColCount, row, r.count);
+            const QString letters = QStringLiteral("VSCO");
+            for (int i = 0; i < 4; ++i)
+                if (r.marks.contains(letters[i])) d.putCell(g, K::ColMarkV + i, row, QStringLiteral("1"));
+            if (!r.breeding.isEmpty() && !d.chooseCellText(g, K::ColBreed1, row, r.breeding)) return false;
+            if (!r.place.isEmpty() && !d.chooseCellText(g, K::ColPlace, row, r.place)) return false;
+            if (!r.position.isEmpty() && !d.chooseCellText(g, K::ColPosition, row, r.position)) return false;
+            if (!r.age.isEmpty() && !d.chooseCellText(g, K::ColAge, row, r.age)) return false;
+            if (!r.nests.isEmpty()) d.typeCell(g, K::ColNests, row, r.nests);
+            if (r.far) d.putCell(g, K::ColFar, row, QStringLiteral("1"));
+            if (!r.remark.isEmpty()) d.typeCell(g, K::ColRemarks, row, r.remark);
+        }
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);

@@ -1100,13 +1100,40 @@ CREATE TABLE "T_鳥類調査設定" (
 );
 CREATE INDEX "IX_鳥類調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_鳥類調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
 
--- Bird observation records of a survey setting.
+-- Bird observation records of a survey setting and census method.
+-- 入力順1 is the row's own number, drawn by the database when the row is
+-- added and never given again; 入力順2 is the row's place in the entry grid;
+-- 調査箇所コード and 確認位置コード hold -1 when none is chosen;
+-- 重要種No and 外来種No are numbered by the aggregation.
 CREATE TABLE "T_鳥類調査結果" (
     "調査設定ID" INTEGER NOT NULL,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "方法コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "個体数" INTEGER,
+    "調査箇所コード" INTEGER,
+    "確認位置コード" INTEGER,
+    "200m超" YESNO NOT NULL DEFAULT 0,
+    "年齢コード" SMALLINT,
+    "同定手段1" YESNO NOT NULL DEFAULT 0,
+    "同定手段2" YESNO NOT NULL DEFAULT 0,
+    "同定手段3" YESNO NOT NULL DEFAULT 0,
+    "同定手段4" YESNO NOT NULL DEFAULT 0,
+    "繁殖行動コード" INTEGER,
+    "繁殖行動コード2" INTEGER,
+    "繁殖行動コード3" INTEGER,
+    "観察時間" INTEGER,
+    "観察時間外" YESNO NOT NULL DEFAULT 0,
+    "巣の数" TEXT(255),
+    "備考" TEXT(255),
+    "入力順2" INTEGER,
+    "重複個体" INTEGER,
+    "種コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順3" INTEGER NOT NULL DEFAULT 0,
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_鳥類調査結果_調査設定ID" ON "T_鳥類調査結果" ("調査設定ID");
 
