@@ -148,7 +148,7 @@ bool BirdPart::build()
     if (!genti) return false;
     if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti)) return false;
     d.closeWindow(genti);
-    return d.ok();
+    return b.RunNameCheck();
 }
 
 bool BirdPart::plan()

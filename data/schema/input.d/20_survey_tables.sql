@@ -1137,18 +1137,33 @@ CREATE TABLE "T_鳥類調査結果" (
 );
 CREATE INDEX "IX_鳥類調査結果_調査設定ID" ON "T_鳥類調査結果" ("調査設定ID");
 
--- Birds confirmed while moving between spots; no district key. GISリンクキー is drawn in the dam edition.
+-- Birds confirmed while moving between spots; no district key. GISリンクキー
+-- is drawn in the dam edition. 入力順1 is the row's own number, drawn by the
+-- database when the row is added; 入力順2 its place in the entry grid;
+-- 左右岸コード and 季節コード hold -1 when none is chosen.
 CREATE TABLE "T_鳥類移動" (
     "業務コード" INTEGER NOT NULL,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER NOT NULL DEFAULT 0,
     "種名" TEXT(255),
-    "GISリンクキー" TEXT(255),
+    "個体数" INTEGER,
     "河川コード" INTEGER,
-    "入力順1" INTEGER,
+    "距離1" TEXT(255),
+    "左右岸コード" SMALLINT,
     "調査地区" INTEGER,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "行動環境区分" TEXT(255),
+    "写真の有無" YESNO NOT NULL DEFAULT 0,
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "種コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コード");
 
