@@ -1,6 +1,7 @@
 #include "entry/birds/BirdMenus.h"
 
 #include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdEquipmentSheet.h"
 #include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
@@ -240,6 +241,7 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_G_Kai_Dam"), [] { return new Cho_G_Kai_Dam; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kasyo"), [] { return new Cho_G_Kasyo; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kekka"), [] { return new Cho_G_Kekka; });
+    RegisterModelessWindow(QStringLiteral("Cho_Kiki"), [] { return new Cho_Kiki; });
 }
 
 }  // namespace fendle

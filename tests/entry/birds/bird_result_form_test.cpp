@@ -41,14 +41,6 @@ protected:
     void TearDown() override
     {
         ReleaseInputAssist();
-        QList<QPointer<FormStackWindow>> forms;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormStackWindow*>(w)) forms << f;
-        for (const QPointer<FormStackWindow>& f : forms)
-            if (f) {
-                f->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete f.data();
-            }
         BirdFixture::TearDown();
         delete opener.data();
     }
