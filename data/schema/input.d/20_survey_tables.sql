@@ -250,9 +250,19 @@ CREATE TABLE "T_指導助言聞き取り" (
 );
 CREATE INDEX "IX_指導助言聞き取り_業務コード" ON "T_指導助言聞き取り" ("業務コード");
 
--- Hunting and bird-protection areas of a project.
+-- Hunting and bird-protection areas of a project. 狩猟ID numbers a row for
+-- the list's saves and row deletes; 鳥類保護区分コード is the class's code
+-- (the master's codes run 0, 1, 2 … in list order).
 CREATE TABLE "T_鳥類狩猟" (
-    "業務コード" INTEGER NOT NULL
+    "狩猟ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "名称" TEXT(255),
+    "所在地" TEXT(255),
+    "鳥類保護区分コード" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "存続期間" TEXT(255),
+    "備考" TEXT(255)
 );
 CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
 

@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdEquipmentSheet.h"
+#include "entry/birds/BirdHuntingSheet.h"
 #include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
@@ -242,6 +243,7 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_G_Kasyo"), [] { return new Cho_G_Kasyo; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kekka"), [] { return new Cho_G_Kekka; });
     RegisterModelessWindow(QStringLiteral("Cho_Kiki"), [] { return new Cho_Kiki; });
+    RegisterModelessWindow(QStringLiteral("Cho_Syuryo"), [] { return new Cho_Syuryo; });
 }
 
 }  // namespace fendle
