@@ -23,11 +23,15 @@
 // Results of both editions, entered in the result form unit by unit: shipped
 // catalog names, among them the important species ハヤブサ, オオタカ, ミサゴ
 // and コアジサシ and the alien ガビチョウ and ソウシチョウ, with counts, marks,
-// breeding behaviour, nests (colony units), places and positions (dam units).
+// breeding behaviour, nests (colony units), places and positions (dam units);
+// birds seen while moving (rounds of both seasons), the census equipment,
+// two hunting and protection areas and, in the dam edition, their map.
 
 #include "support/SampleBuilder.h"
 
 #include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdEquipmentSheet.h"
+#include "entry/birds/BirdHuntingSheet.h"
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
@@ -37,6 +41,8 @@
 #include "foundation/GroupDataMenu.h"
 #include "foundation/SharedState.h"
 #include "platform/ui/FieldEdits.h"
+#include "projects/ConfirmationSheets.h"
+#include "projects/LocationMaps.h"
 #include "projects/NumberDialog.h"
 #include "projects/RiverSections.h"
 #include "projects/StaffLists.h"
@@ -114,6 +120,9 @@ private:
     bool rounds(StageMenu* genti);
     bool spots(StageMenu* genti);
     bool results(StageMenu* genti);
+    bool movements(StageMenu* genti);
+    bool equipment(StageMenu* keikaku);
+    bool huntingAreas();
     // Staff rows by list positions: the role, then the project member.
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
 
@@ -146,8 +155,9 @@ bool BirdPart::build()
     if (!plan()) return false;
     StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Cho_M_Genti2") : QStringLiteral("Cho_M_Genti"));
     if (!genti) return false;
-    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti)) return false;
+    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti) || !movements(genti)) return false;
     d.closeWindow(genti);
+    if (!huntingAreas()) return false;
     return b.RunNameCheck();
 }
 
@@ -193,6 +203,7 @@ bool BirdPart::plan()
     }
     if (!d.save(staff->Command1[0])) return false;
     d.closeWindow(staff);
+    if (!equipment(keikaku)) return false;
     d.closeWindow(keikaku);
     return d.ok();
 }
@@ -422,6 +433,104 @@ bool BirdPart::results(StageMenu* genti)
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
+    return d.ok();
+}
+
+// Birds seen between the spots: one with a round of each season, one without.
+bool BirdPart::movements(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird movements"));
+    auto* f = d.clickOpen<KakuninSheet>(genti->Command1(9), QStringLiteral("Cho_G_Idou"));
+    if (!f) return false;
+    SpreadGrid* g = f->vaSpread1;
+    const struct {
+        QString name, count, distance;
+        int round;  // position in the round list, -1 none
+        QString behaviour;
+    } rows[] = {{QStringLiteral("オオタカ"), QStringLiteral("1"), dam ? QStringLiteral("貯水池左岸") : QStringLiteral("11.5"), 0,
+                 QStringLiteral("上空を旋回")},
+                {QStringLiteral("ハクセキレイ"), QStringLiteral("2"), dam ? QStringLiteral("管理所前") : QStringLiteral("12.0"), 1,
+                 QStringLiteral("堤防上を移動")},
+                {QStringLiteral("ハシブトガラス"), QStringLiteral("5"), QString(), -1, QString()}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        d.typeCell(g, 1, row, r.name);
+        d.typeCell(g, 2, row, r.count);
+        d.chooseCell(g, 3, row, 0);
+        if (!r.distance.isEmpty()) d.typeCell(g, 4, row, r.distance);
+        if (r.round >= 0) d.chooseComboCell(g, 6, row, r.round);
+        if (!r.behaviour.isEmpty()) d.typeCell(g, 9, row, r.behaviour);
+        d.chooseComboCell(g, 10, row, row % 2);
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool BirdPart::equipment(StageMenu* keikaku)
+{
+    d.step(QStringLiteral("bird equipment"));
+    auto* f = d.clickOpen<Cho_Kiki>(keikaku->Command1(5), QStringLiteral("Cho_Kiki"));
+    if (!f) return false;
+    using K = Cho_Kiki;
+    SpreadGrid* g = f->vaSpread1;
+    for (int row = 1; row <= 3; ++row) {
+        d.chooseCell(g, K::ColMethod, row, row - 1);
+        if (dam) {
+            d.typeCell(g, K::ColStructure, row, row == 3 ? QStringLiteral("船外機付ボート1隻") : QStringLiteral("双眼鏡8倍2台"));
+            d.typeCell(g, K::ColDistrict, row, QStringLiteral("D-%1").arg(row));
+            d.typeCell(g, K::ColRound, row, QStringLiteral("1"));
+        } else {
+            d.typeCell(g, K::ColDevice, row, row == 2 ? QStringLiteral("望遠鏡") : QStringLiteral("双眼鏡"));
+            d.typeCell(g, K::ColSpec, row, row == 2 ? QStringLiteral("20～60倍") : QStringLiteral("8倍"));
+        }
+        d.typeCell(g, K::ColNote, row, QStringLiteral("全調査回で使用"));
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// The hunting and protection areas of the pre-survey sheets, and their map (dam edition).
+bool BirdPart::huntingAreas()
+{
+    StageMenu* pre = b.OpenStage(menu, 2, QStringLiteral("Cho_M_BKikitori"));
+    if (!pre) return false;
+    d.step(QStringLiteral("bird hunting areas"));
+    auto* f = d.clickOpen<Cho_Syuryo>(pre->Command1(2), QStringLiteral("Cho_Syuryo"));
+    if (!f) return false;
+    using K = Cho_Syuryo;
+    const struct {
+        QString name, place;
+        int cls;
+        QString from, to, duration;
+    } rows[] = {{QStringLiteral("石狩川鳥獣保護区"), QStringLiteral("江別市"), 0, QStringLiteral("10.0"), QStringLiteral("14.5"), QStringLiteral("2020年～2030年")},
+                {QStringLiteral("当別休猟区"), QStringLiteral("当別町"), 2, QStringLiteral("20.0"), QString(), QStringLiteral("2024年～2027年")}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        d.typeCell(f->SS1, K::ColName, row, r.name);
+        d.typeCell(f->SS1, K::ColPlace, row, r.place);
+        d.chooseCell(f->SS1, K::ColClass, row, r.cls);
+        d.typeCell(f->SS1, K::ColDist1, row, r.from);
+        if (!r.to.isEmpty()) d.typeCell(f->SS1, K::ColDist2, row, r.to);
+        d.typeCell(f->SS1, K::ColDuration, row, r.duration);
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    if (dam) {
+        d.step(QStringLiteral("bird hunting area map"));
+        auto* map = d.clickOpen<All_TikuItizu>(pre->Command1(4), QStringLiteral("Cho_SyuryoItizu"));
+        if (!map) return false;
+        const QString source = b.MakePicture(QStringLiteral("狩猟位置図.jpg"), Qt::darkYellow);
+        SetMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+        const bool clicked = d.click(map->Cmd_File);
+        SetMapFilePickerForTest({});
+        if (!clicked || !d.save(map->Command1[0])) return false;
+        d.closeWindow(map);
+    }
+    d.closeWindow(pre);
     return d.ok();
 }
 

@@ -1773,7 +1773,19 @@ CREATE TABLE "T_鳥類集団分布地一覧表" (
     "分布ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "箇所番号" TEXT(50),
+    "調査対象" LONGTEXT,
+    "距離1" SINGLE,
+    "距離2" SINGLE,
+    "左右岸コード" SMALLINT,
+    "左右岸その他" TEXT(50),
+    "植生区分コード" INTEGER,
+    "聞き取り情報" TEXT(1),
+    "聞き取り状況" LONGTEXT,
+    "文献情報" TEXT(1),
+    "文献状況" LONGTEXT,
+    "河川環境縦断区分" INTEGER
 );
 CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集団分布地一覧表" ("業務コード");
 
@@ -1781,7 +1793,11 @@ CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集
 CREATE TABLE "T_鳥類集団分布地_現地調査情報" (
     "業務コード" INTEGER NOT NULL,
     "整理番号" INTEGER,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "箇所番号" TEXT(50),
+    "情報の有無" TEXT(1),
+    "年度" INTEGER,
+    "状況" LONGTEXT
 );
 CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード_整理番号" ON "T_鳥類集団分布地_現地調査情報" ("業務コード", "整理番号");
 
