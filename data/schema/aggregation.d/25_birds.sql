@@ -313,3 +313,22 @@ ALTER TABLE "T_鳥類結果" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類結果" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);
+
+-- The columns the bird entry's hunting-area list and colony list keep, carried by their copies.
+ALTER TABLE "T_鳥類狩猟" ADD COLUMN "狩猟ID" INTEGER;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "箇所番号" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "調査対象" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "距離1" SINGLE;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "距離2" SINGLE;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "左右岸コード" SMALLINT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "左右岸その他" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "植生区分コード" INTEGER;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "聞き取り情報" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "聞き取り状況" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "文献情報" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "文献状況" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "河川環境縦断区分" INTEGER;
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "箇所番号" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "情報の有無" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "年度" INTEGER;
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "状況" LONGTEXT;

@@ -1,5 +1,6 @@
 #include "entry/birds/BirdMenus.h"
 
+#include "entry/birds/BirdColonyForm.h"
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdEquipmentSheet.h"
 #include "entry/birds/BirdHuntingSheet.h"
@@ -244,6 +245,7 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_G_Kekka"), [] { return new Cho_G_Kekka; });
     RegisterModelessWindow(QStringLiteral("Cho_Kiki"), [] { return new Cho_Kiki; });
     RegisterModelessWindow(QStringLiteral("Cho_Syuryo"), [] { return new Cho_Syuryo; });
+    RegisterModelessWindow(QStringLiteral("Cho_Bunpu"), [] { return new Cho_Bunpu; });
 }
 
 }  // namespace fendle
