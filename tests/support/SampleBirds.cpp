@@ -25,10 +25,12 @@
 // and コアジサシ and the alien ガビチョウ and ソウシチョウ, with counts, marks,
 // breeding behaviour, nests (colony units), places and positions (dam units);
 // birds seen while moving (rounds of both seasons), the census equipment,
-// two hunting and protection areas and, in the dam edition, their map.
+// two hunting and protection areas and, in the dam edition, their map; two
+// colonies, each with two field-survey years.
 
 #include "support/SampleBuilder.h"
 
+#include "entry/birds/BirdColonyForm.h"
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdEquipmentSheet.h"
 #include "entry/birds/BirdHuntingSheet.h"
@@ -123,6 +125,7 @@ private:
     bool movements(StageMenu* genti);
     bool equipment(StageMenu* keikaku);
     bool huntingAreas();
+    bool colonies();
     // Staff rows by list positions: the role, then the project member.
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
 
@@ -157,7 +160,7 @@ bool BirdPart::build()
     if (!genti) return false;
     if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti) || !movements(genti)) return false;
     d.closeWindow(genti);
-    if (!huntingAreas()) return false;
+    if (!huntingAreas() || !colonies()) return false;
     return b.RunNameCheck();
 }
 
@@ -531,6 +534,46 @@ bool BirdPart::huntingAreas()
         d.closeWindow(map);
     }
     d.closeWindow(pre);
+    return d.ok();
+}
+
+// Two colonies of the results menu, each with its field-survey years.
+bool BirdPart::colonies()
+{
+    StageMenu* seiri = b.OpenStage(menu, 4, QStringLiteral("Cho_M_Seiri"));
+    if (!seiri) return false;
+    d.step(QStringLiteral("bird colonies"));
+    auto* f = d.clickOpen<Cho_Bunpu>(seiri->Command1(4), QStringLiteral("Cho_Bunpu"));
+    if (!f) return false;
+    const struct {
+        QString spot, species;
+        int bank;
+        QString from;
+        int interview;
+    } rows[] = {{QStringLiteral("C-1"), QStringLiteral("サギ類の集団繁殖地（ダイサギ、コサギ）"), 0, QStringLiteral("10.0"), 1},
+                {QStringLiteral("C-2"), QStringLiteral("カワウの集団ねぐら"), 1, QStringLiteral("12.5"), 2}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        if (f->CurrentRow() != row) d.selectRow(f->SS_Kasyo, Cho_Bunpu::ListSpecies, row);
+        if (!dam) d.typeBox(f->Txt_Kasyo, r.spot);
+        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 0)) return false;
+        Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+        d.typeBox(f->Txt_Taisyo, r.species);
+        d.typeBox(f->ImNumber2[0], r.from);
+        if (!d.chooseIndex(f->Cmb_Sayu, r.bank)) return false;
+        if (!d.chooseIndex(f->Cmb_SKubun, 0)) return false;
+        if (!d.chooseIndex(f->Combo4[0], r.interview)) return false;
+        d.typeBox(f->Txt_KJyokyo, QStringLiteral("地元の野鳥の会による"));
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColYear, 1, QString::number(CurrentGyomu.調査年度));
+        d.chooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 1, 1);
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColStatus, 1, QStringLiteral("現地で確認"));
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColYear, 2, QStringLiteral("2016"));
+        d.chooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 2, row);
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    d.closeWindow(seiri);
     return d.ok();
 }
 

@@ -458,7 +458,9 @@ bool Cho_Bunpu::CheckColony()
 {
     const bool dam = damEdition();
     if (!dam && !CheckTextLength(Txt_Kasyo, true)) return false;
-    if (!RequireText(Cmb_Judan_Kubun) || !RequireText(Combo2) || !RequireText(Txt_Taisyo) || !RequireText(Cmb_Sayu)) return false;
+    // A river is required where there is one to choose (a dam project may have no target river).
+    if (!RequireText(Cmb_Judan_Kubun) || (Combo2->count() > 0 && !RequireText(Combo2)) || !RequireText(Txt_Taisyo) || !RequireText(Cmb_Sayu))
+        return false;
     if (!dam)
         for (size_t i = 0; i < colonies_.size(); ++i)
             if (static_cast<int>(i) + 1 != current_ && colonies_[i].箇所番号 == Txt_Kasyo->text()) {
