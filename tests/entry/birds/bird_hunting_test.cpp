@@ -109,6 +109,7 @@ TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟 WHERE 業務コード = ? AND 鳥類保護区分コード = 2"), {Value(kProject)}), 2);
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_鳥類狩猟"), kProject));
+    screenshot(f, QStringLiteral("bird_hunting_river.png"));
 }
 
 TEST_F(BirdHuntingTest, AMiddleRowIsDeletedByItsIdAndOtherEditsStayPending)
