@@ -290,18 +290,6 @@ bool Cho_Kiki::SaveEquipment()
     return true;
 }
 
-void Cho_Kiki::removeGridRow(int row)
-{
-    loading_ = true;
-    vaSpread1->SetRow(row);
-    vaSpread1->SetRow2(row);
-    vaSpread1->SetAction(ActionDeleteRow);
-    vaSpread1->SetMaxRows(lastDataRow() + 1);
-    for (int c = 1; c <= ColOrder; ++c) vaSpread1->SetText(c, vaSpread1->MaxRows(), QString());
-    vaSpread1->SetActiveCell(ColMethod, std::min(row, vaSpread1->MaxRows()));
-    loading_ = false;
-}
-
 bool Cho_Kiki::DeleteEquipmentRow()
 {
     const int r = vaSpread1->ActiveRow();
@@ -311,7 +299,9 @@ bool Cho_Kiki::DeleteEquipmentRow()
     // The stored row goes and the stored rows after it move up one place,
     // together; the other rows' unsaved edits stay in the grid.
     if (order > 0 && !DeleteListSheetRow(sheetKey(), order)) return false;
-    removeGridRow(r);
+    loading_ = true;
+    RemoveListGridRow(vaSpread1, r, ColMethod, [this] { return lastDataRow(); });
+    loading_ = false;
     if (order > 0) {
         loading_ = true;
         CloseOrderGap(vaSpread1, ColOrder, order);

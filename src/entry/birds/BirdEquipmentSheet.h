@@ -72,7 +72,6 @@ private:
     bool rowHasData(int row) const;
     int lastDataRow() const;
     void onChange(int row);
-    void removeGridRow(int row);
     ListSheetKey sheetKey() const;
 
     std::vector<EquipmentRow> rows_;

@@ -294,12 +294,7 @@ bool Cho_Syuryo::DeleteAreaRow()
                                  {project(), Value(static_cast<double>(id))}))
         return false;
     loading_ = true;
-    SS1->SetRow(r);
-    SS1->SetRow2(r);
-    SS1->SetAction(ActionDeleteRow);
-    SS1->SetMaxRows(lastDataRow() + 1);
-    for (int c = 1; c <= ColId; ++c) SS1->SetText(c, SS1->MaxRows(), QString());
-    SS1->SetActiveCell(ColName, std::min(r, SS1->MaxRows()));
+    RemoveListGridRow(SS1, r, ColName, [this] { return lastDataRow(); });
     loading_ = false;
     if (SS1->ActiveRow() > lastDataRow()) Command1[2]->setEnabled(false);
     if (lastDataRow() == 0) {
