@@ -5,6 +5,7 @@
 
 #include "BirdFixture.h"
 #include "foundation/InputAssist.h"
+#include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/ConfirmationSheets.h"
 #include "support/GridTyping.h"
@@ -216,6 +217,29 @@ TEST_F(BirdMovementTest, DamKeysOnAddAndRowsKeepTheirNumbersAndCodes)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->vaSpread1->GetText(Behaviour, 1), QStringLiteral("湖面で休息"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類移動 WHERE 行動環境区分 Is Not Null")), 0);
+}
+
+TEST_F(BirdMovementTest, CtrlEAlwaysTakesANameEnteringTheColumnOnlyWithTheAssistOn)
+{
+    ASSERT_TRUE(CreateInputAssist(4));
+    ScriptedMessages boxes;
+    AppConfig.InpAssist = 0;
+    KakuninSheet* f = open();
+    InputAssist->Pick(QStringLiteral("カワセミ"));
+    f->vaSpread1->SetActiveCell(Count, 1);
+    f->vaSpread1->SetActiveCell(Name, 1);
+    EXPECT_EQ(f->vaSpread1->GetText(Name, 1), QString());
+    int key = Qt::Key_E;
+    Q_EMIT f->vaSpread1->KeyDown(key, 2);
+    EXPECT_EQ(f->vaSpread1->GetText(Name, 1), QStringLiteral("カワセミ"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
+    AppConfig.InpAssist = 1;
+    InputAssist->Pick(QStringLiteral("アオサギ"));
+    f->vaSpread1->SetActiveCell(Count, 2);
+    f->vaSpread1->SetActiveCell(Name, 2);
+    EXPECT_EQ(f->vaSpread1->GetText(Name, 2), QStringLiteral("アオサギ"));
+    EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
 }
 
 }  // namespace
