@@ -223,7 +223,7 @@ bool Cho_Kiki::CheckEquipment()
         if (!CheckGridRequired(vaSpread1, ColMethod, r)) return false;
         if (!dam && (!CheckGridTextLength(vaSpread1, ColDevice, r, true) || !CheckGridTextLength(vaSpread1, ColSpec, r, true))) return false;
     }
-    // The river edition compares method, equipment, specification (and the
+    // The river edition compares method, 機器, 仕様 (and the
     // hidden structure); the dam edition adds the district.
     if (const int k = FindDuplicateRow(vaSpread1, ColMethod, dam ? ColDistrict : ColStructure, last)) {
         ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));

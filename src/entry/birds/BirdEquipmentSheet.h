@@ -1,7 +1,7 @@
 #pragma once
 // The census equipment of a bird project (Cho_Kiki, "鳥類使用調査機器"):
 // one grid row per item tied to a census method, T_鳥類使用調査機器一覧 in
-// 整列番号 order. The river edition records equipment and specification, the
+// 整列番号 order. The river edition records 機器 and 仕様, the
 // dam edition structure, size and number with the district and round; both
 // record notes. 整列番号 (hidden column 8) names a stored row: a save writes
 // each grid row over the row it was loaded from and numbers the rows 1, 2,

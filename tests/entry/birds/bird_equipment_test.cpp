@@ -66,7 +66,7 @@ TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
     EXPECT_EQ(f->vaSpread1->ComboListAt(K::ColMethod, 1).size(), 6);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
-    // A specification is required in the river edition.
+    // 仕様 is required in the river edition.
     riverRow(f, 1, 0, QStringLiteral("双眼鏡"), QString());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -74,7 +74,7 @@ TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
     EXPECT_EQ(f->vaSpread1->ActiveCol(), K::ColSpec);
     TypeCell(f->vaSpread1, K::ColSpec, 1, QStringLiteral("8倍"));
-    // Same method, equipment and specification: a duplicate even with other notes.
+    // Same method, 機器 and 仕様: a duplicate even with other notes.
     riverRow(f, 2, 0, QStringLiteral("双眼鏡"), QStringLiteral("8倍"), QStringLiteral("予備"));
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
