@@ -8,6 +8,7 @@
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
+#include "foundation/RecordKeys.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -96,6 +97,39 @@ KakuninSheetSpec KakuninSheetSpec::Cyosa()
     s.bankCol = 5;
     s.riverCol = 9;
     s.firstHidden = 15;
+    return s;
+}
+
+KakuninSheetSpec KakuninSheetSpec::BirdMovement()
+{
+    KakuninSheetSpec s;
+    s.formName = QStringLiteral("Cho_G_Idou");
+    s.table = QStringLiteral("T_鳥類移動");
+    s.birdMovement = true;
+    s.cols = {{QStringLiteral("種名"), K::Text, QStringLiteral("種名"), 18},
+              {QStringLiteral("個体数"), K::LongZero, QStringLiteral("個体数"), 7},
+              {QStringLiteral("河川コード"), K::RiverZero, QStringLiteral("河川名"), 14},
+              {QStringLiteral("距離1"), K::DistanceText, QStringLiteral("距離"), 9},
+              {QStringLiteral("左右岸コード"), K::BankCombo, QStringLiteral("位置"), 8},
+              {QStringLiteral("調査回"), K::RoundCombo, QStringLiteral("調査回"), 6},
+              {QStringLiteral("季節コード"), K::RoundSeason, QStringLiteral("季節"), 8},
+              {QStringLiteral("調査年月日1"), K::DateText, QStringLiteral("調査年") + kCrLf + QStringLiteral("月日"), 11},
+              {QStringLiteral("行動環境区分"), K::Text, QStringLiteral("行動・環境区分"), 22},
+              {QStringLiteral("同定者氏名"), K::StaffCombo, QStringLiteral("同定者") + kCrLf + QStringLiteral("氏名"), 12},
+              {QStringLiteral("同定者所属"), K::Text, QStringLiteral("同定者") + kCrLf + QStringLiteral("所属"), 14},
+              {QStringLiteral("写真の有無"), K::CheckBool, QStringLiteral("写真の") + kCrLf + QStringLiteral("有無"), 6},
+              {QStringLiteral("GISリンクキー"), K::GisKey, QStringLiteral("GISリンクキー"), 8},
+              {QStringLiteral("入力順1"), K::Order, QStringLiteral("入力順1"), 5},
+              {QStringLiteral("入力順2"), K::Order, QStringLiteral("入力順2"), 5},
+              {QStringLiteral("入力順3"), K::Order, QStringLiteral("入力順3"), 5},
+              {QStringLiteral("種コード"), K::SpeciesCode, QStringLiteral("種コード"), 5},
+              {QStringLiteral("目録階層コード"), K::CatalogCode, QStringLiteral("目録階層コード"), 5}};
+    s.speciesCol = 1;
+    s.staffCol = 10;
+    s.affiliationCol = 11;
+    s.bankCol = 5;
+    s.riverCol = 3;
+    s.firstHidden = 13;
     return s;
 }
 
@@ -198,6 +232,8 @@ void KakuninSheet::setUp()
     Label2[2]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
     if (spec_.other)
         setWindowTitle(QStringLiteral("その他の生物確認状況一覧表"));
+    else if (spec_.birdMovement)
+        setWindowTitle(dam ? QStringLiteral("鳥類 移動中の確認状況一覧表") : QStringLiteral("鳥類 移動中などの確認"));
     else
         setWindowTitle(QStringLiteral("[") + SurveyContext.調査項目名 + QStringLiteral("] ") +
                        (dam ? QStringLiteral("移動中の確認状況一覧表") : QStringLiteral("移動中などの確認")));
@@ -213,6 +249,8 @@ void KakuninSheet::setUp()
         switch (col.kind) {
         case K::GroupCombo:
         case K::RiverCombo:
+        case K::RiverZero:
+        case K::RoundCombo:
         case K::BankCombo:
         case K::FishLifeCombo:
         case K::SeasonCombo:
@@ -229,8 +267,22 @@ void KakuninSheet::setUp()
             vaSpread1->SetTypeNumberMin(0);
             vaSpread1->SetTypeNumberMax(99999);
             break;
-        case K::Date: vaSpread1->SetCellType(CellTypeDate); break;
-        case K::Check: vaSpread1->SetCellType(CellTypeCheckBox); break;
+        case K::Date:
+        case K::DateText: vaSpread1->SetCellType(CellTypeDate); break;
+        case K::Check:
+        case K::CheckBool: vaSpread1->SetCellType(CellTypeCheckBox); break;
+        case K::RoundSeason: vaSpread1->SetCellType(CellTypeStaticText); break;
+        case K::DistanceText:
+            if (dam) {
+                vaSpread1->SetCellType(CellTypeEdit);
+                vaSpread1->SetTypeMaxEditLen(100);
+            } else {
+                vaSpread1->SetCellType(CellTypeFloat);
+                vaSpread1->SetTypeFloatDecimalPlaces(3);
+                vaSpread1->SetTypeNumberMin(-9999.999);
+                vaSpread1->SetTypeNumberMax(9999.999);
+            }
+            break;
         case K::Text:
         case K::NameText:
             vaSpread1->SetCellType(CellTypeEdit);
@@ -245,7 +297,16 @@ void KakuninSheet::setUp()
         vaSpread1->SetColHidden(true);
     };
     const int group = CurrentGyomu.分野コード;
-    if (spec_.other) {
+    if (spec_.birdMovement) {
+        // Rows keep the order they were entered in: no move buttons.
+        Command2[0]->hide();
+        Command2[1]->hide();
+        if (dam) {
+            vaSpread1->SetHeaderText(0, 4, QStringLiteral("距離または") + kCrLf + QStringLiteral("地名"));
+            vaSpread1->SetHeaderText(0, 5, QStringLiteral("左右岸"));
+            vaSpread1->SetHeaderText(0, 9, QStringLiteral("確認状況と周辺環境・植生"));
+        }
+    } else if (spec_.other) {
         if (group == kBunyaBird && !dam) vaSpread1->SetHeaderText(0, 5, QStringLiteral("箇所") + kCrLf + QStringLiteral("番号"));
         vaSpread1->SetHeaderText(0, 8, (dam ? QStringLiteral("確認年") : QStringLiteral("調査年")) + kCrLf + QStringLiteral("月日"));
         if (dam) {
@@ -265,7 +326,7 @@ void KakuninSheet::setUp()
         const K kind = spec_.cols[c - 1].kind;
         vaSpread1->SetRow(-1);
         vaSpread1->SetCol(c);
-        if (kind == K::RiverCombo) {
+        if (kind == K::RiverCombo || kind == K::RiverZero) {
             SetRiverComboCell(vaSpread1, c, -1);
         } else if (kind == K::GroupCombo) {
             QStringList names;
@@ -304,6 +365,7 @@ void KakuninSheet::setUp()
     QString staffList;
     for (const Staff& s : staff_) staffList += s.name + u'\t';
     vaSpread1->SetTypeComboBoxList(staffList);
+    if (spec_.birdMovement) loadRounds();
     loadRows();
     updateButtons(vaSpread1->ActiveRow());
 }
@@ -376,7 +438,33 @@ bool KakuninSheet::loadRows()
                         if (!v.isNull() && groupCodes_[i] == static_cast<int>(v.rawNumber())) cell.sel = static_cast<int>(i);
                     break;
                 }
-                case K::RiverCombo: cell.sel = v.isNull() ? -1 : FindProjectRiverIndex(static_cast<int32_t>(v.rawNumber())); break;
+                case K::RiverCombo:
+                case K::RiverZero: cell.sel = v.isNull() ? -1 : FindProjectRiverIndex(static_cast<int32_t>(v.rawNumber())); break;
+                case K::DistanceText:
+                case K::GisKey: cell.text = f.StrOr(); break;
+                case K::DateText: cell.text = f.StrOr(); break;
+                case K::CheckBool: cell.text = f.BoolOr(false) ? QStringLiteral("1") : QStringLiteral("0"); break;
+                case K::RoundCombo: {
+                    cell.sel = -1;
+                    const int32_t round = f.LngOr(0);
+                    for (size_t i = 0; i < rounds_.size(); ++i)
+                        if (rounds_[i].round == round) {
+                            cell.sel = static_cast<int>(i);
+                            break;
+                        }
+                    break;
+                }
+                case K::RoundSeason: {
+                    // The bird seasons follow the seven seasons of the other groups.
+                    const int code = f.LngOr(-1);
+                    const auto& seasons = MasterCacheLists.季節マスタ;
+                    for (int i = 8; code != -1 && i <= UBound(seasons); ++i)
+                        if (seasons[i].Code == code) {
+                            cell.text = seasons[i].Name;
+                            break;
+                        }
+                    break;
+                }
                 case K::BankCombo: cell.sel = v.isNull() ? -1 : codeIndex(MasterCacheLists.左右岸マスタ, static_cast<int>(v.rawNumber()), 9999); break;
                 case K::FishLifeCombo:
                     cell.sel = v.isNull() ? -1 : codeIndex(MasterCacheLists.魚類生活型マスタ, static_cast<int>(v.rawNumber()), 9999);
@@ -415,6 +503,46 @@ bool KakuninSheet::loadRows()
     return true;
 }
 
+// The round list of the bird movement sheet: one entry per distinct round
+// number and season among the project's bird rounds.
+void KakuninSheet::loadRounds()
+{
+    rounds_.clear();
+    RecordsetPtr rs;
+    try {
+        if (OpenRecordset(QStringLiteral("T_鳥類調査回"), rs,
+                          QStringLiteral("SELECT 調査回, 季節コード FROM T_鳥類調査回 WHERE 業務コード = ? GROUP BY 調査回, 季節コード ORDER BY 調査回, 季節コード"),
+                          false, kRsReadOnly, {Value(static_cast<int>(gyomu_))})) {
+            for (; !rs->Eof(); rs->MoveNext()) rounds_.push_back({rs->Fields(QStringLiteral("調査回")).LngOr(0), rs->Fields(QStringLiteral("季節コード")).LngOr(-1)});
+            CloseRecordset(rs);
+        }
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        rounds_.clear();
+        ShowErrorMessage(e.info(), QString());
+    }
+    QStringList names;
+    for (const Round& r : rounds_) names << QString::number(r.round);
+    const int col = ColOf(QStringLiteral("調査回"));
+    vaSpread1->SetRow(-1);
+    vaSpread1->SetCol(col);
+    vaSpread1->SetTypeComboBoxList(names.join(u'\t'));
+}
+
+// The season of the round chosen in the row; left alone when the round's
+// season is no 季節マスタ entry.
+void KakuninSheet::fillSeason(int row)
+{
+    const int sel = vaSpread1->ComboCurSelAt(ColOf(QStringLiteral("調査回")), row);
+    if (sel < 0 || sel >= static_cast<int>(rounds_.size())) return;
+    const auto& seasons = MasterCacheLists.季節マスタ;
+    for (int i = 1; i <= UBound(seasons); ++i)
+        if (seasons[i].Code == rounds_[static_cast<size_t>(sel)].season) {
+            vaSpread1->SetText(ColOf(QStringLiteral("季節コード")), row, seasons[i].Name);
+            return;
+        }
+}
+
 void KakuninSheet::updateButtons(int row)
 {
     SetMoveButtons(row, vaSpread1, {Command2[0], Command2[1]});
@@ -448,6 +576,7 @@ void KakuninSheet::onChange(int col, int row)
     if (loading_) return;
     markChanged(col, row);
     if (col == spec_.staffCol) fillAffiliation(row);
+    if (spec_.birdMovement && col == ColOf(QStringLiteral("調査回"))) fillSeason(row);
 }
 
 void KakuninSheet::onLeaveCell(int, int, int newCol, int newRow, bool&)
@@ -492,8 +621,19 @@ void KakuninSheet::MoveClicked(int index)
 bool KakuninSheet::validate()
 {
     const bool river = AppConfig.Systemflag != 1;
+    if (spec_.birdMovement && vaSpread1->DataRowCnt() == 0) {
+        ShowErrorMessage(QStringLiteral("データを入力してください。"));
+        vaSpread1->SetActiveCell(1, 1);
+        vaSpread1->setFocus();
+        return false;
+    }
     for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
-        if (spec_.other) {
+        if (spec_.birdMovement) {
+            if (!CheckGridTextLength(vaSpread1, 1, r, true)) return false;
+            if (!CheckGridTextLength(vaSpread1, 2, r, true)) return false;
+            if (river && !CheckGridRequired(vaSpread1, 3, r)) return false;
+            if (!CheckGridRequired(vaSpread1, 10, r)) return false;
+        } else if (spec_.other) {
             if (!CheckGridRequired(vaSpread1, 1, r)) return false;
             if (!CheckGridTextLength(vaSpread1, 2, r, true)) return false;
             if (river && !CheckGridRequired(vaSpread1, 6, r)) return false;
@@ -525,6 +665,11 @@ bool KakuninSheet::writeRows()
             if (rs->Eof()) {
                 rs->AddNew();
                 rs->Fields(QStringLiteral("業務コード")) = Value(static_cast<int>(gyomu_));
+                // A dam-edition movement row gets its map link key once, when added.
+                QString key;
+                if (ColOf(QStringLiteral("GISリンクキー")) > 0 &&
+                    NewGisLinkKey(spec_.table, key, -1, gyomu_, -1, -1, -1, -1, -1, -1, QString()))
+                    rs->Fields(QStringLiteral("GISリンクキー")) = Value(key);
             } else {
                 rs->Edit();
             }
@@ -568,6 +713,26 @@ bool KakuninSheet::writeRows()
                     v = Value(sel < 0 ? -1 : static_cast<int>(MasterCacheLists.左右岸マスタ[sel + 1].Code));
                     break;
                 case K::FishLifeCombo: v = sel < 0 ? Value::null() : Value(static_cast<int>(MasterCacheLists.魚類生活型マスタ[sel + 1].Code)); break;
+                case K::GisKey: continue;  // given when the row is added, never rewritten
+                case K::RiverZero: v = Value(sel < 0 ? 0 : GetProjectRiverCode(sel).toInt()); break;
+                case K::DistanceText: v = t.isEmpty() ? Value::null() : Value(t); break;
+                case K::DateText:
+                    v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t)).date().toString(QStringLiteral("yyyy/MM/dd")));
+                    break;
+                case K::CheckBool: v = Value(t == QStringLiteral("1")); break;
+                case K::RoundCombo: v = Value(sel < 0 || sel >= static_cast<int>(rounds_.size()) ? 0 : rounds_[static_cast<size_t>(sel)].round); break;
+                case K::RoundSeason: {
+                    // The chosen round's own season code: the name alone would
+                    // not tell the bird "その他" (99) from the general one (9).
+                    const int round = vaSpread1->ComboCurSelAt(ColOf(QStringLiteral("調査回")), r);
+                    if (t.isEmpty())
+                        v = Value(-1);
+                    else if (round >= 0 && round < static_cast<int>(rounds_.size()))
+                        v = Value(static_cast<int>(rounds_[static_cast<size_t>(round)].season));
+                    else
+                        continue;  // a stored season without its round stays as stored
+                    break;
+                }
                 case K::SeasonCombo: v = Value(sel < 0 ? -1 : static_cast<int>(MasterCacheLists.季節マスタ[sel + 1].Code)); break;
                 }
                 rs->Fields(col.field) = v;
@@ -664,6 +829,7 @@ void RegisterKakuninSheets()
     RegisterModelessWindow(QStringLiteral("Sonota_SKakuninHyo"),
                            []() -> FormStackWindow* { return new KakuninSheet(KakuninSheetSpec::Sonota()); });
     RegisterModelessWindow(QStringLiteral("CyosaTikugai"), []() -> FormStackWindow* { return new KakuninSheet(KakuninSheetSpec::Cyosa()); });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Idou"), []() -> FormStackWindow* { return new KakuninSheet(KakuninSheetSpec::BirdMovement()); });
 }
 
 }  // namespace fendle

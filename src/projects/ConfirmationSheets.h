@@ -1,10 +1,10 @@
 #pragma once
-// The two confirmation list sheets of a project, one class with a column
+// The confirmation list sheets of a project, one class with a column
 // descriptor per sheet: Sonota_SKakuninHyo (organisms of other survey
-// groups, T_その他の生物確認状況) and CyosaTikugai (species confirmed outside
-// the districts, T_調査地区外確認状況). Every row is one confirmation; all rows
-// are edited in the grid and saved together, each stored row matched by its
-// 入力順1.
+// groups, T_その他の生物確認状況), CyosaTikugai (species confirmed outside
+// the districts, T_調査地区外確認状況) and Cho_G_Idou (birds confirmed while
+// moving, T_鳥類移動). Every row is one confirmation; all rows are edited in
+// the grid and saved together, each stored row matched by its 入力順1.
 
 #include "foundation/FormStack.h"
 
@@ -38,6 +38,14 @@ enum class KakuninKind {
     Order,        // hidden 入力順1-3, 0 for Null
     SpeciesCode,  // hidden, 0 for Null, Null for 0
     CatalogCode,  // hidden, -1 for Null, Null for -1
+    // The bird movement sheet:
+    RiverZero,    // the project's rivers, 0 when none
+    DistanceText, // river edition a number cell, dam edition a place text; Null when empty
+    RoundCombo,   // the project's bird rounds (distinct 調査回 and season), 0 when none
+    RoundSeason,  // the chosen round's season shown; stores its 季節コード, -1 when none
+    DateText,     // a date stored as text yyyy/mm/dd, Null when empty
+    CheckBool,    // Yes/No
+    GisKey,       // hidden map link key, drawn once when a row is added (dam edition)
 };
 
 struct KakuninColumn {
@@ -60,9 +68,11 @@ struct KakuninSheetSpec {
     int riverCol = 0;
     int firstHidden = 0;
     bool other = false;  // Sonota_SKakuninHyo
+    bool birdMovement = false;  // Cho_G_Idou: rounds, counts required, no move buttons
 
     static KakuninSheetSpec Sonota();
     static KakuninSheetSpec Cyosa();
+    static KakuninSheetSpec BirdMovement();
 };
 
 class KakuninSheet : public FormStackWindow {
@@ -110,6 +120,13 @@ private:
     bool firstActivation_ = true;
     std::vector<Staff> staff_;
     std::vector<int> groupCodes_;  // codes of the group list entries
+    struct Round {
+        int32_t round = 0;
+        int32_t season = -1;
+    };
+    std::vector<Round> rounds_;  // the bird movement sheet's round list
+    void loadRounds();
+    void fillSeason(int row);
 };
 
 void RegisterKakuninSheets();

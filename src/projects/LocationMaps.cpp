@@ -56,8 +56,20 @@ void SetMapFilePickerForTest(MapFilePicker p) { picker() = std::move(p); }
 
 All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(parent), kind_(kind)
 {
-    setObjectName(kind == Kind::District ? QStringLiteral("All_TikuItizu") : QStringLiteral("SyudanBunpuZu"));
-    setWindowTitle(kind == Kind::District ? QStringLiteral("調査地区位置図") : QStringLiteral("集団分布地位置図"));
+    switch (kind) {
+    case Kind::District:
+        setObjectName(QStringLiteral("All_TikuItizu"));
+        setWindowTitle(QStringLiteral("調査地区位置図"));
+        break;
+    case Kind::Colony:
+        setObjectName(QStringLiteral("SyudanBunpuZu"));
+        setWindowTitle(QStringLiteral("集団分布地位置図"));
+        break;
+    case Kind::Hunting:
+        setObjectName(QStringLiteral("Cho_SyuryoItizu"));
+        setWindowTitle(QStringLiteral("鳥類の狩猟及び保護等に関する位置図"));
+        break;
+    }
     for (auto*& l : Label2) l = new QLabel(this);
     Text3 = new QLineEdit(this);
     Text3->setMaxLength(kMaxFileName);
@@ -118,12 +130,22 @@ All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(paren
 
 QString All_TikuItizu::TableName() const
 {
-    return kind_ == Kind::District ? QStringLiteral("T_調査地区位置図") : QStringLiteral("T_集団分布地位置図");
+    switch (kind_) {
+    case Kind::District: return QStringLiteral("T_調査地区位置図");
+    case Kind::Colony: return QStringLiteral("T_集団分布地位置図");
+    case Kind::Hunting: break;
+    }
+    return QStringLiteral("T_鳥類狩猟位置図");
 }
 
 QString All_TikuItizu::SubFolder() const
 {
-    return kind_ == Kind::District ? QStringLiteral("Tiku") : QStringLiteral("SyudanBunpu");
+    switch (kind_) {
+    case Kind::District: return QStringLiteral("Tiku");
+    case Kind::Colony: return QStringLiteral("SyudanBunpu");
+    case Kind::Hunting: break;
+    }
+    return QStringLiteral("Syuryo");
 }
 
 QString All_TikuItizu::PictureFolder() const { return ProjectPictureFolder(SubFolder()); }
@@ -143,7 +165,7 @@ void All_TikuItizu::Form_Load()
     if (kind_ == Kind::District) {
         if (!dam && group == kBunyaBird) setWindowTitle(QStringLiteral("調査箇所位置図"));
         if (dam && group == 3 && g.種別コード == kSyubetuKihonzu) setWindowTitle(QStringLiteral("調査位置図"));
-    } else if (!dam && group == kBunyaBird) {
+    } else if (kind_ == Kind::Colony && !dam && group == kBunyaBird) {
         setWindowTitle(QStringLiteral("重要種及び集団分布地位置図"));
     }
     QString name;
@@ -300,6 +322,7 @@ void RegisterTikuIchizuWindows()
 {
     RegisterModelessWindow(QStringLiteral("All_TikuItizu"), [] { return new All_TikuItizu(All_TikuItizu::Kind::District); });
     RegisterModelessWindow(QStringLiteral("SyudanBunpuZu"), [] { return new All_TikuItizu(All_TikuItizu::Kind::Colony); });
+    RegisterModelessWindow(QStringLiteral("Cho_SyuryoItizu"), [] { return new All_TikuItizu(All_TikuItizu::Kind::Hunting); });
 }
 
 }  // namespace fendle

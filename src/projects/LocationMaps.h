@@ -1,7 +1,9 @@
 #pragma once
 // The location-map pictures of a project: the district map (All_TikuItizu,
-// T_調査地区位置図, folder "Tiku") and the colony map (SyudanBunpuZu,
-// T_集団分布地位置図, folder "SyudanBunpu"), one class. The picture file is
+// T_調査地区位置図, folder "Tiku"), the colony map (SyudanBunpuZu,
+// T_集団分布地位置図, folder "SyudanBunpu") and the bird hunting and
+// protection area map (Cho_SyuryoItizu, T_鳥類狩猟位置図, folder "Syuryo"),
+// one class. The picture file is
 // copied into <photo folder>/<調査管理番号>/<folder>/ under its own name (at
 // most 25 characters); the row and the copy succeed or fail together.
 
@@ -23,7 +25,7 @@ void SetMapFilePickerForTest(MapFilePicker picker);
 class All_TikuItizu : public FormStackWindow {
     Q_OBJECT
 public:
-    enum class Kind { District, Colony };
+    enum class Kind { District, Colony, Hunting };
     explicit All_TikuItizu(Kind kind = Kind::District, QWidget* parent = nullptr);
 
     static constexpr int kMaxFileName = 25;

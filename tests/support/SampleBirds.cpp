@@ -18,12 +18,24 @@
 // district 2; spots 1-1-1 スポットセンサス法, 1-1-2 船上センサス法 on the lake
 // surface at night, 2-1-1 定点センサス法 with wind "その他", 3-1-1
 // 集団分布地調査 and 2-2-1 ラインセンサス法, each with weather, temperature
-// and staff. No results yet: their form is still to come.
+// and staff.
+//
+// Results of both editions, entered in the result form unit by unit: shipped
+// catalog names, among them the important species ハヤブサ, オオタカ, ミサゴ
+// and コアジサシ and the alien ガビチョウ and ソウシチョウ, with counts, marks,
+// breeding behaviour, nests (colony units), places and positions (dam units);
+// birds seen while moving (rounds of both seasons), the census equipment,
+// two hunting and protection areas and, in the dam edition, their map; two
+// colonies, each with two field-survey years.
 
 #include "support/SampleBuilder.h"
 
+#include "entry/birds/BirdColonyForm.h"
 #include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdEquipmentSheet.h"
+#include "entry/birds/BirdHuntingSheet.h"
 #include "entry/birds/BirdMarkGrid.h"
+#include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
 #include "entry/common/StageMenu.h"
@@ -31,6 +43,8 @@
 #include "foundation/GroupDataMenu.h"
 #include "foundation/SharedState.h"
 #include "platform/ui/FieldEdits.h"
+#include "projects/ConfirmationSheets.h"
+#include "projects/LocationMaps.h"
 #include "projects/NumberDialog.h"
 #include "projects/RiverSections.h"
 #include "projects/StaffLists.h"
@@ -107,6 +121,11 @@ private:
     bool districts(StageMenu* genti);
     bool rounds(StageMenu* genti);
     bool spots(StageMenu* genti);
+    bool results(StageMenu* genti);
+    bool movements(StageMenu* genti);
+    bool equipment(StageMenu* keikaku);
+    bool huntingAreas();
+    bool colonies();
     // Staff rows by list positions: the role, then the project member.
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
 
@@ -139,9 +158,10 @@ bool BirdPart::build()
     if (!plan()) return false;
     StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Cho_M_Genti2") : QStringLiteral("Cho_M_Genti"));
     if (!genti) return false;
-    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti))) return false;
+    if (!districts(genti) || !periods(genti) || !rounds(genti) || (dam && !spots(genti)) || !results(genti) || !movements(genti)) return false;
     d.closeWindow(genti);
-    return d.ok();
+    if (!huntingAreas() || !colonies()) return false;
+    return b.RunNameCheck();
 }
 
 bool BirdPart::plan()
@@ -186,6 +206,7 @@ bool BirdPart::plan()
     }
     if (!d.save(staff->Command1[0])) return false;
     d.closeWindow(staff);
+    if (!equipment(keikaku)) return false;
     d.closeWindow(keikaku);
     return d.ok();
 }
@@ -331,6 +352,228 @@ bool BirdPart::spots(StageMenu* genti)
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
+    return d.ok();
+}
+
+// One observation row of the sample: name, count, the marks set (V, S, C,
+// 他 as "VSCO" letters), and the optional cells by their list texts.
+struct BirdResultSpec {
+    QString name, count, marks;
+    QString breeding;  // 繁殖行動1
+    QString place;     // 調査箇所 (dam, methods 4 and 5)
+    QString position;  // 確認位置 (dam)
+    QString nests;     // colony units
+    QString age;       // colony units: 備考 text of 鳥類年齢マスタ
+    bool far = false;  // 200m超 (river)
+    QString remark;
+
+    BirdResultSpec(const QString& n, const QString& c, const QString& m) : name(n), count(c), marks(m) {}
+    BirdResultSpec& breed(const QString& t) { breeding = t; return *this; }
+    BirdResultSpec& at(const QString& p, const QString& q = QString()) { place = p; position = q; return *this; }
+    BirdResultSpec& colony(const QString& n, const QString& a) { nests = n; age = a; return *this; }
+    BirdResultSpec& beyond() { far = true; return *this; }
+    BirdResultSpec& note(const QString& t) { remark = t; return *this; }
+};
+
+struct BirdResultUnit {
+    int32_t district, round, spot;
+    std::vector<BirdResultSpec> rows;
+};
+
+std::vector<BirdResultUnit> BirdResults(bool dam)
+{
+    using S = BirdResultSpec;
+    const QString v = QStringLiteral("V"), vs = QStringLiteral("VS"), s = QStringLiteral("S"), vc = QStringLiteral("VC");
+    if (dam)
+        return {{1, 1, 1, {S(QStringLiteral("カワウ"), QStringLiteral("10"), v).at(QString(), QStringLiteral("水面")),
+                           S(QStringLiteral("ミサゴ"), QStringLiteral("1"), v).at(QString(), QStringLiteral("上空")).note(QStringLiteral("湖面で採餌"))}},
+                {1, 1, 2, {S(QStringLiteral("オシドリ"), QStringLiteral("4"), v), S(QStringLiteral("カイツブリ"), QStringLiteral("2"), vs)}},
+                {2, 1, 1, {S(QStringLiteral("ヤマセミ"), QStringLiteral("1"), v).breed(QStringLiteral("警戒声")).at(QStringLiteral("水際"), QStringLiteral("樹上")),
+                           S(QStringLiteral("ソウシチョウ"), QStringLiteral("2"), s).at(QStringLiteral("河原"))}},
+                {3, 1, 1, {S(QStringLiteral("アオサギ"), QStringLiteral("30"), v).breed(QStringLiteral("営巣確認")).colony(QStringLiteral("12"), QStringLiteral("成")),
+                           S(QStringLiteral("ゴイサギ"), QStringLiteral("8"), v).colony(QStringLiteral("3"), QStringLiteral("成"))}},
+                {2, 2, 1, {S(QStringLiteral("オオタカ"), QStringLiteral("1"), v).at(QStringLiteral("ルート上"), QStringLiteral("上空")),
+                           S(QStringLiteral("マガモ"), QStringLiteral("24"), v).at(QStringLiteral("水面"), QStringLiteral("水面"))}}};
+    return {{1, 1, 0, {S(QStringLiteral("カワセミ"), QStringLiteral("2"), v).breed(QStringLiteral("さえずり")), S(QStringLiteral("アオサギ"), QStringLiteral("5"), vs),
+                       S(QStringLiteral("ハヤブサ"), QStringLiteral("1"), v).beyond().note(QStringLiteral("鉄塔に止まる")),
+                       S(QStringLiteral("ガビチョウ"), QStringLiteral("3"), s)}},
+            {1, 2, 0, {S(QStringLiteral("マガモ"), QStringLiteral("24"), v), S(QStringLiteral("コガモ"), QStringLiteral("12"), v), S(QStringLiteral("オオタカ"), QStringLiteral("1"), v)}},
+            {2, 1, 0, {S(QStringLiteral("ダイサギ"), QStringLiteral("15"), v).breed(QStringLiteral("抱卵")).colony(QStringLiteral("6"), QStringLiteral("成")),
+                       S(QStringLiteral("コサギ"), QStringLiteral("8"), vc).colony(QStringLiteral("3"), QStringLiteral("幼"))}},
+            {3, 1, 0, {S(QStringLiteral("カワウ"), QStringLiteral("7"), v)}},
+            {4, 1, 0, {S(QStringLiteral("ミサゴ"), QStringLiteral("1"), v), S(QStringLiteral("セグロセキレイ"), QStringLiteral("2"), vs)}},
+            {5, 1, 0, {S(QStringLiteral("ヒバリ"), QStringLiteral("3"), s).breed(QStringLiteral("さえずり")), S(QStringLiteral("オオヨシキリ"), QStringLiteral("4"), s)}},
+            {6, 1, 0, {S(QStringLiteral("コアジサシ"), QStringLiteral("6"), v).beyond()}}};
+}
+
+bool BirdPart::results(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird results"));
+    auto* f = d.clickOpen<Cho_G_Kekka>(genti->Command1(3), QStringLiteral("Cho_G_Kekka"));
+    if (!f) return false;
+    using K = Cho_G_Kekka;
+    for (const BirdResultUnit& u : BirdResults(dam)) {
+        const int unit = f->FindUnit(u.district, u.round, u.spot);
+        if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("unit %1-%2-%3 is not listed").arg(u.district).arg(u.round).arg(u.spot));
+        if (f->SS_Kasyo->ActiveRow() != unit) d.selectRow(f->SS_Kasyo, K::UnitNumber, unit);
+        SpreadGrid* g = f->vaSpread1;
+        int row = 0;
+        for (const BirdResultSpec& r : u.rows) {
+            ++row;
+            d.typeCell(g, K::ColName, row, r.name);
+            d.typeCell(g, K::ColCount, row, r.count);
+            const QString letters = QStringLiteral("VSCO");
+            for (int i = 0; i < 4; ++i)
+                if (r.marks.contains(letters[i])) d.putCell(g, K::ColMarkV + i, row, QStringLiteral("1"));
+            if (!r.breeding.isEmpty() && !d.chooseCellText(g, K::ColBreed1, row, r.breeding)) return false;
+            if (!r.place.isEmpty() && !d.chooseCellText(g, K::ColPlace, row, r.place)) return false;
+            if (!r.position.isEmpty() && !d.chooseCellText(g, K::ColPosition, row, r.position)) return false;
+            if (!r.age.isEmpty() && !d.chooseCellText(g, K::ColAge, row, r.age)) return false;
+            if (!r.nests.isEmpty()) d.typeCell(g, K::ColNests, row, r.nests);
+            if (r.far) d.putCell(g, K::ColFar, row, QStringLiteral("1"));
+            if (!r.remark.isEmpty()) d.typeCell(g, K::ColRemarks, row, r.remark);
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// Birds seen between the spots: one with a round of each season, one without.
+bool BirdPart::movements(StageMenu* genti)
+{
+    d.step(QStringLiteral("bird movements"));
+    auto* f = d.clickOpen<KakuninSheet>(genti->Command1(9), QStringLiteral("Cho_G_Idou"));
+    if (!f) return false;
+    SpreadGrid* g = f->vaSpread1;
+    const struct {
+        QString name, count, distance;
+        int round;  // position in the round list, -1 none
+        QString behaviour;
+    } rows[] = {{QStringLiteral("オオタカ"), QStringLiteral("1"), dam ? QStringLiteral("貯水池左岸") : QStringLiteral("11.5"), 0,
+                 QStringLiteral("上空を旋回")},
+                {QStringLiteral("ハクセキレイ"), QStringLiteral("2"), dam ? QStringLiteral("管理所前") : QStringLiteral("12.0"), 1,
+                 QStringLiteral("堤防上を移動")},
+                {QStringLiteral("ハシブトガラス"), QStringLiteral("5"), QString(), -1, QString()}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        d.typeCell(g, 1, row, r.name);
+        d.typeCell(g, 2, row, r.count);
+        d.chooseCell(g, 3, row, 0);
+        if (!r.distance.isEmpty()) d.typeCell(g, 4, row, r.distance);
+        if (r.round >= 0) d.chooseComboCell(g, 6, row, r.round);
+        if (!r.behaviour.isEmpty()) d.typeCell(g, 9, row, r.behaviour);
+        d.chooseComboCell(g, 10, row, row % 2);
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool BirdPart::equipment(StageMenu* keikaku)
+{
+    d.step(QStringLiteral("bird equipment"));
+    auto* f = d.clickOpen<Cho_Kiki>(keikaku->Command1(5), QStringLiteral("Cho_Kiki"));
+    if (!f) return false;
+    using K = Cho_Kiki;
+    SpreadGrid* g = f->vaSpread1;
+    for (int row = 1; row <= 3; ++row) {
+        d.chooseCell(g, K::ColMethod, row, row - 1);
+        if (dam) {
+            d.typeCell(g, K::ColStructure, row, row == 3 ? QStringLiteral("船外機付ボート1隻") : QStringLiteral("双眼鏡8倍2台"));
+            d.typeCell(g, K::ColDistrict, row, QStringLiteral("D-%1").arg(row));
+            d.typeCell(g, K::ColRound, row, QStringLiteral("1"));
+        } else {
+            d.typeCell(g, K::ColDevice, row, row == 2 ? QStringLiteral("望遠鏡") : QStringLiteral("双眼鏡"));
+            d.typeCell(g, K::ColSpec, row, row == 2 ? QStringLiteral("20～60倍") : QStringLiteral("8倍"));
+        }
+        d.typeCell(g, K::ColNote, row, QStringLiteral("全調査回で使用"));
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// The hunting and protection areas of the pre-survey sheets, and their map (dam edition).
+bool BirdPart::huntingAreas()
+{
+    StageMenu* pre = b.OpenStage(menu, 2, QStringLiteral("Cho_M_BKikitori"));
+    if (!pre) return false;
+    d.step(QStringLiteral("bird hunting areas"));
+    auto* f = d.clickOpen<Cho_Syuryo>(pre->Command1(2), QStringLiteral("Cho_Syuryo"));
+    if (!f) return false;
+    using K = Cho_Syuryo;
+    const struct {
+        QString name, place;
+        int cls;
+        QString from, to, duration;
+    } rows[] = {{QStringLiteral("石狩川鳥獣保護区"), QStringLiteral("江別市"), 0, QStringLiteral("10.0"), QStringLiteral("14.5"), QStringLiteral("2020年～2030年")},
+                {QStringLiteral("当別休猟区"), QStringLiteral("当別町"), 2, QStringLiteral("20.0"), QString(), QStringLiteral("2024年～2027年")}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        d.typeCell(f->SS1, K::ColName, row, r.name);
+        d.typeCell(f->SS1, K::ColPlace, row, r.place);
+        d.chooseCell(f->SS1, K::ColClass, row, r.cls);
+        d.typeCell(f->SS1, K::ColDist1, row, r.from);
+        if (!r.to.isEmpty()) d.typeCell(f->SS1, K::ColDist2, row, r.to);
+        d.typeCell(f->SS1, K::ColDuration, row, r.duration);
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    if (dam) {
+        d.step(QStringLiteral("bird hunting area map"));
+        auto* map = d.clickOpen<All_TikuItizu>(pre->Command1(4), QStringLiteral("Cho_SyuryoItizu"));
+        if (!map) return false;
+        const QString source = b.MakePicture(QStringLiteral("狩猟位置図.jpg"), Qt::darkYellow);
+        SetMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+        const bool clicked = d.click(map->Cmd_File);
+        SetMapFilePickerForTest({});
+        if (!clicked || !d.save(map->Command1[0])) return false;
+        d.closeWindow(map);
+    }
+    d.closeWindow(pre);
+    return d.ok();
+}
+
+// Two colonies of the results menu, each with its field-survey years.
+bool BirdPart::colonies()
+{
+    StageMenu* seiri = b.OpenStage(menu, 4, QStringLiteral("Cho_M_Seiri"));
+    if (!seiri) return false;
+    d.step(QStringLiteral("bird colonies"));
+    auto* f = d.clickOpen<Cho_Bunpu>(seiri->Command1(4), QStringLiteral("Cho_Bunpu"));
+    if (!f) return false;
+    const struct {
+        QString spot, species;
+        int bank;
+        QString from;
+        int interview;
+    } rows[] = {{QStringLiteral("C-1"), QStringLiteral("サギ類の集団繁殖地（ダイサギ、コサギ）"), 0, QStringLiteral("10.0"), 1},
+                {QStringLiteral("C-2"), QStringLiteral("カワウの集団ねぐら"), 1, QStringLiteral("12.5"), 2}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        if (f->CurrentRow() != row) d.selectRow(f->SS_Kasyo, Cho_Bunpu::ListSpecies, row);
+        if (!dam) d.typeBox(f->Txt_Kasyo, r.spot);
+        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 0)) return false;
+        Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+        d.typeBox(f->Txt_Taisyo, r.species);
+        d.typeBox(f->ImNumber2[0], r.from);
+        if (!d.chooseIndex(f->Cmb_Sayu, r.bank)) return false;
+        if (!d.chooseIndex(f->Cmb_SKubun, 0)) return false;
+        if (!d.chooseIndex(f->Combo4[0], r.interview)) return false;
+        d.typeBox(f->Txt_KJyokyo, QStringLiteral("地元の野鳥の会による"));
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColYear, 1, QString::number(CurrentGyomu.調査年度));
+        d.chooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 1, 1);
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColStatus, 1, QStringLiteral("現地で確認"));
+        d.typeCell(f->vaSpread1, Cho_Bunpu::ColYear, 2, QStringLiteral("2016"));
+        d.chooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 2, row);
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    d.closeWindow(seiri);
     return d.ok();
 }
 

@@ -322,3 +322,22 @@ CREATE VIEW "Q_鳥類_調査結果" AS
 SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
        D."河川コード", D."河川環境縦断区分"
 FROM "T_鳥類結果" AS R LEFT JOIN "T_鳥類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";
+
+-- The columns the bird entry's hunting-area list and colony list keep, carried by their copies.
+ALTER TABLE "T_鳥類狩猟" ADD COLUMN "狩猟ID" INTEGER;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "箇所番号" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "調査対象" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "距離1" SINGLE;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "距離2" SINGLE;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "左右岸コード" SMALLINT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "左右岸その他" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "植生区分コード" INTEGER;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "聞き取り情報" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "聞き取り状況" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "文献情報" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "文献状況" LONGTEXT;
+ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "河川環境縦断区分" INTEGER;
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "箇所番号" TEXT(50);
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "情報の有無" TEXT(1);
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "年度" INTEGER;
+ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "状況" LONGTEXT;

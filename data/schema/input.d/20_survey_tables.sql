@@ -251,9 +251,19 @@ CREATE TABLE "T_指導助言聞き取り" (
 );
 CREATE INDEX "IX_指導助言聞き取り_業務コード" ON "T_指導助言聞き取り" ("業務コード");
 
--- Hunting and bird-protection areas of a project.
+-- Hunting and bird-protection areas of a project. 狩猟ID numbers a row for
+-- the list's saves and row deletes; 鳥類保護区分コード is the class's code
+-- (the master's codes run 0, 1, 2 … in list order).
 CREATE TABLE "T_鳥類狩猟" (
-    "業務コード" INTEGER NOT NULL
+    "狩猟ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "業務コード" INTEGER NOT NULL,
+    "名称" TEXT(255),
+    "所在地" TEXT(255),
+    "鳥類保護区分コード" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "存続期間" TEXT(255),
+    "備考" TEXT(255)
 );
 CREATE INDEX "IX_鳥類狩猟_業務コード" ON "T_鳥類狩猟" ("業務コード");
 
@@ -1163,28 +1173,70 @@ CREATE TABLE "T_鳥類調査設定" (
 );
 CREATE INDEX "IX_鳥類調査設定_業務コード_調査地区_調査回_箇所番号" ON "T_鳥類調査設定" ("業務コード", "調査地区", "調査回", "箇所番号");
 
--- Bird observation records of a survey setting.
+-- Bird observation records of a survey setting and census method.
+-- 入力順1 is the row's own number, drawn by the database when the row is
+-- added and never given again; 入力順2 is the row's place in the entry grid;
+-- 調査箇所コード and 確認位置コード hold -1 when none is chosen;
+-- 重要種No and 外来種No are numbered by the aggregation.
 CREATE TABLE "T_鳥類調査結果" (
     "調査設定ID" INTEGER NOT NULL,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "方法コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "個体数" INTEGER,
+    "調査箇所コード" INTEGER,
+    "確認位置コード" INTEGER,
+    "200m超" YESNO NOT NULL DEFAULT 0,
+    "年齢コード" SMALLINT,
+    "同定手段1" YESNO NOT NULL DEFAULT 0,
+    "同定手段2" YESNO NOT NULL DEFAULT 0,
+    "同定手段3" YESNO NOT NULL DEFAULT 0,
+    "同定手段4" YESNO NOT NULL DEFAULT 0,
+    "繁殖行動コード" INTEGER,
+    "繁殖行動コード2" INTEGER,
+    "繁殖行動コード3" INTEGER,
+    "観察時間" INTEGER,
+    "観察時間外" YESNO NOT NULL DEFAULT 0,
+    "巣の数" TEXT(255),
+    "備考" TEXT(255),
+    "入力順2" INTEGER,
+    "重複個体" INTEGER,
+    "種コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順3" INTEGER NOT NULL DEFAULT 0,
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_鳥類調査結果_調査設定ID" ON "T_鳥類調査結果" ("調査設定ID");
 
--- Birds confirmed while moving between spots; no district key. GISリンクキー is drawn in the dam edition.
+-- Birds confirmed while moving between spots; no district key. GISリンクキー
+-- is drawn in the dam edition. 入力順1 is the row's own number, drawn by the
+-- database when the row is added; 入力順2 its place in the entry grid;
+-- 左右岸コード and 季節コード hold -1 when none is chosen.
 CREATE TABLE "T_鳥類移動" (
     "業務コード" INTEGER NOT NULL,
-    "目録階層コード" INTEGER,
-    "種コード" INTEGER,
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER NOT NULL DEFAULT 0,
     "種名" TEXT(255),
-    "GISリンクキー" TEXT(255),
+    "個体数" INTEGER,
     "河川コード" INTEGER,
-    "入力順1" INTEGER,
+    "距離1" TEXT(255),
+    "左右岸コード" SMALLINT,
     "調査地区" INTEGER,
     "調査回" INTEGER,
-    "季節コード" SMALLINT
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "行動環境区分" TEXT(255),
+    "写真の有無" YESNO NOT NULL DEFAULT 0,
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "種コード" INTEGER,
+    "目録階層コード" INTEGER,
+    "GISリンクキー" TEXT(255),
+    "重要種No" INTEGER,
+    "外来種No" TEXT(255)
 );
 CREATE INDEX "IX_鳥類移動_業務コード" ON "T_鳥類移動" ("業務コード");
 
@@ -1784,7 +1836,19 @@ CREATE TABLE "T_鳥類集団分布地一覧表" (
     "分布ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "箇所番号" TEXT(50),
+    "調査対象" LONGTEXT,
+    "距離1" SINGLE,
+    "距離2" SINGLE,
+    "左右岸コード" SMALLINT,
+    "左右岸その他" TEXT(50),
+    "植生区分コード" INTEGER,
+    "聞き取り情報" TEXT(1),
+    "聞き取り状況" LONGTEXT,
+    "文献情報" TEXT(1),
+    "文献状況" LONGTEXT,
+    "河川環境縦断区分" INTEGER
 );
 CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集団分布地一覧表" ("業務コード");
 
@@ -1792,7 +1856,11 @@ CREATE INDEX "IX_鳥類集団分布地一覧表_業務コード" ON "T_鳥類集
 CREATE TABLE "T_鳥類集団分布地_現地調査情報" (
     "業務コード" INTEGER NOT NULL,
     "整理番号" INTEGER,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "箇所番号" TEXT(50),
+    "情報の有無" TEXT(1),
+    "年度" INTEGER,
+    "状況" LONGTEXT
 );
 CREATE INDEX "IX_鳥類集団分布地_現地調査情報_業務コード_整理番号" ON "T_鳥類集団分布地_現地調査情報" ("業務コード", "整理番号");
 

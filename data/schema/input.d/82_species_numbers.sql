@@ -3,13 +3,9 @@
 -- the groups that number them (the fish result tables carry them already).
 ALTER TABLE "T_植物相調査結果" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_植物相調査結果" ADD COLUMN "外来種No" TEXT(255);
-ALTER TABLE "T_鳥類調査結果" ADD COLUMN "重要種No" INTEGER;
-ALTER TABLE "T_鳥類調査結果" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_両爬哺調査結果T" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_両爬哺調査結果T" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_両爬哺調査結果F" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_両爬哺調査結果F" ADD COLUMN "外来種No" TEXT(255);
-ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
-ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "外来種No" TEXT(255);

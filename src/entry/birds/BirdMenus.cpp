@@ -1,6 +1,10 @@
 #include "entry/birds/BirdMenus.h"
 
+#include "entry/birds/BirdColonyForm.h"
 #include "entry/birds/BirdDistrictForm.h"
+#include "entry/birds/BirdEquipmentSheet.h"
+#include "entry/birds/BirdHuntingSheet.h"
+#include "entry/birds/BirdResultForm.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
 
@@ -238,6 +242,10 @@ void RegisterBirdWindows()
     RegisterModelessWindow(QStringLiteral("Cho_G_Kai"), [] { return new Cho_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kai_Dam"), [] { return new Cho_G_Kai_Dam; });
     RegisterModelessWindow(QStringLiteral("Cho_G_Kasyo"), [] { return new Cho_G_Kasyo; });
+    RegisterModelessWindow(QStringLiteral("Cho_G_Kekka"), [] { return new Cho_G_Kekka; });
+    RegisterModelessWindow(QStringLiteral("Cho_Kiki"), [] { return new Cho_Kiki; });
+    RegisterModelessWindow(QStringLiteral("Cho_Syuryo"), [] { return new Cho_Syuryo; });
+    RegisterModelessWindow(QStringLiteral("Cho_Bunpu"), [] { return new Cho_Bunpu; });
 }
 
 }  // namespace fendle

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -87,6 +88,16 @@ bool DeleteListSheetRow(const ListSheetKey& key, int32_t order)
         ShowErrorMessage(e.info(), QString());
         return false;
     }
+}
+
+void RemoveListGridRow(SpreadGrid* grid, int row, int activeCol, const std::function<int()>& lastDataRow)
+{
+    grid->SetRow(row);
+    grid->SetRow2(row);
+    grid->SetAction(ActionDeleteRow);
+    grid->SetMaxRows(lastDataRow() + 1);
+    for (int c = 1; c <= grid->MaxCols(); ++c) grid->SetText(c, grid->MaxRows(), QString());
+    grid->SetActiveCell(activeCol, std::min(row, grid->MaxRows()));
 }
 
 void CloseOrderGap(SpreadGrid* grid, int col, int32_t order)

@@ -46,6 +46,12 @@ void WriteListSheet(const ListSheetKey& key, const std::vector<ListSheetRow>& ro
 // when a step failed (its box shown).
 bool DeleteListSheetRow(const ListSheetKey& key, int32_t order);
 
+// Takes row out of a list grid (the caller's loading flag set around it):
+// the grid keeps one empty spare row after its last row holding data
+// (lastDataRow, asked after the delete), and (activeCol, row) becomes the
+// active cell, or the spare row when row was the last.
+void RemoveListGridRow(SpreadGrid* grid, int row, int activeCol, const std::function<int()>& lastDataRow);
+
 // The grid's side of that delete: numbers above order in column col move up one.
 void CloseOrderGap(SpreadGrid* grid, int col, int32_t order);
 

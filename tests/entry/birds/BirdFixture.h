@@ -62,10 +62,14 @@ protected:
     }
     void TearDown() override
     {
+        // A form takes its grid's pop-up menu (a window of its own) with it.
+        QList<QPointer<FormStackWindow>> forms;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormStackWindow*>(w)) {
+            if (auto* f = qobject_cast<FormStackWindow*>(w)) forms << f;
+        for (const QPointer<FormStackWindow>& f : forms)
+            if (f) {
                 f->setAttribute(Qt::WA_DeleteOnClose, false);
-                delete f;
+                delete f.data();
             }
         FormStack().reset();
         ClearMasterCache();

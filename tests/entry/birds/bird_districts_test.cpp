@@ -39,7 +39,7 @@ protected:
         exec(QStringLiteral("INSERT INTO T_鳥類調査回 (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, ?, 1, 11)"), {Value(kProject), Value(d)});
         exec(QStringLiteral("INSERT INTO T_鳥類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, ?, 1, 0)"), {Value(kProject), Value(d)});
         const int id = static_cast<int>(vb::CLng(scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_鳥類調査設定"))));
-        exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名, 入力順1) VALUES (?, 'カワセミ', 1)"), {Value(id)});
+        exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名) VALUES (?, 'カワセミ')"), {Value(id)});
         exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, ?, 1, ?, 1, '野鳥 一郎', 1)"),
              {Value(kProject), Value(d), Value(static_cast<int>(tableNo(QStringLiteral("T_鳥類調査回"))))});
     }
@@ -159,7 +159,7 @@ TEST_F(BirdDistrictTest, ADistrictWithoutRoundsTakesItsSettingsResultsAlong)
     ASSERT_TRUE(SaveBirdDistrict(kProject, 3, r));
     exec(QStringLiteral("INSERT INTO T_鳥類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 3, 1, 0)"), {Value(kProject)});
     const int id = static_cast<int>(vb::CLng(scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_鳥類調査設定"))));
-    exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名, 入力順1) VALUES (?, 'アオサギ', 1)"), {Value(id)});
+    exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名) VALUES (?, 'アオサギ')"), {Value(id)});
     ScriptedMessages boxes;
     ASSERT_TRUE(DeleteBirdDistrict(kProject, 3));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査設定 WHERE 業務コード = ?"), {Value(kProject)}), 0);

@@ -2,9 +2,12 @@
 // methods in the order the district and spot forms depend on, the bird
 // seasons, the "その他" entries at the positions the forms test for, and a
 // registry number for every table the bird forms stamp or file staff under,
-// and the input-data list forms of the bird district and round tables.
+// the input-data list forms of the bird tables, the lists the result grid
+// and the area lists store by position, and the name-check rows of the
+// result and movement tables.
 
 #include "BirdFixture.h"
+#include "foundation/ListPrint.h"
 #include "platform/print/FedForm.h"
 
 using namespace fendle;
@@ -48,6 +51,64 @@ TEST_F(BirdMasterTest, EveryBirdTableStampedOrFilingStaffHasARegistryNumber)
     }
 }
 
+TEST_F(BirdMasterTest, ResultMovementListAndColonyTablesHaveRegistryNumbers)
+{
+    const std::pair<int, QString> rows[] = {{3042, QStringLiteral("T_鳥類調査結果")}, {3027, QStringLiteral("T_鳥類移動")},
+                                            {2007, QStringLiteral("T_鳥類狩猟")},     {2009, QStringLiteral("T_鳥類狩猟位置図")},
+                                            {1010, QStringLiteral("T_鳥類使用調査機器一覧")}, {4008, QStringLiteral("T_鳥類集団分布地一覧表")},
+                                            {4009, QStringLiteral("T_鳥類集団分布地_現地調査情報")}};
+    for (const auto& [number, table] : rows) {
+        TableRegistryRow row;
+        EXPECT_EQ(LookupTableRegistry(table, row), 1) << table.toStdString();
+        EXPECT_EQ(row.テーブル番号, number) << table.toStdString();
+    }
+}
+
+// The result and position lists the result grid offers: the first place is
+// the route itself, the ages show their 備考, and the protection classes and
+// vegetation classes are stored by list position, so their codes must equal
+// it (from 0 and from 1).
+TEST_F(BirdMasterTest, ListsTheResultGridAndTheAreaListsRelyOn)
+{
+    EXPECT_EQ(MasterCacheLists.調査箇所区分マスタ.at(1).Name, QStringLiteral("ルート上"));
+    EXPECT_GE(UBound(MasterCacheLists.確認位置区分マスタ), 1);
+    EXPECT_EQ(MasterCacheLists.鳥類年齢マスタ.at(1).Remark, QStringLiteral("成"));
+    EXPECT_GE(UBound(MasterCacheLists.鳥類繁殖行動マスタ), 1);
+    const auto& protection = MasterCacheLists.鳥類保護区分マスタ;
+    ASSERT_GE(UBound(protection), 1);
+    for (int i = 1; i <= UBound(protection); ++i) EXPECT_EQ(protection[static_cast<size_t>(i)].Code, i - 1) << i;
+    auto rs = db.master().OpenRecordset(QStringLiteral("SELECT 植生基本分類コード FROM 植生基本分類マスタ"), kRsReadOnly);
+    int position = 0;
+    for (; !rs->Eof(); rs->MoveNext()) EXPECT_EQ(rs->Fields(0).LngOr(0), ++position);
+    EXPECT_GT(position, 0);
+}
+
+// The species-name check settings of the result and movement tables open
+// over the shipped schema.
+TEST_F(BirdMasterTest, NameCheckRowsOfResultsAndMovementsOpen)
+{
+    auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 結果テーブル, 種名フィールド, 整列フィールド, キーフィールド1, キーフィールド2 FROM エラーチェック設定 "
+                                                      "WHERE 分野コード = 4 AND TableNo IN (1, 3)"),
+                                       kRsReadOnly);
+    int rows = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++rows;
+        const QString table = rs->Fields(0).Str();
+        const auto def = db.input().TableDefinition(table);
+        ASSERT_TRUE(def) << table.toStdString();
+        for (int i = 1; i <= 4; ++i) {
+            QString column = rs->Fields(i).StrOr();
+            if (column.isEmpty()) continue;
+            if (column.contains(u'.')) {
+                if (!column.startsWith(table + u'.')) continue;  // a setting-table key
+                column = column.section(u'.', 1);
+            }
+            EXPECT_TRUE(def->field(column)) << table.toStdString() << " " << column.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 4);
+}
+
 }  // namespace
 
 namespace {
@@ -77,6 +138,32 @@ TEST_F(BirdMasterTest, TheListFormsHaveAFieldForEveryStoredColumn)
         // Every field lies on the page.
         const QSizeF page = form.pageSizeMm();
         for (const print::FedItem& item : form.items) EXPECT_LE(item.box.bottom(), page.height()) << item.text.toStdString();
+    }
+}
+
+// The result and movement list forms: a field for every column in every
+// record of a page, and a name field beside each code the export names.
+TEST_F(BirdMasterTest, TheResultAndMovementListFormsHaveAFieldForEveryColumn)
+{
+    const QStringList named = {QStringLiteral("方法コード"), QStringLiteral("調査箇所コード"), QStringLiteral("確認位置コード"), QStringLiteral("年齢コード"),
+                               QStringLiteral("繁殖行動コード")};
+    for (const QString& table : {QStringLiteral("T_鳥類調査結果"), QStringLiteral("T_鳥類移動")}) {
+        QString file;
+        const int perPage = FormForTable(table, file);
+        ASSERT_GT(perPage, 0);
+        print::FedForm form;
+        QString why;
+        ASSERT_TRUE(print::LoadFedForm(QStringLiteral(FENDLE_SOURCE_DIR "/data/forms/") + file, form, &why)) << why.toStdString();
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 0 = 1"), kRsReadOnly);
+        for (const FieldInfo& f : rs->FieldInfos()) {
+            if (f.name == QStringLiteral("業務コード")) continue;
+            for (int record : {1, perPage}) {
+                EXPECT_NE(form.field(f.name + QStringLiteral("_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
+                if (table == QStringLiteral("T_鳥類調査結果") && named.contains(f.name)) {
+                    EXPECT_NE(form.field(f.name + QStringLiteral("M_%1").arg(record)), nullptr) << f.name.toStdString();
+                }
+            }
+        }
     }
 }
 

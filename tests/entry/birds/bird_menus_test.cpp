@@ -3,6 +3,7 @@
 // protocol and the notice of windows not built yet.
 
 #include "BirdFixture.h"
+#include "projects/ConfirmationSheets.h"
 #include "foundation/GroupDataMenu.h"
 #include "foundation/UpdateNotices.h"
 
@@ -235,13 +236,18 @@ TEST_F(BirdMenuTest, StepsOpenTheirWindowsOrSayTheyAreNotAvailable)
         EXPECT_TRUE(m->isEnabled());
         EXPECT_EQ(FormStackDepth(), 1);
     }
-    // The movement records are still to come: a notice, and the menu stays usable.
+    // The movement records open under the stack too.
     {
         ScriptedMessages boxes;
+        RegisterKakuninSheets();
         m->Command1(9)->click();
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, NotAvailableText(QStringLiteral("Cho_G_Idou"), QStringLiteral("移動中などの確認")));
+        QWidget* idou = FindOpenForm(QStringLiteral("Cho_G_Idou"));
+        ASSERT_NE(idou, nullptr);
+        EXPECT_EQ(idou->windowTitle(), QStringLiteral("鳥類 移動中などの確認"));
+        EXPECT_FALSE(m->isEnabled());
+        idou->close();
         EXPECT_TRUE(m->isEnabled());
+        EXPECT_EQ(boxes.count(), 0);
     }
 }
 

@@ -311,7 +311,7 @@ TEST_F(BirdRoundFormTest, ADamRoundDeleteTakesItsSpotsTheirResultsAndStaffOrNoth
     exec(QStringLiteral("INSERT INTO T_鳥類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, 方法コード) VALUES (?, 1, 1, 1, 1)"), {Value(kProject)});
     exec(QStringLiteral("INSERT INTO T_鳥類調査設定 (業務コード, 調査地区, 調査回, 箇所番号) VALUES (?, 1, 1, 1)"), {Value(kProject)});
     const int id = static_cast<int>(vb::CLng(db.input().Scalar(QStringLiteral("SELECT Max(調査設定ID) FROM T_鳥類調査設定"))));
-    exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名, 入力順1) VALUES (?, 'カワウ', 1)"), {Value(id)});
+    exec(QStringLiteral("INSERT INTO T_鳥類調査結果 (調査設定ID, 種名) VALUES (?, 'カワウ')"), {Value(id)});
     const int32_t spots = tableNo(QStringLiteral("T_鳥類調査箇所"));
     exec(QStringLiteral("INSERT INTO T_調査担当者一覧 (業務コード, 調査地区, 調査回, 箇所番号, テーブル番号, 区分, 氏名, 整列番号) VALUES (?, 1, 1, 1, ?, 1, '佐藤花子', 1)"),
          {Value(kProject), Value(static_cast<int>(spots))});

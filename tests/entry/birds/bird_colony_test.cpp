@@ -1,0 +1,212 @@
+// The bird colony list as a person uses it: the years offered (the survey
+// year, then the previous surveys' start years), a wrong year refused, the
+// interview and literature choices stored as positions, a new colony saved
+// twice staying one row, duplicate spot numbers refused, a year row deleted
+// with the rest renumbered, and failed saves and deletes that keep
+// everything as it was.
+
+#include "BirdFixture.h"
+#include "entry/birds/BirdColonyForm.h"
+#include "platform/ui/FieldEdits.h"
+#include "support/GridTyping.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace fendle;
+using fendle::test::ChooseCell;
+using fendle::test::ScriptedMessages;
+using fendle::test::TypeBox;
+using fendle::test::TypeCell;
+
+namespace {
+
+using K = Cho_Bunpu;
+
+class BirdColonyTest : public fendle::test::BirdFixture {
+protected:
+    void SetUp() override
+    {
+        BirdFixture::SetUp();
+        CurrentGyomu.調査年度 = 2016;
+        RiverList = {RiverEntry{}, RiverEntry{100, QStringLiteral("12"), QStringLiteral("多摩川"), QStringLiteral("001"), {}}};
+        exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 整列番号, 河川コード) VALUES (?, 1, 100)"), {Value(kProject)});
+        exec(QStringLiteral("INSERT INTO T_区間設定 (業務コード, 河川コード, 整列番号, 環境区分) VALUES (?, 100, 1, '中流区間')"), {Value(kProject)});
+        // Previous surveys entered out of order; another project's year is not offered.
+        exec(QStringLiteral("INSERT INTO T_前回調査 (業務コード, 調査開始年度) VALUES (?, 2009), (?, 2004), (?, 2009), (1, 1999)"),
+             {Value(kProject), Value(kProject), Value(kProject)});
+    }
+    void TearDown() override
+    {
+        BirdFixture::TearDown();
+        delete opener.data();
+    }
+    K* open(bool dam = false)
+    {
+        AppConfig.Systemflag = dam ? 1 : 0;
+        opener = new QWidget;
+        auto* f = new K;
+        f->ShowFrom(opener);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        return f;
+    }
+    // A colony's detail as a surveyor fills it.
+    void fill(K* f, const QString& spot, const QString& species)
+    {
+        TypeBox(f->Txt_Kasyo, spot);
+        f->Cmb_Judan_Kubun->setCurrentIndex(0);
+        Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+        TypeBox(f->Txt_Taisyo, species);
+        TypeBox(f->ImNumber2[0], QStringLiteral("10.5"));
+        f->Cmb_Sayu->setCurrentIndex(0);
+    }
+    long colonies() { return count(QStringLiteral("SELECT Count(*) FROM T_鳥類集団分布地一覧表")); }
+    QStringList years()
+    {
+        QStringList out;
+        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 整列番号, 年度, 情報の有無 FROM T_鳥類集団分布地_現地調査情報 ORDER BY 整列番号"), kRsReadOnly);
+        for (; !rs->Eof(); rs->MoveNext()) out << QStringLiteral("%1:%2:%3").arg(rs->Fields(0).LngOr(0)).arg(rs->Fields(1).LngOr(0)).arg(rs->Fields(2).StrOr());
+        return out;
+    }
+    static QString firstBox(const ScriptedMessages& boxes) { return boxes.count() ? boxes.calls().first().text : QString(); }
+
+    QPointer<QWidget> opener;
+};
+
+TEST_F(BirdColonyTest, YearsOfferedAndChecked)
+{
+    ScriptedMessages boxes;
+    K* f = open();
+    EXPECT_EQ(f->YearChoices(), (QStringList{QStringLiteral("2016"), QStringLiteral("2004"), QStringLiteral("2009")}));
+    EXPECT_EQ(f->vaSpread1->ComboListAt(K::ColYear, 1), f->YearChoices());
+    EXPECT_EQ(f->SS_Kasyo->MaxRows(), 1);
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+    fill(f, QStringLiteral("C-1"), QStringLiteral("サギ類の集団繁殖地"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
+    TypeCell(f->vaSpread1, K::ColYear, 1, QStringLiteral("abc"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("年度が正しくありません。"));
+    EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
+    EXPECT_EQ(colonies(), 0);
+    // A typed 1999, a chosen year, and an empty year (stored as 0).
+    f->vaSpread1->SetActiveCell(K::ColYear, 1);
+    QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
+    TypeCell(f->vaSpread1, K::ColYear, 1, QStringLiteral("1999"));
+    ChooseCell(f->vaSpread1, K::ColInfo, 1, 1);
+    TypeCell(f->vaSpread1, K::ColYear, 2, f->YearChoices().at(1));
+    ChooseCell(f->vaSpread1, K::ColInfo, 2, 2);
+    TypeCell(f->vaSpread1, K::ColStatus, 3, QStringLiteral("年不明の記録"));
+    f->Combo4[0]->setCurrentIndex(1);
+    TypeBox(f->Txt_KJyokyo, QStringLiteral("地元の聞き取り"));
+    f->Combo4[1]->setCurrentIndex(2);
+    boxes.clear();
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(years(), (QStringList{QStringLiteral("1:1999:1"), QStringLiteral("2:2004:2"), QStringLiteral("3:0:0")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類集団分布地一覧表 WHERE 業務コード = ? AND 聞き取り情報 = '1' AND 文献情報 = '2' "
+                                   "AND 整列番号 = 1 AND 箇所番号 = 'C-1' AND 河川コード = 100"),
+                    {Value(kProject)}),
+              1);
+    EXPECT_TRUE(HasTableStamp(QStringLiteral("T_鳥類集団分布地一覧表"), kProject));
+    EXPECT_TRUE(HasTableStamp(QStringLiteral("T_鳥類集団分布地_現地調査情報"), kProject));
+    // The new colony took its number: saving again edits it.
+    TypeBox(f->Txt_BJyokyo, QStringLiteral("文献なし"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(colonies(), 1);
+    EXPECT_EQ(years().size(), 3);
+    screenshot(f, QStringLiteral("bird_colonies_river.png"));
+}
+
+TEST_F(BirdColonyTest, SpotNumbersYearDeletesAndFailures)
+{
+    ScriptedMessages boxes;
+    K* f = open();
+    fill(f, QStringLiteral("C-1"), QStringLiteral("サギ類"));
+    for (int r = 1; r <= 3; ++r) TypeCell(f->vaSpread1, K::ColYear, r, f->YearChoices().at(r - 1));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    // A second colony on the blank row: the same spot number is refused.
+    f->SS_Kasyo->SetActiveCell(K::ListSpecies, 2);
+    ASSERT_EQ(f->CurrentRow(), 2);
+    fill(f, QStringLiteral("C-1"), QStringLiteral("カワウのねぐら"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("箇所番号が重複しています。"));
+    TypeBox(f->Txt_Kasyo, QStringLiteral("C-2"));
+    boxes.clear();
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(colonies(), 2);
+
+    // Back to the first colony: its middle year goes, the rest renumbered.
+    f->SS_Kasyo->SetActiveCell(K::ListSpecies, 1);
+    ASSERT_EQ(f->vaSpread1->GetText(K::ColYear, 2), QStringLiteral("2004"));
+    f->vaSpread1->SetActiveCell(K::ColStatus, 2);
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("現地調査情報の[ 2 ] 行目を削除します。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("削除"));
+    EXPECT_EQ(years(), (QStringList{QStringLiteral("1:2016:0"), QStringLiteral("2:2009:0")}));
+    EXPECT_EQ(f->vaSpread1->GetText(K::ColYear, 2), QStringLiteral("2009"));
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+
+    // A failed save keeps the edits and 保存.
+    f->Combo4[0]->setCurrentIndex(1);
+    TypeBox(f->Txt_KJyokyo, QStringLiteral("未保存"));
+    exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->Txt_KJyokyo->text(), QStringLiteral("未保存"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類集団分布地一覧表 WHERE 聞き取り状況 = '未保存'")), 0);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類集団分布地一覧表 WHERE 聞き取り状況 = '未保存'")), 1);
+
+    // A colony delete that fails leaves the colony, its years and its row.
+    exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
+    boxes.clear();
+    boxes.answer(vbOK).answer(vbNo);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
+    EXPECT_EQ(boxes.calls().first().text, QStringLiteral("1行目のデータを削除します。"));
+    EXPECT_EQ(colonies(), 2);
+    EXPECT_EQ(years().size(), 2);
+    EXPECT_EQ(f->SS_Kasyo->MaxRows(), 3);
+    // Then it goes with its years, in one step.
+    boxes.clear();
+    boxes.answer(vbOK);
+    QTest::mouseClick(f->Command1[2], Qt::LeftButton);
+    EXPECT_EQ(colonies(), 1);
+    EXPECT_EQ(years().size(), 0);
+    EXPECT_EQ(f->SS_Kasyo->MaxRows(), 2);
+    EXPECT_EQ(f->Txt_Kasyo->text(), QStringLiteral("C-2"));
+}
+
+TEST_F(BirdColonyTest, DamEditionHasNoSpotNumbers)
+{
+    ScriptedMessages boxes;
+    K* f = open(true);
+    EXPECT_FALSE(f->Txt_Kasyo->isVisible());
+    EXPECT_TRUE(f->SS_Kasyo->IsColHidden(K::ListSpot));
+    EXPECT_EQ(f->SS_Kasyo->HeaderText(0, K::ListSection), QStringLiteral("ダム湖環境エリア区分"));
+    f->Cmb_Judan_Kubun->setCurrentIndex(0);
+    Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+    EXPECT_EQ(f->Combo2->currentIndex(), 0);
+    TypeBox(f->Txt_Taisyo, QStringLiteral("オシドリの越冬地"));
+    TypeBox(f->ImNumber2[0], QStringLiteral("1.0"));
+    f->Cmb_Sayu->setCurrentIndex(5);
+    EXPECT_TRUE(f->Text1->isEnabled());
+    TypeBox(f->Text1, QStringLiteral("湖心の島"));
+    f->Cmb_SKubun->setCurrentIndex(2);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類集団分布地一覧表 WHERE 箇所番号 Is Null AND 植生区分コード = 3 AND 左右岸その他 = '湖心の島'")), 1);
+    screenshot(f, QStringLiteral("bird_colonies_dam.png"));
+}
+
+}  // namespace
