@@ -380,3 +380,23 @@ CREATE TABLE "T_底生標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_底生標本管理表_業務コード_調査地区" ON "T_底生標本管理表" ("業務コード", "調査地区");
+
+-- ---- Confirmation-status lists ----
+-- River edition: the benthic result rows, quantitative samples (A, 底生調査区分
+-- 1) and the others (B); dam edition: the rows of river-type districts and
+-- those of the reservoir. Each row counts once.
+CREATE VIEW "Q_底生_調査結果A" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果" WHERE COALESCE("底生調査区分コード", 0) = 1;
+
+CREATE VIEW "Q_底生_調査結果B" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果" WHERE COALESCE("底生調査区分コード", 0) <> 1;
+
+CREATE VIEW "Q_底生_調査結果" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果";
+
+CREATE VIEW "Q_底生_調査結果_ダム湖" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果_ダム湖";

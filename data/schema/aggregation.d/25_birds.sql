@@ -313,3 +313,14 @@ ALTER TABLE "T_鳥類結果" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類結果" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);
+
+-- ---- Confirmation-status lists ----
+-- The bird result rows with their individuals and the district's river and
+-- division (numbers never Null).
+CREATE VIEW "Q_鳥類_調査結果" AS
+SELECT r."業務コード", r."目録階層コード", r."種コード", r."種名", r."調査地区", r."調査回", r."箇所番号",
+       COALESCE(r."個体数", 0) AS "個体数",
+       COALESCE(d."河川環境縦断区分", 0) AS "河川環境縦断区分",
+       COALESCE(d."河川コード", 0) AS "河川コード"
+FROM "T_鳥類結果" r
+LEFT JOIN "T_鳥類地区" d ON d."業務コード" = r."業務コード" AND d."調査地区" = r."調査地区";
