@@ -291,11 +291,8 @@ int save1(int32_t code, const Edition& e, const StatusWorkList& list)
     for (const StatusRecord& r : list) {
         ++p;
         Recordset& rs = w.row();
-        rs[QStringLiteral("出力順")] = Value(p);
-        rs[QStringLiteral("No")] = StatusNumber(r);
-        rs[QStringLiteral("種コード")] = Value(p);
+        SetStatusTaxon(rs, p, r);
         rs[QStringLiteral("目名")] = Value(r.mok.目名);
-        rs[QStringLiteral("科名")] = Value(r.mok.科名);
         rs[e.dam ? QStringLiteral("種名") : QStringLiteral("和名")] = Value(r.mok.種名);
         rs[e.dam ? QStringLiteral("総合計") : QStringLiteral("合計")] = StatusLong(r.count(0));
         w.save();

@@ -49,11 +49,8 @@ int SaveGyoKakunin1(int32_t code, const QString&, const StatusColumnList&, const
     for (const StatusRecord& r : list) {
         ++p;
         Recordset& rs = w.row();
-        rs[QStringLiteral("出力順")] = Value(p);
-        rs[QStringLiteral("No")] = StatusNumber(r);
-        rs[QStringLiteral("種コード")] = Value(p);
+        SetStatusTaxon(rs, p, r);
         rs[QStringLiteral("目名")] = Value(r.mok.目名);
-        rs[QStringLiteral("科名")] = Value(r.mok.科名);
         rs[QStringLiteral("総合計")] = StatusLong(r.count(0));
         if (dam()) {
             rs[QStringLiteral("種名")] = Value(r.mok.種名);

@@ -173,10 +173,7 @@ int SaveKakunin1(int32_t code, const Group& g, const StatusColumnList& columns, 
     for (const StatusRecord& r : list) {
         ++p;
         Recordset& rs = w.row();
-        rs[QStringLiteral("出力順")] = Value(p);
-        rs[QStringLiteral("No")] = StatusNumber(r);
-        rs[QStringLiteral("種コード")] = Value(p);
-        rs[QStringLiteral("科名")] = Value(r.mok.科名);
+        SetStatusTaxon(rs, p, r);
         rs[g.bird || g.damBenthic() ? QStringLiteral("種名") : QStringLiteral("和名")] = Value(r.mok.種名);
         if (!(dam() && (g.benthic || g.amphibian))) rs[QStringLiteral("移動中等")] = StatusLong(r.outside);
         if (g.benthic) {

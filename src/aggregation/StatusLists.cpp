@@ -184,6 +184,14 @@ Value StatusLong(int64_t v)
 
 Value StatusNumber(const StatusRecord& r) { return TextOrNull(r.mok.numberText); }
 
+void SetStatusTaxon(Recordset& rs, int32_t p, const StatusRecord& r)
+{
+    rs[QStringLiteral("出力順")] = Value(p);
+    rs[QStringLiteral("No")] = StatusNumber(r);
+    rs[QStringLiteral("種コード")] = Value(p);
+    rs[QStringLiteral("科名")] = Value(r.mok.科名);
+}
+
 StatusTableWriter::StatusTableWriter(int32_t code, const QString& table, const QString& order, const QString& tag, int mode,
                                      bool overwrite)
     : code_(code), table_(table), order_(order), tag_(tag), mode_(mode), overwrite_(overwrite)

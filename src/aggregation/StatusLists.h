@@ -105,6 +105,9 @@ int64_t StatusTotal(const StatusWorkList& list, size_t k);
 Value StatusLong(int64_t v);
 // The number text of a taxon, Null when it has none.
 Value StatusNumber(const StatusRecord& r);
+// The head of a taxon row of table 1: 出力順 and 種コード (both its position
+// p in the list), No and 科名.
+void SetStatusTaxon(Recordset& rs, int32_t p, const StatusRecord& r);
 
 // Writes one report table of OutputDb for the project: stored rows are
 // reused in the order of the open statement (with overwrite), rows added

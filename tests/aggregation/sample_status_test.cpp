@@ -137,13 +137,13 @@ TEST_P(SampleStatusTest, FishListHasItsColumnsCellsAndTotals)
         return rows(t3, dam() ? QStringLiteral("分類, 調査箇所, 個体数") : QStringLiteral("分類, コード, 個体数"), QStringLiteral("AND 出力順 = ") + p);
     };
     // カジカ: one row of district 1, round 1 in a 瀬 spot by a method of its own:
-    // its round, district, class and method (dam: detail) cells hold it
+    // both round-1 columns (the round carries two seasons), its district, class
+    // and method (dam: detail) cells hold it
     const QStringList sculpin = cells(QStringLiteral("カジカ"));
-    EXPECT_EQ(sculpin.size(), 4) << sculpin.join(u' ').toStdString();
     for (const QString& c : sculpin) EXPECT_EQ(c.section(u'|', 2), dam() ? "2" : "1");
     QStringList kinds;
     for (const QString& c : sculpin) kinds << c.section(u'|', 0, 0);
-    EXPECT_EQ(kinds, (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(kinds, (QStringList{"0", "0", "1", "2", "3"}));
     EXPECT_EQ(rows(t1, QStringLiteral("総合計"), QStringLiteral("AND [%1] = 'カジカ'").arg(name)), QStringList{dam() ? "2" : "1"});
 
     // ウグイ in round 1 of both districts: in both round-1 columns (district 2's
