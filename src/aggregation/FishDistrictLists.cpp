@@ -41,7 +41,7 @@ int64_t tenths(double cm) { return static_cast<int64_t>(std::nearbyint(cm * 10.0
 
 QString otherOr(const QString& other, const QString& name) { return other.isEmpty() ? name : other; }
 
-StatusColumn column(const Edition&, int kind, const QString& label, const StatusColumn& district)
+StatusColumn column(int kind, const QString& label, const StatusColumn& district)
 {
     StatusColumn c;
     c.Kind = kind;
@@ -76,7 +76,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
 
         for (const District& d : districts) {
             const SqlParams keys{Value(code), Value(d.head.Key1)};
-            columns.push_back(column(e, e.district, QStringLiteral("調査地区"), d.head));
+            columns.push_back(column(e.district, QStringLiteral("調査地区"), d.head));
 
             const QString rounds = d.reservoir ? QStringLiteral("T_魚類回_ダム湖") : QStringLiteral("T_魚類回");
             if (!OpenStatusSource(rs, rounds,
@@ -85,7 +85,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                   keys, kTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
-                StatusColumn c = column(e, e.round, QStringLiteral("季節"), d.head);
+                StatusColumn c = column(e.round, QStringLiteral("季節"), d.head);
                 c.Key2 = rs->Fields(QStringLiteral("調査回")).LngOr(0);
                 c.Label2 = rs->Fields(QStringLiteral("季節")).StrOr();
                 columns.push_back(c);
@@ -104,7 +104,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
             CloseRecordset(rs);
 
             if (d.reservoir) {
-                StatusColumn c = column(e, e.klass, QStringLiteral("調査対象環境区分"), d.head);
+                StatusColumn c = column(e.klass, QStringLiteral("調査対象環境区分"), d.head);
                 c.Key2 = kReservoirClass;
                 c.Label2 = kReservoirName;
                 columns.push_back(c);
@@ -117,7 +117,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                       keys, kTag))
                     return -1;
                 for (; !rs->Eof(); rs->MoveNext()) {
-                    StatusColumn c = column(e, e.klass, QStringLiteral("調査対象環境区分"), d.head);
+                    StatusColumn c = column(e.klass, QStringLiteral("調査対象環境区分"), d.head);
                     c.Key2 = rs->Fields(QStringLiteral("水域環境区分コード")).LngOr(0);
                     c.Label2 = otherOr(rs->Fields(QStringLiteral("水域環境区分その他A")).StrOr(),
                                        rs->Fields(QStringLiteral("水域環境区分")).StrOr());
@@ -133,7 +133,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                   keys, kTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
-                StatusColumn c = column(e, e.method, QStringLiteral("調査方法"), d.head);
+                StatusColumn c = column(e.method, QStringLiteral("調査方法"), d.head);
                 c.Key2 = rs->Fields(QStringLiteral("魚類調査方法コード")).LngOr(0);
                 c.Label2 = rs->Fields(QStringLiteral("調査方法")).StrOr();
                 columns.push_back(c);
@@ -148,7 +148,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                   keys, kTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
-                StatusColumn c = column(e, e.detail, QStringLiteral("詳細部分"), d.head);
+                StatusColumn c = column(e.detail, QStringLiteral("詳細部分"), d.head);
                 if (d.reservoir) {
                     c.Key2 = rs->Fields(QStringLiteral("ダム調査回")).LngOr(0);
                     c.Label2 = rs->Fields(QStringLiteral("ダム季節")).StrOr();
@@ -168,7 +168,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                 columns.push_back(c);
             }
             CloseRecordset(rs);
-            StatusColumn big = column(e, e.largest, QStringLiteral("最大長"), d.head), small = big;
+            StatusColumn big = column(e.largest, QStringLiteral("最大長"), d.head), small = big;
             big.Key2 = 1;
             big.Label2 = QStringLiteral("最大長(㎝)");
             small.Kind = e.smallest;

@@ -89,17 +89,17 @@ QString districtTable(const Group& g)
     return QStringLiteral("T_") + g.word + QStringLiteral("地区");
 }
 
-QString roundStatement(const Group& g, SqlParams& params)
+QString roundStatement(const Group& g, int32_t code, SqlParams& params)
 {
-    params = {Value(CurrentGyomu.業務コード)};
+    params = {Value(code)};
     if (g.amphibian) {
-        params.push_back(Value(CurrentGyomu.業務コード));
+        params.push_back(Value(code));
         return QStringLiteral("SELECT 業務コード,調査回,季節コード,季節 FROM T_両爬哺回F WHERE 業務コード=? "
                               "UNION SELECT 業務コード,調査回,季節コード,季節 FROM T_両爬哺回T WHERE 業務コード=? "
                               "ORDER BY 業務コード,調査回,季節コード,季節");
     }
     if (g.damBenthic()) {
-        params.push_back(Value(CurrentGyomu.業務コード));
+        params.push_back(Value(code));
         return QStringLiteral("SELECT DISTINCT 業務コード,調査回,季節コード,季節 FROM T_底生回 WHERE 業務コード=? "
                               "UNION SELECT DISTINCT 業務コード,調査回,季節コード,季節 FROM T_底生回_ダム湖 WHERE 業務コード=? "
                               "ORDER BY 業務コード,調査回,季節コード,季節");
@@ -342,8 +342,7 @@ int GetKakuninColumns(int32_t code, const QString& word, StatusColumnList& colum
         std::vector<StatusColumn> rounds, districts;
         if (!g.baseMap) {
             SqlParams params;
-            QString sql = roundStatement(g, params);
-            params.assign(params.size(), Value(code));
+            const QString sql = roundStatement(g, code, params);
             if (!OpenStatusSource(rs, g.word + u'回', sql, params, kTag)) return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
                 StatusColumn c;
