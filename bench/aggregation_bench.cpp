@@ -401,6 +401,8 @@ bool baselineStatusLists(const QString& folder, int32_t project, QString& error)
                        "UNION SELECT 1, 調査地区, 0, 地区番号 FROM agg.T_魚類地区 WHERE 業務コード = ?1 "
                        "UNION SELECT DISTINCT 2, 水域環境区分コード, 0, %1 FROM agg.T_魚類箇所 WHERE 業務コード = ?1 "
                        "UNION SELECT DISTINCT 3, 魚類調査方法コード, 0, 調査方法 FROM agg.T_魚類方法 WHERE 業務コード = ?1)").arg(klass),
+        QStringLiteral("CREATE INDEX temp.st_rows_taxon ON st_rows (lv, code)"),
+        QStringLiteral("CREATE INDEX temp.st_cols_key ON st_cols (kind, key)"),
         QStringLiteral("CREATE TEMP TABLE st_cells AS "
                        "SELECT t.p, c.kind, c.k, sum(r.n) AS n FROM st_rows r JOIN st_taxa t ON t.lv = r.lv AND t.code = r.code "
                        "JOIN st_cols c ON c.kind = 0 AND c.key = r.rd GROUP BY t.p, c.k "
@@ -437,15 +439,24 @@ bool baselineStatusLists(const QString& folder, int32_t project, QString& error)
                          "WHERE EXISTS (SELECT 1 FROM st_rows r WHERE r.lv = t.lv AND r.code = t.code) ORDER BY p").arg(detail + u'1')
        << QStringLiteral("INSERT INTO %1 (業務コード, 横出力順, 分類, 調査地区, 調査回, コード, 名称) SELECT ?1, k, kind, ds, key, key, name FROM st_dcols "
                          "ORDER BY k").arg(detail + u'2')
-       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, 調査地区, 調査回, コード, 個体数) SELECT ?1, t.p, c.kind, c.ds, c.key, c.key, "
-                         "CASE c.kind WHEN 3 THEN max(a.最大長の最大) WHEN 4 THEN min(NULLIF(a.最小長の最小, 0)) ELSE sum(a.個体数の合計) END "
-                         "FROM agg.Q_魚類_調査結果_2_集計 a JOIN st_taxa t ON t.lv = a.目録階層コード AND t.code = a.種コード "
-                         "JOIN st_dcols c ON c.ds = a.調査地区 AND (c.kind = 1 OR (c.kind IN (2, 3, 4) AND c.key = a.調査回) "
-                         "OR (c.kind = 5 AND c.key = a.水域環境区分コード AND c.name = a.水域環境区分名) OR (c.kind = 6 AND c.key = a.魚類調査方法コード)) "
-                         "WHERE a.業務コード = ?1 GROUP BY t.p, c.k").arg(detail + u'3')
+       << QStringLiteral("DROP TABLE IF EXISTS temp.st_agg")
+       << QStringLiteral("CREATE TEMP TABLE st_agg AS SELECT t.p, a.調査地区 AS ds, a.調査回 AS rd, a.水域環境区分コード AS cl, a.水域環境区分名 AS cn, "
+                         "a.魚類調査方法コード AS me, a.個体数の合計 AS n, a.最大長の最大 AS big, a.最小長の最小 AS small "
+                         "FROM agg.Q_魚類_調査結果_2_集計 a JOIN st_taxa t ON t.lv = a.目録階層コード AND t.code = a.種コード WHERE a.業務コード = ?1")
+       << QStringLiteral("CREATE INDEX temp.st_dcols_key ON st_dcols (ds, kind, key)")
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, 調査地区, 調査回, コード, 個体数) "
+                         "SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 1 GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, CASE c.kind WHEN 2 THEN sum(a.n) WHEN 3 THEN max(a.big) "
+                         "ELSE min(NULLIF(a.small, 0)) END FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind IN (2, 3, 4) AND c.key = a.rd "
+                         "GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 5 "
+                         "AND c.key = a.cl AND c.name = a.cn GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 6 "
+                         "AND c.key = a.me GROUP BY a.p, c.k").arg(detail + u'3')
        << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, 調査地区, 調査回, コード, 個体数, 種数) SELECT ?1, c.k, c.kind, c.ds, c.key, c.key, "
-                         "ifnull(sum(x.個体数), 0), count(x.出力順) FROM st_dcols c LEFT JOIN %2 x ON x.業務コード = ?1 AND x.調査地区 = c.ds "
-                         "AND x.分類 = c.kind AND x.調査回 = c.key GROUP BY c.k ORDER BY c.k").arg(detail + u'4', detail + u'3');
+                         "ifnull(x.n, 0), ifnull(x.m, 0) FROM st_dcols c LEFT JOIN (SELECT 調査地区, 分類, 調査回, sum(個体数) AS n, count(*) AS m FROM %2 "
+                         "WHERE 業務コード = ?1 GROUP BY 調査地区, 分類, 調査回) x ON x.調査地区 = c.ds AND x.分類 = c.kind AND x.調査回 = c.key "
+                         "ORDER BY c.k").arg(detail + u'4', detail + u'3');
     return runStatements(s, st, project, error);
 }
 

@@ -194,6 +194,16 @@ TEST_P(SampleStatusTest, FishPerDistrictListsGroupTheirColumnsByDistrict)
 {
     ScriptedMessages boxes;
     open(1);
+    // オオクチバス of district 2, round 1 (12.34 to 15.0 cm at spot 1) measured
+    // again at spot 2: 15.0 to 12.34 cm
+    const long added = in().Execute(
+        QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 個体数, 最大長, 最小長, 入力順2, 目録階層コード, 種コード) "
+                       "SELECT s.調査設定ID, m.方法ID, r.種名, 1, 15.0, 12.34, 9, r.目録階層コード, r.種コード "
+                       "FROM T_魚類調査結果 r, T_魚類調査設定 s, T_魚類調査方法 m WHERE r.種名 = 'オオクチバス' "
+                       "AND r.調査設定ID IN (SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = ? AND 調査地区 = 2) "
+                       "AND s.業務コード = ? AND s.調査地区 = 2 AND s.調査回 = 1 AND s.箇所番号 = 2 AND m.調査設定ID = s.調査設定ID AND m.魚類調査方法コード = 0"),
+        {Value(project.code), Value(project.code)});
+    ASSERT_EQ(added, dam() ? 0 : 1);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     const QString head = dam() ? QStringLiteral("T_魚類_調査地区別季節別箇所別漁法別一覧表_") : QStringLiteral("T_魚類_調査地区別詳細確認状況一覧表_");
     const QStringList columns = rows(head + u'2', QStringLiteral("調査地区, 分類, 名称"), QString(), QStringLiteral("横出力順"));
@@ -207,13 +217,13 @@ TEST_P(SampleStatusTest, FishPerDistrictListsGroupTheirColumnsByDistrict)
         ASSERT_GE(kinds.size(), 7);
         EXPECT_EQ(kinds.mid(0, 7), (QStringList{"1", "2", "3", "4", "2", "3", "4"}));
         EXPECT_EQ(district1[2].section(u'|', 1), QStringLiteral("最大長(㎝)"));
-        // lengths of district 2, round 1: オオクチバス 12.34 and 15.0, ウグイ 15.0 with a smallest 0
+        // lengths of district 2, round 1: オオクチバス 12.34 and 15.0 in two rows, ウグイ 15.0 with a smallest 0
         const QString t3 = head + u'3';
         const auto lengths = [&](const char* species) {
             const QString p = position(head + u'1', QStringLiteral("和名"), QString::fromUtf8(species));
             return rows(t3, QStringLiteral("分類, 個体数"), QStringLiteral("AND 調査地区 = 2 AND 調査回 = 1 AND 分類 IN (3, 4) AND 出力順 = ") + p);
         };
-        EXPECT_EQ(lengths("オオクチバス"), (QStringList{"3|12.3", "4|15"}));
+        EXPECT_EQ(lengths("オオクチバス"), (QStringList{"3|15", "4|12.3"}));
         EXPECT_EQ(lengths("ウグイ"), QStringList{"3|15"});
         EXPECT_EQ(rows(head + u'4', QStringLiteral("個体数"), QStringLiteral("AND 調査地区 = 2 AND 分類 = 3 AND 調査回 = 1")).size(), 1);
     } else {

@@ -457,6 +457,9 @@ CREATE TABLE "T_魚類標本管理表" (
 CREATE INDEX "IX_魚類標本管理表_業務コード_調査地区" ON "T_魚類標本管理表" ("業務コード", "調査地区");
 
 -- ---- Confirmation-status lists ----
+-- A taxon's result rows found without a scan (the life-form look-up per
+-- taxon, the lists' tallies).
+CREATE INDEX "IX_魚類結果_業務コード_種" ON "T_魚類結果" ("業務コード", "目録階層コード", "種コード");
 -- Fish results of river-type districts in the environment class of their
 -- spot, with the method's code and the district's river and division
 -- (numbers never Null).
