@@ -163,16 +163,7 @@ int GetGyoKakuninColumns(int32_t code, StatusColumnList& columns)
                                    "ORDER BY 業務コード,調査回,季節コード,季節")
                   : QStringLiteral("SELECT DISTINCT 業務コード,調査回,季節コード,季節 FROM T_魚類回 WHERE 業務コード=? "
                                    "ORDER BY 業務コード,調査回,季節コード,季節");
-        if (!OpenStatusSource(rs, QStringLiteral("T_魚類回"), rounds, dam() ? two : one, kTag)) return -1;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            StatusColumn c;
-            c.Kind = 0;
-            c.KindLabel = QStringLiteral("季節");
-            c.Key1 = rs->Fields(QStringLiteral("調査回")).LngOr(0);
-            c.Label1 = rs->Fields(QStringLiteral("季節")).StrOr();
-            columns.push_back(c);
-        }
-        CloseRecordset(rs);
+        if (!ReadStatusRounds(QStringLiteral("T_魚類回"), rounds, dam() ? two : one, kTag, columns)) return -1;
 
         if (!OpenStatusSource(rs, QStringLiteral("T_魚類地区"),
                               QStringLiteral("SELECT * FROM T_魚類地区 WHERE 業務コード=? ORDER BY 業務コード,調査地区"), one, kTag))

@@ -343,16 +343,7 @@ int GetKakuninColumns(int32_t code, const QString& word, StatusColumnList& colum
         if (!g.baseMap) {
             SqlParams params;
             const QString sql = roundStatement(g, code, params);
-            if (!OpenStatusSource(rs, g.word + u'回', sql, params, kTag)) return -1;
-            for (; !rs->Eof(); rs->MoveNext()) {
-                StatusColumn c;
-                c.Kind = 0;
-                c.KindLabel = QStringLiteral("季節");
-                c.Key1 = rs->Fields(QStringLiteral("調査回")).LngOr(0);
-                c.Label1 = rs->Fields(QStringLiteral("季節")).StrOr();
-                rounds.push_back(c);
-            }
-            CloseRecordset(rs);
+            if (!ReadStatusRounds(g.word + u'回', sql, params, kTag, rounds)) return -1;
         }
         const auto readDistricts = [&](const QString& table, bool crossSection) {
             if (!OpenStatusSource(rs, table,

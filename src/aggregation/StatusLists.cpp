@@ -95,6 +95,23 @@ bool OpenStatusSource(RecordsetPtr& rs, const QString& label, const QString& sql
     return true;
 }
 
+bool ReadStatusRounds(const QString& label, const QString& sql, const SqlParams& params, const QString& tag,
+                      std::vector<StatusColumn>& out)
+{
+    RecordsetPtr rs;
+    if (!OpenStatusSource(rs, label, sql, params, tag)) return false;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        StatusColumn c;
+        c.Kind = 0;
+        c.KindLabel = QStringLiteral("季節");
+        c.Key1 = rs->Fields(QStringLiteral("調査回")).LngOr(0);
+        c.Label1 = rs->Fields(QStringLiteral("季節")).StrOr();
+        out.push_back(c);
+    }
+    CloseRecordset(rs);
+    return true;
+}
+
 namespace {
 
 quint64 taxonKey(int64_t level, int64_t code) { return (static_cast<quint64>(level) << 32) ^ static_cast<quint32>(code); }

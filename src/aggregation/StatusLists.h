@@ -78,6 +78,10 @@ void SizeStatusCounters(StatusWorkList& list, const StatusColumnList& columns, i
 // Reads the rows of a table or saved query of SyukeiDb (read-only). false,
 // with the open-failure line logged under the tag, when it cannot be opened.
 bool OpenStatusSource(RecordsetPtr& rs, const QString& label, const QString& sql, const SqlParams& params, const QString& tag);
+// Appends one round column (kind 0 "季節": Key1 調査回, Label1 季節) per row of a
+// statement on SyukeiDb; false (logged) when it cannot be opened.
+bool ReadStatusRounds(const QString& label, const QString& sql, const SqlParams& params, const QString& tag,
+                      std::vector<StatusColumn>& out);
 // Logs "Error: [name]のOpenに失敗しました。 <tag>".
 void LogStatusOpenFailure(const QString& name, const QString& tag);
 
