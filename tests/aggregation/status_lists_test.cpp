@@ -148,6 +148,38 @@ TEST_F(StatusListsTest, BaseMapColumnsAreItsDistrictsWithCrossSectionsApart)
     EXPECT_EQ(out(QStringLiteral("T_植物_確認状況一覧表_4"), QStringLiteral("分類, 調査地区, 種数")), (QStringList{"3|1|1", "3|2|1", "4|1005|1"}));
 }
 
+// Dam-edition benthic animals: the rounds of both round tables once each,
+// the columns keep their season and reservoir area, each result row counts
+// one; the list has no tables 4 and 5.
+TEST_F(StatusListsTest, DamBenthicColumnsKeepTheirSeasonAndArea)
+{
+    OpenProject(kProject, kBunyaBenthos, 1);
+    AppConfig.Systemflag = 1;
+    const GyomuMokRecord planarian = taxon("ナミウズムシ"), snail = taxon("マルタニシ");
+    syuExec(QStringLiteral("INSERT INTO T_底生地区 (業務コード, 調査地区, 地区番号, Flag, 河川環境縦断区分, ダム湖環境エリア区分名) "
+                           "VALUES (?, 1, 'B-1', 0, 1, '流入河川'), (?, 2, 'B-2', 1, 3, '湖心')"),
+            {Value(kProject), Value(kProject)});
+    round(QStringLiteral("T_底生回"), 1, QStringLiteral("春季"));
+    round(QStringLiteral("T_底生回_ダム湖"), 1, QStringLiteral("春季"), 2);
+    round(QStringLiteral("T_底生回_ダム湖"), 2, QStringLiteral("夏季"), 2);
+    const QString river = QStringLiteral("INSERT INTO T_底生結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 個体数) VALUES (?, 1, 1, 0, ?, ?, 5)");
+    syuExec(river, {Value(kProject), Value(planarian.種コード), Value(planarian.種名)});
+    syuExec(river, {Value(kProject), Value(planarian.種コード), Value(planarian.種名)});
+    syuExec(QStringLiteral("INSERT INTO T_底生結果_ダム湖 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 個体数) VALUES (?, 2, 2, 0, ?, ?, 9)"),
+            {Value(kProject), Value(snail.種コード), Value(snail.種名)});
+
+    GyomuMokList catalogue{planarian, snail};
+    ASSERT_EQ(edit([&] { return Hensyu_All_KakuninJyokyo(kProject, catalogue); }), 1) << logText().toStdString();
+    const QString head = QStringLiteral("T_底生動物_調査時期別調査地区別一覧_");
+    EXPECT_EQ(out(head + u'1', QStringLiteral("出力順, 種名")), (QStringList{"1|ナミウズムシ", "2|マルタニシ"}));
+    EXPECT_EQ(out(head + u'2', QStringLiteral("横出力順, 分類, 調査地区, 季節コード, ダム湖環境エリア区分コード, 名称")),
+              (QStringList{"1|0|0|1|0|春季", "2|0|0|2|0|夏季", "3|1|1|0|1|B-1", "4|1|2|0|3|B-2", "5|2|1|1|1|流入河川",
+                           "6|2|1|2|1|流入河川", "7|2|2|1|3|湖心", "8|2|2|2|3|湖心"}));
+    EXPECT_EQ(out(head + u'3', QStringLiteral("出力順, 分類, 個体数, 調査地区, 季節コード, ダム湖環境エリア区分コード")),
+              (QStringList{"1|0|2|0|1|0", "1|1|2|1|0|1", "1|2|2|1|1|1", "2|0|1|0|2|0", "2|1|1|2|0|3", "2|2|1|2|2|3"}));
+    EXPECT_FALSE(logText().contains(QStringLiteral("_4]")));
+}
+
 // Insects: the method columns come from the collection-method master; a
 // taxon caught only by light trap is marked in ライト alone.
 TEST_F(StatusListsTest, InsectMethodsAreMarkedFromTheirColumns)
