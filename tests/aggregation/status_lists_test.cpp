@@ -180,6 +180,31 @@ TEST_F(StatusListsTest, DamBenthicColumnsKeepTheirSeasonAndArea)
     EXPECT_FALSE(logText().contains(QStringLiteral("_4]")));
 }
 
+// Dam-edition birds: individuals per column, 種名, and the birds seen while
+// moving (T_鳥類移動) in 移動中等.
+TEST_F(StatusListsTest, DamBirdsCountTheirIndividualsAndTheBirdsSeenMoving)
+{
+    OpenProject(kProject, kBunyaBird, 1);
+    AppConfig.Systemflag = 1;
+    const GyomuMokRecord pheasant = taxon("キジ"), duck = taxon("オシドリ");
+    district(QStringLiteral("T_鳥類地区"), 1, QStringLiteral("C-1"));
+    round(QStringLiteral("T_鳥類回"), 1, QStringLiteral("冬季"));
+    syuExec(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 個体数) VALUES (?, 1, 1, 0, ?, 'キジ', 3), "
+                           "(?, 1, 1, 0, ?, 'キジ', 4)"),
+            {Value(kProject), Value(pheasant.種コード), Value(kProject), Value(pheasant.種コード)});
+    syuExec(QStringLiteral("INSERT INTO T_鳥類移動 (業務コード, 目録階層コード, 種コード, 種名, 個体数) VALUES (?, 0, ?, 'オシドリ', 6)"),
+            {Value(kProject), Value(duck.種コード)});
+    syuExec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 目録階層コード, 種コード, 種名, 個体数) VALUES (?, 0, ?, 'キジ', 50)"),
+            {Value(kProject), Value(pheasant.種コード)});
+
+    GyomuMokList catalogue{pheasant, duck};
+    ASSERT_EQ(edit([&] { return Hensyu_All_KakuninJyokyo(kProject, catalogue); }), 1) << logText().toStdString();
+    EXPECT_EQ(out(QStringLiteral("T_鳥類_確認状況一覧表_1"), QStringLiteral("種名, 移動中等")), (QStringList{"キジ|0", "オシドリ|6"}));
+    EXPECT_EQ(out(QStringLiteral("T_鳥類_確認状況一覧表_3"), QStringLiteral("出力順, 分類, 個体数")), (QStringList{"1|0|7", "1|1|7", "1|2|7"}));
+    EXPECT_EQ(out(QStringLiteral("T_鳥類_確認状況一覧表_4"), QStringLiteral("分類, 種数")), (QStringList{"0|1", "1|1", "2|1"}));
+    EXPECT_EQ(out(QStringLiteral("T_鳥類_確認状況一覧表_5"), QStringLiteral("移動中等の種数合計")), QStringList{"1"});
+}
+
 // Insects: the method columns come from the collection-method master; a
 // taxon caught only by light trap is marked in ライト alone.
 TEST_F(StatusListsTest, InsectMethodsAreMarkedFromTheirColumns)
