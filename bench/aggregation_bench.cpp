@@ -30,6 +30,7 @@
 #include "aggregation/MultiYearSheets.h"
 #include "aggregation/SpeciesListSheets.h"
 #include "aggregation/ResultNumbering.h"
+#include "aggregation/StatusLists.h"
 #include "bench/support/LargeProject.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
@@ -452,6 +453,96 @@ bool baselineEditSummary(const QString& folder, int32_t project, bool dam, QStri
     return runStatements(s, statements, project, error);
 }
 
+// ---- the confirmation-status lists of fish
+
+// The baseline of the fish confirmation-status list and the per-district
+// detail list: the same tallies as grouped statements, one INSERT … SELECT
+// per column kind from the same saved queries, in one transaction.
+bool baselineStatusLists(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    const QString klass = QStringLiteral("CASE WHEN 水域環境区分 = 'その他' THEN ifnull(水域環境区分その他, '') ELSE ifnull(水域環境区分, '') END");
+    const QString list = QStringLiteral("T_魚類_確認状況一覧表_"), detail = QStringLiteral("T_魚類_調査地区別詳細確認状況一覧表_");
+    QStringList st{
+        QStringLiteral("DROP TABLE IF EXISTS temp.st_taxa"), QStringLiteral("DROP TABLE IF EXISTS temp.st_rows"),
+        QStringLiteral("DROP TABLE IF EXISTS temp.st_cols"), QStringLiteral("DROP TABLE IF EXISTS temp.st_cells"),
+        QStringLiteral("DROP TABLE IF EXISTS temp.st_dcols"),
+        QStringLiteral("CREATE TEMP TABLE st_taxa AS SELECT row_number() OVER (ORDER BY 生物確認種コード) AS p, CAST(目録階層コード AS INTEGER) AS lv, "
+                       "CASE CAST(目録階層コード AS INTEGER) WHEN 0 THEN 種コード WHEN 1 THEN 属コード WHEN 2 THEN 亜科コード WHEN 3 THEN 科コード "
+                       "WHEN 4 THEN 目コード WHEN 5 THEN 亜綱コード WHEN 6 THEN 綱コード WHEN 7 THEN 亜門コード ELSE 門コード END AS code, 目名, 科名, 種名 "
+                       "FROM agg.T_業務別目録 WHERE 業務コード = ?1 AND 今回確認種 <> 0"),
+        QStringLiteral("CREATE TEMP TABLE st_rows AS SELECT 目録階層コード AS lv, 種コード AS code, 調査回 AS rd, 調査地区 AS ds, "
+                       "魚類調査方法コード AS me, 水域環境区分コード AS cl, %1 AS cn, 個体数 AS n FROM agg.Q_魚類_調査結果_2 WHERE 業務コード = ?1 "
+                       "UNION ALL SELECT 目録階層コード, 種コード, 調査回, 調査地区, 魚類調査方法コード, 999, 'ダム湖域', 個体数 "
+                       "FROM agg.Q_魚類_調査結果_ダム湖 WHERE 業務コード = ?1").arg(klass),
+        QStringLiteral("CREATE TEMP TABLE st_cols AS SELECT row_number() OVER (ORDER BY g, a, b, c) AS k, g AS kind, a AS key, c AS name FROM ("
+                       "SELECT DISTINCT 0 AS g, 調査回 AS a, 季節コード AS b, 季節 AS c FROM agg.T_魚類回 WHERE 業務コード = ?1 "
+                       "UNION SELECT 1, 調査地区, 0, 地区番号 FROM agg.T_魚類地区 WHERE 業務コード = ?1 "
+                       "UNION SELECT DISTINCT 2, 水域環境区分コード, 0, %1 FROM agg.T_魚類箇所 WHERE 業務コード = ?1 "
+                       "UNION SELECT DISTINCT 3, 魚類調査方法コード, 0, 調査方法 FROM agg.T_魚類方法 WHERE 業務コード = ?1)").arg(klass),
+        QStringLiteral("CREATE INDEX temp.st_rows_taxon ON st_rows (lv, code)"),
+        QStringLiteral("CREATE INDEX temp.st_cols_key ON st_cols (kind, key)"),
+        QStringLiteral("CREATE TEMP TABLE st_cells AS "
+                       "SELECT t.p, c.kind, c.k, sum(r.n) AS n FROM st_rows r JOIN st_taxa t ON t.lv = r.lv AND t.code = r.code "
+                       "JOIN st_cols c ON c.kind = 0 AND c.key = r.rd GROUP BY t.p, c.k "
+                       "UNION ALL SELECT t.p, c.kind, c.k, sum(r.n) FROM st_rows r JOIN st_taxa t ON t.lv = r.lv AND t.code = r.code "
+                       "JOIN st_cols c ON c.kind = 1 AND c.key = r.ds GROUP BY t.p, c.k "
+                       "UNION ALL SELECT t.p, c.kind, c.k, sum(r.n) FROM st_rows r JOIN st_taxa t ON t.lv = r.lv AND t.code = r.code "
+                       "JOIN st_cols c ON c.kind = 2 AND c.key = r.cl AND c.name = r.cn GROUP BY t.p, c.k "
+                       "UNION ALL SELECT t.p, c.kind, c.k, sum(r.n) FROM st_rows r JOIN st_taxa t ON t.lv = r.lv AND t.code = r.code "
+                       "JOIN st_cols c ON c.kind = 3 AND c.key = r.me GROUP BY t.p, c.k"),
+        // the detail list's columns per district: the district, per round count, largest and smallest, classes, methods
+        QStringLiteral("CREATE TEMP TABLE st_dcols AS SELECT row_number() OVER (ORDER BY ds, grp, a, kind) AS k, ds, kind, a AS key, name FROM ("
+                       "SELECT 調査地区 AS ds, 0 AS grp, 1 AS kind, 0 AS a, 地区番号 AS name FROM agg.T_魚類地区 WHERE 業務コード = ?1 "
+                       "UNION SELECT DISTINCT r.調査地区, 1, v.kind, r.調査回, r.季節 FROM agg.T_魚類回 r, (SELECT 2 AS kind UNION SELECT 3 UNION SELECT 4) v "
+                       "WHERE r.業務コード = ?1 "
+                       "UNION SELECT DISTINCT 調査地区, 2, 5, 水域環境区分コード, CASE WHEN ifnull(水域環境区分その他, '') <> '' THEN 水域環境区分その他 "
+                       "ELSE ifnull(水域環境区分, '') END FROM agg.T_魚類箇所 WHERE 業務コード = ?1 "
+                       "UNION SELECT DISTINCT 調査地区, 3, 6, 魚類調査方法コード, 調査方法 FROM agg.T_魚類方法 WHERE 業務コード = ?1)"),
+    };
+    for (int n = 1; n <= 5; ++n) st << QStringLiteral("DELETE FROM %1%2 WHERE 業務コード = ?1").arg(list).arg(n);
+    for (int n = 1; n <= 4; ++n) st << QStringLiteral("DELETE FROM %1%2 WHERE 業務コード = ?1").arg(detail).arg(n);
+    st << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 種コード, 目名, 科名, 和名, 総合計, 移動中等) SELECT ?1, p, p, 目名, 科名, 種名, "
+                         "ifnull((SELECT sum(n) FROM st_rows r WHERE r.lv = t.lv AND r.code = t.code), 0), "
+                         "ifnull((SELECT sum(個体数) FROM agg.T_調査地区外確認状況 o WHERE o.業務コード = ?1 AND o.目録階層コード = t.lv "
+                         "AND o.種コード = t.code), 0) FROM st_taxa t ORDER BY p").arg(list + u'1')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 横出力順, 分類, 名称, コード) SELECT ?1, k, kind, name, k FROM st_cols ORDER BY k").arg(list + u'2')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, コード, 個体数) SELECT ?1, p, kind, k, n FROM st_cells WHERE n > 0 ORDER BY p, k")
+              .arg(list + u'3')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, コード, 個体数, 種数) SELECT ?1, c.k, c.kind, c.k, ifnull(sum(x.n), 0), "
+                         "count(x.p) FROM st_cols c LEFT JOIN st_cells x ON x.k = c.k AND x.n > 0 GROUP BY c.k ORDER BY c.k").arg(list + u'4')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 移動中等の個体数合計, 移動中等の種数合計) SELECT ?1, ifnull(sum(個体数), 0), count(DISTINCT 種コード) "
+                         "FROM agg.T_調査地区外確認状況 WHERE 業務コード = ?1").arg(list + u'5')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 種コード, 目名, 科名, 和名, 合計) SELECT ?1, p, p, 目名, 科名, 種名, "
+                         "(SELECT sum(n) FROM st_rows r WHERE r.lv = t.lv AND r.code = t.code) FROM st_taxa t "
+                         "WHERE EXISTS (SELECT 1 FROM st_rows r WHERE r.lv = t.lv AND r.code = t.code) ORDER BY p").arg(detail + u'1')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 横出力順, 分類, 調査地区, 調査回, コード, 名称) SELECT ?1, k, kind, ds, key, key, name FROM st_dcols "
+                         "ORDER BY k").arg(detail + u'2')
+       << QStringLiteral("DROP TABLE IF EXISTS temp.st_agg")
+       << QStringLiteral("CREATE TEMP TABLE st_agg AS SELECT t.p, a.調査地区 AS ds, a.調査回 AS rd, a.水域環境区分コード AS cl, a.水域環境区分名 AS cn, "
+                         "a.魚類調査方法コード AS me, a.個体数の合計 AS n, a.最大長の最大 AS big, a.最小長の最小 AS small "
+                         "FROM agg.Q_魚類_調査結果_2_集計 a JOIN st_taxa t ON t.lv = a.目録階層コード AND t.code = a.種コード WHERE a.業務コード = ?1")
+       << QStringLiteral("CREATE INDEX temp.st_dcols_key ON st_dcols (ds, kind, key)")
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, 調査地区, 調査回, コード, 個体数) "
+                         "SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 1 GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, CASE c.kind WHEN 2 THEN sum(a.n) WHEN 3 THEN max(a.big) "
+                         "ELSE min(NULLIF(a.small, 0)) END FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind IN (2, 3, 4) AND c.key = a.rd "
+                         "GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 5 "
+                         "AND c.key = a.cl AND c.name = a.cn GROUP BY a.p, c.k "
+                         "UNION ALL SELECT ?1, a.p, c.kind, c.ds, c.key, c.key, sum(a.n) FROM st_agg a JOIN st_dcols c ON c.ds = a.ds AND c.kind = 6 "
+                         "AND c.key = a.me GROUP BY a.p, c.k").arg(detail + u'3')
+       << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 分類, 調査地区, 調査回, コード, 個体数, 種数) SELECT ?1, c.k, c.kind, c.ds, c.key, c.key, "
+                         "ifnull(x.n, 0), ifnull(x.m, 0) FROM st_dcols c LEFT JOIN (SELECT 調査地区, 分類, 調査回, sum(個体数) AS n, count(*) AS m FROM %2 "
+                         "WHERE 業務コード = ?1 GROUP BY 調査地区, 分類, 調査回) x ON x.調査地区 = c.ds AND x.分類 = c.kind AND x.調査回 = c.key "
+                         "ORDER BY c.k").arg(detail + u'4', detail + u'3');
+    return runStatements(s, st, project, error);
+}
+
 // Rows of the project in every copy the fish group writes.
 std::map<QString, long> copyCounts(const QString& folder, int32_t project)
 {
@@ -561,7 +652,8 @@ void BM_CollectPhaseSql(benchmark::State& state)
                         [dam](const QString& folder, QString& error) {
                             const int32_t project = made(dam).project.project;
                             return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error) &&
-                                   baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error);
+                                   baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error) &&
+                                   baselineStatusLists(folder, project, error);
                         },
                         [] {}, false});
 }
@@ -596,7 +688,8 @@ void BM_EditCommonSql(benchmark::State& state)
                             baselineCatalogueAndNumbers(folder, project, error);
                         },
                         [project, dam](const QString& folder, QString& error) {
-                            return baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error);
+                            return baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error) &&
+                                   baselineStatusLists(folder, project, error);
                         },
                         [] {}, false});
 }
@@ -649,12 +742,58 @@ void BM_EditSummarySql(benchmark::State& state)
                         [] {}, false});
 }
 
+// The fish confirmation-status list and per-district list alone, after the
+// program's collect phase (not timed) on both sides.
+void collectForStatus(bool dam, const QString& folder)
+{
+    openProgram(dam, folder);
+    SyukeiMain();
+    Syo_SyuDataGet();
+    Idou_SyuDataGet();
+}
+
+void BM_StatusLists(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"status program", [dam](const QString& folder) { collectForStatus(dam, folder); },
+                        [dam](const QString&, QString& error) {
+                            GyomuMokList catalogue;
+                            bool ok = OutDBOpen() && LoadGyomuMokData(made(dam).project.project, catalogue);
+                            if (ok) {
+                                WorkspaceTransaction tx;
+                                const int32_t code = made(dam).project.project;
+                                ok = (dam ? Hensyu_Gyo_ChikuGyohou_Dam(code, catalogue) : Hensyu_Gyo_SyousaiKakunin(code, catalogue)) == 1 &&
+                                     Hensyu_Gyo_KakuninJyokyo(code, catalogue) == 1 && tx.commit();
+                            }
+                            CloseDatabase(AppDb.SyukeiDb);
+                            CloseDatabase(AppDb.OutputDb);
+                            if (!ok) error = QStringLiteral("the confirmation-status lists failed");
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_StatusListsSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    const int32_t project = made(dam).project.project;
+    runSide(state, Side{"status sql",
+                        [dam](const QString& folder) {
+                            collectForStatus(dam, folder);
+                            CloseInputDatabaseHandles();
+                        },
+                        [project](const QString& folder, QString& error) { return baselineStatusLists(folder, project, error); },
+                        [] {}, false});
+}
+
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommonSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditSummary)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditSummarySql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StatusLists)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StatusListsSql)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -691,6 +830,12 @@ int main(int argc, char** argv)
             if (p > 0 && s > 0)
                 std::printf("summary lists alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n", dam ? "dam" : "river",
                             rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        {
+            const double p = Seconds()[label(dam, false, "status program")], s = Seconds()[label(dam, false, "status sql")];
+            if (p > 0 && s > 0)
+                std::printf("fish confirmation-status and per-district lists alone, %s edition: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
+                            dam ? "dam" : "river", p, s, p / s);
         }
         const auto& [ours, sql] = Counts()[dam];
         for (const auto& [table, rows] : ours)

@@ -8,6 +8,7 @@
 #include "aggregation/MultiYearSheets.h"
 #include "aggregation/SpeciesListSheets.h"
 #include "aggregation/PendingSteps.h"
+#include "aggregation/StatusLists.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/ScopedTransaction.h"
@@ -75,17 +76,16 @@ std::vector<HensyuStep> defaultSteps()
               return r;
           }},
         S{QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] { return group() == kBunyaFish; },
-          pending(QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] {
-              return dam() ? QStringLiteral("魚類の調査地区別季節別箇所別漁法別一覧表")
-                           : QStringLiteral("魚類の調査地区別詳細確認状況一覧表");
-          })},
+          [](int32_t code, GyomuMokList& mok) {
+              return dam() ? Hensyu_Gyo_ChikuGyohou_Dam(code, mok) : Hensyu_Gyo_SyousaiKakunin(code, mok);
+          }},
         S{QStringLiteral("Hensyu_Gyo_KakuninJyokyo"), [] { return group() == kBunyaFish; },
-          pending(QStringLiteral("Hensyu_Gyo_KakuninJyokyo"), fixed(QStringLiteral("魚類の確認状況一覧表")))},
+          [](int32_t code, GyomuMokList& mok) { return Hensyu_Gyo_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_Ryo_KakuninJyokyo"), [] { return group() == kBunyaRyohaho; },
-          pending(QStringLiteral("Hensyu_Ryo_KakuninJyokyo"), [] { return groupSheets(QStringLiteral("確認状況一覧表")); })},
+          [](int32_t code, GyomuMokList& mok) { return Hensyu_Ryo_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_All_KakuninJyokyo"),
           [] { return groupIn({kBunyaBenthos, kBunyaPlant, kBunyaInsect}) || (group() == kBunyaBird && dam()); },
-          pending(QStringLiteral("Hensyu_All_KakuninJyokyo"), [] { return groupSheets(QStringLiteral("確認状況一覧表")); })},
+          [](int32_t code, GyomuMokList& mok) { return Hensyu_All_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupIn({kBunyaFish, kBunyaBird}); },
           Hensyu_All_JudanKakunin},
         S{QStringLiteral("Hensyu_Ryo_KeinenKakunin"), [] { return group() == kBunyaRyohaho; },

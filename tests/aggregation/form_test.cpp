@@ -273,7 +273,7 @@ TEST_F(FormTest, OutcomeBoxes)
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("データが見つかりませんでした。"));
     EXPECT_EQ(boxes.calls()[1].text,
               QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
-                             "\r\n・魚類の調査地区別詳細確認状況一覧表\r\n・魚類の確認状況一覧表\r\n・魚類の各帳票"));
+                             "\r\n・魚類の各帳票"));
     EXPECT_EQ(kanri().size(), 1);
     EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Gyo_Main]はまだ利用できません。")));
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));

@@ -365,3 +365,8 @@ CREATE VIEW "Q_既往文献一覧表" AS
 SELECT "業務コード", "整列番号" AS "文献No", "文献名", "著者名", "発行年1" AS "発行年", "発行元",
        "文献の入手先" AS "入手先"
 FROM "T_文献概要記録票";
+
+-- ---- Confirmation-status lists ----
+-- A taxon's finds outside the districts without a scan (the outside-district
+-- count, the fish life-form look-up per taxon).
+CREATE INDEX "IX_調査地区外確認状況_業務コード_種" ON "T_調査地区外確認状況" ("業務コード", "目録階層コード", "種コード");

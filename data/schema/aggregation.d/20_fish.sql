@@ -456,17 +456,98 @@ CREATE TABLE "T_魚類標本管理表" (
 );
 CREATE INDEX "IX_魚類標本管理表_業務コード_調査地区" ON "T_魚類標本管理表" ("業務コード", "調査地区");
 
--- ---------------------------------------------------------------------------
--- Result rows by river section: each result of the river-type (調査結果_2)
--- and the lake districts (調査結果_ダム湖) with the river and longitudinal
--- division of its district.
--- ---------------------------------------------------------------------------
+-- ---- Confirmation-status lists ----
+-- A taxon's result rows found without a scan (the life-form look-up per
+-- taxon, the lists' tallies).
+CREATE INDEX "IX_魚類結果_業務コード_種" ON "T_魚類結果" ("業務コード", "目録階層コード", "種コード");
+-- Fish results of river-type districts in the environment class of their
+-- spot, with the method's code and the district's river and division
+-- (numbers never Null).
 CREATE VIEW "Q_魚類_調査結果_2" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
-       D."河川コード", D."河川環境縦断区分"
-FROM "T_魚類結果" AS R LEFT JOIN "T_魚類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";
+SELECT r."業務コード", r."目録階層コード", r."種コード", r."種名", r."調査地区", r."調査回", r."箇所番号",
+       COALESCE(m."魚類調査方法コード", 0) AS "魚類調査方法コード",
+       COALESCE(r."個体数", 0) AS "個体数",
+       COALESCE(r."最大長", 0) AS "最大長",
+       COALESCE(r."最小長", 0) AS "最小長",
+       COALESCE(s."水域環境区分コード", 0) AS "水域環境区分コード",
+       COALESCE(s."水域環境区分", '') AS "水域環境区分",
+       COALESCE(s."水域環境区分その他", '') AS "水域環境区分その他",
+       COALESCE(d."河川環境縦断区分", 0) AS "河川環境縦断区分",
+       COALESCE(d."河川コード", 0) AS "河川コード"
+FROM "T_魚類結果" r
+INNER JOIN "T_魚類箇所" s ON s."業務コード" = r."業務コード" AND s."調査地区" = r."調査地区" AND s."調査回" = r."調査回"
+                          AND s."箇所番号" = r."箇所番号"
+LEFT JOIN "T_魚類方法" m ON m."方法ID" = r."方法ID"
+LEFT JOIN "T_魚類地区" d ON d."業務コード" = r."業務コード" AND d."調査地区" = r."調査地区";
 
+-- Fish results of the reservoir's lake districts: the lake round in 調査回,
+-- the lake method in 魚類調査方法コード.
 CREATE VIEW "Q_魚類_調査結果_ダム湖" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
-       D."河川コード", D."河川環境縦断区分"
-FROM "T_魚類結果_ダム湖" AS R LEFT JOIN "T_魚類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";
+SELECT r."業務コード", r."目録階層コード", r."種コード", r."種名", r."調査地区", r."調査回", r."箇所番号",
+       COALESCE(m."魚類調査方法コード", 0) AS "魚類調査方法コード",
+       COALESCE(r."個体数", 0) AS "個体数",
+       COALESCE(r."最大長", 0) AS "最大長",
+       COALESCE(r."最小長", 0) AS "最小長",
+       COALESCE(d."河川環境縦断区分", 0) AS "河川環境縦断区分",
+       COALESCE(d."河川コード", 0) AS "河川コード"
+FROM "T_魚類結果_ダム湖" r
+LEFT JOIN "T_魚類方法_ダム湖" m ON m."方法ID" = r."方法ID"
+LEFT JOIN "T_魚類地区" d ON d."業務コード" = r."業務コード" AND d."調査地区" = r."調査地区";
+
+-- The detail cells of the dam edition's list: each district, round and
+-- environment class of a river-type district's spots, and each lake round of
+-- a reservoir district (its class the reservoir area, 999).
+CREATE VIEW "Q_魚類_確認状況_ダム湖" AS
+SELECT DISTINCT s."業務コード", s."調査地区", d."地区番号", 0 AS "Flag", s."調査回", COALESCE(k."季節", '') AS "季節",
+       0 AS "ダム調査回", '' AS "ダム季節",
+       COALESCE(s."水域環境区分コード", 0) AS "水域環境区分コード", COALESCE(s."水域環境区分", '') AS "水域環境区分",
+       COALESCE(s."水域環境区分その他", '') AS "水域環境区分その他"
+FROM "T_魚類箇所" s
+INNER JOIN "T_魚類地区" d ON d."業務コード" = s."業務コード" AND d."調査地区" = s."調査地区" AND COALESCE(d."Flag", 0) = 0
+LEFT JOIN "T_魚類回" k ON k."業務コード" = s."業務コード" AND k."調査地区" = s."調査地区" AND k."調査回" = s."調査回"
+UNION
+SELECT DISTINCT k."業務コード", k."調査地区", d."地区番号", d."Flag", 0, '', k."調査回", COALESCE(k."季節", ''),
+       999, 'ダム湖域', ''
+FROM "T_魚類回_ダム湖" k
+INNER JOIN "T_魚類地区" d ON d."業務コード" = k."業務コード" AND d."調査地区" = k."調査地区" AND COALESCE(d."Flag", 0) <> 0;
+
+-- The detail cells of the per-district list by season, spot and method: a
+-- river-type district's round, class and method (調査回, 水域環境区分コード,
+-- 魚類調査方法コード), a reservoir district's lake round and method (ダム…).
+CREATE VIEW "Q_魚類_確認状況2_2_ダム湖" AS
+SELECT DISTINCT m."業務コード", m."調査地区", m."調査回", COALESCE(k."季節", '') AS "季節",
+       COALESCE(s."水域環境区分コード", 0) AS "水域環境区分コード", COALESCE(s."水域環境区分", '') AS "水域環境区分",
+       COALESCE(s."水域環境区分その他", '') AS "水域環境区分その他",
+       COALESCE(m."魚類調査方法コード", 0) AS "魚類調査方法コード", COALESCE(m."調査方法", '') AS "調査方法",
+       0 AS "ダム調査回", '' AS "ダム季節", 0 AS "ダム調査方法コード", '' AS "ダム調査方法"
+FROM "T_魚類方法" m
+INNER JOIN "T_魚類箇所" s ON s."業務コード" = m."業務コード" AND s."調査地区" = m."調査地区" AND s."調査回" = m."調査回"
+                          AND s."箇所番号" = m."箇所番号"
+LEFT JOIN "T_魚類回" k ON k."業務コード" = m."業務コード" AND k."調査地区" = m."調査地区" AND k."調査回" = m."調査回"
+UNION
+SELECT DISTINCT m."業務コード", m."調査地区", 0, '', 0, '', '', 0, '',
+       m."調査回", COALESCE(k."季節", ''), COALESCE(m."魚類調査方法コード", 0), COALESCE(m."調査方法", '')
+FROM "T_魚類方法_ダム湖" m
+LEFT JOIN "T_魚類回_ダム湖" k ON k."業務コード" = m."業務コード" AND k."調査地区" = m."調査地区" AND k."調査回" = m."調査回";
+
+-- The fish results per taxon and cell (district, round, class, method):
+-- individuals, the largest length and the smallest length above 0 (0 when
+-- none); 水域環境区分名 the spot's free text when it has one.
+CREATE VIEW "Q_魚類_調査結果_2_集計" AS
+SELECT "業務コード", "目録階層コード", "種コード", "調査地区", "調査回", "水域環境区分コード",
+       CASE WHEN "水域環境区分その他" <> '' THEN "水域環境区分その他" ELSE "水域環境区分" END AS "水域環境区分名",
+       "魚類調査方法コード",
+       Sum("個体数") AS "個体数の合計", Max("最大長") AS "最大長の最大",
+       COALESCE(Min(NULLIF("最小長", 0)), 0) AS "最小長の最小"
+FROM "Q_魚類_調査結果_2"
+GROUP BY "業務コード", "目録階層コード", "種コード", "調査地区", "調査回", "水域環境区分コード",
+         CASE WHEN "水域環境区分その他" <> '' THEN "水域環境区分その他" ELSE "水域環境区分" END, "魚類調査方法コード";
+
+-- The same of the lake districts, in the reservoir area (999 "ダム湖域").
+CREATE VIEW "Q_魚類_調査結果_ダム湖_集計" AS
+SELECT "業務コード", "目録階層コード", "種コード", "調査地区", "調査回", 999 AS "水域環境区分コード",
+       'ダム湖域' AS "水域環境区分名", "魚類調査方法コード",
+       Sum("個体数") AS "個体数の合計", Max("最大長") AS "最大長の最大",
+       COALESCE(Min(NULLIF("最小長", 0)), 0) AS "最小長の最小"
+FROM "Q_魚類_調査結果_ダム湖"
+GROUP BY "業務コード", "目録階層コード", "種コード", "調査地区", "調査回", "魚類調査方法コード";

@@ -449,3 +449,23 @@ FROM "T_底生結果_ダム湖" AS R LEFT JOIN "T_底生箇所_ダム湖" AS S
 WHERE R."種コード" IS NOT NULL
 GROUP BY R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0), IFNULL(R."底生調査区分コード", 0),
          IFNULL(R."水域環境区分コード", 0), R."目録階層コード", R."種コード";
+
+-- ---- Confirmation-status lists ----
+-- River edition: the benthic result rows, quantitative samples (A, 底生調査区分
+-- 1) and the others (B); dam edition: the rows of river-type districts and
+-- those of the reservoir. Each row counts once.
+CREATE VIEW "Q_底生_調査結果A" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果" WHERE COALESCE("底生調査区分コード", 0) = 1;
+
+CREATE VIEW "Q_底生_調査結果B" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果" WHERE COALESCE("底生調査区分コード", 0) <> 1;
+
+CREATE VIEW "Q_底生_調査結果" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果";
+
+CREATE VIEW "Q_底生_調査結果_ダム湖" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回", "箇所番号", COALESCE("個体数", 0) AS "個体数"
+FROM "T_底生結果_ダム湖";

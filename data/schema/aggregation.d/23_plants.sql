@@ -114,3 +114,9 @@ CREATE INDEX "IX_植物標本管理表_業務コード_調査地区" ON "T_植�
 -- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
 ALTER TABLE "T_植物相結果" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_植物相結果" ADD COLUMN "外来種No" TEXT(255);
+
+-- ---- Confirmation-status lists ----
+-- The flora result rows (each counts once).
+CREATE VIEW "Q_植物_調査結果" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
+FROM "T_植物相結果";

@@ -473,3 +473,14 @@ CREATE TABLE "T_植物水域調査_水辺環境" (
     "水域環境区分" TEXT(255)
 );
 CREATE INDEX "IX_植物水域調査_水辺環境_業務コード" ON "T_植物水域調査_水辺環境" ("業務コード");
+
+-- ---- Confirmation-status lists ----
+-- The base map's result rows of the composition and the cross-section
+-- districts (each counts once).
+CREATE VIEW "Q_河川基図_組成_調査結果" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
+FROM "T_植物組成結果";
+
+CREATE VIEW "Q_河川基図_断面_調査結果" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
+FROM "T_植生断面結果";

@@ -314,15 +314,6 @@ ALTER TABLE "T_鳥類結果" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_鳥類移動" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_鳥類移動" ADD COLUMN "外来種No" TEXT(255);
 
--- ---------------------------------------------------------------------------
--- Result rows by river section: each bird result with the river and
--- longitudinal division of its district.
--- ---------------------------------------------------------------------------
-CREATE VIEW "Q_鳥類_調査結果" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."目録階層コード", R."種コード", R."種名",
-       D."河川コード", D."河川環境縦断区分"
-FROM "T_鳥類結果" AS R LEFT JOIN "T_鳥類地区" AS D ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区";
-
 -- The columns the bird entry's hunting-area list and colony list keep, carried by their copies.
 ALTER TABLE "T_鳥類狩猟" ADD COLUMN "狩猟ID" INTEGER;
 ALTER TABLE "T_鳥類集団分布地一覧表" ADD COLUMN "箇所番号" TEXT(50);
@@ -341,3 +332,14 @@ ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "箇所番�
 ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "情報の有無" TEXT(1);
 ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "年度" INTEGER;
 ALTER TABLE "T_鳥類集団分布地_現地調査情報" ADD COLUMN "状況" LONGTEXT;
+
+-- ---- Confirmation-status lists ----
+-- The bird result rows with their individuals and the district's river and
+-- division (numbers never Null).
+CREATE VIEW "Q_鳥類_調査結果" AS
+SELECT r."業務コード", r."目録階層コード", r."種コード", r."種名", r."調査地区", r."調査回", r."箇所番号",
+       COALESCE(r."個体数", 0) AS "個体数",
+       COALESCE(d."河川環境縦断区分", 0) AS "河川環境縦断区分",
+       COALESCE(d."河川コード", 0) AS "河川コード"
+FROM "T_鳥類結果" r
+LEFT JOIN "T_鳥類地区" d ON d."業務コード" = r."業務コード" AND d."調査地区" = r."調査地区";

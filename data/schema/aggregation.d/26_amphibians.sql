@@ -357,3 +357,17 @@ ALTER TABLE "T_両爬哺結果T" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_両爬哺結果T" ADD COLUMN "外来種No" TEXT(255);
 ALTER TABLE "T_両爬哺結果F" ADD COLUMN "重要種No" INTEGER;
 ALTER TABLE "T_両爬哺結果F" ADD COLUMN "外来種No" TEXT(255);
+
+-- ---- Confirmation-status lists ----
+-- Field-sign results with their individuals, class and how they were
+-- confirmed; trap results (each counts once) with their class.
+CREATE VIEW "Q_両爬哺_調査結果F" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回",
+       COALESCE("個体数", 0) AS "個体数", COALESCE("両爬哺分類コード", 0) AS "両爬哺分類コード",
+       COALESCE("観察内容確認コード", 0) AS "観察内容確認コード", COALESCE("写真の有無", 0) AS "写真の有無"
+FROM "T_両爬哺結果F";
+
+CREATE VIEW "Q_両爬哺_調査結果T" AS
+SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", "調査回",
+       COALESCE("両爬哺分類コード", 0) AS "両爬哺分類コード"
+FROM "T_両爬哺結果T";

@@ -268,3 +268,13 @@ CREATE TABLE "T_昆虫標本管理表" (
     "河川名" TEXT(255)
 );
 CREATE INDEX "IX_昆虫標本管理表_業務コード_調査地区" ON "T_昆虫標本管理表" ("業務コード", "調査地区");
+
+-- ---- Confirmation-status lists ----
+-- The insect result rows with their individuals and the collection method
+-- of their catch.
+CREATE VIEW "Q_昆虫_調査結果" AS
+SELECT r."業務コード", r."目録階層コード", r."種コード", r."種名", r."調査地区", r."調査回",
+       COALESCE(r."個体数", 0) AS "個体数", COALESCE(c."採集方法コード", 0) AS "採集方法コード"
+FROM "T_昆虫結果" r
+LEFT JOIN "T_昆虫採集" c ON c."業務コード" = r."業務コード" AND c."調査地区" = r."調査地区" AND c."調査回" = r."調査回"
+                          AND c."採集番号" = r."採集番号";

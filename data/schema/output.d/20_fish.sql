@@ -745,3 +745,146 @@ CREATE TABLE "T_魚類_重要種一覧表_2" (
     "年度12" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_魚類_重要種一覧表_2" ON "T_魚類_重要種一覧表_2" ("業務コード", "出力順");
+
+-- ---- Confirmation-status lists ----
+-- The dam edition's list by district, season and environment class
+-- (調査地区別季節別調査対象環境区分別一覧表); its column totals and the
+-- totals outside the districts go to T_魚類_確認状況一覧表_4 and _5.
+-- Table 1: one row per taxon (出力順; 種コード repeats it).
+CREATE TABLE "T_魚類_調査地区別季節別調査対象環境区分別一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "総合計" INTEGER DEFAULT 0,
+    "種名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_調査地区別季節別調査対象環境区分別一覧表_1" ON "T_魚類_調査地区別季節別調査対象環境区分別一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the columns across (分類 0 season, 1 district, 2 environment class,
+-- 3 district-round-class cell; 調査箇所 the column's position).
+CREATE TABLE "T_魚類_調査地区別季節別調査対象環境区分別一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "名称" TEXT(255) COLLATE NOCASE,
+    "調査地区" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "調査箇所" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_調査地区別季節別調査対象環境区分別一覧表_2" ON "T_魚類_調査地区別季節別調査対象環境区分別一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: the individuals of a taxon (出力順) in a column.
+CREATE TABLE "T_魚類_調査地区別季節別調査対象環境区分別一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" INTEGER DEFAULT 0,
+    "調査地区" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "調査箇所" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_調査地区別季節別調査対象環境区分別一覧表_3" ON "T_魚類_調査地区別季節別調査対象環境区分別一覧表_3" ("業務コード", "出力順");
+
+-- The river edition's per-district detail list (調査地区別詳細確認状況一覧表):
+-- per district its rounds with the largest and smallest length, its
+-- environment classes and its methods.
+-- Table 1: the taxa with results (出力順; 種コード repeats it).
+CREATE TABLE "T_魚類_調査地区別詳細確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_調査地区別詳細確認状況一覧表_1" ON "T_魚類_調査地区別詳細確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the columns (分類 1 district, 2 round, 3 largest and 4 smallest
+-- length of a round, 5 environment class, 6 method).
+CREATE TABLE "T_魚類_調査地区別詳細確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_調査地区別詳細確認状況一覧表_2" ON "T_魚類_調査地区別詳細確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: a taxon's cell: individuals, or a length in centimetres.
+CREATE TABLE "T_魚類_調査地区別詳細確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "個体数" DOUBLE
+);
+CREATE INDEX "IX_魚類_調査地区別詳細確認状況一覧表_3" ON "T_魚類_調査地区別詳細確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Table 4: the total and species count of each column (lengths in tenths).
+CREATE TABLE "T_魚類_調査地区別詳細確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_調査地区別詳細確認状況一覧表_4" ON "T_魚類_調査地区別詳細確認状況一覧表_4" ("業務コード", "出力順");
+
+-- The dam edition's list by district, season, spot and fishing method
+-- (調査地区別季節別箇所別漁法別一覧表).
+-- Table 1: the taxa with results (出力順; 種コード repeats it).
+CREATE TABLE "T_魚類_調査地区別季節別箇所別漁法別一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "目名" TEXT(255) COLLATE NOCASE,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "総合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_魚類_調査地区別季節別箇所別漁法別一覧表_1" ON "T_魚類_調査地区別季節別箇所別漁法別一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: the columns (分類 0 district, 1 round, 2 environment class, 3 method,
+-- 4 detail cell, 5 largest and 6 smallest length).
+CREATE TABLE "T_魚類_調査地区別季節別箇所別漁法別一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "調査箇所" INTEGER DEFAULT 0,
+    "漁法" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_調査地区別季節別箇所別漁法別一覧表_2" ON "T_魚類_調査地区別季節別箇所別漁法別一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: a taxon's cell: individuals, or a length in centimetres.
+CREATE TABLE "T_魚類_調査地区別季節別箇所別漁法別一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "調査箇所" INTEGER DEFAULT 0,
+    "漁法" INTEGER DEFAULT 0,
+    "個体数" DOUBLE
+);
+CREATE INDEX "IX_魚類_調査地区別季節別箇所別漁法別一覧表_3" ON "T_魚類_調査地区別季節別箇所別漁法別一覧表_3" ("業務コード", "出力順");

@@ -318,3 +318,83 @@ CREATE TABLE "T_底生動物_調査地区別詳細確認状況一覧表_6" (
     "種数" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_底生動物_調査地区別詳細確認状況一覧表_6" ON "T_底生動物_調査地区別詳細確認状況一覧表_6" ("業務コード", "出力順");
+
+-- ---- Confirmation-status lists ----
+-- River edition (確認状況一覧表): columns are rounds, districts and districts
+-- in a round; a cell counts result rows.
+-- Table 1: one row per taxon of the list (出力順; 種コード repeats it).
+CREATE TABLE "T_底生動物_確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "移動中等" INTEGER DEFAULT 0,
+    "網名" TEXT(255) COLLATE NOCASE,
+    "目名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_確認状況一覧表_1" ON "T_底生動物_確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: one row per column across (横出力順), 分類 its kind.
+CREATE TABLE "T_底生動物_確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_確認状況一覧表_2" ON "T_底生動物_確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順) and column with a confirmation.
+CREATE TABLE "T_底生動物_確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" INTEGER DEFAULT 0,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_底生動物_確認状況一覧表_3" ON "T_底生動物_確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Dam edition (調査時期別調査地区別一覧): the columns keep the season and the
+-- reservoir area of their district.
+-- Table 1: one row per taxon of the list (出力順; 種コード repeats it).
+CREATE TABLE "T_底生動物_調査時期別調査地区別一覧_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "網名" TEXT(255) COLLATE NOCASE,
+    "目名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_調査時期別調査地区別一覧_1" ON "T_底生動物_調査時期別調査地区別一覧_1" ("業務コード", "出力順");
+
+-- Table 2: one row per column across (横出力順), 分類 its kind.
+CREATE TABLE "T_底生動物_調査時期別調査地区別一覧_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "ダム湖環境エリア区分コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_底生動物_調査時期別調査地区別一覧_2" ON "T_底生動物_調査時期別調査地区別一覧_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順) and column with a confirmation.
+CREATE TABLE "T_底生動物_調査時期別調査地区別一覧_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" INTEGER DEFAULT 0,
+    "調査地区" INTEGER DEFAULT 0,
+    "季節コード" INTEGER DEFAULT 0,
+    "ダム湖環境エリア区分コード" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_底生動物_調査時期別調査地区別一覧_3" ON "T_底生動物_調査時期別調査地区別一覧_3" ("業務コード", "出力順");

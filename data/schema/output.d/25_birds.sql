@@ -253,3 +253,61 @@ CREATE TABLE "T_鳥類_重要種一覧表_2" (
     "年度12" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_鳥類_重要種一覧表_2" ON "T_鳥類_重要種一覧表_2" ("業務コード", "出力順");
+
+-- ---- Confirmation-status lists ----
+-- Dam edition (確認状況一覧表): individuals per round, district and district
+-- in a round.
+-- Table 1: one row per taxon of the list (出力順; 種コード repeats it).
+CREATE TABLE "T_鳥類_確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "移動中等" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_確認状況一覧表_1" ON "T_鳥類_確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: one row per column across (横出力順), 分類 its kind.
+CREATE TABLE "T_鳥類_確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_確認状況一覧表_2" ON "T_鳥類_確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順) and column with a confirmation.
+CREATE TABLE "T_鳥類_確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" INTEGER DEFAULT 0,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_確認状況一覧表_3" ON "T_鳥類_確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Table 4: the species counted in each column (出力順 the column).
+CREATE TABLE "T_鳥類_確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_確認状況一覧表_4" ON "T_鳥類_確認状況一覧表_4" ("業務コード", "出力順");
+
+-- Table 5: the project's row of totals outside the districts.
+CREATE TABLE "T_鳥類_確認状況一覧表_5" (
+    "業務コード" INTEGER NOT NULL,
+    "移動中等の種数合計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_確認状況一覧表_5" ON "T_鳥類_確認状況一覧表_5" ("業務コード");

@@ -244,3 +244,139 @@ CREATE TABLE "T_両爬哺_重要種一覧表_2" (
     "年度12" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_両爬哺_重要種一覧表_2" ON "T_両爬哺_重要種一覧表_2" ("業務コード", "出力順");
+
+-- ---- Confirmation-status lists ----
+-- 確認状況一覧表: one run of rows per class (両生類, 爬虫類, 哺乳類), 出力順
+-- restarting at 1 in each; table 5 one row per class.
+-- Table 1: one row per taxon of the list (出力順; 種コード repeats it).
+CREATE TABLE "T_両爬哺_確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "移動中等" INTEGER DEFAULT 0,
+    "整列番号" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE,
+    "確認方法" TEXT(255) COLLATE NOCASE,
+    "確認状態" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表_1" ON "T_両爬哺_確認状況一覧表_1" ("業務コード", "出力順");
+
+-- Table 2: one row per column across (横出力順), 分類 its kind.
+CREATE TABLE "T_両爬哺_確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE,
+    "整列番号" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表_2" ON "T_両爬哺_確認状況一覧表_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順) and column with a confirmation.
+CREATE TABLE "T_両爬哺_確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" INTEGER DEFAULT 0,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表_3" ON "T_両爬哺_確認状況一覧表_3" ("業務コード", "出力順");
+
+-- Table 4: the species counted in each column (出力順 the column).
+CREATE TABLE "T_両爬哺_確認状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表_4" ON "T_両爬哺_確認状況一覧表_4" ("業務コード", "出力順");
+
+-- Table 5: the project's row of totals outside the districts.
+CREATE TABLE "T_両爬哺_確認状況一覧表_5" (
+    "業務コード" INTEGER NOT NULL,
+    "移動中等の種数合計" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表_5" ON "T_両爬哺_確認状況一覧表_5" ("業務コード");
+
+-- Dam edition (確認状況一覧表（ダム湖）): a cell reads "3(2)+" (seen or caught,
+-- (heard or told), + other signs); table 5 is shared with the river edition.
+-- Table 1: one row per taxon of the list (出力順; 種コード repeats it).
+CREATE TABLE "T_両爬哺_確認状況一覧表（ダム湖）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "種コード" INTEGER DEFAULT 0,
+    "科名" TEXT(255) COLLATE NOCASE,
+    "和名" TEXT(255) COLLATE NOCASE,
+    "整列番号" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE,
+    "確認方法" TEXT(255) COLLATE NOCASE,
+    "確認状態" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表（ダム湖）_1" ON "T_両爬哺_確認状況一覧表（ダム湖）_1" ("業務コード", "出力順");
+
+-- Table 2: one row per column across (横出力順), 分類 its kind.
+CREATE TABLE "T_両爬哺_確認状況一覧表（ダム湖）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE,
+    "整列番号" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表（ダム湖）_2" ON "T_両爬哺_確認状況一覧表（ダム湖）_2" ("業務コード", "横出力順");
+
+-- Table 3: one row per taxon (出力順) and column with a confirmation.
+CREATE TABLE "T_両爬哺_確認状況一覧表（ダム湖）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "個体数" TEXT(255) COLLATE NOCASE,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "No" TEXT(50) COLLATE NOCASE,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表（ダム湖）_3" ON "T_両爬哺_確認状況一覧表（ダム湖）_3" ("業務コード", "出力順");
+
+-- Table 4: the species counted in each column (出力順 the column).
+CREATE TABLE "T_両爬哺_確認状況一覧表（ダム湖）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" SMALLINT,
+    "調査地区" INTEGER DEFAULT 0,
+    "調査回" INTEGER DEFAULT 0,
+    "コード" INTEGER DEFAULT 0,
+    "両爬哺分類コード" SMALLINT,
+    "両爬哺分類" TEXT(255) COLLATE NOCASE,
+    "種数合計１" INTEGER DEFAULT 0,
+    "種数合計２" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_両爬哺_確認状況一覧表（ダム湖）_4" ON "T_両爬哺_確認状況一覧表（ダム湖）_4" ("業務コード", "出力順");
