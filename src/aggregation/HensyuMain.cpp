@@ -36,8 +36,6 @@ HensyuStepRun pending(const QString& name, std::function<QString()> sheets)
     return [name, sheets](int32_t, GyomuMokList&) { return PendingHensyuStep(name, sheets()); };
 }
 
-QString groupSheets(const QString& title) { return HensyuGroupWord(group(), CurrentGyomu.種別コード) + QStringLiteral("の") + title; }
-
 std::vector<HensyuStep> defaultSteps()
 {
     using S = HensyuStep;
