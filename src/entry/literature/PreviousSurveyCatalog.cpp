@@ -50,17 +50,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-// The bird colony sheet keeps its year once the bird results define it.
-bool colonySheetHasYears()
-{
-    try {
-        AppDb.InputDb->CheckedColumnName(kColonies, QStringLiteral("年度"));
-        return true;
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
 // One stored catalogue row (Null numbers as 0, Null texts as empty).
 ZenCatalogRecord readCatalogRecord(Recordset& rs, bool dam)
 {
@@ -353,7 +342,7 @@ bool Bun_Catalog::deleteCatalogueRow(int32_t code, int16_t startYear)
         const long sharing = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + catalogue +
                                                                 QStringLiteral(" WHERE 業務コード = ? AND 調査開始年度 = ?"),
                                                             {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(startYear))}));
-        if (sharing == 0 && colonySheetHasYears() &&
+        if (sharing == 0 &&
             !DeleteRecords(kColonies, QStringLiteral("SELECT * FROM T_鳥類集団分布地_現地調査情報 WHERE 業務コード = ? AND 年度 = ?"), -1, true, -1,
                            {project, Value(static_cast<int>(startYear))}))
             return false;

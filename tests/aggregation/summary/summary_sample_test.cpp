@@ -367,19 +367,6 @@ TEST_P(SummarySampleTest, TheBirdListTakesItsResultsAndThePreviousSurveys)
     ScriptedMessages boxes;
     open(kBunyaBird);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
-    // a bird result of district 1 and the catalogue it gives (the copies as the collect phase writes them)
-    const Value warbler = in().Scalar(QStringLiteral("SELECT 種コード FROM 種 WHERE 種和名 = 'オオヨシキリ'"));
-    int order = 0;
-    for (const char* name : {"カワウ", "ウグイス", "オオヨシキリ"}) {
-        const QString n = QString::fromUtf8(name);
-        ++order;
-        syu().Execute(QStringLiteral("INSERT INTO T_業務別目録 (業務コード, 分野コード, 目録階層コード, 種コード, 種名, 今回確認種, 整列番号, 生物確認種コード) "
-                                     "VALUES (?, 4, 0, ?, ?, ?, ?, ?)"),
-                      {Value(p.code), in().Scalar(QStringLiteral("SELECT 種コード FROM 種 WHERE 種和名 = ?"), {Value(n)}), Value(n),
-                       Value(n == QStringLiteral("オオヨシキリ")), Value(order), Value(order)});
-    }
-    syu().Execute(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 箇所番号, 目録階層コード, 種コード, 種名) VALUES (?, 1, 1, 1, 0, ?, 'オオヨシキリ')"),
-                  {Value(p.code), warbler});
     CloseDatabase(AppDb.SyukeiDb);
     ASSERT_TRUE(OutDBOpen());
     GyomuMokList catalogue;
@@ -399,10 +386,17 @@ TEST_P(SummarySampleTest, TheBirdListTakesItsResultsAndThePreviousSurveys)
         EXPECT_TRUE(counts.isEmpty());
         return;
     }
-    // one section, 0-100 km: オオヨシキリ now and at 12.0 km (its 100.0 km record lies past the end),
-    // ウグイス before at 50.0 km, カワウ without a distance nowhere
-    EXPECT_EQ(marks, (QStringList{QStringLiteral("ウグイス|0|1"), QStringLiteral("オオヨシキリ|1|1")}));
-    EXPECT_EQ(counts, QStringList{QStringLiteral("2|1|2")});
+    // one section, 0-100 km, over the sample's bird results: オオヨシキリ now and at 12.0 km (its
+    // 100.0 km record lies past the end), ウグイス only before at 50.0 km, カワウ now only (its
+    // previous record has no distance and counts nowhere)
+    EXPECT_TRUE(marks.contains(QStringLiteral("ウグイス|0|1"))) << marks.join(u',').toStdString();
+    EXPECT_TRUE(marks.contains(QStringLiteral("オオヨシキリ|1|1"))) << marks.join(u',').toStdString();
+    EXPECT_TRUE(marks.contains(QStringLiteral("カワウ|1|0"))) << marks.join(u',').toStdString();
+    EXPECT_EQ(marks.filter(QRegularExpression(QStringLiteral("\\|1$"))).size(), 2);  // recorded before in the section
+    // the section's counts agree with its marks
+    const int now = int(marks.filter(QRegularExpression(QStringLiteral("\\|1\\|[01]$"))).size());
+    EXPECT_GT(now, 10);
+    EXPECT_EQ(counts, QStringList{QStringLiteral("2|%1|%2").arg(now).arg(marks.size())});
 }
 
 // The river sections of the river edition (the dam edition's fish sections are its districts).

@@ -165,8 +165,6 @@ TEST_F(CatalogTest, AMissingRiverShowsEmptyNamesAndAnEmptyListOnlyNew)
 TEST_F(CatalogTest, DeletingARowTakesItsSpeciesMarksAndUnsharedColonyYears)
 {
     makeProject(4);
-    // The colony sheet's year, as the bird results define it.
-    exec(QStringLiteral("ALTER TABLE T_鳥類集団分布地_現地調査情報 ADD COLUMN 年度 SMALLINT"));
     const int32_t a = storeRow(QStringLiteral("調査A"), 2000, 2001);
     const int32_t b = storeRow(QStringLiteral("調査B"), 2000, 2002);
     for (int32_t code : {a, b}) {
