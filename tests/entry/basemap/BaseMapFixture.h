@@ -10,10 +10,12 @@
 #include "platform/ui/FieldEdits.h"
 #include "support/GridTyping.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QPushButton>
 #include <map>
+#include <sqlite3.h>
 
 namespace fendle::test {
 
@@ -59,6 +61,19 @@ protected:
                                            {Value(kProject)});
         for (; !rs->Eof(); rs->MoveNext()) out[rs->Fields(0).LngOr(0)] = rs->Fields(1).StrOr();
         return out;
+    }
+    // A statement the program's SQL adapter does not take (a trigger that
+    // makes a write fail), on its own connection to the input file.
+    void rawSql(const QString& sql)
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(AppDb.InputDb->Name().toUtf8().constData(), &raw), SQLITE_OK);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        const QString why = err ? QString::fromUtf8(err) : QString();
+        sqlite3_free(err);
+        sqlite3_close(raw);
+        ASSERT_EQ(rc, SQLITE_OK) << why.toStdString();
     }
     static int tableNo(const QString& table)
     {

@@ -187,7 +187,11 @@ TEST_F(BaseMapListTest, MovedRowsKeepTheirKeysAndDataNumbersWithTheirData)
     auto* again = open<Syo_Suikei2>();
     const std::vector<QString> headBefore = {again->ssList->HeaderText(0, 4), again->ssList->HeaderText(1, 7)};
     const auto spanBefore = again->ssList->ColHeaderRows();
-    again->ssList->SetActiveCell(1, 2);
+    again->ssList->SetActiveCell(1, 1);
+    again->ssList->setFocus();
+    QTest::keyClick(again->ssList, Qt::Key_Down);
+    ASSERT_EQ(again->ssList->ActiveRow(), 2);
+    ASSERT_TRUE(again->Command2[0]->isEnabled());
     QTest::mouseClick(again->Command2[0], Qt::LeftButton);  // 上へ移動
     EXPECT_TRUE(again->Command1[0]->isEnabled());
     EXPECT_EQ(again->ssList->ColHeaderRows(), spanBefore);
@@ -250,8 +254,13 @@ TEST_F(BaseMapListTest, RiverbedTypesListFlaggedEntriesAndMapByTheChosenEntry)
     EXPECT_EQ(g->ActiveCol(), 2);
     choose(g, 2, 1, f->ChoiceList(QStringLiteral("bed")).PositionOfCode(4));  // R型淵
     // An empty middle row is refused on its 区分.
+    type(g, 3, 2, QStringLiteral("仮"));
     choose(g, 1, 3, env.PositionOfCode(3010));
     choose(g, 2, 3, 0);
+    g->SetActiveCell(3, 2);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_TRUE(g->GetText(3, 2).isEmpty());
     EXPECT_FALSE(save(f));
     EXPECT_EQ(g->ActiveRow(), 2);
     EXPECT_EQ(g->ActiveCol(), 1);
@@ -485,7 +494,7 @@ TEST_F(BaseMapListTest, AFailedSaveStoresNothingAndKeepsTheEdits)
     auto* f = open<Syo_Suikei3>();
     choose(f->ssList, 6, 1, 0);
     // The header table refuses the write after the list rows were written.
-    exec(QStringLiteral("CREATE TEMP TRIGGER refuse_header BEFORE INSERT ON T_植物水域調査_流入支川等_回 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    rawSql(QStringLiteral("CREATE TRIGGER refuse_header BEFORE INSERT ON T_植物水域調査_流入支川等_回 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     EXPECT_FALSE(save(f));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(rows(kInflows), 0);
@@ -493,7 +502,7 @@ TEST_F(BaseMapListTest, AFailedSaveStoresNothingAndKeepsTheEdits)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_データ更新日")), 0);
     EXPECT_TRUE(f->ssList->GetText(f->RowIdCol(), 1).isEmpty());
     EXPECT_EQ(f->ssList->GetText(6, 1), QStringLiteral("流入支川"));
-    exec(QStringLiteral("DROP TRIGGER refuse_header"));
+    rawSql(QStringLiteral("DROP TRIGGER refuse_header"));
     ASSERT_TRUE(save(f));
     EXPECT_EQ(rows(kInflows), 1);
 }
@@ -513,14 +522,15 @@ TEST_F(BaseMapListTest, WholeDeleteIsOneStepAndStampsExactlyItsThreeTables)
     const auto before = stamps();
 
     // A header delete that fails leaves everything stored and shown.
-    exec(QStringLiteral("CREATE TEMP TRIGGER keep_header BEFORE DELETE ON T_植物水域調査_水辺環境_回 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    boxes.answer(vbOK).answer(vbNo).answer(vbNo).answer(vbNo);
+    rawSql(QStringLiteral("CREATE TRIGGER keep_header BEFORE DELETE ON T_植物水域調査_水辺環境_回 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    boxes.answer(vbOK).answer(vbNo);  // 削除します, then no retry
     QTest::mouseClick(f->Command1[3], Qt::LeftButton);
+    EXPECT_EQ(boxes.unusedAnswers(), 0);
     EXPECT_EQ(rows(kWaterside), 1);
     EXPECT_EQ(rows(QStringLiteral("T_調査担当者一覧")), 1);
     EXPECT_EQ(stamps(), before);
     EXPECT_EQ(f->LastDataRow(), 1);
-    exec(QStringLiteral("DROP TRIGGER keep_header"));
+    rawSql(QStringLiteral("DROP TRIGGER keep_header"));
 
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[3], Qt::LeftButton);
