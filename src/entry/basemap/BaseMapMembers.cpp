@@ -114,6 +114,26 @@ void baseMapClassLists(std::map<QString, CodeChoiceList>& lists)
     lists[QStringLiteral("bed")];
 }
 
+// The dam edition's stretch lists (riverbed types, waterside): 区分, 区分詳細,
+// 河川名, 幅, 長さ and 水深 in columns 1-6, their headers over headerRows
+// rows, and the class lists; the row check needs 区分 and 区分詳細.
+void stretchColumns(BaseMapMember& m, const QString& table, double typeWidth, double riverWidth, double sizeWidth, double depthWidth)
+{
+    m.table = table;
+    m.headerTable = table + QStringLiteral("_回");
+    m.notes = false;
+    m.columns = {masterList(QStringLiteral("水域環境区分コード"), 9, QStringLiteral("env")),
+                 masterList(QStringLiteral("水域環境河床型コード"), typeWidth, QStringLiteral("bed")),
+                 text(QStringLiteral("河川名"), riverWidth, 100),
+                 number(QStringLiteral("幅"), sizeWidth, 9999, 0, true, true),
+                 number(QStringLiteral("長さ"), sizeWidth, 9999, 0, true, true),
+                 number(QStringLiteral("水深"), depthWidth, 9999.9, 1, false, true)};
+    const QString heads[6] = {QStringLiteral("区分"), QStringLiteral("区分詳細"), QStringLiteral("河川名"), QStringLiteral("幅") + kCrLf + QStringLiteral("(m)"),
+                              QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)"), QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")};
+    for (int col = 1; col <= 6; ++col) m.header.push_back(whole(col, heads[col - 1], m.headerRows));
+    m.checkRow = [](BaseMapListForm& f, int row) { return CheckGridTextLength(f.ssList, 1, row, true) && CheckGridTextLength(f.ssList, 2, row, true); };
+}
+
 }  // namespace
 
 // --------------------------------------------------------------------------
@@ -245,16 +265,8 @@ BaseMapMember Suikei4Member()
     BaseMapMember m;
     m.formName = QStringLiteral("Syo_Suikei4");
     m.caption = m.kindWord = QStringLiteral("河床型調査");
-    m.table = QStringLiteral("T_植物水域調査_河床型");
-    m.headerTable = QStringLiteral("T_植物水域調査_河床型_回");
-    m.notes = false;
     m.headerRows = 2;
-    m.columns = {masterList(QStringLiteral("水域環境区分コード"), 9, QStringLiteral("env")),
-                 masterList(QStringLiteral("水域環境河床型コード"), 10.75, QStringLiteral("bed")),
-                 text(QStringLiteral("河川名"), 18.87, 100),
-                 number(QStringLiteral("幅"), 4.62, 9999, 0, true, true),
-                 number(QStringLiteral("長さ"), 4.62, 9999, 0, true, true),
-                 number(QStringLiteral("水深"), 4.12, 9999.9, 1, false, true)};
+    stretchColumns(m, QStringLiteral("T_植物水域調査_河床型"), 10.75, 18.87, 4.62, 4.12);
     for (int i = 1; i <= 10; ++i) m.columns.push_back(number(QStringLiteral("河床材料%1").arg(i), i == 8 ? 3.87 : 4.0, 999, 0, true, true));
     m.columns.push_back(masterList(QStringLiteral("礫の状態コード"), 9, QStringLiteral("gravel")));
     m.columns.push_back(flag(QStringLiteral("写真"), 4.5));
@@ -264,12 +276,6 @@ BaseMapMember Suikei4Member()
     m.columns.push_back(text(QStringLiteral("河床勾配"), 12, 50));
     m.columns.push_back(text(QStringLiteral("備考"), 28.12, 100));
     const std::vector<std::pair<int, QString>> heads = {
-        {1, QStringLiteral("区分")},
-        {2, QStringLiteral("区分詳細")},
-        {3, QStringLiteral("河川名")},
-        {4, QStringLiteral("幅") + kCrLf + QStringLiteral("(m)")},
-        {5, QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)")},
-        {6, QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")},
         {17, QStringLiteral("礫の") + kCrLf + QStringLiteral("状態")},
         {18, QStringLiteral("写真") + kCrLf + QStringLiteral("撮影")},
         {19, QStringLiteral("撮影箇所の") + kCrLf + QStringLiteral("水深(m)")},
@@ -286,7 +292,6 @@ BaseMapMember Suikei4Member()
         baseMapClassLists(lists);
         addList(lists, QStringLiteral("gravel"), MasterCacheLists.礫の状態マスタ);
     };
-    m.checkRow = [](BaseMapListForm& f, int row) { return CheckGridTextLength(f.ssList, 1, row, true) && CheckGridTextLength(f.ssList, 2, row, true); };
     return m;
 }
 
@@ -298,16 +303,8 @@ BaseMapMember Suikei5Member()
     BaseMapMember m;
     m.formName = QStringLiteral("Syo_Suikei5");
     m.caption = m.kindWord = QStringLiteral("水辺環境調査");
-    m.table = QStringLiteral("T_植物水域調査_水辺環境");
-    m.headerTable = QStringLiteral("T_植物水域調査_水辺環境_回");
-    m.notes = false;
     m.headerRows = 3;
-    m.columns = {masterList(QStringLiteral("水域環境区分コード"), 9, QStringLiteral("env")),
-                 masterList(QStringLiteral("水域環境河床型コード"), 9, QStringLiteral("bed")),
-                 text(QStringLiteral("河川名"), 17.25, 100),
-                 number(QStringLiteral("幅"), 6.12, 9999, 0, true, true),
-                 number(QStringLiteral("長さ"), 6.12, 9999, 0, true, true),
-                 number(QStringLiteral("水深"), 6.12, 9999.9, 1, false, true)};
+    stretchColumns(m, QStringLiteral("T_植物水域調査_水辺環境"), 9, 17.25, 6.12, 6.12);
     // Bank 1 is the right bank (columns 7-11), bank 2 the left bank (12-16).
     for (int bank = 1; bank <= 2; ++bank) {
         const QString n = QString::number(bank);
@@ -318,15 +315,7 @@ BaseMapMember Suikei5Member()
         m.columns.push_back(masterList(QStringLiteral("水際の勾配") + n, 10, QStringLiteral("slope")));
     }
     m.columns.push_back(text(QStringLiteral("備考"), 20, 100));
-    const std::vector<std::pair<int, QString>> heads = {
-        {1, QStringLiteral("区分")},
-        {2, QStringLiteral("区分詳細")},
-        {3, QStringLiteral("河川名")},
-        {4, QStringLiteral("幅") + kCrLf + QStringLiteral("(m)")},
-        {5, QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)")},
-        {6, QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")},
-        {17, QStringLiteral("備考")}};
-    for (const auto& [col, t] : heads) m.header.push_back(whole(col, t, 3));
+    m.header.push_back(whole(17, QStringLiteral("備考"), 3));
     m.header.push_back({0, 7, 1, 10, QStringLiteral("水際の状況")});
     m.header.push_back({1, 7, 1, 5, QStringLiteral("右岸")});
     m.header.push_back({1, 12, 1, 5, QStringLiteral("左岸")});
@@ -339,7 +328,6 @@ BaseMapMember Suikei5Member()
         addList(lists, QStringLiteral("vegetation"), MasterCacheLists.水際部の状況区分_植生マスタ);
         addList(lists, QStringLiteral("slope"), MasterCacheLists.水際の勾配マスタ);
     };
-    m.checkRow = [](BaseMapListForm& f, int row) { return CheckGridTextLength(f.ssList, 1, row, true) && CheckGridTextLength(f.ssList, 2, row, true); };
     return m;
 }
 
