@@ -818,7 +818,8 @@ void BaseMapListForm::onListLeave(int newRow)
 {
     if (newRow < 1) return;
     SetMoveButtons(newRow, ssList, {Command2[0], Command2[1]});
-    if (LastDataRow() > 0) Command1[2]->setEnabled(newRow <= LastDataRow() && ListRowHasData(newRow));
+    if (LastDataRow() > 0)
+        Command1[2]->setEnabled(m_.rowDeleteByActiveRow ? ListRowHasData(newRow) : newRow < ssList->MaxRows());
 }
 
 void BaseMapListForm::onKeyDown(int& keyCode, int /*shift*/)
