@@ -454,6 +454,35 @@ TEST_F(BaseMapListTest, RowDeletesOfUnsavedAndStoredRows)
     EXPECT_EQ(text(QStringLiteral("SELECT 整列番号 FROM T_植物水域調査_止水域湧水 WHERE 河川名 = '区間3'")), QStringLiteral("2"));
 }
 
+TEST_F(BaseMapListTest, StaffDeletesFindTheirStoredRowAfterAnEarlierDelete)
+{
+    openBaseMap(false);
+    exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 氏名, 所属, 整列番号) VALUES (?, '岸辺誠', '石狩環境', 3)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    auto* f = open<Syo_Kouzoubutu2>();
+    choose(f->ssList, 1, 1, 0);
+    type(f->ssList, 2, 1, QStringLiteral("堰"));
+    type(f->ssList, 3, 1, QStringLiteral("石狩川"));
+    for (int row = 1; row <= 3; ++row) {
+        ChooseCell(f->SS_Tanto_, 1, row, 0, true);
+        ChooseCell(f->SS_Tanto_, 2, row, row - 1, true);
+    }
+    ASSERT_TRUE(save(f));
+    const QString names = QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE テーブル番号 = 3074 AND 氏名 = ?");
+    // Row 1 goes; then the grid's new row 1 (stored as 2) goes: 水野岸, not 岸辺誠.
+    for (int i = 0; i < 2; ++i) {
+        f->SS_Tanto_->SetActiveCell(2, 1);
+        boxes.answer(vbOK);
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+    }
+    EXPECT_EQ(boxes.last().text, QStringLiteral("調査担当者データ\r\n[ 1 ] 行目を削除します。"));
+    EXPECT_EQ(count(names, {Value(QStringLiteral("川瀬守"))}), 0);
+    EXPECT_EQ(count(names, {Value(QStringLiteral("水野岸"))}), 0);
+    EXPECT_EQ(count(names, {Value(QStringLiteral("岸辺誠"))}), 1);
+    EXPECT_EQ(f->SS_Tanto_->GetText(2, 1), QStringLiteral("岸辺誠"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+}
+
 TEST_F(BaseMapListTest, ADateEnablesTheWholeDelete)
 {
     openBaseMap(false);
