@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -834,8 +833,6 @@ void BaseMapListForm::onKeyDown(int& keyCode, int /*shift*/)
     ssList->SetTypeComboBoxCurSel(-1);
     onListChange(col, row);
 }
-
-void BaseMapListForm::keyPressEvent(QKeyEvent* e) { EntryForm::keyPressEvent(e); }
 
 void BaseMapListForm::ReleaseLists()
 {

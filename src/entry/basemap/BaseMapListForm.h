@@ -185,7 +185,6 @@ public:
 protected:
     void Form_Load() override;
     void ReleaseLists() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();

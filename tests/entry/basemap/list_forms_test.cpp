@@ -7,7 +7,6 @@
 #include "foundation/DbAccess.h"
 #include "foundation/MasterCache.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <set>
 
