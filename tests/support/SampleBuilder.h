@@ -112,6 +112,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts();
 // Group parts.
 bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
+bool BuildBaseMapSample(SampleBuilder& b);
 
 bool BuildBirdSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);

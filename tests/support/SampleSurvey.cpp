@@ -52,6 +52,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
     static const std::vector<SampleGroupPartEntry> parts = {
         {QStringLiteral("fish"), BuildFishSample},
         {QStringLiteral("flora"), BuildFloraSample},
+        {QStringLiteral("base map"), BuildBaseMapSample},
 
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},

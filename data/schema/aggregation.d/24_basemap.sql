@@ -220,6 +220,7 @@ CREATE INDEX "IX_植生前回群落_業務コード" ON "T_植生前回群落" (
 -- 早瀬・淵、干潟調査: copy of T_植物水域調査_早瀬淵干潟.
 CREATE TABLE "T_植物_早瀬淵干潟" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -258,6 +259,7 @@ CREATE INDEX "IX_植物_早瀬淵干潟_回_業務コード" ON "T_植物_早瀬
 -- 止水域・湧水調査: copy of T_植物水域調査_止水域湧水.
 CREATE TABLE "T_植物_止水域湧水" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -288,6 +290,7 @@ CREATE INDEX "IX_植物_止水域湧水_回_業務コード" ON "T_植物_止水
 -- 流入支川等調査: copy of T_植物水域調査_流入支川等.
 CREATE TABLE "T_植物_流入支川等" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -321,6 +324,7 @@ CREATE INDEX "IX_植物_流入支川等_回_業務コード" ON "T_植物_流入
 -- 護岸等調査: copy of T_植物構造物調査_護岸等; names: 護岸水制種別.
 CREATE TABLE "T_植物_護岸等" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -350,6 +354,7 @@ CREATE INDEX "IX_植物_護岸等_回_業務コード" ON "T_植物_護岸等_�
 -- 河川横断工作物調査: copy of T_植物構造物調査_河川横断工作物; names: 河川横断工作物分類.
 CREATE TABLE "T_植物_河川横断工作物" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -401,6 +406,7 @@ CREATE INDEX "IX_植物_河川横断工作物_回_業務コード" ON "T_植物_
 -- 観測所: copy of T_植物構造物調査_観測所.
 CREATE TABLE "T_植物_観測所" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "河川名" TEXT(255),
     "距離" DOUBLE,
@@ -414,6 +420,7 @@ CREATE INDEX "IX_植物_観測所_業務コード" ON "T_植物_観測所" ("業
 -- 河床型調査: copy of T_植物水域調査_河床型; names: 水域環境河床型, 水域環境区分, 礫の状態.
 CREATE TABLE "T_植物水域調査_河床型" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,
@@ -449,6 +456,7 @@ CREATE INDEX "IX_植物水域調査_河床型_業務コード" ON "T_植物水�
 -- 水辺環境調査: copy of T_植物水域調査_水辺環境; names: 水域環境河床型, 水域環境区分.
 CREATE TABLE "T_植物水域調査_水辺環境" (
     "業務コード" INTEGER NOT NULL,
+    "行ID" INTEGER,
     "整列番号" INTEGER,
     "GISリンクキー" TEXT(255),
     "データ番号" INTEGER,

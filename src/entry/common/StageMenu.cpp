@@ -194,7 +194,7 @@ void StageMenu::Form_Load()
         it.value()->setProperty("StepOpen", true);
     }
     // 2. Caption.
-    setWindowTitle(GetBunyaDisplayName() + title_);
+    if (!behaviour_.keepCaption) setWindowTitle(GetBunyaDisplayName() + title_);
     // 3. Edition captions and layout.
     for (const MenuStep& s : steps_)
         if (dam_ && !s.damCaption.isEmpty()) buttons_.value(s.index)->setText(s.damCaption);

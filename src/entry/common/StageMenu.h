@@ -64,6 +64,8 @@ struct MenuBehaviour {
     bool gateOnLoad = true;
     bool refreshMainOnClose = true;
     bool noticesOnClose = true;
+    // The window keeps its own caption (no group name in front).
+    bool keepCaption = false;
     static MenuBehaviour ForStage(int stage);
 };
 

@@ -1,3 +1,4 @@
+#include "entry/basemap/BaseMapMenus.h"
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/PlantMenus.h"
 #include "entry/plants/PlantPeriodForm.h"
@@ -18,10 +19,7 @@ const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
         {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
         {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
         {QStringLiteral("Syok_Main"), QStringLiteral("植生図作成調査")},
-        {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")},
-        {QStringLiteral("Syo_M_Genti2_1"), QStringLiteral("水域調査")},
-        {QStringLiteral("Syo_M_Genti2_1_Dam"), QStringLiteral("水域(河川)調査")},
-        {QStringLiteral("Syo_M_Genti2_2"), QStringLiteral("構造物調査")}};
+        {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")}};
     return list;
 }
 
@@ -36,6 +34,8 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sou"), [] { return new Syo_G_Kai_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
+    // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
+    RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });

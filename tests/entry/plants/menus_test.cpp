@@ -155,13 +155,13 @@ TEST_F(PlantMenuTest, BaseMapFieldMenuOfTheDamEdition)
     EXPECT_EQ(m->Command1(17)->text(), QStringLiteral("調査位置図"));
     screenshot(m, QStringLiteral("Syo_M_Genti2_dam.png"));
 
-    // Still to come: the water-area menu of the dam edition says so.
+    // The water-area menu of the dam edition opens in its place.
     m->Command1(0)->click();
-    auto* pending = qobject_cast<PendingWindow*>(FindOpenForm(QStringLiteral("Syo_M_Genti2_1_Dam")));
-    ASSERT_NE(pending, nullptr);
-    EXPECT_EQ(pending->objectName(), QStringLiteral("Syo_M_Genti2_1_Dam"));
+    auto* water = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Genti2_1_Dam")));
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(qobject_cast<PendingWindow*>(FindOpenForm(QStringLiteral("Syo_M_Genti2_1_Dam"))), nullptr);
     EXPECT_FALSE(m->isEnabled());
-    pending->close();
+    water->close();
     EXPECT_TRUE(m->isEnabled());
 }
 
