@@ -264,8 +264,8 @@ TEST_F(FormTest, OutcomeBoxes)
     ASSERT_EQ(kanri().size(), 1);
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
-    // the shipped edit phase writes the common report tables; the fish sheets
-    // of later work are listed in one notice after the closing box
+    // the shipped edit phase writes the common and fish report tables; the
+    // lists of later work are named in one notice after the closing box
     AggregationSteps() = savedSteps;
     boxes.clear();
     QTest::mouseClick(form->Command1[0], Qt::LeftButton);
@@ -274,9 +274,10 @@ TEST_F(FormTest, OutcomeBoxes)
     EXPECT_EQ(boxes.calls()[1].text,
               QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
                              "\r\n・魚類の調査地区別詳細確認状況一覧表\r\n・魚類の確認状況一覧表\r\n・魚類の縦断確認状況一覧表"
-                             "\r\n・魚類の経年確認状況一覧表\r\n・魚類の重要種一覧表\r\n・魚類の確認種目録\r\n・魚類の各帳票"));
+                             "\r\n・魚類の経年確認状況一覧表\r\n・魚類の重要種一覧表\r\n・魚類の確認種目録"));
     EXPECT_EQ(kanri().size(), 1);
-    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Gyo_Main]はまだ利用できません。")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("[Hensyu_Gyo_Main]はまだ利用できません。")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("[T_魚類_現地調査票1]")));
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
     // a failed collect phase ends the run before the edit phase
