@@ -458,6 +458,29 @@ TEST_P(FishEditTest, ASecondRunChangesNothingAndACancelOrFailureWritesNothing)
     EXPECT_TRUE(project(QStringLiteral("T_魚類_現地調査票1"), QStringLiteral("地区名")).contains(QStringLiteral("変更")));
 }
 
+TEST_P(FishEditTest, AMissingSourceIsNamedAsTheSheetKnowsIt)
+{
+    ScriptedMessages boxes;
+    ASSERT_EQ(run(), 1);
+    const QStringList before = snapshot();
+    // sheet 1 reads the river-zone query in the dam edition; its failure line names the river query
+    ASSERT_EQ(collect(), 1);
+    agg().Execute(QStringLiteral("DROP VIEW [%1]").arg(dam() ? QStringLiteral("Q_魚類_現地調査票1_河川域") : QStringLiteral("Q_魚類_現地調査票1")));
+    EXPECT_EQ(edit(), -1);
+    EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [Q_魚類_現地調査票1]のOpenに失敗しました。 <Hensyu_Gyo_Genticyosa1>")))
+        << runLog.text().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    if (dam()) {
+        // the periods of both kinds: the line names the period table
+        ASSERT_EQ(collect(), 1);
+        step("Hensyu_Gyo_Genticyosa1")->run = [](int32_t, GyomuMokList&) { return 1; };
+        agg().Execute(QStringLiteral("DROP VIEW [Q_魚類時期設定_ダム湖]"));
+        EXPECT_EQ(edit(), -1);
+        EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [T_魚類時期設定]のOpenに失敗しました。 <Hensyu_Gyo_CyosaJissiJyokyo2>")));
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST_P(FishEditTest, TwoProjectsKeepTheirOwnRows)
 {
     ScriptedMessages boxes;
@@ -478,6 +501,11 @@ TEST_P(FishEditTest, StatusListsSpecimensAndImportantLocations)
     // an apostrophe in a district number, a specimen without codes and one without a district
     agg().Execute(QStringLiteral("UPDATE T_魚類地区 SET 地区番号 = 'St.1''a' WHERE 業務コード = ? AND 調査地区 = 1"), {Value(fish.code)});
     agg().Execute(QStringLiteral("UPDATE T_魚類標本管理表 SET 地区番号 = 'St.1''a' WHERE 業務コード = ? AND 調査地区 = 1"), {Value(fish.code)});
+    const Value genus = db->catalog().Scalar(QStringLiteral("SELECT 属コード FROM 属 WHERE 属和名 = 'ヨシノボリ'"));
+    const QString genusName = vb::CStr(db->catalog().Scalar(QStringLiteral("SELECT 属 FROM 属 WHERE 属和名 = 'ヨシノボリ'")));
+    ASSERT_FALSE(genus.isNull());
+    agg().Execute(QStringLiteral("INSERT INTO T_魚類標本管理表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名) VALUES (?, 9000, 1, ?, 'ヨシノボリ属')"),
+                  {Value(fish.code), genus});
     agg().Execute(QStringLiteral("INSERT INTO T_魚類標本管理表 (業務コード, 整列番号, 種名) VALUES (?, 9001, '不明種')"), {Value(fish.code)});
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
 
@@ -499,7 +527,9 @@ TEST_P(FishEditTest, StatusListsSpecimensAndImportantLocations)
     }
     EXPECT_TRUE(named);
     EXPECT_TRUE(scientific);
-    // a specimen without codes or district gets empty names, not the previous row's
+    // a genus: its scientific name with " sp."; a specimen without codes or
+    // district gets empty names, not the previous row's
+    EXPECT_EQ(specimens[specimens.size() - 2].section(u'|', 3, 3), genusName + QStringLiteral(" sp."));
     EXPECT_EQ(specimens.last(), QStringLiteral("<null>||試験水系||||不明種"));
 
     if (dam()) {
@@ -513,6 +543,36 @@ TEST_P(FishEditTest, StatusListsSpecimensAndImportantLocations)
         }
         EXPECT_FALSE(project(QStringLiteral("T_魚類_調査実施状況一覧表_4"), QStringLiteral("区分, コード, 名称")).isEmpty());
     }
+}
+
+TEST_P(FishEditTest, DistrictNumbersOfARoundAndTheSourceGoneEmpty)
+{
+    ScriptedMessages boxes;
+    ASSERT_EQ(collect(), 1);
+    // districts numbered 1, 2 and 5 surveyed in round 7 (and 9 only as a lake round)
+    const QString district = QStringLiteral("INSERT INTO T_魚類地区 (業務コード, 調査地区, 地区番号, 地区名, Flag) VALUES (?, ?, ?, '追加', 0)");
+    const QString round = QStringLiteral("INSERT INTO T_魚類回 (業務コード, 調査地区, 調査回) VALUES (?, ?, 7)");
+    for (int d : {905, 902, 901}) agg().Execute(district, {Value(fish.code), Value(d), Value(QString::number(d - 900))});
+    for (int d : {905, 901, 902}) agg().Execute(round, {Value(fish.code), Value(d)});
+    agg().Execute(district, {Value(fish.code), Value(909), Value(QStringLiteral("9"))});
+    agg().Execute(QStringLiteral("INSERT INTO T_魚類回_ダム湖 (業務コード, 調査地区, 調査回) VALUES (?, 909, 7)"), {Value(fish.code)});
+    release();
+    ASSERT_TRUE(OutDBOpen());
+    EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 7, 0), QStringLiteral("1,2,5"));
+    EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 7, 1), dam() ? QStringLiteral("9") : QStringLiteral("1,2,5"));
+    EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 8, 0), QString());
+    EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5"), Value(905)), QStringLiteral("追加"));
+    EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5"), Value::null()), QString());
+    EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5' OR '1'='1"), Value(905)), QString());
+    CloseDatabase(AppDb.SyukeiDb);
+    CloseDatabase(AppDb.OutputDb);
+
+    // no kill cases any more: the project's rows go, the step still succeeds
+    ASSERT_EQ(edit(), 1);
+    ASSERT_FALSE(project(QStringLiteral("T_魚類_へい死事例一覧表")).isEmpty());
+    db->input().Execute(QStringLiteral("DELETE FROM T_魚類へい死一覧表 WHERE 業務コード = ?"), {Value(fish.code)});
+    ASSERT_EQ(run(), 1);
+    EXPECT_TRUE(project(QStringLiteral("T_魚類_へい死事例一覧表")).isEmpty());
 }
 
 TEST_P(FishEditTest, FisheryYearsAmountsAndUnits)
