@@ -606,6 +606,13 @@ TEST_P(FishEditTest, FisheryYearsAmountsAndUnits)
         rows(out(), QStringLiteral("SELECT 出力順, 魚介類名, 単位, 単位その他, 漁獲量放流量1, 漁獲量放流量2, 漁獲量放流量3, 漁獲量放流量4, 漁獲量放流量5, "
                                    "漁獲量放流量10 FROM T_魚類_漁業実態調査票_2 WHERE 業務コード = ? AND 整理番号 = 901 ORDER BY 出力順"),
              {Value(fish.code)});
+    // the sample's first cooperative: its two years, units named from the master
+    EXPECT_EQ(rows(out(), QStringLiteral("SELECT 魚介類名, 単位, 漁獲量放流量1, 漁獲量放流量2, 年度1, 年度2 FROM T_魚類_漁業実態調査票_2 AS A "
+                                         "INNER JOIN T_魚類_漁業実態調査票_3 AS Y ON Y.業務コード = A.業務コード AND Y.整理番号 = A.整理番号 "
+                                         "WHERE A.業務コード = ? AND A.整理番号 = (SELECT Min(整理番号) FROM T_魚類_漁業実態調査票_1 "
+                                         "WHERE 業務コード = ?) ORDER BY A.出力順"),
+                   {Value(fish.code), Value(fish.code)}),
+              (QStringList{QStringLiteral("アユ|kg|1200|980|2024|2025"), QStringLiteral("サケ|t|<null>|3|2024|2025")}));
     EXPECT_EQ(sheet2, (QStringList{QStringLiteral("1|A|kg||1|<null>|3|<null>|<null>|7"),
                                    QStringLiteral("2|B|kg|籠|<null>|2|<null>|4|<null>|<null>"),
                                    QStringLiteral("3|B|kg||<null>|<null>|<null>|5|<null>|<null>")}));
