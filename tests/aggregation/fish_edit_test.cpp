@@ -556,19 +556,30 @@ TEST_P(FishEditTest, DistrictNumbersOfARoundAndTheSourceGoneEmpty)
     for (int d : {905, 901, 902}) agg().Execute(round, {Value(fish.code), Value(d)});
     agg().Execute(district, {Value(fish.code), Value(909), Value(QStringLiteral("9"))});
     agg().Execute(QStringLiteral("INSERT INTO T_魚類回_ダム湖 (業務コード, 調査地区, 調査回) VALUES (?, 909, 7)"), {Value(fish.code)});
+    // round 8 of sixty districts: a list longer than a short text column
+    QStringList many;
+    for (int d = 1; d <= 60; ++d) {
+        const QString no = QStringLiteral("下流地区%1").arg(d, 2, 10, QLatin1Char('0'));
+        agg().Execute(district, {Value(fish.code), Value(1000 + d), Value(no)});
+        agg().Execute(QStringLiteral("INSERT INTO T_魚類回 (業務コード, 調査地区, 調査回) VALUES (?, ?, 8)"), {Value(fish.code), Value(1000 + d)});
+        many << no;
+    }
+    agg().Execute(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節) VALUES (?, 8, '冬季')"), {Value(fish.code)});
     release();
     ASSERT_TRUE(OutDBOpen());
     EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 7, 0), QStringLiteral("1,2,5"));
     EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 7, 1), dam() ? QStringLiteral("9") : QStringLiteral("1,2,5"));
-    EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 8, 0), QString());
+    EXPECT_EQ(Get_Gyo_TikuNo(fish.code, 9, 0), QString());
     EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5"), Value(905)), QStringLiteral("追加"));
     EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5"), Value::null()), QString());
     EXPECT_EQ(GyoTikuNameGet(fish.code, QStringLiteral("5' OR '1'='1"), Value(905)), QString());
     CloseDatabase(AppDb.SyukeiDb);
     CloseDatabase(AppDb.OutputDb);
 
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_TRUE(project(QStringLiteral("T_魚類_調査実施状況一覧表_2"), QStringLiteral("地区番号")).contains(many.join(u',')));
+
     // no kill cases any more: the project's rows go, the step still succeeds
-    ASSERT_EQ(edit(), 1);
     ASSERT_FALSE(project(QStringLiteral("T_魚類_へい死事例一覧表")).isEmpty());
     db->input().Execute(QStringLiteral("DELETE FROM T_魚類へい死一覧表 WHERE 業務コード = ?"), {Value(fish.code)});
     ASSERT_EQ(run(), 1);

@@ -29,7 +29,7 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_1" (
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "前回対応" LONGTEXT COLLATE NOCASE,
     "全体対応" LONGTEXT COLLATE NOCASE,
-    "調査方法No" TEXT(255) COLLATE NOCASE
+    "調査方法No" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_1" ON "T_魚類_調査実施状況一覧表_1" ("業務コード", "出力順");
 
@@ -44,8 +44,8 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_2" (
     "季節コード" SMALLINT,
     "時期" TEXT(255) COLLATE NOCASE,
     "選定根拠" LONGTEXT COLLATE NOCASE,
-    "地区番号" TEXT(255) COLLATE NOCASE,
-    "調査方法No" TEXT(255) COLLATE NOCASE
+    "地区番号" LONGTEXT COLLATE NOCASE,
+    "調査方法No" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_2" ON "T_魚類_調査実施状況一覧表_2" ("業務コード", "出力順");
 
