@@ -22,7 +22,14 @@ void logOpenFailure(const QString& table, const QString& tag)
 {
     SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
 }
-void logCancel(const QString& tag) { SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>'); }
+// The progress after row n; on a cancel the line logged and the recordsets closed.
+bool cancelled(const QString& target, long n, const QString& tag, std::initializer_list<RecordsetPtr*> open)
+{
+    if (ShowHensyuProgress(target, n, 0)) return false;
+    SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>');
+    for (RecordsetPtr* rs : open) CloseRecordset(*rs);
+    return true;
+}
 
 // The project's rows of an OutputDb table, to append to; false (logged) when
 // it cannot be opened.
@@ -118,12 +125,7 @@ int Hensyu_Gyo_Ryutei_1(int32_t code, const QString& target)
                 dst->Fields(QStringLiteral("順序")) = Value(found.value());
                 dst->Update();
             }
-            if (!ShowHensyuProgress(target, i, 0)) {
-                logCancel(tag);
-                CloseRecordset(src);
-                CloseRecordset(dst);
-                return 0;
-            }
+            if (cancelled(target, i, tag, {&src, &dst})) return 0;
         }
         CloseRecordset(src);
         CloseRecordset(dst);
@@ -151,12 +153,7 @@ int ryuteiGrouped(int32_t code, const QString& target, const QString& tag, const
             dst->Fields(QString::fromUtf8(first)) = src->Fields(QString::fromUtf8(first)).Value();
             dst->Fields(QString::fromUtf8(second)) = src->Fields(QString::fromUtf8(second)).Value();
             dst->Update();
-            if (!ShowHensyuProgress(target, i, 0)) {
-                logCancel(tag);
-                CloseRecordset(src);
-                CloseRecordset(dst);
-                return 0;
-            }
+            if (cancelled(target, i, tag, {&src, &dst})) return 0;
         }
         CloseRecordset(src);
         CloseRecordset(dst);
@@ -217,12 +214,7 @@ int Hensyu_Gyo_Ryutei_Copy(int32_t code, const QString& source, const QString& t
                     dst->Fields(f) = src->Fields(QStringLiteral("総合調査地区")).Value();
             }
             dst->Update();
-            if (!ShowHensyuProgress(target, i, 0)) {
-                logCancel(tag);
-                CloseRecordset(src);
-                CloseRecordset(dst);
-                return 0;
-            }
+            if (cancelled(target, i, tag, {&src, &dst})) return 0;
         }
         CloseRecordset(src);
         CloseRecordset(dst);
@@ -351,12 +343,7 @@ int Hensyu_Gyo_GyogyoJittai_1(int32_t code, const QString& target, std::vector<G
             }
             dst->Update();
             entries.push_back(e);
-            if (!ShowHensyuProgress(target, j, 0)) {
-                logCancel(tag);
-                CloseRecordset(src);
-                CloseRecordset(dst);
-                return 0;
-            }
+            if (cancelled(target, j, tag, {&src, &dst})) return 0;
         }
         CloseRecordset(src);
         CloseRecordset(dst);
@@ -413,13 +400,7 @@ int Hensyu_Gyo_GyogyoJittai_2(int32_t code, const QString& target, const std::ve
                 const int column = 5 * (1 - kind) + p;
                 if (p >= 1 && column >= 1 && column <= 20)
                     dst->Fields(QStringLiteral("漁獲量放流量") + QString::number(column)) = src->Fields(QStringLiteral("漁獲量")).Value();
-                if (!ShowHensyuProgress(target, r, 0)) {
-                    logCancel(tag);
-                    if (open) dst->CancelUpdate();
-                    CloseRecordset(src);
-                    CloseRecordset(dst);
-                    return 0;
-                }
+                if (cancelled(target, r, tag, {&src, &dst})) return 0;
             }
             if (open) dst->Update();
             CloseRecordset(src);
@@ -443,11 +424,7 @@ int Hensyu_Gyo_GyogyoJittai_3(int32_t code, const QString& target, const std::ve
             for (qsizetype p = 0; p < entries[i].years.size(); ++p)
                 dst->Fields(QStringLiteral("年度") + QString::number(p + 1)) = Value(entries[i].years[p]);
             dst->Update();
-            if (!ShowHensyuProgress(target, static_cast<long>(i + 1), 0)) {
-                logCancel(tag);
-                CloseRecordset(dst);
-                return 0;
-            }
+            if (cancelled(target, static_cast<long>(i + 1), tag, {&dst})) return 0;
         }
         CloseRecordset(dst);
         return 1;

@@ -627,6 +627,15 @@ TEST_P(FishEditTest, FisheryYearsAmountsAndUnits)
     EXPECT_EQ(sheet2, (QStringList{QStringLiteral("1|A|kg||1|<null>|3|<null>|<null>|7"),
                                    QStringLiteral("2|B|kg|籠|<null>|2|<null>|4|<null>|<null>"),
                                    QStringLiteral("3|B|kg||<null>|<null>|<null>|5|<null>|<null>")}));
+
+    // amounts that cannot be read fail the run (nothing of it is kept)
+    const QStringList kept = rows(out(), QStringLiteral("SELECT * FROM T_魚類_漁業実態調査票_2 WHERE 業務コード = ? ORDER BY rowid"), {Value(fish.code)});
+    ASSERT_EQ(collect(), 1);
+    agg().Execute(QStringLiteral("DROP VIEW [Q_漁業実態調査票2]"));
+    boxes.answer(vbNo);  // "処理を再実行しますか？"
+    EXPECT_EQ(edit(), -1);
+    EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [Q_漁業実態調査票2]のOpenに失敗しました。 <Hensyu_Gyo_GyogyoJittai_2>")));
+    EXPECT_EQ(rows(out(), QStringLiteral("SELECT * FROM T_魚類_漁業実態調査票_2 WHERE 業務コード = ? ORDER BY rowid"), {Value(fish.code)}), kept);
 }
 
 TEST_P(FishEditTest, RiverProfileSheets)
