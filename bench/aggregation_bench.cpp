@@ -447,28 +447,28 @@ bool baselineEditFish(const QString& folder, int32_t project, bool dam, QString&
         const QString chart = QStringLiteral("T_魚類_魚類流程分布図_");
         for (int k = 1; k <= 8; ++k) statements << QStringLiteral("DELETE FROM %1%2 WHERE 業務コード = ?1").arg(chart).arg(k);
         statements
-            << QStringLiteral("INSERT INTO %11 (業務コード, 種コード, 種名, 魚類生活型コード, 魚類生活型, 順序) SELECT r.業務コード, r.種コード, r.種名, "
+            << QStringLiteral("INSERT INTO %1 (業務コード, 種コード, 種名, 魚類生活型コード, 魚類生活型, 順序) SELECT r.業務コード, r.種コード, r.種名, "
                               "r.魚類生活型コード, r.魚類生活型, min(c.整列番号) FROM agg.T_魚類結果 AS r INNER JOIN agg.T_業務別目録 AS c "
                               "ON c.業務コード = r.業務コード AND c.目録階層コード = r.目録階層コード AND c.種コード = r.種コード WHERE r.業務コード = ?1 "
                               "AND r.魚類生活型コード IS NOT NULL GROUP BY r.目録階層コード, r.種コード, r.種名, r.魚類生活型コード, r.魚類生活型")
-                   .arg(chart)
-            << QStringLiteral("INSERT INTO %12 (業務コード, 調査地区, 種コード) SELECT DISTINCT 業務コード, 調査地区, 種コード FROM agg.T_魚類結果 "
-                              "WHERE 業務コード = ?1 ORDER BY 調査地区").arg(chart)
-            << QStringLiteral("INSERT INTO %13 (業務コード, 調査地区, 種数) SELECT 業務コード, 調査地区, count(種コード) FROM agg.Q_魚類_流程分布_3 "
-                              "WHERE 業務コード = ?1 GROUP BY 業務コード, 調査地区 ORDER BY 調査地区").arg(chart)
-            << QStringLiteral("INSERT INTO %14 (業務コード, 分野コード, 整列番号, 河川コード, 流域面積, 流路延長, 調査対象河川区間1, 調査対象河川区間2, "
+                   .arg(chart + QStringLiteral("1"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 種コード) SELECT DISTINCT 業務コード, 調査地区, 種コード FROM agg.T_魚類結果 "
+                              "WHERE 業務コード = ?1 ORDER BY 調査地区").arg(chart + QStringLiteral("2"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 種数) SELECT 業務コード, 調査地区, count(種コード) FROM agg.Q_魚類_流程分布_3 "
+                              "WHERE 業務コード = ?1 GROUP BY 業務コード, 調査地区 ORDER BY 調査地区").arg(chart + QStringLiteral("3"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 分野コード, 整列番号, 河川コード, 流域面積, 流路延長, 調査対象河川区間1, 調査対象河川区間2, "
                               "河川区分コード) SELECT 業務コード, 分野コード, 整列番号, 河川コード, 流域面積, 流路延長, 調査対象河川区間1, "
-                              "調査対象河川区間2, 河川区分コード FROM inp.T_調査対象河川流域 WHERE 業務コード = ?1").arg(chart)
-            << QStringLiteral("INSERT INTO %15 (業務コード, 河川コード, 距離1, 距離2, 合流先分派元左右岸, 合流先分派元河川コード, 合流分派フラグ, 整列番号) "
+                              "調査対象河川区間2, 河川区分コード FROM inp.T_調査対象河川流域 WHERE 業務コード = ?1").arg(chart + QStringLiteral("4"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 距離1, 距離2, 合流先分派元左右岸, 合流先分派元河川コード, 合流分派フラグ, 整列番号) "
                               "SELECT 業務コード, 河川コード, 距離1, 距離2, 合流先分派元左右岸, 合流先分派元河川コード, 合流分派フラグ, 整列番号 "
-                              "FROM inp.T_河川基本設定 WHERE 業務コード = ?1").arg(chart)
-            << QStringLiteral("INSERT INTO %16 (業務コード, 河川コード, 距離, 標高) SELECT 業務コード, 河川コード, 距離, 標高 FROM inp.T_河川標高 "
-                              "WHERE 業務コード = ?1").arg(chart)
-            << QStringLiteral("INSERT INTO %17 (業務コード, 河川コード, 作図コード, 名称, 距離, 左右岸コード) SELECT 業務コード, 河川コード, 作図コード, "
-                              "名称, 距離, 左右岸コード FROM inp.T_河川工作物 WHERE 業務コード = ?1").arg(chart)
-            << QStringLiteral("INSERT INTO %18 (業務コード, 調査地区, 全体調査地区, 河川コード, 地区番号, 距離1, 河川形態, 河床勾配) SELECT 業務コード, "
+                              "FROM inp.T_河川基本設定 WHERE 業務コード = ?1").arg(chart + QStringLiteral("5"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 距離, 標高) SELECT 業務コード, 河川コード, 距離, 標高 FROM inp.T_河川標高 "
+                              "WHERE 業務コード = ?1").arg(chart + QStringLiteral("6"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 作図コード, 名称, 距離, 左右岸コード) SELECT 業務コード, 河川コード, 作図コード, "
+                              "名称, 距離, 左右岸コード FROM inp.T_河川工作物 WHERE 業務コード = ?1").arg(chart + QStringLiteral("7"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 全体調査地区, 河川コード, 地区番号, 距離1, 河川形態, 河床勾配) SELECT 業務コード, "
                               "調査地区, 総合調査地区, 河川コード, 地区番号, 距離1, 河川形態, 河床勾配 FROM agg.Q_魚類_流程分布_8 WHERE 業務コード = ?1")
-                   .arg(chart);
+                   .arg(chart + QStringLiteral("8"));
     }
     return runStatements(s, statements, project, error);
 }
@@ -487,9 +487,16 @@ std::map<QString, long> copyCounts(const QString& folder, int32_t project)
     sqlite3_finalize(st);
     tables << QStringLiteral("T_業務別目録");
     s.exec(QStringLiteral("ATTACH '%1' AS outp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)));
-    const QStringList reports = {QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献一覧表"), QStringLiteral("T_その他の生物確認状況一覧表"),
+    QStringList reports = {QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献一覧表"), QStringLiteral("T_その他の生物確認状況一覧表"),
                                  QStringLiteral("T_移動中等における確認状況一覧表"), QStringLiteral("T_写真一覧表"), QStringLiteral("T_外来種凡例"),
                                  QStringLiteral("T_重要種凡例")};
+    // the fish sheets of either edition (both sides must write the same rows)
+    QStringList fish;
+    for (const SheetCopyMember& m : SheetCopyMembers())
+        if (m.group == kBunyaFish && !fish.contains(m.target)) fish << m.target;
+    for (int k = 1; k <= 3; ++k) fish << QStringLiteral("T_魚類_漁業実態調査票_%1").arg(k);
+    for (int k = 1; k <= 8; ++k) fish << QStringLiteral("T_魚類_魚類流程分布図_%1").arg(k);
+    reports += fish;
     for (const QString& t : tables + reports) {
         const QString schema = reports.contains(t) ? QStringLiteral("outp") : QStringLiteral("agg");
         sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM %2.%1 WHERE [業務コード] = ?1").arg(q(t), schema).toUtf8().constData(), -1, &st,
@@ -552,7 +559,13 @@ void runSide(benchmark::State& state, const Side& side)
         state.PauseTiming();
         total += t.nsecsElapsed() / 1e9;
         ++n;
-        if (!ok) state.SkipWithError(error.toStdString().c_str());
+        if (!ok) {
+            // a skipped run must leave the loop with the timer stopped
+            std::fprintf(stderr, "%s: %s\n", side.name, error.toStdString().c_str());
+            state.SkipWithError(error.toStdString().c_str());
+            side.finish();
+            break;
+        }
         side.finish();
         auto& counts = Counts()[dam];
         (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
