@@ -640,8 +640,15 @@ TEST_P(FishEditTest, FisheryYearsAmountsAndUnits)
 
 TEST_P(FishEditTest, RiverProfileSheets)
 {
-    if (dam()) GTEST_SKIP() << "river edition only";
     ScriptedMessages boxes;
+    if (dam()) {
+        // the dam edition runs no river profile: the chart's tables keep what they held
+        out().Execute(QStringLiteral("INSERT INTO T_魚類_魚類流程分布図_1 (業務コード, 出力順, 種名) VALUES (?, 1, '前の行')"), {Value(fish.code)});
+        ASSERT_EQ(run(), 1);
+        EXPECT_EQ(project(QStringLiteral("T_魚類_魚類流程分布図_1"), QStringLiteral("種名")), QStringList{QStringLiteral("前の行")});
+        EXPECT_FALSE(runLog.text().contains(QStringLiteral("[T_魚類_魚類流程分布図_1]")));
+        return;
+    }
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(project(QStringLiteral("T_魚類_魚類流程分布図_4"), QStringLiteral("河川コード"), QStringLiteral("rowid")),
               rows(db->input(), QStringLiteral("SELECT 河川コード FROM T_調査対象河川流域 WHERE 業務コード = ? ORDER BY rowid"), {Value(fish.code)}));
