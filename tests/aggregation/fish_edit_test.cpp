@@ -346,6 +346,13 @@ TEST_P(FishEditTest, EveryCopiedSheetHoldsItsSourceRowsInOrder)
         for (int n = 1; n <= 5; ++n) EXPECT_FALSE(project(QStringLiteral("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n)).isEmpty()) << n;
     }
     EXPECT_FALSE(project(dam() ? QStringLiteral("T_魚類_現地調査票_2_ダム湖") : QStringLiteral("T_魚類_現地調査票_2")).isEmpty());
+
+    // the first run already marks an important species and a specified alien
+    QStringList caught = project(QStringLiteral("T_魚類_現地調査票5"), QStringLiteral("種名, 重要種, 特定外来生物"));
+    if (dam()) caught += project(QStringLiteral("T_魚類_現地調査票1_2（ダム湖）_5"), QStringLiteral("種名, 重要種, 特定外来生物"));
+    EXPECT_TRUE(caught.contains(QStringLiteral("アカザ|True|False"))) << caught.join(u' ').toStdString();
+    EXPECT_TRUE(caught.contains(QStringLiteral("オオクチバス|False|True"))) << caught.join(u' ').toStdString();
+    EXPECT_TRUE(caught.contains(QStringLiteral("ヨシノボリ属|False|False"))) << caught.join(u' ').toStdString();
 }
 
 TEST_P(FishEditTest, FieldSheetTwoShowsTheRoundsAsTheSheetPrintsThem)
@@ -403,8 +410,6 @@ TEST_P(FishEditTest, ACoverThatIsNoNumberNamesItsPlaceAndRollsBack)
 TEST_P(FishEditTest, ASecondRunChangesNothingAndACancelOrFailureWritesNothing)
 {
     ScriptedMessages boxes;
-    // (the first run numbers the important and alien rows of the input after copying them)
-    ASSERT_EQ(run(), 1);
     ASSERT_EQ(run(), 1);
     const QStringList first = snapshot();
     ASSERT_GT(first.size(), 20);

@@ -595,39 +595,7 @@ SELECT M."業務コード", M."調査地区", M."調査回", M."箇所番号", M
 FROM "T_魚類方法_ダム湖" AS M
 LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = M."業務コード" AND D."調査地区" = M."調査地区";
 
--- Sheet 5: the catch of each method, in entry order (入力順2).
-CREATE VIEW "Q_魚類_現地調査票5" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."方法ID", M."魚類調査方法コード", R."種名",
-       CASE WHEN Coalesce(R."重要種No", 0) > 0 THEN -1 ELSE 0 END AS "重要種",
-       CASE WHEN Coalesce(R."外来種No", '') <> '' THEN -1 ELSE 0 END AS "特定外来生物",
-       CASE WHEN Coalesce(R."写真", 0) <> 0 THEN -1 ELSE 0 END AS "写真",
-       CASE WHEN Coalesce(R."標本", 0) <> 0 THEN -1 ELSE 0 END AS "標本",
-       Coalesce(R."個体数", 0) AS "個体数", R."最大長", R."最小長", R."備考", R."入力順2"
-FROM "T_魚類結果" AS R
-LEFT JOIN "T_魚類方法" AS M ON M."方法ID" = R."方法ID"
-LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
-
-CREATE VIEW "Q_魚類_現地調査票5_河川域" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."方法ID", M."魚類調査方法コード", R."種名",
-       CASE WHEN Coalesce(R."重要種No", 0) > 0 THEN -1 ELSE 0 END AS "重要種",
-       CASE WHEN Coalesce(R."外来種No", '') <> '' THEN -1 ELSE 0 END AS "特定外来生物",
-       CASE WHEN Coalesce(R."写真", 0) <> 0 THEN -1 ELSE 0 END AS "写真",
-       CASE WHEN Coalesce(R."標本", 0) <> 0 THEN -1 ELSE 0 END AS "標本",
-       Coalesce(R."個体数", 0) AS "個体数", R."最大長", R."最小長", R."備考", R."入力順2"
-FROM "T_魚類結果" AS R
-LEFT JOIN "T_魚類方法" AS M ON M."方法ID" = R."方法ID"
-LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区" WHERE Coalesce(D."Flag", 0) = 0;
-
-CREATE VIEW "Q_魚類_現地調査票1_2（ダム湖）_5" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."箇所番号", R."方法ID", M."魚類調査方法コード", R."種名",
-       CASE WHEN Coalesce(R."重要種No", 0) > 0 THEN -1 ELSE 0 END AS "重要種",
-       CASE WHEN Coalesce(R."外来種No", '') <> '' THEN -1 ELSE 0 END AS "特定外来生物",
-       CASE WHEN Coalesce(R."写真", 0) <> 0 THEN -1 ELSE 0 END AS "写真",
-       CASE WHEN Coalesce(R."標本", 0) <> 0 THEN -1 ELSE 0 END AS "標本",
-       Coalesce(R."個体数", 0) AS "個体数", R."最大長", R."最小長", R."備考", R."入力順2"
-FROM "T_魚類結果_ダム湖" AS R
-LEFT JOIN "T_魚類方法_ダム湖" AS M ON M."方法ID" = R."方法ID"
-LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+-- Sheet 5 (the catch of each method) reads the masters: aggregation.linked.sql.
 
 -- Dam edition, lake districts: the rounds with their conditions (times
 -- "hh:mm:ss", the period's own season text) and the temperature profile.
