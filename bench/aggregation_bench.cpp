@@ -398,21 +398,41 @@ bool baselineEditFish(const QString& folder, int32_t project, bool dam, QString&
         return false;
     s.exec(QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)));
     s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
     QStringList statements;
     for (const QString& name : HensyuChainNames(GyoMainSteps(), dam)) {
         const SheetCopyMember* m = FindSheetCopyMember(name);
         if (!m) continue;
         const QString source = dam && !m->damSource.isEmpty() ? m->damSource : m->riverSource;
         const QString order = dam && !m->damSourceOrder.isEmpty() ? m->damSourceOrder : m->sourceOrder;
-        const QStringList from = tableColumns(s, QStringLiteral("agg"), source);
+        QStringList from = tableColumns(s, QStringLiteral("agg"), source);
+        QString sourceSql = QStringLiteral("agg.") + q(source);
+        if (from.isEmpty() && (source.startsWith(QStringLiteral("Q_魚類_現地調査票5")) || source.endsWith(QStringLiteral("（ダム湖）_5")))) {
+            // the catch of sheet 5 is a view of the linked file (its marks read the master)
+            const bool lake = source.contains(QStringLiteral("ダム湖"));
+            const QString results = lake ? QStringLiteral("T_魚類結果_ダム湖") : QStringLiteral("T_魚類結果");
+            const QString methods = lake ? QStringLiteral("T_魚類方法_ダム湖") : QStringLiteral("T_魚類方法");
+            sourceSql = QStringLiteral(
+                "(SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法ID, M.魚類調査方法コード, R.種名, -EXISTS (SELECT 1 FROM "
+                "agg.T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード AND J.種コード = R.種コード) "
+                "AS 重要種, -EXISTS (SELECT 1 FROM mas.外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード AND "
+                "G.外来種区分コード = 1 AND G.削除フラグ = 0) AS 特定外来生物, -(ifnull(R.写真, 0) <> 0) AS 写真, -(ifnull(R.標本, 0) <> 0) "
+                "AS 標本, ifnull(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2 FROM agg.%1 AS R LEFT JOIN agg.%2 AS M "
+                "ON M.方法ID = R.方法ID LEFT JOIN agg.T_魚類地区 AS D ON D.業務コード = R.業務コード AND D.調査地区 = R.調査地区%3)")
+                            .arg(results, methods, source.endsWith(QStringLiteral("_河川域")) ? QStringLiteral(" WHERE ifnull(D.Flag, 0) = 0") : QString());
+            from = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                    QStringLiteral("方法ID"), QStringLiteral("魚類調査方法コード"), QStringLiteral("種名"), QStringLiteral("重要種"),
+                    QStringLiteral("特定外来生物"), QStringLiteral("写真"), QStringLiteral("標本"), QStringLiteral("個体数"),
+                    QStringLiteral("最大長"), QStringLiteral("最小長"), QStringLiteral("備考"), QStringLiteral("入力順2")};
+        }
         QStringList shared;
         for (const QString& c : tableColumns(s, QStringLiteral("main"), m->target))
             if (c != QStringLiteral("出力順") && from.contains(c)) shared << q(c);
         QStringList by;
         for (const QString& c : order.split(u',', Qt::SkipEmptyParts)) by << q(c);
         statements << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(m->target))
-                   << QStringLiteral("INSERT INTO %1 (出力順, %2) SELECT row_number() OVER (ORDER BY %3), %2 FROM agg.%4 WHERE 業務コード = ?1")
-                          .arg(q(m->target), shared.join(u','), by.isEmpty() ? QStringLiteral("rowid") : by.join(u','), q(source));
+                   << QStringLiteral("INSERT INTO %1 (出力順, %2) SELECT row_number() OVER (ORDER BY %3), %2 FROM %4 WHERE 業務コード = ?1")
+                          .arg(q(m->target), shared.join(u','), by.isEmpty() ? QStringLiteral("業務コード") : by.join(u','), sourceSql);
     }
     // fishery: the cooperatives, the amounts by (5 × (1 − 分類) + year position), the years
     const QString years = QStringLiteral(
