@@ -543,6 +543,129 @@ bool baselineStatusLists(const QString& folder, int32_t project, QString& error)
     return runStatements(s, st, project, error);
 }
 
+// The columns of a table of the connection (schema "main" or an attached one).
+QStringList tableColumns(Sql& s, const QString& schema, const QString& table)
+{
+    QStringList out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(s.db, "SELECT name FROM pragma_table_info(?1, ?2)", -1, &st, nullptr);
+    const QByteArray t = table.toUtf8(), sc = schema.toUtf8();
+    sqlite3_bind_text(st, 1, t.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, sc.constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) out << text(st, 0);
+    sqlite3_finalize(st);
+    return out;
+}
+
+// The fish sheets of the edit phase as plain SQL, in one transaction: per
+// sheet copy of the edition the project's rows deleted and written again by
+// INSERT … SELECT of the columns source and target share, numbered in the
+// source order (the computed texts of the sheets that have them stand as
+// their source values); the fishery sheets pivoted by year; the river
+// profile (river edition) grouped from the results and copied from the input.
+bool baselineEditFish(const QString& folder, int32_t project, bool dam, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)));
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    QStringList statements;
+    for (const QString& name : HensyuChainNames(GyoMainSteps(), dam)) {
+        const SheetCopyMember* m = FindSheetCopyMember(name);
+        if (!m) continue;
+        const QString source = dam && !m->damSource.isEmpty() ? m->damSource : m->riverSource;
+        const QString order = dam && !m->damSourceOrder.isEmpty() ? m->damSourceOrder : m->sourceOrder;
+        QStringList from = tableColumns(s, QStringLiteral("agg"), source);
+        QString sourceSql = QStringLiteral("agg.") + q(source);
+        if (from.isEmpty() && (source.startsWith(QStringLiteral("Q_魚類_現地調査票5")) || source.endsWith(QStringLiteral("（ダム湖）_5")))) {
+            // the catch of sheet 5 is a view of the linked file (its marks read the master)
+            const bool lake = source.contains(QStringLiteral("ダム湖"));
+            const QString results = lake ? QStringLiteral("T_魚類結果_ダム湖") : QStringLiteral("T_魚類結果");
+            const QString methods = lake ? QStringLiteral("T_魚類方法_ダム湖") : QStringLiteral("T_魚類方法");
+            sourceSql = QStringLiteral(
+                "(SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法ID, M.魚類調査方法コード, R.種名, -EXISTS (SELECT 1 FROM "
+                "agg.T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード AND J.種コード = R.種コード) "
+                "AS 重要種, -EXISTS (SELECT 1 FROM mas.外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード AND "
+                "G.外来種区分コード = 1 AND G.削除フラグ = 0) AS 特定外来生物, -(ifnull(R.写真, 0) <> 0) AS 写真, -(ifnull(R.標本, 0) <> 0) "
+                "AS 標本, ifnull(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2 FROM agg.%1 AS R LEFT JOIN agg.%2 AS M "
+                "ON M.方法ID = R.方法ID LEFT JOIN agg.T_魚類地区 AS D ON D.業務コード = R.業務コード AND D.調査地区 = R.調査地区%3)")
+                            .arg(results, methods, source.endsWith(QStringLiteral("_河川域")) ? QStringLiteral(" WHERE ifnull(D.Flag, 0) = 0") : QString());
+            from = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                    QStringLiteral("方法ID"), QStringLiteral("魚類調査方法コード"), QStringLiteral("種名"), QStringLiteral("重要種"),
+                    QStringLiteral("特定外来生物"), QStringLiteral("写真"), QStringLiteral("標本"), QStringLiteral("個体数"),
+                    QStringLiteral("最大長"), QStringLiteral("最小長"), QStringLiteral("備考"), QStringLiteral("入力順2")};
+        }
+        QStringList shared;
+        for (const QString& c : tableColumns(s, QStringLiteral("main"), m->target))
+            if (c != QStringLiteral("出力順") && from.contains(c)) shared << q(c);
+        QStringList by;
+        for (const QString& c : order.split(u',', Qt::SkipEmptyParts)) by << q(c);
+        statements << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(m->target))
+                   << QStringLiteral("INSERT INTO %1 (出力順, %2) SELECT row_number() OVER (ORDER BY %3), %2 FROM %4 WHERE 業務コード = ?1")
+                          .arg(q(m->target), shared.join(u','), by.isEmpty() ? QStringLiteral("業務コード") : by.join(u','), sourceSql);
+    }
+    // fishery: the cooperatives, the amounts by (5 × (1 − 分類) + year position), the years
+    const QString years = QStringLiteral(
+        "WITH y AS (SELECT 整理番号, 年度, row_number() OVER (PARTITION BY 整理番号 ORDER BY 年度 DESC) AS k FROM "
+        "(SELECT DISTINCT 整理番号, 年度 FROM agg.T_漁業実態調査整理2 WHERE 業務コード = ?1 AND 年度 IS NOT NULL)), "
+        "p AS (SELECT y.整理番号, y.年度, (SELECT count(*) FROM y AS z WHERE z.整理番号 = y.整理番号 AND z.k <= 5) - y.k + 1 AS pos "
+        "FROM y WHERE y.k <= 5) ");
+    QStringList amounts, amountCols, yearCols, yearValues;
+    for (int c = 1; c <= 20; ++c) {
+        amountCols << QStringLiteral("漁獲量放流量%1").arg(c);
+        amounts << QStringLiteral("max(CASE WHEN 5 * (1 - a.分類) + p.pos = %1 THEN a.漁獲量 END)").arg(c);
+    }
+    for (int c = 1; c <= 5; ++c) {
+        yearCols << QStringLiteral("年度%1").arg(c);
+        yearValues << QStringLiteral("max(CASE WHEN p.pos = %1 THEN p.年度 END)").arg(c);
+    }
+    for (int k = 1; k <= 3; ++k) statements << QStringLiteral("DELETE FROM T_魚類_漁業実態調査票_%1 WHERE 業務コード = ?1").arg(k);
+    statements << QStringLiteral("INSERT INTO T_魚類_漁業実態調査票_1 (業務コード, 出力順, 整理番号, 協同組合名, 所在地, 代表者名, 共同漁場番号, "
+                                 "設定区間, 特記事項, 対象魚介類名) SELECT 業務コード, row_number() OVER (ORDER BY 整理番号), 整理番号, 協同組合名, "
+                                 "所在地, 代表者名, 共同漁場番号, 設定区間, 特記事項, (SELECT group_concat(魚介類名 || ',', '') FROM (SELECT DISTINCT "
+                                 "Y.魚介類名 FROM agg.T_漁業実態調査整理2 AS Y WHERE Y.業務コード = C.業務コード AND Y.整理番号 = C.整理番号)) "
+                                 "FROM agg.Q_漁業実態調査票1 AS C WHERE 業務コード = ?1")
+               << years + QStringLiteral("INSERT INTO T_魚類_漁業実態調査票_2 (業務コード, 整理番号, 出力順, 魚介類名, 単位コード, 単位, 単位その他, %1) "
+                                         "SELECT ?1, a.整理番号, a.出力順, min(a.魚介類名), min(a.単位コード), min(a.単位), min(a.単位その他), %2 "
+                                         "FROM agg.Q_漁業実態調査票2 AS a INNER JOIN p ON p.整理番号 = a.整理番号 AND p.年度 = a.年度 "
+                                         "WHERE a.業務コード = ?1 GROUP BY a.整理番号, a.出力順")
+                                 .arg(amountCols.join(u','), amounts.join(u','))
+               << years + QStringLiteral("INSERT INTO T_魚類_漁業実態調査票_3 (業務コード, 整理番号, 出力順, %1) SELECT ?1, p.整理番号, "
+                                         "row_number() OVER (ORDER BY p.整理番号), %2 FROM p GROUP BY p.整理番号")
+                                 .arg(yearCols.join(u','), yearValues.join(u','));
+    if (!dam) {
+        const QString chart = QStringLiteral("T_魚類_魚類流程分布図_");
+        for (int k = 1; k <= 8; ++k) statements << QStringLiteral("DELETE FROM %1%2 WHERE 業務コード = ?1").arg(chart).arg(k);
+        statements
+            << QStringLiteral("INSERT INTO %1 (業務コード, 種コード, 種名, 魚類生活型コード, 魚類生活型, 順序) SELECT r.業務コード, r.種コード, r.種名, "
+                              "r.魚類生活型コード, r.魚類生活型, min(c.整列番号) FROM agg.T_魚類結果 AS r INNER JOIN agg.T_業務別目録 AS c "
+                              "ON c.業務コード = r.業務コード AND c.目録階層コード = r.目録階層コード AND c.種コード = r.種コード WHERE r.業務コード = ?1 "
+                              "AND r.魚類生活型コード IS NOT NULL GROUP BY r.目録階層コード, r.種コード, r.種名, r.魚類生活型コード, r.魚類生活型")
+                   .arg(chart + QStringLiteral("1"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 種コード) SELECT DISTINCT 業務コード, 調査地区, 種コード FROM agg.T_魚類結果 "
+                              "WHERE 業務コード = ?1 ORDER BY 調査地区").arg(chart + QStringLiteral("2"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 種数) SELECT 業務コード, 調査地区, count(種コード) FROM agg.Q_魚類_流程分布_3 "
+                              "WHERE 業務コード = ?1 GROUP BY 業務コード, 調査地区 ORDER BY 調査地区").arg(chart + QStringLiteral("3"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 分野コード, 整列番号, 河川コード, 流域面積, 流路延長, 調査対象河川区間1, 調査対象河川区間2, "
+                              "河川区分コード) SELECT 業務コード, 分野コード, 整列番号, 河川コード, 流域面積, 流路延長, 調査対象河川区間1, "
+                              "調査対象河川区間2, 河川区分コード FROM inp.T_調査対象河川流域 WHERE 業務コード = ?1").arg(chart + QStringLiteral("4"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 距離1, 距離2, 合流先分派元左右岸, 合流先分派元河川コード, 合流分派フラグ, 整列番号) "
+                              "SELECT 業務コード, 河川コード, 距離1, 距離2, 合流先分派元左右岸, 合流先分派元河川コード, 合流分派フラグ, 整列番号 "
+                              "FROM inp.T_河川基本設定 WHERE 業務コード = ?1").arg(chart + QStringLiteral("5"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 距離, 標高) SELECT 業務コード, 河川コード, 距離, 標高 FROM inp.T_河川標高 "
+                              "WHERE 業務コード = ?1").arg(chart + QStringLiteral("6"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 河川コード, 作図コード, 名称, 距離, 左右岸コード) SELECT 業務コード, 河川コード, 作図コード, "
+                              "名称, 距離, 左右岸コード FROM inp.T_河川工作物 WHERE 業務コード = ?1").arg(chart + QStringLiteral("7"))
+            << QStringLiteral("INSERT INTO %1 (業務コード, 調査地区, 全体調査地区, 河川コード, 地区番号, 距離1, 河川形態, 河床勾配) SELECT 業務コード, "
+                              "調査地区, 総合調査地区, 河川コード, 地区番号, 距離1, 河川形態, 河床勾配 FROM agg.Q_魚類_流程分布_8 WHERE 業務コード = ?1")
+                   .arg(chart + QStringLiteral("8"));
+    }
+    return runStatements(s, statements, project, error);
+}
+
 // Rows of the project in every copy the fish group writes.
 std::map<QString, long> copyCounts(const QString& folder, int32_t project)
 {
@@ -557,9 +680,16 @@ std::map<QString, long> copyCounts(const QString& folder, int32_t project)
     sqlite3_finalize(st);
     tables << QStringLiteral("T_業務別目録");
     s.exec(QStringLiteral("ATTACH '%1' AS outp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)));
-    const QStringList reports = {QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献一覧表"), QStringLiteral("T_その他の生物確認状況一覧表"),
+    QStringList reports = {QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_同定文献一覧表"), QStringLiteral("T_その他の生物確認状況一覧表"),
                                  QStringLiteral("T_移動中等における確認状況一覧表"), QStringLiteral("T_写真一覧表"), QStringLiteral("T_外来種凡例"),
                                  QStringLiteral("T_重要種凡例")};
+    // the fish sheets of either edition (both sides must write the same rows)
+    QStringList fish;
+    for (const SheetCopyMember& m : SheetCopyMembers())
+        if (m.group == kBunyaFish && !fish.contains(m.target)) fish << m.target;
+    for (int k = 1; k <= 3; ++k) fish << QStringLiteral("T_魚類_漁業実態調査票_%1").arg(k);
+    for (int k = 1; k <= 8; ++k) fish << QStringLiteral("T_魚類_魚類流程分布図_%1").arg(k);
+    reports += fish;
     for (const QString& t : tables + reports) {
         const QString schema = reports.contains(t) ? QStringLiteral("outp") : QStringLiteral("agg");
         sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM %2.%1 WHERE [業務コード] = ?1").arg(q(t), schema).toUtf8().constData(), -1, &st,
@@ -622,7 +752,13 @@ void runSide(benchmark::State& state, const Side& side)
         state.PauseTiming();
         total += t.nsecsElapsed() / 1e9;
         ++n;
-        if (!ok) state.SkipWithError(error.toStdString().c_str());
+        if (!ok) {
+            // a skipped run must leave the loop with the timer stopped
+            std::fprintf(stderr, "%s: %s\n", side.name, error.toStdString().c_str());
+            state.SkipWithError(error.toStdString().c_str());
+            side.finish();
+            break;
+        }
         side.finish();
         auto& counts = Counts()[dam];
         (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
@@ -816,13 +952,13 @@ int main(int argc, char** argv)
         for (bool rerun : {false, true}) {
             const double p = Seconds()[label(dam, rerun, "program")], s = Seconds()[label(dam, rerun, "sql")];
             if (p > 0 && s > 0)
-                std::printf("collect phase with catalogue and numbering and the common edit tables, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                std::printf("collect phase with catalogue and numbering and the edit phase (common and fish tables), %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
         }
         for (bool rerun : {false, true}) {
             const double p = Seconds()[label(dam, rerun, "edit program")], s = Seconds()[label(dam, rerun, "edit sql")];
             if (p > 0 && s > 0)
-                std::printf("common edit tables alone, %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
+                std::printf("edit phase alone (common and fish tables), %s edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f\n",
                             dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
         }
         for (bool rerun : {false, true}) {

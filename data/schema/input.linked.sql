@@ -331,3 +331,10 @@ FROM 特定種地域指定マスタ AS S INNER JOIN 特定種根拠文献マス�
 UNION ALL
 SELECT U.特定種地域指定コード, U.特定種根拠文献コード, D.特定種根拠文献名, D.指定区分名, U.地域指定名称
 FROM 特定種地域指定_未掲載 AS U INNER JOIN 特定種根拠文献マスタ AS D ON U.特定種根拠文献コード = D.特定種根拠文献コード;
+
+-- River base settings of a project with the river's name, as the river
+-- profile sheet of the fish report reads them.
+CREATE VIEW Q_河川基本設定 AS
+SELECT B.業務コード, B.河川コード, M.河川名, B.距離1, B.距離2, B.合流先分派元左右岸, B.合流先分派元河川コード,
+       B.合流分派フラグ, B.整列番号
+FROM T_河川基本設定 AS B LEFT JOIN 河川マスタ AS M ON B.河川コード = M.河川Index;

@@ -24,10 +24,10 @@ QString masterName(const QString& sql, const SqlParams& params)
     return v.isNullOrEmpty() ? QString() : vb::CStr(v);
 }
 
-// The open project's record with the names its codes stand for where the
-// record was loaded without them (the river edition's project list keeps
-// codes only).
-GyomuInfo headerRecord()
+}  // namespace
+
+// (The river edition's project list keeps codes only.)
+GyomuInfo HensyuHeaderRecord()
 {
     GyomuInfo g = CurrentGyomu;
     if (g.地整名.isEmpty() && g.地整コード != 0)
@@ -41,6 +41,8 @@ GyomuInfo headerRecord()
     if (g.河川名.isEmpty() && g.河川コード != 0) GetRiverName(g.河川コード, g.河川名);
     return g;
 }
+
+namespace {
 
 int writeHeader(int32_t code, const QString& table, bool dam)
 {
@@ -57,7 +59,7 @@ int writeHeader(int32_t code, const QString& table, bool dam)
             SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
             return -1;
         }
-        const GyomuInfo g = headerRecord();
+        const GyomuInfo g = HensyuHeaderRecord();
         if (rs->Eof()) {
             rs->AddNew();
             rs->Fields(QStringLiteral("業務コード")) = Value(code);

@@ -7,10 +7,16 @@
 // records outside the districts, species-name changes, district maps).
 // Each returns 1 done, 0 cancelled, -1 error.
 
+#include "foundation/SharedState.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace fendle {
+
+// The open project's record with the names of its codes (bureau, office,
+// water system, river) looked up where the record was loaded without them.
+GyomuInfo HensyuHeaderRecord();
 
 // The header row of T_調査基本情報 (river) and T_調査基本情報_ダム湖 (dam) from
 // CurrentGyomu; both run in either edition.

@@ -3,6 +3,7 @@
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/BenthicDetailSheets.h"
 #include "aggregation/HensyuCommon.h"
+#include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuLookups.h"
 #include "aggregation/LongitudinalSheets.h"
 #include "aggregation/MultiYearSheets.h"
@@ -126,7 +127,8 @@ std::vector<HensyuDispatcher> defaultDispatchers()
         return D{g, kind, n, catalogue, pendingDispatcher(n, maps)};
     };
     return {
-        row(kBunyaFish, D::kAnyKind, "Hensyu_Gyo_Main", false, true),
+        D{kBunyaFish, D::kAnyKind, QStringLiteral("Hensyu_Gyo_Main"), false,
+          [](int32_t code, GyomuMokList&) { return Hensyu_Gyo_Main(code); }},
         row(kBunyaBenthos, D::kAnyKind, "Hensyu_Tei_Main", false, true),
         row(kBunyaPlant, kSyubetuKihonzu, "Hensyu_Kizu_Main", false, true),
         row(kBunyaPlant, D::kOtherKind, "Hensyu_Syo_Main", false, true),

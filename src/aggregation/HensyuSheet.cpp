@@ -99,9 +99,10 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
 {
     if (p.progress) ShowHensyuProgress(p.target, -1, 0);
     SyuLog(bracket(p.target));
+    const QString sourceLabel = p.sourceLabel.isEmpty() ? p.source : p.sourceLabel;
     // (The engine's lock limit per file, raised here by the original, has no counterpart.)
     if (!AppDb.SyukeiDb || !AppDb.OutputDb) {
-        logOpenFailure(AppDb.SyukeiDb ? p.target : p.source, p.tag);
+        logOpenFailure(AppDb.SyukeiDb ? p.target : sourceLabel, p.tag);
         return -1;
     }
     RecordsetPtr source;
@@ -117,11 +118,11 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
         try {
             src = SheetSourceStatement(*AppDb.SyukeiDb, p.source, p.damUnion, p.sourceOrder, code);
         } catch (const VbError&) {
-            logOpenFailure(p.source, p.tag);
+            logOpenFailure(sourceLabel, p.tag);
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.SyukeiDb, p.source, source, src.sql, true, kRsReadOnly, src.params)) {
-            logOpenFailure(p.source, p.tag);
+            logOpenFailure(sourceLabel, p.tag);
             return -1;
         }
         try {
@@ -140,7 +141,7 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
         }
         FieldMap map;
         MatchTableFields(*source, *target, map, QStringLiteral("出力DB"), false);
-        const int numberIndex = target->FieldIndex(p.numberColumn);
+        const int numberIndex = p.numberColumn.isEmpty() ? -1 : target->FieldIndex(p.numberColumn);
 
         long n = 0;
         for (; !source->Eof(); source->MoveNext()) {

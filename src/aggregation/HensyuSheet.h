@@ -25,10 +25,11 @@ namespace fendle {
 struct SheetProcedure {
     QString tag;                 // the procedure's name in its log lines
     QString source;              // table or saved query of SyukeiDb
+    QString sourceLabel;         // the name in the source's failure line; empty: source
     QString sourceOrder;         // ORDER BY columns of the source ("業務コード,整列番号")
     QString target;              // report table of OutputDb
     QString targetOrder = QStringLiteral("業務コード,出力順");
-    QString numberColumn = QStringLiteral("出力順");  // or 横出力順
+    QString numberColumn = QStringLiteral("出力順");  // or 横出力順; empty: rows keep their numbers
     bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
     bool progress = true;        // progress line per row and the cancel check
     bool clearFirst = false;     // delete the project's rows first, then only append

@@ -264,18 +264,16 @@ TEST_F(FormTest, OutcomeBoxes)
     ASSERT_EQ(kanri().size(), 1);
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
-    // the shipped edit phase writes the common report tables; the fish sheets
-    // of later work are listed in one notice after the closing box
+    // the shipped edit phase writes the common and fish report tables; every
+    // fish sheet is built, so no notice of later work follows the closing box
     AggregationSteps() = savedSteps;
     boxes.clear();
     QTest::mouseClick(form->Command1[0], Qt::LeftButton);
-    ASSERT_EQ(boxes.count(), 2);
+    ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("データが見つかりませんでした。"));
-    EXPECT_EQ(boxes.calls()[1].text,
-              QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
-                             "\r\n・魚類の各帳票"));
     EXPECT_EQ(kanri().size(), 1);
-    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Gyo_Main]はまだ利用できません。")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("[Hensyu_Gyo_Main]はまだ利用できません。")));
+    EXPECT_TRUE(logText().contains(QStringLiteral("[T_魚類_現地調査票1]")));
     exec(QStringLiteral("DELETE FROM T_集計編集管理情報"));
 
     // a failed collect phase ends the run before the edit phase

@@ -266,8 +266,8 @@ TEST_P(SampleEditTest, EveryCommonTableIsWrittenAsTheSheetsReadIt)
     EXPECT_EQ(project(QStringLiteral("T_重要種凡例"), QStringLiteral("整列番号, 重要種指定区分コード, 重要種指定区分"), QStringLiteral("整列番号")),
               legend);
 
-    // the fish sheets of later work are named for the closing notice
-    EXPECT_TRUE(PendingHensyuSheets().contains(QStringLiteral("魚類の各帳票")));
+    // the fish sheets are written by the fish dispatcher, not left to later work
+    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("魚類の各帳票")));
 }
 
 TEST_P(SampleEditTest, ASecondRunRewritesTheRowsInPlace)

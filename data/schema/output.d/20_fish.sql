@@ -29,7 +29,7 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_1" (
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "前回対応" LONGTEXT COLLATE NOCASE,
     "全体対応" LONGTEXT COLLATE NOCASE,
-    "調査方法No" TEXT(255) COLLATE NOCASE
+    "調査方法No" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_1" ON "T_魚類_調査実施状況一覧表_1" ("業務コード", "出力順");
 
@@ -44,8 +44,8 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_2" (
     "季節コード" SMALLINT,
     "時期" TEXT(255) COLLATE NOCASE,
     "選定根拠" LONGTEXT COLLATE NOCASE,
-    "地区番号" TEXT(255) COLLATE NOCASE,
-    "調査方法No" TEXT(255) COLLATE NOCASE
+    "地区番号" LONGTEXT COLLATE NOCASE,
+    "調査方法No" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_2" ON "T_魚類_調査実施状況一覧表_2" ("業務コード", "出力順");
 
@@ -888,3 +888,272 @@ CREATE TABLE "T_魚類_調査地区別季節別箇所別漁法別一覧表_3" (
     "個体数" DOUBLE
 );
 CREATE INDEX "IX_魚類_調査地区別季節別箇所別漁法別一覧表_3" ON "T_魚類_調査地区別季節別箇所別漁法別一覧表_3" ("業務コード", "出力順");
+
+-- Fish sheets written by the edit phase with computed columns: field survey
+-- sheet 2, the dam edition's lake sheets, the survey items, the important
+-- locations and the fishery summary map.
+-- ---------------------------------------------------------------------------
+
+-- 現地調査票 sheet 2: one row per district and round, every value as the
+-- sheet prints it (dates and distances as ranges, gradient "1/n", codes as
+-- words, covers "+" or the value).
+CREATE TABLE "T_魚類_現地調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" TEXT(255) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "河床勾配" TEXT(255) COLLATE NOCASE,
+    "セグメント区分" TEXT(255) COLLATE NOCASE,
+    "河川形態" TEXT(255) COLLATE NOCASE,
+    "感潮の有無" TEXT(255) COLLATE NOCASE,
+    "汽水域の有無" TEXT(255) COLLATE NOCASE,
+    "コンクリ護岸" TEXT(255) COLLATE NOCASE,
+    "鋼矢板" TEXT(255) COLLATE NOCASE,
+    "カゴ工" TEXT(255) COLLATE NOCASE,
+    "捨石工" TEXT(255) COLLATE NOCASE,
+    "木工" TEXT(255) COLLATE NOCASE,
+    "そだ工" TEXT(255) COLLATE NOCASE,
+    "その他" TEXT(255) COLLATE NOCASE,
+    "コンクリブロック" TEXT(255) COLLATE NOCASE,
+    "木工沈床" TEXT(255) COLLATE NOCASE,
+    "そだ沈床" TEXT(255) COLLATE NOCASE,
+    "その他2" TEXT(255) COLLATE NOCASE,
+    "抽水" TEXT(255) COLLATE NOCASE,
+    "浮葉" TEXT(255) COLLATE NOCASE,
+    "沈水" TEXT(255) COLLATE NOCASE,
+    "浮遊" TEXT(255) COLLATE NOCASE,
+    "ヨシ類" TEXT(255) COLLATE NOCASE,
+    "その他3" TEXT(255) COLLATE NOCASE,
+    "ヤナギ低木" TEXT(255) COLLATE NOCASE,
+    "ヤナギ高木" TEXT(255) COLLATE NOCASE,
+    "低木" TEXT(255) COLLATE NOCASE,
+    "広葉樹" TEXT(255) COLLATE NOCASE,
+    "針葉樹" TEXT(255) COLLATE NOCASE,
+    "竹林" TEXT(255) COLLATE NOCASE,
+    "根茎" TEXT(255) COLLATE NOCASE,
+    "岩盤" TEXT(255) COLLATE NOCASE,
+    "崖" TEXT(255) COLLATE NOCASE,
+    "石礫地" TEXT(255) COLLATE NOCASE,
+    "砂礫地" TEXT(255) COLLATE NOCASE,
+    "砂泥地" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票_2" ON "T_魚類_現地調査票_2" ("業務コード", "調査地区", "調査回", "出力順");
+
+-- The same for the dam edition (river-type and lake rounds; weather, wind,
+-- times "hh:mm" and temperature "n℃").
+CREATE TABLE "T_魚類_現地調査票_2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" YESNO DEFAULT 0,
+    "ダムサイトからの距離（km）" TEXT(255) COLLATE NOCASE,
+    "河床勾配" TEXT(255) COLLATE NOCASE,
+    "セグメント区分" TEXT(255) COLLATE NOCASE,
+    "河川形態" TEXT(255) COLLATE NOCASE,
+    "感潮の有無" TEXT(255) COLLATE NOCASE,
+    "汽水域の有無" TEXT(255) COLLATE NOCASE,
+    "コンクリ護岸" TEXT(255) COLLATE NOCASE,
+    "鋼矢板" TEXT(255) COLLATE NOCASE,
+    "カゴ工" TEXT(255) COLLATE NOCASE,
+    "捨石工" TEXT(255) COLLATE NOCASE,
+    "木工" TEXT(255) COLLATE NOCASE,
+    "そだ工" TEXT(255) COLLATE NOCASE,
+    "その他" TEXT(255) COLLATE NOCASE,
+    "コンクリブロック" TEXT(255) COLLATE NOCASE,
+    "木工沈床" TEXT(255) COLLATE NOCASE,
+    "そだ沈床" TEXT(255) COLLATE NOCASE,
+    "その他2" TEXT(255) COLLATE NOCASE,
+    "抽水" TEXT(255) COLLATE NOCASE,
+    "浮葉" TEXT(255) COLLATE NOCASE,
+    "沈水" TEXT(255) COLLATE NOCASE,
+    "浮遊" TEXT(255) COLLATE NOCASE,
+    "ヨシ類" TEXT(255) COLLATE NOCASE,
+    "その他3" TEXT(255) COLLATE NOCASE,
+    "ヤナギ低木" TEXT(255) COLLATE NOCASE,
+    "ヤナギ高木" TEXT(255) COLLATE NOCASE,
+    "低木" TEXT(255) COLLATE NOCASE,
+    "広葉樹" TEXT(255) COLLATE NOCASE,
+    "針葉樹" TEXT(255) COLLATE NOCASE,
+    "竹林" TEXT(255) COLLATE NOCASE,
+    "根茎" TEXT(255) COLLATE NOCASE,
+    "岩盤" TEXT(255) COLLATE NOCASE,
+    "崖" TEXT(255) COLLATE NOCASE,
+    "石礫地" TEXT(255) COLLATE NOCASE,
+    "砂礫地" TEXT(255) COLLATE NOCASE,
+    "砂泥地" TEXT(255) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "調査開始時刻" TEXT(255) COLLATE NOCASE,
+    "調査終了時刻" TEXT(255) COLLATE NOCASE,
+    "気温" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票_2_ダム湖" ON "T_魚類_現地調査票_2_ダム湖" ("業務コード", "調査地区", "調査回", "出力順");
+
+-- Dam edition, lake districts, table 1: the districts.
+CREATE TABLE "T_魚類_現地調査票1_2（ダム湖）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE
+);
+CREATE INDEX "IX_魚類_現地調査票1_2（ダム湖）_1" ON "T_魚類_現地調査票1_2（ダム湖）_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds with their conditions (times "hh:mm:ss").
+CREATE TABLE "T_魚類_現地調査票1_2（ダム湖）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "水深" DOUBLE,
+    "透明度" DOUBLE,
+    "pH" DOUBLE,
+    "河床材料" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(255) COLLATE NOCASE,
+    "調査年月日2" TEXT(255) COLLATE NOCASE,
+    "調査時刻1" TEXT(255) COLLATE NOCASE,
+    "調査時刻2" TEXT(255) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "気温" DOUBLE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票1_2（ダム湖）_2" ON "T_魚類_現地調査票1_2（ダム湖）_2" ("業務コード", "出力順");
+
+-- Table 3: the temperature profile of each round.
+CREATE TABLE "T_魚類_現地調査票1_2（ダム湖）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "水深" DOUBLE,
+    "水温" DOUBLE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類_現地調査票1_2（ダム湖）_3" ON "T_魚類_現地調査票1_2（ダム湖）_3" ("業務コード", "出力順");
+
+-- Table 4: the methods of each round.
+CREATE TABLE "T_魚類_現地調査票1_2（ダム湖）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "方法ID" INTEGER,
+    "魚類調査方法コード" SMALLINT,
+    "調査方法" TEXT(255) COLLATE NOCASE,
+    "捕獲方法" TEXT(255) COLLATE NOCASE,
+    "規格1" TEXT(255) COLLATE NOCASE,
+    "規格2" TEXT(255) COLLATE NOCASE,
+    "規格3" TEXT(255) COLLATE NOCASE,
+    "規格4" TEXT(255) COLLATE NOCASE,
+    "規格5" TEXT(255) COLLATE NOCASE,
+    "規格6" TEXT(255) COLLATE NOCASE,
+    "規格_数1" TEXT(255) COLLATE NOCASE,
+    "規格_数2" TEXT(255) COLLATE NOCASE,
+    "規格_数3" TEXT(255) COLLATE NOCASE,
+    "規格_数4" TEXT(255) COLLATE NOCASE,
+    "規格_数5" TEXT(255) COLLATE NOCASE,
+    "規格_数6" TEXT(255) COLLATE NOCASE,
+    "努力量1" TEXT(255) COLLATE NOCASE,
+    "努力量2" TEXT(255) COLLATE NOCASE,
+    "努力量_数1" DOUBLE,
+    "努力量_数2" DOUBLE,
+    "方法_備考" TEXT(255) COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類_現地調査票1_2（ダム湖）_4" ON "T_魚類_現地調査票1_2（ダム湖）_4" ("業務コード", "出力順");
+
+-- Table 5: the catch of each method (the four marks Yes/No).
+CREATE TABLE "T_魚類_現地調査票1_2（ダム湖）_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "方法ID" INTEGER,
+    "魚類調査方法コード" SMALLINT,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "重要種" YESNO DEFAULT 0,
+    "特定外来生物" YESNO DEFAULT 0,
+    "写真" YESNO DEFAULT 0,
+    "標本" YESNO DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "最大長" DOUBLE,
+    "最小長" DOUBLE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_現地調査票1_2（ダム湖）_5" ON "T_魚類_現地調査票1_2（ダム湖）_5" ("業務コード", "出力順");
+
+-- Survey-status list 4 (dam edition): one row per item surveyed in a
+-- district and round (区分 1 water-area class, 2 method).
+CREATE TABLE "T_魚類_調査実施状況一覧表_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "区分" SMALLINT,
+    "コード" INTEGER,
+    "名称" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_魚類_調査実施状況一覧表_4" ON "T_魚類_調査実施状況一覧表_4" ("業務コード", "出力順");
+
+-- Important locations of a dam-edition project (確認日 "yyyy.mm.dd").
+CREATE TABLE "T_魚類_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "GISリンクキー" TEXT(255) COLLATE NOCASE,
+    "確認日" TEXT(255) COLLATE NOCASE,
+    "表題" TEXT(255) COLLATE NOCASE,
+    "内容" LONGTEXT COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_魚類_重要な位置情報" ON "T_魚類_重要な位置情報" ("業務コード", "出力順");
+
+-- The fishery summary map of a dam-edition project (the picture's file name).
+CREATE TABLE "T_漁業遊漁実態及び主要魚種総括図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_漁業遊漁実態及び主要魚種総括図" ON "T_漁業遊漁実態及び主要魚種総括図" ("業務コード", "出力順");

@@ -1,0 +1,103 @@
+#pragma once
+// The fish sheets of the edit phase that compute columns of their own, and
+// the lookups the survey-status and specimen lists share with the benthic
+// and plankton sheets. Every procedure returns 1 done, 0 cancelled, -1
+// error; the plain copies are rows of SheetCopyMembers.
+
+#include "platform/db/Recordset.h"
+#include "platform/text/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace fendle {
+
+// ---- field survey sheet 2 (one row per district and round) ----
+// Display conversions, shared with the benthic sheet 2.
+// Code 99: the free text, "その他" when it is Null; else the name (Null stays Null).
+Value CodeRuleText(const Value& code, const Value& other, const Value& name);
+// 1 "有", else "無" (Null too); with unknown2, 2 "不明".
+QString PresenceText(const Value& v, bool unknown2);
+// "1/" and the value; "" for 0 or Null.
+QString GradientText(const Value& v);
+// "☆" for a true value, else "".
+QString StarText(const Value& v);
+// The value as "hh:mm"; Null stays Null.
+Value ClockText(const Value& v);
+// The value and "℃" (Null: "℃").
+QString CelsiusText(const Value& v);
+// The date range of a round: "" when the first date is Null.
+QString DateRangeText(const Value& first, const Value& second);
+// The distance range: "" when the first distance is Null.
+QString DistanceRangeText(const Value& first, const Value& second);
+// A cover value as the sheet shows it: "" (Null, empty, 0 or less), "+"
+// (the text "+" or above 0 below 10) or the value. ok is false for a
+// value neither number nor "+".
+QString CoverText(const Value& v, bool& ok);
+// The 29 cover columns in their order.
+const QStringList& CoverColumns();
+
+int Hensyu_Gyo_Genticyosa_2(int32_t code);
+int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code);
+
+// ---- survey-status lists ----
+int Hensyu_Gyo_CyosaJissiJyokyo1(int32_t code);
+int Hensyu_Gyo_CyosaJissiJyokyo2(int32_t code);
+int Hensyu_Tei_CyosaJissiJyokyo1(int32_t code);
+int Hensyu_Tei_CyosaJissiJyokyo2(int32_t code);
+int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code);
+int Hensyu_Ptn_CyosaJissiJyokyo2(int32_t code);
+// The district and round tables of a group (round table by edition for fish).
+struct GroupDistrictTables {
+    QString districts, rounds;
+};
+GroupDistrictTables DistrictTablesOfGroup(int group, bool dam);
+// The 地区番号 of the open project's districts surveyed in the round, in
+// key order, joined by ","; the dam-edition fish lists only those of sys区分.
+QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun);
+// The 地区名 of a district of the group's district table (T_魚類地区,
+// T_底生地区, T_プランクトン地区); "" when none (or Null).
+QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Value& district);
+QString GyoTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
+QString TeiTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
+QString PtnTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
+
+// ---- important locations ----
+// The group's important-location sheet (1, 2 or 7).
+int HensyuJyuyoItiJyoho(int group, int32_t code);
+int Hensyu_Gyo_JyuyoItiJyoho(int32_t code);
+int Hensyu_Tei_JyuyoItiJyoho(int32_t code);
+int Hensyu_Ptn_JyuyoItiJyoho(int32_t code);
+
+// ---- specimen lists ----
+// The river edition's environment class names (1000 "1.瀬" …); "" for any other code.
+QString RiverEnvironmentClassName(int32_t code);
+int Hensyu_Gyo_HyohonKanri(int32_t code);
+int Hensyu_Tei_HyohonKanri(int32_t code);
+int Hensyu_Ptn_HyohonKanri(int32_t code);
+int Hensyu_Tei_JyuyosyuHyohon(int32_t code);
+
+// ---- river profile (river edition) ----
+int Hensyu_Gyo_Ryutei(int32_t code);
+int Hensyu_Gyo_Ryutei_1(int32_t code, const QString& target);
+int Hensyu_Gyo_Ryutei_2(int32_t code, const QString& target);
+int Hensyu_Gyo_Ryutei_3(int32_t code, const QString& target);
+// fromInput: the input database, else SyukeiDb.
+int Hensyu_Gyo_Ryutei_Copy(int32_t code, const QString& source, const QString& target, bool fromInput);
+
+// ---- fishery survey ----
+struct GyogyoYearEntry {
+    int32_t 整理番号 = 0;
+    QStringList years;  // oldest first, at most five
+};
+// The five newest years of a cooperative, oldest first, and its species of
+// those years, each followed by ","; false (logged) when unreadable.
+bool Hensyu_GetGyogyoData(int32_t code, int32_t seiri, QStringList& years, QString& species);
+int Hensyu_Gyo_GyogyoJittai(int32_t code);
+int Hensyu_Gyo_GyogyoJittai_1(int32_t code, const QString& target, std::vector<GyogyoYearEntry>& entries);
+int Hensyu_Gyo_GyogyoJittai_2(int32_t code, const QString& target, const std::vector<GyogyoYearEntry>& entries);
+int Hensyu_Gyo_GyogyoJittai_3(int32_t code, const QString& target, const std::vector<GyogyoYearEntry>& entries);
+
+}  // namespace fendle
