@@ -11,10 +11,11 @@
 //    (Syo_SyuDataGet, Idou_SyuDataGet); the baseline: the distinct taxa of the
 //    results joined up the nine rank tables, numbered by the catalog order, and
 //    the numbers written by one statement per result table.
-//  - the edit phase's common report tables (HensyuMain; the group's own sheets
-//    are later work); the baseline: per table one DELETE of the project's rows
-//    and one INSERT … SELECT from the same copies, views and masters, all in
-//    one transaction.
+//  - the edit phase (HensyuMain): the common report tables, the summary and
+//    confirmation-status lists and the fish sheets of the edition; the
+//    baseline: per table one DELETE of the project's rows and one INSERT …
+//    SELECT from the same copies, views and masters, all in one transaction
+//    (the fishery sheets pivoted by year).
 //  - the summary lists of the edit phase (confirmed-species catalogue,
 //    important species, multi-year and longitudinal lists), also alone; the
 //    baseline: the same tallies as grouped INSERT … SELECT statements.
@@ -23,7 +24,9 @@
 // number of rows in every copy and in the catalogue.
 
 #include "aggregation/CollectPhase.h"
+#include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuMain.h"
+#include "aggregation/SheetCopyMembers.h"
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/CatalogueNumbering.h"
 #include "aggregation/LongitudinalSheets.h"
@@ -789,7 +792,7 @@ void BM_CollectPhaseSql(benchmark::State& state)
                             const int32_t project = made(dam).project.project;
                             return baselineCollect(folder, project, error) && baselineCatalogueAndNumbers(folder, project, error) &&
                                    baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error) &&
-                                   baselineStatusLists(folder, project, error);
+                                   baselineStatusLists(folder, project, error) && baselineEditFish(folder, project, dam, error);
                         },
                         [] {}, false});
 }
@@ -825,7 +828,7 @@ void BM_EditCommonSql(benchmark::State& state)
                         },
                         [project, dam](const QString& folder, QString& error) {
                             return baselineEditCommon(folder, project, error) && baselineEditSummary(folder, project, dam, error) &&
-                                   baselineStatusLists(folder, project, error);
+                                   baselineStatusLists(folder, project, error) && baselineEditFish(folder, project, dam, error);
                         },
                         [] {}, false});
 }
