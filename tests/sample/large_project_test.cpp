@@ -15,10 +15,10 @@
 #include "platform/text/Vb.h"
 #include "species/NameCheck.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
 namespace {

@@ -10,13 +10,13 @@
 #include "foundation/DatabaseSet.h"
 #include "foundation/Settings.h"
 #include "platform/text/Vb.h"
+#include "support/TestText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
 namespace {

@@ -45,7 +45,7 @@ QStringList Base(const char16_t* const* begin, const char16_t* const* end)
 }
 
 // One damaged copy of bytes.
-QByteArray Damage(const QByteArray& bytes, std::mt19937& rng)
+QByteArray DamageForFuzz(const QByteArray& bytes, std::mt19937& rng)
 {
     QByteArray b = bytes;
     QList<QByteArray> lines = b.split('\n');
@@ -94,7 +94,7 @@ TEST(ImportFuzzTest, DamagedCsvLinesNeverGiveShiftedRecords)
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(Damage(good, rng));
+            f.write(DamageForFuzz(good, rng));
         }
         QStringList lines;
         if (!ReadImportCsv(path, lines)) {
@@ -136,7 +136,7 @@ TEST(ImportFuzzTest, DamagedHeadersAreRefusedOrReadSafely)
         {
             QFile f(folder + QStringLiteral("R1.txt"));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(round == 0 ? good : Damage(good, rng));
+            f.write(round == 0 ? good : DamageForFuzz(good, rng));
         }
         GyomuData g;
         VerData v;

@@ -10,6 +10,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "foundation/GridOps.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,8 +22,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kCyan(0, 255, 255);
 
 class BenthicCategoryTest : public fendle::test::BenthicFixture {
 protected:

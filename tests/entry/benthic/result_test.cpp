@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,17 +24,14 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
-using K = Tei_G_Kekka;
 
 class BenthicResultTest : public fendle::test::BenthicFixture {
 protected:
     void TearDown() override
     {
         ReleaseInputAssist();
-        K::FailNextSaveForTest(false);
+        Tei_G_Kekka::FailNextSaveForTest(false);
         BenthicFixture::TearDown();
     }
     // Opens the project; before any ScriptedMessages of the test.
@@ -60,11 +58,11 @@ protected:
              {Value(kProject), Value(d), Value(r), Value(s), Value(kind), Value(code), Value(quadrat),
               Value(QStringLiteral("GK-%1-%2-%3-%4-%5").arg(d).arg(r).arg(s).arg(kind).arg(kind == 1 ? code : quadrat))});
     }
-    K* openForm(K::Kind kind, bool dam = false)
+    Tei_G_Kekka* openForm(Tei_G_Kekka::Kind kind, bool dam = false)
     {
         if (!opened) start(dam);
         AppConfig.Systemflag = dam ? 1 : 0;
-        auto* f = new K(kind);
+        auto* f = new Tei_G_Kekka(kind);
         if (!opener) {
             opener = new QWidget;
             opener->setObjectName(QStringLiteral("All_Main"));
@@ -74,15 +72,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
     }
-    void typeRow(K* f, int row, const QString& name, const QString& n)
+    void typeRow(Tei_G_Kekka* f, int row, const QString& name, const QString& n)
     {
-        TypeCell(f->vaSpread1, K::ColName, row, name);
-        if (!n.isEmpty()) TypeCell(f->vaSpread1, K::ColCount, row, n);
+        TypeCell(f->vaSpread1, Tei_G_Kekka::ColName, row, name);
+        if (!n.isEmpty()) TypeCell(f->vaSpread1, Tei_G_Kekka::ColCount, row, n);
     }
-    QStringList gridNames(K* f)
+    QStringList gridNames(Tei_G_Kekka* f)
     {
         QStringList out;
-        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(K::ColName, r);
+        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(Tei_G_Kekka::ColName, r);
         return out;
     }
     // "入力順2:種名:個体数" of a table's rows in grid order.
@@ -104,15 +102,15 @@ TEST_F(BenthicResultTest, WithoutDistrictsOfTheFormsFlagTheListAndGridAreEmpty)
     start(true);
     // A lake district only: the river form lists nothing; a river district only: the lake form lists nothing.
     struct Case {
-        K::Kind kind;
+        Tei_G_Kekka::Kind kind;
         int flag;
     };
-    for (const Case c : {Case{K::RiverDistricts, 1}, Case{K::LakeDistricts, 0}}) {
+    for (const Case c : {Case{Tei_G_Kekka::RiverDistricts, 1}, Case{Tei_G_Kekka::LakeDistricts, 0}}) {
         exec(QStringLiteral("DELETE FROM T_底生調査地区"));
         district(1, c.flag);
         category(c.flag == 1, 1, 1, 1, 1, c.flag == 1 ? 1 : 1010, 0);
         ScriptedMessages boxes;
-        K* f = openForm(c.kind, true);
+        Tei_G_Kekka* f = openForm(c.kind, true);
         EXPECT_EQ(f->SS_Kasyo->MaxRows(), 0) << c.kind;
         EXPECT_EQ(f->vaSpread1->MaxRows(), 0) << c.kind;
         EXPECT_FALSE(f->Command1[0]->isEnabled());
@@ -138,16 +136,16 @@ TEST_F(BenthicResultTest, UnitsListDistrictRoundSpotKindAndKeyInOrderWithNamesFr
     category(true, 2, 1, 2, 0, 0, 0);
     {
         ScriptedMessages boxes;
-        K* f = openForm(K::RiverDistricts);
+        Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
         ASSERT_EQ(f->SS_Kasyo->MaxRows(), 4);
         QStringList shown;
         for (int r = 1; r <= 4; ++r)
-            shown << QStringList{f->SS_Kasyo->GetText(K::UnitNumber, r), f->SS_Kasyo->GetText(K::UnitSeason, r), f->SS_Kasyo->GetText(K::UnitSpotShown, r),
-                                 f->SS_Kasyo->GetText(K::UnitKindName, r), f->SS_Kasyo->GetText(K::UnitKeyText, r)}
+            shown << QStringList{f->SS_Kasyo->GetText(Tei_G_Kekka::UnitNumber, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitSeason, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitSpotShown, r),
+                                 f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKindName, r), f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKeyText, r)}
                          .join(QLatin1Char('|'));
         EXPECT_EQ(shown, (QStringList{QStringLiteral("St.1|春季|1|定性採集|早瀬"), QStringLiteral("St.1|春季|1|定性採集|淵"),
                                       QStringLiteral("St.1|春季|1|定量採集|コドラート番号.1"), QStringLiteral("St.1|春季|1|定量採集|コドラート番号.2")}));
-        EXPECT_TRUE(f->SS_Kasyo->IsColHidden(K::UnitKey));
+        EXPECT_TRUE(f->SS_Kasyo->IsColHidden(Tei_G_Kekka::UnitKey));
         // The first unit is chosen: its setting exists and SurveyContext holds it.
         EXPECT_EQ(SurveyContext.底生調査区分コード, 1);
         EXPECT_EQ(SurveyContext.水域環境区分コード(), 1010);
@@ -160,18 +158,18 @@ TEST_F(BenthicResultTest, UnitsListDistrictRoundSpotKindAndKeyInOrderWithNamesFr
         f->close();
     }
     ScriptedMessages boxes;
-    K* f = openForm(K::LakeDistricts, true);
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::LakeDistricts, true);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 2);
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitKindName, 1), QStringLiteral("定性採集"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitKeyText, 1), QStringLiteral("湖岸部（植生あり）"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitKindName, 2), QStringLiteral("定点採集"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitKeyText, 2), QStringLiteral("採集番号.1"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKindName, 1), QStringLiteral("定性採集"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKeyText, 1), QStringLiteral("湖岸部（植生あり）"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKindName, 2), QStringLiteral("定点採集"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Tei_G_Kekka::UnitKeyText, 2), QStringLiteral("採集番号.1"));
     EXPECT_EQ(f->Label1_3->text(), QStringLiteral("ダム名"));
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
     EXPECT_EQ(f->ResultTable(), QStringLiteral("T_底生調査結果_ダム湖"));
     f->close();
     // The river form in the dam edition: the sheet 1-2 districts under the dam's name.
-    K* r = openForm(K::RiverDistricts, true);
+    Tei_G_Kekka* r = openForm(Tei_G_Kekka::RiverDistricts, true);
     EXPECT_EQ(r->SS_Kasyo->MaxRows(), 4);
     EXPECT_EQ(r->Label1_3->text(), QStringLiteral("ダム名"));
     EXPECT_EQ(r->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
@@ -186,13 +184,13 @@ TEST_F(BenthicResultTest, TypedRowsSaveInGridOrderThenTheLastDeleteTakesTheSetti
     category(false, 1, 1, 1, 2, 0, 1);
     category(false, 1, 1, 1, 2, 0, 2);
     ScriptedMessages boxes;
-    K* f = openForm(K::RiverDistricts);
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 2);
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kWhite);
     typeRow(f, 1, QStringLiteral("シロハラコカゲロウ"), QStringLiteral("12"));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);  // a spare row follows the typed one
     typeRow(f, 2, QStringLiteral("ゲンジボタル"), QStringLiteral("3"));
-    TypeCell(f->vaSpread1, K::ColRemarks, 2, QStringLiteral("幼虫"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::ColRemarks, 2, QStringLiteral("幼虫"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     const int32_t setting = SurveyContext.調査設定ID;
@@ -206,10 +204,10 @@ TEST_F(BenthicResultTest, TypedRowsSaveInGridOrderThenTheLastDeleteTakesTheSetti
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(2), kWhite);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     // The spare row cannot be deleted; the stored rows go one by one.
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 3);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     for (int i = 0; i < 2; ++i) {
-        f->vaSpread1->SetActiveCell(K::ColName, 1);
+        f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
         boxes.answer(vbOK);
         click(f->Command1[2]);
     }
@@ -239,11 +237,11 @@ TEST_F(BenthicResultTest, ChecksRefuseDuplicateNamesAndEmptyCountsAndWriteNothin
         QString message;
         int activeCol;
     };
-    const Case cases[] = {{QStringLiteral("マシジミ"), QStringLiteral("2"), QStringLiteral("種名が重複しています。"), K::ColName},
-                          {QStringLiteral("カワニナ"), QString(), QStringLiteral("データを入力して下さい。"), K::ColCount}};
+    const Case cases[] = {{QStringLiteral("マシジミ"), QStringLiteral("2"), QStringLiteral("種名が重複しています。"), Tei_G_Kekka::ColName},
+                          {QStringLiteral("カワニナ"), QString(), QStringLiteral("データを入力して下さい。"), Tei_G_Kekka::ColCount}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        K* f = openForm(K::RiverDistricts);
+        Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
         typeRow(f, 1, QStringLiteral("マシジミ"), QStringLiteral("4"));
         typeRow(f, 2, c.second, c.count);
         click(f->Command1[0]);
@@ -276,28 +274,28 @@ TEST_F(BenthicResultTest, StoredRowsKeepTheirCodesWhenRenamedAndNullCountsShowEm
     exec(QStringLiteral("INSERT INTO T_底生調査結果 (調査設定ID, 種名, 入力順2) VALUES (?, 'イトミミズ', 3)"), {Value(setting)});
     const long crab = count(QStringLiteral("SELECT 入力順1 FROM T_底生調査結果 WHERE 種名 = 'サワガニ'"));
     ScriptedMessages boxes;
-    auto* f = new K(K::RiverDistricts);
+    auto* f = new Tei_G_Kekka(Tei_G_Kekka::RiverDistricts);
     opener = new QWidget;
     opener->show();
     f->ShowFrom(opener);
     ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("カワニナ"), QStringLiteral("サワガニ"), QStringLiteral("イトミミズ")}));
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColCount, 3), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::ColCount, 3), QString());
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
     // The unknown count must be given before anything is saved.
     click(f->Command1[0]);
     EXPECT_EQ(boxes.count(), 0);  // nothing changed: 保存 is off
     const QString renamed = QStringLiteral("サワガニ（幼体）");
     // The name replaced as a paste does.
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
-    f->vaSpread1->SetText(K::ColName, 2, renamed);
-    Q_EMIT f->vaSpread1->Change(K::ColName, 2);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 2);
+    f->vaSpread1->SetText(Tei_G_Kekka::ColName, 2, renamed);
+    Q_EMIT f->vaSpread1->Change(Tei_G_Kekka::ColName, 2);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(f->vaSpread1->ActiveCol(), K::ColCount);
+    EXPECT_EQ(f->vaSpread1->ActiveCol(), Tei_G_Kekka::ColCount);
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 3);
     boxes.clear();
-    f->vaSpread1->SetText(K::ColCount, 3, QStringLiteral("30"));
-    Q_EMIT f->vaSpread1->Change(K::ColCount, 3);
+    f->vaSpread1->SetText(Tei_G_Kekka::ColCount, 3, QStringLiteral("30"));
+    Q_EMIT f->vaSpread1->Change(Tei_G_Kekka::ColCount, 3);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果")), 3) << stored(QStringLiteral("T_底生調査結果")).join(u' ').toStdString();
@@ -314,10 +312,10 @@ TEST_F(BenthicResultTest, AFailedSaveKeepsTheGridAndSaveAndAnUnsavedRowDeleteTou
     district(1, 0);
     category(false, 1, 1, 1, 1, 1010, 0);
     ScriptedMessages boxes;
-    K* f = openForm(K::RiverDistricts);
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("ヒゲナガカワトビケラ"), QStringLiteral("8"));
     typeRow(f, 2, QStringLiteral("コガタシマトビケラ"), QStringLiteral("15"));
-    K::FailNextSaveForTest(true);
+    Tei_G_Kekka::FailNextSaveForTest(true);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ"));
@@ -340,7 +338,7 @@ TEST_F(BenthicResultTest, AFailedSaveKeepsTheGridAndSaveAndAnUnsavedRowDeleteTou
     EXPECT_FALSE(stamped(QStringLiteral("T_底生調査結果")));
     // Deleting a row never saved only takes the grid row.
     boxes.clear();
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(gridNames(f), QStringList{QStringLiteral("コガタシマトビケラ")});
@@ -358,25 +356,25 @@ TEST_F(BenthicResultTest, SpeciesPickerByCtrlEEvenWhenTheAssistIsOffAndLakeRowsG
     ASSERT_TRUE(CreateInputAssist(2));
     ScriptedMessages boxes;
     AppConfig.InpAssist = 0;
-    K* f = openForm(K::LakeDistricts, true);
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::LakeDistricts, true);
     AppConfig.InpAssist = 0;
     // Nothing picked: Ctrl+E changes nothing.
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
     int key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::ColName, 1), QString());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     // Entering the name column with the assist off takes nothing; Ctrl+E does.
     InputAssist->Pick(QStringLiteral("オオユスリカ"));
-    f->vaSpread1->SetActiveCell(K::ColCount, 1);
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QString());
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColCount, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::ColName, 1), QString());
     key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QStringLiteral("オオユスリカ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::ColName, 1), QStringLiteral("オオユスリカ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
-    TypeCell(f->vaSpread1, K::ColCount, 1, QStringLiteral("40"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::ColCount, 1, QStringLiteral("40"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(stored(QStringLiteral("T_底生調査結果_ダム湖")), QStringList{QStringLiteral("1:オオユスリカ:40")});
@@ -385,7 +383,7 @@ TEST_F(BenthicResultTest, SpeciesPickerByCtrlEEvenWhenTheAssistIsOffAndLakeRowsG
     screenshot(f, QStringLiteral("Tei_G_Kekka_Dam.png"));
     // The last row's delete takes the lake setting too.
     const int32_t setting = SurveyContext.調査設定ID;
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::ColName, 1);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査結果_ダム湖")), 0);
@@ -417,11 +415,11 @@ TEST_F(BenthicResultTest, LeavingAUnitWithEditsAsksAndCancelKeepsTheUnitAndTheRo
     category(false, 1, 1, 1, 2, 0, 1);
     category(false, 1, 1, 1, 2, 0, 2);
     ScriptedMessages boxes;
-    K* f = openForm(K::RiverDistricts);
+    Tei_G_Kekka* f = openForm(Tei_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("カミムラカワゲラ"), QStringLiteral("2"));
     // Cancel: the first unit stays chosen with the typed row.
     boxes.answer(vbCancel);
-    f->SS_Kasyo->SetActiveCell(K::UnitNumber, 2);
+    f->SS_Kasyo->SetActiveCell(Tei_G_Kekka::UnitNumber, 2);
     QApplication::processEvents();
     EXPECT_EQ(f->SS_Kasyo->ActiveRow(), 1);
     EXPECT_EQ(SurveyContext.コドラート番号, 1);
@@ -429,7 +427,7 @@ TEST_F(BenthicResultTest, LeavingAUnitWithEditsAsksAndCancelKeepsTheUnitAndTheRo
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     // Yes: the rows are saved under the first unit and the second one opens empty.
     boxes.answer(vbYes);
-    f->SS_Kasyo->SetActiveCell(K::UnitNumber, 2);
+    f->SS_Kasyo->SetActiveCell(Tei_G_Kekka::UnitNumber, 2);
     QApplication::processEvents();
     EXPECT_EQ(boxes.unusedAnswers(), 0);
     EXPECT_EQ(SurveyContext.コドラート番号, 2);

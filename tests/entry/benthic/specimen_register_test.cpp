@@ -18,7 +18,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using R = Tei_Hyo_Kanri;
 
 class BenthicRegisterTest : public fendle::test::BenthicFixture {
 protected:
@@ -32,19 +31,19 @@ protected:
             exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 整列番号, 氏名, 所属) VALUES (?, ?, ?, ?)"),
                  {Value(kProject), Value(n), Value(name), Value(org)});
     }
-    R* openRegister(R::Register which)
+    Tei_Hyo_Kanri* openRegister(Tei_Hyo_Kanri::Register which)
     {
         if (!opener) {
             opener = new QWidget;
             opener->setObjectName(QStringLiteral("All_Main"));
             opener->show();
         }
-        auto* f = new R(which);
+        auto* f = new Tei_Hyo_Kanri(which);
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
     }
-    void set(R* f, R::Field field, int row, const QString& text)
+    void set(Tei_Hyo_Kanri* f, Tei_Hyo_Kanri::Field field, int row, const QString& text)
     {
         f->SS1->SetActiveCell(f->Col(field), row);
         f->SS1->SetText(f->Col(field), row, text);
@@ -52,16 +51,16 @@ protected:
         QApplication::processEvents();
     }
     // Everything a save needs on a line (the river edition also the identification date).
-    void fillLine(R* f, int row, const QString& specimen, const QString& district, bool identDate)
+    void fillLine(Tei_Hyo_Kanri* f, int row, const QString& specimen, const QString& district, bool identDate)
     {
-        TypeCell(f->SS1, f->Col(R::FSpecimen), row, specimen);
-        set(f, R::FDistrict, row, district);
-        set(f, R::FDate1, row, QStringLiteral("2026/06/01"));
-        set(f, R::FCollector, row, QStringLiteral("山田太郎"));
-        set(f, R::FIdentifier, row, QStringLiteral("鈴木花子"));
-        if (identDate) set(f, R::FIdentDate1, row, QStringLiteral("2026/07/10"));
+        TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FSpecimen), row, specimen);
+        set(f, Tei_Hyo_Kanri::FDistrict, row, district);
+        set(f, Tei_Hyo_Kanri::FDate1, row, QStringLiteral("2026/06/01"));
+        set(f, Tei_Hyo_Kanri::FCollector, row, QStringLiteral("山田太郎"));
+        set(f, Tei_Hyo_Kanri::FIdentifier, row, QStringLiteral("鈴木花子"));
+        if (identDate) set(f, Tei_Hyo_Kanri::FIdentDate1, row, QStringLiteral("2026/07/10"));
     }
-    QString cell(R* f, R::Field field, int row) { return f->SS1->GetText(f->Col(field), row); }
+    QString cell(Tei_Hyo_Kanri* f, Tei_Hyo_Kanri::Field field, int row) { return f->SS1->GetText(f->Col(field), row); }
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // The project's benthic results of the river-type districts: three species.
     void results()
@@ -80,23 +79,23 @@ TEST_F(BenthicRegisterTest, AutoFetchListsTheResultSpeciesAndASaveNeedsEveryRequ
     prepare(false);
     results();
     ScriptedMessages boxes;
-    R* f = openRegister(R::ImportantSpecies);
+    Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::ImportantSpecies);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("底生重要種標本管理表"));
     EXPECT_EQ(f->SS1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     click(f->Command3);
     ASSERT_EQ(f->SS1->MaxRows(), 4);
-    EXPECT_EQ((QStringList{cell(f, R::FName, 1), cell(f, R::FName, 2), cell(f, R::FName, 3)}),
+    EXPECT_EQ((QStringList{cell(f, Tei_Hyo_Kanri::FName, 1), cell(f, Tei_Hyo_Kanri::FName, 2), cell(f, Tei_Hyo_Kanri::FName, 3)}),
               (QStringList{QStringLiteral("カワシンジュガイ"), QStringLiteral("ゲンジボタル"), QStringLiteral("マシジミ")}));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     // Each missing cell stops the save, in order, on the first line.
     struct Step {
-        R::Field field;
+        Tei_Hyo_Kanri::Field field;
         QString value;
     };
-    const Step steps[] = {{R::FSpecimen, QStringLiteral("B-01")},       {R::FDistrict, QStringLiteral("St.1")},
-                          {R::FDate1, QStringLiteral("2026/06/01")},   {R::FCollector, QStringLiteral("山田太郎")},
-                          {R::FIdentifier, QStringLiteral("鈴木花子")}, {R::FIdentDate1, QStringLiteral("2026/07/10")}};
+    const Step steps[] = {{Tei_Hyo_Kanri::FSpecimen, QStringLiteral("B-01")},       {Tei_Hyo_Kanri::FDistrict, QStringLiteral("St.1")},
+                          {Tei_Hyo_Kanri::FDate1, QStringLiteral("2026/06/01")},   {Tei_Hyo_Kanri::FCollector, QStringLiteral("山田太郎")},
+                          {Tei_Hyo_Kanri::FIdentifier, QStringLiteral("鈴木花子")}, {Tei_Hyo_Kanri::FIdentDate1, QStringLiteral("2026/07/10")}};
     for (const Step& s : steps) {
         boxes.clear();
         click(f->Command1[0]);
@@ -106,19 +105,19 @@ TEST_F(BenthicRegisterTest, AutoFetchListsTheResultSpeciesAndASaveNeedsEveryRequ
         EXPECT_EQ(f->SS1->ActiveRow(), 1);
         set(f, s.field, 1, s.value);
     }
-    EXPECT_EQ(cell(f, R::FCollectorOrg, 1), QStringLiteral("河川生物研究所"));
-    EXPECT_EQ(cell(f, R::FRiver, 1), QStringLiteral("多摩川"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FCollectorOrg, 1), QStringLiteral("河川生物研究所"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FRiver, 1), QStringLiteral("多摩川"));
     // A date outside 1950-2100 is refused.
     fillLine(f, 2, QStringLiteral("B-02"), QStringLiteral("St.1"), true);
-    set(f, R::FDate1, 2, QStringLiteral("1949/12/31"));
+    set(f, Tei_Hyo_Kanri::FDate1, 2, QStringLiteral("1949/12/31"));
     fillLine(f, 3, QStringLiteral("B-03"), QStringLiteral("St.1"), true);
     boxes.clear();
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(f->SS1->ActiveCol(), f->Col(R::FDate1));
+    EXPECT_EQ(f->SS1->ActiveCol(), f->Col(Tei_Hyo_Kanri::FDate1));
     EXPECT_EQ(f->SS1->ActiveRow(), 2);
     EXPECT_EQ(rows(QStringLiteral("T_底生重要種標本管理表"), kProject), 0);
-    set(f, R::FDate1, 2, QStringLiteral("2026/06/02"));
+    set(f, Tei_Hyo_Kanri::FDate1, 2, QStringLiteral("2026/06/02"));
     boxes.clear();
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -150,29 +149,29 @@ TEST_F(BenthicRegisterTest, MovedLinesKeepNamesAndCodesTogetherAndOneOfTwoAlikeI
     exec(QString::fromUtf8(sql), {Value(kProject), Value(2), Value(QStringLiteral("A-1")), Value(QStringLiteral("マシジミ")), Value(10), Value(19000096)});
     exec(QString::fromUtf8(sql), {Value(kProject), Value(3), Value(QStringLiteral("A-3")), Value(QStringLiteral("ニホンザリガニ")), Value(10), Value(19000114)});
     ScriptedMessages boxes;
-    R* f = openRegister(R::ImportantSpecies);
+    Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::ImportantSpecies);
     ASSERT_EQ(f->SS1->MaxRows(), 4);
-    EXPECT_EQ(cell(f, R::FDistrict, 3), QStringLiteral("St.1"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FDistrict, 3), QStringLiteral("St.1"));
     // The crayfish goes to the top; its codes go with it.
-    f->SS1->SetActiveCell(f->Col(R::FSpecimen), 3);
+    f->SS1->SetActiveCell(f->Col(Tei_Hyo_Kanri::FSpecimen), 3);
     click(f->Command2[0]);
     click(f->Command2[0]);
-    EXPECT_EQ(cell(f, R::FName, 1), QStringLiteral("ニホンザリガニ"));
-    EXPECT_EQ(cell(f, R::FCode, 1), QStringLiteral("19000114"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FName, 1), QStringLiteral("ニホンザリガニ"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FCode, 1), QStringLiteral("19000114"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT 整列番号 FROM T_底生重要種標本管理表 WHERE 種名 = 'ニホンザリガニ' AND 種コード = 19000114")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生重要種標本管理表 WHERE 種名 = 'マシジミ' AND 種コード = 19000096 AND 整列番号 In (2, 3)")), 2);
     // The delete of line 2 takes that one stored row, not its twin.
-    f->SS1->SetActiveCell(f->Col(R::FSpecimen), 2);
+    f->SS1->SetActiveCell(f->Col(Tei_Hyo_Kanri::FSpecimen), 2);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(boxes.unusedAnswers(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生重要種標本管理表 WHERE 標本番号 = 'A-1'")), 1);
     EXPECT_EQ(f->SS1->MaxRows(), 3);
     // A line typed and never saved goes without touching the table.
-    TypeCell(f->SS1, f->Col(R::FSpecimen), 3, QStringLiteral("X-9"));
-    f->SS1->SetActiveCell(f->Col(R::FSpecimen), 3);
+    TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FSpecimen), 3, QStringLiteral("X-9"));
+    f->SS1->SetActiveCell(f->Col(Tei_Hyo_Kanri::FSpecimen), 3);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(rows(QStringLiteral("T_底生重要種標本管理表"), kProject), 2);
@@ -182,25 +181,25 @@ TEST_F(BenthicRegisterTest, ALakeDistrictSwitchesTheEnvironmentListAndAnUnknownD
 {
     prepare(false);
     ScriptedMessages boxes;
-    R* f = openRegister(R::TaxonGroups);
+    Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::TaxonGroups);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("底生標本管理表"));
-    const int env = f->Col(R::FEnvironment);
+    const int env = f->Col(Tei_Hyo_Kanri::FEnvironment);
     // The river-type list reads "water body：category".
     EXPECT_TRUE(f->SS1->ComboListAt(env, 1).contains(QStringLiteral("淡水域：早瀬")));
     EXPECT_TRUE(f->SS1->ComboListAt(env, 1).contains(QStringLiteral("汽水域：干潟")));
-    TypeCell(f->SS1, f->Col(R::FName), 1, QStringLiteral("カゲロウ目"));
-    set(f, R::FEnvironment, 1, QStringLiteral("淡水域：早瀬"));
-    set(f, R::FDistrict, 1, QStringLiteral("L.2"));
+    TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FName), 1, QStringLiteral("カゲロウ目"));
+    set(f, Tei_Hyo_Kanri::FEnvironment, 1, QStringLiteral("淡水域：早瀬"));
+    set(f, Tei_Hyo_Kanri::FDistrict, 1, QStringLiteral("L.2"));
     EXPECT_EQ(f->SS1->ComboListAt(env, 1).first(), QStringLiteral("湖心部"));
-    EXPECT_EQ(cell(f, R::FEnvironment, 1), QString());
-    EXPECT_EQ(cell(f, R::FRiver, 1), QStringLiteral("浅川"));
-    set(f, R::FEnvironment, 1, QStringLiteral("流入部"));
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FEnvironment, 1), QString());
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FRiver, 1), QStringLiteral("浅川"));
+    set(f, Tei_Hyo_Kanri::FEnvironment, 1, QStringLiteral("流入部"));
     fillLine(f, 1, QStringLiteral("T-1"), QStringLiteral("L.2"), false);
-    set(f, R::FEnvironment, 1, QStringLiteral("流入部"));
+    set(f, Tei_Hyo_Kanri::FEnvironment, 1, QStringLiteral("流入部"));
     // Line 2: a district number that no district has.
-    TypeCell(f->SS1, f->Col(R::FName), 2, QStringLiteral("トビケラ目"));
+    TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FName), 2, QStringLiteral("トビケラ目"));
     fillLine(f, 2, QStringLiteral("T-2"), QStringLiteral("St.9"), false);
-    EXPECT_EQ(cell(f, R::FRiver, 2), QString());
+    EXPECT_EQ(cell(f, Tei_Hyo_Kanri::FRiver, 2), QString());
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT 調査対象環境区分コード FROM T_底生標本管理表 WHERE 標本番号 = 'T-1' AND 調査地区 = 2 AND 河川コード = 200")), 4);
@@ -208,9 +207,9 @@ TEST_F(BenthicRegisterTest, ALakeDistrictSwitchesTheEnvironmentListAndAnUnknownD
                                    "AND 分類群 = 'トビケラ目'")),
               1);
     // The river edition hides the dam-only columns; the identification date is never required.
-    for (R::Field h : {R::FPlace, R::FLatitude, R::FLongitude, R::FCount, R::FFemale, R::FMale, R::FIdentDate1, R::FForm, R::FStorage, R::FDate2})
+    for (Tei_Hyo_Kanri::Field h : {Tei_Hyo_Kanri::FPlace, Tei_Hyo_Kanri::FLatitude, Tei_Hyo_Kanri::FLongitude, Tei_Hyo_Kanri::FCount, Tei_Hyo_Kanri::FFemale, Tei_Hyo_Kanri::FMale, Tei_Hyo_Kanri::FIdentDate1, Tei_Hyo_Kanri::FForm, Tei_Hyo_Kanri::FStorage, Tei_Hyo_Kanri::FDate2})
         EXPECT_TRUE(f->SS1->IsColHidden(f->Col(h))) << f->Col(h);
-    EXPECT_EQ(f->Col(R::FLayer), 0);
+    EXPECT_EQ(f->Col(Tei_Hyo_Kanri::FLayer), 0);
     screenshot(f, QStringLiteral("Tei_Hyo_Kanri2.png"));
 }
 
@@ -219,28 +218,28 @@ TEST_F(BenthicRegisterTest, DamEditionShowsItsColumnsAndTheRiverEditionWritesThe
     prepare(true);
     ScriptedMessages boxes;
     {
-        R* f = openRegister(R::TaxonGroups);
+        Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::TaxonGroups);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("底生標本管理一覧表"));
-        EXPECT_FALSE(f->SS1->IsColHidden(f->Col(R::FPlace)));
-        EXPECT_FALSE(f->SS1->IsColHidden(f->Col(R::FIdentDate1)));
-        EXPECT_TRUE(f->SS1->IsColHidden(f->Col(R::FRiver)));
-        TypeCell(f->SS1, f->Col(R::FName), 1, QStringLiteral("ユスリカ科"));
+        EXPECT_FALSE(f->SS1->IsColHidden(f->Col(Tei_Hyo_Kanri::FPlace)));
+        EXPECT_FALSE(f->SS1->IsColHidden(f->Col(Tei_Hyo_Kanri::FIdentDate1)));
+        EXPECT_TRUE(f->SS1->IsColHidden(f->Col(Tei_Hyo_Kanri::FRiver)));
+        TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FName), 1, QStringLiteral("ユスリカ科"));
         fillLine(f, 1, QStringLiteral("D-1"), QStringLiteral("L.2"), false);
-        TypeCell(f->SS1, f->Col(R::FPlace), 1, QStringLiteral("湖心ブイ付近"));
-        TypeCell(f->SS1, f->Col(R::FCount), 1, QStringLiteral("12"));
-        set(f, R::FIdentDate1, 1, QStringLiteral("2026/08/01"));
+        TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FPlace), 1, QStringLiteral("湖心ブイ付近"));
+        TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FCount), 1, QStringLiteral("12"));
+        set(f, Tei_Hyo_Kanri::FIdentDate1, 1, QStringLiteral("2026/08/01"));
         click(f->Command1[0]);
         ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
         screenshot(f, QStringLiteral("Tei_Hyo_Kanri2_Dam.png"));
         f->close();
     }
     {
-        R* f = openRegister(R::ImportantSpecies);
+        Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::ImportantSpecies);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("底生重要種標本管理一覧表"));
-        EXPECT_EQ(f->SS1->HeaderText(0, f->Col(R::FName)), QStringLiteral("分類群・種名"));
-        EXPECT_TRUE(f->SS1->IsColHidden(f->Col(R::FIdentDate1)));
+        EXPECT_EQ(f->SS1->HeaderText(0, f->Col(Tei_Hyo_Kanri::FName)), QStringLiteral("分類群・種名"));
+        EXPECT_TRUE(f->SS1->IsColHidden(f->Col(Tei_Hyo_Kanri::FIdentDate1)));
         // Without the identification date the line saves in the dam edition.
-        TypeCell(f->SS1, f->Col(R::FName), 1, QStringLiteral("モノアラガイ"));
+        TypeCell(f->SS1, f->Col(Tei_Hyo_Kanri::FName), 1, QStringLiteral("モノアラガイ"));
         fillLine(f, 1, QStringLiteral("J-1"), QStringLiteral("St.1"), false);
         click(f->Command1[0]);
         ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -250,9 +249,9 @@ TEST_F(BenthicRegisterTest, DamEditionShowsItsColumnsAndTheRiverEditionWritesThe
     }
     // The river edition shows the line without the dam columns and keeps them on a save.
     AppConfig.Systemflag = 0;
-    R* f = openRegister(R::TaxonGroups);
-    ASSERT_EQ(cell(f, R::FSpecimen, 1), QStringLiteral("D-1"));
-    set(f, R::FRemarks, 1, QStringLiteral("再同定"));
+    Tei_Hyo_Kanri* f = openRegister(Tei_Hyo_Kanri::TaxonGroups);
+    ASSERT_EQ(cell(f, Tei_Hyo_Kanri::FSpecimen, 1), QStringLiteral("D-1"));
+    set(f, Tei_Hyo_Kanri::FRemarks, 1, QStringLiteral("再同定"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生標本管理表 WHERE 採集地の地名 = '湖心ブイ付近' AND 個体数 = 12 AND 同定年月日1 = #2026/08/01# "

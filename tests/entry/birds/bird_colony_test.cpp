@@ -22,7 +22,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using K = Cho_Bunpu;
 
 class BirdColonyTest : public fendle::test::BirdFixture {
 protected:
@@ -42,17 +41,17 @@ protected:
         BirdFixture::TearDown();
         delete opener.data();
     }
-    K* open(bool dam = false)
+    Cho_Bunpu* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         opener = new QWidget;
-        auto* f = new K;
+        auto* f = new Cho_Bunpu;
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
     }
     // A colony's detail as a surveyor fills it.
-    void fill(K* f, const QString& spot, const QString& species)
+    void fill(Cho_Bunpu* f, const QString& spot, const QString& species)
     {
         TypeBox(f->Txt_Kasyo, spot);
         f->Cmb_Judan_Kubun->setCurrentIndex(0);
@@ -77,27 +76,27 @@ protected:
 TEST_F(BirdColonyTest, YearsOfferedAndChecked)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_Bunpu* f = open();
     EXPECT_EQ(f->YearChoices(), (QStringList{QStringLiteral("2016"), QStringLiteral("2004"), QStringLiteral("2009")}));
-    EXPECT_EQ(f->vaSpread1->ComboListAt(K::ColYear, 1), f->YearChoices());
+    EXPECT_EQ(f->vaSpread1->ComboListAt(Cho_Bunpu::ColYear, 1), f->YearChoices());
     EXPECT_EQ(f->SS_Kasyo->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     fill(f, QStringLiteral("C-1"), QStringLiteral("サギ類の集団繁殖地"));
     EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
-    TypeCell(f->vaSpread1, K::ColYear, 1, QStringLiteral("abc"));
+    TypeCell(f->vaSpread1, Cho_Bunpu::ColYear, 1, QStringLiteral("abc"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("年度が正しくありません。"));
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
     EXPECT_EQ(colonies(), 0);
     // A typed 1999, a chosen year, and an empty year (stored as 0).
-    f->vaSpread1->SetActiveCell(K::ColYear, 1);
+    f->vaSpread1->SetActiveCell(Cho_Bunpu::ColYear, 1);
     QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
-    TypeCell(f->vaSpread1, K::ColYear, 1, QStringLiteral("1999"));
-    ChooseCell(f->vaSpread1, K::ColInfo, 1, 1);
-    TypeCell(f->vaSpread1, K::ColYear, 2, f->YearChoices().at(1));
-    ChooseCell(f->vaSpread1, K::ColInfo, 2, 2);
-    TypeCell(f->vaSpread1, K::ColStatus, 3, QStringLiteral("年不明の記録"));
+    TypeCell(f->vaSpread1, Cho_Bunpu::ColYear, 1, QStringLiteral("1999"));
+    ChooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 1, 1);
+    TypeCell(f->vaSpread1, Cho_Bunpu::ColYear, 2, f->YearChoices().at(1));
+    ChooseCell(f->vaSpread1, Cho_Bunpu::ColInfo, 2, 2);
+    TypeCell(f->vaSpread1, Cho_Bunpu::ColStatus, 3, QStringLiteral("年不明の記録"));
     f->Combo4[0]->setCurrentIndex(1);
     TypeBox(f->Txt_KJyokyo, QStringLiteral("地元の聞き取り"));
     f->Combo4[1]->setCurrentIndex(2);
@@ -123,13 +122,13 @@ TEST_F(BirdColonyTest, YearsOfferedAndChecked)
 TEST_F(BirdColonyTest, SpotNumbersYearDeletesAndFailures)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_Bunpu* f = open();
     fill(f, QStringLiteral("C-1"), QStringLiteral("サギ類"));
-    for (int r = 1; r <= 3; ++r) TypeCell(f->vaSpread1, K::ColYear, r, f->YearChoices().at(r - 1));
+    for (int r = 1; r <= 3; ++r) TypeCell(f->vaSpread1, Cho_Bunpu::ColYear, r, f->YearChoices().at(r - 1));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     // A second colony on the blank row: the same spot number is refused.
-    f->SS_Kasyo->SetActiveCell(K::ListSpecies, 2);
+    f->SS_Kasyo->SetActiveCell(Cho_Bunpu::ListSpecies, 2);
     ASSERT_EQ(f->CurrentRow(), 2);
     fill(f, QStringLiteral("C-1"), QStringLiteral("カワウのねぐら"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -142,15 +141,15 @@ TEST_F(BirdColonyTest, SpotNumbersYearDeletesAndFailures)
     EXPECT_EQ(colonies(), 2);
 
     // Back to the first colony: its middle year goes, the rest renumbered.
-    f->SS_Kasyo->SetActiveCell(K::ListSpecies, 1);
-    ASSERT_EQ(f->vaSpread1->GetText(K::ColYear, 2), QStringLiteral("2004"));
-    f->vaSpread1->SetActiveCell(K::ColStatus, 2);
+    f->SS_Kasyo->SetActiveCell(Cho_Bunpu::ListSpecies, 1);
+    ASSERT_EQ(f->vaSpread1->GetText(Cho_Bunpu::ColYear, 2), QStringLiteral("2004"));
+    f->vaSpread1->SetActiveCell(Cho_Bunpu::ColStatus, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("現地調査情報の[ 2 ] 行目を削除します。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("削除"));
     EXPECT_EQ(years(), (QStringList{QStringLiteral("1:2016:0"), QStringLiteral("2:2009:0")}));
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColYear, 2), QStringLiteral("2009"));
+    EXPECT_EQ(f->vaSpread1->GetText(Cho_Bunpu::ColYear, 2), QStringLiteral("2009"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
 
     // A failed save keeps the edits and 保存.
@@ -190,10 +189,10 @@ TEST_F(BirdColonyTest, SpotNumbersYearDeletesAndFailures)
 TEST_F(BirdColonyTest, DamEditionHasNoSpotNumbers)
 {
     ScriptedMessages boxes;
-    K* f = open(true);
+    Cho_Bunpu* f = open(true);
     EXPECT_FALSE(f->Txt_Kasyo->isVisible());
-    EXPECT_TRUE(f->SS_Kasyo->IsColHidden(K::ListSpot));
-    EXPECT_EQ(f->SS_Kasyo->HeaderText(0, K::ListSection), QStringLiteral("ダム湖環境エリア区分"));
+    EXPECT_TRUE(f->SS_Kasyo->IsColHidden(Cho_Bunpu::ListSpot));
+    EXPECT_EQ(f->SS_Kasyo->HeaderText(0, Cho_Bunpu::ListSection), QStringLiteral("ダム湖環境エリア区分"));
     f->Cmb_Judan_Kubun->setCurrentIndex(0);
     Q_EMIT f->Cmb_Judan_Kubun->activated(0);
     EXPECT_EQ(f->Combo2->currentIndex(), 0);

@@ -17,7 +17,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using K = Cho_Kiki;
 
 class BirdEquipmentTest : public fendle::test::BirdFixture {
 protected:
@@ -26,23 +25,23 @@ protected:
         BirdFixture::TearDown();
         delete opener.data();
     }
-    K* open(bool dam = false)
+    Cho_Kiki* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         CurrentGyomu.河川名 = QStringLiteral("多摩川");
         opener = new QWidget;
-        auto* f = new K;
+        auto* f = new Cho_Kiki;
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
     }
-    void riverRow(K* f, int row, int method, const QString& device, const QString& spec, const QString& note = QString())
+    void riverRow(Cho_Kiki* f, int row, int method, const QString& device, const QString& spec, const QString& note = QString())
     {
-        ChooseCell(f->vaSpread1, K::ColMethod, row, method);
-        TypeCell(f->vaSpread1, K::ColDevice, row, device);
-        TypeCell(f->vaSpread1, K::ColSpec, row, spec);
-        if (!note.isEmpty()) TypeCell(f->vaSpread1, K::ColNote, row, note);
+        ChooseCell(f->vaSpread1, Cho_Kiki::ColMethod, row, method);
+        TypeCell(f->vaSpread1, Cho_Kiki::ColDevice, row, device);
+        TypeCell(f->vaSpread1, Cho_Kiki::ColSpec, row, spec);
+        if (!note.isEmpty()) TypeCell(f->vaSpread1, Cho_Kiki::ColNote, row, note);
     }
     // "整列番号:機器" of the stored rows in number order.
     QStringList stored()
@@ -60,10 +59,10 @@ protected:
 TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_Kiki* f = open();
     EXPECT_EQ(f->Label2_2->text(), QStringLiteral("多摩川"));
-    for (int c : {K::ColStructure, K::ColDistrict, K::ColRound, K::ColOrder}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
-    EXPECT_EQ(f->vaSpread1->ComboListAt(K::ColMethod, 1).size(), 6);
+    for (int c : {Cho_Kiki::ColStructure, Cho_Kiki::ColDistrict, Cho_Kiki::ColRound, Cho_Kiki::ColOrder}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
+    EXPECT_EQ(f->vaSpread1->ComboListAt(Cho_Kiki::ColMethod, 1).size(), 6);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     // 仕様 is required in the river edition.
@@ -72,8 +71,8 @@ TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
-    EXPECT_EQ(f->vaSpread1->ActiveCol(), K::ColSpec);
-    TypeCell(f->vaSpread1, K::ColSpec, 1, QStringLiteral("8倍"));
+    EXPECT_EQ(f->vaSpread1->ActiveCol(), Cho_Kiki::ColSpec);
+    TypeCell(f->vaSpread1, Cho_Kiki::ColSpec, 1, QStringLiteral("8倍"));
     // Same method, 機器 and 仕様: a duplicate even with other notes.
     riverRow(f, 2, 0, QStringLiteral("双眼鏡"), QStringLiteral("8倍"), QStringLiteral("予備"));
     boxes.clear();
@@ -82,7 +81,7 @@ TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
     EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類使用調査機器一覧")), 0);
-    TypeCell(f->vaSpread1, K::ColSpec, 2, QStringLiteral("10倍"));
+    TypeCell(f->vaSpread1, Cho_Kiki::ColSpec, 2, QStringLiteral("10倍"));
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -96,22 +95,22 @@ TEST_F(BirdEquipmentTest, RiverEditionChecksAndDuplicates)
 TEST_F(BirdEquipmentTest, DamEditionDuplicatesIgnoreTheRound)
 {
     ScriptedMessages boxes;
-    K* f = open(true);
+    Cho_Kiki* f = open(true);
     EXPECT_EQ(f->Label2_2->text(), QStringLiteral("宮ヶ瀬ダム"));
-    EXPECT_EQ(f->vaSpread1->HeaderText(0, K::ColNote), QStringLiteral("特記事項"));
-    for (int c : {K::ColDevice, K::ColSpec}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
+    EXPECT_EQ(f->vaSpread1->HeaderText(0, Cho_Kiki::ColNote), QStringLiteral("特記事項"));
+    for (int c : {Cho_Kiki::ColDevice, Cho_Kiki::ColSpec}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
     for (int r : {1, 2}) {
-        ChooseCell(f->vaSpread1, K::ColMethod, r, 2);
-        TypeCell(f->vaSpread1, K::ColStructure, r, QStringLiteral("船外機付ボート1隻"));
-        TypeCell(f->vaSpread1, K::ColDistrict, r, QStringLiteral("D-1"));
-        TypeCell(f->vaSpread1, K::ColRound, r, QString::number(r));
+        ChooseCell(f->vaSpread1, Cho_Kiki::ColMethod, r, 2);
+        TypeCell(f->vaSpread1, Cho_Kiki::ColStructure, r, QStringLiteral("船外機付ボート1隻"));
+        TypeCell(f->vaSpread1, Cho_Kiki::ColDistrict, r, QStringLiteral("D-1"));
+        TypeCell(f->vaSpread1, Cho_Kiki::ColRound, r, QString::number(r));
     }
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
-    f->vaSpread1->SetActiveCell(K::ColDistrict, 2);
+    f->vaSpread1->SetActiveCell(Cho_Kiki::ColDistrict, 2);
     QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
-    TypeCell(f->vaSpread1, K::ColDistrict, 2, QStringLiteral("D-2"));
+    TypeCell(f->vaSpread1, Cho_Kiki::ColDistrict, 2, QStringLiteral("D-2"));
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -122,7 +121,7 @@ TEST_F(BirdEquipmentTest, DamEditionDuplicatesIgnoreTheRound)
 TEST_F(BirdEquipmentTest, ElevenRowsKeepTheirOrderAndAMiddleDeleteClosesTheGap)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_Kiki* f = open();
     for (int r = 1; r <= 11; ++r) riverRow(f, r, (r - 1) % 6, QStringLiteral("機器%1").arg(r), QStringLiteral("仕様"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -130,7 +129,7 @@ TEST_F(BirdEquipmentTest, ElevenRowsKeepTheirOrderAndAMiddleDeleteClosesTheGap)
     f = open();
     QStringList expected;
     for (int r = 1; r <= 11; ++r) {
-        EXPECT_EQ(f->vaSpread1->GetText(K::ColDevice, r), QStringLiteral("機器%1").arg(r));
+        EXPECT_EQ(f->vaSpread1->GetText(Cho_Kiki::ColDevice, r), QStringLiteral("機器%1").arg(r));
         expected << QStringLiteral("%1:機器%1").arg(r);
     }
     EXPECT_EQ(stored(), expected);
@@ -139,13 +138,13 @@ TEST_F(BirdEquipmentTest, ElevenRowsKeepTheirOrderAndAMiddleDeleteClosesTheGap)
 
     // Row 2 of 3 deleted at once; row 3 edited meanwhile keeps its edit pending.
     f = open();
-    TypeCell(f->vaSpread1, K::ColNote, 3, QStringLiteral("未保存"));
-    f->vaSpread1->SetActiveCell(K::ColDevice, 2);
+    TypeCell(f->vaSpread1, Cho_Kiki::ColNote, 3, QStringLiteral("未保存"));
+    f->vaSpread1->SetActiveCell(Cho_Kiki::ColDevice, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:機器1"), QStringLiteral("2:機器3")}));
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->vaSpread1->GetText(Cho_Kiki::ColOrder, 2), QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類使用調査機器一覧 WHERE 特記事項 Is Not Null")), 0);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
@@ -157,7 +156,7 @@ TEST_F(BirdEquipmentTest, ElevenRowsKeepTheirOrderAndAMiddleDeleteClosesTheGap)
     exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
     EXPECT_GE(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColNote, 2), QStringLiteral("未保存"));
+    EXPECT_EQ(f->vaSpread1->GetText(Cho_Kiki::ColNote, 2), QStringLiteral("未保存"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類使用調査機器一覧 WHERE 特記事項 Is Not Null")), 0);
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);

@@ -23,7 +23,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using K = Cho_Syuryo;
 
 class BirdHuntingTest : public fendle::test::BirdFixture {
 protected:
@@ -43,12 +42,12 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
     }
-    K* open(bool dam = false) { return show(new K, dam); }
-    void areaRow(K* f, int row, const QString& name, int cls, const QString& remark = QString())
+    Cho_Syuryo* open(bool dam = false) { return show(new Cho_Syuryo, dam); }
+    void areaRow(Cho_Syuryo* f, int row, const QString& name, int cls, const QString& remark = QString())
     {
-        TypeCell(f->SS1, K::ColName, row, name);
-        ChooseCell(f->SS1, K::ColClass, row, cls);
-        if (!remark.isEmpty()) TypeCell(f->SS1, K::ColRemark, row, remark);
+        TypeCell(f->SS1, Cho_Syuryo::ColName, row, name);
+        ChooseCell(f->SS1, Cho_Syuryo::ColClass, row, cls);
+        if (!remark.isEmpty()) TypeCell(f->SS1, Cho_Syuryo::ColRemark, row, remark);
     }
     QStringList stored()
     {
@@ -66,7 +65,7 @@ protected:
 TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_Syuryo* f = open();
     EXPECT_EQ(f->SS1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
@@ -84,9 +83,9 @@ TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
     for (const Case& c : cases) {
         f->SS1->SetMaxRows(0);
         f->SS1->SetMaxRows(1);
-        TypeCell(f->SS1, K::ColPlace, 1, QStringLiteral("江別市"));
-        if (!c.name.isEmpty()) f->SS1->SetText(K::ColName, 1, c.name);
-        if (c.cls >= 0) ChooseCell(f->SS1, K::ColClass, 1, c.cls);
+        TypeCell(f->SS1, Cho_Syuryo::ColPlace, 1, QStringLiteral("江別市"));
+        if (!c.name.isEmpty()) f->SS1->SetText(Cho_Syuryo::ColName, 1, c.name);
+        if (c.cls >= 0) ChooseCell(f->SS1, Cho_Syuryo::ColClass, 1, c.cls);
         boxes.clear();
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1) << c.what;
@@ -103,7 +102,7 @@ TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
     EXPECT_EQ(f->SS1->ActiveRow(), 2);
-    TypeCell(f->SS1, K::ColRemark, 2, QStringLiteral("冬季のみ"));
+    TypeCell(f->SS1, Cho_Syuryo::ColRemark, 2, QStringLiteral("冬季のみ"));
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -115,12 +114,12 @@ TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
 TEST_F(BirdHuntingTest, AMiddleRowIsDeletedByItsIdAndOtherEditsStayPending)
 {
     ScriptedMessages boxes;
-    K* f = open(true);
-    EXPECT_EQ(f->SS1->HeaderText(0, K::ColDist1), QStringLiteral("ダムサイトから\r\nの距離1(km)"));
+    Cho_Syuryo* f = open(true);
+    EXPECT_EQ(f->SS1->HeaderText(0, Cho_Syuryo::ColDist1), QStringLiteral("ダムサイトから\r\nの距離1(km)"));
     areaRow(f, 1, QStringLiteral("定山渓鳥獣保護区"), 0);
     areaRow(f, 2, QStringLiteral("豊平峡休猟区"), 2);
-    TypeCell(f->SS1, K::ColDist1, 2, QStringLiteral("1.5"));
-    TypeCell(f->SS1, K::ColDist2, 2, QStringLiteral("3.25"));
+    TypeCell(f->SS1, Cho_Syuryo::ColDist1, 2, QStringLiteral("1.5"));
+    TypeCell(f->SS1, Cho_Syuryo::ColDist2, 2, QStringLiteral("3.25"));
     areaRow(f, 3, QStringLiteral("銃猟禁止区域"), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -130,16 +129,16 @@ TEST_F(BirdHuntingTest, AMiddleRowIsDeletedByItsIdAndOtherEditsStayPending)
     f->close();
 
     f = open(true);
-    EXPECT_EQ(f->SS1->GetText(K::ColDist1, 1), QStringLiteral("0.00"));  // a start of 0 shows
-    EXPECT_EQ(f->SS1->GetText(K::ColDist2, 1), QString());               // an end of 0 does not
-    EXPECT_EQ(f->SS1->GetText(K::ColDist2, 2), QStringLiteral("3.25"));
-    TypeCell(f->SS1, K::ColRemark, 3, QStringLiteral("未保存"));
-    f->SS1->SetActiveCell(K::ColName, 2);
+    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist1, 1), QStringLiteral("0.00"));  // a start of 0 shows
+    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist2, 1), QString());               // an end of 0 does not
+    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColDist2, 2), QStringLiteral("3.25"));
+    TypeCell(f->SS1, Cho_Syuryo::ColRemark, 3, QStringLiteral("未保存"));
+    f->SS1->SetActiveCell(Cho_Syuryo::ColName, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("定山渓鳥獣保護区:0"), QStringLiteral("銃猟禁止区域:4"), QStringLiteral("他業務:-1")}));
-    EXPECT_EQ(f->SS1->GetText(K::ColName, 2), QStringLiteral("銃猟禁止区域"));
+    EXPECT_EQ(f->SS1->GetText(Cho_Syuryo::ColName, 2), QStringLiteral("銃猟禁止区域"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     // Closing still asks about the pending edit; No keeps the form.
     boxes.clear();

@@ -9,6 +9,7 @@
 #include "entry/birds/BirdResultForm.h"
 #include "foundation/InputAssist.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,11 +22,7 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
-const QColor kCyan(0, 255, 255);
 
-using K = Cho_G_Kekka;
 
 class BirdResultFormTest : public fendle::test::BirdFixture {
 protected:
@@ -44,12 +41,12 @@ protected:
         BirdFixture::TearDown();
         delete opener.data();
     }
-    K* open(bool dam = false)
+    Cho_G_Kekka* open(bool dam = false)
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         SurveyContext.MenuStage = kStageField;
         opener = new QWidget;
-        auto* f = new K;
+        auto* f = new Cho_G_Kekka;
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
@@ -89,16 +86,16 @@ protected:
         QTest::keyClick(g, Qt::Key_Space);
     }
     // A row as a surveyor types it: name, count and the V mark.
-    void typeRow(K* f, int row, const QString& name, const QString& count)
+    void typeRow(Cho_G_Kekka* f, int row, const QString& name, const QString& count)
     {
-        TypeCell(f->vaSpread1, K::ColName, row, name);
-        TypeCell(f->vaSpread1, K::ColCount, row, count);
-        toggle(f->vaSpread1, K::ColMarkV, row);
+        TypeCell(f->vaSpread1, Cho_G_Kekka::ColName, row, name);
+        TypeCell(f->vaSpread1, Cho_G_Kekka::ColCount, row, count);
+        toggle(f->vaSpread1, Cho_G_Kekka::ColMarkV, row);
     }
-    QStringList gridNames(K* f)
+    QStringList gridNames(Cho_G_Kekka* f)
     {
         QStringList out;
-        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(K::ColName, r);
+        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(Cho_G_Kekka::ColName, r);
         return out;
     }
     long idOf(const QString& name) { return count(QStringLiteral("SELECT 入力順1 FROM T_鳥類調査結果 WHERE 種名 = ?"), {Value(name)}); }
@@ -111,7 +108,7 @@ TEST_F(BirdResultFormTest, WithoutUnitsTheResultFrameIsDisabled)
 {
     exec(QStringLiteral("INSERT INTO T_鳥類調査地区 (業務コード, 調査地区, 地区番号, 方法コード) VALUES (?, 1, 'B-1', 1)"), {Value(kProject)});
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_G_Kekka* f = open();
     EXPECT_EQ(f->SS_Kasyo->MaxRows(), 0);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 0);
     EXPECT_FALSE(f->Frame1->isEnabled());
@@ -128,23 +125,23 @@ TEST_F(BirdResultFormTest, EachMethodSetsItsColumns)
     for (int m = 1; m <= 6; ++m) district(m, m);
     district(7, -1);
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_G_Kekka* f = open();
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 7);
     const long id3 = count(QStringLiteral("SELECT ID FROM T_鳥類調査地区 WHERE 調査地区 = 3"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitNumber, 3), QStringLiteral("B-3"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitSeason, 3), UnitList::SeasonName(12));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 3), QStringLiteral("[%1]船上センサス法").arg(id3));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 7), QString());
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitNumber, 3), QStringLiteral("B-3"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitSeason, 3), UnitList::SeasonName(12));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitMethod, 3), QStringLiteral("[%1]船上センサス法").arg(id3));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_G_Kekka::UnitMethod, 7), QString());
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("多摩川"));
     // River edition columns.
-    for (int c : {K::ColPlace, K::ColPosition, K::ColTime, K::ColDuplicate}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
-    for (int c : {K::ColFar, K::ColOutside, K::ColAge, K::ColNests}) EXPECT_FALSE(f->vaSpread1->IsColHidden(c)) << c;
-    for (int c = K::ColOrder1; c <= K::ColLayer; ++c) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
-    EXPECT_EQ(f->vaSpread1->HeaderText(0, K::ColMarkV), QStringLiteral("同定手段"));
-    EXPECT_EQ(f->vaSpread1->HeaderText(1, K::ColMarkOther), QStringLiteral("他"));
+    for (int c : {Cho_G_Kekka::ColPlace, Cho_G_Kekka::ColPosition, Cho_G_Kekka::ColTime, Cho_G_Kekka::ColDuplicate}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
+    for (int c : {Cho_G_Kekka::ColFar, Cho_G_Kekka::ColOutside, Cho_G_Kekka::ColAge, Cho_G_Kekka::ColNests}) EXPECT_FALSE(f->vaSpread1->IsColHidden(c)) << c;
+    for (int c = Cho_G_Kekka::ColOrder1; c <= Cho_G_Kekka::ColLayer; ++c) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
+    EXPECT_EQ(f->vaSpread1->HeaderText(0, Cho_G_Kekka::ColMarkV), QStringLiteral("同定手段"));
+    EXPECT_EQ(f->vaSpread1->HeaderText(1, Cho_G_Kekka::ColMarkOther), QStringLiteral("他"));
     // The age list shows the 備考 texts.
     f->vaSpread1->SetRow(1);
-    f->vaSpread1->SetCol(K::ColAge);
+    f->vaSpread1->SetCol(Cho_G_Kekka::ColAge);
     EXPECT_TRUE(f->vaSpread1->TypeComboBoxList().startsWith(QStringLiteral("成\t幼")));
 
     // Locked (L) or open (O) per method; '-' where the method leaves the column alone.
@@ -153,10 +150,10 @@ TEST_F(BirdResultFormTest, EachMethodSetsItsColumns)
         const char* states;  // 確認位置, 200m超, 年齢, 観察時間, 重複個体, 観察時間外, 巣の数, 調査箇所
     };
     const Case cases[] = {{1, "OOLOOOLL"}, {2, "LLOLLLOL"}, {3, "LOLLLOLL"}, {4, "OOLOOOLO"}, {5, "OOLOOOLO"}, {6, "OOLOOOLL"}};
-    const int cols[8] = {K::ColPosition, K::ColFar, K::ColAge, K::ColTime, K::ColDuplicate, K::ColOutside, K::ColNests, K::ColPlace};
+    const int cols[8] = {Cho_G_Kekka::ColPosition, Cho_G_Kekka::ColFar, Cho_G_Kekka::ColAge, Cho_G_Kekka::ColTime, Cho_G_Kekka::ColDuplicate, Cho_G_Kekka::ColOutside, Cho_G_Kekka::ColNests, Cho_G_Kekka::ColPlace};
     for (const Case& c : cases) {
         bool stay = false;
-        f->SS_Kasyo->SetActiveQuietly(K::UnitNumber, c.unitRow);
+        f->SS_Kasyo->SetActiveQuietly(Cho_G_Kekka::UnitNumber, c.unitRow);
         Q_EMIT f->SS_Kasyo->UnitChanging(0, c.unitRow, stay);
         ASSERT_EQ(f->CurrentMethod(), c.unitRow);
         for (int i = 0; i < 8; ++i) {
@@ -170,11 +167,11 @@ TEST_F(BirdResultFormTest, EachMethodSetsItsColumns)
     }
     // A unit without a method changes no column.
     bool stay = false;
-    f->SS_Kasyo->SetActiveQuietly(K::UnitNumber, 7);
+    f->SS_Kasyo->SetActiveQuietly(Cho_G_Kekka::UnitNumber, 7);
     Q_EMIT f->SS_Kasyo->UnitChanging(6, 7, stay);
     EXPECT_EQ(f->CurrentMethod(), -1);
-    EXPECT_TRUE(f->vaSpread1->LockAt(K::ColAge, 1));  // as method 6 left it
-    EXPECT_FALSE(f->vaSpread1->LockAt(K::ColPosition, 1));
+    EXPECT_TRUE(f->vaSpread1->LockAt(Cho_G_Kekka::ColAge, 1));  // as method 6 left it
+    EXPECT_FALSE(f->vaSpread1->LockAt(Cho_G_Kekka::ColPosition, 1));
     screenshot(f, QStringLiteral("bird_results_river.png"));
     EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
 }
@@ -183,7 +180,7 @@ TEST_F(BirdResultFormTest, ChecksRefuseMissingNamesCountsAndMarks)
 {
     district(1, 1);
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_G_Kekka* f = open();
     struct Case {
         const char* what;
         QString name, count;
@@ -201,11 +198,11 @@ TEST_F(BirdResultFormTest, ChecksRefuseMissingNamesCountsAndMarks)
         f->vaSpread1->SetMaxRows(0);
         f->vaSpread1->SetMaxRows(1);
         boxes.clear();
-        if (!c.name.isEmpty()) f->vaSpread1->SetText(K::ColName, 1, c.name);
-        if (!c.count.isEmpty()) f->vaSpread1->SetText(K::ColCount, 1, c.count);
-        f->vaSpread1->SetText(K::ColMarkS, 1, c.mark ? QStringLiteral("1") : QStringLiteral("0"));
-        f->vaSpread1->SetText(K::ColRemarks, 1, QString(c.message.contains(QStringLiteral("50")) ? 51 : 1, QChar(0x30A2)));
-        Q_EMIT f->vaSpread1->Change(K::ColRemarks, 1);
+        if (!c.name.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColName, 1, c.name);
+        if (!c.count.isEmpty()) f->vaSpread1->SetText(Cho_G_Kekka::ColCount, 1, c.count);
+        f->vaSpread1->SetText(Cho_G_Kekka::ColMarkS, 1, c.mark ? QStringLiteral("1") : QStringLiteral("0"));
+        f->vaSpread1->SetText(Cho_G_Kekka::ColRemarks, 1, QString(c.message.contains(QStringLiteral("50")) ? 51 : 1, QChar(0x30A2)));
+        Q_EMIT f->vaSpread1->Change(Cho_G_Kekka::ColRemarks, 1);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1) << c.what;
         EXPECT_TRUE(boxes.last().text.contains(c.message)) << c.what << ": " << boxes.last().text.toStdString();
@@ -218,15 +215,15 @@ TEST_F(BirdResultFormTest, MovedRowsKeepTheirNumbersAndCodes)
 {
     district(1, 1, {1, 2});
     ScriptedMessages boxes;
-    K* f = open();
+    Cho_G_Kekka* f = open();
     typeRow(f, 1, QStringLiteral("カワセミ"), QStringLiteral("2"));
-    ChooseCell(f->vaSpread1, K::ColBreed1, 1, 0);  // さえずり
-    toggle(f->vaSpread1, K::ColFar, 1);
+    ChooseCell(f->vaSpread1, Cho_G_Kekka::ColBreed1, 1, 0);  // さえずり
+    toggle(f->vaSpread1, Cho_G_Kekka::ColFar, 1);
     typeRow(f, 2, QStringLiteral("アオサギ"), QStringLiteral("5"));
-    toggle(f->vaSpread1, K::ColMarkOther, 2);
-    TypeCell(f->vaSpread1, K::ColRemarks, 2, QStringLiteral("中州で休息"));
+    toggle(f->vaSpread1, Cho_G_Kekka::ColMarkOther, 2);
+    TypeCell(f->vaSpread1, Cho_G_Kekka::ColRemarks, 2, QStringLiteral("中州で休息"));
     typeRow(f, 3, QStringLiteral("セグロセキレイ"), QStringLiteral("1"));
-    ChooseCell(f->vaSpread1, K::ColPosition, 3, 1);  // hidden in the river edition: still stored
+    ChooseCell(f->vaSpread1, Cho_G_Kekka::ColPosition, 3, 1);  // hidden in the river edition: still stored
     EXPECT_EQ(f->vaSpread1->MaxRows(), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -267,15 +264,15 @@ TEST_F(BirdResultFormTest, MovedRowsKeepTheirNumbersAndCodes)
     f->close();
     f = open();
     // セグロセキレイ to the top, then rename カワセミ: numbers and codes follow the rows.
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColName, 3);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
     EXPECT_FALSE(f->Command2[0]->isEnabled());
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
+    f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColName, 2);
     QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
-    TypeCell(f->vaSpread1, K::ColName, 2, QStringLiteral("ヤマセミ"));
+    TypeCell(f->vaSpread1, Cho_G_Kekka::ColName, 2, QStringLiteral("ヤマセミ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(gridNames(f), (QStringList{QStringLiteral("セグロセキレイ"), QStringLiteral("ヤマセミ"), QStringLiteral("アオサギ")}));
@@ -299,10 +296,10 @@ TEST_F(BirdResultFormTest, DamPlacesOfMethodsFourAndFive)
     damSpot(1, 2, 5);
     ScriptedMessages boxes;
     // Stored rows of the first place (ルート上, code 1) and of 水際 (code 3).
-    K* f = open(true);
+    Cho_G_Kekka* f = open(true);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 2);
-    for (int c : {K::ColPlace, K::ColPosition, K::ColTime, K::ColDuplicate}) EXPECT_FALSE(f->vaSpread1->IsColHidden(c)) << c;
-    for (int c : {K::ColFar, K::ColOutside}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
+    for (int c : {Cho_G_Kekka::ColPlace, Cho_G_Kekka::ColPosition, Cho_G_Kekka::ColTime, Cho_G_Kekka::ColDuplicate}) EXPECT_FALSE(f->vaSpread1->IsColHidden(c)) << c;
+    for (int c : {Cho_G_Kekka::ColFar, Cho_G_Kekka::ColOutside}) EXPECT_TRUE(f->vaSpread1->IsColHidden(c)) << c;
     const long s4 = settingOf(1, 1, 1);
     ASSERT_GT(s4, 0);
     f->close();
@@ -311,22 +308,22 @@ TEST_F(BirdResultFormTest, DamPlacesOfMethodsFourAndFive)
              {Value(static_cast<int>(s4)), Value(QStringLiteral("コード%1").arg(code)), Value(code)});
     f = open(true);
     EXPECT_EQ(f->CurrentMethod(), 4);
-    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(K::ColPlace, 1), -1);  // ルート上 is not offered under method 4
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColPlace, 1), QString());
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColPlace, 2), QStringLiteral("水際"));
-    TypeCell(f->vaSpread1, K::ColRemarks, 1, QStringLiteral("再保存"));
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Cho_G_Kekka::ColPlace, 1), -1);  // ルート上 is not offered under method 4
+    EXPECT_EQ(f->vaSpread1->GetText(Cho_G_Kekka::ColPlace, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Cho_G_Kekka::ColPlace, 2), QStringLiteral("水際"));
+    TypeCell(f->vaSpread1, Cho_G_Kekka::ColRemarks, 1, QStringLiteral("再保存"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT 調査箇所コード FROM T_鳥類調査結果 WHERE 種名 = 'コード1'")), -1);
     EXPECT_EQ(count(QStringLiteral("SELECT 調査箇所コード FROM T_鳥類調査結果 WHERE 種名 = 'コード3'")), 3);
     // Method 5 offers every place: item 0 is ルート上.
     bool stay = false;
-    f->SS_Kasyo->SetActiveQuietly(K::UnitNumber, 2);
+    f->SS_Kasyo->SetActiveQuietly(Cho_G_Kekka::UnitNumber, 2);
     Q_EMIT f->SS_Kasyo->UnitChanging(1, 2, stay);
     EXPECT_EQ(f->CurrentMethod(), 5);
     typeRow(f, 1, QStringLiteral("マガモ"), QStringLiteral("12"));
-    ChooseCell(f->vaSpread1, K::ColPlace, 1, 0);
-    TypeCell(f->vaSpread1, K::ColTime, 1, QStringLiteral("15"));
+    ChooseCell(f->vaSpread1, Cho_G_Kekka::ColPlace, 1, 0);
+    TypeCell(f->vaSpread1, Cho_G_Kekka::ColTime, 1, QStringLiteral("15"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT 調査箇所コード FROM T_鳥類調査結果 WHERE 種名 = 'マガモ'")), 1);
@@ -339,14 +336,14 @@ TEST_F(BirdResultFormTest, DamUnitsLastRowDeletedTakesItsSettingAndTheNextSaveMa
 {
     damSpot(1, 1, 1);
     ScriptedMessages boxes;
-    K* f = open(true);
+    Cho_G_Kekka* f = open(true);
     typeRow(f, 1, QStringLiteral("ミサゴ"), QStringLiteral("1"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     const long first = settingOf(1, 1, 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査結果 WHERE 調査設定ID = ?"), {Value(static_cast<int>(first))}), 1);
     // Cancel keeps it; OK deletes the row at once, then the empty setting.
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
+    f->vaSpread1->SetActiveCell(Cho_G_Kekka::ColName, 1);
     boxes.answer(vbCancel);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
@@ -380,7 +377,7 @@ TEST_F(BirdResultFormTest, FailedSavesKeepTheEdits)
                           {"round table missing", QStringLiteral("T_鳥類調査回")}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        K* f = open();
+        Cho_G_Kekka* f = open();
         typeRow(f, 1, QStringLiteral("カルガモ"), QStringLiteral("8"));
         typeRow(f, 2, QStringLiteral("コサギ"), QStringLiteral("1"));
         exec(QStringLiteral("ALTER TABLE ") + c.table + QStringLiteral(" RENAME TO ") + c.table + QStringLiteral("_退避"));

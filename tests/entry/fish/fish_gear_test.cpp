@@ -13,7 +13,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-using G = Gyo_Gyogu;
 
 class GearTest : public fendle::test::PresurveyFixture {
 protected:
@@ -23,25 +22,25 @@ protected:
         SurveyContext.MenuStage = kStageInitial;
         opener->setObjectName(QStringLiteral("Gyo_M_Keikaku"));
     }
-    G* openGear() { return open<G>(QStringLiteral("Gyo_Gyogu"), QStringLiteral("調査方法")); }
+    Gyo_Gyogu* openGear() { return open<Gyo_Gyogu>(QStringLiteral("Gyo_Gyogu"), QStringLiteral("調査方法")); }
     void storeRow(int order, int method, const QString& spec, const QString& note = QString())
     {
         exec(QStringLiteral("INSERT INTO T_魚類方法 (業務コード, 魚類調査方法コード, 規格, 特記事項, 地区番号, 調査回, 整列番号) VALUES (?, ?, ?, ?, 'St.1', '1', ?)"),
              {Value(kProject), Value(method), Value(spec), note.isEmpty() ? Value() : Value(note), Value(order)});
     }
-    static void put(G* f, int col, int row, const QString& text)
+    static void put(Gyo_Gyogu* f, int col, int row, const QString& text)
     {
         f->vaSpread1->SetActiveCell(col, row);
         f->vaSpread1->SetText(col, row, text);
         Q_EMIT f->vaSpread1->Change(col, row);
     }
-    static void chooseMethod(G* f, int row, int index)
+    static void chooseMethod(Gyo_Gyogu* f, int row, int index)
     {
-        f->vaSpread1->SetActiveCell(G::ColMethod, row);
+        f->vaSpread1->SetActiveCell(Gyo_Gyogu::ColMethod, row);
         f->vaSpread1->SetRow(row);
-        f->vaSpread1->SetCol(G::ColMethod);
+        f->vaSpread1->SetCol(Gyo_Gyogu::ColMethod);
         f->vaSpread1->SetTypeComboBoxCurSel(index);
-        Q_EMIT f->vaSpread1->Change(G::ColMethod, row);
+        Q_EMIT f->vaSpread1->Change(Gyo_Gyogu::ColMethod, row);
     }
     QStringList stored()
     {
@@ -77,17 +76,17 @@ protected:
 TEST_F(GearTest, EmptyProjectAndTheMethodList)
 {
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("魚類調査方法"));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
-    EXPECT_TRUE(f->vaSpread1->IsColHidden(G::ColOrder));
+    EXPECT_TRUE(f->vaSpread1->IsColHidden(Gyo_Gyogu::ColOrder));
     // Every entry of the master, river-only and dam-only ones alike.
     const auto& m = MasterCacheLists.魚類調査方法マスタ;
     ASSERT_GT(m.size(), 2u);
-    const QStringList list = f->vaSpread1->ComboListAt(G::ColMethod, 1);
+    const QStringList list = f->vaSpread1->ComboListAt(Gyo_Gyogu::ColMethod, 1);
     ASSERT_EQ(list.size(), static_cast<int>(m.size()) - 1);
     for (size_t i = 1; i < m.size(); ++i) EXPECT_EQ(list[static_cast<int>(i) - 1], m[i].魚類調査方法);
     EXPECT_EQ(boxes.count(), 0);
@@ -96,35 +95,35 @@ TEST_F(GearTest, EmptyProjectAndTheMethodList)
 TEST_F(GearTest, SaveWritesRowsInGridOrderAndReopens)
 {
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
     const int castNet = methodIndex(0), dipNet = methodIndex(2);
     chooseMethod(f, 1, castNet);
-    put(f, G::ColSpec, 1, QStringLiteral("目合い12mm 1投"));
-    put(f, G::ColDistricts, 1, QStringLiteral("St.1～St.3"));
+    put(f, Gyo_Gyogu::ColSpec, 1, QStringLiteral("目合い12mm 1投"));
+    put(f, Gyo_Gyogu::ColDistricts, 1, QStringLiteral("St.1～St.3"));
     chooseMethod(f, 2, dipNet);
-    put(f, G::ColSpec, 2, QStringLiteral("口径40cm"));
-    put(f, G::ColNote, 2, QStringLiteral("岸際"));
+    put(f, Gyo_Gyogu::ColSpec, 2, QStringLiteral("口径40cm"));
+    put(f, Gyo_Gyogu::ColNote, 2, QStringLiteral("岸際"));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|0|目合い12mm 1投|NULL"), QStringLiteral("2|2|口径40cm|岸際")}));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColOrder, 2), QStringLiteral("2"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_魚類方法"), kProject));
     screenshot(f, QStringLiteral("gear_list.png"));
     f->close();
     QApplication::processEvents();
 
-    G* g = openGear();
+    Gyo_Gyogu* g = openGear();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(g->vaSpread1->ComboCurSelAt(G::ColMethod, 2), dipNet);
-    EXPECT_EQ(g->vaSpread1->GetText(G::ColDistricts, 1), QStringLiteral("St.1～St.3"));
+    EXPECT_EQ(g->vaSpread1->ComboCurSelAt(Gyo_Gyogu::ColMethod, 2), dipNet);
+    EXPECT_EQ(g->vaSpread1->GetText(Gyo_Gyogu::ColDistricts, 1), QStringLiteral("St.1～St.3"));
     EXPECT_TRUE(g->Command1[2]->isEnabled());
     // An edit is written over the row it was loaded from.
-    put(g, G::ColNote, 1, QStringLiteral("夜間"));
+    put(g, Gyo_Gyogu::ColNote, 1, QStringLiteral("夜間"));
     click(g->Command1[0]);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|0|目合い12mm 1投|夜間"), QStringLiteral("2|2|口径40cm|岸際")}));
     EXPECT_EQ(rowCount(QStringLiteral("T_魚類方法")), 2);
@@ -134,22 +133,22 @@ TEST_F(GearTest, ChecksBeforeSaving)
 {
     struct Case {
         const char* what;
-        std::function<void(G*)> edit;
+        std::function<void(Gyo_Gyogu*)> edit;
         QString message;
         int activeRow;
         int activeCol;
     };
     const std::vector<Case> cases = {
         {"method cleared",
-         [](G* f) {
+         [](Gyo_Gyogu* f) {
              f->vaSpread1->SetRow(2);
-             f->vaSpread1->SetCol(G::ColMethod);
+             f->vaSpread1->SetCol(Gyo_Gyogu::ColMethod);
              f->vaSpread1->SetTypeComboBoxCurSel(-1);
-             Q_EMIT f->vaSpread1->Change(G::ColMethod, 2);
+             Q_EMIT f->vaSpread1->Change(Gyo_Gyogu::ColMethod, 2);
          },
-         QStringLiteral("データを入力して下さい。"), 2, G::ColMethod},
-        {"no gear", [](G* f) { put(f, G::ColSpec, 2, QString()); }, QStringLiteral("データを入力して下さい。"), 2, G::ColSpec},
-        {"same five columns", [](G* f) { put(f, G::ColNote, 2, QString()); }, QStringLiteral("内容が重複している行があります。"), 2, G::ColMethod},
+         QStringLiteral("データを入力して下さい。"), 2, Gyo_Gyogu::ColMethod},
+        {"no gear", [](Gyo_Gyogu* f) { put(f, Gyo_Gyogu::ColSpec, 2, QString()); }, QStringLiteral("データを入力して下さい。"), 2, Gyo_Gyogu::ColSpec},
+        {"same five columns", [](Gyo_Gyogu* f) { put(f, Gyo_Gyogu::ColNote, 2, QString()); }, QStringLiteral("内容が重複している行があります。"), 2, Gyo_Gyogu::ColMethod},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,11 +156,11 @@ TEST_F(GearTest, ChecksBeforeSaving)
         storeRow(1, 0, QStringLiteral("目合い12mm"));
         storeRow(2, 0, QStringLiteral("目合い12mm"), QStringLiteral("二回目"));  // differs in the remark only
         ScriptedMessages boxes;
-        G* f = openGear();
+        Gyo_Gyogu* f = openGear();
         ASSERT_NE(f, nullptr);
-        put(f, G::ColDistricts, 1, QStringLiteral("St.1"));  // unchanged value: a save is possible
+        put(f, Gyo_Gyogu::ColDistricts, 1, QStringLiteral("St.1"));  // unchanged value: a save is possible
         c.edit(f);
-        f->vaSpread1->SetActiveCell(G::ColRounds, 1);
+        f->vaSpread1->SetActiveCell(Gyo_Gyogu::ColRounds, 1);
         click(f->Command1[0]);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains(c.message)) << boxes.last().text.toStdString();
@@ -176,9 +175,9 @@ TEST_F(GearTest, ChecksBeforeSaving)
     }
     // The two rows as stored differ in the remark and save as they are.
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
-    put(f, G::ColRounds, 1, QStringLiteral("1,2"));
+    put(f, Gyo_Gyogu::ColRounds, 1, QStringLiteral("1,2"));
     click(f->Command1[0]);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
@@ -190,10 +189,10 @@ TEST_F(GearTest, DeletingTheSecondOfThreeClosesTheGapAndLeavesOtherEditsPending)
     storeRow(2, 2, QStringLiteral("タモ網B"));
     storeRow(3, 3, QStringLiteral("サデ網C"));
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
-    put(f, G::ColSpec, 1, QStringLiteral("投網A(改)"));  // pending edit of another row
-    f->vaSpread1->SetActiveCell(G::ColSpec, 2);
+    put(f, Gyo_Gyogu::ColSpec, 1, QStringLiteral("投網A(改)"));  // pending edit of another row
+    f->vaSpread1->SetActiveCell(Gyo_Gyogu::ColSpec, 2);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     ASSERT_EQ(boxes.count(), 1);
@@ -201,9 +200,9 @@ TEST_F(GearTest, DeletingTheSecondOfThreeClosesTheGapAndLeavesOtherEditsPending)
     EXPECT_EQ(boxes.last().title, QStringLiteral("行削除"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|0|投網A|NULL"), QStringLiteral("2|3|サデ網C|NULL")}));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColSpec, 2), QStringLiteral("サデ網C"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColOrder, 2), QStringLiteral("2"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColSpec, 1), QStringLiteral("投網A(改)"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColSpec, 2), QStringLiteral("サデ網C"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColSpec, 1), QStringLiteral("投網A(改)"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
     // The pending edit goes to its own row when saved.
@@ -213,29 +212,29 @@ TEST_F(GearTest, DeletingTheSecondOfThreeClosesTheGapAndLeavesOtherEditsPending)
     f->close();
     QApplication::processEvents();
 
-    G* g = openGear();
+    Gyo_Gyogu* g = openGear();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(g->vaSpread1->GetText(G::ColOrder, 1), QStringLiteral("1"));
-    EXPECT_EQ(g->vaSpread1->GetText(G::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(g->vaSpread1->GetText(Gyo_Gyogu::ColOrder, 1), QStringLiteral("1"));
+    EXPECT_EQ(g->vaSpread1->GetText(Gyo_Gyogu::ColOrder, 2), QStringLiteral("2"));
 }
 
 TEST_F(GearTest, DeletingAnUnsavedRowTouchesNoTable)
 {
     storeRow(1, 0, QStringLiteral("投網A"));
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
     chooseMethod(f, 2, methodIndex(2));
-    put(f, G::ColSpec, 2, QStringLiteral("タモ網"));
-    f->vaSpread1->SetActiveCell(G::ColSpec, 2);
+    put(f, Gyo_Gyogu::ColSpec, 2, QStringLiteral("タモ網"));
+    f->vaSpread1->SetActiveCell(Gyo_Gyogu::ColSpec, 2);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1|0|投網A|NULL")});
     EXPECT_FALSE(HasTableStamp(QStringLiteral("T_魚類方法"), kProject));
     // The last stored row deleted leaves one empty row, nothing to save.
-    f->vaSpread1->SetActiveCell(G::ColSpec, 1);
+    f->vaSpread1->SetActiveCell(Gyo_Gyogu::ColSpec, 1);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(rowCount(QStringLiteral("T_魚類方法")), 0);
@@ -248,19 +247,19 @@ TEST_F(GearTest, SaveOnATableThatCannotBeOpenedFailsAndKeepsTheEdits)
 {
     storeRow(1, 0, QStringLiteral("投網A"));
     ScriptedMessages boxes;
-    G* f = openGear();
+    Gyo_Gyogu* f = openGear();
     ASSERT_NE(f, nullptr);
-    put(f, G::ColSpec, 1, QStringLiteral("投網B"));
+    put(f, Gyo_Gyogu::ColSpec, 1, QStringLiteral("投網B"));
     chooseMethod(f, 2, methodIndex(2));
-    put(f, G::ColSpec, 2, QStringLiteral("タモ網"));
+    put(f, Gyo_Gyogu::ColSpec, 2, QStringLiteral("タモ網"));
     exec(QStringLiteral("ALTER TABLE T_魚類方法 RENAME TO T_魚類方法_退避"));
     boxes.answer(vbNo);  // no retry
     click(f->Command1[0]);
     exec(QStringLiteral("ALTER TABLE T_魚類方法_退避 RENAME TO T_魚類方法"));
     EXPECT_GE(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColSpec, 1), QStringLiteral("投網B"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColOrder, 2), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColSpec, 1), QStringLiteral("投網B"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Gyogu::ColOrder, 2), QString());
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1|0|投網A|NULL")});
     EXPECT_FALSE(HasTableStamp(QStringLiteral("T_魚類方法"), kProject));
     // Once the table is back the same edits are written.

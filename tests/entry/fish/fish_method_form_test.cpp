@@ -12,6 +12,8 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/GridColors.h"
+#include "support/TestText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,14 +27,9 @@ using fendle::test::TypeText;
 
 namespace {
 
-using G = Gyo_G_Hohou;
 
-QString str(const Value& v) { return v.isNull() ? QString() : vb::CStr(v); }
 
 const QColor kLightCyan(128, 255, 255);
-const QColor kCyan(0, 255, 255);
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
 class FishMethodFormTest : public fendle::test::FishFixture {
 protected:
@@ -50,13 +47,13 @@ protected:
         FishFixture::TearDown();
         delete opener.data();
     }
-    G* open(FishMethodKind kind, int systemflag = 0)
+    Gyo_G_Hohou* open(FishMethodKind kind, int systemflag = 0)
     {
         AppConfig.Systemflag = systemflag;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         SurveyContext.MenuStage = kStageField;
         if (!opener) opener = new QWidget;
-        auto* f = new G(kind);
+        auto* f = new Gyo_G_Hohou(kind);
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
@@ -95,15 +92,15 @@ protected:
     // A choice in a drop-down cell: the grid reports the choice, then the change.
     static void choose(SpreadGrid* g, int row, int position)
     {
-        g->SetActiveCell(G::ColMethod, row);
-        g->SetCol(G::ColMethod);
+        g->SetActiveCell(Gyo_G_Hohou::ColMethod, row);
+        g->SetCol(Gyo_G_Hohou::ColMethod);
         g->SetRow(row);
         g->SetTypeComboBoxCurSel(position);
-        Q_EMIT g->ComboSelChange(G::ColMethod, row);
-        Q_EMIT g->Change(G::ColMethod, row);
+        Q_EMIT g->ComboSelChange(Gyo_G_Hohou::ColMethod, row);
+        Q_EMIT g->Change(Gyo_G_Hohou::ColMethod, row);
         QApplication::processEvents();
     }
-    static void pickUnit(G* f, int row)
+    static void pickUnit(Gyo_G_Hohou* f, int row)
     {
         f->SS_Kasyo->SetActiveCell(4, row);
         QApplication::processEvents();
@@ -126,16 +123,16 @@ protected:
         return out;
     }
     // Two stored method rows of unit (1, 1, 1): 投網 with values and 目視観察.
-    void enterTwoMethods(G* f)
+    void enterTwoMethods(Gyo_G_Hohou* f)
     {
         choose(f->vaSpread1, 1, 0);  // 投網
-        TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("径4m"));
+        TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("径4m"));
         TypeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
         TypeCell(f->vaSpread1, 7, 1, QStringLiteral("4.5"));
         TypeCell(f->vaSpread1, 17, 1, QStringLiteral("10"));
         choose(f->vaSpread1, 2, 4);  // 目視観察
         TypeCell(f->vaSpread1, 17, 2, QStringLiteral("30"));
-        TypeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("岸から"));
+        TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 2, QStringLiteral("岸から"));
     }
     QPointer<QWidget> opener;
 };
@@ -155,7 +152,7 @@ TEST_F(FishMethodFormTest, WithoutUnitsOfItsKindBothGridsStayEmptyAndTheMethodGr
     exec(QStringLiteral("DELETE FROM T_魚類調査箇所_ダム湖"));
     for (const Case& c : {Case{FishMethodKind::River, "river"}, Case{FishMethodKind::Lake, "lake"}}) {
         ScriptedMessages boxes;
-        G* f = open(c.kind, 1);
+        Gyo_G_Hohou* f = open(c.kind, 1);
         EXPECT_EQ(f->SS_Kasyo->MaxRows(), 0) << c.name;
         EXPECT_FALSE(f->vaSpread1->isEnabled()) << c.name;
         EXPECT_EQ(f->vaSpread1->MaxRows(), 1) << c.name;
@@ -176,7 +173,7 @@ TEST_F(FishMethodFormTest, UnitsAreListedByKindAndChoosingOneCreatesItsSetting)
     riverRound(1, 2, 4, {1});
     lakeRound(2, 1, 1);
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 3);
     EXPECT_EQ(f->Frame1->title(), QStringLiteral("調査対象環境区分選択"));
     EXPECT_EQ(f->SS_Kasyo->GetText(4, 1), QStringLiteral("川1"));
@@ -196,7 +193,7 @@ TEST_F(FishMethodFormTest, UnitsAreListedByKindAndChoosingOneCreatesItsSetting)
     EXPECT_EQ(boxes.count(), 0);
     f->close();
 
-    G* lake = open(FishMethodKind::Lake, 1);
+    Gyo_G_Hohou* lake = open(FishMethodKind::Lake, 1);
     ASSERT_EQ(lake->SS_Kasyo->MaxRows(), 1);
     EXPECT_EQ(lake->Frame1->title(), QStringLiteral("調査地区・調査回選択"));
     EXPECT_EQ(lake->SS_Kasyo->GetText(4, 1), QStringLiteral("湖2"));
@@ -209,7 +206,7 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
     district(1, 0);
     riverRound(1, 1, 1, {1});
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     SpreadGrid* g = f->vaSpread1;
     ASSERT_EQ(f->MethodCodes().size(), 17u);
     EXPECT_EQ(f->MethodCodes()[16], 99);
@@ -222,13 +219,13 @@ TEST_F(FishMethodFormTest, ChoosingAMethodFillsItsNamesAndKindsAndLocksTheGearTe
     const Case cases[] = {{0, 0, false}, {1, 1, true}, {4, 4, true}, {6, 6, false}, {14, 14, true}, {15, 15, false}, {16, 99, false}};
     for (const Case& c : cases) {
         choose(g, 1, 0);
-        retypeCell(g, G::ColGear, 1, QStringLiteral("記入"));
-        ASSERT_EQ(g->GetText(G::ColGear, 1), QStringLiteral("記入"));
+        retypeCell(g, Gyo_G_Hohou::ColGear, 1, QStringLiteral("記入"));
+        ASSERT_EQ(g->GetText(Gyo_G_Hohou::ColGear, 1), QStringLiteral("記入"));
         choose(g, 1, c.position);
         EXPECT_EQ(f->RowMethodCode(1), c.code) << c.code;
-        EXPECT_EQ(g->LockAt(G::ColGear, 1), c.gearLocked) << c.code;
-        EXPECT_EQ(g->BackColorAt(G::ColGear, 1), c.gearLocked ? kLightCyan : kWhite) << c.code;
-        EXPECT_EQ(g->GetText(G::ColGear, 1).isEmpty(), c.gearLocked) << c.code;
+        EXPECT_EQ(g->LockAt(Gyo_G_Hohou::ColGear, 1), c.gearLocked) << c.code;
+        EXPECT_EQ(g->BackColorAt(Gyo_G_Hohou::ColGear, 1), c.gearLocked ? kLightCyan : kWhite) << c.code;
+        EXPECT_EQ(g->GetText(Gyo_G_Hohou::ColGear, 1).isEmpty(), c.gearLocked) << c.code;
     }
 
     // 刺網: three named specifications, two effort names; the other cells locked and cyan.
@@ -270,7 +267,7 @@ TEST_F(FishMethodFormTest, SavingWritesEveryColumnAndTheUnitTurnsBlue)
     district(1, 0);
     riverRound(1, 1, 1, {1, 2});
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kWhite);
     enterTwoMethods(f);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -299,7 +296,7 @@ TEST_F(FishMethodFormTest, SavingWritesEveryColumnAndTheUnitTurnsBlue)
     EXPECT_TRUE(stored[1][2].isNull());  // 目視観察 takes no gear text
     EXPECT_EQ(vb::CLng(stored[1][3]), 2);
     EXPECT_EQ(str(stored[1][14]), QStringLiteral("岸から"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethodId, 2), str(stored[1][15]));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethodId, 2), str(stored[1][15]));
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(2), kWhite);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_データ更新日 WHERE 業務コード = ? AND テーブル番号 = 3005"), {Value(kProject)}), 1);
@@ -309,9 +306,9 @@ TEST_F(FishMethodFormTest, SavingWritesEveryColumnAndTheUnitTurnsBlue)
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
     pickUnit(f, 1);
     ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 1), QStringLiteral("投網"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 2), QStringLiteral("目視観察"));
-    EXPECT_TRUE(f->vaSpread1->LockAt(G::ColGear, 2));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 1), QStringLiteral("投網"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 2), QStringLiteral("目視観察"));
+    EXPECT_TRUE(f->vaSpread1->LockAt(Gyo_G_Hohou::ColGear, 2));
     EXPECT_EQ(f->vaSpread1->GetText(17, 2), QStringLiteral("30"));
     EXPECT_EQ(f->vaSpread1->GetText(19, 1), QString());  // no second effort name: emptied
     EXPECT_EQ(boxes.count(), 0);
@@ -325,12 +322,12 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
     {
         // A row without a method.
         ScriptedMessages boxes;
-        G* f = open(FishMethodKind::River);
-        TypeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法未記入"));
+        Gyo_G_Hohou* f = open(FishMethodKind::River);
+        TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 1, QStringLiteral("方法未記入"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
-        EXPECT_EQ(f->vaSpread1->ActiveCol(), G::ColMethod);
+        EXPECT_EQ(f->vaSpread1->ActiveCol(), Gyo_G_Hohou::ColMethod);
         EXPECT_TRUE(f->Command1[0]->isEnabled());
         f->Command1[0]->setEnabled(false);
         f->close();
@@ -338,18 +335,18 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
     {
         // Two rows that differ only in 備考 are duplicates; the later one's gear cell is made active.
         ScriptedMessages boxes;
-        G* f = open(FishMethodKind::River);
+        Gyo_G_Hohou* f = open(FishMethodKind::River);
         for (int r = 1; r <= 2; ++r) {
             choose(f->vaSpread1, r, 6);
-            TypeCell(f->vaSpread1, G::ColGear, r, QStringLiteral("三枚網"));
+            TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, r, QStringLiteral("三枚網"));
             TypeCell(f->vaSpread1, 5, r, QStringLiteral("30"));
-            TypeCell(f->vaSpread1, G::ColRemark, r, QStringLiteral("備考%1").arg(r));
+            TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, r, QStringLiteral("備考%1").arg(r));
         }
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
         EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
-        EXPECT_EQ(f->vaSpread1->ActiveCol(), G::ColGear);
+        EXPECT_EQ(f->vaSpread1->ActiveCol(), Gyo_G_Hohou::ColGear);
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
         // A different value makes them two methods.
         TypeCell(f->vaSpread1, 5, 2, QStringLiteral("45"));
@@ -370,7 +367,7 @@ TEST_F(FishMethodFormTest, ChecksRefuseMissingMethodsBadMeshValuesAndDuplicateRo
                           {QStringLiteral("網の種類"), QStringLiteral("12a"), false}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        G* f = open(FishMethodKind::River);
+        Gyo_G_Hohou* f = open(FishMethodKind::River);
         choose(f->vaSpread1, 1, 16);  // その他
         ASSERT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
         ASSERT_EQ(f->vaSpread1->CellTypeAt(5, 1), CellTypeEdit);
@@ -403,7 +400,7 @@ TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeep
     exec(QStringLiteral("INSERT INTO T_魚類調査方法 (調査設定ID) VALUES (9999)"));
     exec(QStringLiteral("DELETE FROM T_魚類調査方法"));
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     choose(f->vaSpread1, 1, 0);
     TypeCell(f->vaSpread1, 5, 1, QStringLiteral("12"));
     TypeCell(f->vaSpread1, 7, 1, QStringLiteral("4"));
@@ -420,7 +417,7 @@ TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeep
             exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名) VALUES (?, ?, ?)"),
                  {Value(static_cast<int>(id)), m[0], Value(QStringLiteral("オイカワ%1").arg(k))});
 
-    f->vaSpread1->SetActiveCell(G::ColGear, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Hohou::ColGear, 2);
     ASSERT_TRUE(f->Command1[2]->isEnabled());
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
@@ -435,14 +432,14 @@ TEST_F(FishMethodFormTest, DeletingTheSecondOfThreeTakesItsResultsAndTheRestKeep
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 方法ID = ?"), {ids[0][0]}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 方法ID = ?"), {ids[2][0]}), 2);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 2), QStringLiteral("刺網"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 2), QStringLiteral("刺網"));
 
     // A row stored meanwhile with a lower 方法ID is not the grid's: the save
     // writes each grid row to its own 方法ID and leaves that row alone.
     ASSERT_GT(vb::CLng(ids[0][0]), 1);
     exec(QStringLiteral("INSERT INTO T_魚類調査方法 (方法ID, 調査設定ID, 魚類調査方法コード, 捕獲方法) VALUES (1, ?, 11, '別画面')"),
          {Value(static_cast<int>(id))});
-    TypeCell(f->vaSpread1, G::ColRemark, 2, QStringLiteral("刺網の備考"));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 2, QStringLiteral("刺網の備考"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1);
     const auto saved = rows(QStringLiteral("SELECT 方法ID, 整列番号, 魚類調査方法コード, 備考, 捕獲方法 FROM T_魚類調査方法 WHERE 方法ID IN (?, ?) ORDER BY 方法ID"),
@@ -462,7 +459,7 @@ TEST_F(FishMethodFormTest, DeletingTheLastMethodOfAUnitRemovesItsSettingAndUnsav
     district(1, 0);
     riverRound(1, 1, 1, {1});
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     choose(f->vaSpread1, 1, 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 1);
@@ -470,14 +467,14 @@ TEST_F(FishMethodFormTest, DeletingTheLastMethodOfAUnitRemovesItsSettingAndUnsav
 
     // A new row never saved is only taken off the grid.
     choose(f->vaSpread1, 2, 1);
-    f->vaSpread1->SetActiveCell(G::ColGear, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Hohou::ColGear, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 1);
 
     // Cancel keeps the row.
-    f->vaSpread1->SetActiveCell(G::ColGear, 1);
+    f->vaSpread1->SetActiveCell(Gyo_G_Hohou::ColGear, 1);
     boxes.answer(vbCancel);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 1);
@@ -510,19 +507,19 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     lakeRound(3, 1, 1);
     lakeRound(3, 2, 4);
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::Lake, 1);
+    Gyo_G_Hohou* f = open(FishMethodKind::Lake, 1);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 2);
     const std::vector<int32_t> codes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 99};
     EXPECT_EQ(f->MethodCodes(), codes);  // no river-only method
-    EXPECT_FALSE(f->vaSpread1->ComboListAt(G::ColMethod, 1).contains(QStringLiteral("電気ショッカー")));
+    EXPECT_FALSE(f->vaSpread1->ComboListAt(Gyo_G_Hohou::ColMethod, 1).contains(QStringLiteral("電気ショッカー")));
 
     // Two methods on the first lake round: position 15 and 刺網.
     choose(f->vaSpread1, 1, 15);
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 1), QStringLiteral("その他"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 1), QStringLiteral("その他"));
     EXPECT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("規格1"));
     EXPECT_EQ(f->vaSpread1->GetText(16, 1), QStringLiteral("努力量1"));
     TypeCell(f->vaSpread1, 5, 1, QStringLiteral("延縄"));
-    TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("浮き延縄"));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("浮き延縄"));
     choose(f->vaSpread1, 2, 6);
     TypeCell(f->vaSpread1, 5, 2, QStringLiteral("25"));
     // The lake form paints an empty effort-1 name cyan; the other empty names stay light cyan.
@@ -547,7 +544,7 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     // Shown again at position 15.
     pickUnit(f, 2);
     pickUnit(f, 1);
-    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(G::ColMethod, 1), 15);
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Gyo_G_Hohou::ColMethod, 1), 15);
     EXPECT_EQ(f->vaSpread1->GetText(5, 1), QStringLiteral("延縄"));
     screenshot(f, QStringLiteral("Gyo_G_Hohou_Dam.png"));
 
@@ -556,13 +553,13 @@ TEST_F(FishMethodFormTest, LakeFormListsReservoirMethodsAndPosition15IsCode99)
     const Value m = db.input().Scalar(QStringLiteral("SELECT Min(方法ID) FROM T_魚類調査方法_ダム湖"));
     exec(QStringLiteral("INSERT INTO T_魚類調査結果_ダム湖 (調査設定ID, 方法ID, 種名) VALUES (?, ?, 'ワカサギ')"), {Value(static_cast<int>(id)), m});
     exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名) VALUES (?, ?, 'オイカワ')"), {Value(static_cast<int>(id)), m});
-    f->vaSpread1->SetActiveCell(G::ColGear, 1);
+    f->vaSpread1->SetActiveCell(Gyo_G_Hohou::ColGear, 1);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果_ダム湖")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法_ダム湖")), 1);
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 1), QStringLiteral("刺網"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 1), QStringLiteral("刺網"));
 }
 
 TEST_F(FishMethodFormTest, AFailedSaveKeepsTheGridAndSaveAndWritesNothing)
@@ -570,7 +567,7 @@ TEST_F(FishMethodFormTest, AFailedSaveKeepsTheGridAndSaveAndWritesNothing)
     district(1, 0);
     riverRound(1, 1, 1, {1});
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     enterTwoMethods(f);
     exec(QStringLiteral("ALTER TABLE T_魚類調査方法 RENAME TO T_魚類調査方法_退避"));
     boxes.answer(vbNo);  // "処理を再実行しますか？"
@@ -578,8 +575,8 @@ TEST_F(FishMethodFormTest, AFailedSaveKeepsTheGridAndSaveAndWritesNothing)
     exec(QStringLiteral("ALTER TABLE T_魚類調査方法_退避 RENAME TO T_魚類調査方法"));
     ASSERT_GE(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColGear, 1), QStringLiteral("径4m"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColRemark, 2), QStringLiteral("岸から"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColGear, 1), QStringLiteral("径4m"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColRemark, 2), QStringLiteral("岸から"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_データ更新日 WHERE テーブル番号 = 3005")), 0);
 
@@ -606,11 +603,11 @@ TEST_F(FishMethodFormTest, LeavingAChangedUnitAsksAndCancelStaysYesSavesNoDrops)
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM T_魚類調査方法"));
         ScriptedMessages boxes;
-        G* f = open(FishMethodKind::River);
+        Gyo_G_Hohou* f = open(FishMethodKind::River);
         if (c.complete)
             choose(f->vaSpread1, 1, 4);
         else
-            TypeCell(f->vaSpread1, G::ColRemark, 1, QStringLiteral("方法なし"));
+            TypeCell(f->vaSpread1, Gyo_G_Hohou::ColRemark, 1, QStringLiteral("方法なし"));
         boxes.answer(c.answer);
         pickUnit(f, 2);
         ASSERT_EQ(boxes.count(), c.complete ? 1 : 2) << c.answer;
@@ -619,7 +616,7 @@ TEST_F(FishMethodFormTest, LeavingAChangedUnitAsksAndCancelStaysYesSavesNoDrops)
         EXPECT_EQ(f->SS_Kasyo->ActiveRow(), c.unitAfter) << c.answer;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法")), c.stored) << c.answer;
         EXPECT_EQ(f->Command1[0]->isEnabled(), c.unitAfter == 1) << c.answer;
-        if (!c.complete) { EXPECT_EQ(f->vaSpread1->GetText(G::ColRemark, 1), QStringLiteral("方法なし")); }
+        if (!c.complete) { EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColRemark, 1), QStringLiteral("方法なし")); }
         f->Command1[0]->setEnabled(false);
         f->close();
     }
@@ -630,23 +627,23 @@ TEST_F(FishMethodFormTest, PastedRowsTakeTheirMethodsThroughTheEditMenu)
     district(1, 0);
     riverRound(1, 1, 1, {1});
     ScriptedMessages boxes;
-    G* f = open(FishMethodKind::River);
+    Gyo_G_Hohou* f = open(FishMethodKind::River);
     choose(f->vaSpread1, 1, 6);
-    TypeCell(f->vaSpread1, G::ColGear, 1, QStringLiteral("三枚網"));
+    TypeCell(f->vaSpread1, Gyo_G_Hohou::ColGear, 1, QStringLiteral("三枚網"));
     QMenu* menu = f->vaSpread1->EditMenu();
     ASSERT_EQ(menu->objectName(), QStringLiteral("mnuChange"));
     // Copy methods and gear of row 1, paste them below the data.
-    f->vaSpread1->SetCol(G::ColMethod);
+    f->vaSpread1->SetCol(Gyo_G_Hohou::ColMethod);
     f->vaSpread1->SetRow(1);
-    f->vaSpread1->SetCol2(G::ColGear);
+    f->vaSpread1->SetCol2(Gyo_G_Hohou::ColGear);
     f->vaSpread1->SetRow2(1);
     f->vaSpread1->SetAction(ActionSelectBlock);
     ASSERT_TRUE(CopyGridSelection(f->vaSpread1));
-    f->vaSpread1->SetActiveCell(G::ColMethod, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Hohou::ColMethod, 2);
     for (QAction* a : menu->actions())
         if (a->objectName() == QStringLiteral("mnuPaste")) a->trigger();
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColMethod, 2), QStringLiteral("刺網"));
-    EXPECT_EQ(f->vaSpread1->GetText(G::ColGear, 2), QStringLiteral("三枚網"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColMethod, 2), QStringLiteral("刺網"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Hohou::ColGear, 2), QStringLiteral("三枚網"));
     EXPECT_EQ(f->vaSpread1->GetText(4, 2), QStringLiteral("目合い(mm)"));  // names follow the pasted method
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
     EXPECT_EQ(f->RowMethodCode(2), 6);
@@ -663,7 +660,7 @@ TEST_F(FishMethodFormTest, BothNamesOpenTheFormOfTheirKindAndAChangedFormAsksBef
     opener->show();
     ScriptedMessages boxes;
     for (const QString& name : {QStringLiteral("Gyo_G_Hohou"), QStringLiteral("Gyo_G_Hohou_Dam")}) {
-        auto* f = qobject_cast<G*>(OpenModelessWindow(name, opener, QStringLiteral("調査方法入力")));
+        auto* f = qobject_cast<Gyo_G_Hohou*>(OpenModelessWindow(name, opener, QStringLiteral("調査方法入力")));
         ASSERT_NE(f, nullptr) << name.toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
         EXPECT_EQ(f->objectName(), name);
@@ -673,7 +670,7 @@ TEST_F(FishMethodFormTest, BothNamesOpenTheFormOfTheirKindAndAChangedFormAsksBef
         EXPECT_FALSE(opener->isEnabled());
         choose(f->vaSpread1, 1, 2);
         // No keeps the form open; Yes closes it without saving and gives the opener back.
-        QPointer<G> guard(f);
+        QPointer<Gyo_G_Hohou> guard(f);
         boxes.answer(vbNo);
         f->close();
         QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "foundation/InputAssist.h"
 #include "platform/assist/SpeciesPicker.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/GridColors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,10 +21,7 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
-using K = Gyo_G_Kekka;
 
 class FishResultTest : public fendle::test::FishFixture {
 protected:
@@ -62,13 +60,13 @@ protected:
         FishFixture::TearDown();
         delete opener.data();
     }
-    K* open(K::Kind kind, bool damEdition = false)
+    Gyo_G_Kekka* open(Gyo_G_Kekka::Kind kind, bool damEdition = false)
     {
         AppConfig.Systemflag = damEdition ? 1 : 0;
         CurrentGyomu.ダム名 = QStringLiteral("宮ヶ瀬ダム");
         SurveyContext.MenuStage = kStageField;
         opener = new QWidget;
-        auto* f = new K(kind);
+        auto* f = new Gyo_G_Kekka(kind);
         f->ShowFrom(opener);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return f;
@@ -139,22 +137,22 @@ protected:
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Space);
     }
-    void chooseLife(K* f, int row, int index)
+    void chooseLife(Gyo_G_Kekka* f, int row, int index)
     {
         f->vaSpread1->SetRow(row);
-        f->vaSpread1->SetCol(K::ColLife);
+        f->vaSpread1->SetCol(Gyo_G_Kekka::ColLife);
         f->vaSpread1->SetTypeComboBoxCurSel(index);
-        Q_EMIT f->vaSpread1->Change(K::ColLife, row);
+        Q_EMIT f->vaSpread1->Change(Gyo_G_Kekka::ColLife, row);
     }
-    void typeRow(K* f, int row, const QString& name, const QString& count)
+    void typeRow(Gyo_G_Kekka* f, int row, const QString& name, const QString& count)
     {
-        typeCell(f->vaSpread1, K::ColName, row, name);
-        typeCell(f->vaSpread1, K::ColCount, row, count);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColName, row, name);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, row, count);
     }
-    QStringList gridNames(K* f)
+    QStringList gridNames(Gyo_G_Kekka* f)
     {
         QStringList out;
-        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(K::ColName, r);
+        for (int r = 1; r < f->vaSpread1->MaxRows(); ++r) out << f->vaSpread1->GetText(Gyo_G_Kekka::ColName, r);
         return out;
     }
     // "入力順2:種名:入力順1" of the stored rows in list order.
@@ -184,13 +182,13 @@ TEST_F(FishResultTest, WithoutUnitsTheSpeciesGridIsDisabledAndEmpty)
     spot(2, 1, 1, true);
     method(setting(2, 1, 1), 0, QString(), true);
     struct Case {
-        K::Kind kind;
+        Gyo_G_Kekka::Kind kind;
         bool dam;
     };
-    for (const Case c : {Case{K::RiverDistricts, false}, Case{K::LakeDistricts, true}}) {
-        if (c.kind == K::LakeDistricts) exec(QStringLiteral("DELETE FROM T_魚類調査方法_ダム湖"));  // the lake round loses its method
+    for (const Case c : {Case{Gyo_G_Kekka::RiverDistricts, false}, Case{Gyo_G_Kekka::LakeDistricts, true}}) {
+        if (c.kind == Gyo_G_Kekka::LakeDistricts) exec(QStringLiteral("DELETE FROM T_魚類調査方法_ダム湖"));  // the lake round loses its method
         ScriptedMessages boxes;
-        K* f = open(c.kind, c.dam);
+        Gyo_G_Kekka* f = open(c.kind, c.dam);
         EXPECT_EQ(f->SS_Kasyo->MaxRows(), 0) << c.kind;
         EXPECT_FALSE(f->vaSpread1->isEnabled()) << c.kind;
         EXPECT_EQ(f->vaSpread1->MaxRows(), 1);
@@ -219,14 +217,14 @@ TEST_F(FishResultTest, UnitsListMethodLabelsSeasonsAndColours)
     ASSERT_GT(net, 90000);
 
     ScriptedMessages boxes;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 3);
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 1), QStringLiteral("[%1]投網　(規格：12mm)").arg(net));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 2), QStringLiteral("[%1]タモ網").arg(dip));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 3), QStringLiteral("[%1]潜水観察　(規格：2人)").arg(diving));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitSeason, 1), QStringLiteral("秋季"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitNumber, 3), QStringLiteral("St.1"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitSpotShown, 3), QStringLiteral("2"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 1), QStringLiteral("[%1]投網　(規格：12mm)").arg(net));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 2), QStringLiteral("[%1]タモ網").arg(dip));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitMethod, 3), QStringLiteral("[%1]潜水観察　(規格：2人)").arg(diving));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitSeason, 1), QStringLiteral("秋季"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitNumber, 3), QStringLiteral("St.1"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Gyo_G_Kekka::UnitSpotShown, 3), QStringLiteral("2"));
     for (int c : {1, 2, 3, 7}) EXPECT_TRUE(f->SS_Kasyo->IsColHidden(c)) << c;
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kWhite);
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(2), kStored);
@@ -243,8 +241,8 @@ TEST_F(FishResultTest, UnitsListMethodLabelsSeasonsAndColours)
     // The stored unit shows its row; a count of 3 and lengths "0.0".
     f->SS_Kasyo->SetActiveCell(4, 2);
     EXPECT_EQ(gridNames(f), QStringList{QStringLiteral("アユ")});
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColCount, 1), QStringLiteral("3"));
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColMaxLength, 1), QStringLiteral("0.0"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColCount, 1), QStringLiteral("3"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColMaxLength, 1), QStringLiteral("0.0"));
     EXPECT_EQ(f->LifeTypeNames().first(), QStringLiteral("純淡水魚"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     // Spot 2 has a setting of its own.
@@ -279,10 +277,10 @@ TEST_F(FishResultTest, ChecksRefuseMissingNamesCountsAndDuplicates)
     };
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        K* f = open(K::RiverDistricts);
+        Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
         for (int i = 0; i < c.names.size(); ++i) {
-            if (!c.names[i].isEmpty()) typeCell(f->vaSpread1, K::ColName, i + 1, c.names[i]);
-            if (!c.counts[i].isEmpty()) typeCell(f->vaSpread1, K::ColCount, i + 1, c.counts[i]);
+            if (!c.names[i].isEmpty()) typeCell(f->vaSpread1, Gyo_G_Kekka::ColName, i + 1, c.names[i]);
+            if (!c.counts[i].isEmpty()) typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, i + 1, c.counts[i]);
         }
         EXPECT_TRUE(f->Command1[0]->isEnabled()) << c.what;
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -301,10 +299,10 @@ TEST_F(FishResultTest, ChecksRefuseMissingNamesCountsAndDuplicates)
         exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 個体数) VALUES (?, ?, ?, 1)"),
              {Value(settingId), Value(net), Value(QString(81, QChar(0x30A2)))});
         ScriptedMessages boxes;
-        K* f = open(K::RiverDistricts);
-        typeCell(f->vaSpread1, K::ColName, 2, QString(90, QChar(0x30A4)));
-        EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 2), QString(80, QChar(0x30A4)));
-        typeCell(f->vaSpread1, K::ColCount, 2, QStringLiteral("1"));
+        Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColName, 2, QString(90, QChar(0x30A4)));
+        EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 2), QString(80, QChar(0x30A4)));
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 2, QStringLiteral("1"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("(81)文字のデータが入力されました。"))) << boxes.last().text.toStdString();
@@ -319,7 +317,7 @@ TEST_F(FishResultTest, ChecksRefuseMissingNamesCountsAndDuplicates)
     const int32_t dip = method(settingId, 2);
     exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 個体数) VALUES (?, ?, 'アユ', 3)"), {Value(settingId), Value(dip)});
     ScriptedMessages boxes;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("アユ"), QStringLiteral("4"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -330,14 +328,14 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
 {
     const int32_t net = riverUnit();
     ScriptedMessages boxes;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("アユ"), QStringLiteral("3"));
     chooseLife(f, 1, 1);  // 回遊魚
-    typeCell(f->vaSpread1, K::ColMaxLength, 1, QStringLiteral("12.34"));
+    typeCell(f->vaSpread1, Gyo_G_Kekka::ColMaxLength, 1, QStringLiteral("12.34"));
     typeRow(f, 2, QStringLiteral("オイカワ"), QStringLiteral("15"));
-    toggle(f->vaSpread1, K::ColSpecimen, 2);
+    toggle(f->vaSpread1, Gyo_G_Kekka::ColSpecimen, 2);
     typeRow(f, 3, QStringLiteral("カワムツ"), QStringLiteral("2"));
-    typeCell(f->vaSpread1, K::ColRemarks, 3, QStringLiteral("稚魚"));
+    typeCell(f->vaSpread1, Gyo_G_Kekka::ColRemarks, 3, QStringLiteral("稚魚"));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -348,7 +346,7 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:アユ:%1").arg(ayu), QStringLiteral("2:オイカワ:%1").arg(oikawa),
                                      QStringLiteral("3:カワムツ:%1").arg(kawamutsu)}));
     // The grid shows the numbers the database gave.
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColOrder1, 2), QString::number(oikawa));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColOrder1, 2), QString::number(oikawa));
     {
         auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM T_魚類調査結果 WHERE 種名 = 'アユ'"), kRsReadOnly);
         EXPECT_EQ(rs->Fields(QStringLiteral("調査設定ID")).Lng(), settingId);
@@ -369,31 +367,31 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
     exec(QStringLiteral("UPDATE T_魚類調査結果 SET 種コード = 19000123, 目録階層コード = 0 WHERE 種名 = 'アユ'"));
     exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 個体数, 入力順2) VALUES (?, ?, 'ヨソモノ', 1, 9)"), {Value(settingId), Value(net)});
     f->close();
-    f = open(K::RiverDistricts);
+    f = open(Gyo_G_Kekka::RiverDistricts);
     ASSERT_EQ(gridNames(f), (QStringList{QStringLiteral("アユ"), QStringLiteral("オイカワ"), QStringLiteral("カワムツ"), QStringLiteral("ヨソモノ")}));
     exec(QStringLiteral("DELETE FROM T_魚類調査結果 WHERE 種名 = 'ヨソモノ'"));
     exec(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 方法ID, 種名, 個体数, 入力順2) VALUES (?, ?, 'ヨソモノ2', 1, 9)"), {Value(settingId), Value(net)});
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColLife, 1), QStringLiteral("回遊魚"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColLife, 1), QStringLiteral("回遊魚"));
     // カワムツ up twice, then アユ (now row 2) down once: カワムツ, オイカワ, アユ.
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 3);
     EXPECT_TRUE(f->Command2[0]->isEnabled());
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
     EXPECT_FALSE(f->Command2[0]->isEnabled());
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 2);
     QTest::mouseClick(f->Command2[1], Qt::LeftButton);
     // After a move every row keeps its cell kinds.
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_EQ(f->vaSpread1->CellTypeAt(K::ColCount, r), CellTypeInteger) << r;
-        EXPECT_EQ(f->vaSpread1->CellTypeAt(K::ColLife, r), CellTypeComboBox) << r;
-        EXPECT_EQ(f->vaSpread1->CellTypeAt(K::ColMaxLength, r), CellTypeFloat) << r;
+        EXPECT_EQ(f->vaSpread1->CellTypeAt(Gyo_G_Kekka::ColCount, r), CellTypeInteger) << r;
+        EXPECT_EQ(f->vaSpread1->CellTypeAt(Gyo_G_Kekka::ColLife, r), CellTypeComboBox) << r;
+        EXPECT_EQ(f->vaSpread1->CellTypeAt(Gyo_G_Kekka::ColMaxLength, r), CellTypeFloat) << r;
     }
     // The last data row cannot go down.
-    f->vaSpread1->SetActiveCell(K::ColName, 4);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 4);
     EXPECT_FALSE(f->Command2[1]->isEnabled());
-    retypeCell(f->vaSpread1, K::ColName, 3, QStringLiteral("アユ（改）"));  // renamed: the codes stay until the next check
+    retypeCell(f->vaSpread1, Gyo_G_Kekka::ColName, 3, QStringLiteral("アユ（改）"));  // renamed: the codes stay until the next check
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     EXPECT_EQ(gridNames(f), (QStringList{QStringLiteral("カワムツ"), QStringLiteral("オイカワ"), QStringLiteral("アユ（改）"), QStringLiteral("ヨソモノ"),
@@ -407,12 +405,12 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
     EXPECT_EQ(count(QStringLiteral("SELECT 種コード FROM T_魚類調査結果 WHERE 入力順1 = ?"), {Value(static_cast<int>(ayu))}), 19000123);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 種名 = 'カワムツ' AND 備考 = '稚魚'")), 1);
     // Delete in the life-form column clears the choice; saved as Null.
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColLife, 3), QStringLiteral("回遊魚"));
-    f->vaSpread1->SetActiveCell(K::ColLife, 3);
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColLife, 3), QStringLiteral("回遊魚"));
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColLife, 3);
     f->vaSpread1->activateWindow();
     f->vaSpread1->setFocus();
     QTest::keyClick(f->vaSpread1, Qt::Key_Delete);
-    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(K::ColLife, 3), -1);
+    EXPECT_EQ(f->vaSpread1->ComboCurSelAt(Gyo_G_Kekka::ColLife, 3), -1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 入力順1 = ? AND 魚類生活型コード Is Null"), {Value(static_cast<int>(ayu))}), 1);
@@ -425,38 +423,38 @@ TEST_F(FishResultTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
     ASSERT_TRUE(CreateInputAssist(1));
     ScriptedMessages boxes;
     AppConfig.InpAssist = 0;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     AppConfig.InpAssist = 0;
     // Nothing picked yet: Ctrl+E leaves the cell and the save state alone.
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
     int key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 1), QString());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     // Entering column 2 with the assist off takes nothing.
     InputAssist->Pick(QStringLiteral("カワヨシノボリ"));
-    f->vaSpread1->SetActiveCell(K::ColCount, 1);
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QString());
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColCount, 1);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 1), QString());
     // Ctrl+E takes the picked name and counts as a change of the last row.
     key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QStringLiteral("カワヨシノボリ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 1), QStringLiteral("カワヨシノボリ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
     // With the assist on, entering column 2 of the next row takes the name too.
     AppConfig.InpAssist = 1;
     InputAssist->Pick(QStringLiteral("ドンコ"));
-    f->vaSpread1->SetActiveCell(K::ColCount, 2);
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 2), QStringLiteral("ドンコ"));
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColCount, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 2);
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColName, 2), QStringLiteral("ドンコ"));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
     // Outside column 2 Ctrl+E is no fetch.
-    f->vaSpread1->SetActiveCell(K::ColRemarks, 3);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColRemarks, 3);
     key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColRemarks, 3), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColRemarks, 3), QString());
     EXPECT_EQ(key, Qt::Key_E);
     EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
 }
@@ -464,7 +462,7 @@ TEST_F(FishResultTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
 TEST_F(FishResultTest, DamEditionHidesLifeFormAndSightingAndKeepsTheirStoredValues)
 {
     struct Case {
-        K::Kind kind;
+        Gyo_G_Kekka::Kind kind;
         QString table;
         QString mapKey;
         QString frame;
@@ -481,21 +479,21 @@ TEST_F(FishResultTest, DamEditionHidesLifeFormAndSightingAndKeepsTheirStoredValu
         exec(QStringLiteral("INSERT INTO ") + table +
                  QStringLiteral(" (調査設定ID, 方法ID, 種名, 魚類生活型コード, 個体数, 目視観察, 入力順2) VALUES (?, ?, 'ワカサギ', 2, 5, True, 1)"),
              {Value(s), Value(m)});
-    const Case cases[] = {{K::RiverDistricts, QStringLiteral("T_魚類調査結果"), QStringLiteral("GK-1-1-1"), QStringLiteral("調査地区・調査回・調査箇所・調査方法選択")},
-                          {K::LakeDistricts, QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("GK-2-1-1"), QStringLiteral("調査地区・調査回・調査方法選択")}};
+    const Case cases[] = {{Gyo_G_Kekka::RiverDistricts, QStringLiteral("T_魚類調査結果"), QStringLiteral("GK-1-1-1"), QStringLiteral("調査地区・調査回・調査箇所・調査方法選択")},
+                          {Gyo_G_Kekka::LakeDistricts, QStringLiteral("T_魚類調査結果_ダム湖"), QStringLiteral("GK-2-1-1"), QStringLiteral("調査地区・調査回・調査方法選択")}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        K* f = open(c.kind, true);
+        Gyo_G_Kekka* f = open(c.kind, true);
         ASSERT_EQ(f->SS_Kasyo->MaxRows(), 1) << c.kind;
         EXPECT_EQ(f->FrameKasyo->title(), c.frame);
-        EXPECT_TRUE(f->vaSpread1->IsColHidden(K::ColLife));
-        EXPECT_TRUE(f->vaSpread1->IsColHidden(K::ColSight));
+        EXPECT_TRUE(f->vaSpread1->IsColHidden(Gyo_G_Kekka::ColLife));
+        EXPECT_TRUE(f->vaSpread1->IsColHidden(Gyo_G_Kekka::ColSight));
         EXPECT_EQ(f->Label1_3->text(), QStringLiteral("ダム名"));
         EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
         EXPECT_EQ(f->ResultTable(), c.table);
         ASSERT_EQ(gridNames(f), QStringList{QStringLiteral("ワカサギ")}) << c.kind;
         EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
-        typeCell(f->vaSpread1, K::ColCount, 1, QStringLiteral("7"));
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("7"));
         typeRow(f, 2, QStringLiteral("オオクチバス"), QStringLiteral("1"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
@@ -508,7 +506,7 @@ TEST_F(FishResultTest, DamEditionHidesLifeFormAndSightingAndKeepsTheirStoredValu
                         QStringLiteral(" WHERE 種名 = 'オオクチバス' AND 魚類生活型コード Is Null AND 目視観察 = False")),
                   1);
         EXPECT_TRUE(HasTableStamp(c.table, kProject)) << c.kind;
-        if (c.kind == K::LakeDistricts) {
+        if (c.kind == Gyo_G_Kekka::LakeDistricts) {
             EXPECT_EQ(SurveyContext.箇所番号, 1);
             EXPECT_EQ(SurveyContext.調査設定ID, lakeSetting);
             screenshot(f, QStringLiteral("Gyo_G_Kekka_Dam.png"));
@@ -528,7 +526,7 @@ TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)
     const Case cases[] = {{"result table missing", QStringLiteral("T_魚類調査結果"), 1}, {"stamp table missing", QStringLiteral("T_データ更新日"), 1}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        K* f = open(K::RiverDistricts);
+        Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
         typeRow(f, 1, QStringLiteral("ウグイ"), QStringLiteral("8"));
         typeRow(f, 2, QStringLiteral("モツゴ"), QStringLiteral("1"));
         exec(QStringLiteral("ALTER TABLE ") + c.table + QStringLiteral(" RENAME TO ") + c.table + QStringLiteral("_退避"));
@@ -539,7 +537,7 @@ TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)
         EXPECT_GE(boxes.count(), 2) << c.what;
         EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ")) << c.what;
         EXPECT_EQ(gridNames(f), (QStringList{QStringLiteral("ウグイ"), QStringLiteral("モツゴ")})) << c.what;
-        EXPECT_EQ(f->vaSpread1->GetText(K::ColCount, 1), QStringLiteral("8"));
+        EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColCount, 1), QStringLiteral("8"));
         EXPECT_TRUE(f->Command1[0]->isEnabled()) << c.what;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果")), 0) << c.what;
         EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kWhite);
@@ -558,7 +556,7 @@ TEST_F(FishResultTest, SavingWhileChangingUnitsAsksAndStaysOnFailureOrCancel)
     const int32_t net = riverUnit();
     const int32_t dip = method(settingId, 2);
     ScriptedMessages boxes;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("ナマズ"), QStringLiteral("0"));
     boxes.answer(vbCancel);
     f->SS_Kasyo->SetActiveCell(4, 2);
@@ -569,7 +567,7 @@ TEST_F(FishResultTest, SavingWhileChangingUnitsAsksAndStaysOnFailureOrCancel)
     f->SS_Kasyo->SetActiveCell(4, 2);
     EXPECT_EQ(f->SS_Kasyo->ActiveRow(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力してください。")));
-    typeCell(f->vaSpread1, K::ColCount, 1, QStringLiteral("2"));
+    typeCell(f->vaSpread1, Gyo_G_Kekka::ColCount, 1, QStringLiteral("2"));
     boxes.answer(vbYes);
     f->SS_Kasyo->SetActiveCell(4, 2);
     EXPECT_EQ(f->SS_Kasyo->ActiveRow(), 2);
@@ -584,14 +582,14 @@ TEST_F(FishResultTest, RowDeletedRightAfterItsFirstSaveLeavesTheTableAndItsNumbe
 {
     riverUnit();
     ScriptedMessages boxes;
-    K* f = open(K::RiverDistricts);
+    Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
     typeRow(f, 1, QStringLiteral("アユ"), QStringLiteral("1"));
     typeRow(f, 2, QStringLiteral("ウナギ"), QStringLiteral("2"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
     const long unagi = idOf(QStringLiteral("ウナギ"));
     // Delete row 2 (ウナギ) at once; Cancel first keeps it.
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 2);
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     boxes.answer(vbCancel);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
@@ -612,13 +610,13 @@ TEST_F(FishResultTest, RowDeletedRightAfterItsFirstSaveLeavesTheTableAndItsNumbe
     EXPECT_GT(idOf(QStringLiteral("ドジョウ")), unagi);
     // An unsaved row goes from the grid only; the last stored row turns the unit white.
     typeRow(f, 3, QStringLiteral("メダカ"), QStringLiteral("9"));
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果")), 2);
     EXPECT_TRUE(f->Command1[0]->isEnabled());  // the other rows' state is kept
     for (int i = 0; i < 2; ++i) {
-        f->vaSpread1->SetActiveCell(K::ColName, 1);
+        f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColName, 1);
         boxes.answer(vbOK);
         QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     }

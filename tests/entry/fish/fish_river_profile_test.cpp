@@ -20,7 +20,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-using R = Gyo_Ryutei;
 
 constexpr int kIshikari = 810101;  // row 1 of the river list
 constexpr int kSorachi = 810102;   // row 2
@@ -35,7 +34,7 @@ protected:
         SurveyContext.MenuStage = kStageResults;
         CurrentGyomu.河川名 = QStringLiteral("石狩川");
     }
-    R* openForm() { return open<R>(QStringLiteral("Gyo_Ryutei"), QStringLiteral("流程分布図")); }
+    Gyo_Ryutei* openForm() { return open<Gyo_Ryutei>(QStringLiteral("Gyo_Ryutei"), QStringLiteral("流程分布図")); }
 
     void storeHeader(int river, double d1, double d2, const Value& bank, const Value& partner, int flag, int order)
     {
@@ -112,22 +111,22 @@ protected:
         b->click();
         QApplication::processEvents();
     }
-    static void setDistances(R* f, double from, double to)
+    static void setDistances(Gyo_Ryutei* f, double from, double to)
     {
         f->imnKyori1->SetValue(Value(from));
         f->imnKyori2->SetValue(Value(to));
     }
     // A structure row typed as a surveyor fills it.
-    void typeStructure(R* f, int row, const QString& distance, int kind, const QString& name)
+    void typeStructure(Gyo_Ryutei* f, int row, const QString& distance, int kind, const QString& name)
     {
-        TypeCell(f->SS_Kousaku, R::KousakuDistance, row, distance);
-        if (kind >= 0) chooseCombo(f->SS_Kousaku, R::KousakuKind, row, kind);
-        if (!name.isEmpty()) TypeCell(f->SS_Kousaku, R::KousakuName, row, name);
+        TypeCell(f->SS_Kousaku, Gyo_Ryutei::KousakuDistance, row, distance);
+        if (kind >= 0) chooseCombo(f->SS_Kousaku, Gyo_Ryutei::KousakuKind, row, kind);
+        if (!name.isEmpty()) TypeCell(f->SS_Kousaku, Gyo_Ryutei::KousakuName, row, name);
     }
-    void typeElevation(R* f, int row, const QString& distance, const QString& elevation)
+    void typeElevation(Gyo_Ryutei* f, int row, const QString& distance, const QString& elevation)
     {
-        if (!distance.isEmpty()) TypeCell(f->SS_HyoKo, R::HyoKoDistance, row, distance);
-        if (!elevation.isEmpty()) TypeCell(f->SS_HyoKo, R::HyoKoElevation, row, elevation);
+        if (!distance.isEmpty()) TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoDistance, row, distance);
+        if (!elevation.isEmpty()) TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, row, elevation);
     }
     int kindPosition(const QString& name)
     {
@@ -151,7 +150,7 @@ TEST_F(RiverProfileTest, OpensOnTheFirstRiverAndShowsAStoredProfile)
     storeStructure(kSorachi, 1, Value(QStringLiteral("石狩川合流")), 1.2, Value(2));
     storeStructure(kSorachi, 77, Value(QStringLiteral("旧堰")), 2.0, Value());
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("魚類流程分布図"));
     EXPECT_EQ(f->Label2[0]->text(), QString::number(kProject));
@@ -180,7 +179,7 @@ TEST_F(RiverProfileTest, OpensOnTheFirstRiverAndShowsAStoredProfile)
     ASSERT_EQ(f->cboGSaugan->count(), 2);
     EXPECT_EQ(f->cboGSaugan->itemText(0), QStringLiteral("左岸"));
     EXPECT_EQ(f->cboGSaugan->itemData(1).toInt(), 2);
-    const QStringList kinds = f->SS_Kousaku->ComboListAt(R::KousakuKind, 1);
+    const QStringList kinds = f->SS_Kousaku->ComboListAt(Gyo_Ryutei::KousakuKind, 1);
     ASSERT_EQ(kinds.size(), UBound(MasterCacheLists.作図マスタ));
     EXPECT_EQ(kinds.first(), QStringLiteral("合流点"));
     EXPECT_TRUE(kinds.contains(QStringLiteral("堰")));
@@ -198,18 +197,18 @@ TEST_F(RiverProfileTest, OpensOnTheFirstRiverAndShowsAStoredProfile)
     EXPECT_EQ(f->imnKyori1->GetValue().rawNumber(), 1.2);  // not the widened single 1.2000000476837158
     EXPECT_EQ(f->imnKyori2->GetValue().rawNumber(), 5.5);
     ASSERT_EQ(f->SS_HyoKo->MaxRows(), 3);
-    EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDistance, 1), QStringLiteral("1.2"));
-    EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoElevation, 2), QStringLiteral("20.25"));
-    EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDataId, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDistance, 1), QStringLiteral("1.2"));
+    EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoElevation, 2), QStringLiteral("20.25"));
+    EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDataId, 2), QStringLiteral("2"));
     ASSERT_EQ(f->SS_Kousaku->MaxRows(), 3);
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuKind, 1), QStringLiteral("合流点"));
-    EXPECT_EQ(f->SS_Kousaku->CellTypeAt(R::KousakuBank, 1), CellTypeComboBox);
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuBank, 1), QStringLiteral("右岸"));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuKind, 1), QStringLiteral("合流点"));
+    EXPECT_EQ(f->SS_Kousaku->CellTypeAt(Gyo_Ryutei::KousakuBank, 1), CellTypeComboBox);
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuBank, 1), QStringLiteral("右岸"));
     // A kind code that is not in the master shows an empty kind cell and no bank.
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuKind, 2), QString());
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuName, 2), QStringLiteral("旧堰"));
-    EXPECT_EQ(f->SS_Kousaku->CellTypeAt(R::KousakuBank, 2), CellTypeStaticText);
-    EXPECT_EQ(f->SS_Kousaku->BackColorAt(R::KousakuBank, 2), QColor(128, 255, 255));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuKind, 2), QString());
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuName, 2), QStringLiteral("旧堰"));
+    EXPECT_EQ(f->SS_Kousaku->CellTypeAt(Gyo_Ryutei::KousakuBank, 2), CellTypeStaticText);
+    EXPECT_EQ(f->SS_Kousaku->BackColorAt(Gyo_Ryutei::KousakuBank, 2), QColor(128, 255, 255));
     EXPECT_TRUE(f->SS_HyoKo->isEnabled());
     EXPECT_TRUE(f->SS_Kousaku->isEnabled());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
@@ -221,7 +220,7 @@ TEST_F(RiverProfileTest, AProjectWithoutRiversOpensEmptyAndDisabled)
 {
     exec(QStringLiteral("DELETE FROM T_調査対象河川流域"));
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->SS_Kasen->MaxRows(), 0);
     EXPECT_EQ(f->SS_HyoKo->MaxRows(), 0);
@@ -237,7 +236,7 @@ TEST_F(RiverProfileTest, AProjectWithoutRiversOpensEmptyAndDisabled)
 TEST_F(RiverProfileTest, AMainRiverIsStoredWithNullPartnerAndFlagTwo)
 {
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     // A distance typed unlocks the grids and both buttons.
     setDistances(f, 3.0, 3.0);
@@ -250,7 +249,7 @@ TEST_F(RiverProfileTest, AMainRiverIsStoredWithNullPartnerAndFlagTwo)
     EXPECT_EQ(f->SS_HyoKo->MaxRows(), 2);
     typeStructure(f, 1, QStringLiteral("3"), kindPosition(QStringLiteral("堰")), QStringLiteral("O'Hara堰"));
     typeStructure(f, 2, QStringLiteral("3"), 0, QStringLiteral("空知川"));
-    chooseCombo(f->SS_Kousaku, R::KousakuBank, 2, 1);
+    chooseCombo(f->SS_Kousaku, Gyo_Ryutei::KousakuBank, 2, 1);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
@@ -260,12 +259,12 @@ TEST_F(RiverProfileTest, AMainRiverIsStoredWithNullPartnerAndFlagTwo)
     for (const QString& t : kProfileTables) EXPECT_TRUE(HasTableStamp(t, kProject)) << t.toStdString();
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS_Kasen->BackColorAt(1, 1), QColor(192, 192, 255));
-    EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDataId, 1), QStringLiteral("1"));
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuDataId, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDataId, 1), QStringLiteral("1"));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuDataId, 2), QStringLiteral("2"));
 
     // A second save updates the stored rows in place.
-    TypeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("13"));
-    replaceCell(f->SS_Kousaku, R::KousakuName, 1, QStringLiteral("新堰"));
+    TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 1, QStringLiteral("13"));
+    replaceCell(f->SS_Kousaku, Gyo_Ryutei::KousakuName, 1, QStringLiteral("新堰"));
     click(f->Command1[0]);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(elevations(kIshikari), QStringList{QStringLiteral("3|13")});
@@ -275,7 +274,7 @@ TEST_F(RiverProfileTest, AMainRiverIsStoredWithNullPartnerAndFlagTwo)
 TEST_F(RiverProfileTest, AJunctionIsStoredWithPartnerAndBankAndShownAgain)
 {
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     f->SS_Kasen->SetActiveCell(1, 2);
     QApplication::processEvents();
@@ -296,7 +295,7 @@ TEST_F(RiverProfileTest, AJunctionIsStoredWithPartnerAndBankAndShownAgain)
     f->close();
     QApplication::processEvents();
 
-    R* again = openForm();
+    Gyo_Ryutei* again = openForm();
     ASSERT_NE(again, nullptr);
     again->SS_Kasen->SetActiveCell(1, 2);
     QApplication::processEvents();
@@ -305,7 +304,7 @@ TEST_F(RiverProfileTest, AJunctionIsStoredWithPartnerAndBankAndShownAgain)
     EXPECT_EQ(again->cboGSaugan->currentIndex(), 0);
     EXPECT_EQ(again->imnKyori1->GetValue().rawNumber(), 1.2);
     EXPECT_EQ(again->imnKyori2->GetValue().rawNumber(), 8.4);
-    EXPECT_EQ(again->SS_HyoKo->GetText(R::HyoKoElevation, 1), QStringLiteral("10.1"));
+    EXPECT_EQ(again->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoElevation, 1), QStringLiteral("10.1"));
 
     // 分派 keeps the partner and bank with flag 1.
     click(again->optBunpa);
@@ -329,64 +328,64 @@ TEST_F(RiverProfileTest, RefusalsBeforeSavingStoreNothing)
     const QString outside = QStringLiteral("区間内の距離を入力して下さい。");
     struct Case {
         const char* name;
-        std::function<void(R*)> fill;
+        std::function<void(Gyo_Ryutei*)> fill;
         QString message;
-        SpreadGrid* (*grid)(R*);
+        SpreadGrid* (*grid)(Gyo_Ryutei*);
         int row, col;
     };
-    auto none = [](R*) -> SpreadGrid* { return nullptr; };
-    auto elev = [](R* f) { return f->SS_HyoKo; };
-    auto stru = [](R* f) { return f->SS_Kousaku; };
+    auto none = [](Gyo_Ryutei*) -> SpreadGrid* { return nullptr; };
+    auto elev = [](Gyo_Ryutei* f) { return f->SS_HyoKo; };
+    auto stru = [](Gyo_Ryutei* f) { return f->SS_Kousaku; };
     const std::vector<Case> cases = {
-        {"stretch reversed", [](R* f) { setDistances(f, 5, 3); }, QStringLiteral("河川距離の入力が正しくありません"), none, 0, 0},
-        {"no partner", [](R* f) { setDistances(f, 0, 3); click(f->optGoRyu); }, missing, none, 0, 0},
+        {"stretch reversed", [](Gyo_Ryutei* f) { setDistances(f, 5, 3); }, QStringLiteral("河川距離の入力が正しくありません"), none, 0, 0},
+        {"no partner", [](Gyo_Ryutei* f) { setDistances(f, 0, 3); click(f->optGoRyu); }, missing, none, 0, 0},
         {"no bank",
-         [](R* f) {
+         [](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              click(f->optBunpa);
              f->cboGKasen->setCurrentIndex(1);
          },
          missing, none, 0, 0},
         {"structure without kind",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              typeStructure(f, 1, QStringLiteral("1"), -1, QStringLiteral("名無し"));
          },
-         missing, stru, 1, R::KousakuKind},
+         missing, stru, 1, Gyo_Ryutei::KousakuKind},
         {"elevation without distance",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              typeElevation(f, 1, QString(), QStringLiteral("5"));
          },
-         missing, elev, 1, R::HyoKoDistance},
+         missing, elev, 1, Gyo_Ryutei::HyoKoDistance},
         {"elevation distance twice",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              typeElevation(f, 1, QStringLiteral("1.1"), QStringLiteral("5"));
              typeElevation(f, 2, QStringLiteral("1.10"), QStringLiteral("6"));
          },
-         QStringLiteral("距離が重複しています。"), elev, 2, R::HyoKoDistance},
+         QStringLiteral("距離が重複しています。"), elev, 2, Gyo_Ryutei::HyoKoDistance},
         {"elevation outside the stretch",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              typeElevation(f, 1, QStringLiteral("3.001"), QStringLiteral("5"));
          },
-         outside, elev, 1, R::HyoKoDistance},
+         outside, elev, 1, Gyo_Ryutei::HyoKoDistance},
         {"structure distance and kind twice",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              typeStructure(f, 1, QStringLiteral("2"), 1, QStringLiteral("上の堰"));
              typeStructure(f, 2, QStringLiteral("2"), 1, QStringLiteral("下の堰"));
          },
-         QStringLiteral("距離・工作物が重複しています。"), stru, 2, R::KousakuKind},
+         QStringLiteral("距離・工作物が重複しています。"), stru, 2, Gyo_Ryutei::KousakuKind},
         {"structure outside the stretch",
-         [this](R* f) {
+         [this](Gyo_Ryutei* f) {
              setDistances(f, 1, 3);
              typeStructure(f, 1, QStringLiteral("0.5"), 1, QString());
          },
-         outside, stru, 1, R::KousakuDistance},
+         outside, stru, 1, Gyo_Ryutei::KousakuDistance},
         {"the river as its own partner",
-         [](R* f) {
+         [](Gyo_Ryutei* f) {
              setDistances(f, 0, 3);
              click(f->optGoRyu);
              f->cboGKasen->setCurrentIndex(0);
@@ -397,7 +396,7 @@ TEST_F(RiverProfileTest, RefusalsBeforeSavingStoreNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages boxes;
-        R* f = openForm();
+        Gyo_Ryutei* f = openForm();
         ASSERT_NE(f, nullptr);
         c.fill(f);
         click(f->Command1[0]);
@@ -423,7 +422,7 @@ TEST_F(RiverProfileTest, TheRiverAsItsOwnPartnerIsRefusedEvenAsTheOnlyRiver)
 {
     exec(QStringLiteral("DELETE FROM T_調査対象河川流域 WHERE 河川コード = ?"), {Value(kSorachi)});
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     click(f->optBunpa);
     ASSERT_EQ(f->cboGKasen->count(), 1);
@@ -438,27 +437,27 @@ TEST_F(RiverProfileTest, TheRiverAsItsOwnPartnerIsRefusedEvenAsTheOnlyRiver)
 TEST_F(RiverProfileTest, TheKindDecidesWhetherARowTakesABank)
 {
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     setDistances(f, 0, 10);
     auto* g = f->SS_Kousaku;
-    EXPECT_EQ(g->CellTypeAt(R::KousakuBank, 1), CellTypeStaticText);
+    EXPECT_EQ(g->CellTypeAt(Gyo_Ryutei::KousakuBank, 1), CellTypeStaticText);
     typeStructure(f, 1, QStringLiteral("4"), 0, QStringLiteral("夕張川"));
-    EXPECT_EQ(g->CellTypeAt(R::KousakuBank, 1), CellTypeComboBox);
-    EXPECT_EQ(g->BackColorAt(R::KousakuBank, 1), QColor(Qt::white));
-    EXPECT_EQ(g->ComboListAt(R::KousakuBank, 1), (QStringList{QStringLiteral("左岸"), QStringLiteral("右岸")}));
-    chooseCombo(g, R::KousakuBank, 1, 0);
+    EXPECT_EQ(g->CellTypeAt(Gyo_Ryutei::KousakuBank, 1), CellTypeComboBox);
+    EXPECT_EQ(g->BackColorAt(Gyo_Ryutei::KousakuBank, 1), QColor(Qt::white));
+    EXPECT_EQ(g->ComboListAt(Gyo_Ryutei::KousakuBank, 1), (QStringList{QStringLiteral("左岸"), QStringLiteral("右岸")}));
+    chooseCombo(g, Gyo_Ryutei::KousakuBank, 1, 0);
     // Another kind empties and locks the bank cell.
-    chooseCombo(g, R::KousakuKind, 1, kindPosition(QStringLiteral("橋梁")));
-    EXPECT_EQ(g->CellTypeAt(R::KousakuBank, 1), CellTypeStaticText);
-    EXPECT_EQ(g->GetText(R::KousakuBank, 1), QString());
-    EXPECT_EQ(g->BackColorAt(R::KousakuBank, 1), QColor(128, 255, 255));
+    chooseCombo(g, Gyo_Ryutei::KousakuKind, 1, kindPosition(QStringLiteral("橋梁")));
+    EXPECT_EQ(g->CellTypeAt(Gyo_Ryutei::KousakuBank, 1), CellTypeStaticText);
+    EXPECT_EQ(g->GetText(Gyo_Ryutei::KousakuBank, 1), QString());
+    EXPECT_EQ(g->BackColorAt(Gyo_Ryutei::KousakuBank, 1), QColor(128, 255, 255));
     // Back to the confluence point without choosing a bank: stored without one.
-    chooseCombo(g, R::KousakuKind, 1, 0);
+    chooseCombo(g, Gyo_Ryutei::KousakuKind, 1, 0);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0);
     EXPECT_EQ(structures(kIshikari), QStringList{QStringLiteral("1|夕張川|4|NULL")});
-    chooseCombo(g, R::KousakuBank, 1, 1);
+    chooseCombo(g, Gyo_Ryutei::KousakuBank, 1, 1);
     click(f->Command1[0]);
     EXPECT_EQ(structures(kIshikari), QStringList{QStringLiteral("1|夕張川|4|2")});
 }
@@ -475,7 +474,7 @@ TEST_F(RiverProfileTest, RowDeletesRemoveTheLoadedRowAlone)
     storeElevation(kIshikari, 1.1, 10.1);
     const long firstStructure = count(QStringLiteral("SELECT Min(工作物ID) FROM T_河川工作物"));
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->SS_Kousaku->MaxRows(), 5);
 
@@ -489,8 +488,8 @@ TEST_F(RiverProfileTest, RowDeletesRemoveTheLoadedRowAlone)
                                                   QStringLiteral("3|NULL|2|NULL")}));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_河川工作物 WHERE 工作物ID = ?"), {Value(static_cast<int>(firstStructure))}), 0);
     EXPECT_EQ(f->SS_Kousaku->MaxRows(), 4);
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuName, 1), QStringLiteral("O'Brien's 堰"));
-    EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuDataId, 1), QStringLiteral("2"));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuName, 1), QStringLiteral("O'Brien's 堰"));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuDataId, 1), QStringLiteral("2"));
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_河川工作物"), kProject));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
 
@@ -526,7 +525,7 @@ TEST_F(RiverProfileTest, RowDeletesRemoveTheLoadedRowAlone)
     EXPECT_EQ(f->SS_HyoKo->MaxRows(), 2);
 
     // A later save writes the remaining rows over themselves and brings no deleted row back.
-    replaceCell(f->SS_Kousaku, R::KousakuName, 2, QStringLiteral("改名堰"));
+    replaceCell(f->SS_Kousaku, Gyo_Ryutei::KousakuName, 2, QStringLiteral("改名堰"));
     click(f->Command1[0]);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(structures(kIshikari), (QStringList{QStringLiteral("2|O'Brien's 堰|1.5|NULL"), QStringLiteral("2|改名堰|2|NULL")}));
@@ -546,11 +545,11 @@ TEST_F(RiverProfileTest, AStoredRowWhoseCellsWereClearedStaysStoredUntilDeleted)
     storeElevation(kIshikari, 1, 5);
     storeElevation(kIshikari, 2, 6);
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
-    replaceCell(f->SS_HyoKo, R::HyoKoDistance, 2, QString());
-    replaceCell(f->SS_HyoKo, R::HyoKoElevation, 2, QString());
-    replaceCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("5.5"));
+    replaceCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoDistance, 2, QString());
+    replaceCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 2, QString());
+    replaceCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 1, QStringLiteral("5.5"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(elevations(kIshikari), (QStringList{QStringLiteral("1|5.5"), QStringLiteral("2|6")}));
@@ -565,12 +564,12 @@ TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
         storeElevation(kIshikari, 1, 5);
         storeStructure(kIshikari, 2, Value(QStringLiteral("A堰")), 1, Value());
         ScriptedMessages boxes;
-        R* f = openForm();
+        Gyo_Ryutei* f = openForm();
         ASSERT_NE(f, nullptr);
         f->imnKyori2->SetValue(Value(20.0));
-        TypeCell(f->SS_HyoKo, R::HyoKoElevation, 1, QStringLiteral("6"));
+        TypeCell(f->SS_HyoKo, Gyo_Ryutei::HyoKoElevation, 1, QStringLiteral("6"));
         typeElevation(f, 2, QStringLiteral("15"), QStringLiteral("7"));
-        replaceCell(f->SS_Kousaku, R::KousakuName, 1, QStringLiteral("B堰"));
+        replaceCell(f->SS_Kousaku, Gyo_Ryutei::KousakuName, 1, QStringLiteral("B堰"));
         exec(QStringLiteral("DELETE FROM T_データ更新日"));
         exec(QStringLiteral("ALTER TABLE [%1] RENAME TO [%1_退避]").arg(broken));
         boxes.answer(vbNo).answer(vbNo);
@@ -584,10 +583,10 @@ TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
         for (const QString& t : kProfileTables) EXPECT_FALSE(HasTableStamp(t, kProject)) << t.toStdString();
         EXPECT_TRUE(f->Command1[0]->isEnabled());
         EXPECT_EQ(f->imnKyori2->GetValue().rawNumber(), 20.0);
-        EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoElevation, 1), QStringLiteral("6"));
-        EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDistance, 2), QStringLiteral("15"));
-        EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDataId, 2), QString());
-        EXPECT_EQ(f->SS_Kousaku->GetText(R::KousakuName, 1), QStringLiteral("B堰"));
+        EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoElevation, 1), QStringLiteral("6"));
+        EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDistance, 2), QStringLiteral("15"));
+        EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDataId, 2), QString());
+        EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuName, 1), QStringLiteral("B堰"));
 
         // Without the fault the same edits are stored once.
         boxes.clear();
@@ -596,7 +595,7 @@ TEST_F(RiverProfileTest, AFailedSaveRollsBackEveryTableAndKeepsTheEdits)
         EXPECT_EQ(header(kIshikari), QStringList{QStringLiteral("0|20|NULL|NULL|2|1")});
         EXPECT_EQ(elevations(kIshikari), (QStringList{QStringLiteral("1|6"), QStringLiteral("15|7")}));
         EXPECT_EQ(structures(kIshikari), QStringList{QStringLiteral("2|B堰|1|NULL")});
-        EXPECT_EQ(f->SS_HyoKo->GetText(R::HyoKoDataId, 2), QStringLiteral("2"));
+        EXPECT_EQ(f->SS_HyoKo->GetText(Gyo_Ryutei::HyoKoDataId, 2), QStringLiteral("2"));
         f->close();
         QApplication::processEvents();
     }
@@ -610,7 +609,7 @@ TEST_F(RiverProfileTest, DeletingARiverProfileRemovesItsRowsOfTheThreeTables)
         storeStructure(river, 2, Value(QStringLiteral("堰")), 1, Value());
     }
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->Command1[2]->isEnabled());
     boxes.answer(vbCancel);
@@ -639,7 +638,7 @@ TEST_F(RiverProfileTest, DeletingARiverProfileRemovesItsRowsOfTheThreeTables)
 TEST_F(RiverProfileTest, ChangingRiverWithEditsAsks)
 {
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     setDistances(f, 0, 5);
 

@@ -14,7 +14,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-using H = Gyo_Hyo_Kanri;
 
 class SpecimenTest : public fendle::test::PresurveyFixture {
 protected:
@@ -36,7 +35,7 @@ protected:
         ReleaseInputAssist();
         PresurveyFixture::TearDown();
     }
-    H* openRegister() { return open<H>(QStringLiteral("Gyo_Hyo_Kanri"), QStringLiteral("標本管理")); }
+    Gyo_Hyo_Kanri* openRegister() { return open<Gyo_Hyo_Kanri>(QStringLiteral("Gyo_Hyo_Kanri"), QStringLiteral("標本管理")); }
 
     // A stored register row; the counts and the second dates stay Null.
     void storeRow(int order, const QString& specimen, const QString& name, int district, const Value& layer = Value(),
@@ -61,13 +60,13 @@ protected:
     }
 
     // What a person does in a cell: a text typed, or an entry chosen.
-    static void put(H* f, int col, int row, const QString& text)
+    static void put(Gyo_Hyo_Kanri* f, int col, int row, const QString& text)
     {
         f->SS1->SetActiveCell(col, row);
         f->SS1->SetText(col, row, text);
         Q_EMIT f->SS1->Change(col, row);
     }
-    static void choose(H* f, int col, int row, int index)
+    static void choose(Gyo_Hyo_Kanri* f, int col, int row, int index)
     {
         f->SS1->SetActiveCell(col, row);
         f->SS1->SetRow(row);
@@ -77,15 +76,15 @@ protected:
         Q_EMIT f->SS1->Change(col, row);
     }
     // Every required cell of a row.
-    static void completeRow(H* f, int row, const QString& specimen, int district = 0)
+    static void completeRow(Gyo_Hyo_Kanri* f, int row, const QString& specimen, int district = 0)
     {
-        if (f->SS1->GetText(H::ColStorage, row).isEmpty()) put(f, H::ColStorage, row, QStringLiteral("B-%1").arg(row));
-        put(f, H::ColSpecimen, row, specimen);
-        choose(f, H::ColDistrict, row, district);
-        put(f, H::ColCatchDate, row, QStringLiteral("2026/06/01"));
-        put(f, H::ColIdentDate, row, QStringLiteral("2026/07/01"));
-        choose(f, H::ColCollector, row, 0);
-        choose(f, H::ColIdentifier, row, 1);
+        if (f->SS1->GetText(Gyo_Hyo_Kanri::ColStorage, row).isEmpty()) put(f, Gyo_Hyo_Kanri::ColStorage, row, QStringLiteral("B-%1").arg(row));
+        put(f, Gyo_Hyo_Kanri::ColSpecimen, row, specimen);
+        choose(f, Gyo_Hyo_Kanri::ColDistrict, row, district);
+        put(f, Gyo_Hyo_Kanri::ColCatchDate, row, QStringLiteral("2026/06/01"));
+        put(f, Gyo_Hyo_Kanri::ColIdentDate, row, QStringLiteral("2026/07/01"));
+        choose(f, Gyo_Hyo_Kanri::ColCollector, row, 0);
+        choose(f, Gyo_Hyo_Kanri::ColIdentifier, row, 1);
     }
     QStringList stored(const QString& columns = QStringLiteral("整列番号, 標本番号, 種名, 目録階層コード, 種コード"))
     {
@@ -115,23 +114,23 @@ TEST_F(SpecimenTest, ColumnsAndCaptionsOfBothEditions)
     for (int flag : {0, 1}) {
         AppConfig.Systemflag = flag;
         ScriptedMessages boxes;
-        H* f = openRegister();
+        Gyo_Hyo_Kanri* f = openRegister();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), flag ? QStringLiteral("魚類標本管理一覧表") : QStringLiteral("魚類標本管理表"));
-        EXPECT_EQ(f->SS1->HeaderText(0, H::ColSpecies), flag ? QStringLiteral("分類群・種名") : QStringLiteral("和名"));
-        EXPECT_EQ(f->SS1->IsColHidden(H::ColStorage), flag == 1);
-        EXPECT_EQ(f->SS1->IsColHidden(H::ColRiver), flag == 1);
-        for (int c : {int(H::ColCatchDateEnd), int(H::ColIdentDateEnd), int(H::ColPlaceInList), int(H::ColLayer), int(H::ColCode), int(H::ColId)})
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Hyo_Kanri::ColSpecies), flag ? QStringLiteral("分類群・種名") : QStringLiteral("和名"));
+        EXPECT_EQ(f->SS1->IsColHidden(Gyo_Hyo_Kanri::ColStorage), flag == 1);
+        EXPECT_EQ(f->SS1->IsColHidden(Gyo_Hyo_Kanri::ColRiver), flag == 1);
+        for (int c : {int(Gyo_Hyo_Kanri::ColCatchDateEnd), int(Gyo_Hyo_Kanri::ColIdentDateEnd), int(Gyo_Hyo_Kanri::ColPlaceInList), int(Gyo_Hyo_Kanri::ColLayer), int(Gyo_Hyo_Kanri::ColCode), int(Gyo_Hyo_Kanri::ColId)})
             EXPECT_TRUE(f->SS1->IsColHidden(c)) << c;
-        EXPECT_EQ(f->SS1->HeaderText(0, H::ColCatchDate), QStringLiteral("捕獲年月日"));
-        EXPECT_EQ(f->SS1->HeaderText(0, H::ColIdentDate), QStringLiteral("同定年月日"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Hyo_Kanri::ColCatchDate), QStringLiteral("捕獲年月日"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Hyo_Kanri::ColIdentDate), QStringLiteral("同定年月日"));
         EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2(2)"))->text(), QStringLiteral("2026年"));
         // The stored row as loaded: district chosen, river named, dates shown, counts empty.
-        EXPECT_EQ(f->SS1->GetText(H::ColDistrict, 1), QStringLiteral("St.1"));
-        EXPECT_EQ(f->SS1->GetText(H::ColRiver, 1), QStringLiteral("石狩川"));
-        EXPECT_EQ(f->SS1->GetText(H::ColCatchDate, 1), QStringLiteral("2026/06/01"));
-        EXPECT_EQ(f->SS1->GetText(H::ColCount, 1), QString());
-        EXPECT_EQ(f->SS1->ComboListAt(H::ColCollector, 1), (QStringList{QStringLiteral("山田太郎"), QStringLiteral("佐藤花子")}));
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColDistrict, 1), QStringLiteral("St.1"));
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 1), QStringLiteral("石狩川"));
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColCatchDate, 1), QStringLiteral("2026/06/01"));
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColCount, 1), QString());
+        EXPECT_EQ(f->SS1->ComboListAt(Gyo_Hyo_Kanri::ColCollector, 1), (QStringList{QStringLiteral("山田太郎"), QStringLiteral("佐藤花子")}));
         EXPECT_EQ(f->SS1->MaxRows(), 2);
         EXPECT_FALSE(f->Command1[0]->isEnabled());
         screenshot(f, flag ? QStringLiteral("specimen_register_dam.png") : QStringLiteral("specimen_register_river.png"));
@@ -143,12 +142,12 @@ TEST_F(SpecimenTest, ColumnsAndCaptionsOfBothEditions)
 TEST_F(SpecimenTest, EmptyProjectShowsOneRowWithoutDelete)
 {
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->SS1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->SS1->ComboListAt(H::ColDistrict, 1), (QStringList{QStringLiteral("St.1"), QStringLiteral("St.2")}));
+    EXPECT_EQ(f->SS1->ComboListAt(Gyo_Hyo_Kanri::ColDistrict, 1), (QStringList{QStringLiteral("St.1"), QStringLiteral("St.2")}));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -158,11 +157,11 @@ TEST_F(SpecimenTest, AutoFetchWithoutResultsChangesNothing)
     // Results of another project are not this project's.
     result(setting(1, kProject + 1), QStringLiteral("ナマズ"));
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
     click(f->Command3);
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), QStringLiteral("アユ"));
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Edited());
@@ -180,15 +179,15 @@ TEST_F(SpecimenTest, AutoFetchListsEachSpeciesOnceAndTheSaveDropsTheOlderRows)
     result(s2, QStringLiteral("ウグイ"));
     result(setting(1, kProject + 1), QStringLiteral("ナマズ"));
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
     click(f->Command3);
     EXPECT_EQ(boxes.count(), 0);  // replaced without a question
     ASSERT_EQ(f->SS1->MaxRows(), 3);
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("アユ"));
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 2), QStringLiteral("ウグイ"));
-    for (int c = 1; c <= H::ColId; ++c)
-        if (c != H::ColSpecies) { EXPECT_EQ(f->SS1->GetText(c, 1), QString()) << c; }
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 2), QStringLiteral("ウグイ"));
+    for (int c = 1; c <= Gyo_Hyo_Kanri::ColId; ++c)
+        if (c != Gyo_Hyo_Kanri::ColSpecies) { EXPECT_EQ(f->SS1->GetText(c, 1), QString()) << c; }
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     EXPECT_TRUE(f->Edited());
@@ -203,11 +202,11 @@ TEST_F(SpecimenTest, AutoFetchListsEachSpeciesOnceAndTheSaveDropsTheOlderRows)
     QApplication::processEvents();
 
     // Read again, the register is the fetched one only.
-    H* again = openRegister();
+    Gyo_Hyo_Kanri* again = openRegister();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->SS1->MaxRows(), 3);
-    EXPECT_EQ(again->SS1->GetText(H::ColDistrict, 2), QStringLiteral("St.2"));
-    EXPECT_EQ(again->SS1->GetText(H::ColRiver, 2), QStringLiteral("空知川"));
+    EXPECT_EQ(again->SS1->GetText(Gyo_Hyo_Kanri::ColDistrict, 2), QStringLiteral("St.2"));
+    EXPECT_EQ(again->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 2), QStringLiteral("空知川"));
 }
 
 TEST_F(SpecimenTest, DamEditionFetchesLakeResultsToo)
@@ -218,17 +217,17 @@ TEST_F(SpecimenTest, DamEditionFetchesLakeResultsToo)
     result(lake, QStringLiteral("ワカサギ"), QStringLiteral("T_魚類調査結果_ダム湖"));
     result(lake, QStringLiteral("ウグイ"), QStringLiteral("T_魚類調査結果_ダム湖"));
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
     click(f->Command3);
     ASSERT_EQ(f->SS1->MaxRows(), 3);
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("ウグイ"));
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 2), QStringLiteral("ワカサギ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), QStringLiteral("ウグイ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 2), QStringLiteral("ワカサギ"));
     // No storage number in the dam edition, and none required.
     completeRow(f, 1, QStringLiteral("D-1"));
-    f->SS1->SetText(H::ColStorage, 1, QString());
+    f->SS1->SetText(Gyo_Hyo_Kanri::ColStorage, 1, QString());
     completeRow(f, 2, QStringLiteral("D-2"));
-    f->SS1->SetText(H::ColStorage, 2, QString());
+    f->SS1->SetText(Gyo_Hyo_Kanri::ColStorage, 2, QString());
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(QStringLiteral("保管番号, 種名")), (QStringList{QStringLiteral("NULL|ウグイ"), QStringLiteral("NULL|ワカサギ")}));
@@ -237,22 +236,22 @@ TEST_F(SpecimenTest, DamEditionFetchesLakeResultsToo)
 TEST_F(SpecimenTest, StaffFillsTheAffiliationAndDistrictTheRiver)
 {
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
-    choose(f, H::ColCollector, 1, 1);
-    EXPECT_EQ(f->SS1->GetText(H::ColCollectorOrg, 1), QStringLiteral("水産試験場"));
-    choose(f, H::ColIdentifier, 1, 0);
-    EXPECT_EQ(f->SS1->GetText(H::ColIdentifierOrg, 1), QStringLiteral("河川生物研究所"));
+    choose(f, Gyo_Hyo_Kanri::ColCollector, 1, 1);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColCollectorOrg, 1), QStringLiteral("水産試験場"));
+    choose(f, Gyo_Hyo_Kanri::ColIdentifier, 1, 0);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColIdentifierOrg, 1), QStringLiteral("河川生物研究所"));
     // The drop-down's own selection event alone fills it as well.
     f->SS1->SetRow(1);
-    f->SS1->SetCol(H::ColIdentifier);
+    f->SS1->SetCol(Gyo_Hyo_Kanri::ColIdentifier);
     f->SS1->SetTypeComboBoxCurSel(1);
-    Q_EMIT f->SS1->ComboSelChange(H::ColIdentifier, 1);
-    EXPECT_EQ(f->SS1->GetText(H::ColIdentifierOrg, 1), QStringLiteral("水産試験場"));
-    choose(f, H::ColDistrict, 1, 1);
-    EXPECT_EQ(f->SS1->GetText(H::ColRiver, 1), QStringLiteral("空知川"));
-    choose(f, H::ColDistrict, 1, 0);
-    EXPECT_EQ(f->SS1->GetText(H::ColRiver, 1), QStringLiteral("石狩川"));
+    Q_EMIT f->SS1->ComboSelChange(Gyo_Hyo_Kanri::ColIdentifier, 1);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColIdentifierOrg, 1), QStringLiteral("水産試験場"));
+    choose(f, Gyo_Hyo_Kanri::ColDistrict, 1, 1);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 1), QStringLiteral("空知川"));
+    choose(f, Gyo_Hyo_Kanri::ColDistrict, 1, 0);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 1), QStringLiteral("石狩川"));
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
@@ -261,11 +260,11 @@ TEST_F(SpecimenTest, StaffFillsTheAffiliationAndDistrictTheRiver)
     boxes.answer(vbYes);  // leave without saving
     f->close();
     QApplication::processEvents();
-    H* g = openRegister();
+    Gyo_Hyo_Kanri* g = openRegister();
     ASSERT_NE(g, nullptr);
-    choose(g, H::ColDistrict, 1, 0);
-    choose(g, H::ColDistrict, 1, 2);
-    EXPECT_EQ(g->SS1->GetText(H::ColRiver, 1), QStringLiteral("石狩川"));
+    choose(g, Gyo_Hyo_Kanri::ColDistrict, 1, 0);
+    choose(g, Gyo_Hyo_Kanri::ColDistrict, 1, 2);
+    EXPECT_EQ(g->SS1->GetText(Gyo_Hyo_Kanri::ColRiver, 1), QStringLiteral("石狩川"));
 }
 
 TEST_F(SpecimenTest, IncompleteRowsAreRefused)
@@ -278,20 +277,20 @@ TEST_F(SpecimenTest, IncompleteRowsAreRefused)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"no collector", H::ColCollector, QString(), true, QStringLiteral("データを入力して下さい。")},
-        {"no identifier", H::ColIdentifier, QString(), true, QStringLiteral("データを入力して下さい。")},
-        {"identification date no date", H::ColIdentDate, QStringLiteral("7月上旬"), false, QStringLiteral("データが正しくありません。")},
-        {"capture date no date", H::ColCatchDate, QStringLiteral("2026/13/40"), false, QStringLiteral("データが正しくありません。")},
-        {"no capture date", H::ColCatchDate, QString(), false, QStringLiteral("データを入力して下さい。")},
-        {"no storage number (river edition)", H::ColStorage, QString(), false, QStringLiteral("データを入力して下さい。")},
-        {"no specimen number", H::ColSpecimen, QString(), false, QStringLiteral("データを入力して下さい。")},
+        {"no collector", Gyo_Hyo_Kanri::ColCollector, QString(), true, QStringLiteral("データを入力して下さい。")},
+        {"no identifier", Gyo_Hyo_Kanri::ColIdentifier, QString(), true, QStringLiteral("データを入力して下さい。")},
+        {"identification date no date", Gyo_Hyo_Kanri::ColIdentDate, QStringLiteral("7月上旬"), false, QStringLiteral("データが正しくありません。")},
+        {"capture date no date", Gyo_Hyo_Kanri::ColCatchDate, QStringLiteral("2026/13/40"), false, QStringLiteral("データが正しくありません。")},
+        {"no capture date", Gyo_Hyo_Kanri::ColCatchDate, QString(), false, QStringLiteral("データを入力して下さい。")},
+        {"no storage number (river edition)", Gyo_Hyo_Kanri::ColStorage, QString(), false, QStringLiteral("データを入力して下さい。")},
+        {"no specimen number", Gyo_Hyo_Kanri::ColSpecimen, QString(), false, QStringLiteral("データを入力して下さい。")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedMessages boxes;
-        H* f = openRegister();
+        Gyo_Hyo_Kanri* f = openRegister();
         ASSERT_NE(f, nullptr);
-        put(f, H::ColSpecies, 1, QStringLiteral("アユ"));
+        put(f, Gyo_Hyo_Kanri::ColSpecies, 1, QStringLiteral("アユ"));
         completeRow(f, 1, QStringLiteral("F-1"));
         if (c.clearChoice) {
             f->SS1->SetRow(1);
@@ -301,7 +300,7 @@ TEST_F(SpecimenTest, IncompleteRowsAreRefused)
         } else {
             put(f, c.col, 1, c.value);
         }
-        f->SS1->SetActiveCell(H::ColRemarks, 1);
+        f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColRemarks, 1);
         click(f->Command1[0]);
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains(c.message)) << boxes.last().text.toStdString();
@@ -319,23 +318,23 @@ TEST_F(SpecimenTest, MovedRowsKeepTheirNamesAndCodesTogether)
     storeRow(1, QStringLiteral("F-001"), QStringLiteral("アユ"), 1, Value(12), Value(111));
     storeRow(2, QStringLiteral("F-002"), QStringLiteral("ウグイ"), 2, Value(12), Value(222));
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
-    f->SS1->SetActiveCell(H::ColSpecimen, 2);
+    f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 2);
     EXPECT_TRUE(f->Command2[0]->isEnabled());
     click(f->Command2[0]);  // up
     EXPECT_EQ(f->SS1->ActiveRow(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("ウグイ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), QStringLiteral("ウグイ"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(QStringLiteral("整列番号, 標本番号, 種名, 目録階層コード, 種コード, 調査地区, 河川コード")),
               (QStringList{QStringLiteral("1|F-002|ウグイ|12|222|2|810102"), QStringLiteral("2|F-001|アユ|12|111|1|810101")}));
-    EXPECT_EQ(f->SS1->GetText(H::ColPlaceInList, 1), QStringLiteral("1"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColPlaceInList, 1), QStringLiteral("1"));
 
     // The codes of the hidden columns are written with every save.
-    f->SS1->SetText(H::ColCode, 2, QStringLiteral("333"));
-    put(f, H::ColRemarks, 2, QStringLiteral("再同定"));
+    f->SS1->SetText(Gyo_Hyo_Kanri::ColCode, 2, QStringLiteral("333"));
+    put(f, Gyo_Hyo_Kanri::ColRemarks, 2, QStringLiteral("再同定"));
     click(f->Command1[0]);
     EXPECT_EQ(stored(QStringLiteral("種名, 種コード, 備考")), (QStringList{QStringLiteral("ウグイ|222|NULL"), QStringLiteral("アユ|333|再同定")}));
 }
@@ -348,11 +347,11 @@ TEST_F(SpecimenTest, DeleteRemovesTheOneLoadedRowOfTwoAlike)
     storeRow(2, QStringLiteral("F-001"), name, 1);
     exec(QStringLiteral("UPDATE T_魚類標本管理表 SET 備考 = '二つ目' WHERE 整列番号 = 2"));
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
     // An unsaved edit elsewhere stays unsaved.
-    put(f, H::ColRemarks, 1, QStringLiteral("未保存"));
-    f->SS1->SetActiveCell(H::ColSpecimen, 2);
+    put(f, Gyo_Hyo_Kanri::ColRemarks, 1, QStringLiteral("未保存"));
+    f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 2);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     ASSERT_GE(boxes.count(), 1);
@@ -364,12 +363,12 @@ TEST_F(SpecimenTest, DeleteRemovesTheOneLoadedRowOfTwoAlike)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
     // Cancel deletes nothing; a row never saved leaves the grid only.
-    f->SS1->SetActiveCell(H::ColSpecimen, 1);
+    f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 1);
     boxes.answer(vbCancel);
     click(f->Command1[2]);
     EXPECT_EQ(f->SS1->MaxRows(), 2);
-    put(f, H::ColSpecies, 2, QStringLiteral("アユ"));
-    f->SS1->SetActiveCell(H::ColSpecimen, 2);
+    put(f, Gyo_Hyo_Kanri::ColSpecies, 2, QStringLiteral("アユ"));
+    f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 2);
     boxes.answer(vbOK);
     click(f->Command1[2]);
     EXPECT_EQ(f->SS1->MaxRows(), 2);
@@ -379,32 +378,32 @@ TEST_F(SpecimenTest, DeleteRemovesTheOneLoadedRowOfTwoAlike)
 TEST_F(SpecimenTest, EmptyCountsAreSavedAsZeroAndShownEmpty)
 {
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
-    put(f, H::ColSpecies, 1, QStringLiteral("アユ"));
+    put(f, Gyo_Hyo_Kanri::ColSpecies, 1, QStringLiteral("アユ"));
     completeRow(f, 1, QStringLiteral("F-1"));
-    put(f, H::ColCount, 1, QStringLiteral("12"));
-    put(f, H::ColFemale, 1, QStringLiteral("5"));
+    put(f, Gyo_Hyo_Kanri::ColCount, 1, QStringLiteral("12"));
+    put(f, Gyo_Hyo_Kanri::ColFemale, 1, QStringLiteral("5"));
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(QStringLiteral("個体数, 雌, 雄, 採集年月日1, 同定年月日1, 採集者所属, 同定者所属")),
               QStringList{QStringLiteral("12|5|0|2026-06-01|2026-07-01|河川生物研究所|水産試験場")});
     f->close();
     QApplication::processEvents();
-    H* g = openRegister();
+    Gyo_Hyo_Kanri* g = openRegister();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->SS1->GetText(H::ColCount, 1), QStringLiteral("12"));
-    EXPECT_EQ(g->SS1->GetText(H::ColFemale, 1), QStringLiteral("5"));
-    EXPECT_EQ(g->SS1->GetText(H::ColMale, 1), QString());
+    EXPECT_EQ(g->SS1->GetText(Gyo_Hyo_Kanri::ColCount, 1), QStringLiteral("12"));
+    EXPECT_EQ(g->SS1->GetText(Gyo_Hyo_Kanri::ColFemale, 1), QStringLiteral("5"));
+    EXPECT_EQ(g->SS1->GetText(Gyo_Hyo_Kanri::ColMale, 1), QString());
 }
 
 TEST_F(SpecimenTest, FailedSaveKeepsTheTableAndTheEdits)
 {
     storeRow(1, QStringLiteral("F-001"), QStringLiteral("アユ"), 1);
     ScriptedMessages boxes;
-    H* f = openRegister();
+    Gyo_Hyo_Kanri* f = openRegister();
     ASSERT_NE(f, nullptr);
-    put(f, H::ColRemarks, 1, QStringLiteral("変更"));
+    put(f, Gyo_Hyo_Kanri::ColRemarks, 1, QStringLiteral("変更"));
     exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
     boxes.answer(vbNo).answer(vbNo);
     click(f->Command1[0]);
@@ -412,12 +411,12 @@ TEST_F(SpecimenTest, FailedSaveKeepsTheTableAndTheEdits)
     EXPECT_GE(boxes.count(), 1);
     EXPECT_EQ(stored(QStringLiteral("種名, 備考")), QStringList{QStringLiteral("アユ|NULL")});
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->SS1->GetText(H::ColRemarks, 1), QStringLiteral("変更"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRemarks, 1), QStringLiteral("変更"));
     click(f->Command1[0]);
     EXPECT_EQ(stored(QStringLiteral("種名, 備考")), QStringList{QStringLiteral("アユ|変更")});
 
     // A register table that cannot be opened is a failed save too.
-    put(f, H::ColRemarks, 1, QStringLiteral("再変更"));
+    put(f, Gyo_Hyo_Kanri::ColRemarks, 1, QStringLiteral("再変更"));
     exec(QStringLiteral("ALTER TABLE T_魚類標本管理表 RENAME TO T_魚類標本管理表_退避"));
     boxes.clear();
     boxes.answer(vbNo);
@@ -425,7 +424,7 @@ TEST_F(SpecimenTest, FailedSaveKeepsTheTableAndTheEdits)
     exec(QStringLiteral("ALTER TABLE T_魚類標本管理表_退避 RENAME TO T_魚類標本管理表"));
     EXPECT_GE(boxes.count(), 2);  // the retry question, then the failure
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->SS1->GetText(H::ColRemarks, 1), QStringLiteral("再変更"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColRemarks, 1), QStringLiteral("再変更"));
     EXPECT_EQ(stored(QStringLiteral("種名, 備考")), QStringList{QStringLiteral("アユ|変更")});
 }
 
@@ -436,19 +435,19 @@ TEST_F(SpecimenTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
         AppConfig.InpAssist = assist;
         ASSERT_TRUE(CreateInputAssist(1));
         ScriptedMessages boxes;
-        H* f = openRegister();
+        Gyo_Hyo_Kanri* f = openRegister();
         ASSERT_NE(f, nullptr);
         InputAssist->Pick(QStringLiteral("カワヤツメ"));
-        f->SS1->SetActiveCell(H::ColSpecimen, 1);
-        f->SS1->SetActiveCell(H::ColSpecies, 1);
+        f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 1);
+        f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecies, 1);
         QTest::qWait(30);
-        EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), assist ? QStringLiteral("カワヤツメ") : QString());
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), assist ? QStringLiteral("カワヤツメ") : QString());
         InputAssist->Pick(QStringLiteral("ウナギ"));
         int key = Qt::Key_E;
         Q_EMIT f->SS1->KeyDown(key, 2);
         QApplication::processEvents();
         EXPECT_EQ(key, 0);
-        EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 1), QStringLiteral("ウナギ"));
+        EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), QStringLiteral("ウナギ"));
         EXPECT_TRUE(f->Command1[0]->isEnabled());
         boxes.answer(vbYes);
         f->close();

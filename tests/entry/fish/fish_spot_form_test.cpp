@@ -10,6 +10,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/NumberDialog.h"
+#include "support/TestText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,7 +26,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-QString str(const Value& v) { return v.isNull() ? QString() : vb::CStr(v); }
 
 class FishSpotTest : public fendle::test::FishFixture {
 protected:

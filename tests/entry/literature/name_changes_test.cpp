@@ -14,7 +14,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using T = Bun_HData;
 
 class NameChangeTest : public fendle::test::LiteratureFixture {
 protected:
@@ -29,11 +28,11 @@ protected:
         return rows(QStringLiteral("SELECT 整列番号, 原記載種名_和名, 変更種名_和名, 種コード FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"),
                     {Value(kProject)});
     }
-    void typeRow(T* f, int row, const QString& oldName, const QString& newName)
+    void typeRow(Bun_HData* f, int row, const QString& oldName, const QString& newName)
     {
-        TypeCell(f->vaSpread1, T::ColOldName, row, oldName);
-        TypeCell(f->vaSpread1, T::ColNewName, row, newName);
-        TypeCell(f->vaSpread1, T::ColNewScientific, row, QStringLiteral("Nova species"));
+        TypeCell(f->vaSpread1, Bun_HData::ColOldName, row, oldName);
+        TypeCell(f->vaSpread1, Bun_HData::ColNewName, row, newName);
+        TypeCell(f->vaSpread1, Bun_HData::ColNewScientific, row, QStringLiteral("Nova species"));
     }
 };
 
@@ -43,12 +42,12 @@ TEST_F(NameChangeTest, MovesAndSavesRenumberTheListAndKeepTheCodes)
     store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ"), 1, Value(19000500));
     store(QStringLiteral("ヌマエビ旧"), QStringLiteral("ヌマエビ"), 2);
     ScriptedMessages boxes;
-    T* f = open<T>(QStringLiteral("Bun_HData"));
+    Bun_HData* f = open<Bun_HData>(QStringLiteral("Bun_HData"));
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     screenshot(f, QStringLiteral("bun_hdata.png"));
-    f->vaSpread1->SetActiveCell(T::ColOldName, 1);
+    f->vaSpread1->SetActiveCell(Bun_HData::ColOldName, 1);
     QTest::mouseClick(f->Command2[1], Qt::LeftButton);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     typeRow(f, 3, QStringLiteral("カワニナ旧"), QStringLiteral("カワニナ"));
@@ -58,9 +57,9 @@ TEST_F(NameChangeTest, MovesAndSavesRenumberTheListAndKeepTheCodes)
                                      QStringLiteral("3|カワニナ旧|カワニナ|NULL")}));
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_種名変更"), kProject));
     // A row just saved, with its 元和名 changed and saved again, is deleted at once.
-    TypeCell(f->vaSpread1, T::ColOldName, 3, QStringLiteral("カワニナ（旧名）"));
+    TypeCell(f->vaSpread1, Bun_HData::ColOldName, 3, QStringLiteral("カワニナ（旧名）"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    f->vaSpread1->SetActiveCell(T::ColOldName, 3);
+    f->vaSpread1->SetActiveCell(Bun_HData::ColOldName, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("3行目を削除します。"));
@@ -72,17 +71,17 @@ TEST_F(NameChangeTest, RequiredNamesAndTheLastDeleteEmptyTheList)
     makeProject(2);
     store(QStringLiteral("サワガニ旧"), QStringLiteral("サワガニ"), 1);
     ScriptedMessages boxes;
-    T* f = open<T>(QStringLiteral("Bun_HData"));
+    Bun_HData* f = open<Bun_HData>(QStringLiteral("Bun_HData"));
     ASSERT_NE(f, nullptr);
-    TypeCell(f->vaSpread1, T::ColOldName, 2, QStringLiteral("カワニナ旧"));
+    TypeCell(f->vaSpread1, Bun_HData::ColOldName, 2, QStringLiteral("カワニナ旧"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
-    EXPECT_EQ(f->vaSpread1->ActiveCol(), static_cast<int>(T::ColNewName));
+    EXPECT_EQ(f->vaSpread1->ActiveCol(), static_cast<int>(Bun_HData::ColNewName));
     EXPECT_EQ(stored().size(), 1);
     for (int r : {2, 1}) {
-        f->vaSpread1->SetActiveCell(T::ColOldName, r);
+        f->vaSpread1->SetActiveCell(Bun_HData::ColOldName, r);
         boxes.answer(vbOK);
         QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     }

@@ -23,7 +23,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using T = Bun_BData;
 
 class SpeciesTest : public fendle::test::LiteratureFixture {
 protected:
@@ -45,7 +44,7 @@ protected:
         return static_cast<int32_t>(vb::CLng(scalar(QStringLiteral("SELECT Max(入力順1) FROM T_前回調査データ"))));
     }
     Bun_Catalog* list = nullptr;
-    T* openForm()
+    Bun_BData* openForm()
     {
         list = open<Bun_Catalog>(QStringLiteral("Bun_Catalog"));
         if (!list) return nullptr;
@@ -53,7 +52,7 @@ protected:
         QTest::mouseClick(list->Command2[0], Qt::LeftButton);
         QApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<T*>(w)) return f;
+            if (auto* f = qobject_cast<Bun_BData*>(w)) return f;
         return nullptr;
     }
     QStringList stored()
@@ -70,19 +69,19 @@ TEST_F(SpeciesTest, RowsMovedAndSavedKeepTheirIdentityAndCodes)
     const int32_t heron = storeSpecies(QStringLiteral("アオサギ"), 1.5, 1, Value(9), Value(19000289));
     const int32_t cormorant = storeSpecies(QStringLiteral("カワウ"), 2.5, 2);
     ScriptedMessages boxes;
-    T* f = openForm();
+    Bun_BData* f = openForm();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("平成13年度鳥類調査"));
     ASSERT_EQ(f->vaSpread1->MaxRows(), 3);
-    EXPECT_EQ(f->vaSpread1->GetText(T::ColName, 1), QStringLiteral("アオサギ"));
-    EXPECT_EQ(f->vaSpread1->GetText(T::ColRiver, 1), QStringLiteral("石狩川"));
-    EXPECT_TRUE(f->vaSpread1->IsColHidden(T::ColClass));
+    EXPECT_EQ(f->vaSpread1->GetText(Bun_BData::ColName, 1), QStringLiteral("アオサギ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Bun_BData::ColRiver, 1), QStringLiteral("石狩川"));
+    EXPECT_TRUE(f->vaSpread1->IsColHidden(Bun_BData::ColClass));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     screenshot(f, QStringLiteral("bun_bdata.png"));
     // The rows change places (as a cut and paste of whole rows does).
     SwapGridRows(f->vaSpread1, 1, 2);
-    TypeCell(f->vaSpread1, T::ColDistance, 2, QStringLiteral("1.75"));
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 2, QStringLiteral("1.75"));
     ASSERT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -90,29 +89,29 @@ TEST_F(SpeciesTest, RowsMovedAndSavedKeepTheirIdentityAndCodes)
                                      QString::number(heron) + QStringLiteral("|2|アオサギ|1.75|810101|9|19000289")}));
     f->close();
     QApplication::processEvents();
-    T* again = openForm();
+    Bun_BData* again = openForm();
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->vaSpread1->GetText(T::ColName, 1), QStringLiteral("カワウ"));
-    EXPECT_EQ(again->vaSpread1->GetText(T::ColOrder1, 1), QString::number(cormorant));
-    EXPECT_EQ(again->vaSpread1->GetText(T::ColOrder1, 2), QString::number(heron));
-    EXPECT_EQ(again->vaSpread1->GetText(T::ColSpecies, 2), QStringLiteral("19000289"));
+    EXPECT_EQ(again->vaSpread1->GetText(Bun_BData::ColName, 1), QStringLiteral("カワウ"));
+    EXPECT_EQ(again->vaSpread1->GetText(Bun_BData::ColOrder1, 1), QString::number(cormorant));
+    EXPECT_EQ(again->vaSpread1->GetText(Bun_BData::ColOrder1, 2), QString::number(heron));
+    EXPECT_EQ(again->vaSpread1->GetText(Bun_BData::ColSpecies, 2), QStringLiteral("19000289"));
 }
 
 TEST_F(SpeciesTest, ARowSavedInTheOpenFormIsDeletedAtOnceAndItsTwinStays)
 {
     storeSpecies(QStringLiteral("アオサギ"), 1.5, 1);
     ScriptedMessages boxes;
-    T* f = openForm();
+    Bun_BData* f = openForm();
     ASSERT_NE(f, nullptr);
     // A second アオサギ at the same distance, on the second river.
-    ChooseCell(f->vaSpread1, T::ColRiver, 2, 1);
-    TypeCell(f->vaSpread1, T::ColDistance, 2, QStringLiteral("1.5"));
-    TypeCell(f->vaSpread1, T::ColName, 2, QStringLiteral("アオサギ"));
+    ChooseCell(f->vaSpread1, Bun_BData::ColRiver, 2, 1);
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 2, QStringLiteral("1.5"));
+    TypeCell(f->vaSpread1, Bun_BData::ColName, 2, QStringLiteral("アオサギ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_前回調査データ")), 2);
-    EXPECT_FALSE(f->vaSpread1->GetText(T::ColOrder1, 2).isEmpty());
-    f->vaSpread1->SetActiveCell(T::ColName, 2);
+    EXPECT_FALSE(f->vaSpread1->GetText(Bun_BData::ColOrder1, 2).isEmpty());
+    f->vaSpread1->SetActiveCell(Bun_BData::ColName, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
@@ -125,37 +124,37 @@ TEST_F(SpeciesTest, AnEmptiedGridDeletesEveryRow)
     storeSpecies(QStringLiteral("アオサギ"), 1.5, 1);
     storeSpecies(QStringLiteral("カワウ"), 2.5, 2);
     ScriptedMessages boxes;
-    T* f = openForm();
+    Bun_BData* f = openForm();
     ASSERT_NE(f, nullptr);
     for (int r = 1; r <= 2; ++r) {
-        f->vaSpread1->SetCol(T::ColRiver);
+        f->vaSpread1->SetCol(Bun_BData::ColRiver);
         f->vaSpread1->SetRow(r);
         f->vaSpread1->SetTypeComboBoxCurSel(-1);
-        f->vaSpread1->SetText(T::ColDistance, r, QString());
-        TypeCell(f->vaSpread1, T::ColName, r, QString());
-        f->vaSpread1->SetText(T::ColName, r, QString());
-        Q_EMIT f->vaSpread1->Change(T::ColName, r);
+        f->vaSpread1->SetText(Bun_BData::ColDistance, r, QString());
+        TypeCell(f->vaSpread1, Bun_BData::ColName, r, QString());
+        f->vaSpread1->SetText(Bun_BData::ColName, r, QString());
+        Q_EMIT f->vaSpread1->Change(Bun_BData::ColName, r);
     }
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_前回調査データ")), 0);
-    EXPECT_EQ(f->vaSpread1->GetText(T::ColOrder1, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Bun_BData::ColOrder1, 1), QString());
 }
 
 TEST_F(SpeciesTest, TheRiverEditionRefusesMissingNamesAndTwinNewRows)
 {
     ScriptedMessages boxes;
-    T* f = openForm();
+    Bun_BData* f = openForm();
     ASSERT_NE(f, nullptr);
-    ChooseCell(f->vaSpread1, T::ColRiver, 1, 0);
-    TypeCell(f->vaSpread1, T::ColDistance, 1, QStringLiteral("3"));
+    ChooseCell(f->vaSpread1, Bun_BData::ColRiver, 1, 0);
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 1, QStringLiteral("3"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));
-    TypeCell(f->vaSpread1, T::ColName, 1, QStringLiteral("カワウ"));
-    ChooseCell(f->vaSpread1, T::ColRiver, 2, 0);
-    TypeCell(f->vaSpread1, T::ColDistance, 2, QStringLiteral("3"));
-    TypeCell(f->vaSpread1, T::ColName, 2, QStringLiteral("カワウ"));
+    TypeCell(f->vaSpread1, Bun_BData::ColName, 1, QStringLiteral("カワウ"));
+    ChooseCell(f->vaSpread1, Bun_BData::ColRiver, 2, 0);
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 2, QStringLiteral("3"));
+    TypeCell(f->vaSpread1, Bun_BData::ColName, 2, QStringLiteral("カワウ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_前回調査データ")), 0);
@@ -203,13 +202,13 @@ TEST_F(PreviousImportantTest, TheImportantSpeciesAcquisitionTakesTheEnteredPrevi
     list->SS1->SetActiveCell(2, 1);
     QTest::mouseClick(list->Command2[0], Qt::LeftButton);
     QApplication::processEvents();
-    T* f = nullptr;
+    Bun_BData* f = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<T*>(w)) f = s;
+        if (auto* s = qobject_cast<Bun_BData*>(w)) f = s;
     ASSERT_NE(f, nullptr);
-    ChooseCell(f->vaSpread1, T::ColRiver, 1, 1);
-    TypeCell(f->vaSpread1, T::ColDistance, 1, QStringLiteral("2.5"));
-    TypeCell(f->vaSpread1, T::ColName, 1, QStringLiteral("アユモドキ"));
+    ChooseCell(f->vaSpread1, Bun_BData::ColRiver, 1, 1);
+    TypeCell(f->vaSpread1, Bun_BData::ColDistance, 1, QStringLiteral("2.5"));
+    TypeCell(f->vaSpread1, Bun_BData::ColName, 1, QStringLiteral("アユモドキ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     f->close();

@@ -9,6 +9,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "projects/NumberDialog.h"
 #include "support/ModalDriver.h"
+#include "support/GridColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class FloraDistrictTest : public fendle::test::PlantFixture {
 protected:

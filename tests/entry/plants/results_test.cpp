@@ -10,6 +10,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "foundation/GridOps.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +22,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using K = Syo_G_Kekka_Sou;
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class FloraResultTest : public fendle::test::PlantFixture {
 protected:
@@ -43,7 +41,7 @@ protected:
              {Value(kProject), Value(d), Value(r), Value(key), Value(season)});
     }
     // District 1 with rounds 1 and 3, district 2 with round 1; a period-only round is no result unit.
-    K* open(bool dam)
+    Syo_G_Kekka_Sou* open(bool dam)
     {
         openProject(1, dam);
         const QString e = dam ? QStringLiteral("D") : QStringLiteral("R");
@@ -53,25 +51,25 @@ protected:
         round(1, 3, e + QStringLiteral("SF0003"), 2);
         round(2, 1, e + QStringLiteral("SF0002"), 77);  // no such season
         exec(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 2, 1)"), {Value(kProject)});
-        return show<K>(kStageField);
+        return show<Syo_G_Kekka_Sou>(kStageField);
     }
-    static QStringList units(const K* f)
+    static QStringList units(const Syo_G_Kekka_Sou* f)
     {
         QStringList out;
         for (int r = 1; r <= f->SS_Kai->MaxRows(); ++r)
             out << f->SS_Kai->GetText(1, r) + QLatin1Char('-') + f->SS_Kai->GetText(2, r) + QLatin1Char(':') + f->SS_Kai->GetText(4, r);
         return out;
     }
-    static void pick(K* f, int row) { f->SS_Kai->SetActiveCell(3, row); }
-    void checkKeys(K* f, const QString& p)
+    static void pick(Syo_G_Kekka_Sou* f, int row) { f->SS_Kai->SetActiveCell(3, row); }
+    void checkKeys(Syo_G_Kekka_Sou* f, const QString& p)
     {
         typeRows(f, {QStringLiteral("ヨシ"), QStringLiteral("オギ")});
-        TypeCell(f->vaSpread1, K::ColRemarks, 2, QStringLiteral("群生"));
+        TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColRemarks, 2, QStringLiteral("群生"));
         EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         const QString k1 = p + QStringLiteral("SF0001");
         EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("ヨシ|%1_%2SO0001|1|%1").arg(k1, p), QStringLiteral("オギ|%1_%2SO0002|2|%1").arg(k1, p)}));
-        EXPECT_EQ(f->vaSpread1->GetText(K::ColKey, 1), k1 + QStringLiteral("_") + p + QStringLiteral("SO0001"));
+        EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColKey, 1), k1 + QStringLiteral("_") + p + QStringLiteral("SO0001"));
         EXPECT_EQ(f->SS_Kai->RowBackColor(1), kStored);
         EXPECT_FALSE(f->Command1[0]->isEnabled());
 
@@ -84,8 +82,8 @@ protected:
 
         // A third row in round 1 takes 0003; the stored two keep theirs.
         pick(f, 1);
-        TypeCell(f->vaSpread1, K::ColName, 3, QStringLiteral("ツルヨシ"));
-        retype(f->vaSpread1, K::ColName, 1, QStringLiteral("ヨシ（改）"));
+        TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 3, QStringLiteral("ツルヨシ"));
+        retype(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 1, QStringLiteral("ヨシ（改）"));
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("ヨシ（改）|%1_%2SO0001|1|%1").arg(k1, p), QStringLiteral("オギ|%1_%2SO0002|2|%1").arg(k1, p),
                                              QStringLiteral("ツルヨシ|%1_%2SO0003|3|%1").arg(k1, p)}));
@@ -123,9 +121,9 @@ protected:
         grid->SetEditMode(false);
         QApplication::processEvents();
     }
-    void typeRows(K* f, const QStringList& names)
+    void typeRows(Syo_G_Kekka_Sou* f, const QStringList& names)
     {
-        for (int i = 0; i < names.size(); ++i) TypeCell(f->vaSpread1, K::ColName, i + 1, names[i]);
+        for (int i = 0; i < names.size(); ++i) TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, i + 1, names[i]);
     }
 };
 
@@ -178,20 +176,20 @@ TEST_F(FloraResultTest, MovedRowsKeepTheirKeysAndCodesAndTakeTheirNewPositions)
     for (const auto& [name, key, code, layer] : seed)
         exec(QStringLiteral("INSERT INTO T_植物相調査結果 (調査設定ID, 種名, 結果用GISリンクキー, 種コード, 目録階層コード, 入力順2, GISリンクキー) VALUES (?, ?, ?, ?, ?, ?, 'RSF0001')"),
              {Value(static_cast<int>(s)), Value(name), Value(key), code ? Value(code) : Value::null(), layer >= 0 ? Value(layer) : Value::null(), Value(pos++)});
-    auto* f = show<K>(kStageField);
+    auto* f = show<Syo_G_Kekka_Sou>(kStageField);
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kStored);
     ASSERT_EQ(f->vaSpread1->DataRowCnt(), 3);
     EXPECT_FALSE(f->Command2[0]->isEnabled());
     EXPECT_TRUE(f->Command2[1]->isEnabled());
     // Row 3 moves to the top; the name of row "ヨシ" changes.
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 3);
     EXPECT_TRUE(f->Command2[0]->isEnabled());
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 3);
     EXPECT_TRUE(f->vaSpread1->isEnabled());
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QStringLiteral("ススキ"));
-    retype(f->vaSpread1, K::ColName, 2, QStringLiteral("セイタカヨシ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 1), QStringLiteral("ススキ"));
+    retype(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 2, QStringLiteral("セイタカヨシ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("ススキ|RSF0001_RSO0003|1|RSF0001"), QStringLiteral("セイタカヨシ|RSF0001_RSO0001|2|RSF0001"),
@@ -206,9 +204,9 @@ TEST_F(FloraResultTest, EmptyNameAboveAFilledRowIsRefused)
 {
     ScriptedMessages boxes;
     auto* f = open(false);
-    TypeCell(f->vaSpread1, K::ColName, 1, QStringLiteral("ヨシ"));
-    TypeCell(f->vaSpread1, K::ColRemarks, 2, QStringLiteral("名前なし"));
-    TypeCell(f->vaSpread1, K::ColName, 3, QStringLiteral("オギ"));
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 1, QStringLiteral("ヨシ"));
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColRemarks, 2, QStringLiteral("名前なし"));
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 3, QStringLiteral("オギ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
@@ -227,8 +225,8 @@ TEST_F(FloraResultTest, DeletingTheLastSpeciesRowRemovesTheSettingAndWhitensTheR
     const long s = setting(1, 1);
 
     // An unsaved row goes from the grid only.
-    TypeCell(f->vaSpread1, K::ColName, 3, QStringLiteral("未保存"));
-    f->vaSpread1->SetActiveCell(K::ColName, 3);
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 3, QStringLiteral("未保存"));
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("3行目を削除します。"));
@@ -236,7 +234,7 @@ TEST_F(FloraResultTest, DeletingTheLastSpeciesRowRemovesTheSettingAndWhitensTheR
     EXPECT_EQ(rows(QStringLiteral("T_植物相調査結果")), 2);
 
     for (int i = 0; i < 2; ++i) {
-        f->vaSpread1->SetActiveCell(K::ColName, 1);
+        f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 1);
         boxes.answer(vbOK);
         QTest::mouseClick(f->Command1[2], Qt::LeftButton);
         EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
@@ -246,7 +244,7 @@ TEST_F(FloraResultTest, DeletingTheLastSpeciesRowRemovesTheSettingAndWhitensTheR
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kWhite);
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     // A species typed again lands under a new setting of the same round.
-    TypeCell(f->vaSpread1, K::ColName, 1, QStringLiteral("カサスゲ"));
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 1, QStringLiteral("カサスゲ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(1, 1), (QStringList{QStringLiteral("カサスゲ|RSF0001_RSO0001|1|RSF0001")}));
     EXPECT_NE(setting(1, 1), s);
@@ -259,10 +257,10 @@ TEST_F(FloraResultTest, DeletedRowNumbersAreNeverReused)
     typeRows(f, {QStringLiteral("ヨシ"), QStringLiteral("オギ")});
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     const long last = count(QStringLiteral("SELECT Max(入力順1) FROM T_植物相調査結果"));
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    TypeCell(f->vaSpread1, K::ColName, 2, QStringLiteral("ススキ"));
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sou::ColName, 2, QStringLiteral("ススキ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_GT(count(QStringLiteral("SELECT Max(入力順1) FROM T_植物相調査結果")), last);
     // The map key of the deleted row is not handed out again either.
@@ -278,7 +276,7 @@ TEST_F(FloraResultTest, LeavingAChangedRoundAsksAndCancelKeepsTheRows)
     pick(f, 2);
     EXPECT_EQ(boxes.last().title, QStringLiteral("保存確認"));
     EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QStringLiteral("ヨシ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 1), QStringLiteral("ヨシ"));
     boxes.answer(vbYes);
     pick(f, 2);
     EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
@@ -310,8 +308,8 @@ TEST_F(FloraResultTest, FailedSavesLeaveTheDatabaseAsItWasAndTheRowsOnScreen)
         EXPECT_EQ(rows(QStringLiteral("T_植物相調査結果")), 0);
         EXPECT_EQ(rows(QStringLiteral("T_植物相調査設定")), settings);
         EXPECT_TRUE(f->Command1[0]->isEnabled());
-        EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 2), QStringLiteral("オギ"));
-        EXPECT_TRUE(f->vaSpread1->GetText(K::ColKey, 1).isEmpty());
+        EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 2), QStringLiteral("オギ"));
+        EXPECT_TRUE(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColKey, 1).isEmpty());
         // Once the table is back the same save goes through.
         boxes.clear();
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -331,18 +329,18 @@ TEST_F(FloraResultTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
     AppConfig.InpAssist = 0;
     auto* f = open(false);
     InputAssist->Pick(QStringLiteral("ヨシ"));
-    f->vaSpread1->SetActiveCell(K::ColRemarks, 1);
-    f->vaSpread1->SetActiveCell(K::ColName, 1);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QString());
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColRemarks, 1);
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 1);
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 1), QString());
     int key = Qt::Key_E;
     Q_EMIT f->vaSpread1->KeyDown(key, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 1), QStringLiteral("ヨシ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 1), QStringLiteral("ヨシ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     AppConfig.InpAssist = 1;
     InputAssist->Pick(QStringLiteral("オギ"));
-    f->vaSpread1->SetActiveCell(K::ColRemarks, 2);
-    f->vaSpread1->SetActiveCell(K::ColName, 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColName, 2), QStringLiteral("オギ"));
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColRemarks, 2);
+    f->vaSpread1->SetActiveCell(Syo_G_Kekka_Sou::ColName, 2);
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sou::ColName, 2), QStringLiteral("オギ"));
     AppConfig.InpAssist = 0;
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -362,13 +360,13 @@ TEST_F(FloraResultTest, ARowCopiedAndPastedIsSavedAsARowOfItsOwn)
     SpreadGrid* g = f->vaSpread1;
     g->SetCol(1);
     g->SetRow(1);
-    g->SetCol2(K::ColLayer);
+    g->SetCol2(Syo_G_Kekka_Sou::ColLayer);
     g->SetRow2(1);
     g->SetAction(ActionSelectBlock);
     ASSERT_TRUE(CopyGridSelection(g));
     g->SetActiveCell(1, 3);
     ASSERT_TRUE(PasteToGrid(g, QStringLiteral("MM")));
-    ASSERT_EQ(g->GetText(K::ColName, 3), QStringLiteral("ヨシ"));
+    ASSERT_EQ(g->GetText(Syo_G_Kekka_Sou::ColName, 3), QStringLiteral("ヨシ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);

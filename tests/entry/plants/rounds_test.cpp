@@ -10,6 +10,7 @@
 #include "projects/NumberDialog.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
+#include "support/GridColors.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,8 +27,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class FloraRoundTest : public fendle::test::PlantFixture {
 protected:

@@ -12,7 +12,7 @@
 using namespace fendle;
 
 namespace {
-QString readLog(const QString& path)
+QString readErrorLog(const QString& path)
 {
     QString t;
     cp932::readFile(path, t);
@@ -36,23 +36,23 @@ TEST(ShowErrorMessage, BoxTextAndLogLine)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("ファイルが見つかりません。 [3024]\r\n\r\n[GetIniData]"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ"));
-    EXPECT_EQ(readLog(log.LogFile()),
+    EXPECT_EQ(readErrorLog(log.LogFile()),
               QStringLiteral("<<< Error >>> ファイルが見つかりません。 [3024] [GetIniData]\r\n"));
 
     // Show flag False: nothing shown, 1 returned, line still logged
     EXPECT_EQ(ShowErrorMessage(nullptr, QStringLiteral("quiet"), vbCritical, true, false), 1);
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(readLog(log.LogFile()).endsWith(QStringLiteral("<<< Error >>> quiet\r\n")));
+    EXPECT_TRUE(readErrorLog(log.LogFile()).endsWith(QStringLiteral("<<< Error >>> quiet\r\n")));
 
     // Log flag False: shown, not logged
-    const QString before = readLog(log.LogFile());
+    const QString before = readErrorLog(log.LogFile());
     ShowErrorMessage(nullptr, QStringLiteral("shown"), vbCritical, false, true);
-    EXPECT_EQ(readLog(log.LogFile()), before);
+    EXPECT_EQ(readErrorLog(log.LogFile()), before);
 
     // HTML mode marker
     ASSERT_TRUE(log.HtmlLogInit("t"));
     ShowErrorMessage(nullptr, QStringLiteral("h"), vbCritical, true, false);
-    EXPECT_TRUE(readLog(log.LogFile()).contains(QStringLiteral("<B><FONT Color='Red'><<< Error >>></FONT></B> h")));
+    EXPECT_TRUE(readErrorLog(log.LogFile()).contains(QStringLiteral("<B><FONT Color='Red'><<< Error >>></FONT></B> h")));
     SetAppLog(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "support/TestEnv.h"
+#include "support/TestText.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ using namespace fendle::xlsx;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const DefinedName* findName(const Workbook& wb, const QString& name)
 {

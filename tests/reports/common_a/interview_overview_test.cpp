@@ -5,18 +5,17 @@
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "reports/sheets/common/AdviceInterviewSheet.h"
 #include "reports/sheets/common/FieldSurveyOverview.h"
+#include "reports/ReportCells.h"
 
 using namespace fendle;
 using namespace fendle::test;
 
 namespace {
 
-QString A1(long row, long col) { return xlsx::columnName(int(col)) + QString::number(row); }
 
 const QString kInterview = S("助言聞き取り等調査票");
 const QString kOverview = S("現地調査結果の概要");
 
-Value Day(int y, int m, int d) { return Value(QDateTime(QDate(y, m, d), QTime(0, 0))); }
 Value Time(int h, int m) { return Value(QDateTime(QDate(1899, 12, 30), QTime(h, m))); }
 
 class InterviewTest : public CommonSheetsTest {

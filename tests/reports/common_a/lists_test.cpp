@@ -6,14 +6,13 @@
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "reports/sheets/common/OtherOrganismsList.h"
 #include "reports/sheets/common/SpecimenLists.h"
+#include "reports/ReportCells.h"
 
 using namespace fendle;
 using namespace fendle::test;
 
 namespace {
 
-QString A1(long row, long col) { return xlsx::columnName(int(col)) + QString::number(row); }
-Value Day(int y, int m, int d) { return Value(QDateTime(QDate(y, m, d), QTime(0, 0))); }
 
 const QString kSonota = S("その他の生物確認状況一覧表");
 const QString kHyohon = S("標本管理一覧表");

@@ -8,6 +8,7 @@
 #include "reports/sheets/common/ExistingLiteratureList.h"
 #include "reports/sheets/common/IdentificationLiteratureList.h"
 #include "reports/sheets/common/LiteratureAbstractSheet.h"
+#include "reports/ReportCells.h"
 
 #include <QTimer>
 
@@ -16,7 +17,6 @@ using namespace fendle::test;
 
 namespace {
 
-QString A1(long row, long col) { return xlsx::columnName(int(col)) + QString::number(row); }
 
 const QString kKiobunken = S("既往文献一覧表");
 const QString kDoteibunken = S("同定文献一覧表");

@@ -5,6 +5,7 @@
 // LibreOffice or the PDF tools are not installed.
 
 #include "reports/common_a/CommonSheetsFixture.h"
+#include "reports/ReportCells.h"
 
 #include <QStandardPaths>
 
@@ -13,7 +14,6 @@ using namespace fendle::test;
 
 namespace {
 
-Value Day(int y, int m, int d) { return Value(QDateTime(QDate(y, m, d), QTime(0, 0))); }
 
 struct Printed {
     QString name;   // the report's workbook, as kept

@@ -12,13 +12,13 @@
 
 #include "foundation/ScopedTransaction.h"
 #include "projects/ProjectRecord.h"
+#include "reports/ReportCells.h"
 
 using namespace fendle;
 using namespace fendle::test;
 
 namespace {
 
-QString A1(long row, long col) { return xlsx::columnName(int(col)) + QString::number(row); }
 
 class SampleSheetsTest : public CommonSheetsTest {
 protected:

@@ -11,14 +11,14 @@ using namespace fendle::test;
 
 namespace {
 
-const QString kSheet = QString::fromUtf8("移動中等における確認状況一覧表");
+const QString kMovingSheet = QString::fromUtf8("移動中等における確認状況一覧表");
 
 class MovingSampleTest : public SampleSheetTest {};
 
 TEST_F(MovingSampleTest, TheRecordsOutsideTheDistrictsOfTheSampleSurvey)
 {
     start(SampleEdition::River);
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_sample_river.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -45,13 +45,13 @@ TEST_F(MovingSampleTest, TheRecordsOutsideTheDistrictsOfTheSampleSurvey)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$U$37"));
     const QJsonObject dump = openpyxlDump(path);
     ASSERT_FALSE(dump.contains(S("error"))) << dump.value(S("error")).toString().toStdString();
-    EXPECT_EQ(DumpText(SheetDump(dump, kSheet), S("C7")), S("アカザ"));
+    EXPECT_EQ(DumpText(SheetDump(dump, kMovingSheet), S("C7")), S("アカザ"));
 }
 
 TEST_F(MovingSampleTest, TheDamEditionHasFourHeaderRows)
 {
     start(SampleEdition::Dam);
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_sample_dam.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -107,7 +107,7 @@ TEST_F(MovingPagesTest, ThirtyRowsFillAPageExactlyAndTheNextRecordStartsThePageA
     std::vector<Rec> recs;
     for (int i = 0; i < 31; ++i) recs.push_back({i, S("水際"), {}});
     add(S("T_移動中等における確認状況一覧表"), recs);
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_exact_fit.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -129,7 +129,7 @@ TEST_F(MovingPagesTest, ARowTooTallForTheRestOfItsPageMovesOnAndTheSpeciesShowsA
     recs.push_back({27, longNotes(), {}});
     recs.push_back({28, S("砂州"), {}});
     add(S("T_移動中等における確認状況一覧表"), recs);
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_tall_row.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -152,7 +152,7 @@ TEST_F(MovingPagesTest, RowsOfOneSpeciesShareItsNameInOneMergedCell)
 {
     start(6);
     add(S("T_移動中等における確認状況一覧表"), {{3, S("a"), {}}, {3, S("b"), {}}, {3, S("c"), {}}, {4, S("d"), {}}});
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty());
     auto wb = open(path, S("moving_species_block.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -177,7 +177,7 @@ TEST_F(MovingPagesTest, RiverBirdTotalsCountSpeciesIndividualsAndRiverChangesOnT
     recs.push_back({2, longNotes(), a, 1, 5});
     recs.push_back({3, S("採餌"), a, 1, 7});
     add(S("T_鳥類_移動中等における確認状況一覧表"), recs);
-    const QString path = runGenchi(415, kSheet);
+    const QString path = runGenchi(415, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_river_birds.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -205,7 +205,7 @@ TEST_F(MovingPagesTest, DamBirdsTakeThirtyOneRowsAndShowTheValuesAsStored)
     for (int i = 0; i < 32; ++i) recs.push_back({i / 16, S("湖面"), river(830101), 1, i});
     add(S("T_鳥類_移動中等における確認状況一覧表"), recs);
     output().Execute(S("UPDATE T_鳥類_移動中等における確認状況一覧表 SET 同定者所属='野鳥の会', 距離=NULL WHERE 出力順=2"));
-    const QString path = runGenchi(415, kSheet);
+    const QString path = runGenchi(415, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_dam_birds.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);
@@ -233,7 +233,7 @@ TEST_F(MovingPagesTest, GroupsThreeAndFiveNumberByOutputOrderAndShowTheBank)
 {
     start(5);
     add(S("T_移動中等における確認状況一覧表"), {{1, S("足跡"), {}}, {2, S("糞"), {}}});
-    const QString path = runGenchi(5, kSheet);
+    const QString path = runGenchi(5, kMovingSheet);
     ASSERT_FALSE(path.isEmpty()) << lastMessage.toStdString();
     auto wb = open(path, S("moving_groups_3_5.xlsx"));
     xlsx::Worksheet* ws = wb->sheet(1);

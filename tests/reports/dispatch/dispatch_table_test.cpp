@@ -3,6 +3,7 @@
 // serve; and that no row of the table is hidden behind an earlier one.
 
 #include "reports/frame/ReportDispatchTable.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -12,7 +13,6 @@ using namespace fendle;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int32_t kRiver = 0, kDam = 1, kOther = 2;
 

@@ -13,6 +13,7 @@
 #include "reports/frame/SurveyHeader.h"
 
 #include "platform/xlsx/Workbook.h"
+#include "support/TestText.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -25,7 +26,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class DispatchTest : public test::ReportFixture {
 protected:

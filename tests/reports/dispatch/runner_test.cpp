@@ -16,6 +16,7 @@
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 
@@ -25,7 +26,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr long kHeaderRows = 4, kLastColumn = 10;
 

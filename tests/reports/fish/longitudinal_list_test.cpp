@@ -12,7 +12,7 @@ using namespace fendle::test;
 
 namespace {
 
-const QString kList = U("縦断確認状況一覧表");
+const QString kLongitudinalList = U("縦断確認状況一覧表");
 
 class LongitudinalListTest : public FishReportTest {
 protected:
@@ -77,10 +77,10 @@ TEST_F(LongitudinalListTest, LegendsTakeTheirLinesFromTheDataRowsOfEveryPage)
     for (const Case& c : cases) {
         legendRows(c.important, c.alien);
         label = QStringLiteral("legend_%1_%2").arg(c.important).arg(c.alien);
-        const QString path = run(2, 7, kList);
+        const QString path = run(2, 7, kLongitudinalList);
         ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        auto wb = reopen(path, kList);
+        auto wb = reopen(path, kLongitudinalList);
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         const long pages = (30 + c.dataRows - 1) / c.dataRows;
@@ -93,7 +93,7 @@ TEST_F(LongitudinalListTest, LegendsTakeTheirLinesFromTheDataRowsOfEveryPage)
         for (long r = 7 + c.dataRows; r <= c.pageRows; ++r) legendTexts << ws->text(int(r), 2);
         for (int i = 1; i <= c.important; ++i) EXPECT_TRUE(legendTexts.contains(U("重%1:").arg(i))) << label.toStdString() << i;
         for (int i = 1; i <= c.alien; ++i) EXPECT_TRUE(legendTexts.contains(U("外%1:").arg(i))) << label.toStdString() << i;
-        EXPECT_FALSE(openpyxlSheet(path, kList).value(U("cells")).toObject().isEmpty());
+        EXPECT_FALSE(openpyxlSheet(path, kLongitudinalList).value(U("cells")).toObject().isEmpty());
         if (c.dataRows > 1) expectPrintedPages(path, int(pages));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(LongitudinalListTest, TooManyLegendsStopTheSheetWithItsMessage)
     speciesRows(CatalogFishNames(sample->catalog(), 3));
     for (const auto& [important, alien] : {std::pair{44, 1}, std::pair{49, 0}}) {
         legendRows(important, alien);
-        run(2, 7, kList);
+        run(2, 7, kLongitudinalList);
         EXPECT_TRUE(messages().contains(U("凡例が多いため縦断確認状況一覧表を作成できません。")))
             << important << "+" << alien << ": " << messages().join(u'\n').toStdString();
     }
@@ -125,10 +125,10 @@ TEST_F(LongitudinalListTest, SectionsFillBlocksOfElevenThatRepeatTheSpecies)
     for (const Case& c : {Case{11, "AP", 2}, Case{12, "AP", 2}, Case{25, "BK", 3}}) {
         sectionRows(c.sections);
         label = QStringLiteral("sections_%1").arg(c.sections);
-        const QString path = run(2, 7, kList);
+        const QString path = run(2, 7, kLongitudinalList);
         ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        auto wb = reopen(path, kList);
+        auto wb = reopen(path, kLongitudinalList);
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$%1$38").arg(U(c.lastColumn)));
@@ -158,9 +158,9 @@ TEST_F(LongitudinalListTest, ASectionWithoutItsNameShowsItsLakeArea)
                       "WHERE 業務コード=? AND 横出力順=1"),
                     {Value(U("湖心部")), Value(project.code)});
     label = U("lake_area");
-    const QString path = run(2, 7, kList);
+    const QString path = run(2, 7, kLongitudinalList);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, kList);
+    auto wb = reopen(path, kLongitudinalList);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(5, 11), U("湖心部"));
     EXPECT_EQ(wb->sheet(1)->text(5, 12), U("区間2"));

@@ -13,6 +13,7 @@
 #include "reports/frame/PageBlocks.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "support/TestText.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ using fendle::test::TestDatabases;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 double RowsHeight(const xlsx::Worksheet* ws, long r1, long r2)
 {

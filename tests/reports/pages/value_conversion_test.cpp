@@ -11,6 +11,7 @@
 #include "reports/frame/ValueConversion.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ using fendle::test::TestDatabases;
 
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString FullWidthDigits(QString s)
 {

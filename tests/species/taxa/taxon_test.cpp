@@ -32,10 +32,10 @@
 namespace fendle::test {
 namespace {
 
-constexpr int32_t kUnagi = 19000184;      // ニホンウナギ
+constexpr int32_t kNihonUnagi = 19000184;      // ニホンウナギ
 constexpr int32_t kUnagiGenus = 18000158; // ウナギ属
 constexpr int32_t kUnagiFamily = 16000104;
-constexpr int kSpecies = 8, kGenus = 7, kSubfamily = 6;
+constexpr int kSpeciesLevel = 8, kGenusLevel = 7, kSubfamilyLevel = 6;
 
 class TaxonTest : public ::testing::Test {
 protected:
@@ -108,14 +108,14 @@ TEST_F(TaxonTest, SpeciesRegisteredBelowAnOfficialSpeciesIsFoundByTheNameCheck)
 {
     Mokuroku* w = open();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->RegistrationRank(), kSpecies);
+    ASSERT_EQ(w->RegistrationRank(), kSpeciesLevel);
     EXPECT_EQ(w->ListRanks(), (std::vector<int>{5, 6, 7, 8}));
     EXPECT_FALSE(w->Chk_Add_BName[7]->isVisibleTo(w)) << "river edition hides the plankton box";
     search(w, 3, QStringLiteral("ニホンウナギ"));
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const int row = current(w);
     ASSERT_GE(row, 1);
-    EXPECT_EQ(w->Rows(3)[size_t(row - 1)].code, kUnagi);
+    EXPECT_EQ(w->Rows(3)[size_t(row - 1)].code, kNihonUnagi);
     EXPECT_TRUE(w->Command2[1]->isEnabled());
     EXPECT_FALSE(w->Command2[3]->isEnabled()) << "an official row cannot be modified";
 
@@ -127,7 +127,7 @@ TEST_F(TaxonTest, SpeciesRegisteredBelowAnOfficialSpeciesIsFoundByTheNameCheck)
     ASSERT_FALSE(rs->Eof());
     EXPECT_EQ(rs->Fields(QStringLiteral("種コード")).Lng(), 90000001);
     EXPECT_EQ(rs->Fields(QStringLiteral("属コード")).Lng(), kUnagiGenus);
-    EXPECT_EQ(rs->Fields(QStringLiteral("追加位置種コード")).Lng(), kUnagi);
+    EXPECT_EQ(rs->Fields(QStringLiteral("追加位置種コード")).Lng(), kNihonUnagi);
     EXPECT_EQ(rs->Fields(QStringLiteral("相対追加位置")).Lng(), 1);
     EXPECT_EQ(rs->Fields(QStringLiteral("文献コード")).Lng(), 1);
     EXPECT_EQ(rs->Fields(QStringLiteral("生物種細分類コード")).StrOr(), QStringLiteral("0"));
@@ -267,7 +267,7 @@ TEST_F(TaxonTest, ModifyToALowerLevelStoresNullsAndAMissingRowIsAFailure)
     EXPECT_TRUE(rs->Fields(QStringLiteral("変種小名")).Value().isNull());
     EXPECT_TRUE(rs->Fields(QStringLiteral("品種小名")).Value().isNull());
     EXPECT_EQ(rs->Fields(QStringLiteral("生物種細分類コード")).StrOr(), QStringLiteral("1"));
-    EXPECT_EQ(rs->Fields(QStringLiteral("追加位置種コード")).Lng(), kUnagi);
+    EXPECT_EQ(rs->Fields(QStringLiteral("追加位置種コード")).Lng(), kNihonUnagi);
     rs.reset();
     // The row vanished behind the window: 修正 reports it instead of passing.
     dbs->input().Execute(QStringLiteral("DELETE FROM 種_未掲載"));
@@ -286,7 +286,7 @@ TEST_F(TaxonTest, GenusUnderAnEmptySubfamilyAndDeleteRefusedWhileItHasGenera)
                          {kUnagiFamily});
     Mokuroku* w = open();
     ASSERT_NE(w, nullptr);
-    chooseRank(w, kGenus);
+    chooseRank(w, kGenusLevel);
     EXPECT_EQ(w->ListRanks(), (std::vector<int>{4, 5, 6, 7}));
     search(w, 2, QStringLiteral("テスト亜科"));
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -302,7 +302,7 @@ TEST_F(TaxonTest, GenusUnderAnEmptySubfamilyAndDeleteRefusedWhileItHasGenera)
     ASSERT_EQ(w->Rows(3).size(), 1u);
     EXPECT_EQ(current(w), 1);
 
-    chooseRank(w, kSubfamily);
+    chooseRank(w, kSubfamilyLevel);
     search(w, 3, QStringLiteral("テスト亜科"));
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     w->Cmb_DBunken->setCurrentIndex(0);

@@ -14,11 +14,10 @@ using fendle::test::TypeText;
 
 namespace {
 
-using S = Gyo_JituSeiri;
 
 class CooperativeTest : public fendle::test::PresurveyFixture {
 protected:
-    S* openSheet() { return open<S>(QStringLiteral("Gyo_JituSeiri"), QStringLiteral("漁業実態調査票")); }
+    Gyo_JituSeiri* openSheet() { return open<Gyo_JituSeiri>(QStringLiteral("Gyo_JituSeiri"), QStringLiteral("漁業実態調査票")); }
     void storeCoop(int number, const QString& name)
     {
         exec(QStringLiteral("INSERT INTO T_漁業実態調査整理1 (業務コード, 整理番号, 協同組合名) VALUES (?, ?, ?)"), {Value(kProject), Value(number), Value(name)});
@@ -46,7 +45,7 @@ protected:
         for (; !rs->Eof(); rs->MoveNext()) out << QString::number(rs->Fields(0).Lng()) + u'|' + rs->Fields(1).StrOr();
         return out;
     }
-    void save(S* f) { QTest::mouseClick(f->Command1[0], Qt::LeftButton); }
+    void save(Gyo_JituSeiri* f) { QTest::mouseClick(f->Command1[0], Qt::LeftButton); }
 };
 
 TEST_F(CooperativeTest, HeadersOfBothEditions)
@@ -54,14 +53,14 @@ TEST_F(CooperativeTest, HeadersOfBothEditions)
     for (int flag : {0, 1}) {
         AppConfig.Systemflag = flag;
         ScriptedMessages boxes;
-        S* f = openSheet();
+        Gyo_JituSeiri* f = openSheet();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("漁業実態調査票"));
         EXPECT_EQ(f->SS1->ColHeaderRows(), 2);
         EXPECT_EQ(f->SS1->HeaderText(0, 1), QStringLiteral("漁業協同組合名"));
         EXPECT_EQ(f->SS1->HeaderText(0, 9), QStringLiteral("文献聞き取り先"));
         EXPECT_EQ(f->SS1->HeaderText(1, 10), QStringLiteral("放流量"));
-        EXPECT_EQ(f->SS1->HeaderText(0, S::ColNumber), QStringLiteral("整列番号"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_JituSeiri::ColNumber), QStringLiteral("整列番号"));
         EXPECT_EQ(f->SS1->HeaderText(1, 13), flag ? QStringLiteral("禁漁期間") : QStringLiteral("禁漁期間、禁漁区間"));
         EXPECT_FALSE(f->Command1[0]->isEnabled());
         EXPECT_FALSE(f->Command1[2]->isEnabled());
@@ -75,10 +74,10 @@ TEST_F(CooperativeTest, HeadersOfBothEditions)
 TEST_F(CooperativeTest, SavedInGridOrderAndDuplicateNamesRefused)
 {
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
     const QStringList names = {QStringLiteral("C漁協"), QStringLiteral("A漁協"), QStringLiteral("B漁協"), QStringLiteral("A漁協")};
-    for (int r = 1; r <= 4; ++r) TypeCell(f->SS1, S::ColName, r, names[r - 1]);
+    for (int r = 1; r <= 4; ++r) TypeCell(f->SS1, Gyo_JituSeiri::ColName, r, names[r - 1]);
     save(f);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("漁業協同組合名が重複しています。"));
@@ -86,12 +85,12 @@ TEST_F(CooperativeTest, SavedInGridOrderAndDuplicateNamesRefused)
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理1")), 0);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
 
-    f->SS1->SetText(S::ColName, 4, QStringLiteral("D漁協"));
-    Q_EMIT f->SS1->Change(S::ColName, 4);
+    f->SS1->SetText(Gyo_JituSeiri::ColName, 4, QStringLiteral("D漁協"));
+    Q_EMIT f->SS1->Change(Gyo_JituSeiri::ColName, 4);
     save(f);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(coops(), (QStringList{QStringLiteral("1|C漁協"), QStringLiteral("2|A漁協"), QStringLiteral("3|B漁協"), QStringLiteral("4|D漁協")}));
-    EXPECT_EQ(f->SS1->GetText(S::ColNumber, 3), QStringLiteral("3"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColNumber, 3), QStringLiteral("3"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_漁業実態調査整理1"), kProject));
 }
@@ -99,7 +98,7 @@ TEST_F(CooperativeTest, SavedInGridOrderAndDuplicateNamesRefused)
 TEST_F(CooperativeTest, MissingNameIsRefused)
 {
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
     TypeCell(f->SS1, 2, 1, QStringLiteral("札幌市"));
     save(f);
@@ -119,13 +118,13 @@ TEST_F(CooperativeTest, YearlyRowsStayWithTheirCooperative)
     storeYear(3, 1, QStringLiteral("ヤマメ"));
     storeYear(3, 2, QStringLiteral("イワナ"));
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
     // 夕張 moved to the top.
     f->SS1->SetActiveCell(1, 3);
     QTest::mouseClick(f->Cmd_UpDown[0], Qt::LeftButton);
     QTest::mouseClick(f->Cmd_UpDown[0], Qt::LeftButton);
-    EXPECT_EQ(f->SS1->GetText(S::ColName, 1), QStringLiteral("夕張漁協"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColName, 1), QStringLiteral("夕張漁協"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     save(f);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -150,18 +149,18 @@ TEST_F(CooperativeTest, DeletingANewRowTouchesNoTable)
     storeCoop(1, QStringLiteral("石狩漁協"));
     storeYear(1, 1, QStringLiteral("アユ"));
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->SS1, S::ColName, 2, QStringLiteral("新漁協"));
+    TypeCell(f->SS1, Gyo_JituSeiri::ColName, 2, QStringLiteral("新漁協"));
     f->SS1->SetActiveCell(1, 1);
     f->SS1->SetActiveCell(1, 2);
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     boxes.answer(vbCancel);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    EXPECT_EQ(f->SS1->GetText(S::ColName, 2), QStringLiteral("新漁協"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColName, 2), QStringLiteral("新漁協"));
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    EXPECT_EQ(f->SS1->GetText(S::ColName, 2), QString());
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColName, 2), QString());
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     EXPECT_EQ(coops(), QStringList{QStringLiteral("1|石狩漁協")});
     EXPECT_EQ(years(), QStringList{QStringLiteral("1|アユ")});
@@ -174,7 +173,7 @@ TEST_F(CooperativeTest, FailedSaveChangesNothing)
     storeCoop(2, QStringLiteral("空知漁協"));
     storeYear(2, 1, QStringLiteral("ウグイ"));
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
     f->SS1->SetActiveCell(1, 2);
     QTest::mouseClick(f->Cmd_UpDown[0], Qt::LeftButton);
@@ -185,8 +184,8 @@ TEST_F(CooperativeTest, FailedSaveChangesNothing)
     EXPECT_GE(boxes.count(), 1);
     EXPECT_EQ(coops(), (QStringList{QStringLiteral("1|石狩漁協"), QStringLiteral("2|空知漁協")}));
     EXPECT_EQ(years(), QStringList{QStringLiteral("2|ウグイ")});
-    EXPECT_EQ(f->SS1->GetText(S::ColName, 1), QStringLiteral("空知漁協"));
-    EXPECT_EQ(f->SS1->GetText(S::ColNumber, 1), QStringLiteral("2"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColName, 1), QStringLiteral("空知漁協"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituSeiri::ColNumber, 1), QStringLiteral("2"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     // Saved again once the database is sound: the moved order holds, the rows follow.
     save(f);
@@ -197,25 +196,25 @@ TEST_F(CooperativeTest, FailedSaveChangesNothing)
 TEST_F(CooperativeTest, PeriodsRoundTripAndBadDatesAreRefused)
 {
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
-    TypeCell(f->SS1, S::ColPeriodFrom, 1, QStringLiteral("2024/1/1"));
-    TypeCell(f->SS1, S::ColPeriodTo, 1, QStringLiteral("2033/13/40"));
+    TypeCell(f->SS1, Gyo_JituSeiri::ColName, 1, QStringLiteral("石狩漁協"));
+    TypeCell(f->SS1, Gyo_JituSeiri::ColPeriodFrom, 1, QStringLiteral("2024/1/1"));
+    TypeCell(f->SS1, Gyo_JituSeiri::ColPeriodTo, 1, QStringLiteral("2033/13/40"));
     save(f);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理1")), 0);
-    f->SS1->SetText(S::ColPeriodTo, 1, QStringLiteral("2033/12/31"));
-    Q_EMIT f->SS1->Change(S::ColPeriodTo, 1);
+    f->SS1->SetText(Gyo_JituSeiri::ColPeriodTo, 1, QStringLiteral("2033/12/31"));
+    Q_EMIT f->SS1->Change(Gyo_JituSeiri::ColPeriodTo, 1);
     save(f);
     ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_漁業実態調査整理1 WHERE 所在地 IS NULL AND 漁業権設定期間2 IS NOT NULL")), 1);
     f->close();
     QApplication::processEvents();
-    S* g = openSheet();
+    Gyo_JituSeiri* g = openSheet();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->SS1->GetText(S::ColPeriodFrom, 1), QStringLiteral("2024/01/01"));
-    EXPECT_EQ(g->SS1->GetText(S::ColPeriodTo, 1), QStringLiteral("2033/12/31"));
+    EXPECT_EQ(g->SS1->GetText(Gyo_JituSeiri::ColPeriodFrom, 1), QStringLiteral("2024/01/01"));
+    EXPECT_EQ(g->SS1->GetText(Gyo_JituSeiri::ColPeriodTo, 1), QStringLiteral("2033/12/31"));
 }
 
 // Closing the sheet opens the menu's yearly-data button once a cooperative is
@@ -226,9 +225,9 @@ TEST_F(CooperativeTest, ClosingRegatesTheYearlyDataButton)
     button->setProperty("Tag", QStringLiteral("Jittai2"));
     button->setEnabled(false);
     ScriptedMessages boxes;
-    S* f = openSheet();
+    Gyo_JituSeiri* f = openSheet();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->SS1, S::ColName, 1, QStringLiteral("石狩漁協"));
+    TypeCell(f->SS1, Gyo_JituSeiri::ColName, 1, QStringLiteral("石狩漁協"));
     save(f);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     f->close();

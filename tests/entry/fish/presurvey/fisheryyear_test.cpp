@@ -18,7 +18,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-using N = Gyo_JituNen;
 
 class FisheryYearTest : public fendle::test::PresurveyFixture {
 protected:
@@ -27,7 +26,7 @@ protected:
         ReleaseInputAssist();
         PresurveyFixture::TearDown();
     }
-    N* openSheet() { return open<N>(QStringLiteral("Gyo_JituNen"), QStringLiteral("漁業実態調査データ")); }
+    Gyo_JituNen* openSheet() { return open<Gyo_JituNen>(QStringLiteral("Gyo_JituNen"), QStringLiteral("漁業実態調査データ")); }
     void storeCoop(int number, const QString& name)
     {
         exec(QStringLiteral("INSERT INTO T_漁業実態調査整理1 (業務コード, 整理番号, 協同組合名) VALUES (?, ?, ?)"), {Value(kProject), Value(number), Value(name)});
@@ -58,19 +57,19 @@ protected:
             if (list[i].漁業単位 == name) return static_cast<int>(i);
         return -1;
     }
-    static void chooseUnit(N* f, int col, int row, const QString& name)
+    static void chooseUnit(Gyo_JituNen* f, int col, int row, const QString& name)
     {
         f->SS1->SetRow(row);
         f->SS1->SetCol(col);
         f->SS1->SetTypeComboBoxCurSel(unitIndex(name));
         Q_EMIT f->SS1->Change(col, row);
     }
-    static void put(N* f, int col, int row, const QString& text)
+    static void put(Gyo_JituNen* f, int col, int row, const QString& text)
     {
         f->SS1->SetText(col, row, text);
         Q_EMIT f->SS1->Change(col, row);
     }
-    static void choose(N* f, int index)
+    static void choose(Gyo_JituNen* f, int index)
     {
         f->Cmb_SNo->setCurrentIndex(index);
         f->Cmb_SNo_Click();
@@ -81,14 +80,14 @@ TEST_F(FisheryYearTest, WithoutCooperativesTheGridIsDisabled)
 {
     AppConfig.Systemflag = 1;
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("漁業実態調査データ"));
     EXPECT_FALSE(f->Frame1->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->Cmb_SNo->count(), 0);
-    EXPECT_EQ(f->SS1->HeaderText(0, N::ColCatch), QStringLiteral("漁獲量・遊漁者数"));
+    EXPECT_EQ(f->SS1->HeaderText(0, Gyo_JituNen::ColCatch), QStringLiteral("漁獲量・遊漁者数"));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -97,13 +96,13 @@ TEST_F(FisheryYearTest, AmountsAndUnitsRoundTrip)
     ASSERT_GE(unitIndex(QStringLiteral("その他")), 0);
     storeCoop(1, QStringLiteral("石狩漁協"));
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->SS1->HeaderText(0, N::ColCatch), QStringLiteral("漁獲量"));
+    EXPECT_EQ(f->SS1->HeaderText(0, Gyo_JituNen::ColCatch), QStringLiteral("漁獲量"));
     EXPECT_TRUE(f->Frame1->isEnabled());
     EXPECT_EQ(f->SelectedCooperative(), 1);
-    put(f, N::ColYear, 1, QStringLiteral("2010"));
-    put(f, N::ColName, 1, QStringLiteral("アユ"));
+    put(f, Gyo_JituNen::ColYear, 1, QStringLiteral("2010"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("アユ"));
     put(f, 6, 1, QStringLiteral("-"));
     put(f, 9, 1, QStringLiteral("1500"));
     chooseUnit(f, 10, 1, QStringLiteral("尾"));
@@ -117,12 +116,12 @@ TEST_F(FisheryYearTest, AmountsAndUnitsRoundTrip)
               1);
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_漁業実態調査整理2"), kProject));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->SS1->GetText(N::ColOrder, 1), QStringLiteral("1"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 1), QStringLiteral("1"));
     screenshot(f, QStringLiteral("fishery_year_river.png"));
     f->close();
     QApplication::processEvents();
 
-    N* g = openSheet();
+    Gyo_JituNen* g = openSheet();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->SS1->GetText(3, 1), QString());
     EXPECT_EQ(g->SS1->GetText(6, 1), QStringLiteral("-"));
@@ -137,7 +136,7 @@ TEST_F(FisheryYearTest, OtherCellFollowsItsUnit)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
     for (int c : {5, 8, 11, 14}) {
         EXPECT_TRUE(f->SS1->LockAt(c, 1)) << c;
@@ -159,29 +158,29 @@ TEST_F(FisheryYearTest, YearAndNameChecks)
 {
     storeCoop(1, QStringLiteral("石狩漁協"));
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
-    put(f, N::ColName, 1, QStringLiteral("アユ"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("アユ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目の年度を入力して下さい。"));
 
-    put(f, N::ColYear, 1, QStringLiteral("2010"));
-    put(f, N::ColYear, 2, QStringLiteral("2011"));
+    put(f, Gyo_JituNen::ColYear, 1, QStringLiteral("2010"));
+    put(f, Gyo_JituNen::ColYear, 2, QStringLiteral("2011"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目の魚介類名を入力して下さい。"));
 
-    put(f, N::ColName, 2, QStringLiteral("アユ"));
-    put(f, N::ColYear, 3, QStringLiteral("2010"));
-    put(f, N::ColName, 3, QStringLiteral("アユ"));
+    put(f, Gyo_JituNen::ColName, 2, QStringLiteral("アユ"));
+    put(f, Gyo_JituNen::ColYear, 3, QStringLiteral("2010"));
+    put(f, Gyo_JituNen::ColName, 3, QStringLiteral("アユ"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, QStringLiteral("年度・魚介類名が重複しています。"));
     EXPECT_EQ(f->SS1->ActiveRow(), 3);
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 0);
 
-    put(f, N::ColName, 3, QStringLiteral("ウグイ"));
+    put(f, Gyo_JituNen::ColName, 3, QStringLiteral("ウグイ"));
     put(f, 3, 3, QStringLiteral("多い"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 4);
@@ -199,34 +198,34 @@ TEST_F(FisheryYearTest, CooperativeChangeAsksToSave)
     storeCoop(2, QStringLiteral("空知漁協"));
     storeYear(2, 1, 2012, QStringLiteral("ヤマメ"));
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->Cmb_SNo->count(), 2);
 
     // No: the typed row is dropped and the other cooperative shown.
-    put(f, N::ColYear, 1, QStringLiteral("2010"));
-    put(f, N::ColName, 1, QStringLiteral("アユ"));
+    put(f, Gyo_JituNen::ColYear, 1, QStringLiteral("2010"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("アユ"));
     boxes.answer(vbNo);
     choose(f, 1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("調査データが変更されています。\r保存しますか？"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("保存確認"));
     EXPECT_EQ(f->SelectedCooperative(), 2);
-    EXPECT_EQ(f->SS1->GetText(N::ColName, 1), QStringLiteral("ヤマメ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), QStringLiteral("ヤマメ"));
     EXPECT_EQ(stored(), QStringList{QStringLiteral("2|1|2012|ヤマメ")});
 
     // Yes with a failing check: the shown cooperative stays chosen.
-    put(f, N::ColYear, 2, QStringLiteral("2013"));
+    put(f, Gyo_JituNen::ColYear, 2, QStringLiteral("2013"));
     boxes.answer(vbYes);
     choose(f, 0);
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目の魚介類名を入力して下さい。"));
     EXPECT_EQ(f->Cmb_SNo->currentIndex(), 1);
     EXPECT_EQ(f->SelectedCooperative(), 2);
-    EXPECT_EQ(f->SS1->GetText(N::ColYear, 2), QStringLiteral("2013"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColYear, 2), QStringLiteral("2013"));
 
     // Yes with a sound sheet saves it first.
-    put(f, N::ColName, 2, QStringLiteral("イワナ"));
+    put(f, Gyo_JituNen::ColName, 2, QStringLiteral("イワナ"));
     boxes.answer(vbYes);
     choose(f, 0);
     ASSERT_EQ(boxes.count(), 4);
@@ -244,16 +243,16 @@ TEST_F(FisheryYearTest, DeletesHitTheStoredRowAlsoAfterAFailedSave)
     storeYear(1, 3, 2010, QStringLiteral("ヤマメ"));
     storeYear(2, 2, 2010, QStringLiteral("ウグイ"));
     ScriptedMessages boxes;
-    N* f = openSheet();
+    Gyo_JituNen* f = openSheet();
     ASSERT_NE(f, nullptr);
     // Row 1 renamed, then a save that fails at its stamp.
-    put(f, N::ColName, 1, QStringLiteral("サケ"));
+    put(f, Gyo_JituNen::ColName, 1, QStringLiteral("サケ"));
     exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
     boxes.answer(vbNo).answer(vbNo);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
     EXPECT_GE(boxes.count(), 1);
-    EXPECT_EQ(f->SS1->GetText(N::ColOrder, 3), QStringLiteral("3"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 3), QStringLiteral("3"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|1|2010|アユ"), QStringLiteral("1|2|2010|ウグイ"), QStringLiteral("1|3|2010|ヤマメ"),
                                      QStringLiteral("2|2|2010|ウグイ")}));
 
@@ -263,21 +262,21 @@ TEST_F(FisheryYearTest, DeletesHitTheStoredRowAlsoAfterAFailedSave)
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|1|2010|アユ"), QStringLiteral("1|3|2010|ヤマメ"), QStringLiteral("2|2|2010|ウグイ")}));
-    EXPECT_EQ(f->SS1->GetText(N::ColName, 2), QStringLiteral("ヤマメ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 2), QStringLiteral("ヤマメ"));
 
     // A row typed in and deleted touches no table.
-    put(f, N::ColYear, 3, QStringLiteral("2020"));
-    put(f, N::ColName, 3, QStringLiteral("サケ"));
+    put(f, Gyo_JituNen::ColYear, 3, QStringLiteral("2020"));
+    put(f, Gyo_JituNen::ColName, 3, QStringLiteral("サケ"));
     f->SS1->SetActiveCell(1, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
-    EXPECT_EQ(f->SS1->GetText(N::ColName, 3), QString());
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 3), QString());
     EXPECT_EQ(rowCount(QStringLiteral("T_漁業実態調査整理2")), 3);
 
     // Saved once the database is sound: ヤマメ takes number 2.
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|1|2010|サケ"), QStringLiteral("1|2|2010|ヤマメ"), QStringLiteral("2|2|2010|ウグイ")}));
-    EXPECT_EQ(f->SS1->GetText(N::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColOrder, 2), QStringLiteral("2"));
 }
 
 TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
@@ -287,22 +286,22 @@ TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
     for (int assist : {1, 0}) {
         AppConfig.InpAssist = assist;
         ScriptedMessages boxes;
-        N* f = openSheet();
+        Gyo_JituNen* f = openSheet();
         ASSERT_NE(f, nullptr);
         InputAssist->Pick(QStringLiteral("カワヤツメ"));
         f->SS1->SetActiveCell(1, 1);
-        f->SS1->SetActiveCell(N::ColName, 1);
+        f->SS1->SetActiveCell(Gyo_JituNen::ColName, 1);
         QTest::qWait(30);
-        EXPECT_EQ(f->SS1->GetText(N::ColName, 1), assist ? QStringLiteral("カワヤツメ") : QString()) << assist;
+        EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), assist ? QStringLiteral("カワヤツメ") : QString()) << assist;
         // Ctrl+E takes the picked name in either case (into the first free row).
         const int row = assist ? 2 : 1;
         InputAssist->Pick(QStringLiteral("ウナギ"));
-        f->SS1->SetActiveCell(N::ColName, row);
+        f->SS1->SetActiveCell(Gyo_JituNen::ColName, row);
         QTest::qWait(30);
         InputAssist->Pick(QStringLiteral("ウナギ"));
         int key = Qt::Key_E;
         Q_EMIT f->SS1->KeyDown(key, 2);
-        EXPECT_EQ(f->SS1->GetText(N::ColName, row), QStringLiteral("ウナギ")) << assist;
+        EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, row), QStringLiteral("ウナギ")) << assist;
         EXPECT_TRUE(f->Command1[0]->isEnabled());
         boxes.answer(vbYes);
         f->close();

@@ -18,7 +18,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-using K = Gyo_Fujyosi;
 
 class FishKillTest : public fendle::test::FishFixture {
 protected:
@@ -46,10 +45,10 @@ protected:
     {
         // The grid's pop-up menu is a top-level widget of its own that goes with
         // the form: delete the forms here, so the fixture's sweep never meets it.
-        QList<QPointer<K>> forms;
+        QList<QPointer<Gyo_Fujyosi>> forms;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<K*>(w)) forms << f;
-        for (const QPointer<K>& f : forms)
+            if (auto* f = qobject_cast<Gyo_Fujyosi*>(w)) forms << f;
+        for (const QPointer<Gyo_Fujyosi>& f : forms)
             if (f) {
                 f->setAttribute(Qt::WA_DeleteOnClose, false);
                 delete f.data();
@@ -57,9 +56,9 @@ protected:
         FishFixture::TearDown();
         delete opener.data();
     }
-    K* open()
+    Gyo_Fujyosi* open()
     {
-        auto* f = qobject_cast<K*>(OpenModelessWindow(QStringLiteral("Gyo_Fujyosi"), opener, QStringLiteral("魚類へい死事例")));
+        auto* f = qobject_cast<Gyo_Fujyosi*>(OpenModelessWindow(QStringLiteral("Gyo_Fujyosi"), opener, QStringLiteral("魚類へい死事例")));
         EXPECT_NE(f, nullptr);
         if (f) { EXPECT_TRUE(QTest::qWaitForWindowExposed(f)); }
         return f;
@@ -89,19 +88,19 @@ protected:
     }
     void chooseRiver(SpreadGrid* g, int row, int index)
     {
-        g->SetActiveCell(K::ColRiver, row);
-        g->SetCol(K::ColRiver);
+        g->SetActiveCell(Gyo_Fujyosi::ColRiver, row);
+        g->SetCol(Gyo_Fujyosi::ColRiver);
         g->SetRow(row);
         g->SetTypeComboBoxCurSel(index);
-        Q_EMIT g->Change(K::ColRiver, row);
+        Q_EMIT g->Change(Gyo_Fujyosi::ColRiver, row);
         QApplication::processEvents();
     }
     // A whole case typed into a row, as a surveyor fills it.
     void typeCase(SpreadGrid* g, int row, const QStringList& cells, int river)
     {
-        TypeCell(g, K::ColDate, row, cells[0]);
+        TypeCell(g, Gyo_Fujyosi::ColDate, row, cells[0]);
         chooseRiver(g, row, river);
-        const int cols[7] = {K::ColCity, K::ColPlace, K::ColDist1, K::ColDist2, K::ColCount, K::ColSpecies, K::ColCause};
+        const int cols[7] = {Gyo_Fujyosi::ColCity, Gyo_Fujyosi::ColPlace, Gyo_Fujyosi::ColDist1, Gyo_Fujyosi::ColDist2, Gyo_Fujyosi::ColCount, Gyo_Fujyosi::ColSpecies, Gyo_Fujyosi::ColCause};
         for (int i = 0; i < 7; ++i)
             if (!cells[i + 1].isEmpty()) TypeCell(g, cols[i], row, cells[i + 1]);
     }
@@ -120,13 +119,13 @@ TEST_F(FishKillTest, HeadersOfBothEditions)
     for (int flag : {0, 1}) {
         AppConfig.Systemflag = flag;
         ScriptedMessages boxes;
-        K* f = open();
+        Gyo_Fujyosi* f = open();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("魚類へい死事例"));
-        EXPECT_EQ(f->vaSpread1->HeaderText(0, K::ColCount), QStringLiteral("へい死魚数\r\n(匹)"));
-        EXPECT_EQ(f->vaSpread1->HeaderText(0, K::ColDist1),
+        EXPECT_EQ(f->vaSpread1->HeaderText(0, Gyo_Fujyosi::ColCount), QStringLiteral("へい死魚数\r\n(匹)"));
+        EXPECT_EQ(f->vaSpread1->HeaderText(0, Gyo_Fujyosi::ColDist1),
                   flag ? QStringLiteral("ダムサイトから\r\nの距離１(km)") : QStringLiteral("距離１(km)"));
-        EXPECT_EQ(f->vaSpread1->HeaderText(0, K::ColDist2),
+        EXPECT_EQ(f->vaSpread1->HeaderText(0, Gyo_Fujyosi::ColDist2),
                   flag ? QStringLiteral("ダムサイトから\r\nの距離２(km)") : QStringLiteral("距離２(km)"));
         EXPECT_EQ(f->Label2[0]->text(), QString::number(kProject));
         EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("2026年"));
@@ -143,7 +142,7 @@ TEST_F(FishKillTest, HeadersOfBothEditions)
 TEST_F(FishKillTest, TypedCasesAreSavedAndShownAgainWithZerosEmpty)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
     auto* g = f->vaSpread1;
     typeCase(g, 1, {QStringLiteral("2025/07/01"), QStringLiteral("札幌市"), QStringLiteral("O'Brien橋"), QStringLiteral("1.5"), QStringLiteral("3"),
@@ -164,17 +163,17 @@ TEST_F(FishKillTest, TypedCasesAreSavedAndShownAgainWithZerosEmpty)
     QApplication::processEvents();
 
     // Opened again: distances of 0 show empty, rivers by their position, a second save updates in place.
-    K* again = open();
+    Gyo_Fujyosi* again = open();
     ASSERT_NE(again, nullptr);
     g = again->vaSpread1;
     EXPECT_EQ(g->MaxRows(), 3);
-    EXPECT_EQ(g->GetText(K::ColRiver, 1), QStringLiteral("空知川"));
-    EXPECT_EQ(g->GetText(K::ColDist1, 2), QString());
-    EXPECT_EQ(g->GetText(K::ColDist2, 2), QString());
-    EXPECT_EQ(g->GetText(K::ColCount, 2), QStringLiteral("5"));
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColRiver, 1), QStringLiteral("空知川"));
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColDist1, 2), QString());
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColDist2, 2), QString());
+    EXPECT_EQ(g->GetText(Gyo_Fujyosi::ColCount, 2), QStringLiteral("5"));
     EXPECT_TRUE(again->Command1[2]->isEnabled());
     const long before = count(QStringLiteral("SELECT Max(事例ID) FROM T_魚類へい死一覧表"));
-    TypeCell(g, K::ColCause, 2, QStringLiteral("濁水"));
+    TypeCell(g, Gyo_Fujyosi::ColCause, 2, QStringLiteral("濁水"));
     QTest::mouseClick(again->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表")), 2);
@@ -188,11 +187,11 @@ TEST_F(FishKillTest, DistancesShowAsSingles)
 {
     storeCase(QStringLiteral("2025/07/01"), 810101, 1.1, 12345.67, 3, QStringLiteral("アユ"), QStringLiteral("酸欠"));
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColDist1, 1), QStringLiteral("1.1"));
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColDist2, 1), QStringLiteral("12345.67"));
-    TypeCell(f->vaSpread1, K::ColCause, 1, QStringLiteral("濁水"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColDist1, 1), QStringLiteral("1.1"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColDist2, 1), QStringLiteral("12345.67"));
+    TypeCell(f->vaSpread1, Gyo_Fujyosi::ColCause, 1, QStringLiteral("濁水"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類へい死一覧表 WHERE 距離1 = ? AND 距離2 = ?"),
@@ -219,7 +218,7 @@ TEST_F(FishKillTest, RefusalsBeforeSaving)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages boxes;
-        K* f = open();
+        Gyo_Fujyosi* f = open();
         ASSERT_NE(f, nullptr);
         typeCase(f->vaSpread1, 1, c.row1, 0);
         if (!c.row2.isEmpty()) typeCase(f->vaSpread1, 2, c.row2, 0);
@@ -236,7 +235,7 @@ TEST_F(FishKillTest, RefusalsBeforeSaving)
     }
     // Rows differing in the cause alone pass.
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     typeCase(f->vaSpread1, 1, {"2025/07/01", "札幌市", "", "", "", "10", "アユ", "酸欠"}, 0);
     typeCase(f->vaSpread1, 2, {"2025/07/01", "札幌市", "", "", "", "10", "アユ", "薬品"}, 0);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -250,7 +249,7 @@ TEST_F(FishKillTest, DeletingOneOfTwoLookAlikeCasesRemovesThatCaseAlone)
     storeCase(QStringLiteral("2025/07/01"), 810101, 1.1, 2.3, 10, QStringLiteral("ア'ユ"), QStringLiteral("酸欠"));
     storeCase(QStringLiteral("2025/07/01"), 810101, 1.1, 2.3, 10, QStringLiteral("ア'ユ"), QStringLiteral("薬品"));
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->vaSpread1->MaxRows(), 3);
     f->vaSpread1->SetActiveCell(1, 2);
@@ -261,7 +260,7 @@ TEST_F(FishKillTest, DeletingOneOfTwoLookAlikeCasesRemovesThatCaseAlone)
     EXPECT_EQ(boxes.calls().first().title, QStringLiteral("行削除"));
     EXPECT_EQ(stored(), QStringList{QStringLiteral("2025/07/01|810101|札幌市|NULL|1.1|2.3|10|ア'ユ|酸欠")});
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColCause, 1), QStringLiteral("酸欠"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColCause, 1), QStringLiteral("酸欠"));
 
     // Cancel deletes nothing.
     f->vaSpread1->SetActiveCell(1, 1);
@@ -275,7 +274,7 @@ TEST_F(FishKillTest, DeletingATypedRowTouchesNoTable)
 {
     storeCase(QStringLiteral("2025/07/01"), 810101, 0, 0, 10, QStringLiteral("アユ"), QStringLiteral("酸欠"));
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
     typeCase(f->vaSpread1, 2, {"2025/09/09", "江別市", "", "", "", "3", "フナ", ""}, 0);
     exec(QStringLiteral("DELETE FROM T_データ更新日"));
@@ -285,16 +284,16 @@ TEST_F(FishKillTest, DeletingATypedRowTouchesNoTable)
     EXPECT_EQ(stored().size(), 1);
     EXPECT_FALSE(HasTableStamp(QStringLiteral("T_魚類へい死一覧表"), kProject));
     EXPECT_EQ(f->vaSpread1->MaxRows(), 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColSpecies, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColSpecies, 1), QStringLiteral("アユ"));
 }
 
 TEST_F(FishKillTest, AFailedSaveKeepsTableAndGrid)
 {
     storeCase(QStringLiteral("2025/07/01"), 810101, 0, 0, 10, QStringLiteral("アユ"), QStringLiteral("酸欠"));
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->vaSpread1, K::ColCause, 1, QStringLiteral("濁水"));
+    TypeCell(f->vaSpread1, Gyo_Fujyosi::ColCause, 1, QStringLiteral("濁水"));
     typeCase(f->vaSpread1, 2, {"2025/09/09", "江別市", "", "", "", "3", "フナ", ""}, 0);
     exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
     boxes.answer(vbNo).answer(vbNo);
@@ -303,23 +302,23 @@ TEST_F(FishKillTest, AFailedSaveKeepsTableAndGrid)
     EXPECT_GE(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(stored(), QStringList{QStringLiteral("2025/07/01|810101|札幌市|NULL|0|0|10|アユ|酸欠")});
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColIndex, 2), QString());
-    EXPECT_TRUE(f->vaSpread1->GetText(K::ColCause, 1).contains(QStringLiteral("濁水")));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColIndex, 2), QString());
+    EXPECT_TRUE(f->vaSpread1->GetText(Gyo_Fujyosi::ColCause, 1).contains(QStringLiteral("濁水")));
 
     // Saved again without the fault: the stored case is updated, the new one added once.
     boxes.clear();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(stored().size(), 2);
-    EXPECT_EQ(f->vaSpread1->GetText(K::ColIndex, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_Fujyosi::ColIndex, 2), QStringLiteral("2"));
 }
 
 TEST_F(FishKillTest, ClosingWithChangesAsks)
 {
     ScriptedMessages boxes;
-    K* f = open();
+    Gyo_Fujyosi* f = open();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->vaSpread1, K::ColDate, 1, QStringLiteral("2025/07/01"));
+    TypeCell(f->vaSpread1, Gyo_Fujyosi::ColDate, 1, QStringLiteral("2025/07/01"));
     boxes.answer(vbNo);
     f->close();
     QApplication::processEvents();

@@ -14,7 +14,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-using M = Gyo_Sojyo;
 
 class MigrationTest : public fendle::test::PresurveyFixture {
 protected:
@@ -23,7 +22,7 @@ protected:
         ReleaseInputAssist();
         PresurveyFixture::TearDown();
     }
-    M* openSheet() { return open<M>(QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況")); }
+    Gyo_Sojyo* openSheet() { return open<Gyo_Sojyo>(QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況")); }
     void storeRow(int order, const QString& name, const Value& layer = Value(), const Value& code = Value())
     {
         exec(QStringLiteral("INSERT INTO T_回遊性魚類の遡上降河 (業務コード, 整列番号, 種名, 目録階層コード, 種コード, 遡上時期) VALUES (?, ?, ?, ?, ?, '4月')"),
@@ -52,12 +51,12 @@ TEST_F(MigrationTest, HeadersOfBothEditions)
     for (int flag : {0, 1}) {
         AppConfig.Systemflag = flag;
         ScriptedMessages boxes;
-        M* f = openSheet();
+        Gyo_Sojyo* f = openSheet();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("回遊性魚類の遡上・降河状況"));
-        EXPECT_EQ(f->SS1->HeaderText(0, M::ColRemarks), flag ? QStringLiteral("生息状況") : QStringLiteral("備考"));
-        EXPECT_EQ(f->SS1->HeaderText(0, M::ColUpLength), QStringLiteral("遡上時の\r\n全長"));
-        EXPECT_EQ(f->SS1->HeaderText(0, M::ColSource), QStringLiteral("文献\r\n聞き取り先"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Sojyo::ColRemarks), flag ? QStringLiteral("生息状況") : QStringLiteral("備考"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Sojyo::ColUpLength), QStringLiteral("遡上時の\r\n全長"));
+        EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Sojyo::ColSource), QStringLiteral("文献\r\n聞き取り先"));
         EXPECT_FALSE(f->Command1[0]->isEnabled());
         EXPECT_FALSE(f->Command1[2]->isEnabled());
         screenshot(f, flag ? QStringLiteral("migration_dam.png") : QStringLiteral("migration_river.png"));
@@ -70,11 +69,11 @@ TEST_F(MigrationTest, ThreeRowsSavedSecondDeletedAndSavedAgainNumberOneTwo)
 {
     AppConfig.Systemflag = 1;
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
     const QStringList names = {QStringLiteral("アユ"), QStringLiteral("サクラマス"), QStringLiteral("ウナギ")};
-    for (int r = 1; r <= 3; ++r) TypeCell(f->SS1, M::ColSpecies, r, names[r - 1]);
-    TypeCell(f->SS1, M::ColRemarks, 3, QStringLiteral("少ない"));
+    for (int r = 1; r <= 3; ++r) TypeCell(f->SS1, Gyo_Sojyo::ColSpecies, r, names[r - 1]);
+    TypeCell(f->SS1, Gyo_Sojyo::ColRemarks, 3, QStringLiteral("少ない"));
     EXPECT_EQ(f->SS1->MaxRows(), 4);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -87,21 +86,21 @@ TEST_F(MigrationTest, ThreeRowsSavedSecondDeletedAndSavedAgainNumberOneTwo)
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("3|ウナギ|NULL|NULL|少ない")}));
-    TypeCell(f->SS1, M::ColUpPeriod, 2, QStringLiteral("5月"));
+    TypeCell(f->SS1, Gyo_Sojyo::ColUpPeriod, 2, QStringLiteral("5月"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("2|ウナギ|NULL|NULL|少ない")}));
-    EXPECT_EQ(f->SS1->GetText(M::ColOrder, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColOrder, 2), QStringLiteral("2"));
 }
 
 TEST_F(MigrationTest, EditingTheNameKeepsTheStoredCatalogCodes)
 {
     storeRow(1, QStringLiteral("アユ"), Value(1201), Value(55));
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->SS1->GetText(M::ColLayer, 1), QStringLiteral("1201"));
-    f->SS1->SetText(M::ColSpecies, 1, QStringLiteral("アユ(両側回遊)"));
-    Q_EMIT f->SS1->Change(M::ColSpecies, 1);
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColLayer, 1), QStringLiteral("1201"));
+    f->SS1->SetText(Gyo_Sojyo::ColSpecies, 1, QStringLiteral("アユ(両側回遊)"));
+    Q_EMIT f->SS1->Change(Gyo_Sojyo::ColSpecies, 1);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1|アユ(両側回遊)|1201|55|NULL")});
     EXPECT_EQ(rowCount(QStringLiteral("T_回遊性魚類の遡上降河")), 1);
@@ -110,9 +109,9 @@ TEST_F(MigrationTest, EditingTheNameKeepsTheStoredCatalogCodes)
 TEST_F(MigrationTest, MissingSpeciesIsRefused)
 {
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
-    TypeCell(f->SS1, M::ColUpPeriod, 1, QStringLiteral("4月"));
+    TypeCell(f->SS1, Gyo_Sojyo::ColUpPeriod, 1, QStringLiteral("4月"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("データを入力して下さい。")));
@@ -126,17 +125,17 @@ TEST_F(MigrationTest, DeleteAfterAFailedSaveHitsTheRightRow)
     storeRow(2, QStringLiteral("サクラマス"));
     storeRow(3, QStringLiteral("ウナギ"));
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
     // Row 1 emptied: a collect would renumber サクラマス to 1 and ウナギ to 2.
-    for (int c = M::ColSpecies; c <= M::ColSource; ++c) f->SS1->SetText(c, 1, QString());
-    Q_EMIT f->SS1->Change(M::ColSpecies, 1);
+    for (int c = Gyo_Sojyo::ColSpecies; c <= Gyo_Sojyo::ColSource; ++c) f->SS1->SetText(c, 1, QString());
+    Q_EMIT f->SS1->Change(Gyo_Sojyo::ColSpecies, 1);
     exec(QStringLiteral("ALTER TABLE T_データ更新日 RENAME TO T_データ更新日_退避"));
     boxes.answer(vbNo).answer(vbNo);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     exec(QStringLiteral("ALTER TABLE T_データ更新日_退避 RENAME TO T_データ更新日"));
     EXPECT_GE(boxes.count(), 1);
-    EXPECT_EQ(f->SS1->GetText(M::ColOrder, 3), QStringLiteral("3"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColOrder, 3), QStringLiteral("3"));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1|アユ|NULL|NULL|NULL"), QStringLiteral("2|サクラマス|NULL|NULL|NULL"),
                                      QStringLiteral("3|ウナギ|NULL|NULL|NULL")}));
     // Deleting grid row 2 (サクラマス) removes サクラマス, nothing else.
@@ -152,19 +151,19 @@ TEST_F(MigrationTest, InputAssistIsOfferedForRowOneAtOpening)
     ASSERT_TRUE(CreateInputAssist(1));
     InputAssist->Pick(QStringLiteral("カワヤツメ"));
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
-    QTRY_COMPARE(f->SS1->GetText(M::ColSpecies, 1), QStringLiteral("カワヤツメ"));
+    QTRY_COMPARE(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 1), QStringLiteral("カワヤツメ"));
     EXPECT_FALSE(f->FirstActivationPending());
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     // Ctrl+E in column 1 takes the picked name into the active cell.
     InputAssist->Pick(QStringLiteral("ウナギ"));
-    f->SS1->SetActiveCell(M::ColSpecies, 2);
+    f->SS1->SetActiveCell(Gyo_Sojyo::ColSpecies, 2);
     int key = Qt::Key_E;
     Q_EMIT f->SS1->KeyDown(key, 2);
     QApplication::processEvents();
-    EXPECT_EQ(f->SS1->GetText(M::ColSpecies, 2), QStringLiteral("ウナギ"));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 2), QStringLiteral("ウナギ"));
 }
 
 TEST_F(MigrationTest, NoAssistWhenItIsOff)
@@ -173,10 +172,10 @@ TEST_F(MigrationTest, NoAssistWhenItIsOff)
     ASSERT_TRUE(CreateInputAssist(1));
     InputAssist->Pick(QStringLiteral("カワヤツメ"));
     ScriptedMessages boxes;
-    M* f = openSheet();
+    Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
     QTest::qWait(50);
-    EXPECT_EQ(f->SS1->GetText(M::ColSpecies, 1), QString());
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 1), QString());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
 }
 

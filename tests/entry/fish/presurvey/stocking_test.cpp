@@ -14,11 +14,10 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-using T = Gyo_Sanran;
 
 class StockingTest : public fendle::test::PresurveyFixture {
 protected:
-    T* openSheet() { return open<T>(QStringLiteral("Gyo_Sanran"), QStringLiteral("魚類放流場所・産卵場所・禁漁区間等")); }
+    Gyo_Sanran* openSheet() { return open<Gyo_Sanran>(QStringLiteral("Gyo_Sanran"), QStringLiteral("魚類放流場所・産卵場所・禁漁区間等")); }
     void storeEntry(const QString& name, const Value& river, const QString& remarks, int stocking = -1)
     {
         exec(QStringLiteral("INSERT INTO T_魚類放流産卵場所禁漁区間 (業務コード, 種名, 河川コード, 放流場所, 備考) VALUES (?, ?, ?, ?, ?)"),
@@ -40,7 +39,7 @@ protected:
         }
         return out;
     }
-    void fill(T* f, const QString& name, int river, const QString& distance, bool stocking, bool spawning)
+    void fill(Gyo_Sanran* f, const QString& name, int river, const QString& distance, bool stocking, bool spawning)
     {
         f->Text1[0]->setFocus();
         f->Text1[0]->selectAll();
@@ -58,10 +57,10 @@ TEST_F(StockingTest, EntriesMadeThroughThePanelAreListedBySpecies)
 {
     AppConfig.Systemflag = 1;
     ScriptedMessages boxes;
-    T* f = openSheet();
+    Gyo_Sanran* f = openSheet();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->LblKyori->text(), QStringLiteral("ダムサイトからの距離"));
-    EXPECT_EQ(f->SS1->HeaderText(0, T::ColDistance), QStringLiteral("ダムサイトからの距離"));
+    EXPECT_EQ(f->SS1->HeaderText(0, Gyo_Sanran::ColDistance), QStringLiteral("ダムサイトからの距離"));
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     fill(f, QStringLiteral("ヤマメ"), 1, QStringLiteral("2.5"), true, false);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
@@ -77,11 +76,11 @@ TEST_F(StockingTest, EntriesMadeThroughThePanelAreListedBySpecies)
     f->close();
     QApplication::processEvents();
     AppConfig.Systemflag = 0;
-    T* again = openSheet();
+    Gyo_Sanran* again = openSheet();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->LblKyori->text(), QStringLiteral("距離"));
-    EXPECT_EQ(again->SS1->GetText(T::ColSpecies, 1), QStringLiteral("アユ"));
-    EXPECT_EQ(again->SS1->GetText(T::ColSpecies, 2), QStringLiteral("ヤマメ"));
+    EXPECT_EQ(again->SS1->GetText(Gyo_Sanran::ColSpecies, 1), QStringLiteral("アユ"));
+    EXPECT_EQ(again->SS1->GetText(Gyo_Sanran::ColSpecies, 2), QStringLiteral("ヤマメ"));
     EXPECT_EQ(again->Text1[0]->text(), QStringLiteral("アユ"));
     EXPECT_TRUE(again->Chk_Sanran->isChecked());
     screenshot(again, QStringLiteral("stocking_river.png"));
@@ -90,7 +89,7 @@ TEST_F(StockingTest, EntriesMadeThroughThePanelAreListedBySpecies)
 TEST_F(StockingTest, AnEntryWithoutFlagsOrRiverIsRefused)
 {
     ScriptedMessages boxes;
-    T* f = openSheet();
+    Gyo_Sanran* f = openSheet();
     ASSERT_NE(f, nullptr);
     fill(f, QStringLiteral("ヤマメ"), 0, QString(), false, false);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -109,7 +108,7 @@ TEST_F(StockingTest, DeletingOneOfTwoEntriesOfASpeciesRemovesThatOneAlone)
     storeEntry(QStringLiteral("サク'ラマス"), Value(810101), QStringLiteral("上流"));
     storeEntry(QStringLiteral("サク'ラマス"), Value(810102), QStringLiteral("下流"));
     ScriptedMessages boxes;
-    T* f = openSheet();
+    Gyo_Sanran* f = openSheet();
     ASSERT_NE(f, nullptr);
     f->SS1->SetActiveCell(1, 2);
     EXPECT_EQ(f->Text1[4]->text(), QStringLiteral("下流"));
@@ -132,9 +131,9 @@ TEST_F(StockingTest, LeavingAnEditedRowAsks)
     storeEntry(QStringLiteral("アユ"), Value(810101), QString());
     storeEntry(QStringLiteral("ウグイ"), Value(999999), QStringLiteral("支川"));  // a river no longer in the project
     ScriptedMessages boxes;
-    T* f = openSheet();
+    Gyo_Sanran* f = openSheet();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->SS1->GetText(T::ColRiver, 2), QString());
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sanran::ColRiver, 2), QString());
     // Only the distance changed: leaving asks; Cancel keeps the row and the panel.
     f->ImN_Kyori->setText(QStringLiteral("3"));
     boxes.answer(vbCancel);

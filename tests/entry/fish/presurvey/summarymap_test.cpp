@@ -16,7 +16,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-using S = Gyo_Soukatuzu;
 
 class SummaryMapTest : public fendle::test::PresurveyFixture {
 protected:
@@ -44,7 +43,7 @@ protected:
         EXPECT_TRUE(img.save(path, "JPG"));
         return path;
     }
-    S* openMap() { return open<S>(QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図")); }
+    Gyo_Soukatuzu* openMap() { return open<Gyo_Soukatuzu>(QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図")); }
     QString folder() const { return photos.path() + QStringLiteral("/F2026_1/Jizen/"); }
     QString storedName()
     {
@@ -62,7 +61,7 @@ protected:
 TEST_F(SummaryMapTest, ChosenFileIsSavedCopiedAndShownAgain)
 {
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
@@ -82,7 +81,7 @@ TEST_F(SummaryMapTest, ChosenFileIsSavedCopiedAndShownAgain)
     f->close();
     QApplication::processEvents();
 
-    S* again = openMap();
+    Gyo_Soukatuzu* again = openMap();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Text3->text(), QStringLiteral("総括図2026.jpg"));
     EXPECT_TRUE(again->HasPreview());
@@ -101,7 +100,7 @@ TEST_F(SummaryMapTest, ChosenFileIsSavedCopiedAndShownAgain)
 TEST_F(SummaryMapTest, NamesOf25CharactersAreTakenAnd26Refused)
 {
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
 
     ASSERT_EQ(QString(21, u'図').append(QStringLiteral(".jpg")).size(), 25);
@@ -129,7 +128,7 @@ TEST_F(SummaryMapTest, OverwriteAnsweredNoKeepsTheOldFileAndStoresTheName)
     ASSERT_TRUE(old.save(folder() + QStringLiteral("map.jpg"), "JPG"));
     const qint64 oldSize = QFileInfo(folder() + QStringLiteral("map.jpg")).size();
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
     nextPick = jpeg(QStringLiteral("map.jpg"), Qt::blue);
     QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
@@ -148,7 +147,7 @@ TEST_F(SummaryMapTest, ManagementNumbersThatAreNoSingleFolderAreRefused)
         SCOPED_TRACE(number.toStdString());
         CurrentGyomu.調査管理番号 = number;
         ScriptedMessages boxes;
-        S* f = openMap();
+        Gyo_Soukatuzu* f = openMap();
         ASSERT_NE(f, nullptr);
         nextPick = jpeg(QStringLiteral("map.jpg"));
         QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
@@ -166,7 +165,7 @@ TEST_F(SummaryMapTest, ManagementNumbersThatAreNoSingleFolderAreRefused)
 TEST_F(SummaryMapTest, AFailedCopyStoresNothing)
 {
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
     nextPick = jpeg(QStringLiteral("map.jpg"));
     QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
@@ -185,7 +184,7 @@ TEST_F(SummaryMapTest, AFailedCopyStoresNothing)
 TEST_F(SummaryMapTest, AFailedRowWriteLeavesNoFile)
 {
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
     nextPick = jpeg(QStringLiteral("map.jpg"));
     QTest::mouseClick(f->Cmd_File, Qt::LeftButton);
@@ -202,7 +201,7 @@ TEST_F(SummaryMapTest, ClearingOnlyStoresNullAndCopiesNothing)
 {
     exec(QStringLiteral("INSERT INTO T_漁業遊漁実態及び主要魚種総括図 (業務コード, ファイル名) VALUES (?, 'gone.jpg')"), {Value(kProject)});
     ScriptedMessages boxes;
-    S* f = openMap();
+    Gyo_Soukatuzu* f = openMap();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Text3->text(), QStringLiteral("gone.jpg"));
     EXPECT_FALSE(f->HasPreview());  // the file is missing: empty preview, no message

@@ -9,6 +9,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/db/Recordset.h"
+#include "support/TestText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,7 +24,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-QString str(const Value& v) { return v.isNull() ? QString() : vb::CStr(v); }
 
 class LakeRoundTest : public fendle::test::FishFixture {
 protected:

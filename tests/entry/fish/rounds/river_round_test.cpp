@@ -10,6 +10,7 @@
 #include "platform/ui/SpreadGrid.h"
 
 #include "platform/ui/FieldEdits.h"
+#include "support/GridColors.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -21,8 +22,6 @@ using fendle::test::ScriptedMessages;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kStored(192, 192, 255);
 
 class FishRoundTest : public fendle::test::FishFixture {
 protected:
