@@ -93,7 +93,6 @@ int32_t codeAt(const MasterList<MasterCodeRecord>& list, int sel, int first = 1)
     return sel < 0 || i > UBound(list) ? -1 : list[i].Code;
 }
 
-
 ResultFrameLayout frameLayout()
 {
     ResultFrameLayout l;
