@@ -100,14 +100,9 @@ public:
     void Command1_Click(int index) override;
     void Command2_Click(int index);
     void SS_Kasyo_LeaveCell(int oldRow, int newRow, bool& cancel);
-    // Takes the picked species name into the species column of row (an empty pick changes nothing).
-    void OfferAssist(int row, bool sendEscape) { vaSpread1->OfferAssist(row, sendEscape); }
 
     // The grid row of a unit; 0 when it is not listed.
     int FindUnit(int32_t district, int32_t round, int32_t spot = 0) const;
-    // The chosen unit's method (-1 when the unit has none).
-    int32_t UnitMethodOf() const { return method_; }
-    const ResultStorage& Storage() const { return storage_; }
     const std::vector<fendle::UnitDistrict>& Districts() const { return units_.districts; }
 
 protected:
