@@ -93,27 +93,45 @@ int32_t codeAt(const MasterList<MasterCodeRecord>& list, int sel, int first = 1)
     return sel < 0 || i > UBound(list) ? -1 : list[i].Code;
 }
 
-}  // namespace
-
-Cho_G_Kekka::Cho_G_Kekka(QWidget* parent) : EntryForm(QStringLiteral("Cho_G_Kekka"), QStringLiteral("鳥類結果データ入力"), parent)
+ResultFrameLayout frameLayout()
 {
-    build();
+    ResultFrameLayout l;
+    l.unitFrameName = QStringLiteral("Frame3");
+    l.unitFrameTitle = QStringLiteral("調査箇所・調査時期・調査回・調査方法選択");
+    l.resultFrameName = QStringLiteral("Frame1");
+    l.unitStretch = 3;
+    l.resultStretch = 7;
+    l.speciesColumn = Cho_G_Kekka::ColName;
+    l.columnCount = Cho_G_Kekka::ColLayer;
+    l.size = QSize(1260, 560);
+    return l;
 }
 
-bool Cho_G_Kekka::damEdition() const { return AppConfig.Systemflag == 1; }
-
-void Cho_G_Kekka::build()
+ResultStorage storage()
 {
-    auto* root = new QVBoxLayout(this);
-    AddDistrictHeader(this, root, Label2, Label1_3, QStringLiteral("Label1(3)"), 80);
+    ResultStorage s;
+    s.resultTable = kResults;
+    s.settingTable = QStringLiteral("T_鳥類調査設定");
+    s.unitColumn = QStringLiteral("方法コード");
+    s.identityColumn = Cho_G_Kekka::ColOrder1;
+    s.colourByUnitColumn = false;  // rows of any method count
+    s.emptyMapKeyAsNull = false;
+    s.gridOnlyWithSetting = false;
+    return s;
+}
 
-    auto* mid = new QHBoxLayout;
-    root->addLayout(mid, 1);
+}  // namespace
 
-    Frame3 = new QGroupBox(QStringLiteral("調査箇所・調査時期・調査回・調査方法選択"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    auto* unitLayout = new QVBoxLayout(Frame3);
-    SS_Kasyo = new UnitGrid(QStringLiteral("SS_Kasyo"), Frame3);
+Cho_G_Kekka::Cho_G_Kekka(QWidget* parent)
+    : ResultRowsForm<BirdResultRow>(QStringLiteral("Cho_G_Kekka"), QStringLiteral("鳥類結果データ入力"), frameLayout(), storage(), parent)
+{
+    Frame3 = unitFrame_;
+    Frame1 = resultFrame_;
+    setUpGrid();
+}
+
+void Cho_G_Kekka::setUpGrid()
+{
     auto spot = [](const UnitRow& u) { return QString::number(u.spot->箇所番号); };
     SS_Kasyo->SetColumns({{QString(), 4, true, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
                           {QString(), 4, true, [](const UnitRow& u) { return QString::number(u.round->調査回); }},
@@ -123,18 +141,7 @@ void Cho_G_Kekka::build()
                           {QStringLiteral("箇所番号"), 7, true, spot},
                           {QStringLiteral("方法ID"), 5, false, [](const UnitRow& u) { return u.item->code == -1 ? QString() : QString::number(u.item->code); }},
                           {QStringLiteral("調査方法"), 24, false, [this](const UnitRow& u) { return methodLabel(*u.item); }}});
-    unitLayout->addWidget(SS_Kasyo, 1);
-    mid->addWidget(Frame3, 3);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* right = new QVBoxLayout(Frame1);
-    mid->addWidget(Frame1, 7);
-    vaSpread1 = new ResultGrid(Frame1);
-    vaSpread1->SetSpeciesColumn(ColName);
-    vaSpread1->SetMaxCols(ColLayer);
-    vaSpread1->SetMaxRows(1);
-    vaSpread1->FollowLoadingFlag(&loading_);
     const double widths[ColLayer] = {16, 7, 9, 9, 6, 7, 3, 3, 3, 3, 9, 9, 9, 7, 7, 6, 7, 20, 6, 6, 6, 8, 8};
     for (int c = 1; c <= ColLayer; ++c) {
         vaSpread1->SetColWidth(c, widths[c - 1]);
@@ -170,60 +177,12 @@ void Cho_G_Kekka::build()
             break;
         }
     }
-    right->addWidget(vaSpread1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
-    const QStringList moveCaptions = {QStringLiteral("上へ移動"), QStringLiteral("下へ移動")};
-    for (int i = 0; i < 2; ++i) {
-        Command2[i] = new QPushButton(moveCaptions[i], Frame1);
-        Command2[i]->setObjectName(QStringLiteral("Command2(%1)").arg(i));
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
-    auto* moves = new QHBoxLayout;
-    moves->addWidget(Command2[0]);
-    moves->addWidget(Command2[1]);
-    moves->addStretch();
-    right->addLayout(moves);
-    buttons->addStretch();
-    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
-    vaSpread1->SetMoveButtons(Command2[0], Command2[1]);
-
-    connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Cho_G_Kekka::SS_Kasyo_LeaveCell);
-    connect(vaSpread1, &ResultGrid::CellEdited, this, [this] { MarkChanged(); });
-    connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) {
-        Command1[2]->setEnabled(newRow >= 1 && newRow < vaSpread1->MaxRows() && RowHasData(vaSpread1, newRow));
-    });
-    connect(vaSpread1, &SpreadGrid::KeyDown, this, [this](int& keyCode, int shift) { onKeyDown(keyCode, shift); });
-    resize(1260, 560);
 }
 
 void Cho_G_Kekka::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
     InitForm();
-}
-
-void Cho_G_Kekka::ReleaseLists()
-{
-    rows_.clear();
-    units_.districts.clear();
-}
-
-void Cho_G_Kekka::setLoading(bool on)
-{
-    loading_ = on;
-    vaSpread1->SetLoading(quiet_);
-}
-
-void Cho_G_Kekka::setActiveQuietly(int col, int row)
-{
-    const bool was = quiet_;
-    quiet_ = true;
-    vaSpread1->SetLoading(true);
-    vaSpread1->SetActiveCell(col, row);
-    quiet_ = was;
-    vaSpread1->SetLoading(quiet_);
 }
 
 // --------------------------------------------------------------------------
@@ -234,13 +193,8 @@ void Cho_G_Kekka::InitForm()
     setLoading(true);
     Command1[0]->setEnabled(false);
     Command2[0]->setEnabled(false);
-    for (int c = ColOrder1; c <= ColLayer; ++c) {
-        vaSpread1->SetRow(-1);
-        vaSpread1->SetCol(c);
-        vaSpread1->SetColHidden(true);
-    }
+    HideGridColumns(ColOrder1, ColLayer);
     const bool dam = damEdition();
-    Label1_3->setText(dam ? QStringLiteral("ダム名") : QStringLiteral("河川名"));
     Frame3->setTitle(dam ? QStringLiteral("調査地区・調査時期・調査回・調査箇所選択") : QStringLiteral("調査箇所・調査時期・調査回・調査方法選択"));
     for (int c : {ColFar, ColOutside}) {
         vaSpread1->SetRow(-1);
@@ -255,10 +209,7 @@ void Cho_G_Kekka::InitForm()
     SS_Kasyo->SetRow(-1);
     SS_Kasyo->SetCol(UnitSpotShown);
     SS_Kasyo->SetColHidden(!dam);
-    Label2[0]->setText(QString::number(CurrentGyomu.業務コード));
-    Label2[1]->setText(CurrentGyomu.業務名);
-    Label2[4]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
-    if (dam) Label2[2]->setText(CurrentGyomu.ダム名);
+    ShowProjectLabels();
 
     // Two header rows: 同定手段 over its four marks, the others over both rows.
     vaSpread1->SetColHeaderRows(2);
@@ -380,61 +331,10 @@ QString Cho_G_Kekka::methodLabel(const UnitItem& item) const
     return QString();
 }
 
-void Cho_G_Kekka::ShowUnitList()
-{
-    SS_Kasyo->Fill(units_.Rows(UnitList::Level::Item));
-    const bool any = SS_Kasyo->MaxRows() > 0;
-    vaSpread1->setEnabled(any);
-    if (!any) ClearResultGrid();
-}
-
-int Cho_G_Kekka::FindUnit(int32_t district, int32_t round, int32_t spot) const
-{
-    return SS_Kasyo->FindRow({{UnitDistrict, district}, {UnitRound, round}, {UnitSpot, spot}});
-}
-
-void Cho_G_Kekka::ColourUnitList()
-{
-    RecordsetPtr rs;
-    try {
-        std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> settings;
-        if (!OpenRecordset(QStringLiteral("T_鳥類調査設定"), rs,
-                           QStringLiteral("SELECT 調査設定ID, 調査地区, 調査回, 箇所番号 FROM T_鳥類調査設定 WHERE 業務コード = ? ORDER BY 調査設定ID"), false,
-                           kRsReadOnly, {integer(CurrentGyomu.業務コード)}))
-            return;
-        for (; !rs->Eof(); rs->MoveNext())
-            settings.emplace(std::make_tuple(rs->Fields(QStringLiteral("調査地区")).LngOr(0), rs->Fields(QStringLiteral("調査回")).LngOr(0),
-                                             rs->Fields(QStringLiteral("箇所番号")).LngOr(0)),
-                             rs->Fields(QStringLiteral("調査設定ID")).Lng());
-        CloseRecordset(rs);
-        // Rows of any method count.
-        ColourUnitRows(SS_Kasyo, [&](int row) {
-            const auto it = settings.find(std::make_tuple(SS_Kasyo->Number(UnitDistrict, row), SS_Kasyo->Number(UnitRound, row),
-                                                          SS_Kasyo->Number(UnitSpot, row)));
-            return it != settings.end() &&
-                   CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_鳥類調査結果 WHERE 調査設定ID = ?"), {integer(it->second)})) > 0;
-        });
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-    }
-}
-
-QString Cho_G_Kekka::GetUnitGisLinkKey()
+QString Cho_G_Kekka::UnitMapKey()
 {
     // The map link key of the round (river edition) or spot (dam edition).
-    const bool dam = damEdition();
-    QString sql = dam ? QStringLiteral("SELECT GISリンクキー FROM T_鳥類調査箇所 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ?")
-                      : QStringLiteral("SELECT GISリンクキー FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
-    SqlParams params = {integer(CurrentGyomu.業務コード), integer(district_), integer(round_)};
-    if (dam) params.push_back(integer(spot_));
-    RecordsetPtr rs;
-    const QString table = dam ? QStringLiteral("T_鳥類調査箇所") : QStringLiteral("T_鳥類調査回");
-    if (!OpenRecordset(table, rs, sql, false, kRsReadOnly, params)) throw VbError(3078, table + QStringLiteral("を開けませんでした。"));
-    QString key;
-    for (; !rs->Eof(); rs->MoveNext()) key = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
-    CloseRecordset(rs);
-    return key;
+    return damEdition() ? ReadUnitMapKey(QStringLiteral("T_鳥類調査箇所"), true) : ReadUnitMapKey(QStringLiteral("T_鳥類調査回"), false);
 }
 
 // --------------------------------------------------------------------------
@@ -444,8 +344,7 @@ void Cho_G_Kekka::SetMethodColumns(int32_t method)
 {
     if (method < 1 || method > 6) return;  // other codes change no column
     const bool was = quiet_;
-    quiet_ = true;
-    vaSpread1->SetLoading(true);
+    setQuiet(true);
     for (const MethodColumns& m : kMethodColumns) {
         const ColumnState st = m.state[method - 1];
         if (st == Unchanged) continue;
@@ -470,83 +369,35 @@ void Cho_G_Kekka::SetMethodColumns(int32_t method)
         vaSpread1->SetCol(ColPlace);
         vaSpread1->SetTypeComboBoxList(listOf(MasterCacheLists.調査箇所区分マスタ, placeListStart(method)));
     }
-    quiet_ = was;
-    vaSpread1->SetLoading(quiet_);
+    setQuiet(was);
 }
 
-void Cho_G_Kekka::ClearResultGrid()
+BirdResultRow Cho_G_Kekka::StoredRow(Recordset& rs) const
 {
-    const bool was = quiet_;
-    quiet_ = true;
-    vaSpread1->SetLoading(true);
-    vaSpread1->SetMaxRows(0);
-    vaSpread1->SetMaxRows(1);
-    vaSpread1->SetActiveCell(ColName, 1);
-    quiet_ = was;
-    vaSpread1->SetLoading(quiet_);
-    Command1[0]->setEnabled(false);
-    Command1[2]->setEnabled(false);
-    Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(false);
+    BirdResultRow k;
+    k.目録階層コード = rs.Fields(QStringLiteral("目録階層コード")).LngOr(-1);
+    k.種コード = static_cast<int64_t>(rs.Fields(QStringLiteral("種コード")).DblOr(0));
+    k.種名 = rs.Fields(QStringLiteral("種名")).StrOr();
+    k.個体数 = rs.Fields(QStringLiteral("個体数")).LngOr(0);
+    k.重複個体 = rs.Fields(QStringLiteral("重複個体")).LngOr(0);
+    k.備考 = rs.Fields(QStringLiteral("備考")).StrOr();
+    k.超200m = rs.Fields(QStringLiteral("200m超")).BoolOr(false);
+    k.観察時間外 = rs.Fields(QStringLiteral("観察時間外")).BoolOr(false);
+    k.巣の数 = rs.Fields(QStringLiteral("巣の数")).IsNull() ? QStringLiteral("0") : rs.Fields(QStringLiteral("巣の数")).StrOr();
+    k.年齢コード = rs.Fields(QStringLiteral("年齢コード")).LngOr(-1);
+    for (int i = 0; i < 4; ++i) k.同定手段[i] = rs.Fields(QStringLiteral("同定手段%1").arg(i + 1)).BoolOr(false);
+    k.繁殖行動コード[0] = rs.Fields(QStringLiteral("繁殖行動コード")).LngOr(-1);
+    k.繁殖行動コード[1] = rs.Fields(QStringLiteral("繁殖行動コード2")).LngOr(-1);
+    k.繁殖行動コード[2] = rs.Fields(QStringLiteral("繁殖行動コード3")).LngOr(-1);
+    for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
+    k.調査箇所コード = rs.Fields(QStringLiteral("調査箇所コード")).LngOr(-1);
+    k.確認位置コード = rs.Fields(QStringLiteral("確認位置コード")).LngOr(-1);
+    k.観察時間 = rs.Fields(QStringLiteral("観察時間")).LngOr(0);
+    return k;
 }
 
-void Cho_G_Kekka::MarkChanged()
+void Cho_G_Kekka::ShowRowOf(int r, const BirdResultRow& k)
 {
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    const int row = vaSpread1->ActiveRow();
-    Command1[2]->setEnabled(row >= 1 && row < vaSpread1->MaxRows() && RowHasData(vaSpread1, row));
-}
-
-bool Cho_G_Kekka::LoadResults()
-{
-    rows_.clear();
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(kResults, rs,
-                           QStringLiteral("SELECT * FROM T_鳥類調査結果 WHERE 調査設定ID = ? AND 方法コード = ? ORDER BY 入力順3, 入力順2, 入力順1"), false,
-                           kRsReadOnly, {integer(SurveyContext.調査設定ID), integer(method_)}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            BirdResultRow k;
-            k.目録階層コード = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
-            k.種コード = static_cast<int64_t>(rs->Fields(QStringLiteral("種コード")).DblOr(0));
-            k.種名 = rs->Fields(QStringLiteral("種名")).StrOr();
-            k.個体数 = rs->Fields(QStringLiteral("個体数")).LngOr(0);
-            k.重複個体 = rs->Fields(QStringLiteral("重複個体")).LngOr(0);
-            k.備考 = rs->Fields(QStringLiteral("備考")).StrOr();
-            k.超200m = rs->Fields(QStringLiteral("200m超")).BoolOr(false);
-            k.観察時間外 = rs->Fields(QStringLiteral("観察時間外")).BoolOr(false);
-            k.巣の数 = rs->Fields(QStringLiteral("巣の数")).IsNull() ? QStringLiteral("0") : rs->Fields(QStringLiteral("巣の数")).StrOr();
-            k.年齢コード = rs->Fields(QStringLiteral("年齢コード")).LngOr(-1);
-            for (int i = 0; i < 4; ++i) k.同定手段[i] = rs->Fields(QStringLiteral("同定手段%1").arg(i + 1)).BoolOr(false);
-            k.繁殖行動コード[0] = rs->Fields(QStringLiteral("繁殖行動コード")).LngOr(-1);
-            k.繁殖行動コード[1] = rs->Fields(QStringLiteral("繁殖行動コード2")).LngOr(-1);
-            k.繁殖行動コード[2] = rs->Fields(QStringLiteral("繁殖行動コード3")).LngOr(-1);
-            for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs->Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
-            k.調査箇所コード = rs->Fields(QStringLiteral("調査箇所コード")).LngOr(-1);
-            k.確認位置コード = rs->Fields(QStringLiteral("確認位置コード")).LngOr(-1);
-            k.観察時間 = rs->Fields(QStringLiteral("観察時間")).LngOr(0);
-            rows_.push_back(k);
-        }
-        CloseRecordset(rs);
-        return !rows_.empty();
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        rows_.clear();
-        return false;
-    }
-}
-
-void Cho_G_Kekka::ShowResults()
-{
-    const bool was = quiet_;
-    quiet_ = true;
-    vaSpread1->SetLoading(true);
-    vaSpread1->SetReDraw(false);
-    const int n = static_cast<int>(rows_.size());
-    vaSpread1->SetMaxRows(n + 1);
     auto choose = [this](int col, int row, int sel) {
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(col);
@@ -554,38 +405,23 @@ void Cho_G_Kekka::ShowResults()
     };
     auto check = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     const auto& masters = MasterCacheLists;
-    for (int r = 1; r <= n; ++r) {
-        const BirdResultRow& k = rows_[static_cast<size_t>(r - 1)];
-        vaSpread1->SetText(ColName, r, k.種名);
-        vaSpread1->SetText(ColCount, r, QString::number(k.個体数));
-        // 調査箇所 shows only under the methods that offer it.
-        choose(ColPlace, r,
-               method_ == 4 || method_ == 5 ? positionOf(masters.調査箇所区分マスタ, k.調査箇所コード, placeListStart(method_)) : -1);
-        choose(ColPosition, r, positionOf(masters.確認位置区分マスタ, k.確認位置コード));
-        vaSpread1->SetText(ColFar, r, check(k.超200m));
-        choose(ColAge, r, positionOf(masters.鳥類年齢マスタ, k.年齢コード));
-        for (int i = 0; i < 4; ++i) vaSpread1->SetText(ColMarkV + i, r, check(k.同定手段[i]));
-        for (int i = 0; i < 3; ++i) choose(ColBreed1 + i, r, positionOf(masters.鳥類繁殖行動マスタ, k.繁殖行動コード[i]));
-        vaSpread1->SetText(ColTime, r, QString::number(k.観察時間));
-        vaSpread1->SetText(ColDuplicate, r, QString::number(k.重複個体));
-        vaSpread1->SetText(ColOutside, r, check(k.観察時間外));
-        vaSpread1->SetText(ColNests, r, k.巣の数);
-        vaSpread1->SetText(ColRemarks, r, k.備考);
-        for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
-        vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
-        vaSpread1->SetText(ColLayer, r, QString::number(k.目録階層コード));
-    }
-    vaSpread1->SetReDraw(true);
-    quiet_ = was;
-    vaSpread1->SetLoading(quiet_);
-    followActiveRow();
-}
-
-void Cho_G_Kekka::followActiveRow()
-{
-    const int row = vaSpread1->ActiveRow();
-    Command1[2]->setEnabled(row >= 1 && row < vaSpread1->MaxRows() && RowHasData(vaSpread1, row));
-    vaSpread1->FollowActiveRow();
+    vaSpread1->SetText(ColName, r, k.種名);
+    vaSpread1->SetText(ColCount, r, QString::number(k.個体数));
+    // 調査箇所 shows only under the methods that offer it.
+    choose(ColPlace, r, method_ == 4 || method_ == 5 ? positionOf(masters.調査箇所区分マスタ, k.調査箇所コード, placeListStart(method_)) : -1);
+    choose(ColPosition, r, positionOf(masters.確認位置区分マスタ, k.確認位置コード));
+    vaSpread1->SetText(ColFar, r, check(k.超200m));
+    choose(ColAge, r, positionOf(masters.鳥類年齢マスタ, k.年齢コード));
+    for (int i = 0; i < 4; ++i) vaSpread1->SetText(ColMarkV + i, r, check(k.同定手段[i]));
+    for (int i = 0; i < 3; ++i) choose(ColBreed1 + i, r, positionOf(masters.鳥類繁殖行動マスタ, k.繁殖行動コード[i]));
+    vaSpread1->SetText(ColTime, r, QString::number(k.観察時間));
+    vaSpread1->SetText(ColDuplicate, r, QString::number(k.重複個体));
+    vaSpread1->SetText(ColOutside, r, check(k.観察時間外));
+    vaSpread1->SetText(ColNests, r, k.巣の数);
+    vaSpread1->SetText(ColRemarks, r, k.備考);
+    for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
+    vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
+    vaSpread1->SetText(ColLayer, r, QString::number(k.目録階層コード));
 }
 
 bool Cho_G_Kekka::CheckResults()
@@ -605,191 +441,57 @@ bool Cho_G_Kekka::CheckResults()
     return true;
 }
 
-bool Cho_G_Kekka::CollectResults()
+BirdResultRow Cho_G_Kekka::GridRow(int r) const
 {
-    try {
-        std::vector<BirdResultRow> rows;
-        const auto& masters = MasterCacheLists;
-        const int last = vaSpread1->DataRowCnt();
-        for (int r = 1; r <= last; ++r) {
-            BirdResultRow k;
-            k.種名 = vaSpread1->GetText(ColName, r);
-            k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-            k.観察時間 = cellLong(vaSpread1->GetText(ColTime, r));
-            k.重複個体 = cellLong(vaSpread1->GetText(ColDuplicate, r));
-            k.超200m = vaSpread1->GetText(ColFar, r) == QStringLiteral("1");
-            k.観察時間外 = vaSpread1->GetText(ColOutside, r) == QStringLiteral("1");
-            for (int i = 0; i < 4; ++i) k.同定手段[i] = vaSpread1->GetText(ColMarkV + i, r) == QStringLiteral("1");
-            k.調査箇所コード = method_ == 4 || method_ == 5
-                                   ? codeAt(masters.調査箇所区分マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), placeListStart(method_))
-                                   : -1;
-            k.確認位置コード = codeAt(masters.確認位置区分マスタ, vaSpread1->ComboCurSelAt(ColPosition, r));
-            k.年齢コード = codeAt(masters.鳥類年齢マスタ, vaSpread1->ComboCurSelAt(ColAge, r));
-            for (int i = 0; i < 3; ++i) k.繁殖行動コード[i] = codeAt(masters.鳥類繁殖行動マスタ, vaSpread1->ComboCurSelAt(ColBreed1 + i, r));
-            const QString nests = vaSpread1->GetText(ColNests, r).trimmed();
-            k.巣の数 = nests.isEmpty() ? QStringLiteral("0") : nests;
-            k.備考 = vaSpread1->GetText(ColRemarks, r);
-            for (int i = 0; i < 3; ++i) k.入力順[i] = cellId(vaSpread1->GetText(ColOrder1 + i, r));
-            k.種コード = cellId(vaSpread1->GetText(ColCode, r));
-            const QString layer = vaSpread1->GetText(ColLayer, r).trimmed();
-            k.目録階層コード = layer.isEmpty() ? -1 : CLng(Value(layer));
-            rows.push_back(k);
-        }
-        rows_ = std::move(rows);
-        return true;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
+    const auto& masters = MasterCacheLists;
+    BirdResultRow k;
+    k.種名 = vaSpread1->GetText(ColName, r);
+    k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
+    k.観察時間 = cellLong(vaSpread1->GetText(ColTime, r));
+    k.重複個体 = cellLong(vaSpread1->GetText(ColDuplicate, r));
+    k.超200m = vaSpread1->GetText(ColFar, r) == QStringLiteral("1");
+    k.観察時間外 = vaSpread1->GetText(ColOutside, r) == QStringLiteral("1");
+    for (int i = 0; i < 4; ++i) k.同定手段[i] = vaSpread1->GetText(ColMarkV + i, r) == QStringLiteral("1");
+    k.調査箇所コード =
+        method_ == 4 || method_ == 5 ? codeAt(masters.調査箇所区分マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), placeListStart(method_)) : -1;
+    k.確認位置コード = codeAt(masters.確認位置区分マスタ, vaSpread1->ComboCurSelAt(ColPosition, r));
+    k.年齢コード = codeAt(masters.鳥類年齢マスタ, vaSpread1->ComboCurSelAt(ColAge, r));
+    for (int i = 0; i < 3; ++i) k.繁殖行動コード[i] = codeAt(masters.鳥類繁殖行動マスタ, vaSpread1->ComboCurSelAt(ColBreed1 + i, r));
+    const QString nests = vaSpread1->GetText(ColNests, r).trimmed();
+    k.巣の数 = nests.isEmpty() ? QStringLiteral("0") : nests;
+    k.備考 = vaSpread1->GetText(ColRemarks, r);
+    for (int i = 0; i < 3; ++i) k.入力順[i] = cellId(vaSpread1->GetText(ColOrder1 + i, r));
+    k.種コード = cellId(vaSpread1->GetText(ColCode, r));
+    const QString layer = vaSpread1->GetText(ColLayer, r).trimmed();
+    k.目録階層コード = layer.isEmpty() ? -1 : CLng(Value(layer));
+    return k;
 }
 
-bool Cho_G_Kekka::SaveResults()
+void Cho_G_Kekka::WriteRowOf(Recordset& rs, const BirdResultRow& k)
 {
-    RecordsetPtr rs;
-    try {
-        WorkspaceTransaction tx;
-        tx.require();
-        // The setting is found (or made again, after a row delete took the
-        // emptied one away) inside the save.
-        if (!FindOrCreateSurveySetting(QString())) return false;
-        const int32_t setting = SurveyContext.調査設定ID;
-        const QString mapKey = GetUnitGisLinkKey();
-        const SqlParams unit = {integer(setting), integer(method_)};
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            const BirdResultRow& k = rows_[i];
-            // Each grid row goes back onto the stored row it was read from;
-            // a row never stored (or stored no more) is added.
-            if (!EditOrAddByIdentity(rs, kResults, QStringLiteral(" WHERE 調査設定ID = ? AND 方法コード = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
-                rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
-            rs->Fields(QStringLiteral("方法コード")) = integer(method_);
-            rs->Fields(QStringLiteral("種名")) = BirdTextOrNull(k.種名);
-            rs->Fields(QStringLiteral("個体数")) = integer(k.個体数);
-            rs->Fields(QStringLiteral("調査箇所コード")) = integer(k.調査箇所コード);
-            rs->Fields(QStringLiteral("確認位置コード")) = integer(k.確認位置コード);
-            rs->Fields(QStringLiteral("200m超")) = Value(k.超200m);
-            rs->Fields(QStringLiteral("年齢コード")) = codeOrNull(k.年齢コード);
-            for (int m = 0; m < 4; ++m) rs->Fields(QStringLiteral("同定手段%1").arg(m + 1)) = Value(k.同定手段[m]);
-            rs->Fields(QStringLiteral("繁殖行動コード")) = codeOrNull(k.繁殖行動コード[0]);
-            rs->Fields(QStringLiteral("繁殖行動コード2")) = codeOrNull(k.繁殖行動コード[1]);
-            rs->Fields(QStringLiteral("繁殖行動コード3")) = codeOrNull(k.繁殖行動コード[2]);
-            rs->Fields(QStringLiteral("観察時間")) = integer(k.観察時間);
-            rs->Fields(QStringLiteral("観察時間外")) = Value(k.観察時間外);
-            rs->Fields(QStringLiteral("巣の数")) = Value(k.巣の数);
-            rs->Fields(QStringLiteral("備考")) = BirdTextOrNull(k.備考);
-            rs->Fields(QStringLiteral("入力順2")) = integer(static_cast<int64_t>(i + 1));
-            rs->Fields(QStringLiteral("重複個体")) = integer(k.重複個体);
-            // Codes as read: the species-name check fills them.
-            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : integer(k.種コード);
-            rs->Fields(QStringLiteral("目録階層コード")) = codeOrNull(k.目録階層コード);
-            rs->Fields(QStringLiteral("GISリンクキー")) = Value(mapKey);
-            rs->Update();
-            CloseRecordset(rs);
-        }
-        if (!MarkTableUpdated(kResults, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        tx.commit();
-        return true;
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
+    rs.Fields(QStringLiteral("種名")) = BirdTextOrNull(k.種名);
+    rs.Fields(QStringLiteral("個体数")) = integer(k.個体数);
+    rs.Fields(QStringLiteral("調査箇所コード")) = integer(k.調査箇所コード);
+    rs.Fields(QStringLiteral("確認位置コード")) = integer(k.確認位置コード);
+    rs.Fields(QStringLiteral("200m超")) = Value(k.超200m);
+    rs.Fields(QStringLiteral("年齢コード")) = codeOrNull(k.年齢コード);
+    for (int m = 0; m < 4; ++m) rs.Fields(QStringLiteral("同定手段%1").arg(m + 1)) = Value(k.同定手段[m]);
+    rs.Fields(QStringLiteral("繁殖行動コード")) = codeOrNull(k.繁殖行動コード[0]);
+    rs.Fields(QStringLiteral("繁殖行動コード2")) = codeOrNull(k.繁殖行動コード[1]);
+    rs.Fields(QStringLiteral("繁殖行動コード3")) = codeOrNull(k.繁殖行動コード[2]);
+    rs.Fields(QStringLiteral("観察時間")) = integer(k.観察時間);
+    rs.Fields(QStringLiteral("観察時間外")) = Value(k.観察時間外);
+    rs.Fields(QStringLiteral("巣の数")) = Value(k.巣の数);
+    rs.Fields(QStringLiteral("備考")) = BirdTextOrNull(k.備考);
+    rs.Fields(QStringLiteral("重複個体")) = integer(k.重複個体);
+    // Codes as read: the species-name check fills them.
+    rs.Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : integer(k.種コード);
+    rs.Fields(QStringLiteral("目録階層コード")) = codeOrNull(k.目録階層コード);
 }
 
 // --------------------------------------------------------------------------
 // Handlers
 
-void Cho_G_Kekka::onKeyDown(int& keyCode, int)
-{
-    // Ctrl+E in the name column is the species grid's own.
-    const int col = vaSpread1->ActiveCol();
-    if (keyCode == 46 && isListColumn(col) && !vaSpread1->LockAt(col, vaSpread1->ActiveRow())) {
-        if (ClearSelectionOnDelete(this, keyCode)) {
-            keyCode = 0;
-            Q_EMIT vaSpread1->Change(col, vaSpread1->ActiveRow());
-        }
-    }
-}
-
-void Cho_G_Kekka::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
-{
-    if (newRow < 1 || newRow > SS_Kasyo->MaxRows()) return;
-    if (!LeaveUnit([this] { return CheckResults() && CollectResults() && SaveResults(); }, [this] { ColourUnitList(); }, cancel)) {
-        followActiveRow();
-        return;
-    }
-    district_ = SS_Kasyo->Number(UnitDistrict, newRow);
-    round_ = SS_Kasyo->Number(UnitRound, newRow);
-    spot_ = damEdition() ? SS_Kasyo->Number(UnitSpot, newRow) : 0;
-    method_ = SS_Kasyo->GetText(UnitMethodId, newRow).trimmed().isEmpty() ? -1 : SS_Kasyo->Number(UnitMethodId, newRow);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-    SurveyContext.箇所番号 = spot_;
-    ClearResultGrid();
-    SetMethodColumns(method_);
-    rows_.clear();
-    const bool ready = FindOrCreateSurveySetting(QString());
-    if (ready) {
-        setLoading(true);
-        if (LoadResults()) ShowResults();
-        else ClearResultGrid();
-        setLoading(false);
-    }
-    Command1[0]->setEnabled(false);
-    const bool any = vaSpread1->DataRowCnt() > 0;
-    Command1[2]->setEnabled(any);
-    Command2[0]->setEnabled(false);
-    Command2[1]->setEnabled(vaSpread1->DataRowCnt() > 1);
-    ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, district_);
-}
-
-void Cho_G_Kekka::Command2_Click(int index)
-{
-    const int row = vaSpread1->ActiveRow();
-    const int target = index == 1 ? row + 1 : row - 1;
-    if (row < 1 || target < 1 || target > vaSpread1->DataRowCnt()) return;
-    MarkChanged();
-    vaSpread1->SetReDraw(false);
-    vaSpread1->MoveActiveRow(index == 1);
-    vaSpread1->SetReDraw(true);
-    followActiveRow();
-}
-
-void Cho_G_Kekka::Command1_Click(int index)
-{
-    Hourglass wait;
-    switch (index) {
-    case 0: {
-        if (!CheckResults() || !CollectResults()) {
-            followActiveRow();
-            return;
-        }
-        // A failed save keeps the grid as typed and 保存 enabled.
-        if (!SaveResults()) return;
-        const int col = std::max(1, vaSpread1->ActiveCol());
-        const int row = vaSpread1->ActiveRow();
-        setLoading(true);
-        if (LoadResults()) ShowResults();
-        setLoading(false);
-        setActiveQuietly(col, std::min(std::max(row, 1), vaSpread1->MaxRows()));
-        followActiveRow();
-        ColourUnitList();
-        Command1[0]->setEnabled(false);
-        break;
-    }
-    case 1: close(); break;
-    case 2: {
-        const int n = vaSpread1->ActiveRow();
-        if (n < 1 || n >= vaSpread1->MaxRows()) return;
-        if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
-        const int64_t key = cellId(vaSpread1->GetText(ColOrder1, n));
-        if (key == 0 || DeleteResultRow(kResults, SurveyContext.調査設定ID, QStringLiteral("入力順1"), key)) vaSpread1->RemoveGridRow(n);
-        followActiveRow();
-        if (vaSpread1->DataRowCnt() == 0) Command1[2]->setEnabled(false);
-        ColourUnitList();
-        break;
-    }
-    default: break;
-    }
-}
+bool Cho_G_Kekka::ClearsChoiceOnDelete(int col, int row) const { return isListColumn(col) && !vaSpread1->LockAt(col, row); }
 
 }  // namespace fendle

@@ -33,12 +33,6 @@ namespace {
 const QString kTable = QStringLiteral("T_鳥類調査回");
 constexpr int kWeatherOther = 5;  // list position of the weather "その他"
 
-Cho_G_Kai::AddRoundDialog& addDialog()
-{
-    static Cho_G_Kai::AddRoundDialog d;
-    return d;
-}
-
 void selectByData(QComboBox* combo, int32_t code)
 {
     const QSignalBlocker b(combo);
@@ -47,28 +41,22 @@ void selectByData(QComboBox* combo, int32_t code)
 
 }  // namespace
 
-void Cho_G_Kai::SetAddRoundDialog(AddRoundDialog dialog) { addDialog() = std::move(dialog); }
-
 Cho_G_Kai::Cho_G_Kai(QWidget* parent) : Cho_G_Kai(false, parent) {}
 
 Cho_G_Kai::Cho_G_Kai(bool dam, QWidget* parent)
-    : EntryForm(dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), parent), dam_(dam)
+    : RoundForm(RoundFormTables{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kTable,
+                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kTable, true},
+                parent),
+      dam_(dam)
 {
-    build();
+    buildFields();
 }
 
 Cho_G_Kai_Dam::Cho_G_Kai_Dam(QWidget* parent) : Cho_G_Kai(true, parent) {}
 
-void Cho_G_Kai::build()
+void Cho_G_Kai::buildFields()
 {
-    auto* root = new QVBoxLayout(this);
-    AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("LblRiver"));
-
-    auto* mid = new QHBoxLayout;
-    root->addLayout(mid, 1);
-    auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
-    auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), pick);
+    // The round list also keeps each district's census method (hidden).
     auto round = [](const UnitRow& u) { return QString::number(u.round->調査回); };
     auto district = [](const UnitRow& u) { return QString::number(u.district->調査地区); };
     SS_Kai->SetColumns({{QStringLiteral("地区"), 8, true, district},
@@ -79,20 +67,14 @@ void Cho_G_Kai::build()
                              const auto it = method_.find(u.district->調査地区);
                              return it == method_.end() || it->second < 0 ? QString() : QString::number(it->second);
                          }}});
-    pickLayout->addWidget(SS_Kai, 1);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    mid->addWidget(pick, 1);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* fields = new QGridLayout(Frame1);
-    int row = 0;
-    fields->addWidget(new QLabel(QStringLiteral("時期"), Frame1), row, 0);
-    Combo3 = new QComboBox(Frame1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    fields->addWidget(Combo3, row++, 1);
+    // The round form's field frame: 時期 on its first row, the bird fields below.
+    Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    auto* fields = static_cast<QGridLayout*>(Frame1->layout());
+    if (QLayoutItem* caption = fields->itemAtPosition(0, 0))
+        if (auto* label = qobject_cast<QLabel*>(caption->widget())) label->setText(QStringLiteral("時期"));
+    fields->setRowStretch(1, 0);
+    int row = 1;
     if (!dam_) {
         AddDateTimeRows(Frame1, fields, row, imD_Tyosa, imT_Tyosa);
         imD_Tyosa[0]->setObjectName(QStringLiteral("imD_Tyosa(0)"));
@@ -155,34 +137,28 @@ void Cho_G_Kai::build()
         fields->addWidget(staff.box, row++, 0, 1, 4);
     }
     fields->setRowStretch(row, 1);
-    mid->addWidget(Frame1, 2);
+    // The fields take two thirds of the width.
+    for (int i = 0; i < layout()->count(); ++i)
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); box && box->indexOf(Frame1) >= 0) box->setStretchFactor(Frame1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
-    buttons->addStretch();
-    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
-
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(SS_Kai, &UnitGrid::UnitChanging, this, &Cho_G_Kai::SS_Kai_LeaveCell);
-    connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkChanged(); });
-    connect(Marks, &SpreadGrid::Change, this, [this] { MarkChanged(); });
+    connect(Marks, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     if (!dam_) {
         SetClearOnDelete({Combo1});
         connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-            MarkChanged();
+            MarkEdited();
             applyWeatherRule();
         });
-        for (QLineEdit* e : {Text1, Txt_Higata, Txt_Riyu, Txt_Tokki}) connect(e, &QLineEdit::textChanged, this, [this] { MarkChanged(); });
+        for (QLineEdit* e : {Text1, Txt_Higata, Txt_Riyu, Txt_Tokki}) connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
         for (QLineEdit* e : {static_cast<QLineEdit*>(imD_Tyosa[0]), static_cast<QLineEdit*>(imD_Tyosa[1]),
                              static_cast<QLineEdit*>(imT_Tyosa[0]), static_cast<QLineEdit*>(imT_Tyosa[1]),
                              static_cast<QLineEdit*>(ImNumber1_1)})
-            connect(e, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
+            connect(e, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
         for (int i = 0; i < 2; ++i) {
-            connect(imD_Tyosa[i], &DateEdit::ValueChanged, this, [this] { MarkChanged(); });
-            connect(imT_Tyosa[i], &TimeEdit::ValueChanged, this, [this] { MarkChanged(); });
+            connect(imD_Tyosa[i], &DateEdit::ValueChanged, this, [this] { MarkEdited(); });
+            connect(imT_Tyosa[i], &TimeEdit::ValueChanged, this, [this] { MarkEdited(); });
         }
-        connect(ImNumber1_1, &NumberEdit::ValueChanged, this, [this] { MarkChanged(); });
-        connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkChanged(); });
+        connect(ImNumber1_1, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
         connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
         SetFormTabOrder(this, {Combo3, imD_Tyosa[0], imD_Tyosa[1], imT_Tyosa[0], imT_Tyosa[1], Combo1, Text1, ImNumber1_1, Txt_Higata,
                                Txt_Riyu, Txt_Tokki, Marks, SS_Tanto});
@@ -194,19 +170,18 @@ void Cho_G_Kai::build()
 
 void Cho_G_Kai::Form_Load()
 {
-    SetCommandPictures(Command1, PictureStore::DeleteButton);
     if (Command3) {
         const PictureStore& pics = PictureStore::instance();
         Command3->setIcon(QIcon(pics.picture(PictureStore::RowDeleteButton)));
         Command3->setToolTip(Command3->text());
         Command3->setText(QString());
     }
-    InitForm();
+    RoundForm::Form_Load();
 }
 
 void Cho_G_Kai::ReleaseLists()
 {
-    units_.districts.clear();
+    RoundForm::ReleaseLists();
     method_.clear();
     area_.clear();
 }
@@ -214,19 +189,8 @@ void Cho_G_Kai::ReleaseLists()
 // --------------------------------------------------------------------------
 // Set-up and lists
 
-void Cho_G_Kai::InitForm()
+void Cho_G_Kai::PrepareLists()
 {
-    loading_ = true;
-    Command1[0]->setEnabled(false);
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[4]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
-    SurveyContext.調査回 = 1;
-    {
-        const QSignalBlocker b(Combo3);
-        FillProjectSeasonCombo(Combo3);
-        Combo3->setCurrentIndex(-1);
-    }
     if (!dam_) {
         SS_Tanto->Prepare(ReadProjectStaff(CurrentGyomu.業務コード), fendle::SS_Tanto::Names::FromList);
         LblRiyu->setEnabled(false);
@@ -236,21 +200,11 @@ void Cho_G_Kai::InitForm()
         Combo1->setCurrentIndex(-1);
         applyWeatherRule();
     }
-    LoadDistricts();
-    LoadRounds();
-    if (SS_Kai->MaxRows() > 0) {
-        SS_Kai->Select(1, 3);
-    } else {
-        ClearRound();
-        showHeader(0);
-    }
-    loading_ = false;
-    Command1[0]->setEnabled(false);
+    loadDistrictMethods();
 }
 
-void Cho_G_Kai::LoadDistricts()
+void Cho_G_Kai::loadDistrictMethods()
 {
-    units_.LoadDistricts(QStringLiteral("T_鳥類調査地区"), CurrentGyomu.業務コード, std::nullopt);
     method_.clear();
     area_.clear();
     try {
@@ -270,27 +224,11 @@ void Cho_G_Kai::LoadDistricts()
     }
 }
 
-void Cho_G_Kai::LoadRounds()
+void Cho_G_Kai::EnableEntryArea(bool on)
 {
-    units_.LoadPlannedRounds(QStringLiteral("T_鳥類時期設定"), kTable);
-    ShowRoundList();
-    ColourRoundList();
+    Frame1->setEnabled(on);
+    Command1[2]->setEnabled(on);
 }
-
-void Cho_G_Kai::ShowRoundList()
-{
-    SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
-    const bool any = SS_Kai->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void Cho_G_Kai::ColourRoundList()
-{
-    ColourUnitRowsByTable(SS_Kai, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}});
-}
-
-int Cho_G_Kai::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
 
 // --------------------------------------------------------------------------
 // One round
@@ -302,6 +240,11 @@ StaffKey Cho_G_Kai::staffKey() const
 
 bool Cho_G_Kai::LoadRound()
 {
+    if (SS_Tanto) {
+        int32_t tableNo = -1;
+        SS_Tanto->TableNumber(tableNo);
+        SS_Tanto->SetLoading(true);
+    }
     if (dam_) {
         const bool found = LoadBirdDamRound(SurveyContext.業務コード, district_, round_, damRecord_);
         EnableEnvironmentGrid();
@@ -343,12 +286,9 @@ void Cho_G_Kai::ShowRound()
     applyWeatherRule();
 }
 
-void Cho_G_Kai::ClearRound()
+void Cho_G_Kai::ClearRoundFields()
 {
-    {
-        const QSignalBlocker b(Combo3);
-        Combo3->setCurrentIndex(-1);
-    }
+    RoundForm::ClearRoundFields();
     Marks->ClearMarks();
     if (dam_) return;
     {
@@ -386,7 +326,7 @@ void Cho_G_Kai::applyReasonRule(int row)
     }
 }
 
-bool Cho_G_Kai::CheckInput()
+bool Cho_G_Kai::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
     if (dam_) return true;
@@ -394,7 +334,7 @@ bool Cho_G_Kai::CheckInput()
     return SS_Tanto->CheckEntries();
 }
 
-bool Cho_G_Kai::CollectInput()
+bool Cho_G_Kai::ReadRoundFields()
 {
     const int32_t season = Combo3->currentIndex() >= 0 ? Combo3->currentData().toInt() : -1;
     if (dam_) {
@@ -435,94 +375,23 @@ bool Cho_G_Kai::SaveRound()
     return true;
 }
 
-void Cho_G_Kai::DropDeletedRound(int32_t district, int32_t round)
-{
-    try {
-        const bool period = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_鳥類時期設定 WHERE 業務コード = ? AND 調査回 = ?"),
-                                                           {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
-        if (period) return;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return;  // keep the row listed when the periods cannot be read
-    }
-    units_.RemoveRound(district, round);
-    ShowRoundList();
-}
+bool Cho_G_Kai::DeleteRound(int32_t district, int32_t round) { return DeleteBirdRound(SurveyContext.業務コード, district, round, dam_); }
 
-void Cho_G_Kai::MarkChanged()
+void Cho_G_Kai::MarkEdited()
 {
     if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
+    RoundForm::MarkEdited();
     if (SS_Tanto) SS_Tanto->UpdateRowDeleteButton();
 }
 
 // --------------------------------------------------------------------------
 // Handlers
 
-void Cho_G_Kai::takeRowKeys(int row)
+void Cho_G_Kai::RoundShown(int row)
 {
-    if (row < 1 || row > SS_Kai->MaxRows()) return;
-    district_ = SS_Kai->Number(1, row);
-    round_ = SS_Kai->Number(2, row);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-}
-
-void Cho_G_Kai::showHeader(int row)
-{
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], dam_, units_.districts, SS_Kai->DistrictOfRow(row));
-}
-
-void Cho_G_Kai::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
-{
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) takeRowKeys(oldRow);
-        return CheckInput() && CollectInput() && SaveRound();
-    };
-    if (!LeaveUnit(save, [this] { ColourRoundList(); }, cancel)) return;
-    if (SS_Kai->MaxRows() > 0) takeRowKeys(newRow);
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (SS_Tanto) {
-        int32_t tableNo = -1;
-        SS_Tanto->TableNumber(tableNo);
-        SS_Tanto->SetLoading(true);
-    }
-    const bool stored = LoadRound();
-    if (stored) ShowRound();
-    else ClearRound();
     if (SS_Tanto) SS_Tanto->SetLoading(false);
-    Command1[2]->setEnabled(stored);
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-    showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
-    applyReasonRule(newRow);
+    applyReasonRule(row);
     if (Command3) Command3->setEnabled(SS_Tanto->LastStaffRow() > 0);
-}
-
-void Cho_G_Kai::Command2_Click()
-{
-    int32_t district = 0;
-    int32_t round = 0;
-    bool ok = false;
-    if (AddRoundDialog& dialog = addDialog()) ok = dialog(this, units_.RoundDialogList(), district, round);
-    else ok = units_.AskNewRound(this, district, round);
-    if (!ok || round <= 0 || !units_.AddRound(district, round)) return;
-    const int remembered = SS_Kai->ActiveRow();
-    const int32_t oldDistrict = remembered >= 1 ? SS_Kai->Number(1, remembered) : 0;
-    const int32_t oldRound = remembered >= 1 ? SS_Kai->Number(2, remembered) : 0;
-    ShowRoundList();
-    ColourRoundList();
-    const int oldRow = remembered >= 1 ? FindRow(oldDistrict, oldRound) : -1;
-    const int newRow = FindRow(district, round);
-    // The round shown offers its changes for saving before the new one is
-    // selected; Cancel or a failed save keeps it selected and shown.
-    bool cancel = false;
-    SS_Kai_LeaveCell(oldRow > 0 ? oldRow : -1, newRow, cancel);
-    SS_Kai->SetActiveQuietly(3, cancel && oldRow > 0 ? oldRow : newRow);
-    if (cancel && oldRow > 0) takeRowKeys(oldRow);
 }
 
 void Cho_G_Kai::Command3_Click()
@@ -531,45 +400,6 @@ void Cho_G_Kai::Command3_Click()
     int32_t tableNo = -1;
     SS_Tanto->TableNumber(tableNo);
     if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
-}
-
-void Cho_G_Kai::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Kai->MaxRows() > 0) takeRowKeys(SS_Kai->ActiveRow());
-    switch (index) {
-    case 0:
-        if (!CheckInput() || !CollectInput()) return;
-        // A failed save keeps 保存 enabled with the edits on screen.
-        if (SaveRound()) {
-            ColourRoundList();
-            Command1[0]->setEnabled(false);
-            Command1[2]->setEnabled(true);
-        }
-        break;
-    case 1: close(); break;
-    case 2: {
-        if (SS_Kai->MaxRows() == 0) return;
-        const int32_t d = district_;
-        const int32_t r = round_;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
-                       QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
-            return;
-        if (!DeleteBirdRound(SurveyContext.業務コード, d, r, dam_)) return;
-        DropDeletedRound(d, r);
-        ColourRoundList();
-        Command1[0]->setEnabled(false);
-        if (SS_Kai->MaxRows() > 0) {
-            SS_Kai->Select(1, 3);
-        } else {
-            ClearRound();
-            Command1[2]->setEnabled(false);
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 }  // namespace fendle

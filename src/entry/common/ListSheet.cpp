@@ -1,5 +1,16 @@
 #include "entry/common/ListSheet.h"
 
+#include "entry/common/FormHeader.h"
+#include "foundation/GridOps.h"
+#include "foundation/InputChecks.h"
+#include "foundation/MasterCache.h"
+#include "platform/ui/MessageService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
@@ -158,5 +169,278 @@ int CodeChoiceList::PositionOfCode(int32_t code) const
 }
 
 int32_t CodeChoiceList::CodeAtPosition(int pos) const { return pos >= 0 && pos < Count() ? codes_[static_cast<size_t>(pos)] : -1; }
+
+// --------------------------------------------------------------------------
+// The project list sheet
+
+ProjectListSheet::ProjectListSheet(const ProjectListSpec& spec, QWidget* parent) : EntryForm(spec.formName, spec.caption, parent), spec_(spec)
+{
+    // A project list leaves the menu marks as they are.
+    SetRefreshMenuOnClose(false);
+    build();
+}
+
+void ProjectListSheet::build()
+{
+    root_ = new QVBoxLayout(this);
+    AddProjectHeader(this, root_, Label2);
+
+    const int orderCol = OrderColumn();
+    vaSpread1 = new SpreadGrid(this);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->SetMaxCols(orderCol);
+    vaSpread1->SetMaxRows(1);
+    for (int c = 1; c <= orderCol; ++c) {
+        vaSpread1->SetRow(-1);
+        vaSpread1->SetCol(c);
+        if (c == ColMethod) {
+            vaSpread1->SetHeaderText(0, c, spec_.methodHeader);
+            vaSpread1->SetColWidth(c, spec_.methodWidth);
+            vaSpread1->SetCellType(CellTypeComboBox);
+        } else if (c == orderCol) {
+            vaSpread1->SetHeaderText(0, c, QStringLiteral("整理番号"));
+            vaSpread1->SetColWidth(c, 6);
+            vaSpread1->SetCellType(CellTypeStaticText);
+            vaSpread1->SetLock(true);
+            vaSpread1->SetColHidden(true);
+        } else {
+            const ListTextColumn& t = spec_.texts[static_cast<size_t>(c - 2)];
+            vaSpread1->SetHeaderText(0, c, t.header);
+            vaSpread1->SetColWidth(c, t.width);
+            vaSpread1->SetCellType(CellTypeEdit);
+            vaSpread1->SetTypeMaxEditLen(t.maxLength);
+        }
+    }
+    root_->addWidget(vaSpread1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    root_->addLayout(buttons);
+    buttons->addStretch();
+    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+
+    connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
+    connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {
+        if (loading_ || newRow < 1) return;
+        if (lastDataRow() > 0) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());
+    });
+    AppendOnTypingInTextCells(vaSpread1);
+    AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
+    resize(spec_.width, spec_.height);
+}
+
+void ProjectListSheet::Form_Load()
+{
+    SetCommandPictures(Command1, PictureStore::RowDeleteButton);
+    ShowProjectHeader(Label2);
+    loading_ = true;
+    InitGrid();
+    loading_ = false;
+}
+
+ListSheetKey ProjectListSheet::sheetKey() const
+{
+    return ListSheetKey{spec_.table, {{QStringLiteral("業務コード"), Value(static_cast<int>(SurveyContext.業務コード))}}};
+}
+
+void ProjectListSheet::InitGrid()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    PrepareColumns();
+    methods_.Clear();
+    FillMethods(methods_);
+    vaSpread1->SetRow(-1);
+    vaSpread1->SetCol(ColMethod);
+    vaSpread1->SetTypeComboBoxList(methods_.Joined(spec_.methodListTrailingTab));
+    if (LoadRows()) {
+        ShowRows();
+    } else {
+        vaSpread1->SetMaxRows(0);
+        vaSpread1->SetMaxRows(1);
+        Command1[2]->setEnabled(false);
+    }
+    vaSpread1->SetActiveCell(ColMethod, 1);
+    Command1[0]->setEnabled(false);
+    loading_ = wasLoading;
+}
+
+bool ProjectListSheet::LoadRows()
+{
+    rows_.clear();
+    RecordsetPtr rs;
+    try {
+        if (!OpenRecordset(spec_.table, rs, QStringLiteral("SELECT * FROM ") + spec_.table + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号"), true,
+                           kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
+            return false;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            Row row;
+            row.method = rs->Fields(spec_.methodField).LngOr(-1);
+            for (const ListTextColumn& t : spec_.texts) row.texts << rs->Fields(t.field).StrOr();
+            row.storedOrder = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
+            rows_.push_back(row);
+        }
+        CloseRecordset(rs);
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(e.info(), QString());
+        rows_.clear();
+        return false;
+    }
+    return !rows_.empty();
+}
+
+void ProjectListSheet::ShowRows()
+{
+    const bool wasLoading = loading_;
+    loading_ = true;
+    vaSpread1->SetReDraw(false);
+    try {
+        vaSpread1->SetMaxRows(0);
+        vaSpread1->SetMaxRows(static_cast<int>(rows_.size()) + 1);
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            const Row& row = rows_[i];
+            vaSpread1->SetRow(r);
+            vaSpread1->SetCol(ColMethod);
+            vaSpread1->SetTypeComboBoxCurSel(methods_.PositionOfCode(row.method));
+            for (int t = 0; t < row.texts.size(); ++t) vaSpread1->SetText(t + 2, r, row.texts[t]);
+            vaSpread1->SetText(OrderColumn(), r, row.storedOrder > 0 ? QString::number(row.storedOrder) : QString());
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QString());
+    }
+    vaSpread1->SetReDraw(true);
+    Command1[2]->setEnabled(!rows_.empty());
+    loading_ = wasLoading;
+}
+
+bool ProjectListSheet::rowHasData(int row) const { return ColumnRangeHasData(vaSpread1, row, ColMethod, OrderColumn() - 1); }
+
+int ProjectListSheet::lastDataRow() const { return LastRowWhere(vaSpread1, [this](int32_t r) { return rowHasData(r); }); }
+
+void ProjectListSheet::onChange(int row)
+{
+    if (loading_) return;
+    Command1[0]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+    if (row == vaSpread1->MaxRows()) {
+        loading_ = true;
+        vaSpread1->SetMaxRows(row + 1);
+        loading_ = false;
+    }
+}
+
+bool ProjectListSheet::CheckRows()
+{
+    const int last = lastDataRow();
+    for (int r = 1; r <= last; ++r) {
+        if (!CheckGridRequired(vaSpread1, ColMethod, r)) return false;
+        if (!CheckRow(r)) return false;
+    }
+    if (const int j = FindDuplicateRow(vaSpread1, ColMethod, LastComparedColumn(), last)) {
+        ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));
+        vaSpread1->SetActiveCell(ColMethod, j);
+        Command1[2]->setEnabled(j != vaSpread1->MaxRows());
+        return false;
+    }
+    return true;
+}
+
+bool ProjectListSheet::CollectRows()
+{
+    std::vector<Row> read;
+    try {
+        const int last = lastDataRow();
+        const std::vector<int32_t> stored = StoredOrders(vaSpread1, OrderColumn(), last);
+        for (int r = 1; r <= last; ++r) {
+            Row row;
+            row.method = methods_.CodeAtPosition(vaSpread1->ComboCurSelAt(ColMethod, r));
+            for (size_t t = 0; t < spec_.texts.size(); ++t) row.texts << vaSpread1->GetText(static_cast<int>(t) + 2, r);
+            row.storedOrder = stored[static_cast<size_t>(r - 1)];
+            row.gridRow = r;
+            read.push_back(row);
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+    rows_ = std::move(read);
+    return true;
+}
+
+bool ProjectListSheet::SaveRows()
+{
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        std::vector<ListSheetRow> rows;
+        for (const Row& row : rows_)
+            rows.push_back({row.storedOrder, [this, &row](Recordset& rs) {
+                                rs.Fields(spec_.methodField) = Value(static_cast<int>(row.method));
+                                for (size_t t = 0; t < spec_.texts.size(); ++t) {
+                                    const QString& text = row.texts[static_cast<int>(t)];
+                                    rs.Fields(spec_.texts[t].field) = spec_.texts[t].emptyAsNull ? TextOrNull(text) : Value(text);
+                                }
+                            }});
+        WriteListSheet(sheetKey(), rows);
+        if (!MarkTableUpdated(spec_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].storedOrder = static_cast<int32_t>(i) + 1;
+        vaSpread1->SetText(OrderColumn(), rows_[i].gridRow, QString::number(rows_[i].storedOrder));
+    }
+    loading_ = wasLoading;
+    Command1[0]->setEnabled(false);
+    return true;
+}
+
+bool ProjectListSheet::DeleteActiveRow()
+{
+    const int r = vaSpread1->ActiveRow();
+    if (r < 1 || r >= vaSpread1->MaxRows()) return false;
+    if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
+    const int32_t order = vaSpread1->GetText(OrderColumn(), r).toInt();
+    // The stored row goes and the stored rows after it move up one place,
+    // together; the other rows' unsaved edits stay in the grid.
+    if (order > 0 && !DeleteListSheetRow(sheetKey(), order)) return false;
+    loading_ = true;
+    RemoveListGridRow(vaSpread1, r, ColMethod, [this] { return lastDataRow(); });
+    if (order > 0) {
+        CloseOrderGap(vaSpread1, OrderColumn(), order);
+        for (Row& row : rows_)
+            if (row.storedOrder == order) row.storedOrder = 0;
+            else if (row.storedOrder > order) --row.storedOrder;
+    }
+    loading_ = false;
+    if (vaSpread1->ActiveRow() > lastDataRow()) Command1[2]->setEnabled(false);
+    if (vaSpread1->MaxRows() == 1 && !rowHasData(1)) {
+        Command1[2]->setEnabled(false);
+        Command1[0]->setEnabled(false);
+    }
+    return true;
+}
+
+void ProjectListSheet::Command1_Click(int index)
+{
+    switch (index) {
+    case 0:
+        vaSpread1->SetEditMode(false);
+        if (!CheckRows()) {
+            Command1[2]->setEnabled(RowHasData(vaSpread1, vaSpread1->ActiveRow()));
+            break;
+        }
+        if (CollectRows()) SaveRows();
+        break;
+    case 1: close(); break;
+    case 2: DeleteActiveRow(); break;
+    default: break;
+    }
+}
 
 }  // namespace fendle

@@ -10,6 +10,7 @@
 // other edits wait for the next save. A method or kind column offers a master
 // list by code (CodeChoiceList); two rows alike in every column are refused.
 
+#include "entry/common/EntryForm.h"
 #include "foundation/DbAccess.h"
 #include "platform/text/Value.h"
 #include "platform/ui/SpreadGrid.h"
@@ -20,6 +21,10 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
 
 namespace fendle {
 
@@ -79,6 +84,94 @@ public:
 private:
     QStringList names_;
     std::vector<int32_t> codes_;
+};
+
+// A text column of a project list sheet.
+struct ListTextColumn {
+    QString header;
+    double width = 10;
+    int maxLength = 0;        // bytes the cell takes
+    QString field;            // the stored column
+    bool emptyAsNull = true;  // an empty cell is stored as Null (else as "")
+};
+
+// What a project list sheet shows and stores.
+struct ProjectListSpec {
+    QString formName;
+    QString caption;
+    QString table;                       // rows keyed by 業務コード, in 整列番号 order
+    QString methodHeader;                // column 1: the method chosen from a master list
+    double methodWidth = 16;
+    QString methodField;                 // its stored code
+    bool methodListTrailingTab = false;  // the list ends with an empty choice
+    std::vector<ListTextColumn> texts;   // columns 2 … n - 1
+    int width = 1000, height = 420;
+};
+
+// The project list sheet (fish Gyo_Gyogu, bird Cho_Kiki; ready for the
+// amphibian and insect equipment lists): the project lines, one grid row per
+// planned method with its texts and the stored 整列番号 in a hidden last
+// column, 保存, 終了, 行削除. A save checks the rows (the method required,
+// the form's own checks, no two rows alike), writes each row over the stored
+// row of its number and numbers them 1 … n; the row delete removes the stored
+// row and closes the gap at once (WriteListSheet, DeleteListSheetRow).
+class ProjectListSheet : public EntryForm {
+    Q_OBJECT
+public:
+    // One row as loaded or read from the grid.
+    struct Row {
+        int32_t method = -1;      // the method code; -1 none
+        QStringList texts;        // columns 2 … n - 1
+        int32_t storedOrder = 0;  // 整列番号 the row was loaded with; 0 for a new row
+        int gridRow = 0;
+    };
+
+    static constexpr int ColMethod = 1;
+
+    QLabel* Label2[3] = {};
+    SpreadGrid* vaSpread1 = nullptr;
+    QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
+
+    void InitGrid();
+    bool LoadRows();
+    void ShowRows();
+    bool CheckRows();
+    bool CollectRows();
+    bool SaveRows();
+    bool DeleteActiveRow();
+    void Command1_Click(int index) override;
+
+    const std::vector<Row>& Rows() const { return rows_; }
+    // The hidden column of the stored 整列番号.
+    int OrderColumn() const { return static_cast<int>(spec_.texts.size()) + 2; }
+
+protected:
+    explicit ProjectListSheet(const ProjectListSpec& spec, QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void ReleaseLists() override { rows_.clear(); }
+
+    // The methods offered in column 1, in list order.
+    virtual void FillMethods(CodeChoiceList& methods) = 0;
+    // The grid set up for the edition before the rows load.
+    virtual void PrepareColumns() {}
+    // The form's own checks of row r (the method is checked already).
+    virtual bool CheckRow(int /*row*/) { return true; }
+    // Rows are alike when columns 1 … this one hold the same texts.
+    virtual int LastComparedColumn() const { return OrderColumn() - 1; }
+
+    QVBoxLayout* root_ = nullptr;
+
+private:
+    void build();
+    bool rowHasData(int row) const;
+    int lastDataRow() const;
+    void onChange(int row);
+    ListSheetKey sheetKey() const;
+
+    ProjectListSpec spec_;
+    std::vector<Row> rows_;
+    CodeChoiceList methods_;
 };
 
 }  // namespace fendle

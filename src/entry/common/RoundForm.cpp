@@ -58,6 +58,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     districtTable_ = tables.districtTable;
     periodTable_ = tables.periodTable;
     flag_ = tables.flag;
+    allDistricts_ = tables.allDistricts;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build();
@@ -150,7 +151,10 @@ void RoundForm::FillSeasons() { FillProjectSeasonCombo(Combo3); }
 
 void RoundForm::EnableEntryArea(bool on) { Combo3->setEnabled(on); }
 
-bool RoundForm::LoadRoundDistricts() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag_); }
+bool RoundForm::LoadRoundDistricts()
+{
+    return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, allDistricts_ ? std::nullopt : std::optional<int32_t>(flag_));
+}
 
 void RoundForm::BuildRoundList()
 {
@@ -344,6 +348,7 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
     Command1[0]->setEnabled(false);
     loading_ = wasLoading;
     showHeader(SS_Kai->MaxRows() > 0 ? newRow : 0);
+    RoundShown(SS_Kai->MaxRows() > 0 ? newRow : 0);
 }
 
 void RoundForm::Command2_Click()

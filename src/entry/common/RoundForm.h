@@ -6,8 +6,9 @@
 // added with "追加"; a stored round is coloured), the season of a round, the
 // save question on leaving a round, and the round delete (the shared cascade
 // and the staff rows filed under one table's number, in one transaction).
-// The fish rounds (Gyo_G_Kai, Gyo_G_Kai_Dam) and the benthic rounds
-// (Tei_G_Kai, Tei_G_Kai_Dam) build on it with their own tables and fields.
+// The fish rounds (Gyo_G_Kai, Gyo_G_Kai_Dam), the benthic rounds
+// (Tei_G_Kai, Tei_G_Kai_Dam) and the bird rounds (Cho_G_Kai, Cho_G_Kai_Dam)
+// build on it with their own tables and fields.
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -36,6 +37,7 @@ struct RoundFormTables {
     int32_t flag = 0;       // the districts listed (T_…調査地区.Flag)
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
+    bool allDistricts = false;  // every district of the table is listed, whatever its Flag
 };
 
 class RoundForm : public EntryForm {
@@ -80,6 +82,8 @@ public:
     virtual void EnableEntryArea(bool on);
     // Whether the round LoadRound found may be deleted (a shown planned round may not).
     virtual bool RoundDeletable() const { return true; }
+    // The round of row was chosen and shown (or cleared); row is 0 when the list is empty.
+    virtual void RoundShown(int /*row*/) {}
 
     // Handlers.
     void Command1_Click(int index) override;
@@ -107,6 +111,7 @@ protected:
     QString districtTable_;
     QString periodTable_;
     int32_t flag_ = 0;
+    bool allDistricts_ = false;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;

@@ -355,6 +355,9 @@ TEST_F(BirdResultFormTest, DamUnitsLastRowDeletedTakesItsSettingAndTheNextSaveMa
     EXPECT_EQ(settingOf(1, 1, 1), 0);
     EXPECT_EQ(gridNames(f), QStringList{});
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kWhite);
+    // An empty grid has nothing to save or delete.
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
     // Rows entered now are stored under a setting made again, never the removed one.
     boxes.clear();
     typeRow(f, 1, QStringLiteral("オオタカ"), QStringLiteral("1"));

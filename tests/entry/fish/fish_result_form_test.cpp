@@ -522,8 +522,13 @@ TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)
         const char* what;
         QString table;  // moved away after opening
         int answers;    // "処理を再実行しますか？" answered No
+        int boxes;      // boxes shown at the least
     };
-    const Case cases[] = {{"result table missing", QStringLiteral("T_魚類調査結果"), 1}, {"stamp table missing", QStringLiteral("T_データ更新日"), 1}};
+    // The spot table gives the rows their map link key: a save that cannot
+    // read it fails rather than storing rows without their key.
+    const Case cases[] = {{"result table missing", QStringLiteral("T_魚類調査結果"), 1, 2},
+                          {"stamp table missing", QStringLiteral("T_データ更新日"), 1, 2},
+                          {"spot table missing", QStringLiteral("T_魚類調査箇所"), 0, 1}};
     for (const Case& c : cases) {
         ScriptedMessages boxes;
         Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
@@ -534,7 +539,7 @@ TEST_F(FishResultTest, FailedSaveKeepsTheGridAndSaveAndWritesNothing)
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
         exec(QStringLiteral("ALTER TABLE ") + c.table + QStringLiteral("_退避 RENAME TO ") + c.table);
         EXPECT_EQ(boxes.unusedAnswers(), 0) << c.what;
-        EXPECT_GE(boxes.count(), 2) << c.what;
+        EXPECT_GE(boxes.count(), c.boxes) << c.what;
         EXPECT_EQ(boxes.last().title, QStringLiteral("エラーメッセージ")) << c.what;
         EXPECT_EQ(gridNames(f), (QStringList{QStringLiteral("ウグイ"), QStringLiteral("モツゴ")})) << c.what;
         EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColCount, 1), QStringLiteral("8"));
