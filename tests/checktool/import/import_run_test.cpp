@@ -307,8 +307,6 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
     const Blocks second = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
     EXPECT_EQ(second.order, first.order);
     // a registered taxon is known by its rank and name: its code is this set's own
-    const Blocks unlisted1 = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
-    const Blocks unlisted2 = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral("_unreg.csv"));
     EXPECT_GT(expectSameRows(first, second, set, out2 + K + u'/'), 0);
 
     // the two windows of the import, for a person to look at
