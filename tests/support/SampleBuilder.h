@@ -113,7 +113,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts();
 bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
-
+bool BuildBenthicSample(SampleBuilder& b);
 bool BuildBirdSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);
 

@@ -200,6 +200,10 @@ QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam)
             else if (table == QStringLiteral("T_魚類調査回_ダム湖"))
                 unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_魚類調査回_ダム湖 r WHERE r.業務コード = a.業務コード "
                                       "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)");
+            else if (table == QStringLiteral("T_底生調査回") || table == QStringLiteral("T_底生調査回_ダム湖"))
+                unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM [%1] r WHERE r.業務コード = a.業務コード "
+                                      "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)")
+                           .arg(table);
             else if (table == QStringLiteral("T_植物相調査回"))
                 unit = QStringLiteral("a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_植物相調査回 r WHERE r.業務コード = a.業務コード "
                                       "AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回)");

@@ -562,7 +562,10 @@ bool Tei_G_Kai::SaveRound()
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
         WriteStaff(staff, rec_.staff);
         if (lake_) WriteProfile(profileKey(), rec_.profile);
-        if (!MarkTableUpdated(roundTable_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        // The staff and profile rows are written with the round: their tables are stamped with it.
+        if (!MarkTableUpdated(roundTable_, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1) ||
+            (lake_ && !MarkTableUpdated(QStringLiteral("T_底生調査回状況"), -1)))
+            throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         stored_ = true;
         SS_Tanto->MarkStored(rec_.staff);

@@ -176,9 +176,32 @@ void Tei_G_Kasyo::build()
             if (a->objectName() == QStringLiteral("mnuCopy")) connect(a, &QAction::triggered, g, [g] { CopyGridSelection(g); });
             else if (a->objectName() == QStringLiteral("mnuPaste")) connect(a, &QAction::triggered, this, [this, g] { PasteInPasses(g); });
         }
+        // The menu's keys (Ctrl+C, Ctrl+V) and Delete on a drop-down cell.
+        connect(g, &SpreadGrid::KeyDown, this, [this, g](int& code, int shift) { onGridKey(g, code, shift); });
     }
     SetEnterNavigation(false);
     resize(1200, 560);
+}
+
+void Tei_G_Kasyo::onGridKey(SpreadGrid* g, int& code, int shift)
+{
+    if (shift == 2 && (code == Qt::Key_C || code == Qt::Key_V)) {
+        if (code == Qt::Key_C) CopyGridSelection(g);
+        else PasteInPasses(g);
+        code = 0;
+        return;
+    }
+    if (code != 46 || shift != 0) return;
+    // Delete empties an open drop-down cell; the lists that depend on it follow.
+    const int col = g->ActiveCol(), row = g->ActiveRow();
+    if (col < 1 || row < 1 || g->LockAt(col, row)) return;
+    g->SetCol(col);
+    g->SetRow(row);
+    if (g->CellType() != CellTypeComboBox || g->TypeComboBoxCurSel() == -1) return;
+    g->SetTypeComboBoxCurSel(-1);
+    Q_EMIT g->ComboSelChange(col, row);
+    Q_EMIT g->Change(col, row);
+    code = 0;
 }
 
 void Tei_G_Kasyo::Form_Load()

@@ -132,6 +132,7 @@ private:
     void markChanged();
     void updateRowDeletes();
 
+    void onGridKey(SpreadGrid* g, int& code, int shift);
     void onCollectionChange(int col, int row);
     void onQualitativeChange(int col, int row);
     void onCollectionLeave(int col, int row, int newCol, int newRow, bool& cancel);

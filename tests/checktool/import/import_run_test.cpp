@@ -75,6 +75,8 @@ QMap<QString, long> RowCounts()
     return out;
 }
 
+bool Renumbered(const QString& table, const QString& column);
+
 class ImportRunTest : public ToolFixture, public ::testing::WithParamInterface<SampleEdition> {
 public:
     static void SetUpTestSuite() { PrepareSampleSurveys(); }
@@ -87,9 +89,9 @@ public:
         ToolFixture::TearDown();
     }
 
-    // Exports the sample's fish project into out (the tool runs on a copy of
-    // the sample, then stops).
-    void exportSample(const QString& out)
+    // Exports a project of the sample (the fish project unless another group
+    // is given) into out (the tool runs on a copy of the sample, then stops).
+    void exportSample(const QString& out, int group = 1)
     {
         QDir().mkpath(out);
         SampleDatabases sample(GetParam(), false);
@@ -99,7 +101,7 @@ public:
         ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
         setEdition(dam() ? 1 : 0);
         ASSERT_TRUE(start());
-        project = sample.survey().project(1);
+        project = sample.survey().project(group);
         ASSERT_GT(project.code, 0);
         // the project's map database and a report workbook beside its photos
         const QString dataK = sample.dataFolder() + project.kanri + u'/';
@@ -198,6 +200,50 @@ public:
         return v.isNullOrEmpty() ? 0 : vb::CLng(v);
     }
 
+    // Every table of a second export gives the rows of the first but for the
+    // keys a receiving set renumbers; a registered taxon is known by its rank
+    // and name (its code is the set's own). The registered taxa met.
+    int expectSameRows(const Blocks& first, const Blocks& second, const QString& set1, const QString& set2)
+    {
+        const QString K = project.kanri;
+        const Blocks unlisted1 = ReadBlocks(set1 + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
+        const Blocks unlisted2 = ReadBlocks(set2 + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
+        auto taxonName = [](const Blocks& b, const QString& level, const QString& code) {
+            const QString rank = GetLevelName(level.isEmpty() ? 0 : level.toInt());
+            const QString t = rank + QStringLiteral("_未掲載");
+            const int codeCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("コード")));
+            const int nameCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("和名")));
+            for (const QStringList& row : b.rows[t])
+                if (codeCol >= 0 && row.value(codeCol) == code) return row.value(nameCol);
+            return QStringLiteral("(none %1 %2)").arg(t, code);
+        };
+        int registered = 0;
+        for (const QString& t : first.order) {
+            SCOPED_TRACE(t.toStdString());
+            EXPECT_EQ(second.columns[t], first.columns[t]);
+            if (second.columns[t] != first.columns[t]) continue;
+            EXPECT_EQ(second.rows[t].size(), first.rows[t].size());
+            if (second.rows[t].size() != first.rows[t].size()) continue;
+            const int levelCol = static_cast<int>(first.columns[t].indexOf(QStringLiteral("目録階層コード")));
+            for (int r = 0; r < first.rows[t].size(); ++r)
+                for (int c = 0; c < first.columns[t].size(); ++c) {
+                    const QString& col = first.columns[t].at(c);
+                    if (Renumbered(t, col)) continue;
+                    const QString& a = first.rows[t][r].at(c);
+                    const QString& b = second.rows[t][r].at(c);
+                    if (col == QStringLiteral("種コード") && levelCol >= 0 && a.toLongLong() >= kFirstUnlistedCode) {
+                        ++registered;
+                        EXPECT_NE(b, a) << "row " << r + 1;  // the fresh set had taken that number
+                        EXPECT_EQ(taxonName(unlisted2, second.rows[t][r].at(levelCol), b), taxonName(unlisted1, first.rows[t][r].at(levelCol), a))
+                            << "row " << r + 1;
+                        continue;
+                    }
+                    EXPECT_EQ(b, a) << "row " << r + 1 << " " << col.toStdString();
+                }
+        }
+        return registered;
+    }
+
     SampleProject project;
 };
 
@@ -261,40 +307,7 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
     const Blocks second = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
     EXPECT_EQ(second.order, first.order);
     // a registered taxon is known by its rank and name: its code is this set's own
-    const Blocks unlisted1 = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
-    const Blocks unlisted2 = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral("_unreg.csv"));
-    auto taxonName = [](const Blocks& b, const QString& level, const QString& code) {
-        const QString rank = GetLevelName(level.isEmpty() ? 0 : level.toInt());
-        const QString t = rank + QStringLiteral("_未掲載");
-        const int codeCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("コード")));
-        const int nameCol = static_cast<int>(b.columns[t].indexOf(rank + QStringLiteral("和名")));
-        for (const QStringList& row : b.rows[t])
-            if (codeCol >= 0 && row.value(codeCol) == code) return row.value(nameCol);
-        return QStringLiteral("(none %1 %2)").arg(t, code);
-    };
-    int registered = 0;
-    for (const QString& t : first.order) {
-        SCOPED_TRACE(t.toStdString());
-        ASSERT_EQ(second.columns[t], first.columns[t]);
-        ASSERT_EQ(second.rows[t].size(), first.rows[t].size());
-        const int levelCol = static_cast<int>(first.columns[t].indexOf(QStringLiteral("目録階層コード")));
-        for (int r = 0; r < first.rows[t].size(); ++r)
-            for (int c = 0; c < first.columns[t].size(); ++c) {
-                const QString& col = first.columns[t].at(c);
-                if (Renumbered(t, col)) continue;
-                const QString& a = first.rows[t][r].at(c);
-                const QString& b = second.rows[t][r].at(c);
-                if (col == QStringLiteral("種コード") && levelCol >= 0 && a.toLongLong() >= kFirstUnlistedCode) {
-                    ++registered;
-                    EXPECT_NE(b, a) << "row " << r + 1;  // the fresh set had taken that number
-                    EXPECT_EQ(taxonName(unlisted2, second.rows[t][r].at(levelCol), b), taxonName(unlisted1, first.rows[t][r].at(levelCol), a))
-                        << "row " << r + 1;
-                    continue;
-                }
-                EXPECT_EQ(b, a) << "row " << r + 1 << " " << col.toStdString();
-            }
-    }
-    EXPECT_GT(registered, 0);
+    EXPECT_GT(expectSameRows(first, second, set, out2 + K + u'/'), 0);
 
     // the two windows of the import, for a person to look at
     if (f_Inport* f = qobject_cast<f_Inport*>(FindToolWindow(QStringLiteral("f_Inport")))) {
@@ -320,6 +333,51 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
                                                  .arg(results, methods),
                                              {code})),
               first.rows[results].size());
+}
+
+// The benthic project: districts of both kinds, rounds with staff and the
+// lake profile, collections, results under their settings and both
+// registers come back whole.
+TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, 2);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const Blocks first = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv"));
+    const QStringList tables = dam() ? QStringList{QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査回_ダム湖"),
+                                                   QStringLiteral("T_底生調査回状況"), QStringLiteral("T_底生調査箇所_ダム湖"), QStringLiteral("T_底生調査設定"),
+                                                   QStringLiteral("T_底生調査結果"), QStringLiteral("T_底生調査結果_ダム湖"), QStringLiteral("T_底生重要種標本管理表"),
+                                                   QStringLiteral("T_底生標本管理表"), QStringLiteral("T_調査担当者一覧")}
+                                     : QStringList{QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査箇所"),
+                                                   QStringLiteral("T_底生調査設定"), QStringLiteral("T_底生調査結果"), QStringLiteral("T_底生重要種標本管理表"),
+                                                   QStringLiteral("T_底生標本管理表"), QStringLiteral("T_底生調査方法"), QStringLiteral("T_調査担当者一覧")};
+    for (const QString& t : tables) EXPECT_FALSE(first.rows[t].isEmpty()) << t.toStdString() << " was not exported";
+    // Code columns travel with their names from the masters.
+    EXPECT_TRUE(first.columns[QStringLiteral("T_底生調査回")].contains(QStringLiteral("天候")));
+
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const QString out2 = data.file(QStringLiteral("Again")) + u'/';
+    QDir().mkpath(out2);
+    ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
+    const Blocks second = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
+    EXPECT_EQ(second.order, first.order);
+    expectSameRows(first, second, set, out2 + K + u'/');
+    // The results hang off the project's renumbered settings.
+    for (const QString& results : dam() ? QStringList{QStringLiteral("T_底生調査結果"), QStringLiteral("T_底生調査結果_ダム湖")}
+                                        : QStringList{QStringLiteral("T_底生調査結果")})
+        EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 AS r INNER JOIN T_底生調査設定 AS s ON r.調査設定ID = s.調査設定ID "
+                                                                "WHERE s.業務コード = ?")
+                                                     .arg(results),
+                                                 {code})),
+                  first.rows[results].size())
+            << results.toStdString();
 }
 
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
