@@ -1,5 +1,6 @@
 #include "support/SampleDriver.h"
 
+#include "entry/amphibians_insects/AmphibianMenus.h"
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/literature/LiteratureWindows.h"
@@ -181,6 +182,7 @@ void RegisterProgramWindows()
     RegisterPlantWindows();
 
     RegisterBirdWindows();
+    RegisterAmphibianInsectWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

@@ -58,6 +58,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     districtTable_ = tables.districtTable;
     periodTable_ = tables.periodTable;
     flag_ = tables.flag;
+    flagged_ = tables.flagged;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build();
@@ -150,7 +151,10 @@ void RoundForm::FillSeasons() { FillProjectSeasonCombo(Combo3); }
 
 void RoundForm::EnableEntryArea(bool on) { Combo3->setEnabled(on); }
 
-bool RoundForm::LoadRoundDistricts() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag_); }
+bool RoundForm::LoadRoundDistricts()
+{
+    return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flagged_ ? std::optional<int32_t>(flag_) : std::nullopt);
+}
 
 void RoundForm::BuildRoundList()
 {

@@ -36,6 +36,7 @@ struct RoundFormTables {
     int32_t flag = 0;       // the districts listed (T_…調査地区.Flag)
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
+    bool flagged = true;    // false: the district table has no Flag, every district is listed
 };
 
 class RoundForm : public EntryForm {
@@ -107,6 +108,7 @@ protected:
     QString districtTable_;
     QString periodTable_;
     int32_t flag_ = 0;
+    bool flagged_ = true;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;
