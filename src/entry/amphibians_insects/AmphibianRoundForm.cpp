@@ -620,7 +620,7 @@ bool AmphibianRoundForm::SaveRound()
         }
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
         WriteStaff(staff, rec_.staff);
-        if (!MarkTableUpdated(roundTable_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(roundTable_, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         stored_ = true;
         SS_Tanto->MarkStored(rec_.staff);
