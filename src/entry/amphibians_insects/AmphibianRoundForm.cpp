@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/KeyedRow.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -40,7 +41,6 @@ constexpr int kWeatherOther = 5;
 constexpr int kWindOther = 4;
 enum StatusColumn { ColDate = 1, ColFrom = 2, ColTo = 3, ColWeather = 4, ColWind = 5, ColTemperature = 6 };
 
-Database& inputDb() { return *AppDb.InputDb; }
 
 QString formName(AmphibianRoundForm::Kind k)
 {
@@ -478,10 +478,8 @@ void AmphibianRoundForm::ClearRoundFields()
 bool AmphibianRoundForm::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
-    if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) {
-        if (kind_ == Kind::Insect) FocusField(imD_Tyosa[0]);
-        return false;
-    }
+    // The insect rounds focus the start date on a failed pair.
+    if (kind_ == Kind::Insect ? !CheckRoundDates() : !CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     // Both times are checked, not only the start.
     for (TimeEdit* t : imT_Tyosa)
         if (t && !isTimeOrEmpty(t->text())) {
@@ -588,37 +586,17 @@ bool AmphibianRoundForm::SaveRound()
 
         WorkspaceTransaction tx;
         tx.require();
-        RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key))
-            throw VbError(3021, roundTable_ + QStringLiteral("を開けませんでした。"));
-        const bool exists = !rs->Eof();
-        CloseRecordset(rs);
-        long written = 0;
-        if (exists) {
-            SqlParams p = values;
-            p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(
-                QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kKeyWhere, p);
-        } else {
-            QStringList keyCols = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")};
-            SqlParams p = key;
-            if (kind_ == Kind::FieldSign) {
-                // The map link key is given once, when the row is added.
-                QString gis;
-                if (!NewGisLinkKey(roundTable_, gis, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || gis.isEmpty())
-                    throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
-                keyCols << QStringLiteral("GISリンクキー");
-                p.push_back(Value(gis));
-            }
-            p.insert(p.end(), values.begin(), values.end());
-            QStringList marks;
-            for (qsizetype i = 0; i < keyCols.size() + cols.size(); ++i) marks << QStringLiteral("?");
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (") + (keyCols + cols).join(QStringLiteral(", ")) +
-                                            QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                        p);
-        }
-        if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        WriteKeyedRow({roundTable_, {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}, key, cols, values},
+                      [&](QStringList& keyCols, SqlParams& p) {
+                          if (kind_ != Kind::FieldSign) return;
+                          // The map link key is given once, when the row is added.
+                          QString gis;
+                          if (!NewGisLinkKey(roundTable_, gis, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || gis.isEmpty())
+                              throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
+                          keyCols << QStringLiteral("GISリンクキー");
+                          p.push_back(Value(gis));
+                      });
         WriteStaff(staff, rec_.staff);
         if (!MarkTableUpdated(roundTable_, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();

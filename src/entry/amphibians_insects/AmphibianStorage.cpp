@@ -1,5 +1,7 @@
 #include "entry/amphibians_insects/AmphibianStorage.h"
 
+#include "entry/common/KeyedRow.h"
+
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -245,28 +247,8 @@ bool SaveAmphibianDistrict(int group, int32_t project, int32_t district, const A
     try {
         WorkspaceTransaction tx;
         tx.require();
-        RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
-        if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + kKeyWhere, false, kRsReadOnly, key))
-            throw VbError(3021, table + QStringLiteral("を開けませんでした。"));
-        const bool exists = !rs->Eof();
-        CloseRecordset(rs);
-        long written = 0;
-        if (exists) {
-            SqlParams p = values;
-            p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(
-                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + kKeyWhere, p);
-        } else {
-            SqlParams p = key;
-            p.insert(p.end(), values.begin(), values.end());
-            QStringList marks;
-            for (qsizetype i = 0; i < cols.size() + 2; ++i) marks << QStringLiteral("?");
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
-                                            QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                                        p);
-        }
-        if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
+        WriteKeyedRow({table, {QStringLiteral("業務コード"), QStringLiteral("調査地区")}, key, cols, values});
         if (!MarkTableUpdated(table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;

@@ -279,3 +279,45 @@ TEST_F(AmphibianRoundFormTest, AFailedSaveLeavesTheRoundAndItsStaffAndKeepsSaveE
 }
 
 }  // namespace
+
+namespace {
+
+class AmphibianRoundAddTest : public AmphibianRoundFormTest {};
+
+TEST_F(AmphibianRoundAddTest, CancelAtTheAddQuestionKeepsTheShownRoundSelectedAndSaveWritesIt)
+{
+    groupFive();
+    ScriptedMessages boxes;
+    auto* f = open<Ryo_Kai_T>(false);
+    f->SS_Kai->SetActiveCell(3, 2);
+    choose(f->Combo3, 1);
+    test::TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/08/01"));
+    RoundForm::SetAddRoundDialog([](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+        d = 1;
+        r = 3;
+        return true;
+    });
+    boxes.answer(vbCancel);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    // The new number is listed, but round 2 stays shown and selected with its edits.
+    EXPECT_EQ(f->SS_Kai->MaxRows(), 3);
+    EXPECT_EQ(f->SS_Kai->Number(2, f->SS_Kai->ActiveRow()), 2);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->imD_Tyosa[0]->text(), QStringLiteral("2026/08/01"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(vb::CStr(stored(QStringLiteral("T_両爬哺調査回T"), QStringLiteral("調査年月日1"), 1, 2)), QStringLiteral("2026/08/01"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査回T")), 1);
+}
+
+// Every table these forms stamp or file staff under is in the shipped registry.
+TEST_F(AmphibianRoundAddTest, TheRegistryNamesEveryTableTheFormsStampOrFileStaffUnder)
+{
+    const std::pair<const char16_t*, int32_t> tables[] = {
+        {u"T_両爬哺調査地区", 3059}, {u"T_両爬哺調査回T", 3055}, {u"T_両爬哺調査回F", 3054}, {u"T_両爬哺調査設定", 3077},
+        {u"T_両爬哺調査種類T", 3078}, {u"T_両爬哺時期設定", 3079}, {u"T_両爬哺調査結果T", 3051}, {u"T_両爬哺調査結果F", 3048},
+        {u"T_昆虫調査地区", 3080},   {u"T_昆虫調査回", 3081},    {u"T_昆虫調査採集", 3082},   {u"T_昆虫調査設定", 3083},
+        {u"T_昆虫時期設定", 3084},   {u"T_昆虫調査結果", 3056},  {u"T_調査担当者一覧", 3091}};
+    for (const auto& [name, number] : tables) EXPECT_EQ(tableNo(QString::fromUtf16(name)), number) << QString::fromUtf16(name).toStdString();
+}
+
+}  // namespace
