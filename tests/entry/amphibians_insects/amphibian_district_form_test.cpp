@@ -284,3 +284,34 @@ TEST_F(AmphibianDistrictFormTest, AFailedSaveLeavesEveryRowAndKeepsTheEdits)
 }
 
 }  // namespace
+
+namespace {
+
+class AmphibianDistrictMoveTest : public AmphibianDistrictFormTest {};
+
+TEST_F(AmphibianDistrictMoveTest, LeavingAChangedDistrictAsksAndAFailedCheckKeepsItSelected)
+{
+    for (int d : {1, 2}) district(QStringLiteral("T_昆虫調査地区"), d);
+    openProject(6);
+    ScriptedMessages boxes;
+    auto* f = open<Kon_G_Tiku>(false);
+    ASSERT_EQ(f->SS_Tiku->MaxRows(), 2);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("St.1"));
+    // No section chosen: Yes at the question fails the check and keeps district 1.
+    test::TypeBox(f->Text4, QStringLiteral("河畔林"));
+    boxes.answer(vbYes);
+    f->SS_Tiku->SetActiveCell(1, 2);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.calls().at(1).text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(f->SS_Tiku->ActiveRow(), 1);
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("河畔林"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    // No drops the edit and shows district 2.
+    boxes.answer(vbNo);
+    f->SS_Tiku->SetActiveCell(1, 2);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("St.2"));
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT 地区名 FROM T_昆虫調査地区 WHERE 調査地区 = 1")).isNull());
+}
+
+}  // namespace
