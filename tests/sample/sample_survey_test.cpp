@@ -109,8 +109,8 @@ TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
 
 TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
 {
-    // The fish, flora, base-map, benthic and bird projects.
-    EXPECT_EQ(db->survey().projects.size(), 5u);
+    // The fish, flora, base-map, benthic, bird, amphibian and insect projects.
+    EXPECT_EQ(db->survey().projects.size(), 7u);
     EXPECT_EQ(fish.group, 1);
     EXPECT_EQ(fish.subItem, 1);
     EXPECT_EQ(fish.year, 2026);
@@ -172,6 +172,61 @@ TEST_P(SampleSurveyTest, TheBirdProjectHoldsEveryMethodOrAreaWithRoundsSpotsAndS
     }
     const QStringList stamps = CheckUpdateStamps(in(), bird.code, 4, dam());
     EXPECT_TRUE(stamps.isEmpty()) << stamps.join(u'\n').toStdString();
+}
+
+TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaff)
+{
+    for (int group : {5, 6}) {
+        const SampleProject p = db->survey().project(group);
+        ASSERT_GT(p.code, 0) << group;
+        const QString place = dam() ? QStringLiteral("豊平峡ダム") : QStringLiteral("石狩川");
+        EXPECT_EQ(p.name, place + (group == 5 ? QStringLiteral("両爬哺調査") : QStringLiteral("昆虫調査")));
+        const Counts actual = ProjectRowCounts(in(), p.code, dam());
+        auto n = [&](const QString& table) {
+            const auto it = actual.find(table);
+            return it == actual.end() ? 0L : it->second;
+        };
+        const QString districts = group == 5 ? QStringLiteral("T_両爬哺調査地区") : QStringLiteral("T_昆虫調査地区");
+        EXPECT_EQ(n(districts), 2) << group;
+        EXPECT_EQ(n(group == 5 ? QStringLiteral("T_両爬哺時期設定") : QStringLiteral("T_昆虫時期設定")), 2) << group;
+        EXPECT_EQ(n(QStringLiteral("T_調査担当者")), 2) << group;
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 地区番号, 河川形態コード, 河川形態その他 FROM ") + districts +
+                           QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査地区"),
+                       {Value(p.code)}),
+                  (QStringList{QStringLiteral("1|A-1|1|NULL"), QStringLiteral("2|A-2|99|落差工下流")}))
+            << group;
+        if (dam())
+            EXPECT_EQ(rows(QStringLiteral("SELECT 調査環境1, 調査環境9, 調査環境その他 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = 1"),
+                           {Value(p.code)}),
+                      QStringList{QStringLiteral("20|+|岩場")});
+        else
+            EXPECT_EQ(rows(QStringLiteral("SELECT 堤外地の状況101, 堤外地の状況206, 堤外池の有無, 堤外池の面積 FROM ") + districts +
+                               QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = 1"),
+                           {Value(p.code)}),
+                      QStringList{QStringLiteral("30|+|-1|120")});
+        if (group == 5) {
+            EXPECT_EQ(n(QStringLiteral("T_両爬哺調査回T")), 2);
+            EXPECT_EQ(n(QStringLiteral("T_両爬哺調査回F")), 3);
+            // The second inspection has no temperature: stored 0.
+            EXPECT_EQ(rows(QStringLiteral("SELECT 設置時刻自, 設置気温, 見回り時刻自1, 見回り気温1 FROM T_両爬哺調査回T WHERE 業務コード = ? AND 調査地区 = 1"),
+                           {Value(p.code)}),
+                      QStringList{QStringLiteral("16:00|18.5|06:00|0")});
+            const QString e = dam() ? QStringLiteral("D") : QStringLiteral("R");
+            EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, GISリンクキー FROM T_両爬哺調査回F WHERE 業務コード = ? ORDER BY GISリンクキー"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|1|") + e + QStringLiteral("HR0001"), QStringLiteral("1|2|") + e + QStringLiteral("HR0002"),
+                                   QStringLiteral("2|1|") + e + QStringLiteral("HR0003")}));
+            // Staff: two persons in the rounds of district 1, one in district 2, per line.
+            EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 1 + 2 + 2 + 1);
+        } else {
+            EXPECT_EQ(n(QStringLiteral("T_昆虫調査回")), 3);
+            EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 天候その他 FROM T_昆虫調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|霧雨")}));
+            EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 2 + 1);
+        }
+        const QStringList stamps = CheckUpdateStamps(in(), p.code, group, dam());
+        EXPECT_TRUE(stamps.isEmpty()) << group << stamps.join(u'\n').toStdString();
+    }
 }
 
 TEST_P(SampleSurveyTest, TheConventionsOfTheFormsHold)

@@ -115,6 +115,7 @@ bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
 bool BuildBirdSample(SampleBuilder& b);
+bool BuildAmphibianSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);
 
 bool BuildLiteratureSample(SampleBuilder& b);

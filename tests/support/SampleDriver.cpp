@@ -1,6 +1,8 @@
 #include "support/SampleDriver.h"
 
 #include "entry/benthic/BenthicMenus.h"
+
+#include "entry/amphibians_insects/AmphibianMenus.h"
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/literature/LiteratureWindows.h"
@@ -182,6 +184,7 @@ void RegisterProgramWindows()
     RegisterPlantWindows();
     RegisterBenthicPlanktonWindows();
     RegisterBirdWindows();
+    RegisterAmphibianInsectWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();
     RegisterCatalogWindows();

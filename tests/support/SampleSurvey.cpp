@@ -55,6 +55,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("base map"), BuildBaseMapSample},
         {QStringLiteral("benthic animals"), BuildBenthicSample},
         {QStringLiteral("birds"), BuildBirdSample},
+        {QStringLiteral("amphibians and insects"), BuildAmphibianSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
 
         {QStringLiteral("literature"), BuildLiteratureSample},

@@ -5,6 +5,7 @@
 #include "aggregation/AggregationForm.h"
 #include "entry/benthic/BenthicMenus.h"
 
+#include "entry/amphibians_insects/AmphibianMenus.h"
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/literature/LiteratureWindows.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     RegisterPlantWindows();
     RegisterBenthicPlanktonWindows();
     RegisterBirdWindows();
+    RegisterAmphibianInsectWindows();
     RegisterLiteratureWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();

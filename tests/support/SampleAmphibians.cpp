@@ -1,0 +1,299 @@
+// The amphibian, reptile and mammal project and the insect project of the
+// sample survey, entered through the program's windows as a surveyor enters
+// them, in either edition.
+//
+// Each project: (river edition) target river 石狩川 with one section
+// 中流区間; two staff members; periods 1 春季 and 2 夏季; two districts:
+//   1 "A-1" 石狩大橋 左岸 (河川形態 entry 1, land-use cells "30" and "+",
+//     a pond of 120 m², vegetation on the high-water bank), in the dam
+//     edition the survey environment "20" and "+";
+//   2 "A-2" 当別川合流点 with 位置 / 河川形態 "その他" and its text.
+// Group 5 (石狩川両爬哺調査 / 豊平峡ダム両爬哺調査): trap rounds 1-1 and 2-1
+// with the setting row and two inspections (the second without a
+// temperature), field-sign rounds 1-1, 1-2 and 2-1 with times, weather
+// "その他" on 1-2 and, in the dam edition, wind and temperature; each round
+// with its staff. Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1,
+// 1-2 and 2-1 with weather, wind, temperature and staff.
+
+#include "support/SampleBuilder.h"
+
+#include "entry/amphibians_insects/AmphibianDistrictForm.h"
+#include "entry/amphibians_insects/AmphibianRoundForm.h"
+#include "entry/common/StageMenu.h"
+#include "entry/common/SurveyStaff.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/SharedState.h"
+#include "platform/ui/FieldEdits.h"
+#include "projects/NumberDialog.h"
+#include "projects/RiverSections.h"
+#include "projects/StaffLists.h"
+#include "projects/SurveyPeriods.h"
+#include "projects/TargetRivers.h"
+#include "support/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace fendle::test {
+
+namespace {
+
+const std::vector<std::pair<QString, QString>>& AmphibianStaff()
+{
+    static const std::vector<std::pair<QString, QString>> staff = {{QStringLiteral("高橋蛙"), QStringLiteral("北海道両生類研究会")},
+                                                                   {QStringLiteral("伊藤蝶子"), QStringLiteral("北海道環境調査")}};
+    return staff;
+}
+
+class AmphibianPart {
+public:
+    AmphibianPart(SampleBuilder& builder, int group) : b(builder), d(builder.d), dam(builder.dam()), group(group) {}
+    bool build();
+
+private:
+    bool plan();
+    bool periods(StageMenu* genti);
+    bool districts(StageMenu* genti);
+    bool rounds(StageMenu* genti, int button, const QString& name, const std::vector<std::pair<int32_t, int32_t>>& units);
+    bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
+    QString title() const
+    {
+        const QString place = dam ? QStringLiteral("豊平峡ダム") : QStringLiteral("石狩川");
+        return place + (group == 5 ? QStringLiteral("両爬哺調査") : QStringLiteral("昆虫調査"));
+    }
+
+    SampleBuilder& b;
+    SampleDriver& d;
+    const bool dam;
+    const int group;
+    SampleProject p;
+    All_Main* menu = nullptr;
+};
+
+bool AmphibianPart::fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows)
+{
+    int row = 0;
+    for (const auto& [role, member] : rows) {
+        ++row;
+        d.chooseComboCell(g, SS_Tanto::ColRole, row, role);
+        d.chooseComboCell(g, SS_Tanto::ColName, row, member);
+    }
+    return d.ok();
+}
+
+bool AmphibianPart::build()
+{
+    SampleProjectSpec spec;
+    spec.group = group;
+    spec.name = title();
+    if (!b.CreateProject(spec, p)) return false;
+    menu = b.OpenDataMenu(p);
+    if (!menu) return false;
+    if (!plan()) return false;
+    const QString gentiName = group == 5 ? QStringLiteral("Ryo_M_Genti") : QStringLiteral("Kon_M_Genti");
+    StageMenu* genti = b.OpenStage(menu, 3, gentiName);
+    if (!genti) return false;
+    if (!districts(genti) || !periods(genti)) return false;
+    if (group == 5) {
+        if (!rounds(genti, 2, QStringLiteral("Ryo_Kai_T"), {{1, 1}, {2, 1}})) return false;
+        if (!rounds(genti, 1, QStringLiteral("Ryo_Kai_F"), {{1, 1}, {1, 2}, {2, 1}})) return false;
+    } else if (!rounds(genti, 1, QStringLiteral("Kon_G_Kai"), {{1, 1}, {1, 2}, {2, 1}})) {
+        return false;
+    }
+    d.closeWindow(genti);
+    return d.ok();
+}
+
+bool AmphibianPart::plan()
+{
+    StageMenu* keikaku = b.OpenStage(menu, 1, group == 5 ? QStringLiteral("Ryo_M_Keikaku") : QStringLiteral("Kon_M_Keikaku"));
+    if (!keikaku) return false;
+    const QString g = group == 5 ? QStringLiteral("amphibian") : QStringLiteral("insect");
+    if (!dam) {
+        d.step(g + QStringLiteral(" target rivers"));
+        auto* rivers = d.clickOpen<TTaisyoksn>(keikaku->Command1(0), QStringLiteral("TTaisyoksn"));
+        if (!rivers) return false;
+        d.selectRow(rivers->SS1, 1, 1);
+        const auto found = rivers->Lst_Kasen->findItems(QStringLiteral("石狩川"), Qt::MatchExactly);
+        if (found.isEmpty()) return d.fail(d.currentStep(), QStringLiteral("no river 石狩川"));
+        rivers->Lst_Kasen->setCurrentItem(found.first());
+        rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(1));
+        d.typeBox(rivers->ImN_RMen, QStringLiteral("14330"));
+        d.typeBox(rivers->ImN_REn, QStringLiteral("268"));
+        d.typeBox(rivers->ImN_SKukan, QStringLiteral("0"));
+        d.typeBox(rivers->ImN_EKukan, QStringLiteral("100"));
+        if (!d.save(rivers->Command1[0])) return false;
+        d.closeWindow(rivers);
+
+        d.step(g + QStringLiteral(" river sections"));
+        auto* sections = d.clickOpen<GyomuKukan>(keikaku->Command1(2), QStringLiteral("GyomuKukan"));
+        if (!sections) return false;
+        d.chooseCell(sections->vaSpread1, 1, 1, 0);
+        d.typeCell(sections->vaSpread1, 2, 1, QStringLiteral("0"));
+        d.typeCell(sections->vaSpread1, 3, 1, QStringLiteral("100"));
+        d.typeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
+        if (!d.save(sections->Command1[0])) return false;
+        d.closeWindow(sections);
+    }
+    d.step(g + QStringLiteral(" staff"));
+    auto* staff = d.clickOpen<All_K_Chosa>(keikaku->Command1(1), QStringLiteral("All_K_Chosa"));
+    if (!staff) return false;
+    int row = 0;
+    for (const auto& [name, affiliation] : AmphibianStaff()) {
+        ++row;
+        d.typeCell(staff->SS_Chosa, 1, row, name);
+        d.typeCell(staff->SS_Chosa, 2, row, affiliation);
+    }
+    if (!d.save(staff->Command1[0])) return false;
+    d.closeWindow(staff);
+    d.closeWindow(keikaku);
+    return d.ok();
+}
+
+bool AmphibianPart::periods(StageMenu* genti)
+{
+    d.step(group == 5 ? QStringLiteral("amphibian periods") : QStringLiteral("insect periods"));
+    const QString name = group == 5 ? QStringLiteral("Gyo_Tei_Ryo_JikiItiran") : QStringLiteral("Cho_Kon_JikiItiran");
+    auto* f = d.clickOpen<JikiItiran>(genti->Command1(group == 5 ? 10 : 8), name);
+    if (!f) return false;
+    int row = 0;
+    for (const auto& [season, when] : std::vector<std::pair<QString, QString>>{{QStringLiteral("春季"), QStringLiteral("2026年5月")},
+                                                                               {QStringLiteral("夏季"), QStringLiteral("2026年8月")}}) {
+        ++row;
+        d.selectRow(f->SS_List, 1, row);
+        if (!d.choose(f->Cmb_Kisetu, season)) return false;
+        d.typeBox(f->Txt_Jiki, when);
+        d.typeBox(f->Txt_Konkyo, QStringLiteral("活動期の2季"));
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool AmphibianPart::districts(StageMenu* genti)
+{
+    d.step(group == 5 ? QStringLiteral("amphibian districts") : QStringLiteral("insect districts"));
+    auto* f = d.clickOpen<AmphibianDistrictForm>(genti->Command1(0), group == 5 ? QStringLiteral("Ryo_G_Tiku") : QStringLiteral("Kon_G_Tiku"));
+    if (!f) return false;
+    for (int32_t no : {1, 2}) {
+        OnModal<All_AddData>([no](All_AddData* a) {
+            a->imNumber1[0]->SetValue(Value(no));
+            QTest::mouseClick(a->Command1[0], Qt::LeftButton);
+            if (a->isVisible()) a->done(QDialog::Rejected);  // refused: the step fails below, the build never hangs
+        });
+        if (!d.click(f->Command2)) return false;
+        if (SurveyContext.調査地区 != no) return d.fail(d.currentStep(), QStringLiteral("district %1 was not added").arg(no));
+        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 0)) return false;
+        if (f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
+        d.typeBox(f->Text3, QStringLiteral("A-%1").arg(no));
+        d.typeBox(f->Text4, no == 1 ? QStringLiteral("石狩大橋") : QStringLiteral("当別川合流点"));
+        d.typeBox(f->ImNumber1[0], no == 1 ? QStringLiteral("10.0") : QStringLiteral("22.5"));
+        d.typeBox(f->ImNumber1[1], no == 1 ? QStringLiteral("11.0") : QStringLiteral("23.0"));
+        d.typeBox(f->ImNumber2, QStringLiteral("800"));
+        if (no == 1) {
+            if (!d.chooseIndex(f->Combo4, 0)) return false;
+        } else {
+            if (!d.chooseIndex(f->Combo4, 8)) return false;
+            d.typeBox(f->OtherForm, QStringLiteral("落差工下流"));
+            if (group == 5 && !dam) {
+                if (!d.chooseIndex(f->Combo1, 5)) return false;
+                d.typeBox(f->OtherBank, QStringLiteral("中央部"));
+            }
+        }
+        if (group == 5) {
+            if (!d.chooseIndex(f->Combo3, 1)) return false;
+        } else {
+            f->Chk_Kan->setChecked(no == 2);
+            if (!d.chooseIndex(f->Combo3, 0)) return false;
+        }
+        if (!dam) {
+            if (no == 1) {
+                f->Check3[0]->setChecked(true);
+                f->Check4[0]->setChecked(true);
+                d.typeBox(f->VegComment[0], QStringLiteral("ヨシ群落"));
+                f->Check2[0]->setChecked(true);
+                d.typeBox(f->ImNumber5[0], QStringLiteral("120"));
+                f->Check5[1]->setChecked(true);
+            }
+            d.putCell(f->OutsideGrid, 1, 1, QStringLiteral("30"));
+            d.putCell(f->OutsideGrid, 6, 2, QStringLiteral("+"));
+            d.putCell(f->InlandGrid, 15, 1, QStringLiteral("50"));
+            d.typeBox(f->InlandOther, QStringLiteral("住宅地"));
+        } else {
+            d.putCell(f->EnvGrid, 1, 1, QStringLiteral("20"));
+            d.putCell(f->EnvGrid, 9, 1, QStringLiteral("+"));
+            d.typeBox(f->EnvOther, QStringLiteral("岩場"));
+        }
+        f->Txt_Konkyo->setPlainText(QStringLiteral("代表的な河畔環境"));
+        f->Txt_Tokutyo->setPlainText(no == 1 ? QStringLiteral("河畔林と草地が続く") : QStringLiteral("支川合流部の湿地"));
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool AmphibianPart::rounds(StageMenu* genti, int button, const QString& name, const std::vector<std::pair<int32_t, int32_t>>& units)
+{
+    d.step(name + QStringLiteral(" rounds"));
+    auto* f = d.clickOpen<AmphibianRoundForm>(genti->Command1(button), name);
+    if (!f) return false;
+    const auto kind = f->FormKind();
+    for (const auto& [district, round] : units) {
+        const int row = f->FindRow(district, round);
+        if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(district).arg(round));
+        d.selectRow(f->SS_Kai, 3, row);
+        if (!d.choose(f->Combo3, round == 1 ? QStringLiteral("春季") : QStringLiteral("夏季"))) return false;
+        const QString date = round == 1 ? QStringLiteral("2026/05/%1").arg(10 + district) : QStringLiteral("2026/08/%1").arg(10 + district);
+        d.typeBox(f->imD_Tyosa[0], date);
+        d.typeBox(f->imD_Tyosa[1], date);
+        if (kind == AmphibianRoundForm::Kind::Trap) {
+            d.typeCell(f->SS, 1, 1, date);
+            d.typeCell(f->SS, 2, 1, QStringLiteral("16:00"));
+            d.typeCell(f->SS, 3, 1, QStringLiteral("17:00"));
+            d.chooseComboCell(f->SS, 4, 1, 1);
+            d.chooseComboCell(f->SS, 5, 1, 0);
+            d.typeCell(f->SS, 6, 1, QStringLiteral("18.5"));
+            d.typeCell(f->SS, 1, 2, date);
+            d.typeCell(f->SS, 2, 2, QStringLiteral("06:00"));
+            d.chooseComboCell(f->SS, 4, 2, 2);
+        } else {
+            if (f->imT_Tyosa[0]) {
+                d.typeBox(f->imT_Tyosa[0], QStringLiteral("09:00"));
+                d.typeBox(f->imT_Tyosa[1], QStringLiteral("12:00"));
+            }
+            const bool other = round == 2;
+            if (!d.chooseIndex(f->Combo1, other ? 5 : 1)) return false;
+            if (other) d.typeBox(f->Text4, QStringLiteral("霧雨"));
+            if (f->Combo2->isVisible()) {
+                if (!d.chooseIndex(f->Combo2, district == 2 ? 4 : 1)) return false;
+                if (district == 2) d.typeBox(f->Text2, QStringLiteral("谷風"));
+                d.typeBox(f->ImNumber2, round == 1 ? QStringLiteral("17.5") : QStringLiteral("26.0"));
+            }
+        }
+        d.typeBox(f->Text1, QStringLiteral("天候良好"));
+        if (!fillStaff(f->SS_Tanto, district == 1 ? std::vector<std::pair<int, int>>{{0, 0}, {1, 1}} : std::vector<std::pair<int, int>>{{0, 1}}))
+            return false;
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+}  // namespace
+
+bool BuildAmphibianSample(SampleBuilder& b)
+{
+    for (int group : {5, 6}) {
+        AmphibianPart part(b, group);
+        if (!part.build()) return false;
+        b.CloseWindows();
+    }
+    return true;
+}
+
+}  // namespace fendle::test
