@@ -150,7 +150,11 @@ void RoundForm::FillSeasons() { FillProjectSeasonCombo(Combo3); }
 
 void RoundForm::EnableEntryArea(bool on) { Combo3->setEnabled(on); }
 
-bool RoundForm::LoadRoundDistricts() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag_); }
+bool RoundForm::LoadRoundDistricts()
+{
+    const std::optional<int32_t> flag = flag_ == RoundFormTables::kEveryDistrict ? std::nullopt : std::optional<int32_t>(flag_);
+    return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag);
+}
 
 void RoundForm::BuildRoundList()
 {

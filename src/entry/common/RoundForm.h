@@ -28,12 +28,13 @@ class SpreadGrid;
 
 // The tables and names a round form works on.
 struct RoundFormTables {
+    static constexpr int32_t kEveryDistrict = -1;
     QString formName;
     QString caption;
     QString roundTable;     // the group's round table
     QString districtTable;  // the group's district table
     QString periodTable;    // the survey periods offered as rounds
-    int32_t flag = 0;       // the districts listed (T_…調査地区.Flag)
+    int32_t flag = 0;       // the districts listed (T_…調査地区.Flag); kEveryDistrict for a table without Flag
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
 };
