@@ -109,8 +109,8 @@ TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
 
 TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
 {
-    // The fish, flora, base-map and bird projects.
-    EXPECT_EQ(db->survey().projects.size(), 4u);
+    // The fish, flora, base-map and bird projects, and in the dam edition the plankton project.
+    EXPECT_EQ(db->survey().projects.size(), dam() ? 5u : 4u);
     EXPECT_EQ(fish.group, 1);
     EXPECT_EQ(fish.subItem, 1);
     EXPECT_EQ(fish.year, 2026);

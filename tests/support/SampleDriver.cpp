@@ -1,5 +1,6 @@
 #include "support/SampleDriver.h"
 
+#include "entry/benthic/BenthicMenus.h"
 #include "entry/birds/BirdMenus.h"
 #include "entry/fish/FishMenus.h"
 #include "entry/literature/LiteratureWindows.h"
@@ -179,7 +180,7 @@ void RegisterProgramWindows()
     RegisterGeoWindows();
     RegisterFishWindows();
     RegisterPlantWindows();
-
+    RegisterBenthicPlanktonWindows();
     RegisterBirdWindows();
     RegisterPhotoWindows();
     RegisterSpeciesCheckWindows();

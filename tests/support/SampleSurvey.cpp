@@ -53,7 +53,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("fish"), BuildFishSample},
         {QStringLiteral("flora"), BuildFloraSample},
         {QStringLiteral("base map"), BuildBaseMapSample},
-
+        {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
 
