@@ -62,6 +62,8 @@ WaterQualityGrid::WaterQualityGrid(QWidget* parent) : SpreadGrid(parent)
     SetMaxCols(1);
     SetMaxRows(RowTransparency);
     SetHeaderText(0, 1, QStringLiteral("表層"));
+    // Enter is the grid's own: it goes down a row, the form's Enter navigation never sees it.
+    SetEditEnterAction(2);
     SetColWidth(1, 12);
     const QStringList rows = {QStringLiteral("pH"), QStringLiteral("水温(℃)"), QStringLiteral("DO(mg/L)"), QStringLiteral("クロロフィルa(μg/L)"),
                               QStringLiteral("透明度(m)")};

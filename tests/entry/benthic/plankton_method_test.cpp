@@ -206,6 +206,30 @@ TEST_F(PlanktonMethodTest, RowsAlikeInTheFirstSevenColumnsAreRefused)
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:0:0"), QStringLiteral("2:2:1:0:0")}));
 }
 
+TEST_F(PlanktonMethodTest, LeavingARoundAsksAndCancelKeepsItsEdits)
+{
+    district(1);
+    round(1, 1, 1);
+    round(1, 2, 3);
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<H>(kStageField);
+    addRow(f, kPhyto, kWater, QStringLiteral("0.5"));
+    boxes.answer(vbCancel);
+    f->SS_Kai->SetActiveCell(3, 2);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->vaSpread1->GetText(H::ColDepth, 1), QStringLiteral("0.5"));
+    // Yes saves the round and moves on.
+    boxes.answer(vbYes);
+    f->SS_Kai->SetActiveCell(3, 2);
+    EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("1:1:1:0:0")});
+    EXPECT_EQ(f->SS_Kai->RowBackColor(1), kStored);
+    EXPECT_EQ(f->vaSpread1->DataRowCnt(), 0);
+}
+
 TEST_F(PlanktonMethodTest, AFailedSaveKeepsTheTypedRowsAndWritesNothing)
 {
     district(1);

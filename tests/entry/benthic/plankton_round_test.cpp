@@ -253,6 +253,27 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(PlanktonRoundTest, EnterStaysInTheWaterQualityGridAndLeavesTheStaffGrid)
+{
+    district(1);
+    storedRound(1, 1, 1);
+    staffMember(QStringLiteral("山田太郎"), QStringLiteral("湖沼調査"), 1);
+    open(7, true);
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_G_Kai>(kStageField);
+    f->activateWindow();
+    f->vaSpread1->SetActiveCell(1, WaterQualityGrid::RowPH);
+    f->vaSpread1->setFocus();
+    QTest::keyClick(f->vaSpread1, Qt::Key_Return);
+    EXPECT_EQ(f->vaSpread1->ActiveRow(), WaterQualityGrid::RowTemperature);
+    EXPECT_EQ(QApplication::focusWidget(), f->vaSpread1);
+    f->SS_Tanto->SetActiveCell(2, 1);
+    f->SS_Tanto->setFocus();
+    QTest::keyClick(f->SS_Tanto, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->SS_Tanto);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(PlanktonRoundTest, SecondLayerValuesSurviveEverySave)
 {
     district(1);
