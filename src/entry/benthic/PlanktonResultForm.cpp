@@ -150,9 +150,9 @@ void Ptn_G_Kekka::build()
     connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Ptn_G_Kekka::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
         if (col == Column::ColCount) {
-            // A count is digits only.
+            // A count is digits only, nine at most (a paste is cut the same way).
             const QString t = vaSpread1->GetText(col, row);
-            const QString d = digitsOnly(t);
+            const QString d = digitsOnly(t).left(kCountDigits);
             if (d != t) {
                 setLoading(true);
                 vaSpread1->SetText(col, row, d);
@@ -298,54 +298,14 @@ void Ptn_G_Kekka::MarkPlanktonUnitRows()
 
 bool Ptn_G_Kekka::LoadPlanktonResults()
 {
-    rows_.clear();
-    RecordsetPtr rs;
-    try {
-        if (!OpenRecordset(kResultTable, rs,
-                           QStringLiteral("SELECT * FROM ") + kResultTable + QStringLiteral(" WHERE 調査設定ID = ? ORDER BY 入力順3, 入力順2, 入力順1"), false,
-                           kRsReadOnly, {integer(SurveyContext.調査設定ID)}))
-            return false;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            // Every stored row is shown, Nulls as empty cells or 0.
-            KekkaRow k;
-            k.種名 = rs->Fields(QStringLiteral("種名")).StrOr();
-            k.個体数Null = rs->Fields(QStringLiteral("個体数")).IsNull();
-            k.個体数 = rs->Fields(QStringLiteral("個体数")).LngOr(0);
-            k.備考 = rs->Fields(QStringLiteral("備考")).StrOr();
-            k.目録階層コード = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
-            k.種コード = rs->Fields(QStringLiteral("種コード")).LngOr(0);
-            for (int i = 0; i < 3; ++i) k.入力順[i] = rs->Fields(QStringLiteral("入力順%1").arg(i + 1)).LngOr(0);
-            rows_.push_back(k);
-        }
-        CloseRecordset(rs);
-        return !rows_.empty();
-    } catch (const VbError& e) {
-        CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        rows_.clear();
-        return false;
-    }
+    return Tei_G_Kekka::ReadKekkaRows(kResultTable, SurveyContext.調査設定ID, QStringLiteral("入力順3, 入力順2, 入力順1"), rows_);
 }
 
 void Ptn_G_Kekka::FillPlanktonResultGrid()
 {
     const bool was = loading_;
     setLoading(true);
-    vaSpread1->SetReDraw(false);
-    const int n = static_cast<int>(rows_.size());
-    vaSpread1->SetMaxRows(0);
-    vaSpread1->SetMaxRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        const KekkaRow& k = rows_[static_cast<size_t>(r - 1)];
-        vaSpread1->SetText(Column::ColName, r, k.種名);
-        vaSpread1->SetText(Column::ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
-        vaSpread1->SetText(Column::ColRemarks, r, k.備考);
-        vaSpread1->SetText(Column::ColIndex, r, QString::number(r));
-        vaSpread1->SetText(Column::ColCode, r, QString::number(k.種コード));
-        vaSpread1->SetText(Column::ColLayer, r, QString::number(k.目録階層コード));
-        for (int i = 0; i < 3; ++i) vaSpread1->SetText(Column::ColOrder1 + i, r, QString::number(k.入力順[i]));
-    }
-    vaSpread1->SetReDraw(true);
+    Tei_G_Kekka::FillKekkaGrid(vaSpread1, rows_);
     setLoading(was);
 }
 
@@ -360,21 +320,8 @@ bool Ptn_G_Kekka::CheckPlanktonResults()
 bool Ptn_G_Kekka::CollectPlanktonResults()
 {
     try {
-        std::vector<KekkaRow> rows;
-        for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
-            KekkaRow k;
-            k.種名 = vaSpread1->GetText(Column::ColName, r);
-            const QString count = digitsOnly(vaSpread1->GetText(Column::ColCount, r)).left(kCountDigits);
-            k.個体数 = count.isEmpty() ? 0 : static_cast<int32_t>(count.toLong());
-            k.備考 = vaSpread1->GetText(Column::ColRemarks, r);
-            k.種コード = cellLong(vaSpread1->GetText(Column::ColCode, r));
-            const QString layer = vaSpread1->GetText(Column::ColLayer, r);
-            k.目録階層コード = layer.trimmed().isEmpty() ? -1 : CLng(Value(layer));
-            for (int i = 0; i < 3; ++i) k.入力順[i] = cellLong(vaSpread1->GetText(Column::ColOrder1 + i, r));
-            k.入力順[1] = r;
-            rows.push_back(k);
-        }
-        rows_ = std::move(rows);
+        // The count cells hold digits only, nine at most (see the edit handler).
+        rows_ = Tei_G_Kekka::CollectKekkaRows(vaSpread1);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -396,7 +343,6 @@ QString Ptn_G_Kekka::GetPlanktonDistrictGisLinkKey()
 
 bool Ptn_G_Kekka::SavePlanktonResults()
 {
-    RecordsetPtr rs;
     const int32_t before = SurveyContext.調査設定ID;
     try {
         WorkspaceTransaction tx;
@@ -408,22 +354,7 @@ bool Ptn_G_Kekka::SavePlanktonResults()
         SurveyContext.箇所番号 = number_;
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
-        const QString mapKey = GetPlanktonDistrictGisLinkKey();
-        const SqlParams unit = {integer(setting)};
-        for (const KekkaRow& k : rows_) {
-            // Each grid row goes back onto the stored row of its 入力順1; the others are added.
-            if (!EditOrAddByIdentity(rs, kResultTable, QStringLiteral(" WHERE 調査設定ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
-                rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
-            rs->Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
-            rs->Fields(QStringLiteral("個体数")) = integer(k.個体数);
-            rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
-            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : integer(k.種コード);
-            rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : integer(k.目録階層コード);
-            rs->Fields(QStringLiteral("GISリンクキー")) = TextOrNull(mapKey);
-            rs->Fields(QStringLiteral("入力順2")) = integer(k.入力順[1]);
-            rs->Update();
-            CloseRecordset(rs);
-        }
+        Tei_G_Kekka::WriteKekkaRows(kResultTable, setting, GetPlanktonDistrictGisLinkKey(), rows_);
         if (failNextSave) {
             failNextSave = false;
             throw VbError(3021, QStringLiteral("書き込みに失敗しました。"));
@@ -433,7 +364,6 @@ bool Ptn_G_Kekka::SavePlanktonResults()
         unitReady_ = true;
         return true;
     } catch (const VbError& e) {
-        CloseRecordset(rs);
         SurveyContext.調査設定ID = before;
         ShowErrorMessage(&e.info(), QString());
         return false;
