@@ -196,3 +196,29 @@ TEST_F(PlanktonRegisterTest, RowDeleteTakesTheLinesOwnRowAndAllDeletedLeavesNone
 }
 
 }  // namespace
+
+namespace {
+
+// Every table the plankton forms write has its registry number; the register
+// names no species, so the name check has no row for it and the registry says so.
+TEST_F(PlanktonRegisterTest, RegistryRowsOfThePlanktonTables)
+{
+    setUpProject(true);
+    const std::vector<std::pair<QString, int>> tables = {{QStringLiteral("T_プランクトン調査結果"), 1}, {QStringLiteral("T_プランクトン調査回"), 0},
+                                                         {QStringLiteral("T_プランクトン調査方法"), 0}, {QStringLiteral("T_プランクトン調査設定"), 0},
+                                                         {kTable, 0},                                 {QStringLiteral("T_調査担当者一覧"), 0}};
+    const std::vector<int> numbers = {3039, 3086, 3087, 3088, 3089, 3091};
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const auto& [table, speciesCheck] = tables[i];
+        EXPECT_EQ(vb::CLng(db.master().Scalar(QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = ?"), {Value(table)})),
+                  numbers[i])
+            << table.toStdString();
+        EXPECT_EQ(vb::CLng(db.master().Scalar(QStringLiteral("SELECT 種のチェックの有無 FROM テーブル名称マスタ WHERE テーブル名称 = ?"), {Value(table)})),
+                  speciesCheck)
+            << table.toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM エラーチェック設定 WHERE 結果テーブル = ?"), {Value(kTable)}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM エラーチェック設定 WHERE 結果テーブル = 'T_プランクトン調査結果'")), 1);
+}
+
+}  // namespace
