@@ -109,8 +109,9 @@ TEST_P(SampleSurveyTest, BuildsOnceAndLeavesACopyForAPerson)
 
 TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
 {
-    // The fish, flora, base-map, benthic, bird, amphibian and insect projects.
-    EXPECT_EQ(db->survey().projects.size(), 7u);
+    // The fish, flora, base-map, benthic, bird, amphibian and insect projects, and in the dam
+    // edition the plankton project.
+    EXPECT_EQ(db->survey().projects.size(), dam() ? 8u : 7u);
     EXPECT_EQ(fish.group, 1);
     EXPECT_EQ(fish.subItem, 1);
     EXPECT_EQ(fish.year, 2026);

@@ -114,6 +114,8 @@ bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
+bool BuildPlanktonSample(SampleBuilder& b);
+
 bool BuildBirdSample(SampleBuilder& b);
 bool BuildAmphibianSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);

@@ -54,6 +54,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("flora"), BuildFloraSample},
         {QStringLiteral("base map"), BuildBaseMapSample},
         {QStringLiteral("benthic animals"), BuildBenthicSample},
+        {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("amphibians and insects"), BuildAmphibianSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},

@@ -1772,24 +1772,28 @@ CREATE TABLE "T_プランクトン調査設定" (
 );
 CREATE INDEX "IX_プランクトン調査設定_業務コード_調査地区_調査回_採集番号" ON "T_プランクトン調査設定" ("業務コード", "調査地区", "調査回", "採集番号");
 
--- Plankton species records of a survey setting.
+-- Plankton species records of a survey setting. 入力順1 is the row's own
+-- number, drawn by the database when the row is added and never given again.
 CREATE TABLE "T_プランクトン調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_プランクトン調査結果_調査設定ID" ON "T_プランクトン調査結果" ("調査設定ID");
 
--- Plankton specimen register of a project in list order.
+-- Plankton specimen register of a project in list order; 標本ID identifies
+-- a stored row, so a save and a row delete reach that row alone. The form
+-- names no species: 種名 and the catalog codes stay Null.
 CREATE TABLE "T_プランクトン標本管理表" (
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_プランクトン標本管理表_業務コード" ON "T_プランクトン標本管理表" ("業務コード");
 

@@ -5,6 +5,10 @@
 #include "entry/benthic/CategoryForm.h"
 #include "entry/benthic/DistrictForm.h"
 #include "entry/benthic/MethodSheet.h"
+#include "entry/benthic/PlanktonMethodForm.h"
+#include "entry/benthic/PlanktonResultForm.h"
+#include "entry/benthic/PlanktonRoundForm.h"
+#include "entry/benthic/PlanktonSpecimenRegister.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -32,6 +36,10 @@ void RegisterBenthicPlanktonWindows()
     RegisterModelessWindow(QStringLiteral("Tei_G_Kekka_Dam"), [] { return new Tei_G_Kekka(Tei_G_Kekka::LakeDistricts); });
     RegisterModelessWindow(QStringLiteral("Tei_Hyo_Kanri"), [] { return new Tei_Hyo_Kanri(Tei_Hyo_Kanri::ImportantSpecies); });
     RegisterModelessWindow(QStringLiteral("Tei_Hyo_Kanri2"), [] { return new Tei_Hyo_Kanri(Tei_Hyo_Kanri::TaxonGroups); });
+    RegisterModelessWindow(QStringLiteral("Ptn_G_Kai"), [] { return new Ptn_G_Kai; });
+    RegisterModelessWindow(QStringLiteral("Ptn_G_Hohou"), [] { return new Ptn_G_Hohou; });
+    RegisterModelessWindow(QStringLiteral("Ptn_G_Kekka"), [] { return new Ptn_G_Kekka; });
+    RegisterModelessWindow(QStringLiteral("Ptn_Hyo_Kanri"), [] { return new Ptn_Hyo_Kanri; });
     for (const auto& [name, caption] : BenthicPlanktonPendingWindowCaptions())
         if (!IsWindowRegistered(name))
             RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });

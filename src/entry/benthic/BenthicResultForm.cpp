@@ -293,14 +293,13 @@ void Tei_G_Kekka::showUnitHeader(int unitRow)
 // --------------------------------------------------------------------------
 // The species grid
 
-bool Tei_G_Kekka::LoadBenthicResults()
+bool Tei_G_Kekka::ReadKekkaRows(const QString& table, int32_t settingId, const QString& orderBy, std::vector<KekkaRow>& rows)
 {
-    rows_.clear();
+    rows.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(resultTable_, rs,
-                           QStringLiteral("SELECT * FROM ") + resultTable_ + QStringLiteral(" WHERE 調査設定ID = ? ORDER BY 入力順2, 入力順1"), false,
-                           kRsReadOnly, {integer(SurveyContext.調査設定ID)}))
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 調査設定ID = ? ORDER BY ") + orderBy, false,
+                           kRsReadOnly, {integer(settingId)}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
             // Every stored row is shown, Nulls as empty cells or 0.
@@ -312,37 +311,92 @@ bool Tei_G_Kekka::LoadBenthicResults()
             k.目録階層コード = rs->Fields(QStringLiteral("目録階層コード")).LngOr(-1);
             k.種コード = rs->Fields(QStringLiteral("種コード")).LngOr(0);
             for (int i = 0; i < 3; ++i) k.入力順[i] = rs->Fields(QStringLiteral("入力順%1").arg(i + 1)).LngOr(0);
-            rows_.push_back(k);
+            rows.push_back(k);
         }
         CloseRecordset(rs);
-        return !rows_.empty();
+        return !rows.empty();
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString());
-        rows_.clear();
+        rows.clear();
         return false;
     }
+}
+
+void Tei_G_Kekka::FillKekkaGrid(SpreadGrid* grid, const std::vector<KekkaRow>& rows)
+{
+    grid->SetReDraw(false);
+    const int n = static_cast<int>(rows.size());
+    grid->SetMaxRows(0);
+    grid->SetMaxRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        const KekkaRow& k = rows[static_cast<size_t>(r - 1)];
+        grid->SetText(ColName, r, k.種名);
+        grid->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
+        grid->SetText(ColRemarks, r, k.備考);
+        grid->SetText(ColIndex, r, QString::number(r));
+        grid->SetText(ColCode, r, QString::number(k.種コード));
+        grid->SetText(ColLayer, r, QString::number(k.目録階層コード));
+        for (int i = 0; i < 3; ++i) grid->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
+    }
+    grid->SetReDraw(true);
+}
+
+std::vector<Tei_G_Kekka::KekkaRow> Tei_G_Kekka::CollectKekkaRows(const SpreadGrid* grid)
+{
+    std::vector<KekkaRow> rows;
+    // Only the rows up to the last one holding data: an emptied row
+    // after it is no record.
+    for (int r = 1; r <= grid->DataRowCnt(); ++r) {
+        KekkaRow k;
+        k.種名 = grid->GetText(ColName, r);
+        k.個体数 = cellLong(grid->GetText(ColCount, r));
+        k.備考 = grid->GetText(ColRemarks, r);
+        k.種コード = cellLong(grid->GetText(ColCode, r));
+        const QString layer = grid->GetText(ColLayer, r);
+        k.目録階層コード = layer.trimmed().isEmpty() ? -1 : CLng(Value(layer));
+        for (int i = 0; i < 3; ++i) k.入力順[i] = cellLong(grid->GetText(ColOrder1 + i, r));
+        k.入力順[1] = r;
+        rows.push_back(k);
+    }
+    return rows;
+}
+
+void Tei_G_Kekka::WriteKekkaRows(const QString& table, int32_t settingId, const QString& mapKey, const std::vector<KekkaRow>& rows)
+{
+    RecordsetPtr rs;
+    try {
+        const SqlParams unit = {integer(settingId)};
+        for (const KekkaRow& k : rows) {
+            // Each grid row goes back onto the stored row of its 入力順1; the others are added.
+            if (!EditOrAddByIdentity(rs, table, QStringLiteral(" WHERE 調査設定ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
+                rs->Fields(QStringLiteral("調査設定ID")) = integer(settingId);
+            rs->Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
+            rs->Fields(QStringLiteral("個体数")) = integer(k.個体数);
+            rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
+            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : integer(k.種コード);
+            rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : integer(k.目録階層コード);
+            rs->Fields(QStringLiteral("GISリンクキー")) = TextOrNull(mapKey);
+            rs->Fields(QStringLiteral("入力順2")) = integer(k.入力順[1]);
+            rs->Update();
+            CloseRecordset(rs);
+        }
+    } catch (const VbError&) {
+        CloseRecordset(rs);
+        throw;
+    }
+}
+
+bool Tei_G_Kekka::LoadBenthicResults()
+{
+    return ReadKekkaRows(resultTable_, SurveyContext.調査設定ID, QStringLiteral("入力順2, 入力順1"), rows_);
 }
 
 void Tei_G_Kekka::FillBenthicResultGrid()
 {
     const bool was = loading_;
     setLoading(true);
-    vaSpread1->SetReDraw(false);
-    const int n = static_cast<int>(rows_.size());
-    vaSpread1->SetMaxRows(0);
-    vaSpread1->SetMaxRows(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        const KekkaRow& k = rows_[static_cast<size_t>(r - 1)];
-        vaSpread1->SetText(ColName, r, k.種名);
-        vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
-        vaSpread1->SetText(ColRemarks, r, k.備考);
-        vaSpread1->SetText(ColIndex, r, QString::number(r));
-        vaSpread1->SetText(ColCode, r, QString::number(k.種コード));
-        vaSpread1->SetText(ColLayer, r, QString::number(k.目録階層コード));
-        for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
-    }
-    vaSpread1->SetReDraw(true);
+    FillKekkaGrid(vaSpread1, rows_);
     setLoading(was);
 }
 
@@ -357,22 +411,7 @@ bool Tei_G_Kekka::CheckBenthicResults()
 bool Tei_G_Kekka::CollectBenthicResults()
 {
     try {
-        std::vector<KekkaRow> rows;
-        // Only the rows up to the last one holding data: an emptied row
-        // after it is no record.
-        for (int r = 1; r <= vaSpread1->DataRowCnt(); ++r) {
-            KekkaRow k;
-            k.種名 = vaSpread1->GetText(ColName, r);
-            k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-            k.備考 = vaSpread1->GetText(ColRemarks, r);
-            k.種コード = cellLong(vaSpread1->GetText(ColCode, r));
-            const QString layer = vaSpread1->GetText(ColLayer, r);
-            k.目録階層コード = layer.trimmed().isEmpty() ? -1 : CLng(Value(layer));
-            for (int i = 0; i < 3; ++i) k.入力順[i] = cellLong(vaSpread1->GetText(ColOrder1 + i, r));
-            k.入力順[1] = r;
-            rows.push_back(k);
-        }
-        rows_ = std::move(rows);
+        rows_ = CollectKekkaRows(vaSpread1);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -398,7 +437,6 @@ QString Tei_G_Kekka::GetBenthicUnitGisLinkKey()
 
 bool Tei_G_Kekka::SaveBenthicResults()
 {
-    RecordsetPtr rs;
     const int32_t before = SurveyContext.調査設定ID;
     try {
         WorkspaceTransaction tx;
@@ -412,22 +450,7 @@ bool Tei_G_Kekka::SaveBenthicResults()
         SurveyContext.コドラート番号 = static_cast<int16_t>(key_);
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
-        const QString mapKey = GetBenthicUnitGisLinkKey();
-        const SqlParams unit = {integer(setting)};
-        for (const KekkaRow& k : rows_) {
-            // Each grid row goes back onto the stored row of its 入力順1; the others are added.
-            if (!EditOrAddByIdentity(rs, resultTable_, QStringLiteral(" WHERE 調査設定ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
-                rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
-            rs->Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
-            rs->Fields(QStringLiteral("個体数")) = integer(k.個体数);
-            rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
-            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : integer(k.種コード);
-            rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : integer(k.目録階層コード);
-            rs->Fields(QStringLiteral("GISリンクキー")) = TextOrNull(mapKey);
-            rs->Fields(QStringLiteral("入力順2")) = integer(k.入力順[1]);
-            rs->Update();
-            CloseRecordset(rs);
-        }
+        WriteKekkaRows(resultTable_, setting, GetBenthicUnitGisLinkKey(), rows_);
         if (failNextSave) {
             failNextSave = false;
             throw VbError(3021, QStringLiteral("書き込みに失敗しました。"));
@@ -437,7 +460,6 @@ bool Tei_G_Kekka::SaveBenthicResults()
         unitReady_ = true;
         return true;
     } catch (const VbError& e) {
-        CloseRecordset(rs);
         SurveyContext.調査設定ID = before;
         ShowErrorMessage(&e.info(), QString());
         return false;

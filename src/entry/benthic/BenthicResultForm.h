@@ -78,6 +78,20 @@ public:
 
     explicit Tei_G_Kekka(Kind kind = RiverDistricts, QWidget* parent = nullptr);
 
+    // The species rows of a result table under one survey setting, shared
+    // with the plankton result form (same columns and record):
+    //   ReadKekkaRows   the setting's stored rows in `orderBy` order; false
+    //                   when none was read (errors shown);
+    //   FillKekkaGrid   the rows into the grid with one spare row;
+    //   CollectKekkaRows the grid's rows up to the last holding data, 入力順2
+    //                   = the grid position (throws VbError);
+    //   WriteKekkaRows  inside the caller's transaction, each row onto the
+    //                   stored row of its 入力順1 or added (throws VbError).
+    static bool ReadKekkaRows(const QString& table, int32_t settingId, const QString& orderBy, std::vector<KekkaRow>& rows);
+    static void FillKekkaGrid(SpreadGrid* grid, const std::vector<KekkaRow>& rows);
+    static std::vector<KekkaRow> CollectKekkaRows(const SpreadGrid* grid);
+    static void WriteKekkaRows(const QString& table, int32_t settingId, const QString& mapKey, const std::vector<KekkaRow>& rows);
+
     // Controls, by their form names.
     QLabel* Label2[5] = {};  // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
     QLabel* Label1_3 = nullptr;  // "河川名" or "ダム名"
