@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -20,9 +21,7 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
 const QColor kLocked(0, 255, 255);
-using H = Ptn_G_Hohou;
 // Choices by position in the shipped masters.
 constexpr int kPhyto = 0, kZoo = 1;                     // プランクトン分類マスタ
 constexpr int kWater = 0, kNetVertical = 1;             // プランクトン採集方法マスタ
@@ -75,12 +74,12 @@ protected:
         return out;
     }
     // A new row: class, method and depth typed into the grid's empty last row.
-    static void addRow(H* f, int kind, int method, const QString& depth)
+    static void addRow(Ptn_G_Hohou* f, int kind, int method, const QString& depth)
     {
         const int r = f->vaSpread1->MaxRows();
-        ChooseCell(f->vaSpread1, H::ColClass, r, kind);
-        ChooseCell(f->vaSpread1, H::ColMethod, r, method);
-        TypeCell(f->vaSpread1, H::ColDepth, r, depth);
+        ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColClass, r, kind);
+        ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColMethod, r, method);
+        TypeCell(f->vaSpread1, Ptn_G_Hohou::ColDepth, r, depth);
     }
 };
 
@@ -90,7 +89,7 @@ TEST_F(PlanktonMethodTest, DistrictsWithoutRoundsLeaveNothingToType)
     district(2);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     EXPECT_EQ(f->SS_Kai->MaxRows(), 0);
     EXPECT_FALSE(f->Frame3->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 0);
@@ -109,17 +108,17 @@ TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndAFreedTopNumberComes
     collection(3, 0, 2, 0, 0, QStringLiteral("0-10"), 3);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     ASSERT_EQ(f->SS_Kai->MaxRows(), 2);
     EXPECT_EQ(f->SS_Kai->GetText(4, 1), QStringLiteral("春季[1]"));
     EXPECT_EQ(f->SS_Kai->GetText(4, 2), QStringLiteral("夏季[2]"));
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kStored);
     EXPECT_NE(f->SS_Kai->RowBackColor(2), kStored);
     ASSERT_EQ(f->vaSpread1->MaxRows(), 4);  // three stored, one empty
-    EXPECT_EQ(f->vaSpread1->GetText(H::ColNumber, 3), QStringLiteral("3"));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 3), QStringLiteral("3"));
 
     // Collection 3 deleted (its setting and results go with it), then a new row: 3 again.
-    f->vaSpread1->SetActiveCell(H::ColEquipment, 3);
+    f->vaSpread1->SetActiveCell(Ptn_G_Hohou::ColEquipment, 3);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("3行目を削除します。"));
@@ -132,11 +131,11 @@ TEST_F(PlanktonMethodTest, NumbersAreDrawnAboveTheLargestAndAFreedTopNumberComes
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("3:3:0:0:0")}));
     // And one more: 4, in grid place 4.
     addRow(f, kPhyto, kWater, QStringLiteral("10"));
-    ChooseCell(f->vaSpread1, H::ColCounting, 4, kCells);
-    ChooseCell(f->vaSpread1, H::ColLayer, 4, kSurface);
+    ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColCounting, 4, kCells);
+    ChooseCell(f->vaSpread1, Ptn_G_Hohou::ColLayer, 4, kSurface);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:1:1"), QStringLiteral("2:2:1:1:2"), QStringLiteral("3:3:0:0:0"), QStringLiteral("4:4:1:1:1")}));
-    EXPECT_EQ(f->vaSpread1->GetText(H::ColNumber, 4), QStringLiteral("4"));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColNumber, 4), QStringLiteral("4"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_TRUE(stamped(QStringLiteral("T_プランクトン調査方法")));
     EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 試料採取深1 FROM T_プランクトン調査方法 WHERE 業務コード = ? AND 採集番号 = 4"),
@@ -153,31 +152,31 @@ TEST_F(PlanktonMethodTest, ClassAndMethodNamesLockCountingAndLayerKeepingStoredC
     collection(1, 0, 2, 2, 3, QStringLiteral("0-10"), 1);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     auto* g = f->vaSpread1;
-    EXPECT_TRUE(g->LockAt(H::ColCounting, 1));
-    EXPECT_EQ(g->BackColorAt(H::ColCounting, 1), kLocked);
-    EXPECT_EQ(g->GetText(H::ColCounting, 1), QStringLiteral("群体数"));
-    EXPECT_TRUE(g->LockAt(H::ColLayer, 1));
-    EXPECT_EQ(g->GetText(H::ColLayer, 1), QStringLiteral("底層"));
+    EXPECT_TRUE(g->LockAt(Ptn_G_Hohou::ColCounting, 1));
+    EXPECT_EQ(g->BackColorAt(Ptn_G_Hohou::ColCounting, 1), kLocked);
+    EXPECT_EQ(g->GetText(Ptn_G_Hohou::ColCounting, 1), QStringLiteral("群体数"));
+    EXPECT_TRUE(g->LockAt(Ptn_G_Hohou::ColLayer, 1));
+    EXPECT_EQ(g->GetText(Ptn_G_Hohou::ColLayer, 1), QStringLiteral("底層"));
     // Saved unchanged, the stored codes stay.
-    TypeCell(g, H::ColEquipment, 1, QStringLiteral("NXX13"));
+    TypeCell(g, Ptn_G_Hohou::ColEquipment, 1, QStringLiteral("NXX13"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1:1:0:2:3")});
     // Phytoplankton frees 計数方法; the method 採水法 frees 採取層.
-    ChooseCell(g, H::ColClass, 1, kPhyto);
-    EXPECT_FALSE(g->LockAt(H::ColCounting, 1));
-    EXPECT_EQ(g->BackColorAt(H::ColCounting, 1), QColor(255, 255, 255));
-    ChooseCell(g, H::ColMethod, 1, kWater);
-    EXPECT_FALSE(g->LockAt(H::ColLayer, 1));
-    ChooseCell(g, H::ColCounting, 1, kColonies);
+    ChooseCell(g, Ptn_G_Hohou::ColClass, 1, kPhyto);
+    EXPECT_FALSE(g->LockAt(Ptn_G_Hohou::ColCounting, 1));
+    EXPECT_EQ(g->BackColorAt(Ptn_G_Hohou::ColCounting, 1), QColor(255, 255, 255));
+    ChooseCell(g, Ptn_G_Hohou::ColMethod, 1, kWater);
+    EXPECT_FALSE(g->LockAt(Ptn_G_Hohou::ColLayer, 1));
+    ChooseCell(g, Ptn_G_Hohou::ColCounting, 1, kColonies);
     // Back to zooplankton and a net: both emptied and locked.
-    ChooseCell(g, H::ColClass, 1, kZoo);
-    ChooseCell(g, H::ColMethod, 1, kNetVertical);
-    EXPECT_TRUE(g->LockAt(H::ColCounting, 1));
-    EXPECT_EQ(g->GetText(H::ColCounting, 1), QString());
-    EXPECT_EQ(g->GetText(H::ColLayer, 1), QString());
+    ChooseCell(g, Ptn_G_Hohou::ColClass, 1, kZoo);
+    ChooseCell(g, Ptn_G_Hohou::ColMethod, 1, kNetVertical);
+    EXPECT_TRUE(g->LockAt(Ptn_G_Hohou::ColCounting, 1));
+    EXPECT_EQ(g->GetText(Ptn_G_Hohou::ColCounting, 1), QString());
+    EXPECT_EQ(g->GetText(Ptn_G_Hohou::ColLayer, 1), QString());
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1:1:0:0:0")});
     EXPECT_EQ(boxes.count(), 0);
@@ -189,18 +188,18 @@ TEST_F(PlanktonMethodTest, RowsAlikeInTheFirstSevenColumnsAreRefused)
     round(1, 1, 1);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     addRow(f, kPhyto, kWater, QStringLiteral("0.5"));
     addRow(f, kPhyto, kWater, QStringLiteral("0.5"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("内容が重複している行があります。"));
     EXPECT_EQ(f->vaSpread1->ActiveRow(), 2);
-    EXPECT_EQ(f->vaSpread1->ActiveCol(), H::ColClass);
+    EXPECT_EQ(f->vaSpread1->ActiveCol(), Ptn_G_Hohou::ColClass);
     EXPECT_EQ(rows(QStringLiteral("T_プランクトン調査方法"), kProject), 0);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     // One cell apart (another depth) they are two collections.
-    TypeCell(f->vaSpread1, H::ColDepth, 2, QStringLiteral("5"));
+    TypeCell(f->vaSpread1, Ptn_G_Hohou::ColDepth, 2, QStringLiteral("5"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("1:1:1:0:0"), QStringLiteral("2:2:1:0:0")}));
@@ -213,14 +212,14 @@ TEST_F(PlanktonMethodTest, LeavingARoundAsksAndCancelKeepsItsEdits)
     round(1, 2, 3);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     addRow(f, kPhyto, kWater, QStringLiteral("0.5"));
     boxes.answer(vbCancel);
     f->SS_Kai->SetActiveCell(3, 2);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(f->SS_Kai->ActiveRow(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->vaSpread1->GetText(H::ColDepth, 1), QStringLiteral("0.5"));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColDepth, 1), QStringLiteral("0.5"));
     // Yes saves the round and moves on.
     boxes.answer(vbYes);
     f->SS_Kai->SetActiveCell(3, 2);
@@ -237,15 +236,15 @@ TEST_F(PlanktonMethodTest, AFailedSaveKeepsTheTypedRowsAndWritesNothing)
     collection(1, 1, 1, 1, 1, QStringLiteral("0.5"), 1);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<H>(kStageField);
+    auto* f = show<Ptn_G_Hohou>(kStageField);
     addRow(f, kZoo, kNetVertical, QStringLiteral("0-20"));
-    TypeCell(f->vaSpread1, H::ColEquipment, 1, QStringLiteral("バンドーン採水器"));
+    TypeCell(f->vaSpread1, Ptn_G_Hohou::ColEquipment, 1, QStringLiteral("バンドーン採水器"));
     Ptn_G_Hohou::FailNextSaveForTest(true);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->vaSpread1->DataRowCnt(), 2);
-    EXPECT_EQ(f->vaSpread1->GetText(H::ColEquipment, 1), QStringLiteral("バンドーン採水器"));
+    EXPECT_EQ(f->vaSpread1->GetText(Ptn_G_Hohou::ColEquipment, 1), QStringLiteral("バンドーン採水器"));
     EXPECT_EQ(stored(), QStringList{QStringLiteral("1:1:1:1:1")});
     EXPECT_TRUE(db.input().Scalar(QStringLiteral("SELECT 使用機材 FROM T_プランクトン調査方法 WHERE 業務コード = ?"), {Value(kProject)}).isNull());
     // The next save goes through.

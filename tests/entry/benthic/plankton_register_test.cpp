@@ -17,7 +17,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-using R = Ptn_Hyo_Kanri;
 const QString kTable = QStringLiteral("T_プランクトン標本管理表");
 
 class PlanktonRegisterTest : public fendle::test::BenthicFixture {
@@ -38,15 +37,15 @@ protected:
              {Value(kProject), Value(number), Value(QStringLiteral("湖心%1").arg(district)), Value(district), Value(order)});
     }
     // A complete line typed into row r.
-    static void typeLine(R* f, int r, const QString& number, const QString& district)
+    static void typeLine(Ptn_Hyo_Kanri* f, int r, const QString& number, const QString& district)
     {
-        TypeCell(f->SS1, R::ColSpecimen, r, number);
-        TypeCell(f->SS1, R::ColDistrict, r, district);
-        TypeCell(f->SS1, R::ColMethod, r, QStringLiteral("採水法・表層"));
-        TypeCell(f->SS1, R::ColDate1, r, QStringLiteral("2026/05/10"));
-        TypeCell(f->SS1, R::ColCollector, r, QStringLiteral("山田太郎"));
-        TypeCell(f->SS1, R::ColIdentifier, r, QStringLiteral("佐藤花子"));
-        TypeCell(f->SS1, R::ColIdentDate1, r, QStringLiteral("2026/06/01"));
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColSpecimen, r, number);
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColDistrict, r, district);
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColMethod, r, QStringLiteral("採水法・表層"));
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColDate1, r, QStringLiteral("2026/05/10"));
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColCollector, r, QStringLiteral("山田太郎"));
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColIdentifier, r, QStringLiteral("佐藤花子"));
+        TypeCell(f->SS1, Ptn_Hyo_Kanri::ColIdentDate1, r, QStringLiteral("2026/06/01"));
     }
     void checkColumns(bool dam);
     QStringList storedLines()
@@ -75,22 +74,22 @@ void PlanktonRegisterTest::checkColumns(bool dam)
 {
     setUpProject(dam);
     ScriptedMessages boxes;
-    auto* f = show<R>(kStageField);
+    auto* f = show<Ptn_Hyo_Kanri>(kStageField);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("動植物プランクトン標本管理一覧表"));
     EXPECT_EQ(f->SS1->MaxCols(), 19);  // the 18 columns and the hidden identity
-    EXPECT_EQ(f->SS1->IsColHidden(R::ColRiver), dam);
-    for (int c : {static_cast<int>(R::ColDate2), static_cast<int>(R::ColIdentDate2), static_cast<int>(R::ColListNo), static_cast<int>(R::ColId)})
+    EXPECT_EQ(f->SS1->IsColHidden(Ptn_Hyo_Kanri::ColRiver), dam);
+    for (int c : {static_cast<int>(Ptn_Hyo_Kanri::ColDate2), static_cast<int>(Ptn_Hyo_Kanri::ColIdentDate2), static_cast<int>(Ptn_Hyo_Kanri::ColListNo), static_cast<int>(Ptn_Hyo_Kanri::ColId)})
         EXPECT_TRUE(f->SS1->IsColHidden(c)) << c;
-    EXPECT_EQ(f->SS1->HeaderText(0, R::ColDate1), QStringLiteral("採集年月日"));
-    EXPECT_EQ(f->SS1->HeaderText(0, R::ColMethod), QStringLiteral("調査方法・採水層"));
+    EXPECT_EQ(f->SS1->HeaderText(0, Ptn_Hyo_Kanri::ColDate1), QStringLiteral("採集年月日"));
+    EXPECT_EQ(f->SS1->HeaderText(0, Ptn_Hyo_Kanri::ColMethod), QStringLiteral("調査方法・採水層"));
     // Without lines: one empty row, nothing to save or delete.
     EXPECT_EQ(f->SS1->MaxRows(), 1);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
-    TypeCell(f->SS1, R::ColDistrict, 1, QStringLiteral("湖心2"));
-    EXPECT_EQ(f->SS1->GetText(R::ColRiver, 1), QStringLiteral("浅川"));
-    TypeCell(f->SS1, R::ColCollector, 1, QStringLiteral("佐藤花子"));
-    EXPECT_EQ(f->SS1->GetText(R::ColCollectorOrg, 1), QStringLiteral("水質研究所"));
+    TypeCell(f->SS1, Ptn_Hyo_Kanri::ColDistrict, 1, QStringLiteral("湖心2"));
+    EXPECT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColRiver, 1), QStringLiteral("浅川"));
+    TypeCell(f->SS1, Ptn_Hyo_Kanri::ColCollector, 1, QStringLiteral("佐藤花子"));
+    EXPECT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColCollectorOrg, 1), QStringLiteral("水質研究所"));
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     screenshot(f, dam ? QStringLiteral("Ptn_Hyo_Kanri_dam.png") : QStringLiteral("Ptn_Hyo_Kanri_river.png"));
     EXPECT_EQ(boxes.count(), 0);
@@ -104,7 +103,7 @@ TEST_F(PlanktonRegisterTest, LinesTypedInAreStoredAndAMovedLineTakesItsNewPlace)
 {
     setUpProject(true);
     ScriptedMessages boxes;
-    auto* f = show<R>(kStageField);
+    auto* f = show<Ptn_Hyo_Kanri>(kStageField);
     typeLine(f, 1, QStringLiteral("P-001"), QStringLiteral("湖心1"));
     typeLine(f, 2, QStringLiteral("P-002"), QStringLiteral("湖心2"));
     typeLine(f, 3, QStringLiteral("P-003"), QStringLiteral("湖心1"));
@@ -115,13 +114,13 @@ TEST_F(PlanktonRegisterTest, LinesTypedInAreStoredAndAMovedLineTakesItsNewPlace)
     EXPECT_TRUE(stamped(kTable));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン標本管理表 WHERE 種名 IS NOT NULL OR 種コード IS NOT NULL")), 0);
     // Row 3 moved up and saved: stored with 整列番号 2, shown with 2 in its hidden column.
-    f->SS1->SetActiveCell(R::ColSpecimen, 3);
+    f->SS1->SetActiveCell(Ptn_Hyo_Kanri::ColSpecimen, 3);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(storedLines(), (QStringList{QStringLiteral("P-001:1:1:100:採水法・表層:湖沼調査"), QStringLiteral("P-003:2:1:100:採水法・表層:湖沼調査"),
                                           QStringLiteral("P-002:3:2:200:採水法・表層:湖沼調査")}));
-    EXPECT_EQ(f->SS1->GetText(R::ColListNo, 2), QStringLiteral("2"));
-    EXPECT_EQ(f->SS1->GetText(R::ColSpecimen, 2), QStringLiteral("P-003"));
+    EXPECT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColListNo, 2), QStringLiteral("2"));
+    EXPECT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColSpecimen, 2), QStringLiteral("P-003"));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -136,17 +135,17 @@ TEST_F(PlanktonRegisterTest, ChecksRunInOrderAndStopTheSave)
     };
     const QString required = QStringLiteral("データを入力して下さい。");
     const std::vector<Case> cases = {
-        {"specimen number over 30 bytes", R::ColSpecimen, QStringLiteral("あいうえおかきくけこさしすせそた"),
+        {"specimen number over 30 bytes", Ptn_Hyo_Kanri::ColSpecimen, QStringLiteral("あいうえおかきくけこさしすせそた"),
          QStringLiteral("(16)文字のデータが入力されました。\r\n全角(15)文字に制限されています。")},
-        {"an unlisted district", R::ColDistrict, QStringLiteral("湖心9"), required},
-        {"no collection date", R::ColDate1, QString(), required},
-        {"no identification date", R::ColIdentDate1, QString(), required},
-        {"no collector", R::ColCollector, QString(), required},
-        {"no identifier", R::ColIdentifier, QString(), required},
+        {"an unlisted district", Ptn_Hyo_Kanri::ColDistrict, QStringLiteral("湖心9"), required},
+        {"no collection date", Ptn_Hyo_Kanri::ColDate1, QString(), required},
+        {"no identification date", Ptn_Hyo_Kanri::ColIdentDate1, QString(), required},
+        {"no collector", Ptn_Hyo_Kanri::ColCollector, QString(), required},
+        {"no identifier", Ptn_Hyo_Kanri::ColIdentifier, QString(), required},
     };
     for (const Case& c : cases) {
         ScriptedMessages boxes;
-        auto* f = show<R>(kStageField);
+        auto* f = show<Ptn_Hyo_Kanri>(kStageField);
         typeLine(f, 1, QStringLiteral("P-001"), QStringLiteral("湖心1"));
         f->SS1->SetText(c.col, 1, c.value);
         QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -167,21 +166,21 @@ TEST_F(PlanktonRegisterTest, RowDeleteTakesTheLinesOwnRowAndAllDeletedLeavesNone
     storedLine(QStringLiteral("P-001"), 1, 2);
     exec(QStringLiteral("INSERT INTO T_プランクトン標本管理表 (業務コード, 標本番号, 調査地区, 整列番号) VALUES (?, 'P-009', NULL, 3)"), {Value(kProject)});
     ScriptedMessages boxes;
-    auto* f = show<R>(kStageField);
+    auto* f = show<Ptn_Hyo_Kanri>(kStageField);
     ASSERT_EQ(f->SS1->DataRowCnt(), 3);
-    EXPECT_EQ(f->SS1->GetText(R::ColDistrict, 3), QString());
-    f->SS1->SetActiveCell(R::ColSpecimen, 2);
+    EXPECT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColDistrict, 3), QString());
+    f->SS1->SetActiveCell(Ptn_Hyo_Kanri::ColSpecimen, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("2行目を削除します。"));
     EXPECT_EQ(rows(kTable, kProject), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン標本管理表 WHERE 整列番号 = 1")), 1);
     // The line without a district (a Null key) is deleted too.
-    f->SS1->SetActiveCell(R::ColSpecimen, 2);
+    f->SS1->SetActiveCell(Ptn_Hyo_Kanri::ColSpecimen, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(rows(kTable, kProject), 1);
-    f->SS1->SetActiveCell(R::ColSpecimen, 1);
+    f->SS1->SetActiveCell(Ptn_Hyo_Kanri::ColSpecimen, 1);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(rows(kTable, kProject), 0);

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,9 +21,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-using K = Ptn_G_Kekka;
-using Col = Tei_G_Kekka::Column;
 
 class PlanktonResultTest : public fendle::test::BenthicFixture {
 protected:
@@ -83,25 +81,25 @@ TEST_F(PlanktonResultTest, EachCollectionIsAUnitWithItsCountHeading)
     unitChain();
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
+    auto* f = show<Ptn_G_Kekka>(kStageField);
     ASSERT_EQ(f->SS_Kasyo->MaxRows(), 3);
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitSeason, 1), QStringLiteral("春季[1]"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitLayer, 1), QStringLiteral("表層"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitClass, 1), QStringLiteral("植物プランクトン"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 1), QStringLiteral("採水法"));
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitLayer, 2), QString());
-    EXPECT_EQ(f->SS_Kasyo->GetText(K::UnitMethod, 2), QStringLiteral("ネット法（鉛直曳き）"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitSeason, 1), QStringLiteral("春季[1]"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitLayer, 1), QStringLiteral("表層"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitClass, 1), QStringLiteral("植物プランクトン"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitMethod, 1), QStringLiteral("採水法"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitLayer, 2), QString());
+    EXPECT_EQ(f->SS_Kasyo->GetText(Ptn_G_Kekka::UnitMethod, 2), QStringLiteral("ネット法（鉛直曳き）"));
     EXPECT_EQ(f->Label2[3]->text(), QStringLiteral("湖心"));
     EXPECT_EQ(f->lblDamuName->text(), QStringLiteral("宮ヶ瀬ダム"));
     const QStringList headings = {QStringLiteral("細胞数/L"), QStringLiteral("個体数/m3"), QString()};
     for (int row = 1; row <= 3; ++row) {
-        f->SS_Kasyo->SetActiveCell(K::UnitDistrictNo, row);
-        EXPECT_EQ(f->vaSpread1->HeaderText(0, Col::ColCount), headings[row - 1]) << row;
+        f->SS_Kasyo->SetActiveCell(Ptn_G_Kekka::UnitDistrictNo, row);
+        EXPECT_EQ(f->vaSpread1->HeaderText(0, Tei_G_Kekka::Column::ColCount), headings[row - 1]) << row;
         EXPECT_EQ(SurveyContext.採集番号(), row);
     }
     // Choosing a unit made its survey setting.
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査設定 WHERE 業務コード = ?"), {Value(kProject)}), 3);
-    f->SS_Kasyo->SetActiveCell(K::UnitDistrictNo, 1);
+    f->SS_Kasyo->SetActiveCell(Ptn_G_Kekka::UnitDistrictNo, 1);
     screenshot(f, QStringLiteral("Ptn_G_Kekka.png"));
     EXPECT_EQ(boxes.count(), 0);
 }
@@ -114,14 +112,14 @@ TEST_F(PlanktonResultTest, AMovedRowIsSavedWithItsNameCodesAndIdentity)
     const int b = result(id, QStringLiteral("Asterionella formosa"), 300, 2, 6, 19000011);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
-    ASSERT_EQ(f->vaSpread1->GetText(Col::ColName, 2), QStringLiteral("Asterionella formosa"));
-    f->vaSpread1->SetActiveCell(Col::ColName, 2);
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    ASSERT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColName, 2), QStringLiteral("Asterionella formosa"));
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 2);
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
-    EXPECT_EQ(f->vaSpread1->GetText(Col::ColName, 1), QStringLiteral("Asterionella formosa"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColName, 1), QStringLiteral("Asterionella formosa"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    TypeCell(f->vaSpread1, Col::ColName, 3, QStringLiteral("Ulnaria ulna"));
-    TypeCell(f->vaSpread1, Col::ColCount, 3, QStringLiteral("45"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 3, QStringLiteral("Ulnaria ulna"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 3, QStringLiteral("45"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const QStringList rows = storedRows(id);
@@ -134,9 +132,9 @@ TEST_F(PlanktonResultTest, AMovedRowIsSavedWithItsNameCodesAndIdentity)
     EXPECT_EQ(f->SS_Kasyo->RowBackColor(1), kStored);
     // Shown again in the saved order.
     f->close();
-    auto* again = show<K>(kStageField);
-    EXPECT_EQ(again->vaSpread1->GetText(Col::ColName, 1), QStringLiteral("Asterionella formosa"));
-    EXPECT_EQ(again->vaSpread1->GetText(Col::ColName, 3), QStringLiteral("Ulnaria ulna"));
+    auto* again = show<Ptn_G_Kekka>(kStageField);
+    EXPECT_EQ(again->vaSpread1->GetText(Tei_G_Kekka::Column::ColName, 1), QStringLiteral("Asterionella formosa"));
+    EXPECT_EQ(again->vaSpread1->GetText(Tei_G_Kekka::Column::ColName, 3), QStringLiteral("Ulnaria ulna"));
 }
 
 TEST_F(PlanktonResultTest, MoveButtonsFollowTheFormsOwnRuleAfterAMove)
@@ -144,10 +142,10 @@ TEST_F(PlanktonResultTest, MoveButtonsFollowTheFormsOwnRuleAfterAMove)
     unitChain();
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
-    TypeCell(f->vaSpread1, Col::ColCount, 1, QStringLiteral("5"));  // a row without a name
-    TypeCell(f->vaSpread1, Col::ColName, 2, QStringLiteral("Microcystis aeruginosa"));
-    f->vaSpread1->SetActiveCell(Col::ColCount, 2);
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("5"));  // a row without a name
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 2, QStringLiteral("Microcystis aeruginosa"));
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColCount, 2);
     ASSERT_TRUE(f->Command2[0]->isEnabled());
     QTest::mouseClick(f->Command2[0], Qt::LeftButton);
     ASSERT_EQ(f->vaSpread1->ActiveRow(), 1);
@@ -155,8 +153,8 @@ TEST_F(PlanktonResultTest, MoveButtonsFollowTheFormsOwnRuleAfterAMove)
     EXPECT_FALSE(f->Command2[0]->isEnabled());
     EXPECT_FALSE(f->Command2[1]->isEnabled());
     // Moving the cursor into row 1 follows the shared rule instead.
-    f->vaSpread1->SetActiveCell(Col::ColName, 2);
-    f->vaSpread1->SetActiveCell(Col::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 2);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 1);
     EXPECT_TRUE(f->Command2[1]->isEnabled());
     // The save check wants the name.
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -169,15 +167,15 @@ TEST_F(PlanktonResultTest, CountsAreDigitsOnlyNineAtMostAndZeroIsACount)
     unitChain();
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
-    TypeCell(f->vaSpread1, Col::ColName, 1, QStringLiteral("Microcystis aeruginosa"));
-    TypeCell(f->vaSpread1, Col::ColCount, 1, QStringLiteral("1234567890"));
-    EXPECT_EQ(f->vaSpread1->GetText(Col::ColCount, 1), QStringLiteral("123456789"));
-    TypeCell(f->vaSpread1, Col::ColName, 2, QStringLiteral("Ulnaria ulna"));
-    TypeCell(f->vaSpread1, Col::ColCount, 2, QStringLiteral("0"));
-    TypeCell(f->vaSpread1, Col::ColName, 3, QStringLiteral("Ulnaria acus"));
-    TypeCell(f->vaSpread1, Col::ColCount, 3, QStringLiteral("1a2"));
-    EXPECT_EQ(f->vaSpread1->GetText(Col::ColCount, 3), QStringLiteral("12"));
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 1, QStringLiteral("Microcystis aeruginosa"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("1234567890"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 1), QStringLiteral("123456789"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 2, QStringLiteral("Ulnaria ulna"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 2, QStringLiteral("0"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 3, QStringLiteral("Ulnaria acus"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 3, QStringLiteral("1a2"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 3), QStringLiteral("12"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const int id = SurveyContext.調査設定ID;
@@ -187,8 +185,8 @@ TEST_F(PlanktonResultTest, CountsAreDigitsOnlyNineAtMostAndZeroIsACount)
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Ulnaria ulna:0:")));
     EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Ulnaria acus:12:")));
     // Two rows of one name are refused.
-    TypeCell(f->vaSpread1, Col::ColName, 4, QStringLiteral("Ulnaria ulna"));
-    TypeCell(f->vaSpread1, Col::ColCount, 4, QStringLiteral("3"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 4, QStringLiteral("Ulnaria ulna"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 4, QStringLiteral("3"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("種名が重複しています。"));
@@ -205,24 +203,24 @@ TEST_F(PlanktonResultTest, RowDeleteRemovesTheRowsOwnStoredRowWhateverItsName)
     const int renamed = result(id, QStringLiteral("Peridinium bipes"), 30, 3);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
+    auto* f = show<Ptn_G_Kekka>(kStageField);
     ASSERT_EQ(f->vaSpread1->DataRowCnt(), 3);
     // A name with an apostrophe.
-    f->vaSpread1->SetActiveCell(Col::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 1);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(boxes.last().text, QStringLiteral("1行目を削除します。"));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 WHERE 入力順1 = ?"), {Value(quoted)}), 0);
     EXPECT_EQ(storedRows(id).size(), 2);
     // A row renamed since the load: its own stored row goes, not the one now bearing the name.
-    TypeCell(f->vaSpread1, Col::ColName, 2, QStringLiteral("Cryptomonas sp."));
-    f->vaSpread1->SetActiveCell(Col::ColName, 2);
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 2, QStringLiteral("Cryptomonas sp."));
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 2);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 WHERE 入力順1 = ?"), {Value(renamed)}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 WHERE 入力順1 = ?"), {Value(kept)}), 1);
     // The last one: the unit's setting goes, the row turns white.
-    f->vaSpread1->SetActiveCell(Col::ColName, 1);
+    f->vaSpread1->SetActiveCell(Tei_G_Kekka::Column::ColName, 1);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果")), 0);
@@ -231,8 +229,8 @@ TEST_F(PlanktonResultTest, RowDeleteRemovesTheRowsOwnStoredRowWhateverItsName)
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     // Typed again and saved: stored under a living setting of the unit.
-    TypeCell(f->vaSpread1, Col::ColName, 1, QStringLiteral("Volvox aureus"));
-    TypeCell(f->vaSpread1, Col::ColCount, 1, QStringLiteral("7"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 1, QStringLiteral("Volvox aureus"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 1, QStringLiteral("7"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン調査結果 AS R INNER JOIN T_プランクトン調査設定 AS S ON R.調査設定ID = S.調査設定ID "
                                    "WHERE S.業務コード = ? AND S.採集番号 = 1"),
@@ -247,15 +245,15 @@ TEST_F(PlanktonResultTest, AFailedSaveKeepsTheGridAndWritesNothing)
     result(id, QStringLiteral("Microcystis aeruginosa"), 1200, 1);
     open(7, true);
     ScriptedMessages boxes;
-    auto* f = show<K>(kStageField);
-    TypeCell(f->vaSpread1, Col::ColName, 2, QStringLiteral("Ulnaria ulna"));
-    TypeCell(f->vaSpread1, Col::ColCount, 2, QStringLiteral("99"));
+    auto* f = show<Ptn_G_Kekka>(kStageField);
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColName, 2, QStringLiteral("Ulnaria ulna"));
+    TypeCell(f->vaSpread1, Tei_G_Kekka::Column::ColCount, 2, QStringLiteral("99"));
     Ptn_G_Kekka::FailNextSaveForTest(true);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    EXPECT_EQ(f->vaSpread1->GetText(Col::ColName, 2), QStringLiteral("Ulnaria ulna"));
-    EXPECT_EQ(f->vaSpread1->GetText(Col::ColCount, 2), QStringLiteral("99"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColName, 2), QStringLiteral("Ulnaria ulna"));
+    EXPECT_EQ(f->vaSpread1->GetText(Tei_G_Kekka::Column::ColCount, 2), QStringLiteral("99"));
     const QStringList rows = storedRows(id);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Microcystis aeruginosa:1200:")));

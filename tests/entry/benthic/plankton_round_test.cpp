@@ -10,6 +10,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +24,6 @@ using fendle::test::TypeText;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
 const QString kRound = QStringLiteral("T_プランクトン調査回");
 
 class PlanktonRoundTest : public fendle::test::BenthicFixture {
