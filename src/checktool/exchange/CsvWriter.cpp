@@ -383,6 +383,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         long n = 0;
         QStringList values;
         values.reserve(static_cast<int>(cols.size()));
+        CsvPieces back;
         while (!rs.Eof()) {
             if (n % 64 == 0) QCoreApplication::processEvents();
             if (state.RunAbortFlag) break;
@@ -416,7 +417,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             }
             const QString line = QString::number(n) + (values.isEmpty() ? QString() : u',' + values.join(u','));
             // The reader must split the line back into exactly these values.
-            const QStringList back = SplitCsvLine(line);
+            SplitCsvLine(QStringView(line), back);
             if (back.size() != values.size() + 1) {
                 int bad = 0;
                 while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
