@@ -371,6 +371,8 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
         params.reserve(plan->params.size());
         // The memo key: the plan's number and each value that is not fixed, with its length.
         QString memo = plan->memoHead;
+        memo.reserve(plan->memoHead.size() + 16 * static_cast<qsizetype>(plan->params.size()));
+        const QString project = QString::number(n);
         const auto remember = [&memo](const QString& x) {
             memo += u'\x1f';
             memo += QString::number(x.size());
@@ -381,12 +383,11 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
             switch (p.source) {
             case Plan::Source::Fixed: params.push_back(p.fixed); break;
             case Plan::Source::Project: {
-                const QString x = QString::number(n);
                 if (p.wholeNumber)
                     params.push_back(n);
                 else
-                    params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(x));
-                remember(x);
+                    params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(project));
+                remember(project);
                 break;
             }
             case Plan::Source::Csv: {
