@@ -6,8 +6,17 @@
 // species confirmed while moving, the survey execution list, the district
 // maps) and the common lists (existing and identification literature, other
 // organisms and fish specimens of many pages, literature abstracts,
-// interviews and overview entries of one page each). Prints the times and
-// the ratio (run / reference); the target is 5.
+// interviews and overview entries of one page each) and the fish
+// longitudinal distribution chart (G_Ruteibunpuzu: the project's 50
+// districts on a main river and a tributary, its 300 species on nine pages,
+// every mark, line and label a shape). Prints the times and the ratio
+// (run / reference), for all sheets and for the chart alone; the target is 5.
+//
+// The reference writes, besides the cells and pictures, one note per shape
+// of the chart (its text, or one character for a line or mark): the
+// libxlsxwriter installed here draws no text boxes or lines, and a note is
+// the nearest thing it writes (a drawn shape with text in the sheet's
+// drawing part).
 //
 // The report tables of these sheets are written from the project's input
 // rows as the aggregation fills them, or made up for the lists (the
@@ -23,6 +32,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "platform/xlsx/Shape.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "reports/frame/ReportLibrary.h"
@@ -41,6 +51,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace fendle;
@@ -178,11 +189,115 @@ void writeListRows(Database& out, int32_t code, const QString& system, const QSt
     }
 }
 
+// The chart's report tables T_魚類_魚類流程分布図_1 to _8 for the project:
+// its river as the main river with the districts at their distances, the
+// last five districts on a tributary joining halfway, elevations every two
+// kilometres, three structures, the species by life type (the master's
+// types in turn, so the table breaks between them) and where each was found.
+bool writeChartRows(Database& input, Database& output, const bench::LargeProject& lp)
+{
+    const int32_t code = lp.project;
+    auto T = [](int n) { return QStringLiteral("T_魚類_魚類流程分布図_%1").arg(n); };
+    const auto add = [&](int n, const QStringList& cols, SqlParams values) {
+        insert(output, code, T(n), cols, std::move(values));
+    };
+    auto rivers = input.OpenRecordset(QStringLiteral("SELECT DISTINCT 河川コード FROM T_魚類調査地区 WHERE 業務コード=?"), kRsReadOnly, {code});
+    if (rivers->Eof()) return false;
+    const int32_t main = rivers->Fields(0).Lng();
+    auto other = input.OpenRecordset(QStringLiteral("SELECT 河川Index, 河川名 FROM 河川マスタ WHERE 河川Index<>? ORDER BY 河川Index"), kRsReadOnly, {main});
+    if (other->Eof()) return false;
+    const int32_t tributary = other->Fields(0).Lng();
+    const QString tributaryName = other->Fields(1).StrOr();
+    const QString mainName = vb::CStr(input.Scalar(QStringLiteral("SELECT 河川名 FROM 河川マスタ WHERE 河川Index=?"), {main}));
+
+    struct District {
+        int32_t no;
+        QString label;
+        double dist;
+        int32_t gradient;
+    };
+    std::vector<District> districts;
+    auto d = input.OpenRecordset(QStringLiteral("SELECT 調査地区, 地区番号, 距離1, 河床勾配 FROM T_魚類調査地区 WHERE 業務コード=? ORDER BY 調査地区"),
+                                 kRsReadOnly, {code});
+    double far = 10;
+    for (; !d->Eof(); d->MoveNext()) {
+        districts.push_back({d->Fields(0).Lng(), d->Fields(1).StrOr(), d->Fields(2).DblOr(0), d->Fields(3).LngOr(0)});
+        far = std::max(far, districts.back().dist + 2);
+    }
+    if (districts.size() < 10) return false;
+    const double junction = far / 2, length = 12;
+    add(4, {S("出力順"), S("整列番号"), S("河川コード"), S("河川区分コード")}, {1, 1, main, 1});
+    add(4, {S("出力順"), S("整列番号"), S("河川コード"), S("河川区分コード")}, {2, 2, tributary, 2});
+    add(5, {S("出力順"), S("河川コード"), S("河川名"), S("距離1"), S("距離2"), S("合流先分派元左右岸"), S("合流先分派元河川コード"), S("合流分派フラグ"), S("整列番号")},
+        {1, main, mainName, 0.0, far, 0, 0, 2, 1});
+    add(5, {S("出力順"), S("河川コード"), S("河川名"), S("距離1"), S("距離2"), S("合流先分派元左右岸"), S("合流先分派元河川コード"), S("合流分派フラグ"), S("整列番号")},
+        {2, tributary, tributaryName, junction, junction + length, 1, main, 0, 2});
+    int order = 0;
+    for (double x = 0; x <= far; x += 2)
+        add(6, {S("出力順"), S("河川コード"), S("距離"), S("標高")}, {++order, main, x, 5 + x * 3});
+    for (double x = junction; x <= junction + length; x += 2)
+        add(6, {S("出力順"), S("河川コード"), S("距離"), S("標高")}, {++order, tributary, x, 5 + junction * 3 + (x - junction) * 6});
+    order = 0;
+    add(7, {S("出力順"), S("河川コード"), S("作図コード"), S("名称"), S("距離"), S("左右岸コード")}, {++order, main, 1, S("合流水路"), far / 4, 2});
+    add(7, {S("出力順"), S("河川コード"), S("作図コード"), S("名称"), S("距離"), S("左右岸コード")}, {++order, main, 3, S("第一床止め"), far / 3, 0});
+    add(7, {S("出力順"), S("河川コード"), S("作図コード"), S("名称"), S("距離"), S("左右岸コード")}, {++order, main, 2, S("取水堰"), far * 2 / 3, 1});
+    const QStringList forms{S("Aa"), S("Bb"), S("Bc"), S("Aa-Bb")};
+    for (size_t i = 0; i < districts.size(); ++i) {
+        const District& x = districts[i];
+        const bool onTributary = i + 5 >= districts.size();
+        add(8, {S("出力順"), S("調査地区"), S("全体調査地区"), S("河川コード"), S("地区番号"), S("距離1"), S("河川形態"), S("河床勾配")},
+            {int32_t(i + 1), x.no, x.no, onTributary ? tributary : main, x.label, onTributary ? double(i + 6 - districts.size()) * 2 : x.dist,
+             forms[int(i % forms.size())], x.gradient});
+    }
+    std::vector<std::pair<int16_t, QString>> lifeTypes;
+    auto lt = input.OpenRecordset(QStringLiteral("SELECT 魚類生活型コード, 魚類生活型 FROM 魚類生活型マスタ ORDER BY 魚類生活型コード"), kRsReadOnly);
+    for (; !lt->Eof(); lt->MoveNext()) lifeTypes.emplace_back(lt->Fields(0).Int(), lt->Fields(1).StrOr());
+    if (lifeTypes.empty()) return false;
+    auto sp = input.OpenRecordset(QStringLiteral("SELECT DISTINCT r.種コード, r.種名 FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                                 "WHERE s.業務コード=? ORDER BY r.種コード"),
+                                  kRsReadOnly, {code});
+    std::vector<int32_t> species;
+    for (int k = 0; !sp->Eof(); sp->MoveNext(), ++k) {
+        species.push_back(sp->Fields(0).Lng());
+        const auto& type = lifeTypes[size_t(k) * lifeTypes.size() / 300 % lifeTypes.size()];
+        add(1, {S("出力順"), S("種コード"), S("種名"), S("魚類生活型コード"), S("魚類生活型"), S("順序")},
+            {k + 1, species.back(), sp->Fields(1).StrOr(), type.first, type.second, k + 1});
+    }
+    auto found = input.OpenRecordset(QStringLiteral("SELECT DISTINCT s.調査地区, r.種コード FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s "
+                                                    "ON s.調査設定ID = r.調査設定ID WHERE s.業務コード=? ORDER BY s.調査地区, r.種コード"),
+                                     kRsReadOnly, {code});
+    std::map<int32_t, int32_t> perDistrict;
+    for (order = 0; !found->Eof(); found->MoveNext()) {
+        add(2, {S("出力順"), S("調査地区"), S("種コード")}, {++order, found->Fields(0).Lng(), found->Fields(1).Lng()});
+        ++perDistrict[found->Fields(0).Lng()];
+    }
+    order = 0;
+    for (const auto& [district, n] : perDistrict) add(3, {S("出力順"), S("調査地区"), S("種数")}, {++order, district, n});
+    return !species.empty();
+}
+
 struct Written {
     QString file;
     long cells = 0;        // cells with a value or a style
     QStringList pictures;  // the picture files the sheets embed
+    QStringList texts;     // shapes with text (the chart's labels)
+    long drawn = 0;        // shapes without text (lines, marks, frames)
 };
+
+// The shapes of a sheet, the members of a group counted one by one.
+void countShapes(const std::vector<std::unique_ptr<xlsx::Shape>>& shapes, Written& w)
+{
+    for (const auto& s : shapes) {
+        if (s->kind == xlsx::Shape::Kind::Group)
+            countShapes(s->children, w);
+        else if (s->kind == xlsx::Shape::Kind::Picture)
+            continue;  // counted as pictures
+        else if (!s->text.isEmpty())
+            w.texts << s->text;
+        else
+            ++w.drawn;
+    }
+}
 
 // What the run wrote, workbook by workbook: its cells and pictures.
 Written countWritten(const QString& file, const QString& photoFolder, const QString& mapFolder)
@@ -198,6 +313,7 @@ Written countWritten(const QString& file, const QString& photoFolder, const QStr
             for (int c = used.c1; c <= used.c2; ++c)
                 if (const xlsx::Cell* cell = ws->findCell(r, c); cell && (cell->type != xlsx::Cell::Empty || cell->style != 0))
                     ++w.cells;
+        countShapes(ws->shapes(), w);
         for (int k = 1; k <= ws->pictureCount(); ++k)
             w.pictures << (file.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
                                                                 : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
@@ -226,6 +342,10 @@ double runReference(const QString& dir, const std::vector<Written>& written)
             opt.x_scale = opt.y_scale = 0.2;
             worksheet_insert_image_opt(ws, lxw_row_t(k * 20), 12, QFile::encodeName(w.pictures[k]).constData(), &opt);
         }
+        // the chart's shapes as notes: its texts, one character for the others
+        for (long k = 0; k < w.texts.size() + w.drawn; ++k)
+            worksheet_write_comment(ws, lxw_row_t(k / 10), lxw_col_t(20 + k % 10),
+                                    k < w.texts.size() ? w.texts[int(k)].toUtf8().constData() : "-");
         if (workbook_close(wb) != LXW_NO_ERROR) std::fprintf(stderr, "reference save failed\n");
     }
     return now() - t0;
@@ -265,6 +385,10 @@ int main(int argc, char** argv)
         auto names = output->OpenRecordset(QStringLiteral("SELECT 水系名, 河川名 FROM T_調査基本情報 WHERE 業務コード=?"),
                                            kRsReadOnly, {lp.project});
         writeListRows(*output, lp.project, names->Fields(0).StrOr(), names->Fields(1).StrOr());
+        if (!writeChartRows(*input, *output, lp)) {
+            std::fprintf(stderr, "no rows for the distribution chart\n");
+            return 1;
+        }
     }
 
     // The report library as the main program sets it up, its run without a window.
@@ -290,23 +414,37 @@ int main(int argc, char** argv)
     const double t0 = now();
     CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
     CreateExcelMain(kChohyoCreate, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, nullptr);
-    const double run = now() - t0;
+    const double t1 = now();
+    CreateExcelMain(kChohyoCreate, 2, {101}, nullptr);
+    const double run = now() - t0, chartRun = now() - t1;
 
     QDir().mkpath(out);
     std::vector<Written> written;
-    long cells = 0, pictures = 0;
+    long cells = 0, pictures = 0, shapes = 0;
+    const Written* chart = nullptr;
     for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
         written.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
         cells += written.back().cells;
         pictures += written.back().pictures.size();
-        std::printf("  %-40s %7ld cells %4lld pictures\n", qPrintable(f), written.back().cells,
-                    static_cast<long long>(written.back().pictures.size()));
+        const long drawn = long(written.back().texts.size()) + written.back().drawn;
+        shapes += drawn;
+        std::printf("  %-40s %7ld cells %4lld pictures %6ld shapes\n", qPrintable(f), written.back().cells,
+                    static_cast<long long>(written.back().pictures.size()), drawn);
         if (argc > 2) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
-    double reference = 1e9;
+    for (const Written& w : written)
+        if (w.file.endsWith(QStringLiteral("流程分布図.xlsx"))) chart = &w;
+    if (!chart || chart->drawn == 0) {
+        std::fprintf(stderr, "the distribution chart was not written\n");
+        return 1;
+    }
+    double reference = 1e9, chartReference = 1e9;
     for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
-    std::printf("reports: %zu workbooks, %ld cells, %ld pictures\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
-                written.size(), cells, pictures, run, reference, run / reference);
+    for (int i = 0; i < 3; ++i) chartReference = std::min(chartReference, runReference(out, {*chart}));
+    std::printf("reports: %zu workbooks, %ld cells, %ld pictures, %ld shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                written.size(), cells, pictures, shapes, run, reference, run / reference);
+    std::printf("distribution chart: %lld texts, %ld other shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                static_cast<long long>(chart->texts.size()), chart->drawn, chartRun, chartReference, chartRun / chartReference);
     std::fflush(stdout);
     // The library's windows and handles go before the application does.
     report.reset();

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 namespace fendle::quandel {
 
@@ -16,5 +18,11 @@ QString ReplaceLineBreaks(const QString& text);
 // The reader's split of one line: pieces from index 0; a piece that opens a
 // quote without closing it takes the following pieces up to its closing one.
 QStringList SplitCsvLine(const QString& line);
+// The same pieces as views into line (valid while line is), for readers that
+// copy only what they keep.
+using CsvPieces = QVarLengthArray<QStringView, 64>;
+void SplitCsvLine(QStringView line, CsvPieces& pieces);
+// A piece without the double quotes around it (StripQuotes of a view).
+QStringView StripQuotesView(QStringView piece);
 
 }  // namespace fendle::quandel

@@ -383,13 +383,21 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         long n = 0;
         QStringList values;
         values.reserve(static_cast<int>(cols.size()));
+        CsvPieces back;
+        // per column: written between quotes; an office or river code written as the master's code
+        std::vector<char> quoted, masterCode;
+        for (const ExportFldInfo& c : cols) {
+            quoted.push_back(c.Type == QStringLiteral("文字"));
+            masterCode.push_back(!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")));
+        }
         while (!rs.Eof()) {
             if (n % 64 == 0) QCoreApplication::processEvents();
             if (state.RunAbortFlag) break;
             ++n;
             if (prog) prog->SetRowProgress(table, n, count);
             values.clear();
-            for (const ExportFldInfo& c : cols) {
+            for (size_t k = 0; k < cols.size(); ++k) {
+                const ExportFldInfo& c = cols[k];
                 QString v;
                 if (!c.Rules.empty() && c.SourceIndex < 0) {
                     if (c.NameColumn)
@@ -400,10 +408,10 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                     const Value raw = rs.Fields(c.SourceIndex).Value();
                     const QString text = GetFieldText(raw);
                     if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
-                    if (!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")))
+                    if (masterCode[k])
                         v = GetExportCode(rs, c.Name, table, n);
                     else
-                        v = c.Type == QStringLiteral("文字") ? QStringLiteral("\"") + text + u'"' : text;
+                        v = quoted[k] ? QStringLiteral("\"") + text + u'"' : text;
                 }
                 v = ReplaceLineBreaks(v);
                 if (const int bad = CountUnrepresentable(v); bad > 0) {
@@ -416,7 +424,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             }
             const QString line = QString::number(n) + (values.isEmpty() ? QString() : u',' + values.join(u','));
             // The reader must split the line back into exactly these values.
-            const QStringList back = SplitCsvLine(line);
+            SplitCsvLine(QStringView(line), back);
             if (back.size() != values.size() + 1) {
                 int bad = 0;
                 while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;

@@ -46,28 +46,29 @@ bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QStr
         return false;
     };
     const int last = static_cast<int>(lines.size()) - 1;
+    CsvPieces pieces;
     for (; index <= last; ++index) {
         const QString& line = lines.at(index);
         if (line.isEmpty()) return fail(QStringLiteral("空の行があります。"));
-        const QStringList pieces = SplitCsvLine(line);
+        SplitCsvLine(QStringView(line), pieces);
         lastPieces = static_cast<int>(pieces.size()) - 1;
         if (pieces.isEmpty()) return fail(QStringLiteral("行を読み取れません。"));
-        const QString& head = pieces.at(0);
-        if (head == QStringLiteral("File") || head == QStringLiteral("Ver")) continue;
-        if (head == QStringLiteral("0")) {
+        const QStringView head = pieces.at(0);
+        if (head == u"File" || head == u"Ver") continue;
+        if (head == u"0") {
             if (!block.table.isEmpty() || declared >= 0) break;
             block.tableLine = index;
-            block.table = StripQuotes(pieces.value(1));
+            block.table = pieces.size() > 1 ? StripQuotesView(pieces.at(1)).toString() : QString();
             bool ok = false;
-            declared = pieces.value(2).trimmed().toLong(&ok);
+            declared = pieces.size() > 2 ? pieces.at(2).trimmed().toLong(&ok) : 0;
             if (block.table.isEmpty()) return fail(QStringLiteral("テーブル名がありません。"));
             if (!ok || declared < 0) return fail(QStringLiteral("件数が数値ではありません。"));
             continue;
         }
-        if (head == QStringLiteral("-1")) {
+        if (head == u"-1") {
             if (declared < 0 || haveFields) return fail(QStringLiteral("フィールド名の行の位置が正しくありません。"));
             haveFields = true;
-            for (int j = 1; j < pieces.size(); ++j) block.fields << StripQuotes(pieces.at(j));
+            for (qsizetype j = 1; j < pieces.size(); ++j) block.fields << StripQuotesView(pieces.at(j)).toString();
             continue;
         }
         if (!haveFields) return fail(QStringLiteral("フィールド名の行より前にデータがあります。"));
@@ -83,7 +84,7 @@ bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QStr
         }
         QStringList values;
         values.reserve(lastPieces);
-        for (int j = 1; j < pieces.size(); ++j) values << StripQuotes(pieces.at(j));
+        for (qsizetype j = 1; j < pieces.size(); ++j) values << StripQuotesView(pieces.at(j)).toString();
         block.records.push_back(values);
     }
     if (declared < 0) return fail(QStringLiteral("テーブルの行がありません。"));

@@ -114,13 +114,8 @@ bool ParseLiteralCondition(const QString& text, QString& column, qint64& number)
     return true;
 }
 
-// One value of a record for a condition of a query on a column of table:
-// numbers compare as numbers, text as text.
-Value Bindable(InportContext& ctx, const QString& table, const QString& column, const QString& text)
-{
-    if (TypeWord(ctx, table, column) == QStringLiteral("数値") && IsNumberText(text)) return Value(text.trimmed().toDouble());
-    return Value(text);
-}
+// The look-up of a conversion setting for a block with these fields (InportLookupPlan, below).
+std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const InportFldSet& s, const QStringList& fields);
 
 }  // namespace
 
@@ -188,6 +183,7 @@ InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
         s.フィールド名 = block.fields.at(j);
         GetInportFldSet(ctx, block.table, s);
         s.TypeWord = TypeWord(ctx, block.table, s.フィールド名);
+        if (s.CnvFlag) s.plan = MakeLookupPlan(ctx, s, block.fields);
     }
     return list;
 }
@@ -248,24 +244,61 @@ QString GetInportMstIndex(InportContext& ctx, const QString& code, const QString
 
 namespace {
 
-// The conversion-table look-up of a field (settings s) for record r.
-QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& block, int r, const QString& v, bool& found)
+// Value i (0-based) of record r of the block, by the position a plan found
+// for its field name (the name is looked up again when the block differs).
+QString CsvAt(const ImportBlock& block, int r, int at, const QString& key)
 {
-    found = false;
-    const int32_t n = ctx.g->GCode;
-    Database& db = Input();
-    QString table;
-    QStringList conds;
-    SqlParams params;
-    QString memo;
+    if (at >= 0 && at < block.fields.size() && r >= 1 && r <= static_cast<int>(block.records.size()) && block.fields.at(at) == key)
+        return block.records[static_cast<size_t>(r - 1)].value(at);
+    return GetCsvValue(key, block, r);
+}
+
+}  // namespace
+
+// The conversion-table look-up of one field of a block, prepared once: the
+// checked names, the statement and where each bound value comes from.
+struct InportLookupPlan {
+    enum class Source { Fixed, Project, Csv };
+    struct Param {
+        Source source = Source::Fixed;
+        Value fixed;                // Fixed
+        bool numeric = false;       // Project, Csv: the compared column is a number column
+        bool wholeNumber = false;   // Project: the trailing 業務コード condition, bound as it is
+        int at = -1;                // Csv: position of the field in the block (-1: absent)
+        QString key;                // Csv: the field's name
+        bool catalogLevel = false;  // Csv: an empty value is compared as "0" (目録階層コード)
+    };
+    // False when a name failed its check or a literal condition cannot be read:
+    // every value then stays as it is in the file.
+    bool usable = false;
+    QString table, code, sql;
+    bool autoTable = false;
+    bool autoPairs = false;  // an AutoNumber pair of this import may answer (bound value 3 is the value in the file)
+    std::vector<Param> params;
+    QString memoHead;  // the plan's number among the statements of the folder (memo keys)
+};
+
+namespace {
+
+std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const InportFldSet& s, const QStringList& fields)
+{
+    using Plan = InportLookupPlan;
+    auto plan = std::make_shared<Plan>();
     try {
-        table = CheckedTable(ctx, s.変換用テーブル);
-        const QString code = CheckedColumn(ctx, table, s.コードフィールド);
-        const bool autoTable = table.compare(kAutoTable, Qt::CaseInsensitive) == 0;
-        if (autoTable) {
+        plan->table = CheckedTable(ctx, s.変換用テーブル);
+        const QString& table = plan->table;
+        plan->code = CheckedColumn(ctx, table, s.コードフィールド);
+        plan->autoTable = table.compare(kAutoTable, Qt::CaseInsensitive) == 0;
+        QStringList conds;
+        const auto fixed = [&](const Value& v) {
+            Plan::Param p;
+            p.fixed = v;
+            plan->params.push_back(p);
+        };
+        if (plan->autoTable) {
             conds << QStringLiteral("テーブル名 = ?") << QStringLiteral("フィールド名 = ?");
-            params.push_back(s.AutoTableName);
-            params.push_back(s.AutoFieldName);
+            fixed(Value(s.AutoTableName));
+            fixed(Value(s.AutoFieldName));
         }
         bool usedKey = false;
         for (int k = 0; k < 7; ++k) {
@@ -275,49 +308,115 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
                 if (key.isEmpty()) continue;
                 QString c;
                 qint64 number = 0;
-                if (!ParseLiteralCondition(key, c, number)) return v;
+                if (!ParseLiteralCondition(key, c, number)) return plan;
                 conds << QStringLiteral("[%1] = ?").arg(CheckedColumn(ctx, table, c));
-                params.push_back(Value(static_cast<double>(number)));
+                fixed(Value(static_cast<double>(number)));
                 continue;
             }
             const QString column = CheckedColumn(ctx, table, col);
-            QString x;
+            Plan::Param p;
             if (key == QStringLiteral("業務コード")) {
-                x = QString::number(n);
+                p.source = Plan::Source::Project;
                 usedKey = true;
             } else {
-                x = GetCsvValue(key, block, r);
+                p.source = Plan::Source::Csv;
+                p.key = key;
+                p.at = static_cast<int>(fields.indexOf(key));
+                p.catalogLevel = col == QStringLiteral("目録階層コード");
             }
-            if (x.isEmpty() && col == QStringLiteral("目録階層コード")) x = QStringLiteral("0");
+            p.numeric = TypeWord(ctx, table, column) == QStringLiteral("数値");
             conds << QStringLiteral("[%1] = ?").arg(column);
-            params.push_back(Bindable(ctx, table, column, x));
+            plan->params.push_back(p);
         }
         if (!usedKey && Def(ctx, table) && Def(ctx, table)->field(QStringLiteral("業務コード"))) {
             conds << QStringLiteral("業務コード = ?");
-            params.push_back(n);
+            Plan::Param p;
+            p.source = Plan::Source::Project;
+            p.wholeNumber = true;
+            plan->params.push_back(p);
+        }
+        plan->autoPairs = plan->autoTable && plan->code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 &&
+                          !usedKey && conds.at(2) == QStringLiteral("[Csvコード] = ?");
+        plan->sql = QStringLiteral("SELECT [%1] FROM [%2]%3").arg(plan->code, table,
+                                                                 conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND ")));
+        // Plans of the same statement and fixed values share their remembered answers.
+        QString content = plan->sql;
+        for (const Plan::Param& p : plan->params)
+            content += p.source == Plan::Source::Fixed ? QStringLiteral("\x1f" "F") + vb::CStr(p.fixed) : QStringLiteral("\x1f" "V");
+        auto id = ctx.planIds.constFind(content);
+        if (id == ctx.planIds.constEnd()) id = ctx.planIds.insert(content, static_cast<int>(ctx.planIds.size()));
+        plan->memoHead = QStringLiteral("\x02") + QString::number(id.value());
+        plan->usable = true;
+    } catch (const VbError&) {
+        plan->usable = false;
+    }
+    return plan;
+}
+
+// The conversion-table look-up of a field (settings s) for record r.
+QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& block, int r, const QString& v, bool& found)
+{
+    using Plan = InportLookupPlan;
+    found = false;
+    std::shared_ptr<const Plan> made;
+    const Plan* plan = s.plan.get();
+    if (!plan) {
+        made = MakeLookupPlan(ctx, s, block.fields);
+        plan = made.get();
+    }
+    if (!plan->usable) return v;
+    const int32_t n = ctx.g->GCode;
+    try {
+        SqlParams params;
+        params.reserve(plan->params.size());
+        // The memo key: the plan's number and each value that is not fixed, with its length.
+        QString memo = plan->memoHead;
+        memo.reserve(plan->memoHead.size() + 16 * static_cast<qsizetype>(plan->params.size()));
+        const QString project = QString::number(n);
+        const auto remember = [&memo](const QString& x) {
+            memo += u'\x1f';
+            memo += QString::number(x.size());
+            memo += u':';
+            memo += x;
+        };
+        for (const Plan::Param& p : plan->params) {
+            switch (p.source) {
+            case Plan::Source::Fixed: params.push_back(p.fixed); break;
+            case Plan::Source::Project: {
+                if (p.wholeNumber)
+                    params.push_back(n);
+                else
+                    params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(project));
+                remember(project);
+                break;
+            }
+            case Plan::Source::Csv: {
+                QString x = CsvAt(block, r, p.at, p.key);
+                if (x.isEmpty() && p.catalogLevel) x = QStringLiteral("0");
+                // numbers compare as numbers, text as text
+                params.push_back(p.numeric && IsNumberText(x) ? Value(x.trimmed().toDouble()) : Value(x));
+                remember(x);
+                break;
+            }
+            }
         }
         // The AutoNumber pairs this import wrote are kept in memory; others are asked of the table.
-        if (autoTable && code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 && !usedKey &&
-            conds.at(2) == QStringLiteral("[Csvコード] = ?")) {
+        if (plan->autoPairs) {
             const auto it = ctx.autoPairs.constFind(s.AutoTableName + u'\x1f' + s.AutoFieldName + u'\x1f' + vb::CStr(params.at(2).value()));
             if (it != ctx.autoPairs.constEnd()) {
                 found = true;
                 return QString::number(it.value());
             }
         }
-        memo = table + u'\x1f' + code;
-        for (const SqlParam& p : params) memo += u'\x1f' + (p.value().isNull() ? QStringLiteral("\x01") : vb::CStr(p.value()));
-        if (auto it = ctx.lookups.find(memo); it != ctx.lookups.end()) {
+        if (auto it = ctx.lookups.constFind(memo); it != ctx.lookups.constEnd()) {
             found = true;
             return it.value();
         }
         if (ctx.misses.contains(memo)) return v;
-        const Value got = db.Scalar(QStringLiteral("SELECT [%1] FROM [%2]%3").arg(code, table,
-                                                                                   conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "))),
-                                    params);
+        const Value got = Input().Scalar(plan->sql, params);
         if (got.isNullOrEmpty()) {
             // Work tables other than the AutoNumber pairs are complete once the basic file is read.
-            if (ctx.kind == 1 && !autoTable) ctx.misses.insert(memo, true);
+            if (ctx.kind == 1 && !plan->autoTable) ctx.misses.insert(memo, true);
             return v;
         }
         const QString out = vb::CStr(got);
@@ -378,7 +477,7 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
         g.DataFlag = false;
         Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
     }
-    result.replace(QString::fromUtf16(kCrLfMarker), QStringLiteral("\r\n"));
+    if (result.contains(QStringView(kCrLfMarker))) result.replace(QString::fromUtf16(kCrLfMarker), QStringLiteral("\r\n"));
     return result;
 }
 

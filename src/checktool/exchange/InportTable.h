@@ -40,6 +40,7 @@
 namespace fendle::quandel {
 
 class f_Prog;
+struct InportLookupPlan;
 
 // The conversion setting of one field of a block.
 struct InportFldSet {
@@ -54,6 +55,9 @@ struct InportFldSet {
     QString AutoTableName;
     QString AutoFieldName;
     QString TypeWord;  // GetFldType of the field in the block's table ("" when the table lacks it)
+    // The conversion look-up prepared for the block the settings were read
+    // for (GetInportFldList); without it CnvFldValue prepares one per value.
+    std::shared_ptr<const InportLookupPlan> plan;
 };
 
 // The インポート未掲載設定 row of a table.
@@ -81,6 +85,7 @@ struct InportContext {
     QHash<QString, qint64> autoPairs;                      // table, field, value in the file -> new AutoNumber
     QHash<QString, long> tableNos;                         // TableNo of エクスポート設定 by table
     QHash<QString, QString> checkedNames;                  // "table" or "table\x1fcolumn" -> canonical name
+    QHash<QString, int> planIds;                           // a look-up's statement and fixed values -> its number in memo keys
     qint64 lastProgress = -1;                              // ms of the run clock at the last progress text
     QElapsedTimer clock;
     // True at most once a second: whether a progress text is worth a repaint.

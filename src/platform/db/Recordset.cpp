@@ -19,6 +19,10 @@ struct Recordset::Private {
     QList<FieldInfo> fields;
     QList<int> readType;  // declared type each column is read as; 0: none (shared with the cached layout)
     QHash<QString, int> index;
+    // FieldIndex answers by the name as the caller spelt it, so that a name
+    // asked again skips the folding (at most kMaxSpellings names kept).
+    QHash<QString, int> spellings;
+    static constexpr qsizetype kMaxSpellings = 512;
     int rowidCol = -1;
     bool updatable = false;
     Database::Private::TableEntry base;
@@ -517,7 +521,14 @@ qint64 Recordset::RowId() const
 int Recordset::FieldCount() const { return static_cast<int>(d_->fields.size()); }
 const QList<FieldInfo>& Recordset::FieldInfos() const { return d_->fields; }
 
-int Recordset::FieldIndex(const QString& name) const { return d_->index.value(DbNameKey(name), -1); }
+int Recordset::FieldIndex(const QString& name) const
+{
+    Private& p = *d_;
+    if (const auto it = p.spellings.constFind(name); it != p.spellings.constEnd()) return it.value();
+    const int i = p.index.value(DbNameKey(name), -1);
+    if (p.spellings.size() < Private::kMaxSpellings) p.spellings.insert(name, i);
+    return i;
+}
 bool Recordset::HasField(const QString& name) const { return FieldIndex(name) >= 0; }
 
 Field Recordset::Fields(int index)

@@ -218,6 +218,76 @@ TEST_F(ImportNumberingTest, FieldConversions)
     EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 2, true), QStringLiteral("1-82-001-901-001-0"));
 }
 
+TEST_F(ImportNumberingTest, PreparedLookUpsAnswerAsLookUpsPreparedPerValue)
+{
+    // GetInportFldList prepares each conversion's look-up once per block; the
+    // answers must be those of a look-up prepared for the single value (no
+    // plan), also when the block's fields are in another order than the
+    // block the plans were made for.
+    ctx.kind = 1;
+    input().Execute(QStringLiteral("INSERT INTO T_Inp目録情報 (業務コード, 目録階層コード, Csv種コード, 種コード) VALUES "
+                                   "(7, 0, '90000005', '90000011'), (7, 1, '90000005', '90000021'), (8, 0, '90000006', '90000031')"));
+    input().Execute(QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, テーブル名, フィールド名, Csvコード, 新コード) VALUES "
+                                   "(7, 'T_魚類調査設定', '調査設定ID', '3', 1003), (8, 'T_魚類調査設定', '調査設定ID', '4', 2004)"));
+    ctx.autoPairs.insert(QStringLiteral("T_魚類調査設定\x1f調査設定ID\x1f") + QStringLiteral("9"), 1009);  // written by this import
+    const QStringList fields{QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード")};
+    struct Case {
+        QString setting, level, species;
+        QString wantSetting, wantSpecies;
+    };
+    const Case cases[] = {
+        {QStringLiteral("3"), QString(), QStringLiteral("90000005"), QStringLiteral("1003"), QStringLiteral("90000011")},   // empty level is 0
+        {QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("90000005"), QStringLiteral("1009"), QStringLiteral("90000011")},
+        {QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("90000005"), QStringLiteral("4"), QStringLiteral("90000021")},  // other project's pair
+        {QStringLiteral(" 3"), QStringLiteral("1.0"), QStringLiteral("90000005"), QStringLiteral(" 3"), QStringLiteral("90000021")},
+        {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("90000006"), QStringLiteral("1003"), QStringLiteral("90000006")},  // other project's taxon
+        {QString(), QStringLiteral("x"), QString(), QString(), QString()},
+    };
+    const auto block = [&](const QStringList& order) {
+        ImportBlock b;
+        b.table = QStringLiteral("T_魚類調査結果");
+        b.fields = order;
+        for (const Case& c : cases) {
+            QStringList r;
+            for (const QString& f : order) r << (f == fields[0] ? c.setting : f == fields[1] ? c.level : c.species);
+            b.records.push_back(r);
+        }
+        return b;
+    };
+    ImportBlock b = block(fields);
+    const InportFldList planned = GetInportFldList(ctx, b);
+    ASSERT_TRUE(planned[0].plan && planned[2].plan);
+    InportFldList unplanned = planned;
+    for (InportFldSet& s : unplanned) s.plan.reset();
+    // the planned settings over a block of another order (positions differ)
+    ImportBlock reordered = block({fields[2], fields[0], fields[1]});
+    InportFldList moved{planned[2], planned[0], planned[1]};
+    for (int round = 0; round < 2; ++round) {  // the second round answers from the remembered look-ups
+        for (int r = 1; r <= static_cast<int>(std::size(cases)); ++r) {
+            const Case& c = cases[r - 1];
+            SCOPED_TRACE(QStringLiteral("record %1 round %2").arg(r).arg(round).toStdString());
+            EXPECT_EQ(CnvFldValue(ctx, b.table, planned, b, 1, r, false), c.wantSetting);
+            EXPECT_EQ(CnvFldValue(ctx, b.table, planned, b, 3, r, false), c.wantSpecies);
+            EXPECT_EQ(CnvFldValue(ctx, b.table, unplanned, b, 1, r, false), c.wantSetting);
+            EXPECT_EQ(CnvFldValue(ctx, b.table, unplanned, b, 3, r, false), c.wantSpecies);
+            EXPECT_EQ(CnvFldValue(ctx, b.table, moved, reordered, 2, r, false), c.wantSetting);
+            EXPECT_EQ(CnvFldValue(ctx, b.table, moved, reordered, 1, r, false), c.wantSpecies);
+        }
+        ctx.ForgetLookups();
+    }
+    // a setting naming a table or a literal condition that cannot be used keeps the value
+    InportFldSet bad;
+    bad.フィールド名 = fields[2];
+    bad.CnvFlag = true;
+    bad.変換用テーブル = QStringLiteral("T_Inp目録情報");
+    bad.コードフィールド = QStringLiteral("種コード");
+    bad.キーフィールド名[0] = QStringLiteral("目録階層コード=x");
+    EXPECT_EQ(CnvFldValue(ctx, b.table, {planned[0], planned[1], bad}, b, 3, 1, false), QStringLiteral("90000005"));
+    bad.キーフィールド名[0].clear();
+    bad.変換用テーブル = QStringLiteral("無いテーブル");
+    EXPECT_EQ(CnvFldValue(ctx, b.table, {planned[0], planned[1], bad}, b, 3, 1, false), QStringLiteral("90000005"));
+}
+
 TEST_F(ImportNumberingTest, LiteratureRowsAreMatchedOrAddedAndMapped)
 {
     ImportBlock b;

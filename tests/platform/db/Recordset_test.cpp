@@ -59,6 +59,36 @@ TEST(Recordset, FieldsMatchIgnoringWidthAndCaseInColumnOrder)
     }
 }
 
+TEST(Recordset, FieldIndexGivesTheSameAnswerWhenANameIsAskedAgain)
+{
+    // FieldIndex remembers the spellings it was asked: a second and third
+    // ask of each spelling (hit or miss) must answer as the first did, on a
+    // read-only recordset (layout from the statement cache) and an updatable one.
+    struct Case {
+        const char* name;
+        int index;
+    };
+    const Case cases[] = {{"ID", 0},        {"id", 0},        {"Ｉｄ", 0},      {"名前", 2},    {"入力順1", 5},
+                          {"入力順１", 5},  {"T_魚.名前", 2}, {"t_魚.名前", 2}, {"無い列", -1}, {"", -1}};
+    SmallSet set;
+    for (int mode : {kRsReadOnly, kRsDefault}) {
+        for (int open = 0; open < 2; ++open) {  // the second read-only open takes the cached layout
+            auto rs = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_魚 WHERE ID = 3"), mode);
+            for (int ask = 0; ask < 3; ++ask)
+                for (const Case& c : cases) {
+                    EXPECT_EQ(rs->FieldIndex(QString::fromUtf8(c.name)), c.index) << c.name << " mode " << mode << " ask " << ask;
+                    EXPECT_EQ(rs->HasField(QString::fromUtf8(c.name)), c.index >= 0) << c.name;
+                }
+            EXPECT_EQ(rs->Fields(QStringLiteral("入力順１")).Lng(), 3);
+        }
+    }
+    // more spellings than are kept still answer
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_魚 WHERE ID = 3"), kRsReadOnly);
+    for (int k = 0; k < 600; ++k) EXPECT_EQ(rs->FieldIndex(QStringLiteral("x%1").arg(k)), -1);
+    EXPECT_EQ(rs->FieldIndex(QStringLiteral("ＩＤ")), 0);
+    EXPECT_EQ(rs->FieldIndex(QStringLiteral("名前")), 2);
+}
+
 TEST(Recordset, AutoNumberReadableAfterAddNewAndNeverReused)
 {
     SmallSet set;
