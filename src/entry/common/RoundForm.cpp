@@ -58,6 +58,8 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     districtTable_ = tables.districtTable;
     periodTable_ = tables.periodTable;
     flag_ = tables.flag;
+    flagged_ = tables.flagged;
+    periodItem_ = tables.periodItem;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build();
@@ -150,11 +152,14 @@ void RoundForm::FillSeasons() { FillProjectSeasonCombo(Combo3); }
 
 void RoundForm::EnableEntryArea(bool on) { Combo3->setEnabled(on); }
 
-bool RoundForm::LoadRoundDistricts() { return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flag_); }
+bool RoundForm::LoadRoundDistricts()
+{
+    return units_.LoadDistricts(districtTable_, CurrentGyomu.業務コード, flagged_ ? std::optional<int32_t>(flag_) : std::nullopt);
+}
 
 void RoundForm::BuildRoundList()
 {
-    units_.LoadPlannedRounds(periodTable_, roundTable_);
+    units_.LoadPlannedRounds(periodTable_, roundTable_, periodItem_);
     FillRoundGrid();
     MarkStoredRounds();
 }
@@ -383,6 +388,7 @@ void RoundForm::Command1_Click(int index)
     case 1: close(); break;
     case 2: {
         if (SS_Kai->MaxRows() == 0) return;
+        const int deletedRow = SS_Kai->ActiveRow();
         const int32_t d = district_;
         const int32_t r = round_;
         if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
@@ -394,7 +400,7 @@ void RoundForm::Command1_Click(int index)
         MarkStoredRounds();
         Command1[0]->setEnabled(false);
         if (SS_Kai->MaxRows() > 0) {
-            selectRow(1);
+            selectRow(std::min(RowAfterDelete(deletedRow), SS_Kai->MaxRows()));
         } else {
             ClearRoundFields();
             EnableEntryArea(false);

@@ -36,6 +36,8 @@ struct RoundFormTables {
     int32_t flag = 0;       // the districts listed (T_…調査地区.Flag)
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
+    bool flagged = true;    // false: the district table has no Flag, every district is listed
+    QString periodItem;     // when set, only the periods whose item column holds "1" are rounds
 };
 
 class RoundForm : public EntryForm {
@@ -80,6 +82,8 @@ public:
     virtual void EnableEntryArea(bool on);
     // Whether the round LoadRound found may be deleted (a shown planned round may not).
     virtual bool RoundDeletable() const { return true; }
+    // The list row shown after a round was deleted from row (the first by default).
+    virtual int RowAfterDelete(int /*row*/) const { return 1; }
 
     // Handlers.
     void Command1_Click(int index) override;
@@ -107,6 +111,8 @@ protected:
     QString districtTable_;
     QString periodTable_;
     int32_t flag_ = 0;
+    bool flagged_ = true;
+    QString periodItem_;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;

@@ -1,4 +1,6 @@
 #include "entry/basemap/BaseMapMenus.h"
+#include "entry/plants/DanmenResultForm.h"
+#include "entry/plants/DanmenRoundForm.h"
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/PlantMenus.h"
 #include "entry/plants/PlantPeriodForm.h"
@@ -34,6 +36,9 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sou"), [] { return new Syo_G_Kai_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
+    RegisterModelessWindow(QStringLiteral("Syo_Danmen_Tiku"), [] { return new Syo_Danmen_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Syo_Danmen_Kai"), [] { return new Syo_Danmen_Kai; });
+    RegisterModelessWindow(QStringLiteral("Sho_Danmen"), [] { return new Sho_Danmen; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
