@@ -180,6 +180,7 @@ QStringList Sho_Danmen::ClassTexts() const
 std::vector<const PlantCommunityRow*> Sho_Danmen::CommunitiesOf(int32_t vegetationClass) const
 {
     std::vector<const PlantCommunityRow*> out;
+    if (vegetationClass <= 0) return out;
     for (const PlantCommunityRow& c : communities_)
         if (c.植生基本分類コード == vegetationClass) out.push_back(&c);
     return out;
@@ -306,7 +307,7 @@ void Sho_Danmen::ShowResults()
         const ResultRow& k = rows_[static_cast<size_t>(r - 1)];
         vaSpread1->SetText(ColName, r, k.種名);
         const auto it = std::find_if(communities_.begin(), communities_.end(),
-                                     [&](const PlantCommunityRow& c) { return c.植生群落コード == k.植生群落コード; });
+                                     [&](const PlantCommunityRow& c) { return k.植生群落コード != 0 && c.植生群落コード == k.植生群落コード; });
         if (it != communities_.end()) {
             vaSpread1->SetRow(r);
             vaSpread1->SetCol(ColClass);
