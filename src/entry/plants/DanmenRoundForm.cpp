@@ -32,7 +32,6 @@ using vb::CLng;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_植生断面調査回");
 const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 
 Database& inputDb() { return *AppDb.InputDb; }
@@ -44,33 +43,41 @@ QString dateText(const Value& v)
     return vb::CStr(v);
 }
 
-Value dateValue(const QString& text)
+Value dateValue(const QString& text, bool asText)
 {
     if (text.isEmpty()) return Value::null();
+    if (asText) return Value(text);
     const QDate d = QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
     return d.isValid() ? Value(d) : Value(text);
 }
 
 }  // namespace
 
-Syo_Danmen_Kai::Syo_Danmen_Kai(QWidget* parent)
-    : RoundForm(RoundFormTables{QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力"), kTable, QStringLiteral("T_植生断面調査地区"),
-                                QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, QString(), false, QStringLiteral("調査項目コード4")},
-                parent)
+PlantPictureRoundForm::PlantPictureRoundForm(const RoundFormTables& tables, const QString& folder, bool textDates, QWidget* parent)
+    : RoundForm(tables, parent), folder_(folder), textDates_(textDates)
 {
     buildFields();
 }
 
-QString Syo_Danmen_Kai::FigureFolder() { return ProjectPictureFolder(QStringLiteral("Danmen")); }
+Syo_Danmen_Kai::Syo_Danmen_Kai(QWidget* parent)
+    : PlantPictureRoundForm(RoundFormTables{QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力"), QStringLiteral("T_植生断面調査回"),
+                                            QStringLiteral("T_植生断面調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, QString(), false,
+                                            QStringLiteral("調査項目コード4")},
+                            QStringLiteral("Danmen"), false, parent)
+{
+    // A cross-section has no season.
+    Combo3->hide();
+    for (QLabel* l : findChild<QGroupBox*>(QStringLiteral("Frame1"))->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("季節")) l->hide();
+}
 
-void Syo_Danmen_Kai::buildFields()
+QString PlantPictureRoundForm::FigureFolder() const { return ProjectPictureFolder(folder_); }
+
+void PlantPictureRoundForm::buildFields()
 {
     auto* frame = findChild<QGroupBox*>(QStringLiteral("Frame1"));
     auto* fields = static_cast<QGridLayout*>(frame->layout());
-    // A cross-section has no season.
-    Combo3->hide();
-    for (QLabel* l : frame->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("季節")) l->hide();
+    fields_ = fields;
     fields->setRowStretch(1, 0);
     int row = 1;
     fields->addWidget(new QLabel(QStringLiteral("調査年月日"), frame), row, 0);
@@ -95,7 +102,7 @@ void Syo_Danmen_Kai::buildFields()
     cmdClear = new QPushButton(QStringLiteral("クリア"), frame);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     fields->addWidget(cmdClear, row++, 3);
-    fields->addWidget(new QLabel(QStringLiteral("植生横断面図"), frame), row++, 0, 1, 4);
+    fields->addWidget(new QLabel(folder_ == QStringLiteral("Danmen") ? QStringLiteral("植生横断面図") : QStringLiteral("写真"), frame), row++, 0, 1, 4);
     Img_Photo = new QLabel(frame);
     Img_Photo->setObjectName(QStringLiteral("Img_Photo"));
     Img_Photo->setMinimumSize(320, 200);
@@ -107,7 +114,7 @@ void Syo_Danmen_Kai::buildFields()
     Txt_GISLinkKey->setReadOnly(true);
     Txt_GISLinkKey->setFocusPolicy(Qt::NoFocus);
     fields->addWidget(Txt_GISLinkKey, row++, 1);
-    fields->setRowStretch(row, 1);
+    nextRow_ = row;
 
     for (DateEdit* d : imD_Tyosa) {
         connect(d, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
@@ -123,7 +130,7 @@ void Syo_Danmen_Kai::buildFields()
     resize(900, 560);
 }
 
-void Syo_Danmen_Kai::EnableEntryArea(bool on)
+void PlantPictureRoundForm::EnableEntryArea(bool on)
 {
     if (auto* frame = findChild<QGroupBox*>(QStringLiteral("Frame1"))) frame->setEnabled(on);
     if (!on) {
@@ -135,7 +142,7 @@ void Syo_Danmen_Kai::EnableEntryArea(bool on)
 // --------------------------------------------------------------------------
 // The figure
 
-void Syo_Danmen_Kai::showFigure(const QString& name, bool fromChosen)
+void PlantPictureRoundForm::showFigure(const QString& name, bool fromChosen)
 {
     Img_Photo->clear();
     if (name.isEmpty()) return;
@@ -147,7 +154,7 @@ void Syo_Danmen_Kai::showFigure(const QString& name, bool fromChosen)
     if (!folder.isEmpty() && IsSinglePathComponent(name)) ShowPictureIn(Img_Photo, folder + name);
 }
 
-void Syo_Danmen_Kai::ChooseFigure()
+void PlantPictureRoundForm::ChooseFigure()
 {
     const QString path = ChoosePictureFile(this, kMaxFileName);
     if (path.isEmpty()) return;
@@ -160,7 +167,7 @@ void Syo_Danmen_Kai::ChooseFigure()
     showFigure(Text3->text(), true);
 }
 
-void Syo_Danmen_Kai::ClearFigure()
+void PlantPictureRoundForm::ClearFigure()
 {
     chosenPath_.clear();
     Text3->clear();
@@ -170,14 +177,14 @@ void Syo_Danmen_Kai::ClearFigure()
 // --------------------------------------------------------------------------
 // One round
 
-bool Syo_Danmen_Kai::LoadRound()
+bool PlantPictureRoundForm::LoadRound()
 {
-    rec_ = DanmenRoundRecord{};
+    rec_ = PictureRoundRecord{};
     stored_ = false;
     chosenPath_.clear();  // a figure chosen for another round is forgotten
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + kKeyWhere, false, kRsReadOnly,
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly,
                            {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))}))
             return false;
         if (rs->Eof()) {
@@ -188,25 +195,26 @@ bool Syo_Danmen_Kai::LoadRound()
         rec_.調査年月日2 = dateText(rs->Fields(QStringLiteral("調査年月日2")).Value());
         rec_.GISリンクキー = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
         rec_.ファイル名 = rs->Fields(QStringLiteral("ファイル名")).StrOr();
-        rec_.調査断面ID = rs->Fields(QStringLiteral("調査断面ID")).LngOr(0);
+        if (roundTable_ == QStringLiteral("T_植生断面調査回")) rec_.調査断面ID = rs->Fields(QStringLiteral("調査断面ID")).LngOr(0);
+        LoadOwnColumns(*rs);
         CloseRecordset(rs);
         stored_ = true;
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString());
-        rec_ = DanmenRoundRecord{};
+        rec_ = PictureRoundRecord{};
         return false;
     }
 }
 
-void Syo_Danmen_Kai::ShowRound()
+void PlantPictureRoundForm::ShowRound()
 {
     const bool wasLoading = loading_;
     loading_ = true;
     for (int i = 0; i < 2; ++i) {
         const QString t = i == 0 ? rec_.調査年月日1 : rec_.調査年月日2;
-        if (t.isEmpty() || !imD_Tyosa[i]->SetValue(dateValue(t))) {
+        if (t.isEmpty() || !imD_Tyosa[i]->SetValue(dateValue(t, false))) {
             imD_Tyosa[i]->SetValue(Value::null());
             imD_Tyosa[i]->setText(t);
         }
@@ -214,14 +222,15 @@ void Syo_Danmen_Kai::ShowRound()
     Txt_GISLinkKey->setText(rec_.GISリンクキー);
     Text3->setText(rec_.ファイル名);
     showFigure(rec_.ファイル名, false);
+    ShowOwnFields();
     loading_ = wasLoading;
 }
 
-void Syo_Danmen_Kai::ClearRoundFields()
+void PlantPictureRoundForm::ClearRoundFields()
 {
     const bool wasLoading = loading_;
     loading_ = true;
-    rec_ = DanmenRoundRecord{};
+    rec_ = PictureRoundRecord{};
     stored_ = false;
     chosenPath_.clear();
     for (DateEdit* d : imD_Tyosa) {
@@ -231,12 +240,13 @@ void Syo_Danmen_Kai::ClearRoundFields()
     Txt_GISLinkKey->clear();
     Text3->clear();
     Img_Photo->clear();
+    ClearOwnFields();
     loading_ = wasLoading;
     Command1[0]->setEnabled(false);
     Command1[2]->setEnabled(false);
 }
 
-bool Syo_Danmen_Kai::CheckRoundInput()
+bool PlantPictureRoundForm::CheckRoundInput()
 {
     if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
     const QString name = Text3->text();
@@ -246,15 +256,15 @@ bool Syo_Danmen_Kai::CheckRoundInput()
         return false;
     }
     if (!name.isEmpty() && FigureFolder().isEmpty()) {
-        ShowErrorMessage(QStringLiteral("調査管理番号がフォルダ名として使えないため、植生横断面図を保存できません。"), vbCritical);
+        ShowErrorMessage(QStringLiteral("調査管理番号がフォルダ名として使えないため、図面・写真を保存できません。"), vbCritical);
         return false;
     }
     return true;
 }
 
-bool Syo_Danmen_Kai::ReadRoundFields()
+bool PlantPictureRoundForm::ReadRoundFields()
 {
-    DanmenRoundRecord r = rec_;
+    PictureRoundRecord r = rec_;
     r.調査年月日1 = dateText(imD_Tyosa[0]->GetValue());
     r.調査年月日2 = dateText(imD_Tyosa[1]->GetValue());
     r.ファイル名 = Text3->text();
@@ -262,7 +272,7 @@ bool Syo_Danmen_Kai::ReadRoundFields()
     return true;
 }
 
-bool Syo_Danmen_Kai::SaveRound()
+bool PlantPictureRoundForm::SaveRound()
 {
     const int p = static_cast<int>(SurveyContext.業務コード);
     const SqlParams key = {Value(p), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
@@ -272,43 +282,51 @@ bool Syo_Danmen_Kai::SaveRound()
         tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save: nothing is copied or stamped.
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + kKeyWhere, false, kRsReadOnly, key))
-            throw VbError(3021, kTable + QStringLiteral("を開けませんでした。"));
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key))
+            throw VbError(3021, roundTable_ + QStringLiteral("を開けませんでした。"));
         const bool exists = !rs->Eof();
         QString gis = exists ? rs->Fields(QStringLiteral("GISリンクキー")).StrOr() : QString();
         CloseRecordset(rs);
-        const SqlParams values = {dateValue(rec_.調査年月日1), dateValue(rec_.調査年月日2), Value(rec_.ファイル名)};
+        SqlParams values = {dateValue(rec_.調査年月日1, textDates_), dateValue(rec_.調査年月日2, textDates_), Value(rec_.ファイル名)};
+        QStringList columns = {QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("ファイル名")};
+        columns << OwnColumns();
+        const SqlParams own = OwnValues();
+        values.insert(values.end(), own.begin(), own.end());
         long written = 0;
         if (exists) {
             SqlParams all = values;
             all.insert(all.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 調査年月日1 = ?, 調査年月日2 = ?, ファイル名 = ?") + kKeyWhere, all);
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + columns.join(QStringLiteral(" = ?, ")) +
+                                            QStringLiteral(" = ?") + kKeyWhere,
+                                        all);
         } else {
             // The map link key is drawn once, with the round's first save.
-            if (!NewGisLinkKey(kTable, gis, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || gis.isEmpty())
+            if (!NewGisLinkKey(roundTable_, gis, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, QString()) || gis.isEmpty())
                 throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
             SqlParams all = key;
             all.push_back(Value(gis));
             all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
-                                            QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, 調査年月日1, 調査年月日2, ファイル名) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, ") +
+                                            columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?") +
+                                            QStringLiteral(", ?").repeated(columns.size()) + QStringLiteral(")"),
                                         all);
         }
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
+        WriteOwnRows();
         const QString& name = rec_.ファイル名;
         if (!name.isEmpty() && !chosenPath_.isEmpty() && QFileInfo(chosenPath_).canonicalFilePath() != QFileInfo(folder + name).canonicalFilePath()) {
             // Another cross-section's figure of that name is never replaced by a different picture.
             if (QFileInfo::exists(folder + name) && !SamePictureContent(chosenPath_, folder + name)) {
-                const long others = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kTable +
+                const long others = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
                                                               QStringLiteral(" WHERE 業務コード = ? AND ファイル名 = ? AND NOT (調査地区 = ? AND 調査回 = ?)"),
                                                           {Value(p), Value(name), key[1], key[2]}));
                 if (others > 0)
                     throw VbError(3021, QStringLiteral("ファイル名 [") + name +
-                                            QStringLiteral("] は他の調査回の植生横断面図に使われています。別の名前のファイルを選択して下さい。"));
+                                            QStringLiteral("] は他の調査回で使われています。別の名前のファイルを選択して下さい。"));
             }
             if (!CopyPictureInto(chosenPath_, folder, name)) return false;
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(roundTable_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         rec_.GISリンクキー = gis;
         chosenPath_.clear();

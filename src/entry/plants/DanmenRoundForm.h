@@ -1,6 +1,11 @@
 #pragma once
-// The vegetation cross-section rounds Syo_Danmen_Kai of both editions, on the
-// shared round form: every cross-section district offers the plant periods
+// The plant rounds that keep a picture in the project's folder, on the shared
+// round form: a round's dates, its map link key (drawn on the first save), the
+// file name of its picture (at most 25 characters; a chosen picture is copied
+// into <photo folder>/<調査管理番号>/<folder>/ inside the save, and another
+// round's picture of that name is never replaced by a different one).
+//
+// The vegetation cross-section rounds Syo_Danmen_Kai of both editions: every cross-section district offers the plant periods
 // that include the cross-section survey (調査項目コード4 = "1") plus its stored
 // rounds and rounds added with "追加". A round is one cross-section, a row of
 // T_植生断面調査回 with its dates, its map link key (RSS/DSS, drawn on the
@@ -10,9 +15,11 @@
 // afterwards.
 
 #include "entry/common/RoundForm.h"
+#include "platform/db/Database.h"
 
 #include <QString>
 
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 
@@ -20,18 +27,16 @@ namespace fendle {
 
 class DateEdit;
 
-struct DanmenRoundRecord {
+struct PictureRoundRecord {
     QString 調査年月日1, 調査年月日2;
     QString GISリンクキー;
     QString ファイル名;
-    int32_t 調査断面ID = 0;
+    int32_t 調査断面ID = 0;  // cross-sections only
 };
 
-class Syo_Danmen_Kai : public RoundForm {
+class PlantPictureRoundForm : public RoundForm {
     Q_OBJECT
 public:
-    explicit Syo_Danmen_Kai(QWidget* parent = nullptr);
-
     static constexpr int kMaxFileName = 25;
 
     DateEdit* imD_Tyosa[2] = {};
@@ -47,28 +52,54 @@ public:
     bool CheckRoundInput() override;
     bool ReadRoundFields() override;
     bool SaveRound() override;  // the row and the figure copy succeed or fail together
-    bool DeleteRound(int32_t district, int32_t round) override;
 
     void ChooseFigure();  // "ファイル参照"
     void ClearFigure();   // "クリア"
 
-    const DanmenRoundRecord& Record() const { return rec_; }
-    // <photo folder>/<調査管理番号>/Danmen/; empty when the number is not one path component.
-    static QString FigureFolder();
+    const PictureRoundRecord& Record() const { return rec_; }
+    // <photo folder>/<調査管理番号>/<folder>/; empty when the number is not one path component.
+    QString FigureFolder() const;
 
 protected:
-    void FillSeasons() override {}
+    // textDates: the dates are stored as the boxes' texts, else as dates.
+    PlantPictureRoundForm(const RoundFormTables& tables, const QString& folder, bool textDates, QWidget* parent);
+
     void EnableEntryArea(bool on) override;
     bool RoundDeletable() const override { return stored_; }
-    int RowAfterDelete(int row) const override { return row; }
+
+    // The form's own columns of the round row, read and written with the rest.
+    virtual void LoadOwnColumns(Recordset&) {}
+    virtual QStringList OwnColumns() const { return {}; }
+    virtual SqlParams OwnValues() const { return {}; }
+    // Written after the row in the save's transaction (staff); throws on failure.
+    virtual void WriteOwnRows() {}
+    virtual void ClearOwnFields() {}
+    virtual void ShowOwnFields() {}
+
+    QGridLayout* fields_ = nullptr;
+    int nextRow_ = 0;  // the next free row of fields_
 
 private:
     void buildFields();
     void showFigure(const QString& name, bool fromChosen);
 
-    DanmenRoundRecord rec_;
+    QString folder_;
+    bool textDates_ = false;
+    PictureRoundRecord rec_;
     QString chosenPath_;
     bool stored_ = false;
+};
+
+class Syo_Danmen_Kai : public PlantPictureRoundForm {
+    Q_OBJECT
+public:
+    explicit Syo_Danmen_Kai(QWidget* parent = nullptr);
+
+    bool DeleteRound(int32_t district, int32_t round) override;  // the row and its species rows
+
+protected:
+    void FillSeasons() override {}
+    int RowAfterDelete(int row) const override { return row; }
 };
 
 }  // namespace fendle
