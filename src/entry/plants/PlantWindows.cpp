@@ -6,6 +6,7 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "entry/plants/PlantResultForm.h"
 #include "entry/plants/PlantRoundForm.h"
+#include "entry/plants/SoseiResultForm.h"
 #include "entry/plants/SoseiRoundForm.h"
 
 #include "foundation/WindowRegistry.h"
@@ -40,6 +41,7 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_Danmen_Tiku"), [] { return new Syo_Danmen_Tiku; });
     RegisterModelessWindow(QStringLiteral("Syo_Danmen_Kai"), [] { return new Syo_Danmen_Kai; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sosei"), [] { return new Syo_G_Kai_Sosei; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sosei"), [] { return new Syo_G_Kekka_Sosei; });
     RegisterModelessWindow(QStringLiteral("Sho_Danmen"), [] { return new Sho_Danmen; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
