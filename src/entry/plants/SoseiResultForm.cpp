@@ -1,6 +1,7 @@
 #include "entry/plants/SoseiResultForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/plants/PlantResultForm.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -167,15 +168,7 @@ void Syo_G_Kekka_Sosei::ReleaseLists()
 
 int Syo_G_Kekka_Sosei::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
 
-void Syo_G_Kekka_Sosei::colourRounds()
-{
-    ColourUnitRows(SS_Kai, [this](int row) {
-        return CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物組成調査結果 r JOIN T_植物組成調査設定 s ON r.調査設定ID = s.調査設定ID "
-                                                    "WHERE s.業務コード = ? AND s.調査地区 = ? AND s.調査回 = ?"),
-                                     {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SS_Kai->Number(1, row))),
-                                      Value(static_cast<int>(SS_Kai->Number(2, row)))})) > 0;
-    });
-}
+void Syo_G_Kekka_Sosei::colourRounds() { ColourPlantRoundsWithResults(SS_Kai, kSettingTable, kResultTable); }
 
 void Syo_G_Kekka_Sosei::markEdited()
 {
