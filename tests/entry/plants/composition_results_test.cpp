@@ -118,6 +118,7 @@ TEST_F(CompositionResultTest, RowsCarryTheRoundKeyAndMovedRowsKeepTheirCodes)
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("ススキ:4:5:4:1:RSQ0007:101"), QStringLiteral("クズ:3:r:1:2:RSQ0007:103"),
                                      QStringLiteral("ヨモギ:4:+::3:RSQ0007:102")}));
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kStored);
+    screenshot(f, QStringLiteral("Syo_G_Kekka_Sosei.png"));
 }
 
 TEST_F(CompositionResultTest, DeletingTheLastRowRemovesTheSetting)
