@@ -102,7 +102,7 @@ void PlantPictureRoundForm::buildFields()
     cmdClear = new QPushButton(QStringLiteral("クリア"), frame);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     fields->addWidget(cmdClear, row++, 3);
-    fields->addWidget(new QLabel(folder_ == QStringLiteral("Danmen") ? QStringLiteral("植生横断面図") : QStringLiteral("写真"), frame), row++, 0, 1, 4);
+    fields->addWidget(new QLabel(folder_ == QStringLiteral("Danmen") ? QStringLiteral("植生横断面図") : QStringLiteral("断面模式図"), frame), row++, 0, 1, 4);
     Img_Photo = new QLabel(frame);
     Img_Photo->setObjectName(QStringLiteral("Img_Photo"));
     Img_Photo->setMinimumSize(320, 200);

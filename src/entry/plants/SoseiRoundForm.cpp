@@ -39,7 +39,7 @@ Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
     fields_->addWidget(new QLabel(QStringLiteral("特記事項"), frame), row, 0);
     Text1 = new QLineEdit(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
-    SetMaxLength(Text1, 255);
+    Text1->setMaxLength(200);  // characters, as the box takes them
     SetTag(Text1, QStringLiteral("特記事項"));
     fields_->addWidget(Text1, row++, 1, 1, 3);
     const StaffFrame staff = MakeStaffFrame(frame, kRoundTable);
@@ -113,7 +113,6 @@ bool Syo_G_Kai_Sosei::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
     if (!PlantPictureRoundForm::CheckRoundInput()) return false;
-    if (!CheckTextLength(Text1, false)) return false;
     return SS_Tanto->CheckEntries();
 }
 
