@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,32 +26,7 @@
 
 namespace fendle {
 
-namespace {
-
-MapFilePicker& picker()
-{
-    static MapFilePicker p;
-    return p;
-}
-
-QString PickFile(QWidget* owner, const QString& title, const QString& folder, const QString& filter)
-{
-    if (picker()) return picker()(owner, title, folder, filter);
-    return QFileDialog::getOpenFileName(owner, title, folder, filter);
-}
-
-const QString kFilter = QStringLiteral("写真ファイル (*.JPG *.JPEG *.jpg *.jpeg *.Jpg *.Jpeg)");
-const QString kTooLong = QStringLiteral("ファイル名が長すぎます。ファイル名を25文字以内に変更してから再度選択して下さい。");
-
-bool IsJpegName(const QString& name)
-{
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
-}
-
-}  // namespace
-
-void SetMapFilePickerForTest(MapFilePicker p) { picker() = std::move(p); }
+void SetMapFilePickerForTest(MapFilePicker p) { SetPictureFilePicker(std::move(p)); }
 
 All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(parent), kind_(kind)
 {
@@ -212,17 +186,9 @@ void All_TikuItizu::showPicture(const QString& name, bool fromChosen)
 
 void All_TikuItizu::ChooseFile()
 {
-    const QString path = PickFile(this, QStringLiteral("写真ファイル参照"), GetPhotoFolder(), kFilter);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const QString path = ChoosePictureFile(this, kMaxFileName);
+    if (path.isEmpty()) return;
     const QString name = QFileInfo(path).fileName();
-    if (name.size() > kMaxFileName) {
-        MsgBox(kTooLong, vbExclamation);
-        return;
-    }
-    if (!IsJpegName(name)) {
-        MsgBox(QStringLiteral("JPEGファイル（.jpg / .jpeg）を選択して下さい。"), vbExclamation);
-        return;
-    }
     Text3->setText(name);
     chosenPath_ = path;
     showPicture(name, true);
@@ -232,13 +198,6 @@ void All_TikuItizu::ClearName()
 {
     Text3->setText(QString());
     Img_Photo->clear();
-}
-
-bool All_TikuItizu::copyPicture(const QString& folder, const QString& name)
-{
-    PictureCopy copy;
-    const PictureCopy::Result r = copy.Stage(chosenPath_, folder, name, false);
-    return r != PictureCopy::Result::Failed && copy.Commit();
 }
 
 bool All_TikuItizu::SaveMapPicture()
@@ -279,7 +238,7 @@ bool All_TikuItizu::SaveMapPicture()
             rs->Delete();
         }
         CloseRecordset(rs);
-        if (!name.isEmpty() && !chosenPath_.isEmpty() && !copyPicture(folder, name)) {
+        if (!name.isEmpty() && !chosenPath_.isEmpty() && !CopyPictureInto(chosenPath_, folder, name)) {
             tx.rollback();
             return false;
         }

@@ -7,6 +7,7 @@
 // copied into <photo folder>/<調査管理番号>/<folder>/ under its own name (at
 // most 25 characters); the row and the copy succeed or fail together.
 
+#include "entry/common/PictureFile.h"
 #include "foundation/FormStack.h"
 
 #include <QLabel>
@@ -18,8 +19,7 @@
 namespace fendle {
 
 // The picture-file chooser: returns the chosen path, empty when cancelled.
-using MapFilePicker =
-    std::function<QString(QWidget* owner, const QString& title, const QString& folder, const QString& filter)>;
+using MapFilePicker = PictureFilePicker;
 void SetMapFilePickerForTest(MapFilePicker picker);
 
 class All_TikuItizu : public FormStackWindow {
@@ -56,7 +56,6 @@ protected:
 private:
     bool load(QString& name);
     void showPicture(const QString& name, bool fromChosen);
-    bool copyPicture(const QString& folder, const QString& name);
 
     Kind kind_;
     QString chosenPath_;

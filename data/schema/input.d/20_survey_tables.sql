@@ -911,26 +911,71 @@ CREATE TABLE "T_植物時期設定" (
 );
 CREATE INDEX "IX_植物時期設定_業務コード_調査回" ON "T_植物時期設定" ("業務コード", "調査回");
 
--- Community-composition quadrats of a base-map project.
+-- Community-composition quadrats of a base-map project. 河川環境縦断区分 is
+-- the 区分コード of the project's section (river edition) or the dam-lake
+-- area code (dam edition); 植生基本分類コード holds the 植生群落コード of
+-- the quadrat's community. In the layer columns -1 is "not entered".
 CREATE TABLE "T_植物組成調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
-    "地区番号" TEXT(255),
+    "河川コード" INTEGER,
+    "河川環境縦断区分" INTEGER,
     "距離1" DOUBLE,
     "距離2" DOUBLE,
+    "左右岸コード" SMALLINT,
+    "左右岸その他" TEXT(255),
+    "市区町村名" TEXT(255),
+    "地区番号" TEXT(255),
     "地区名" TEXT(255),
-    "河川コード" INTEGER,
+    "総合調査地区" YESNO NOT NULL DEFAULT 0,
+    "概略面積1" DOUBLE,
+    "概略面積2" DOUBLE,
+    "群落地形コード" SMALLINT,
+    "群落地形その他" TEXT(255),
+    "方位" TEXT(255),
+    "傾斜" SMALLINT,
+    "群落環境コード" SMALLINT,
+    "群落環境その他" TEXT(255),
+    "群落土湿コード" SMALLINT,
+    "群落土湿その他" TEXT(255),
+    "群落土性コード" SMALLINT,
+    "群落土性その他" TEXT(255),
     "植生基本分類コード" INTEGER,
+    "属性" TEXT(255),
+    "設置理由" TEXT(255),
+    "優占種1" TEXT(255),
+    "優占種2" TEXT(255),
+    "優占種3" TEXT(255),
+    "優占種4" TEXT(255),
+    "高さ1a" DOUBLE,
+    "高さ2a" DOUBLE,
+    "高さ3a" DOUBLE,
+    "高さ4a" DOUBLE,
+    "高さ1b" DOUBLE,
+    "高さ2b" DOUBLE,
+    "高さ3b" DOUBLE,
+    "高さ4b" DOUBLE,
+    "植被率1" SMALLINT,
+    "植被率2" SMALLINT,
+    "植被率3" SMALLINT,
+    "植被率4" SMALLINT,
+    "胸高直径1a" DOUBLE,
+    "胸高直径1b" DOUBLE,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
--- Rounds of the composition quadrats; GISリンクキー is drawn when the row is added.
+-- Rounds of the composition quadrats; GISリンクキー is drawn when the row is
+-- added. ファイル名 names the round's picture in the project's "Sosei" folder.
 CREATE TABLE "T_植物組成調査回" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
     "季節コード" SMALLINT,
+    "調査年月日1" TEXT(10),
+    "調査年月日2" TEXT(10),
+    "ファイル名" TEXT(25),
+    "特記事項" TEXT(255),
     PRIMARY KEY ("業務コード", "調査地区", "調査回")
 );
 
@@ -943,28 +988,49 @@ CREATE TABLE "T_植物組成調査設定" (
 );
 CREATE INDEX "IX_植物組成調査設定_業務コード_調査地区_調査回" ON "T_植物組成調査設定" ("業務コード", "調査地区", "調査回");
 
--- Community-composition species records of a survey setting.
+-- Community-composition species records of a survey setting. 植生階層コード
+-- is the layer's code, 被度 "1"-"5", "+" or "r".
+-- 入力順1 is the row's identity, given by the database and never reused.
 CREATE TABLE "T_植物組成調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "植生階層コード" SMALLINT,
+    "被度" TEXT(2),
+    "群度" TEXT(255),
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_植物組成調査結果_調査設定ID" ON "T_植物組成調査結果" ("調査設定ID");
 
--- Vegetation cross-section districts of a base-map project.
+-- Vegetation cross-section districts of a base-map project; the dam edition
+-- stores 左右岸コード -1, 総合調査地区 0 and no 位置その他.
 CREATE TABLE "T_植生断面調査地区" (
     "業務コード" INTEGER NOT NULL,
     "調査地区" INTEGER NOT NULL,
+    "河川コード" INTEGER,
+    "河川環境縦断区分" INTEGER,
     "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "総合調査地区" SMALLINT,
     "距離1" DOUBLE,
     "距離2" DOUBLE,
-    "地区名" TEXT(255),
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255),
+    "河床勾配" INTEGER,
+    "選定根拠" LONGTEXT,
+    "特徴" LONGTEXT,
+    "前回対応" LONGTEXT,
+    "全体対応" LONGTEXT,
     PRIMARY KEY ("業務コード", "調査地区")
 );
 
--- Vegetation cross-section rounds; 調査断面ID is given by the database and never reused, GISリンクキー is drawn when the row is added.
+-- Vegetation cross-section rounds; 調査断面ID is given by the database and
+-- never reused, GISリンクキー is drawn when the row is added. ファイル名 names
+-- the section's figure in the project's "Danmen" folder.
 CREATE TABLE "T_植生断面調査回" (
     "調査断面ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
@@ -972,10 +1038,15 @@ CREATE TABLE "T_植生断面調査回" (
     "調査回" INTEGER NOT NULL,
     "GISリンクキー" TEXT(255),
     "季節コード" SMALLINT,
+    "調査年月日1" DATETIME,
+    "調査年月日2" DATETIME,
+    "ファイル名" TEXT(25),
     UNIQUE ("業務コード", "調査地区", "調査回")
 );
 
--- Species rows of one vegetation cross-section, tied to the project only through 調査断面ID.
+-- Species rows of one vegetation cross-section, tied to the project only
+-- through 調査断面ID; 距離1 and 距離2 in metres along the section. 入力順1 is
+-- the row's identity, given by the database and never reused.
 CREATE TABLE "T_植生断面調査結果" (
     "調査断面ID" INTEGER NOT NULL,
     "調査地区" INTEGER,
@@ -983,8 +1054,14 @@ CREATE TABLE "T_植生断面調査結果" (
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER,
-    "植生群落コード" INTEGER
+    "植生群落コード" INTEGER,
+    "植生階層コード" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "GISリンクキー" TEXT(255),
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "入力順2" INTEGER,
+    "入力順3" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
 

@@ -6,7 +6,9 @@
 #include "foundation/SharedState.h"
 #include "platform/ui/MessageService.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +18,60 @@
 #include <system_error>
 
 namespace fendle {
+
+namespace {
+
+PictureFilePicker& picker()
+{
+    static PictureFilePicker p;
+    return p;
+}
+
+const QString kPictureFilter = QStringLiteral("写真ファイル (*.JPG *.JPEG *.jpg *.jpeg *.Jpg *.Jpeg)");
+
+bool isJpegName(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
+}
+
+QByteArray digestOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return QByteArray();
+    return h.result();
+}
+
+}  // namespace
+
+void SetPictureFilePicker(PictureFilePicker p) { picker() = std::move(p); }
+
+QString ChoosePictureFile(QWidget* owner, int maxChars)
+{
+    const QString title = QStringLiteral("写真ファイル参照");
+    const QString path = picker() ? picker()(owner, title, GetPhotoFolder(), kPictureFilter)
+                                  : QFileDialog::getOpenFileName(owner, title, GetPhotoFolder(), kPictureFilter);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return QString();
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() > maxChars) {
+        MsgBox(QStringLiteral("ファイル名が長すぎます。ファイル名を%1文字以内に変更してから再度選択して下さい。").arg(maxChars), vbExclamation);
+        return QString();
+    }
+    if (!isJpegName(name)) {
+        MsgBox(QStringLiteral("JPEGファイル（.jpg / .jpeg）を選択して下さい。"), vbExclamation);
+        return QString();
+    }
+    return path;
+}
+
+bool SamePictureContent(const QString& a, const QString& b)
+{
+    if (!QFileInfo(a).isFile() || !QFileInfo(b).isFile() || QFileInfo(a).size() != QFileInfo(b).size()) return false;
+    const QByteArray da = digestOf(a);
+    return !da.isEmpty() && da == digestOf(b);
+}
 
 QString ProjectPictureFolder(const QString& subFolder)
 {
@@ -91,6 +147,13 @@ bool PictureCopy::Commit()
     }
     temp_.clear();
     return true;
+}
+
+bool CopyPictureInto(const QString& source, const QString& folder, const QString& name)
+{
+    PictureCopy copy;
+    const PictureCopy::Result r = copy.Stage(source, folder, name, false);
+    return r != PictureCopy::Result::Failed && copy.Commit();
 }
 
 }  // namespace fendle

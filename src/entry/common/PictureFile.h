@@ -9,8 +9,10 @@
 // so the row and the file are kept or dropped together.
 
 #include <QString>
+#include <functional>
 
 class QLabel;
+class QWidget;
 
 namespace fendle {
 
@@ -20,6 +22,20 @@ QString ProjectPictureFolder(const QString& subFolder);
 
 // Whether a file name can be stored: one path component of at most maxChars.
 bool IsStorablePictureName(const QString& name, int maxChars);
+
+// The picture-file chooser: returns the chosen path, empty when cancelled.
+// Tests put their own in place of the file dialog.
+using PictureFilePicker = std::function<QString(QWidget* owner, const QString& title, const QString& folder, const QString& filter)>;
+void SetPictureFilePicker(PictureFilePicker picker);
+
+// "ファイル参照": the chooser opens on the photo folder; a JPEG whose name has
+// at most maxChars characters gives its path, a longer name the warning
+// "ファイル名が長すぎます。…" and another kind of file a warning, both an
+// empty result, as does a cancel.
+QString ChoosePictureFile(QWidget* owner, int maxChars);
+
+// Whether the two files hold the same bytes (false when either is missing).
+bool SamePictureContent(const QString& a, const QString& b);
 
 // Shows the picture at path scaled into the label (cleared when it is
 // missing or unreadable).
@@ -52,5 +68,10 @@ private:
     QString temp_;
     QString target_;
 };
+
+// Copies source into folder under name through a temporary copy renamed over
+// the target (a file of that name is replaced); true when the file is there.
+// Callers run it inside their row's transaction and commit only on success.
+bool CopyPictureInto(const QString& source, const QString& folder, const QString& name);
 
 }  // namespace fendle

@@ -59,6 +59,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     periodTable_ = tables.periodTable;
     flag_ = tables.flag;
     allDistricts_ = tables.allDistricts;
+    periodItem_ = tables.periodItem;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build();
@@ -158,7 +159,7 @@ bool RoundForm::LoadRoundDistricts()
 
 void RoundForm::BuildRoundList()
 {
-    units_.LoadPlannedRounds(periodTable_, roundTable_);
+    units_.LoadPlannedRounds(periodTable_, roundTable_, periodItem_);
     FillRoundGrid();
     MarkStoredRounds();
 }
@@ -388,6 +389,7 @@ void RoundForm::Command1_Click(int index)
     case 1: close(); break;
     case 2: {
         if (SS_Kai->MaxRows() == 0) return;
+        const int deletedRow = SS_Kai->ActiveRow();
         const int32_t d = district_;
         const int32_t r = round_;
         if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
@@ -399,7 +401,7 @@ void RoundForm::Command1_Click(int index)
         MarkStoredRounds();
         Command1[0]->setEnabled(false);
         if (SS_Kai->MaxRows() > 0) {
-            selectRow(1);
+            selectRow(std::min(RowAfterDelete(deletedRow), SS_Kai->MaxRows()));
         } else {
             ClearRoundFields();
             EnableEntryArea(false);

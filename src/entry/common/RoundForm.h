@@ -38,6 +38,7 @@ struct RoundFormTables {
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
     bool allDistricts = false;  // every district of the table is listed, whatever its Flag
+    QString periodItem;     // when set, only the periods whose item column holds "1" are rounds
 };
 
 class RoundForm : public EntryForm {
@@ -84,6 +85,8 @@ public:
     virtual bool RoundDeletable() const { return true; }
     // The round of row was chosen and shown (or cleared); row is 0 when the list is empty.
     virtual void RoundShown(int /*row*/) {}
+    // The list row shown after a round was deleted from row (the first by default).
+    virtual int RowAfterDelete(int /*row*/) const { return 1; }
 
     // Handlers.
     void Command1_Click(int index) override;
@@ -112,6 +115,7 @@ protected:
     QString periodTable_;
     int32_t flag_ = 0;
     bool allDistricts_ = false;
+    QString periodItem_;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;

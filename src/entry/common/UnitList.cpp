@@ -86,12 +86,19 @@ bool UnitList::LoadRounds(const QString& roundTable)
 
 bool UnitList::LoadPlannedRounds(const QString& periodTable, const QString& roundTable)
 {
+    return LoadPlannedRounds(periodTable, roundTable, QString());
+}
+
+bool UnitList::LoadPlannedRounds(const QString& periodTable, const QString& roundTable, const QString& itemColumn)
+{
     std::vector<int32_t> periods;
     RecordsetPtr rs;
     bool ok = true;
+    const QString item = itemColumn.isEmpty() ? QString() : QStringLiteral(" AND ") + itemColumn + QStringLiteral(" = '1'");
     try {
         // A period table that cannot be read leaves every list to start empty.
-        if (OpenRecordset(periodTable, rs, QStringLiteral("SELECT 調査回 FROM ") + periodTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査回"),
+        if (OpenRecordset(periodTable, rs,
+                          QStringLiteral("SELECT 調査回 FROM ") + periodTable + QStringLiteral(" WHERE 業務コード = ?") + item + QStringLiteral(" ORDER BY 調査回"),
                           false, kRsReadOnly, {integer(project_)})) {
             for (; !rs->Eof(); rs->MoveNext()) periods.push_back(CLng(rs->Fields(QStringLiteral("調査回")).Value()));
             CloseRecordset(rs);

@@ -72,6 +72,9 @@ public:
     // Each district offers every round of periodTable, plus the rounds it
     // has stored in roundTable, ascending (seasons are not read).
     bool LoadPlannedRounds(const QString& periodTable, const QString& roundTable);
+    // The same, offering only the periods whose item column (a column name of
+    // the period table) holds "1"; an empty column offers every period.
+    bool LoadPlannedRounds(const QString& periodTable, const QString& roundTable, const QString& itemColumn);
     // Each round's spots stored in spotTable, in the table's order.
     bool LoadSpots(const QString& spotTable);
     // Each round carries this one spot (the lake rounds' spot 1).

@@ -40,8 +40,6 @@ using vb::CLng;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_植物相調査地区");
-const QString kRoundTable = QStringLiteral("T_植物相調査回");
 constexpr int kPositionOther = 5;  // 左右岸マスタ's "その他", sixth in the list
 
 Database& inputDb() { return *AppDb.InputDb; }
@@ -67,9 +65,23 @@ void stripLineBreaks(QLineEdit* box)
 }  // namespace
 
 Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(QWidget* parent)
-    : EntryForm(QStringLiteral("Syo_G_Tiku_Sou"), QStringLiteral("植物相地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+    : Syo_G_Tiku_Sou(PlantDistrictTables{QStringLiteral("Syo_G_Tiku_Sou"), QStringLiteral("植物相地区データ入力"), QStringLiteral("T_植物相調査地区"),
+                                         QStringLiteral("T_植物相調査回"), false, 50},
+                     parent)
+{
+}
+
+Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(const PlantDistrictTables& tables, QWidget* parent)
+    : EntryForm(tables.formName, tables.caption, parent), t_(tables), dam_(AppConfig.Systemflag == 1)
 {
     build();
+}
+
+Syo_Danmen_Tiku::Syo_Danmen_Tiku(QWidget* parent)
+    : Syo_G_Tiku_Sou(PlantDistrictTables{QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力"), QStringLiteral("T_植生断面調査地区"),
+                                         QString(), true, 20},
+                     parent)
+{
 }
 
 void Syo_G_Tiku_Sou::build()
@@ -153,7 +165,7 @@ void Syo_G_Tiku_Sou::build()
     Combo3->setObjectName(QStringLiteral("Combo3"));
     g->addWidget(Combo3, row++, 1);
     LblPositionOther = label(QStringLiteral("位置その他"));
-    Text1 = line(QStringLiteral("Text1"), 50, QStringLiteral("位置その他"));
+    Text1 = line(QStringLiteral("Text1"), t_.positionOtherChars, QStringLiteral("位置その他"));
     g->addWidget(Text1, row++, 1);
     LblGradient = label(QStringLiteral("河床勾配"));
     auto* grad = new QHBoxLayout;
@@ -221,14 +233,16 @@ void Syo_G_Tiku_Sou::Form_Load()
     Label2[1]->setText(CurrentGyomu.業務名);
     Label2[2]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
 
-    // The dam edition has no position, distances, gradient or 総合調査地区.
+    // The dam edition has no position or 総合調査地区; the flora districts have
+    // no distances or gradient there either.
     LblSection->setText(dam_ ? QStringLiteral("ダム湖環境エリア区分") : QStringLiteral("河川環境縦断区分"));
-    for (QWidget* w : std::initializer_list<QWidget*>{LblPosition, Combo3, LblPositionOther, Text1, LblDistance, ImNumber1[0], ImNumber1[1],
-                                                      LblGradient, ImNumber2, Check1})
-        w->setVisible(!dam_);
+    for (QWidget* w : std::initializer_list<QWidget*>{LblPosition, Combo3, LblPositionOther, Text1, Check1}) w->setVisible(!dam_);
+    const bool distances = !dam_ || t_.crossSection;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblDistance, ImNumber1[0], ImNumber1[1], LblGradient, ImNumber2}) w->setVisible(distances);
     for (QLabel* l : Frame1->findChildren<QLabel*>())
         if (l->text() == QStringLiteral("Km～") || l->text() == QStringLiteral("Km") || l->text() == QStringLiteral("１ ／"))
-            l->setVisible(!dam_);
+            l->setVisible(distances);
+    LblDistance->setText(dam_ ? QStringLiteral("ダムサイトからの距離") : QStringLiteral("距離"));
 
     {
         const QSignalBlocker b(Combo3);
@@ -258,7 +272,7 @@ void Syo_G_Tiku_Sou::listDistricts()
     districts_.clear();
     try {
         RecordsetPtr rs;
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_植物相調査地区 WHERE 業務コード = ?"), false, kRsDefault,
+        if (OpenRecordset(t_.table, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ?"), false, kRsDefault,
                           {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
             for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
             CloseRecordset(rs);
@@ -282,7 +296,7 @@ void Syo_G_Tiku_Sou::fillDistrictGrid()
 
 void Syo_G_Tiku_Sou::colourDistricts()
 {
-    ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
+    ColourUnitRowsByTable(SS_Tiku, t_.table, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
 }
 
 int32_t Syo_G_Tiku_Sou::activeDistrict() const
@@ -342,7 +356,7 @@ bool Syo_G_Tiku_Sou::LoadDistrict()
     record_ = FloraDistrictRecord{};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
+        if (!OpenRecordset(t_.table, rs, QStringLiteral("SELECT * FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SurveyContext.調査地区))}))
             return false;
         if (rs->Eof()) return false;
@@ -431,7 +445,7 @@ bool Syo_G_Tiku_Sou::CheckDistrict()
     if (!RequireText(Combo2)) return false;
     if (!CheckTextLength(Text3, true)) return false;
     if (!CheckTextLength(Text4, true)) return false;
-    return dam_ || CheckDistanceRange(ImNumber1[0], false, ImNumber1[1], false, true, false);
+    return (dam_ && !t_.crossSection) || CheckDistanceRange(ImNumber1[0], false, ImNumber1[1], false, true, false);
 }
 
 bool Syo_G_Tiku_Sou::ReadDistrictFields()
@@ -443,12 +457,13 @@ bool Syo_G_Tiku_Sou::ReadDistrictFields()
         r.地区番号 = Text3->text();
         r.地区名 = Text4->text();
         // Hidden in the dam edition, written all the same: 0 and -1.
+        const bool distances = !dam_ || t_.crossSection;
         r.総合調査地区 = !dam_ && Check1->isChecked() ? 1 : 0;
-        r.距離1 = dam_ ? 0 : CDbl(Value(ImNumber1[0]->text()));
-        r.距離2 = dam_ ? 0 : CDbl(Value(ImNumber1[1]->text()));
+        r.距離1 = distances ? CDbl(Value(ImNumber1[0]->text())) : 0;
+        r.距離2 = distances ? CDbl(Value(ImNumber1[1]->text())) : 0;
         r.左右岸コード = dam_ ? -1 : dataOf(Combo3, -1);
         r.位置その他 = dam_ ? QString() : Text1->text();
-        r.河床勾配 = dam_ ? 0 : CLng(Value(ImNumber2->text()));
+        r.河床勾配 = distances ? CLng(Value(ImNumber2->text())) : 0;
         r.選定根拠 = Txt_Konkyo->text();
         r.特徴 = Txt_Tokutyo->text();
         r.前回対応 = Txt_Taiou->text();
@@ -469,7 +484,7 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
+        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
                                                   {Value(p), Value(d)})) > 0;
         const FloraDistrictRecord& r = record_;
         const QStringList cols = {QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"), QStringLiteral("地区番号"),
@@ -485,19 +500,19 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
         if (!exists) {
             SqlParams all = {Value(p), Value(d)};
             all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_植物相調査地区 (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
+            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + t_.table + QStringLiteral(" (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
                                             QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
                                         all);
         } else {
             values.push_back(Value(p));
             values.push_back(Value(d));
-            written = inputDb().Execute(QStringLiteral("UPDATE T_植物相調査地区 SET ") + cols.join(QStringLiteral(" = ?, ")) +
+            written = inputDb().Execute(QStringLiteral("UPDATE ") + t_.table + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
                                             QStringLiteral(" = ? WHERE 業務コード = ? AND 調査地区 = ?"),
                                         values);
         }
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(t_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {
@@ -515,14 +530,24 @@ bool Syo_G_Tiku_Sou::DeleteDistrict(int32_t district)
     try {
         WorkspaceTransaction tx;
         tx.require();
+        if (t_.crossSection) {
+            // The district's row, then its cross-sections with their species
+            // rows; each table is stamped under its own name.
+            if (!DeleteRecords(t_.table, QStringLiteral("SELECT * FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"), -1,
+                               true, -1, {Value(p), Value(static_cast<int>(district))}) ||
+                !DeleteSurveyUnitCascade(kBunyaPlant, p, kLevelCrossSection, district, -1, -1, 0))
+                throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
+            tx.commit();
+            return true;
+        }
         // Rounds, results and the district's survey settings (also of a district never saved).
         if (!DeleteSurveyUnitCascade(CurrentGyomu.分野コード, p, kLevelDistrict, district, -1, -1, 0))
             throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
         // The round staff of the district; staff rows other sheets file under
         // the same number (interview records) keep theirs.
         int32_t tableNo = 0;
-        if (!LookupStaffTableNumber(kRoundTable, tableNo))
-            throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        if (!LookupStaffTableNumber(t_.staffRoundTable, tableNo))
+            throw VbError(3021, QStringLiteral("テーブル名称マスタに") + t_.staffRoundTable + QStringLiteral("がありません。"));
         if (!DeleteRecords(QStringLiteral("T_調査担当者一覧"),
                            QStringLiteral("SELECT * FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = ? AND テーブル番号 = ?"), -1, true,
                            -1, {Value(p), Value(static_cast<int>(district)), Value(static_cast<int>(tableNo))}))

@@ -1,8 +1,15 @@
 #pragma once
-// The flora district form Syo_G_Tiku_Sou of both editions: the project's
-// district numbers in a grid, one district's row of T_植物相調査地区 in the
-// fields, its save, and the delete of a district with its rounds, results,
-// survey settings and round staff in one transaction.
+// The plant district forms of both editions: the project's district numbers
+// in a grid (a stored number shaded, an added one white), one district's row
+// in the fields, the save question on leaving a district, "追加" and the
+// delete of a district with everything below it in one transaction.
+//   - Syo_G_Tiku_Sou: the flora districts (T_植物相調査地区); a district goes
+//     with its rounds, results, survey settings and round staff. The dam
+//     edition hides position, distances, gradient and 総合調査地区.
+//   - Syo_Danmen_Tiku: the vegetation cross-section districts
+//     (T_植生断面調査地区); a district goes with its cross-sections and their
+//     species rows. The dam edition keeps distances ("ダムサイトからの距離")
+//     and gradient and hides position and 総合調査地区 (stored -1, 0, Null).
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
@@ -39,6 +46,16 @@ struct FloraDistrictRecord {
     QString 前回対応;
     QString 全体対応;
     QString SectionText;  // river edition: 環境区分 of the stored section
+};
+
+// What a plant district form works on.
+struct PlantDistrictTables {
+    QString formName;
+    QString caption;
+    QString table;            // the district table
+    QString staffRoundTable;  // whose staff rows go with a district; empty: none
+    bool crossSection = false;
+    int positionOtherChars = 50;  // 位置その他
 };
 
 class Syo_G_Tiku_Sou : public EntryForm {
@@ -89,6 +106,8 @@ public:
     const FloraDistrictRecord& Record() const { return record_; }
 
 protected:
+    Syo_G_Tiku_Sou(const PlantDistrictTables& tables, QWidget* parent);
+
     void Form_Load() override;
     void ReleaseLists() override { districts_.clear(); }
 
@@ -104,10 +123,18 @@ private:
     int32_t activeDistrict() const;
     int rowOfDistrict(int32_t district) const;
 
+    PlantDistrictTables t_;
     bool dam_ = false;
     bool sectionClear_ = false;
     std::vector<int32_t> districts_;
     FloraDistrictRecord record_;
+};
+
+// The vegetation cross-section districts.
+class Syo_Danmen_Tiku : public Syo_G_Tiku_Sou {
+    Q_OBJECT
+public:
+    explicit Syo_Danmen_Tiku(QWidget* parent = nullptr);
 };
 
 }  // namespace fendle

@@ -146,16 +146,18 @@ void Syo_G_Kekka_Sou::ReleaseLists()
 
 int Syo_G_Kekka_Sou::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
 
-void Syo_G_Kekka_Sou::colourRounds()
+void ColourPlantRoundsWithResults(UnitGrid* grid, const QString& settingTable, const QString& resultTable)
 {
     // A round is shaded once its setting has species rows.
-    ColourUnitRows(SS_Kai, [this](int row) {
-        return CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物相調査結果 r JOIN T_植物相調査設定 s ON r.調査設定ID = s.調査設定ID "
-                                                    "WHERE s.業務コード = ? AND s.調査地区 = ? AND s.調査回 = ?"),
-                                     {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SS_Kai->Number(1, row))),
-                                      Value(static_cast<int>(SS_Kai->Number(2, row)))})) > 0;
+    ColourUnitRows(grid, [&](int row) {
+        return CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable + QStringLiteral(" r JOIN ") + settingTable +
+                                         QStringLiteral(" s ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ? AND s.調査地区 = ? AND s.調査回 = ?"),
+                                     {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(grid->Number(1, row))),
+                                      Value(static_cast<int>(grid->Number(2, row)))})) > 0;
     });
 }
+
+void Syo_G_Kekka_Sou::colourRounds() { ColourPlantRoundsWithResults(SS_Kai, kSettingTable, kResultTable); }
 
 void Syo_G_Kekka_Sou::setActiveQuietly(int col, int row)
 {

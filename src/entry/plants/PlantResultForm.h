@@ -20,6 +20,10 @@ class QPushButton;
 
 namespace fendle {
 
+// Shades the round rows (columns 1 調査地区, 2 調査回) whose survey setting in
+// settingTable has species rows in resultTable.
+void ColourPlantRoundsWithResults(UnitGrid* grid, const QString& settingTable, const QString& resultTable);
+
 class Syo_G_Kekka_Sou : public EntryForm {
     Q_OBJECT
 public:

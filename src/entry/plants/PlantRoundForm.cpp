@@ -41,8 +41,6 @@ constexpr int kWeatherOther = 5;  // 天候マスタ's "その他", sixth in the
 
 Database& inputDb() { return *AppDb.InputDb; }
 
-bool isDamEdition() { return AppConfig.Systemflag == 1; }
-
 // A box's value as stored: its text once it holds a date (time), else empty.
 QString dateText(const DateEdit* box)
 {
@@ -69,40 +67,20 @@ void selectByData(QComboBox* combo, int32_t code)
 
 }  // namespace
 
-Syo_G_Kai_Sou::Syo_G_Kai_Sou(QWidget* parent) : EntryForm(QStringLiteral("Syo_G_Kai_Sou"), QStringLiteral("植物相回データ入力"), parent)
+Syo_G_Kai_Sou::Syo_G_Kai_Sou(QWidget* parent)
+    : RoundForm(RoundFormTables{QStringLiteral("Syo_G_Kai_Sou"), QStringLiteral("植物相回データ入力"), kRoundTable, kDistrictTable, kPeriodTable, 0,
+                                kBunyaPlant, kRoundTable, true, QString()},
+                parent)
 {
-    build();
+    buildFields();
 }
 
-void Syo_G_Kai_Sou::build()
+void Syo_G_Kai_Sou::buildFields()
 {
-    auto* root = new QVBoxLayout(this);
-    AddDistrictHeader(this, root, Label2, LblRiver, QStringLiteral("Label1(3)"));
-
-    auto* mid = new QHBoxLayout;
-    root->addLayout(mid, 1);
-    auto* pick = new QGroupBox(QStringLiteral("調査回選択"), this);
-    auto* pickLayout = new QVBoxLayout(pick);
-    SS_Kai = new UnitGrid(QStringLiteral("SS_Kai"), pick);
-    auto round = [](const UnitRow& u) { return QString::number(u.round->調査回); };
-    SS_Kai->SetColumns({{QStringLiteral("地区"), 5, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }},
-                        {QStringLiteral("回"), 4, false, round},
-                        {QStringLiteral("地区番号"), 12, false, [](const UnitRow& u) { return u.district->地区番号; }},
-                        {QStringLiteral("調査回"), 4, true, round}});
-    pickLayout->addWidget(SS_Kai, 1);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    mid->addWidget(pick, 2);
-
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* fields = new QGridLayout(Frame1);
-    int row = 0;
-    fields->addWidget(new QLabel(QStringLiteral("季節"), Frame1), row, 0);
-    Combo3 = new QComboBox(Frame1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    fields->addWidget(Combo3, row++, 1);
+    Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    auto* fields = static_cast<QGridLayout*>(Frame1->layout());
+    fields->setRowStretch(1, 0);
+    int row = 1;
     AddDateTimeRows(Frame1, fields, row, imD_Tyosa, imTime1);
     for (int i = 0; i < 2; ++i) imD_Tyosa[i]->setObjectName(QStringLiteral("imD_Tyosa(%1)").arg(i));
     fields->addWidget(new QLabel(QStringLiteral("天候"), Frame1), row, 0);
@@ -134,95 +112,37 @@ void Syo_G_Kai_Sou::build()
     Command3 = staff.rowDelete;
     fields->addWidget(staff.box, row, 0, 1, 4);
     fields->setRowStretch(row, 1);
-    mid->addWidget(Frame1, 5);
-
-    auto* buttons = new QHBoxLayout;
-    root->addLayout(buttons);
-    buttons->addStretch();
-    AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo3, Combo1});
 
-    connect(SS_Kai, &UnitGrid::UnitChanging, this, &Syo_G_Kai_Sou::SS_Kai_LeaveCell);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
     connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         applyWeatherRule();
-        markEdited();
+        MarkEdited();
     });
     for (QLineEdit* e : {static_cast<QLineEdit*>(imD_Tyosa[0]), static_cast<QLineEdit*>(imD_Tyosa[1]), static_cast<QLineEdit*>(imTime1[0]),
                          static_cast<QLineEdit*>(imTime1[1]), Text4, Text1})
-        connect(e, &QLineEdit::textChanged, this, [this] { markEdited(); });
-    connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { markEdited(); });
+        connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Combo3, imD_Tyosa[0], imD_Tyosa[1], imTime1[0], imTime1[1], Combo1, Text4, Text1, SS_Tanto});
     resize(980, 600);
 }
 
-void Syo_G_Kai_Sou::Form_Load()
+void Syo_G_Kai_Sou::PrepareLists()
 {
-    SetCommandPictures(Command1, PictureStore::DeleteButton);
-    loading_ = true;
-    Command1[0]->setEnabled(false);
-    Label2[0]->setText(QString::number(SurveyContext.業務コード));
-    Label2[1]->setText(SurveyContext.業務名);
-    Label2[4]->setText(QString::number(SurveyContext.調査年度) + QStringLiteral("年"));
-    SurveyContext.調査回 = 1;
-
     // Names are chosen from the project's staff; without any the grid is locked.
     SS_Tanto->Prepare(ReadProjectStaff(CurrentGyomu.業務コード), fendle::SS_Tanto::Names::FromList);
     {
-        const QSignalBlocker b1(Combo1), b3(Combo3);
+        const QSignalBlocker b(Combo1);
         FillWeatherCombo(Combo1);
         Combo1->setCurrentIndex(-1);
-        FillProjectSeasonCombo(Combo3);
-        Combo3->setCurrentIndex(-1);
     }
     applyWeatherRule();
-
-    units_.LoadDistricts(kDistrictTable, CurrentGyomu.業務コード, std::nullopt);
-    units_.LoadPlannedRounds(kPeriodTable, kRoundTable);
-    fillRoundGrid();
-    colourRounds();
-    if (SS_Kai->MaxRows() > 0) {
-        SS_Kai->Select(1, 3);
-    } else {
-        ClearRound();
-        showHeader(0);
-    }
-    loading_ = false;
-    Command1[0]->setEnabled(false);
 }
 
-// --------------------------------------------------------------------------
-// The round list
-
-void Syo_G_Kai_Sou::fillRoundGrid()
+void Syo_G_Kai_Sou::EnableEntryArea(bool on)
 {
-    SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
-    const bool any = SS_Kai->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void Syo_G_Kai_Sou::colourRounds()
-{
-    ColourUnitRowsByTable(SS_Kai, kRoundTable, SurveyContext.業務コード, {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}});
-}
-
-int Syo_G_Kai_Sou::FindRow(int32_t district, int32_t round) const { return SS_Kai->FindRow({{1, district}, {2, round}}); }
-
-void Syo_G_Kai_Sou::takeRowKeys(int row)
-{
-    if (row < 1 || row > SS_Kai->MaxRows()) return;
-    district_ = SS_Kai->Number(1, row);
-    round_ = SS_Kai->Number(2, row);
-    SurveyContext.調査地区 = district_;
-    SurveyContext.調査回 = round_;
-}
-
-void Syo_G_Kai_Sou::showHeader(int row)
-{
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kai->DistrictOfRow(row));
+    Frame1->setEnabled(on);
+    Command1[2]->setEnabled(on);
 }
 
 StaffKey Syo_G_Kai_Sou::staffKey() const
@@ -293,11 +213,13 @@ void Syo_G_Kai_Sou::ShowRound()
     Command1[0]->setEnabled(false);
 }
 
-void Syo_G_Kai_Sou::ClearRound()
+void Syo_G_Kai_Sou::ClearRoundFields()
 {
     rec_ = FloraRoundRecord{};
     ShowRound();
     Command3->setEnabled(false);
+    Command1[0]->setEnabled(false);
+    Command1[2]->setEnabled(false);
 }
 
 void Syo_G_Kai_Sou::applyWeatherRule()
@@ -308,7 +230,7 @@ void Syo_G_Kai_Sou::applyWeatherRule()
     LblWeatherOther->setEnabled(other);
 }
 
-void Syo_G_Kai_Sou::markEdited()
+void Syo_G_Kai_Sou::MarkEdited()
 {
     if (loading_) return;
     Command1[0]->setEnabled(true);
@@ -316,7 +238,7 @@ void Syo_G_Kai_Sou::markEdited()
     SS_Tanto->UpdateRowDeleteButton();
 }
 
-bool Syo_G_Kai_Sou::CheckRound()
+bool Syo_G_Kai_Sou::CheckRoundInput()
 {
     if (!RequireText(Combo3)) return false;
     if (!CheckDatePeriod(imD_Tyosa[0], true, imD_Tyosa[1], false, true)) return false;
@@ -391,101 +313,13 @@ bool Syo_G_Kai_Sou::SaveRound()
         if (!MarkTableUpdated(kRoundTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         rec_.GISリンクキー = gis;
+        Txt_GISLinkKey->setText(gis);
         SS_Tanto->MarkStored(rec_.staff);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
         return false;
     }
-}
-
-bool Syo_G_Kai_Sou::DeleteRound(int32_t district, int32_t round)
-{
-    try {
-        int32_t tableNo = 0;
-        if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
-        WorkspaceTransaction tx;
-        tx.require();
-        // The round's row, the results of its setting and the setting itself.
-        if (!DeleteSurveyUnitCascade(kBunyaPlant, SurveyContext.業務コード, kLevelRound, district, round, -1, 0))
-            throw VbError(3021, QStringLiteral("調査回を削除できませんでした。"));
-        if (!DeleteSheetStaff(StaffKey::Unit(SurveyContext.業務コード, district, round, 0, tableNo)))
-            throw VbError(3021, QStringLiteral("調査者を削除できませんでした。"));
-        tx.commit();
-        return true;
-    } catch (const VbError& e) {
-        // Nothing of the round is removed unless all of it is.
-        ShowErrorMessage(&e.info(), QString());
-        return false;
-    }
-}
-
-void Syo_G_Kai_Sou::pruneDeletedRound(int32_t district, int32_t round)
-{
-    bool period = true;  // kept listed when the periods cannot be read
-    try {
-        period = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kPeriodTable + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
-                                       {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    if (period) return;
-    units_.RemoveRound(district, round);
-    fillRoundGrid();
-}
-
-// --------------------------------------------------------------------------
-// Handlers
-
-void Syo_G_Kai_Sou::showSelected()
-{
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadRound()) {
-        ShowRound();
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearRound();
-        Command1[2]->setEnabled(false);
-    }
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-}
-
-void Syo_G_Kai_Sou::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
-{
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) takeRowKeys(oldRow);
-        return CheckRound() && ReadRoundFields() && SaveRound();
-    };
-    if (!LeaveUnit(save, [this] { colourRounds(); }, cancel)) return;
-    takeRowKeys(newRow);
-    showSelected();
-    showHeader(newRow);
-}
-
-void Syo_G_Kai_Sou::Command2_Click()
-{
-    // Changes of the round shown are offered for saving first.
-    const int remembered = SS_Kai->ActiveRow();
-    if (remembered >= 1) takeRowKeys(remembered);
-    const LeaveResult left = AskSaveBeforeLeaving([this] { return CheckRound() && ReadRoundFields() && SaveRound(); });
-    if (left == LeaveResult::Stay) return;
-    if (left == LeaveResult::Saved) colourRounds();
-    Command1[0]->setEnabled(false);
-
-    int32_t district = 0;
-    int32_t round = 0;
-    if (!units_.AskNewRound(this, district, round) || round <= 0 || !units_.AddRound(district, round)) {
-        // Dropped edits are not shown any more.
-        if (left == LeaveResult::Dropped && remembered >= 1) showSelected();
-        return;
-    }
-    fillRoundGrid();
-    colourRounds();
-    const int newRow = FindRow(district, round);
-    if (newRow > 0) SS_Kai->Select(newRow, 3);
 }
 
 void Syo_G_Kai_Sou::Command3_Click()
@@ -497,44 +331,6 @@ void Syo_G_Kai_Sou::Command3_Click()
     }
     if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);
     SS_Tanto->UpdateRowDeleteButton();
-}
-
-void Syo_G_Kai_Sou::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Kai->MaxRows() > 0) takeRowKeys(SS_Kai->ActiveRow());
-    switch (index) {
-    case 0:
-        if (SS_Kai->MaxRows() == 0) return;
-        // A failed save keeps the edits on screen and 保存 enabled.
-        if (!(CheckRound() && ReadRoundFields() && SaveRound())) return;
-        colourRounds();
-        showSelected();
-        break;
-    case 1: close(); break;
-    case 2: {
-        if (SS_Kai->MaxRows() == 0) return;
-        const int32_t d = district_;
-        const int32_t r = round_;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]の調査回[") + QString::number(r) +
-                       QStringLiteral("]を削除します。"),
-                   vbOKCancel | vbCritical, QStringLiteral("削除")) != vbOK)
-            return;
-        if (!DeleteRound(d, r)) return;
-        Command1[0]->setEnabled(false);
-        pruneDeletedRound(d, r);
-        colourRounds();
-        if (SS_Kai->MaxRows() > 0) {
-            SS_Kai->Select(1, 3);
-        } else {
-            ClearRound();
-            showHeader(0);
-        }
-        Command1[0]->setEnabled(false);
-        break;
-    }
-    default: break;
-    }
 }
 
 }  // namespace fendle

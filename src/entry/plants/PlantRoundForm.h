@@ -1,5 +1,6 @@
 #pragma once
-// The flora round form Syo_G_Kai_Sou of both editions: every district of the
+// The flora round form Syo_G_Kai_Sou of both editions, on the shared round
+// form: every district of the
 // project offers every survey period of T_植物時期設定 as a round, plus the
 // rounds it has stored in T_植物相調査回 and rounds added with "追加". A round
 // holds its season, dates, times, weather, remarks, its map link key (drawn
@@ -7,9 +8,8 @@
 // the registry number of T_植物相調査回). Deleting a round removes its
 // results, survey setting and surveyors with it in one transaction.
 
-#include "entry/common/EntryForm.h"
+#include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
-#include "entry/common/UnitList.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,18 +38,14 @@ struct FloraRoundRecord {
     std::vector<StaffEntry> staff;
 };
 
-class Syo_G_Kai_Sou : public EntryForm {
+class Syo_G_Kai_Sou : public RoundForm {
     Q_OBJECT
 public:
     explicit Syo_G_Kai_Sou(QWidget* parent = nullptr);
 
-    // Controls, by their form names.
-    QLabel* Label2[5] = {};  // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
-    QLabel* LblRiver = nullptr;  // "河川名" or "ダム名"
-    UnitGrid* SS_Kai = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
+    // Controls, by their form names (the round list, 季節, 追加 and the
+    // buttons are the shared round form's).
     QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo3 = nullptr;  // 季節
     DateEdit* imD_Tyosa[2] = {};
     TimeEdit* imTime1[2] = {};
     QComboBox* Combo1 = nullptr;  // 天候
@@ -59,46 +55,28 @@ public:
     QLineEdit* Txt_GISLinkKey = nullptr;
     fendle::SS_Tanto* SS_Tanto = nullptr;
     QPushButton* Command3 = nullptr;  // 行削除 of the staff grid
-    QPushButton* Command1[3] = {};    // 保存, 終了, 削除
 
-    bool LoadRound();
-    void ShowRound();
-    void ClearRound();
-    bool CheckRound();
-    bool ReadRoundFields();
-    bool SaveRound();
-    // The round's row, results, setting and surveyors, in one transaction.
-    bool DeleteRound(int32_t district, int32_t round);
-
-    void Command1_Click(int index) override;
-    void Command2_Click();
+    bool LoadRound() override;
+    void ShowRound() override;
+    void ClearRoundFields() override;
+    bool CheckRoundInput() override;
+    bool ReadRoundFields() override;
+    bool SaveRound() override;  // the round and its surveyors in one transaction
+    void MarkEdited() override;
     void Command3_Click();
-    void SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel);
 
-    const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     const FloraRoundRecord& Record() const { return rec_; }
-    int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
-    void Form_Load() override;
-    void ReleaseLists() override { units_.districts.clear(); }
+    void PrepareLists() override;
+    void EnableEntryArea(bool on) override;
 
 private:
-    void build();
-    void fillRoundGrid();
-    void colourRounds();
+    void buildFields();
     void applyWeatherRule();
-    void markEdited();
-    void takeRowKeys(int row);
-    void showHeader(int row);
-    void showSelected();  // loads and shows the round of district_/round_
-    void pruneDeletedRound(int32_t district, int32_t round);
     StaffKey staffKey() const;
 
-    UnitList units_;
     FloraRoundRecord rec_;
-    int32_t district_ = 0;  // the selected round's keys, 32-bit
-    int32_t round_ = 0;
 };
 
 }  // namespace fendle

@@ -1,9 +1,13 @@
 #include "entry/basemap/BaseMapMenus.h"
+#include "entry/plants/DanmenResultForm.h"
+#include "entry/plants/DanmenRoundForm.h"
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/PlantMenus.h"
 #include "entry/plants/PlantPeriodForm.h"
 #include "entry/plants/PlantResultForm.h"
 #include "entry/plants/PlantRoundForm.h"
+#include "entry/plants/SoseiResultForm.h"
+#include "entry/plants/SoseiRoundForm.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -34,6 +38,11 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sou"), [] { return new Syo_G_Kai_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
+    RegisterModelessWindow(QStringLiteral("Syo_Danmen_Tiku"), [] { return new Syo_Danmen_Tiku; });
+    RegisterModelessWindow(QStringLiteral("Syo_Danmen_Kai"), [] { return new Syo_Danmen_Kai; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sosei"), [] { return new Syo_G_Kai_Sosei; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sosei"), [] { return new Syo_G_Kekka_Sosei; });
+    RegisterModelessWindow(QStringLiteral("Sho_Danmen"), [] { return new Sho_Danmen; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
