@@ -7,6 +7,7 @@
 #include "entry/plants/SoseiResultForm.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,8 +19,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class CompositionResultTest : public fendle::test::PlantFixture {
 protected:

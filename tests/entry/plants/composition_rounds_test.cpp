@@ -9,6 +9,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/GridColors.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -24,8 +25,6 @@ using fendle::test::TypeBox;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class CompositionRoundTest : public fendle::test::PlantFixture {
 protected:

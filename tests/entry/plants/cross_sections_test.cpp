@@ -14,6 +14,7 @@
 #include "projects/NumberDialog.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
+#include "support/GridColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +34,6 @@ using fendle::test::TypeCell;
 
 namespace {
 
-const QColor kStored(192, 192, 255);
-const QColor kWhite(255, 255, 255);
 
 class CrossSectionTest : public fendle::test::PlantFixture {
 protected:
