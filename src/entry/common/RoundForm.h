@@ -38,7 +38,7 @@ struct RoundFormTables {
     int bunya = 0;          // 分野コード of the shared cascade
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
     bool allDistricts = false;  // every district of the table is listed, whatever its Flag
-    QString periodItem;     // when set, only the periods whose item column holds "1" are rounds
+    QString periodItem = {};  // when set, only the periods whose item column holds "1" are rounds
 };
 
 class RoundForm : public EntryForm {
