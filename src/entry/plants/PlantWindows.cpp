@@ -4,6 +4,8 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "entry/plants/PlantResultForm.h"
 #include "entry/plants/PlantRoundForm.h"
+#include "entry/plants/PlantSpecimenRegister.h"
+#include "entry/plants/VegetationMap.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -17,9 +19,7 @@ const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
         {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
         {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力")},
         {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
-        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
-        {QStringLiteral("Syok_Main"), QStringLiteral("植生図作成調査")},
-        {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")}};
+        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")}};
     return list;
 }
 
@@ -34,6 +34,14 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_JikiItiran"), [] { return new Syo_JikiItiran; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sou"), [] { return new Syo_G_Kai_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
+    // Button 10 of Syo_M_Genti and Syo_M_Genti2.
+    RegisterModelessWindow(QStringLiteral("Syo_Hyo_Kanri"), [] { return new Syo_Hyo_Kanri; });
+    // Button 8 of Syo_M_Genti2: the vegetation-map menu and its four forms.
+    RegisterModelessWindow(QStringLiteral("Syok_Main"), [] { return new Syok_Main; });
+    RegisterModelessWindow(QStringLiteral("Syok_Menseki"), [] { return new Syok_Menseki(false); });
+    RegisterModelessWindow(QStringLiteral("Syok_Menseki_Zen"), [] { return new Syok_Menseki(true); });
+    RegisterModelessWindow(QStringLiteral("Syok_Gunraku"), [] { return new Syok_Gunraku(false); });
+    RegisterModelessWindow(QStringLiteral("Syok_Gunraku_Zen"), [] { return new Syok_Gunraku(true); });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
