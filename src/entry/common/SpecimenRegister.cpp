@@ -7,6 +7,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/GeoLists.h"
 #include "foundation/GridOps.h"
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
@@ -189,6 +190,8 @@ int SpecimenRegisterForm::ColumnOf(RegisterColumn::Kind kind) const
     return 0;
 }
 
+bool SpecimenRegisterForm::Edited() const { return Command1[0]->isEnabled(); }
+
 void SpecimenRegisterForm::SetColumnHidden(int col, bool hidden)
 {
     SS1->SetRow(-1);
@@ -219,9 +222,23 @@ void SpecimenRegisterForm::build()
         case RC::River:
         case RC::Staff: SS1->SetCellType(CellTypeComboBox); break;
         case RC::Date:
+            if (d.length > 0) {
+                SS1->SetCellType(CellTypeEdit);
+                SS1->SetTypeMaxEditLen(d.length);
+                break;
+            }
             SS1->SetCellType(CellTypeDate);
             SS1->SetTypeDateMin(QStringLiteral("19500101"));
             SS1->SetTypeDateMax(QStringLiteral("21001231"));
+            break;
+        case RC::Count:
+            SS1->SetCellType(CellTypeInteger);
+            SS1->SetTypeNumberMin(-99999);
+            SS1->SetTypeNumberMax(99999);
+            break;
+        case RC::DistrictRiver:
+            SS1->SetCellType(CellTypeStaticText);
+            SS1->SetLock(true);
             break;
         case RC::StaffOrg:
             SS1->SetCellType(CellTypeStaticText);
@@ -241,7 +258,7 @@ void SpecimenRegisterForm::build()
             SS1->SetTypeMaxEditLen(d.length);
             break;
         }
-        if (d.kind == RC::River) SS1->SetBackColor(QColor(128, 255, 255));
+        if (d.kind == RC::River || d.kind == RC::DistrictRiver) SS1->SetBackColor(QColor(128, 255, 255));
         SS1->SetColHidden(d.hidden);
     }
     root->addWidget(SS1, 1);
@@ -385,11 +402,12 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                 switch (d.kind) {
                 case RC::Date: SS1->SetText(c, row, RegisterDateText(value)); break;
                 case RC::District: {
-                    ++v;  // 調査地区
+                    // The stored district by its number, else by its label.
+                    const Value& number = rows[r][v++].value();
                     const QString text = value.isNull() ? QStringLiteral("0") : vb::CStr(value);
                     int sel = -1;
                     for (size_t k = 0; k < districts_.size() && sel < 0; ++k)
-                        if (districts_[k].地区番号 == text) sel = static_cast<int>(k);
+                        if (number.isNull() ? districts_[k].地区番号 == text : districts_[k].調査地区 == vb::CLng(number)) sel = static_cast<int>(k);
                     SS1->SetRow(row);
                     SS1->SetCol(c);
                     SS1->SetTypeComboBoxCurSel(sel);
@@ -402,6 +420,13 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                     SS1->SetTypeComboBoxCurSel(code == 0 ? -1 : FindProjectRiverIndex(code));
                     break;
                 }
+                case RC::DistrictRiver: {
+                    QString name;
+                    if (!value.isNull() && vb::CLng(value) != 0) GetRiverName(static_cast<int32_t>(vb::CLng(value)), name);
+                    SS1->SetText(c, row, name);
+                    break;
+                }
+                case RC::Count: SS1->SetText(c, row, value.isNull() || vb::CLng(value) == 0 ? QString() : vb::CStr(value)); break;
                 case RC::Layer: SS1->SetText(c, row, value.isNull() ? QString() : vb::CStr(value)); break;
                 case RC::Code: SS1->SetText(c, row, value.isNull() || vb::CLng(value) == 0 ? QString() : vb::CStr(value)); break;
                 case RC::Place: SS1->SetText(c, row, ids[r] > 0 ? QString::number(row) : QString()); break;
@@ -427,6 +452,7 @@ bool SpecimenRegisterForm::RowHasData(int row) const
         case RC::Place:
         case RC::Id:
         case RC::StaffOrg:
+        case RC::DistrictRiver:
         case RC::River: continue;
         default: break;
         }
@@ -452,19 +478,34 @@ void SpecimenRegisterForm::followChoice(int col, int row)
     if (kind == RC::District) {
         // The district's river, when it is one of the project's rivers.
         const int sel = SS1->ComboCurSelAt(col, row);
-        const int riverCol = ColumnOf(RC::River);
-        if (sel < 0 || sel >= static_cast<int>(districts_.size()) || riverCol == 0) return;
-        const int at = FindProjectRiverIndex(districts_[static_cast<size_t>(sel)].河川コード);
-        if (at < 0) return;
-        SS1->SetRow(row);
-        SS1->SetCol(riverCol);
-        SS1->SetTypeComboBoxCurSel(at);
+        if (sel < 0 || sel >= static_cast<int>(districts_.size())) return;
+        const int32_t code = districts_[static_cast<size_t>(sel)].河川コード;
+        if (const int riverCol = ColumnOf(RC::River); riverCol > 0) {
+            const int at = FindProjectRiverIndex(code);
+            if (at < 0) return;
+            SS1->SetRow(row);
+            SS1->SetCol(riverCol);
+            SS1->SetTypeComboBoxCurSel(at);
+        } else if (const int nameCol = ColumnOf(RC::DistrictRiver); nameCol > 0) {
+            for (size_t i = 1; i < RiverList.size(); ++i)
+                if (RiverList[i].河川Index == code) {
+                    SS1->SetText(nameCol, row, RiverList[i].河川名);
+                    return;
+                }
+        }
     } else if (kind == RC::Staff && col < static_cast<int>(columns_.size()) && columns_[static_cast<size_t>(col)].kind == RC::StaffOrg) {
         // The person's 所属; a name not in the list has none.
         const int sel = SS1->ComboCurSelAt(col, row);
         const bool listed = sel >= 0 && sel < static_cast<int>(staff_.size()) && staff_[static_cast<size_t>(sel)].氏名 == SS1->GetText(col, row);
         SS1->SetText(col + 1, row, listed ? staff_[static_cast<size_t>(sel)].所属 : QString());
     }
+}
+
+const RegisterDistrict* SpecimenRegisterForm::chosenDistrict(int row) const
+{
+    const int col = ColumnOf(RC::District);
+    const int sel = col > 0 ? SS1->ComboCurSelAt(col, row) : -1;
+    return sel >= 0 && sel < static_cast<int>(districts_.size()) ? &districts_[static_cast<size_t>(sel)] : nullptr;
 }
 
 bool SpecimenRegisterForm::CheckRequiredDate(int col, int row)
@@ -508,14 +549,17 @@ bool SpecimenRegisterForm::SaveRegister()
                 switch (d.kind) {
                 case RC::Date: row.values.push_back(RegisterDateValue(text)); break;
                 case RC::District: {
-                    const int sel = SS1->ComboCurSelAt(c, r);
-                    const bool chosen = sel >= 0 && sel < static_cast<int>(districts_.size());
                     row.values.push_back(TextOrNull(text));
-                    row.values.push_back(chosen && districts_[static_cast<size_t>(sel)].調査地区 != 0
-                                             ? Value(static_cast<int>(districts_[static_cast<size_t>(sel)].調査地区))
-                                             : Value());
+                    const RegisterDistrict* d = chosenDistrict(r);
+                    row.values.push_back(d ? Value(static_cast<int>(d->調査地区)) : Value());
                     break;
                 }
+                case RC::DistrictRiver: {
+                    const RegisterDistrict* d = chosenDistrict(r);
+                    row.values.push_back(d ? Value(static_cast<int>(d->河川コード)) : Value());
+                    break;
+                }
+                case RC::Count: row.values.push_back(Value(text.isEmpty() ? 0 : static_cast<int>(vb::CLng(Value(text))))); break;
                 case RC::River: {
                     const int sel = SS1->ComboCurSelAt(c, r);
                     const int32_t code = sel < 0 ? 0 : GetProjectRiverCode(sel).toInt();

@@ -11,6 +11,7 @@
 //   - "自動取得" lists the distinct species names of the project's results.
 
 #include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 #include "foundation/DbAccess.h"
 
 #include <QString>
@@ -23,8 +24,6 @@ class QLabel;
 class QPushButton;
 
 namespace fendle {
-
-class ResultGrid;
 
 // The register's table: its identity column and the columns a save writes.
 struct RegisterTable {
@@ -76,9 +75,11 @@ struct RegisterColumn {
     enum Kind {
         Text,      // text cell, stored as text (Null when empty)
         Species,   // the species name (text; the picker's column)
-        Date,      // "yyyy/mm/dd" date cell
+        Date,      // "yyyy/mm/dd" date (a date cell; a text cell of `length` when given)
+        Count,     // whole number; empty stored as 0, 0 shown empty
         District,  // choice of the register's districts: 地区番号 text and 調査地区
         River,     // choice of the project's rivers: 河川コード
+        DistrictRiver,  // the chosen district's river, shown by name: 河川コード
         Staff,     // choice of the project's staff: 氏名 (fills the next column)
         StaffOrg,  // 所属 of the staff column before it (display only)
         Layer,     // 目録階層コード (hidden; written on added rows only)
@@ -117,6 +118,8 @@ public:
     // The first grid column of that kind (0 when none).
     int ColumnOf(RegisterColumn::Kind kind) const;
     const std::vector<RegisterDistrict>& Districts() const { return districts_; }
+    // Unsaved changes: the enabled state of 保存.
+    bool Edited() const;
 
     void InitRegister();
     bool LoadRegister();
@@ -157,6 +160,7 @@ private:
     void onChange(int col, int row);
     void followChoice(int col, int row);
     void removeGridRow(int row);
+    const RegisterDistrict* chosenDistrict(int row) const;
 
     QString table_;
     std::vector<RegisterColumn> columns_;
