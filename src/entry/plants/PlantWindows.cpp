@@ -19,7 +19,9 @@ const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
         {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
         {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力")},
         {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
-        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")}};
+        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
+        // No menu opens the community distribution form; its name is held all the same.
+        {QStringLiteral("Syok_Bunpu"), QStringLiteral("植物群落の分布")}};
     return list;
 }
 

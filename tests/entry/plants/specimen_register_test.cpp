@@ -9,6 +9,7 @@
 #include "entry/plants/PlantSpecimenRegister.h"
 #include "entry/common/ResultGrid.h"
 #include "foundation/InputAssist.h"
+#include "foundation/UpdateNotices.h"
 #include "RawSql.h"
 #include "support/GridTyping.h"
 
@@ -128,6 +129,31 @@ TEST_F(PlantSpecimenTest, ColumnsOfEachLayout)
         screenshot(f, QStringLiteral("plants-specimen-register-%1-%2.png").arg(c.kind == 1 ? QStringLiteral("flora") : QStringLiteral("basemap"),
                                                                               c.dam ? QStringLiteral("dam") : QStringLiteral("river")));
         f->close();
+        QApplication::processEvents();
+        reset();
+    }
+}
+
+TEST_F(PlantSpecimenTest, TheFieldMenusOpenTheRegisterAndTheVegetationMap)
+{
+    struct Case {
+        int kind;
+        int button;
+        QString window;
+    };
+    for (const Case& c : {Case{1, 10, QStringLiteral("Syo_Hyo_Kanri")}, Case{2, 10, QStringLiteral("Syo_Hyo_Kanri")}, Case{2, 8, QStringLiteral("Syok_Main")}}) {
+        SCOPED_TRACE(c.window.toStdString());
+        prepare(c.kind, false);
+        ScriptedMessages boxes;
+        StageMenu* menu = c.kind == 1 ? static_cast<StageMenu*>(show<Syo_M_Genti>(kStageField)) : show<Syo_M_Genti2>(kStageField);
+        ASSERT_NE(menu->Command1(c.button), nullptr);
+        QTest::mouseClick(menu->Command1(c.button), Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* opened = FindOpenForm(c.window);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(qobject_cast<PendingWindow*>(opened), nullptr);
+        opened->close();
+        menu->close();
         QApplication::processEvents();
         reset();
     }
