@@ -1,4 +1,5 @@
 #include "entry/basemap/BaseMapMenus.h"
+#include "entry/plants/CommunityDistribution.h"
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/PlantMenus.h"
 #include "entry/plants/PlantPeriodForm.h"
@@ -19,9 +20,7 @@ const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
         {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
         {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力")},
         {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
-        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
-        // No menu opens the community distribution form; its name is held all the same.
-        {QStringLiteral("Syok_Bunpu"), QStringLiteral("植物群落の分布")}};
+        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")}};
     return list;
 }
 
@@ -44,6 +43,8 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syok_Menseki_Zen"), [] { return new Syok_Menseki(true); });
     RegisterModelessWindow(QStringLiteral("Syok_Gunraku"), [] { return new Syok_Gunraku(false); });
     RegisterModelessWindow(QStringLiteral("Syok_Gunraku_Zen"), [] { return new Syok_Gunraku(true); });
+    // No menu opens the community distribution form; its name is registered all the same.
+    RegisterModelessWindow(QStringLiteral("Syok_Bunpu"), [] { return new Syok_Bunpu; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())
