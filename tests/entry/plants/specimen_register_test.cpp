@@ -10,6 +10,7 @@
 #include "entry/common/ResultGrid.h"
 #include "foundation/InputAssist.h"
 #include "foundation/UpdateNotices.h"
+#include "species/NameCheck.h"
 #include "RawSql.h"
 #include "support/GridTyping.h"
 
@@ -343,6 +344,27 @@ TEST_F(PlantSpecimenTest, AFailedSaveLeavesTheTableAsItWas)
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS1->GetText(H::ColSpecies, 2), QStringLiteral("オギ"));
     EXPECT_TRUE(f->SS1->GetText(H::ColId, 2).isEmpty());
+}
+
+TEST_F(PlantSpecimenTest, TheNameCheckTakesTheRegisterOfBothKinds)
+{
+    for (bool dam : {false, true})
+        for (int kind : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("kind %1 dam %2").arg(kind).arg(dam).toStdString());
+            NameCheckSession session;
+            session.context.project = kProject;
+            session.context.group = 3;
+            session.context.kind = kind;
+            session.context.dam = dam;
+            ASSERT_TRUE(LoadErrCheckSettings(session));
+            std::map<QString, int32_t> numbers;
+            for (const ErrCheckSetting& e : session.settings) numbers[e.結果テーブル] = e.TableNo;
+            const int32_t base = kind == 2 ? 1000 : 0;
+            EXPECT_EQ(numbers[QStringLiteral("T_植物標本管理表")], base + 5);
+            EXPECT_EQ(numbers[QStringLiteral("T_重要種一覧表")], base + 6);
+            EXPECT_EQ(numbers[QStringLiteral("T_写真表")], base + 7);
+            EXPECT_EQ(numbers[QStringLiteral("T_調査地区外確認状況")], base + 8);
+        }
 }
 
 }  // namespace
