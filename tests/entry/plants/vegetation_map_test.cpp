@@ -391,4 +391,20 @@ TEST_F(VegetationMapTest, PreviousAreasFromTheLatestEarlierProject)
     EXPECT_EQ(areas(QStringLiteral("T_植生前回面積")).size(), 2);
 }
 
+TEST_F(VegetationMapTest, AFailedListSaveKeepsTheStoredList)
+{
+    base();
+    exec(QStringLiteral("INSERT INTO T_植生群落 (業務コード, 植生群落コード, 植生基本分類コード, 区分細分番号, 属性) VALUES (?, 1001, 1, 0, '元')"), {Value(kProject)});
+    ScriptedMessages boxes;
+    G* f = show<G>(kStageField);
+    ASSERT_EQ(f->vaSpread1->MaxRows(), 2);
+    community(f, 2, 1, 0);
+    fendle::test::RawInputSql(QStringLiteral("CREATE TRIGGER refuse_list BEFORE INSERT ON T_植生群落 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(communities(QStringLiteral("T_植生群落")), QStringList{QStringLiteral("1|0|1001|元")});
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(f->vaSpread1->GetText(G::ColCode, 2), QStringLiteral("2001"));
+}
+
 }  // namespace
