@@ -84,6 +84,7 @@ CREATE INDEX "IX_植物相結果_調査設定ID" ON "T_植物相結果" ("調査
 -- 植物標本管理表: copy of T_植物標本管理表; names: 河川名.
 CREATE TABLE "T_植物標本管理表" (
     "業務コード" INTEGER NOT NULL,
+    "標本ID" INTEGER,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,

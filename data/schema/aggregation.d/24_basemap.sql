@@ -162,6 +162,7 @@ CREATE INDEX "IX_植生断面結果_調査断面ID" ON "T_植生断面結果" ("
 -- 植生面積: copy of T_植生面積; names: 植生群落名, 河川名, 左右岸, 堤防区分.
 CREATE TABLE "T_植生面積" (
     "業務コード" INTEGER NOT NULL,
+    "面積ID" INTEGER,
     "整列番号" INTEGER,
     "河川コード" INTEGER,
     "植生群落コード" INTEGER,
@@ -179,6 +180,7 @@ CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コ�
 -- 植生前回面積: copy of T_植生前回面積; names: 植生群落名, 河川名, 左右岸, 堤防区分.
 CREATE TABLE "T_植生前回面積" (
     "業務コード" INTEGER NOT NULL,
+    "面積ID" INTEGER,
     "整列番号" INTEGER,
     "河川コード" INTEGER,
     "植生群落コード" INTEGER,

@@ -883,14 +883,34 @@ CREATE TABLE "T_植物相調査結果" (
 );
 CREATE INDEX "IX_植物相調査結果_調査設定ID" ON "T_植物相調査結果" ("調査設定ID");
 
--- Plant specimen register of a project in list order.
+-- Plant specimen register of a project in list order; 標本ID is given by the
+-- database and never reused.
 CREATE TABLE "T_植物標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
+    "保管番号" TEXT(255),
+    "標本番号" TEXT(255),
     "種名" TEXT(255),
-    "河川コード" INTEGER
+    "地区番号" TEXT(255),
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "採集地の地名" TEXT(255),
+    "緯度" TEXT(50),
+    "経度" TEXT(50),
+    "採集年月日1" DATETIME,
+    "採集年月日2" DATETIME,
+    "採集者氏名" TEXT(255),
+    "採集者所属" TEXT(255),
+    "同定者氏名" TEXT(255),
+    "同定者所属" TEXT(255),
+    "同定年月日1" DATETIME,
+    "同定年月日2" DATETIME,
+    "備考" TEXT(255),
+    "標本の形式" TEXT(255),
+    "保管場所" TEXT(255)
 );
 CREATE INDEX "IX_植物標本管理表_業務コード" ON "T_植物標本管理表" ("業務コード");
 
@@ -1065,35 +1085,55 @@ CREATE TABLE "T_植生断面調査結果" (
 );
 CREATE INDEX "IX_植生断面調査結果_調査断面ID" ON "T_植生断面調査結果" ("調査断面ID");
 
--- Community areas found at points along the rivers of a base-map project.
+-- Community areas found at points along the rivers of a base-map project:
+-- a point is (河川コード, 左右岸コード, 距離, 堤防区分コード); 面積ID is given by
+-- the database and never reused.
 CREATE TABLE "T_植生面積" (
+    "面積ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "河川コード" INTEGER,
-    "植生群落コード" INTEGER
+    "左右岸コード" SMALLINT,
+    "距離" DOUBLE,
+    "堤防区分コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "面積" DOUBLE
 );
 CREATE INDEX "IX_植生面積_業務コード" ON "T_植生面積" ("業務コード");
 
--- Plant communities listed for a base-map project.
+-- Plant communities listed for a base-map project: the vegetation class,
+-- the subdivision (0 none, 1 "A", 2 "B" …) and a free attribute.
 CREATE TABLE "T_植生群落" (
     "業務コード" INTEGER NOT NULL,
-    "植生群落コード" INTEGER
+    "植生群落コード" INTEGER,
+    "植生基本分類コード" SMALLINT,
+    "区分細分番号" SMALLINT,
+    "属性" TEXT(255)
 );
 CREATE INDEX "IX_植生群落_業務コード_植生群落コード" ON "T_植生群落" ("業務コード", "植生群落コード");
 
--- Community areas of the previous survey of a base-map project.
+-- Community areas of the previous survey of a base-map project (keyed to
+-- the current project); 面積ID as in T_植生面積.
 CREATE TABLE "T_植生前回面積" (
+    "面積ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "河川コード" INTEGER,
-    "植生群落コード" INTEGER
+    "左右岸コード" SMALLINT,
+    "距離" DOUBLE,
+    "堤防区分コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "面積" DOUBLE
 );
 CREATE INDEX "IX_植生前回面積_業務コード" ON "T_植生前回面積" ("業務コード");
 
 -- Plant communities of the previous survey of a base-map project.
 CREATE TABLE "T_植生前回群落" (
     "業務コード" INTEGER NOT NULL,
-    "植生群落コード" INTEGER
+    "植生群落コード" INTEGER,
+    "植生基本分類コード" SMALLINT,
+    "区分細分番号" SMALLINT,
+    "属性" TEXT(255)
 );
 CREATE INDEX "IX_植生前回群落_業務コード_植生群落コード" ON "T_植生前回群落" ("業務コード", "植生群落コード");
 
@@ -2181,8 +2221,12 @@ CREATE INDEX "IX_種名変更_業務コード" ON "T_種名変更" ("業務コ�
 
 -- River profile of a project: per river its surveyed stretch (km) and how it
 -- joins another river of the project (0 flows into it, 1 branches off it,
--- 2 main river without partner; the bank is the code written as text).
+-- 2 main river without partner; the bank is the code written as text, "",
+-- "-1" or Null for none). A fish project keeps one row per river; a plant
+-- project keeps a river's tributaries, one row each in 整列番号 order.
+-- 設定ID is given by the database and never reused.
 CREATE TABLE "T_河川基本設定" (
+    "設定ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "河川コード" INTEGER NOT NULL,
     "距離1" SINGLE,
@@ -2190,9 +2234,9 @@ CREATE TABLE "T_河川基本設定" (
     "合流先分派元左右岸" TEXT(10),
     "合流先分派元河川コード" INTEGER,
     "合流分派フラグ" SMALLINT,
-    "整列番号" INTEGER,
-    PRIMARY KEY ("業務コード", "河川コード")
+    "整列番号" INTEGER
 );
+CREATE INDEX "IX_河川基本設定_業務コード_河川コード_整列番号" ON "T_河川基本設定" ("業務コード", "河川コード", "整列番号");
 
 -- Elevation points along a river of a project (distance in km, elevation in m),
 -- in the order they were entered.
@@ -2218,10 +2262,16 @@ CREATE TABLE "T_河川工作物" (
 );
 CREATE INDEX "IX_河川工作物_業務コード_河川コード" ON "T_河川工作物" ("業務コード", "河川コード");
 
--- Municipalities along the rivers of a project.
+-- Municipalities along the rivers of a project: a stretch (km) on one bank;
+-- 市区町村ID is given by the database and never reused.
 CREATE TABLE "T_河川沿い市区町村名" (
+    "市区町村ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
-    "河川コード" INTEGER
+    "河川コード" INTEGER,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸コード" SMALLINT,
+    "市区町村名" TEXT(100)
 );
 CREATE INDEX "IX_河川沿い市区町村名_業務コード_河川コード" ON "T_河川沿い市区町村名" ("業務コード", "河川コード");
 

@@ -291,42 +291,8 @@ ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "備考" TEXT(255);
 ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "標本の形式" TEXT(255);
 ALTER TABLE "T_プランクトン標本管理表" ADD COLUMN "方法" TEXT(255);
 
--- Plants: the specimen register.
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "保管番号" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "標本番号" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "地区番号" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "調査地区" INTEGER;
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "採集地の地名" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "緯度" TEXT(50);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "経度" TEXT(50);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "採集年月日1" DATETIME;
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "採集年月日2" DATETIME;
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "採集者氏名" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "採集者所属" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "同定者氏名" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "同定者所属" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "同定年月日1" DATETIME;
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "同定年月日2" DATETIME;
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "備考" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "標本の形式" TEXT(255);
-ALTER TABLE "T_植物標本管理表" ADD COLUMN "保管場所" TEXT(255);
-
 -- Environment base map: composition quadrats, cross-sections, community areas
 -- and lists, and the water-area and structure lists with their header rows.
-ALTER TABLE "T_植生面積" ADD COLUMN "左右岸コード" SMALLINT;
-ALTER TABLE "T_植生面積" ADD COLUMN "距離" DOUBLE;
-ALTER TABLE "T_植生面積" ADD COLUMN "堤防区分コード" INTEGER;
-ALTER TABLE "T_植生面積" ADD COLUMN "面積" DOUBLE;
-ALTER TABLE "T_植生前回面積" ADD COLUMN "左右岸コード" SMALLINT;
-ALTER TABLE "T_植生前回面積" ADD COLUMN "距離" DOUBLE;
-ALTER TABLE "T_植生前回面積" ADD COLUMN "堤防区分コード" INTEGER;
-ALTER TABLE "T_植生前回面積" ADD COLUMN "面積" DOUBLE;
-ALTER TABLE "T_植生群落" ADD COLUMN "植生基本分類コード" SMALLINT;
-ALTER TABLE "T_植生群落" ADD COLUMN "区分細分番号" SMALLINT;
-ALTER TABLE "T_植生群落" ADD COLUMN "属性" TEXT(255);
-ALTER TABLE "T_植生前回群落" ADD COLUMN "植生基本分類コード" SMALLINT;
-ALTER TABLE "T_植生前回群落" ADD COLUMN "区分細分番号" SMALLINT;
-ALTER TABLE "T_植生前回群落" ADD COLUMN "属性" TEXT(255);
 ALTER TABLE "T_植物水域調査_早瀬淵干潟" ADD COLUMN "データ番号" INTEGER;
 ALTER TABLE "T_植物水域調査_早瀬淵干潟" ADD COLUMN "区分1" INTEGER;
 ALTER TABLE "T_植物水域調査_早瀬淵干潟" ADD COLUMN "区分2" INTEGER;

@@ -10,6 +10,8 @@
 //   - a row delete removes exactly the stored row of its identity;
 //   - "自動取得" lists the distinct species names of the project's results.
 
+#include "entry/common/EntryForm.h"
+#include "entry/common/ResultGrid.h"
 #include "foundation/DbAccess.h"
 
 #include <QString>
@@ -17,6 +19,9 @@
 #include <cstdint>
 #include <set>
 #include <vector>
+
+class QLabel;
+class QPushButton;
 
 namespace fendle {
 
@@ -60,5 +65,109 @@ bool LoadRegisterStaff(int32_t project, std::vector<RegisterStaff>& staff);
 QString RegisterDateText(const Value& v);
 // A register date cell as stored: Null when empty; throws VbError when unreadable.
 Value RegisterDateValue(const QString& text);
+
+// ---------------------------------------------------------------------------
+// The register window: one grid row per specimen, described column by column.
+
+// One grid column of a register window. The kind says how a cell is shown,
+// read and stored; field is the stored column (empty for none).
+struct RegisterColumn {
+    enum Kind {
+        Text,      // text cell, stored as text (Null when empty)
+        Species,   // the species name (text; the picker's column)
+        Date,      // "yyyy/mm/dd" date (a date cell; a text cell of `length` when given)
+        Count,     // whole number; empty stored as 0, 0 shown empty
+        District,  // choice of the register's districts: 地区番号 text and 調査地区
+        River,     // choice of the project's rivers: 河川コード
+        DistrictRiver,  // the chosen district's river, shown by name: 河川コード
+        Staff,     // choice of the project's staff: 氏名 (fills the next column)
+        StaffOrg,  // 所属 of the staff column before it (display only)
+        Layer,     // 目録階層コード (hidden; written on added rows only)
+        Code,      // 種コード (hidden; written on added rows only)
+        Place,     // position written as 整列番号 (hidden)
+        Id,        // identity of the stored row (hidden)
+    };
+    Kind kind = Text;
+    QString field;
+    QString header;
+    double width = 10;
+    int length = 0;  // text limit in CP932 bytes
+    bool hidden = false;
+};
+
+// A district a register row may name.
+struct RegisterDistrict {
+    QString 地区番号;
+    int32_t 調査地区 = 0;
+    int32_t 河川コード = 0;
+};
+
+// The register window of a survey group: column 1.. are the descriptors'
+// columns. Rows are saved by identity (WriteRegister), deleted by identity,
+// and "自動取得" replaces the grid by the species names FetchNames gives.
+class SpecimenRegisterForm : public EntryForm {
+    Q_OBJECT
+public:
+    QLabel* Label2[3] = {};
+    ResultGrid* SS1 = nullptr;
+    QPushButton* Command1[3] = {};    // 保存, 終了, 行削除
+    QPushButton* Command2[2] = {};    // 上へ移動, 下へ移動
+    QPushButton* Command3 = nullptr;  // 自動取得
+
+    const std::vector<RegisterColumn>& Columns() const { return columns_; }
+    // The first grid column of that kind (0 when none).
+    int ColumnOf(RegisterColumn::Kind kind) const;
+    const std::vector<RegisterDistrict>& Districts() const { return districts_; }
+    // Unsaved changes: the enabled state of 保存.
+    bool Edited() const;
+
+    void InitRegister();
+    bool LoadRegister();
+    bool CheckRegister();
+    bool SaveRegister();
+    bool FetchResultSpecies();
+    bool DeleteRegisterLine();
+    void Command1_Click(int index) override;
+    void Command2_Click(int index);
+    void Command3_Click();
+
+protected:
+    SpecimenRegisterForm(const QString& formName, const QString& caption, const QString& table, std::vector<RegisterColumn> columns,
+                         QWidget* parent = nullptr);
+
+    // The districts column 4 offers; false when they cannot be read.
+    virtual bool LoadDistricts(std::vector<RegisterDistrict>& districts) = 0;
+    // The species names of the project's results, in the order to show.
+    virtual bool FetchNames(QStringList& names) = 0;
+    // The group's checks of one data row (the cell made active on failure).
+    virtual bool CheckRow(int row) = 0;
+    // Caption and column layout at load (edition and kind of project).
+    virtual void ApplyLayout() {}
+
+    void SetColumnHidden(int col, bool hidden);
+    // A date cell: required, then within its limits and rewritten "yyyy/mm/dd".
+    bool CheckRequiredDate(int col, int row);
+    bool RowHasData(int row) const;
+    int LastDataRow() const;
+
+    void Form_Load() override;
+    void ReleaseLists() override;
+
+private:
+    void build();
+    void fillLists();
+    void showRows(const std::vector<SqlParams>& rows, const std::vector<int64_t>& ids);
+    void onChange(int col, int row);
+    void followChoice(int col, int row);
+    void removeGridRow(int row);
+    const RegisterDistrict* chosenDistrict(int row) const;
+
+    QString table_;
+    std::vector<RegisterColumn> columns_;
+    RegisterTable register_;
+    std::vector<int> written_;  // grid columns of register_.columns, in order
+    std::vector<RegisterDistrict> districts_;
+    std::vector<RegisterStaff> staff_;
+};
 
 }  // namespace fendle

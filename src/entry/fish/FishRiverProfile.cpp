@@ -596,11 +596,12 @@ bool Gyo_Ryutei::LoadRiverHeader()
 {
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kHeaderTable, rs, QStringLiteral("SELECT * FROM T_河川基本設定 WHERE 業務コード = ? AND 河川コード = ?"), true, kRsReadOnly,
-                           {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))}))
+        // A river's first row is its header (a plant project keeps its tributaries there).
+        if (!OpenRecordset(kHeaderTable, rs, QStringLiteral("SELECT * FROM T_河川基本設定 WHERE 業務コード = ? AND 河川コード = ? ORDER BY 整列番号, 設定ID"),
+                           true, kRsReadOnly, {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))}))
             return false;
         bool found = false;
-        for (; !rs->Eof(); rs->MoveNext()) {
+        if (!rs->Eof()) {
             found = true;
             RiverSettings s;
             s.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr(0);
@@ -920,8 +921,9 @@ bool Gyo_Ryutei::SaveRiverSettings()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        if (!OpenRecordset(kHeaderTable, rs, QStringLiteral("SELECT * FROM T_河川基本設定 WHERE 業務コード = ? AND 河川コード = ?"), true, kRsDefault,
-                           {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
+        // The river's first row is edited, or one is added: a fish project keeps one row per river.
+        if (!OpenRecordset(kHeaderTable, rs, QStringLiteral("SELECT * FROM T_河川基本設定 WHERE 業務コード = ? AND 河川コード = ? ORDER BY 整列番号, 設定ID"),
+                           true, kRsDefault, {Value(static_cast<int>(project_)), Value(static_cast<int>(river_))})) {
             return false;  // the open has shown its own box; the guard rolls back
         }
         const RiverSettings& s = pendingSettings_;

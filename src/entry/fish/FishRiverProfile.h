@@ -3,7 +3,8 @@
 // project its surveyed stretch, how it joins another river of the project,
 // its elevation points (T_河川標高) and the structures and inflowing rivers
 // along it (T_河川工作物), from which the longitudinal distribution chart is
-// drawn. The header row (T_河川基本設定) is keyed by project and river; every
+// drawn. The header row (T_河川基本設定) is the river's first row in the
+// project (rows carry their own 設定ID; a save edits that row or adds one); every
 // elevation and structure row carries its AutoNumber (標高ID, 工作物ID), held
 // in the form's lists, so saves update and row deletes remove exactly the row
 // a grid row was loaded from.

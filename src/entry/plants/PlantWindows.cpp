@@ -1,4 +1,5 @@
 #include "entry/basemap/BaseMapMenus.h"
+#include "entry/plants/CommunityDistribution.h"
 #include "entry/plants/DanmenResultForm.h"
 #include "entry/plants/DanmenRoundForm.h"
 #include "entry/plants/PlantDistrictForm.h"
@@ -6,8 +7,10 @@
 #include "entry/plants/PlantPeriodForm.h"
 #include "entry/plants/PlantResultForm.h"
 #include "entry/plants/PlantRoundForm.h"
+#include "entry/plants/PlantSpecimenRegister.h"
 #include "entry/plants/SoseiResultForm.h"
 #include "entry/plants/SoseiRoundForm.h"
+#include "entry/plants/VegetationMap.h"
 
 #include "foundation/WindowRegistry.h"
 
@@ -16,14 +19,7 @@ namespace fendle {
 const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
 {
     static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成調査地区入力")},
-        {QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成調査回入力")},
-        {QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果入力")},
-        {QStringLiteral("Syo_Danmen_Tiku"), QStringLiteral("植生断面調査地区入力")},
-        {QStringLiteral("Syo_Danmen_Kai"), QStringLiteral("植生断面調査回入力")},
-        {QStringLiteral("Sho_Danmen"), QStringLiteral("植生断面調査結果入力")},
-        {QStringLiteral("Syok_Main"), QStringLiteral("植生図作成調査")},
-        {QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理")}};
+        {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成調査地区入力")}};
     return list;
 }
 
@@ -43,6 +39,16 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sosei"), [] { return new Syo_G_Kai_Sosei; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sosei"), [] { return new Syo_G_Kekka_Sosei; });
     RegisterModelessWindow(QStringLiteral("Sho_Danmen"), [] { return new Sho_Danmen; });
+    // Button 10 of Syo_M_Genti and Syo_M_Genti2.
+    RegisterModelessWindow(QStringLiteral("Syo_Hyo_Kanri"), [] { return new Syo_Hyo_Kanri; });
+    // Button 8 of Syo_M_Genti2: the vegetation-map menu and its four forms.
+    RegisterModelessWindow(QStringLiteral("Syok_Main"), [] { return new Syok_Main; });
+    RegisterModelessWindow(QStringLiteral("Syok_Menseki"), [] { return new Syok_Menseki(false); });
+    RegisterModelessWindow(QStringLiteral("Syok_Menseki_Zen"), [] { return new Syok_Menseki(true); });
+    RegisterModelessWindow(QStringLiteral("Syok_Gunraku"), [] { return new Syok_Gunraku(false); });
+    RegisterModelessWindow(QStringLiteral("Syok_Gunraku_Zen"), [] { return new Syok_Gunraku(true); });
+    // No menu opens the community distribution form; its name is registered all the same.
+    RegisterModelessWindow(QStringLiteral("Syok_Bunpu"), [] { return new Syok_Bunpu; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
     for (const auto& [name, caption] : PlantPendingWindowCaptions())

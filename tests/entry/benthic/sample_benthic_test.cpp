@@ -26,13 +26,13 @@
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/ScriptedMessages.h"
+#include "support/TestText.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
 namespace {

@@ -694,3 +694,42 @@ TEST_F(RiverProfileTest, ChangingRiverWithEditsAsks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RiverProfileTest, AFishProjectKeepsOneHeaderRowPerRiverAcrossSavesAndDeletes)
+{
+    ScriptedMessages boxes;
+    R* f = openForm();
+    ASSERT_NE(f, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (double to : {3.0, 4.0}) {
+            setDistances(f, 0, to);
+            click(f->Command1[0]);
+            ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            EXPECT_EQ(header(kIshikari), QStringList{QStringLiteral("0|%1|NULL|NULL|2|1").arg(to)});
+        }
+        boxes.answer(vbOK);
+        click(f->Command1[2]);
+        boxes.clear();
+        EXPECT_TRUE(header(kIshikari).isEmpty());
+    }
+}
+
+TEST_F(RiverProfileTest, TheFirstOfSeveralRowsOfARiverIsItsHeader)
+{
+    // Rows a tributary list left: the form reads and edits the first alone.
+    storeHeader(kIshikari, 1, 9, Value(), Value(), 2, 1);
+    storeHeader(kIshikari, 5, 5, Value(QStringLiteral("1")), Value(kSorachi), 0, 2);
+    ScriptedMessages boxes;
+    R* f = openForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(vb::CDbl(f->imnKyori2->GetValue()), 9.0);
+    setDistances(f, 1, 8);
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(header(kIshikari), (QStringList{QStringLiteral("1|8|NULL|NULL|2|1"), QStringLiteral("5|5|1|810102|0|2")}));
+}
+
+}  // namespace

@@ -405,5 +405,31 @@ TEST_F(TargetRiversTest, DamEditionKeepsOnlyRiverAndClass)
     screenshot(f, QStringLiteral("TTaisyoksn_dam.png"));
 }
 
+TEST_F(TargetRiversTest, APlantProjectsTributaryRowsAreRelabelledAndDeletedTogether)
+{
+    CurrentGyomu.分野コード = 3;
+    addRiver(1, kA);
+    addRiver(2, kC);
+    // Three tributary rows of one river, as the community distribution keeps them.
+    for (int order = 1; order <= 3; ++order)
+        exec(QStringLiteral("INSERT INTO T_河川基本設定 (業務コード, 河川コード, 整列番号, 合流先分派元河川コード, 合流分派フラグ) VALUES (?, ?, ?, ?, 0)"),
+             {Value(kProject), Value(kA), Value(order), Value(kC)});
+    seed(QStringLiteral("T_河川沿い市区町村名"), kA);
+    auto* f = openForm();
+    f->SS1->SetActiveCell(1, 1);
+    chooseRiver(f, kB);
+    ASSERT_TRUE(f->SaveClicked()) << boxes.last().text.toStdString();
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kA), 0);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kB), 3);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川沿い市区町村名"), kB), 1);
+
+    f->SS1->SetActiveCell(1, 1);
+    boxes.answer(vbYes).answer(vbOK);
+    f->DeleteClicked();
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川基本設定"), kB), 0);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川沿い市区町村名"), kB), 0);
+    EXPECT_EQ(ofRiver(QStringLiteral("T_河川沿い市区町村名"), kA, kProject + 1), 1);
+}
+
 }  // namespace
 }  // namespace fendle::test
