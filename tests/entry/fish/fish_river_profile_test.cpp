@@ -700,7 +700,7 @@ namespace {
 TEST_F(RiverProfileTest, AFishProjectKeepsOneHeaderRowPerRiverAcrossSavesAndDeletes)
 {
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -723,7 +723,7 @@ TEST_F(RiverProfileTest, TheFirstOfSeveralRowsOfARiverIsItsHeader)
     storeHeader(kIshikari, 1, 9, Value(), Value(), 2, 1);
     storeHeader(kIshikari, 5, 5, Value(QStringLiteral("1")), Value(kSorachi), 0, 2);
     ScriptedMessages boxes;
-    R* f = openForm();
+    Gyo_Ryutei* f = openForm();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(vb::CDbl(f->imnKyori2->GetValue()), 9.0);
     setDistances(f, 1, 8);
