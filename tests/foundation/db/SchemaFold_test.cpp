@@ -109,9 +109,10 @@ TEST(SchemaFold, EveryShippedSchemaBuildsTheSameTablesColumnsIndexesAndViews)
         const QStringList b = folded.shape();
         ASSERT_GT(a.size(), 10);
         EXPECT_EQ(a, b);
-        // The input schema is where the column additions are: none of them may stay an ALTER.
+        // The input schema is where the column additions are (several hundred, fewer as
+        // tables get their columns in place): none of them may stay an ALTER.
         if (name == QLatin1String("input")) {
-            EXPECT_GT(script.count(QStringLiteral("ADD COLUMN")), 1000);
+            EXPECT_GT(script.count(QStringLiteral("ADD COLUMN")), 500);
             EXPECT_EQ(foldedScript.count(QStringLiteral("ALTER TABLE")), 0);
         }
     }
