@@ -104,9 +104,6 @@ TEST_P(SampleStatusTest, FishListHasItsColumnsCellsAndTotals)
 {
     ScriptedMessages boxes;
     open(1);
-    // round 1 of district 2 carries another season than round 1 of district 1
-    in().Execute(QStringLiteral("UPDATE T_魚類調査回 SET 季節コード = 2 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1"),
-                 {Value(project.code)});
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
 
@@ -117,13 +114,16 @@ TEST_P(SampleStatusTest, FishListHasItsColumnsCellsAndTotals)
     const QStringList columns = rows(t2, QStringLiteral("横出力順, 分類, 名称"), QString(), QStringLiteral("横出力順"));
     ASSERT_GT(columns.size(), 6);
     for (int k = 0; k < columns.size(); ++k) EXPECT_EQ(columns[k].section(u'|', 0, 0), QString::number(k + 1));
-    // round 1 twice (two seasons), then the districts
+    // One column per round number and season, first of all. River: round 1
+    // 春季, round 2 春季 in district 2 and 秋季 in district 1. Dam: round 1 春季
+    // on the river-type district and 夏季 in the lake, lake round 2 秋季 as
+    // river round 2.
     QStringList rounds;
     for (const QString& c : columns)
         if (c.section(u'|', 1, 1) == "0") rounds << c.section(u'|', 2);
-    const QString season1 = vb::CStr(db->master().Scalar(QStringLiteral("SELECT 季節 FROM 季節マスタ WHERE 季節コード = 1")));
-    ASSERT_GE(rounds.size(), 3);
-    EXPECT_EQ(rounds.first(), season1);
+    EXPECT_EQ(rounds, dam() ? (QStringList{QStringLiteral("春季"), QStringLiteral("夏季"), QStringLiteral("秋季")})
+                            : (QStringList{QStringLiteral("春季"), QStringLiteral("春季"), QStringLiteral("秋季")}));
+    for (int k = 0; k < rounds.size(); ++k) EXPECT_EQ(columns[k].section(u'|', 1, 1), "0") << k;
     // "その他" classes by their free text
     QStringList classes;
     for (const QString& c : columns)
@@ -136,22 +136,43 @@ TEST_P(SampleStatusTest, FishListHasItsColumnsCellsAndTotals)
         EXPECT_FALSE(p.isEmpty()) << species.toStdString();
         return rows(t3, dam() ? QStringLiteral("分類, 調査箇所, 個体数") : QStringLiteral("分類, コード, 個体数"), QStringLiteral("AND 出力順 = ") + p);
     };
+    // The round cells of a taxon: column, individuals.
+    const auto roundCells = [&](const QString& species) {
+        QStringList found;
+        for (const QString& c : cells(species))
+            if (c.startsWith(QStringLiteral("0|"))) found << c.section(u'|', 1);
+        return found;
+    };
     // カジカ: one row of district 1, round 1 in a 瀬 spot by a method of its own:
-    // both round-1 columns (the round carries two seasons), its district, class
-    // and method (dam: detail) cells hold it
+    // its round column (dam: both round-1 columns, the lake's round 1 is
+    // 夏季), its district, class and method (dam: detail) cells hold it
     const QStringList sculpin = cells(QStringLiteral("カジカ"));
     for (const QString& c : sculpin) EXPECT_EQ(c.section(u'|', 2), dam() ? "2" : "1");
     QStringList kinds;
     for (const QString& c : sculpin) kinds << c.section(u'|', 0, 0);
-    EXPECT_EQ(kinds, (QStringList{"0", "0", "1", "2", "3"}));
+    EXPECT_EQ(kinds, dam() ? (QStringList{"0", "0", "1", "2", "3"}) : (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(roundCells(QStringLiteral("カジカ")), dam() ? (QStringList{"1|2", "2|2"}) : QStringList{"1|1"});
     EXPECT_EQ(rows(t1, QStringLiteral("総合計"), QStringLiteral("AND [%1] = 'カジカ'").arg(name)), QStringList{dam() ? "2" : "1"});
+    if (!dam()) {
+        // オイカワ: 15 in round 2 of district 1 (秋季), 7 in round 2 of district
+        // 2 (春季); a round column takes every row of its round number, so both
+        // round-2 columns hold 22, the districts their own share
+        EXPECT_EQ(roundCells(QStringLiteral("オイカワ")), (QStringList{"2|22", "3|22"}));
+        QStringList byDistrict;
+        for (const QString& c : cells(QStringLiteral("オイカワ")))
+            if (c.startsWith(QStringLiteral("1|"))) byDistrict << c.section(u'|', 2);
+        EXPECT_EQ(byDistrict, (QStringList{"15", "7"}));
+        EXPECT_EQ(rows(t1, QStringLiteral("総合計"), QStringLiteral("AND 和名 = 'オイカワ'")), QStringList{"22"});
+        // column totals of table 4: the round-2 columns both 22 + 3 (ウグイ of
+        // district 2) + 1 (ニホンウナギ) + 3 (アユ)
+        EXPECT_EQ(rows(QStringLiteral("T_魚類_確認状況一覧表_4"), QStringLiteral("個体数"), QStringLiteral("AND 出力順 IN (2, 3)")),
+                  (QStringList{"29", "29"}));
+    }
 
-    // ウグイ in round 1 of both districts: in both round-1 columns (district 2's
-    // season differs); its total counts each row once
-    const QStringList dace = cells(QStringLiteral("ウグイ"));
-    int inRoundColumns = 0;
-    for (const QString& c : dace) inRoundColumns += c.startsWith(QStringLiteral("0|")) ? 1 : 0;
-    EXPECT_GE(inRoundColumns, 2);
+    // ウグイ in round 1 of both districts (dam: river round 2 and lake round
+    // 1); its total counts each row once
+    const QStringList daceRounds = roundCells(QStringLiteral("ウグイ"));
+    EXPECT_EQ(daceRounds, dam() ? (QStringList{"1|9", "2|9", "3|10"}) : (QStringList{"1|12", "2|3", "3|3"}));
     const long daceTotal = vb::CLng(in().Scalar(QStringLiteral("SELECT Sum(r.個体数) FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
                                                                "WHERE s.業務コード = ? AND r.種名 = 'ウグイ'"),
                                                 {Value(project.code)}));
@@ -226,6 +247,15 @@ TEST_P(SampleStatusTest, FishPerDistrictListsGroupTheirColumnsByDistrict)
         EXPECT_EQ(lengths("オオクチバス"), (QStringList{"3|15", "4|12.3"}));
         EXPECT_EQ(lengths("ウグイ"), QStringList{"3|15"});
         EXPECT_EQ(rows(head + u'4', QStringLiteral("個体数"), QStringLiteral("AND 調査地区 = 2 AND 分類 = 3 AND 調査回 = 1")).size(), 1);
+        // round 2 is 秋季 in district 1 and 春季 in district 2: each district's
+        // round-2 columns carry its own season and only its own rows
+        EXPECT_EQ(rows(head + u'2', QStringLiteral("調査地区, 名称"), QStringLiteral("AND 分類 = 2 AND 調査回 = 2"), QStringLiteral("横出力順")),
+                  (QStringList{QStringLiteral("1|秋季"), QStringLiteral("2|春季")}));
+        const QString chub = position(head + u'1', QStringLiteral("和名"), QStringLiteral("オイカワ"));
+        ASSERT_FALSE(chub.isEmpty());
+        EXPECT_EQ(rows(t3, QStringLiteral("調査地区, 分類, 個体数"), QStringLiteral("AND 調査回 = 2 AND 分類 IN (2, 3, 4) AND 出力順 = ") + chub,
+                       QStringLiteral("調査地区, 分類")),
+                  (QStringList{"1|2|15", "1|3|12", "1|4|5.5", "2|2|7", "2|3|11", "2|4|6.5"}));
     } else {
         // the reservoir district 2: district, lake rounds, the reservoir area, methods, details, lengths
         const QStringList lake = rows(head + u'2', QStringLiteral("分類, 名称"), QStringLiteral("AND 調査地区 = 2"), QStringLiteral("横出力順"));

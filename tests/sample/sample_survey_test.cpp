@@ -52,9 +52,11 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 2},             {QStringLiteral("T_前回調査データ"), 7},
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
-        {QStringLiteral("T_調査担当者一覧"), 9},         {QStringLiteral("T_重要種一覧表"), 9},
-        {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 3},           {QStringLiteral("T_魚類調査箇所"), 5},
-        {QStringLiteral("T_魚類調査設定"), 5},           {QStringLiteral("T_魚類調査方法"), 11},        {QStringLiteral("T_魚類調査結果"), 17},
+        {QStringLiteral("T_調査担当者一覧"), 10},        {QStringLiteral("T_重要種一覧表"), 9},
+        // district 2's round 2: one round, spot (with its one staff row above),
+        // setting and method, two results
+        {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 4},           {QStringLiteral("T_魚類調査箇所"), 6},
+        {QStringLiteral("T_魚類調査設定"), 6},           {QStringLiteral("T_魚類調査方法"), 12},        {QStringLiteral("T_魚類調査結果"), 19},
     };
     shared.insert(edition.begin(), edition.end());
     return shared;
@@ -257,7 +259,8 @@ TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
                   (QStringList{QStringLiteral("1|0|St.1|石狩大橋|810101"), QStringLiteral("2|0|St.2|空知川合流点|810102")}));
     }
     const QStringList riverRounds = dam() ? QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|4")}
-                                          : QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|4"), QStringLiteral("2|1|1")};
+                                          : QStringList{QStringLiteral("1|1|1"), QStringLiteral("1|2|4"), QStringLiteral("2|1|1"),
+                                                        QStringLiteral("2|2|1")};
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード FROM T_魚類調査回 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"), {Value(fish.code)}),
               riverRounds);
     // The "その他" habitat keeps its own text, the gravel's "その他" too.
@@ -275,7 +278,7 @@ TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
     EXPECT_EQ(registeredTable(spots), QStringLiteral("T_魚類調査箇所"));
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NOT NULL"),
                      {Value(fish.code), Value(spots)}),
-              dam() ? 5 : 8);
+              dam() ? 5 : 9);
     // Every unit's staff are the project's staff, each with the affiliation of the list.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND NOT EXISTS (SELECT 1 FROM T_調査担当者 s "
                                     "WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)"),
@@ -326,9 +329,9 @@ TEST_P(SampleSurveyTest, ResultsOfEveryKindResolvedByTheNameCheck)
               5);
     if (!dam()) {
         EXPECT_EQ(rows(QStringLiteral("SELECT r.個体数, r.最大長, r.最小長 FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
-                                      "WHERE s.業務コード = ? AND r.種名 = 'ウグイ' AND s.調査地区 = 2"),
+                                      "WHERE s.業務コード = ? AND r.種名 = 'ウグイ' AND s.調査地区 = 2 ORDER BY s.調査回"),
                        {Value(fish.code)}),
-                  QStringList{QStringLiteral("4|15|0")});
+                  (QStringList{QStringLiteral("4|15|0"), QStringLiteral("3|18|10")}));
     }
     // The specimen register: every species of the results once, and one by hand.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類標本管理表 WHERE 業務コード = ?"), {Value(fish.code)}),

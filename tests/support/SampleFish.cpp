@@ -6,7 +6,8 @@
 // 2026); target rivers 石狩川 and 空知川, three river sections, three staff
 // members, an adviser, two planned methods; periods 1 春季 and 2 秋季;
 //   district 1 "St.1" 石狩大橋 (石狩川, 中流区間) rounds 1 春季 and 2 秋季,
-//   district 2 "St.2" 空知川合流点 (空知川) round 1 春季;
+//   district 2 "St.2" 空知川合流点 (空知川) round 1 春季 and, entered after the
+//   rest of the field data, round 2 also 春季 (round 2 in two seasons);
 // five spots, two of them "その他" habitats with their own texts (水路,
 // 湧水池) and one with the gravel's "その他" text, each with staff; methods
 // 投網 and タモ網 at every spot and 99 その他 (セルびん) at spot 1-1-1;
@@ -290,17 +291,19 @@ private:
     bool lakePeriods(StageMenu* genti);
     template <class PeriodForm>
     bool fillPeriods(PeriodForm* f, const std::vector<std::pair<QString, QString>>& periods, const QString& reason);
-    bool rounds(StageMenu* genti);
+    bool rounds(StageMenu* genti, const std::vector<RoundSpec>& list);
     bool lakeRounds(StageMenu* genti);
-    bool spots(StageMenu* genti);
-    bool methods(StageMenu* genti, bool lake);
-    bool results(StageMenu* genti, bool lake);
+    bool spots(StageMenu* genti, const std::vector<SpotSpec>& list);
+    bool methods(StageMenu* genti, bool lake, const std::vector<MethodSpec>& all);
+    // marks: a photo and a specimen ticked on the first species of each unit
+    bool results(StageMenu* genti, bool lake, const std::vector<ResultSpec>& list, bool marks = true);
     bool specimens(StageMenu* genti);
     bool photos(StageMenu* genti);
     bool districtMap(StageMenu* genti);
     bool importantLocations(StageMenu* genti);
     bool overview(StageMenu* genti);
     bool confirmationSheets(StageMenu* genti);
+    bool roundInTwoSeasons(StageMenu* genti);
     bool presurvey();
     bool summary();
     bool riverProfile(StageMenu* seiri);
@@ -359,10 +362,10 @@ bool FishPart::build()
     if (!registerUnlistedTaxon()) return false;
     StageMenu* genti = b.OpenStage(menu, 3, dam ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"));
     if (!genti) return false;
-    if (!districts(genti) || !periods(genti) || (dam && !lakePeriods(genti)) || !rounds(genti) || (dam && !lakeRounds(genti)) ||
-        !spots(genti) || !methods(genti, false) || (dam && !methods(genti, true)) || !results(genti, false) ||
-        (dam && !results(genti, true)) || !specimens(genti) || !photos(genti) || !districtMap(genti) || !importantLocations(genti) ||
-        !overview(genti) || !confirmationSheets(genti))
+    if (!districts(genti) || !periods(genti) || (dam && !lakePeriods(genti)) || !rounds(genti, RiverRounds(dam)) || (dam && !lakeRounds(genti)) ||
+        !spots(genti, Spots(dam)) || !methods(genti, false, Methods(dam)) || (dam && !methods(genti, true, Methods(dam))) ||
+        !results(genti, false, Results(dam)) || (dam && !results(genti, true, Results(dam))) || !specimens(genti) || !photos(genti) ||
+        !districtMap(genti) || !importantLocations(genti) || !overview(genti) || !confirmationSheets(genti) || !roundInTwoSeasons(genti))
         return false;
     d.closeWindow(genti);
     if (!literature()) return false;
@@ -572,12 +575,12 @@ bool FishPart::lakePeriods(StageMenu* genti)
                        QStringLiteral("湖の成層期と循環期"));
 }
 
-bool FishPart::rounds(StageMenu* genti)
+bool FishPart::rounds(StageMenu* genti, const std::vector<RoundSpec>& list)
 {
     d.step(QStringLiteral("fish rounds"));
     auto* f = d.clickOpen<Gyo_G_Kai>(genti->Command1(1), QStringLiteral("Gyo_G_Kai"));
     if (!f) return false;
-    for (const RoundSpec& r : RiverRounds(dam)) {
+    for (const RoundSpec& r : list) {
         const int row = f->FindRow(r.district, r.round);
         if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(r.district).arg(r.round));
         d.selectRow(f->SS_Kai, 3, row);
@@ -629,12 +632,12 @@ bool FishPart::lakeRounds(StageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::spots(StageMenu* genti)
+bool FishPart::spots(StageMenu* genti, const std::vector<SpotSpec>& list)
 {
     d.step(QStringLiteral("fish spots"));
     auto* f = d.clickOpen<Gyo_G_Kasyo>(genti->Command1(2), QStringLiteral("Gyo_G_Kasyo"));
     if (!f) return false;
-    for (const SpotSpec& s : Spots(dam)) {
+    for (const SpotSpec& s : list) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
             a->Combo2->setCurrentIndex(a->Combo2->findData(static_cast<int>(s.round)));
@@ -674,13 +677,12 @@ bool FishPart::spots(StageMenu* genti)
     return d.ok();
 }
 
-bool FishPart::methods(StageMenu* genti, bool lake)
+bool FishPart::methods(StageMenu* genti, bool lake, const std::vector<MethodSpec>& all)
 {
     d.step(lake ? QStringLiteral("fish lake methods") : QStringLiteral("fish methods"));
     const QString name = lake ? QStringLiteral("Gyo_G_Hohou_Dam") : QStringLiteral("Gyo_G_Hohou");
     auto* f = d.clickOpen<Gyo_G_Hohou>(genti->Command1(lake ? 17 : 4), name);
     if (!f) return false;
-    const std::vector<MethodSpec> all = Methods(dam);
     // Unit by unit, in the list's order.
     for (int unit = 1; unit <= f->SS_Kasyo->MaxRows(); ++unit) {
         std::vector<MethodSpec> mine;
@@ -707,13 +709,13 @@ bool FishPart::methods(StageMenu* genti, bool lake)
     return d.ok();
 }
 
-bool FishPart::results(StageMenu* genti, bool lake)
+bool FishPart::results(StageMenu* genti, bool lake, const std::vector<ResultSpec>& list, bool marks)
 {
     d.step(lake ? QStringLiteral("fish lake results") : QStringLiteral("fish results"));
     const QString name = lake ? QStringLiteral("Gyo_G_Kekka_Dam") : QStringLiteral("Gyo_G_Kekka");
     auto* f = d.clickOpen<Gyo_G_Kekka>(genti->Command1(lake ? 18 : 3), name);
     if (!f) return false;
-    for (const ResultSpec& r : Results(dam)) {
+    for (const ResultSpec& r : list) {
         if (r.lake != lake) continue;
         const int32_t id = methodId(lake, r.district, r.round, r.spot, r.code);
         int unit = 0;
@@ -731,12 +733,14 @@ bool FishPart::results(StageMenu* genti, bool lake)
             if (!x.maxLength.isEmpty()) d.typeCell(f->vaSpread1, Gyo_G_Kekka::ColMaxLength, row, x.maxLength);
             if (!x.minLength.isEmpty()) d.typeCell(f->vaSpread1, Gyo_G_Kekka::ColMinLength, row, x.minLength);
         }
-        // A photo and a specimen were taken of the first species.
-        f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColPhoto, 1);
-        f->vaSpread1->setFocus();
-        QTest::keyClick(f->vaSpread1, Qt::Key_Space);
-        f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColSpecimen, 1);
-        QTest::keyClick(f->vaSpread1, Qt::Key_Space);
+        if (marks) {
+            // A photo and a specimen were taken of the first species.
+            f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColPhoto, 1);
+            f->vaSpread1->setFocus();
+            QTest::keyClick(f->vaSpread1, Qt::Key_Space);
+            f->vaSpread1->SetActiveCell(Gyo_G_Kekka::ColSpecimen, 1);
+            QTest::keyClick(f->vaSpread1, Qt::Key_Space);
+        }
         QApplication::processEvents();
         if (!d.save(f->Command1[0])) return false;
     }
@@ -908,6 +912,24 @@ bool FishPart::confirmationSheets(StageMenu* genti)
     if (!d.save(other->Command1[0])) return false;
     d.closeWindow(other);
     return d.ok();
+}
+
+// A second round of district 2 entered after the rest of the field data:
+// round 2 there falls in 春季 while round 2 of district 1 is 秋季, so one
+// round number carries two seasons. One spot (瀬, 投網) with オイカワ and
+// ウグイ, taxa the project has already, no photo or specimen taken.
+bool FishPart::roundInTwoSeasons(StageMenu* genti)
+{
+    if (dam) return true;
+    const StaffRow lead{0, QStringLiteral("山田太郎")};
+    const SpotSpec spot{2, 2, 1, QStringLiteral("瀬"), {}, QStringLiteral("浮き石"), {}, QStringLiteral("粗礫"), QStringLiteral("30"),
+                        QStringLiteral("11.0"), QStringLiteral("60"), QStringLiteral("2026/05/28"), {lead}};
+    const MethodSpec method{2, 2, 1, false, 0, QStringLiteral("径4m"), QStringLiteral("12"), QStringLiteral("4.5"), QStringLiteral("10")};
+    const ResultSpec catches{2, 2, 1, false, 0,
+                             {{QStringLiteral("オイカワ"), QStringLiteral("7"), QStringLiteral("11.0"), QStringLiteral("6.5"), QStringLiteral("純淡水魚")},
+                              {QStringLiteral("ウグイ"), QStringLiteral("3"), QStringLiteral("18.0"), QStringLiteral("10.0"), QStringLiteral("純淡水魚")}}};
+    return rounds(genti, {{2, 2, QStringLiteral("春季")}}) && spots(genti, {spot}) && methods(genti, false, {method}) &&
+           results(genti, false, {catches}, false);
 }
 
 // --------------------------------------------------------------------------
