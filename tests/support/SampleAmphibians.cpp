@@ -14,11 +14,13 @@
 // "その他" on 1-2 and, in the dam edition, wind and temperature; each round
 // with its staff. Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1,
 // 1-2 and 2-1 with weather, wind, temperature and staff.
+// Both: an equipment list of three rows (AmphibianPart::equipment).
 
 #include "support/SampleBuilder.h"
 
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
+#include "entry/amphibians_insects/EquipmentLists.h"
 #include "entry/common/StageMenu.h"
 #include "entry/common/SurveyStaff.h"
 #include "foundation/GroupDataMenu.h"
@@ -61,6 +63,7 @@ private:
     bool districts(StageMenu* genti);
     bool rounds(StageMenu* genti, int button, const QString& name, const std::vector<std::pair<int32_t, int32_t>>& units);
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
+    bool equipment();
     QString title() const
     {
         const QString place = dam ? QStringLiteral("豊平峡ダム") : QStringLiteral("石狩川");
@@ -94,7 +97,7 @@ bool AmphibianPart::build()
     if (!b.CreateProject(spec, p)) return false;
     menu = b.OpenDataMenu(p);
     if (!menu) return false;
-    if (!plan()) return false;
+    if (!plan() || !equipment()) return false;
     const QString gentiName = group == 5 ? QStringLiteral("Ryo_M_Genti") : QStringLiteral("Kon_M_Genti");
     StageMenu* genti = b.OpenStage(menu, 3, gentiName);
     if (!genti) return false;
@@ -281,6 +284,63 @@ bool AmphibianPart::rounds(StageMenu* genti, int button, const QString& name, co
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
+    return d.ok();
+}
+
+// The equipment list of the project, three rows through the planning menu's
+// equipment button: group 5 trap, field-sign and pitfall methods; group 6
+// light trap, pitfall and sweeping (任意採集法), the last with notes and no
+// round list. Empty cells are stored as Null.
+bool AmphibianPart::equipment()
+{
+    StageMenu* keikaku = b.OpenStage(menu, 1, group == 5 ? QStringLiteral("Ryo_M_Keikaku") : QStringLiteral("Kon_M_Keikaku"));
+    if (!keikaku) return false;
+    d.step(group == 5 ? QStringLiteral("amphibian equipment") : QStringLiteral("insect equipment"));
+    if (group == 5) {
+        auto* f = d.clickOpen<Ryo_CyosaHohou>(keikaku->Command1(7), QStringLiteral("Ryo_CyosaHohou"));
+        if (!f) return false;
+        const struct {
+            QString method, equipment, districts, rounds, note;
+        } rows[] = {{QStringLiteral("トラップ法"), QStringLiteral("シャーマントラップ 20個"), QStringLiteral("A-1、A-2"), QStringLiteral("1、2"), QString()},
+                    {QStringLiteral("目撃法・フィールドサイン法"), QStringLiteral("双眼鏡 2台"), QStringLiteral("A-1、A-2"), QStringLiteral("1,2"), QString()},
+                    {QStringLiteral("墜落かん法"), QStringLiteral("プラスチックカップ 10個"), QStringLiteral("A-1"), QStringLiteral("1"),
+                     QStringLiteral("カエル類・小型哺乳類対象")}};
+        int row = 0;
+        for (const auto& r : rows) {
+            ++row;
+            d.typeCell(f->vaSpread1, Ryo_CyosaHohou::ColMethodText, row, r.method);
+            d.typeCell(f->vaSpread1, Ryo_CyosaHohou::ColEquipment, row, r.equipment);
+            d.typeCell(f->vaSpread1, Ryo_CyosaHohou::ColDistricts, row, r.districts);
+            d.typeCell(f->vaSpread1, Ryo_CyosaHohou::ColRounds, row, r.rounds);
+            if (!r.note.isEmpty()) d.typeCell(f->vaSpread1, Ryo_CyosaHohou::ColNote, row, r.note);
+        }
+        if (!d.save(f->Command1[0])) return false;
+        d.closeWindow(f);
+    } else {
+        auto* f = d.clickOpen<Kon_CyosaHohou>(keikaku->Command1(7), QStringLiteral("Kon_CyosaHohou"));
+        if (!f) return false;
+        const struct {
+            QString method, equipment, spec, districts, rounds, note;
+        } rows[] = {{QStringLiteral("ライトトラップ法"), QStringLiteral("カーテン法用白布・水銀灯"), QStringLiteral("160W 1灯"), QStringLiteral("A-1、A-2"),
+                     QStringLiteral("1、2"), QString()},
+                    {QStringLiteral("ピットフォールトラップ法"), QStringLiteral("プラスチックコップ"), QStringLiteral("口径7cm 20個"), QStringLiteral("A-1、A-2"),
+                     QStringLiteral("1，2"), QString()},
+                    {QStringLiteral("任意採集法"), QStringLiteral("捕虫網"), QStringLiteral("口径42cm 2本"), QStringLiteral("A-1、A-2"), QString(),
+                     QStringLiteral("スウィーピング・ビーティング")}};
+        int row = 0;
+        for (const auto& r : rows) {
+            ++row;
+            if (!d.chooseCellText(f->vaSpread1, Kon_CyosaHohou::ColMethod, row, r.method)) return false;
+            d.typeCell(f->vaSpread1, Kon_CyosaHohou::ColEquipment, row, r.equipment);
+            d.typeCell(f->vaSpread1, Kon_CyosaHohou::ColSpec, row, r.spec);
+            d.typeCell(f->vaSpread1, Kon_CyosaHohou::ColDistricts, row, r.districts);
+            if (!r.rounds.isEmpty()) d.typeCell(f->vaSpread1, Kon_CyosaHohou::ColRounds, row, r.rounds);
+            if (!r.note.isEmpty()) d.typeCell(f->vaSpread1, Kon_CyosaHohou::ColNote, row, r.note);
+        }
+        if (!d.save(f->Command1[0])) return false;
+        d.closeWindow(f);
+    }
+    d.closeWindow(keikaku);
     return d.ok();
 }
 

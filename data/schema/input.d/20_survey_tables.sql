@@ -128,17 +128,31 @@ CREATE TABLE "T_プランクトン調査手法" (
 );
 CREATE INDEX "IX_プランクトン調査手法_業務コード" ON "T_プランクトン調査手法" ("業務コード");
 
--- Methods and equipment of an amphibian, reptile and mammal project, in list order.
+-- Methods and equipment of an amphibian, reptile and mammal project, in list
+-- order; 整列番号 (1, 2, ... within the project) identifies a row. 地区番号 and
+-- 調査回 are free texts naming the districts and rounds a row applies to.
 CREATE TABLE "T_両爬哺調査手法" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "調査手法" TEXT(255),
+    "使用機材" TEXT(255),
+    "地区番号" TEXT(255),
+    "調査回" TEXT(255),
+    "特記事項" TEXT(255)
 );
 CREATE INDEX "IX_両爬哺調査手法_業務コード" ON "T_両爬哺調査手法" ("業務コード");
 
--- Collection methods and equipment of a terrestrial-insect project, in list order.
+-- Collection methods and equipment of a terrestrial-insect project, in list
+-- order; 整列番号 identifies a row, 採集方法コード is a code of 採集方法マスタ.
 CREATE TABLE "T_昆虫調査方法規格" (
     "業務コード" INTEGER NOT NULL,
-    "整列番号" INTEGER
+    "整列番号" INTEGER,
+    "採集方法コード" INTEGER,
+    "使用機材" TEXT(255),
+    "規格" TEXT(255),
+    "地区番号" TEXT(255),
+    "調査回" TEXT(255),
+    "特記事項" TEXT(255)
 );
 CREATE INDEX "IX_昆虫調査方法規格_業務コード" ON "T_昆虫調査方法規格" ("業務コード");
 

@@ -2,6 +2,7 @@
 
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
+#include "entry/amphibians_insects/EquipmentLists.h"
 
 #include "foundation/ComboFillers.h"
 #include "foundation/SharedState.h"
@@ -276,6 +277,8 @@ void RegisterAmphibianInsectWindows()
     RegisterModelessWindow(QStringLiteral("Ryo_Kai_T"), [] { return new Ryo_Kai_T; });
     RegisterModelessWindow(QStringLiteral("Ryo_Kai_F"), [] { return new Ryo_Kai_F; });
     RegisterModelessWindow(QStringLiteral("Kon_G_Kai"), [] { return new Kon_G_Kai; });
+    RegisterModelessWindow(QStringLiteral("Ryo_CyosaHohou"), [] { return new Ryo_CyosaHohou; });
+    RegisterModelessWindow(QStringLiteral("Kon_CyosaHohou"), [] { return new Kon_CyosaHohou; });
 }
 
 }  // namespace fendle

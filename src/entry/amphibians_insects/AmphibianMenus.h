@@ -50,7 +50,8 @@ public:
     explicit Kon_M_Seiri(QWidget* parent = nullptr);
 };
 
-// Registers the menus, district and round forms of groups 5 and 6 (the
+// Registers the menus, district and round forms and the equipment lists of
+// groups 5 and 6 (the
 // windows of their later steps are not built yet and keep the notice).
 void RegisterAmphibianInsectWindows();
 

@@ -197,6 +197,10 @@ void ProjectListSheet::build()
             vaSpread1->SetHeaderText(0, c, spec_.methodHeader);
             vaSpread1->SetColWidth(c, spec_.methodWidth);
             vaSpread1->SetCellType(CellTypeComboBox);
+            if (!hasMethod()) {
+                vaSpread1->SetLock(true);
+                vaSpread1->SetColHidden(true);
+            }
         } else if (c == orderCol) {
             vaSpread1->SetHeaderText(0, c, QStringLiteral("整理番号"));
             vaSpread1->SetColWidth(c, 6);
@@ -259,7 +263,7 @@ void ProjectListSheet::InitGrid()
         vaSpread1->SetMaxRows(1);
         Command1[2]->setEnabled(false);
     }
-    vaSpread1->SetActiveCell(ColMethod, 1);
+    vaSpread1->SetActiveCell(firstEntryColumn(), 1);
     Command1[0]->setEnabled(false);
     loading_ = wasLoading;
 }
@@ -274,7 +278,7 @@ bool ProjectListSheet::LoadRows()
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
             Row row;
-            row.method = rs->Fields(spec_.methodField).LngOr(-1);
+            if (hasMethod()) row.method = rs->Fields(spec_.methodField).LngOr(-1);
             for (const ListTextColumn& t : spec_.texts) row.texts << rs->Fields(t.field).StrOr();
             row.storedOrder = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
             rows_.push_back(row);
@@ -334,12 +338,12 @@ bool ProjectListSheet::CheckRows()
 {
     const int last = lastDataRow();
     for (int r = 1; r <= last; ++r) {
-        if (!CheckGridRequired(vaSpread1, ColMethod, r)) return false;
+        if (hasMethod() && !CheckGridRequired(vaSpread1, ColMethod, r)) return false;
         if (!CheckRow(r)) return false;
     }
     if (const int j = FindDuplicateRow(vaSpread1, ColMethod, LastComparedColumn(), last)) {
         ShowErrorMessage(QStringLiteral("内容が重複している行があります。"));
-        vaSpread1->SetActiveCell(ColMethod, j);
+        vaSpread1->SetActiveCell(firstEntryColumn(), j);
         Command1[2]->setEnabled(j != vaSpread1->MaxRows());
         return false;
     }
@@ -376,7 +380,7 @@ bool ProjectListSheet::SaveRows()
         std::vector<ListSheetRow> rows;
         for (const Row& row : rows_)
             rows.push_back({row.storedOrder, [this, &row](Recordset& rs) {
-                                rs.Fields(spec_.methodField) = Value(static_cast<int>(row.method));
+                                if (hasMethod()) rs.Fields(spec_.methodField) = Value(static_cast<int>(row.method));
                                 for (size_t t = 0; t < spec_.texts.size(); ++t) {
                                     const QString& text = row.texts[static_cast<int>(t)];
                                     rs.Fields(spec_.texts[t].field) = spec_.texts[t].emptyAsNull ? TextOrNull(text) : Value(text);
@@ -410,7 +414,7 @@ bool ProjectListSheet::DeleteActiveRow()
     // together; the other rows' unsaved edits stay in the grid.
     if (order > 0 && !DeleteListSheetRow(sheetKey(), order)) return false;
     loading_ = true;
-    RemoveListGridRow(vaSpread1, r, ColMethod, [this] { return lastDataRow(); });
+    RemoveListGridRow(vaSpread1, r, firstEntryColumn(), [this] { return lastDataRow(); });
     if (order > 0) {
         CloseOrderGap(vaSpread1, OrderColumn(), order);
         for (Row& row : rows_)

@@ -102,14 +102,15 @@ struct ProjectListSpec {
     QString table;                       // rows keyed by 業務コード, in 整列番号 order
     QString methodHeader;                // column 1: the method chosen from a master list
     double methodWidth = 16;
-    QString methodField;                 // its stored code
+    QString methodField;                 // its stored code; empty: column 1 is a hidden, locked
+                                         // choice column nothing fills, checks or stores
     bool methodListTrailingTab = false;  // the list ends with an empty choice
     std::vector<ListTextColumn> texts;   // columns 2 … n - 1
     int width = 1000, height = 420;
 };
 
-// The project list sheet (fish Gyo_Gyogu, bird Cho_Kiki; ready for the
-// amphibian and insect equipment lists): the project lines, one grid row per
+// The project list sheet (fish Gyo_Gyogu, bird Cho_Kiki, the amphibian and
+// insect equipment lists Ryo_CyosaHohou and Kon_CyosaHohou): the project lines, one grid row per
 // planned method with its texts and the stored 整列番号 in a hidden last
 // column, 保存, 終了, 行削除. A save checks the rows (the method required,
 // the form's own checks, no two rows alike), writes each row over the stored
@@ -164,6 +165,9 @@ protected:
 
 private:
     void build();
+    bool hasMethod() const { return !spec_.methodField.isEmpty(); }
+    // The first column a person types into.
+    int firstEntryColumn() const { return hasMethod() ? ColMethod : ColMethod + 1; }
     bool rowHasData(int row) const;
     int lastDataRow() const;
     void onChange(int row);
