@@ -52,13 +52,14 @@ TEST_F(ExecutionListSampleTest, TheFishDistrictsRoundsAndMethodsOfTheSampleSurve
     EXPECT_EQ(ws->text(5, 20), S("1,2"));
     EXPECT_EQ(ws->text(6, 1), S("空知川"));
     EXPECT_EQ(ws->text(6, 20), S("1"));
-    // Rounds 1 春季 and 2 秋季 with their districts.
+    // Rounds 1 春季 and 2 秋季 with their districts (St.2 surveyed its round 2 in spring,
+    // under the same round number).
     EXPECT_EQ(ws->text(19, 1), S("1"));
     EXPECT_EQ(ws->text(19, 2), S("春季"));
     EXPECT_EQ(ws->text(19, 4), S("2026年5月"));
     EXPECT_EQ(ws->text(19, 15), S("St.1,St.2"));
     EXPECT_EQ(ws->text(20, 2), S("秋季"));
-    EXPECT_EQ(ws->text(20, 15), S("St.1"));
+    EXPECT_EQ(ws->text(20, 15), S("St.1,St.2"));
     // Methods: 投網 and タモ網.
     EXPECT_EQ(ws->text(28, 1), S("1"));
     EXPECT_EQ(ws->text(28, 2), S("投網"));
