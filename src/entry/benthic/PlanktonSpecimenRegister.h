@@ -1,6 +1,6 @@
 #pragma once
 // The plankton specimen register Ptn_Hyo_Kanri "動植物プランクトン標本管理一覧表"
-// on the register base: one line per specimen of the project in
+// on the register base: one line for each specimen of the project in
 // T_プランクトン標本管理表, 18 columns (標本No., 地区番号 and its river name —
 // hidden in the dam edition —, 調査方法・採水層, place, latitude, longitude,
 // collection date, collector, identifier and their organisations,

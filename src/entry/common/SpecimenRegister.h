@@ -67,7 +67,7 @@ QString RegisterDateText(const Value& v);
 Value RegisterDateValue(const QString& text);
 
 // ---------------------------------------------------------------------------
-// The register window: one grid row per specimen, described column by column.
+// The register window: one grid row for each specimen, described column by column.
 
 // One grid column of a register window. The kind says how a cell is shown,
 // read and stored; field is the stored column (empty for none).
