@@ -57,8 +57,11 @@ QStringList RelabelTables(int groupCode)
 {
     switch (groupCode) {
     case 1:
+        // The river profile form keeps one header row per river in
+        // T_河川基本設定; it follows the river like the profile's points.
         return {QStringLiteral("T_魚類へい死一覧表"), QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類標本管理表"),
-                QStringLiteral("T_重要種一覧表"), QStringLiteral("T_河川標高"), QStringLiteral("T_河川工作物"), QStringLiteral("T_区間設定")};
+                QStringLiteral("T_重要種一覧表"), QStringLiteral("T_河川基本設定"), QStringLiteral("T_河川標高"),
+                QStringLiteral("T_河川工作物"), QStringLiteral("T_区間設定")};
     case 2:
         return {QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生重要種標本管理表"), QStringLiteral("T_重要種一覧表"),
                 QStringLiteral("T_区間設定")};

@@ -240,7 +240,8 @@ TEST_F(TargetRiversTest, ReplacingARiverInAFishProjectRelabelsItsDataInOneGo)
     addRiver(1, kA);
     addRiver(2, kC);
     const QStringList tables = RelabelTables(1);
-    ASSERT_EQ(tables.size(), 7);
+    ASSERT_EQ(tables.size(), 8);
+    ASSERT_TRUE(tables.contains(QStringLiteral("T_河川基本設定")));  // the river profile's header row
     for (const QString& t : tables) seed(t, kA);
     seed(QStringLiteral("T_魚類調査地区"), kC);
     auto* f = openForm();
