@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -184,29 +183,6 @@ ProjectSet& projectSet()
     return set;
 }
 
-// Peak resident memory: the kernel's high-water mark, reset before the
-// measured work where the kernel allows it.
-void resetPeakMemory()
-{
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
-
-long peakMemoryKb()
-{
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == "VmHWM:") {
-            long kb = 0;
-            f >> kb;
-            return kb;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
-
 long g_peakKb = 0;
 int g_findings = 0;
 
@@ -243,7 +219,7 @@ void Layer_NameCheck100k(benchmark::State& state)
             state.SkipWithError("the check settings could not be loaded");
             break;
         }
-        resetPeakMemory();
+        RatioReporter::ResetPeakResident();
         state.ResumeTiming();
 
         std::vector<ErrCheckRow> rows;
@@ -259,7 +235,7 @@ void Layer_NameCheck100k(benchmark::State& state)
                      reloaded - checked);
 
         state.PauseTiming();
-        g_peakKb = std::max(g_peakKb, peakMemoryKb());
+        g_peakKb = std::max(g_peakKb, RatioReporter::PeakResidentKb());
         int findings = 0;
         for (const ErrCheckRow& r : rows) findings += r.errClass != 0;
         g_findings = findings;
