@@ -1,12 +1,16 @@
 #pragma once
 // Console reporter of the layer-against-baseline benchmarks: reports as the
 // console does, then prints for every pair Layer_X / Raw_X the ratio of the
-// medians of their iteration times over the repetitions.
+// medians of their iteration times over the repetitions, and the peak
+// resident memory of the layer's benchmark (the kernel's high-water mark,
+// reset after each benchmark where the kernel allows it). bench/run_all
+// reads these lines.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +24,33 @@ public:
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
+        if (!runs.empty()) {
+            long& peak = peakKb_[runs.front().run_name.function_name];
+            peak = std::max(peak, PeakResidentKb());
+            ResetPeakResident();
+        }
+    }
+
+    // VmHWM of this process in kB, -1 when unknown.
+    static long PeakResidentKb()
+    {
+        std::ifstream f("/proc/self/status");
+        std::string key;
+        while (f >> key) {
+            if (key == "VmHWM:") {
+                long kb = -1;
+                f >> kb;
+                return kb;
+            }
+            std::getline(f, key);
+        }
+        return -1;
+    }
+
+    static void ResetPeakResident()
+    {
+        std::ofstream f("/proc/self/clear_refs");
+        f << "5";
     }
 
     void Finalize() override
@@ -35,12 +66,15 @@ public:
             const auto raw = times_.find("Raw_" + name.substr(6));
             if (raw == times_.end()) continue;
             const double ratio = median(t) / median(raw->second);
-            std::printf("  %-24s layer %8.1f ms  raw %8.1f ms  ratio %.2f%s\n", name.substr(6).c_str(), median(t),
-                        median(raw->second), ratio, ratio <= target_ ? "" : "  ABOVE TARGET");
+            const auto peak = peakKb_.find(name);
+            const double peakMb = peak == peakKb_.end() || peak->second < 0 ? -1 : peak->second / 1024.0;
+            std::printf("  %-24s layer %8.1f ms  raw %8.1f ms  ratio %.2f  peak %.0f MB%s\n", name.substr(6).c_str(),
+                        median(t), median(raw->second), ratio, peakMb, ratio <= target_ ? "" : "  ABOVE TARGET");
         }
     }
 
 private:
     double target_;
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, long> peakKb_;
 };

@@ -4,7 +4,8 @@
 //  - Layer_NameCheck100k: LoadErrList (place view), RunErrCheck (a normal
 //    run), LoadErrList again, as the check window runs them;
 //  - Raw_NameCheck100k: per result row one indexed look-up of its name in
-//    the catalog and one UPDATE of the row's codes, prepared statements.
+//    the catalog (the run stops when the plan is not an index search) and
+//    one UPDATE of the row's codes, prepared statements.
 // The project has 50 districts x 4 rounds x 5 spots with 100 result rows
 // each (100,000 rows); the names are the catalog's fish species, one row in
 // ten carries a name the catalog does not know.
@@ -28,7 +29,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -74,6 +74,20 @@ sqlite3_stmt* prepareOrDie(sqlite3* db, const char* sql)
         std::exit(1);
     }
     return s;
+}
+
+// Whether SQLite answers sql by searching an index (not by scanning the table).
+bool usesIndex(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* plan = prepareOrDie(db, (std::string("EXPLAIN QUERY PLAN ") + sql).c_str());
+    bool indexed = false, scanned = false;
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+        const std::string step = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+        indexed = indexed || step.find("USING INDEX") != std::string::npos || step.find("USING COVERING INDEX") != std::string::npos;
+        scanned = scanned || step.rfind("SCAN", 0) == 0;
+    }
+    sqlite3_finalize(plan);
+    return indexed && !scanned;
 }
 
 void stepOrDie(sqlite3* db, sqlite3_stmt* s)
@@ -184,29 +198,6 @@ ProjectSet& projectSet()
     return set;
 }
 
-// Peak resident memory: the kernel's high-water mark, reset before the
-// measured work where the kernel allows it.
-void resetPeakMemory()
-{
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
-
-long peakMemoryKb()
-{
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == "VmHWM:") {
-            long kb = 0;
-            f >> kb;
-            return kb;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
-
 long g_peakKb = 0;
 int g_findings = 0;
 
@@ -243,7 +234,7 @@ void Layer_NameCheck100k(benchmark::State& state)
             state.SkipWithError("the check settings could not be loaded");
             break;
         }
-        resetPeakMemory();
+        RatioReporter::ResetPeakResident();
         state.ResumeTiming();
 
         std::vector<ErrCheckRow> rows;
@@ -259,7 +250,7 @@ void Layer_NameCheck100k(benchmark::State& state)
                      reloaded - checked);
 
         state.PauseTiming();
-        g_peakKb = std::max(g_peakKb, peakMemoryKb());
+        g_peakKb = std::max(g_peakKb, RatioReporter::PeakResidentKb());
         int findings = 0;
         for (const ErrCheckRow& r : rows) findings += r.errClass != 0;
         g_findings = findings;
@@ -303,7 +294,13 @@ void Raw_NameCheck100k(benchmark::State& state)
             sqlite3_finalize(s);
         }
         execOrDie(db, "BEGIN");
-        sqlite3_stmt* find = prepareOrDie(db, "SELECT 種コード FROM cat.種 WHERE 種和名 = ?1 AND 削除フラグ = 0");
+        const char* findSql = "SELECT 種コード FROM cat.種 WHERE 種和名 = ?1 AND 削除フラグ = 0";
+        if (!usesIndex(db, findSql)) {
+            state.SkipWithError("the catalog look-up of the baseline does not use an index");
+            sqlite3_close(db);
+            break;
+        }
+        sqlite3_stmt* find = prepareOrDie(db, findSql);
         sqlite3_stmt* update =
             prepareOrDie(db, "UPDATE T_魚類調査結果 SET 種コード = ?1, 目録階層コード = ?2 WHERE rowid = ?3");
         int unknown = 0;

@@ -298,6 +298,8 @@ CREATE TABLE "T_重要種一覧表" (
     "左右岸" TEXT(255)
 );
 CREATE INDEX "IX_重要種一覧表_業務コード_調査地区_調査回" ON "T_重要種一覧表" ("業務コード", "調査地区", "調査回");
+-- whether a result row's species is important: looked up once per row
+CREATE INDEX "IX_重要種一覧表_業務コード_種" ON "T_重要種一覧表" ("業務コード", "目録階層コード", "種コード");
 
 -- 種名変更状況一覧表: copy of T_種名変更.
 CREATE TABLE "T_種名変更" (

@@ -333,6 +333,8 @@ CREATE TABLE "T_魚類方法" (
 );
 CREATE INDEX "IX_魚類方法_業務コード_調査地区_調査回" ON "T_魚類方法" ("業務コード", "調査地区", "調査回");
 CREATE INDEX "IX_魚類方法_調査設定ID" ON "T_魚類方法" ("調査設定ID");
+-- the result sheets join each result row to its method by 方法ID
+CREATE INDEX "IX_魚類方法_方法ID" ON "T_魚類方法" ("方法ID");
 
 -- 魚類調査方法（ダム湖）: copy of T_魚類調査方法_ダム湖 with 業務コード, 調査地区, 調査回, 箇所番号 of T_魚類調査設定; names: 調査方法.
 CREATE TABLE "T_魚類方法_ダム湖" (
@@ -366,6 +368,7 @@ CREATE TABLE "T_魚類方法_ダム湖" (
 );
 CREATE INDEX "IX_魚類方法_ダム湖_業務コード_調査地区_調査回" ON "T_魚類方法_ダム湖" ("業務コード", "調査地区", "調査回");
 CREATE INDEX "IX_魚類方法_ダム湖_調査設定ID" ON "T_魚類方法_ダム湖" ("調査設定ID");
+CREATE INDEX "IX_魚類方法_ダム湖_方法ID" ON "T_魚類方法_ダム湖" ("方法ID");
 
 -- 魚類調査結果: copy of T_魚類調査結果 with 業務コード, 調査地区, 調査回, 箇所番号 of T_魚類調査設定; names: 魚類生活型.
 CREATE TABLE "T_魚類結果" (
