@@ -10,6 +10,7 @@
 #include "aggregation/AggregationRun.h"
 #include "aggregation/CollectPhase.h"
 #include "aggregation/HensyuDispatch.h"
+#include "aggregation/HensyuGyo.h"
 #include "aggregation/HensyuMain.h"
 #include "aggregation/HensyuTei.h"
 #include "aggregation/SheetCopyMembers.h"
@@ -264,9 +265,58 @@ TEST_P(BenthicEditTest, TheSampleProjectFillsEveryBenthicSheet)
     EXPECT_EQ(contents(), first);
 }
 
-TEST_P(BenthicEditTest, ChecklistLinesOfTheQualitativeSpots)
+TEST_P(BenthicEditTest, TheSheetsTheFishAndBenthicGroupsShare)
 {
-    if (dam()) GTEST_SKIP() << "the river checklist (the river zone is checked by the whole run)";
+    ScriptedMessages boxes;
+    ASSERT_EQ(run(), 1) << runLog.text().toStdString();
+    // sheet 1-2 keeps no number of its own: appended rows hold the default
+    const QStringList rounds = project(QStringLiteral("T_底生動物_現地調査票1_2"), QStringLiteral("調査地区, 調査回, 出力順"), QString(),
+                                       QStringLiteral("調査地区, 調査回"));
+    EXPECT_EQ(rounds, dam() ? QStringList{QStringLiteral("2|1|1")}
+                            : (QStringList{QStringLiteral("1|1|0"), QStringLiteral("1|2|0"), QStringLiteral("2|1|0")}));
+    // identification samples: in the dam edition the union of the river-type and the lake samples
+    const QStringList kinds = project(QStringLiteral("T_底生動物_同定結果記録票_1"), QStringLiteral("DISTINCT Flag"), QString(), QStringLiteral("Flag"));
+    EXPECT_EQ(kinds, dam() ? (QStringList{QStringLiteral("0"), QStringLiteral("1")}) : QStringList{QStringLiteral("0")});
+    // the method numbers of the status lists are computed in the dam edition only (both
+    // methods named for every district and rounds 1 and 2)
+    ASSERT_EQ(collect(), 1);
+    agg().Execute(QStringLiteral("UPDATE T_底生調査方法 SET 調査回 = '1、2', 地区番号 = ? WHERE 業務コード = ?"),
+                  {Value(dam() ? QStringLiteral("L-1、R-1") : QStringLiteral("B-1、B-2")), Value(benthic.code)});
+    ASSERT_EQ(edit(), 1);
+    EXPECT_EQ(project(QStringLiteral("T_底生動物_調査実施状況一覧表_1"), QStringLiteral("DISTINCT IFNULL(調査方法No, '')")),
+              QStringList{dam() ? QStringLiteral("1,2") : QString()});
+    EXPECT_EQ(project(QStringLiteral("T_底生動物_調査実施状況一覧表_2"), QStringLiteral("DISTINCT IFNULL(調査方法No, '')"), QStringLiteral("AND 調査回 = 1")),
+              QStringList{dam() ? QStringLiteral("1,2") : QString()});
+    // the environment class names of the specimens: the river table, or the dam master list below 1000
+    const QStringList codes = QueryRows(agg(), QStringLiteral("SELECT IFNULL(調査対象環境区分コード, -1) FROM T_底生標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"),
+                                        {Value(benthic.code)});
+    const QStringList names = project(QStringLiteral("T_底生動物_標本管理一覧表"), QStringLiteral("IFNULL(調査対象環境区分名, '')"), QString(),
+                                      QStringLiteral("出力順"));
+    ASSERT_EQ(names.size(), codes.size());
+    ASSERT_FALSE(codes.isEmpty());
+    for (int i = 0; i < codes.size(); ++i) {
+        const int32_t c = codes[i].toInt();
+        QString expected;
+        if (!dam()) {
+            expected = RiverEnvironmentClassName(c);
+        } else if (c >= 0 && c < 1000) {
+            for (const auto& e : MasterCacheLists.底生環境区分マスタ_ダム湖)
+                if (e.Code == c) {
+                    expected = e.Name;
+                    break;
+                }
+        }
+        EXPECT_EQ(names[i], expected) << c;
+    }
+}
+
+// The river edition's checklist and the dam edition's lake checklist, river
+// zone and location map.
+class BenthicRiverEditTest : public BenthicEditTest {};
+class BenthicDamEditTest : public BenthicEditTest {};
+
+TEST_P(BenthicRiverEditTest, ChecklistLinesOfTheQualitativeSpots)
+{
     ScriptedMessages boxes;
     ASSERT_EQ(collect(), 1);
     const QString table = QStringLiteral("T_底生動物_現地調査票1_4");
@@ -318,9 +368,8 @@ TEST_P(BenthicEditTest, ChecklistLinesOfTheQualitativeSpots)
               QStringList{QStringLiteral("他の業務")});
 }
 
-TEST_P(BenthicEditTest, LakeChecklistAndRiverZoneNames)
+TEST_P(BenthicDamEditTest, LakeChecklistAndRiverZoneNames)
 {
-    if (!dam()) GTEST_SKIP() << "dam edition only";
     ScriptedMessages boxes;
     ASSERT_EQ(collect(), 1);
     // lake: the master code selects the spots by their 水域環境区分コード; 備考 the smallest remark
@@ -343,9 +392,8 @@ TEST_P(BenthicEditTest, LakeChecklistAndRiverZoneNames)
                     .contains(QStringLiteral("淵")));
 }
 
-TEST_P(BenthicEditTest, LocationMapConversions)
+TEST_P(BenthicDamEditTest, LocationMapConversions)
 {
-    if (!dam()) GTEST_SKIP() << "dam edition only";
     ScriptedMessages boxes;
     ASSERT_EQ(collect(), 1);
     agg().Execute(QStringLiteral("UPDATE T_底生地区 SET 距離1 = 0.8, 距離2 = 1.2, 河床勾配 = 250 WHERE 業務コード = ? AND 調査地区 = 1"), {Value(benthic.code)});
@@ -429,6 +477,8 @@ TEST_P(BenthicEditTest, AnInjectedFailureLeavesTheOutputAsItWas)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(River, BenthicRiverEditTest, ::testing::Values(SampleEdition::River));
+INSTANTIATE_TEST_SUITE_P(Dam, BenthicDamEditTest, ::testing::Values(SampleEdition::Dam));
 INSTANTIATE_TEST_SUITE_P(Editions, BenthicEditTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const ::testing::TestParamInfo<SampleEdition>& i) {
                              return i.param == SampleEdition::Dam ? std::string("Dam") : std::string("River");
