@@ -25,11 +25,6 @@ namespace {
 
 QString utf(const char* s) { return QString::fromUtf8(s); }
 
-void logOpenFailure(const QString& name, const QString& tag)
-{
-    SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
-}
-
 struct ChecklistClass {
     Value water, benthic, benthicName, waterName;
 };
@@ -95,7 +90,7 @@ int RunTeiChecklist(int32_t code, const TeiChecklistSheet& s)
     ShowHensyuProgress(target, -1, 0);
     SyuLog(u'[' + target + u']');
     if (!AppDb.SyukeiDb || !AppDb.OutputDb) {
-        logOpenFailure(rounds, tag);
+        LogHensyuOpenFailure(rounds, tag);
         return -1;
     }
     // The old lines go first; a failed delete would mix old and new lines.
@@ -109,7 +104,7 @@ int RunTeiChecklist(int32_t code, const TeiChecklistSheet& s)
             !OpenRecordsetDb(AppDb.SyukeiDb, rounds, rs,
                              QStringLiteral("SELECT 調査地区, 調査回 FROM [%1] WHERE 業務コード = ?").arg(AppDb.SyukeiDb->CheckedTableName(rounds)),
                              true, kRsReadOnly, {Value(code)})) {
-            logOpenFailure(rounds, tag);
+            LogHensyuOpenFailure(rounds, tag);
             return -1;
         }
         for (; !rs->Eof(); rs->MoveNext())
@@ -122,7 +117,7 @@ int RunTeiChecklist(int32_t code, const TeiChecklistSheet& s)
         if (!classDb || !TableExists(classDb, classes) || !OpenRecordsetDb(classDb, classes, rs,
                                          QStringLiteral("SELECT * FROM [%1]").arg(classDb->CheckedTableName(classes)), true,
                                          kRsReadOnly)) {
-            logOpenFailure(classes, tag);
+            LogHensyuOpenFailure(classes, tag);
             return -1;
         }
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -144,7 +139,7 @@ int RunTeiChecklist(int32_t code, const TeiChecklistSheet& s)
         // round, class and differing name or free text.
         std::map<GroupKey, std::vector<ChecklistGroup>> groups;
         if (!TableExists(AppDb.SyukeiDb, spots) || !OpenRecordsetDb(AppDb.SyukeiDb, spots, rs, groupingSql(s.lake), true, kRsReadOnly, {Value(code)})) {
-            logOpenFailure(spots, tag);
+            LogHensyuOpenFailure(spots, tag);
             return -1;
         }
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -175,7 +170,7 @@ int RunTeiChecklist(int32_t code, const TeiChecklistSheet& s)
         if (!TableExists(AppDb.OutputDb, target) ||
             !OpenRecordsetDb(AppDb.OutputDb, target, rs, QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(AppDb.OutputDb->CheckedTableName(target)), true,
                              kRsDenyReadWrite, {Value(code)})) {
-            logOpenFailure(target, tag);
+            LogHensyuOpenFailure(target, tag);
             return -1;
         }
         const auto put = [&rs](const char* c, const Value& v) { rs->Fields(QString::fromUtf8(c)) = v; };

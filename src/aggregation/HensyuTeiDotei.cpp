@@ -27,11 +27,6 @@ const QString kSpecies = QStringLiteral("Q_底生動物_同定結果記録票_3"
 const QString kSheet = QStringLiteral("T_底生動物_同定結果記録票_3");
 const QString kTag = QStringLiteral("Hensyu_Tei_DoteiKekka3");
 
-void logOpenFailure(const QString& name, const QString& tag)
-{
-    SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
-}
-
 qint64 taxonKey(int level, int32_t code) { return (static_cast<qint64>(level) << 32) | static_cast<quint32>(code); }
 
 // A sample column that must hold a number.
@@ -77,7 +72,7 @@ bool openSheet(int32_t code, RecordsetPtr& rs, const QString& tag)
         !OpenRecordsetDb(AppDb.OutputDb, kSheet, rs,
                          QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ? ORDER BY 出力順").arg(AppDb.OutputDb->CheckedTableName(kSheet)),
                          true, kRsDenyReadWrite, {Value(code)})) {
-        logOpenFailure(kSheet, tag);
+        LogHensyuOpenFailure(kSheet, tag);
         return false;
     }
     return true;
@@ -102,7 +97,7 @@ long Hensyu_Tei_DoteiKekka3_Get(int32_t code, const TeiSample& sample, GyomuMokL
                              true, kRsReadOnly,
                              {Value(code), Value(sample.調査地区), Value(sample.調査回), Value(sample.コドラート番号),
                               Value(sample.底生調査区分コード), Value(sample.水域環境区分コード_集計用)})) {
-            logOpenFailure(query, QStringLiteral("Hensyu_Tei_DoteiKekka3_Get"));
+            LogHensyuOpenFailure(query, QStringLiteral("Hensyu_Tei_DoteiKekka3_Get"));
             return -1;
         }
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -158,7 +153,7 @@ int Hensyu_Tei_DoteiKekka3(int32_t code, const GyomuMokList& catalogue)
     SyuLog(u'[' + kSamples + u']');
     ShowHensyuProgress(kSheet, -1, 0);
     if (!AppDb.SyukeiDb || !AppDb.OutputDb) {
-        logOpenFailure(kSamples, kTag);
+        LogHensyuOpenFailure(kSamples, kTag);
         return -1;
     }
     if (Hensyu_DeleteTable(code, kSheet) != 1) return -1;
@@ -181,11 +176,11 @@ int Hensyu_Tei_DoteiKekka3(int32_t code, const GyomuMokList& catalogue)
         try {
             src = SheetSourceStatement(*AppDb.SyukeiDb, kSamples, true, QString(), code);
         } catch (const VbError&) {
-            logOpenFailure(kSamples, kTag);
+            LogHensyuOpenFailure(kSamples, kTag);
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.SyukeiDb, kSamples, rs, src.sql, true, kRsReadOnly, src.params)) {
-            logOpenFailure(kSamples, kTag);
+            LogHensyuOpenFailure(kSamples, kTag);
             return -1;
         }
         for (; !rs->Eof(); rs->MoveNext()) {
