@@ -12,12 +12,25 @@
 #include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuGyo.h"
 #include "aggregation/HensyuMain.h"
+#include "aggregation/HensyuSheet.h"
 #include "aggregation/HensyuTei.h"
 #include "aggregation/SheetCopyMembers.h"
 #include "support/SampleSurvey.h"
 
 namespace fendle::test {
 namespace {
+
+TEST(BenthicSheetLabels, ProgressLabelsOfTheBenthicTables)
+{
+    const struct {
+        const char* table;
+        const char* label;
+    } cases[] = {{"T_底生動物_現地調査票1_4", "底生動物_現地調査票1 - 4"},
+                 {"T_底生動物_現地調査票1_1（ダム湖）_5", "底生動物_現地調査票1_1（ダム湖） - 5"},
+                 {"T_底生動物_現地調査票2", "底生動物_現地調査 - 2"},
+                 {"T_底生動物_現地調査位置図", "底生動物_現地調査位 - 図"}};
+    for (const auto& c : cases) EXPECT_EQ(HensyuProgressLabel(QString::fromUtf8(c.table)), QString::fromUtf8(c.label)) << c.table;
+}
 
 class BenthicEditTest : public ::testing::TestWithParam<SampleEdition> {
 protected:
@@ -250,6 +263,11 @@ TEST_P(BenthicEditTest, TheSampleProjectFillsEveryBenthicSheet)
                                             QStringLiteral("AND 調査地区 = 1 AND 調査回 = 1 AND 底生調査区分コード = '2' AND コドラート番号 = '1'"),
                                             QStringLiteral("出力順"));
         EXPECT_TRUE(quadrat.contains(QStringLiteral("シロハラコカゲロウ|40"))) << quadrat.join(u',').toStdString();
+        // quadrats count under the survey-target class of their 底生環境区分, never 0 here
+        const QStringList quadratClasses = project(QStringLiteral("T_底生動物_同定結果記録票_1"), QStringLiteral("DISTINCT 水域環境区分コード_集計用"),
+                                                   QStringLiteral("AND 底生調査区分コード = 2"));
+        EXPECT_FALSE(quadratClasses.isEmpty());
+        EXPECT_FALSE(quadratClasses.contains(QStringLiteral("0"))) << quadratClasses.join(u',').toStdString();
         EXPECT_TRUE(project(QStringLiteral("T_底生動物_同定結果記録票_3"), QStringLiteral("備考"),
                             QStringLiteral("AND 種名 = 'アメリカザリガニ'")) == QStringList{QStringLiteral("淵の岸寄り")});
     } else {
