@@ -26,6 +26,7 @@
 #include "aggregation/CollectPhase.h"
 #include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuMain.h"
+#include "aggregation/HensyuTei.h"
 #include "aggregation/SheetCopyMembers.h"
 #include "aggregation/AggregationCommon.h"
 #include "aggregation/CatalogueNumbering.h"
@@ -925,6 +926,177 @@ void BM_StatusListsSql(benchmark::State& state)
                         [] {}, false});
 }
 
+// ---- the benthic sheets of the edit phase
+// A benthic project of the same size as the large project (its districts and
+// rounds, 8 qualitative classes and 2 quadrats a round, 30 taxa a sample),
+// written into the aggregation copies before the timed part; the program's
+// checklist and identification sheet 3 against the same rows written by plain
+// SQL (classes joined to the spots grouped; the taxa of each sample numbered
+// by their catalogue order).
+constexpr int kBenthicTaxa = 300;
+constexpr int kBenthicTaxaPerSample = 30;
+
+void fillBenthicProject(const QString& folder, int32_t project)
+{
+    Sql s;
+    sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)).toUtf8().constData(), &s.db, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    s.exec(QStringLiteral("BEGIN"));
+    const int districts = LargeProjectSpec{}.districts, rounds = LargeProjectSpec{}.rounds;
+    const int classes[][2] = {{1010, 101}, {1010, 102}, {2010, 103}, {3010, 105}, {3040, 106}, {4050, 109}, {4060, 112}, {5010, 201}};
+    QStringList rows;
+    for (int d = 1; d <= districts; ++d) {
+        s.exec(QStringLiteral("INSERT INTO T_底生地区 (業務コード, 調査地区, 地区番号, Flag) VALUES (%1, %2, 'B-%2', 0)").arg(project).arg(d));
+        for (int r = 1; r <= rounds; ++r) {
+            s.exec(QStringLiteral("INSERT INTO T_底生回 (業務コード, 調査地区, 調査回) VALUES (%1, %2, %3)").arg(project).arg(d).arg(r));
+            int spot = 0;
+            for (const auto& c : classes) {
+                ++spot;
+                s.exec(QStringLiteral("INSERT INTO T_底生箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, 水域環境区分コード, 底生環境区分コード, "
+                                      "環境の有無, 採集の実施, 理由, 採集面積, 全体の面積) VALUES (%1, %2, %3, %4, 1, %5, %6, 1, %7, NULL, 1.5, 10)")
+                           .arg(project).arg(d).arg(r).arg(spot).arg(c[0]).arg(c[1]).arg(spot % 2));
+            }
+            for (int k = 1; k <= 2; ++k)
+                s.exec(QStringLiteral("INSERT INTO T_底生箇所 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, コドラート番号, 底生環境区分コード, "
+                                      "調査対象環境区分コード) VALUES (%1, %2, %3, %4, 2, %5, 101, 1010)")
+                           .arg(project).arg(d).arg(r).arg(++spot).arg(k));
+            // results: the two collected qualitative classes 1010 and 2010 and the two quadrats
+            const int samples[][3] = {{1, 1010, 0}, {1, 2010, 0}, {2, 0, 1}, {2, 0, 2}};
+            int n = 0;
+            for (const auto& sm : samples)
+                for (int t = 0; t < kBenthicTaxaPerSample; ++t) {
+                    const int taxon = 1 + (d * 7 + r * 13 + n * 31 + t) % kBenthicTaxa;
+                    s.exec(QStringLiteral("INSERT INTO T_底生結果 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, 水域環境区分コード, コドラート番号, "
+                                          "目録階層コード, 種コード, 種名, 個体数) VALUES (%1, %2, %3, %4, %5, %6, %7, 0, %8, '種%8', %9)")
+                               .arg(project).arg(d).arg(r).arg(sm[0] == 2 ? 8 + sm[2] : 1).arg(sm[0]).arg(sm[1]).arg(sm[2]).arg(taxon).arg(t + 1));
+                    ++n;
+                }
+        }
+    }
+    s.exec(QStringLiteral("COMMIT"));
+}
+
+// The catalogue of the benthic project: every taxon confirmed, level 0.
+GyomuMokList benthicCatalogue()
+{
+    GyomuMokList list;
+    for (int i = 1; i <= kBenthicTaxa; ++i) {
+        GyomuMokRecord r;
+        r.目録階層コード = 0;
+        r.levelCode = r.種コード = r.生物確認種コード = r.sortKey = i;
+        r.種名 = QStringLiteral("種%1").arg(i);
+        r.今回確認種 = true;
+        list.push_back(r);
+    }
+    NumberGyomuMokData(list, true);
+    return list;
+}
+
+std::map<std::string, long>& BenthicRows()
+{
+    static std::map<std::string, long> rows;
+    return rows;
+}
+
+long benthicRowCount(const QString& folder, int32_t project)
+{
+    Sql s;
+    sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db, SQLITE_OPEN_READONLY, nullptr);
+    long n = 0;
+    for (const char* t : {"T_底生動物_現地調査票1_4", "T_底生動物_同定結果記録票_3"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(s.db, (QStringLiteral("SELECT count(*) FROM [%1] WHERE 業務コード = ?1").arg(QString::fromUtf8(t))).toUtf8().constData(), -1,
+                           &st, nullptr);
+        sqlite3_bind_int(st, 1, project);
+        sqlite3_step(st);
+        n += sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    return n;
+}
+
+bool baselineBenthic(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    s.exec(QStringLiteral("CREATE TEMP TABLE cat (種コード INTEGER PRIMARY KEY, No TEXT, 種名 TEXT)"));
+    for (const GyomuMokRecord& r : benthicCatalogue())
+        s.exec(QStringLiteral("INSERT INTO temp.cat VALUES (%1, '%2', '%3')").arg(r.種コード).arg(r.numberText, r.種名));
+    const QStringList statements = {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("DELETE FROM [T_底生動物_現地調査票1_4] WHERE 業務コード = %1").arg(project),
+        QStringLiteral("INSERT INTO [T_底生動物_現地調査票1_4] (業務コード, 出力順, 調査地区, 調査回, 底生環境区分コード, 底生環境区分, 底生環境区分その他, "
+                       "水域環境区分コード, 水域環境区分, 環境の有無, 採集の実施, 理由, 採集面積, 全体面積) "
+                       "SELECT L.業務コード, row_number() OVER (), L.調査地区, L.調査回, C.底生環境区分コード, C.底生環境区分, ifnull(G.oth, ''), "
+                       "C.調査対象環境区分コード, T.水域環境区分, ifnull(G.f1, 0), ifnull(G.f2, 0), G.f3, ifnull(G.f4, 0), ifnull(G.f5, 0) "
+                       "FROM agg.Q_底生箇所 AS L CROSS JOIN mas.底生環境区分 AS C "
+                       "INNER JOIN mas.調査対象環境区分マスタ AS T ON T.水域環境区分コード = C.調査対象環境区分コード AND T.利用_底 <> 0 "
+                       "LEFT JOIN (SELECT 調査地区, 調査回, 水域環境区分コード AS w, 底生環境区分コード AS b, 底生環境区分その他 AS oth, MAX(環境の有無) AS f1, "
+                       "MAX(採集の実施) AS f2, MIN(理由) AS f3, SUM(採集面積) AS f4, SUM(全体の面積) AS f5 FROM agg.T_底生箇所 "
+                       "WHERE 業務コード = %1 AND 底生調査区分コード = 1 GROUP BY 調査地区, 調査回, 水域環境区分コード, 底生環境区分コード, 底生環境区分その他) AS G "
+                       "ON G.調査地区 = L.調査地区 AND G.調査回 = L.調査回 AND G.w = C.調査対象環境区分コード AND G.b = C.底生環境区分コード "
+                       "WHERE L.業務コード = %1")
+            .arg(project),
+        QStringLiteral("DELETE FROM [T_底生動物_同定結果記録票_3] WHERE 業務コード = %1").arg(project),
+        QStringLiteral("INSERT INTO [T_底生動物_同定結果記録票_3] (業務コード, 出力順, No, 種コード, 種名, 個体数, 備考, 調査地区, 調査回, コドラート番号, "
+                       "底生調査区分コード, 水域環境区分コード_集計用) "
+                       "SELECT 業務コード, n, No, n, 種名, c, b, 調査地区, 調査回, コドラート番号, 底生調査区分コード, 水域環境区分コード_集計用 FROM ("
+                       "SELECT S.業務コード, row_number() OVER (PARTITION BY S.調査地区, S.調査回, S.コドラート番号, S.底生調査区分コード, "
+                       "S.水域環境区分コード_集計用 ORDER BY S.種コード) AS n, K.No, K.種名, Sum(S.個体数) AS c, Max(S.備考) AS b, S.調査地区, S.調査回, "
+                       "S.コドラート番号, S.底生調査区分コード, S.水域環境区分コード_集計用 FROM agg.Q_底生動物_同定結果記録票_3 AS S "
+                       "INNER JOIN temp.cat AS K ON K.種コード = S.種コード WHERE S.業務コード = %1 AND S.目録階層コード = 0 "
+                       "GROUP BY S.調査地区, S.調査回, S.コドラート番号, S.底生調査区分コード, S.水域環境区分コード_集計用, S.種コード)")
+            .arg(project),
+        QStringLiteral("COMMIT")};
+    for (const QString& st : statements)
+        if (!s.exec(st)) {
+            error = s.error();
+            return false;
+        }
+    return true;
+}
+
+void BM_BenthicSheets(benchmark::State& state)
+{
+    const int32_t project = made(false).project.project;
+    runSide(state, Side{"benthic program",
+                        [project](const QString& folder) {
+                            fillBenthicProject(folder, project);
+                            openProgram(false, folder);
+                            CurrentGyomu.分野コード = kBunyaBenthos;
+                        },
+                        [project](const QString& folder, QString& error) {
+                            const GyomuMokList catalogue = benthicCatalogue();
+                            bool ok = OutDBOpen();
+                            if (ok) {
+                                WorkspaceTransaction tx;
+                                ok = Hensyu_Tei_GentiCyosa1_4(project) == 1 && Hensyu_Tei_DoteiKekka3(project, catalogue) == 1 && tx.commit();
+                            }
+                            CloseDatabase(AppDb.SyukeiDb);
+                            CloseDatabase(AppDb.OutputDb);
+                            if (!ok) error = QStringLiteral("the benthic sheets failed");
+                            BenthicRows()["program"] = benthicRowCount(folder, project);
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_BenthicSheetsSql(benchmark::State& state)
+{
+    const int32_t project = made(false).project.project;
+    runSide(state, Side{"benthic sql", [project](const QString& folder) { fillBenthicProject(folder, project); },
+                        [project](const QString& folder, QString& error) {
+                            const bool ok = baselineBenthic(folder, project, error);
+                            BenthicRows()["sql"] = benthicRowCount(folder, project);
+                            return ok;
+                        },
+                        [] {}, false});
+}
+
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -933,6 +1105,8 @@ BENCHMARK(BM_EditSummary)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "reru
 BENCHMARK(BM_EditSummarySql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StatusLists)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StatusListsSql)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BenthicSheets)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BenthicSheetsSql)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -980,6 +1154,13 @@ int main(int argc, char** argv)
         for (const auto& [table, rows] : ours)
             if (sql.count(table) && sql.at(table) != rows)
                 std::printf("  %s: the program copied %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, sql.at(table));
+    }
+    {
+        const double p = Seconds()[label(false, false, "benthic program")], s = Seconds()[label(false, false, "benthic sql")];
+        if (p > 0 && s > 0)
+            std::printf("benthic checklist and identification sheet 3, river edition: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3); "
+                        "rows %ld and %ld\n",
+                        p, s, p / s, BenthicRows()["program"], BenthicRows()["sql"]);
     }
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;

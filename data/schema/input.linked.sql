@@ -338,3 +338,16 @@ CREATE VIEW Q_河川基本設定 AS
 SELECT B.業務コード, B.河川コード, M.河川名, B.距離1, B.距離2, B.合流先分派元左右岸, B.合流先分派元河川コード,
        B.合流分派フラグ, B.整列番号
 FROM T_河川基本設定 AS B LEFT JOIN 河川マスタ AS M ON B.河川コード = M.河川Index;
+
+-- The benthic environment classes of the qualitative collection: the river
+-- edition's (調査対象環境区分 used by benthic surveys) and those of the
+-- river-type districts of the dam edition.
+CREATE VIEW Q_定性採集_調査対象環境区分 AS
+SELECT M.調査対象環境区分コード AS 水域環境区分コード, M.底生環境区分コード, M.底生環境区分, T.水域環境区分
+FROM 底生環境区分 AS M INNER JOIN 調査対象環境区分マスタ AS T ON M.調査対象環境区分コード = T.水域環境区分コード
+WHERE T.利用_底 <> 0;
+
+CREATE VIEW Q_定性採集_調査対象環境区分_ダム湖 AS
+SELECT M.調査対象環境区分コード_ダム AS 水域環境区分コード, M.底生環境区分コード, M.底生環境区分, T.水域環境区分
+FROM 底生環境区分 AS M INNER JOIN 調査対象環境区分マスタ AS T ON M.調査対象環境区分コード_ダム = T.水域環境区分コード
+WHERE T.利用_ダム底河 <> 0;

@@ -2,6 +2,7 @@
 
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuGyo.h"
+#include "aggregation/HensyuTei.h"
 #include "aggregation/PendingSteps.h"
 #include "aggregation/SheetCopyMembers.h"
 #include "foundation/Settings.h"
@@ -77,19 +78,18 @@ std::vector<HensyuChainStep> teiSteps()
         memberStep(8, E::Dam, "Hensyu_Tei_GentiCyosa1_2_Dam"),
         memberStep(9, E::Dam, "Hensyu_Tei_GentiCyosa1_3_Dam"),
         memberStep(10, E::Dam, "Hensyu_Tei_GentiCyosa1_4_Dam"),
-        step(11, E::Dam, "Hensyu_Tei_GentiCyosa1_5_Dam",
-             later("Hensyu_Tei_GentiCyosa1_5_Dam", "底生動物の現地調査票1-1（ダム湖）")),
+        step(11, E::Dam, "Hensyu_Tei_GentiCyosa1_5_Dam", byCode(Hensyu_Tei_GentiCyosa1_5_Dam)),
         memberStep(12, E::Dam, "Hensyu_Tei_GentiCyosa1_1_Ksn"),
         memberStep(13, E::Dam, "Hensyu_Tei_GentiCyosa1_2_Ksn"),
         memberStep(14, E::Dam, "Hensyu_Tei_GentiCyosa1_3_Ksn"),
-        step(15, E::Dam, "Hensyu_Tei_GentiCyosa1_4_Ksn", later("Hensyu_Tei_GentiCyosa1_4_Ksn", "底生動物の現地調査票1-4")),
-        step(16, E::Dam, "Hensyu_Tei_Genticyosa2_Dam", later("Hensyu_Tei_Genticyosa2_Dam", "底生動物の現地調査票2")),
+        step(15, E::Dam, "Hensyu_Tei_GentiCyosa1_4_Ksn", byCode(Hensyu_Tei_GentiCyosa1_4_Ksn)),
+        step(16, E::Dam, "Hensyu_Tei_Genticyosa2_Dam", byCode(Hensyu_Tei_Genticyosa2_Dam)),
         step(17, E::Dam, "Hensyu_Tei_JyuyoItiJyoho", byCode(Hensyu_Tei_JyuyoItiJyoho)),
         memberStep(7, E::River, "Hensyu_Tei_GentiCyosa1_1"),
         memberStep(8, E::River, "Hensyu_Tei_GentiCyosa1_2"),
         memberStep(9, E::River, "Hensyu_Tei_GentiCyosa1_3"),
-        step(10, E::River, "Hensyu_Tei_GentiCyosa1_4", later("Hensyu_Tei_GentiCyosa1_4", "底生動物の現地調査票1-4")),
-        step(11, E::River, "Hensyu_Tei_Genticyosa2", later("Hensyu_Tei_Genticyosa2", "底生動物の現地調査票2")),
+        step(10, E::River, "Hensyu_Tei_GentiCyosa1_4", byCode(Hensyu_Tei_GentiCyosa1_4)),
+        step(11, E::River, "Hensyu_Tei_Genticyosa2", byCode(Hensyu_Tei_Genticyosa2)),
         // the district lists close both editions
         memberStep(12, E::River, "Hensyu_Tei_GentiTikuIchiran1"),
         memberStep(13, E::River, "Hensyu_Tei_GentiTikuIchiran2"),

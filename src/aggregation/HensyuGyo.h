@@ -39,6 +39,19 @@ QString CoverText(const Value& v, bool& ok);
 // The 29 cover columns in their order.
 const QStringList& CoverColumns();
 
+// A field survey sheet 2 (fish, or the benthic sheet 2 and location map):
+// the sheet-copy member that writes it and the converted columns it sets.
+struct FieldSheet2Row {
+    const char* member;          // a row of SheetCopyMembers
+    bool damHeader;              // ダム名 in the header, else 河川名
+    const char* distanceColumn;  // "距離" or "ダムサイトからの距離（km）"
+    const char* distance1;       // the source's distance columns
+    const char* distance2;
+    bool riverConversions;       // 感潮の有無, 汽水域の有無, the covers (and 総合調査地区 under a river header)
+    bool weatherAndTimes;        // 天候, 調査開始時刻, 調査終了時刻
+    bool windAndAir;             // 風の状況 and 気温
+};
+int RunFieldSheet2(int32_t code, const FieldSheet2Row& row);
 int Hensyu_Gyo_Genticyosa_2(int32_t code);
 int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code);
 

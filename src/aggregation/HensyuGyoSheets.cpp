@@ -124,50 +124,59 @@ const QStringList& CoverColumns()
     return columns;
 }
 
-namespace {
-
-int genticyosa2(int32_t code, bool damSheet)
+int RunFieldSheet2(int32_t code, const FieldSheet2Row& row)
 {
-    const QString name = damSheet ? QStringLiteral("Hensyu_Gyo_Genticyosa_2_Dam") : QStringLiteral("Hensyu_Gyo_Genticyosa_2");
+    const QString name = QString::fromUtf8(row.member);
+    const SheetCopyMember* member = FindSheetCopyMember(name);
+    const QString target = member ? member->target : name;
     const GyomuInfo g = HensyuHeaderRecord();
-    const QString target = damSheet ? QStringLiteral("T_魚類_現地調査票_2_ダム湖") : QStringLiteral("T_魚類_現地調査票_2");
-    const auto header = [&g, damSheet](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, damSheet); };
-    const auto convert = [damSheet, target](Recordset& src, Recordset& dst, long) {
+    const bool damHeader = row.damHeader;
+    const auto header = [&g, damHeader](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, damHeader); };
+    const auto convert = [&row, target](Recordset& src, Recordset& dst, long) {
         const auto in = [&src](const char* c) { return src.Fields(QString::fromUtf8(c)).Value(); };
         const auto put = [&dst](const char* c, const Value& v) { dst.Fields(QString::fromUtf8(c)) = v; };
         put("調査年月日", Value(DateRangeText(in("調査年月日1"), in("調査年月日2"))));
-        if (!damSheet) put("総合調査地区", Value(StarText(in("総合調査地区"))));
-        put(damSheet ? "ダムサイトからの距離（km）" : "距離", Value(DistanceRangeText(in("距離1"), in("距離2"))));
+        if (row.riverConversions && !row.damHeader) put("総合調査地区", Value(StarText(in("総合調査地区"))));
+        put(row.distanceColumn, Value(DistanceRangeText(in(row.distance1), in(row.distance2))));
         put("河床勾配", Value(GradientText(in("河床勾配"))));
         put("セグメント区分", CodeRuleText(in("セグメント区分コード"), in("セグメント区分その他"), in("セグメント区分")));
         put("河川形態", CodeRuleText(in("河川形態コード"), in("河川形態その他"), in("河川形態")));
-        put("感潮の有無", Value(PresenceText(in("感潮の有無"), false)));
-        put("汽水域の有無", Value(PresenceText(in("汽水域の有無"), true)));
-        for (const QString& c : CoverColumns()) {
-            bool ok = true;
-            const QString t = CoverText(src.Fields(c).Value(), ok);
-            if (!ok)
-                throw VbError(13, QStringLiteral("[") + target + QStringLiteral("] 調査地区 ") + textOf(in("調査地区")) +
-                                      QStringLiteral("、調査回 ") + textOf(in("調査回")) + QStringLiteral("の[") + c +
-                                      QStringLiteral("]の値「") + textOf(src.Fields(c).Value()) +
-                                      QStringLiteral("」は数値でも「+」でもありません。"));
-            dst.Fields(c) = Value(t);
+        if (row.riverConversions) {
+            put("感潮の有無", Value(PresenceText(in("感潮の有無"), false)));
+            put("汽水域の有無", Value(PresenceText(in("汽水域の有無"), true)));
+            for (const QString& c : CoverColumns()) {
+                bool ok = true;
+                const QString t = CoverText(src.Fields(c).Value(), ok);
+                if (!ok)
+                    throw VbError(13, QStringLiteral("[") + target + QStringLiteral("] 調査地区 ") + textOf(in("調査地区")) +
+                                          QStringLiteral("、調査回 ") + textOf(in("調査回")) + QStringLiteral("の[") + c +
+                                          QStringLiteral("]の値「") + textOf(src.Fields(c).Value()) +
+                                          QStringLiteral("」は数値でも「+」でもありません。"));
+                dst.Fields(c) = Value(t);
+            }
         }
-        if (damSheet) {
+        if (row.weatherAndTimes) {
             put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候")));
-            put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況")));
+            if (row.windAndAir) put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況")));
             put("調査開始時刻", ClockText(in("調査開始時刻")));
             put("調査終了時刻", ClockText(in("調査終了時刻")));
-            put("気温", Value(CelsiusText(in("気温"))));
+            if (row.windAndAir) put("気温", Value(CelsiusText(in("気温"))));
         }
     };
     return RunSheetCopyMember(name, code, header, convert);
 }
 
-}  // namespace
+int Hensyu_Gyo_Genticyosa_2(int32_t code)
+{
+    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2", false, "距離", "距離1", "距離2", true, false, false};
+    return RunFieldSheet2(code, row);
+}
 
-int Hensyu_Gyo_Genticyosa_2(int32_t code) { return genticyosa2(code, false); }
-int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code) { return genticyosa2(code, true); }
+int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code)
+{
+    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2_Dam", true, "ダムサイトからの距離（km）", "距離1", "距離2", true, true, true};
+    return RunFieldSheet2(code, row);
+}
 
 // ---------------------------------------------------------------------------
 // Survey-status lists and district lookups

@@ -5,6 +5,8 @@
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuLookups.h"
+#include "aggregation/HensyuTei.h"
+#include "aggregation/SheetCopyMembers.h"
 #include "aggregation/LongitudinalSheets.h"
 #include "aggregation/MultiYearSheets.h"
 #include "aggregation/SpeciesListSheets.h"
@@ -31,16 +33,9 @@ bool groupIn(std::initializer_list<int> groups)
 
 HensyuStepRun byCode(int (*f)(int32_t)) { return [f](int32_t code, GyomuMokList&) { return f(code); }; }
 
-// A step of later work: logged and listed for the closing notice.
-HensyuStepRun pending(const QString& name, std::function<QString()> sheets)
-{
-    return [name, sheets](int32_t, GyomuMokList&) { return PendingHensyuStep(name, sheets()); };
-}
-
 std::vector<HensyuStep> defaultSteps()
 {
     using S = HensyuStep;
-    const auto fixed = [](const QString& s) { return [s] { return s; }; };
     return {
         S{QStringLiteral("Hensyu_All_Kihon"), nullptr, byCode(Hensyu_All_Kihon)},
         S{QStringLiteral("Hensyu_All_Kihon_Dam"), nullptr, byCode(Hensyu_All_Kihon_Dam)},
@@ -65,7 +60,12 @@ std::vector<HensyuStep> defaultSteps()
         S{QStringLiteral("Hensyu_All_SyumeiHenko"), nullptr, byCode(Hensyu_All_SyumeiHenko)},
         // Benthic identification results and detailed confirmation by district.
         S{QStringLiteral("Hensyu_Tei_DoteiKekka"), [] { return group() == kBunyaBenthos; },
-          pending(QStringLiteral("Hensyu_Tei_DoteiKekka1-3"), fixed(QStringLiteral("底生動物の同定結果記録票")))},
+          [](int32_t code, GyomuMokList& catalogue) {
+              int r = RunSheetCopyMember(QStringLiteral("Hensyu_Tei_DoteiKekka1"), code);
+              if (r == 1) r = RunSheetCopyMember(QStringLiteral("Hensyu_Tei_DoteiKekka2"), code);
+              if (r == 1) r = Hensyu_Tei_DoteiKekka3(code, catalogue);
+              return r;
+          }},
         S{QStringLiteral("Hensyu_Tei_SyousaiKakunin"), [] { return group() == kBunyaBenthos; },
           [](int32_t code, GyomuMokList& catalogue) {
               int r = Hensyu_Tei_SyousaiKakunin1(code);
@@ -129,7 +129,8 @@ std::vector<HensyuDispatcher> defaultDispatchers()
     return {
         D{kBunyaFish, D::kAnyKind, QStringLiteral("Hensyu_Gyo_Main"), false,
           [](int32_t code, GyomuMokList&) { return Hensyu_Gyo_Main(code); }},
-        row(kBunyaBenthos, D::kAnyKind, "Hensyu_Tei_Main", false, true),
+        D{kBunyaBenthos, D::kAnyKind, QStringLiteral("Hensyu_Tei_Main"), false,
+          [](int32_t code, GyomuMokList&) { return Hensyu_Tei_Main(code); }},
         row(kBunyaPlant, kSyubetuKihonzu, "Hensyu_Kizu_Main", false, true),
         row(kBunyaPlant, D::kOtherKind, "Hensyu_Syo_Main", false, true),
         row(kBunyaBird, D::kAnyKind, "Hensyu_Cyo_Main", true, false),

@@ -21,12 +21,12 @@ QString checkedOrder(Database& db, const QString& table, const QString& order)
     return cols.join(u',');
 }
 
-void logOpenFailure(const QString& table, const QString& tag)
+}  // namespace
+
+void LogHensyuOpenFailure(const QString& table, const QString& tag)
 {
     SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
 }
-
-}  // namespace
 
 QString HensyuProgressLabel(const QString& table)
 {
@@ -102,7 +102,7 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
     const QString sourceLabel = p.sourceLabel.isEmpty() ? p.source : p.sourceLabel;
     // (The engine's lock limit per file, raised here by the original, has no counterpart.)
     if (!AppDb.SyukeiDb || !AppDb.OutputDb) {
-        logOpenFailure(AppDb.SyukeiDb ? p.target : sourceLabel, p.tag);
+        LogHensyuOpenFailure(AppDb.SyukeiDb ? p.target : sourceLabel, p.tag);
         return -1;
     }
     RecordsetPtr source;
@@ -118,11 +118,11 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
         try {
             src = SheetSourceStatement(*AppDb.SyukeiDb, p.source, p.damUnion, p.sourceOrder, code);
         } catch (const VbError&) {
-            logOpenFailure(sourceLabel, p.tag);
+            LogHensyuOpenFailure(sourceLabel, p.tag);
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.SyukeiDb, p.source, source, src.sql, true, kRsReadOnly, src.params)) {
-            logOpenFailure(sourceLabel, p.tag);
+            LogHensyuOpenFailure(sourceLabel, p.tag);
             return -1;
         }
         try {
@@ -130,12 +130,12 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
             dstSql = QStringLiteral("SELECT * FROM ") + bracket(t) + QStringLiteral(" WHERE 業務コード = ? ORDER BY ") +
                      checkedOrder(*AppDb.OutputDb, t, p.targetOrder);
         } catch (const VbError&) {
-            logOpenFailure(p.target, p.tag);
+            LogHensyuOpenFailure(p.target, p.tag);
             closeBoth();
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.OutputDb, p.target, target, dstSql, true, kRsDenyReadWrite, {Value(code)})) {
-            logOpenFailure(p.target, p.tag);
+            LogHensyuOpenFailure(p.target, p.tag);
             closeBoth();
             return -1;
         }

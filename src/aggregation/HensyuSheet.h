@@ -54,6 +54,9 @@ QString HensyuProgressText(const QString& table, long count, long period);
 // Shows the text in the progress window; false when the user has cancelled.
 bool ShowHensyuProgress(const QString& table, long count, long period);
 
+// The log line of a table or query that could not be opened: "Error: [table]のOpenに失敗しました。 <tag>".
+void LogHensyuOpenFailure(const QString& table, const QString& tag);
+
 // Deletes the project's rows of an OutputDb table: 1, or -1 after the error box.
 int Hensyu_DeleteTable(int32_t code, const QString& table);
 
