@@ -69,7 +69,7 @@ struct PtnSeriesEntry {
 // Position 0 is an empty entry; the series follow from position 1.
 using PtnSeriesList = std::vector<PtnSeriesEntry>;
 
-// "6月", or "6月～7月" with a second date. A first value that is no date raises VbError.
+// "6月", or "6月～7月" with a second date; "" when the first value is no date.
 QString PtnMonthText(const Value& first, const Value& second);
 
 int Hensyu_Ptn_YusenSyu(int32_t code, const GyomuMokList& catalogue);

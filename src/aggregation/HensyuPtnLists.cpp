@@ -139,7 +139,7 @@ void writeNumberedTaxa(PtnListWriter& w, GyomuMokList& found, const char* keyCol
 
 QString PtnMonthText(const Value& first, const Value& second)
 {
-    if (first.isNullOrEmpty() || !vb::IsDate(first)) throw VbError::fromNumber(94);
+    if (first.isNullOrEmpty() || !vb::IsDate(first)) return QString();
     const QString m1 = QString::number(vb::CDate(first).date().month()) + QStringLiteral("月");
     if (second.isNullOrEmpty() || !vb::IsDate(second)) return m1;
     return m1 + QStringLiteral("～") + QString::number(vb::CDate(second).date().month()) + QStringLiteral("月");
