@@ -45,6 +45,21 @@ bool PtnListWriter::openSource(const QString& query, const QString& sql, const S
     return false;
 }
 
+bool PtnListWriter::readEntry(const QString& query, const QString& sql, const SqlParams& params, int& result, long& count,
+                              const std::function<void(Recordset&)>& row)
+{
+    if (!openSource(query, sql, params)) {
+        result = -1;
+        return true;
+    }
+    for (; !src_->Eof(); src_->MoveNext()) {
+        row(*src_);
+        if (!goOn(++count)) return false;
+    }
+    closeSource();
+    return true;
+}
+
 Recordset& PtnListWriter::add()
 {
     dst_->AddNew();

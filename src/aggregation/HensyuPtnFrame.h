@@ -30,6 +30,11 @@ public:
     // name) when it cannot be opened. The previous source is closed first.
     bool openSource(const QString& query, const QString& sql, const SqlParams& params);
     Recordset& src() { return *src_; }
+    // Reads an entry query to its end: row for each row, then the cancel
+    // check with the running count. A query that cannot be opened is logged
+    // and sets result to -1. False after a cancel.
+    bool readEntry(const QString& query, const QString& sql, const SqlParams& params, int& result, long& count,
+                   const std::function<void(Recordset&)>& row);
     // Starts a new row of the target with 業務コード set; store() saves it.
     Recordset& add();
     void store() { dst_->Update(); }

@@ -83,24 +83,20 @@ int roundWriter(int32_t code, const QString& table, const QString& query, const 
             if (dominant) series[s].rounds.assign(1, 0);
             SqlParams params;
             const QString where = seriesWhere(code, series[s], depthColumn, params);
-            if (!w.openSource(query, QStringLiteral("SELECT * FROM [") + query + u']' + where + QStringLiteral("ORDER BY 調査回"), params)) {
-                result = -1;
-                continue;
-            }
-            Recordset& src = w.src();
-            for (int32_t v = 1; !src.Eof(); src.MoveNext(), ++v) {
+            int32_t v = 0;
+            const bool goOn = w.readEntry(query, QStringLiteral("SELECT * FROM [") + query + u']' + where + QStringLiteral("ORDER BY 調査回"), params,
+                                          result, count, [&](Recordset& src) {
                 Recordset& dst = w.add();
                 dst.Fields(QStringLiteral("Index")) = Value(static_cast<int32_t>(s));
-                dst.Fields(QStringLiteral("出力順")) = Value(v);
+                dst.Fields(QStringLiteral("出力順")) = Value(++v);
                 dst.Fields(QStringLiteral("調査回")) = src.Fields(QStringLiteral("調査回")).Value();
                 dst.Fields(QStringLiteral("調査時期")) =
                     Value(PtnMonthText(src.Fields(QStringLiteral("調査年月日1")).Value(), src.Fields(QStringLiteral("調査年月日2")).Value()));
                 if (dominant) dst.Fields(QStringLiteral("合計")) = src.Fields(QStringLiteral("調査回合計")).Value();
                 w.store();
                 if (dominant) series[s].rounds.push_back(src.Fields(QStringLiteral("調査回")).Lng());
-                if (!w.goOn(++count)) return 0;
-            }
-            w.closeSource();
+            });
+            if (!goOn) return 0;
         }
         w.closeAll();
         return result;
@@ -111,6 +107,16 @@ int roundWriter(int32_t code, const QString& table, const QString& query, const 
 long catalogueRow(const GyomuMokList& list, Recordset& src)
 {
     return FindGyomuMokRow(list, src.Fields(QStringLiteral("目録階層コード")).Lng(), src.Fields(QStringLiteral("種コード")).Lng());
+}
+
+// The catalogued taxa of an entry query, in the order read; false after a cancel.
+bool readTaxa(PtnListWriter& w, const QString& query, const QString& sql, const SqlParams& params, const GyomuMokList& catalogue,
+              int& result, long& count, GyomuMokList& found)
+{
+    return w.readEntry(query, sql, params, result, count, [&](Recordset& src) {
+        const long p = catalogueRow(catalogue, src);
+        if (p >= 0) found.push_back(catalogue[static_cast<size_t>(p)]);
+    });
 }
 
 // Species writer of the confirmation list and taxa writer of the multi-year
@@ -174,30 +180,22 @@ int Hensyu_Ptn_YusenSyu_3(int32_t code, const QString& table, const PtnSeriesLis
                 QString sql = QStringLiteral("SELECT * FROM [") + query + u']' + seriesWhere(code, series[s], QStringLiteral("試料採取深"), params);
                 sql += QStringLiteral("AND 調査回=? AND 割合>=5.0 AND 目録階層コード IS NOT NULL ORDER BY 割合 DESC, 目録階層コード, 種コード");
                 params.emplace_back(Value(round));
-                if (!w.openSource(query, sql, params)) {
-                    result = -1;
-                    continue;
-                }
-                Recordset& src = w.src();
                 int32_t rank = 0;
-                for (; !src.Eof(); src.MoveNext()) {
+                const bool goOn = w.readEntry(query, sql, params, result, count, [&](Recordset& src) {
                     const long p = catalogueRow(catalogue, src);
-                    if (p >= 0) {
-                        Recordset& dst = w.add();
-                        dst.Fields(QStringLiteral("Index")) = Value(static_cast<int32_t>(s));
-                        dst.Fields(QStringLiteral("調査回")) = Value(round);
-                        dst.Fields(QStringLiteral("出力順")) = Value(++rank);
-                        dst.Fields(QStringLiteral("目録階層コード")) = src.Fields(QStringLiteral("目録階層コード")).Value();
-                        dst.Fields(QStringLiteral("種コード")) = src.Fields(QStringLiteral("種コード")).Value();
-                        dst.Fields(QStringLiteral("学名")) = Value(catalogue[static_cast<size_t>(p)].学名);
-                        dst.Fields(QStringLiteral("個体数")) = src.Fields(QStringLiteral("個体数合計")).Value();
-                        dst.Fields(QStringLiteral("割合")) =
-                            Value(vb::Format(src.Fields(QStringLiteral("割合")).Value(), QStringLiteral("0.0")) + u'%');
-                        w.store();
-                    }
-                    if (!w.goOn(++count)) return 0;
-                }
-                w.closeSource();
+                    if (p < 0) return;
+                    Recordset& dst = w.add();
+                    dst.Fields(QStringLiteral("Index")) = Value(static_cast<int32_t>(s));
+                    dst.Fields(QStringLiteral("調査回")) = Value(round);
+                    dst.Fields(QStringLiteral("出力順")) = Value(++rank);
+                    dst.Fields(QStringLiteral("目録階層コード")) = src.Fields(QStringLiteral("目録階層コード")).Value();
+                    dst.Fields(QStringLiteral("種コード")) = src.Fields(QStringLiteral("種コード")).Value();
+                    dst.Fields(QStringLiteral("学名")) = Value(catalogue[static_cast<size_t>(p)].学名);
+                    dst.Fields(QStringLiteral("個体数")) = src.Fields(QStringLiteral("個体数合計")).Value();
+                    dst.Fields(QStringLiteral("割合")) = Value(vb::Format(src.Fields(QStringLiteral("割合")).Value(), QStringLiteral("0.0")) + u'%');
+                    w.store();
+                });
+                if (!goOn) return 0;
             }
         }
         w.closeAll();
@@ -236,18 +234,8 @@ int Hensyu_Ptn_KakuninJyokyo_2(int32_t code, const QString& table, PtnSeriesList
             SqlParams params;
             QString sql = QStringLiteral("SELECT * FROM [") + query + u']' + seriesWhere(code, series[s], QStringLiteral("試料採取深1"), params);
             sql += QStringLiteral("AND 目録階層コード IS NOT NULL");
-            if (!w.openSource(query, sql, params)) {
-                result = -1;
-                continue;
-            }
             GyomuMokList found;
-            Recordset& src = w.src();
-            for (; !src.Eof(); src.MoveNext()) {
-                const long p = catalogueRow(catalogue, src);
-                if (p >= 0) found.push_back(catalogue[static_cast<size_t>(p)]);
-                if (!w.goOn(++count)) return 0;
-            }
-            w.closeSource();
+            if (!readTaxa(w, query, sql, params, catalogue, result, count, found)) return 0;
             if (found.empty()) continue;
             writeNumberedTaxa(w, found, "Index", static_cast<int32_t>(s), "和名");
             series[s].species = std::move(found);
@@ -275,24 +263,17 @@ int Hensyu_Ptn_KakuninJyokyo_4(int32_t code, const QString& table, const PtnSeri
             SqlParams params;
             QString sql = QStringLiteral("SELECT * FROM [") + query + u']' + seriesWhere(code, series[s], QStringLiteral("試料採取深1"), params);
             sql += QStringLiteral("AND 目録階層コード IS NOT NULL ORDER BY 調査回");
-            if (!w.openSource(query, sql, params)) {
-                result = -1;
-                continue;
-            }
-            Recordset& src = w.src();
-            for (; !src.Eof(); src.MoveNext()) {
+            const bool goOn = w.readEntry(query, sql, params, result, count, [&](Recordset& src) {
                 const long p = catalogueRow(series[s].species, src);
-                if (p >= 0) {
-                    Recordset& dst = w.add();
-                    dst.Fields(QStringLiteral("Index")) = Value(static_cast<int32_t>(s));
-                    dst.Fields(QStringLiteral("出力順")) = Value(static_cast<int32_t>(p + 1));
-                    dst.Fields(QStringLiteral("調査回")) = src.Fields(QStringLiteral("調査回")).Value();
-                    dst.Fields(QStringLiteral("個体数")) = src.Fields(QStringLiteral("個体数の合計")).Value();
-                    w.store();
-                }
-                if (!w.goOn(++count)) return 0;
-            }
-            w.closeSource();
+                if (p < 0) return;
+                Recordset& dst = w.add();
+                dst.Fields(QStringLiteral("Index")) = Value(static_cast<int32_t>(s));
+                dst.Fields(QStringLiteral("出力順")) = Value(static_cast<int32_t>(p + 1));
+                dst.Fields(QStringLiteral("調査回")) = src.Fields(QStringLiteral("調査回")).Value();
+                dst.Fields(QStringLiteral("個体数")) = src.Fields(QStringLiteral("個体数の合計")).Value();
+                w.store();
+            });
+            if (!goOn) return 0;
         }
         w.closeAll();
         return result;
@@ -331,18 +312,8 @@ int Hensyu_Ptn_KeinenKakunin_1(int32_t code, const QString& table, PtnKeinenGrou
                 "WHERE 業務コード=? AND 区分=? AND 目録階層コード IS NOT NULL "
                 "UNION SELECT 業務コード,区分,目録階層コード,種コード FROM [Q_プランクトン_経年確認状況一覧表_2] "
                 "WHERE 業務コード=? AND 区分=? AND 目録階層コード IS NOT NULL");
-            if (!w.openSource(query, sql, {Value(code), k, Value(code), k})) {
-                result = -1;
-                continue;
-            }
             GyomuMokList found;
-            Recordset& src = w.src();
-            for (; !src.Eof(); src.MoveNext()) {
-                const long p = catalogueRow(catalogue, src);
-                if (p >= 0) found.push_back(catalogue[static_cast<size_t>(p)]);
-                if (!w.goOn(++count)) return 0;
-            }
-            w.closeSource();
+            if (!readTaxa(w, query, sql, {Value(code), k, Value(code), k}, catalogue, result, count, found)) return 0;
             if (found.empty()) continue;
             writeNumberedTaxa(w, found, "区分", groups[g].区分, "種名");
             groups[g].species = std::move(found);

@@ -79,27 +79,21 @@ int Hensyu_Ptn_DoteiKekka_2(int32_t code, const QString& table, const PtnSampleL
         long count = 0;
         for (size_t i = 1; i < samples.size(); ++i) {
             const PtnSampleEntry& e = samples[i];
-            if (!w.openSource(query,
-                              QStringLiteral("SELECT * FROM [Q_プランクトン_同定結果記録票_2] WHERE 業務コード=? AND 調査地区=? AND 調査回=? "
-                                             "AND 採集番号=? AND 目録階層コード IS NOT NULL ORDER BY 業務コード,調査地区,調査回,採集番号,入力順2,入力順1"),
-                              {Value(code), Value(e.調査地区), Value(e.調査回), Value(e.採集番号)})) {
-                result = -1;
-                continue;
-            }
             GyomuMokList found;
-            Recordset& src = w.src();
-            for (; !src.Eof(); src.MoveNext()) {
-                const long p = FindGyomuMokRow(catalogue, src.Fields(QStringLiteral("目録階層コード")).Lng(),
-                                               src.Fields(QStringLiteral("種コード")).Lng());
-                if (p >= 0) {
+            const bool goOn = w.readEntry(
+                query,
+                QStringLiteral("SELECT * FROM [Q_プランクトン_同定結果記録票_2] WHERE 業務コード=? AND 調査地区=? AND 調査回=? "
+                               "AND 採集番号=? AND 目録階層コード IS NOT NULL ORDER BY 業務コード,調査地区,調査回,採集番号,入力順2,入力順1"),
+                {Value(code), Value(e.調査地区), Value(e.調査回), Value(e.採集番号)}, result, count, [&](Recordset& src) {
+                    const long p = FindGyomuMokRow(catalogue, src.Fields(QStringLiteral("目録階層コード")).Lng(),
+                                                   src.Fields(QStringLiteral("種コード")).Lng());
+                    if (p < 0) return;
                     GyomuMokRecord r = catalogue[static_cast<size_t>(p)];
                     r.total = src.Fields(QStringLiteral("個体数の合計")).Lng();
                     r.備考 = src.Fields(QStringLiteral("備考")).StrOr();
                     found.push_back(std::move(r));
-                }
-                if (!w.goOn(++count)) return 0;
-            }
-            w.closeSource();
+                });
+            if (!goOn) return 0;
             if (found.empty()) continue;
             NumberGyomuMokData(found, false);
             for (size_t p = 0; p < found.size(); ++p) {

@@ -404,11 +404,33 @@ TEST_F(PlanktonEditTest, AFailingListLeavesTheOutputDatabaseAsItWas)
     EXPECT_TRUE(boxes.calls().back().text.contains(QStringLiteral("年度の列が多すぎます"))) << boxes.calls().back().text.toStdString();
     EXPECT_EQ(snapshot(), before);
 
+    // a cancel while the identification record is written
+    ASSERT_EQ(collect(), 1);
+    execAgg(QStringLiteral("DELETE FROM T_プランクトン結果 WHERE 業務コード = ? AND 調査地区 = 2"));
+    step("Hensyu_Ptn_DoteiKekka").run = [](int32_t code, GyomuMokList& catalogue) {
+        ProgressCancelled = true;
+        return Hensyu_Ptn_DoteiKekka(code, catalogue);
+    };
+    EXPECT_EQ(edit(), 0);
+    ProgressCancelled = false;
+    EXPECT_TRUE(runLog.text().contains(QStringLiteral("[キャンセル]ボタンが押されました。 <Hensyu_Ptn_DoteiKekka_1>")));
+    EXPECT_EQ(snapshot(), before);
+
+    PtnMainSteps() = savedSteps;
     // a list writer failing after the earlier steps wrote theirs
     ASSERT_EQ(collect(), 1);
     execAgg(QStringLiteral("DELETE FROM T_プランクトン結果 WHERE 業務コード = ? AND 調査地区 = 2"));
     step("Hensyu_Ptn_YusenSyu").run = [](int32_t, GyomuMokList&) { return -1; };
     EXPECT_EQ(edit(), -1);
+    EXPECT_EQ(snapshot(), before);
+
+    // a count query that cannot be read: the series already written do not make it a success
+    PtnMainSteps() = savedSteps;
+    ASSERT_EQ(collect(), 1);
+    execAgg(QStringLiteral("DELETE FROM T_プランクトン結果 WHERE 業務コード = ? AND 調査地区 = 2"));
+    agg().Execute(QStringLiteral("DROP VIEW [Q_プランクトン_確認状況一覧表_4]"));
+    EXPECT_EQ(edit(), -1);
+    EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [Q_プランクトン_確認状況一覧表_4]のOpenに失敗しました。 <Hensyu_Ptn_KakuninJyokyo_4>")));
     EXPECT_EQ(snapshot(), before);
 }
 
