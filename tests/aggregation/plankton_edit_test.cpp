@@ -434,5 +434,7 @@ TEST_F(PlanktonEditTest, AFailingListLeavesTheOutputDatabaseAsItWas)
     EXPECT_EQ(snapshot(), before);
 }
 
+#undef PLANKTON_SAMPLE_ROWS
+
 }  // namespace
 }  // namespace fendle::test
