@@ -19,6 +19,10 @@
 //  - the summary lists of the edit phase (confirmed-species catalogue,
 //    important species, multi-year and longitudinal lists), also alone; the
 //    baseline: the same tallies as grouped INSERT … SELECT statements.
+//  - the plankton sheets (identification record, dominant-species,
+//    confirmation-status and multi-year lists) of a plankton project seeded
+//    into the dam edition's copies with as many result rows as the large
+//    project; the baseline: the same rows numbered by window functions.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
@@ -26,6 +30,7 @@
 #include "aggregation/CollectPhase.h"
 #include "aggregation/HensyuDispatch.h"
 #include "aggregation/HensyuMain.h"
+#include "aggregation/HensyuPtn.h"
 #include "aggregation/HensyuTei.h"
 #include "aggregation/SheetCopyMembers.h"
 #include "aggregation/AggregationCommon.h"
@@ -1080,6 +1085,185 @@ void BM_BenthicSheets(benchmark::State& state)
                             CloseDatabase(AppDb.OutputDb);
                             if (!ok) error = QStringLiteral("the benthic sheets failed");
                             BenthicRows()["program"] = benthicRowCount(folder, project);
+
+// ---- the plankton sheets
+
+// The large project's catalogue under a plankton project of the same size
+// (dam edition): ten districts of four rounds, each round sampled three
+// times (phytoplankton at two depths, zooplankton by net), each sample with
+// as many catalogued taxa as make the fish project's result rows.
+bool seedPlankton(const QString& folder, int32_t project, long resultRows)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    const long perSample = std::max(1L, resultRows / 120);
+    const QStringList st = {
+        QStringLiteral("DELETE FROM T_プランクトン地区 WHERE 業務コード = %1"), QStringLiteral("DELETE FROM T_プランクトン回 WHERE 業務コード = %1"),
+        QStringLiteral("DELETE FROM T_プランクトン方法 WHERE 業務コード = %1"), QStringLiteral("DELETE FROM T_プランクトン結果 WHERE 業務コード = %1"),
+        QStringLiteral("INSERT INTO T_プランクトン地区 (業務コード, 調査地区, 地区番号, 地区名, 距離1, 距離2) WITH RECURSIVE d(i) AS (SELECT 1 UNION ALL "
+                       "SELECT i + 1 FROM d WHERE i < 10) SELECT %1, i, 'PL-' || i, '地区' || i, i, i + 1 FROM d"),
+        QStringLiteral("INSERT INTO T_プランクトン回 (業務コード, 調査地区, 調査回, 調査年月日1, 気温, 水温, DO) WITH RECURSIVE r(j) AS (SELECT 1 UNION ALL "
+                       "SELECT j + 1 FROM r WHERE j < 4) SELECT %1, 調査地区, j, '2016-0' || (j + 4) || '-10 00:00:00', 15, 12.5, 8 FROM T_プランクトン地区, r "
+                       "WHERE 業務コード = %1"),
+        QStringLiteral("INSERT INTO T_プランクトン方法 (業務コード, 調査地区, 調査回, 採集番号, 区分, 調査方法コード, 採取層コード, 試料採取深1, 試料採取量1, "
+                       "プランクトン採集方法) SELECT 業務コード, 調査地区, 調査回, n, CASE WHEN n < 3 THEN 1 ELSE 0 END, CASE WHEN n < 3 THEN 1 ELSE 2 END, n, "
+                       "CASE n WHEN 1 THEN '0.5' WHEN 2 THEN '5' ELSE '0-10' END, 1, CASE WHEN n < 3 THEN '採水法' ELSE 'ネット法' END "
+                       "FROM T_プランクトン回, (SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3) WHERE 業務コード = %1"),
+        QStringLiteral("INSERT INTO T_プランクトン結果 (業務コード, 調査地区, 調査回, 採集番号, 目録階層コード, 種コード, 入力順1, 入力順2, 個体数) "
+                       "SELECT m.業務コード, m.調査地区, m.調査回, m.採集番号, 0, c.種コード, c.k, c.k, (c.種コード % 997) * m.調査回 + m.調査地区 "
+                       "FROM T_プランクトン方法 AS m, (SELECT 種コード, row_number() OVER (ORDER BY 生物確認種コード) AS k FROM T_業務別目録 "
+                       "WHERE 業務コード = %1 AND 目録階層コード = 0 AND 種コード IS NOT NULL LIMIT %2) AS c WHERE m.業務コード = %1"),
+    };
+    for (QString x : st)
+        if (!s.exec(x.replace(QStringLiteral("%1"), QString::number(project)).replace(QStringLiteral("%2"), QString::number(perSample))))
+            return false;
+    return true;
+}
+
+const QStringList& planktonTables()
+{
+    static const QStringList t = [] {
+        QStringList out;
+        for (int k = 1; k <= 2; ++k) out << QStringLiteral("T_プランクトン_同定結果記録票_%1").arg(k);
+        for (int k = 1; k <= 3; ++k) out << QStringLiteral("T_プランクトン_優先種一覧表_%1").arg(k);
+        for (int k = 1; k <= 4; ++k) out << QStringLiteral("T_プランクトン_確認状況一覧表_%1").arg(k);
+        for (int k = 1; k <= 3; ++k) out << QStringLiteral("T_プランクトン_経年確認状況一覧表_%1").arg(k);
+        return out;
+    }();
+    return t;
+}
+
+void preparePlankton(const QString& folder, bool program)
+{
+    collectForStatus(true, folder);
+    CloseInputDatabaseHandles();
+    seedPlankton(folder, made(true).project.project, made(true).project.resultRows);
+    if (!program) return;
+    openProgram(true, folder);
+    CurrentGyomu.分野コード = kBunyaPlankton;
+}
+
+// The same rows as plain SQL: the identification record, the linked lists
+// of this survey (numbered by window functions), in one transaction.
+bool baselinePlankton(const QString& folder, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    const QString cat = QStringLiteral("(SELECT 種コード AS code, 綱名, 目名, 科名, 種名, 学名, 門名, 生物確認種コード AS sk FROM agg.T_業務別目録 "
+                                       "WHERE 業務コード = ?1 AND 目録階層コード = 0)");
+    QStringList st{QStringLiteral("BEGIN")};
+    for (const QString& t : planktonTables()) st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = ?1").arg(t);
+    st << QStringLiteral("DROP TABLE IF EXISTS temp.ps")
+       << QStringLiteral("CREATE TEMP TABLE ps AS SELECT row_number() OVER (ORDER BY 区分, 調査地区, 採集番号, 調査方法コード) AS i, * "
+                         "FROM agg.Q_プランクトン_優先種一覧表_1 WHERE 業務コード = ?1")
+       << QStringLiteral("INSERT INTO T_プランクトン_同定結果記録票_1 (業務コード, 出力順, 区分, 調査地区, 地区番号, 地区名, 調査回, 調査年月日, 採集番号, "
+                         "調査方法コード, 調査方法, 採水層) SELECT ?1, row_number() OVER (ORDER BY 区分, 調査地区, 調査回, 採集番号), 区分, 調査地区, 地区番号, "
+                         "地区名, 調査回, strftime('%Y年%m月%d日', 調査年月日1), 採集番号, 調査方法コード, プランクトン調査方法, 試料採取深1 "
+                         "FROM agg.Q_プランクトン_同定結果記録票_1 WHERE 業務コード = ?1")
+       << QStringLiteral("INSERT INTO T_プランクトン_同定結果記録票_2 (業務コード, 区分, 調査地区, 調査回, 採集番号, 出力順, 目録階層コード, 種コード, No, "
+                         "門名, 綱名, 目名, 科名, 種名, 個体数, 備考) SELECT ?1, m.区分, q.調査地区, q.調査回, q.採集番号, row_number() OVER (PARTITION BY "
+                         "m.区分, q.調査地区, q.調査回, q.採集番号 ORDER BY q.入力順2), 0, c.code, row_number() OVER (PARTITION BY m.区分, q.調査地区, "
+                         "q.調査回, q.採集番号 ORDER BY q.入力順2), c.門名, c.綱名, c.目名, c.科名, c.種名, q.個体数の合計, ifnull(q.備考, '') "
+                         "FROM agg.Q_プランクトン_同定結果記録票_2 AS q JOIN agg.T_プランクトン方法 AS m ON m.業務コード = q.業務コード AND "
+                         "m.調査地区 = q.調査地区 AND m.調査回 = q.調査回 AND m.採集番号 = q.採集番号 JOIN %1 AS c ON c.code = q.種コード "
+                         "WHERE q.業務コード = ?1 AND q.目録階層コード = 0")
+                .arg(cat);
+    for (const char* list : {"優先種一覧表", "確認状況一覧表"})
+        st << QStringLiteral("INSERT INTO T_プランクトン_%1_1 (業務コード, [Index], 区分, 調査地区, 地区番号, 地区名, 調査方法コード, プランクトン調査方法, 採取層) "
+                             "SELECT ?1, i, 区分, 調査地区, 地区番号, 地区名, 調査方法コード, プランクトン調査方法, 試料採取深1 FROM ps")
+                  .arg(QString::fromUtf8(list));
+    const QString roundJoin = QStringLiteral("FROM ps JOIN agg.Q_プランクトン_優先種一覧表_2 AS r ON r.業務コード = ?1 AND r.区分 = ps.区分 AND "
+                                             "r.調査地区 = ps.調査地区 AND r.調査方法コード = ps.調査方法コード AND r.試料採取深 = ifnull(ps.試料採取深1, '')");
+    st << QStringLiteral("INSERT INTO T_プランクトン_優先種一覧表_2 (業務コード, [Index], 出力順, 調査回, 調査時期, 合計) SELECT ?1, ps.i, row_number() OVER "
+                         "(PARTITION BY ps.i ORDER BY r.調査回), r.調査回, CAST(strftime('%m', r.調査年月日1) AS INTEGER) || '月', r.調査回合計 ") + roundJoin
+       << QStringLiteral("INSERT INTO T_プランクトン_確認状況一覧表_3 (業務コード, [Index], 出力順, 調査回, 調査時期) SELECT ?1, ps.i, row_number() OVER "
+                         "(PARTITION BY ps.i ORDER BY r.調査回), r.調査回, CAST(strftime('%m', r.調査年月日1) AS INTEGER) || '月' ") + roundJoin
+       << QStringLiteral("INSERT INTO T_プランクトン_優先種一覧表_3 (業務コード, [Index], 調査回, 出力順, 目録階層コード, 種コード, 学名, 個体数, 割合) "
+                         "SELECT ?1, ps.i, d.調査回, row_number() OVER (PARTITION BY ps.i, d.調査回 ORDER BY d.割合 DESC, d.種コード), 0, d.種コード, c.学名, "
+                         "d.個体数合計, printf('%.1f%%', d.割合) FROM ps JOIN agg.Q_プランクトン_優先種一覧表_3 AS d ON d.業務コード = ?1 AND d.区分 = ps.区分 "
+                         "AND d.調査地区 = ps.調査地区 AND d.調査方法コード = ps.調査方法コード AND d.試料採取深 = ifnull(ps.試料採取深1, '') AND d.割合 >= 5.0 "
+                         "JOIN %1 AS c ON c.code = d.種コード")
+                .arg(cat)
+       << QStringLiteral("DROP TABLE IF EXISTS temp.pt")
+       << QStringLiteral("CREATE TEMP TABLE pt AS SELECT ps.i, c.code, row_number() OVER (PARTITION BY ps.i ORDER BY c.sk) AS p, c.綱名, c.目名, c.科名, "
+                         "c.種名 FROM ps JOIN agg.Q_プランクトン_確認状況一覧表_2 AS t ON t.業務コード = ?1 AND t.区分 = ps.区分 AND t.調査地区 = ps.調査地区 "
+                         "AND t.調査方法コード = ps.調査方法コード AND t.試料採取深1 = ifnull(ps.試料採取深1, '') JOIN %1 AS c ON c.code = t.種コード")
+                .arg(cat)
+       << QStringLiteral("INSERT INTO T_プランクトン_確認状況一覧表_2 (業務コード, [Index], 出力順, 目録階層コード, 種コード, No, 綱名, 目名, 科名, 和名) "
+                         "SELECT ?1, i, p, 0, code, p, 綱名, 目名, 科名, 種名 FROM pt")
+       << QStringLiteral("INSERT INTO T_プランクトン_確認状況一覧表_4 (業務コード, [Index], 出力順, 調査回, 個体数) SELECT ?1, ps.i, pt.p, f.調査回, f.個体数の合計 "
+                         "FROM ps JOIN agg.Q_プランクトン_確認状況一覧表_4 AS f ON f.業務コード = ?1 AND f.区分 = ps.区分 AND f.調査地区 = ps.調査地区 AND "
+                         "f.調査方法コード = ps.調査方法コード AND f.試料採取深1 = ifnull(ps.試料採取深1, '') JOIN pt ON pt.i = ps.i AND pt.code = f.種コード")
+       << QStringLiteral("DROP TABLE IF EXISTS temp.py")
+       << QStringLiteral("CREATE TEMP TABLE py AS SELECT k.区分, c.code, row_number() OVER (PARTITION BY k.区分 ORDER BY c.sk) AS p, c.綱名, c.目名, "
+                         "c.科名, c.種名 FROM (SELECT DISTINCT 区分, 種コード FROM agg.Q_プランクトン_経年確認状況一覧表_1 WHERE 業務コード = ?1) AS k "
+                         "JOIN %1 AS c ON c.code = k.種コード")
+                .arg(cat)
+       << QStringLiteral("INSERT INTO T_プランクトン_経年確認状況一覧表_1 (業務コード, 区分, 出力順, 目録階層コード, 種コード, No, 綱名, 目名, 科名, 種名) "
+                         "SELECT ?1, 区分, p, 0, code, p, 綱名, 目名, 科名, 種名 FROM py")
+       << QStringLiteral("INSERT INTO T_プランクトン_経年確認状況一覧表_2 (業務コード, 区分, 横出力順, 年度, 種数) SELECT ?1, k, 1, 2016, "
+                         "(SELECT count(*) FROM py WHERE py.区分 = k) FROM (SELECT 0 AS k UNION ALL SELECT 1)")
+       << QStringLiteral("INSERT INTO T_プランクトン_経年確認状況一覧表_3 (業務コード, 区分, 出力順, 年度, 種数) SELECT ?1, 区分, p, 2016, '●' FROM py")
+       << QStringLiteral("COMMIT");
+    for (const QString& x : st) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(s.db, x.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            error = s.error() + QStringLiteral(" in ") + x.left(80);
+            return false;
+        }
+        if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_bind_int(stmt, 1, project);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            error = s.error();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::map<QString, long>& PlanktonRows(bool program)
+{
+    static std::map<bool, std::map<QString, long>> rows;
+    return rows[program];
+}
+
+void countPlankton(const QString& folder, bool program)
+{
+    Sql s;
+    sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db, SQLITE_OPEN_READONLY, nullptr);
+    for (const QString& t : planktonTables()) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM [%1] WHERE 業務コード = ?1").arg(t).toUtf8().constData(), -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, made(true).project.project);
+        sqlite3_step(st);
+        PlanktonRows(program)[t] = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+}
+
+void BM_PlanktonSheets(benchmark::State& state)
+{
+    const int32_t project = made(true).project.project;
+    runSide(state, Side{"plankton program", [](const QString& folder) { preparePlankton(folder, true); },
+                        [project](const QString& folder, QString& error) {
+                            GyomuMokList catalogue;
+                            bool ok = OutDBOpen() && LoadGyomuMokData(project, catalogue);
+                            if (ok) {
+                                WorkspaceTransaction tx(AppDb.DbWorkspace);
+                                ok = Hensyu_Ptn_KakuninJyokyo(project, catalogue) == 1 && Hensyu_Ptn_DoteiKekka(project, catalogue) == 1 &&
+                                     Hensyu_Ptn_KeinenKakunin(project, catalogue) == 1 && Hensyu_Ptn_YusenSyu(project, catalogue) == 1 &&
+                                     tx.commit();
+                            }
+                            CloseDatabase(AppDb.SyukeiDb);
+                            CloseDatabase(AppDb.OutputDb);
+                            if (!ok) error = QStringLiteral("the plankton sheets failed");
+                            countPlankton(folder, true);
                             return ok;
                         },
                         [] { CloseInputDatabaseHandles(); }, true});
@@ -1092,6 +1276,14 @@ void BM_BenthicSheetsSql(benchmark::State& state)
                         [project](const QString& folder, QString& error) {
                             const bool ok = baselineBenthic(folder, project, error);
                             BenthicRows()["sql"] = benthicRowCount(folder, project);
+
+void BM_PlanktonSheetsSql(benchmark::State& state)
+{
+    const int32_t project = made(true).project.project;
+    runSide(state, Side{"plankton sql", [](const QString& folder) { preparePlankton(folder, false); },
+                        [project](const QString& folder, QString& error) {
+                            const bool ok = baselinePlankton(folder, project, error);
+                            countPlankton(folder, false);
                             return ok;
                         },
                         [] {}, false});
@@ -1107,6 +1299,9 @@ BENCHMARK(BM_StatusLists)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"}
 BENCHMARK(BM_StatusListsSql)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BenthicSheets)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BenthicSheetsSql)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(BM_PlanktonSheets)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanktonSheetsSql)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -1162,6 +1357,16 @@ int main(int argc, char** argv)
                         "rows %ld and %ld\n",
                         p, s, p / s, BenthicRows()["program"], BenthicRows()["sql"]);
     }
+
+    for (bool rerun : {false, true}) {
+        const double p = Seconds()[label(true, rerun, "plankton program")], s = Seconds()[label(true, rerun, "plankton sql")];
+        if (p > 0 && s > 0)
+            std::printf("plankton identification record and linked lists, dam edition, %s: program %.3f s, plain SQL %.3f s, ratio %.2f (target <= 3)\n",
+                        rerun ? "rerun" : "first run", p, s, p / s);
+    }
+    for (const auto& [table, rows] : PlanktonRows(true))
+        if (PlanktonRows(false)[table] != rows)
+            std::printf("  %s: the program wrote %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, PlanktonRows(false)[table]);
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;
 }

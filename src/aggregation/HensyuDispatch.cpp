@@ -2,6 +2,7 @@
 
 #include "aggregation/HensyuCommon.h"
 #include "aggregation/HensyuGyo.h"
+#include "aggregation/HensyuPtn.h"
 #include "aggregation/HensyuTei.h"
 #include "aggregation/PendingSteps.h"
 #include "aggregation/SheetCopyMembers.h"
@@ -14,6 +15,11 @@ namespace {
 using E = StepEdition;
 
 HensyuStepRun byCode(int (*f)(int32_t)) { return [f](int32_t code, GyomuMokList&) { return f(code); }; }
+
+HensyuStepRun withCatalogue(int (*f)(int32_t, const GyomuMokList&))
+{
+    return [f](int32_t code, GyomuMokList& catalogue) { return f(code, catalogue); };
+}
 
 HensyuStepRun member(const char* name)
 {
@@ -104,17 +110,17 @@ std::vector<HensyuChainStep> ptnSteps()
 {
     return {
         step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
-        step(2, E::Both, "Hensyu_Ptn_KakuninJyokyo", later("Hensyu_Ptn_KakuninJyokyo", "プランクトンの確認状況一覧表")),
-        step(3, E::Both, "Hensyu_Ptn_DoteiKekka", later("Hensyu_Ptn_DoteiKekka", "プランクトンの同定結果記録票")),
-        step(4, E::Both, "Hensyu_Ptn_KeinenKakunin", later("Hensyu_Ptn_KeinenKakunin", "プランクトンの経年確認状況一覧表")),
+        step(2, E::Both, "Hensyu_Ptn_KakuninJyokyo", withCatalogue(Hensyu_Ptn_KakuninJyokyo)),
+        step(3, E::Both, "Hensyu_Ptn_DoteiKekka", withCatalogue(Hensyu_Ptn_DoteiKekka)),
+        step(4, E::Both, "Hensyu_Ptn_KeinenKakunin", withCatalogue(Hensyu_Ptn_KeinenKakunin)),
         step(5, E::Both, "Hensyu_Ptn_HyohonKanri", byCode(Hensyu_Ptn_HyohonKanri)),
         step(6, E::Both, "Hensyu_Ptn_JyuyoItiJyoho", byCode(Hensyu_Ptn_JyuyoItiJyoho)),
         step(7, E::Both, "Hensyu_Ptn_CyosaJissiJyokyo1", byCode(Hensyu_Ptn_CyosaJissiJyokyo1)),
         step(8, E::Both, "Hensyu_Ptn_CyosaJissiJyokyo2", byCode(Hensyu_Ptn_CyosaJissiJyokyo2)),
         memberStep(9, E::Both, "Hensyu_Ptn_CyosaJissiJyokyo3"),
-        step(10, E::Both, "Hensyu_Ptn_Genticyosa", later("Hensyu_Ptn_Genticyosa", "プランクトンの現地調査票")),
-        step(11, E::Both, "Hensyu_Ptn_YusenSyu", later("Hensyu_Ptn_YusenSyu", "プランクトンの優占種一覧表")),
-        step(12, E::Both, "Hensyu_Ptn_KakuninSyu", later("Hensyu_Ptn_KakuninSyu", "プランクトンの確認種目録")),
+        step(10, E::Both, "Hensyu_Ptn_Genticyosa", byCode(Hensyu_Ptn_Genticyosa)),
+        step(11, E::Both, "Hensyu_Ptn_YusenSyu", withCatalogue(Hensyu_Ptn_YusenSyu)),
+        step(12, E::Both, "Hensyu_Ptn_KakuninSyu", withCatalogue(Hensyu_Ptn_KakuninSyu)),
     };
 }
 

@@ -136,7 +136,8 @@ std::vector<HensyuDispatcher> defaultDispatchers()
         row(kBunyaBird, D::kAnyKind, "Hensyu_Cyo_Main", true, false),
         row(kBunyaRyohaho, D::kAnyKind, "Hensyu_Ryo_Main", false, true),
         row(kBunyaInsect, D::kAnyKind, "Hensyu_Kon_Main", true, true),
-        row(kBunyaPlankton, D::kAnyKind, "Hensyu_Ptn_Main", true, true),
+        D{kBunyaPlankton, D::kAnyKind, QStringLiteral("Hensyu_Ptn_Main"), true,
+          [](int32_t code, GyomuMokList& catalogue) { return Hensyu_Ptn_Main(code, catalogue); }},
     };
 }
 
