@@ -1085,6 +1085,22 @@ void BM_BenthicSheets(benchmark::State& state)
                             CloseDatabase(AppDb.OutputDb);
                             if (!ok) error = QStringLiteral("the benthic sheets failed");
                             BenthicRows()["program"] = benthicRowCount(folder, project);
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_BenthicSheetsSql(benchmark::State& state)
+{
+    const int32_t project = made(false).project.project;
+    runSide(state, Side{"benthic sql", [project](const QString& folder) { fillBenthicProject(folder, project); },
+                        [project](const QString& folder, QString& error) {
+                            const bool ok = baselineBenthic(folder, project, error);
+                            BenthicRows()["sql"] = benthicRowCount(folder, project);
+                            return ok;
+                        },
+                        [] {}, false});
+}
 
 // ---- the plankton sheets
 
@@ -1269,14 +1285,6 @@ void BM_PlanktonSheets(benchmark::State& state)
                         [] { CloseInputDatabaseHandles(); }, true});
 }
 
-void BM_BenthicSheetsSql(benchmark::State& state)
-{
-    const int32_t project = made(false).project.project;
-    runSide(state, Side{"benthic sql", [project](const QString& folder) { fillBenthicProject(folder, project); },
-                        [project](const QString& folder, QString& error) {
-                            const bool ok = baselineBenthic(folder, project, error);
-                            BenthicRows()["sql"] = benthicRowCount(folder, project);
-
 void BM_PlanktonSheetsSql(benchmark::State& state)
 {
     const int32_t project = made(true).project.project;
@@ -1299,7 +1307,6 @@ BENCHMARK(BM_StatusLists)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"}
 BENCHMARK(BM_StatusListsSql)->ArgsProduct({{0, 1}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BenthicSheets)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BenthicSheetsSql)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
-
 BENCHMARK(BM_PlanktonSheets)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanktonSheetsSql)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -1357,7 +1364,6 @@ int main(int argc, char** argv)
                         "rows %ld and %ld\n",
                         p, s, p / s, BenthicRows()["program"], BenthicRows()["sql"]);
     }
-
     for (bool rerun : {false, true}) {
         const double p = Seconds()[label(true, rerun, "plankton program")], s = Seconds()[label(true, rerun, "plankton sql")];
         if (p > 0 && s > 0)
