@@ -50,20 +50,12 @@ const QString kTable = QStringLiteral("T_魚類調査地区");
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 const QString kSheet12 = QStringLiteral("現地調査様式1-2");
 
-Gyo_G_Tiku::AddNumberDialog& addDialog()
-{
-    static Gyo_G_Tiku::AddNumberDialog d;
-    return d;
-}
-
 Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
-void Gyo_G_Tiku::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
-
 Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent)
-    : EntryForm(QStringLiteral("Gyo_G_Tiku"), QStringLiteral("魚類地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+    : DistrictListForm(QStringLiteral("Gyo_G_Tiku"), QStringLiteral("魚類地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
 {
     build();
 }
@@ -84,23 +76,12 @@ void Gyo_G_Tiku::build()
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame2"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
+    SetDistrictFrame(Frame1);
     auto* g = new QGridLayout(Frame1);
     body->addWidget(Frame1, 1);
     int row = 0;
@@ -197,8 +178,7 @@ void Gyo_G_Tiku::build()
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo1, Combo3, Combo4});
-    connect(Command2, &QPushButton::clicked, this, &Gyo_G_Tiku::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Gyo_G_Tiku::SS_Tiku_LeaveCell);
+    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -217,7 +197,7 @@ void Gyo_G_Tiku::build()
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
+            StripLineBreaks(e);
             MarkEdited();
         });
     for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
@@ -227,18 +207,6 @@ void Gyo_G_Tiku::build()
     SetFormTabOrder(this, {Combo5, Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, imNumber1[0], imNumber1[1], ImNumber2, Combo1, Text2,
                            Combo3, Check2, Combo4, Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All});
     resize(760, 640);
-}
-
-void Gyo_G_Tiku::stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QStringLiteral("\r\n"));
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(t.size());
 }
 
 // --------------------------------------------------------------------------
@@ -291,7 +259,7 @@ void Gyo_G_Tiku::InitFishDistrictForm()
     Combo5->setVisible(dam_);
     Check1->setVisible(!dam_);
     LoadDistrictList();
-    if (SS_Tiku->MaxRows() > 0) selectRow(1);
+    if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
     applyOtherRules();
     loading_ = false;
 }
@@ -299,36 +267,13 @@ void Gyo_G_Tiku::InitFishDistrictForm()
 // --------------------------------------------------------------------------
 // The district list
 
-void Gyo_G_Tiku::LoadDistrictList()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_魚類調査地区 WHERE 業務コード = ?"), false, kRsDefault,
-                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    FillDistrictGrid();
-    ColourDistrictGrid();
-}
+QString Gyo_G_Tiku::DistrictTable() const { return kTable; }
 
-void Gyo_G_Tiku::FillDistrictGrid()
+void Gyo_G_Tiku::DistrictListFilled(bool)
 {
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
     Text1->setEnabled(false);
     LblRiverFormOther->setEnabled(false);
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
 }
-
-void Gyo_G_Tiku::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
 
 int Gyo_G_Tiku::FindGridRowByText(const QString& text) const
 {
@@ -347,12 +292,7 @@ void Gyo_G_Tiku::FillSectionRiverCombo()
     fendle::FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
 }
 
-void Gyo_G_Tiku::EnableRiverCombo()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    LblRiver->setEnabled(on);
-}
+void Gyo_G_Tiku::EnableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, LblRiver); }
 
 void Gyo_G_Tiku::onSectionClick()
 {
@@ -422,13 +362,6 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     LblDistance->setEnabled(distances);
     applyOtherRules();
     loading_ = wasLoading;
-}
-
-void Gyo_G_Tiku::MarkEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
 }
 
 void Gyo_G_Tiku::selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne)
@@ -668,103 +601,15 @@ bool Gyo_G_Tiku::SaveFishDistrict()
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void Gyo_G_Tiku::selectRow(int row)
+void Gyo_G_Tiku::DistrictShown(bool stored)
 {
-    SS_Tiku->Select(row, 1);
-}
-
-void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
-{
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
-        return CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict();
-    };
-    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
-    if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
-        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(newRow - 1)));
-        Combo5->setEnabled(true);
-    }
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadFishDistrict()) {
-        ShowFishDistrict();
+    Combo5->setEnabled(true);
+    if (stored) {
         LockSheetKindWhenRounds(SurveyContext.調査地区);
         ApplyDistrictKindLayout();
-        if (!dam_) EnableRiverCombo();
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearDistrictFields();
-        if (!dam_) EnableRiverCombo();
-        Command1[2]->setEnabled(false);
     }
-    Command1[0]->setEnabled(false);
+    if (!dam_) EnableRiverCombo();
     applyOtherRules();
-    loading_ = wasLoading;
-}
-
-void Gyo_G_Tiku::Command2_Click()
-{
-    std::vector<int32_t> listed = districts_;
-    int32_t newNo = 0;
-    AddNumberDialog& dialog = addDialog();
-    bool ok = false;
-    if (dialog) {
-        ok = dialog(this, listed, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), listed.begin(), listed.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0) return;
-    const QString remembered = SS_Tiku->ActiveRow() >= 1 ? SS_Tiku->GetText(1, SS_Tiku->ActiveRow()) : QString();
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    FillDistrictGrid();
-    ColourDistrictGrid();
-    const int oldRow = remembered.isEmpty() ? -1 : FindGridRowByText(remembered);
-    const int newRow = FindGridRowByText(QString::number(newNo));
-    // The previous district's changes are offered for saving before the new one is selected.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void Gyo_G_Tiku::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0 && SS_Tiku->ActiveRow() >= 1 && SS_Tiku->ActiveRow() <= static_cast<int>(districts_.size()))
-        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(SS_Tiku->ActiveRow() - 1)));
-    switch (index) {
-    case 0:
-        if (CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict()) {
-            // Only a save that went through clears the unsaved state.
-            ColourDistrictGrid();
-            Command1[0]->setEnabled(false);
-        }
-        break;
-    case 1: close(); break;
-    case 2: {
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        DeleteFishDistrict(d);
-        FillDistrictGrid();
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            selectRow(1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)
