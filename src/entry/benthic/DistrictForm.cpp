@@ -44,12 +44,6 @@ namespace {
 
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 
-DistrictForm::AddNumberDialog& addDialog()
-{
-    static DistrictForm::AddNumberDialog d;
-    return d;
-}
-
 std::function<void()>& deleteHook()
 {
     static std::function<void()> h;
@@ -69,18 +63,6 @@ void fillMaster(QComboBox* c, const MasterList<MasterCodeRecord>& list)
 // Chooses the entry carrying code; a code not listed (or -1) chooses nothing.
 void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(c->findData(static_cast<int>(code))); }
 
-// A pasted line break leaves a one-line box at once, the caret at the end.
-void stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
-}
-
 // Enables a field, emptying it when it gets disabled.
 void enableOrClear(QWidget* w, bool on)
 {
@@ -94,11 +76,10 @@ void enableOrClear(QWidget* w, bool on)
 
 }  // namespace
 
-void DistrictForm::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
 void DistrictForm::SetDeleteHook(std::function<void()> hook) { deleteHook() = std::move(hook); }
 
 DistrictForm::DistrictForm(Group group, QWidget* parent)
-    : EntryForm(group == Group::Benthic ? QStringLiteral("Tei_G_Tiku") : QStringLiteral("Ptn_G_Tiku"),
+    : DistrictListForm(group == Group::Benthic ? QStringLiteral("Tei_G_Tiku") : QStringLiteral("Ptn_G_Tiku"),
                 group == Group::Benthic ? QStringLiteral("底生地区データ入力") : QStringLiteral("動植物プランクトン地区データ入力"), parent),
       group_(group), dam_(AppConfig.Systemflag == 1)
 {
@@ -128,23 +109,12 @@ void DistrictForm::build()
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame2"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
+    SetDistrictFrame(Frame1);
     auto* g = new QGridLayout(Frame1);
     body->addWidget(Frame1, 1);
     int row = 0;
@@ -263,8 +233,8 @@ void DistrictForm::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     if (benthic()) SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
 
-    connect(Command2, &QPushButton::clicked, this, &DistrictForm::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &DistrictForm::SS_Tiku_LeaveCell);
+    // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.
+    SetDistrictListRules({.saveButtonOffAfterAnySave = true, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onSheetChange(); });
     for (QComboBox* c : {Combo1, Combo4, Combo6})
@@ -282,7 +252,7 @@ void DistrictForm::build()
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
+            StripLineBreaks(e);
             MarkEdited();
         });
     for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
@@ -373,42 +343,6 @@ void DistrictForm::Form_Load()
     loading_ = false;
 }
 
-void DistrictForm::LoadDistrictList()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(Table(), rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM ") + Table() + QStringLiteral(" WHERE 業務コード = ?"), false,
-                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    fillDistrictGrid();
-    ColourDistrictGrid();
-}
-
-void DistrictForm::fillDistrictGrid()
-{
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void DistrictForm::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, Table(), CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
-
-int DistrictForm::rowOfDistrict(int32_t district) const
-{
-    for (size_t i = 0; i < districts_.size(); ++i)
-        if (districts_[i] == district) return static_cast<int>(i) + 1;
-    return -1;
-}
-
 // --------------------------------------------------------------------------
 // Field rules
 
@@ -484,13 +418,6 @@ void DistrictForm::onSectionClick()
         Combo2->setCurrentIndex(0);
     }
     MarkEdited();
-}
-
-void DistrictForm::MarkEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
 }
 
 void DistrictForm::ClearDistrictFields()
@@ -828,97 +755,12 @@ bool DistrictForm::DeleteDistrict(int32_t district)
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void DistrictForm::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+void DistrictForm::DistrictShown(bool stored)
 {
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0 && oldRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(oldRow - 1));
-        return CheckDistrictInput() && CollectDistrict() && SaveDistrict();
-    };
-    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
-    if (newRow >= 1 && newRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(newRow - 1));
     Combo5->setEnabled(true);
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadDistrict()) {
-        ShowDistrict();
-        LockSheetWhenRounds(SurveyContext.調査地区);
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearDistrictFields();
-        if (benthic() && !dam_) Combo2->setEnabled(false);
-        Command1[2]->setEnabled(false);
-    }
+    if (stored) LockSheetWhenRounds(SurveyContext.調査地区);
+    else if (benthic() && !dam_) Combo2->setEnabled(false);
     ApplyFieldRules();
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-}
-
-void DistrictForm::Command2_Click()
-{
-    int32_t newNo = 0;
-    bool ok = false;
-    if (addDialog()) {
-        ok = addDialog()(this, districts_, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0) return;
-    const int active = SS_Tiku->ActiveRow();
-    const int32_t previous = active >= 1 && active <= static_cast<int>(districts_.size()) ? districts_[static_cast<size_t>(active - 1)] : -1;
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    fillDistrictGrid();
-    ColourDistrictGrid();
-    const int oldRow = previous < 0 ? -1 : rowOfDistrict(previous);
-    const int newRow = rowOfDistrict(newNo);
-    // The previous district's changes are offered for saving before the new one is selected.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void DistrictForm::Command1_Click(int index)
-{
-    const int active = SS_Tiku->ActiveRow();
-    if (active >= 1 && active <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(active - 1));
-    switch (index) {
-    case 0: {
-        Hourglass wait;
-        if (!CheckDistrictInput()) break;
-        CollectDistrict();
-        SaveDistrict();
-        // Whatever the save gave, the list is recoloured and 保存 disabled.
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        break;
-    }
-    case 1: close(); break;
-    case 2: {
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        Hourglass wait;
-        DeleteDistrict(d);
-        // The deleted number stays listed, uncoloured, until the form is opened again.
-        fillDistrictGrid();
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            SS_Tiku->Select(1, 1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 }  // namespace fendle
