@@ -111,120 +111,49 @@ void DistrictForm::build()
     root->addLayout(body);
     body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    SetDistrictFrame(Frame1);
-    auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
-    int row = 0;
-    auto label = [&](const QString& text) {
-        auto* l = new QLabel(text, Frame1);
-        g->addWidget(l, row, 0);
-        return l;
-    };
-    auto line = [&](const QString& name, int bytes, const QString& tag) {
-        auto* e = new QLineEdit(Frame1);
-        e->setObjectName(name);
-        SetMaxLength(e, bytes);
-        SetTag(e, tag);
-        return e;
-    };
-    auto combo = [&](const QString& name) {
-        auto* c = new QComboBox(Frame1);
-        c->setObjectName(name);
-        return c;
-    };
-    auto check = [&](const QString& name, const QString& text) {
-        auto* c = new QCheckBox(text, Frame1);
-        c->setObjectName(name);
-        return c;
-    };
-    LblSheet = label(QStringLiteral("様式"));
-    Combo5 = combo(QStringLiteral("Combo5"));
-    g->addWidget(Combo5, row++, 1);
-    LblSection = label(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = combo(QStringLiteral("Cmb_Judan_Kubun"));
-    g->addWidget(Cmb_Judan_Kubun, row++, 1);
-    label(QStringLiteral("河川名"));
-    Combo2 = combo(QStringLiteral("Combo2"));
-    g->addWidget(Combo2, row++, 1);
-    label(QStringLiteral("地区番号"));
-    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g->addWidget(Text3, row++, 1);
-    label(QStringLiteral("地区名"));
-    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    g->addWidget(Text4, row++, 1);
-    Check1 = check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
-    g->addWidget(Check1, row++, 1);
-    LblDistance = label(QStringLiteral("距離"));
-    auto* dist = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        imNumber1[i] = new NumberEdit(Frame1);
-        imNumber1[i]->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
-        imNumber1[i]->SetFormat(QStringLiteral("###0.0"));
-        // The plankton end distance starts at -99.9.
-        imNumber1[i]->SetRange(!benthic() && i == 1 ? -99.9 : -9999.9, 9999.9);
-        dist->addWidget(imNumber1[i]);
-        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
-    }
-    g->addLayout(dist, row++, 1);
-    profileLabels_ << label(QStringLiteral("河床勾配"));
-    auto* grad = new QHBoxLayout;
-    profileLabels_ << new QLabel(QStringLiteral("１ ／"), Frame1);
-    grad->addWidget(profileLabels_.last());
-    ImNumber2 = new NumberEdit(Frame1);
-    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
-    ImNumber2->SetFormat(QStringLiteral("####0"));
-    ImNumber2->SetRange(-99999, 99999);
-    grad->addWidget(ImNumber2);
-    g->addLayout(grad, row++, 1);
-    profileLabels_ << label(QStringLiteral("セグメント区分"));
-    Combo1 = combo(QStringLiteral("Combo1"));
-    g->addWidget(Combo1, row++, 1);
-    profileLabels_ << label(QStringLiteral("セグメント区分その他"));
-    Text2 = line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
-    g->addWidget(Text2, row++, 1);
-    profileLabels_ << label(QStringLiteral("汽水域の有無"));
-    Combo3 = combo(QStringLiteral("Combo3"));
-    g->addWidget(Combo3, row++, 1);
-    Check2 = check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
-    g->addWidget(Check2, row++, 1);
-    profileLabels_ << label(QStringLiteral("河川形態"));
-    Combo4 = combo(QStringLiteral("Combo4"));
-    g->addWidget(Combo4, row++, 1);
-    profileLabels_ << label(QStringLiteral("河川形態その他"));
-    Text1 = line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
-    g->addWidget(Text1, row++, 1);
-    Check3 = check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
-    g->addWidget(Check3, row++, 1);
-    profileLabels_ << label(QStringLiteral("干潟の河床材料"));
-    Combo6 = combo(QStringLiteral("Combo6"));
-    g->addWidget(Combo6, row++, 1);
-    profileLabels_ << label(QStringLiteral("干潟の河床材料その他"));
-    Text5 = line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
-    g->addWidget(Text5, row++, 1);
-    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
-        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
-        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
-        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
-        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
-    for (const auto& [box, names] : free) {
-        label(names.second);
-        *box = line(names.first, 0, names.second);
-        (*box)->setMaxLength(1000);
-        g->addWidget(*box, row++, 1);
-    }
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
+    DistrictFieldGrid g(Frame1);
+    LblSheet = g.Caption(QStringLiteral("様式"));
+    Combo5 = g.Combo(QStringLiteral("Combo5"));
+    LblSection = g.Caption(QStringLiteral("河川環境縦断区分"));
+    Cmb_Judan_Kubun = g.Combo(QStringLiteral("Cmb_Judan_Kubun"));
+    g.Caption(QStringLiteral("河川名"));
+    Combo2 = g.Combo(QStringLiteral("Combo2"));
+    g.Caption(QStringLiteral("地区番号"));
+    Text3 = g.Line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    g.Caption(QStringLiteral("地区名"));
+    Text4 = g.Line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    Check1 = g.Check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
+    LblDistance = g.Caption(QStringLiteral("距離"));
+    // The plankton end distance starts at -99.9.
+    g.Distances(imNumber1, QStringLiteral("imNumber1"), -9999.9, benthic() ? -9999.9 : -99.9);
+    profileLabels_ << g.Caption(QStringLiteral("河床勾配"));
+    profileLabels_ << g.Gradient(ImNumber2);
+    profileLabels_ << g.Caption(QStringLiteral("セグメント区分"));
+    Combo1 = g.Combo(QStringLiteral("Combo1"));
+    profileLabels_ << g.Caption(QStringLiteral("セグメント区分その他"));
+    Text2 = g.Line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
+    profileLabels_ << g.Caption(QStringLiteral("汽水域の有無"));
+    Combo3 = g.Combo(QStringLiteral("Combo3"));
+    Check2 = g.Check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
+    profileLabels_ << g.Caption(QStringLiteral("河川形態"));
+    Combo4 = g.Combo(QStringLiteral("Combo4"));
+    profileLabels_ << g.Caption(QStringLiteral("河川形態その他"));
+    Text1 = g.Line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
+    Check3 = g.Check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
+    profileLabels_ << g.Caption(QStringLiteral("干潟の河床材料"));
+    Combo6 = g.Combo(QStringLiteral("Combo6"));
+    profileLabels_ << g.Caption(QStringLiteral("干潟の河床材料その他"));
+    Text5 = g.Line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
+    g.LongTexts(Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, 0, 1000);
     const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> place = {
         {&Text6, {QStringLiteral("Text6"), QStringLiteral("市区町村名")}},
         {&Text7, {QStringLiteral("Text7"), QStringLiteral("緯度")}},
         {&Text8, {QStringLiteral("Text8"), QStringLiteral("経度")}}};
     int placeIndex = 0;
     for (const auto& [box, names] : place) {
-        placeLabels_[placeIndex++] = label(names.second);
-        *box = line(names.first, 0, names.second);
-        (*box)->setMaxLength(names.second == QStringLiteral("市区町村名") ? 255 : 50);
-        g->addWidget(*box, row++, 1);
+        placeLabels_[placeIndex++] = g.Caption(names.second);
+        *box = g.Line(names.first, 0, names.second, names.second == QStringLiteral("市区町村名") ? 255 : 50);
     }
 
     auto* buttons = new QHBoxLayout;

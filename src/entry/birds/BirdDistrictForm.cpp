@@ -69,16 +69,7 @@ Cho_G_Tiku::Cho_G_Tiku(QWidget* parent)
 void Cho_G_Tiku::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);

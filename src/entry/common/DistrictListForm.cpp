@@ -1,11 +1,15 @@
 #include "entry/common/DistrictListForm.h"
 
 #include "foundation/SharedState.h"
+#include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "projects/NumberDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +28,89 @@ DistrictListForm::AddNumberDialog& addNumberDialog()
 }
 
 }  // namespace
+
+// --------------------------------------------------------------------------
+// The field grid
+
+DistrictFieldGrid::DistrictFieldGrid(QWidget* frame) : frame_(frame), grid_(new QGridLayout(frame)) {}
+
+QLabel* DistrictFieldGrid::Caption(const QString& text)
+{
+    auto* l = new QLabel(text, frame_);
+    grid_->addWidget(l, row_, 0);
+    return l;
+}
+
+QComboBox* DistrictFieldGrid::Combo(const QString& name)
+{
+    auto* c = new QComboBox(frame_);
+    c->setObjectName(name);
+    grid_->addWidget(c, row_++, 1);
+    return c;
+}
+
+QCheckBox* DistrictFieldGrid::Check(const QString& name, const QString& text)
+{
+    auto* c = new QCheckBox(text, frame_);
+    c->setObjectName(name);
+    grid_->addWidget(c, row_++, 1);
+    return c;
+}
+
+QLineEdit* DistrictFieldGrid::Line(const QString& name, int bytes, const QString& tag, int chars)
+{
+    auto* e = new QLineEdit(frame_);
+    e->setObjectName(name);
+    SetMaxLength(e, bytes);
+    SetTag(e, tag);
+    if (chars > 0) e->setMaxLength(chars);
+    grid_->addWidget(e, row_++, 1);
+    return e;
+}
+
+void DistrictFieldGrid::Distances(NumberEdit* (&edits)[2], const QString& prefix, double min0, double min1)
+{
+    auto* dist = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        edits[i] = new NumberEdit(frame_);
+        edits[i]->setObjectName(prefix + QStringLiteral("(%1)").arg(i));
+        edits[i]->SetFormat(QStringLiteral("###0.0"));
+        edits[i]->SetRange(i == 0 ? min0 : min1, 9999.9);
+        dist->addWidget(edits[i]);
+        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), frame_));
+    }
+    grid_->addLayout(dist, row_++, 1);
+}
+
+QLabel* DistrictFieldGrid::Gradient(NumberEdit*& edit)
+{
+    auto* grad = new QHBoxLayout;
+    auto* one = new QLabel(QStringLiteral("１ ／"), frame_);
+    grad->addWidget(one);
+    edit = new NumberEdit(frame_);
+    edit->setObjectName(QStringLiteral("ImNumber2"));
+    edit->SetFormat(QStringLiteral("####0"));
+    edit->SetRange(-99999, 99999);
+    grad->addWidget(edit);
+    grid_->addLayout(grad, row_++, 1);
+    return one;
+}
+
+void DistrictFieldGrid::LongTexts(QLineEdit*& konkyo, QLineEdit*& tokutyo, QLineEdit*& taiou, QLineEdit*& taiouAll, int bytes, int chars)
+{
+    const std::pair<QLineEdit**, std::pair<QString, QString>> texts[] = {
+        {&konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
+        {&tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
+        {&taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
+        {&taiouAll, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
+    for (const auto& [box, names] : texts) {
+        Caption(names.second);
+        *box = Line(names.first, bytes, names.second, chars);
+    }
+}
+
+// --------------------------------------------------------------------------
+// The form
 
 void DistrictListForm::SetAddNumberDialog(AddNumberDialog dialog) { addNumberDialog() = std::move(dialog); }
 
@@ -47,6 +134,29 @@ QFrame* DistrictListForm::BuildDistrictPicker(const QString& frameName, const QS
     connect(Command2, &QPushButton::clicked, this, &DistrictListForm::Command2_Click);
     connect(SS_Tiku, &UnitGrid::UnitChanging, this, &DistrictListForm::SS_Tiku_LeaveCell);
     return pick;
+}
+
+void DistrictListForm::BuildProjectLine(QBoxLayout* root, QLabel** values, const QStringList& captions)
+{
+    auto* head = new QHBoxLayout;
+    root->addLayout(head);
+    for (int i = 0; i < captions.size(); ++i) {
+        if (!captions[i].isEmpty()) head->addWidget(new QLabel(captions[i], this));
+        values[i] = new QLabel(this);
+        values[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        head->addWidget(values[i]);
+    }
+    head->addStretch();
+}
+
+QFrame* DistrictListForm::BuildDistrictFrame(QBoxLayout* body, const QString& frameName)
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(frameName);
+    frame->setFrameShape(QFrame::StyledPanel);
+    SetDistrictFrame(frame);
+    body->addWidget(frame, 1);
+    return frame;
 }
 
 // --------------------------------------------------------------------------

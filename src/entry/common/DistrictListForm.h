@@ -26,13 +26,45 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace fendle {
+
+class NumberEdit;
+
+// The fields of a district frame in two columns: a caption on the left, the
+// field on the right, one row each, in the order they are added.
+class DistrictFieldGrid {
+public:
+    explicit DistrictFieldGrid(QWidget* frame);
+
+    // A caption in the left column of the next row.
+    QLabel* Caption(const QString& text);
+    // The fields take the right column of the row and end it.
+    QComboBox* Combo(const QString& name);
+    QCheckBox* Check(const QString& name, const QString& text);
+    // A box of bytes (SetMaxLength) with its tag; chars > 0 limits the characters too.
+    QLineEdit* Line(const QString& name, int bytes, const QString& tag, int chars = 0);
+    // 距離: two distances in km ("###0.0", names "<prefix>(0)", "<prefix>(1)").
+    void Distances(NumberEdit* (&edits)[2], const QString& prefix, double min0, double min1);
+    // 河床勾配: "１ ／" and the gradient ImNumber2; the "１ ／" label is returned.
+    QLabel* Gradient(NumberEdit*& edit);
+    // The four long texts 選定根拠, 地区の特徴, 前回調査地区との対応 and
+    // 全体調査計画との対応, each captioned, of bytes and chars as Line.
+    void LongTexts(QLineEdit*& konkyo, QLineEdit*& tokutyo, QLineEdit*& taiou, QLineEdit*& taiouAll, int bytes, int chars);
+
+private:
+    QWidget* frame_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
 
 class DistrictListForm : public EntryForm {
     Q_OBJECT
@@ -95,6 +127,12 @@ protected:
     // Builds the selection column: a frame (frameName) with a caption label,
     // SS_Tiku and "追加", connected to the handlers above.
     QFrame* BuildDistrictPicker(const QString& frameName, const QString& caption, int gridStretch = 0);
+    // The project line: for each caption (empty: none) the caption, then the
+    // value label values[i] named "Label2(i)".
+    void BuildProjectLine(QBoxLayout* root, QLabel** values, const QStringList& captions);
+    // The framed district fields (frameName) right of the picker in body,
+    // enabled while any district is listed.
+    QFrame* BuildDistrictFrame(QBoxLayout* body, const QString& frameName);
     QLabel* PickerCaption() const { return pickerCaption_; }
     // The frame of the district fields, enabled while any district is listed.
     void SetDistrictFrame(QWidget* frame) { districtFrame_ = frame; }

@@ -76,94 +76,31 @@ Syo_Danmen_Tiku::Syo_Danmen_Tiku(QWidget* parent)
 void Syo_G_Tiku_Sou::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
     body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
-
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    SetDistrictFrame(Frame1);
-    auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
-    int row = 0;
-    auto label = [&](const QString& text) {
-        auto* l = new QLabel(text, Frame1);
-        g->addWidget(l, row, 0);
-        return l;
-    };
-    auto line = [&](const QString& name, int bytes, const QString& tag) {
-        auto* e = new QLineEdit(Frame1);
-        e->setObjectName(name);
-        SetMaxLength(e, bytes);
-        SetTag(e, tag);
-        return e;
-    };
-    LblSection = label(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = new QComboBox(Frame1);
-    Cmb_Judan_Kubun->setObjectName(QStringLiteral("Cmb_Judan_Kubun"));
-    g->addWidget(Cmb_Judan_Kubun, row++, 1);
-    LblRiver = label(QStringLiteral("河川名"));
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    g->addWidget(Combo2, row++, 1);
-    label(QStringLiteral("地区番号"));
-    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g->addWidget(Text3, row++, 1);
-    label(QStringLiteral("地区名"));
-    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    g->addWidget(Text4, row++, 1);
-    Check1 = new QCheckBox(QStringLiteral("総合調査地区"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    g->addWidget(Check1, row++, 1);
-    LblDistance = label(QStringLiteral("距離"));
-    auto* dist = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        ImNumber1[i] = new NumberEdit(Frame1);
-        ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1(%1)").arg(i));
-        ImNumber1[i]->SetFormat(QStringLiteral("###0.0"));
-        ImNumber1[i]->SetRange(-9999.9, 9999.9);
-        dist->addWidget(ImNumber1[i]);
-        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
-    }
-    g->addLayout(dist, row++, 1);
-    LblPosition = label(QStringLiteral("位置"));
-    Combo3 = new QComboBox(Frame1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    g->addWidget(Combo3, row++, 1);
-    LblPositionOther = label(QStringLiteral("位置その他"));
-    Text1 = line(QStringLiteral("Text1"), t_.positionOtherChars, QStringLiteral("位置その他"));
-    g->addWidget(Text1, row++, 1);
-    LblGradient = label(QStringLiteral("河床勾配"));
-    auto* grad = new QHBoxLayout;
-    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
-    ImNumber2 = new NumberEdit(Frame1);
-    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
-    ImNumber2->SetFormat(QStringLiteral("####0"));
-    ImNumber2->SetRange(-99999, 99999);
-    grad->addWidget(ImNumber2);
-    g->addLayout(grad, row++, 1);
-    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
-        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
-        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
-        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
-        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
-    for (const auto& [box, names] : free) {
-        label(names.second);
-        *box = line(names.first, 1000, names.second);
-        g->addWidget(*box, row++, 1);
-    }
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
+    DistrictFieldGrid g(Frame1);
+    LblSection = g.Caption(QStringLiteral("河川環境縦断区分"));
+    Cmb_Judan_Kubun = g.Combo(QStringLiteral("Cmb_Judan_Kubun"));
+    LblRiver = g.Caption(QStringLiteral("河川名"));
+    Combo2 = g.Combo(QStringLiteral("Combo2"));
+    g.Caption(QStringLiteral("地区番号"));
+    Text3 = g.Line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    g.Caption(QStringLiteral("地区名"));
+    Text4 = g.Line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    Check1 = g.Check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
+    LblDistance = g.Caption(QStringLiteral("距離"));
+    g.Distances(ImNumber1, QStringLiteral("ImNumber1"), -9999.9, -9999.9);
+    LblPosition = g.Caption(QStringLiteral("位置"));
+    Combo3 = g.Combo(QStringLiteral("Combo3"));
+    LblPositionOther = g.Caption(QStringLiteral("位置その他"));
+    Text1 = g.Line(QStringLiteral("Text1"), t_.positionOtherChars, QStringLiteral("位置その他"));
+    LblGradient = g.Caption(QStringLiteral("河床勾配"));
+    g.Gradient(ImNumber2);
+    g.LongTexts(Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, 1000, 0);
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
