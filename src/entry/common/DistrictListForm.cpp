@@ -68,6 +68,20 @@ QLineEdit* DistrictFieldGrid::Line(const QString& name, int bytes, const QString
     return e;
 }
 
+void DistrictFieldGrid::PlaceFields(QLabel*& sectionCaption, QComboBox*& section, QLabel*& riverCaption, QComboBox*& rivers, QLineEdit*& number,
+                                    QLineEdit*& name, QCheckBox*& total)
+{
+    sectionCaption = Caption(QStringLiteral("河川環境縦断区分"));
+    section = Combo(QStringLiteral("Cmb_Judan_Kubun"));
+    riverCaption = Caption(QStringLiteral("河川名"));
+    rivers = Combo(QStringLiteral("Combo2"));
+    Caption(QStringLiteral("地区番号"));
+    number = Line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
+    Caption(QStringLiteral("地区名"));
+    name = Line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
+    total = Check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
+}
+
 void DistrictFieldGrid::Distances(NumberEdit* (&edits)[2], const QString& prefix, double min0, double min1)
 {
     auto* dist = new QHBoxLayout;

@@ -52,6 +52,10 @@ public:
     QCheckBox* Check(const QString& name, const QString& text);
     // A box of bytes (SetMaxLength) with its tag; chars > 0 limits the characters too.
     QLineEdit* Line(const QString& name, int bytes, const QString& tag, int chars = 0);
+    // The district's place: 河川環境縦断区分 (Cmb_Judan_Kubun), 河川名 (Combo2),
+    // 地区番号 (Text3) and 地区名 (Text4) of 50 bytes, 総合調査地区 (Check1).
+    void PlaceFields(QLabel*& sectionCaption, QComboBox*& section, QLabel*& riverCaption, QComboBox*& rivers, QLineEdit*& number,
+                     QLineEdit*& name, QCheckBox*& total);
     // 距離: two distances in km ("###0.0", names "<prefix>(0)", "<prefix>(1)").
     void Distances(NumberEdit* (&edits)[2], const QString& prefix, double min0, double min1);
     // 河床勾配: "１ ／" and the gradient ImNumber2; the "１ ／" label is returned.

@@ -72,15 +72,7 @@ void Gyo_G_Tiku::build()
     DistrictFieldGrid g(Frame1);
     LblSheet = g.Caption(QStringLiteral("様式"));
     Combo5 = g.Combo(QStringLiteral("Combo5"));
-    LblSection = g.Caption(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = g.Combo(QStringLiteral("Cmb_Judan_Kubun"));
-    LblRiver = g.Caption(QStringLiteral("河川名"));
-    Combo2 = g.Combo(QStringLiteral("Combo2"));
-    g.Caption(QStringLiteral("地区番号"));
-    Text3 = g.Line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g.Caption(QStringLiteral("地区名"));
-    Text4 = g.Line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    Check1 = g.Check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
+    g.PlaceFields(LblSection, Cmb_Judan_Kubun, LblRiver, Combo2, Text3, Text4, Check1);
     LblDistance = g.Caption(QStringLiteral("距離"));
     g.Distances(imNumber1, QStringLiteral("imNumber1"), -99.9, -99.9);
     g.Caption(QStringLiteral("河床勾配"));
