@@ -43,12 +43,6 @@ constexpr int kBankOther = 5;
 constexpr int kSegmentOther = 6;
 constexpr int kFormOther = 8;
 
-AmphibianDistrictForm::AddNumberDialog& addDialog()
-{
-    static AmphibianDistrictForm::AddNumberDialog d;
-    return d;
-}
-
 void selectByData(QComboBox* combo, int32_t code)
 {
     const QSignalBlocker b(combo);
@@ -63,18 +57,6 @@ void fillCodes(QComboBox* c, const MasterList<MasterCodeRecord>& list)
     c->clear();
     for (int i = 1; i <= UBound(list); ++i) c->addItem(list[i].Name, static_cast<int>(list[i].Code));
     c->setCurrentIndex(-1);
-}
-
-void stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QStringLiteral("\r\n"));
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
 }
 
 double numberOf(const NumberEdit* n)
@@ -140,10 +122,8 @@ void LandUseGrid::onLeaveCell(int col, int row)
 // --------------------------------------------------------------------------
 // The form
 
-void AmphibianDistrictForm::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
-
 AmphibianDistrictForm::AmphibianDistrictForm(int group, QWidget* parent)
-    : EntryForm(group == kGroupAmphibians ? QStringLiteral("Ryo_G_Tiku") : QStringLiteral("Kon_G_Tiku"),
+    : DistrictListForm(group == kGroupAmphibians ? QStringLiteral("Ryo_G_Tiku") : QStringLiteral("Kon_G_Tiku"),
                 group == kGroupAmphibians ? QStringLiteral("両爬哺地区データ入力") : QStringLiteral("昆虫地区データ入力"), parent),
       group_(group), dam_(AppConfig.Systemflag == 1)
 {
@@ -154,35 +134,15 @@ void AmphibianDistrictForm::build()
 {
     const bool ryo = group_ == kGroupAmphibians;
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(ryo ? QStringLiteral("Frame5") : QStringLiteral("Frame3"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku, 1);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
+    body->addWidget(BuildDistrictPicker(ryo ? QStringLiteral("Frame5") : QStringLiteral("Frame3"), QStringLiteral("調査地区選択"), 1));
 
     DetailFrame = new QFrame(this);
     DetailFrame->setObjectName(ryo ? QStringLiteral("Frame4(1)") : QStringLiteral("Frame1"));
+    SetDistrictFrame(DetailFrame);
     auto* detail = new QVBoxLayout(DetailFrame);
     SSTab1 = new QTabWidget(DetailFrame);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -432,8 +392,7 @@ QWidget* AmphibianDistrictForm::buildLandUseTab()
 
 void AmphibianDistrictForm::connectEdits()
 {
-    connect(Command2, &QPushButton::clicked, this, &AmphibianDistrictForm::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &AmphibianDistrictForm::SS_Tiku_LeaveCell);
+    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
         if (!dam_) UpdateRiverComboState();
@@ -471,7 +430,7 @@ void AmphibianDistrictForm::connectEdits()
     for (QLineEdit* e : texts) connect(e, &QLineEdit::textChanged, this, [this] { MarkChanged(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
+            StripLineBreaks(e);
             MarkChanged();
         });
     QList<NumberEdit*> numbers = {ImNumber1[0], ImNumber1[1], ImNumber2};
@@ -648,13 +607,6 @@ void AmphibianDistrictForm::ResetHabitatAreas()
     Text5->setEnabled(false);
 }
 
-void AmphibianDistrictForm::MarkChanged()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
-}
-
 // --------------------------------------------------------------------------
 // Sections and rivers
 
@@ -667,12 +619,7 @@ void AmphibianDistrictForm::LoadRiverCombo()
     FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
 }
 
-void AmphibianDistrictForm::UpdateRiverComboState()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    LblRiver->setEnabled(on);
-}
+void AmphibianDistrictForm::UpdateRiverComboState() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, LblRiver); }
 
 void AmphibianDistrictForm::onSectionClick()
 {
@@ -690,42 +637,13 @@ void AmphibianDistrictForm::onSectionClick()
 // --------------------------------------------------------------------------
 // The district list
 
-void AmphibianDistrictForm::LoadTikuList()
-{
-    UnitList list;
-    // The project code is carried in 32 bits.
-    if (!list.LoadDistricts(AmphibianDistrictTable(group_), CurrentGyomu.業務コード, std::nullopt)) return;
-    districts_.clear();
-    for (const UnitDistrict& d : list.districts) districts_.push_back(d.調査地区);
-    ShowTikuList();
-    MarkSavedTikus();
-}
-
-void AmphibianDistrictForm::ShowTikuList()
-{
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    DetailFrame->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void AmphibianDistrictForm::MarkSavedTikus()
-{
-    ColourUnitRowsByTable(SS_Tiku, AmphibianDistrictTable(group_), CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
-}
+QString AmphibianDistrictForm::DistrictTable() const { return AmphibianDistrictTable(group_); }
 
 int AmphibianDistrictForm::FindGridRowByText(const QString& text) const
 {
     for (int r = 1; r <= SS_Tiku->MaxRows(); ++r)
         if (SS_Tiku->GetText(1, r) == text) return r;
     return SS_Tiku->ActiveRow();
-}
-
-int32_t AmphibianDistrictForm::districtOfRow(int row) const
-{
-    return row >= 1 && row <= static_cast<int>(districts_.size()) ? districts_.at(static_cast<size_t>(row - 1)) : -1;
 }
 
 // --------------------------------------------------------------------------
@@ -915,88 +833,11 @@ bool AmphibianDistrictForm::SaveTikuData()
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void AmphibianDistrictForm::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+void AmphibianDistrictForm::DistrictShown(bool)
 {
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) SurveyContext.調査地区 = districtOfRow(oldRow);
-        return CheckDistrictInput() && CollectTikuInput() && SaveTikuData();
-    };
-    if (!LeaveUnit(save, [this] { MarkSavedTikus(); }, cancel)) return;
-    if (SS_Tiku->MaxRows() > 0 && districtOfRow(newRow) >= 0) SurveyContext.調査地区 = districtOfRow(newRow);
-    const bool wasLoading = loading_;
-    loading_ = true;
-    const bool stored = LoadTikuData();
-    if (stored) ShowTikuData();
-    else ClearTikuForm();
     if (!dam_) UpdateRiverComboState();
-    Command1[0]->setEnabled(false);
-    Command1[2]->setEnabled(stored);
-    loading_ = wasLoading;
 }
 
-void AmphibianDistrictForm::Command2_Click()
-{
-    int32_t newNo = 0;
-    bool ok = false;
-    if (AddNumberDialog& dialog = addDialog()) {
-        ok = dialog(this, districts_, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0 || std::find(districts_.begin(), districts_.end(), newNo) != districts_.end()) return;
-    const QString remembered = SS_Tiku->ActiveRow() >= 1 ? SS_Tiku->GetText(1, SS_Tiku->ActiveRow()) : QString();
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    ShowTikuList();
-    MarkSavedTikus();
-    const int oldRow = remembered.isEmpty() ? -1 : FindGridRowByText(remembered);
-    const int newRow = FindGridRowByText(QString::number(newNo));
-    // The district shown until now offers its changes for saving first.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void AmphibianDistrictForm::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0 && districtOfRow(SS_Tiku->ActiveRow()) >= 0) SurveyContext.調査地区 = districtOfRow(SS_Tiku->ActiveRow());
-    switch (index) {
-    case 0:
-        if (!CheckDistrictInput() || !CollectTikuInput()) return;
-        // A failed save keeps 保存 enabled, so the edits can be saved again.
-        if (SaveTikuData()) {
-            MarkSavedTikus();
-            Command1[0]->setEnabled(false);
-        }
-        break;
-    case 1: close(); break;
-    case 2: {
-        if (SS_Tiku->MaxRows() == 0) return;
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        if (!DeleteAmphibianDistrict(group_, CurrentGyomu.業務コード, d)) return;
-        // The number stays listed, white, until the form is opened again.
-        ShowTikuList();
-        MarkSavedTikus();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            SS_Tiku->Select(1, 1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
-}
+bool AmphibianDistrictForm::DeleteDistrictRows(int32_t district) { return DeleteAmphibianDistrict(group_, CurrentGyomu.業務コード, district); }
 
 }  // namespace fendle

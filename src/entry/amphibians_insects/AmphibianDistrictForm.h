@@ -9,13 +9,11 @@
 // edition). Storage is AmphibianStorage.
 
 #include "entry/amphibians_insects/AmphibianStorage.h"
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -46,7 +44,7 @@ private:
     void onLeaveCell(int col, int row);
 };
 
-class AmphibianDistrictForm : public EntryForm {
+class AmphibianDistrictForm : public DistrictListForm {
     Q_OBJECT
 public:
     int Group() const { return group_; }
@@ -54,8 +52,6 @@ public:
 
     // Controls, by role (the object names are each twin's own).
     QLabel* Label2[3] = {};           // code, name, year
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* DetailFrame = nullptr;    // Frame4(1) / Frame1
     QTabWidget* SSTab1 = nullptr;
     QLabel* LblSection = nullptr;
@@ -111,34 +107,25 @@ public:
     QLabel* AreaLabel[6] = {};        // "㎡"
     QCheckBox* Check5[4] = {};        // 0 left 河原, 1 中州, 2 河川横断施設の有無, 3 right 河原
     QLineEdit* Text5 = nullptr;       // crossing structure
-    QPushButton* Command1[3] = {};    // 保存, 終了, 削除
-
-    // The number dialog "追加" runs (as the other district forms).
-    using AddNumberDialog = std::function<bool(QWidget* owner, const std::vector<int32_t>& listed, int32_t& newNo)>;
-    static void SetAddNumberDialog(AddNumberDialog dialog);
 
     // Data work.
     void InitTikuForm();
-    void LoadTikuList();
-    void ShowTikuList();
-    void MarkSavedTikus();
+    // The shared list steps under this form's own names.
+    void LoadTikuList() { LoadDistrictList(); }
+    void ShowTikuList() { FillDistrictGrid(); }
+    void MarkSavedTikus() { ColourDistrictGrid(); }
     bool LoadTikuData();
     void ShowTikuData();
     void ClearTikuForm();
     bool CollectTikuInput();
     bool CheckDistrictInput();
     bool SaveTikuData();
-    void MarkChanged();
+    void MarkChanged() { MarkEdited(); }
     bool LoadSectionCombo();
     void LoadRiverCombo();
     void UpdateRiverComboState();
     void ResetHabitatAreas();
     int FindGridRowByText(const QString& text) const;
-
-    // Handlers.
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
 
     const std::vector<int32_t>& DistrictNumbers() const { return districts_; }
     const AmphibianDistrictRecord& Record() const { return record_; }
@@ -154,6 +141,16 @@ protected:
     void ReleaseLists() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    QString DistrictTable() const override;
+    bool LoadDistrictRow() override { return LoadTikuData(); }
+    void ShowDistrictRow() override { ShowTikuData(); }
+    void ClearDistrictRow() override { ClearTikuForm(); }
+    bool CheckDistrictRow() override { return CheckDistrictInput(); }
+    bool CollectDistrictRow() override { return CollectTikuInput(); }
+    bool SaveDistrictRow() override { return SaveTikuData(); }
+    bool DeleteDistrictRows(int32_t district) override;
+    void DistrictShown(bool stored) override;
+
 private:
     void build();
     QWidget* buildSettingsTab();
@@ -167,13 +164,11 @@ private:
     void applyCrossingRule();
     void applyAreaRule(int i);
     void onSectionClick();
-    int32_t districtOfRow(int row) const;
     void openGridMenu(SpreadGrid* grid, const QPoint& at);
 
     int group_;
     bool dam_ = false;
     bool sectionReset_ = false;
-    std::vector<int32_t> districts_;
     AmphibianDistrictRecord record_;
     QString sectionText_;
     SpreadGrid* menuGrid_ = nullptr;

@@ -44,12 +44,6 @@ namespace {
 
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 
-DistrictForm::AddNumberDialog& addDialog()
-{
-    static DistrictForm::AddNumberDialog d;
-    return d;
-}
-
 std::function<void()>& deleteHook()
 {
     static std::function<void()> h;
@@ -69,18 +63,6 @@ void fillMaster(QComboBox* c, const MasterList<MasterCodeRecord>& list)
 // Chooses the entry carrying code; a code not listed (or -1) chooses nothing.
 void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(c->findData(static_cast<int>(code))); }
 
-// A pasted line break leaves a one-line box at once, the caret at the end.
-void stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
-}
-
 // Enables a field, emptying it when it gets disabled.
 void enableOrClear(QWidget* w, bool on)
 {
@@ -94,11 +76,10 @@ void enableOrClear(QWidget* w, bool on)
 
 }  // namespace
 
-void DistrictForm::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
 void DistrictForm::SetDeleteHook(std::function<void()> hook) { deleteHook() = std::move(hook); }
 
 DistrictForm::DistrictForm(Group group, QWidget* parent)
-    : EntryForm(group == Group::Benthic ? QStringLiteral("Tei_G_Tiku") : QStringLiteral("Ptn_G_Tiku"),
+    : DistrictListForm(group == Group::Benthic ? QStringLiteral("Tei_G_Tiku") : QStringLiteral("Ptn_G_Tiku"),
                 group == Group::Benthic ? QStringLiteral("底生地区データ入力") : QStringLiteral("動植物プランクトン地区データ入力"), parent),
       group_(group), dam_(AppConfig.Systemflag == 1)
 {
@@ -128,133 +109,44 @@ void DistrictForm::build()
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame2"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
-    int row = 0;
-    auto label = [&](const QString& text) {
-        auto* l = new QLabel(text, Frame1);
-        g->addWidget(l, row, 0);
-        return l;
-    };
-    auto line = [&](const QString& name, int bytes, const QString& tag) {
-        auto* e = new QLineEdit(Frame1);
-        e->setObjectName(name);
-        SetMaxLength(e, bytes);
-        SetTag(e, tag);
-        return e;
-    };
-    auto combo = [&](const QString& name) {
-        auto* c = new QComboBox(Frame1);
-        c->setObjectName(name);
-        return c;
-    };
-    auto check = [&](const QString& name, const QString& text) {
-        auto* c = new QCheckBox(text, Frame1);
-        c->setObjectName(name);
-        return c;
-    };
-    LblSheet = label(QStringLiteral("様式"));
-    Combo5 = combo(QStringLiteral("Combo5"));
-    g->addWidget(Combo5, row++, 1);
-    LblSection = label(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = combo(QStringLiteral("Cmb_Judan_Kubun"));
-    g->addWidget(Cmb_Judan_Kubun, row++, 1);
-    label(QStringLiteral("河川名"));
-    Combo2 = combo(QStringLiteral("Combo2"));
-    g->addWidget(Combo2, row++, 1);
-    label(QStringLiteral("地区番号"));
-    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g->addWidget(Text3, row++, 1);
-    label(QStringLiteral("地区名"));
-    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    g->addWidget(Text4, row++, 1);
-    Check1 = check(QStringLiteral("Check1"), QStringLiteral("総合調査地区"));
-    g->addWidget(Check1, row++, 1);
-    LblDistance = label(QStringLiteral("距離"));
-    auto* dist = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        imNumber1[i] = new NumberEdit(Frame1);
-        imNumber1[i]->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
-        imNumber1[i]->SetFormat(QStringLiteral("###0.0"));
-        // The plankton end distance starts at -99.9.
-        imNumber1[i]->SetRange(!benthic() && i == 1 ? -99.9 : -9999.9, 9999.9);
-        dist->addWidget(imNumber1[i]);
-        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
-    }
-    g->addLayout(dist, row++, 1);
-    profileLabels_ << label(QStringLiteral("河床勾配"));
-    auto* grad = new QHBoxLayout;
-    profileLabels_ << new QLabel(QStringLiteral("１ ／"), Frame1);
-    grad->addWidget(profileLabels_.last());
-    ImNumber2 = new NumberEdit(Frame1);
-    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
-    ImNumber2->SetFormat(QStringLiteral("####0"));
-    ImNumber2->SetRange(-99999, 99999);
-    grad->addWidget(ImNumber2);
-    g->addLayout(grad, row++, 1);
-    profileLabels_ << label(QStringLiteral("セグメント区分"));
-    Combo1 = combo(QStringLiteral("Combo1"));
-    g->addWidget(Combo1, row++, 1);
-    profileLabels_ << label(QStringLiteral("セグメント区分その他"));
-    Text2 = line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
-    g->addWidget(Text2, row++, 1);
-    profileLabels_ << label(QStringLiteral("汽水域の有無"));
-    Combo3 = combo(QStringLiteral("Combo3"));
-    g->addWidget(Combo3, row++, 1);
-    Check2 = check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
-    g->addWidget(Check2, row++, 1);
-    profileLabels_ << label(QStringLiteral("河川形態"));
-    Combo4 = combo(QStringLiteral("Combo4"));
-    g->addWidget(Combo4, row++, 1);
-    profileLabels_ << label(QStringLiteral("河川形態その他"));
-    Text1 = line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
-    g->addWidget(Text1, row++, 1);
-    Check3 = check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
-    g->addWidget(Check3, row++, 1);
-    profileLabels_ << label(QStringLiteral("干潟の河床材料"));
-    Combo6 = combo(QStringLiteral("Combo6"));
-    g->addWidget(Combo6, row++, 1);
-    profileLabels_ << label(QStringLiteral("干潟の河床材料その他"));
-    Text5 = line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
-    g->addWidget(Text5, row++, 1);
-    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
-        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
-        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
-        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
-        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
-    for (const auto& [box, names] : free) {
-        label(names.second);
-        *box = line(names.first, 0, names.second);
-        (*box)->setMaxLength(1000);
-        g->addWidget(*box, row++, 1);
-    }
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
+    DistrictFieldGrid g(Frame1);
+    LblSheet = g.Caption(QStringLiteral("様式"));
+    Combo5 = g.Combo(QStringLiteral("Combo5"));
+    QLabel* riverCaption = nullptr;
+    g.PlaceFields(LblSection, Cmb_Judan_Kubun, riverCaption, Combo2, Text3, Text4, Check1);
+    LblDistance = g.Caption(QStringLiteral("距離"));
+    // The plankton end distance starts at -99.9.
+    g.Distances(imNumber1, QStringLiteral("imNumber1"), -9999.9, benthic() ? -9999.9 : -99.9);
+    profileLabels_ << g.Caption(QStringLiteral("河床勾配"));
+    profileLabels_ << g.Gradient(ImNumber2);
+    profileLabels_ << g.Caption(QStringLiteral("セグメント区分"));
+    Combo1 = g.Combo(QStringLiteral("Combo1"));
+    profileLabels_ << g.Caption(QStringLiteral("セグメント区分その他"));
+    Text2 = g.Line(QStringLiteral("Text2"), 20, QStringLiteral("セグメント区分その他"));
+    profileLabels_ << g.Caption(QStringLiteral("汽水域の有無"));
+    Combo3 = g.Combo(QStringLiteral("Combo3"));
+    Check2 = g.Check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
+    profileLabels_ << g.Caption(QStringLiteral("河川形態"));
+    Combo4 = g.Combo(QStringLiteral("Combo4"));
+    profileLabels_ << g.Caption(QStringLiteral("河川形態その他"));
+    Text1 = g.Line(QStringLiteral("Text1"), 20, QStringLiteral("河川形態その他"));
+    Check3 = g.Check(QStringLiteral("Check3"), QStringLiteral("干潟の有無"));
+    profileLabels_ << g.Caption(QStringLiteral("干潟の河床材料"));
+    Combo6 = g.Combo(QStringLiteral("Combo6"));
+    profileLabels_ << g.Caption(QStringLiteral("干潟の河床材料その他"));
+    Text5 = g.Line(QStringLiteral("Text5"), 20, QStringLiteral("干潟の河床材料その他"));
+    g.LongTexts(Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, 0, 1000);
     const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> place = {
         {&Text6, {QStringLiteral("Text6"), QStringLiteral("市区町村名")}},
         {&Text7, {QStringLiteral("Text7"), QStringLiteral("緯度")}},
         {&Text8, {QStringLiteral("Text8"), QStringLiteral("経度")}}};
     int placeIndex = 0;
     for (const auto& [box, names] : place) {
-        placeLabels_[placeIndex++] = label(names.second);
-        *box = line(names.first, 0, names.second);
-        (*box)->setMaxLength(names.second == QStringLiteral("市区町村名") ? 255 : 50);
-        g->addWidget(*box, row++, 1);
+        placeLabels_[placeIndex++] = g.Caption(names.second);
+        *box = g.Line(names.first, 0, names.second, names.second == QStringLiteral("市区町村名") ? 255 : 50);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -263,8 +155,8 @@ void DistrictForm::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     if (benthic()) SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
 
-    connect(Command2, &QPushButton::clicked, this, &DistrictForm::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &DistrictForm::SS_Tiku_LeaveCell);
+    // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.
+    SetDistrictListRules({.saveButtonOffAfterAnySave = true, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { onSheetChange(); });
     for (QComboBox* c : {Combo1, Combo4, Combo6})
@@ -282,7 +174,7 @@ void DistrictForm::build()
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
+            StripLineBreaks(e);
             MarkEdited();
         });
     for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
@@ -373,42 +265,6 @@ void DistrictForm::Form_Load()
     loading_ = false;
 }
 
-void DistrictForm::LoadDistrictList()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(Table(), rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM ") + Table() + QStringLiteral(" WHERE 業務コード = ?"), false,
-                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    fillDistrictGrid();
-    ColourDistrictGrid();
-}
-
-void DistrictForm::fillDistrictGrid()
-{
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void DistrictForm::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, Table(), CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
-
-int DistrictForm::rowOfDistrict(int32_t district) const
-{
-    for (size_t i = 0; i < districts_.size(); ++i)
-        if (districts_[i] == district) return static_cast<int>(i) + 1;
-    return -1;
-}
-
 // --------------------------------------------------------------------------
 // Field rules
 
@@ -484,13 +340,6 @@ void DistrictForm::onSectionClick()
         Combo2->setCurrentIndex(0);
     }
     MarkEdited();
-}
-
-void DistrictForm::MarkEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
 }
 
 void DistrictForm::ClearDistrictFields()
@@ -828,97 +677,12 @@ bool DistrictForm::DeleteDistrict(int32_t district)
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void DistrictForm::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+void DistrictForm::DistrictShown(bool stored)
 {
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0 && oldRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(oldRow - 1));
-        return CheckDistrictInput() && CollectDistrict() && SaveDistrict();
-    };
-    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
-    if (newRow >= 1 && newRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(newRow - 1));
     Combo5->setEnabled(true);
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadDistrict()) {
-        ShowDistrict();
-        LockSheetWhenRounds(SurveyContext.調査地区);
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearDistrictFields();
-        if (benthic() && !dam_) Combo2->setEnabled(false);
-        Command1[2]->setEnabled(false);
-    }
+    if (stored) LockSheetWhenRounds(SurveyContext.調査地区);
+    else if (benthic() && !dam_) Combo2->setEnabled(false);
     ApplyFieldRules();
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-}
-
-void DistrictForm::Command2_Click()
-{
-    int32_t newNo = 0;
-    bool ok = false;
-    if (addDialog()) {
-        ok = addDialog()(this, districts_, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0) return;
-    const int active = SS_Tiku->ActiveRow();
-    const int32_t previous = active >= 1 && active <= static_cast<int>(districts_.size()) ? districts_[static_cast<size_t>(active - 1)] : -1;
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    fillDistrictGrid();
-    ColourDistrictGrid();
-    const int oldRow = previous < 0 ? -1 : rowOfDistrict(previous);
-    const int newRow = rowOfDistrict(newNo);
-    // The previous district's changes are offered for saving before the new one is selected.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void DistrictForm::Command1_Click(int index)
-{
-    const int active = SS_Tiku->ActiveRow();
-    if (active >= 1 && active <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(active - 1));
-    switch (index) {
-    case 0: {
-        Hourglass wait;
-        if (!CheckDistrictInput()) break;
-        CollectDistrict();
-        SaveDistrict();
-        // Whatever the save gave, the list is recoloured and 保存 disabled.
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        break;
-    }
-    case 1: close(); break;
-    case 2: {
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        Hourglass wait;
-        DeleteDistrict(d);
-        // The deleted number stays listed, uncoloured, until the form is opened again.
-        fillDistrictGrid();
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            SS_Tiku->Select(1, 1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 }  // namespace fendle

@@ -14,8 +14,7 @@
 // Plankton districts have a dam-lake area, a river, a position and a map
 // link key drawn once when the row is added.
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 
 #include <QList>
 #include <QString>
@@ -63,14 +62,12 @@ struct DistrictRecord {
     QString GISリンクキー;  // plankton; read back, written once at the add
 };
 
-class DistrictForm : public EntryForm {
+class DistrictForm : public DistrictListForm {
     Q_OBJECT
 public:
     enum class Group { Benthic, Plankton };
 
     QLabel* Label2[4] = {};  // 業務コード, 業務名, 調査年度, ダム名 (plankton)
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
     QLabel* LblDistance = nullptr;
@@ -99,13 +96,6 @@ public:
     QLineEdit* Text6 = nullptr;  // 市区町村名
     QLineEdit* Text7 = nullptr;  // 緯度
     QLineEdit* Text8 = nullptr;  // 経度
-    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
-
-    // The number dialog of 追加: given the numbers listed, the accepted new
-    // number; false when nothing was added. Without one set, All_AddData
-    // runs in district mode.
-    using AddNumberDialog = std::function<bool(QWidget* owner, const std::vector<int32_t>& listed, int32_t& newNo)>;
-    static void SetAddNumberDialog(AddNumberDialog dialog);
     // A step run inside the delete's transaction before it commits (tests
     // inject a failure here); empty by default.
     static void SetDeleteHook(std::function<void()> hook);
@@ -113,11 +103,8 @@ public:
     Group DistrictGroup() const { return group_; }
     QString Table() const;
     bool IsDam() const { return dam_; }
-    const std::vector<int32_t>& DistrictList() const { return districts_; }
     const DistrictRecord& Record() const { return record_; }
 
-    void LoadDistrictList();
-    void ColourDistrictGrid();
     bool LoadDistrict();
     void ShowDistrict();
     void ClearDistrictFields();
@@ -127,21 +114,23 @@ public:
     bool CollectDistrict();
     bool SaveDistrict();
     bool DeleteDistrict(int32_t district);
-    void MarkEdited();
-
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
 
 protected:
     DistrictForm(Group group, QWidget* parent);
     void Form_Load() override;
-    void ReleaseLists() override { districts_.clear(); }
+
+    QString DistrictTable() const override { return Table(); }
+    bool LoadDistrictRow() override { return LoadDistrict(); }
+    void ShowDistrictRow() override { ShowDistrict(); }
+    void ClearDistrictRow() override { ClearDistrictFields(); }
+    bool CheckDistrictRow() override { return CheckDistrictInput(); }
+    bool CollectDistrictRow() override { return CollectDistrict(); }
+    bool SaveDistrictRow() override { return SaveDistrict(); }
+    bool DeleteDistrictRows(int32_t district) override { return DeleteDistrict(district); }
+    void DistrictShown(bool stored) override;
 
 private:
     void build();
-    void fillDistrictGrid();
-    int rowOfDistrict(int32_t district) const;
     void onSectionClick();
     void onSheetChange();
     void fillSectionRivers();
@@ -154,7 +143,6 @@ private:
     bool applyingRules_ = false;
     QList<QWidget*> profileLabels_;  // captions of the benthic river-profile fields
     QLabel* placeLabels_[3] = {};    // captions of 市区町村名, 緯度, 経度  // the rules' own changes do not run them again
-    std::vector<int32_t> districts_;
     DistrictRecord record_;
 };
 

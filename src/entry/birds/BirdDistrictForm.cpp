@@ -48,12 +48,6 @@ const QString kOutside = QStringLiteral("ダム湖以外");
 const QString kColonySite = QStringLiteral("集団分布地");
 constexpr int kBankOther = 5;  // list position of the bank "その他"
 
-Cho_G_Tiku::AddNumberDialog& addDialog()
-{
-    static Cho_G_Tiku::AddNumberDialog d;
-    return d;
-}
-
 void selectByData(QComboBox* combo, int32_t code)
 {
     const QSignalBlocker b(combo);
@@ -66,10 +60,8 @@ QString plain(const QPlainTextEdit* box) { return box->toPlainText(); }
 
 }  // namespace
 
-void Cho_G_Tiku::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
-
 Cho_G_Tiku::Cho_G_Tiku(QWidget* parent)
-    : EntryForm(QStringLiteral("Cho_G_Tiku"), QStringLiteral("鳥類箇所データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+    : DistrictListForm(QStringLiteral("Cho_G_Tiku"), QStringLiteral("鳥類箇所データ入力"), parent), dam_(AppConfig.Systemflag == 1)
 {
     build();
 }
@@ -77,36 +69,17 @@ Cho_G_Tiku::Cho_G_Tiku(QWidget* parent)
 void Cho_G_Tiku::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
-    auto* pick = new QFrame(this);
-    auto* pickLayout = new QVBoxLayout(pick);
-    Label1_20 = new QLabel(pick);
-    pickLayout->addWidget(Label1_20);
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku, 1);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
+    body->addWidget(BuildDistrictPicker(QString(), QString(), 1));
+    Label1_20 = PickerCaption();
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
+    SetDistrictFrame(Frame1);
     auto* g = new QGridLayout(Frame1);
     body->addWidget(Frame1, 1);
     int row = 0;
@@ -229,8 +202,7 @@ void Cho_G_Tiku::build()
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo1});
-    connect(Command2, &QPushButton::clicked, this, &Cho_G_Tiku::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Cho_G_Tiku::SS_Tiku_LeaveCell);
+    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = true});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -238,38 +210,38 @@ void Cho_G_Tiku::build()
         if (!dam_) EnableRiverCombo();
     });
     connect(Cmb_Houho, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        MarkChanged();
+        MarkEdited();
         ApplyMethodLayout();
     });
     connect(Combo5, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        MarkChanged();
+        MarkEdited();
         ApplyMethodLayout();
     });
     connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        MarkChanged();
+        MarkEdited();
         applyBankRule();
     });
-    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkChanged(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { MarkChanged(); });
+    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { MarkEdited(); });
     for (QCheckBox* c : Chk_Keitai)
         connect(c, &QCheckBox::toggled, this, [this] {
-            MarkChanged();
+            MarkEdited();
             applyUsageRule();
         });
-    for (QLineEdit* e : {Text1, Txt_Iti, Txt_Keitai, Txt_Higata}) connect(e, &QLineEdit::textChanged, this, [this] { MarkChanged(); });
+    for (QLineEdit* e : {Text1, Txt_Iti, Txt_Keitai, Txt_Higata}) connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QPlainTextEdit* e : {Txt_Syurui, Txt_Bikou, Txt_Taiou, Txt_Taiou_All, Txt_Tokutyo, Txt_Konkyo})
-        connect(e, &QPlainTextEdit::textChanged, this, [this] { MarkChanged(); });
+        connect(e, &QPlainTextEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text2, Text3})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
-            MarkChanged();
+            StripLineBreaks(e);
+            MarkEdited();
         });
     for (NumberEdit* n : ImNumber1) {
-        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkChanged(); });
-        connect(n, &QLineEdit::textEdited, this, [this] { MarkChanged(); });
+        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
         n->installEventFilter(this);
     }
-    for (BirdMarkGrid* m : {vaSpread1, vaSpread3}) connect(m, &SpreadGrid::Change, this, [this] { MarkChanged(); });
+    for (BirdMarkGrid* m : {vaSpread1, vaSpread3}) connect(m, &SpreadGrid::Change, this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Text3, Combo5, Cmb_Judan_Kubun, Combo2, Cmb_Houho, Check1, Text2, Combo1, Text1, ImNumber1[0], ImNumber1[1],
                            Txt_Iti, Txt_Higata, Chk_Keitai[0], Chk_Keitai[1], Chk_Keitai[2], Chk_Keitai[3], Chk_Keitai[4],
                            Chk_Keitai[5], Txt_Keitai, Txt_Syurui, vaSpread1, vaSpread3, Txt_Bikou, Txt_Taiou, Txt_Taiou_All,
@@ -281,18 +253,6 @@ bool Cho_G_Tiku::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && (o == ImNumber1[0] || o == ImNumber1[1])) SelectAllText(static_cast<QWidget*>(o));
     return EntryForm::eventFilter(o, e);
-}
-
-void Cho_G_Tiku::stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QStringLiteral("\r\n"));
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
 }
 
 // --------------------------------------------------------------------------
@@ -373,51 +333,7 @@ void Cho_G_Tiku::SetEditionLayout()
 // --------------------------------------------------------------------------
 // The district list
 
-void Cho_G_Tiku::LoadDistrictList()
-{
-    std::vector<int32_t> numbers;
-    try {
-        RecordsetPtr rs;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_鳥類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"),
-                           false, kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))}))
-            return;
-        for (; !rs->Eof(); rs->MoveNext()) numbers.push_back(static_cast<int32_t>(vb::CLng(rs->Fields(QStringLiteral("調査地区")).Value())));
-        CloseRecordset(rs);
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return;
-    }
-    districts_ = numbers;
-    ShowDistrictList();
-    ColourDistrictList();
-}
-
-void Cho_G_Tiku::ShowDistrictList()
-{
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void Cho_G_Tiku::ColourDistrictList()
-{
-    ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
-}
-
-int Cho_G_Tiku::FindListRow(const QString& text) const
-{
-    for (int r = 1; r <= SS_Tiku->MaxRows(); ++r)
-        if (SS_Tiku->GetText(1, r) == text) return r;
-    return SS_Tiku->ActiveRow();
-}
-
-int32_t Cho_G_Tiku::districtOfRow(int row) const
-{
-    return row >= 1 && row <= static_cast<int>(districts_.size()) ? districts_.at(static_cast<size_t>(row - 1)) : -1;
-}
+QString Cho_G_Tiku::DistrictTable() const { return kTable; }
 
 // --------------------------------------------------------------------------
 // Sections and rivers
@@ -430,12 +346,7 @@ void Cho_G_Tiku::FillSectionRivers()
     FillSectionRiverCombo(Combo2, SurveyContext.業務コード, Cmb_Judan_Kubun->currentText());
 }
 
-void Cho_G_Tiku::EnableRiverCombo()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    Label1_2->setEnabled(on);
-}
+void Cho_G_Tiku::EnableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, Label1_2); }
 
 void Cho_G_Tiku::onSectionClick()
 {
@@ -447,7 +358,7 @@ void Cho_G_Tiku::onSectionClick()
         const QSignalBlocker b(Combo2);
         Combo2->setCurrentIndex(0);
     }
-    MarkChanged();
+    MarkEdited();
 }
 
 // --------------------------------------------------------------------------
@@ -527,13 +438,6 @@ void Cho_G_Tiku::ApplyMethodLayout()
         Txt_Iti->clear();
         Txt_Higata->clear();
     }
-}
-
-void Cho_G_Tiku::MarkChanged()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
 }
 
 // --------------------------------------------------------------------------
@@ -675,89 +579,12 @@ bool Cho_G_Tiku::SaveDistrict() { return SaveBirdDistrict(SurveyContext.業務�
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void Cho_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+void Cho_G_Tiku::DistrictShown(bool)
 {
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) SurveyContext.調査地区 = districtOfRow(oldRow);
-        return CheckInput() && CollectInput() && SaveDistrict();
-    };
-    if (!LeaveUnit(save, [this] { ColourDistrictList(); }, cancel)) return;
-    if (SS_Tiku->MaxRows() > 0 && districtOfRow(newRow) >= 0) SurveyContext.調査地区 = districtOfRow(newRow);
-    const bool wasLoading = loading_;
-    loading_ = true;
-    const bool stored = LoadDistrict();
-    if (stored) ShowDistrict();
-    else ClearDistrict();
     if (!dam_) EnableRiverCombo();
     ApplyMethodLayout();
-    Command1[0]->setEnabled(false);
-    Command1[2]->setEnabled(stored);
-    loading_ = wasLoading;
 }
 
-void Cho_G_Tiku::Command2_Click()
-{
-    int32_t newNo = 0;
-    bool ok = false;
-    if (AddNumberDialog& dialog = addDialog()) {
-        ok = dialog(this, districts_, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0 || std::find(districts_.begin(), districts_.end(), newNo) != districts_.end()) return;
-    const QString remembered = SS_Tiku->ActiveRow() >= 1 ? SS_Tiku->GetText(1, SS_Tiku->ActiveRow()) : QString();
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    ShowDistrictList();
-    ColourDistrictList();
-    const int oldRow = remembered.isEmpty() ? -1 : FindListRow(remembered);
-    const int newRow = FindListRow(QString::number(newNo));
-    // The district shown until now offers its changes for saving first.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void Cho_G_Tiku::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0 && districtOfRow(SS_Tiku->ActiveRow()) >= 0) SurveyContext.調査地区 = districtOfRow(SS_Tiku->ActiveRow());
-    switch (index) {
-    case 0:
-        if (!CheckInput() || !CollectInput()) return;
-        // A failed save keeps 保存 enabled, so the edits can be saved again.
-        if (SaveDistrict()) {
-            ColourDistrictList();
-            Command1[0]->setEnabled(false);
-        }
-        break;
-    case 1: close(); break;
-    case 2: {
-        if (SS_Tiku->MaxRows() == 0) return;
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        if (!DeleteBirdDistrict(SurveyContext.業務コード, d)) return;
-        // The number stays listed, white, until the form is opened again.
-        ShowDistrictList();
-        ColourDistrictList();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            SS_Tiku->Select(1, 1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
-}
+bool Cho_G_Tiku::DeleteDistrictRows(int32_t district) { return DeleteBirdDistrict(SurveyContext.業務コード, district); }
 
 }  // namespace fendle

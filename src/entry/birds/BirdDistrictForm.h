@@ -7,13 +7,11 @@
 // Storage is BirdDistricts.
 
 #include "entry/birds/BirdDistricts.h"
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -30,7 +28,7 @@ namespace fendle {
 class BirdMarkGrid;
 class NumberEdit;
 
-class Cho_G_Tiku : public EntryForm {
+class Cho_G_Tiku : public DistrictListForm {
     Q_OBJECT
 public:
     explicit Cho_G_Tiku(QWidget* parent = nullptr);
@@ -58,8 +56,6 @@ public:
     QLabel* Label1_19 = nullptr;   // 地区の特徴
     QLabel* Label1_13 = nullptr;   // 選定根拠
     QLabel* Label10_0 = nullptr;   // 干潟の広さ
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLineEdit* Text3 = nullptr;       // 地区番号
     QComboBox* Combo5 = nullptr;      // 区分 (dam)
@@ -85,35 +81,19 @@ public:
     QPlainTextEdit* Txt_Tokutyo = nullptr;
     QPlainTextEdit* Txt_Konkyo = nullptr;
     QLineEdit* Txt_Higata = nullptr;
-    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
-
-    // The number dialog "追加" runs: given the numbers listed, gives the
-    // accepted new number; false when nothing was added. Without one set,
-    // All_AddData runs in district mode.
-    using AddNumberDialog = std::function<bool(QWidget* owner, const std::vector<int32_t>& listed, int32_t& newNo)>;
-    static void SetAddNumberDialog(AddNumberDialog dialog);
 
     void InitForm();
     void SetEditionLayout();
     void ApplyMethodLayout();
-    void LoadDistrictList();
-    void ShowDistrictList();
-    void ColourDistrictList();
     bool LoadDistrict();
     void ShowDistrict();
     void ClearDistrict();
     bool CollectInput();
     bool CheckInput();
     bool SaveDistrict();
-    void MarkChanged();
     bool LoadSectionCombo();
     void FillSectionRivers();
     void EnableRiverCombo();
-    int FindListRow(const QString& text) const;
-
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
 
     const std::vector<int32_t>& DistrictNumbers() const { return districts_; }
     const BirdDistrictRecord& Record() const { return record_; }
@@ -121,8 +101,17 @@ public:
 
 protected:
     void Form_Load() override;
-    void ReleaseLists() override { districts_.clear(); }
     bool eventFilter(QObject* o, QEvent* e) override;
+
+    QString DistrictTable() const override;
+    bool LoadDistrictRow() override { return LoadDistrict(); }
+    void ShowDistrictRow() override { ShowDistrict(); }
+    void ClearDistrictRow() override { ClearDistrict(); }
+    bool CheckDistrictRow() override { return CheckInput(); }
+    bool CollectDistrictRow() override { return CollectInput(); }
+    bool SaveDistrictRow() override { return SaveDistrict(); }
+    bool DeleteDistrictRows(int32_t district) override;
+    void DistrictShown(bool stored) override;
 
 private:
     void build();
@@ -131,12 +120,9 @@ private:
     void applyUsageRule();
     void setDistanceGroup(bool on);
     void setUsageGroup(bool on);
-    static void stripLineBreaks(QLineEdit* box);
-    int32_t districtOfRow(int row) const;
 
     bool dam_ = false;
     bool sectionClear_ = false;
-    std::vector<int32_t> districts_;
     BirdDistrictRecord record_;
 };
 

@@ -202,7 +202,7 @@ void ProjectListSheet::build()
                 vaSpread1->SetColHidden(true);
             }
         } else if (c == orderCol) {
-            vaSpread1->SetHeaderText(0, c, QStringLiteral("整理番号"));
+            vaSpread1->SetHeaderText(0, c, spec_.orderHeader);
             vaSpread1->SetColWidth(c, 6);
             vaSpread1->SetCellType(CellTypeStaticText);
             vaSpread1->SetLock(true);
@@ -264,7 +264,7 @@ void ProjectListSheet::InitGrid()
         Command1[2]->setEnabled(false);
     }
     vaSpread1->SetActiveCell(firstEntryColumn(), 1);
-    Command1[0]->setEnabled(false);
+    SetChangedState(false);
     loading_ = wasLoading;
 }
 
@@ -322,10 +322,12 @@ bool ProjectListSheet::rowHasData(int row) const { return ColumnRangeHasData(vaS
 
 int ProjectListSheet::lastDataRow() const { return LastRowWhere(vaSpread1, [this](int32_t r) { return rowHasData(r); }); }
 
+void ProjectListSheet::SetChangedState(bool on) { Command1[0]->setEnabled(on); }
+
 void ProjectListSheet::onChange(int row)
 {
     if (loading_) return;
-    Command1[0]->setEnabled(true);
+    SetChangedState(true);
     Command1[2]->setEnabled(true);
     if (row == vaSpread1->MaxRows()) {
         loading_ = true;
@@ -377,6 +379,7 @@ bool ProjectListSheet::SaveRows()
     try {
         WorkspaceTransaction tx;
         tx.require();
+        BeforeWriteRows();
         std::vector<ListSheetRow> rows;
         for (const Row& row : rows_)
             rows.push_back({row.storedOrder, [this, &row](Recordset& rs) {
@@ -400,7 +403,7 @@ bool ProjectListSheet::SaveRows()
         vaSpread1->SetText(OrderColumn(), rows_[i].gridRow, QString::number(rows_[i].storedOrder));
     }
     loading_ = wasLoading;
-    Command1[0]->setEnabled(false);
+    SetChangedState(false);
     return true;
 }
 
@@ -425,7 +428,7 @@ bool ProjectListSheet::DeleteActiveRow()
     if (vaSpread1->ActiveRow() > lastDataRow()) Command1[2]->setEnabled(false);
     if (vaSpread1->MaxRows() == 1 && !rowHasData(1)) {
         Command1[2]->setEnabled(false);
-        Command1[0]->setEnabled(false);
+        SetChangedState(false);
     }
     return true;
 }

@@ -106,11 +106,13 @@ struct ProjectListSpec {
                                          // choice column nothing fills, checks or stores
     bool methodListTrailingTab = false;  // the list ends with an empty choice
     std::vector<ListTextColumn> texts;   // columns 2 … n - 1
+    QString orderHeader = QStringLiteral("整理番号");  // the hidden last column
     int width = 1000, height = 420;
 };
 
 // The project list sheet (fish Gyo_Gyogu, bird Cho_Kiki, the amphibian and
-// insect equipment lists Ryo_CyosaHohou and Kon_CyosaHohou): the project lines, one grid row per
+// insect equipment lists Ryo_CyosaHohou and Kon_CyosaHohou, the benthic and
+// plankton method sheets Tei_CyosaHohou and Ptn_CyosaHohou): the project lines, one grid row per
 // planned method with its texts and the stored 整列番号 in a hidden last
 // column, 保存, 終了, 行削除. A save checks the rows (the method required,
 // the form's own checks, no two rows alike), writes each row over the stored
@@ -136,7 +138,9 @@ public:
     void InitGrid();
     bool LoadRows();
     void ShowRows();
-    bool CheckRows();
+    // The method required, the form's own checks, no two rows alike; a
+    // sheet with other rules replaces the whole check.
+    virtual bool CheckRows();
     bool CollectRows();
     bool SaveRows();
     bool DeleteActiveRow();
@@ -160,6 +164,14 @@ protected:
     virtual bool CheckRow(int /*row*/) { return true; }
     // Rows are alike when columns 1 … this one hold the same texts.
     virtual int LastComparedColumn() const { return OrderColumn() - 1; }
+    // The unsaved state; by default the enabled state of 保存.
+    virtual void SetChangedState(bool on);
+    // A step inside the save's transaction before the rows are written.
+    virtual void BeforeWriteRows() {}
+
+    // The methods offered in column 1.
+    const CodeChoiceList& MethodChoices() const { return methods_; }
+    int LastDataRow() const { return lastDataRow(); }
 
     QVBoxLayout* root_ = nullptr;
 

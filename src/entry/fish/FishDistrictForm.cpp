@@ -50,20 +50,12 @@ const QString kTable = QStringLiteral("T_魚類調査地区");
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 const QString kSheet12 = QStringLiteral("現地調査様式1-2");
 
-Gyo_G_Tiku::AddNumberDialog& addDialog()
-{
-    static Gyo_G_Tiku::AddNumberDialog d;
-    return d;
-}
-
 Database& inputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
-void Gyo_G_Tiku::SetAddNumberDialog(AddNumberDialog dialog) { addDialog() = std::move(dialog); }
-
 Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent)
-    : EntryForm(QStringLiteral("Gyo_G_Tiku"), QStringLiteral("魚類地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+    : DistrictListForm(QStringLiteral("Gyo_G_Tiku"), QStringLiteral("魚類地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
 {
     build();
 }
@@ -71,134 +63,39 @@ Gyo_G_Tiku::Gyo_G_Tiku(QWidget* parent)
 void Gyo_G_Tiku::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QString(), QStringLiteral("業務名"), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame2"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
-
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
-    int row = 0;
-    auto label = [&](const QString& text) {
-        auto* l = new QLabel(text, Frame1);
-        g->addWidget(l, row, 0);
-        return l;
-    };
-    auto line = [&](const QString& name, int bytes, const QString& tag) {
-        auto* e = new QLineEdit(Frame1);
-        e->setObjectName(name);
-        SetMaxLength(e, bytes);
-        SetTag(e, tag);
-        return e;
-    };
-    LblSheet = label(QStringLiteral("様式"));
-    Combo5 = new QComboBox(Frame1);
-    Combo5->setObjectName(QStringLiteral("Combo5"));
-    g->addWidget(Combo5, row++, 1);
-    LblSection = label(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = new QComboBox(Frame1);
-    Cmb_Judan_Kubun->setObjectName(QStringLiteral("Cmb_Judan_Kubun"));
-    g->addWidget(Cmb_Judan_Kubun, row++, 1);
-    LblRiver = label(QStringLiteral("河川名"));
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    g->addWidget(Combo2, row++, 1);
-    label(QStringLiteral("地区番号"));
-    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g->addWidget(Text3, row++, 1);
-    label(QStringLiteral("地区名"));
-    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    g->addWidget(Text4, row++, 1);
-    Check1 = new QCheckBox(QStringLiteral("総合調査地区"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    g->addWidget(Check1, row++, 1);
-    LblDistance = label(QStringLiteral("距離"));
-    auto* dist = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        imNumber1[i] = new NumberEdit(Frame1);
-        imNumber1[i]->setObjectName(QStringLiteral("imNumber1(%1)").arg(i));
-        imNumber1[i]->SetFormat(QStringLiteral("###0.0"));
-        imNumber1[i]->SetRange(-99.9, 9999.9);
-        dist->addWidget(imNumber1[i]);
-        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
-    }
-    g->addLayout(dist, row++, 1);
-    label(QStringLiteral("河床勾配"));
-    auto* grad = new QHBoxLayout;
-    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
-    ImNumber2 = new NumberEdit(Frame1);
-    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
-    ImNumber2->SetFormat(QStringLiteral("####0"));
-    ImNumber2->SetRange(-99999, 99999);
-    grad->addWidget(ImNumber2);
-    g->addLayout(grad, row++, 1);
-    label(QStringLiteral("セグメント区分"));
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    g->addWidget(Combo1, row++, 1);
-    LblSegmentOther = label(QStringLiteral("セグメント区分その他"));
-    Text2 = line(QStringLiteral("Text2"), 40, QStringLiteral("セグメント区分その他"));
-    Text2->setMaxLength(20);
-    g->addWidget(Text2, row++, 1);
-    label(QStringLiteral("汽水域の有無"));
-    Combo3 = new QComboBox(Frame1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    g->addWidget(Combo3, row++, 1);
-    Check2 = new QCheckBox(QStringLiteral("感潮の有無"), Frame1);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    g->addWidget(Check2, row++, 1);
-    label(QStringLiteral("河川形態"));
-    Combo4 = new QComboBox(Frame1);
-    Combo4->setObjectName(QStringLiteral("Combo4"));
-    g->addWidget(Combo4, row++, 1);
-    LblRiverFormOther = label(QStringLiteral("河川形態その他"));
-    Text1 = line(QStringLiteral("Text1"), 40, QStringLiteral("河川形態その他"));
-    Text1->setMaxLength(20);
-    g->addWidget(Text1, row++, 1);
-    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
-        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
-        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
-        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
-        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
-    for (const auto& [box, names] : free) {
-        label(names.second);
-        *box = line(names.first, 0, names.second);
-        (*box)->setMaxLength(1000);
-        g->addWidget(*box, row++, 1);
-    }
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
+    DistrictFieldGrid g(Frame1);
+    LblSheet = g.Caption(QStringLiteral("様式"));
+    Combo5 = g.Combo(QStringLiteral("Combo5"));
+    g.PlaceFields(LblSection, Cmb_Judan_Kubun, LblRiver, Combo2, Text3, Text4, Check1);
+    LblDistance = g.Caption(QStringLiteral("距離"));
+    g.Distances(imNumber1, QStringLiteral("imNumber1"), -99.9, -99.9);
+    g.Caption(QStringLiteral("河床勾配"));
+    g.Gradient(ImNumber2);
+    g.Caption(QStringLiteral("セグメント区分"));
+    Combo1 = g.Combo(QStringLiteral("Combo1"));
+    LblSegmentOther = g.Caption(QStringLiteral("セグメント区分その他"));
+    Text2 = g.Line(QStringLiteral("Text2"), 40, QStringLiteral("セグメント区分その他"), 20);
+    g.Caption(QStringLiteral("汽水域の有無"));
+    Combo3 = g.Combo(QStringLiteral("Combo3"));
+    Check2 = g.Check(QStringLiteral("Check2"), QStringLiteral("感潮の有無"));
+    g.Caption(QStringLiteral("河川形態"));
+    Combo4 = g.Combo(QStringLiteral("Combo4"));
+    LblRiverFormOther = g.Caption(QStringLiteral("河川形態その他"));
+    Text1 = g.Line(QStringLiteral("Text1"), 40, QStringLiteral("河川形態その他"), 20);
+    g.LongTexts(Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, 0, 1000);
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo1, Combo3, Combo4});
-    connect(Command2, &QPushButton::clicked, this, &Gyo_G_Tiku::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Gyo_G_Tiku::SS_Tiku_LeaveCell);
+    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 
     // Edit events.
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
@@ -217,7 +114,7 @@ void Gyo_G_Tiku::build()
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
+            StripLineBreaks(e);
             MarkEdited();
         });
     for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) {
@@ -227,18 +124,6 @@ void Gyo_G_Tiku::build()
     SetFormTabOrder(this, {Combo5, Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, imNumber1[0], imNumber1[1], ImNumber2, Combo1, Text2,
                            Combo3, Check2, Combo4, Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All});
     resize(760, 640);
-}
-
-void Gyo_G_Tiku::stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QStringLiteral("\r\n"));
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(t.size());
 }
 
 // --------------------------------------------------------------------------
@@ -291,7 +176,7 @@ void Gyo_G_Tiku::InitFishDistrictForm()
     Combo5->setVisible(dam_);
     Check1->setVisible(!dam_);
     LoadDistrictList();
-    if (SS_Tiku->MaxRows() > 0) selectRow(1);
+    if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
     applyOtherRules();
     loading_ = false;
 }
@@ -299,36 +184,13 @@ void Gyo_G_Tiku::InitFishDistrictForm()
 // --------------------------------------------------------------------------
 // The district list
 
-void Gyo_G_Tiku::LoadDistrictList()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM T_魚類調査地区 WHERE 業務コード = ?"), false, kRsDefault,
-                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    FillDistrictGrid();
-    ColourDistrictGrid();
-}
+QString Gyo_G_Tiku::DistrictTable() const { return kTable; }
 
-void Gyo_G_Tiku::FillDistrictGrid()
+void Gyo_G_Tiku::DistrictListFilled(bool)
 {
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
     Text1->setEnabled(false);
     LblRiverFormOther->setEnabled(false);
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
 }
-
-void Gyo_G_Tiku::ColourDistrictGrid() { ColourUnitRowsByTable(SS_Tiku, kTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}}); }
 
 int Gyo_G_Tiku::FindGridRowByText(const QString& text) const
 {
@@ -347,12 +209,7 @@ void Gyo_G_Tiku::FillSectionRiverCombo()
     fendle::FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
 }
 
-void Gyo_G_Tiku::EnableRiverCombo()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    LblRiver->setEnabled(on);
-}
+void Gyo_G_Tiku::EnableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, LblRiver); }
 
 void Gyo_G_Tiku::onSectionClick()
 {
@@ -422,13 +279,6 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     LblDistance->setEnabled(distances);
     applyOtherRules();
     loading_ = wasLoading;
-}
-
-void Gyo_G_Tiku::MarkEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
 }
 
 void Gyo_G_Tiku::selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne)
@@ -668,103 +518,15 @@ bool Gyo_G_Tiku::SaveFishDistrict()
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void Gyo_G_Tiku::selectRow(int row)
+void Gyo_G_Tiku::DistrictShown(bool stored)
 {
-    SS_Tiku->Select(row, 1);
-}
-
-void Gyo_G_Tiku::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
-{
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow > 0) SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(oldRow - 1)));
-        return CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict();
-    };
-    if (!LeaveUnit(save, [this] { ColourDistrictGrid(); }, cancel)) return;
-    if (SS_Tiku->MaxRows() > 0 && newRow >= 1 && newRow <= static_cast<int>(districts_.size())) {
-        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(newRow - 1)));
-        Combo5->setEnabled(true);
-    }
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadFishDistrict()) {
-        ShowFishDistrict();
+    Combo5->setEnabled(true);
+    if (stored) {
         LockSheetKindWhenRounds(SurveyContext.調査地区);
         ApplyDistrictKindLayout();
-        if (!dam_) EnableRiverCombo();
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearDistrictFields();
-        if (!dam_) EnableRiverCombo();
-        Command1[2]->setEnabled(false);
     }
-    Command1[0]->setEnabled(false);
+    if (!dam_) EnableRiverCombo();
     applyOtherRules();
-    loading_ = wasLoading;
-}
-
-void Gyo_G_Tiku::Command2_Click()
-{
-    std::vector<int32_t> listed = districts_;
-    int32_t newNo = 0;
-    AddNumberDialog& dialog = addDialog();
-    bool ok = false;
-    if (dialog) {
-        ok = dialog(this, listed, newNo);
-    } else {
-        AddDataState& state = AddData();
-        state.Reset(0);
-        state.AddDataMode = 0;
-        state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), listed.begin(), listed.end());
-        ok = RunAddDataDialog(this) && state.AddDataOk;
-        newNo = state.AddDataNewNos[0];
-    }
-    if (!ok || newNo <= 0) return;
-    const QString remembered = SS_Tiku->ActiveRow() >= 1 ? SS_Tiku->GetText(1, SS_Tiku->ActiveRow()) : QString();
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    FillDistrictGrid();
-    ColourDistrictGrid();
-    const int oldRow = remembered.isEmpty() ? -1 : FindGridRowByText(remembered);
-    const int newRow = FindGridRowByText(QString::number(newNo));
-    // The previous district's changes are offered for saving before the new one is selected.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void Gyo_G_Tiku::Command1_Click(int index)
-{
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0 && SS_Tiku->ActiveRow() >= 1 && SS_Tiku->ActiveRow() <= static_cast<int>(districts_.size()))
-        SurveyContext.調査地区 = static_cast<int32_t>(districts_.at(static_cast<size_t>(SS_Tiku->ActiveRow() - 1)));
-    switch (index) {
-    case 0:
-        if (CheckDistrictInput() && CollectFishDistrict() && SaveFishDistrict()) {
-            // Only a save that went through clears the unsaved state.
-            ColourDistrictGrid();
-            Command1[0]->setEnabled(false);
-        }
-        break;
-    case 1: close(); break;
-    case 2: {
-        const int32_t d = SurveyContext.調査地区;
-        if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-                   QStringLiteral("削除")) != vbOK)
-            return;
-        DeleteFishDistrict(d);
-        FillDistrictGrid();
-        ColourDistrictGrid();
-        Command1[0]->setEnabled(false);
-        if (SS_Tiku->MaxRows() > 0) {
-            loading_ = true;
-            selectRow(1);
-            loading_ = false;
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 bool Gyo_G_Tiku::DeleteFishDistrict(int32_t district)

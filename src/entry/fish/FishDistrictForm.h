@@ -4,12 +4,10 @@
 // save, and the delete of a district with everything below it in one
 // transaction.
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -48,15 +46,13 @@ struct FishDistrictRecord {
     QString SectionText;  // river edition: 環境区分 of the stored section
 };
 
-class Gyo_G_Tiku : public EntryForm {
+class Gyo_G_Tiku : public DistrictListForm {
     Q_OBJECT
 public:
     explicit Gyo_G_Tiku(QWidget* parent = nullptr);
 
     // Controls, by their form names.
     QLabel* Label2[3] = {};
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
     QLabel* LblDistance = nullptr;
@@ -82,13 +78,6 @@ public:
     QCheckBox* Check2 = nullptr;  // 感潮の有無
     NumberEdit* imNumber1[2] = {};
     NumberEdit* ImNumber2 = nullptr;
-    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
-
-    // The number dialog the "追加" button runs: given the numbers listed,
-    // gives the accepted new number; false when nothing was added. Without
-    // one set, All_AddData runs in district mode on its AddData() state.
-    using AddNumberDialog = std::function<bool(QWidget* owner, const std::vector<int32_t>& listed, int32_t& newNo)>;
-    static void SetAddNumberDialog(AddNumberDialog dialog);
 
     // Data work.
     void InitFishDistrictForm();
@@ -100,45 +89,42 @@ public:
     bool SaveDistrict() { return SaveFishDistrict(); }
     bool DeleteFishDistrict(int32_t district);  // the rows only, one transaction
 
-    // Grid, combos and locks.
-    void LoadDistrictList();
-    void FillDistrictGrid();
-    void ColourDistrictGrid();
+    // Combos and locks.
     bool LoadSectionCombo();
     void FillSectionRiverCombo();
     void EnableRiverCombo();
     void ClearDistrictFields();
     void LockSheetKindWhenRounds(int32_t district);
     bool CheckDistrictInput();
-    void MarkEdited();
     int FindGridRowByText(const QString& text) const;
 
-    // Handlers.
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
-
-    const std::vector<int32_t>& DistrictList() const { return districts_; }
     const FishDistrictRecord& Record() const { return record_; }
     bool IsDam() const { return dam_; }
 
 protected:
     void Form_Load() override;
-    void ReleaseLists() override { districts_.clear(); }
+
+    QString DistrictTable() const override;
+    bool LoadDistrictRow() override { return LoadFishDistrict(); }
+    void ShowDistrictRow() override { ShowFishDistrict(); }
+    void ClearDistrictRow() override { ClearDistrictFields(); }
+    bool CheckDistrictRow() override { return CheckDistrictInput(); }
+    bool CollectDistrictRow() override { return CollectFishDistrict(); }
+    bool SaveDistrictRow() override { return SaveFishDistrict(); }
+    bool DeleteDistrictRows(int32_t district) override { return DeleteFishDistrict(district); }
+    void DistrictShown(bool stored) override;
+    void DistrictListFilled(bool any) override;
 
 private:
     void build();
     void applyOtherRules();
-    void selectRow(int row);  // programmatic move from row -1 to row
     void onSectionClick();
     void onSheetChange();
-    void stripLineBreaks(QLineEdit* box);
     static void selectByData(QComboBox* combo, int32_t code, bool clearWhenMinusOne);
     static int32_t dataOf(const QComboBox* combo, int32_t none);
 
     bool dam_ = false;
     bool sectionClear_ = false;
-    std::vector<int32_t> districts_;
     FishDistrictRecord record_;
 };
 

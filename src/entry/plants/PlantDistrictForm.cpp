@@ -51,17 +51,6 @@ void selectByData(QComboBox* combo, int32_t code)
 
 int32_t dataOf(const QComboBox* combo, int32_t none) { return combo->currentIndex() < 0 ? none : combo->currentData().toInt(); }
 
-void stripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
-}
-
 }  // namespace
 
 Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(QWidget* parent)
@@ -72,7 +61,7 @@ Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(QWidget* parent)
 }
 
 Syo_G_Tiku_Sou::Syo_G_Tiku_Sou(const PlantDistrictTables& tables, QWidget* parent)
-    : EntryForm(tables.formName, tables.caption, parent), t_(tables), dam_(AppConfig.Systemflag == 1)
+    : DistrictListForm(tables.formName, tables.caption, parent), t_(tables), dam_(AppConfig.Systemflag == 1)
 {
     build();
 }
@@ -87,134 +76,51 @@ Syo_Danmen_Tiku::Syo_Danmen_Tiku(QWidget* parent)
 void Syo_G_Tiku_Sou::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame2"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
-    SS_Tiku->setMinimumWidth(110);
-    pickLayout->addWidget(SS_Tiku);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
-
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(Frame1);
-    body->addWidget(Frame1, 1);
-    int row = 0;
-    auto label = [&](const QString& text) {
-        auto* l = new QLabel(text, Frame1);
-        g->addWidget(l, row, 0);
-        return l;
-    };
-    auto line = [&](const QString& name, int bytes, const QString& tag) {
-        auto* e = new QLineEdit(Frame1);
-        e->setObjectName(name);
-        SetMaxLength(e, bytes);
-        SetTag(e, tag);
-        return e;
-    };
-    LblSection = label(QStringLiteral("河川環境縦断区分"));
-    Cmb_Judan_Kubun = new QComboBox(Frame1);
-    Cmb_Judan_Kubun->setObjectName(QStringLiteral("Cmb_Judan_Kubun"));
-    g->addWidget(Cmb_Judan_Kubun, row++, 1);
-    LblRiver = label(QStringLiteral("河川名"));
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    g->addWidget(Combo2, row++, 1);
-    label(QStringLiteral("地区番号"));
-    Text3 = line(QStringLiteral("Text3"), 50, QStringLiteral("地区番号"));
-    g->addWidget(Text3, row++, 1);
-    label(QStringLiteral("地区名"));
-    Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("地区名"));
-    g->addWidget(Text4, row++, 1);
-    Check1 = new QCheckBox(QStringLiteral("総合調査地区"), Frame1);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    g->addWidget(Check1, row++, 1);
-    LblDistance = label(QStringLiteral("距離"));
-    auto* dist = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        ImNumber1[i] = new NumberEdit(Frame1);
-        ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1(%1)").arg(i));
-        ImNumber1[i]->SetFormat(QStringLiteral("###0.0"));
-        ImNumber1[i]->SetRange(-9999.9, 9999.9);
-        dist->addWidget(ImNumber1[i]);
-        dist->addWidget(new QLabel(i == 0 ? QStringLiteral("Km～") : QStringLiteral("Km"), Frame1));
-    }
-    g->addLayout(dist, row++, 1);
-    LblPosition = label(QStringLiteral("位置"));
-    Combo3 = new QComboBox(Frame1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    g->addWidget(Combo3, row++, 1);
-    LblPositionOther = label(QStringLiteral("位置その他"));
-    Text1 = line(QStringLiteral("Text1"), t_.positionOtherChars, QStringLiteral("位置その他"));
-    g->addWidget(Text1, row++, 1);
-    LblGradient = label(QStringLiteral("河床勾配"));
-    auto* grad = new QHBoxLayout;
-    grad->addWidget(new QLabel(QStringLiteral("１ ／"), Frame1));
-    ImNumber2 = new NumberEdit(Frame1);
-    ImNumber2->setObjectName(QStringLiteral("ImNumber2"));
-    ImNumber2->SetFormat(QStringLiteral("####0"));
-    ImNumber2->SetRange(-99999, 99999);
-    grad->addWidget(ImNumber2);
-    g->addLayout(grad, row++, 1);
-    const QList<std::pair<QLineEdit**, std::pair<QString, QString>>> free = {
-        {&Txt_Konkyo, {QStringLiteral("Txt_Konkyo"), QStringLiteral("選定根拠")}},
-        {&Txt_Tokutyo, {QStringLiteral("Txt_Tokutyo"), QStringLiteral("地区の特徴")}},
-        {&Txt_Taiou, {QStringLiteral("Txt_Taiou"), QStringLiteral("前回調査地区との対応")}},
-        {&Txt_Taiou_All, {QStringLiteral("Txt_Taiou_All"), QStringLiteral("全体調査計画との対応")}}};
-    for (const auto& [box, names] : free) {
-        label(names.second);
-        *box = line(names.first, 1000, names.second);
-        g->addWidget(*box, row++, 1);
-    }
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame2"), QStringLiteral("調査地区選択")));
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
+    DistrictFieldGrid g(Frame1);
+    g.PlaceFields(LblSection, Cmb_Judan_Kubun, LblRiver, Combo2, Text3, Text4, Check1);
+    LblDistance = g.Caption(QStringLiteral("距離"));
+    g.Distances(ImNumber1, QStringLiteral("ImNumber1"), -9999.9, -9999.9);
+    LblPosition = g.Caption(QStringLiteral("位置"));
+    Combo3 = g.Combo(QStringLiteral("Combo3"));
+    LblPositionOther = g.Caption(QStringLiteral("位置その他"));
+    Text1 = g.Line(QStringLiteral("Text1"), t_.positionOtherChars, QStringLiteral("位置その他"));
+    LblGradient = g.Caption(QStringLiteral("河床勾配"));
+    g.Gradient(ImNumber2);
+    g.LongTexts(Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, 1000, 0);
 
     auto* buttons = new QHBoxLayout;
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo3});
-    connect(Command2, &QPushButton::clicked, this, &Syo_G_Tiku_Sou::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Syo_G_Tiku_Sou::SS_Tiku_LeaveCell);
+    SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
         if (!dam_) enableRiverCombo();
     });
     connect(Combo3, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        markEdited();
+        MarkEdited();
         applyPositionRule();
     });
-    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { markEdited(); });
+    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text1, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All})
-        connect(e, &QLineEdit::textChanged, this, [this] { markEdited(); });
+        connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text3, Text4})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            stripLineBreaks(e);
-            markEdited();
+            StripLineBreaks(e);
+            MarkEdited();
         });
     for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2}) {
-        connect(n, &NumberEdit::ValueChanged, this, [this] { markEdited(); });
-        connect(n, &QLineEdit::textEdited, this, [this] { markEdited(); });
+        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
     }
     SetFormTabOrder(this, {Cmb_Judan_Kubun, Combo2, Text3, Text4, Check1, ImNumber1[0], ImNumber1[1], Combo3, Text1, ImNumber2, Txt_Konkyo,
                            Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All});
@@ -261,65 +167,16 @@ void Syo_G_Tiku_Sou::Form_Load()
         FillProjectSectionCombo(Cmb_Judan_Kubun, CurrentGyomu.業務コード);
     }
     applyPositionRule();
-    listDistricts();
+    LoadDistrictList();
     if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
     loading_ = false;
     sectionClear_ = false;
 }
 
-void Syo_G_Tiku_Sou::listDistricts()
-{
-    districts_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(t_.table, rs, QStringLiteral("SELECT 業務コード, 調査地区 FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ?"), false, kRsDefault,
-                          {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) districts_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-    }
-    fillDistrictGrid();
-    colourDistricts();
-}
-
-void Syo_G_Tiku_Sou::fillDistrictGrid()
-{
-    UnitList list;
-    for (int32_t d : districts_) list.districts.push_back(UnitDistrict{d, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void Syo_G_Tiku_Sou::colourDistricts()
-{
-    ColourUnitRowsByTable(SS_Tiku, t_.table, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
-}
-
-int32_t Syo_G_Tiku_Sou::activeDistrict() const
-{
-    const int r = SS_Tiku->ActiveRow();
-    return r >= 1 && r <= static_cast<int>(districts_.size()) ? districts_.at(static_cast<size_t>(r - 1)) : SurveyContext.調査地区;
-}
-
-int Syo_G_Tiku_Sou::rowOfDistrict(int32_t district) const
-{
-    const auto it = std::find(districts_.begin(), districts_.end(), district);
-    return it == districts_.end() ? -1 : static_cast<int>(it - districts_.begin()) + 1;
-}
-
 // --------------------------------------------------------------------------
 // Field rules
 
-void Syo_G_Tiku_Sou::enableRiverCombo()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    LblRiver->setEnabled(on);
-}
+void Syo_G_Tiku_Sou::enableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, LblRiver); }
 
 void Syo_G_Tiku_Sou::applyPositionRule()
 {
@@ -338,14 +195,7 @@ void Syo_G_Tiku_Sou::onSectionClick()
     } else if (Combo2->count() > 0) {
         Combo2->setCurrentIndex(0);
     }
-    markEdited();
-}
-
-void Syo_G_Tiku_Sou::markEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
+    MarkEdited();
 }
 
 // --------------------------------------------------------------------------
@@ -564,83 +414,9 @@ bool Syo_G_Tiku_Sou::DeleteDistrict(int32_t district)
 // --------------------------------------------------------------------------
 // Selecting, adding, the buttons
 
-void Syo_G_Tiku_Sou::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
+void Syo_G_Tiku_Sou::DistrictShown(bool)
 {
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow >= 1 && oldRow <= static_cast<int>(districts_.size()))
-            SurveyContext.調査地区 = districts_.at(static_cast<size_t>(oldRow - 1));
-        return CheckDistrict() && ReadDistrictFields() && SaveDistrict();
-    };
-    if (!LeaveUnit(save, [this] { colourDistricts(); }, cancel)) return;
-    if (newRow >= 1 && newRow <= static_cast<int>(districts_.size())) SurveyContext.調査地区 = districts_.at(static_cast<size_t>(newRow - 1));
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadDistrict()) {
-        ShowDistrict();
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearDistrict();
-        Command1[2]->setEnabled(false);
-    }
     if (!dam_) enableRiverCombo();
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-}
-
-void Syo_G_Tiku_Sou::Command2_Click()
-{
-    AddDataState& state = AddData();
-    state.Reset(0);
-    state.AddDataMode = 0;
-    state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), districts_.begin(), districts_.end());
-    if (!RunAddDataDialog(this) || !state.AddDataOk) return;
-    const int32_t newNo = state.AddDataNewNos[0];
-    if (newNo <= 0) return;
-    const int32_t remembered = SS_Tiku->ActiveRow() >= 1 ? activeDistrict() : -1;
-    districts_.push_back(newNo);
-    std::sort(districts_.begin(), districts_.end());
-    fillDistrictGrid();
-    colourDistricts();
-    const int oldRow = remembered < 0 ? -1 : rowOfDistrict(remembered);
-    const int newRow = rowOfDistrict(newNo);
-    // The previous district's changes are offered for saving before the new one is shown.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void Syo_G_Tiku_Sou::Command1_Click(int index)
-{
-    if (index == 1) {
-        close();
-        return;
-    }
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0) SurveyContext.調査地区 = activeDistrict();
-    if (index == 0) {
-        if (CheckDistrict() && ReadDistrictFields() && SaveDistrict()) {
-            // Only a save that went through clears the unsaved state.
-            colourDistricts();
-            Command1[0]->setEnabled(false);
-        }
-        return;
-    }
-    if (index != 2) return;
-    const int32_t d = SurveyContext.調査地区;
-    if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical,
-               QStringLiteral("削除")) != vbOK)
-        return;
-    if (!DeleteDistrict(d)) return;
-    // The deleted number stays listed (white) until the form opens again.
-    fillDistrictGrid();
-    colourDistricts();
-    Command1[0]->setEnabled(false);
-    if (SS_Tiku->MaxRows() > 0) {
-        loading_ = true;
-        SS_Tiku->Select(1, 1);
-        loading_ = false;
-    }
 }
 
 }  // namespace fendle

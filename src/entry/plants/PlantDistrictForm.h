@@ -11,8 +11,7 @@
 //     species rows. The dam edition keeps distances ("ダムサイトからの距離")
 //     and gradient and hides position and 総合調査地区 (stored -1, 0, Null).
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -58,15 +57,13 @@ struct PlantDistrictTables {
     int positionOtherChars = 50;  // 位置その他
 };
 
-class Syo_G_Tiku_Sou : public EntryForm {
+class Syo_G_Tiku_Sou : public DistrictListForm {
     Q_OBJECT
 public:
     explicit Syo_G_Tiku_Sou(QWidget* parent = nullptr);
 
     // Controls, by their form names.
     QLabel* Label2[3] = {};
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
     QLabel* LblRiver = nullptr;
@@ -87,7 +84,6 @@ public:
     QCheckBox* Check1 = nullptr;  // 総合調査地区
     NumberEdit* ImNumber1[2] = {};
     NumberEdit* ImNumber2 = nullptr;
-    QPushButton* Command1[3] = {};  // 保存, 終了, 削除
 
     bool LoadDistrict();
     void ShowDistrict();
@@ -98,35 +94,32 @@ public:
     // The district's rows and everything below them, with its round staff, in one transaction.
     bool DeleteDistrict(int32_t district);
 
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
-
-    const std::vector<int32_t>& DistrictList() const { return districts_; }
     const FloraDistrictRecord& Record() const { return record_; }
 
 protected:
     Syo_G_Tiku_Sou(const PlantDistrictTables& tables, QWidget* parent);
 
     void Form_Load() override;
-    void ReleaseLists() override { districts_.clear(); }
+
+    QString DistrictTable() const override { return t_.table; }
+    bool LoadDistrictRow() override { return LoadDistrict(); }
+    void ShowDistrictRow() override { ShowDistrict(); }
+    void ClearDistrictRow() override { ClearDistrict(); }
+    bool CheckDistrictRow() override { return CheckDistrict(); }
+    bool CollectDistrictRow() override { return ReadDistrictFields(); }
+    bool SaveDistrictRow() override { return SaveDistrict(); }
+    bool DeleteDistrictRows(int32_t district) override { return DeleteDistrict(district); }
+    void DistrictShown(bool stored) override;
 
 private:
     void build();
-    void listDistricts();
-    void fillDistrictGrid();
-    void colourDistricts();
     void enableRiverCombo();
     void applyPositionRule();
     void onSectionClick();
-    void markEdited();
-    int32_t activeDistrict() const;
-    int rowOfDistrict(int32_t district) const;
 
     PlantDistrictTables t_;
     bool dam_ = false;
     bool sectionClear_ = false;
-    std::vector<int32_t> districts_;
     FloraDistrictRecord record_;
 };
 

@@ -98,6 +98,23 @@ TEST_F(FishDistrictTest, ProjectWithoutDistrictsOffersOnlyAdding)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(FishDistrictTest, AddingANumberAlreadyListedKeepsTheListAndTheShownDistrict)
+{
+    for (int d : {1, 2}) district(d);
+    Gyo_G_Tiku::SetAddNumberDialog([](QWidget*, const std::vector<int32_t>&, int32_t& no) {
+        no = 2;
+        return true;
+    });
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(gridTexts(f), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(f->DistrictList(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(f->SS_Tiku->ActiveRow(), 1);
+    EXPECT_EQ(f->Text3->text(), QStringLiteral("St.1"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(FishDistrictTest, AddingFiveToOneTwoSevenSelectsItWhiteThenSavesIt)
 {
     for (int d : {1, 2, 7}) district(d);
