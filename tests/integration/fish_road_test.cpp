@@ -157,7 +157,7 @@ protected:
     {
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<f_XlsSelect*>(w) || qobject_cast<f_Prog*>(w)) windows << w;
+            if (qobject_cast<::fendle::f_XlsSelect*>(w) || qobject_cast<::fendle::f_Prog*>(w)) windows << w;
         for (const QPointer<QWidget>& w : windows) delete w.data();
     }
 
@@ -456,11 +456,13 @@ protected:
         SetAppLog(nullptr);
         quandel::ResetToolState();
     }
-    // A check of the quality window run on the project's row; the boxes shown.
-    QList<MessageBoxCall> runQualityCheck(quandel::f_Main* w, int button, ScriptedMessages& boxes)
+    // A check of the quantity (family 0) or quality (1) window run on the
+    // project's row; the boxes shown.
+    QList<MessageBoxCall> runCheckButton(quandel::f_Main* w, int family, int button, ScriptedMessages& boxes)
     {
-        QTest::mouseClick(w->cmdCheck[1], Qt::LeftButton);
-        auto* c = qobject_cast<quandel::CheckWindow*>(quandel::FindToolWindow(QStringLiteral("f_ChkHinsitu")));
+        QTest::mouseClick(w->cmdCheck[static_cast<size_t>(family)], Qt::LeftButton);
+        auto* c = qobject_cast<quandel::CheckWindow*>(
+            quandel::FindToolWindow(family == 0 ? QStringLiteral("f_ChkSuryo") : QStringLiteral("f_ChkHinsitu")));
         EXPECT_TRUE(c);
         if (!c) return {};
         int row = 0;
@@ -472,7 +474,10 @@ protected:
         boxes.clear();
         boxes.answer(vbNo);  // do not open the result
         QTest::mouseClick(c->cmdCheck[static_cast<size_t>(button)], Qt::LeftButton);
-        return boxes.calls();
+        const QList<MessageBoxCall> calls = boxes.calls();
+        c->close();
+        QApplication::processEvents();
+        return calls;
     }
     // The findings of the species-code check's result workbook: name -> text.
     QMap<QString, QString> speciesCodeFindings(const QString& keepAs)
@@ -578,33 +583,47 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     ScriptedMessages boxes;
     quandel::f_Main* w = startTool(exchange.path() + u'/');
     ASSERT_TRUE(w);
-    // The clean survey passes the species-code check.
-    QList<MessageBoxCall> shown = runQualityCheck(w, 0, boxes);
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
+    // Every check of both windows runs on the clean survey to its end and
+    // writes its result; the species-code check finds nothing.
+    const std::vector<std::pair<int, int>> checks{{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 0}};
+    QList<MessageBoxCall> shown;
+    for (const auto& [family, button] : checks) {
+        SCOPED_TRACE(quandel::CheckTitle(family * 10 + button).toStdString());
+        QFile::remove(quandel::CheckResultPath(family * 10 + button));
+        shown = runCheckButton(w, family, button, boxes);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
+        EXPECT_TRUE(QFileInfo::exists(quandel::CheckResultPath(family * 10 + button)));
+    }
     EXPECT_TRUE(speciesCodeFindings(QStringLiteral("road_%1_種コードチェック_clean.xlsx").arg(edition())).isEmpty());
     // One deliberate fault: a result row whose name was never checked.
     const Value setting = AppDb.InputDb->Scalar(QStringLiteral("SELECT Min(調査設定ID) FROM T_魚類調査設定 WHERE 業務コード = ?"), {Value(project.code)});
     AppDb.InputDb->Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 種名) VALUES (?, ?)"), {setting, Value(QStringLiteral("未確認魚"))});
-    shown = runQualityCheck(w, 0, boxes);
+    shown = runCheckButton(w, 1, 0, boxes);
     ASSERT_FALSE(shown.isEmpty());
     const QMap<QString, QString> faults = speciesCodeFindings(QStringLiteral("road_%1_種コードチェック_fault.xlsx").arg(edition()));
     EXPECT_EQ(faults.keys(), QStringList{QStringLiteral("未確認魚")});
     EXPECT_EQ(faults.value(QStringLiteral("未確認魚")), QStringLiteral("種名チェックが行われていません。"));
     AppDb.InputDb->Execute(QStringLiteral("DELETE FROM T_魚類調査結果 WHERE 種名 = ?"), {Value(QStringLiteral("未確認魚"))});
     for (QWidget* c : QApplication::topLevelWidgets())
-        if (c->objectName() == QStringLiteral("f_ChkHinsitu")) c->close();
+        if (c->objectName() == QStringLiteral("f_ChkHinsitu") || c->objectName() == QStringLiteral("f_ChkSuryo")) c->close();
 
     // The verifier signs off.
     QTest::mouseClick(w->optMode[0], Qt::LeftButton);
     QTest::mouseClick(w->cmdSyousa, Qt::LeftButton);
     auto* sign = qobject_cast<quandel::f_Shousa*>(quandel::FindToolWindow(QStringLiteral("f_Shousa")));
     ASSERT_TRUE(sign);
-    typeBox(sign->deHSDate, QStringLiteral("2026/12/14"));
-    sign->txtHSName->setText(QStringLiteral("国土　照査"));
-    sign->txtHTName->setText(QStringLiteral("河川　担当"));
+    // Typed key by key, as a person does (kana and kanji arrive as typed text).
+    const auto typeKeys = [](QWidget* box, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    typeKeys(sign->deHSDate, QStringLiteral("2026/12/14"));
+    typeKeys(sign->txtHSName, QStringLiteral("国土　照査"));
+    typeKeys(sign->txtHTName, QStringLiteral("河川　担当"));
+    boxes.clear();
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);
     EXPECT_FALSE(sign->cmdSave->isEnabled());
+    for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
     sign->close();
     // The check sheet of the project, worked through its window, then the check result sheet printed.
     quandel::GyomuData g;
