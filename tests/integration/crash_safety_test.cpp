@@ -218,16 +218,6 @@ public:
         setEdition(dam() ? 1 : 0);
         return start();
     }
-    void stopTool()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quandel::ResetToolStartupForTest();
-        CloseInputDatabaseHandles();
-        SetAppLog(nullptr);
-        quandel::ResetToolState();
-    }
     // The import of the project's set through f_Inport, the overwrite question answered Yes.
     QString importThroughWindow(f_Main* w)
     {

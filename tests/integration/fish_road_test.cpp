@@ -16,6 +16,7 @@
 #include "aggregation/AggregationForm.h"
 #include "aggregation/AggregationRun.h"
 #include "aggregation/HensyuMain.h"
+#include "checktool/ToolFixture.h"
 #include "checktool/checks/RunCheck.h"
 #include "checktool/exchange/ExportRun.h"
 #include "checktool/exchange/ImportWindow.h"
@@ -379,7 +380,7 @@ protected:
             EXPECT_EQ(readerSheets, wb->sheetNames());
             for (const QString& name : wb->sheetNames()) {
                 SCOPED_TRACE(name.toStdString());
-                const xlsx::Worksheet* ws = wb->sheet(name);
+                xlsx::Worksheet* ws = wb->sheet(name);
                 const QJsonObject view = dump.value(QStringLiteral("ws")).toObject().value(name).toObject();
                 // The header: a value of the project's survey header in the top
                 // rows (a chart sheet carries it in a text box of its drawing).
@@ -390,7 +391,7 @@ protected:
                             if (!h.isEmpty() && ws->text(r, c).contains(h)) header = true;
                 for (int i = 1; i <= ws->shapeCount() && !header; ++i)
                     for (const QString& h : headerTexts)
-                        if (!h.isEmpty() && const_cast<xlsx::Worksheet*>(ws)->shape(i)->text.contains(h)) header = true;
+                        if (!h.isEmpty() && ws->shape(i)->text.contains(h)) header = true;
                 if (!header) {
                     QStringList top;
                     for (int r = 1; r <= std::min(ws->lastRow(), 8); ++r)
@@ -451,10 +452,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().startsWith(QStringLiteral("f_"))) windows << w;
         for (const QPointer<QWidget>& w : windows) delete w.data();
-        quandel::ResetToolStartupForTest();
-        CloseInputDatabaseHandles();
-        SetAppLog(nullptr);
-        quandel::ResetToolState();
+        StopCheckTool();
     }
     // A check of the quantity (family 0) or quality (1) window run on the
     // project's row; the boxes shown.

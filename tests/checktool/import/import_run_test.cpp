@@ -114,16 +114,6 @@ public:
         ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, out, nullptr, true));
         stopTool();
     }
-    void stopTool()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quandel::ResetToolStartupForTest();
-        CloseInputDatabaseHandles();
-        SetAppLog(nullptr);
-        quandel::ResetToolState();
-    }
     // The fresh set already gave out numbers: AutoNumbers from 1001 on, and
     // unlisted taxa and rivers of its own, so that every key of the set must
     // be renumbered to land right.
