@@ -183,12 +183,11 @@ protected:
     }
 
     // The project's result rows (both kinds of district in the dam edition).
-    QString projectResults(const QString& columns, const QString& where = QString())
+    QString projectResults(const QString& columns)
     {
         QStringList parts;
         for (const QString& t : {QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査結果_ダム湖")})
-            parts << QStringLiteral("SELECT %1 FROM [%2] r JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ?%3")
-                         .arg(columns, t, where.isEmpty() ? QString() : QStringLiteral(" AND ") + where);
+            parts << QStringLiteral("SELECT %1 FROM [%2] r JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ?").arg(columns, t);
         return parts.join(QStringLiteral(" UNION ALL "));
     }
 
@@ -202,7 +201,8 @@ protected:
             {Value(project.code)}));
         ASSERT_FALSE(right.isEmpty());
         const QString wrong = right + QStringLiteral("ッ");
-        const long named = number(projectResults(QStringLiteral("Count(*)"), QStringLiteral("r.種名 = ?")), {Value(project.code), Value(right), Value(project.code), Value(right)});
+        const long named = number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
+                                 {Value(project.code), Value(project.code), Value(right)});
         ASSERT_GT(named, 0);
         // The surveyor typed the name wrong in one row: it waits for the check without codes.
         in().Execute(QStringLiteral("UPDATE [%1] SET 種名 = ?, 目録階層コード = Null, 種コード = Null WHERE rowid = (SELECT Min(r.rowid) FROM [%1] r "
@@ -237,7 +237,8 @@ protected:
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text, QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
         boxes.clear();
-        EXPECT_EQ(number(projectResults(QStringLiteral("Count(*)"), QStringLiteral("r.種名 = ?")), {Value(project.code), Value(right), Value(project.code), Value(right)}), named);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
+                                 {Value(project.code), Value(project.code), Value(right)}), named);
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_エラーチェック履歴 WHERE 業務コード = ? AND 変更前種名 = ? AND 変更後種名 = ?"),
                          {Value(project.code), Value(wrong), Value(right)}),
                   1);
