@@ -535,12 +535,14 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
         KeepOutput(path, QStringLiteral("road_%1_%2").arg(edition(), QFileInfo(path).fileName()));
     }
     // A few printed through the print layer (the converter is slow): the
-    // field survey sheet (several pages), the first and the last; each PDF
-    // has the pages of the workbook's breaks.
+    // first, the last and the one of most pages; each PDF has the pages of
+    // the workbook's breaks.
     if (!print::FindPdfConverter().isEmpty()) {
         QStringList some{workbooks.first(), workbooks.last()};
+        QString longest = workbooks.first();
         for (const QString& path : workbooks)
-            if (path.endsWith(QStringLiteral("_現地調査票.xlsx"))) some << path;
+            if (pages.value(path) > pages.value(longest)) longest = path;
+        if (!some.contains(longest)) some << longest;
         TempFolder pdfs;
         QStringList made;
         QString why;
