@@ -30,6 +30,19 @@
 
 namespace fendle::test {
 
+// Ends a run of the checking tool in this process as its window closing
+// would: its windows gone, its start-up state, handles, log and state reset.
+inline void StopCheckTool()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    quandel::ResetToolStartupForTest();
+    CloseInputDatabaseHandles();
+    SetAppLog(nullptr);
+    quandel::ResetToolState();
+}
+
 class ToolFixture : public ::testing::Test {
 public:
     void SetUp() override
@@ -95,6 +108,8 @@ public:
         ini(QStringLiteral("TovSys.ini"), QStringLiteral("System"), QStringLiteral("Systemflag"), QString::number(flag));
     }
     void setBCode(const QString& bcode) { ini(QStringLiteral("TovSys.ini"), QStringLiteral("LastData"), QStringLiteral("BCode"), bcode); }
+
+    void stopTool() { StopCheckTool(); }
 
     // Runs the tool's start-up; f_Main or null.
     quandel::f_Main* start()

@@ -57,13 +57,17 @@ inline void ChooseText(QComboBox* box, const QString& text)
     Q_EMIT box->activated(i);
 }
 
-class FishSurveyDriver : public ::testing::Test {
+// The program's side of the driver, on whatever database set the test made
+// (AppConfig points at it and the handles are open): the fresh set of
+// FishSurveyDriver, or a copy of the sample survey.
+class FishDriverBase : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Starts the program's state as the main program does on start-up, with
+    // `dataFolder` (ending in "/") as the data folder.
+    void startProgram(const QString& dataFolder)
     {
-        ASSERT_TRUE(db.ok()) << db.error().toStdString();
         SetAppPath(prog.path());
-        AppConfig.DataPath = data.path() + u'/';
+        AppConfig.DataPath = dataFolder;
         AppConfig.BCode = QString();
         FormStack().reset();
         {
@@ -111,7 +115,7 @@ protected:
     static void chooseCell(SpreadGrid* g, int col, int row, int index) { ChooseCell(g, col, row, index); }
     static void typeBox(QWidget* box, const QString& text) { TypeBox(box, text); }
 
-    Database& in() { return db.input(); }
+    Database& in() { return *AppDb.InputDb; }
     // The rows of a query as texts joined by "|".
     QStringList rows(const QString& sql, const SqlParams& params = {})
     {
@@ -138,9 +142,20 @@ protected:
         KeepOutput(path, name);
     }
 
-    TestDatabases db;
     TempFolder prog;
     TempFolder data;
+};
+
+// The driver on a fresh database set of the shipped rows.
+class FishSurveyDriver : public FishDriverBase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        startProgram(data.path() + u'/');
+    }
+
+    TestDatabases db;
 };
 
 }  // namespace fendle::test

@@ -18,6 +18,7 @@
 #include "platform/text/Vb.h"
 #include "species/CatalogRanks.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
 
 #include <QDirIterator>
@@ -75,8 +76,6 @@ QMap<QString, long> RowCounts()
     return out;
 }
 
-bool Renumbered(const QString& table, const QString& column);
-
 class ImportRunTest : public ToolFixture, public ::testing::WithParamInterface<SampleEdition> {
 public:
     static void SetUpTestSuite() { PrepareSampleSurveys(); }
@@ -114,16 +113,6 @@ public:
         }
         ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, out, nullptr, true));
         stopTool();
-    }
-    void stopTool()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QStringLiteral("f_"))) w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        quandel::ResetToolStartupForTest();
-        CloseInputDatabaseHandles();
-        SetAppLog(nullptr);
-        quandel::ResetToolState();
     }
     // The fresh set already gave out numbers: AutoNumbers from 1001 on, and
     // unlisted taxa and rivers of its own, so that every key of the set must
@@ -228,7 +217,7 @@ public:
             for (int r = 0; r < first.rows[t].size(); ++r)
                 for (int c = 0; c < first.columns[t].size(); ++c) {
                     const QString& col = first.columns[t].at(c);
-                    if (Renumbered(t, col)) continue;
+                    if (ExchangeRenumbered(t, col)) continue;
                     const QString& a = first.rows[t][r].at(c);
                     const QString& b = second.rows[t][r].at(c);
                     if (col == QStringLiteral("種コード") && levelCol >= 0 && a.toLongLong() >= kFirstUnlistedCode) {
@@ -246,18 +235,6 @@ public:
 
     SampleProject project;
 };
-
-// Columns whose values a receiving database gives anew.
-bool Renumbered(const QString& table, const QString& column)
-{
-    static const QStringList keys{QStringLiteral("業務コード"), QStringLiteral("調査設定ID"), QStringLiteral("方法ID"), QStringLiteral("カタログコード"),
-                                  QStringLiteral("文献コード"), QStringLiteral("文献番号"), QStringLiteral("調査断面ID"), QStringLiteral("設置場所ID")};
-    if (keys.contains(column)) return true;
-    auto def = AppDb.InputDb->TableDefinition(table);
-    if (!def) return false;
-    const FieldInfo* f = def->field(column);
-    return f && (f->attributes & dbAutoIncrField);
-}
 
 TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
 {

@@ -1,0 +1,315 @@
+// A run killed in the middle of its transaction, as a power cut or `kill -9`
+// ends it, over the sample survey of each edition: an aggregation run killed
+// after the fish tables of the output database were written and before the
+// commit, and an import killed after it deleted the project to replace it
+// and before the commit. Afterwards every database file is sound, the state
+// committed before the run is there as it was, and the next run completes.
+
+#include "DatabaseFiles.h"
+#include "KilledChild.h"
+
+#include "aggregation/AggregationCommon.h"
+#include "aggregation/AggregationRun.h"
+#include "aggregation/HensyuMain.h"
+#include "checktool/ToolFixture.h"
+#include "checktool/exchange/ExportRun.h"
+#include "checktool/exchange/ImportWindow.h"
+#include "checktool/exchange/InportMain.h"
+#include "checktool/exchange/InportTable.h"
+#include "checktool/shell/ToolWindows.h"
+#include "checktool/verify/CheckSheet.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/MasterCache.h"
+#include "foundation/ProgressWindow.h"
+#include "foundation/SharedState.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/SpreadGrid.h"
+#include "support/SampleSurvey.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fendle::test {
+namespace {
+
+using namespace fendle::quandel;
+
+const DbRole kCrashFileRoles[] = {DbRole::Input, DbRole::Output, DbRole::Aggregation, DbRole::Master, DbRole::Catalog};
+
+// Every file below a folder with its size and contents.
+QMap<QString, QByteArray> CrashFolderFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QFile f(it.filePath());
+        out.insert(QDir(folder).relativeFilePath(it.filePath()), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)"));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- aggregation
+
+class AggregationKillTest : public ::testing::TestWithParam<SampleEdition> {
+public:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+
+protected:
+    void SetUp() override
+    {
+        sample = std::make_unique<SampleDatabases>(GetParam(), false);
+        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+        project = sample->survey().project(kBunyaFish);
+        ASSERT_GT(project.code, 0);
+    }
+    void TearDown() override
+    {
+        CloseInputDatabaseHandles();
+        ClearMasterCache();
+        CurrentGyomu = GyomuInfo{};
+        AppConfig.Systemflag = 0;
+        sample.reset();
+    }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+
+    // Opens the handles and readies the fish project as the aggregation form does.
+    bool openProject()
+    {
+        if (!OpenInputDatabases()) return false;
+        ScriptedMessages quiet;
+        if (!LoadMasters()) return false;
+        AppConfig.Systemflag = dam() ? 1 : 0;
+        GyomuInfo g;
+        g.業務コード = project.code;
+        g.分野コード = kBunyaFish;
+        g.種別コード = 1;
+        g.調査管理番号 = project.kanri;
+        g.調査年度 = project.year;
+        g.業務名 = project.name;
+        CurrentGyomu = g;
+        ProgressCancelled = false;
+        SyukeiRun().reset();
+        return true;
+    }
+    int aggregate()
+    {
+        ScriptedMessages quiet;
+        SyuSuccessFlags flags{};
+        return RunSyuukeiHensyu(flags);
+    }
+    void closeProject()
+    {
+        CloseInputDatabaseHandles();
+        ClearMasterCache();
+        CurrentGyomu = GyomuInfo{};
+    }
+    // How many rows of the project's output tables hold `text`, read through
+    // the program's own handle (inside its open transaction when there is one).
+    static long outputRowsHolding(int32_t code, const QString& text)
+    {
+        // Outside a run the output database is opened for the count and closed again.
+        const bool outside = !AppDb.OutputDb;
+        if (outside && !OutDBOpen()) return -1;
+        long n = 0;
+        for (const QString& t : AppDb.OutputDb->TableNames(false)) {
+            auto def = AppDb.OutputDb->TableDefinition(t);
+            if (!def || !def->field(QStringLiteral("業務コード"))) continue;
+            auto rs = AppDb.OutputDb->OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(t), kRsReadOnly, {Value(code)});
+            for (; rs && !rs->Eof(); rs->MoveNext())
+                for (int i = 0; i < rs->FieldCount(); ++i) {
+                    const Value v = rs->Fields(i).Value();
+                    if (!v.isNull() && vb::CStr(v) == text) ++n;
+                }
+        }
+        if (outside) {
+            CloseDatabase(AppDb.SyukeiDb);
+            CloseDatabase(AppDb.OutputDb);
+        }
+        return n;
+    }
+
+    std::unique_ptr<SampleDatabases> sample;
+    SampleProject project;
+};
+
+TEST_P(AggregationKillTest, KilledBeforeItsCommitLeavesThePreviousOutputAndTheNextRunCompletes)
+{
+    // The first run, committed.
+    ASSERT_TRUE(openProject());
+    ASSERT_EQ(aggregate(), 1);
+    const QString renamed = QStringLiteral("改名後の調査地区");
+    ASSERT_EQ(outputRowsHolding(project.code, renamed), 0);
+    closeProject();
+    const QString outputFile = sample->path(DbRole::Output);
+    const QMap<QString, QStringList> before = FileTableRows(outputFile);
+    ASSERT_GT(before.size(), 10);
+
+    // The surveyor renames district 1; the next run is killed with every fish
+    // report table written and the commit not yet made.
+    ASSERT_EQ(ExecOnFile(sample->path(DbRole::Input),
+                         QStringLiteral("UPDATE T_魚類調査地区 SET 地区名 = '%1' WHERE 業務コード = %2 AND 調査地区 = 1").arg(renamed).arg(project.code)),
+              QString());
+    const KilledChildOutcome child = RunAndKillAtPause([&] {
+        if (!openProject()) PauseForKill(QStringLiteral("not opened"));
+        for (HensyuDispatcher& d : HensyuDispatchers()) {
+            if (d.group != kBunyaFish) continue;
+            HensyuStepRun original = d.run;
+            d.run = [original](int32_t code, GyomuMokList& catalogue) {
+                const int r = original(code, catalogue);
+                PauseForKill(QStringLiteral("%1 %2").arg(r).arg(outputRowsHolding(code, QStringLiteral("改名後の調査地区"))));
+                return r;
+            };
+        }
+        aggregate();
+    });
+    ASSERT_TRUE(child.paused) << child.note.toStdString();
+    EXPECT_TRUE(child.killed);
+    // Inside its transaction the killed run had written the new name.
+    const QStringList said = child.note.split(u' ');
+    ASSERT_EQ(said.size(), 2) << child.note.toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("1"));
+    EXPECT_GT(said[1].toInt(), 0);
+
+    for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+    const QMap<QString, QStringList> after = FileTableRows(outputFile);
+    EXPECT_TRUE(after == before) << FirstDifferences(before, after).toStdString();
+
+    // The next run completes and carries the new name.
+    ASSERT_TRUE(openProject());
+    ASSERT_EQ(aggregate(), 1);
+    EXPECT_EQ(outputRowsHolding(project.code, renamed), said[1].toLong());
+    closeProject();
+    for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AggregationKillTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+// ---------------------------------------------------------------- import
+
+class ImportKillTest : public ToolFixture, public ::testing::WithParamInterface<SampleEdition> {
+public:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+    void TearDown() override
+    {
+        SetCheckSheetTicksForTest(std::nullopt);
+        SetInportFailureHookForTest({});
+        ToolFixture::TearDown();
+    }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+
+    // The tool started on the sample copy, as its settings files name it.
+    f_Main* startOnSample()
+    {
+        AppConfig = SystemConfig{};
+        AppConfig.InputDbPath = sample->path(DbRole::Input);
+        AppConfig.OutputDbPath = sample->path(DbRole::Output);
+        AppConfig.SyukeiDbPath = sample->path(DbRole::Aggregation);
+        AppConfig.MasterDbPath = sample->path(DbRole::Master);
+        AppConfig.MokurokuDbPath = sample->path(DbRole::Catalog);
+        AppConfig.DataPath = sample->dataFolder();
+        AppConfig.ChkPath = exchange.path() + u'/';
+        AppConfig.BCode = QStringLiteral("11111111");
+        EXPECT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        setEdition(dam() ? 1 : 0);
+        return start();
+    }
+    // The import of the project's set through f_Inport, the overwrite question answered Yes.
+    QString importThroughWindow(f_Main* w)
+    {
+        QTest::mouseClick(w->optMode[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdInport[0], Qt::LeftButton);
+        auto* f = qobject_cast<f_Inport*>(FindToolWindow(QStringLiteral("f_Inport")));
+        if (!f) return QStringLiteral("(no window)");
+        f->SetFileList(f->txtPath->text());
+        int row = 0;
+        for (int r = 1; r <= f->ssList->MaxRows(); ++r)
+            if (f->ssList->GetText(ProjectListWindow::kColKanriNo, r) == project.kanri) row = r;
+        if (row == 0) return QStringLiteral("(not listed)");
+        const QPoint at = f->ssList->visualRect(f->ssList->model()->index(row - 1, 2)).center();
+        QTest::mouseClick(f->ssList->viewport(), Qt::LeftButton, {}, at);
+        boxes.clear();
+        boxes.answer(vbYes);
+        QTest::mouseClick(f->cmdInport, Qt::LeftButton);
+        return boxes.count() ? boxes.last().text : QString();
+    }
+    QString resultsTable() const { return dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果"); }
+
+    std::unique_ptr<SampleDatabases> sample;
+    SampleProject project;
+    TempFolder exchange;
+};
+
+TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImportCompletes)
+{
+    sample = std::make_unique<SampleDatabases>(GetParam(), false);
+    ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+    project = sample->survey().project(kBunyaFish);
+    ASSERT_GT(project.code, 0);
+    ASSERT_TRUE(startOnSample());
+    ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, exchange.path() + u'/', nullptr, true));
+    stopTool();
+
+    // After the export the surveyor changes a count: the committed project
+    // now differs from the set that is imported over it.
+    const QString inputFile = sample->path(DbRole::Input);
+    const QString changed = QStringLiteral("UPDATE %1 SET 個体数 = 4321 WHERE rowid = (SELECT Min(r.rowid) FROM %1 r JOIN T_魚類調査設定 s "
+                                           "ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = %2)")
+                                .arg(resultsTable())
+                                .arg(project.code);
+    ASSERT_EQ(ExecOnFile(inputFile, changed), QString());
+    const QMap<QString, QStringList> before = FileTableRows(inputFile);
+    ASSERT_FALSE(before.value(resultsTable()).filter(QRegularExpression(QStringLiteral("(^|\\|)4321(\\||$)"))).isEmpty());
+    const QString dataFolder = sample->dataFolder() + project.kanri;
+    const QMap<QString, QByteArray> filesBefore = CrashFolderFiles(dataFolder);
+    ASSERT_FALSE(filesBefore.isEmpty());
+
+    // The import is killed when it reaches the results table: the project's
+    // rows were deleted to be replaced and the settings imported anew.
+    const QString results = resultsTable();
+    const KilledChildOutcome child = RunAndKillAtPause([&] {
+        f_Main* w = startOnSample();
+        if (!w) PauseForKill(QStringLiteral("(no tool)"));
+        SetInportFailureHookForTest([&results](const QString& step) {
+            if (step == QStringLiteral("table:") + results) {
+                // The rows of the table inside the open transaction.
+                PauseForKill(vb::CStr(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1").arg(results))));
+            }
+            return false;
+        });
+        importThroughWindow(w);
+    });
+    ASSERT_TRUE(child.paused) << child.note.toStdString();
+    EXPECT_TRUE(child.killed);
+    // Inside its transaction the killed import had deleted the project's results.
+    ASSERT_FALSE(before.value(results).isEmpty());
+    EXPECT_LT(child.note.toLong(), before.value(results).size()) << child.note.toStdString();
+
+    for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+    const QMap<QString, QStringList> after = FileTableRows(inputFile);
+    EXPECT_TRUE(after == before) << FirstDifferences(before, after).toStdString();
+    EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
+
+    // The next import completes: the count is the exported one again, the
+    // folder's backup the killed run left is gone.
+    f_Main* w = startOnSample();
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w), QStringLiteral("終了しました。"));
+    EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1 WHERE 個体数 = ?").arg(results), {Value(4321)})), 0);
+    EXPECT_EQ(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM %1").arg(results))), before.value(results).size());
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(project.kanri)));
+    EXPECT_TRUE(CrashFolderFiles(dataFolder) == filesBefore);
+    stopTool();
+    for (DbRole role : kCrashFileRoles) EXPECT_EQ(FileIntegrity(sample->path(role)), QStringLiteral("ok")) << DatabaseFileName(role).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ImportKillTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
