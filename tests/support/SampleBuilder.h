@@ -113,6 +113,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts();
 bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
+bool BuildPlantSectionsSample(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
 bool BuildPlanktonSample(SampleBuilder& b);
 

@@ -53,6 +53,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("fish"), BuildFishSample},
         {QStringLiteral("flora"), BuildFloraSample},
         {QStringLiteral("base map"), BuildBaseMapSample},
+        {QStringLiteral("plant sections"), BuildPlantSectionsSample},
         {QStringLiteral("benthic animals"), BuildBenthicSample},
         {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},

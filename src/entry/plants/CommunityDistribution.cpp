@@ -5,6 +5,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/GridOps.h"
 #include "foundation/GeoLists.h"
 #include "foundation/InputChecks.h"
 #include "foundation/MasterCache.h"
@@ -107,6 +108,7 @@ void Syok_Bunpu::build()
     auto* siku = frame(0, QStringLiteral("沿岸市区町村情報"), QStringLiteral("Frame2(0)"));
     SS_Siku = new SpreadGrid(frames_[0]);
     SS_Siku->setObjectName(QStringLiteral("SS_Siku"));
+    AttachGridEditMenu(SS_Siku, QStringLiteral("MM"));
     SS_Siku->SetMaxCols(SikuId);
     column(SS_Siku, SikuFrom, QStringLiteral("距離１  (Km)"), 8, CellTypeFloat);
     distanceCell(SS_Siku, -9999.9);
@@ -122,6 +124,7 @@ void Syok_Bunpu::build()
     auto* kou = frame(1, QStringLiteral("工作物情報"), QStringLiteral("Frame2(1)"));
     SS_Kousaku = new SpreadGrid(frames_[1]);
     SS_Kousaku->setObjectName(QStringLiteral("SS_Kousaku"));
+    AttachGridEditMenu(SS_Kousaku, QStringLiteral("MM"));
     SS_Kousaku->SetMaxCols(KouBank);
     column(SS_Kousaku, KouDistance, QStringLiteral("距離    (Km)"), 8, CellTypeFloat);
     distanceCell(SS_Kousaku, -9999.9);
@@ -153,6 +156,7 @@ void Syok_Bunpu::build()
     auto* trib = frame(3, QStringLiteral("支川情報"), QStringLiteral("Frame3"));
     SS_KasenS = new SpreadGrid(frames_[3]);
     SS_KasenS->setObjectName(QStringLiteral("SS_KasenS"));
+    AttachGridEditMenu(SS_KasenS, QStringLiteral("MM"));
     SS_KasenS->SetMaxCols(TribId);
     column(SS_KasenS, TribName, QStringLiteral("支川名"), 20, CellTypeStaticText);
     SS_KasenS->SetBackColor(kTint);

@@ -8,6 +8,7 @@
 #include "entry/plants/PlantResultForm.h"
 #include "entry/plants/PlantRoundForm.h"
 #include "entry/plants/PlantSpecimenRegister.h"
+#include "entry/plants/SoseiDistrictForm.h"
 #include "entry/plants/SoseiResultForm.h"
 #include "entry/plants/SoseiRoundForm.h"
 #include "entry/plants/VegetationMap.h"
@@ -18,8 +19,8 @@ namespace fendle {
 
 const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
 {
-    static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成調査地区入力")}};
+    // Every plant window has landed; a window still to come would be listed here.
+    static const std::vector<std::pair<QString, QString>> list;
     return list;
 }
 
@@ -36,6 +37,7 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sou"), [] { return new Syo_G_Kekka_Sou; });
     RegisterModelessWindow(QStringLiteral("Syo_Danmen_Tiku"), [] { return new Syo_Danmen_Tiku; });
     RegisterModelessWindow(QStringLiteral("Syo_Danmen_Kai"), [] { return new Syo_Danmen_Kai; });
+    RegisterModelessWindow(QStringLiteral("Syo_G_Tiku_Sosei"), [] { return new Syo_G_Tiku_Sosei; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kai_Sosei"), [] { return new Syo_G_Kai_Sosei; });
     RegisterModelessWindow(QStringLiteral("Syo_G_Kekka_Sosei"), [] { return new Syo_G_Kekka_Sosei; });
     RegisterModelessWindow(QStringLiteral("Sho_Danmen"), [] { return new Sho_Danmen; });

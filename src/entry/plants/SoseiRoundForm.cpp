@@ -125,6 +125,15 @@ bool Syo_G_Kai_Sosei::ReadRoundFields()
     return true;
 }
 
+// Once saved, each person's grid row knows the number it is stored under, so
+// 行削除 removes that stored row at once and the next save renumbers the rest.
+bool Syo_G_Kai_Sosei::SaveRound()
+{
+    if (!PlantPictureRoundForm::SaveRound()) return false;
+    SS_Tanto->MarkStored(staff_);
+    return true;
+}
+
 void Syo_G_Kai_Sosei::MarkEdited()
 {
     PlantPictureRoundForm::MarkEdited();

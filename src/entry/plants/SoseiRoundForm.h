@@ -24,6 +24,7 @@ public:
 
     bool CheckRoundInput() override;
     bool ReadRoundFields() override;
+    bool SaveRound() override;
     bool DeleteRound(int32_t district, int32_t round) override;
     void MarkEdited() override;
     void Command3_Click();

@@ -197,6 +197,7 @@ void Syok_Gunraku::build()
     AddProjectHeader(this, root, Label2, {0, 1, 2});
     vaSpread1 = new SpreadGrid(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     vaSpread1->SetMaxCols(ColAttribute);
     vaSpread1->SetMaxRows(1);
     setColumn(vaSpread1, ColClass, QStringLiteral("植生基本分類名"), previous_ ? 24.62 : 25.5, CellTypeComboBox);
@@ -541,6 +542,7 @@ void Syok_Menseki::build()
     auto* f3 = new QVBoxLayout(frame3);
     SS_Chiten = new SpreadGrid(frame3);
     SS_Chiten->setObjectName(QStringLiteral("SS_Chiten"));
+    AttachGridEditMenu(SS_Chiten, QStringLiteral("S"));
     SS_Chiten->SetMaxCols(PtStoredLevee);
     SS_Chiten->SetMaxRows(1);
     setColumn(SS_Chiten, PtRiver, QStringLiteral("河川名"), 29.12, CellTypeComboBox);
@@ -561,6 +563,7 @@ void Syok_Menseki::build()
     auto* f2 = new QVBoxLayout(Frame2);
     SS_Menseki = new SpreadGrid(Frame2);
     SS_Menseki->setObjectName(QStringLiteral("SS_Menseki"));
+    AttachGridEditMenu(SS_Menseki, QStringLiteral("MM"));
     SS_Menseki->SetMaxCols(ArId);
     SS_Menseki->SetMaxRows(1);
     setColumn(SS_Menseki, ArClass, QStringLiteral("植生基本分類名"), 32.5, CellTypeComboBox);

@@ -174,3 +174,36 @@ TEST_F(CompositionRoundTest, SaveOnATableThatCannotBeOpenedFailsAndKeepsTheEdits
 }
 
 }  // namespace
+
+TEST_F(CompositionRoundTest, PersonsLeftAfterARowDeleteAreStoredAsOneToN)
+{
+    ScriptedMessages boxes;
+    auto* f = open(false);
+    f->Combo3->setCurrentIndex(0);
+    TypeBox(f->imD_Tyosa[0], QStringLiteral("2026/6/10"));
+    for (int row : {1, 2, 3, 4, 5}) {
+        ChooseCell(f->SS_Tanto, 1, row, 0);
+        ChooseCell(f->SS_Tanto, 2, row, row - 1, true);
+    }
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(staffRows(1, 1).size(), 5);
+    // Row 2 goes; rows 1, 3, 4, 5 are renumbered 1-4 on the next save, none left behind.
+    f->SS_Tanto->SetActiveCell(2, 2);
+    boxes.answer(vbOK);
+    click(f->Command3);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(staffRows(1, 1), (QStringList{QStringLiteral("1:山田太郎"), QStringLiteral("3:高橋次郎"), QStringLiteral("4:佐藤三郎"),
+                                            QStringLiteral("5:田中四郎")}));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(staffRows(1, 1), (QStringList{QStringLiteral("1:山田太郎"), QStringLiteral("2:高橋次郎"), QStringLiteral("3:佐藤三郎"),
+                                            QStringLiteral("4:田中四郎")}));
+    // Shown again as stored.
+    f->SS_Kai->SetActiveCell(3, 2);
+    f->SS_Kai->SetActiveCell(3, 1);
+    EXPECT_EQ(f->SS_Tanto->GetText(2, 2), QStringLiteral("高橋次郎"));
+    EXPECT_EQ(f->SS_Tanto->GetText(2, 4), QStringLiteral("田中四郎"));
+    EXPECT_TRUE(f->SS_Tanto->GetText(2, 5).isEmpty());
+}

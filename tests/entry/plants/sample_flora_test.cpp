@@ -18,6 +18,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
@@ -127,28 +128,8 @@ TEST_P(SampleFloraTest, TheImportantSpeciesListAcquiresTheImportantPlants)
     QApplication::processEvents();
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri")));
     ASSERT_NE(seiri, nullptr);
-    QTest::mouseClick(seiri->Command1(1), Qt::LeftButton);
-    auto* list = qobject_cast<Toku_Ichiran*>(FindOpenForm(QStringLiteral("Toku_Ichiran")));
-    ASSERT_NE(list, nullptr);
     // The designations of the two important plants (VU and NT).
-    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
-        for (const QString& code : {QStringLiteral("60001"), QStringLiteral("70001")}) {
-            int row = 0;
-            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
-                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
-            ASSERT_GT(row, 0) << code.toStdString();
-            s->SS1->SetActiveCell(1, row);
-            QTest::mouseClick(s->Command2, Qt::LeftButton);
-        }
-        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
-        s->done(QDialog::Accepted);
-    });
-    QTest::mouseClick(list->Command2, Qt::LeftButton);
-    boxes.clear();
-    boxes.answer(vbOK);
-    QTest::mouseClick(list->Command3, Qt::LeftButton);
-    QStringList names;
-    for (int r = 1; r <= list->SpeciesDataRows(); ++r) names << list->SS_SyuName->GetText(Toku_Ichiran::SyuName, r);
+    const QStringList names = AcquirePlantImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();
     EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));
