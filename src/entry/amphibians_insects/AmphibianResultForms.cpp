@@ -282,7 +282,7 @@ void Ryo_G_Kekka_T::setUpGrid()
                                  QStringLiteral("捕獲日"),
                                  QStringLiteral("種コード"),
                                  QStringLiteral("目録階層コード")};
-    const double widths[ColLayer] = {16, 8, 6, 7, 7, 7, 7, 7, 7, 7, 5, 5, 5, 4, 4, 16, 10, 6, 6};
+    const double widths[ColLayer] = {16, 8, 6, 11, 10, 11, 10, 14, 11, 11, 5, 5, 5, 4, 4, 16, 11, 6, 6};
     for (int c = 1; c <= ColLayer; ++c) {
         vaSpread1->SetHeaderText(0, c, headers[c - 1]);
         vaSpread1->SetColWidth(c, widths[c - 1]);
