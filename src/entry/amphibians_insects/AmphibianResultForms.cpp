@@ -188,6 +188,42 @@ bool amphDistrictsAndRounds(UnitList& units, const QString& roundTable)
     return units.LoadDistricts(kDistricts, CurrentGyomu.業務コード, std::nullopt) && units.LoadRounds(roundTable);
 }
 
+// The shared columns of a stored row, and back.
+void readCommonColumns(Recordset& rs, AmphibianResultCommon& k)
+{
+    k.種名 = rs.Fields(QStringLiteral("種名")).StrOr();
+    k.写真の有無 = rs.Fields(QStringLiteral("写真の有無")).LngOr(0) != 0;
+    k.標本の有無 = rs.Fields(QStringLiteral("標本の有無")).LngOr(0) != 0;
+    for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
+    k.備考 = rs.Fields(QStringLiteral("備考")).StrOr();
+    k.種コード = static_cast<int64_t>(rs.Fields(QStringLiteral("種コード")).DblOr(0));
+    k.目録階層コード = rs.Fields(QStringLiteral("目録階層コード")).LngOr(-1);
+}
+
+void writeCommonColumns(Recordset& rs, const AmphibianResultCommon& k)
+{
+    // Codes as read: the species-name check fills them.
+    rs.Fields(QStringLiteral("目録階層コード")) = amphCodeOrNull(k.目録階層コード);
+    rs.Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : amphInteger(k.種コード);
+    rs.Fields(QStringLiteral("種名")) = Value(k.種名);
+    rs.Fields(QStringLiteral("写真の有無")) = Value(k.写真の有無 ? 1 : 0);
+    rs.Fields(QStringLiteral("標本の有無")) = Value(k.標本の有無 ? 1 : 0);
+    rs.Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
+}
+
+// The shared columns of a grid row (the order columns from order1 on).
+void readCommonCells(const SpreadGrid* g, int r, int name, int photo, int specimen, int order1, int remarks, int code, int layer,
+                     AmphibianResultCommon& k)
+{
+    k.種名 = g->GetText(name, r);
+    k.写真の有無 = g->GetText(photo, r) == QStringLiteral("1");
+    k.標本の有無 = g->GetText(specimen, r) == QStringLiteral("1");
+    for (int i = 0; i < 3; ++i) k.入力順[i] = amphCellId(g->GetText(order1 + i, r));
+    k.備考 = g->GetText(remarks, r);
+    k.種コード = amphCellId(g->GetText(code, r));
+    k.目録階層コード = amphCellLayer(g->GetText(layer, r));
+}
+
 void hideColumns(SpreadGrid* g, std::initializer_list<int> cols)
 {
     for (int c : cols) {
@@ -423,21 +459,15 @@ bool Ryo_G_Kekka_T::CheckKekkaTRows()
 KekkaTRecord Ryo_G_Kekka_T::StoredRow(Recordset& rs) const
 {
     KekkaTRecord k;
-    k.種名 = rs.Fields(QStringLiteral("種名")).StrOr();
+    readCommonColumns(rs, k);
     k.両爬哺分類コード = rs.Fields(QStringLiteral("両爬哺分類コード")).LngOr(0);
     k.性別コード = rs.Fields(QStringLiteral("性別コード")).LngOr(-1);
     const QString measures[5] = {QStringLiteral("頭胴長"), QStringLiteral("尾長"), QStringLiteral("後趾長"), QStringLiteral("耳長"), QStringLiteral("体重")};
     for (int i = 0; i < 5; ++i) k.計測[i] = rs.Fields(measures[i]).DblOr(0);
     k.前趾長 = rs.Fields(QStringLiteral("前趾長")).DblOr(0);
     k.前趾幅 = rs.Fields(QStringLiteral("前趾幅")).DblOr(0);
-    for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
-    k.写真の有無 = rs.Fields(QStringLiteral("写真の有無")).LngOr(0) != 0;
-    k.標本の有無 = rs.Fields(QStringLiteral("標本の有無")).LngOr(0) != 0;
-    k.備考 = rs.Fields(QStringLiteral("備考")).StrOr();
     if (!rs.Fields(QStringLiteral("捕獲日")).IsNull())
         k.捕獲日 = rs.Fields(QStringLiteral("捕獲日")).Date().date().toString(QStringLiteral("yyyy/MM/dd"));
-    k.種コード = static_cast<int64_t>(rs.Fields(QStringLiteral("種コード")).DblOr(0));
-    k.目録階層コード = rs.Fields(QStringLiteral("目録階層コード")).LngOr(-1);
     return k;
 }
 
@@ -461,7 +491,7 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
 KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
 {
     KekkaTRecord k;
-    k.種名 = vaSpread1->GetText(ColName, r);
+    readCommonCells(vaSpread1, r, ColName, ColPhoto, ColSpecimen, ColOrder1, ColRemarks, ColCode, ColLayer, k);
     const int cls = vaSpread1->ComboCurSelAt(ColClass, r);
     k.両爬哺分類コード = cls < 0 ? 0 : cls + 1;
     k.性別コード = amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r));
@@ -469,31 +499,20 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
         if (!MeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
     k.前趾長 = amphCellNumber(vaSpread1->GetText(ColForeLength, r));
     k.前趾幅 = amphCellNumber(vaSpread1->GetText(ColForeWidth, r));
-    for (int i = 0; i < 3; ++i) k.入力順[i] = amphCellId(vaSpread1->GetText(ColOrder1 + i, r));
-    k.写真の有無 = vaSpread1->GetText(ColPhoto, r) == QStringLiteral("1");
-    k.標本の有無 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
-    k.備考 = vaSpread1->GetText(ColRemarks, r);
     const QString caught = vaSpread1->GetText(ColCaught, r).trimmed();
     if (!caught.isEmpty()) k.捕獲日 = vb::CDate(Value(caught)).date().toString(QStringLiteral("yyyy/MM/dd"));
-    k.種コード = amphCellId(vaSpread1->GetText(ColCode, r));
-    k.目録階層コード = amphCellLayer(vaSpread1->GetText(ColLayer, r));
     return k;
 }
 
 void Ryo_G_Kekka_T::WriteRowOf(Recordset& rs, const KekkaTRecord& k)
 {
-    rs.Fields(QStringLiteral("目録階層コード")) = amphCodeOrNull(k.目録階層コード);
-    rs.Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : amphInteger(k.種コード);
-    rs.Fields(QStringLiteral("種名")) = Value(k.種名);
+    writeCommonColumns(rs, k);
     rs.Fields(QStringLiteral("両爬哺分類コード")) = Value(static_cast<int>(k.両爬哺分類コード));
     rs.Fields(QStringLiteral("性別コード")) = Value(static_cast<int>(k.性別コード));
     const QString measures[5] = {QStringLiteral("頭胴長"), QStringLiteral("尾長"), QStringLiteral("後趾長"), QStringLiteral("耳長"), QStringLiteral("体重")};
     for (int i = 0; i < 5; ++i) rs.Fields(measures[i]) = Value(k.計測[i]);
     rs.Fields(QStringLiteral("前趾長")) = Value(k.前趾長);
     rs.Fields(QStringLiteral("前趾幅")) = Value(k.前趾幅);
-    rs.Fields(QStringLiteral("写真の有無")) = Value(k.写真の有無 ? 1 : 0);
-    rs.Fields(QStringLiteral("標本の有無")) = Value(k.標本の有無 ? 1 : 0);
-    rs.Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
     rs.Fields(QStringLiteral("捕獲日")) = k.捕獲日.isEmpty() ? Value::null() : Value(QDate::fromString(k.捕獲日, QStringLiteral("yyyy/MM/dd")));
 }
 
@@ -655,19 +674,13 @@ bool Ryo_G_Kekka_F::CheckKekkaFRows()
 KekkaFRecord Ryo_G_Kekka_F::StoredRow(Recordset& rs) const
 {
     KekkaFRecord k;
-    k.種名 = rs.Fields(QStringLiteral("種名")).StrOr();
+    readCommonColumns(rs, k);
     k.個体数 = rs.Fields(QStringLiteral("個体数")).LngOr(0);
     k.両爬哺分類コード = rs.Fields(QStringLiteral("両爬哺分類コード")).LngOr(-1);
     k.観察内容確認コード = rs.Fields(QStringLiteral("観察内容確認コード")).LngOr(-1);
     k.観察内容状態コード = rs.Fields(QStringLiteral("観察内容状態コード")).LngOr(-1);
     k.観察環境 = rs.Fields(QStringLiteral("観察環境")).StrOr();
-    k.写真の有無 = rs.Fields(QStringLiteral("写真の有無")).LngOr(0) != 0;
-    k.標本の有無 = rs.Fields(QStringLiteral("標本の有無")).LngOr(0) != 0;
-    for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
-    k.備考 = rs.Fields(QStringLiteral("備考")).StrOr();
     k.GISリンクキー = rs.Fields(QStringLiteral("GISリンクキー")).StrOr();
-    k.種コード = static_cast<int64_t>(rs.Fields(QStringLiteral("種コード")).DblOr(0));
-    k.目録階層コード = rs.Fields(QStringLiteral("目録階層コード")).LngOr(-1);
     return k;
 }
 
@@ -699,7 +712,7 @@ void Ryo_G_Kekka_F::ShowRowOf(int r, const KekkaFRecord& k)
 KekkaFRecord Ryo_G_Kekka_F::GridRow(int r) const
 {
     KekkaFRecord k;
-    k.種名 = vaSpread1->GetText(ColName, r);
+    readCommonCells(vaSpread1, r, ColName, ColPhoto, ColSpecimen, ColOrder1, ColRemarks, ColCode, ColLayer, k);
     k.個体数 = vaSpread1->GetText(ColCount, r).trimmed().isEmpty() ? 0 : vb::CLng(Value(vaSpread1->GetText(ColCount, r).trimmed()));
     const int cls = vaSpread1->ComboCurSelAt(ColClass, r);
     k.両爬哺分類コード = cls < 0 ? -1 : cls + 1;
@@ -710,28 +723,17 @@ KekkaFRecord Ryo_G_Kekka_F::GridRow(int r) const
     if (state >= 0 && state < static_cast<int>(states.size())) k.観察内容状態コード = MasterCacheLists.観察内容状態マスタ[states[static_cast<size_t>(state)]].Code;
     const int place = vaSpread1->ComboCurSelAt(ColPlace, r);
     k.観察環境 = place < 0 ? QString() : QString::number(place);
-    k.写真の有無 = vaSpread1->GetText(ColPhoto, r) == QStringLiteral("1");
-    k.標本の有無 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
-    for (int i = 0; i < 3; ++i) k.入力順[i] = amphCellId(vaSpread1->GetText(ColOrder1 + i, r));
-    k.備考 = vaSpread1->GetText(ColRemarks, r);
-    k.種コード = amphCellId(vaSpread1->GetText(ColCode, r));
-    k.目録階層コード = amphCellLayer(vaSpread1->GetText(ColLayer, r));
     return k;
 }
 
 void Ryo_G_Kekka_F::WriteRowOf(Recordset& rs, const KekkaFRecord& k)
 {
-    rs.Fields(QStringLiteral("目録階層コード")) = amphCodeOrNull(k.目録階層コード);
-    rs.Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : amphInteger(k.種コード);
-    rs.Fields(QStringLiteral("種名")) = Value(k.種名);
+    writeCommonColumns(rs, k);
     rs.Fields(QStringLiteral("両爬哺分類コード")) = Value(static_cast<int>(k.両爬哺分類コード));
     rs.Fields(QStringLiteral("個体数")) = Value(static_cast<int>(k.個体数));
     rs.Fields(QStringLiteral("観察内容確認コード")) = amphCodeOrNull(k.観察内容確認コード);
     rs.Fields(QStringLiteral("観察内容状態コード")) = Value(static_cast<int>(k.観察内容状態コード));
     rs.Fields(QStringLiteral("観察環境")) = TextOrNull(k.観察環境);
-    rs.Fields(QStringLiteral("写真の有無")) = Value(k.写真の有無 ? 1 : 0);
-    rs.Fields(QStringLiteral("標本の有無")) = Value(k.標本の有無 ? 1 : 0);
-    rs.Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
 }
 
 }  // namespace fendle

@@ -34,36 +34,33 @@ bool MeasureValue(const QString& text, double& stored);
 // for a text that is no measurement or a number of 10000 or more.
 bool NormaliseMeasureText(const QString& text, QString& tidied);
 
-struct KekkaTRecord {
+// The columns both amphibian result rows carry.
+struct AmphibianResultCommon {
     QString 種名;
+    bool 写真の有無 = false;
+    bool 標本の有無 = false;
+    int64_t 入力順[3] = {0, 0, 0};
+    QString 備考;
+    int64_t 種コード = 0;
+    int32_t 目録階層コード = -1;
+};
+
+struct KekkaTRecord : AmphibianResultCommon {
     int32_t 両爬哺分類コード = 0;  // 1 両生類, 2 爬虫類, 3 哺乳類; 0 none
     int32_t 性別コード = -1;       // the 性別マスタ code chosen; -1 none
     double 計測[5] = {0, 0, 0, 0, 0};  // 頭胴長, 尾長, 後趾長, 耳長, 体重
     double 前趾長 = 0;
     double 前趾幅 = 0;
-    int64_t 入力順[3] = {0, 0, 0};
-    bool 写真の有無 = false;
-    bool 標本の有無 = false;
-    QString 備考;
     QString 捕獲日;  // yyyy/MM/dd or empty
-    int64_t 種コード = 0;
-    int32_t 目録階層コード = -1;
 };
 
-struct KekkaFRecord {
-    QString 種名;
+struct KekkaFRecord : AmphibianResultCommon {
     int32_t 個体数 = 0;
     int32_t 両爬哺分類コード = -1;
     int32_t 観察内容確認コード = -1;
     int32_t 観察内容状態コード = -1;
     QString 観察環境;  // the chosen 観察状況 position as text; empty for none
-    bool 写真の有無 = false;
-    bool 標本の有無 = false;
-    int64_t 入力順[3] = {0, 0, 0};
-    QString 備考;
     QString GISリンクキー;  // shown only
-    int64_t 種コード = 0;
-    int32_t 目録階層コード = -1;
 };
 
 class Ryo_G_Kekka_T : public ResultRowsForm<KekkaTRecord> {
