@@ -452,9 +452,14 @@ void Ryo_G_Syurui::deleteActiveRow()
         // nothing uses it, all or nothing.
         const int32_t setting = SurveyContext.調査設定ID;
         WorkspaceTransaction tx;
+        try {
+            tx.require();
+        } catch (const VbError& e) {
+            ShowErrorMessage(&e.info(), QString());
+            return;
+        }
         const SqlParams key = {placementInteger(setting), placementInteger(id)};
-        if (!tx.started() ||
-            !DeleteRecords(QStringLiteral("T_両爬哺調査結果T"), QStringLiteral("SELECT * FROM T_両爬哺調査結果T WHERE 調査設定ID = ? AND 設置場所ID = ?"), -1,
+        if (!DeleteRecords(QStringLiteral("T_両爬哺調査結果T"), QStringLiteral("SELECT * FROM T_両爬哺調査結果T WHERE 調査設定ID = ? AND 設置場所ID = ?"), -1,
                            true, setting, key) ||
             !DeleteRecords(kPlacementTable, QStringLiteral("SELECT * FROM T_両爬哺調査種類T WHERE 調査設定ID = ? AND 設置場所ID = ?"), -1, true, setting,
                            key) ||

@@ -60,7 +60,7 @@ struct ResultStorage {
     bool colourByUnitColumn = false;  // a unit is coloured by its own rows only, not by its setting's
     bool emptyMapKeyAsNull = true;    // an empty map link key is stored as Null (else as "")
     bool gridOnlyWithSetting = false; // the species grid is closed while the unit has no setting
-    // Added for forms whose unit is the setting itself or whose rows carry their own key:
+    // For forms whose unit is the setting itself or whose rows carry their own key:
     // an empty unitColumn selects the setting's rows alone; the unit's map link
     // key goes to mapKeyColumn; a unit whose setting cannot be found or made
     // is not entered when stayOnFailedSetting (the previous unit stays chosen).
