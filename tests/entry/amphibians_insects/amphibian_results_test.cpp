@@ -243,6 +243,33 @@ TEST_F(AmphibianResultsTest, AFailedPlacementDeleteKeepsEverything)
     EXPECT_EQ(f->vaSpread1->DataRowCnt(), 1);
 }
 
+TEST_F(AmphibianResultsTest, AFailedPlacementSaveWritesNothingAndKeepsTheGrid)
+{
+    amphDistrict(1, {1});
+    const long a = storedPlacement(1, 1, 1, QStringLiteral("RHT0001"));
+    ScriptedMessages boxes;
+    auto* f = open<Ryo_G_Syurui>(false);
+    TypeCell(f->vaSpread1, Ryo_G_Syurui::ColSet, 1, QStringLiteral("7"));
+    typePlacement(f, 2, QStringLiteral("2"), 1, 1, QStringLiteral("3"));
+    // The new placement cannot be added: the edit of the first is rolled back too.
+    rawSql(QStringLiteral("CREATE TRIGGER no_new_placements BEFORE INSERT ON T_両爬哺調査種類T BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    boxes.clear();
+    f->Command1[0]->click();
+    EXPECT_GE(boxes.count(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT 設置数 FROM T_両爬哺調査種類T WHERE 設置場所ID = ?"), {Value(static_cast<int>(a))}), 10);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T")), 1);
+    EXPECT_EQ(f->vaSpread1->DataRowCnt(), 2);
+    EXPECT_EQ(f->vaSpread1->GetText(Ryo_G_Syurui::ColSet, 1), QStringLiteral("7"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    // Once the table takes rows again, the same grid saves.
+    rawSql(QStringLiteral("DROP TRIGGER no_new_placements"));
+    boxes.clear();
+    f->Command1[0]->click();
+    EXPECT_EQ(boxes.count(), 0) << firstText(boxes).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT 設置数 FROM T_両爬哺調査種類T WHERE 設置場所ID = ?"), {Value(static_cast<int>(a))}), 7);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T")), 2);
+}
+
 // --------------------------------------------------------------------------
 // Trap results
 
