@@ -221,6 +221,32 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
                                    QStringLiteral("2|1|") + e + QStringLiteral("HR0003")}));
             // Staff: two persons in the rounds of district 1, one in district 2, per line.
             EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 1 + 2 + 2 + 1);
+            // Trap placements, trap results and field-sign results, as the forms stored them.
+            const QString bySetting = QStringLiteral(" INNER JOIN T_両爬哺調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ?");
+            EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, r.トラップ箇所番号, r.トラップ種類コード, r.トラップ種類その他, r.設置環境, r.設置数, r.回収数, "
+                                          "r.GISリンクキー FROM T_両爬哺調査種類T r") +
+                               bySetting + QStringLiteral(" ORDER BY r.設置場所ID"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|1|1|1|NULL|1|20|20|") + e + QStringLiteral("HT0001"),
+                                   QStringLiteral("1|1|2|99|手製箱わな|3|5|4|") + e + QStringLiteral("HT0002"),
+                                   QStringLiteral("2|1|1|2|NULL|2|10|8|") + e + QStringLiteral("HT0003")}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT r.種名, r.両爬哺分類コード, r.性別コード, r.頭胴長, r.尾長, r.後趾長, r.耳長, r.体重, r.写真の有無, r.捕獲日 IS NULL, "
+                                          "r.GISリンクキー FROM T_両爬哺調査結果T r") +
+                               bySetting + QStringLiteral(" ORDER BY r.入力順1"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("アカネズミ|3|0|95.5|-80|0|99999.9|30.2|1|0|") + e + QStringLiteral("HT0001"),
+                                   QStringLiteral("ハタネズミ|3|1|80|95|0|0|14|0|1|") + e + QStringLiteral("HT0001"),
+                                   QStringLiteral("ニホンアマガエル|1|2|35|0|0|0|3.1|0|0|") + e + QStringLiteral("HT0002")}));
+            EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, r.種名, r.個体数, r.両爬哺分類コード, r.観察内容確認コード, r.観察内容状態コード, r.観察環境, "
+                                          "r.標本の有無, r.GISリンクキー, r.GISリンクキー_回 FROM T_両爬哺調査結果F r") +
+                               bySetting + QStringLiteral(" ORDER BY r.GISリンクキー"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|1|ホンドタヌキ|2|3|8|5|0|0|%1HF0001|%1HR0001").arg(e),
+                                   QStringLiteral("1|1|シマヘビ|1|2|1|1|1|1|%1HF0002|%1HR0001").arg(e),
+                                   QStringLiteral("1|2|ホンドギツネ|1|3|9|-1|NULL|0|%1HF0003|%1HR0002").arg(e),
+                                   QStringLiteral("2|1|ニホンアカガエル|12|1|5|3|0|0|%1HF0004|%1HR0003").arg(e)}));
+            // One setting per district and round, shared by both lines.
+            EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査設定 WHERE 業務コード = ?"), {Value(p.code)}), 3);
         } else {
             EXPECT_EQ(n(QStringLiteral("T_昆虫調査回")), 3);
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 天候その他 FROM T_昆虫調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(p.code)}),

@@ -15,10 +15,20 @@
 // with its staff. Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1,
 // 1-2 and 2-1 with weather, wind, temperature and staff.
 // Both: an equipment list of three rows (AmphibianPart::equipment).
+// Group 5 also: trap placements of round 1-1 (1 シャーマントラップ ×20 in 草地,
+// 2 kind その他 "手製箱わな" ×5 in 水辺 with bait) and 2-1 (1 墜落かん ×10,
+// collected 8); trap results: placement 1-1/1 アカネズミ (哺乳類, オス, the
+// five measurements "95.5", "(80)", "-", "NG", "30.2", caught 2026/05/11,
+// photo) and ハタネズミ (メス), placement 1-1/2 ニホンアマガエル (両生類),
+// placement 2-1/1 none; field-sign results: round 1-1 ホンドタヌキ 2 (哺乳類, 足跡,
+// 新しい, 堤外地) and シマヘビ 1 (爬虫類, 目撃, 成体, specimen), round 1-2
+// ホンドギツネ 1 (哺乳類, 糞) and round 2-1 ニホンアカガエル 12 (両生類, 卵・卵塊).
 
 #include "support/SampleBuilder.h"
 
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
+#include "entry/amphibians_insects/AmphibianPlacementForm.h"
+#include "entry/amphibians_insects/AmphibianResultForms.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 #include "entry/amphibians_insects/EquipmentLists.h"
 #include "entry/common/StageMenu.h"
@@ -64,6 +74,9 @@ private:
     bool rounds(StageMenu* genti, int button, const QString& name, const std::vector<std::pair<int32_t, int32_t>>& units);
     bool fillStaff(SpreadGrid* g, const std::vector<std::pair<int, int>>& rows);
     bool equipment();
+    bool placements(StageMenu* genti);
+    bool trapResults(StageMenu* genti);
+    bool signResults(StageMenu* genti);
     QString title() const
     {
         const QString place = dam ? QStringLiteral("豊平峡ダム") : QStringLiteral("石狩川");
@@ -105,6 +118,9 @@ bool AmphibianPart::build()
     if (group == 5) {
         if (!rounds(genti, 2, QStringLiteral("Ryo_Kai_T"), {{1, 1}, {2, 1}})) return false;
         if (!rounds(genti, 1, QStringLiteral("Ryo_Kai_F"), {{1, 1}, {1, 2}, {2, 1}})) return false;
+        if (!placements(genti) || !trapResults(genti) || !signResults(genti)) return false;
+        d.closeWindow(genti);
+        return b.RunNameCheck();
     } else if (!rounds(genti, 1, QStringLiteral("Kon_G_Kai"), {{1, 1}, {1, 2}, {2, 1}})) {
         return false;
     }
@@ -341,6 +357,122 @@ bool AmphibianPart::equipment()
         d.closeWindow(f);
     }
     d.closeWindow(keikaku);
+    return d.ok();
+}
+
+// The trap placements of rounds 1-1 and 2-1 through Ryo_G_Syurui.
+bool AmphibianPart::placements(StageMenu* genti)
+{
+    d.step(QStringLiteral("trap placements"));
+    auto* f = d.clickOpen<Ryo_G_Syurui>(genti->Command1(5), QStringLiteral("Ryo_G_Syurui"));
+    if (!f) return false;
+    struct Placement {
+        int number, kind, place, set, collected;
+        QString other, bait;
+    };
+    const std::vector<std::pair<std::pair<int, int>, std::vector<Placement>>> units = {
+        {{1, 1}, {{1, 0, 0, 20, 20, QString(), QStringLiteral("ピーナッツ")}, {2, 4, 2, 5, 4, QStringLiteral("手製箱わな"), QStringLiteral("ソーセージ")}}},
+        {{2, 1}, {{1, 1, 1, 10, 8, QString(), QString()}}}};
+    for (const auto& [unit, rows] : units) {
+        int found = 0;
+        for (int r = 1; r <= f->SS_Kai->MaxRows(); ++r)
+            if (f->SS_Kai->Number(Ryo_G_Syurui::KaiDistrict, r) == unit.first && f->SS_Kai->Number(Ryo_G_Syurui::KaiRound, r) == unit.second) found = r;
+        if (found < 1) return d.fail(d.currentStep(), QStringLiteral("trap round %1-%2 is not listed").arg(unit.first).arg(unit.second));
+        d.selectRow(f->SS_Kai, Ryo_G_Syurui::KaiNumber, found);
+        int row = 0;
+        for (const Placement& pl : rows) {
+            ++row;
+            d.typeCell(f->vaSpread1, Ryo_G_Syurui::ColNumber, row, QString::number(pl.number));
+            d.chooseComboCell(f->vaSpread1, Ryo_G_Syurui::ColKind, row, pl.kind);
+            if (!pl.other.isEmpty()) d.typeCell(f->vaSpread1, Ryo_G_Syurui::ColKindOther, row, pl.other);
+            if (!pl.bait.isEmpty()) d.typeCell(f->vaSpread1, Ryo_G_Syurui::ColBait, row, pl.bait);
+            d.chooseComboCell(f->vaSpread1, Ryo_G_Syurui::ColPlace, row, pl.place);
+            d.typeCell(f->vaSpread1, Ryo_G_Syurui::ColSet, row, QString::number(pl.set));
+            d.typeCell(f->vaSpread1, Ryo_G_Syurui::ColCollected, row, QString::number(pl.collected));
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// The animals caught, per placement, through Ryo_G_Kekka_T.
+bool AmphibianPart::trapResults(StageMenu* genti)
+{
+    d.step(QStringLiteral("trap results"));
+    auto* f = d.clickOpen<Ryo_G_Kekka_T>(genti->Command1(4), QStringLiteral("Ryo_G_Kekka_T"));
+    if (!f) return false;
+    struct Catch {
+        QString name;
+        int cls, sex;
+        QStringList measures;
+        QString caught;
+        bool photo;
+    };
+    // Unit-list rows: 1-1/1, 1-1/2, 2-1/1 in that order.
+    const std::vector<std::pair<int, std::vector<Catch>>> units = {
+        {1,
+         {{QStringLiteral("アカネズミ"), 2, 0, {QStringLiteral("95.5"), QStringLiteral("(80)"), QStringLiteral("-"), QStringLiteral("NG"), QStringLiteral("30.2")},
+           QStringLiteral("2026/05/11"), true},
+          {QStringLiteral("ハタネズミ"), 2, 1, {QStringLiteral("80"), QStringLiteral("95"), QString(), QString(), QStringLiteral("14")}, QString(), false}}},
+        {2, {{QStringLiteral("ニホンアマガエル"), 0, 2, {QStringLiteral("35"), QString(), QString(), QString(), QStringLiteral("3.1")}, QStringLiteral("2026/05/11"), false}}}};
+    if (f->SS_Kasyo->MaxRows() != 3) return d.fail(d.currentStep(), QStringLiteral("%1 placements listed, 3 expected").arg(f->SS_Kasyo->MaxRows()));
+    for (const auto& [unitRow, catches] : units) {
+        d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, unitRow);
+        int row = 0;
+        for (const Catch& c : catches) {
+            ++row;
+            d.typeCell(f->vaSpread1, Ryo_G_Kekka_T::ColName, row, c.name);
+            d.chooseComboCell(f->vaSpread1, Ryo_G_Kekka_T::ColClass, row, c.cls);
+            d.chooseComboCell(f->vaSpread1, Ryo_G_Kekka_T::ColSex, row, c.sex);
+            for (int i = 0; i < c.measures.size(); ++i)
+                if (!c.measures[i].isEmpty()) d.typeCell(f->vaSpread1, Ryo_G_Kekka_T::ColHeadBody + i, row, c.measures[i]);
+            if (c.photo) d.putCell(f->vaSpread1, Ryo_G_Kekka_T::ColPhoto, row, QStringLiteral("1"));
+            if (!c.caught.isEmpty()) d.typeCell(f->vaSpread1, Ryo_G_Kekka_T::ColCaught, row, c.caught);
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+// The field-sign records of three rounds through Ryo_G_Kekka_F.
+bool AmphibianPart::signResults(StageMenu* genti)
+{
+    d.step(QStringLiteral("field-sign results"));
+    auto* f = d.clickOpen<Ryo_G_Kekka_F>(genti->Command1(3), QStringLiteral("Ryo_G_Kekka_F"));
+    if (!f) return false;
+    struct Sign {
+        QString name, count;
+        int cls;
+        QString method, state;
+        int place;
+        bool specimen;
+    };
+    const std::vector<std::pair<std::pair<int, int>, std::vector<Sign>>> units = {
+        {{1, 1},
+         {{QStringLiteral("ホンドタヌキ"), QStringLiteral("2"), 2, QStringLiteral("足跡"), QStringLiteral("新しい"), 0, false},
+          {QStringLiteral("シマヘビ"), QStringLiteral("1"), 1, QStringLiteral("目撃"), QStringLiteral("成体"), 1, true}}},
+        {{1, 2}, {{QStringLiteral("ホンドギツネ"), QStringLiteral("1"), 2, QStringLiteral("糞"), QString(), -1, false}}},
+        {{2, 1}, {{QStringLiteral("ニホンアカガエル"), QStringLiteral("12"), 0, QStringLiteral("卵・卵塊"), QStringLiteral("卵・卵塊"), 0, false}}}};
+    for (const auto& [unit, signs] : units) {
+        const int found = f->FindUnit(unit.first, unit.second);
+        if (found < 1) return d.fail(d.currentStep(), QStringLiteral("field-sign round %1-%2 is not listed").arg(unit.first).arg(unit.second));
+        d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, found);
+        int row = 0;
+        for (const Sign& s : signs) {
+            ++row;
+            d.typeCell(f->vaSpread1, Ryo_G_Kekka_F::ColName, row, s.name);
+            d.typeCell(f->vaSpread1, Ryo_G_Kekka_F::ColCount, row, s.count);
+            d.chooseComboCell(f->vaSpread1, Ryo_G_Kekka_F::ColClass, row, s.cls);
+            if (!d.chooseCellText(f->vaSpread1, Ryo_G_Kekka_F::ColMethod, row, s.method)) return false;
+            if (!s.state.isEmpty() && !d.chooseCellText(f->vaSpread1, Ryo_G_Kekka_F::ColState, row, s.state)) return false;
+            if (s.place >= 0) d.chooseComboCell(f->vaSpread1, Ryo_G_Kekka_F::ColPlace, row, s.place);
+            if (s.specimen) d.putCell(f->vaSpread1, Ryo_G_Kekka_F::ColSpecimen, row, QStringLiteral("1"));
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
     return d.ok();
 }
 

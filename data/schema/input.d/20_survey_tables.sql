@@ -1594,24 +1594,25 @@ CREATE TABLE "T_両爬哺調査設定" (
 );
 CREATE INDEX "IX_両爬哺調査設定_業務コード_調査地区_調査回" ON "T_両爬哺調査設定" ("業務コード", "調査地区", "調査回");
 
--- Trap-line species records of a survey setting.
+-- Trap-line species records of a survey setting; 入力順1 is given by the database and identifies a stored row.
 CREATE TABLE "T_両爬哺調査結果T" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_両爬哺調査結果T_調査設定ID" ON "T_両爬哺調査結果T" ("調査設定ID");
 
--- Field-sign species records of a survey setting; GISリンクキー is drawn when the row is added.
+-- Field-sign species records of a survey setting; GISリンクキー is drawn when the row is added and stays with it,
+-- 入力順1 is given by the database and identifies a stored row.
 CREATE TABLE "T_両爬哺調査結果F" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
     "GISリンクキー" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_両爬哺調査結果F_調査設定ID" ON "T_両爬哺調査結果F" ("調査設定ID");
 

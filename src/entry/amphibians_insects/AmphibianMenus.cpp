@@ -1,6 +1,8 @@
 #include "entry/amphibians_insects/AmphibianMenus.h"
 
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
+#include "entry/amphibians_insects/AmphibianPlacementForm.h"
+#include "entry/amphibians_insects/AmphibianResultForms.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 #include "entry/amphibians_insects/EquipmentLists.h"
 
@@ -279,6 +281,9 @@ void RegisterAmphibianInsectWindows()
     RegisterModelessWindow(QStringLiteral("Kon_G_Kai"), [] { return new Kon_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Ryo_CyosaHohou"), [] { return new Ryo_CyosaHohou; });
     RegisterModelessWindow(QStringLiteral("Kon_CyosaHohou"), [] { return new Kon_CyosaHohou; });
+    RegisterModelessWindow(QStringLiteral("Ryo_G_Syurui"), [] { return new Ryo_G_Syurui; });
+    RegisterModelessWindow(QStringLiteral("Ryo_G_Kekka_T"), [] { return new Ryo_G_Kekka_T; });
+    RegisterModelessWindow(QStringLiteral("Ryo_G_Kekka_F"), [] { return new Ryo_G_Kekka_F; });
 }
 
 }  // namespace fendle

@@ -260,10 +260,14 @@ bool ResultForm::LoadResultRows()
     RecordsetPtr rs;
     const QString& table = storage_.resultTable;
     try {
+        const bool byUnit = !storage_.unitColumn.isEmpty();
+        SqlParams params = {integer(SurveyContext.調査設定ID)};
+        if (byUnit) params.push_back(integer(method_));
         if (!OpenRecordset(table, rs,
-                           QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 調査設定ID = ? AND ") + storage_.unitColumn +
-                               QStringLiteral(" = ? ORDER BY 入力順3, 入力順2, 入力順1"),
-                           false, kRsReadOnly, {integer(SurveyContext.調査設定ID), integer(method_)}))
+                           QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 調査設定ID = ?") +
+                               (byUnit ? QStringLiteral(" AND ") + storage_.unitColumn + QStringLiteral(" = ?") : QString()) +
+                               QStringLiteral(" ORDER BY 入力順3, 入力順2, 入力順1"),
+                           false, kRsReadOnly, params))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) AddStoredRow(*rs);
         CloseRecordset(rs);
@@ -313,17 +317,24 @@ bool ResultForm::SaveResultRows()
         if (!FindOrCreateSurveySetting(QString())) return false;
         const int32_t setting = SurveyContext.調査設定ID;
         const QString mapKey = UnitMapKey();
-        const SqlParams unit = {integer(setting), integer(method_)};
-        const QString unitWhere = QStringLiteral(" WHERE 調査設定ID = ? AND ") + storage_.unitColumn + QStringLiteral(" = ?");
+        const bool byUnit = !storage_.unitColumn.isEmpty();
+        SqlParams unit = {integer(setting)};
+        QString unitWhere = QStringLiteral(" WHERE 調査設定ID = ?");
+        if (byUnit) {
+            unit.push_back(integer(method_));
+            unitWhere += QStringLiteral(" AND ") + storage_.unitColumn + QStringLiteral(" = ?");
+        }
         for (int i = 0; i < RowCount(); ++i) {
             // Each grid row goes back onto the stored row it was read from;
             // a row never stored (or stored no more) is added.
-            if (!EditOrAddByIdentity(rs, table, unitWhere, unit, QStringLiteral("入力順1"), RowIdentity(i)))
+            if (!EditOrAddByIdentity(rs, table, unitWhere, unit, QStringLiteral("入力順1"), RowIdentity(i))) {
                 rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
-            rs->Fields(storage_.unitColumn) = integer(method_);
+                WriteNewRowKeys(*rs);
+            }
+            if (byUnit) rs->Fields(storage_.unitColumn) = integer(method_);
             WriteRow(*rs, i);
             rs->Fields(QStringLiteral("入力順2")) = integer(i + 1);
-            rs->Fields(QStringLiteral("GISリンクキー")) = storage_.emptyMapKeyAsNull ? TextOrNull(mapKey) : Value(mapKey);
+            rs->Fields(storage_.mapKeyColumn) = storage_.emptyMapKeyAsNull ? TextOrNull(mapKey) : Value(mapKey);
             rs->Update();
             CloseRecordset(rs);
         }
@@ -358,6 +369,12 @@ void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
         followActiveRow();
         return;
     }
+    if (storage_.stayOnFailedSetting && !settingOfUnitRow(newRow)) {
+        // The previous unit stays chosen, with its setting and rows.
+        cancel = true;
+        followActiveRow();
+        return;
+    }
     district_ = SS_Kasyo->Number(UnitDistrict, newRow);
     round_ = SS_Kasyo->Number(UnitRound, newRow);
     spot_ = SpotOfUnitRow(newRow);
@@ -382,6 +399,17 @@ void ResultForm::SS_Kasyo_LeaveCell(int, int newRow, bool& cancel)
     Command2[0]->setEnabled(false);
     Command2[1]->setEnabled(vaSpread1->DataRowCnt() > 1);
     ShowDistrictLineOf(Label1_3, Label2[2], Label2[3], damEdition(), units_.districts, district_);
+}
+
+bool ResultForm::settingOfUnitRow(int row)
+{
+    const SurveyContextRecord before = SurveyContext;
+    SurveyContext.調査地区 = SS_Kasyo->Number(UnitDistrict, row);
+    SurveyContext.調査回 = SS_Kasyo->Number(UnitRound, row);
+    SurveyContext.箇所番号 = SpotOfUnitRow(row);
+    if (FindOrCreateSurveySetting(QString())) return true;
+    SurveyContext = before;
+    return false;
 }
 
 void ResultForm::Command2_Click(int index)

@@ -60,6 +60,12 @@ struct ResultStorage {
     bool colourByUnitColumn = false;  // a unit is coloured by its own rows only, not by its setting's
     bool emptyMapKeyAsNull = true;    // an empty map link key is stored as Null (else as "")
     bool gridOnlyWithSetting = false; // the species grid is closed while the unit has no setting
+    // For forms whose unit is the setting itself or whose rows carry their own key:
+    // an empty unitColumn selects the setting's rows alone; the unit's map link
+    // key goes to mapKeyColumn; a unit whose setting cannot be found or made
+    // is not entered when stayOnFailedSetting (the previous unit stays chosen).
+    QString mapKeyColumn = QStringLiteral("GISリンクキー");
+    bool stayOnFailedSetting = false;
 };
 
 class ResultForm : public EntryForm {
@@ -94,7 +100,7 @@ public:
     bool SaveResultRows();
     // The unit list, filled from units_; the species grid is open while it has rows.
     void ShowUnitList();
-    void ColourUnitList();
+    virtual void ColourUnitList();
 
     // Handlers.
     void Command1_Click(int index) override;
@@ -122,6 +128,9 @@ protected:
     virtual void TakeGridRows(int last) = 0;           // grid rows 1 … last become the rows (throws VbError)
     virtual int64_t RowIdentity(int index) const = 0;  // 入力順1 of rows[index]; 0 for a new row
     virtual void WriteRow(Recordset& rs, int index) = 0;
+    // The columns a row gets only when it is added (a row's own map link
+    // key); throws VbError when they cannot be made.
+    virtual void WriteNewRowKeys(Recordset& /*rs*/) {}
     // The spot of a unit row (its setting's 箇所番号).
     virtual int32_t SpotOfUnitRow(int row) const;
     // A unit was chosen and the grid cleared, before its rows load.
@@ -156,6 +165,9 @@ private:
     void build(const ResultFrameLayout& layout);
     void onKeyDown(int& keyCode, int shift);
     void deleteActiveRow();
+    // Finds (or makes) the setting of a unit row into SurveyContext; on a
+    // failure SurveyContext is left as it was.
+    bool settingOfUnitRow(int row);
 };
 
 // The frame over a form's own row type: rows_ holds the chosen unit's rows

@@ -176,9 +176,9 @@ TEST_F(AmphibianMenuTest, LaterStepsSayTheyAreNotAvailableAndBuiltOnesOpen)
     auto* m = open<Ryo_M_Genti>(false);
     {
         ScriptedMessages boxes;
-        m->Command1(3)->click();
+        m->Command1(6)->click();
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Ryo_G_Kekka_F"))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Dou_Bunken"))) << boxes.last().text.toStdString();
         EXPECT_TRUE(m->isEnabled());
     }
     for (const auto& [button, name] : {std::pair{0, "Ryo_G_Tiku"}, std::pair{1, "Ryo_Kai_F"}, std::pair{2, "Ryo_Kai_T"}}) {
