@@ -57,6 +57,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("amphibians and insects"), BuildAmphibianSample},
+        {QStringLiteral("insect collections and results"), BuildInsectSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
 
         {QStringLiteral("literature"), BuildLiteratureSample},

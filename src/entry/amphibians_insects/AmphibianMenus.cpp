@@ -3,6 +3,9 @@
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 #include "entry/amphibians_insects/EquipmentLists.h"
+#include "entry/amphibians_insects/InsectCollectionForm.h"
+#include "entry/amphibians_insects/InsectResultForm.h"
+#include "entry/amphibians_insects/InsectSpecimenRegister.h"
 
 #include "foundation/ComboFillers.h"
 #include "foundation/SharedState.h"
@@ -279,6 +282,10 @@ void RegisterAmphibianInsectWindows()
     RegisterModelessWindow(QStringLiteral("Kon_G_Kai"), [] { return new Kon_G_Kai; });
     RegisterModelessWindow(QStringLiteral("Ryo_CyosaHohou"), [] { return new Ryo_CyosaHohou; });
     RegisterModelessWindow(QStringLiteral("Kon_CyosaHohou"), [] { return new Kon_CyosaHohou; });
+    RegisterModelessWindow(QStringLiteral("Kon_G_Hohou"), [] { return new Kon_G_Hohou; });
+    RegisterModelessWindow(QStringLiteral("Kon_G_Kekka"), [] { return new Kon_G_Kekka; });
+    RegisterModelessWindow(QStringLiteral("Kon_Hyo_Kanri"), [] { return new Kon_Hyo_Kanri; });
+    RegisterModelessWindow(QStringLiteral("Ryo_Hyo_Kanri"), [] { return new Ryo_Hyo_Kanri; });
 }
 
 }  // namespace fendle
