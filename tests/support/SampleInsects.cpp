@@ -11,7 +11,8 @@
 //            1-1-2 オオゴミムシ 5, エンマコオロギ 2; 2-1-1 オオゴミムシ 4;
 //   specimen register: "自動取得" (the four names), each row with its
 //            storage and specimen numbers, district, date, collector and
-//            identifier, counts 2 / 1 / 1 on the first row.
+//            identifier, counts 2 / 1 / 1 on the first row;
+// then the species-name check of the project.
 
 #include "support/SampleBuilder.h"
 
@@ -147,7 +148,7 @@ bool BuildInsectSample(SampleBuilder& b)
     if (!genti) return false;
     if (!insectCollections(b, genti) || !insectResults(b, genti) || !insectRegister(b, genti)) return false;
     b.d.closeWindow(genti);
-    return b.d.ok();
+    return b.RunNameCheck();
 }
 
 }  // namespace fendle::test
