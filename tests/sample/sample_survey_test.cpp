@@ -252,6 +252,27 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 天候その他 FROM T_昆虫調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(p.code)}),
                       (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|霧雨")}));
             EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 2 + 1);
+            // Collections numbered per round, each with its own map key; the pitfall traps with their environment and count.
+            const QString e = dam() ? QStringLiteral("D") : QStringLiteral("R");
+            EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 採集番号, 箇所番号, 回収個数, GISリンクキー FROM T_昆虫調査採集 WHERE 業務コード = ? "
+                                          "ORDER BY 調査地区, 調査回, 採集番号"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|1|1|1|0|") + e + QStringLiteral("KN0001"), QStringLiteral("1|1|2|2|18|") + e + QStringLiteral("KN0002"),
+                                   QStringLiteral("1|1|3|3|0|") + e + QStringLiteral("KN0003"), QStringLiteral("2|1|1|1|20|") + e + QStringLiteral("KN0004")}));
+            EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_昆虫調査採集 WHERE 業務コード = ? AND 群落コード <> 0"), {Value(p.code)}), 2);
+            // Results under each collection's setting, carrying the collection's key.
+            EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, s.採集番号, r.種名, r.個体数, r.GISリンクキー FROM T_昆虫調査結果 r INNER JOIN T_昆虫調査設定 s "
+                                          "ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? ORDER BY s.調査地区, s.採集番号, r.入力順2"),
+                           {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|1|1|ナナホシテントウ|3|") + e + QStringLiteral("KN0001"),
+                                   QStringLiteral("1|1|1|アキアカネ|1|") + e + QStringLiteral("KN0001"),
+                                   QStringLiteral("1|1|2|オオゴミムシ|5|") + e + QStringLiteral("KN0002"),
+                                   QStringLiteral("1|1|2|エンマコオロギ|2|") + e + QStringLiteral("KN0002"),
+                                   QStringLiteral("2|1|1|オオゴミムシ|4|") + e + QStringLiteral("KN0004")}));
+            // The register: the four species fetched from the results, in name order.
+            EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 標本番号, 種名, 調査地区 FROM T_昆虫標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)}),
+                      (QStringList{QStringLiteral("1|INS-2026-001|アキアカネ|1"), QStringLiteral("2|INS-2026-002|エンマコオロギ|1"),
+                                   QStringLiteral("3|INS-2026-003|オオゴミムシ|1"), QStringLiteral("4|INS-2026-004|ナナホシテントウ|2")}));
         }
         const QStringList stamps = CheckUpdateStamps(in(), p.code, group, dam());
         EXPECT_TRUE(stamps.isEmpty()) << group << stamps.join(u'\n').toStdString();

@@ -119,6 +119,7 @@ bool BuildPlanktonSample(SampleBuilder& b);
 
 bool BuildBirdSample(SampleBuilder& b);
 bool BuildAmphibianSample(SampleBuilder& b);
+bool BuildInsectSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);
 
 bool BuildLiteratureSample(SampleBuilder& b);

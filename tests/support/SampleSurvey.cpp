@@ -58,6 +58,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},
         {QStringLiteral("amphibians and insects"), BuildAmphibianSample},
+        {QStringLiteral("insect collections and results"), BuildInsectSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
 
         {QStringLiteral("literature"), BuildLiteratureSample},

@@ -322,6 +322,7 @@ CREATE INDEX "IX_両爬哺結果F_調査設定ID" ON "T_両爬哺結果F" ("調�
 
 -- 両爬哺標本管理表: copy of T_両爬哺標本管理表; names: 河川名.
 CREATE TABLE "T_両爬哺標本管理表" (
+    "標本ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,

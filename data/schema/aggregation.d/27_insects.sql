@@ -239,6 +239,7 @@ CREATE INDEX "IX_昆虫結果_調査設定ID" ON "T_昆虫結果" ("調査設定
 
 -- 昆虫標本管理表: copy of T_昆虫標本管理表; names: 河川名.
 CREATE TABLE "T_昆虫標本管理表" (
+    "標本ID" INTEGER,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,

@@ -1625,7 +1625,9 @@ CREATE TABLE "T_両爬哺調査種類T" (
 CREATE INDEX "IX_両爬哺調査種類T_調査設定ID" ON "T_両爬哺調査種類T" ("調査設定ID");
 
 -- Specimen register of an amphibian, reptile and mammal project in list order.
+-- 標本ID identifies a stored row, so a row delete removes that row alone.
 CREATE TABLE "T_両爬哺標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,
@@ -1829,18 +1831,22 @@ CREATE TABLE "T_昆虫調査設定" (
 );
 CREATE INDEX "IX_昆虫調査設定_業務コード_調査地区_調査回_採集番号" ON "T_昆虫調査設定" ("業務コード", "調査地区", "調査回", "採集番号");
 
--- Insect species records of a survey setting.
+-- Insect species records of a survey setting; 入力順1 identifies a stored
+-- row (drawn by the database, never given again), so a row delete removes
+-- that row alone.
 CREATE TABLE "T_昆虫調査結果" (
     "調査設定ID" INTEGER NOT NULL,
     "目録階層コード" INTEGER,
     "種コード" INTEGER,
     "種名" TEXT(255),
-    "入力順1" INTEGER
+    "入力順1" INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX "IX_昆虫調査結果_調査設定ID" ON "T_昆虫調査結果" ("調査設定ID");
 
 -- Insect specimen register of a project in list order.
+-- 標本ID identifies a stored row, so a row delete removes that row alone.
 CREATE TABLE "T_昆虫標本管理表" (
+    "標本ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "業務コード" INTEGER NOT NULL,
     "整列番号" INTEGER,
     "目録階層コード" INTEGER,

@@ -5,6 +5,9 @@
 #include "entry/amphibians_insects/AmphibianResultForms.h"
 #include "entry/amphibians_insects/AmphibianRoundForm.h"
 #include "entry/amphibians_insects/EquipmentLists.h"
+#include "entry/amphibians_insects/InsectCollectionForm.h"
+#include "entry/amphibians_insects/InsectResultForm.h"
+#include "entry/amphibians_insects/InsectSpecimenRegister.h"
 
 #include "foundation/ComboFillers.h"
 #include "foundation/SharedState.h"
@@ -284,6 +287,10 @@ void RegisterAmphibianInsectWindows()
     RegisterModelessWindow(QStringLiteral("Ryo_G_Syurui"), [] { return new Ryo_G_Syurui; });
     RegisterModelessWindow(QStringLiteral("Ryo_G_Kekka_T"), [] { return new Ryo_G_Kekka_T; });
     RegisterModelessWindow(QStringLiteral("Ryo_G_Kekka_F"), [] { return new Ryo_G_Kekka_F; });
+    RegisterModelessWindow(QStringLiteral("Kon_G_Hohou"), [] { return new Kon_G_Hohou; });
+    RegisterModelessWindow(QStringLiteral("Kon_G_Kekka"), [] { return new Kon_G_Kekka; });
+    RegisterModelessWindow(QStringLiteral("Kon_Hyo_Kanri"), [] { return new Kon_Hyo_Kanri; });
+    RegisterModelessWindow(QStringLiteral("Ryo_Hyo_Kanri"), [] { return new Ryo_Hyo_Kanri; });
 }
 
 }  // namespace fendle

@@ -180,13 +180,13 @@ void ResultForm::ColourUnitList()
         // Every setting of the project, by its district, round and spot (the first one of a unit).
         std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> settings;
         if (!OpenRecordset(settingTable, rs,
-                           QStringLiteral("SELECT 調査設定ID, 調査地区, 調査回, 箇所番号 FROM ") + settingTable +
+                           QStringLiteral("SELECT 調査設定ID, 調査地区, 調査回, ") + storage_.settingSpotColumn + QStringLiteral(" FROM ") + settingTable +
                                QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査設定ID"),
                            false, kRsReadOnly, {integer(CurrentGyomu.業務コード)}))
             return;
         for (; !rs->Eof(); rs->MoveNext())
             settings.emplace(std::make_tuple(rs->Fields(QStringLiteral("調査地区")).LngOr(0), rs->Fields(QStringLiteral("調査回")).LngOr(0),
-                                             rs->Fields(QStringLiteral("箇所番号")).LngOr(0)),
+                                             rs->Fields(storage_.settingSpotColumn).LngOr(0)),
                              rs->Fields(QStringLiteral("調査設定ID")).Lng());
         CloseRecordset(rs);
         const QString count = QStringLiteral("SELECT Count(*) FROM ") + storage_.resultTable + QStringLiteral(" WHERE 調査設定ID = ?");
@@ -202,6 +202,14 @@ void ResultForm::ColourUnitList()
         CloseRecordset(rs);
         ShowErrorMessage(&e.info(), QString());
     }
+}
+
+QString ResultForm::unitWhere(int32_t setting, SqlParams& params) const
+{
+    params = {integer(setting)};
+    if (storage_.unitColumn.isEmpty()) return QStringLiteral(" WHERE 調査設定ID = ?");
+    params.push_back(integer(method_));
+    return QStringLiteral(" WHERE 調査設定ID = ? AND ") + storage_.unitColumn + QStringLiteral(" = ?");
 }
 
 QString ResultForm::ReadUnitMapKey(const QString& table, bool withSpot) const
@@ -260,14 +268,10 @@ bool ResultForm::LoadResultRows()
     RecordsetPtr rs;
     const QString& table = storage_.resultTable;
     try {
-        const bool byUnit = !storage_.unitColumn.isEmpty();
-        SqlParams params = {integer(SurveyContext.調査設定ID)};
-        if (byUnit) params.push_back(integer(method_));
-        if (!OpenRecordset(table, rs,
-                           QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 調査設定ID = ?") +
-                               (byUnit ? QStringLiteral(" AND ") + storage_.unitColumn + QStringLiteral(" = ?") : QString()) +
-                               QStringLiteral(" ORDER BY 入力順3, 入力順2, 入力順1"),
-                           false, kRsReadOnly, params))
+        SqlParams unit;
+        const QString where = unitWhere(SurveyContext.調査設定ID, unit);
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER BY 入力順3, 入力順2, 入力順1"), false,
+                           kRsReadOnly, unit))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) AddStoredRow(*rs);
         CloseRecordset(rs);
@@ -317,21 +321,16 @@ bool ResultForm::SaveResultRows()
         if (!FindOrCreateSurveySetting(QString())) return false;
         const int32_t setting = SurveyContext.調査設定ID;
         const QString mapKey = UnitMapKey();
-        const bool byUnit = !storage_.unitColumn.isEmpty();
-        SqlParams unit = {integer(setting)};
-        QString unitWhere = QStringLiteral(" WHERE 調査設定ID = ?");
-        if (byUnit) {
-            unit.push_back(integer(method_));
-            unitWhere += QStringLiteral(" AND ") + storage_.unitColumn + QStringLiteral(" = ?");
-        }
+        SqlParams unit;
+        const QString where = unitWhere(setting, unit);
         for (int i = 0; i < RowCount(); ++i) {
             // Each grid row goes back onto the stored row it was read from;
             // a row never stored (or stored no more) is added.
-            if (!EditOrAddByIdentity(rs, table, unitWhere, unit, QStringLiteral("入力順1"), RowIdentity(i))) {
+            if (!EditOrAddByIdentity(rs, table, where, unit, QStringLiteral("入力順1"), RowIdentity(i))) {
                 rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
                 WriteNewRowKeys(*rs);
             }
-            if (byUnit) rs->Fields(storage_.unitColumn) = integer(method_);
+            if (!storage_.unitColumn.isEmpty()) rs->Fields(storage_.unitColumn) = integer(method_);
             WriteRow(*rs, i);
             rs->Fields(QStringLiteral("入力順2")) = integer(i + 1);
             rs->Fields(storage_.mapKeyColumn) = storage_.emptyMapKeyAsNull ? TextOrNull(mapKey) : Value(mapKey);

@@ -55,7 +55,8 @@ struct ResultFrameLayout {
 struct ResultStorage {
     QString resultTable;
     QString settingTable;      // the group's survey setting table
-    QString unitColumn;        // the unit's column beside 調査設定ID (方法ID, 方法コード)
+    QString unitColumn;        // the unit's column beside 調査設定ID (方法ID, 方法コード); empty when the setting alone is the unit
+    QString settingSpotColumn = QStringLiteral("箇所番号");  // the setting's third key (採集番号 for collections)
     int identityColumn = 0;    // the grid column holding 入力順1
     bool colourByUnitColumn = false;  // a unit is coloured by its own rows only, not by its setting's
     bool emptyMapKeyAsNull = true;    // an empty map link key is stored as Null (else as "")
@@ -163,6 +164,8 @@ protected:
 
 private:
     void build(const ResultFrameLayout& layout);
+    // " WHERE 調査設定ID = ?" and the unit column when the form has one, with their values.
+    QString unitWhere(int32_t setting, SqlParams& params) const;
     void onKeyDown(int& keyCode, int shift);
     void deleteActiveRow();
     // Finds (or makes) the setting of a unit row into SurveyContext; on a

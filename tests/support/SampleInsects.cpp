@@ -1,0 +1,154 @@
+// The insect project's collections, results and specimen register in the
+// sample survey, entered through the insect field-survey menu's windows after
+// the project, its districts and rounds (SampleAmphibians.cpp), in either
+// edition:
+//   round 1-1: 1 ライトトラップ法 箇所 1 (2026/05/11 19:00-21:00),
+//              2 ピットフォールトラップ法 箇所 2 (2026/05/11-05/12, 設置環境 the
+//                first vegetation class, 回収個数 18),
+//              3 任意採集法 箇所 3 (2026/05/11, a remark);
+//   round 2-1: 1 ピットフォールトラップ法 箇所 1 (2026/05/12, 回収個数 20);
+//   results: collection 1-1-1 ナナホシテントウ 3, アキアカネ 1 (a remark);
+//            1-1-2 オオゴミムシ 5, エンマコオロギ 2; 2-1-1 オオゴミムシ 4;
+//   specimen register: "自動取得" (the four names), each row with its
+//            storage and specimen numbers, district, date, collector and
+//            identifier, counts 2 / 1 / 1 on the first row;
+// then the species-name check of the project.
+
+#include "support/SampleBuilder.h"
+
+#include "entry/amphibians_insects/InsectCollectionForm.h"
+#include "entry/amphibians_insects/InsectResultForm.h"
+#include "entry/amphibians_insects/InsectSpecimenRegister.h"
+#include "entry/common/StageMenu.h"
+#include "foundation/GroupDataMenu.h"
+
+#include <QPushButton>
+
+namespace fendle::test {
+
+namespace {
+
+struct SampleCollectionRow {
+    QString method;
+    QString spot, from, to, timeFrom, timeTo;
+    int habitat;  // -1: none
+    QString traps, remark;
+};
+
+bool insectCollections(SampleBuilder& b, StageMenu* genti)
+{
+    SampleDriver& d = b.d;
+    d.step(QStringLiteral("insect collections"));
+    auto* f = d.clickOpen<Kon_G_Hohou>(genti->Command1(2), QStringLiteral("Kon_G_Hohou"));
+    if (!f) return false;
+    const struct {
+        int district, round;
+        std::vector<SampleCollectionRow> rows;
+    } units[] = {
+        {1, 1,
+         {{QStringLiteral("ライトトラップ法"), QStringLiteral("1"), QStringLiteral("2026/05/11"), QString(), QStringLiteral("19:00"), QStringLiteral("21:00"), -1, QString(), QString()},
+          {Kon_G_Hohou::kPitfall, QStringLiteral("2"), QStringLiteral("2026/05/11"), QStringLiteral("2026/05/12"), QString(), QString(), 0, QStringLiteral("18"), QString()},
+          {QStringLiteral("任意採集法"), QStringLiteral("3"), QStringLiteral("2026/05/11"), QString(), QString(), QString(), -1, QString(),
+           QStringLiteral("スウィーピング")}}},
+        {2, 1, {{Kon_G_Hohou::kPitfall, QStringLiteral("1"), QStringLiteral("2026/05/12"), QString(), QString(), QString(), 0, QStringLiteral("20"), QString()}}},
+    };
+    for (const auto& u : units) {
+        const int row = f->SS_Kai->FindRow({{Kon_G_Hohou::UnitDistrict, u.district}, {Kon_G_Hohou::UnitRound, u.round}});
+        if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(u.district).arg(u.round));
+        d.selectRow(f->SS_Kai, Kon_G_Hohou::UnitNumber, row);
+        int r = 0;
+        for (const SampleCollectionRow& c : u.rows) {
+            ++r;
+            if (!d.chooseCellText(f->vaSpread1, Kon_G_Hohou::ColMethod, r, c.method)) return false;
+            d.typeCell(f->vaSpread1, Kon_G_Hohou::ColSpot, r, c.spot);
+            d.typeCell(f->vaSpread1, Kon_G_Hohou::ColDateFrom, r, c.from);
+            if (!c.to.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Hohou::ColDateTo, r, c.to);
+            if (!c.timeFrom.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Hohou::ColTimeFrom, r, c.timeFrom);
+            if (!c.timeTo.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Hohou::ColTimeTo, r, c.timeTo);
+            if (c.habitat >= 0) d.chooseComboCell(f->vaSpread1, Kon_G_Hohou::ColHabitat, r, c.habitat);
+            if (!c.traps.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Hohou::ColTraps, r, c.traps);
+            if (!c.remark.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Hohou::ColRemarks, r, c.remark);
+        }
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool insectResults(SampleBuilder& b, StageMenu* genti)
+{
+    SampleDriver& d = b.d;
+    d.step(QStringLiteral("insect results"));
+    auto* f = d.clickOpen<Kon_G_Kekka>(genti->Command1(3), QStringLiteral("Kon_G_Kekka"));
+    if (!f) return false;
+    const struct {
+        int district, round, collection;
+        std::vector<std::pair<QString, QString>> species;
+        QString remark;
+    } units[] = {
+        {1, 1, 1, {{QStringLiteral("ナナホシテントウ"), QStringLiteral("3")}, {QStringLiteral("アキアカネ"), QStringLiteral("1")}}, QStringLiteral("灯火に飛来")},
+        {1, 1, 2, {{QStringLiteral("オオゴミムシ"), QStringLiteral("5")}, {QStringLiteral("エンマコオロギ"), QStringLiteral("2")}}, QString()},
+        {2, 1, 1, {{QStringLiteral("オオゴミムシ"), QStringLiteral("4")}}, QString()},
+    };
+    for (const auto& u : units) {
+        const int row = f->FindUnit(u.district, u.round, u.collection);
+        if (row < 1) return d.fail(d.currentStep(), QStringLiteral("collection %1-%2-%3 is not listed").arg(u.district).arg(u.round).arg(u.collection));
+        d.selectRow(f->SS_Kasyo, ResultForm::UnitNumber, row);
+        int r = 0;
+        for (const auto& [name, count] : u.species) {
+            ++r;
+            d.typeCell(f->vaSpread1, Kon_G_Kekka::ColName, r, name);
+            d.typeCell(f->vaSpread1, Kon_G_Kekka::ColCount, r, count);
+        }
+        if (!u.remark.isEmpty()) d.typeCell(f->vaSpread1, Kon_G_Kekka::ColRemarks, r, u.remark);
+        if (!d.save(f->Command1[0])) return false;
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
+bool insectRegister(SampleBuilder& b, StageMenu* genti)
+{
+    SampleDriver& d = b.d;
+    d.step(QStringLiteral("insect specimen register"));
+    auto* f = d.clickOpen<Kon_Hyo_Kanri>(genti->Command1(5), QStringLiteral("Kon_Hyo_Kanri"));
+    if (!f) return false;
+    if (!d.click(f->Command3)) return false;
+    const int rows = f->SS1->MaxRows() - 1;
+    if (rows != 4) return d.fail(d.currentStep(), QStringLiteral("自動取得 listed %1 species, not 4").arg(rows));
+    for (int r = 1; r <= rows; ++r) {
+        if (!b.dam()) d.typeCell(f->SS1, AnimalSpecimenRegister::ColStorage, r, QStringLiteral("K-%1").arg(r));
+        d.typeCell(f->SS1, AnimalSpecimenRegister::ColSpecimen, r, QStringLiteral("INS-2026-%1").arg(r, 3, 10, QLatin1Char('0')));
+        d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColDistrict, r, r == 4 ? 1 : 0);
+        d.typeCell(f->SS1, f->DateColumn(), r, QStringLiteral("2026/05/11"));
+        d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColCollector, r, 1);
+        d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColIdentifier, r, 0);
+        d.typeCell(f->SS1, AnimalSpecimenRegister::ColIdentDate, r, QStringLiteral("2026/06/20"));
+        d.typeCell(f->SS1, AnimalSpecimenRegister::ColForm, r, QStringLiteral("乾燥標本"));
+    }
+    d.typeCell(f->SS1, f->CountColumn(), 1, QStringLiteral("2"));
+    d.typeCell(f->SS1, f->CountColumn() + 1, 1, QStringLiteral("1"));
+    d.typeCell(f->SS1, f->CountColumn() + 2, 1, QStringLiteral("1"));
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
+}
+
+}  // namespace
+
+bool BuildInsectSample(SampleBuilder& b)
+{
+    const SampleProject* project = nullptr;
+    for (const SampleProject& p : b.projects)
+        if (p.group == 6) project = &p;
+    if (!project) return b.d.fail(QStringLiteral("insects"), QStringLiteral("the insect project is missing"));
+    All_Main* menu = b.OpenDataMenu(*project);
+    if (!menu) return false;
+    StageMenu* genti = b.OpenStage(menu, 3, QStringLiteral("Kon_M_Genti"));
+    if (!genti) return false;
+    if (!insectCollections(b, genti) || !insectResults(b, genti) || !insectRegister(b, genti)) return false;
+    b.d.closeWindow(genti);
+    return b.RunNameCheck();
+}
+
+}  // namespace fendle::test
