@@ -349,7 +349,8 @@ bool LoadPlantCommunityList(std::vector<PlantCommunityRow>& list, int32_t vegeta
                         Flag(QStringLiteral("未掲載フラグ"), &R::未掲載フラグ),
                         Long(QStringLiteral("追加位置植生群落コード"), &R::追加位置植生群落コード),
                         Long(QStringLiteral("相対追加位置"), &R::相対追加位置),
-                        Strict(QStringLiteral("備考"), &R::備考)}) != kFailed;
+                        // An unlisted community imported with an empty note has a Null one.
+                        Text(QStringLiteral("備考"), &R::備考)}) != kFailed;
 }
 
 bool FindRegionName(int code, QString& name)

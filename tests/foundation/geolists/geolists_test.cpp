@@ -267,10 +267,15 @@ TEST_F(GeoListsTest, UnlistedCommunitiesSortNextToTheirAnchor)
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(boxes.count(), 0);
 
-    // a Null 備考 of an unlisted community fails the list
+    // an unlisted community imported with an empty 備考 (stored Null) still
+    // lists, with an empty note, and the rest of the list with it
     input(QStringLiteral("UPDATE 植生群落_未掲載 SET 備考 = NULL WHERE 植生群落コード = 900"));
-    EXPECT_FALSE(LoadPlantCommunityList(list, 1));
-    EXPECT_EQ(boxes.count(), 1);
+    ASSERT_TRUE(LoadPlantCommunityList(list, 1));
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_EQ(list[3].植生群落コード, 900);
+    EXPECT_TRUE(list[3].備考.isEmpty());
+    EXPECT_EQ(list[2].備考, QStringLiteral("0101"));
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(GeoListsTest, AnOfficialCommunityWithoutOrderFailsTheList)
