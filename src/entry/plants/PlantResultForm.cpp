@@ -145,84 +145,67 @@ bool Syo_G_Kekka_Sou::ReadResults()
     }
 }
 
-bool Syo_G_Kekka_Sou::SaveResults()
+void Syo_G_Kekka_Sou::WriteRows(RecordsetPtr& rs, int32_t setting)
 {
-    RecordsetPtr rs;
-    try {
-        WorkspaceTransaction tx;
-        tx.require();
-        // The rows go under the chosen round's own setting, or nowhere.
-        SurveyContext.調査地区 = district_;
-        SurveyContext.調査回 = round_;
-        if (!FindOrCreateSurveySetting(kSettingTable)) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
-        const int32_t setting = SurveyContext.調査設定ID;
-        const Value s(static_cast<int>(setting));
-        const QString roundKey = roundMapKey();
-        if (roundKey.isEmpty()) throw VbError(3021, QStringLiteral("調査回のGISリンクキーがありません。"));
-        // A key or identity a row higher up already took is never written
-        // twice: such a row is added as a row of its own.
-        std::set<QString> takenKeys;
-        std::set<int64_t> takenIds;
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            ResultRow& k = rows_[i];
-            if (takenKeys.count(k.結果用GISリンクキー) || takenIds.count(k.入力順[0])) {
-                k.結果用GISリンクキー.clear();
-                k.入力順[0] = 0;
-            }
-            // The stored row of the grid row: by its map key, else (a stored
-            // row without one) by its identity; any other row is added.
-            bool found = false;
-            if (!k.結果用GISリンクキー.isEmpty()) {
-                if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ? AND 結果用GISリンクキー = ?"), true,
-                                   kRsDefault, {s, Value(k.結果用GISリンクキー)}))
-                    throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
-                found = !rs->Eof();
-                if (!found) CloseRecordset(rs);
-            }
-            if (!found && k.入力順[0] > 0) {
-                if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ? AND 入力順1 = ?"), true, kRsDefault,
-                                   {s, Value(static_cast<double>(k.入力順[0]))}))
-                    throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
-                found = !rs->Eof();
-                if (found && !rs->Fields(QStringLiteral("結果用GISリンクキー")).StrOr().isEmpty())
-                    k.結果用GISリンクキー = rs->Fields(QStringLiteral("結果用GISリンクキー")).StrOr();
-                else if (found) k.結果用GISリンクキー.clear();
-                if (!found) CloseRecordset(rs);
-            }
-            if (found) {
-                takenIds.insert(rs->Fields(QStringLiteral("入力順1")).LngOr(0));
-                rs->Edit();
-            } else {
-                if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ?"), true, kRsDefault, {s}))
-                    throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
-                rs->AddNew();
-                rs->Fields(QStringLiteral("調査設定ID")) = s;
-                k.結果用GISリンクキー.clear();
-            }
-            if (k.結果用GISリンクキー.isEmpty()) {
-                QString next;
-                if (!NewGisLinkKey(kResultTable, next, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, roundKey) || next.isEmpty())
-                    throw VbError(3021, QStringLiteral("結果用GISリンクキーを作成できませんでした。"));
-                k.結果用GISリンクキー = roundKey + QLatin1Char('_') + next;
-                rs->Fields(QStringLiteral("結果用GISリンクキー")) = Value(k.結果用GISリンクキー);
-            }
-            takenKeys.insert(k.結果用GISリンクキー);
-            rs->Fields(QStringLiteral("種名")) = Value(k.種名);
-            rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
-            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));
-            rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));
-            rs->Fields(QStringLiteral("GISリンクキー")) = Value(roundKey);
-            rs->Fields(QStringLiteral("入力順2")) = Value(static_cast<int>(i + 1));
-            rs->Update();
-            CloseRecordset(rs);
+    const Value s(static_cast<int>(setting));
+    const QString roundKey = roundMapKey();
+    if (roundKey.isEmpty()) throw VbError(3021, QStringLiteral("調査回のGISリンクキーがありません。"));
+    // A key or identity a row higher up already took is never written
+    // twice: such a row is added as a row of its own.
+    std::set<QString> takenKeys;
+    std::set<int64_t> takenIds;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        ResultRow& k = rows_[i];
+        if (takenKeys.count(k.結果用GISリンクキー) || takenIds.count(k.入力順[0])) {
+            k.結果用GISリンクキー.clear();
+            k.入力順[0] = 0;
         }
-        if (!MarkTableUpdated(kResultTable, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        tx.commit();
-        return true;
-    } catch (const VbError& e) {
+        // The stored row of the grid row: by its map key, else (a stored
+        // row without one) by its identity; any other row is added.
+        bool found = false;
+        if (!k.結果用GISリンクキー.isEmpty()) {
+            if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ? AND 結果用GISリンクキー = ?"), true,
+                               kRsDefault, {s, Value(k.結果用GISリンクキー)}))
+                throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
+            found = !rs->Eof();
+            if (!found) CloseRecordset(rs);
+        }
+        if (!found && k.入力順[0] > 0) {
+            if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ? AND 入力順1 = ?"), true, kRsDefault,
+                               {s, Value(static_cast<double>(k.入力順[0]))}))
+                throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
+            found = !rs->Eof();
+            if (found && !rs->Fields(QStringLiteral("結果用GISリンクキー")).StrOr().isEmpty())
+                k.結果用GISリンクキー = rs->Fields(QStringLiteral("結果用GISリンクキー")).StrOr();
+            else if (found) k.結果用GISリンクキー.clear();
+            if (!found) CloseRecordset(rs);
+        }
+        if (found) {
+            takenIds.insert(rs->Fields(QStringLiteral("入力順1")).LngOr(0));
+            rs->Edit();
+        } else {
+            if (!OpenRecordset(kResultTable, rs, QStringLiteral("SELECT * FROM T_植物相調査結果 WHERE 調査設定ID = ?"), true, kRsDefault, {s}))
+                throw VbError(3078, kResultTable + QStringLiteral("を開けませんでした。"));
+            rs->AddNew();
+            rs->Fields(QStringLiteral("調査設定ID")) = s;
+            k.結果用GISリンクキー.clear();
+        }
+        if (k.結果用GISリンクキー.isEmpty()) {
+            QString next;
+            if (!NewGisLinkKey(kResultTable, next, -1, SurveyContext.業務コード, district_, round_, -1, -1, -1, -1, roundKey) || next.isEmpty())
+                throw VbError(3021, QStringLiteral("結果用GISリンクキーを作成できませんでした。"));
+            k.結果用GISリンクキー = roundKey + QLatin1Char('_') + next;
+            rs->Fields(QStringLiteral("結果用GISリンクキー")) = Value(k.結果用GISリンクキー);
+        }
+        takenKeys.insert(k.結果用GISリンクキー);
+        rs->Fields(QStringLiteral("種名")) = Value(k.種名);
+        rs->Fields(QStringLiteral("備考")) = TextOrNull(k.備考);
+        rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));
+        rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));
+        rs->Fields(QStringLiteral("GISリンクキー")) = Value(roundKey);
+        rs->Fields(QStringLiteral("入力順2")) = Value(static_cast<int>(i + 1));
+        rs->Update();
         CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
     }
 }
 

@@ -47,7 +47,6 @@ public:
     void ClearResults();
     bool CheckResults() override;
     bool ReadResults() override;
-    bool SaveResults() override;
 
     const std::vector<ResultRow>& Rows() const { return rows_; }
 
@@ -57,6 +56,7 @@ protected:
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     void AddStoredRow(Recordset& rs) override;
     void ShowRow(int gridRow, int index) override;
+    void WriteRows(std::unique_ptr<Recordset>& rs, int32_t setting) override;
 
 private:
     void build();

@@ -3,7 +3,9 @@
 #include "entry/common/FormHeader.h"
 
 #include "foundation/DbAccess.h"
+#include "foundation/ChangeTracking.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/SurveySetting.h"
@@ -182,6 +184,28 @@ void PlantRoundResultForm::ShowResults()
     // The grid always has an active cell, so the first move is a move too.
     vaSpread1->SetActiveCell(vaSpread1->SpeciesColumn(), 1);
     loading_ = was;
+}
+
+bool PlantRoundResultForm::SaveResults()
+{
+    RecordsetPtr rs;
+    try {
+        WorkspaceTransaction tx;
+        tx.require();
+        // The rows go under the chosen round's own setting, or nowhere.
+        SurveyContext.調査地区 = district_;
+        SurveyContext.調査回 = round_;
+        if (!FindOrCreateSurveySetting(tables_.settingTable)) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
+        const int32_t setting = SurveyContext.調査設定ID;
+        WriteRows(rs, setting);
+        if (!MarkTableUpdated(tables_.resultTable, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        tx.commit();
+        return true;
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
 }
 
 void PlantRoundResultForm::SS_Kai_LeaveCell(int, int newRow, bool& cancel)

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QBoxLayout;
@@ -63,7 +64,7 @@ public:
     void ShowResults();
     virtual bool CheckResults() = 0;
     virtual bool ReadResults() = 0;
-    virtual bool SaveResults() = 0;
+    bool SaveResults();
 
     void Command1_Click(int index) override;
     void Command2_Click(int index);
@@ -96,6 +97,9 @@ protected:
     virtual void ShowRow(int gridRow, int index) = 0;
     // After count rows were shown, before the grid is drawn again.
     virtual void RowsShown(int /*count*/) {}
+    // Inside the save's transaction, the round's setting found or made:
+    // writes the rows under it, each through rs; throws VbError on a failure.
+    virtual void WriteRows(std::unique_ptr<Recordset>& rs, int32_t setting) = 0;
     // The chosen round's GISリンクキー ("" when it has none).
     QString roundMapKey() const;
     // A hidden number cell's value, 0 when empty.

@@ -190,46 +190,29 @@ bool Syo_G_Kekka_Sosei::ReadResults()
     return true;
 }
 
-bool Syo_G_Kekka_Sosei::SaveResults()
+void Syo_G_Kekka_Sosei::WriteRows(RecordsetPtr& rs, int32_t setting)
 {
-    RecordsetPtr rs;
-    try {
-        WorkspaceTransaction tx;
-        tx.require();
-        // The rows go under the chosen round's own setting, or nowhere.
-        SurveyContext.調査地区 = district_;
-        SurveyContext.調査回 = round_;
-        if (!FindOrCreateSurveySetting(kSettingTable)) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
-        const int32_t setting = SurveyContext.調査設定ID;
-        const Value s(static_cast<int>(setting));
-        const QString gis = roundMapKey();
-        std::vector<int64_t> taken;
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            ResultRow& k = rows_[i];
-            if (std::find(taken.begin(), taken.end(), k.入力順[0]) != taken.end()) k.入力順[0] = 0;
-            if (!EditOrAddByIdentity(rs, kResultTable, QStringLiteral(" WHERE 調査設定ID = ?"), {s}, QStringLiteral("入力順1"), k.入力順[0])) {
-                // Catalog codes are written when the row is added; later the name check keeps them.
-                rs->Fields(QStringLiteral("調査設定ID")) = s;
-                rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));
-                rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));
-            }
-            taken.push_back(k.入力順[0]);
-            rs->Fields(QStringLiteral("種名")) = Value(k.種名);
-            rs->Fields(QStringLiteral("植生階層コード")) = TextOrNull(k.植生階層コード);
-            rs->Fields(QStringLiteral("被度")) = TextOrNull(k.被度);
-            rs->Fields(QStringLiteral("群度")) = TextOrNull(k.群度);
-            rs->Fields(QStringLiteral("GISリンクキー")) = Value(gis);
-            rs->Fields(QStringLiteral("入力順2")) = Value(static_cast<int>(i + 1));
-            rs->Update();
-            CloseRecordset(rs);
+    const Value s(static_cast<int>(setting));
+    const QString gis = roundMapKey();
+    std::vector<int64_t> taken;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        ResultRow& k = rows_[i];
+        if (std::find(taken.begin(), taken.end(), k.入力順[0]) != taken.end()) k.入力順[0] = 0;
+        if (!EditOrAddByIdentity(rs, kResultTable, QStringLiteral(" WHERE 調査設定ID = ?"), {s}, QStringLiteral("入力順1"), k.入力順[0])) {
+            // Catalog codes are written when the row is added; later the name check keeps them.
+            rs->Fields(QStringLiteral("調査設定ID")) = s;
+            rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));
+            rs->Fields(QStringLiteral("種コード")) = k.種コード == 0 ? Value::null() : Value(static_cast<int>(k.種コード));
         }
-        if (!MarkTableUpdated(kResultTable, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
-        tx.commit();
-        return true;
-    } catch (const VbError& e) {
+        taken.push_back(k.入力順[0]);
+        rs->Fields(QStringLiteral("種名")) = Value(k.種名);
+        rs->Fields(QStringLiteral("植生階層コード")) = TextOrNull(k.植生階層コード);
+        rs->Fields(QStringLiteral("被度")) = TextOrNull(k.被度);
+        rs->Fields(QStringLiteral("群度")) = TextOrNull(k.群度);
+        rs->Fields(QStringLiteral("GISリンクキー")) = Value(gis);
+        rs->Fields(QStringLiteral("入力順2")) = Value(static_cast<int>(i + 1));
+        rs->Update();
         CloseRecordset(rs);
-        ShowErrorMessage(&e.info(), QString());
-        return false;
     }
 }
 

@@ -49,7 +49,6 @@ public:
 
     bool CheckResults() override;
     bool ReadResults() override;
-    bool SaveResults() override;
 
     const std::vector<ResultRow>& Rows() const { return rows_; }
 
@@ -59,6 +58,7 @@ protected:
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     void AddStoredRow(Recordset& rs) override;
     void ShowRow(int gridRow, int index) override;
+    void WriteRows(std::unique_ptr<Recordset>& rs, int32_t setting) override;
     void RowsShown(int count) override;
 
 private:
