@@ -7,24 +7,15 @@
 // edition) numbered within the round — and a save finds each grid row's
 // stored row by that key (or, for a stored row without one, by 入力順1).
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/ResultGrid.h"
-#include "entry/common/UnitList.h"
+#include "entry/plants/PlantRoundResultForm.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-class QLabel;
-class QPushButton;
-
 namespace fendle {
 
-// Shades the round rows (columns 1 調査地区, 2 調査回) whose survey setting in
-// settingTable has species rows in resultTable.
-void ColourPlantRoundsWithResults(UnitGrid* grid, const QString& settingTable, const QString& resultTable);
-
-class Syo_G_Kekka_Sou : public EntryForm {
+class Syo_G_Kekka_Sou : public PlantRoundResultForm {
     Q_OBJECT
 public:
     // Columns of the species grid vaSpread1.
@@ -53,46 +44,24 @@ public:
 
     explicit Syo_G_Kekka_Sou(QWidget* parent = nullptr);
 
-    // Controls, by their form names.
-    QLabel* Label2[5] = {};      // 0 code, 1 name, 2 river (dam) name, 3 地区番号, 4 year
-    QLabel* Label1_3 = nullptr;  // "河川名" or "ダム名"
-    UnitGrid* SS_Kai = nullptr;
-    ResultGrid* vaSpread1 = nullptr;
-    QPushButton* Command2[2] = {};  // 上へ移動, 下へ移動
-    QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
-
-    bool LoadResults();
-    void ShowResults();
     void ClearResults();
-    bool CheckResults();
-    bool ReadResults();
-    bool SaveResults();
+    bool CheckResults() override;
+    bool ReadResults() override;
 
-    void Command1_Click(int index) override;
-    void Command2_Click(int index);
-    void SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel);
-
-    const std::vector<UnitDistrict>& Districts() const { return units_.districts; }
     const std::vector<ResultRow>& Rows() const { return rows_; }
-    int FindRow(int32_t district, int32_t round) const;  // 0 when not listed
 
 protected:
-    void Form_Load() override;
-    void ReleaseLists() override;
+    void PrepareGrid() override;
+    void ClearRowList() override { rows_.clear(); }
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    void AddStoredRow(Recordset& rs) override;
+    void ShowRow(int gridRow, int index) override;
+    void WriteRows(std::unique_ptr<Recordset>& rs, int32_t setting) override;
 
 private:
     void build();
-    void colourRounds();
-    void markEdited();
-    void followActiveRow();
-    void setActiveQuietly(int col, int row);
-    void deleteActiveRow();
-    QString roundGisKey();
 
-    UnitList units_;
     std::vector<ResultRow> rows_;
-    int32_t district_ = 0, round_ = 0;  // the chosen round, 32-bit
-    bool settingReady_ = false;  // the chosen round's survey setting was found or made
 };
 
 }  // namespace fendle

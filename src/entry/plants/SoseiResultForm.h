@@ -8,21 +8,17 @@
 // database) and takes the round's GISリンクキー at every save; 行削除 removes
 // the stored row of its identity and the setting once it is empty.
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/ResultGrid.h"
-#include "entry/common/UnitList.h"
+#include "entry/plants/PlantRoundResultForm.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace fendle {
 
-class Syo_G_Kekka_Sosei : public EntryForm {
+class Syo_G_Kekka_Sosei : public PlantRoundResultForm {
     Q_OBJECT
 public:
     enum Column {
@@ -49,42 +45,26 @@ public:
 
     explicit Syo_G_Kekka_Sosei(QWidget* parent = nullptr);
 
-    QLabel* Label2[5] = {};
-    QLabel* Label1_3 = nullptr;
-    UnitGrid* SS_Kai = nullptr;
     QGroupBox* Frame2 = nullptr;
-    ResultGrid* vaSpread1 = nullptr;
-    QPushButton* Command2[2] = {};  // 上へ移動, 下へ移動
-    QPushButton* Command1[3] = {};  // 保存, 終了, 行削除
 
-    bool LoadResults();
-    void ShowResults();
-    bool CheckResults();
-    bool ReadResults();
-    bool SaveResults();
-
-    void Command1_Click(int index) override;
-    void Command2_Click(int index);
-    void SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel);
+    bool CheckResults() override;
+    bool ReadResults() override;
 
     const std::vector<ResultRow>& Rows() const { return rows_; }
-    int FindRow(int32_t district, int32_t round) const;
 
 protected:
-    void Form_Load() override;
-    void ReleaseLists() override;
+    void PrepareGrid() override;
+    void ClearRowList() override { rows_.clear(); }
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    void AddStoredRow(Recordset& rs) override;
+    void ShowRow(int gridRow, int index) override;
+    void WriteRows(std::unique_ptr<Recordset>& rs, int32_t setting) override;
+    void RowsShown(int count) override;
 
 private:
     void build();
-    void colourRounds();
-    void markEdited();
-    void followActiveRow();
-    void deleteActiveRow();
 
-    UnitList units_;
     std::vector<ResultRow> rows_;
-    int32_t district_ = 0, round_ = 0;
-    bool settingReady_ = false;
 };
 
 }  // namespace fendle

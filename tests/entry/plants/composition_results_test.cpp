@@ -136,4 +136,26 @@ TEST_F(CompositionResultTest, DeletingTheLastRowRemovesTheSetting)
     EXPECT_EQ(f->SS_Kai->RowBackColor(1), kWhite);
 }
 
+TEST_F(CompositionResultTest, TypingIntoACoverClassReplacesIt)
+{
+    ScriptedMessages boxes;
+    auto* f = open();
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sosei::ColName, 1, QStringLiteral("ススキ"));
+    ChooseCell(f->vaSpread1, Syo_G_Kekka_Sosei::ColLayer, 1, 3);
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sosei::ColCover, 1, QStringLiteral("3"));
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sosei::ColCover, 1), QStringLiteral("3"));
+    // "+" typed over the stored "3" takes the cell's place, with no clearing first.
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sosei::ColCover, 1, QStringLiteral("+"));
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sosei::ColCover, 1), QStringLiteral("+"));
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("ススキ:4:+::1:RSQ0007:0")});
+    // The name cell still continues what it holds.
+    TypeCell(f->vaSpread1, Syo_G_Kekka_Sosei::ColName, 1, QStringLiteral("x"));
+    EXPECT_EQ(f->vaSpread1->GetText(Syo_G_Kekka_Sosei::ColName, 1), QStringLiteral("ススキx"));
+}
+
 }  // namespace
