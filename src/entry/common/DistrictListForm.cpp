@@ -332,8 +332,11 @@ void DistrictListForm::deleteCurrentDistrict()
     if (MsgBox(QStringLiteral("調査地区[") + QString::number(d) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
         vbOK)
         return;
-    if (!DeleteDistrictRows(d) && !rules_.refillAfterFailedDelete) return;
-    // The deleted number stays listed, white, until the form is opened again.
+    const bool deleted = DeleteDistrictRows(d);
+    if (!deleted && !rules_.refillAfterFailedDelete) return;
+    // The deleted number stays listed, white, until the form is opened
+    // again, unless the form drops it.
+    if (deleted && rules_.dropNumberAfterDelete) districts_.erase(std::remove(districts_.begin(), districts_.end(), d), districts_.end());
     FillDistrictGrid();
     ColourDistrictGrid();
     Command1[0]->setEnabled(false);
@@ -341,6 +344,11 @@ void DistrictListForm::deleteCurrentDistrict()
         loading_ = true;
         SS_Tiku->Select(1, 1);
         loading_ = false;
+    } else if (rules_.dropNumberAfterDelete) {
+        loading_ = true;
+        ClearDistrictRow();
+        loading_ = false;
+        Command1[0]->setEnabled(false);
     }
 }
 

@@ -15,7 +15,8 @@
 //     save gave);
 //   - 削除 asks, then deletes the district with what the group keeps under
 //     it (the form's own steps, in one transaction); the number stays
-//     listed, white, until the form is opened again.
+//     listed, white, until the form is opened again (unless the form says a
+//     deleted number leaves the list).
 // The form keeps its own fields, rules and storage behind the hooks below.
 
 #include "entry/common/EntryForm.h"
@@ -124,6 +125,9 @@ protected:
         bool refillAfterFailedDelete = false;
         // 削除 does nothing while no district is listed.
         bool deleteNeedsListedDistrict = false;
+        // A deleted number leaves the list at once (else it stays listed,
+        // white); the fields are cleared when no number is left.
+        bool dropNumberAfterDelete = false;
     };
 
     DistrictListForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);

@@ -22,7 +22,6 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
-#include "projects/NumberDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,18 +64,6 @@ void soseiSelectByData(QComboBox* combo, int32_t code)
 
 int32_t soseiDataOf(const QComboBox* combo, int32_t none) { return combo->currentIndex() < 0 ? none : combo->currentData().toInt(); }
 
-void soseiStripLineBreaks(QLineEdit* box)
-{
-    QString t = box->text();
-    if (!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n'))) return;
-    t.remove(QStringLiteral("\r\n"));
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    const QSignalBlocker block(box);
-    box->setText(t);
-    box->setCursorPosition(static_cast<int>(t.size()));
-}
-
 void fillCodeCombo(QComboBox* combo, const MasterList<MasterCodeRecord>& list)
 {
     const QSignalBlocker block(combo);
@@ -98,49 +85,30 @@ double layerCellValue(const QString& text) { return text.trimmed().isEmpty() ? -
 }  // namespace
 
 Syo_G_Tiku_Sosei::Syo_G_Tiku_Sosei(QWidget* parent)
-    : EntryForm(QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
+    : DistrictListForm(QStringLiteral("Syo_G_Tiku_Sosei"), QStringLiteral("群落組成地区データ入力"), parent), dam_(AppConfig.Systemflag == 1)
 {
     build();
+    // A deleted quadrat's number leaves the list at once.
+    SetDistrictListRules({.dropNumberAfterDelete = true});
 }
+
+QString Syo_G_Tiku_Sosei::DistrictTable() const { return kQuadratTable; }
 
 void Syo_G_Tiku_Sosei::build()
 {
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    root->addLayout(head);
-    const QStringList fixed = {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")};
-    for (int i = 0; i < 3; ++i) {
-        if (!fixed[i].isEmpty()) head->addWidget(new QLabel(fixed[i], this));
-        Label2[i] = new QLabel(this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        head->addWidget(Label2[i]);
-    }
-    head->addStretch();
+    BuildProjectLine(root, Label2, {QStringLiteral("業務名"), QString(), QStringLiteral("調査年度")});
 
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
-    auto* pick = new QFrame(this);
-    pick->setObjectName(QStringLiteral("Frame3"));
-    auto* pickLayout = new QVBoxLayout(pick);
-    pickLayout->addWidget(new QLabel(QStringLiteral("調査地区選択"), pick));
-    SS_Tiku = new UnitGrid(QStringLiteral("SS_Tiku"), pick);
-    SS_Tiku->SetColumns({{QStringLiteral("調査地区"), 10, false, [](const UnitRow& u) { return QString::number(u.district->調査地区); }}});
-    SS_Tiku->SetDisplayRowHeaders(false);
+    body->addWidget(BuildDistrictPicker(QStringLiteral("Frame3"), QStringLiteral("調査地区選択"), 1));
     SS_Tiku->SetDisplayColHeaders(false);
     SS_Tiku->setMinimumWidth(90);
-    pickLayout->addWidget(SS_Tiku, 1);
-    Command2 = new QPushButton(QStringLiteral("追加"), pick);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    pickLayout->addWidget(Command2);
-    body->addWidget(pick);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1 = BuildDistrictFrame(body, QStringLiteral("Frame1"));
     auto* outer = new QVBoxLayout(Frame1);
     auto* g = new QGridLayout;
     outer->addLayout(g);
-    body->addWidget(Frame1, 1);
 
     auto line = [&](const QString& name, int bytes, const QString& tag) {
         auto* e = new QLineEdit(Frame1);
@@ -255,35 +223,33 @@ void Syo_G_Tiku_Sosei::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
     SetClearOnDelete({Combo1, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8});
 
-    connect(Command2, &QPushButton::clicked, this, &Syo_G_Tiku_Sosei::Command2_Click);
-    connect(SS_Tiku, &UnitGrid::UnitChanging, this, &Syo_G_Tiku_Sosei::SS_Tiku_LeaveCell);
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });
     connect(Cmb_Judan_Kubun, &QComboBox::currentTextChanged, this, [this] {
         if (!dam_) enableRiverCombo();
     });
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, c] {
-            markEdited();
+            MarkEdited();
             applyOtherRule(c);
         });
     // A class change (the Delete key included) rebuilds, or empties, the community list.
     connect(Combo7, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        markEdited();
+        MarkEdited();
         fillCommunities();
     });
-    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
-    connect(Combo8, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { markEdited(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { markEdited(); });
+    connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    connect(Combo8, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text4, Text5, Text6, Text7, Text8, Text9, Text10, Txt_Riyu})
-        connect(e, &QLineEdit::textChanged, this, [this] { markEdited(); });
+        connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {Text2, Text3})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
-            soseiStripLineBreaks(e);
-            markEdited();
+            StripLineBreaks(e);
+            MarkEdited();
         });
     for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2[0], ImNumber2[1], imNumber5}) {
-        connect(n, &NumberEdit::ValueChanged, this, [this] { markEdited(); });
-        connect(n, &QLineEdit::textEdited, this, [this] { markEdited(); });
+        connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
+        connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
     }
     SetFormTabOrder(this, {Cmb_Judan_Kubun, Combo2, ImNumber1[0], ImNumber1[1], Check1, Combo3, Text6, Text2, Text3, ImNumber2[0], ImNumber2[1],
                            Text5, Combo4, Text7, imNumber5, Combo5, Text8, Combo6, Text9, Combo1, Text10, Combo7, Combo8, Text4, Txt_Riyu,
@@ -417,7 +383,7 @@ void Syo_G_Tiku_Sosei::Form_Load()
         FillProjectSectionCombo(Cmb_Judan_Kubun, CurrentGyomu.業務コード);
     }
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1}) applyOtherRule(c);
-    listQuadrats();
+    LoadDistrictList();
     if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
     loading_ = false;
     sectionClear_ = false;
@@ -425,54 +391,8 @@ void Syo_G_Tiku_Sosei::Form_Load()
 
 void Syo_G_Tiku_Sosei::ReleaseLists()
 {
-    quadrats_.clear();
+    DistrictListForm::ReleaseLists();
     communities_.clear();
-}
-
-void Syo_G_Tiku_Sosei::listQuadrats()
-{
-    quadrats_.clear();
-    try {
-        RecordsetPtr rs;
-        if (OpenRecordset(kQuadratTable, rs,
-                          QStringLiteral("SELECT 業務コード, 調査地区 FROM T_植物組成調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), false,
-                          kRsReadOnly, {Value(static_cast<int>(CurrentGyomu.業務コード))})) {
-            for (; !rs->Eof(); rs->MoveNext()) quadrats_.push_back(CLng(rs->Fields(QStringLiteral("調査地区")).Value()));
-            CloseRecordset(rs);
-        }
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return;
-    }
-    fillQuadratGrid();
-    colourQuadrats();
-}
-
-void Syo_G_Tiku_Sosei::fillQuadratGrid()
-{
-    UnitList list;
-    for (int32_t q : quadrats_) list.districts.push_back(UnitDistrict{q, 0, QString(), {}});
-    SS_Tiku->Fill(list.Rows(UnitList::Level::District));
-    const bool any = SS_Tiku->MaxRows() > 0;
-    Frame1->setEnabled(any);
-    Command1[2]->setEnabled(any);
-}
-
-void Syo_G_Tiku_Sosei::colourQuadrats()
-{
-    ColourUnitRowsByTable(SS_Tiku, kQuadratTable, CurrentGyomu.業務コード, {{QStringLiteral("調査地区"), 1}});
-}
-
-int32_t Syo_G_Tiku_Sosei::activeQuadrat() const
-{
-    const int r = SS_Tiku->ActiveRow();
-    return r >= 1 && r <= static_cast<int>(quadrats_.size()) ? quadrats_.at(static_cast<size_t>(r - 1)) : SurveyContext.調査地区;
-}
-
-int Syo_G_Tiku_Sosei::rowOfQuadrat(int32_t quadrat) const
-{
-    const auto it = std::find(quadrats_.begin(), quadrats_.end(), quadrat);
-    return it == quadrats_.end() ? -1 : static_cast<int>(it - quadrats_.begin()) + 1;
 }
 
 std::vector<const PlantCommunityRow*> Syo_G_Tiku_Sosei::CommunitiesOf(int32_t vegetationClass) const
@@ -486,12 +406,7 @@ std::vector<const PlantCommunityRow*> Syo_G_Tiku_Sosei::CommunitiesOf(int32_t ve
 // --------------------------------------------------------------------------
 // Field rules
 
-void Syo_G_Tiku_Sosei::enableRiverCombo()
-{
-    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
-    Combo2->setEnabled(on);
-    LblRiver->setEnabled(on);
-}
+void Syo_G_Tiku_Sosei::enableRiverCombo() { EnableRiverBySection(Cmb_Judan_Kubun, Combo2, LblRiver); }
 
 void Syo_G_Tiku_Sosei::applyOtherRule(QComboBox* combo)
 {
@@ -545,14 +460,7 @@ void Syo_G_Tiku_Sosei::onSectionClick()
         if (Combo2->count() > 0) Combo2->setCurrentIndex(0);
         applyBankRule();
     }
-    markEdited();
-}
-
-void Syo_G_Tiku_Sosei::markEdited()
-{
-    if (loading_) return;
-    Command1[0]->setEnabled(true);
-    Command1[2]->setEnabled(true);
+    MarkEdited();
 }
 
 void Syo_G_Tiku_Sosei::clearLayerGrid()
@@ -872,98 +780,10 @@ bool Syo_G_Tiku_Sosei::DeleteSoseiTiku(int32_t quadrat)
     }
 }
 
-// A deleted number leaves the list once no row of it is left.
-void Syo_G_Tiku_Sosei::dropQuadratNumber(int32_t quadrat)
+// After the chosen quadrat was shown or cleared: the river follows the section.
+void Syo_G_Tiku_Sosei::DistrictShown(bool)
 {
-    try {
-        const long left = CLng(soseiInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物組成調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
-                                                     {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(quadrat))}));
-        if (left > 0) return;
-    } catch (const VbError& e) {
-        ShowErrorMessage(&e.info(), QString());
-        return;
-    }
-    quadrats_.erase(std::remove(quadrats_.begin(), quadrats_.end(), quadrat), quadrats_.end());
-    fillQuadratGrid();
-}
-
-// --------------------------------------------------------------------------
-// Selecting, adding, the buttons
-
-void Syo_G_Tiku_Sosei::SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel)
-{
-    if (newRow == -1) return;
-    const auto save = [&] {
-        if (oldRow >= 1 && oldRow <= static_cast<int>(quadrats_.size())) SurveyContext.調査地区 = quadrats_.at(static_cast<size_t>(oldRow - 1));
-        return CheckSoseiInput() && GetSoseiInput() && SaveSoseiTiku();
-    };
-    if (!LeaveUnit(save, [this] { colourQuadrats(); }, cancel)) return;
-    if (newRow >= 1 && newRow <= static_cast<int>(quadrats_.size())) SurveyContext.調査地区 = quadrats_.at(static_cast<size_t>(newRow - 1));
-    const bool wasLoading = loading_;
-    loading_ = true;
-    if (LoadSoseiTiku()) {
-        ShowSoseiTiku();
-        Command1[2]->setEnabled(true);
-    } else {
-        ClearSoseiForm();
-        Command1[2]->setEnabled(false);
-    }
     if (!dam_) enableRiverCombo();
-    Command1[0]->setEnabled(false);
-    loading_ = wasLoading;
-}
-
-void Syo_G_Tiku_Sosei::Command2_Click()
-{
-    AddDataState& state = AddData();
-    state.Reset(0);
-    state.AddDataMode = 0;
-    state.AddDataTikuNos.insert(state.AddDataTikuNos.end(), quadrats_.begin(), quadrats_.end());
-    if (!RunAddDataDialog(this) || !state.AddDataOk) return;
-    const int32_t newNo = state.AddDataNewNos[0];
-    if (newNo <= 0) return;
-    const int32_t remembered = SS_Tiku->ActiveRow() >= 1 ? activeQuadrat() : -1;
-    quadrats_.push_back(newNo);
-    std::sort(quadrats_.begin(), quadrats_.end());
-    fillQuadratGrid();
-    colourQuadrats();
-    const int oldRow = remembered < 0 ? -1 : rowOfQuadrat(remembered);
-    const int newRow = rowOfQuadrat(newNo);
-    // The previous quadrat's changes are offered for saving before the new one shows.
-    bool cancel = false;
-    SS_Tiku_LeaveCell(oldRow, newRow, cancel);
-    SS_Tiku->SetActiveQuietly(1, cancel && oldRow > 0 ? oldRow : newRow);
-}
-
-void Syo_G_Tiku_Sosei::Command1_Click(int index)
-{
-    if (index == 1) {
-        close();
-        return;
-    }
-    Hourglass wait;
-    if (SS_Tiku->MaxRows() > 0) SurveyContext.調査地区 = activeQuadrat();
-    if (index == 0) {
-        if (CheckSoseiInput() && GetSoseiInput() && SaveSoseiTiku()) {
-            colourQuadrats();
-            Command1[0]->setEnabled(false);
-        }
-        return;
-    }
-    if (index != 2) return;
-    const int32_t q = SurveyContext.調査地区;
-    if (MsgBox(QStringLiteral("調査地区[") + QString::number(q) + QStringLiteral("]を削除します。"), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
-        vbOK)
-        return;
-    if (!DeleteSoseiTiku(q)) return;
-    dropQuadratNumber(q);
-    colourQuadrats();
-    Command1[0]->setEnabled(false);
-    loading_ = true;
-    if (SS_Tiku->MaxRows() > 0) SS_Tiku->Select(1, 1);
-    else ClearSoseiForm();
-    loading_ = false;
-    Command1[0]->setEnabled(false);
 }
 
 }  // namespace fendle

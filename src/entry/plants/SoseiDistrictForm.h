@@ -4,14 +4,14 @@
 // stored number shaded, one added with "追加" white), one quadrat's row in
 // the fields: where it lies, its size and terrain, the community it was set
 // in (basic class → community, the chosen entry's own code stored) and the
-// four-layer stratification grid. Leaving a changed quadrat asks to save; the
-// delete takes the quadrat with its rounds, species rows, survey settings and
-// round staff in one transaction and drops the number from the list.
+// four-layer stratification grid. The list, 追加, the save question on a move
+// and the delete's frame come from DistrictListForm; the delete takes the
+// quadrat with its rounds, species rows, survey settings and round staff in
+// one transaction and drops the number from the list.
 //   Dam edition: the dam-lake area instead of the section, no 総合調査地区,
 //   and no bank for the first two areas of the list (the lake areas).
 
-#include "entry/common/EntryForm.h"
-#include "entry/common/UnitList.h"
+#include "entry/common/DistrictListForm.h"
 #include "foundation/GeoLists.h"
 
 #include <QString>
@@ -24,7 +24,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace fendle {
 
@@ -71,7 +70,7 @@ struct SoseiTikuRecord {
     QString SectionText;  // river edition: 環境区分 of the stored section
 };
 
-class Syo_G_Tiku_Sosei : public EntryForm {
+class Syo_G_Tiku_Sosei : public DistrictListForm {
     Q_OBJECT
 public:
     // The layer grid's columns; column 1 names the layer.
@@ -81,8 +80,6 @@ public:
     explicit Syo_G_Tiku_Sosei(QWidget* parent = nullptr);
 
     QLabel* Label2[3] = {};
-    UnitGrid* SS_Tiku = nullptr;
-    QPushButton* Command2 = nullptr;  // 追加
     QFrame* Frame1 = nullptr;
     QLabel* LblSection = nullptr;
     QLabel* LblRiver = nullptr;
@@ -114,7 +111,6 @@ public:
     NumberEdit* ImNumber2[2] = {};
     NumberEdit* imNumber5 = nullptr;  // 傾斜
     SpreadGrid* vaSpread1 = nullptr;  // layers
-    QPushButton* Command1[3] = {};    // 保存, 終了, 削除
 
     bool LoadSoseiTiku();
     void ShowSoseiTiku();
@@ -125,11 +121,7 @@ public:
     // The quadrat's row, rounds, species rows, settings and round staff, in one transaction.
     bool DeleteSoseiTiku(int32_t quadrat);
 
-    void Command1_Click(int index) override;
-    void Command2_Click();
-    void SS_Tiku_LeaveCell(int oldRow, int newRow, bool& cancel);
-
-    const std::vector<int32_t>& QuadratList() const { return quadrats_; }
+    const std::vector<int32_t>& QuadratList() const { return DistrictList(); }
     const SoseiTikuRecord& Record() const { return record_; }
     // The communities of a basic class, in list order (the master's and the user's unlisted ones).
     std::vector<const PlantCommunityRow*> CommunitiesOf(int32_t vegetationClass) const;
@@ -138,27 +130,29 @@ protected:
     void Form_Load() override;
     void ReleaseLists() override;
 
+    QString DistrictTable() const override;
+    bool LoadDistrictRow() override { return LoadSoseiTiku(); }
+    void ShowDistrictRow() override { ShowSoseiTiku(); }
+    void ClearDistrictRow() override { ClearSoseiForm(); }
+    bool CheckDistrictRow() override { return CheckSoseiInput(); }
+    bool CollectDistrictRow() override { return GetSoseiInput(); }
+    bool SaveDistrictRow() override { return SaveSoseiTiku(); }
+    bool DeleteDistrictRows(int32_t district) override { return DeleteSoseiTiku(district); }
+    void DistrictShown(bool stored) override;
+
 private:
     void build();
     void buildLayerGrid();
-    void listQuadrats();
-    void fillQuadratGrid();
-    void colourQuadrats();
-    void dropQuadratNumber(int32_t quadrat);
     void enableRiverCombo();
     void applyOtherRule(QComboBox* combo);
     void applyBankRule();
     void fillCommunities();
     void onSectionClick();
     void onLayerKey(int& keyCode, int shift);
-    void markEdited();
     void clearLayerGrid();
-    int32_t activeQuadrat() const;
-    int rowOfQuadrat(int32_t quadrat) const;
 
     bool dam_ = false;
     bool sectionClear_ = false;
-    std::vector<int32_t> quadrats_;
     std::vector<PlantCommunityRow> communities_;
     SoseiTikuRecord record_;
 };

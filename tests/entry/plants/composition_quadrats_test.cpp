@@ -447,6 +447,35 @@ TEST_F(CompositionQuadratTest, DeleteTakesTheQuadratsRoundsSpeciesSettingsAndSta
     EXPECT_EQ(f->SS_Tiku->RowBackColor(1), kStored);
 }
 
+TEST_F(CompositionQuadratTest, DeletingTheLastQuadratEmptiesTheListAndTheFields)
+{
+    ScriptedMessages boxes;
+    quadrat(1);
+    roundBelow(1);
+    auto* f = open(false);
+    ASSERT_EQ(f->Text3->text(), QStringLiteral("Q-1"));
+    ASSERT_EQ(f->Text2->text(), QStringLiteral("滝川市"));
+    boxes.answer(vbOK);
+    click(f->Command1[2]);
+    ASSERT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(of(QStringLiteral("T_植物組成調査地区")), 0);
+    EXPECT_EQ(of(QStringLiteral("T_植物組成調査回")), 0);
+    EXPECT_TRUE(f->QuadratList().empty());
+    EXPECT_EQ(f->SS_Tiku->MaxRows(), 0);
+    // Nothing is left to show: the fields are empty and only 追加 and 終了 work.
+    EXPECT_TRUE(f->Text3->text().isEmpty());
+    EXPECT_TRUE(f->Text2->text().isEmpty());
+    EXPECT_EQ(f->Cmb_Judan_Kubun->currentIndex(), -1);
+    EXPECT_FALSE(f->Frame1->isEnabled());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    EXPECT_FALSE(f->Command1[2]->isEnabled());
+    // A number added afterwards starts from empty fields.
+    addQuadrat(f, 5);
+    ASSERT_EQ(f->SS_Tiku->MaxRows(), 1);
+    EXPECT_EQ(f->SS_Tiku->RowBackColor(1), kWhite);
+    EXPECT_TRUE(f->Text3->text().isEmpty());
+}
+
 TEST_F(CompositionQuadratTest, AFailedStaffDeleteLeavesTheQuadratAndEverythingBelowIt)
 {
     ScriptedMessages boxes;
