@@ -4,7 +4,6 @@
 #include "aggregation/HensyuGyo.h"
 #include "aggregation/HensyuPtn.h"
 #include "aggregation/HensyuTei.h"
-#include "aggregation/PendingSteps.h"
 #include "aggregation/SheetCopyMembers.h"
 #include "foundation/Settings.h"
 
@@ -25,13 +24,6 @@ HensyuStepRun member(const char* name)
 {
     const QString n = QString::fromUtf8(name);
     return [n](int32_t code, GyomuMokList&) { return RunSheetCopyMember(n, code); };
-}
-
-// A step of later work: logged, its sheets noted for the closing notice.
-HensyuStepRun later(const char* name, const char* sheets)
-{
-    const QString n = QString::fromUtf8(name), s = QString::fromUtf8(sheets);
-    return [n, s](int32_t, GyomuMokList&) { return PendingHensyuStep(n, s); };
 }
 
 HensyuChainStep step(int order, E edition, const char* name, HensyuStepRun run)
