@@ -114,6 +114,7 @@ bool BuildFishSample(SampleBuilder& b);
 bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
 bool BuildPlantSectionsSample(SampleBuilder& b);
+bool BuildVegetationMapSample(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
 bool BuildPlanktonSample(SampleBuilder& b);
 

@@ -54,6 +54,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("flora"), BuildFloraSample},
         {QStringLiteral("base map"), BuildBaseMapSample},
         {QStringLiteral("plant sections"), BuildPlantSectionsSample},
+        {QStringLiteral("vegetation map"), BuildVegetationMapSample},
         {QStringLiteral("benthic animals"), BuildBenthicSample},
         {QStringLiteral("plankton"), BuildPlanktonSample},
         {QStringLiteral("birds"), BuildBirdSample},
