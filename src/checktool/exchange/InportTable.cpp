@@ -181,6 +181,10 @@ InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
     for (int j = 0; j < block.fields.size(); ++j) {
         InportFldSet& s = list[static_cast<size_t>(j)];
         s.フィールド名 = block.fields.at(j);
+        if (block.fields.indexOf(s.フィールド名) < j) {
+            s.Repeated = true;
+            continue;
+        }
         GetInportFldSet(ctx, block.table, s);
         s.TypeWord = TypeWord(ctx, block.table, s.フィールド名);
         if (s.CnvFlag) s.plan = MakeLookupPlan(ctx, s, block.fields);
@@ -525,6 +529,7 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
         else
             rs.Edit();
         for (int i = 1; i <= static_cast<int>(sets.size()); ++i) {
+            if (sets[static_cast<size_t>(i - 1)].Repeated) continue;
             const QString& s = sets[static_cast<size_t>(i - 1)].フィールド名;
             const int index = rs.FieldIndex(s);
             if (index < 0) continue;

@@ -55,6 +55,10 @@ struct InportFldSet {
     QString AutoTableName;
     QString AutoFieldName;
     QString TypeWord;  // GetFldType of the field in the block's table ("" when the table lacks it)
+    // A header met again in the block: the export writes a code column and
+    // then its name column, and a name column may carry the code column's
+    // own name (河川横断工作物's 分類). Only the first one is the table's.
+    bool Repeated = false;
     // The conversion look-up prepared for the block the settings were read
     // for (GetInportFldList); without it CnvFldValue prepares one per value.
     std::shared_ptr<const InportLookupPlan> plan;

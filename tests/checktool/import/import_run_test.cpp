@@ -90,7 +90,7 @@ public:
 
     // Exports a project of the sample (the fish project unless another group
     // is given) into out (the tool runs on a copy of the sample, then stops).
-    void exportSample(const QString& out, int group = 1)
+    void exportSample(const QString& out, int group = 1, int subItem = 1)
     {
         QDir().mkpath(out);
         SampleDatabases sample(GetParam(), false);
@@ -100,7 +100,7 @@ public:
         ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
         setEdition(dam() ? 1 : 0);
         ASSERT_TRUE(start());
-        project = sample.survey().project(group);
+        project = sample.survey().project(group, subItem);
         ASSERT_GT(project.code, 0);
         // the project's map database and a report workbook beside its photos
         const QString dataK = sample.dataFolder() + project.kanri + u'/';
@@ -355,6 +355,38 @@ TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
                                                  {code})),
                   first.rows[results].size())
             << results.toStdString();
+}
+
+// The base-map project: its structure lists carry a code column and a name
+// column of the same name (河川横断工作物's 分類); its specimen register,
+// vegetation areas and community list take new AutoNumbers.
+TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, 3, 2);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    const QString set = out + K + u'/';
+    const Blocks first = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv"));
+    for (const QString& t : {QStringLiteral("T_植物標本管理表"), QStringLiteral("T_植生群落"), QStringLiteral("T_植物組成調査結果")})
+        EXPECT_FALSE(first.rows[t].isEmpty()) << t.toStdString() << " was not exported";
+    const QStringList crossing = first.columns[QStringLiteral("T_植物構造物調査_河川横断工作物")];
+    ASSERT_EQ(crossing.count(QStringLiteral("分類")), 2) << "the code column and its name column";
+
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const QString out2 = data.file(QStringLiteral("Again")) + u'/';
+    QDir().mkpath(out2);
+    ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
+    const Blocks second = ReadBlocks(out2 + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
+    EXPECT_EQ(second.order, first.order);
+    expectSameRows(first, second, set, out2 + K + u'/');
+    // The specimens took numbers of the receiving set (it had given out 1000).
+    EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Min(標本ID) FROM T_植物標本管理表 WHERE 業務コード = ?"), {code})), 1000);
 }
 
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
