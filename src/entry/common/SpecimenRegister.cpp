@@ -192,6 +192,24 @@ int SpecimenRegisterForm::ColumnOf(RegisterColumn::Kind kind) const
 
 bool SpecimenRegisterForm::Edited() const { return Command1[0]->isEnabled(); }
 
+const std::vector<RegisterCategory>& SpecimenRegisterForm::Categories(const RegisterDistrict*) const
+{
+    static const std::vector<RegisterCategory> none;
+    return none;
+}
+
+void SpecimenRegisterForm::setCategoryLists(int row, const RegisterDistrict* district)
+{
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].kind != RC::Category) continue;
+        QString list;
+        for (const RegisterCategory& item : Categories(district)) list += item.text + u'\t';
+        SS1->SetRow(row);
+        SS1->SetCol(static_cast<int>(i) + 1);
+        SS1->SetTypeComboBoxList(list);
+    }
+}
+
 void SpecimenRegisterForm::SetColumnHidden(int col, bool hidden)
 {
     SS1->SetRow(-1);
@@ -220,7 +238,8 @@ void SpecimenRegisterForm::build()
         switch (d.kind) {
         case RC::District:
         case RC::River:
-        case RC::Staff: SS1->SetCellType(CellTypeComboBox); break;
+        case RC::Staff: SS1->SetCellType(d.typed ? CellTypeComboEdit : CellTypeComboBox); break;
+        case RC::Category: SS1->SetCellType(CellTypeComboEdit); break;
         case RC::Date:
             if (d.length > 0) {
                 SS1->SetCellType(CellTypeEdit);
@@ -233,8 +252,8 @@ void SpecimenRegisterForm::build()
             break;
         case RC::Count:
             SS1->SetCellType(CellTypeInteger);
-            SS1->SetTypeNumberMin(-99999);
-            SS1->SetTypeNumberMax(99999);
+            SS1->SetTypeNumberMin(d.limit > 0 ? -d.limit : -99999);
+            SS1->SetTypeNumberMax(d.limit > 0 ? d.limit : 99999);
             break;
         case RC::DistrictRiver:
             SS1->SetCellType(CellTypeStaticText);
@@ -339,11 +358,12 @@ void SpecimenRegisterForm::InitRegister()
         SS1->SetMaxRows(0);
         SS1->SetMaxRows(1);
         fillLists();
+        setCategoryLists(1, nullptr);
         Command1[2]->setEnabled(false);
     } else {
         Command1[2]->setEnabled(true);
     }
-    SS1->SetActiveCell(2, 1);
+    SS1->SetActiveCell(FirstEntryColumn(), 1);
     SS1->FollowActiveRow();
     Command1[0]->setEnabled(false);
     loading_ = wasLoading;
@@ -390,6 +410,7 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
         for (size_t r = 0; r < rows.size(); ++r) {
             const int row = static_cast<int>(r) + 1;
             size_t v = 0;
+            const RegisterDistrict* keyed = nullptr;  // the district of the stored key
             for (size_t i = 0; i < columns_.size(); ++i) {
                 const RegisterColumn& d = columns_[i];
                 const int c = static_cast<int>(i) + 1;
@@ -408,6 +429,13 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                     int sel = -1;
                     for (size_t k = 0; k < districts_.size() && sel < 0; ++k)
                         if (number.isNull() ? districts_[k].地区番号 == text : districts_[k].調査地区 == vb::CLng(number)) sel = static_cast<int>(k);
+                    if (sel >= 0) keyed = &districts_[static_cast<size_t>(sel)];
+                    if (d.typed) {
+                        // A typed cell shows the stored text of a district no longer listed.
+                        SS1->SetText(c, row, keyed ? keyed->地区番号 : value.isNull() ? QString() : vb::CStr(value));
+                        setCategoryLists(row, keyed);
+                        break;
+                    }
                     SS1->SetRow(row);
                     SS1->SetCol(c);
                     SS1->SetTypeComboBoxCurSel(sel);
@@ -422,11 +450,23 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
                 }
                 case RC::DistrictRiver: {
                     QString name;
-                    if (!value.isNull() && vb::CLng(value) != 0) GetRiverName(static_cast<int32_t>(vb::CLng(value)), name);
+                    if (districtTyped()) {
+                        if (keyed && keyed->河川コード != 0) GetRiverName(keyed->河川コード, name);
+                    } else if (!value.isNull() && vb::CLng(value) != 0) {
+                        GetRiverName(static_cast<int32_t>(vb::CLng(value)), name);
+                    }
                     SS1->SetText(c, row, name);
                     break;
                 }
                 case RC::Count: SS1->SetText(c, row, value.isNull() || vb::CLng(value) == 0 ? QString() : vb::CStr(value)); break;
+                case RC::Category: {
+                    const int32_t code = value.isNull() ? 0 : static_cast<int32_t>(vb::CLng(value));
+                    QString text;
+                    for (const RegisterCategory& item : Categories(keyed))
+                        if (item.code == code && text.isEmpty()) text = item.text;
+                    SS1->SetText(c, row, text);
+                    break;
+                }
                 case RC::Layer: SS1->SetText(c, row, value.isNull() ? QString() : vb::CStr(value)); break;
                 case RC::Code: SS1->SetText(c, row, value.isNull() || vb::CLng(value) == 0 ? QString() : vb::CStr(value)); break;
                 case RC::Place: SS1->SetText(c, row, ids[r] > 0 ? QString::number(row) : QString()); break;
@@ -437,7 +477,8 @@ void SpecimenRegisterForm::showRows(const std::vector<SqlParams>& rows, const st
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
     }
-    SS1->SetActiveCell(2, 1);
+    setCategoryLists(SS1->MaxRows(), nullptr);
+    SS1->SetActiveCell(FirstEntryColumn(), 1);
     SS1->SetReDraw(true);
     SS1->FollowActiveRow();
     loading_ = wasLoading;
@@ -469,13 +510,29 @@ void SpecimenRegisterForm::onChange(int col, int row)
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(true);
     followChoice(col, row);
+    // A spare line added below the last one gets its category lists too.
+    if (row + 1 == SS1->MaxRows()) setCategoryLists(SS1->MaxRows(), nullptr);
 }
 
 void SpecimenRegisterForm::followChoice(int col, int row)
 {
     if (col < 1 || col > static_cast<int>(columns_.size())) return;
     const RC::Kind kind = columns_[static_cast<size_t>(col) - 1].kind;
-    if (kind == RC::District) {
+    const bool typed = columns_[static_cast<size_t>(col) - 1].typed;
+    if (kind == RC::District && typed) {
+        // The named district's river; none for a district not listed.
+        const RegisterDistrict* d = ChosenDistrict(row);
+        if (const int nameCol = ColumnOf(RC::DistrictRiver); nameCol > 0) {
+            QString name;
+            for (size_t i = 1; d && i < RiverList.size() && name.isEmpty(); ++i)
+                if (RiverList[i].河川Index == d->河川コード) name = RiverList[i].河川名;
+            SS1->SetText(nameCol, row, name);
+        }
+        // The district's categories; the item chosen before goes.
+        setCategoryLists(row, d);
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i].kind == RC::Category) SS1->SetText(static_cast<int>(i) + 1, row, QString());
+    } else if (kind == RC::District) {
         // The district's river, when it is one of the project's rivers.
         const int sel = SS1->ComboCurSelAt(col, row);
         if (sel < 0 || sel >= static_cast<int>(districts_.size())) return;
@@ -495,15 +552,30 @@ void SpecimenRegisterForm::followChoice(int col, int row)
         }
     } else if (kind == RC::Staff && col < static_cast<int>(columns_.size()) && columns_[static_cast<size_t>(col)].kind == RC::StaffOrg) {
         // The person's 所属; a name not in the list has none.
-        const int sel = SS1->ComboCurSelAt(col, row);
-        const bool listed = sel >= 0 && sel < static_cast<int>(staff_.size()) && staff_[static_cast<size_t>(sel)].氏名 == SS1->GetText(col, row);
+        const QString name = SS1->GetText(col, row);
+        int sel = typed ? -1 : SS1->ComboCurSelAt(col, row);
+        for (size_t i = 0; typed && i < staff_.size() && sel < 0; ++i)
+            if (staff_[i].氏名 == name) sel = static_cast<int>(i);
+        const bool listed = sel >= 0 && sel < static_cast<int>(staff_.size()) && staff_[static_cast<size_t>(sel)].氏名 == name;
         SS1->SetText(col + 1, row, listed ? staff_[static_cast<size_t>(sel)].所属 : QString());
     }
 }
 
-const RegisterDistrict* SpecimenRegisterForm::chosenDistrict(int row) const
+bool SpecimenRegisterForm::districtTyped() const
 {
     const int col = ColumnOf(RC::District);
+    return col > 0 && columns_[static_cast<size_t>(col) - 1].typed;
+}
+
+const RegisterDistrict* SpecimenRegisterForm::ChosenDistrict(int row) const
+{
+    const int col = ColumnOf(RC::District);
+    if (col > 0 && districtTyped()) {
+        const QString number = SS1->GetText(col, row);
+        for (const RegisterDistrict& d : districts_)
+            if (!number.isEmpty() && d.地区番号 == number) return &d;
+        return nullptr;
+    }
     const int sel = col > 0 ? SS1->ComboCurSelAt(col, row) : -1;
     return sel >= 0 && sel < static_cast<int>(districts_.size()) ? &districts_[static_cast<size_t>(sel)] : nullptr;
 }
@@ -550,13 +622,14 @@ bool SpecimenRegisterForm::SaveRegister()
                 case RC::Date: row.values.push_back(RegisterDateValue(text)); break;
                 case RC::District: {
                     row.values.push_back(TextOrNull(text));
-                    const RegisterDistrict* d = chosenDistrict(r);
+                    const RegisterDistrict* d = ChosenDistrict(r);
                     row.values.push_back(d ? Value(static_cast<int>(d->調査地区)) : Value());
                     break;
                 }
                 case RC::DistrictRiver: {
-                    const RegisterDistrict* d = chosenDistrict(r);
-                    row.values.push_back(d ? Value(static_cast<int>(d->河川コード)) : Value());
+                    const RegisterDistrict* d = ChosenDistrict(r);
+                    const bool none = !d || (d->河川コード == 0 && districtTyped());
+                    row.values.push_back(none ? Value() : Value(static_cast<int>(d->河川コード)));
                     break;
                 }
                 case RC::Count: row.values.push_back(Value(text.isEmpty() ? 0 : static_cast<int>(vb::CLng(Value(text))))); break;
@@ -573,6 +646,13 @@ bool SpecimenRegisterForm::SaveRegister()
                     row.values.push_back(text.isEmpty() || text == QStringLiteral("0") ? Value() : Value(static_cast<int>(vb::CLng(Value(text)))));
                     break;
                 case RC::Place: row.values.push_back(Value(r)); break;
+                case RC::Category: {
+                    int32_t code = 0;
+                    for (const RegisterCategory& item : Categories(ChosenDistrict(r)))
+                        if (item.text == text) code = item.code;
+                    row.values.push_back(Value(static_cast<int>(code)));
+                    break;
+                }
                 default: row.values.push_back(TextOrNull(text)); break;
                 }
             }
@@ -632,6 +712,7 @@ void SpecimenRegisterForm::removeGridRow(int row)
     const bool wasLoading = loading_;
     loading_ = true;
     SS1->RemoveGridRow(row);
+    setCategoryLists(SS1->MaxRows(), nullptr);
     loading_ = wasLoading;
 }
 
@@ -672,7 +753,10 @@ void SpecimenRegisterForm::Command2_Click(int index)
 {
     Command1[0]->setEnabled(true);
     Command1[2]->setEnabled(RowHasData(SS1->ActiveRow()));
-    SS1->MoveActiveRow(index == 1);
+    const int row = SS1->ActiveRow();
+    if (!SS1->MoveActiveRow(index == 1)) return;
+    // The category lists travel with their lines.
+    for (int r : {row, index == 1 ? row + 1 : row - 1}) setCategoryLists(r, ChosenDistrict(r));
 }
 
 void SpecimenRegisterForm::Command3_Click()

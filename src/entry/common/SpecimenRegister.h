@@ -76,7 +76,7 @@ struct RegisterColumn {
         Text,      // text cell, stored as text (Null when empty)
         Species,   // the species name (text; the picker's column)
         Date,      // "yyyy/mm/dd" date (a date cell; a text cell of `length` when given)
-        Count,     // whole number; empty stored as 0, 0 shown empty
+        Count,     // whole number; empty stored as 0, 0 shown empty (within ±limit, else ±99999)
         District,  // choice of the register's districts: 地区番号 text and 調査地区
         River,     // choice of the project's rivers: 河川コード
         DistrictRiver,  // the chosen district's river, shown by name: 河川コード
@@ -86,6 +86,8 @@ struct RegisterColumn {
         Code,      // 種コード (hidden; written on added rows only)
         Place,     // position written as 整列番号 (hidden)
         Id,        // identity of the stored row (hidden)
+        Category,  // choice of the row district's categories (Categories): code stored, item shown;
+                   // after the District column
     };
     Kind kind = Text;
     QString field;
@@ -93,6 +95,10 @@ struct RegisterColumn {
     double width = 10;
     int length = 0;  // text limit in CP932 bytes
     bool hidden = false;
+    // District and Staff: the cell also takes typed text, and a district is
+    // the one whose 地区番号 the cell shows (a district river of 0 stored as Null).
+    bool typed = false;
+    int limit = 0;  // Count: the largest magnitude (0: 99999)
 };
 
 // A district a register row may name.
@@ -100,6 +106,13 @@ struct RegisterDistrict {
     QString 地区番号;
     int32_t 調査地区 = 0;
     int32_t 河川コード = 0;
+    int32_t Flag = 0;  // the district's kind, as Categories reads it
+};
+
+// One item of a Category column's list: the stored code and the item text.
+struct RegisterCategory {
+    int32_t code = 0;
+    QString text;
 };
 
 // The register window of a survey group: column 1.. are the descriptors'
@@ -143,12 +156,19 @@ protected:
     virtual bool CheckRow(int row) = 0;
     // Caption and column layout at load (edition and kind of project).
     virtual void ApplyLayout() {}
+    // The items a Category column offers on a row of that district (nullptr:
+    // none or one not listed).
+    virtual const std::vector<RegisterCategory>& Categories(const RegisterDistrict* district) const;
+    // The column made active when rows are shown.
+    virtual int FirstEntryColumn() const { return 2; }
 
     void SetColumnHidden(int col, bool hidden);
     // A date cell: required, then within its limits and rewritten "yyyy/mm/dd".
     bool CheckRequiredDate(int col, int row);
     bool RowHasData(int row) const;
     int LastDataRow() const;
+    // The district a row names (nullptr for none or one not listed).
+    const RegisterDistrict* ChosenDistrict(int row) const;
 
     void Form_Load() override;
     void ReleaseLists() override;
@@ -160,7 +180,8 @@ private:
     void onChange(int col, int row);
     void followChoice(int col, int row);
     void removeGridRow(int row);
-    const RegisterDistrict* chosenDistrict(int row) const;
+    bool districtTyped() const;
+    void setCategoryLists(int row, const RegisterDistrict* district);
 
     QString table_;
     std::vector<RegisterColumn> columns_;
