@@ -142,28 +142,46 @@ bool ConvertWorkbooksToPdf(const QStringList& workbookPaths, const QString& outD
     }
     if (pdfPaths) pdfPaths->clear();
     if (workbookPaths.isEmpty()) return true;
-    QProcess p;
-    p.setProgram(program);
-    p.setArguments(PdfConvertArguments(books, outDir, outDir + QStringLiteral("/profile")));
-    p.start();
-    if (!p.waitForStarted(30000)) {
-        if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();
-        return false;
-    }
-    if (!p.waitForFinished(180000 + 30000 * int(workbookPaths.size()))) {
-        p.kill();
-        p.waitForFinished(5000);
-        if (error) *error = QStringLiteral("PDF への変換が終わりません。");
-        return false;
-    }
+    // One LibreOffice run converts a few dozen workbooks reliably; given some
+    // hundreds it has been seen to end early with exit code 0, the later
+    // workbooks left unconverted. So the books go in runs of a bounded size.
+    constexpr int kBooksPerRun = 40;
     QStringList failed;
-    for (int i = 0; i < workbookPaths.size(); ++i)
-        if (!QFileInfo(pdfs[i]).isFile()) failed << QFileInfo(workbookPaths[i]).fileName();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !failed.isEmpty()) {
+    QString lastError;
+    bool converted = true;
+    for (int from = 0; from < books.size(); from += kBooksPerRun) {
+        const QStringList part = books.mid(from, kBooksPerRun);
+        QProcess p;
+        p.setProgram(program);
+        p.setArguments(PdfConvertArguments(part, outDir, outDir + QStringLiteral("/profile")));
+        p.start();
+        if (!p.waitForStarted(30000)) {
+            if (error) *error = QStringLiteral("PDF への変換を開始できません: ") + p.errorString();
+            return false;
+        }
+        if (!p.waitForFinished(180000 + 30000 * int(part.size()))) {
+            p.kill();
+            p.waitForFinished(5000);
+            if (error) *error = QStringLiteral("PDF への変換が終わりません。");
+            return false;
+        }
+        bool partFailed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+        for (int i = from; i < from + int(part.size()); ++i)
+            if (!QFileInfo(pdfs[i]).isFile()) {
+                failed << QFileInfo(workbookPaths[i]).fileName();
+                partFailed = true;
+            }
+        if (partFailed) {
+            converted = false;
+            const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+            if (!err.isEmpty()) lastError = err;
+        }
+    }
+    if (!converted) {
         if (error) {
             *error = QStringLiteral("PDF に変換できませんでした。");
             if (workbookPaths.size() > 1 && !failed.isEmpty()) *error += QLatin1Char(' ') + failed.join(QStringLiteral(", "));
-            *error += QLatin1Char('\n') + QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+            *error += QLatin1Char('\n') + lastError;
         }
         return false;
     }

@@ -111,6 +111,41 @@ TEST_F(WorkbookPrintTest, PreviewConvertsAndOpensThePdf)
     EXPECT_EQ(wb->fullName(), QFileInfo(own).absoluteFilePath());
 }
 
+// A converter that, like LibreOffice given some hundreds of workbooks, ends
+// with exit code 0 after its first 45 books: a long batch still converts
+// whole, in runs of at most 40, in the order given.
+TEST_F(WorkbookPrintTest, ALongBatchConvertsWholeInBoundedRuns)
+{
+    const QString path = tmp_.file(QStringLiteral("conv-tires"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nwhile [ \"$1\" != --outdir ]; do shift; done\nout=\"$2\"\nshift 2\n"
+            "echo $# >> \"$out/runs\"\nn=0\nfor book in \"$@\"; do\n  n=$((n+1)); [ $n -gt 45 ] && exit 0\n"
+            "  base=$(basename \"$book\" .xlsx)\n  printf '%%PDF-1.4\\n' > \"$out/$base.pdf\"\n"
+            "  echo \"$base\" >> \"$out/converted-from\"\ndone\n");
+    f.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    print::SetPdfConverterForTest(path);
+
+    QStringList books, names;
+    for (int i = 1; i <= 100; ++i) {
+        names << QStringLiteral("book%1").arg(i, 3, 10, QLatin1Char('0'));
+        books << tmp_.file(names.last() + QStringLiteral(".xlsx"));
+    }
+    const QString out = tmp_.file(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    QStringList pdfs;
+    QString err;
+    ASSERT_TRUE(print::ConvertWorkbooksToPdf(books, out, &pdfs, &err)) << err.toStdString();
+    ASSERT_EQ(pdfs.size(), 100);
+    for (const QString& pdf : pdfs) EXPECT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+    QFile from(out + QStringLiteral("/converted-from")), runs(out + QStringLiteral("/runs"));
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(runs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(from.readAll()).split(u'\n', Qt::SkipEmptyParts), names);
+    EXPECT_EQ(QString::fromUtf8(runs.readAll()).split(u'\n', Qt::SkipEmptyParts), (QStringList{QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("20")}));
+}
+
 TEST_F(WorkbookPrintTest, FailedConversionIsReported)
 {
     print::SetPdfConverterForTest(fakeConverter(false));
