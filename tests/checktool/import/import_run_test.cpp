@@ -368,7 +368,9 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
     const QString K = project.kanri;
     const QString set = out + K + u'/';
     const Blocks first = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv"));
-    for (const QString& t : {QStringLiteral("T_植物標本管理表"), QStringLiteral("T_植生群落"), QStringLiteral("T_植物組成調査結果")})
+    // (the periods number the base map's rounds)
+    for (const QString& t : {QStringLiteral("T_植物標本管理表"), QStringLiteral("T_植生群落"), QStringLiteral("T_植物組成調査結果"),
+                             QStringLiteral("T_植物時期設定")})
         EXPECT_FALSE(first.rows[t].isEmpty()) << t.toStdString() << " was not exported";
     const QStringList crossing = first.columns[QStringLiteral("T_植物構造物調査_河川横断工作物")];
     ASSERT_EQ(crossing.count(QStringLiteral("分類")), 2) << "the code column and its name column";
