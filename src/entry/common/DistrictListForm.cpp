@@ -1,6 +1,7 @@
 #include "entry/common/DistrictListForm.h"
 
 #include "foundation/SharedState.h"
+#include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "projects/NumberDialog.h"
@@ -18,6 +19,25 @@
 #include <algorithm>
 
 namespace fendle {
+
+long WriteDistrictRow(Database& db, const QString& table, int32_t project, int32_t district, const QStringList& cols,
+                      SqlParams values)
+{
+    const Value p(static_cast<int>(project)), d(static_cast<int>(district));
+    const bool exists =
+        vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"), {p, d})) > 0;
+    if (!exists) {
+        values.insert(values.begin(), {p, d});
+        return db.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
+                              QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
+                          values);
+    }
+    values.push_back(p);
+    values.push_back(d);
+    return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
+                          QStringLiteral(" = ? WHERE 業務コード = ? AND 調査地区 = ?"),
+                      values);
+}
 
 namespace {
 

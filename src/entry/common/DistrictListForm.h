@@ -21,6 +21,7 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
+#include "platform/db/Database.h"
 
 #include <QString>
 #include <cstdint>
@@ -70,6 +71,12 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
+
+// Writes a project's district row of `table` with the given columns (names
+// from code) and bound values: an update when the row exists, else an
+// insert. Returns the rows written (1 on success).
+long WriteDistrictRow(Database& db, const QString& table, int32_t project, int32_t district, const QStringList& cols,
+                      SqlParams values);
 
 class DistrictListForm : public EntryForm {
     Q_OBJECT

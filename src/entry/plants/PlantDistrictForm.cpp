@@ -334,8 +334,6 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + t_.table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
-                                                  {Value(p), Value(d)})) > 0;
         const FloraDistrictRecord& r = record_;
         const QStringList cols = {QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"), QStringLiteral("地区番号"),
                                   QStringLiteral("地区名"),     QStringLiteral("総合調査地区"),     QStringLiteral("距離1"),
@@ -346,20 +344,7 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
                             TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2), Value(static_cast<int>(r.左右岸コード)),
                             TextOrNull(r.位置その他), Value(static_cast<int>(r.河床勾配)), TextOrNull(r.選定根拠), TextOrNull(r.特徴),
                             TextOrNull(r.前回対応), TextOrNull(r.全体対応)};
-        long written = 0;
-        if (!exists) {
-            SqlParams all = {Value(p), Value(d)};
-            all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + t_.table + QStringLiteral(" (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
-                                            QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
-                                        all);
-        } else {
-            values.push_back(Value(p));
-            values.push_back(Value(d));
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + t_.table + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
-                                            QStringLiteral(" = ? WHERE 業務コード = ? AND 調査地区 = ?"),
-                                        values);
-        }
+        const long written = WriteDistrictRow(inputDb(), t_.table, p, d, cols, values);
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
         if (!MarkTableUpdated(t_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));

@@ -725,22 +725,7 @@ bool Syo_G_Tiku_Sosei::SaveSoseiTiku()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists = CLng(soseiInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_植物組成調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
-                                                       {Value(p), Value(d)})) > 0;
-        long written = 0;
-        if (!exists) {
-            SqlParams all = {Value(p), Value(d)};
-            all.insert(all.end(), values.begin(), values.end());
-            written = soseiInputDb().Execute(QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, ") + cols.join(QStringLiteral(", ")) +
-                                                 QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(cols.size()) + QStringLiteral(")"),
-                                             all);
-        } else {
-            values.push_back(Value(p));
-            values.push_back(Value(d));
-            written = soseiInputDb().Execute(QStringLiteral("UPDATE T_植物組成調査地区 SET ") + cols.join(QStringLiteral(" = ?, ")) +
-                                                 QStringLiteral(" = ? WHERE 業務コード = ? AND 調査地区 = ?"),
-                                             values);
-        }
+        const long written = WriteDistrictRow(soseiInputDb(), kQuadratTable, p, d, cols, values);
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
         if (!MarkTableUpdated(kQuadratTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
