@@ -13,7 +13,7 @@
 #include "bench/support/LargeProject.h"
 #include "checktool/exchange/ExportRun.h"
 #include "checktool/exchange/ExportSettings.h"
-#include "checktool/exchange/InportMain.h"
+#include "checktool/exchange/ImportRun.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/verify/CheckSheet.h"
 #include "foundation/DatabaseSet.h"

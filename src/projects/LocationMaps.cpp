@@ -13,7 +13,7 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
 #include "projects/GeoFormKit.h"
-#include "entry/common/PictureFile.h"
+#include "projects/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "species/NameCheck.h"
 
-#include "aggregation/ValueFormat.h"
+#include "aggregation/core/ValueFormat.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

@@ -1,6 +1,6 @@
 #include "NameCheckFixture.h"
 
-#include "aggregation/ValueFormat.h"
+#include "aggregation/core/ValueFormat.h"
 #include "foundation/ChangeTracking.h"
 
 namespace fendle::test {

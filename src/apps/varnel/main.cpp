@@ -2,7 +2,7 @@
 // the master cache and shows the main window of the edition; the program
 // runs while that window is open.
 
-#include "aggregation/AggregationForm.h"
+#include "aggregation/core/AggregationForm.h"
 #include "entry/benthic/BenthicMenus.h"
 
 #include "entry/amphibians_insects/AmphibianMenus.h"

@@ -2,7 +2,7 @@
 
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/shell/ToolState.h"
-#include "checktool/verify/ShousaData.h"
+#include "checktool/verify/VerifierSignOff.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ImportHeader.h"
-#include "checktool/exchange/InportMain.h"
+#include "checktool/exchange/ImportRun.h"
 #include "checktool/shell/FolderPicker.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"

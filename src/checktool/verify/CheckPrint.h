@@ -17,7 +17,7 @@
 // the user names (PickPrintFile) for the whole print run.
 
 #include "checktool/shell/ProjectRecord.h"
-#include "checktool/verify/ShousaData.h"
+#include "checktool/verify/VerifierSignOff.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/PrintWindow.h"
-#include "checktool/verify/ShousaForm.h"
+#include "checktool/verify/VerifierSignOffForm.h"
 
 #include <QWindow>
 

@@ -1,7 +1,7 @@
 #include "entry/fish/FishSummaryMap.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/PictureFile.h"
+#include "projects/PictureFile.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

@@ -5,8 +5,8 @@
 // benthic code conversion of the input and the map database.
 
 #include "checktool/exchange/ImportCsv.h"
-#include "checktool/exchange/InportMain.h"
-#include "checktool/exchange/InportTable.h"
+#include "checktool/exchange/ImportRun.h"
+#include "checktool/exchange/ImportTables.h"
 #include "checktool/shell/ToolState.h"
 #include "foundation/DbAccess.h"
 #include "foundation/LogFile.h"

@@ -11,7 +11,7 @@
 #include "checktool/exchange/ExportRun.h"
 #include "checktool/exchange/ImportCsv.h"
 #include "checktool/exchange/ImportWindow.h"
-#include "checktool/exchange/InportMain.h"
+#include "checktool/exchange/ImportRun.h"
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"

@@ -6,7 +6,7 @@
 
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/PrintWindow.h"
-#include "checktool/verify/ShousaData.h"
+#include "checktool/verify/VerifierSignOff.h"
 #include "platform/print/FedForm.h"
 #include "platform/ui/SpreadGrid.h"
 

@@ -7,7 +7,7 @@
 
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/PrintWindow.h"
-#include "checktool/verify/ShousaForm.h"
+#include "checktool/verify/VerifierSignOffForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/ModalDriver.h"

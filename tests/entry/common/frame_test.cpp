@@ -4,7 +4,7 @@
 
 #include "CommonFixture.h"
 #include "entry/common/EntryForm.h"
-#include "entry/common/PictureFile.h"
+#include "projects/PictureFile.h"
 #include "foundation/FocusMove.h"
 #include "support/TestEnv.h"
 

@@ -5,7 +5,7 @@
 // everything below it, and the failures that must leave the database as it was.
 
 #include "PlantFixture.h"
-#include "entry/plants/SoseiDistrictForm.h"
+#include "entry/plants/CompositionQuadratForm.h"
 #include "foundation/GridOps.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"

@@ -4,7 +4,7 @@
 // and the delete of the last row taking the setting with it.
 
 #include "PlantFixture.h"
-#include "entry/plants/SoseiResultForm.h"
+#include "entry/plants/CompositionResultForm.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 #include "support/GridColors.h"

@@ -4,8 +4,8 @@
 // delete that takes the round's results, setting and persons in one go.
 
 #include "PlantFixture.h"
-#include "entry/common/PictureFile.h"
-#include "entry/plants/SoseiRoundForm.h"
+#include "projects/PictureFile.h"
+#include "entry/plants/CompositionRoundForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"

@@ -5,9 +5,9 @@
 // the database as it was.
 
 #include "PlantFixture.h"
-#include "entry/common/PictureFile.h"
-#include "entry/plants/DanmenResultForm.h"
-#include "entry/plants/DanmenRoundForm.h"
+#include "projects/PictureFile.h"
+#include "entry/plants/CrossSectionResultForm.h"
+#include "entry/plants/PlantPictureRoundForm.h"
 #include "entry/plants/PlantDistrictForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"

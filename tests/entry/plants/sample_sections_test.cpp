@@ -3,10 +3,10 @@
 // entered, and the important-species list of the results menu acquires the
 // important plants found in a quadrat and along the cross-section.
 
-#include "entry/plants/DanmenResultForm.h"
+#include "entry/plants/CrossSectionResultForm.h"
 #include "entry/plants/PlantMenus.h"
-#include "entry/plants/SoseiDistrictForm.h"
-#include "entry/plants/SoseiResultForm.h"
+#include "entry/plants/CompositionQuadratForm.h"
+#include "entry/plants/CompositionResultForm.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"

@@ -1,0 +1,466 @@
+// Fish field survey sheet 2, the survey-status lists, the important
+// locations and the specimen lists: rows of SheetCopyMembers run with row
+// hooks that set the project header and the computed columns.
+
+#include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/CommonSheets.h"
+#include "aggregation/core/GroupSheetCommon.h"
+#include "aggregation/core/SheetLookups.h"
+#include "aggregation/core/SheetProcedure.h"
+#include "aggregation/core/SheetCopyMembers.h"
+#include "aggregation/core/ValueFormat.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "platform/text/Vb.h"
+
+#include <memory>
+
+namespace fendle {
+
+namespace {
+
+bool dam() { return AppConfig.Systemflag != 0; }
+
+QString textOf(const Value& v) { return v.isNullOrEmpty() ? QString() : vb::CStr(v); }
+
+// The project header of the edit-phase tables: KNo, bureau, office, water
+// system, the river (or dam) and the survey year.
+void setProjectHeader(Recordset& dst, const GyomuInfo& g, bool damName)
+{
+    dst.Fields(QStringLiteral("KNo")) = Value(g.調査管理番号);
+    dst.Fields(QStringLiteral("地方整備局等名")) = Value(g.地整名);
+    dst.Fields(QStringLiteral("事務所等名")) = Value(g.事務所名);
+    dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
+    if (damName)
+        dst.Fields(QStringLiteral("ダム名")) = Value(g.ダム名);
+    else
+        dst.Fields(QStringLiteral("河川名")) = Value(g.河川名);
+    dst.Fields(QStringLiteral("調査年度")) = Value(g.調査年度);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Field survey sheet 2
+
+Value CodeRuleText(const Value& code, const Value& other, const Value& name)
+{
+    int32_t c = 0;
+    if (!code.isNullOrEmpty() && vb::TryCLng(code, c) && c == 99)
+        return other.isNull() ? Value(QStringLiteral("その他")) : other;
+    return name;
+}
+
+QString PresenceText(const Value& v, bool unknown2)
+{
+    int32_t c = 0;
+    if (v.isNullOrEmpty() || !vb::TryCLng(v, c)) return QStringLiteral("無");
+    if (c == 1) return QStringLiteral("有");
+    if (unknown2 && c == 2) return QStringLiteral("不明");
+    return QStringLiteral("無");
+}
+
+QString GradientText(const Value& v)
+{
+    double d = 0;
+    if (v.isNullOrEmpty() || !vb::TryCDbl(v, d) || d == 0) return QString();
+    return QStringLiteral("1/") + vb::CStr(v);
+}
+
+QString StarText(const Value& v)
+{
+    if (v.isNullOrEmpty()) return QString();
+    return vb::CBool(v) ? QStringLiteral("☆") : QString();
+}
+
+Value ClockText(const Value& v)
+{
+    if (v.isNull()) return v;
+    if (v.isEmpty()) return Value(QString());
+    return Value(vb::Format(v, QStringLiteral("hh:mm")));
+}
+
+QString CelsiusText(const Value& v) { return textOf(v) + QStringLiteral("℃"); }
+
+QString DateRangeText(const Value& first, const Value& second)
+{
+    if (first.isNullOrEmpty()) return QString();
+    return FormatSyuDateRange(vb::CStr(first), textOf(second));
+}
+
+QString DistanceRangeText(const Value& first, const Value& second)
+{
+    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
+    const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
+    return FormatSyuValueRange(vb::CSng(first), high, QString());
+}
+
+QString CoverText(const Value& v, bool& ok)
+{
+    ok = true;
+    const QString t = textOf(v).trimmed();
+    if (t.isEmpty() || t == QStringLiteral("+")) return t;
+    if (!vb::IsNumeric(Value(t))) {
+        ok = false;
+        return QString();
+    }
+    return FormatSyuPlusValue(t);
+}
+
+const QStringList& CoverColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("コンクリ護岸"), QStringLiteral("鋼矢板"),   QStringLiteral("カゴ工"),     QStringLiteral("捨石工"),
+        QStringLiteral("木工"),         QStringLiteral("そだ工"),   QStringLiteral("その他"),     QStringLiteral("コンクリブロック"),
+        QStringLiteral("木工沈床"),     QStringLiteral("そだ沈床"), QStringLiteral("その他2"),    QStringLiteral("抽水"),
+        QStringLiteral("浮葉"),         QStringLiteral("沈水"),     QStringLiteral("浮遊"),       QStringLiteral("ヨシ類"),
+        QStringLiteral("その他3"),      QStringLiteral("ヤナギ低木"), QStringLiteral("ヤナギ高木"), QStringLiteral("低木"),
+        QStringLiteral("広葉樹"),       QStringLiteral("針葉樹"),   QStringLiteral("竹林"),       QStringLiteral("根茎"),
+        QStringLiteral("岩盤"),         QStringLiteral("崖"),       QStringLiteral("石礫地"),     QStringLiteral("砂礫地"),
+        QStringLiteral("砂泥地")};
+    return columns;
+}
+
+int RunFieldSheet2(int32_t code, const FieldSheet2Row& row)
+{
+    const QString name = QString::fromUtf8(row.member);
+    const SheetCopyMember* member = FindSheetCopyMember(name);
+    const QString target = member ? member->target : name;
+    const GyomuInfo g = HensyuHeaderRecord();
+    const bool damHeader = row.damHeader;
+    const auto header = [&g, damHeader](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, damHeader); };
+    const auto convert = [&row, target](Recordset& src, Recordset& dst, long) {
+        const auto in = [&src](const char* c) { return src.Fields(QString::fromUtf8(c)).Value(); };
+        const auto put = [&dst](const char* c, const Value& v) { dst.Fields(QString::fromUtf8(c)) = v; };
+        put("調査年月日", Value(DateRangeText(in("調査年月日1"), in("調査年月日2"))));
+        if (row.riverConversions && !row.damHeader) put("総合調査地区", Value(StarText(in("総合調査地区"))));
+        put(row.distanceColumn, Value(DistanceRangeText(in(row.distance1), in(row.distance2))));
+        put("河床勾配", Value(GradientText(in("河床勾配"))));
+        put("セグメント区分", CodeRuleText(in("セグメント区分コード"), in("セグメント区分その他"), in("セグメント区分")));
+        put("河川形態", CodeRuleText(in("河川形態コード"), in("河川形態その他"), in("河川形態")));
+        if (row.riverConversions) {
+            put("感潮の有無", Value(PresenceText(in("感潮の有無"), false)));
+            put("汽水域の有無", Value(PresenceText(in("汽水域の有無"), true)));
+            for (const QString& c : CoverColumns()) {
+                bool ok = true;
+                const QString t = CoverText(src.Fields(c).Value(), ok);
+                if (!ok)
+                    throw VbError(13, QStringLiteral("[") + target + QStringLiteral("] 調査地区 ") + textOf(in("調査地区")) +
+                                          QStringLiteral("、調査回 ") + textOf(in("調査回")) + QStringLiteral("の[") + c +
+                                          QStringLiteral("]の値「") + textOf(src.Fields(c).Value()) +
+                                          QStringLiteral("」は数値でも「+」でもありません。"));
+                dst.Fields(c) = Value(t);
+            }
+        }
+        if (row.weatherAndTimes) {
+            put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候")));
+            if (row.windAndAir) put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況")));
+            put("調査開始時刻", ClockText(in("調査開始時刻")));
+            put("調査終了時刻", ClockText(in("調査終了時刻")));
+            if (row.windAndAir) put("気温", Value(CelsiusText(in("気温"))));
+        }
+    };
+    return RunSheetCopyMember(name, code, header, convert);
+}
+
+int Hensyu_Gyo_Genticyosa_2(int32_t code)
+{
+    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2", false, "距離", "距離1", "距離2", true, false, false};
+    return RunFieldSheet2(code, row);
+}
+
+int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code)
+{
+    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2_Dam", true, "ダムサイトからの距離（km）", "距離1", "距離2", true, true, true};
+    return RunFieldSheet2(code, row);
+}
+
+// ---------------------------------------------------------------------------
+// Survey-status lists and district lookups
+
+GroupDistrictTables DistrictTablesOfGroup(int group, bool damEdition)
+{
+    switch (group) {
+    case kBunyaFish:
+        return {QStringLiteral("T_魚類地区"), damEdition ? QStringLiteral("Q_魚類回") : QStringLiteral("T_魚類回")};
+    case kBunyaBenthos: return {QStringLiteral("T_底生地区"), QStringLiteral("Q_底生回")};
+    case kBunyaPlant: return {QStringLiteral("T_植物相地区"), QStringLiteral("T_植物相回")};
+    case kBunyaBird: return {QStringLiteral("T_鳥類地区"), QStringLiteral("T_鳥類回")};
+    case kBunyaRyohaho: return {QStringLiteral("T_両爬哺地区"), QStringLiteral("Q_両爬哺回")};
+    case kBunyaInsect: return {QStringLiteral("T_昆虫地区"), QStringLiteral("T_昆虫回")};
+    case kBunyaPlankton: return {QStringLiteral("T_プランクトン地区"), QStringLiteral("T_プランクトン回")};
+    default: return {};
+    }
+}
+
+QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun)
+{
+    const GroupDistrictTables t = DistrictTablesOfGroup(CurrentGyomu.分野コード, dam());
+    SyuLog(u'[' + t.districts + u']');
+    QString out;
+    try {
+        if (!AppDb.SyukeiDb || t.districts.isEmpty()) throw VbError(3078, t.districts);
+        Database& db = *AppDb.SyukeiDb;
+        const QString d = db.CheckedTableName(t.districts), r = db.CheckedTableName(t.rounds);
+        QString sql = QStringLiteral("SELECT D.[地区番号] FROM [%1] AS R INNER JOIN [%2] AS D ON R.[調査地区] = D.[調査地区] "
+                                     "AND R.[業務コード] = D.[業務コード] WHERE R.[業務コード] = ? AND R.[調査回] = ?")
+                          .arg(r, d);
+        SqlParams params{Value(code), Value(round)};
+        if (dam() && CurrentGyomu.分野コード == kBunyaFish) {
+            sql += QStringLiteral(" AND R.[sys区分] = ?");
+            params.emplace_back(Value(sysKubun));
+        }
+        sql += QStringLiteral(" ORDER BY D.[調査地区], D.[地区番号]");
+        RecordsetPtr rs;
+        if (!OpenRecordsetDb(AppDb.SyukeiDb, t.rounds, rs, sql, true, kRsReadOnly, params)) throw VbError(3078, t.rounds);
+        QStringList items;
+        for (; !rs->Eof(); rs->MoveNext()) items << textOf(rs->Fields(0).Value());
+        CloseRecordset(rs);
+        out = items.join(u',');
+    } catch (const VbError&) {
+        SyuLog(QStringLiteral("Error: [SrcTbl]のOpenに失敗しました。 <Get_Gyo_TikuNo>"));
+        return QString();
+    }
+    return out;
+}
+
+QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Value& district)
+{
+    const QString table = DistrictTablesOfGroup(group, false).districts;
+    const QString tag = group == kBunyaBenthos ? QStringLiteral("TeiTikuNameGet")
+                        : group == kBunyaPlankton ? QStringLiteral("PtnTikuNameGet")
+                                                  : QStringLiteral("GyoTikuNameGet");
+    SyuLog(u'[' + table + u']');
+    if (district.isNullOrEmpty() || !vb::IsNumeric(district)) return QString();
+    try {
+        if (!AppDb.SyukeiDb) throw VbError(3078, table);
+        const QString t = AppDb.SyukeiDb->CheckedTableName(table);
+        RecordsetPtr rs;
+        const QString sql = QStringLiteral("SELECT [地区名] FROM [%1] WHERE [業務コード] = ? AND [地区番号] = ? AND [調査地区] = ? "
+                                           "ORDER BY rowid")
+                                .arg(t);
+        if (!OpenRecordsetDb(AppDb.SyukeiDb, table, rs, sql, true, kRsReadOnly,
+                             {Value(code), Value(districtNo), Value(vb::CLng(district))}))
+            throw VbError(3078, table);
+        QString name;
+        for (; !rs->Eof(); rs->MoveNext()) name = textOf(rs->Fields(0).Value());
+        CloseRecordset(rs);
+        return name;
+    } catch (const VbError&) {
+        SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        return QString();
+    }
+}
+
+QString GyoTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaFish, code, no, district); }
+QString TeiTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaBenthos, code, no, district); }
+QString PtnTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaPlankton, code, no, district); }
+
+namespace {
+
+// Sheet 1: 調査方法No of the district (computed in the river edition only
+// where the group does it there).
+int statusSheet1(const char* name, int32_t code, bool methods)
+{
+    const auto hook = [code, methods](Recordset& src, Recordset& dst, long) {
+        if (methods) dst.Fields(QStringLiteral("調査方法No")) = Value(Get_All_Tiku_HouhoNo(code, textOf(src.Fields(QStringLiteral("地区番号")).Value())));
+    };
+    return RunSheetCopyMember(QString::fromUtf8(name), code, hook);
+}
+
+// Sheet 2: the districts and (where computed) the methods of the round.
+int statusSheet2(const char* name, int32_t code, bool methods, bool sysKubun, bool periodDate)
+{
+    const auto hook = [code, methods, sysKubun, periodDate](Recordset& src, Recordset& dst, long) {
+        const Value round = src.Fields(QStringLiteral("調査回")).Value();
+        const bool known = !round.isNullOrEmpty() && vb::IsNumeric(round);
+        const int32_t kubun = sysKubun ? vb::CLng(vb::Nz(src.Fields(QStringLiteral("sys区分")).Value(), Value(0))) : 0;
+        dst.Fields(QStringLiteral("地区番号")) = Value(known ? Get_Gyo_TikuNo(code, vb::CLng(round), kubun) : QString());
+        if (methods)
+            dst.Fields(QStringLiteral("調査方法No")) = Value(known ? Get_All_Kai_HouhoNo(code, vb::CStr(round)) : QString());
+        if (periodDate) dst.Fields(QStringLiteral("調査年月日1")) = src.Fields(QStringLiteral("時期")).Value();
+    };
+    return RunSheetCopyMember(QString::fromUtf8(name), code, hook);
+}
+
+}  // namespace
+
+int Hensyu_Gyo_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Gyo_CyosaJissiJyokyo1", code, true); }
+int Hensyu_Gyo_CyosaJissiJyokyo2(int32_t code)
+{
+    return statusSheet2("Hensyu_Gyo_CyosaJissiJyokyo2", code, true, dam(), false);
+}
+int Hensyu_Tei_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Tei_CyosaJissiJyokyo1", code, dam()); }
+int Hensyu_Tei_CyosaJissiJyokyo2(int32_t code)
+{
+    return statusSheet2("Hensyu_Tei_CyosaJissiJyokyo2", code, dam(), false, false);
+}
+int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Ptn_CyosaJissiJyokyo1", code, true); }
+int Hensyu_Ptn_CyosaJissiJyokyo2(int32_t code)
+{
+    return statusSheet2("Hensyu_Ptn_CyosaJissiJyokyo2", code, true, false, true);
+}
+
+// ---------------------------------------------------------------------------
+// Important locations
+
+int HensyuJyuyoItiJyoho(int group, int32_t code)
+{
+    const QString name = group == kBunyaBenthos ? QStringLiteral("Hensyu_Tei_JyuyoItiJyoho")
+                         : group == kBunyaPlankton ? QStringLiteral("Hensyu_Ptn_JyuyoItiJyoho")
+                                                   : QStringLiteral("Hensyu_Gyo_JyuyoItiJyoho");
+    const GyomuInfo g = HensyuHeaderRecord();
+    const auto header = [&g](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, true); };
+    // 確認日 as "yyyy.mm.dd"; a row without a date shows none.
+    const auto date = [](Recordset& src, Recordset& dst, long) {
+        const Value d = src.Fields(QStringLiteral("確認日")).Value();
+        dst.Fields(QStringLiteral("確認日")) =
+            Value(d.isNullOrEmpty() || !vb::IsDate(d) ? QString() : vb::Format(d, QStringLiteral("yyyy.mm.dd")));
+    };
+    return RunSheetCopyMember(name, code, header, date);
+}
+
+int Hensyu_Gyo_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaFish, code); }
+int Hensyu_Tei_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaBenthos, code); }
+int Hensyu_Ptn_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaPlankton, code); }
+
+// ---------------------------------------------------------------------------
+// Specimen lists
+
+QString RiverEnvironmentClassName(int32_t code)
+{
+    static const std::pair<int32_t, const char*> names[] = {
+        {1000, "1.瀬"},           {1010, "1.早瀬"},
+        {2010, "2.淵"},           {3010, "3.湧水"},
+        {3020, "4.ワンド・たまり"}, {3030, "5.湛水域"},
+        {3040, "4.ワンド・たまり・湛水域"}, {4010, "6.その他(沈水植物)"},
+        {4020, "7.その他(水際の植物)"}, {4030, "8.その他(植物のない河岸部)"},
+        {4040, "9.その他"},       {4050, "5.その他(植生あり)"},
+        {4060, "6.その他(植生なし)"}, {5010, "7.干潟"},
+        {5020, "8.その他"}};
+    for (const auto& [c, n] : names)
+        if (c == code) return QString::fromUtf8(n);
+    return QString();
+}
+
+namespace {
+
+// The environment class name of a benthic specimen: the dam list for codes
+// below 1000 in the dam edition, the river table in the river edition;
+// nothing written for any other code.
+void setEnvironmentClass(Recordset& src, Recordset& dst)
+{
+    const Value v = src.Fields(QStringLiteral("調査対象環境区分コード")).Value();
+    int32_t c = 0;
+    if (v.isNullOrEmpty() || !vb::TryCLng(v, c)) return;
+    QString name;
+    if (dam()) {
+        if (c >= 1000) return;
+        const auto& list = MasterCacheLists.底生環境区分マスタ_ダム湖;
+        for (size_t i = 1; i < list.size(); ++i)
+            if (list[i].Code == c) {
+                name = list[i].Name;
+                break;
+            }
+    } else {
+        name = RiverEnvironmentClassName(c);
+    }
+    if (!name.isEmpty()) dst.Fields(QStringLiteral("調査対象環境区分名")) = Value(name);
+}
+
+// The catalog opened once for a specimen sheet; null (logged) when it cannot be.
+std::unique_ptr<MokurokuSearch> openCatalog(const QString& tag, const QString& target)
+{
+    RecordsetPtr catalog;
+    if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("目録"), catalog, QStringLiteral("SELECT * FROM 目録"), true, kRsReadOnly)) {
+        ShowHensyuProgress(target, -1, 0);
+        SyuLog(QStringLiteral("Error: [目録]のOpenに失敗しました。 <") + tag + u'>');
+        return nullptr;
+    }
+    std::unique_ptr<MokurokuSearch> mok;
+    try {
+        mok = std::make_unique<MokurokuSearch>(*catalog);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<") + tag + u'>');
+    }
+    CloseRecordset(catalog);
+    return mok;
+}
+
+// The names of a row's taxon; empty for a row without both codes.
+void lookUpTaxon(const MokurokuSearch& mok, Recordset& src, int group)
+{
+    const Value species = src.Fields(QStringLiteral("種コード")).Value();
+    const Value level = src.Fields(QStringLiteral("目録階層コード")).Value();
+    if (!species.isNullOrEmpty() && !level.isNullOrEmpty()) {
+        GetGakumeiData(mok, vb::CLng(species), vb::CLng(level), group);
+    } else {
+        TaxonNamesRecord& t = TaxonNames();
+        t = TaxonNamesRecord{};
+    }
+}
+
+QString districtNoOf(Recordset& src) { return textOf(src.Fields(QStringLiteral("地区番号")).Value()); }
+Value districtOf(Recordset& src) { return src.Fields(QStringLiteral("調査地区")).Value(); }
+
+}  // namespace
+
+int Hensyu_Gyo_HyohonKanri(int32_t code)
+{
+    const QString tag = QStringLiteral("Hensyu_Gyo_HyohonKanri");
+    const std::unique_ptr<MokurokuSearch> mok = openCatalog(tag, QStringLiteral("T_魚類_標本管理一覧表"));
+    if (!mok) return -1;
+    const GyomuInfo g = HensyuHeaderRecord();
+    const auto before = [&](Recordset& src, Recordset& dst, long) {
+        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
+        dst.Fields(QStringLiteral("地区名")) = Value(GyoTikuNameGet(code, districtNoOf(src), districtOf(src)));
+        lookUpTaxon(*mok, src, kBunyaFish);
+    };
+    const auto after = [](Recordset&, Recordset& dst, long) {
+        const TaxonNamesRecord& t = TaxonNames();
+        dst.Fields(QStringLiteral("科名_和名")) = Value(t.科名_和名);
+        dst.Fields(QStringLiteral("科名_学名")) = Value(t.科名_学名);
+        dst.Fields(QStringLiteral("学名")) = Value(t.学名);
+    };
+    return RunSheetCopyMember(tag, code, before, after);
+}
+
+int Hensyu_Tei_HyohonKanri(int32_t code)
+{
+    const auto before = [code](Recordset& src, Recordset& dst, long) {
+        dst.Fields(QStringLiteral("地区名")) = Value(TeiTikuNameGet(code, districtNoOf(src), districtOf(src)));
+    };
+    const auto after = [](Recordset& src, Recordset& dst, long) { setEnvironmentClass(src, dst); };
+    return RunSheetCopyMember(QStringLiteral("Hensyu_Tei_HyohonKanri"), code, before, after);
+}
+
+int Hensyu_Ptn_HyohonKanri(int32_t code)
+{
+    const auto before = [code](Recordset& src, Recordset& dst, long) {
+        dst.Fields(QStringLiteral("地区名")) = Value(PtnTikuNameGet(code, districtNoOf(src), districtOf(src)));
+    };
+    return RunSheetCopyMember(QStringLiteral("Hensyu_Ptn_HyohonKanri"), code, before);
+}
+
+int Hensyu_Tei_JyuyosyuHyohon(int32_t code)
+{
+    const QString tag = QStringLiteral("Hensyu_Tei_JyuyosyuHyohon");
+    const std::unique_ptr<MokurokuSearch> mok = openCatalog(tag, QStringLiteral("T_底生動物_重要種標本管理一覧表"));
+    if (!mok) return -1;
+    const GyomuInfo g = HensyuHeaderRecord();
+    const auto before = [&](Recordset& src, Recordset& dst, long) {
+        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
+        dst.Fields(QStringLiteral("地区名")) = Value(TeiTikuNameGet(code, districtNoOf(src), districtOf(src)));
+        lookUpTaxon(*mok, src, kBunyaBenthos);
+    };
+    const auto after = [](Recordset& src, Recordset& dst, long) {
+        setEnvironmentClass(src, dst);
+        dst.Fields(QStringLiteral("学名")) = Value(TaxonNames().学名);
+    };
+    return RunSheetCopyMember(tag, code, before, after);
+}
+
+}  // namespace fendle

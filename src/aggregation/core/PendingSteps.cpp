@@ -1,0 +1,41 @@
+#include "aggregation/core/PendingSteps.h"
+
+#include "aggregation/core/AggregationCommon.h"
+#include "foundation/SharedState.h"
+
+namespace fendle {
+
+int PendingHensyuStep(const QString& name, const QString& sheets)
+{
+    SyuLog(QStringLiteral("  [") + name + QStringLiteral("]はまだ利用できません。"));
+    QStringList& noted = SyukeiRun().PendingSheets;
+    if (!noted.contains(sheets)) noted << sheets;
+    return 1;
+}
+
+const QStringList& PendingHensyuSheets() { return SyukeiRun().PendingSheets; }
+
+QString PendingHensyuNotice()
+{
+    const QStringList& noted = PendingHensyuSheets();
+    if (noted.isEmpty()) return QString();
+    QString text = QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n");
+    for (const QString& s : noted) text += QStringLiteral("\r\n・") + s;
+    return text;
+}
+
+QString HensyuGroupWord(int group, int kind)
+{
+    switch (group) {
+    case kBunyaFish: return QStringLiteral("魚類");
+    case kBunyaBenthos: return QStringLiteral("底生動物");
+    case kBunyaPlant: return kind == kSyubetuKihonzu ? QStringLiteral("環境基図") : QStringLiteral("植物");
+    case kBunyaBird: return QStringLiteral("鳥類");
+    case kBunyaRyohaho: return QStringLiteral("両生類・爬虫類・哺乳類");
+    case kBunyaInsect: return QStringLiteral("陸上昆虫類等");
+    case kBunyaPlankton: return QStringLiteral("プランクトン");
+    default: return QString();
+    }
+}
+
+}  // namespace fendle

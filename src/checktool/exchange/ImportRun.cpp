@@ -1,0 +1,475 @@
+#include "checktool/exchange/ImportRun.h"
+
+#include "checktool/exchange/ExchangeFiles.h"
+#include "checktool/exchange/ImportCsv.h"
+#include "checktool/exchange/ImportHeader.h"
+#include "checktool/exchange/ImportTables.h"
+#include "checktool/shell/ProgressForm.h"
+#include "checktool/shell/ToolState.h"
+#include "checktool/verify/CheckSheet.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
+#include "foundation/ScopedTransaction.h"
+#include "foundation/Settings.h"
+#include "foundation/TrackingCommon.h"
+#include "platform/gis/GisExchange.h"
+#include "platform/os/ProgramFolder.h"
+#include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <array>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fendle::quandel {
+
+namespace {
+
+const QString kAbsentMarker = QStringLiteral(".absent");
+
+void Log(const QString& text)
+{
+    if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+QString ProjectDataFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + u'/'; }
+
+// The backup of DataPath/K/ for one folder's import: made before anything
+// under it changes, put back unless the folder was committed.
+class ProjectFilesBackup {
+public:
+    explicit ProjectFilesBackup(const QString& kanriNo) : kanriNo_(kanriNo) {}
+    ~ProjectFilesBackup()
+    {
+        if (made_ && !kept_) RestoreProjectBackup(kanriNo_);
+    }
+    bool make()
+    {
+        if (!RestoreProjectBackup(kanriNo_)) return false;
+        const QString data = ProjectDataFolder(kanriNo_);
+        const QString backup = ProjectBackupFolder(kanriNo_);
+        bool ok = false;
+        if (QFileInfo(data).isDir()) {
+            ok = CopyFolderTree(data, backup);
+        } else {
+            ok = CreateDir(backup);
+            QFile marker(backup + kAbsentMarker);
+            ok = ok && marker.open(QIODevice::WriteOnly);
+        }
+        if (!ok) {
+            if (QFileInfo::exists(backup)) FolderDelete(backup);
+            Log(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data));
+            return false;
+        }
+        made_ = true;
+        return true;
+    }
+    // The folder was committed: the backup goes.
+    void keep()
+    {
+        kept_ = true;
+        const QString backup = ProjectBackupFolder(kanriNo_);
+        if (QFileInfo::exists(backup)) FolderDelete(backup);
+    }
+
+private:
+    QString kanriNo_;
+    bool made_ = false;
+    bool kept_ = false;
+};
+
+bool Injected(const QString& step) { return InportStepFails(step); }
+
+}  // namespace
+
+QString ProjectBackupFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
+
+bool RestoreProjectBackup(const QString& kanriNo)
+{
+    if (!IsSinglePathComponent(kanriNo)) return false;
+    const QString backup = ProjectBackupFolder(kanriNo);
+    if (!QFileInfo(backup).isDir()) return true;
+    const QString data = ProjectDataFolder(kanriNo);
+    if (QFileInfo::exists(data) && !FolderDelete(data)) return false;
+    if (QFileInfo::exists(backup + kAbsentMarker)) return FolderDelete(backup);
+    QString from = backup, to = data;
+    from.chop(1);
+    to.chop(1);
+    return QDir().rename(from, to);
+}
+
+bool InportInit(int32_t gcode)
+{
+    static const char16_t* const tables[] = {u"T_Inp水系_未掲載",     u"T_Inp河川_未掲載",     u"T_Inpダムマスタ_未掲載", u"T_Inp目録情報",
+                                             u"T_Inp異名_未掲載",     u"T_Inp外来種_未掲載",   u"T_Inp植生群落_未掲載",  u"T_Inp特定種_未掲載",
+                                             u"T_Inp特定種地域指定_未掲載", u"T_Inp同定文献カタログ", u"T_Inpオートナンバー"};
+    for (const char16_t* t : tables)
+        if (!DeleteWhere(AppDb.InputDb, QString::fromUtf16(t), QStringLiteral("業務コード = ?"), {gcode})) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- deletion
+
+namespace {
+
+// The condition selecting the project's rows of an entry; empty when none.
+bool GetDeleteWhere(const GyomuData& g, const ExportTblData& entry, QString& condition, SqlParams& params)
+{
+    condition.clear();
+    params.clear();
+    Database& db = *AppDb.InputDb;
+    if (entry.親テーブル名.isEmpty()) {
+        condition = QStringLiteral("業務コード = ?");
+        params.push_back(g.GCode);
+        return true;
+    }
+    try {
+        const QString parent = db.CheckedTableName(entry.親テーブル名);
+        const QString link = db.CheckedColumnName(parent, entry.接続フィールド名);
+        db.CheckedColumnName(entry.テーブル名, entry.接続フィールド名);
+        QList<Value> keys;
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード = ?").arg(link, parent), kRsReadOnly, {g.GCode});
+        for (; !rs->Eof(); rs->MoveNext()) keys << rs->Fields(0).Value();
+        if (keys.isEmpty()) return true;
+        condition = QStringLiteral("[%1] In (?)").arg(link);
+        params.push_back(SqlParam::List(keys));
+        return true;
+    } catch (const VbError&) {
+        Log(QStringLiteral("《%1》の[%2]取得に失敗しました。\r\n").arg(entry.テーブル名, entry.接続フィールド名));
+        return false;
+    }
+}
+
+bool Kept(const QString& t)
+{
+    return t == QStringLiteral("T_調査基本情報") || t == QStringLiteral("T_調査基本情報_ダム湖") || t == QStringLiteral("T_同定文献カタログ");
+}
+
+}  // namespace
+
+bool DeleteTable(const GyomuData& g, const std::vector<ExportTblData>& part)
+{
+    for (size_t i = part.size(); i-- > 1;) {
+        const ExportTblData& e = part[i];
+        if (Kept(e.テーブル名)) continue;
+        QString condition;
+        SqlParams params;
+        if (!GetDeleteWhere(g, e, condition, params)) {
+            // A parent that cannot be read would leave children that the import then doubles.
+            return false;
+        }
+        if (condition.isEmpty()) continue;
+        if (Injected(QStringLiteral("delete")) || !DeleteWhere(AppDb.InputDb, e.テーブル名, condition, params)) {
+            Log(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.テーブル名));
+            return false;
+        }
+    }
+    for (size_t i = part.size(); i-- > 1;) {
+        const ExportTblData& e = part[i];
+        if (Kept(e.テーブル名) || e.親テーブル名.isEmpty()) continue;
+        if (!DeleteWhere(AppDb.InputDb, e.親テーブル名, QStringLiteral("業務コード = ?"), {g.GCode})) {
+            Log(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.親テーブル名));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DeleteMain(const GyomuData& g, const ExportTblList& list)
+{
+    return DeleteTable(g, list.Lists[1]) && DeleteTable(g, list.Lists[2]);
+}
+
+// ---------------------------------------------------------------- version-3 codes
+
+namespace {
+const std::pair<int, int> kSuiikiPairs[] = {{3020, 3040}, {3030, 3040}, {4010, 4050}, {4020, 4050}, {4030, 4060}, {4040, 4060}};
+}
+
+bool ConvertTeiSuiikiCodes(int32_t gcode)
+{
+    Database& db = *AppDb.InputDb;
+    Log(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　開始"));
+    static const std::pair<const char16_t*, const char16_t*> tables[] = {
+        {u"T_底生調査箇所", u"水域環境区分コード"},
+        {u"T_底生標本管理表", u"調査対象環境区分コード"},
+        {u"T_底生重要種標本管理表", u"調査対象環境区分コード"},
+        {u"T_底生調査設定", u"水域環境区分コード"},
+    };
+    for (const auto& [t, c] : tables) {
+        const QString table = db.CheckedTableName(QString::fromUtf16(t));
+        const QString column = db.CheckedColumnName(table, QString::fromUtf16(c));
+        for (const auto& [from, to] : kSuiikiPairs)
+            db.Execute(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ? AND 業務コード = ?").arg(table, column), {to, from, gcode});
+    }
+    struct Setting {
+        int32_t id;
+        int code;
+        QString spot;
+    };
+    std::vector<Setting> rows;
+    auto rs = db.OpenRecordset(
+        QStringLiteral("SELECT s.調査設定ID, s.水域環境区分コード, s.調査地区, s.調査回, s.箇所番号 FROM T_底生調査設定 AS s INNER JOIN "
+                       "(SELECT 調査地区, 調査回, 箇所番号, 水域環境区分コード FROM T_底生調査設定 WHERE 業務コード = ? AND 水域環境区分コード > 0 "
+                       "GROUP BY 調査地区, 調査回, 箇所番号, 水域環境区分コード HAVING Count(調査設定ID) > 1) AS d "
+                       "ON s.調査地区 = d.調査地区 AND s.調査回 = d.調査回 AND s.箇所番号 = d.箇所番号 AND s.水域環境区分コード = d.水域環境区分コード "
+                       "WHERE s.業務コード = ? ORDER BY s.調査地区, s.調査回, s.箇所番号, s.水域環境区分コード, s.調査設定ID"),
+        kRsReadOnly, {gcode, gcode});
+    for (; !rs->Eof(); rs->MoveNext())
+        rows.push_back({rs->Fields(0).Lng(), rs->Fields(1).Lng(),
+                        QStringLiteral("%1/%2/%3").arg(rs->Fields(2).LngOr()).arg(rs->Fields(3).LngOr()).arg(rs->Fields(4).LngOr())});
+    rs.reset();
+    int32_t kept = 0;
+    QString keptKey;
+    for (const Setting& s : rows) {
+        const QString key = s.spot + u'/' + QString::number(s.code);
+        if (key != keptKey) {
+            keptKey = key;
+            kept = s.id;
+            continue;
+        }
+        db.Execute(QStringLiteral("UPDATE T_底生調査結果 SET 調査設定ID = ? WHERE 調査設定ID = ?"), {kept, s.id});
+        db.Execute(QStringLiteral("DELETE FROM T_底生調査設定 WHERE 調査設定ID = ?"), {s.id});
+        Log(QStringLiteral("\t\t重複する水域環境区分コード[%1]の底生調査結果を統合しました。").arg(s.code));
+    }
+    Log(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　終了"));
+    return true;
+}
+
+void ConvertGisSuiikiCodes(const QString& kanriNo)
+{
+    if (!IsSinglePathComponent(kanriNo)) return;
+    const QString path = ProjectDataFolder(kanriNo) + QStringLiteral("GIS/") + kanriNo + QStringLiteral(".mdb");
+    if (!QFileInfo(path).isFile()) return;
+    // The map database is a file of its own, outside the import's transaction.
+    DbWorkspace ws;
+    std::shared_ptr<Database> db;
+    try {
+        db = ws.OpenDatabase(path);
+    } catch (const VbError&) {
+        return;
+    }
+    if (!db) return;
+    auto run = [&](const QString& sql, const SqlParams& params) {
+        try {
+            db->Execute(sql, params);
+        } catch (const VbError&) {
+        }
+    };
+    for (const char* layer : {"WA2412", "DEA2812"}) {
+        run(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '3040' WHERE [Data] = '3020' AND [Code] = ?"), {QString::fromLatin1(layer)});
+        run(QStringLiteral("UPDATE T_サブレイヤ条件 SET [Data] = '4050' WHERE [Data] = '4010' AND [Code] = ?"), {QString::fromLatin1(layer)});
+    }
+    for (const auto& [from, to] : kSuiikiPairs) {
+        run(QStringLiteral("UPDATE A_WA2412 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
+        run(QStringLiteral("UPDATE A_DEA2812 SET Fld05 = ? WHERE Fld05 = ? AND Fld01 = ?"), {QString::number(to), QString::number(from), kanriNo});
+    }
+    db->Close();
+}
+
+// ---------------------------------------------------------------- file copies
+
+namespace {
+bool copyIntoProject(const QString& kanriNo, const QString& source, const QString& sub, const QString& tag)
+{
+    if (!IsSinglePathComponent(kanriNo) || !CopyFolderTree(WithSlash(source), ProjectDataFolder(kanriNo) + sub)) {
+        ShowErrorMessage(QStringLiteral("[%1]のコピーに失敗しました。\r\nファイルが使用されていないかご確認ください。\r\n\r\n%2").arg(source, tag),
+                         vbCritical, false, ToolState().RunShowErrorFlag);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool InportCopyGISFiles(const QString& kanriNo, const QString& source)
+{
+    return copyIntoProject(kanriNo, source, QStringLiteral("GIS/"), QStringLiteral("<CopyGISFiles>"));
+}
+
+bool InportCopyExcelFiles(const QString& kanriNo, const QString& source)
+{
+    return copyIntoProject(kanriNo, source, QStringLiteral("output/"), QStringLiteral("<CopyExcelFiles>"));
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
+{
+    if (prog) prog->SetTblName(QStringLiteral("GISデータの取り込み"));
+    QStringList folders{QString()};
+    GetDataFolderList(ToolState().InportFolder + QStringLiteral("GIS"), folders);
+    const int group = (g.BCode == 3 && g.SCode == 2) ? 32 : g.BCode;
+    for (int n = 1; n < folders.size(); ++n) {
+        QString folder = folders.at(n);
+        if (folder.endsWith(u'/')) folder.chop(1);
+        bool ok = false;
+        if (!Injected(QStringLiteral("gis"))) gisx.Import(g.KanriNo, folder, 0, group, IsDamEdition() ? 1 : 0, ok);
+        if (!ok) {
+            Log(QStringLiteral("%1件目: Path [%2]").arg(n).arg(folder));
+            if (!gisx.LastError().isEmpty()) Log(QStringLiteral("\t") + gisx.LastError());
+            return false;
+        }
+    }
+    Log(QStringLiteral("GIS Inport OK!!"));
+    return true;
+}
+
+// One data folder; false when it was not committed.
+bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f_Prog* prog)
+{
+    CheckToolState& state = ToolState();
+    WorkspaceTransaction tx;
+    if (!tx.started()) {
+        ShowErrorMessage(QStringLiteral("データベースのトランザクションを開始できませんでした。\r\n\r\n<InportMain>"));
+        return false;
+    }
+    state.InportFolder = WithSlash(path);
+    GyomuData g;
+    VerData v;
+    if (!GetTxtFileData(state.InportFolder, g, v)) {
+        MsgBox(QStringLiteral("[%1]\r\nのヘッダファイルを取り込めません。\r\nファイルがないか、形式が正しくないか、現在の版（%2）のデータではありません。")
+                   .arg(state.InportFolder, IsDamEdition() ? QStringLiteral("ダム湖版") : QStringLiteral("河川版")),
+               vbExclamation, QStringLiteral("調査データファイル取込"));
+        return false;
+    }
+    g.DataFlag = g.GisFlag = g.PicFlag = true;
+    const QString folderName = GetFolderName(state.InportFolder);
+
+    ExportTblList list;
+    if (!GetExportTbl(g.BName, list)) return false;
+    QCoreApplication::processEvents();
+    if (state.RunAbortFlag) return false;
+    ExchangeLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
+    log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
+    log.rule(false);
+    // Each announced file (into the log, which is open now) is read once; a file that cannot be read fails the folder when its turn comes.
+    std::array<QStringList, 4> lines;
+    std::array<bool, 4> read{};
+    long tableCount = 0;
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
+        read[static_cast<size_t>(kind)] = ReadImportCsv(g.CsvPath[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)]);
+        for (const QString& line : lines[static_cast<size_t>(kind)])
+            if (line.startsWith(u'0')) ++tableCount;
+    }
+    if (prog) {
+        prog->SetGyomuName(g.GName);
+        prog->SetTblMax(tableCount);
+    }
+
+    InportContext ctx;
+    ctx.g = &g;
+    ctx.prog = prog;
+    const bool existed = GetGCode(ctx, lines[1], g.CsvFlag[1] == 1 && read[1]);
+    if (g.GCode <= 0) {
+        if (g.GCode == 0) Log(QStringLiteral("\t基本ファイルに業務のテーブルがないため取り込めません。"));
+        return false;
+    }
+    if (existed && MsgBox(QStringLiteral("同一業務のデータが存在しています。\r\n取り込みを継続しますか？"), vbYesNo | vbQuestion,
+                          QStringLiteral("上書き確認")) != vbYes)
+        return false;
+    ProjectFilesBackup backup(g.KanriNo);
+    if (!backup.make()) return false;
+    if (existed && !DeleteMain(g, list)) return false;
+    if (!InportInit(g.GCode)) return false;
+
+    for (int kind : {2, 3, 1}) {
+        log.rule(true);
+        if (state.RunAbortFlag || g.CsvFlag[static_cast<size_t>(kind)] != 1) continue;
+        if (!read[static_cast<size_t>(kind)]) {
+            state.RunAbortFlag = true;
+            continue;
+        }
+        if (!InportTable(ctx, list.Lists[static_cast<size_t>(kind)], lines[static_cast<size_t>(kind)], kind)) state.RunAbortFlag = true;
+    }
+    if (state.RunAbortFlag) {
+        g.DataFlag = false;
+        g.GisFlag = false;
+    } else if (Injected(QStringLiteral("copy")) || !InportCopyGISFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/GIS/"))) {
+        state.RunAbortFlag = true;
+        g.GisFlag = false;
+        Log(QStringLiteral("GIS InportFiles Error!!"));
+    } else if (!InportGIS(g, gisx, prog)) {
+        state.RunAbortFlag = true;
+        g.GisFlag = false;
+        Log(QStringLiteral("GIS Inport Error!!"));
+    }
+    if (v.SystemVer.startsWith(QStringLiteral("3.")) && v.InputVer.startsWith(QStringLiteral("3."))) {
+        try {
+            if (Injected(QStringLiteral("convert"))) throw VbError(kErrOverflow, QStringLiteral("変換に失敗しました。"));
+            ConvertTeiSuiikiCodes(g.GCode);
+            ConvertGisSuiikiCodes(g.KanriNo);
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, state.RunShowErrorFlag);
+            state.RunAbortFlag = true;
+            g.DataFlag = false;
+        }
+    }
+    if (!state.RunAbortFlag &&
+        (Injected(QStringLiteral("excel")) || !InportCopyExcelFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/output/")))) {
+        state.RunAbortFlag = true;
+        g.DataFlag = false;
+        Log(QStringLiteral("Excel InportFiles Error!!"));
+    }
+    log.rule(true);
+    log.log().SetLogMsg(QStringLiteral("【%1】取込終了").arg(folderName));
+    if (prog) prog->GyomuValCntUp();
+
+    QApplication::restoreOverrideCursor();
+    ShowCheckSheet(g, owner);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (state.RunAbortFlag) return false;
+    try {
+        if (Injected(QStringLiteral("commit")) || !tx.commit()) {
+            Log(QStringLiteral("\tデータベースへの確定に失敗しました。"));
+            return false;
+        }
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportMain>"), vbCritical, true, state.RunShowErrorFlag);
+        return false;
+    }
+    backup.keep();
+    return true;
+}
+
+}  // namespace
+
+bool InportMain(const QStringList& paths, QWidget* owner)
+{
+    ToolRun run(QStringLiteral("調査データファイル取込"), ToolState().RunShowErrorFlag);
+    if (!run.ok()) return false;
+    CheckToolState& state = ToolState();
+    auto* prog = new f_Prog;
+    prog->SetOwnerForm(owner);
+    prog->SetModeFlag(1);
+    prog->SetGyomuMax(std::max<long>(0, static_cast<long>(paths.size()) - 1));
+    prog->SetCancelEnabled(true);
+    prog->Show();
+    gis::GisExchange gisx;
+    gisx.SetAppPath(AppPath());
+    gisx.SetDataPath(AppConfig.DataPath);
+    state.RunAbortFlag = false;
+    bool ok = true;
+    for (int i = 1; i < paths.size(); ++i) {
+        QCoreApplication::processEvents();
+        if (state.RunAbortFlag) {
+            ok = false;
+            break;
+        }
+        if (!InportFolder(paths.at(i), owner, gisx, prog)) {
+            state.RunAbortFlag = true;
+            ok = false;
+            break;
+        }
+    }
+    state.InportFolder.clear();
+    prog->Unload();
+    return ok && !state.RunAbortFlag;
+}
+
+}  // namespace fendle::quandel

@@ -1,0 +1,1222 @@
+#include "checktool/exchange/ImportTables.h"
+
+#include "checktool/exchange/CsvFormat.h"
+#include "checktool/exchange/CsvWriter.h"
+#include "checktool/exchange/FileCopies.h"
+#include "checktool/exchange/ImportRun.h"
+#include "checktool/shell/ProgressForm.h"
+#include "checktool/shell/ToolState.h"
+#include "foundation/ChangeTracking.h"
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "foundation/LogFile.h"
+#include "foundation/Settings.h"
+#include "foundation/TrackingCommon.h"
+#include "platform/os/ProgramFolder.h"
+#include "platform/text/Vb.h"
+#include "projects/UnlistedNumbers.h"
+#include "species/CatalogRanks.h"
+#include "species/CodeAllocator.h"
+#include "species/DesignationCodes.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace fendle::quandel {
+
+namespace {
+
+const QString kAutoTable = QStringLiteral("T_Inpオートナンバー");
+
+void Log(const QString& text)
+{
+    if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
+}
+
+Database& Input() { return *AppDb.InputDb; }
+
+std::function<bool(const QString&)>& failureHook()
+{
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
+
+bool ShowErrors() { return ToolState().RunShowErrorFlag; }
+
+void Abort() { ToolState().RunAbortFlag = true; }
+
+bool IsProjectTable(const QString& t)
+{
+    return t.compare(QStringLiteral("T_調査基本情報"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QStringLiteral("T_調査基本情報_ダム湖"), Qt::CaseInsensitive) == 0;
+}
+
+QString EditionProjectTable() { return IsDamEdition() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"); }
+
+// The definition of a table of the input database (remembered).
+std::shared_ptr<const TableDef> Def(InportContext& ctx, const QString& table)
+{
+    auto it = ctx.defs.find(table);
+    if (it != ctx.defs.end()) return it.value();
+    std::shared_ptr<const TableDef> def;
+    if (auto d = Input().TableDefinition(table)) def = std::make_shared<const TableDef>(*d);
+    ctx.defs.insert(table, def);
+    return def;
+}
+
+QString TypeWord(InportContext& ctx, const QString& table, const QString& field)
+{
+    auto def = Def(ctx, table);
+    if (!def) return QString();
+    const FieldInfo* f = def->field(field);
+    return f ? GetFldType(f->type) : QString();
+}
+
+bool IsNumberText(const QString& s)
+{
+    if (vb::ParseNumber(s)) return true;  // what IsNumeric takes
+    bool ok = false;
+    s.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Catalog-checked names, remembered for the folder.
+QString CheckedTable(InportContext& ctx, const QString& table)
+{
+    auto it = ctx.checkedNames.constFind(table);
+    if (it != ctx.checkedNames.constEnd()) return it.value();
+    const QString name = Input().CheckedTableName(table);
+    ctx.checkedNames.insert(table, name);
+    return name;
+}
+QString CheckedColumn(InportContext& ctx, const QString& table, const QString& column)
+{
+    const QString key = table + u'\x1f' + column;
+    auto it = ctx.checkedNames.constFind(key);
+    if (it != ctx.checkedNames.constEnd()) return it.value();
+    const QString name = Input().CheckedColumnName(table, column);
+    ctx.checkedNames.insert(key, name);
+    return name;
+}
+
+// value(i, r), 1-based.
+QString& Cell(ImportBlock& b, int i, int r) { return b.records[static_cast<size_t>(r - 1)][i - 1]; }
+
+// A literal condition of the settings ("目録階層コード=0"): column and whole number.
+bool ParseLiteralCondition(const QString& text, QString& column, qint64& number)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([^\\s=]+)\\s*=\\s*(-?\\d{1,12})\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return false;
+    column = m.captured(1);
+    number = m.captured(2).toLongLong();
+    return true;
+}
+
+// The look-up of a conversion setting for a block with these fields (InportLookupPlan, below).
+std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const InportFldSet& s, const QStringList& fields);
+
+}  // namespace
+
+bool InportStepFails(const QString& step) { return failureHook() && failureHook()(step); }
+
+void SetInportFailureHookForTest(std::function<bool(const QString& step)> hook) { failureHook() = std::move(hook); }
+
+// ---------------------------------------------------------------- settings
+
+void GetInportFldSet(InportContext& ctx, const QString& table, InportFldSet& set)
+{
+    set.CnvFlag = false;
+    set.ImageFlag = false;
+    auto it = ctx.fieldSets.find(table);
+    if (it == ctx.fieldSets.end()) {
+        std::vector<InportFldSet> rows;
+        try {
+            const QString edition = Input().CheckedColumnName(QStringLiteral("エクスポート設定"), ExportEditionColumn());
+            auto rs = Input().OpenRecordset(
+                QStringLiteral("SELECT i.* FROM エクスポート設定 AS e INNER JOIN インポートフィールド設定 AS i "
+                               "ON (e.TableNo = i.TableNo) AND (e.分類 = i.分類) WHERE e.[%1] = True AND e.テーブル名 = ?")
+                    .arg(edition),
+                kRsReadOnly, {table});
+            for (; !rs->Eof(); rs->MoveNext()) {
+                InportFldSet s;
+                s.フィールド名 = rs->Fields(QStringLiteral("フィールド名")).StrOr();
+                s.画像 = rs->Fields(QStringLiteral("画像")).LngOr(0);
+                if (s.画像 == 0) {
+                    s.CnvFlag = true;
+                    s.変換用テーブル = rs->Fields(QStringLiteral("変換用テーブル")).StrOr();
+                    s.コードフィールド = rs->Fields(QStringLiteral("コードフィールド")).StrOr();
+                    for (int k = 0; k < 7; ++k) {
+                        s.キーフィールド名[k] = rs->Fields(QStringLiteral("キーフィールド名%1").arg(k + 1)).StrOr();
+                        s.変換フィールド[k] = rs->Fields(QStringLiteral("変換フィールド%1").arg(k + 1)).StrOr();
+                    }
+                    s.AutoTableName = rs->Fields(QStringLiteral("AutoTableName")).StrOr();
+                    s.AutoFieldName = rs->Fields(QStringLiteral("AutoFieldName")).StrOr();
+                } else {
+                    s.ImageFlag = true;
+                }
+                rows.push_back(s);
+            }
+        } catch (const VbError&) {
+            rows.clear();  // no setting: the field is taken as it is
+        }
+        it = ctx.fieldSets.insert(table, rows);
+    }
+    for (const InportFldSet& s : it.value()) {
+        if (s.フィールド名 == set.フィールド名) {
+            const QString name = set.フィールド名;
+            const QString type = set.TypeWord;
+            set = s;
+            set.フィールド名 = name;
+            set.TypeWord = type;
+            return;
+        }
+    }
+}
+
+InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
+{
+    InportFldList list(static_cast<size_t>(block.fields.size()));
+    for (int j = 0; j < block.fields.size(); ++j) {
+        InportFldSet& s = list[static_cast<size_t>(j)];
+        s.フィールド名 = block.fields.at(j);
+        if (block.fields.indexOf(s.フィールド名) < j) {
+            s.Repeated = true;
+            continue;
+        }
+        GetInportFldSet(ctx, block.table, s);
+        s.TypeWord = TypeWord(ctx, block.table, s.フィールド名);
+        if (s.CnvFlag) s.plan = MakeLookupPlan(ctx, s, block.fields);
+    }
+    return list;
+}
+
+// ---------------------------------------------------------------- values
+
+QString GetCsvValue(const QString& field, const ImportBlock& block, int r)
+{
+    const int j = static_cast<int>(block.fields.indexOf(field));
+    if (j < 0 || r < 1 || r > static_cast<int>(block.records.size())) return QString();
+    return block.records[static_cast<size_t>(r - 1)].value(j);
+}
+
+QString GetCsvNewValue(InportContext& ctx, const QString& table, const QString& field, const InportFldList& sets,
+                       ImportBlock& block, int r)
+{
+    const int j = static_cast<int>(block.fields.indexOf(field));
+    if (j < 0) return QString();
+    return CnvFldValue(ctx, table, sets, block, j + 1, r, false);
+}
+
+QString GetInportMstIndex(InportContext& ctx, const QString& code, const QString& field, int r)
+{
+    const QString memo = QStringLiteral("mst\x1f") + field + u'\x1f' + code;
+    if (auto it = ctx.lookups.find(memo); it != ctx.lookups.end()) return it.value();
+    struct Source {
+        Database* db;
+        const char16_t* table;
+        const char16_t* column;
+        const char16_t* result;
+    };
+    std::vector<Source> sources;
+    QString compared;
+    if (field == QStringLiteral("事務所コード")) {
+        sources = {{AppDb.MasterDb.get(), u"事務所マスタ", u"事務所コード", u"事務所Index"}};
+    } else {
+        sources = {{AppDb.MasterDb.get(), u"河川マスタ", u"河川コード詳細", u"河川Index"},
+                   {AppDb.InputDb.get(), u"河川_未掲載", u"河川コード詳細", u"河川Index"}};
+    }
+    compared = QString::fromUtf16(sources.front().column);
+    for (const Source& s : sources) {
+        if (!s.db) continue;
+        try {
+            const Value v = s.db->Scalar(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?")
+                                             .arg(QString::fromUtf16(s.result), QString::fromUtf16(s.table), QString::fromUtf16(s.column)),
+                                         {code});
+            if (!v.isNullOrEmpty()) {
+                const QString out = vb::CStr(v);
+                ctx.lookups.insert(memo, out);
+                return out;
+            }
+        } catch (const VbError&) {
+        }
+    }
+    Log(QStringLiteral("\t%1件目: %2[%3]は見つかりませんでした。").arg(r).arg(compared, code));
+    return QString();
+}
+
+namespace {
+
+// Value i (0-based) of record r of the block, by the position a plan found
+// for its field name (the name is looked up again when the block differs).
+QString CsvAt(const ImportBlock& block, int r, int at, const QString& key)
+{
+    if (at >= 0 && at < block.fields.size() && r >= 1 && r <= static_cast<int>(block.records.size()) && block.fields.at(at) == key)
+        return block.records[static_cast<size_t>(r - 1)].value(at);
+    return GetCsvValue(key, block, r);
+}
+
+}  // namespace
+
+// The conversion-table look-up of one field of a block, prepared once: the
+// checked names, the statement and where each bound value comes from.
+struct InportLookupPlan {
+    enum class Source { Fixed, Project, Csv };
+    struct Param {
+        Source source = Source::Fixed;
+        Value fixed;                // Fixed
+        bool numeric = false;       // Project, Csv: the compared column is a number column
+        bool wholeNumber = false;   // Project: the trailing 業務コード condition, bound as it is
+        int at = -1;                // Csv: position of the field in the block (-1: absent)
+        QString key;                // Csv: the field's name
+        bool catalogLevel = false;  // Csv: an empty value is compared as "0" (目録階層コード)
+    };
+    // False when a name failed its check or a literal condition cannot be read:
+    // every value then stays as it is in the file.
+    bool usable = false;
+    QString table, code, sql;
+    bool autoTable = false;
+    bool autoPairs = false;  // an AutoNumber pair of this import may answer (bound value 3 is the value in the file)
+    std::vector<Param> params;
+    QString memoHead;  // the plan's number among the statements of the folder (memo keys)
+};
+
+namespace {
+
+std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const InportFldSet& s, const QStringList& fields)
+{
+    using Plan = InportLookupPlan;
+    auto plan = std::make_shared<Plan>();
+    try {
+        plan->table = CheckedTable(ctx, s.変換用テーブル);
+        const QString& table = plan->table;
+        plan->code = CheckedColumn(ctx, table, s.コードフィールド);
+        plan->autoTable = table.compare(kAutoTable, Qt::CaseInsensitive) == 0;
+        QStringList conds;
+        const auto fixed = [&](const Value& v) {
+            Plan::Param p;
+            p.fixed = v;
+            plan->params.push_back(p);
+        };
+        if (plan->autoTable) {
+            conds << QStringLiteral("テーブル名 = ?") << QStringLiteral("フィールド名 = ?");
+            fixed(Value(s.AutoTableName));
+            fixed(Value(s.AutoFieldName));
+        }
+        bool usedKey = false;
+        for (int k = 0; k < 7; ++k) {
+            const QString& key = s.キーフィールド名[k];
+            const QString& col = s.変換フィールド[k];
+            if (col.isEmpty()) {
+                if (key.isEmpty()) continue;
+                QString c;
+                qint64 number = 0;
+                if (!ParseLiteralCondition(key, c, number)) return plan;
+                conds << QStringLiteral("[%1] = ?").arg(CheckedColumn(ctx, table, c));
+                fixed(Value(static_cast<double>(number)));
+                continue;
+            }
+            const QString column = CheckedColumn(ctx, table, col);
+            Plan::Param p;
+            if (key == QStringLiteral("業務コード")) {
+                p.source = Plan::Source::Project;
+                usedKey = true;
+            } else {
+                p.source = Plan::Source::Csv;
+                p.key = key;
+                p.at = static_cast<int>(fields.indexOf(key));
+                p.catalogLevel = col == QStringLiteral("目録階層コード");
+            }
+            p.numeric = TypeWord(ctx, table, column) == QStringLiteral("数値");
+            conds << QStringLiteral("[%1] = ?").arg(column);
+            plan->params.push_back(p);
+        }
+        if (!usedKey && Def(ctx, table) && Def(ctx, table)->field(QStringLiteral("業務コード"))) {
+            conds << QStringLiteral("業務コード = ?");
+            Plan::Param p;
+            p.source = Plan::Source::Project;
+            p.wholeNumber = true;
+            plan->params.push_back(p);
+        }
+        plan->autoPairs = plan->autoTable && plan->code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 &&
+                          !usedKey && conds.at(2) == QStringLiteral("[Csvコード] = ?");
+        plan->sql = QStringLiteral("SELECT [%1] FROM [%2]%3").arg(plan->code, table,
+                                                                 conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND ")));
+        // Plans of the same statement and fixed values share their remembered answers.
+        QString content = plan->sql;
+        for (const Plan::Param& p : plan->params)
+            content += p.source == Plan::Source::Fixed ? QStringLiteral("\x1f" "F") + vb::CStr(p.fixed) : QStringLiteral("\x1f" "V");
+        auto id = ctx.planIds.constFind(content);
+        if (id == ctx.planIds.constEnd()) id = ctx.planIds.insert(content, static_cast<int>(ctx.planIds.size()));
+        plan->memoHead = QStringLiteral("\x02") + QString::number(id.value());
+        plan->usable = true;
+    } catch (const VbError&) {
+        plan->usable = false;
+    }
+    return plan;
+}
+
+// The conversion-table look-up of a field (settings s) for record r.
+QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& block, int r, const QString& v, bool& found)
+{
+    using Plan = InportLookupPlan;
+    found = false;
+    std::shared_ptr<const Plan> made;
+    const Plan* plan = s.plan.get();
+    if (!plan) {
+        made = MakeLookupPlan(ctx, s, block.fields);
+        plan = made.get();
+    }
+    if (!plan->usable) return v;
+    const int32_t n = ctx.g->GCode;
+    try {
+        SqlParams params;
+        params.reserve(plan->params.size());
+        // The memo key: the plan's number and each value that is not fixed, with its length.
+        QString memo = plan->memoHead;
+        memo.reserve(plan->memoHead.size() + 16 * static_cast<qsizetype>(plan->params.size()));
+        const QString project = QString::number(n);
+        const auto remember = [&memo](const QString& x) {
+            memo += u'\x1f';
+            memo += QString::number(x.size());
+            memo += u':';
+            memo += x;
+        };
+        for (const Plan::Param& p : plan->params) {
+            switch (p.source) {
+            case Plan::Source::Fixed: params.push_back(p.fixed); break;
+            case Plan::Source::Project: {
+                if (p.wholeNumber)
+                    params.push_back(n);
+                else
+                    params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(project));
+                remember(project);
+                break;
+            }
+            case Plan::Source::Csv: {
+                QString x = CsvAt(block, r, p.at, p.key);
+                if (x.isEmpty() && p.catalogLevel) x = QStringLiteral("0");
+                // numbers compare as numbers, text as text
+                params.push_back(p.numeric && IsNumberText(x) ? Value(x.trimmed().toDouble()) : Value(x));
+                remember(x);
+                break;
+            }
+            }
+        }
+        // The AutoNumber pairs this import wrote are kept in memory; others are asked of the table.
+        if (plan->autoPairs) {
+            const auto it = ctx.autoPairs.constFind(s.AutoTableName + u'\x1f' + s.AutoFieldName + u'\x1f' + vb::CStr(params.at(2).value()));
+            if (it != ctx.autoPairs.constEnd()) {
+                found = true;
+                return QString::number(it.value());
+            }
+        }
+        if (auto it = ctx.lookups.constFind(memo); it != ctx.lookups.constEnd()) {
+            found = true;
+            return it.value();
+        }
+        if (ctx.misses.contains(memo)) return v;
+        const Value got = Input().Scalar(plan->sql, params);
+        if (got.isNullOrEmpty()) {
+            // Work tables other than the AutoNumber pairs are complete once the basic file is read.
+            if (ctx.kind == 1 && !plan->autoTable) ctx.misses.insert(memo, true);
+            return v;
+        }
+        const QString out = vb::CStr(got);
+        ctx.lookups.insert(memo, out);
+        found = true;
+        return out;
+    } catch (const VbError&) {
+        return v;
+    }
+}
+
+}  // namespace
+
+QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block, int i, int r,
+                    bool writeBack)
+{
+    GyomuData& g = *ctx.g;
+    const InportFldSet& s = sets[static_cast<size_t>(i - 1)];
+    const QString& name = s.フィールド名;
+    QString v = Cell(block, i, r);
+    QString result;
+    const bool riverTable = table == QStringLiteral("河川_未掲載") || table == QStringLiteral("ダムマスタ_未掲載");
+    if (name == QStringLiteral("業務コード")) {
+        result = QString::number(g.GCode);
+        if (writeBack) Cell(block, i, r) = result;
+    } else if (name == QStringLiteral("事務所コード") || (name == QStringLiteral("河川コード") && !riverTable)) {
+        result = GetInportMstIndex(ctx, v, name, r);
+    } else if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川コード詳細")) {
+        const QString w = GetCsvValue(QStringLiteral("水系コード"), block, r);
+        bool ok = false;
+        const long wn = w.trimmed().toLong(&ok);
+        const QString w3 = ok ? QStringLiteral("%1").arg(wn, 3, 10, QLatin1Char('0')) : w;
+        result = (v.size() >= 8 && v.mid(5, 3) != w3) ? v.left(5) + w3 + v.mid(8) : v;
+    } else if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川Index")) {
+        result = v;
+        try {
+            const Value got = Input().Scalar(QStringLiteral("SELECT 河川Index FROM T_Inp河川_未掲載 WHERE 業務コード = ? AND Csv河川Index = ?"),
+                                             {g.GCode, v});
+            if (!got.isNullOrEmpty()) result = vb::CStr(got);
+        } catch (const VbError&) {
+        }
+    } else if (table == QStringLiteral("植生群落_未掲載") && name == QStringLiteral("備考")) {
+        const QString code = GetCsvValue(QStringLiteral("植生群落コード"), block, r);
+        bool ok = false;
+        const long c = code.toLong(&ok);
+        result = ok ? QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0')) : code;
+    } else if (s.CnvFlag) {
+        bool found = false;
+        result = LookupConverted(ctx, s, block, r, v, found);
+        if (found && writeBack) Cell(block, i, r) = result;
+    } else if (s.ImageFlag) {
+        if (!CopyInportPicFile(v, g.KanriNo, ToolState().InportFolder, r, s.画像)) g.PicFlag = false;
+        result = v;
+    } else {
+        result = v;
+    }
+    if (s.TypeWord == QStringLiteral("数値") && !IsNumberText(result)) {
+        g.DataFlag = false;
+        Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
+    }
+    if (result.contains(QStringView(kCrLfMarker))) result.replace(QString::fromUtf16(kCrLfMarker), QStringLiteral("\r\n"));
+    return result;
+}
+
+// ---------------------------------------------------------------- basic tables
+
+long GetTableNo(const QString& table)
+{
+    try {
+        const Value v = AppDb.MasterDb->Scalar(QStringLiteral("SELECT TableNo FROM エクスポート設定 WHERE テーブル名 = ?"), {table});
+        return v.isNullOrEmpty() ? 0 : vb::CLng(v);
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+namespace {
+void SetAutoNumRow(int32_t gcode, long tableNo, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
+                   int fieldIndex, int recordIndex)
+{
+    try {
+        Input().Execute(QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, TableNo, FieldIndex, DataIndex, テーブル名, "
+                                       "フィールド名, Csvコード, 新コード) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {gcode, static_cast<int>(tableNo), fieldIndex, recordIndex, table, field, csvValue, static_cast<long long>(newValue)});
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<SetAutoNum>"), vbCritical, true, ShowErrors());
+        throw;
+    }
+}
+}  // namespace
+
+bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
+                int fieldIndex, int recordIndex)
+{
+    SetAutoNumRow(gcode, GetTableNo(table), table, field, csvValue, newValue, fieldIndex, recordIndex);
+    return false;
+}
+
+bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, const InportFldList& sets,
+                      ImportBlock& block, int r, const QString& keyField, QString* keyValue)
+{
+    try {
+        const bool adding = rs.Eof();
+        if (adding)
+            rs.AddNew();
+        else
+            rs.Edit();
+        for (int i = 1; i <= static_cast<int>(sets.size()); ++i) {
+            if (sets[static_cast<size_t>(i - 1)].Repeated) continue;
+            const QString& s = sets[static_cast<size_t>(i - 1)].フィールド名;
+            const int index = rs.FieldIndex(s);
+            if (index < 0) continue;
+            Field f = rs.Fields(index);
+            const FieldInfo& info = f.Info();
+            if (IsAutoNumberField(info)) {
+                const int64_t number = f.IsNull() ? 0 : static_cast<int64_t>(f.Dbl());
+                auto no = ctx.tableNos.constFind(table);
+                if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
+                SetAutoNumRow(ctx.g->GCode, no.value(), table, s, Cell(block, i, r), number, i, r);
+                ctx.autoPairs.insert(table + u'\x1f' + s + u'\x1f' + Cell(block, i, r), number);
+            } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
+                const bool text = info.type == dbText || info.type == dbMemo;
+                f = (text && info.required) ? Value(QString()) : Value::null();
+            } else {
+                f = Value(CnvFldValue(ctx, table, sets, block, i, r, true));
+            }
+            if (keyValue && s == keyField) *keyValue = f.IsNull() ? QString() : vb::CStr(f.Value());
+        }
+        rs.Update();
+        if (!adding) rs.MoveNext();
+        return true;
+    } catch (const VbError& e) {
+        try {
+            rs.CancelUpdate();
+        } catch (const VbError&) {
+        }
+        ShowErrorMessage(e.info(), QStringLiteral("<InportDataAddNew>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+void CreateParentTblData(InportContext& ctx, int32_t gcode, const ExportTblData& entry)
+{
+    (void)ctx;
+    Database& db = Input();
+    try {
+        const QString owner = db.CheckedTableName(entry.OwnerTable);
+        const QString parent = db.CheckedTableName(entry.親テーブル名);
+        QStringList keys;
+        for (const QString& k : entry.追加フィールド) {
+            if (k.isEmpty()) break;
+            keys << db.CheckedColumnName(owner, k);
+            db.CheckedColumnName(parent, k);
+        }
+        QString order;
+        for (const QString& k : keys) order += (order.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + u'[' + k + u']';
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?%2").arg(owner, order), kRsReadOnly, {gcode});
+        long count = 0;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            ++count;
+            QString where = QStringLiteral("業務コード = ?");
+            SqlParams params{gcode};
+            QStringList shown{QStringLiteral("業務コード=%1").arg(gcode)};
+            for (const QString& k : keys) {
+                where += QStringLiteral(" AND [%1] = ?").arg(k);
+                params.push_back(rs->Fields(k).Value());
+                shown << k + u'=' + (rs->Fields(k).IsNull() ? QString() : vb::CStr(rs->Fields(k).Value()));
+            }
+            const Value exists = db.Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE %2").arg(parent, where), params);
+            if (vb::CLng(exists) > 0) {
+                Log(QStringLiteral("\t\t%1行目: [WHERE %2]のデータは登録済みです。").arg(count).arg(shown.join(QStringLiteral(" AND "))));
+                continue;
+            }
+            QStringList cols{QStringLiteral("業務コード")};
+            QStringList marks{QStringLiteral("?")};
+            for (const QString& k : keys) {
+                cols << u'[' + k + u']';
+                marks << QStringLiteral("?");
+            }
+            db.Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(parent, cols.join(u','), marks.join(u',')), params);
+        }
+    } catch (const VbError&) {
+        // an owner or parent that cannot be read makes no parent rows; the child then finds none
+    }
+}
+
+InportSelection GetInportSql(InportContext& ctx, const ExportTblData& entry, int32_t gcode)
+{
+    Database& db = Input();
+    InportSelection sel;
+    const QString table = db.CheckedTableName(entry.テーブル名);
+    if (entry.親テーブル名.isEmpty()) {
+        sel.sql = QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(table);
+        sel.params.push_back(gcode);
+        if (!entry.ORDER句.isEmpty()) {
+            QStringList cols;
+            for (const QString& c : entry.ORDER句.split(u','))
+                cols << u'[' + db.CheckedColumnName(table, c.trimmed()) + u']';
+            sel.sql += QStringLiteral(" ORDER BY ") + cols.join(QStringLiteral(", "));
+        }
+        return sel;
+    }
+    if (!entry.OwnerTable.isEmpty()) {
+        Log(QStringLiteral("\t《%1》テーブルの作成開始").arg(entry.親テーブル名));
+        CreateParentTblData(ctx, gcode, entry);
+        Log(QStringLiteral("\t《%1》テーブルの作成終了").arg(entry.親テーブル名));
+    }
+    const QString parent = db.CheckedTableName(entry.親テーブル名);
+    const QString link = db.CheckedColumnName(parent, entry.接続フィールド名);
+    db.CheckedColumnName(table, entry.接続フィールド名);
+    QList<Value> keys;
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード = ?").arg(link, parent), kRsReadOnly, {gcode});
+    for (; !rs->Eof(); rs->MoveNext()) keys << rs->Fields(0).Value();
+    if (keys.isEmpty()) return sel;  // no parent row: nothing to select
+    sel.sql = QStringLiteral("SELECT * FROM [%1] WHERE [%2] In (?)").arg(table, link);
+    sel.params.push_back(SqlParam::List(keys));
+    return sel;
+}
+
+bool InportFldData(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                   const ExportTblData& entry)
+{
+    try {
+        RecordsetPtr rs;
+        InportSelection sel;
+        try {
+            sel = GetInportSql(ctx, entry, ctx.g->GCode);
+            if (!sel.sql.isEmpty()) rs = Input().OpenRecordset(sel.sql, kRsDefault, sel.params);
+        } catch (const VbError&) {
+            rs.reset();
+        }
+        if (!rs) {
+            Abort();
+            Log(QStringLiteral("\tテーブルのOPENに失敗しました。"));
+            return true;
+        }
+        const int n = static_cast<int>(block.records.size());
+        for (int r = 1; r <= n; ++r) {
+            if (ctx.prog && (r == n || ctx.ProgressDue()))
+                ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
+            if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
+                Abort();
+                Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
+                break;
+            }
+        }
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportFldData>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+bool GetGCode(InportContext& ctx, const QString& basicPath)
+{
+    QStringList lines;
+    const bool ok = !basicPath.isEmpty() && ReadImportCsv(basicPath, lines);
+    return GetGCode(ctx, lines, ok);
+}
+
+bool GetGCode(InportContext& ctx, const QStringList& lines, bool readOk)
+{
+    GyomuData& g = *ctx.g;
+    g.GCode = 0;
+    Log(QStringLiteral("【業務情報】"));
+    if (!readOk) return false;
+    const QString projectTable = EditionProjectTable();
+    int index = 1;
+    while (index < lines.size()) {
+        QCoreApplication::processEvents();
+        if (ToolState().RunAbortFlag) break;
+        ImportBlock block;
+        if (!GetTableData(lines, block, index)) {
+            // a damaged block before the project table: nothing can be told
+            g.GCode = -1;
+            Log(QStringLiteral("\t[調査管理番号]の取得に失敗しました。"));
+            return false;
+        }
+        if (!IsProjectTable(block.table)) continue;
+        if (block.table.compare(projectTable, Qt::CaseInsensitive) != 0) {
+            g.GCode = -1;
+            Log(QStringLiteral("\t【%1】は現在の版の業務テーブルではありません。").arg(block.table));
+            return false;
+        }
+        const QString v = GetCsvValue(QStringLiteral("調査管理番号"), block, 1);
+        if (v.isEmpty()) {
+            g.GCode = -1;
+            Log(QStringLiteral("\t[調査管理番号]の取得に失敗しました。"));
+            return false;
+        }
+        if (v != g.KanriNo) {
+            g.GCode = -1;
+            Log(QStringLiteral("\tTxtファイルの[調査管理番号]と一致しません。"));
+            return false;
+        }
+        try {
+            const Value code = Input().Scalar(QStringLiteral("SELECT 業務コード FROM [%1] WHERE 調査管理番号 = ?").arg(projectTable), {v});
+            if (code.isNullOrEmpty()) {
+                auto rs = Input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = 0").arg(projectTable), kRsDefault);
+                rs->AddNew();
+                g.GCode = rs->Fields(QStringLiteral("業務コード")).Lng();
+                rs->Fields(QStringLiteral("調査管理番号")) = Value(v);
+                rs->Update();
+                Log(QStringLiteral("業務コード: %1 [AddNew]").arg(g.GCode));
+                return false;
+            }
+            g.GCode = vb::CLng(code);
+            Log(QStringLiteral("業務コード: %1 [Edit]").arg(g.GCode));
+            return true;
+        } catch (const VbError& e) {
+            ShowErrorMessage(e.info(), QStringLiteral("<GetGCode>"), vbCritical, true, ShowErrors());
+            Log(QStringLiteral("\t【%1】テーブルのチェックに失敗しました。").arg(projectTable));
+            g.GCode = -1;
+            return false;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- unlisted entries
+
+bool GetInportMikeisai(const QString& table, InportMikeisaiSet& set)
+{
+    set = InportMikeisaiSet{};
+    try {
+        auto rs = Input().OpenRecordset(
+            QStringLiteral("SELECT * FROM インポート未掲載設定 WHERE テーブル名 = ? AND インポート用テーブル名 Is Not Null"), kRsReadOnly, {table});
+        if (rs->Eof()) return true;
+        set.テーブル名 = rs->Fields(QStringLiteral("テーブル名")).StrOr();
+        set.フィールド名 = rs->Fields(QStringLiteral("フィールド名")).StrOr();
+        set.インポート用テーブル名 = rs->Fields(QStringLiteral("インポート用テーブル名")).StrOr();
+        set.元フィールド名 = rs->Fields(QStringLiteral("元フィールド名")).StrOr();
+        set.新フィールド名 = rs->Fields(QStringLiteral("新フィールド名")).StrOr();
+        for (int k = 0; k < 5; ++k) {
+            set.CheckName[k] = rs->Fields(QStringLiteral("Checkフィールド%1").arg(k + 1)).StrOr();
+            set.CheckType[k] = rs->Fields(QStringLiteral("CheckフィールドType%1").arg(k + 1)).LngOr(0);
+        }
+        set.マスタテーブル名 = rs->Fields(QStringLiteral("マスタテーブル名")).StrOr();
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<GetInportMikeisai>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+namespace {
+
+// The checked names of an entry's work table and its two code columns;
+// False (abort flag and log line) when the settings name none that exists.
+bool WorkTableNames(const InportMikeisaiSet& set, QString& work, QString& oldCol, QString& newCol)
+{
+    Database& db = Input();
+    try {
+        work = db.CheckedTableName(set.インポート用テーブル名);
+        oldCol = db.CheckedColumnName(work, set.元フィールド名);
+        newCol = db.CheckedColumnName(work, set.新フィールド名);
+        return true;
+    } catch (const VbError&) {
+        Abort();
+        Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(set.インポート用テーブル名));
+        return false;
+    }
+}
+
+int RankLevelOfTable(const QString& table)
+{
+    const auto& ranks = CatalogRanks();
+    for (int i = 0; i < kCatalogRankCount; ++i)
+        if (ranks[static_cast<size_t>(i)].unlistedTable == table) return LevelOfRankIndex(i);
+    return -1;
+}
+
+// The stored code of the first row of table matching the check fields, or
+// empty; throws on a query that cannot run.
+QString FindByChecks(Database& db, InportContext& ctx, const QString& table, const QString& codeField,
+                     const std::vector<std::pair<QString, QString>>& checks, const InportMikeisaiSet& set)
+{
+    const QString t = db.CheckedTableName(table);
+    const QString code = db.CheckedColumnName(t, codeField);
+    QStringList conds;
+    SqlParams params;
+    for (size_t k = 0; k < checks.size(); ++k) {
+        const QString col = db.CheckedColumnName(t, checks[k].first);
+        const QString& v = checks[k].second;
+        if (v.isEmpty()) {
+            conds << QStringLiteral("[%1] Is Null").arg(col);
+        } else if (set.CheckType[k] != 0) {
+            if (!IsNumberText(v)) return QString();  // a number column never equals a text
+            conds << QStringLiteral("[%1] = ?").arg(col);
+            params.push_back(Value(v.trimmed().toDouble()));
+        } else {
+            conds << QStringLiteral("[%1] = ?").arg(col);
+            params.push_back(v);
+        }
+    }
+    (void)ctx;
+    const Value got = db.Scalar(QStringLiteral("SELECT [%1] FROM [%2]%3").arg(code, t,
+                                                                               conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "))),
+                                params);
+    return got.isNullOrEmpty() ? QString() : vb::CStr(got);
+}
+
+}  // namespace
+
+QString GetNewMiCode(InportContext& ctx, int32_t gcode, const InportFldList& sets, ImportBlock& block, int r,
+                     const InportMikeisaiSet& set)
+{
+    (void)sets;
+    (void)gcode;
+    Database& db = Input();
+    const QString t = set.テーブル名;
+    const QString f = set.フィールド名;
+    const int level = RankLevelOfTable(t);
+    if (level >= 0) {
+        int32_t code = 0;
+        if (AllocateCode(db, UnlistedTaxonCodeRange(RankIndexOfLevel(level)), &code) != AllocateResult::Allocated) return QString();
+        return QString::number(code);
+    }
+    if (t == QStringLiteral("河川_未掲載")) {
+        const Value max = db.Scalar(QStringLiteral("SELECT Max(河川Index) FROM 河川_未掲載"));
+        return QString::number(TakeNextNumber(RiverIndexSeries(), 5000001, max.isNullOrEmpty() ? 0 : vb::CLng(max)));
+    }
+    if (t == QStringLiteral("ダムマスタ_未掲載")) {
+        const QString file = GetCsvValue(QStringLiteral("ダムコード"), block, r);
+        if (file.size() < 3) return QString();
+        const QString h = file.left(file.size() - 2);
+        long stored = 0;
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT ダムコード FROM ダムマスタ_未掲載 WHERE ダムコード Like ?"), kRsReadOnly,
+                                   {h + QStringLiteral("??")});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            bool ok = false;
+            const long serial = rs->Fields(0).StrOr().right(2).toLong(&ok);
+            if (ok) stored = std::max(stored, serial);
+        }
+        const int32_t next = TakeNextNumber(DamSerialSeries(h), 1, static_cast<int32_t>(stored));
+        if (next > 99) return QString();
+        return h + QStringLiteral("%1").arg(next, 2, 10, QLatin1Char('0'));
+    }
+    if (t == QStringLiteral("植生群落_未掲載")) {
+        const QString file = GetCsvValue(QStringLiteral("植生群落コード"), block, r);
+        bool ok = false;
+        const long cls = file.left(std::max<qsizetype>(0, file.size() - 3)).toLong(&ok);
+        if (!ok) return QString();
+        int32_t code = 0;
+        if (AllocateCode(db, CommunityCodeRange(static_cast<int32_t>(cls)), &code) != AllocateResult::Allocated) return QString();
+        return QString::number(code);
+    }
+    if (t == QStringLiteral("特定種地域指定_未掲載")) {
+        bool ok = false;
+        const long doc = GetCsvValue(QStringLiteral("特定種根拠文献コード"), block, r).toLong(&ok);
+        if (!ok) return QString();
+        int32_t code = 0;
+        QString message;
+        if (!TakeUserDesignationCode(db, static_cast<int32_t>(doc), code, message)) {
+            Log(QStringLiteral("\t%1件目: %2").arg(r).arg(message));
+            return QString();
+        }
+        return QString::number(code);
+    }
+    if (t == QStringLiteral("水系_未掲載")) {
+        bool ok = false;
+        const long s = GetCsvValue(QStringLiteral("水系コード"), block, r).toLong(&ok);
+        const long region = GetCsvValue(QStringLiteral("地整都道府県コード"), block, r).toLong();
+        const long start = ok && s >= 1 && s <= 999 ? s : 1;
+        // Free in the stored table and not given in this import.
+        long x = start;
+        for (int guard = 0; guard < 999; ++guard) {
+            const Value used = db.Scalar(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = ? AND 水系コード = ?"),
+                                         {static_cast<int>(region), static_cast<int>(x)});
+            const Value given = db.Scalar(QStringLiteral("SELECT Count(*) FROM T_Inp水系_未掲載 WHERE 業務コード = ? AND 地整都道府県コード = ? AND "
+                                                         "水系コード = ?"),
+                                          {gcode, static_cast<int>(region), QString::number(x)});
+            if (vb::CLng(used) == 0 && vb::CLng(given) == 0) return QString::number(x);
+            x = x >= 999 ? 1 : x + 1;
+        }
+        return QString();
+    }
+    if (t == QStringLiteral("T_同定文献カタログ")) return QString();  // the literature row itself gives the number
+    // Running numbers of the list tables: above the stored maximum and this import's.
+    const QString table = db.CheckedTableName(t);
+    const QString field = db.CheckedColumnName(table, f);
+    const Value m1 = db.Scalar(QStringLiteral("SELECT Max([%1]) FROM [%2]").arg(field, table));
+    const QString work = db.CheckedTableName(set.インポート用テーブル名);
+    const QString newCol = db.CheckedColumnName(work, set.新フィールド名);
+    long m2 = 0;
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード = ?").arg(newCol, work), kRsReadOnly, {gcode});
+    for (; !rs->Eof(); rs->MoveNext()) m2 = std::max(m2, static_cast<long>(rs->Fields(0).StrOr().toLong()));
+    const long next = std::max(m1.isNullOrEmpty() ? 0L : static_cast<long>(vb::CLng(m1)), m2) + 1;
+    return QString::number(next);
+}
+
+bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                const InportMikeisaiSet& set, std::vector<bool>& addFlags)
+{
+    Database& db = Input();
+    const int32_t n = ctx.g->GCode;
+    QString work, oldCol, newCol;
+    if (!WorkTableNames(set, work, oldCol, newCol)) return false;
+    const int level = RankLevelOfTable(set.テーブル名);
+    const bool waterSystem = set.テーブル名 == QStringLiteral("水系_未掲載");
+    try {
+        const int count = static_cast<int>(block.records.size());
+        for (int i = 1; i <= count; ++i) {
+            const QString c = GetCsvValue(set.フィールド名, block, i);
+            if (c.isEmpty()) continue;
+            std::vector<std::pair<QString, QString>> checks;
+            QStringList shown;
+            for (int k = 0; k < 5; ++k) {
+                const QString& name = set.CheckName[k];
+                if (name.isEmpty()) {
+                    checks.emplace_back(QString(), QString());
+                    continue;
+                }
+                QString v = GetCsvNewValue(ctx, table, name, sets, block, i);
+                if (work == QStringLiteral("T_Inp河川_未掲載") && name == QStringLiteral("水系コード")) {
+                    const Value got = db.Scalar(QStringLiteral("SELECT 水系コード FROM T_Inp水系_未掲載 WHERE 業務コード = ? AND 地整都道府県コード = ? AND "
+                                                               "Csv水系コード = ?"),
+                                                {n, GetCsvValue(QStringLiteral("地整都道府県コード"), block, i), v});
+                    if (!got.isNullOrEmpty()) v = vb::CStr(got);
+                }
+                checks.emplace_back(name, v);
+                shown << name + QStringLiteral(" = ") + GetCsvValue(name, block, i);
+            }
+            // drop the unnamed ones, keeping the types aligned
+            std::vector<std::pair<QString, QString>> named;
+            InportMikeisaiSet typed = set;
+            int used = 0;
+            for (int k = 0; k < 5; ++k) {
+                if (checks[static_cast<size_t>(k)].first.isEmpty()) continue;
+                typed.CheckType[used++] = set.CheckType[k];
+                named.push_back(checks[static_cast<size_t>(k)]);
+            }
+            QString found;
+            const QString line = QStringLiteral("\t%1件目: 既に同じデータが存在しています。（%2）").arg(i).arg(shown.join(QStringLiteral(" / ")));
+            try {
+                if (!set.マスタテーブル名.isEmpty()) found = FindByChecks(db, ctx, set.マスタテーブル名, set.フィールド名, named, typed);
+                if (found.isEmpty()) found = FindByChecks(db, ctx, set.テーブル名, set.フィールド名, named, typed);
+            } catch (const VbError&) {
+                Abort();
+                Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(table));
+                break;
+            }
+            if (!found.isEmpty()) {
+                addFlags[static_cast<size_t>(i - 1)] = false;
+                Log(line);
+            } else {
+                found = GetNewMiCode(ctx, n, sets, block, i, set);
+            }
+            QStringList cols{QStringLiteral("業務コード"), u'[' + oldCol + u']', u'[' + newCol + u']'};
+            SqlParams params{n, c, found.isEmpty() ? Value::null() : Value(found)};
+            if (level >= 0) {
+                cols << QStringLiteral("目録階層コード");
+                params.push_back(level);
+            }
+            if (waterSystem) {
+                cols << QStringLiteral("地整都道府県コード");
+                params.push_back(TextOrNull(GetCsvValue(QStringLiteral("地整都道府県コード"), block, i)));
+            }
+            QStringList marks;
+            for (int k = 0; k < cols.size(); ++k) marks << QStringLiteral("?");
+            db.Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(work, cols.join(u','), marks.join(u',')), params);
+            ctx.ForgetLookups();
+        }
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<CnvNewCode>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+bool InportFldDataMi(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                     const ExportTblData& entry)
+{
+    (void)entry;
+    const int n = static_cast<int>(block.records.size());
+    std::vector<bool> addFlags(static_cast<size_t>(n), true);
+    InportMikeisaiSet set;
+    if (!GetInportMikeisai(table, set)) return false;
+    if (!set.インポート用テーブル名.isEmpty() && !CnvNewCode(ctx, table, sets, block, set, addFlags)) return false;
+    try {
+        RecordsetPtr rs;
+        try {
+            rs = Input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 0 = 1").arg(Input().CheckedTableName(table)), kRsDefault);
+        } catch (const VbError&) {
+            rs.reset();
+        }
+        if (!rs) {
+            Abort();
+            Log(QStringLiteral("\tテーブルのOPENに失敗しました。"));
+            return true;
+        }
+        for (int r = 1; r <= n; ++r) {
+            if (ctx.prog && (r == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
+            if (!addFlags[static_cast<size_t>(r - 1)]) continue;
+            if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
+                Abort();
+                Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
+                break;
+            }
+        }
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportFldDataMi>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+bool InportFldDataBunken(InportContext& ctx, const QString& table, const InportFldList& sets, ImportBlock& block,
+                         const ExportTblData& entry)
+{
+    (void)entry;
+    Database& db = Input();
+    InportMikeisaiSet set;
+    if (!GetInportMikeisai(table, set)) return false;
+    QString work, oldCol, newCol;
+    if (!WorkTableNames(set, work, oldCol, newCol)) return false;
+    const int32_t gcode = ctx.g->GCode;
+    try {
+        const QString t = db.CheckedTableName(table);
+        const QString keyField = db.CheckedColumnName(t, set.フィールド名);
+        const int n = static_cast<int>(block.records.size());
+        for (int i = 1; i <= n; ++i) {
+            if (ctx.prog && (i == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(i).arg(n));
+            const QString key = GetCsvValue(set.フィールド名, block, i);
+            if (key.isEmpty()) continue;
+            QStringList conds, shown;
+            SqlParams params;
+            bool anyCheck = false;
+            for (int k = 0; k < 5; ++k) {
+                const QString& name = set.CheckName[k];
+                if (name.isEmpty()) continue;
+                anyCheck = true;
+                const QString col = db.CheckedColumnName(t, name);
+                QString v = GetCsvValue(name, block, i);
+                v.replace(QString::fromUtf16(kCrLfMarker), QStringLiteral("\r\n"));
+                shown << name + QStringLiteral(" = ") + v;
+                if (v.isEmpty()) {
+                    conds << (set.CheckType[k] != 0 ? QStringLiteral("[%1] Is Null").arg(col)
+                                                     : QStringLiteral("([%1] Is Null Or [%1] = '')").arg(col));
+                } else if (set.CheckType[k] != 0) {
+                    if (!IsNumberText(v)) {
+                        conds << QStringLiteral("0 = 1");
+                        continue;
+                    }
+                    conds << QStringLiteral("[%1] = ?").arg(col);
+                    params.push_back(Value(v.trimmed().toDouble()));
+                } else {
+                    conds << QStringLiteral("[%1] = ?").arg(col);
+                    params.push_back(v);
+                }
+            }
+            QString newKey;
+            // Without check fields nothing tells two rows apart: every row is added.
+            Value stored;
+            if (anyCheck) {
+                try {
+                    stored = db.Scalar(QStringLiteral("SELECT [%1] FROM [%2] WHERE %3").arg(keyField, t, conds.join(QStringLiteral(" AND "))), params);
+                } catch (const VbError&) {
+                    Abort();
+                    Log(QStringLiteral("\t[%1]テーブルのOPENに失敗しました。").arg(table));
+                    break;
+                }
+            }
+            if (stored.isNullOrEmpty()) {
+                auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE [%2] = 0").arg(t, keyField), kRsDefault);
+                if (!InportDataAddNew(ctx, *rs, table, sets, block, i, keyField, &newKey)) {
+                    Abort();
+                    Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(i));
+                    break;
+                }
+                if (!IsNumberText(newKey)) newKey = QStringLiteral("0");
+            } else {
+                newKey = vb::CStr(stored);
+                Log(QStringLiteral("\t%1件目: 既に同じデータが存在しています。（%2）").arg(i).arg(shown.join(QStringLiteral(" / "))));
+            }
+            db.Execute(QStringLiteral("INSERT INTO [%1] (業務コード, [%2], [%3]) VALUES (?, ?, ?)").arg(work, oldCol, newCol), {gcode, key, newKey});
+        }
+        ctx.ForgetLookups();
+        return true;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportFldDataBunken>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- stamps
+
+bool SetUpDateTbl(int32_t gcode, const QString& table)
+{
+    if (table == QStringLiteral("T_同定文献カタログ")) return true;
+    TableRegistryRow row;
+    const int found = LookupTableRegistry(table, row);
+    if (found < 0) {
+        Log(QStringLiteral("\t[テーブル名称マスタ]テーブルのOPENに失敗しました。"));
+        return false;
+    }
+    if (found == 0) return false;
+    static const QStringList checkTables{
+        QStringLiteral("T_魚類種名エラーチェック情報"), QStringLiteral("T_底生種名エラーチェック情報"), QStringLiteral("T_植物種名エラーチェック情報"),
+        QStringLiteral("T_鳥類種名エラーチェック情報"), QStringLiteral("T_両爬哺種名エラーチェック情報"), QStringLiteral("T_昆虫種名エラーチェック情報"),
+        QStringLiteral("T_プランクトン種名エラーチェック情報")};
+    try {
+        const bool previousData = table == QStringLiteral("T_前回調査データ") || table == QStringLiteral("T_前回調査データ_ダム湖");
+        if (!previousData) {
+            Database& db = Input();
+            const long changed = db.Execute(QStringLiteral("UPDATE T_データ更新日 SET 更新日 = ? WHERE 業務コード = ? AND 様式分類コード = ? AND テーブル番号 = ?"),
+                                            {Value(QDate::currentDate()), gcode, static_cast<int>(row.様式分類コード), row.テーブル番号});
+            if (changed == 0)
+                db.Execute(QStringLiteral("INSERT INTO T_データ更新日 (業務コード, 様式分類コード, テーブル番号, 更新日) VALUES (?, ?, ?, ?)"),
+                           {gcode, static_cast<int>(row.様式分類コード), row.テーブル番号, Value(QDate::currentDate())});
+        }
+        if (checkTables.contains(table)) return true;
+        if (table.startsWith(QStringLiteral("T_前回調査"))) {
+            // Previous-survey rows belong to catalogue entries: their notices go by カタログコード.
+            const bool dam = table.endsWith(QStringLiteral("_ダム湖"));
+            const QString parent = dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
+            QStringList codes;
+            auto rs = Input().OpenRecordset(QStringLiteral("SELECT カタログコード FROM [%1] WHERE 業務コード = ? GROUP BY カタログコード ORDER BY カタログコード")
+                                                .arg(parent),
+                                            kRsReadOnly, {gcode});
+            for (; !rs->Eof(); rs->MoveNext())
+                if (!rs->Fields(0).IsNull()) codes << QString::number(rs->Fields(0).Lng());
+            return SetLiteratureUpdate(codes.join(u','), row.種のチェックの有無, row.テーブル番号, kUpdateData, true);
+        }
+        return SetGyomuUpdate(gcode, kUpdateData, row.様式分類コード, row.テーブル番号, row.種のチェックの有無, true);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<SetUpDateTbl>"), vbCritical, true, ShowErrors());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- one file
+
+bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, const QStringList& lines, int kind)
+{
+    CheckToolState& state = ToolState();
+    ctx.kind = kind;
+    ctx.ForgetLookups();
+    try {
+        int index = 1;
+        int guard = 0;
+        while (index < lines.size()) {
+            QCoreApplication::processEvents();
+            if (state.RunAbortFlag) break;
+            if (++guard > lines.size()) {  // every block consumes a line: never reached unless the reader stalls
+                state.RunAbortFlag = true;
+                Log(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
+                break;
+            }
+            ImportBlock block;
+            QString why;
+            if (!GetTableData(lines, block, index, &why)) {
+                state.RunAbortFlag = true;
+                if (!block.table.isEmpty()) {
+                    Log(QStringLiteral("《%1》開始").arg(block.table));
+                    Log(QStringLiteral("\tCSVファイルからの情報取得に失敗しました。"));
+                    Log(QStringLiteral("《%1》終了\r\n").arg(block.table));
+                } else {
+                    Log(QStringLiteral("CSVファイルからの情報取得に失敗しました。"));
+                }
+                continue;
+            }
+            if (ctx.prog && ctx.ProgressDue()) ctx.prog->SetTblName(block.table);
+            Log(QStringLiteral("《%1》開始").arg(block.table));
+            const long at = FindExportTbl(list, block.table);
+            if (at <= 0 || !TableExists(AppDb.InputDb, block.table)) {
+                state.RunAbortFlag = true;
+                Log(QStringLiteral("\tテーブルが見つかりませんでした。"));
+            } else {
+                const ExportTblData& entry = list[static_cast<size_t>(at)];
+                const QString table = entry.テーブル名;
+                const InportFldList sets = GetInportFldList(ctx, block);
+                bool ok = false;
+                if (InportStepFails(QStringLiteral("table:") + table)) {
+                    ok = false;
+                } else switch (kind) {
+                case 1: ok = InportFldData(ctx, table, sets, block, entry); break;
+                case 2: ok = InportFldDataBunken(ctx, table, sets, block, entry); break;
+                default: ok = InportFldDataMi(ctx, table, sets, block, entry); break;
+                }
+                if (ok && !state.RunAbortFlag) {
+                    SetUpDateTbl(ctx.g->GCode, table);
+                } else if (!ok) {
+                    state.RunAbortFlag = true;
+                    Log(QStringLiteral("\tデータの取り込みに失敗しました。"));
+                }
+            }
+            Log(QStringLiteral("《%1》終了\r\n").arg(block.table));
+            if (ctx.prog) ctx.prog->TableValCntUp();
+        }
+        return !state.RunAbortFlag;
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<InportTable>"), vbCritical, true, ShowErrors());
+        state.RunAbortFlag = true;
+        return false;
+    }
+}
+
+}  // namespace fendle::quandel
