@@ -346,4 +346,12 @@ QString SurveyItemShortName(int bunya, int syubetu)
     return QString();
 }
 
+QString GetKisetuName(int32_t seasonCode)
+{
+    const auto& list = MasterCacheLists.季節マスタ;
+    for (int i = 1; i <= UBound(list); ++i)
+        if (list[static_cast<size_t>(i)].Code == seasonCode) return list[static_cast<size_t>(i)].Name;
+    return QString();
+}
+
 }  // namespace fendle

@@ -307,4 +307,8 @@ bool ShowAbortMessage();
 // The short name (分野名S) of a survey item, "" when the pair is not listed.
 QString SurveyItemShortName(int 分野コード, int 種別コード);
 
+// The season name (季節) of the first season-master entry with that code; ""
+// when there is none.
+QString GetKisetuName(int32_t seasonCode);
+
 }  // namespace fendle

@@ -7,8 +7,8 @@
 // copied into <photo folder>/<調査管理番号>/<folder>/ under its own name (at
 // most 25 characters); the row and the copy succeed or fail together.
 
-#include "projects/PictureFile.h"
 #include "foundation/FormStack.h"
+#include "projects/PictureFile.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,5 @@
 #include "species/NameCheck.h"
 
-#include "aggregation/core/ValueFormat.h"
-
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"

@@ -1,6 +1,5 @@
 #include "NameCheckFixture.h"
 
-#include "aggregation/core/ValueFormat.h"
 #include "foundation/ChangeTracking.h"
 
 namespace fendle::test {

@@ -2,12 +2,15 @@
 // The benthic-animal sheets of the edit phase that are more than a copy:
 // the qualitative-collection checklists of field survey sheet 1 (one line
 // per environment class of every district and round, the spots summed per
-// class), field survey sheet 2 and the location map (rows of the fish sheet-2
-// procedure), and the species lists of the identification record (sheet 3,
-// one list per sample). Results: 1 done, 0 cancelled, -1 error; on -1 the
-// edit phase rolls everything back.
+// class; BenthicChecklists.cpp), field survey sheet 2 and the location map
+// (rows of the shared sheet-2 procedure), the survey-status lists, the
+// important locations and the two specimen lists (BenthicSheets.cpp), and
+// the species lists of the identification record (sheet 3, one list per
+// sample; BenthicIdentificationRecord.cpp). Results: 1 done, 0 cancelled,
+// -1 error; on -1 the edit phase rolls everything back.
 
 #include "aggregation/core/CatalogueNumbering.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -39,6 +42,19 @@ int Hensyu_Tei_GentiCyosa1_5_Dam(int32_t code);
 // ---- field survey sheet 2 (river) and the location map (dam) ----
 int Hensyu_Tei_Genticyosa2(int32_t code);
 int Hensyu_Tei_Genticyosa2_Dam(int32_t code);
+
+// ---- survey-status lists ----
+int Hensyu_Tei_CyosaJissiJyokyo1(int32_t code);
+int Hensyu_Tei_CyosaJissiJyokyo2(int32_t code);
+// The 地区名 of a district of T_底生地区; "" when none (or Null).
+QString TeiTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
+
+// ---- important locations ----
+int Hensyu_Tei_JyuyoItiJyoho(int32_t code);
+
+// ---- specimen lists ----
+int Hensyu_Tei_HyohonKanri(int32_t code);
+int Hensyu_Tei_JyuyosyuHyohon(int32_t code);
 
 // ---- identification record, sheet 3 ----
 // The sample of a species list: the five keys and its kind (Flag 1 a lake

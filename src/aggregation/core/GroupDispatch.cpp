@@ -1,10 +1,11 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
-#include "aggregation/plankton/PlanktonSheets.h"
-#include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/SheetCopyMembers.h"
+#include "aggregation/fish/FishSheets.h"
+#include "aggregation/plankton/PlanktonSheets.h"
 #include "foundation/Settings.h"
 
 namespace fendle {

@@ -1,13 +1,15 @@
-// Fish field survey sheet 2, the survey-status lists, the important
-// locations and the specimen lists: rows of SheetCopyMembers run with row
-// hooks that set the project header and the computed columns.
+// The shared sheets of the groups: field survey sheet 2, the survey-status
+// lists, the important locations and the look-ups of the specimen lists, run
+// as rows of SheetCopyMembers with row hooks that set the project header and
+// the computed columns.
+
+#include "aggregation/core/GroupSheetCommon.h"
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/CommonSheets.h"
-#include "aggregation/core/GroupSheetCommon.h"
+#include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SheetProcedure.h"
-#include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/core/ValueFormat.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
@@ -166,18 +168,6 @@ int RunFieldSheet2(int32_t code, const FieldSheet2Row& row)
     return RunSheetCopyMember(name, code, header, convert);
 }
 
-int Hensyu_Gyo_Genticyosa_2(int32_t code)
-{
-    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2", false, "距離", "距離1", "距離2", true, false, false};
-    return RunFieldSheet2(code, row);
-}
-
-int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code)
-{
-    static const FieldSheet2Row row{"Hensyu_Gyo_Genticyosa_2_Dam", true, "ダムサイトからの距離（km）", "距離1", "距離2", true, true, true};
-    return RunFieldSheet2(code, row);
-}
-
 // ---------------------------------------------------------------------------
 // Survey-status lists and district lookups
 
@@ -255,15 +245,9 @@ QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Va
     }
 }
 
-QString GyoTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaFish, code, no, district); }
-QString TeiTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaBenthos, code, no, district); }
-QString PtnTikuNameGet(int32_t code, const QString& no, const Value& district) { return TikuNameGet(kBunyaPlankton, code, no, district); }
-
-namespace {
-
 // Sheet 1: 調査方法No of the district (computed in the river edition only
 // where the group does it there).
-int statusSheet1(const char* name, int32_t code, bool methods)
+int RunSurveyStatusSheet1(const char* name, int32_t code, bool methods)
 {
     const auto hook = [code, methods](Recordset& src, Recordset& dst, long) {
         if (methods) dst.Fields(QStringLiteral("調査方法No")) = Value(Get_All_Tiku_HouhoNo(code, textOf(src.Fields(QStringLiteral("地区番号")).Value())));
@@ -272,7 +256,7 @@ int statusSheet1(const char* name, int32_t code, bool methods)
 }
 
 // Sheet 2: the districts and (where computed) the methods of the round.
-int statusSheet2(const char* name, int32_t code, bool methods, bool sysKubun, bool periodDate)
+int RunSurveyStatusSheet2(const char* name, int32_t code, bool methods, bool sysKubun, bool periodDate)
 {
     const auto hook = [code, methods, sysKubun, periodDate](Recordset& src, Recordset& dst, long) {
         const Value round = src.Fields(QStringLiteral("調査回")).Value();
@@ -284,24 +268,6 @@ int statusSheet2(const char* name, int32_t code, bool methods, bool sysKubun, bo
         if (periodDate) dst.Fields(QStringLiteral("調査年月日1")) = src.Fields(QStringLiteral("時期")).Value();
     };
     return RunSheetCopyMember(QString::fromUtf8(name), code, hook);
-}
-
-}  // namespace
-
-int Hensyu_Gyo_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Gyo_CyosaJissiJyokyo1", code, true); }
-int Hensyu_Gyo_CyosaJissiJyokyo2(int32_t code)
-{
-    return statusSheet2("Hensyu_Gyo_CyosaJissiJyokyo2", code, true, dam(), false);
-}
-int Hensyu_Tei_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Tei_CyosaJissiJyokyo1", code, dam()); }
-int Hensyu_Tei_CyosaJissiJyokyo2(int32_t code)
-{
-    return statusSheet2("Hensyu_Tei_CyosaJissiJyokyo2", code, dam(), false, false);
-}
-int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code) { return statusSheet1("Hensyu_Ptn_CyosaJissiJyokyo1", code, true); }
-int Hensyu_Ptn_CyosaJissiJyokyo2(int32_t code)
-{
-    return statusSheet2("Hensyu_Ptn_CyosaJissiJyokyo2", code, true, false, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -323,10 +289,6 @@ int HensyuJyuyoItiJyoho(int group, int32_t code)
     return RunSheetCopyMember(name, code, header, date);
 }
 
-int Hensyu_Gyo_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaFish, code); }
-int Hensyu_Tei_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaBenthos, code); }
-int Hensyu_Ptn_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaPlankton, code); }
-
 // ---------------------------------------------------------------------------
 // Specimen lists
 
@@ -346,33 +308,7 @@ QString RiverEnvironmentClassName(int32_t code)
     return QString();
 }
 
-namespace {
-
-// The environment class name of a benthic specimen: the dam list for codes
-// below 1000 in the dam edition, the river table in the river edition;
-// nothing written for any other code.
-void setEnvironmentClass(Recordset& src, Recordset& dst)
-{
-    const Value v = src.Fields(QStringLiteral("調査対象環境区分コード")).Value();
-    int32_t c = 0;
-    if (v.isNullOrEmpty() || !vb::TryCLng(v, c)) return;
-    QString name;
-    if (dam()) {
-        if (c >= 1000) return;
-        const auto& list = MasterCacheLists.底生環境区分マスタ_ダム湖;
-        for (size_t i = 1; i < list.size(); ++i)
-            if (list[i].Code == c) {
-                name = list[i].Name;
-                break;
-            }
-    } else {
-        name = RiverEnvironmentClassName(c);
-    }
-    if (!name.isEmpty()) dst.Fields(QStringLiteral("調査対象環境区分名")) = Value(name);
-}
-
-// The catalog opened once for a specimen sheet; null (logged) when it cannot be.
-std::unique_ptr<MokurokuSearch> openCatalog(const QString& tag, const QString& target)
+std::unique_ptr<MokurokuSearch> OpenSpecimenCatalog(const QString& tag, const QString& target)
 {
     RecordsetPtr catalog;
     if (!OpenRecordsetDb(AppDb.InputDb, QStringLiteral("目録"), catalog, QStringLiteral("SELECT * FROM 目録"), true, kRsReadOnly)) {
@@ -390,8 +326,7 @@ std::unique_ptr<MokurokuSearch> openCatalog(const QString& tag, const QString& t
     return mok;
 }
 
-// The names of a row's taxon; empty for a row without both codes.
-void lookUpTaxon(const MokurokuSearch& mok, Recordset& src, int group)
+void LookUpSpecimenTaxon(const MokurokuSearch& mok, Recordset& src, int group)
 {
     const Value species = src.Fields(QStringLiteral("種コード")).Value();
     const Value level = src.Fields(QStringLiteral("目録階層コード")).Value();
@@ -403,64 +338,7 @@ void lookUpTaxon(const MokurokuSearch& mok, Recordset& src, int group)
     }
 }
 
-QString districtNoOf(Recordset& src) { return textOf(src.Fields(QStringLiteral("地区番号")).Value()); }
-Value districtOf(Recordset& src) { return src.Fields(QStringLiteral("調査地区")).Value(); }
-
-}  // namespace
-
-int Hensyu_Gyo_HyohonKanri(int32_t code)
-{
-    const QString tag = QStringLiteral("Hensyu_Gyo_HyohonKanri");
-    const std::unique_ptr<MokurokuSearch> mok = openCatalog(tag, QStringLiteral("T_魚類_標本管理一覧表"));
-    if (!mok) return -1;
-    const GyomuInfo g = HensyuHeaderRecord();
-    const auto before = [&](Recordset& src, Recordset& dst, long) {
-        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
-        dst.Fields(QStringLiteral("地区名")) = Value(GyoTikuNameGet(code, districtNoOf(src), districtOf(src)));
-        lookUpTaxon(*mok, src, kBunyaFish);
-    };
-    const auto after = [](Recordset&, Recordset& dst, long) {
-        const TaxonNamesRecord& t = TaxonNames();
-        dst.Fields(QStringLiteral("科名_和名")) = Value(t.科名_和名);
-        dst.Fields(QStringLiteral("科名_学名")) = Value(t.科名_学名);
-        dst.Fields(QStringLiteral("学名")) = Value(t.学名);
-    };
-    return RunSheetCopyMember(tag, code, before, after);
-}
-
-int Hensyu_Tei_HyohonKanri(int32_t code)
-{
-    const auto before = [code](Recordset& src, Recordset& dst, long) {
-        dst.Fields(QStringLiteral("地区名")) = Value(TeiTikuNameGet(code, districtNoOf(src), districtOf(src)));
-    };
-    const auto after = [](Recordset& src, Recordset& dst, long) { setEnvironmentClass(src, dst); };
-    return RunSheetCopyMember(QStringLiteral("Hensyu_Tei_HyohonKanri"), code, before, after);
-}
-
-int Hensyu_Ptn_HyohonKanri(int32_t code)
-{
-    const auto before = [code](Recordset& src, Recordset& dst, long) {
-        dst.Fields(QStringLiteral("地区名")) = Value(PtnTikuNameGet(code, districtNoOf(src), districtOf(src)));
-    };
-    return RunSheetCopyMember(QStringLiteral("Hensyu_Ptn_HyohonKanri"), code, before);
-}
-
-int Hensyu_Tei_JyuyosyuHyohon(int32_t code)
-{
-    const QString tag = QStringLiteral("Hensyu_Tei_JyuyosyuHyohon");
-    const std::unique_ptr<MokurokuSearch> mok = openCatalog(tag, QStringLiteral("T_底生動物_重要種標本管理一覧表"));
-    if (!mok) return -1;
-    const GyomuInfo g = HensyuHeaderRecord();
-    const auto before = [&](Recordset& src, Recordset& dst, long) {
-        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
-        dst.Fields(QStringLiteral("地区名")) = Value(TeiTikuNameGet(code, districtNoOf(src), districtOf(src)));
-        lookUpTaxon(*mok, src, kBunyaBenthos);
-    };
-    const auto after = [](Recordset& src, Recordset& dst, long) {
-        setEnvironmentClass(src, dst);
-        dst.Fields(QStringLiteral("学名")) = Value(TaxonNames().学名);
-    };
-    return RunSheetCopyMember(tag, code, before, after);
-}
+QString SpecimenDistrictNo(Recordset& src) { return textOf(src.Fields(QStringLiteral("地区番号")).Value()); }
+Value SpecimenDistrict(Recordset& src) { return src.Fields(QStringLiteral("調査地区")).Value(); }
 
 }  // namespace fendle

@@ -1,16 +1,21 @@
 #pragma once
-// The fish sheets of the edit phase that compute columns of their own, and
-// the lookups the survey-status and specimen lists share with the benthic
-// and plankton sheets. Every procedure returns 1 done, 0 cancelled, -1
-// error; the plain copies are rows of SheetCopyMembers.
+// What the groups' own sheets of the edit phase share, each routine taking
+// the group or the sheet it serves: field survey sheet 2 (its display
+// conversions and the one procedure the fish and benthic rows run), the
+// survey-status lists, the district lookups, the important locations and
+// the look-ups of the specimen lists. The groups' own rows of these sheets
+// live in their folders (fish/FishSheets.h, benthic/BenthicSheets.h,
+// plankton/PlanktonSheets.h). Every procedure returns 1 done, 0 cancelled,
+// -1 error; the plain copies are rows of SheetCopyMembers.
 
+#include "aggregation/core/SheetLookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Value.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace fendle {
 
@@ -52,16 +57,15 @@ struct FieldSheet2Row {
     bool windAndAir;             // 風の状況 and 気温
 };
 int RunFieldSheet2(int32_t code, const FieldSheet2Row& row);
-int Hensyu_Gyo_Genticyosa_2(int32_t code);
-int Hensyu_Gyo_Genticyosa_2_Dam(int32_t code);
 
 // ---- survey-status lists ----
-int Hensyu_Gyo_CyosaJissiJyokyo1(int32_t code);
-int Hensyu_Gyo_CyosaJissiJyokyo2(int32_t code);
-int Hensyu_Tei_CyosaJissiJyokyo1(int32_t code);
-int Hensyu_Tei_CyosaJissiJyokyo2(int32_t code);
-int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code);
-int Hensyu_Ptn_CyosaJissiJyokyo2(int32_t code);
+// Sheet 1 of a group (the sheet-copy member of that name): 調査方法No of
+// the district where methods is set.
+int RunSurveyStatusSheet1(const char* name, int32_t code, bool methods);
+// Sheet 2: the districts of the round (of its sys区分 where sysKubun is
+// set), the methods where methods is set, 調査年月日1 from 時期 where
+// periodDate is set.
+int RunSurveyStatusSheet2(const char* name, int32_t code, bool methods, bool sysKubun, bool periodDate);
 // The district and round tables of a group (round table by edition for fish).
 struct GroupDistrictTables {
     QString districts, rounds;
@@ -73,44 +77,21 @@ QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun);
 // The 地区名 of a district of the group's district table (T_魚類地区,
 // T_底生地区, T_プランクトン地区); "" when none (or Null).
 QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Value& district);
-QString GyoTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
-QString TeiTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
-QString PtnTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
 
 // ---- important locations ----
 // The group's important-location sheet (1, 2 or 7).
 int HensyuJyuyoItiJyoho(int group, int32_t code);
-int Hensyu_Gyo_JyuyoItiJyoho(int32_t code);
-int Hensyu_Tei_JyuyoItiJyoho(int32_t code);
-int Hensyu_Ptn_JyuyoItiJyoho(int32_t code);
 
 // ---- specimen lists ----
 // The river edition's environment class names (1000 "1.瀬" …); "" for any other code.
 QString RiverEnvironmentClassName(int32_t code);
-int Hensyu_Gyo_HyohonKanri(int32_t code);
-int Hensyu_Tei_HyohonKanri(int32_t code);
-int Hensyu_Ptn_HyohonKanri(int32_t code);
-int Hensyu_Tei_JyuyosyuHyohon(int32_t code);
-
-// ---- river profile (river edition) ----
-int Hensyu_Gyo_Ryutei(int32_t code);
-int Hensyu_Gyo_Ryutei_1(int32_t code, const QString& target);
-int Hensyu_Gyo_Ryutei_2(int32_t code, const QString& target);
-int Hensyu_Gyo_Ryutei_3(int32_t code, const QString& target);
-// fromInput: the input database, else SyukeiDb.
-int Hensyu_Gyo_Ryutei_Copy(int32_t code, const QString& source, const QString& target, bool fromInput);
-
-// ---- fishery survey ----
-struct GyogyoYearEntry {
-    int32_t 整理番号 = 0;
-    QStringList years;  // oldest first, at most five
-};
-// The five newest years of a cooperative, oldest first, and its species of
-// those years, each followed by ","; false (logged) when unreadable.
-bool Hensyu_GetGyogyoData(int32_t code, int32_t seiri, QStringList& years, QString& species);
-int Hensyu_Gyo_GyogyoJittai(int32_t code);
-int Hensyu_Gyo_GyogyoJittai_1(int32_t code, const QString& target, std::vector<GyogyoYearEntry>& entries);
-int Hensyu_Gyo_GyogyoJittai_2(int32_t code, const QString& target, const std::vector<GyogyoYearEntry>& entries);
-int Hensyu_Gyo_GyogyoJittai_3(int32_t code, const QString& target, const std::vector<GyogyoYearEntry>& entries);
+// The catalog opened once for a specimen sheet; null (logged under the tag,
+// the target's progress line marked failed) when it cannot be.
+std::unique_ptr<MokurokuSearch> OpenSpecimenCatalog(const QString& tag, const QString& target);
+// The names of a row's taxon into TaxonNames(); emptied for a row without both codes.
+void LookUpSpecimenTaxon(const MokurokuSearch& mok, Recordset& src, int group);
+// 地区番号 and 調査地区 of a specimen row.
+QString SpecimenDistrictNo(Recordset& src);
+Value SpecimenDistrict(Recordset& src);
 
 }  // namespace fendle

@@ -14,8 +14,8 @@
 #include "aggregation/core/StatusLists.h"
 
 #include "aggregation/core/AggregationCommon.h"
-#include "foundation/MasterCache.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"

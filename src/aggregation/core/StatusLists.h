@@ -3,7 +3,9 @@
 // relatives): for every taxon of the project's current survey, where, when
 // and how it was found. Each family of lists has a column builder, a tally
 // and one writer per report table; this header holds what the families
-// share and their steps.
+// share and the steps of the lists of benthic animals, plants, birds,
+// amphibians and insects (GroupStatusLists.cpp); the fish families are in
+// fish/FishStatusLists.h.
 //
 // Counters. Each taxon of a list carries counters sized to its column list:
 // counter 0 the taxon's total, 1 .. n the columns, and, for the dam-edition
@@ -139,20 +141,12 @@ private:
     RecordsetPtr rs_;
 };
 
-// The steps of the common chain.
-int Hensyu_Gyo_KakuninJyokyo(int32_t code, const GyomuMokList& catalogue);
-int Hensyu_Gyo_SyousaiKakunin(int32_t code, const GyomuMokList& catalogue);
-int Hensyu_Gyo_ChikuGyohou_Dam(int32_t code, const GyomuMokList& catalogue);
+// The steps of the common chain of the shared lists (GroupStatusLists.cpp);
+// the fish lists' steps are in fish/FishStatusLists.h.
 int Hensyu_All_KakuninJyokyo(int32_t code, const GyomuMokList& catalogue);
 int Hensyu_Ryo_KakuninJyokyo(int32_t code, const GyomuMokList& catalogue);
 
-// Builders, tallies and writers of the families (for tests and the bench).
-int GetGyoKakuninColumns(int32_t code, StatusColumnList& columns);
-int CountGyoKakunin(int32_t code, const QString& word, const StatusColumnList& columns, StatusWorkList& list);
-int GetGyoSyousaiColumns(int32_t code, const QString& word, StatusColumnList& columns);
-int GetGyoChikuGyohouColumns_Dam(int32_t code, const QString& word, StatusColumnList& columns);
-int CountGyoSyousai(int32_t code, const QString& word, const StatusColumnList& columns, StatusWorkList& list);
-int CountGyoChikuGyohou_Dam(int32_t code, const QString& word, const StatusColumnList& columns, StatusWorkList& list);
+// Builder and tally of the shared lists (for tests and the bench).
 int GetKakuninColumns(int32_t code, const QString& word, StatusColumnList& columns);
 int CountKakunin(int32_t code, const QString& word, const StatusColumnList& columns, StatusWorkList& list);
 

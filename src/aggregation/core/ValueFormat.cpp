@@ -1,7 +1,6 @@
 #include "aggregation/core/ValueFormat.h"
 
 #include "foundation/DbAccess.h"
-#include "foundation/MasterCache.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
@@ -51,14 +50,6 @@ int32_t AnsiByteLength(const Value& value)
 {
     if (value.isNullOrEmpty()) return 0;
     return cp932::byteLength(vb::CStr(value));
-}
-
-QString GetKisetuName(int32_t seasonCode)
-{
-    const auto& list = MasterCacheLists.季節マスタ;
-    for (int i = 1; i <= UBound(list); ++i)
-        if (list[static_cast<size_t>(i)].Code == seasonCode) return list[static_cast<size_t>(i)].Name;
-    return QString();
 }
 
 QString FormatSyuDateRange(const QString& from, const QString& to)

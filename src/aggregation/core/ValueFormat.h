@@ -2,7 +2,8 @@
 // Small shared routines of the aggregation code: reading a field without
 // Null and turning survey values into the texts the report tables hold
 // (date ranges, value and distance ranges, the "+" notation of small
-// cover values, comma lists), and the season name of a season code.
+// cover values, comma lists). The season name of a season code is the
+// master cache's GetKisetuName (foundation/MasterCache.h).
 
 #include "platform/db/Recordset.h"
 
@@ -16,10 +17,6 @@ Value GetFieldValueNz(const Field& field, bool useDefault = false);
 
 // Bytes of the value in CP932 (a double-byte character counts 2); 0 for Null.
 int32_t AnsiByteLength(const Value& value);
-
-// The season name (季節) of the first season-master entry with that code; ""
-// when there is none.
-QString GetKisetuName(int32_t seasonCode);
 
 // "2015年5月1日～5月3日": both texts as dates "yyyy年m月d日" (a text that is no
 // date stays as it is); the first alone when the second is empty or equal;

@@ -11,7 +11,7 @@
 // tenths of a centimetre (halves to the even neighbour); the writers give
 // them back in centimetres. These lists have no outside-district count.
 
-#include "aggregation/core/StatusLists.h"
+#include "aggregation/fish/FishStatusLists.h"
 
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"

@@ -2,8 +2,9 @@
 // of the longitudinal distribution chart) and the fishery survey sheets.
 // Each table is emptied for the project and rewritten by appending.
 
+#include "aggregation/fish/FishSheets.h"
+
 #include "aggregation/core/AggregationCommon.h"
-#include "aggregation/core/GroupSheetCommon.h"
 #include "aggregation/core/SheetProcedure.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"

@@ -9,7 +9,7 @@
 // (Key4 code, Label4 name), 4 detail cell (Key1 round, Key2 district, Key3
 // and Label3 class). The reservoir area is the class 999 "ダム湖域".
 
-#include "aggregation/core/StatusLists.h"
+#include "aggregation/fish/FishStatusLists.h"
 
 #include "aggregation/core/AggregationCommon.h"
 #include "foundation/ErrorBox.h"

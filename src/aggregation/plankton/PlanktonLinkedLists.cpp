@@ -9,8 +9,8 @@
 #include "aggregation/plankton/PlanktonSheets.h"
 
 #include "aggregation/core/AggregationCommon.h"
-#include "aggregation/plankton/PlanktonListFrame.h"
 #include "aggregation/core/SpeciesListSheets.h"
+#include "aggregation/plankton/PlanktonListFrame.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/SharedState.h"
 #include "platform/text/Vb.h"

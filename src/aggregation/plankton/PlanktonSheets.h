@@ -1,8 +1,11 @@
 #pragma once
 // The plankton report sheets of the edit phase (dam edition): the
-// identification result record, the field survey sheet, the linked
-// dominant-species, confirmation-status and multi-year lists, the class
-// lookups and the confirmed-species catalogue. 区分 is 1 for phytoplankton
+// identification result record and the field survey sheet
+// (PlanktonIdentificationAndFieldSheets.cpp), the linked dominant-species,
+// confirmation-status and multi-year lists, the class lookups and the
+// confirmed-species catalogue (PlanktonLinkedLists.cpp), and the plankton
+// rows of the shared sheets: survey-status lists, important locations,
+// specimen list (PlanktonSheets.cpp). 区分 is 1 for phytoplankton
 // and 0 for zooplankton. Every procedure returns 1 done, 0 cancelled, -1
 // error; a writer that could not read or write all it should gives -1, so
 // the edit phase rolls the run back.
@@ -53,6 +56,14 @@ void Get_Ptn_DHouho(int32_t code, int32_t district, int32_t round, std::vector<P
 QString PtnStaffText(const TantoEntry& e);
 // The value and its unit; "" for 0 or Null.
 QString PtnQualityText(const Value& v, const QString& unit);
+
+// ---- survey-status lists, important locations, specimen list ----
+int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code);
+int Hensyu_Ptn_CyosaJissiJyokyo2(int32_t code);
+// The 地区名 of a district of T_プランクトン地区; "" when none (or Null).
+QString PtnTikuNameGet(int32_t code, const QString& districtNo, const Value& district);
+int Hensyu_Ptn_JyuyoItiJyoho(int32_t code);
+int Hensyu_Ptn_HyohonKanri(int32_t code);
 
 // ---- linked lists ----
 // A sampling series (区分, district, method, depth); in the dominant-species

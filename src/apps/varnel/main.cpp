@@ -12,14 +12,14 @@
 #include "entry/plants/PlantMenus.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/Startup.h"
+#include "projects/GeoWindows.h"
 #include "projects/PhotoWindows.h"
 #include "projects/PlanningWindows.h"
 #include "projects/ProjectDialog.h"
-#include "projects/GeoWindows.h"
-#include "species/ImportantWindows.h"
 #include "reports/frame/c_Tabulon_40.h"
-#include "species/NameCheckWindow.h"
 #include "species/CatalogWindows.h"
+#include "species/ImportantWindows.h"
+#include "species/NameCheckWindow.h"
 
 #include <QApplication>
 

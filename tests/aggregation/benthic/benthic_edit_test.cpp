@@ -7,14 +7,14 @@
 
 #include "aggregation/core/AggregationFixture.h"
 
+#include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/CollectPhase.h"
+#include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
 #include "aggregation/core/GroupSheetCommon.h"
-#include "aggregation/core/EditPhase.h"
-#include "aggregation/core/SheetProcedure.h"
-#include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/SheetCopyMembers.h"
+#include "aggregation/core/SheetProcedure.h"
 #include "support/SampleSurvey.h"
 
 namespace fendle::test {

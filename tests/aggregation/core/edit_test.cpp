@@ -6,10 +6,10 @@
 #include "AggregationFixture.h"
 
 #include "aggregation/core/CommonSheets.h"
-#include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/EditPhase.h"
-#include "aggregation/core/SheetProcedure.h"
 #include "aggregation/core/PendingSteps.h"
+#include "aggregation/core/SheetLookups.h"
+#include "aggregation/core/SheetProcedure.h"
 
 namespace fendle::test {
 namespace {

@@ -9,6 +9,7 @@
 #include "aggregation/core/CatalogueNumbering.h"
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/StatusLists.h"
+#include "aggregation/fish/FishStatusLists.h"
 #include "foundation/ScopedTransaction.h"
 
 namespace fendle::test {

@@ -8,10 +8,11 @@
 
 #include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/CollectPhase.h"
+#include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
 #include "aggregation/core/GroupSheetCommon.h"
-#include "aggregation/core/EditPhase.h"
 #include "aggregation/core/SheetCopyMembers.h"
+#include "aggregation/fish/FishSheets.h"
 #include "support/SampleSurvey.h"
 
 #include <QRegularExpression>

@@ -10,8 +10,8 @@
 
 #include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/CollectPhase.h"
-#include "aggregation/core/GroupDispatch.h"
 #include "aggregation/core/EditPhase.h"
+#include "aggregation/core/GroupDispatch.h"
 #include "aggregation/plankton/PlanktonSheets.h"
 #include "support/SampleSurvey.h"
 

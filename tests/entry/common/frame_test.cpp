@@ -4,8 +4,8 @@
 
 #include "CommonFixture.h"
 #include "entry/common/EntryForm.h"
-#include "projects/PictureFile.h"
 #include "foundation/FocusMove.h"
+#include "projects/PictureFile.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

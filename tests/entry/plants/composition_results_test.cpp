@@ -6,8 +6,8 @@
 #include "PlantFixture.h"
 #include "entry/plants/CompositionResultForm.h"
 #include "platform/ui/SpreadGrid.h"
-#include "support/GridTyping.h"
 #include "support/GridColors.h"
+#include "support/GridTyping.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,12 +4,12 @@
 // delete that takes the round's results, setting and persons in one go.
 
 #include "PlantFixture.h"
-#include "projects/PictureFile.h"
 #include "entry/plants/CompositionRoundForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
-#include "support/GridTyping.h"
+#include "projects/PictureFile.h"
 #include "support/GridColors.h"
+#include "support/GridTyping.h"
 
 #include <QComboBox>
 #include <QFileInfo>

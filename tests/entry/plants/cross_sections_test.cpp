@@ -5,16 +5,16 @@
 // the database as it was.
 
 #include "PlantFixture.h"
-#include "projects/PictureFile.h"
 #include "entry/plants/CrossSectionResultForm.h"
-#include "entry/plants/PlantPictureRoundForm.h"
 #include "entry/plants/PlantDistrictForm.h"
+#include "entry/plants/PlantPictureRoundForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/NumberDialog.h"
+#include "projects/PictureFile.h"
+#include "support/GridColors.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
-#include "support/GridColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,10 +3,11 @@
 // entered, and the important-species list of the results menu acquires the
 // important plants found in a quadrat and along the cross-section.
 
-#include "entry/plants/CrossSectionResultForm.h"
-#include "entry/plants/PlantMenus.h"
+#include "ImportantSpeciesAcquisition.h"
 #include "entry/plants/CompositionQuadratForm.h"
 #include "entry/plants/CompositionResultForm.h"
+#include "entry/plants/CrossSectionResultForm.h"
+#include "entry/plants/PlantMenus.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
-#include "ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"

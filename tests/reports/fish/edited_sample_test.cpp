@@ -6,8 +6,8 @@
 
 #include "reports/fish/FishReportFixture.h"
 
-#include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/AggregationRun.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/SharedState.h"
