@@ -22,7 +22,7 @@
 // What the fish project holds is described in SampleFish.cpp and pinned by
 // tests/sample. A later group adds its project as one more part: a function
 // bool BuildXxxSample(SampleBuilder&) in its own tests/support/SampleXxx.cpp,
-// listed in SampleGroupParts() (SampleSurvey.cpp); see docs/DESIGN.md.
+// listed in SampleGroupParts() (SampleSurvey.cpp); see docs/design/tests.md.
 
 #include "foundation/DbAccess.h"
 #include "support/TestEnv.h"

@@ -154,7 +154,7 @@ public:
     // (for diagnostics and tests).
     QString Translate(const QString& jetSql) const;
     // Statements this database keeps prepared for reuse (see the statement
-    // cache in docs/DESIGN.md): at most kStatementCacheSize; the count is for
+    // cache in docs/design/platform-db.md): at most kStatementCacheSize; the count is for
     // diagnostics and tests.
     static constexpr int kStatementCacheSize = 128;
     int CachedStatementCount() const;
