@@ -66,6 +66,15 @@ Made& made(bool dam)
     return *m;
 }
 
+// The large project of the edition, or null after the benchmark is skipped.
+Made* madeOrSkip(benchmark::State& state, bool dam)
+{
+    Made& m = made(dam);
+    if (m.error.isEmpty()) return &m;
+    state.SkipWithError(m.error.toStdString().c_str());
+    return nullptr;
+}
+
 bool copySet(const QString& from, const QString& folder)
 {
     QDir().mkpath(folder);
@@ -122,11 +131,9 @@ long countRows(const QString& folder, bool dam)
 
 void layer(benchmark::State& state, bool dam)
 {
-    Made& m = made(dam);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, dam);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     int n = 0;
     quandel::SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
@@ -283,11 +290,9 @@ bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& ou
 
 void raw(benchmark::State& state, bool dam)
 {
-    Made& m = made(dam);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, dam);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     int n = 0;
     for (auto _ : state) {
@@ -313,11 +318,9 @@ void raw(benchmark::State& state, bool dam)
 // The project CSV export of the large river project.
 void Layer_ProjectCsvRiver(benchmark::State& state)
 {
-    Made& m = made(false);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, false);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     if (!openTool(false, m.project.folder)) {
         state.SkipWithError("the large project's databases do not open");
@@ -348,11 +351,9 @@ void Layer_ProjectCsvRiver(benchmark::State& state)
 // The same tables of the project selected and written as CSV lines.
 void Raw_ProjectCsvRiver(benchmark::State& state)
 {
-    Made& m = made(false);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, false);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     int n = 0;
     for (auto _ : state) {

@@ -82,6 +82,8 @@ struct PrintHeaderRecord {
 // and the checking tool's check result form).
 extern long PrintJobHandle;
 
+// The table names of the form table (every table that has a list form).
+QStringList FormTableNames();
 // Records per page of a table's form, 0 when the table is not printed.
 int FormForTable(const QString& table, QString& formFile);
 bool BuildPrintHeader(const CsvGyomuRecord& gyomu, PrintHeaderRecord& header, QStringList& messages);

@@ -279,6 +279,51 @@ TEST_F(ExportRunCaseTest, UnlistedFileIsTheSameForEveryProjectAndEmptyWithoutEnt
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The table lists of the runs and the unlisted tables' columns.
+TEST(ExportListsTest, TableListsAndUnlistedColumns)
+{
+    const QStringList fish = m_ExportSub::GetCsvTableList(1);
+    EXPECT_EQ(fish.size(), 40);
+    EXPECT_EQ(fish[1], QStringLiteral("T_調査基本情報"));
+    EXPECT_TRUE(fish[4].isEmpty());
+    EXPECT_EQ(fish[38], QStringLiteral("T_漁業実態調査整理１"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(4)[23], QStringLiteral("T_鳥類調査箇所"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(5)[30], QStringLiteral("T_両爬哺標本管理表"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(3)[30], QStringLiteral("T_植生断面調査結果"));
+    for (int16_t other : {7, 0, 8}) {
+        const QStringList list = m_ExportSub::GetCsvTableList(other);
+        EXPECT_EQ(list.size(), 20) << other;
+        EXPECT_EQ(list.filter(QStringLiteral("T_")).size(), 10) << other;
+    }
+    EXPECT_EQ(m_ExportSub::GetCsvMikeisaiTableList(1), (QStringList{QString(), QString(), QStringLiteral("T_前回調査"), QString(), QStringLiteral("T_前回調査データ")}));
+    const QStringList unlisted = m_ExportSub::GetCsvMikeisaiTableList(0);
+    ASSERT_EQ(unlisted.size(), 13);
+    EXPECT_EQ(unlisted[1], QStringLiteral("門_未掲載"));
+    EXPECT_EQ(unlisted[12], QStringLiteral("河川_未掲載"));
+
+    CsvColumnList cols;
+    QString condition;
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("属_未掲載"), cols, condition);
+    QStringList names;
+    for (const CsvFieldDef& c : cols) names << c.name + u':' + c.kind;
+    EXPECT_EQ(names.join(u' '), QStringLiteral("亜科コード:数値 属コード:数値 整列番号:数値 属和名:文字 属:文字 追加位置属コード:数値 相対追加位置:数値 "
+                                               "正規属コード:数値 目録マスタ登録日:文字 追加日:文字"));
+    EXPECT_EQ(condition, QStringLiteral("正規属コード = 0 Or 正規属コード Is Null"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("亜門_未掲載"), cols, condition);
+    EXPECT_EQ(cols[0].name, QStringLiteral("門コード"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("河川_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 10u);
+    EXPECT_EQ(condition, QStringLiteral("正規河川コード = '0' Or 正規河川コード Is Null"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("異名_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 6u);
+    EXPECT_TRUE(condition.isEmpty());
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("種_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 15u);
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("T_写真表"), cols, condition);
+    EXPECT_TRUE(cols.empty());
+    EXPECT_TRUE(condition.isEmpty());
+}
+
 // In the dam edition a dam project's record is its own project table's row.
 TEST(ExportDamTest, ADamProjectExports)
 {

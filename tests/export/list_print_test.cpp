@@ -19,17 +19,6 @@ namespace {
 
 QString formsFolder() { return QStringLiteral(FENDLE_SOURCE_DIR "/data/forms"); }
 
-// Every table name of the list-printing form table.
-const char16_t* const kListTables[] = {
-    u"T_区間設定", u"T_魚類調査地区", u"T_魚類調査回", u"T_魚類調査箇所", u"T_魚類調査結果", u"T_魚類調査方法",
-    u"T_底生調査地区", u"T_底生調査回", u"T_底生調査箇所", u"T_底生調査結果", u"T_植生群落", u"T_植生前回群落",
-    u"T_植生面積", u"T_植生前回面積", u"T_植生断面調査回", u"T_植生断面調査結果", u"T_植物組成調査地区",
-    u"T_植物組成調査回", u"T_植物組成調査結果", u"T_植物相調査地区", u"T_植物相調査回", u"T_植物相調査結果",
-    u"T_鳥類調査地区", u"T_鳥類調査回", u"T_鳥類調査結果", u"T_鳥類移動", u"T_両爬哺調査地区", u"T_両爬哺調査回F",
-    u"T_魚類種名エラーチェック情報", u"T_底生種名エラーチェック情報", u"T_植物種名エラーチェック情報",
-    u"T_鳥類種名エラーチェック情報", u"T_両爬哺種名エラーチェック情報", u"T_昆虫種名エラーチェック情報",
-    u"Syumei_ERR", u"GyoBun_ERR"};
-
 const QStringList kHeaderFields = {QStringLiteral("地建名"), QStringLiteral("事務所"), QStringLiteral("水系"), QStringLiteral("河川名"),
                                    QStringLiteral("年度"),   QStringLiteral("業務名"), QStringLiteral("データ件数"), QStringLiteral("頁")};
 
@@ -74,9 +63,7 @@ protected:
     }
     static QStringList listTables()
     {
-        QStringList t = {QString()};  // used from element 1
-        for (const char16_t* n : kListTables) t << QString::fromUtf16(n);
-        return t;
+        return QStringList{QString()} + FormTableNames();  // used from element 1
     }
     TempFolder prog;
 };
@@ -84,8 +71,7 @@ protected:
 TEST_F(ListPrintReaderTest, EveryFormCarriesExactlyTheFieldsItsTableGives)
 {
     QSet<QString> seen;
-    for (const char16_t* n : kListTables) {
-        const QString table = QString::fromUtf16(n);
+    for (const QString& table : FormTableNames()) {
         SCOPED_TRACE(table.toStdString());
         QString file;
         const int perPage = FormForTable(table, file);
@@ -136,8 +122,7 @@ TEST_F(ListPrintReaderTest, EverySampleProjectsListsPrintWithTheirFieldsPlaced)
         QStringList quiet;
         ASSERT_TRUE(reader.GetCsvGyomuData(g, quiet, false));
         int expectedTotal = 0;
-        for (const char16_t* n : kListTables) {
-            const QString table = QString::fromUtf16(n);
+        for (const QString& table : FormTableNames()) {
             std::vector<CsvFieldDef> fields;
             CsvTableData data;
             QString shortName;

@@ -193,18 +193,15 @@ int main(int argc, char** argv)
         err << "cannot open the database set\n";
         return 1;
     }
-    // Every table name of the form table, each form written once.
-    const QStringList tables = {
-        QStringLiteral("T_区間設定"), QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"),
-        QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査方法"), QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生調査回"),
-        QStringLiteral("T_底生調査箇所"), QStringLiteral("T_底生調査結果"), QStringLiteral("T_植生群落"), QStringLiteral("T_植生面積"),
-        QStringLiteral("T_植生断面調査回"), QStringLiteral("T_植生断面調査結果"), QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物組成調査回"),
-        QStringLiteral("T_植物組成調査結果"), QStringLiteral("T_植物相調査地区"), QStringLiteral("T_植物相調査回"), QStringLiteral("T_植物相調査結果"),
-        QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査結果"), QStringLiteral("T_鳥類移動"),
-        QStringLiteral("T_両爬哺調査地区"), QStringLiteral("T_両爬哺調査回F"), QStringLiteral("T_魚類種名エラーチェック情報"),
-        QStringLiteral("T_底生種名エラーチェック情報"), QStringLiteral("T_植物種名エラーチェック情報"), QStringLiteral("T_鳥類種名エラーチェック情報"),
-        QStringLiteral("T_両爬哺種名エラーチェック情報"), QStringLiteral("T_昆虫種名エラーチェック情報"), QStringLiteral("Syumei_ERR"),
-        QStringLiteral("GyoBun_ERR")};
+    // Each form once, from the first table that names it.
+    QStringList tables, files;
+    for (const QString& table : FormTableNames()) {
+        QString file;
+        FormForTable(table, file);
+        if (files.contains(file)) continue;
+        files << file;
+        tables << table;
+    }
     QDir().mkpath(args[1]);
     int written = 0;
     for (const QString& table : tables) {
