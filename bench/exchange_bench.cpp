@@ -7,6 +7,10 @@
 //  - Raw_*: every table the set carries is selected and written as a CSV
 //    file, then read back and inserted into a fresh input file, one prepared
 //    statement per table in one transaction.
+//  - Layer_ProjectCsvRiver: the main program's project CSV export
+//    (m_ExportSub) writes the large river project's header and CSV file;
+//  - Raw_ProjectCsvRiver: the same tables of the project (result tables
+//    through their survey-setting rows) selected and written as one CSV file.
 // Prints the ratios at the end (target <= 3) and the rows each side left.
 
 #include "bench/RatioReporter.h"
@@ -16,6 +20,7 @@
 #include "checktool/exchange/ImportRun.h"
 #include "checktool/shell/ToolState.h"
 #include "checktool/verify/CheckSheet.h"
+#include "export/ProjectCsvExport.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/Settings.h"
@@ -59,6 +64,15 @@ Made& made(bool dam)
         if (m->error.isEmpty() && !BuildDatabaseSet(m->fresh, FindDataFolder(), false, &error)) m->error = error;
     }
     return *m;
+}
+
+// The large project of the edition, or null after the benchmark is skipped.
+Made* madeOrSkip(benchmark::State& state, bool dam)
+{
+    Made& m = made(dam);
+    if (m.error.isEmpty()) return &m;
+    state.SkipWithError(m.error.toStdString().c_str());
+    return nullptr;
 }
 
 bool copySet(const QString& from, const QString& folder)
@@ -117,11 +131,9 @@ long countRows(const QString& folder, bool dam)
 
 void layer(benchmark::State& state, bool dam)
 {
-    Made& m = made(dam);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, dam);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     int n = 0;
     quandel::SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
@@ -278,11 +290,9 @@ bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& ou
 
 void raw(benchmark::State& state, bool dam)
 {
-    Made& m = made(dam);
-    if (!m.error.isEmpty()) {
-        state.SkipWithError(m.error.toStdString().c_str());
-        return;
-    }
+    Made* ready = madeOrSkip(state, dam);
+    if (!ready) return;
+    Made& m = *ready;
     QTemporaryDir dir;
     int n = 0;
     for (auto _ : state) {
@@ -305,11 +315,87 @@ void raw(benchmark::State& state, bool dam)
     }
 }
 
+// The project CSV export of the large river project.
+void Layer_ProjectCsvRiver(benchmark::State& state)
+{
+    Made* ready = madeOrSkip(state, false);
+    if (!ready) return;
+    Made& m = *ready;
+    QTemporaryDir dir;
+    if (!openTool(false, m.project.folder)) {
+        state.SkipWithError("the large project's databases do not open");
+        return;
+    }
+    CloseDatabase(AppDb.SyukeiDb);  // the export opens these for its run
+    CloseDatabase(AppDb.OutputDb);
+    AppConfig.ChkPath = dir.path() + u'/';
+    m_ExportSub exporter;
+    int n = 0;
+    long lines = 0;
+    for (auto _ : state) {
+        QStringList messages;
+        const QString name = QStringLiteral("large%1").arg(n++);
+        if (!exporter.ExportGyomuCsv(m.project.project, 1, name, messages)) {
+            state.SkipWithError("the project CSV export failed");
+            break;
+        }
+        state.PauseTiming();
+        QFile f(dir.path() + QStringLiteral("/Csv/") + name + QStringLiteral(".Csv"));
+        if (f.open(QIODevice::ReadOnly)) lines = f.readAll().count('\n');
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    CloseInputDatabaseHandles();
+}
+
+// The same tables of the project selected and written as CSV lines.
+void Raw_ProjectCsvRiver(benchmark::State& state)
+{
+    Made* ready = madeOrSkip(state, false);
+    if (!ready) return;
+    Made& m = *ready;
+    QTemporaryDir dir;
+    int n = 0;
+    for (auto _ : state) {
+        sqlite3* s = nullptr;
+        sqlite3_open_v2((m.project.folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr);
+        QFile f(dir.filePath(QStringLiteral("raw%1.csv").arg(n++)));
+        if (!f.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write");
+            break;
+        }
+        QTextStream ts(&f);
+        for (const QString& t : m_ExportSub::GetCsvTableList(1)) {
+            if (t.isEmpty()) continue;
+            const bool result = t == QStringLiteral("T_魚類調査結果") || t == QStringLiteral("T_魚類調査方法");
+            const QString sql = result ? QStringLiteral("SELECT s.調査地区, s.調査回, s.箇所番号, r.* FROM [%1] r JOIN T_魚類調査設定 s ON r.調査設定ID = "
+                                                        "s.調査設定ID WHERE s.業務コード = ?1")
+                                             .arg(t)
+                                       : QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?1").arg(t);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(s, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) continue;
+            sqlite3_bind_int(st, 1, m.project.project);
+            ts << "0,\"" << t << "\"\r\n";
+            long row = 0;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList fields{QString::number(++row)};
+                for (int i = 0; i < sqlite3_column_count(st); ++i) fields << csvText(st, i);
+                ts << fields.join(u',') << "\r\n";
+            }
+            sqlite3_finalize(st);
+        }
+        ts.flush();
+        sqlite3_close_v2(s);
+    }
+}
+
 void Layer_ExchangeRiver(benchmark::State& state) { layer(state, false); }
 void Raw_ExchangeRiver(benchmark::State& state) { raw(state, false); }
 void Layer_ExchangeDam(benchmark::State& state) { layer(state, true); }
 void Raw_ExchangeDam(benchmark::State& state) { raw(state, true); }
 
+BENCHMARK(Layer_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Layer_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Layer_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -71,46 +71,58 @@ struct FormEntry {
     int perPage;
 };
 
+struct FormRow {
+    const char16_t* table;
+    FormEntry form;
+};
+
+// The form table, in the order of the list printing's description.
+const FormRow kForms[] = {
+    {u"T_区間設定", {u"区間設定.fed", 20}},
+    {u"T_魚類調査地区", {u"魚_地区.fed", 6}},
+    {u"T_魚類調査回", {u"魚_回.fed", 40}},
+    {u"T_魚類調査箇所", {u"魚_箇所.fed", 3}},
+    {u"T_魚類調査結果", {u"魚_結果.fed", 8}},
+    {u"T_魚類調査方法", {u"魚_方法.fed", 13}},
+    {u"T_底生調査地区", {u"底_地区.fed", 4}},
+    {u"T_底生調査回", {u"底_回.fed", 4}},
+    {u"T_底生調査箇所", {u"底_箇所.fed", 1}},
+    {u"T_底生調査結果", {u"底_結果.fed", 6}},
+    {u"T_植生群落", {u"植_群落.fed", 10}},
+    {u"T_植生前回群落", {u"植_群落.fed", 10}},
+    {u"T_植生面積", {u"植_面積.fed", 10}},
+    {u"T_植生前回面積", {u"植_面積.fed", 10}},
+    {u"T_植生断面調査回", {u"植_断回.fed", 20}},
+    {u"T_植生断面調査結果", {u"植_断結.fed", 10}},
+    {u"T_植物組成調査地区", {u"植_組地.fed", 10}},
+    {u"T_植物組成調査回", {u"植_組回.fed", 14}},
+    {u"T_植物組成調査結果", {u"植_組結.fed", 10}},
+    {u"T_植物相調査地区", {u"植_相地.fed", 10}},
+    {u"T_植物相調査回", {u"植_相回.fed", 3}},
+    {u"T_植物相調査結果", {u"植_相結.fed", 10}},
+    {u"T_鳥類調査地区", {u"鳥_地区.fed", 10}},
+    {u"T_鳥類調査回", {u"鳥_回.fed", 10}},
+    {u"T_鳥類調査結果", {u"鳥_結果.fed", 5}},
+    {u"T_鳥類移動", {u"鳥_移動.fed", 3}},
+    {u"T_両爬哺調査地区", {u"両_地区.fed", 2}},
+    {u"T_両爬哺調査回F", {u"両_回F.fed", 3}},
+    {u"T_魚類種名エラーチェック情報", {u"魚_Err1.fed", 20}},
+    {u"T_底生種名エラーチェック情報", {u"底_Err1.fed", 13}},
+    {u"T_植物種名エラーチェック情報", {u"植_Err1.fed", 20}},
+    {u"T_鳥類種名エラーチェック情報", {u"鳥_Err1.fed", 13}},
+    {u"T_両爬哺種名エラーチェック情報", {u"両_Err1.fed", 20}},
+    {u"T_昆虫種名エラーチェック情報", {u"昆_Err1.fed", 13}},
+    {u"Syumei_ERR", {u"種_Err1.fed", 20}},
+    {u"GyoBun_ERR", {u"漁文_Err1.fed", 20}},
+};
+
 const QHash<QString, FormEntry>& formTable()
 {
-    static const QHash<QString, FormEntry> t = {
-        {QStringLiteral("T_区間設定"), {u"区間設定.fed", 20}},
-        {QStringLiteral("T_魚類調査地区"), {u"魚_地区.fed", 6}},
-        {QStringLiteral("T_魚類調査回"), {u"魚_回.fed", 40}},
-        {QStringLiteral("T_魚類調査箇所"), {u"魚_箇所.fed", 3}},
-        {QStringLiteral("T_魚類調査結果"), {u"魚_結果.fed", 8}},
-        {QStringLiteral("T_魚類調査方法"), {u"魚_方法.fed", 13}},
-        {QStringLiteral("T_底生調査地区"), {u"底_地区.fed", 4}},
-        {QStringLiteral("T_底生調査回"), {u"底_回.fed", 4}},
-        {QStringLiteral("T_底生調査箇所"), {u"底_箇所.fed", 1}},
-        {QStringLiteral("T_底生調査結果"), {u"底_結果.fed", 6}},
-        {QStringLiteral("T_植生群落"), {u"植_群落.fed", 10}},
-        {QStringLiteral("T_植生前回群落"), {u"植_群落.fed", 10}},
-        {QStringLiteral("T_植生面積"), {u"植_面積.fed", 10}},
-        {QStringLiteral("T_植生前回面積"), {u"植_面積.fed", 10}},
-        {QStringLiteral("T_植生断面調査回"), {u"植_断回.fed", 20}},
-        {QStringLiteral("T_植生断面調査結果"), {u"植_断結.fed", 10}},
-        {QStringLiteral("T_植物組成調査地区"), {u"植_組地.fed", 10}},
-        {QStringLiteral("T_植物組成調査回"), {u"植_組回.fed", 14}},
-        {QStringLiteral("T_植物組成調査結果"), {u"植_組結.fed", 10}},
-        {QStringLiteral("T_植物相調査地区"), {u"植_相地.fed", 10}},
-        {QStringLiteral("T_植物相調査回"), {u"植_相回.fed", 3}},
-        {QStringLiteral("T_植物相調査結果"), {u"植_相結.fed", 10}},
-        {QStringLiteral("T_鳥類調査地区"), {u"鳥_地区.fed", 10}},
-        {QStringLiteral("T_鳥類調査回"), {u"鳥_回.fed", 10}},
-        {QStringLiteral("T_鳥類調査結果"), {u"鳥_結果.fed", 5}},
-        {QStringLiteral("T_鳥類移動"), {u"鳥_移動.fed", 3}},
-        {QStringLiteral("T_両爬哺調査地区"), {u"両_地区.fed", 2}},
-        {QStringLiteral("T_両爬哺調査回F"), {u"両_回F.fed", 3}},
-        {QStringLiteral("T_魚類種名エラーチェック情報"), {u"魚_Err1.fed", 20}},
-        {QStringLiteral("T_底生種名エラーチェック情報"), {u"底_Err1.fed", 13}},
-        {QStringLiteral("T_植物種名エラーチェック情報"), {u"植_Err1.fed", 20}},
-        {QStringLiteral("T_鳥類種名エラーチェック情報"), {u"鳥_Err1.fed", 13}},
-        {QStringLiteral("T_両爬哺種名エラーチェック情報"), {u"両_Err1.fed", 20}},
-        {QStringLiteral("T_昆虫種名エラーチェック情報"), {u"昆_Err1.fed", 13}},
-        {QStringLiteral("Syumei_ERR"), {u"種_Err1.fed", 20}},
-        {QStringLiteral("GyoBun_ERR"), {u"漁文_Err1.fed", 20}},
-    };
+    static const QHash<QString, FormEntry> t = [] {
+        QHash<QString, FormEntry> h;
+        for (const FormRow& r : kForms) h.insert(QString::fromUtf16(r.table), r.form);
+        return h;
+    }();
     return t;
 }
 
@@ -132,6 +144,13 @@ QString printedValue(const QString& stored)
 }
 
 }  // namespace
+
+QStringList FormTableNames()
+{
+    QStringList names;
+    for (const FormRow& r : kForms) names << QString::fromUtf16(r.table);
+    return names;
+}
 
 int FormForTable(const QString& table, QString& formFile)
 {

@@ -5,8 +5,9 @@
 // CheckPrint.h.)
 //
 // The lists read the project through the two readers of the CSV export
-// (InputDataReader); nothing in the program starts the printing yet, so the
-// readers are handed in by whoever does. Forms are the .fed files in the
+// (InputDataReader, implemented by m_ExportSub in export/ProjectCsvExport.h);
+// nothing in the program starts the printing, so the reader is handed in by
+// whoever does. Forms are the .fed files in the
 // folder "fed" beside the program (src/platform/print).
 
 #include "platform/text/Value.h"
@@ -37,6 +38,7 @@ void ExportPhotoFile(const QString& folder, const QString& photoFile, const QStr
 // ---- Records the CSV-export readers fill.
 struct CsvGyomuRecord {
     int32_t 業務コード = 0;
+    int16_t 分野コード = 0;  // the survey group the caller names (1-7)
     int32_t 地整コード = 0;
     QString 事務所コード;
     int32_t 水系コード = 0;
@@ -80,6 +82,8 @@ struct PrintHeaderRecord {
 // and the checking tool's check result form).
 extern long PrintJobHandle;
 
+// The table names of the form table (every table that has a list form).
+QStringList FormTableNames();
 // Records per page of a table's form, 0 when the table is not printed.
 int FormForTable(const QString& table, QString& formFile);
 bool BuildPrintHeader(const CsvGyomuRecord& gyomu, PrintHeaderRecord& header, QStringList& messages);

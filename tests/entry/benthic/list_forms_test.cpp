@@ -1,56 +1,15 @@
-// The input-data list forms of the benthic district, round and spot tables:
-// a field for every column a row keeps, in every record of a page, and a
-// name field beside each code column the export names from its master
-// (the names the printed list takes from the survey data file set).
+// The name rules of the survey data file set for the benthic code columns.
+// (What the input-data list forms carry is tested with the export's reader,
+// tests/export/list_print_test.cpp.)
 
 #include "BenthicFixture.h"
-#include "foundation/ListPrint.h"
 #include "platform/db/Database.h"
-#include "platform/print/FedForm.h"
 
 using namespace fendle;
 
 namespace {
 
 class BenthicListFormTest : public fendle::test::BenthicFixture {};
-
-TEST_F(BenthicListFormTest, EveryStoredColumnHasAFieldAndEveryNamedCodeItsName)
-{
-    open(2, false);
-    for (const QString& table : {QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査箇所")}) {
-        QString file;
-        const int perPage = FormForTable(table, file);
-        ASSERT_GT(perPage, 0) << table.toStdString();
-        print::FedForm form;
-        QString why;
-        ASSERT_TRUE(print::LoadFedForm(QStringLiteral(FENDLE_SOURCE_DIR "/data/forms/") + file, form, &why)) << why.toStdString();
-        // The code columns the export names from a master (in the river edition).
-        QStringList named;
-        auto rules = db.master().OpenRecordset(QStringLiteral("SELECT f.フィールド名1 FROM エクスポートフィールド設定 f INNER JOIN エクスポート設定 e "
-                                                             "ON e.分類 = f.分類 AND e.TableNo = f.TableNo WHERE e.テーブル名 = ? AND e.河川 = True "
-                                                             "AND f.マスタテーブル IS NOT NULL"),
-                                               kRsReadOnly, {Value(table)});
-        for (; !rules->Eof(); rules->MoveNext()) named << rules->Fields(0).StrOr();
-        rules.reset();
-        EXPECT_GE(named.size(), 2) << table.toStdString();
-        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 0 = 1"), kRsReadOnly);
-        for (const FieldInfo& f : rs->FieldInfos()) {
-            if (f.name == QStringLiteral("業務コード")) continue;
-            const QString name = PrintFieldName(f.name);
-            for (int record : {1, perPage}) {
-                EXPECT_NE(form.field(name + QStringLiteral("_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
-                if (named.contains(f.name)) {
-                    EXPECT_NE(form.field(name + QStringLiteral("M_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
-                }
-            }
-        }
-        const QSizeF page = form.pageSizeMm();
-        for (const print::FedItem& item : form.items) {
-            EXPECT_LE(item.box.bottom(), page.height()) << file.toStdString() << " " << item.text.toStdString();
-            EXPECT_LE(item.box.right(), page.width()) << file.toStdString() << " " << item.text.toStdString();
-        }
-    }
-}
 
 // The name rules added for the benthic code columns name the masters' rows.
 TEST_F(BenthicListFormTest, TheNameRulesOfBenthicCodeColumnsReadExistingMasterColumns)

@@ -2,13 +2,11 @@
 // methods in the order the district and spot forms depend on, the bird
 // seasons, the "その他" entries at the positions the forms test for, and a
 // registry number for every table the bird forms stamp or file staff under,
-// the input-data list forms of the bird tables, the lists the result grid
+// the lists the result grid
 // and the area lists store by position, and the name-check rows of the
 // result and movement tables.
 
 #include "BirdFixture.h"
-#include "foundation/ListPrint.h"
-#include "platform/print/FedForm.h"
 
 using namespace fendle;
 
@@ -107,64 +105,6 @@ TEST_F(BirdMasterTest, NameCheckRowsOfResultsAndMovementsOpen)
         }
     }
     EXPECT_EQ(rows, 4);
-}
-
-}  // namespace
-
-namespace {
-
-// The input-data list forms of the district and round tables carry a field
-// for every column a row keeps (and a name field beside each named code), in
-// each of the ten records of a page.
-TEST_F(BirdMasterTest, TheListFormsHaveAFieldForEveryStoredColumn)
-{
-    const QStringList coded = {QStringLiteral("方法コード"), QStringLiteral("河川コード"), QStringLiteral("左右岸コード"), QStringLiteral("季節コード"),
-                               QStringLiteral("天候コード")};
-    for (const auto& [file, table] : std::vector<std::pair<QString, QString>>{{QStringLiteral("鳥_地区.fed"), QStringLiteral("T_鳥類調査地区")},
-                                                                              {QStringLiteral("鳥_回.fed"), QStringLiteral("T_鳥類調査回")}}) {
-        print::FedForm form;
-        QString why;
-        ASSERT_TRUE(print::LoadFedForm(QStringLiteral(FENDLE_SOURCE_DIR "/data/forms/") + file, form, &why)) << why.toStdString();
-        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 0 = 1"), kRsReadOnly);
-        for (const FieldInfo& f : rs->FieldInfos()) {
-            if (f.name == QStringLiteral("ID") || f.name == QStringLiteral("業務コード")) continue;
-            for (int record : {1, 10}) {
-                EXPECT_NE(form.field(f.name + QStringLiteral("_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
-                if (coded.contains(f.name)) {
-                    EXPECT_NE(form.field(f.name + QStringLiteral("M_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
-                }
-            }
-        }
-        // Every field lies on the page.
-        const QSizeF page = form.pageSizeMm();
-        for (const print::FedItem& item : form.items) EXPECT_LE(item.box.bottom(), page.height()) << item.text.toStdString();
-    }
-}
-
-// The result and movement list forms: a field for every column in every
-// record of a page, and a name field beside each code the export names.
-TEST_F(BirdMasterTest, TheResultAndMovementListFormsHaveAFieldForEveryColumn)
-{
-    const QStringList named = {QStringLiteral("方法コード"), QStringLiteral("調査箇所コード"), QStringLiteral("確認位置コード"), QStringLiteral("年齢コード"),
-                               QStringLiteral("繁殖行動コード")};
-    for (const QString& table : {QStringLiteral("T_鳥類調査結果"), QStringLiteral("T_鳥類移動")}) {
-        QString file;
-        const int perPage = FormForTable(table, file);
-        ASSERT_GT(perPage, 0);
-        print::FedForm form;
-        QString why;
-        ASSERT_TRUE(print::LoadFedForm(QStringLiteral(FENDLE_SOURCE_DIR "/data/forms/") + file, form, &why)) << why.toStdString();
-        auto rs = db.input().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE 0 = 1"), kRsReadOnly);
-        for (const FieldInfo& f : rs->FieldInfos()) {
-            if (f.name == QStringLiteral("業務コード")) continue;
-            for (int record : {1, perPage}) {
-                EXPECT_NE(form.field(f.name + QStringLiteral("_%1").arg(record)), nullptr) << file.toStdString() << " " << f.name.toStdString();
-                if (table == QStringLiteral("T_鳥類調査結果") && named.contains(f.name)) {
-                    EXPECT_NE(form.field(f.name + QStringLiteral("M_%1").arg(record)), nullptr) << f.name.toStdString();
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

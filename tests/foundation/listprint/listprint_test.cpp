@@ -283,7 +283,7 @@ TEST_F(ListPrintTest, NineFishResultsAtEightPerPageMakeTwoPages)
     PrintHeaderRecord h;
     QStringList messages;
     ASSERT_TRUE(BuildPrintHeader(gyomu, h, messages));
-    std::vector<CsvFieldDef> fields = {{QStringLiteral("種名"), {}}, {QStringLiteral("方法ID"), {}}};
+    std::vector<CsvFieldDef> fields = {{QStringLiteral("種名"), {}}, {QStringLiteral("個体数1"), {}}};
     PrintTableList(0, gyomu, QStringLiteral("T_魚類調査結果"), fields, records(9), h, messages);
     const auto& pages = PrintSpool();
     ASSERT_EQ(pages.size(), 2u);

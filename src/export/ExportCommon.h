@@ -1,0 +1,37 @@
+#pragma once
+// Pieces the two export runs share: the error report (box and message-list
+// line), the checks of the exchange folder and the file name, writing the
+// built files, a record line, and where each catalogue position is read.
+
+#include "export/ColumnCatalogue.h"
+#include "export/ExportFiles.h"
+#include "foundation/ListPrint.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace fendle {
+
+class Recordset;
+
+// An error box (title "エラー") whose text also goes into the message list.
+void ReportExportError(const QString& text, QStringList& messages);
+// The exchange folder is set and fileName can stand as one path component;
+// else the error is reported and the result is false.
+bool CheckExportTarget(const QString& fileName, QStringList& messages);
+// Creates the files' folders and puts the files in place together; a failure
+// is reported and leaves every file as it was.
+bool WriteExportFiles(const std::vector<ExportTextFile>& files, QStringList& messages);
+// One record line: the row number, the project columns (when not empty) and
+// each cell's first text and, when it has one, its second.
+QString CsvRecordLine(int32_t row, const QString& project, const std::vector<CsvCell>& cells);
+// The field of the recordset each position reads (by the name of its source
+// expression where it has one, else by its own), -1 for a position without a
+// name or a column the rows lack; the columns lacked are named in one
+// message-list line under label.
+std::vector<int> CsvPositionSources(const Recordset& rs, const CsvColumnList& columns, const QHash<QString, QString>& sources,
+                                    const QString& label, QStringList& messages);
+
+}  // namespace fendle

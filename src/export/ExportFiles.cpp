@@ -1,0 +1,113 @@
+#include "export/ExportFiles.h"
+
+#include "platform/text/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fendle {
+
+namespace {
+
+std::function<bool(int)>& placeHook()
+{
+    static std::function<bool(int)> hook;
+    return hook;
+}
+
+QString besideTarget(const QString& target, const QString& ending)
+{
+    const QFileInfo fi(target);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + ending;
+}
+
+bool writeWhole(const QString& path, const QStringList& lines, QString* error)
+{
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    const QByteArray bytes = cp932::encode(text);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+        if (error) *error = QStringLiteral("ファイル[%1]を書き込めませんでした。%2").arg(QDir::toNativeSeparators(path), f.errorString());
+        f.close();
+        QFile::remove(path);
+        return false;
+    }
+    f.close();
+    return true;
+}
+
+}  // namespace
+
+QStringList Cp932MissingCharacters(const QString& text)
+{
+    QStringList out;
+    for (int i = 0; i < text.size(); ++i) {
+        char32_t code = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        } else if (cp932::isRepresentable(text.at(i))) {
+            continue;
+        }
+        out << QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+void SetExportPlaceHookForTest(std::function<bool(int)> hook) { placeHook() = std::move(hook); }
+
+bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error)
+{
+    std::vector<QString> temps, backups;
+    const auto removeTemps = [&] {
+        for (const QString& t : temps) QFile::remove(t);
+    };
+    for (const ExportTextFile& f : files) {
+        const QString temp = besideTarget(f.path, QStringLiteral(".tmp"));
+        QFile::remove(temp);
+        if (!writeWhole(temp, f.lines, error)) {
+            removeTemps();
+            return false;
+        }
+        temps.push_back(temp);
+    }
+    // Put them in place; on a failure undo what was done.
+    size_t placed = 0;
+    bool ok = true;
+    for (; placed < files.size(); ++placed) {
+        const QString& target = files[placed].path;
+        QString backup;
+        if (QFileInfo::exists(target)) {
+            backup = besideTarget(target, QStringLiteral(".bak"));
+            QFile::remove(backup);
+            if (!QFile::rename(target, backup)) {
+                ok = false;
+                break;
+            }
+        }
+        backups.push_back(backup);
+        if ((placeHook() && !placeHook()(static_cast<int>(placed))) || !QFile::rename(temps[placed], target)) {
+            if (!backup.isEmpty()) QFile::rename(backup, target);
+            backups.pop_back();
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) {
+        for (size_t i = 0; i < placed; ++i) {
+            QFile::remove(files[i].path);
+            if (!backups[i].isEmpty()) QFile::rename(backups[i], files[i].path);
+        }
+        removeTemps();
+        if (error)
+            *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。").arg(QDir::toNativeSeparators(files[std::min(placed, files.size() - 1)].path));
+        return false;
+    }
+    for (const QString& b : backups)
+        if (!b.isEmpty()) QFile::remove(b);
+    return true;
+}
+
+}  // namespace fendle

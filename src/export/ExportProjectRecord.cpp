@@ -1,0 +1,107 @@
+// The project record every record line of the CSV export begins with, and
+// the translations of the stored office and river index numbers into the
+// official codes the export writes.
+
+#include "export/ProjectCsvExport.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+#include "projects/ProjectRecord.h"
+
+namespace fendle {
+
+namespace {
+
+QString quoted(const QString& text) { return u'"' + text + u'"'; }
+
+const QString kNotFoundCode = QStringLiteral("\"\"");
+
+}  // namespace
+
+bool m_ExportSub::GetCsvGyomuData(CsvGyomuRecord& gyomu, QStringList& messages, bool translate)
+{
+    // The project row lies in the running edition's project table.
+    const QString table = CurrentProjectEdition().table;
+    RecordsetPtr rs;
+    try {
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT * FROM %1 WHERE 業務コード = ?").arg(table), true, kRsReadOnly,
+                           {Value(gyomu.業務コード)})) {
+            AddOpenFailedLine(table, messages);
+            return false;
+        }
+        if (rs->Eof()) {
+            AppendMessageLine(messages, QStringLiteral("業務データの取得に失敗しました。"));
+            CloseRecordset(rs);
+            return false;
+        }
+        gyomu.地整コード = rs->Fields(QStringLiteral("地整コード")).Lng();
+        gyomu.事務所コード = rs->Fields(QStringLiteral("事務所コード")).Str();
+        gyomu.水系コード = rs->Fields(QStringLiteral("水系コード")).Lng();
+        gyomu.河川コード = rs->Fields(QStringLiteral("河川コード")).Str();
+        gyomu.調査年度 = rs->Fields(QStringLiteral("調査年度")).Str();
+        gyomu.業務名 = quoted(rs->Fields(QStringLiteral("業務名")).StrOr());
+        CloseRecordset(rs);
+        if (translate) {
+            gyomu.事務所コード = GetCsvJimusyoCode(vb::CLng(Value(gyomu.事務所コード)), messages, QStringLiteral("業務データ取得"));
+            gyomu.河川コード = GetCsvKasenCode(vb::CLng(Value(gyomu.河川コード)), messages, QStringLiteral("業務データ取得"));
+        }
+        return true;
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(e.info(), QString());
+        return false;
+    }
+}
+
+QString m_ExportSub::GetCsvJimusyoCode(int32_t officeIndex, QStringList& messages, const QString& context)
+{
+    auto it = officeCodes_.find(officeIndex);
+    if (it == officeCodes_.end()) {
+        Lookup l;
+        RecordsetPtr rs;
+        if (!OpenRecordsetDb(AppDb.MasterDb, QStringLiteral("事務所マスタ"), rs,
+                             QStringLiteral("SELECT 事務所コード FROM 事務所マスタ WHERE 事務所Index = ?"), true, kRsReadOnly,
+                             {Value(officeIndex)})) {
+            l.found = Found::OpenFailed;
+        } else if (!rs->Eof()) {
+            l.found = Found::Yes;
+            l.text = quoted(rs->Fields(0).StrOr());
+        }
+        CloseRecordset(rs);
+        it = officeCodes_.insert(officeIndex, l);
+    }
+    if (it->found == Found::OpenFailed) AddOpenFailedLine(QStringLiteral("事務所マスタ"), messages);
+    if (it->found == Found::No) AppendMessageLine(messages, context + QStringLiteral(": 事務所コードの取得に失敗しました。"));
+    return it->found == Found::Yes ? it->text : kNotFoundCode;
+}
+
+QString m_ExportSub::GetCsvKasenCode(int32_t riverIndex, QStringList& messages, const QString& context)
+{
+    auto it = riverCodes_.find(riverIndex);
+    if (it == riverCodes_.end()) {
+        Lookup l;
+        RecordsetPtr rs;
+        // Both parts name the same columns; an unlisted river counts only
+        // while it has not been given a regular code.
+        const QString columns = QStringLiteral("地整都道府県コード, 水系コード, 河川コード, 次数, 河川名, 河川コード詳細, 河川Index");
+        if (!OpenRecordset(QStringLiteral("河川マスタ"), rs,
+                           QStringLiteral("SELECT %1 FROM 河川マスタ WHERE 河川Index = ? UNION SELECT %1 FROM 河川_未掲載 WHERE 河川Index = ? "
+                                          "AND (正規河川コード = '0' OR 正規河川コード Is Null)")
+                               .arg(columns),
+                           true, kRsReadOnly, {Value(riverIndex), Value(riverIndex)})) {
+            l.found = Found::OpenFailed;
+        } else if (!rs->Eof()) {
+            l.found = Found::Yes;
+            l.text = quoted(rs->Fields(QStringLiteral("河川コード詳細")).StrOr());
+        }
+        CloseRecordset(rs);
+        it = riverCodes_.insert(riverIndex, l);
+    }
+    if (it->found == Found::OpenFailed) AddOpenFailedLine(QStringLiteral("河川マスタ"), messages);
+    if (it->found == Found::No) AppendMessageLine(messages, context + QStringLiteral(": 河川コードの取得に失敗しました。"));
+    return it->found == Found::Yes ? it->text : kNotFoundCode;
+}
+
+}  // namespace fendle

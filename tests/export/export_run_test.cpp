@@ -1,0 +1,354 @@
+// The project CSV export run over the sample survey: the header and CSV files
+// of every project, the unlisted-entry and literature files, and the message
+// lists, against their golden files; then the run's checks and failures.
+
+#include "ExportFixture.h"
+
+#include "export/ExportFiles.h"
+#include "foundation/DbAccess.h"
+#include "platform/db/Recordset.h"
+
+#include <QFileInfo>
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace {
+
+class ExportRunTest : public ExportFixture {
+protected:
+    QString name(const SampleProject& p) const { return QStringLiteral("river_%1_%2").arg(p.group).arg(p.subItem); }
+    m_ExportSub exporter;
+};
+
+// Every project of the sample, as written, byte for byte.
+TEST_F(ExportRunTest, EveryProjectsFilesAndMessagesAsGolden)
+{
+    ScriptedMessages boxes;
+    for (const SampleProject& p : db.survey().projects) {
+        SCOPED_TRACE(name(p).toStdString());
+        QStringList messages;
+        ASSERT_TRUE(exporter.ExportGyomuCsv(p.code, static_cast<int16_t>(p.group), name(p), messages));
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        const QString txt = exchangeFile(name(p) + QStringLiteral(".Txt"));
+        const QString csv = exchangeFile(QStringLiteral("Csv/") + name(p) + QStringLiteral(".Csv"));
+        ExpectGolden(ReadBytes(txt), name(p) + QStringLiteral(".Txt"));
+        ExpectGolden(ReadBytes(csv), name(p) + QStringLiteral(".Csv"));
+        ExpectGolden(MessageText(messages), name(p) + QStringLiteral("_messages.txt"));
+        KeepOutput(txt);
+        KeepOutput(csv);
+    }
+}
+
+TEST_F(ExportRunTest, UnlistedAndLiteratureFilesAsGolden)
+{
+    ScriptedMessages boxes;
+    const SampleProject fish = db.survey().project(1);
+    for (int kind : {0, 1}) {
+        QStringList messages;
+        const QString file = QStringLiteral("river_kind%1").arg(kind);
+        ASSERT_TRUE(exporter.ExportBunkenMikeisaiCsv(fish.code, 1, file, kind, messages));
+        const QString csv = exchangeFile(QStringLiteral("Csv/") + file + QStringLiteral(".Csv"));
+        ExpectGolden(ReadBytes(csv), file + QStringLiteral(".Csv"));
+        ExpectGolden(MessageText(messages), file + QStringLiteral("_messages.txt"));
+        KeepOutput(csv);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// ---------------------------------------------------------------- checks and failures
+
+class ExportRunCaseTest : public ExportRunTest {
+protected:
+    void SetUp() override
+    {
+        ExportRunTest::SetUp();
+        fish = db.survey().project(1);
+        txt = exchangeFile(QStringLiteral("fish.Txt"));
+        csv = exchangeFile(QStringLiteral("Csv/fish.Csv"));
+    }
+    void TearDown() override
+    {
+        SetOpenRecordsetHookForTest({});
+        SetExportPlaceHookForTest({});
+        ExportRunTest::TearDown();
+    }
+    // An earlier export's files.
+    void earlierFiles()
+    {
+        QDir().mkpath(exchangeFile(QStringLiteral("Csv")));
+        for (const QString& path : {txt, csv}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("earlier\r\n");
+        }
+    }
+    bool run(int16_t bunya = 1, const QString& file = QStringLiteral("fish"), int32_t code = 0)
+    {
+        return exporter.ExportGyomuCsv(code ? code : fish.code, bunya, file, messages);
+    }
+    // Both files as the earlier export left them, and nothing half-written beside them.
+    void expectEarlierFilesKept()
+    {
+        EXPECT_EQ(ReadBytes(txt), QByteArray("earlier\r\n"));
+        EXPECT_EQ(ReadBytes(csv), QByteArray("earlier\r\n"));
+        EXPECT_EQ(QDir(exchange.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fish.Txt")});
+        EXPECT_EQ(QDir(exchangeFile(QStringLiteral("Csv"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fish.Csv")});
+    }
+    QStringList csvLines() const { return cp932::decode(ReadBytes(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
+    SampleProject fish;
+    QString txt, csv;
+    QStringList messages;
+};
+
+TEST_F(ExportRunCaseTest, AnExistingHeaderAndTheAnswerNoTouchNothing)
+{
+    earlierFiles();
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    int opens = 0;
+    SetOpenRecordsetHookForTest([&](int) { ++opens; });
+    EXPECT_FALSE(run());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("既にfish.Txtは存在します。\r\n上書きしますか？"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("確認メッセージ"));
+    EXPECT_EQ(opens, 0);
+    EXPECT_TRUE(messages.isEmpty());
+    expectEarlierFilesKept();
+}
+
+TEST_F(ExportRunCaseTest, TheAnswerYesReplacesBothFiles)
+{
+    earlierFiles();
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(cp932::decode(ReadBytes(txt)).startsWith(QStringLiteral("GName:石狩川魚類調査\r\nKName:石狩川水系石狩川\r\n")));
+    EXPECT_EQ(csvLines().value(0), QStringLiteral("Ver,\"4.00\",\"4.00\",\"4.00\",\"4.00\",\"4.00\""));
+    EXPECT_TRUE(cp932::decode(ReadBytes(txt)).endsWith(QStringLiteral("File:fish.csv\r\n")));
+    // The aggregation and output files were read for the run only.
+    EXPECT_FALSE(AppDb.SyukeiDb);
+    EXPECT_FALSE(AppDb.OutputDb);
+}
+
+// The checks come before anything is written: a project without a row, or
+// without target rivers, leaves the earlier files as they were.
+TEST_F(ExportRunCaseTest, AFailedCheckLeavesTheEarlierFiles)
+{
+    earlierFiles();
+    {
+        ScriptedMessages boxes;
+        boxes.answer(vbYes);
+        EXPECT_FALSE(run(1, QStringLiteral("fish"), 99999));
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("T_調査対象河川流域にデータがありません。"));
+        EXPECT_EQ(boxes.last().title, QStringLiteral("エラー"));
+        EXPECT_EQ(messages, (QStringList{QString(), QStringLiteral("T_調査対象河川流域にデータがありません。")}));
+        expectEarlierFilesKept();
+    }
+    db.input().Execute(QStringLiteral("DELETE FROM T_調査対象河川流域 WHERE 業務コード = ?"), {Value(fish.code)});
+    messages.clear();
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("T_調査対象河川流域にデータがありません。"));
+    expectEarlierFilesKept();
+}
+
+TEST_F(ExportRunCaseTest, AMissingVersionLeavesTheEarlierFiles)
+{
+    earlierFiles();
+    {
+        DbWorkspace ws;
+        ws.OpenDatabase(AppConfig.OutputDbPath)->Execute(QStringLiteral("DELETE FROM バージョン情報"));
+    }
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("バージョン情報の取得に失敗しました。"));
+    EXPECT_EQ(messages.last(), QStringLiteral("バージョン情報の取得に失敗しました。"));
+    expectEarlierFilesKept();
+}
+
+// When the second file cannot be put in place, the first gets its earlier self back.
+TEST_F(ExportRunCaseTest, AFailedPlacingLeavesTheEarlierFiles)
+{
+    earlierFiles();
+    SetExportPlaceHookForTest([](int step) { return step < 1; });
+    ScriptedMessages boxes;
+    boxes.answer(vbYes);
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("置き換えられませんでした")));
+    expectEarlierFilesKept();
+}
+
+TEST_F(ExportRunCaseTest, FolderAndFileNameAreCheckedFirst)
+{
+    ScriptedMessages boxes;
+    const QString folder = AppConfig.ChkPath;
+    AppConfig.ChkPath.clear();
+    EXPECT_FALSE(run());
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データ交換フォルダが設定されていません。"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("fish.Txt")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Csv/fish.Csv")));
+    AppConfig.ChkPath = folder;
+    for (const char* bad : {"../fish", "sub/fish", "", ".."}) {
+        EXPECT_FALSE(run(1, QString::fromUtf8(bad))) << bad;
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("ファイル名として使えません"))) << bad;
+    }
+    EXPECT_TRUE(QDir(exchange.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(exchange.path() + QStringLiteral("/../fish.Txt")));
+    // The folder "Csv" is made when it is missing.
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(QFileInfo(csv).isFile());
+}
+
+// 分野 7 takes the common tables only; the GData line carries the caller's group.
+TEST_F(ExportRunCaseTest, GroupSevenTakesTheCommonTablesOnly)
+{
+    ScriptedMessages boxes;
+    ASSERT_TRUE(run(7));
+    QStringList heads;
+    for (const QString& l : csvLines())
+        if (l.startsWith(QStringLiteral("0,"))) heads << l.section(u',', 1, 1);
+    EXPECT_EQ(heads, (QStringList{QStringLiteral("\"調査基本情報\""), QStringLiteral("\"区間設定\""), QStringLiteral("\"調査対象河川流域\""),
+                                  QStringLiteral("\"種名変更\""), QStringLiteral("\"指導助言聞き取り\""), QStringLiteral("\"同定文献調査\""),
+                                  QStringLiteral("\"現地調査結果の概要\""), QStringLiteral("\"写真表\""), QStringLiteral("\"調査担当者\""),
+                                  QStringLiteral("\"重要種一覧表\"")}));
+    EXPECT_EQ(csvLines().value(1).section(u',', 6, 6), QStringLiteral("7"));
+}
+
+// An office the master does not know: its code field is empty, the run goes on.
+TEST_F(ExportRunCaseTest, AnUntranslatedOfficeIsListedAndTheRunGoesOn)
+{
+    db.input().Execute(QStringLiteral("UPDATE T_調査基本情報 SET 事務所コード = 4242 WHERE 業務コード = ?"), {Value(fish.code)});
+    ScriptedMessages boxes;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(csvLines().value(1), QStringLiteral("GData,81,\"\",1,\"1-81-001-001-001-0\",2026,1,\"石狩川魚類調査\""));
+    EXPECT_EQ(messages.value(1), QStringLiteral("業務データ取得: 事務所コードの取得に失敗しました。"));
+    EXPECT_TRUE(csvLines().value(3).startsWith(QStringLiteral("1,81,\"\",1,")));
+}
+
+// A text the file cannot carry loses its table's block only.
+TEST_F(ExportRunCaseTest, AnUnwritableTextLosesItsBlockOnly)
+{
+    db.input().Execute(QStringLiteral("UPDATE T_現地調査結果の概要 SET 概要 = ? WHERE 業務コード = ?"), {Value(QStringLiteral("春,\"秋\"")), Value(fish.code)});
+    ScriptedMessages boxes;
+    ASSERT_TRUE(run());
+    const QString text = csvLines().join(u'\n');
+    EXPECT_FALSE(text.contains(QStringLiteral("\"現地調査結果の概要\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0,\"写真表\",3")));
+    const int at = messages.indexOf(QStringLiteral("現地調査結果の概要 開始"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(messages.value(at + 1), QStringLiteral("現地調査結果の概要: 1行目 概要: 「\",」または「,\"」を含む値は出力できません。"));
+    EXPECT_EQ(messages.value(at + 2), QStringLiteral("写真表 開始"));
+}
+
+// Kind 0 takes the unlisted tables whole whatever the project; without
+// entries, and kind 1 without previous surveys, the file holds its two lines.
+TEST_F(ExportRunCaseTest, UnlistedFileIsTheSameForEveryProjectAndEmptyWithoutEntries)
+{
+    ScriptedMessages boxes;
+    db.input().Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名, 削除フラグ) VALUES (90000001, 1, 'ビワヨシノボリ旧名', True)"));
+    QStringList m1, m2;
+    ASSERT_TRUE(exporter.ExportBunkenMikeisaiCsv(fish.code, 1, QStringLiteral("a"), 0, m1));
+    ASSERT_TRUE(exporter.ExportBunkenMikeisaiCsv(db.survey().project(4).code, 4, QStringLiteral("b"), 0, m2));
+    const QByteArray a = ReadBytes(exchangeFile(QStringLiteral("Csv/a.Csv")));
+    EXPECT_EQ(a, ReadBytes(exchangeFile(QStringLiteral("Csv/b.Csv"))));
+    EXPECT_EQ(m1, m2);
+    // Withdrawn synonyms travel too; the entry was made after the fixture pinned the days, so it has none.
+    EXPECT_TRUE(cp932::decode(a).contains(QStringLiteral("0,\"異名_未掲載\",1\r\n1,90000001,1,\"ビワヨシノボリ旧名\",\"\",\"True\",\"\"\r\n")))
+        << cp932::decode(a).toStdString();
+
+    for (const char* t : {"門", "亜門", "綱", "亜綱", "目", "科", "亜科", "属", "種", "異名", "水系", "河川"})
+        db.input().Execute(QStringLiteral("DELETE FROM [%1_未掲載]").arg(QString::fromUtf8(t)));
+    QStringList m3;
+    ASSERT_TRUE(exporter.ExportBunkenMikeisaiCsv(fish.code, 1, QStringLiteral("a"), 0, m3));
+    EXPECT_EQ(cp932::decode(ReadBytes(exchangeFile(QStringLiteral("Csv/a.Csv")))).toStdString(),
+              QStringLiteral("File,\"未掲載\"\r\nVer,\"4.00\",\"4.00\",\"4.00\",\"4.00\",\"4.00\"\r\n").toStdString());
+    EXPECT_TRUE(m3.isEmpty());
+    QStringList m4;
+    ASSERT_TRUE(exporter.ExportBunkenMikeisaiCsv(db.survey().project(5).code, 5, QStringLiteral("c"), 1, m4));
+    EXPECT_EQ(cp932::decode(ReadBytes(exchangeFile(QStringLiteral("Csv/c.Csv")))).toStdString(),
+              QStringLiteral("File,\"文献\"\r\nVer,\"4.00\",\"4.00\",\"4.00\",\"4.00\",\"4.00\"\r\n").toStdString());
+    // Kind 1 of a project without its row stops before any file is written.
+    QStringList m5;
+    EXPECT_FALSE(exporter.ExportBunkenMikeisaiCsv(99999, 1, QStringLiteral("d"), 1, m5));
+    EXPECT_EQ(m5, (QStringList{QString(), QStringLiteral("業務データの取得に失敗しました。")}));
+    EXPECT_FALSE(QFileInfo::exists(exchangeFile(QStringLiteral("Csv/d.Csv"))));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// The table lists of the runs and the unlisted tables' columns.
+TEST(ExportListsTest, TableListsAndUnlistedColumns)
+{
+    const QStringList fish = m_ExportSub::GetCsvTableList(1);
+    EXPECT_EQ(fish.size(), 40);
+    EXPECT_EQ(fish[1], QStringLiteral("T_調査基本情報"));
+    EXPECT_TRUE(fish[4].isEmpty());
+    EXPECT_EQ(fish[38], QStringLiteral("T_漁業実態調査整理１"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(4)[23], QStringLiteral("T_鳥類調査箇所"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(5)[30], QStringLiteral("T_両爬哺標本管理表"));
+    EXPECT_EQ(m_ExportSub::GetCsvTableList(3)[30], QStringLiteral("T_植生断面調査結果"));
+    for (int16_t other : {7, 0, 8}) {
+        const QStringList list = m_ExportSub::GetCsvTableList(other);
+        EXPECT_EQ(list.size(), 20) << other;
+        EXPECT_EQ(list.filter(QStringLiteral("T_")).size(), 10) << other;
+    }
+    EXPECT_EQ(m_ExportSub::GetCsvMikeisaiTableList(1), (QStringList{QString(), QString(), QStringLiteral("T_前回調査"), QString(), QStringLiteral("T_前回調査データ")}));
+    const QStringList unlisted = m_ExportSub::GetCsvMikeisaiTableList(0);
+    ASSERT_EQ(unlisted.size(), 13);
+    EXPECT_EQ(unlisted[1], QStringLiteral("門_未掲載"));
+    EXPECT_EQ(unlisted[12], QStringLiteral("河川_未掲載"));
+
+    CsvColumnList cols;
+    QString condition;
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("属_未掲載"), cols, condition);
+    QStringList names;
+    for (const CsvFieldDef& c : cols) names << c.name + u':' + c.kind;
+    EXPECT_EQ(names.join(u' '), QStringLiteral("亜科コード:数値 属コード:数値 整列番号:数値 属和名:文字 属:文字 追加位置属コード:数値 相対追加位置:数値 "
+                                               "正規属コード:数値 目録マスタ登録日:文字 追加日:文字"));
+    EXPECT_EQ(condition, QStringLiteral("正規属コード = 0 Or 正規属コード Is Null"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("亜門_未掲載"), cols, condition);
+    EXPECT_EQ(cols[0].name, QStringLiteral("門コード"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("河川_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 10u);
+    EXPECT_EQ(condition, QStringLiteral("正規河川コード = '0' Or 正規河川コード Is Null"));
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("異名_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 6u);
+    EXPECT_TRUE(condition.isEmpty());
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("種_未掲載"), cols, condition);
+    EXPECT_EQ(cols.size(), 15u);
+    m_ExportSub::GetCsvMikeisaiFields(QStringLiteral("T_写真表"), cols, condition);
+    EXPECT_TRUE(cols.empty());
+    EXPECT_TRUE(condition.isEmpty());
+}
+
+// In the dam edition a dam project's record is its own project table's row.
+TEST(ExportDamTest, ADamProjectExports)
+{
+    SampleDatabases db(SampleEdition::Dam);
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    ASSERT_TRUE(LoadMasters());
+    TempFolder exchange;
+    AppConfig.ChkPath = exchange.path() + u'/';
+    ScriptedMessages boxes;
+    m_ExportSub exporter;
+    const SampleProject fish = db.survey().project(1);
+    CsvGyomuRecord g;
+    g.業務コード = fish.code;
+    QStringList messages;
+    ASSERT_TRUE(exporter.GetCsvGyomuData(g, messages, false));
+    EXPECT_EQ(g.業務名, u'"' + fish.name + u'"');
+    EXPECT_EQ(g.事務所コード, QStringLiteral("8101"));
+    ASSERT_TRUE(exporter.ExportGyomuCsv(fish.code, 1, QStringLiteral("dam"), messages)) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(cp932::decode(ReadBytes(exchange.path() + QStringLiteral("/dam.Txt"))).startsWith(QStringLiteral("GName:") + fish.name));
+    const QStringList lines = cp932::decode(ReadBytes(exchange.path() + QStringLiteral("/Csv/dam.Csv"))).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("GData,81,\"8101\",1,")));
+    EXPECT_TRUE(lines.value(1).endsWith(QStringLiteral(",1,\"") + fish.name + u'"'));
+    EXPECT_EQ(boxes.count(), 0);
+    ClearGeoLists();
+    ClearMasterCache();
+}
+
+}  // namespace
