@@ -299,22 +299,9 @@ void VariablePageWriter::newPage()
 
 void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring)
 {
-    const int row = int(currentRow_);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).setText(m.text);
-    ws_->autoFitRows(row, row);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).clearContents();
-
-    // The row takes a whole number of points, never less than a standard row,
-    // so that the page's heights add up exactly.
-    const double fitted = ws_->rowHeight(row);
-    long height = 0;
-    switch (layout_.rounding) {
-    case VariablePageLayout::Rounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
-    case VariablePageLayout::Rounding::Down: height = long(std::floor(fitted + 1e-6)); break;
-    case VariablePageLayout::Rounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
-    }
-    if (height < layout_.standardRowHeight) height = layout_.standardRowHeight;
-    ws_->setRowHeight(row, double(height));
+    // The row takes a whole number of points, never less than a standard
+    // row, so that the page's heights add up exactly.
+    const long height = FitRowHeight(ws_, currentRow_, measuring, layout_.standardRowHeight, layout_.rounding);
     rowHeight_ = height;
     usedHeight_ += height;
     ++rowCounter_;

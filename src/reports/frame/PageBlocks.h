@@ -23,6 +23,7 @@
 // reach the calling module's error handler.
 
 #include "platform/db/Recordset.h"
+#include "reports/frame/ReportModuleSteps.h"
 
 #include <QString>
 #include <cstdint>
@@ -113,18 +114,11 @@ struct VariablePageLayout {
     std::vector<long> spanningGroups;
     // How a fitted row height becomes whole points (never below the standard
     // row height): rounded up, its whole part, or the nearest with halves to even.
-    enum class Rounding : uint8_t { Up, Down, HalfEven };
+    using Rounding = RowHeightRounding;
     Rounding rounding = Rounding::Up;
     // 0 or more: on the last page the row just below the data rows takes this
     // height plus what the page has left over (FillLastPage's padHeight).
     double padHeight = -1;
-};
-
-// A text written into a spare column only to measure its row's height
-// (merged cells are not measured), cleared again afterwards.
-struct MeasuringText {
-    long column = 0;
-    QString text;
 };
 
 // The last page of a variable-height list before it is balanced: the rows

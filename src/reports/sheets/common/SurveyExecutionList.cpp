@@ -15,6 +15,7 @@
 #include "platform/xlsx/Worksheet.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
@@ -219,7 +220,7 @@ void CopyJokyoPage(xlsx::Worksheet* ws, long p, JokyoState& st)
 // texts need (whole points, rounded up as every fitted report row), the
 // measuring cells emptied, at least 21 points and at most the section's
 // budget less 20; the height counts to the section's used height.
-void FitRowHeight(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
+void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
 {
     ws->autoFitRows(int(row), int(row));
     long height = long(std::ceil(ws->rowHeight(int(row)) - 1e-6));
@@ -286,18 +287,7 @@ void WriteJokyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const JokyoWrit
         SetCellText(ws, row, c.column, t);
         if (c.measuring > 0) SetCellText(ws, row, c.measuring, t);
     }
-    FitRowHeight(ws, row, w.firstMeasuring, w.measuringCount, st);
-}
-
-// Opens the project's rows of a list (its table checked against the output
-// database, the project code bound).
-bool openList(const QString& table, RecordsetPtr& rs, bool ordered)
-{
-    if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
-    const QString checked = ReportLib.ReportDb->CheckedTableName(table);
-    QString sql = QStringLiteral("SELECT * FROM [") + checked + QStringLiteral("] WHERE 業務コード=?");
-    if (ordered) sql += QStringLiteral(" ORDER BY 出力順");
-    return OpenRecordsetDb(ReportLib.ReportDb, checked, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード});
+    fitJokyoRow(ws, row, w.firstMeasuring, w.measuringCount, st);
 }
 
 }  // namespace
@@ -308,7 +298,7 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     auto set = [&l](long pageRows, long lastColumn, std::initializer_list<long> header) {
         l.pageRows = pageRows;
         l.lastColumn = lastColumn;
-        std::copy(header.begin(), header.end(), l.headerColumns);
+        std::copy(header.begin(), header.end(), l.headerColumns.begin());
     };
     auto list = [&l, bunyaCode](long firstRow, long rows, int n, JokyoWriter w) {
         l.lists.push_back({firstRow, rows, listTable(bunyaCode, n), std::move(w)});
@@ -356,9 +346,9 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     return l;
 }
 
-void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5])
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns)
 {
-    WriteSurveyHeader(ws, SurveyHeaderAt(row, columns, SurveyHeaderLayout::RiverOrDam::River));
+    WriteSurveyHeader(ws, SurveyHeaderAt(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
 bool A_ChosaJokyoItiran(const QString& sheetName)
@@ -386,7 +376,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         // The records of every list, for the progress bar and the no-data case.
         long total = 0;
         for (const JokyoSection& list : layout.lists) {
-            if (!openList(list.table, rs, false)) return false;
+            if (!OpenReportRows(list.table, rs, QString(), {}, QString())) return false;
             total += GetRecordCount(rs);
             CloseRecordset(rs);
         }
@@ -401,7 +391,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
         for (const JokyoSection& list : layout.lists) {
-            if (!openList(list.table, rs, true)) return false;
+            if (!OpenReportRows(list.table, rs)) return false;
             if (rs->Eof()) {
                 CloseRecordset(rs);
                 continue;
@@ -444,8 +434,8 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         SetPrintAreaRows(ws, layout.lastColumn, st.pageCount * pageRows);
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const std::exception& e) {
-        ShowReportModuleError(kEntry, e);
+    } catch (...) {
+        ShowSheetError(kEntry);
     }
     if (rs) {
         try {

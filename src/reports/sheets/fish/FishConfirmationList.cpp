@@ -9,11 +9,11 @@
 // totals are read once.
 
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -217,7 +217,7 @@ bool G_Kakuninjyoukyoichiran(const QString& sheetName)
         long row = kFirstRow, counter = 1, progress = 0;
 
         if (!OpenReportRows(run.table(1), rs)) return false;
-        SetKihonHeaderE(ws);
+        WriteSurveyHeader(ws, KihonHeader::E);
         const long n = GetRecordCount(rs);
         if (n == 0) {
             writeNoData(ws);

@@ -12,12 +12,12 @@
 // occupies rows 49p + 1 … 49p + 49; it is deleted at the end.
 
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"

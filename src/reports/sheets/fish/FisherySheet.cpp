@@ -7,12 +7,12 @@
 // Q_魚類_漁業実態調査票_2 and the year captions of T_魚類_漁業実態調査票_3.
 
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -188,7 +188,7 @@ bool G_GyogyoJittai(const QString& sheetName)
         SetProgBarMax(int32_t(GetRecordCount(rs)));
         CloseRecordset(rs);
 
-        SetKihonHeaderD(run.ws);
+        WriteSurveyHeader(run.ws, KihonHeader::D);
         if (!OpenReportRows(QStringLiteral("T_魚類_漁業実態調査票_1"), rs)) return false;
         if (rs->Eof()) {
             SetCellText(run.ws, 3, 18, QStringLiteral("対象データがありません"));

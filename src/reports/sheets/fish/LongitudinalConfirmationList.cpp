@@ -11,11 +11,11 @@
 // sections, marks and counts are read once.
 
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
