@@ -7,6 +7,7 @@
 // by our engine and by openpyxl.
 
 #include "reports/ReportFixture.h"
+#include "support/TestText.h"
 #include "reports/frame/FieldSheetPages.h"
 
 #include "platform/xlsx/OpenpyxlDump.h"
@@ -31,8 +32,6 @@ const FieldSheetLayout kPage{.pageRows = kPageRows,
 const StaffLayout kStaff{.firstRow = 10, .rowsPerPage = 3, .roleColumn = 1, .roleLastColumn = 2, .nameColumn = 3,
                          .affiliationColumn = 4};
 const FittedRowsLayout kBody{.firstRow = 5, .rows = 4, .minHeight = 15, .fillerRow = 9};
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The template page: title, header row, unit heading (row 3) and remarks
 // (row 4, column F), body rows 5-8 of 15 pt, filler row 9, staff rows 10-12.

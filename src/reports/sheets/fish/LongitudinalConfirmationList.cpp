@@ -16,9 +16,9 @@
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/SummaryLegend.h"
 
 #include "foundation/DbAccess.h"
-#include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
@@ -37,7 +37,19 @@ constexpr long kTemplateRows = 38, kTemplateDataRows = 27, kFirstDataRow = 7, kR
 constexpr long kCountRows = 3, kCountHeight = 63, kFirstLegendRow = 41;
 constexpr long kRiverRow = 4, kSectionRow = 5, kDistanceRow = 6;
 
-const QString kTooManyLegends = QStringLiteral("凡例が多いため縦断確認状況一覧表を作成できません。");
+const QString kTitle = QStringLiteral("縦断確認状況一覧表");
+// The legends from row 41 (category in B, remark in I); a page of 38 rows
+// with 27 data rows from row 7 gives the legend room.
+const LegendLayout kLegend{.firstRow = kFirstLegendRow,
+                           .categoryColumn = 2,
+                           .remarkColumn = 9,
+                           .firstDataRow = kFirstDataRow,
+                           .dataRows = kTemplateDataRows,
+                           .pageRows = kTemplateRows,
+                           .deleteBoth = 4,
+                           .deleteOne = 2,
+                           .extraBoth = 20,
+                           .extraOne = 16};
 
 struct Section {
     int32_t river = 0;    // 河川コード
@@ -70,26 +82,6 @@ long sectionColumn(size_t d)
 {
     const long i = long(d);
     return kFirstSectionColumn + i + (kBlockColumns - kSectionsPerBlock) * (i / kSectionsPerBlock);
-}
-
-// Writes one legend table from row *row on; the number of its entries.
-long writeLegend(JyudanRun& run, const QString& table, const QString& codeColumn, const QString& categoryColumn,
-                 const QString& heading, long* row)
-{
-    RecordsetPtr rs = RequireReportRows(table, QString(), {}, codeColumn);
-    long entries = 0;
-    if (!rs->Eof()) {
-        SetCellText(run.ws, *row, 1, heading);
-        ++*row;
-        for (; !rs->Eof(); rs->MoveNext()) {
-            SetCellText(run.ws, *row, 2, NullToText(rs->Fields(categoryColumn)) + QStringLiteral(":"));
-            SetCellText(run.ws, *row, 9, NullToText(rs->Fields(QStringLiteral("備考"))));
-            ++*row;
-            ++entries;
-        }
-    }
-    CloseRecordset(rs);
-    return entries;
 }
 
 void readSections(JyudanRun& run)
@@ -296,30 +288,10 @@ bool G_Jyudan(const QString& sheetName)
         WriteSurveyHeader(ws, header);
 
         // The legends, and the data rows they leave on a page.
-        long legendRow = kFirstLegendRow;
-        const long important = writeLegend(run, QStringLiteral("T_重要種凡例"), QStringLiteral("重要種指定区分コード"),
-                                           QStringLiteral("重要種指定区分"), QStringLiteral("重要種"), &legendRow);
-        if (important > 0) legendRow += 2;
-        const long alien = writeLegend(run, QStringLiteral("T_外来種凡例"), QStringLiteral("外来種区分コード"),
-                                       QStringLiteral("外来種区分"), QStringLiteral("外来種"), &legendRow);
-        const long n = important + alien, h = (n + 1) / 2;
-        long deleted = 0;
-        if (important > 0 && alien > 0) {
-            deleted = h + 4;
-            run.dataRows = 23 - h;
-            run.pageRows = run.dataRows + n + 20;
-        } else if (n > 0) {
-            deleted = h + 2;
-            run.dataRows = 25 - h;
-            run.pageRows = run.dataRows + n + 16;
-        }
-        if (n > 0 && n % 2 == 0) --run.pageRows;
-        if (run.dataRows < 1) {
-            // No data row would be left on a page.
-            ShowErrorMessage(kTooManyLegends, vbExclamation, true, true);
-            return false;
-        }
-        if (deleted > 0) ws->deleteRows(int(kFirstDataRow), int(kFirstDataRow + deleted - 1));
+        LegendSize legend;
+        if (!WriteSummaryLegend(ws, kLegend, kTitle, legend)) return false;
+        run.dataRows = legend.dataRows;
+        run.pageRows = legend.pageRows;
 
         SetRangeBorders(ws, kDistanceRow, 1, kDistanceRow, kBlockColumns, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
         const long pageDataHeight = run.dataRows * kRowHeight;
