@@ -281,6 +281,7 @@ void VariablePageWriter::begin()
     rowCounter_ = 1;
     usedHeight_ = 0;
     progressCounter_ = 0;
+    pageClosedByRow_ = false;
 }
 
 void VariablePageWriter::newPage()
@@ -294,6 +295,7 @@ void VariablePageWriter::newPage()
     currentRow_ = dest + layout_.headerRows;
     rowCounter_ = 1;
     usedHeight_ = 0;
+    pageClosedByRow_ = false;
     ++pageIndex_;
 }
 
@@ -316,6 +318,7 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
             : SetPageOverflow(ws_, rs, layout_.lastColumn, layout_.pageDataHeight, usedHeight_, rowHeight_,
                               layout_.dataRowsPerPage, rowCounter_, currentRow_, refill, progressCounter_,
                               layout_.closingRows, layout_.closingHeight, progress_);
+    pageClosedByRow_ = complete;
     if (!complete) {
         ++currentRow_;
         rs.MoveNext();
@@ -326,21 +329,29 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
     }
 }
 
-long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill)
+long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill,
+                                const std::function<void(const LastPageRows&)>& afterFill)
 {
     // The height left over goes to the first closing row (or, with a pad
-    // height, to the row below the data rows); a layout without closing rows
-    // gives it to its last data row (hidden first when empty), so the last
-    // page keeps the printed height of the others.
-    const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
-    if (beforeFill) {
-        // A page completed by its last record leaves nothing empty.
-        const bool full = rowCounter_ == layout_.dataRowsPerPage + 1;
-        beforeFill(LastPageRows{full ? lastDataRow + 1 : currentRow_, lastDataRow, pageIndex_});
-    }
-    const long adjustRow = layout_.closingRows > 0 || layout_.padHeight >= 0 ? lastDataRow + 1 : lastDataRow;
+    // height, to the row below the data rows; or to the row below the closing
+    // rows); a layout without closing rows gives it to its last data row
+    // (hidden first when empty), so the last page keeps the printed height of
+    // the others. The last data row is the page's, whatever ended the page:
+    // a row that completed the page (exactly, or alone and capped) stays where
+    // it was written, and the rows after it are the empty ones.
+    const long lastDataRow = pageIndex_ * layout_.pageHeight + layout_.headerRows + layout_.dataRowsPerPage;
+    const long firstEmptyRow = pageClosedByRow_ ? currentRow_ + 1 : currentRow_;
+    const LastPageRows last{rowCounter_ == layout_.dataRowsPerPage + 1 ? lastDataRow + 1 : firstEmptyRow, lastDataRow,
+                            pageIndex_};
+    if (beforeFill) beforeFill(last);
+    long adjustRow = lastDataRow;
+    if (layout_.fillBelowClosingRows)
+        adjustRow = lastDataRow + 1 + layout_.closingRows;
+    else if (layout_.closingRows > 0 || layout_.padHeight >= 0)
+        adjustRow = lastDataRow + 1;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight);
+    if (afterFill) afterFill(last);
     ws_->deleteRows(1, int(layout_.pageHeight));
     const long lastRow = pageCount_ * layout_.pageHeight;
     SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);
