@@ -33,6 +33,9 @@ FieldSheetPages::FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout) :
     requireSheet(ws_);
     requireLayout(layout_.pageRows >= 1, u"ページの行数");
     requireLayout(layout_.continuationRows >= 0 && layout_.continuationRows <= layout_.pageRows, u"繰り返す行数");
+    requireLayout(layout_.freshRows == 0 || (layout_.freshFirstRow >= 1 &&
+                                             layout_.freshFirstRow + layout_.freshRows - 1 <= layout_.pageRows),
+                  u"改めて写す行");
 }
 
 long FieldSheetPages::begin()
@@ -58,6 +61,9 @@ long FieldSheetPages::addPage(long repeatRows)
 long FieldSheetPages::addContinuationPage()
 {
     const long page = addPage(layout_.continuationRows);
+    if (page > 1 && layout_.freshRows > 0)
+        ws_->copyRows(int(layout_.freshFirstRow), int(layout_.freshFirstRow + layout_.freshRows - 1),
+                      int(row(page, layout_.freshFirstRow)));
     if (page > 1)
         for (const PageCell& c : layout_.carriedCells) {
             const QString value = ws_->text(int(row(page - 1, c.row)), int(c.column));

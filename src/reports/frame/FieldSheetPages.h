@@ -62,6 +62,11 @@ struct FieldSheetLayout {
     long lastColumn = 1;        // the last printed column
     long continuationRows = 0;  // heading rows a continuation page repeats from the page before it
     std::vector<PageCell> carriedCells;  // cells whose value a continuation page repeats (the unit's remarks)
+    // Rows a continuation page takes afresh from the template page after
+    // repeating the page before it (the body of a list that continues, when
+    // the whole page is repeated): freshRows rows from page row freshFirstRow.
+    long freshFirstRow = 0;
+    long freshRows = 0;
 };
 
 class FieldSheetPages {
@@ -81,8 +86,8 @@ public:
     // repeatRows rows of the page before it (none for page 1), and a page
     // break above it (page 1 has none). Returns its number.
     long addPage(long repeatRows = 0);
-    // A continuation page: addPage(continuationRows), and the carried cells'
-    // values of the page before it.
+    // A continuation page: addPage(continuationRows), its fresh rows from the
+    // template page, and the carried cells' values of the page before it.
     long addContinuationPage();
     // Makes continuation pages until `page` exists; returns page.
     long ensurePage(long page);

@@ -127,6 +127,30 @@ TEST_F(FieldSheetPagesTest, UnitsGetPagesAndAContinuationPageRepeatsTheHeadingRo
     EXPECT_EQ(sheet.value(S("rowBreaks")).toArray().size(), 2);
 }
 
+TEST_F(FieldSheetPagesTest, AContinuationPageMayRepeatTheWholePageWithItsBodyTakenAfresh)
+{
+    FieldSheetLayout whole = kPage;
+    whole.continuationRows = kPageRows;
+    whole.freshFirstRow = 5;
+    whole.freshRows = 4;
+    whole.carriedCells.clear();
+    FieldSheetPages pages(ws, whole);
+    pages.begin();
+    SetCellText(ws, pages.row(1, 3), 2, S("漁協A"));
+    SetCellText(ws, pages.row(1, 6), 2, S("アユ"));
+    SetCellText(ws, pages.row(1, 11), 3, S("出典"));
+    ws->setRowHeight(int(pages.row(1, 6)), 40);
+    pages.addContinuationPage();
+    EXPECT_EQ(ws->text(int(pages.row(2, 3)), 2), S("漁協A"));
+    EXPECT_EQ(ws->text(int(pages.row(2, 11)), 3), S("出典"));   // the rest of the page again
+    EXPECT_TRUE(ws->text(int(pages.row(2, 6)), 2).isEmpty());  // the body as the template has it
+    EXPECT_DOUBLE_EQ(ws->rowHeight(int(pages.row(2, 6))), 15.0);
+    EXPECT_EQ(ws->text(int(pages.row(2, 1)), 1), S("現地調査票"));
+    // Body rows outside the page are refused.
+    whole.freshRows = kPageRows;
+    EXPECT_THROW(FieldSheetPages(ws, whole), VbError);
+}
+
 TEST_F(FieldSheetPagesTest, WithoutAnyPageTheTemplateIsTheSheet)
 {
     FieldSheetPages pages(ws, kPage);

@@ -13,6 +13,7 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -196,7 +197,6 @@ QString listTable(long bunya, int n)
 
 struct JokyoState {
     const JokyoLayout* layout = nullptr;
-    long pageCount = 0;      // pages made below the template page
     long progressCount = 0;  // records written over all lists
     long usedHeight = 0;     // of the current list's section on the current page
     long sectionHeight = 0;
@@ -204,17 +204,6 @@ struct JokyoState {
     long pageRecordNo = 1;
     long prevCode = -1;      // the same-as-above code of the list
 };
-
-// Makes page p: the template page copied to row p × page rows + 1, a page break before it.
-void CopyJokyoPage(xlsx::Worksheet* ws, long p, JokyoState& st)
-{
-    const long rows = st.layout->pageRows;
-    const long dest = p * rows + 1;
-    if (dest + rows - 1 > xlsx::kMaxRows) throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
-    ws->copyRows(1, int(rows), int(dest));
-    SetRowPageBreak(ws, dest);
-    ++st.pageCount;
-}
 
 // The row-height step every block writer ends with: the row as tall as its
 // texts need (whole points, rounded up as every fitted report row), the
@@ -370,7 +359,6 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 
         JokyoState st;
         st.layout = &layout;
-        st.pageCount = 1;
         SetJokyoHeader(ws, 2, layout.headerColumns);
 
         // The records of every list, for the progress bar and the no-data case.
@@ -387,7 +375,9 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         }
         SetProgBarMax(int32_t(total));
         const long pageRows = layout.pageRows;
-        ws->copyRows(1, int(pageRows), int(pageRows + 1));  // page 1, below the template page
+        // The lists share the pages: the first list that needs a page makes it.
+        FieldSheetPages pages(ws, FieldSheetLayout{.pageRows = pageRows, .lastColumn = layout.lastColumn});
+        pages.begin();
 
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
         for (const JokyoSection& list : layout.lists) {
@@ -420,7 +410,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
                 } else if (!rs->Eof()) {
                     // The next page's section; the page is made by the first list that needs it.
                     ++page;
-                    if (st.pageCount < page) CopyJokyoPage(ws, page, st);
+                    pages.ensurePage(page);
                     row = page * pageRows + F;
                     st.pageRecordNo = 1;
                     st.usedHeight = 0;
@@ -430,8 +420,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
             FillLastPage(ws, layout.lastColumn, st.usedHeight, JokyoLayout::kRowHeight, R, st.pageRecordNo, row,
                          page * pageRows + F + R, true, 1);
         }
-        ws->deleteRows(1, int(pageRows));
-        SetPrintAreaRows(ws, layout.lastColumn, st.pageCount * pageRows);
+        pages.finish();
         ws->activeCell = QStringLiteral("A1");
         result = true;
     } catch (...) {
