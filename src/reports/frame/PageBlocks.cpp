@@ -281,6 +281,7 @@ void VariablePageWriter::begin()
     rowCounter_ = 1;
     usedHeight_ = 0;
     progressCounter_ = 0;
+    pageClosedByRow_ = false;
 }
 
 void VariablePageWriter::newPage()
@@ -294,27 +295,15 @@ void VariablePageWriter::newPage()
     currentRow_ = dest + layout_.headerRows;
     rowCounter_ = 1;
     usedHeight_ = 0;
+    pageClosedByRow_ = false;
     ++pageIndex_;
 }
 
 void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring)
 {
-    const int row = int(currentRow_);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).setText(m.text);
-    ws_->autoFitRows(row, row);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).clearContents();
-
-    // The row takes a whole number of points, never less than a standard row,
-    // so that the page's heights add up exactly.
-    const double fitted = ws_->rowHeight(row);
-    long height = 0;
-    switch (layout_.rounding) {
-    case VariablePageLayout::Rounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
-    case VariablePageLayout::Rounding::Down: height = long(std::floor(fitted + 1e-6)); break;
-    case VariablePageLayout::Rounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
-    }
-    if (height < layout_.standardRowHeight) height = layout_.standardRowHeight;
-    ws_->setRowHeight(row, double(height));
+    // The row takes a whole number of points, never less than a standard
+    // row, so that the page's heights add up exactly.
+    const long height = FitRowHeight(ws_, currentRow_, measuring, layout_.standardRowHeight, layout_.rounding);
     rowHeight_ = height;
     usedHeight_ += height;
     ++rowCounter_;
@@ -329,6 +318,7 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
             : SetPageOverflow(ws_, rs, layout_.lastColumn, layout_.pageDataHeight, usedHeight_, rowHeight_,
                               layout_.dataRowsPerPage, rowCounter_, currentRow_, refill, progressCounter_,
                               layout_.closingRows, layout_.closingHeight, progress_);
+    pageClosedByRow_ = complete;
     if (!complete) {
         ++currentRow_;
         rs.MoveNext();
@@ -339,21 +329,29 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
     }
 }
 
-long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill)
+long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill,
+                                const std::function<void(const LastPageRows&)>& afterFill)
 {
     // The height left over goes to the first closing row (or, with a pad
-    // height, to the row below the data rows); a layout without closing rows
-    // gives it to its last data row (hidden first when empty), so the last
-    // page keeps the printed height of the others.
-    const long lastDataRow = currentRow_ + layout_.dataRowsPerPage - rowCounter_;
-    if (beforeFill) {
-        // A page completed by its last record leaves nothing empty.
-        const bool full = rowCounter_ == layout_.dataRowsPerPage + 1;
-        beforeFill(LastPageRows{full ? lastDataRow + 1 : currentRow_, lastDataRow, pageIndex_});
-    }
-    const long adjustRow = layout_.closingRows > 0 || layout_.padHeight >= 0 ? lastDataRow + 1 : lastDataRow;
+    // height, to the row below the data rows; or to the row below the closing
+    // rows); a layout without closing rows gives it to its last data row
+    // (hidden first when empty), so the last page keeps the printed height of
+    // the others. The last data row is the page's, whatever ended the page:
+    // a row that completed the page (exactly, or alone and capped) stays where
+    // it was written, and the rows after it are the empty ones.
+    const long lastDataRow = pageIndex_ * layout_.pageHeight + layout_.headerRows + layout_.dataRowsPerPage;
+    const long firstEmptyRow = pageClosedByRow_ ? currentRow_ + 1 : currentRow_;
+    const LastPageRows last{rowCounter_ == layout_.dataRowsPerPage + 1 ? lastDataRow + 1 : firstEmptyRow, lastDataRow,
+                            pageIndex_};
+    if (beforeFill) beforeFill(last);
+    long adjustRow = lastDataRow;
+    if (layout_.fillBelowClosingRows)
+        adjustRow = lastDataRow + 1 + layout_.closingRows;
+    else if (layout_.closingRows > 0 || layout_.padHeight >= 0)
+        adjustRow = lastDataRow + 1;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight);
+    if (afterFill) afterFill(last);
     ws_->deleteRows(1, int(layout_.pageHeight));
     const long lastRow = pageCount_ * layout_.pageHeight;
     SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);

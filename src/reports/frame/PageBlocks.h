@@ -23,6 +23,7 @@
 // reach the calling module's error handler.
 
 #include "platform/db/Recordset.h"
+#include "reports/frame/ReportModuleSteps.h"
 
 #include <QString>
 #include <cstdint>
@@ -113,23 +114,20 @@ struct VariablePageLayout {
     std::vector<long> spanningGroups;
     // How a fitted row height becomes whole points (never below the standard
     // row height): rounded up, its whole part, or the nearest with halves to even.
-    enum class Rounding : uint8_t { Up, Down, HalfEven };
+    using Rounding = RowHeightRounding;
     Rounding rounding = Rounding::Up;
     // 0 or more: on the last page the row just below the data rows takes this
     // height plus what the page has left over (FillLastPage's padHeight).
     double padHeight = -1;
+    // The height the last page has left over goes to the row under the
+    // closing rows instead of the first closing row.
+    bool fillBelowClosingRows = false;
 };
 
-// A text written into a spare column only to measure its row's height
-// (merged cells are not measured), cleared again afterwards.
-struct MeasuringText {
-    long column = 0;
-    QString text;
-};
-
-// The last page of a variable-height list before it is balanced: the rows
-// from firstEmptyRow to lastDataRow were left empty (none when the page is
-// full, firstEmptyRow > lastDataRow); pageIndex counts the template block as 0.
+// The last page of a variable-height list: the rows from firstEmptyRow to
+// lastDataRow were left empty (none when the page is full, firstEmptyRow >
+// lastDataRow), the closing rows start at lastDataRow + 1; pageIndex counts
+// the template block as 0 (rows before the template block is deleted).
 struct LastPageRows {
     long firstEmptyRow = 0;
     long lastDataRow = 0;
@@ -154,8 +152,11 @@ public:
     // it moved to a new page) or at its end.
     void placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring = {});
     // Returns the last printed row. beforeFill sees the last page before it
-    // is balanced (merges over its empty rows go there).
-    long finish(const std::function<void(const LastPageRows&)>& beforeFill = {});
+    // is balanced (merges over its empty rows go there), afterFill after it,
+    // before the template block goes (closing rows written there, columns
+    // copied; an exception there leaves the template block in place).
+    long finish(const std::function<void(const LastPageRows&)>& beforeFill = {},
+                const std::function<void(const LastPageRows&)>& afterFill = {});
 
     long pageCount() const { return pageCount_; }
     // 1 on a fresh page; one more for every row written on it.
@@ -176,6 +177,7 @@ private:
     long usedHeight_ = 0;
     long rowHeight_ = 0;
     long progressCounter_ = 0;
+    bool pageClosedByRow_ = false;  // the last placeRow completed its page
 };
 
 }  // namespace fendle

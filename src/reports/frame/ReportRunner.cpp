@@ -1,12 +1,11 @@
 #include "reports/frame/ReportRunner.h"
 
 #include "foundation/DbAccess.h"
-#include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
-#include "platform/db/DbError.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportTextHelpers.h"
 
@@ -18,59 +17,7 @@ namespace {
 
 const QString kNoData = QStringLiteral("対象データがありません");
 
-void writeHeaderValue(xlsx::Worksheet* ws, long row, long column, const QString& text)
-{
-    if (column > 0) SetCellText(ws, row, column, text);
-}
-
 }  // namespace
-
-void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout)
-{
-    const KihonRecord& k = ReportLib.KihonData;
-    writeHeaderValue(ws, layout.row, layout.regionColumn, k.地整_都道府県名);
-    writeHeaderValue(ws, layout.row, layout.officeColumn, k.事務所_部局名);
-    writeHeaderValue(ws, layout.row, layout.waterSystemColumn, k.水系名);
-    switch (layout.rule) {
-    case SurveyHeaderLayout::RiverOrDam::River:
-        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
-        break;
-    case SurveyHeaderLayout::RiverOrDam::Dam:
-        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
-        break;
-    case SurveyHeaderLayout::RiverOrDam::ByEdition:
-        if (ReportLib.AppConfig.Systemflag == 0)
-            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
-        else if (ReportLib.AppConfig.Systemflag == 1)
-            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
-        break;
-    case SurveyHeaderLayout::RiverOrDam::Both:
-        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
-        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
-        break;
-    }
-    writeHeaderValue(ws, layout.row, layout.yearColumn, k.調査年度);
-}
-
-SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule)
-{
-    SurveyHeaderLayout l;
-    l.row = row;
-    l.regionColumn = columns[0];
-    l.officeColumn = columns[1];
-    l.waterSystemColumn = columns[2];
-    l.riverOrDamColumn = columns[3];
-    l.yearColumn = columns[4];
-    l.rule = rule;
-    return l;
-}
-
-SurveyHeaderLayout KihonHeaderDLayout()
-{
-    return SurveyHeaderAt(2, {1, 8, 15, 22, 29}, SurveyHeaderLayout::RiverOrDam::ByEdition);
-}
-
-void SetKihonHeaderD(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDLayout()); }
 
 long FixedPageRow(const FixedPageLayout& layout, long index)
 {
@@ -89,12 +36,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         if (!ws) return false;
 
         // The project's rows of the main table, read only, the project code bound.
-        if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
-        const QString table = ReportLib.ReportDb->CheckedTableName(spec.table);
-        const QString sql = QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] WHERE 業務コード=? ORDER BY ") +
-                            spec.orderBy;
-        if (!OpenRecordsetDb(ReportLib.ReportDb, table, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード}))
-            return false;
+        if (!OpenReportRows(spec.table, rs, QString(), {}, spec.orderBy)) return false;
 
         // The header row on the first page block, before any block is copied.
         if (spec.writeHeader)
@@ -166,8 +108,8 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         if (spec.afterRecords) spec.afterRecords(ws, count, lastRow);
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const std::exception& e) {
-        ShowReportModuleError(spec.entryName, e);
+    } catch (...) {
+        ShowSheetError(spec.entryName);
     }
     if (rs) {
         try {
@@ -187,15 +129,6 @@ xlsx::Worksheet* CopyReportSheet(const QString& sheetName)
     if (!ws) throw VbError(9, QStringLiteral("インデックスが有効範囲にありません。"));
     ReportLib.OutputWorkbook->activate(ws);
     return ws;
-}
-
-void ShowReportModuleError(const QString& entryName, const std::exception& e)
-{
-    const QString tag = QStringLiteral("[") + entryName + QStringLiteral("]");
-    if (const auto* vb = dynamic_cast<const VbError*>(&e))
-        ShowErrorMessage(vb->info(), tag, vbCritical, true, true);
-    else
-        ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, tag, vbCritical, true, true);
 }
 
 }  // namespace fendle

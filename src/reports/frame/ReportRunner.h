@@ -17,10 +17,11 @@
 //  - for each record: let window events run, stop on CancelFlag (False, no
 //    box), write the record, advance the position and the progress bar;
 //  - set the print area, select A1, True.
-// Any error shows the error box with "[entry]" and gives False; the
-// recordset is closed on every path.
+// Any error shows the error box with "[entry]" (ShowSheetError) and gives
+// False; the recordset is closed on every path.
 
 #include "reports/frame/PageBlocks.h"
+#include "reports/frame/SurveyHeader.h"
 
 #include <QString>
 #include <functional>
@@ -32,32 +33,6 @@ namespace fendle {
 namespace xlsx {
 class Worksheet;
 }
-
-// The survey header row: 地整_都道府県名, 事務所_部局名, 水系名, the river or
-// dam name and 調査年度 of KihonData in the given columns (0: not written).
-struct SurveyHeaderLayout {
-    enum class RiverOrDam {
-        River,      // always 河川名
-        Dam,        // always ダム名
-        ByEdition,  // Systemflag 0 河川名, 1 ダム名, any other value nothing
-        Both,       // 河川名 then ダム名 into the same cell (a dam name replaces the river name)
-    };
-    long row = 2;
-    long regionColumn = 0;
-    long officeColumn = 0;
-    long waterSystemColumn = 0;
-    long riverOrDamColumn = 0;
-    long yearColumn = 0;
-    RiverOrDam rule = RiverOrDam::ByEdition;
-};
-
-// The layout of a header row from its five columns (地整_都道府県名, 事務所_部局名,
-// 水系名, the river or dam name, 調査年度) and the river/dam rule.
-SurveyHeaderLayout SurveyHeaderAt(long row, const long (&columns)[5], SurveyHeaderLayout::RiverOrDam rule);
-void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout);
-// The header of the list layouts: row 2, columns 1, 8, 15, 22 (by edition) and 29.
-void SetKihonHeaderD(xlsx::Worksheet* ws);
-SurveyHeaderLayout KihonHeaderDLayout();
 
 // Fixed-height pages: recordsPerPage records of rowsPerRecord rows below
 // headerRows rows in each block of pageHeight rows; the blocks are copied
@@ -117,9 +92,8 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName);
 // the template sheet copied to a sheet of the part's name (ExlSheetCopy,
 // which may rename it), taken after the copy and activated; nullptr when the
 // copy failed (ExlSheetCopy has said why). A sheet that cannot be found
-// after the copy raises VbError.
+// after the copy raises VbError. Such a module ends an error with
+// ShowSheetError (ReportModuleSteps.h), the one "[entry]" box.
 xlsx::Worksheet* CopyReportSheet(const QString& sheetName);
-// The error box of an entry: the error, "[entryName]", critical, logged.
-void ShowReportModuleError(const QString& entryName, const std::exception& e);
 
 }  // namespace fendle

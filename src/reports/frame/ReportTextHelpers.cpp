@@ -36,6 +36,13 @@ QString NumToText(const Value& value)
 
 QString NumToText(const Field& field) { return NumToText(field.Value()); }
 
+QString MarkIfTrue(const Field& field)
+{
+    const Value v = field.Value();
+    if (v.isNull() || v.isEmpty()) return QString();
+    return vb::CBool(v) ? QStringLiteral("○") : QString();
+}
+
 bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text)
 {
     xlsx::Shape* shape = ws ? ws->shape(shapeIndex) : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The common text routines of the report modules (m_Prcommon): the group word
 // of the report table names, the field-to-text conversions every cell writer
-// uses, and writing a text box of the report sheet.
+// uses (and the "○" of a Yes/No field), and writing a text box of the report
+// sheet.
 
 #include "platform/db/Recordset.h"
 #include "platform/text/Value.h"
@@ -27,6 +28,9 @@ QString NullToText(const Field& field);
 // trailing blanks; "0" for Null, an empty text and any other text.
 QString NumToText(const Value& value);
 QString NumToText(const Field& field);
+
+// "○" for a true Yes/No field; "" for false and Null.
+QString MarkIfTrue(const Field& field);
 
 // Writes text (CR LF made LF) into the text box that is shape shapeIndex
 // (from 1) of the sheet, the box the module selected. A missing sheet or

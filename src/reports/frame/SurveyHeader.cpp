@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "foundation/ExcelOps.h"
 #include "reports/frame/ReportLibrary.h"
 
 namespace fendle {
@@ -80,5 +81,43 @@ bool readHeader(int32_t gyomuCode, bool dam)
 bool GetKihonData(int32_t gyomuCode) { return readHeader(gyomuCode, false); }
 
 bool GetKihonDataDam(int32_t gyomuCode) { return readHeader(gyomuCode, true); }
+
+namespace {
+
+void writeHeaderValue(xlsx::Worksheet* ws, long row, long column, const QString& text)
+{
+    if (column > 0) SetCellText(ws, row, column, text);
+}
+
+}  // namespace
+
+void WriteSurveyHeader(xlsx::Worksheet* ws, const SurveyHeaderLayout& layout)
+{
+    const KihonRecord& k = ReportLib.KihonData;
+    writeHeaderValue(ws, layout.row, layout.regionColumn, k.地整_都道府県名);
+    writeHeaderValue(ws, layout.row, layout.officeColumn, k.事務所_部局名);
+    writeHeaderValue(ws, layout.row, layout.waterSystemColumn, k.水系名);
+    switch (layout.rule) {
+    case SurveyHeaderLayout::RiverOrDam::River:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::Dam:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::ByEdition:
+        if (ReportLib.AppConfig.Systemflag == 0)
+            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        else if (ReportLib.AppConfig.Systemflag == 1)
+            writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    case SurveyHeaderLayout::RiverOrDam::Both:
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.河川名);
+        writeHeaderValue(ws, layout.row, layout.riverOrDamColumn, k.ダム名);
+        break;
+    }
+    writeHeaderValue(ws, layout.row, layout.yearColumn, k.調査年度);
+}
+
+void SetKihonHeaderD(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeader::D); }
 
 }  // namespace fendle

@@ -7,6 +7,7 @@
 // and interview sheets have no sample rows yet (their windows come later):
 // they print their no-data pages.
 
+#include "reports/SheetDigests.h"
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "support/SampleSurvey.h"
 
@@ -244,6 +245,47 @@ TEST_F(SampleSheetsTest, TheDamFishProjectsCommonSheets)
         const MadeReport m = reopen(name, S("sample_dam_") + name);
         EXPECT_EQ(m.cell(S("A3")), S("対象データがありません")) << name.toStdString();
     }
+}
+
+// The common sheets of the sample's fish project are, cell for cell, the
+// sheets they were when the digests were recorded.
+class SampleDigestsTest : public SampleSheetsTest {
+protected:
+    void expectSheetsAsRecorded(SampleEdition e)
+    {
+        SheetDigests digests(S(FENDLE_SOURCE_DIR "/tests/reports/common_a/sample_sheets.digest"));
+        const QString edition = e == SampleEdition::Dam ? S("dam") : S("river");
+        useSample(e);
+        writeOutputRowsAsTheEditPhase();
+        // The parts each edition's test above makes.
+        struct Run {
+            int16_t yosiki;
+            QList<int32_t> ids;
+            QStringList names;
+        };
+        std::vector<Run> runs = {{0, {1, 2, 3}, {S("既往文献一覧表"), S("文献概要記録票"), S("助言聞き取り等調査票")}}};
+        if (e == SampleEdition::River)
+            runs.push_back({1, {1, 4, 6, 7}, {S("同定文献一覧表"), S("標本管理一覧表"), S("現地調査結果の概要"), S("その他の生物確認状況一覧表")}});
+        else
+            runs.push_back({1, {6}, {S("現地調査結果の概要")}});
+        for (const Run& r : runs) {
+            ASSERT_TRUE(runReports(r.yosiki, r.ids, r.names)) << edition.toStdString();
+            for (const QString& name : r.names) {
+                ASSERT_TRUE(QFileInfo::exists(reportFile(name))) << edition.toStdString() << " " << name.toStdString();
+                digests.expect(S("common_%1_%2").arg(edition, name), reportFile(name));
+            }
+        }
+    }
+};
+
+TEST_F(SampleDigestsTest, TheRiverFishProjectsCommonSheetsAreTheSheetsTheyWere)
+{
+    expectSheetsAsRecorded(SampleEdition::River);
+}
+
+TEST_F(SampleDigestsTest, TheDamFishProjectsCommonSheetsAreTheSheetsTheyWere)
+{
+    expectSheetsAsRecorded(SampleEdition::Dam);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // writes by; and each part made over the sample survey of both editions
 // opens in our engine and in openpyxl and prints one page across.
 
+#include "reports/SheetDigests.h"
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
@@ -144,6 +145,27 @@ TEST_F(FishSheetsTest, EveryPartOfTheRiverSampleOpensInBothReadersAndPrintsByIts
 TEST_F(FishSheetsTest, EveryPartOfTheDamSampleOpensInBothReadersAndPrintsByItsBlocks)
 {
     makeEveryPart(SampleEdition::Dam);
+}
+
+// Every part over the sample of both editions is, cell for cell, the sheet it
+// was when the digests were recorded (the sheets' shared pieces moved into
+// the frame without changing a cell).
+TEST_F(FishSheetsTest, EveryPartOfTheSampleIsTheSheetItWas)
+{
+    SheetDigests digests(QStringLiteral(FENDLE_SOURCE_DIR "/tests/reports/fish/sample_sheets.digest"));
+    for (SampleEdition e : {SampleEdition::River, SampleEdition::Dam}) {
+        start(e);
+        label = dam ? U("dam_digest") : U("river_digest");
+        for (const ListedPart& p : kParts) {
+            if (!(dam ? p.dam : p.river)) continue;
+            const QString sheet = QString::fromUtf8(p.sheet);
+            const QString path = run(p.yosiki, p.id, sheet);
+            ASSERT_FALSE(path.isEmpty()) << sheet.toStdString() << " " << messages().join(u'\n').toStdString();
+            digests.expect(QStringLiteral("fish_%1_%2_%3_%4").arg(dam ? U("dam") : U("river")).arg(p.yosiki).arg(p.id).arg(sheet),
+                           path);
+        }
+        TearDown();
+    }
 }
 
 // The field survey sheet prints the staff the spot form saved for each spot

@@ -4,6 +4,9 @@
 #include "reports/ReportFixture.h"
 #include "reports/frame/SurveyHeader.h"
 
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+
 using namespace fendle;
 using fendle::test::HeaderProject;
 using fendle::test::ScriptedMessages;
@@ -113,6 +116,57 @@ TEST_F(HeaderTest, AMissingColumnShowsTheErrorBoxWithTheReadersTag)
     EXPECT_EQ(ReportLib.KihonData.業務コード, HeaderProject{}.code);
     EXPECT_EQ(ReportLib.KihonData.河川名, QStringLiteral("利根川"));
     EXPECT_EQ(ReportLib.KihonData.調査管理番号, QString());
+}
+
+// Every named header layout of the frame's table writes its five values
+// left to right in its own row and nothing anywhere else: a layout whose
+// columns were mistyped (two values in one cell, the year before the river)
+// shows here.
+TEST_F(HeaderTest, EveryNamedLayoutWritesItsFiveValuesLeftToRightInItsRow)
+{
+    writeHeader(HeaderProject{});
+    ScriptedMessages quiet;
+    ASSERT_TRUE(GetKihonDataDam(HeaderProject{}.code));
+    ReportLib.AppConfig.Systemflag = 1;
+    const KihonRecord& k = ReportLib.KihonData;
+    using R = SurveyHeaderLayout::RiverOrDam;
+    const std::pair<const char*, SurveyHeaderLayout> layouts[] = {
+        {"A", KihonHeader::A},
+        {"B", KihonHeader::B},
+        {"C", KihonHeader::C},
+        {"D", KihonHeader::D},
+        {"E", KihonHeader::E},
+        {"Discussion", KihonHeader::Discussion},
+        {"Jiki", KihonHeader::Jiki},
+        {"Syudan", KihonHeader::Syudan},
+        {"Jokyo", KihonHeader::Jokyo},
+        {"Chiku", KihonHeader::Chiku},
+        {"HoryuDam", KihonHeader::HoryuDam},
+        {"SyuryoD", KihonHeader::SyuryoD},
+        {"Syashinhyo_D", KihonHeader::Syashinhyo_D},
+        {"Syashinseiri_D", KihonHeader::Syashinseiri_D},
+        {"Syashinseiri_D_Birds", KihonHeader::Syashinseiri_D_Birds},
+        {"Doteibunken_D", KihonHeader::Doteibunken_D},
+        {"Doteibunken_D_BaseMap", KihonHeader::Doteibunken_D_BaseMap},
+        {"Kiobunken", KihonHeader::Kiobunken},
+        {"Doteibunken", KihonHeader::Doteibunken},
+        {"Sidojyogen", KihonHeader::Sidojyogen},
+        {"Syashinseiri", KihonHeader::Syashinseiri},
+    };
+    for (const auto& [name, l] : layouts) {
+        SCOPED_TRACE(name);
+        auto wb = xlsx::Workbook::create();
+        xlsx::Worksheet* ws = wb->addSheet(QStringLiteral("一覧"));
+        WriteSurveyHeader(ws, l);
+        const QString water = l.rule == R::River ? k.河川名 : k.ダム名;
+        QStringList row;
+        for (int c = 1; c <= 40; ++c)
+            if (!ws->text(int(l.row), c).isEmpty()) row << ws->text(int(l.row), c);
+        EXPECT_EQ(row, (QStringList{k.地整_都道府県名, k.事務所_部局名, k.水系名, water, k.調査年度}));
+        const xlsx::CellRect used = ws->usedRange();
+        EXPECT_EQ(used.r1, used.r2) << "one row only";
+        EXPECT_EQ(used.r1, int(l.row));
+    }
 }
 
 }  // namespace

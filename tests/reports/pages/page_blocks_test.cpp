@@ -517,4 +517,70 @@ TEST_F(PageWriter, MeasuringColumnsSizeMergedRows)
     EXPECT_EQ(double(long(ws->rowHeight(int(row)))), ws->rowHeight(int(row)));  // a whole number of points
 }
 
+// The last page as the closing steps see it: its empty rows are the ones
+// after the last record, also when that record ended the page by standing
+// alone on it; the steps after the balance run before the template block
+// goes, and a layout may give the spare height to the row under its closing
+// rows.
+TEST_F(PageWriter, TheLastPagesRowsFollowTheRowThatEndedItAndItsSpareHeightGoesWhereTheLayoutSays)
+{
+    // Pages of 8 rows: 3 heading rows, 3 data rows (63 points), a closing row, a row under it.
+    BuildListPage(ws, 3, 2, 4);
+    VariablePageLayout l = listLayout();
+    l.pageHeight = 8;
+    l.dataRowsPerPage = 3;
+    l.fillBelowClosingRows = true;
+    auto rs = shared->master().OpenRecordset(S("SELECT * FROM 事務所マスタ WHERE 事務所コード In (8101, 8102, 8103) "
+                                          "ORDER BY 事務所コード"),
+                                        kRsReadOnly);
+    VariablePageWriter writer(ws, l);
+    writer.begin();
+    int guard = 0;
+    while (!rs->Eof() && ++guard < 100) {
+        QString text = rs->Fields(S("事務所名")).StrOr();
+        if (rs->AbsolutePosition() == 2) text = QStringList(30, text).join(S("\n"));  // the last: 30 lines
+        ws->cells(int(writer.currentRow()), 2).setText(text);
+        writer.placeRow(*rs);
+    }
+    ASSERT_LT(guard, 100);
+    // Page 1: two rows (the third does not fit); page 2: the long one alone, capped.
+    ASSERT_EQ(writer.pageCount(), 2);
+    LastPageRows seenBefore, seenAfter;
+    double belowClosing = -1;
+    writer.finish([&](const LastPageRows& r) { seenBefore = r; },
+                  [&](const LastPageRows& r) {
+                      seenAfter = r;
+                      belowClosing = ws->rowHeight(int(r.lastDataRow + 2));
+                      EXPECT_EQ(ws->text(1, 1), S("確認種一覧表")) << "the template block is still there";
+                  });
+    // Page 2 is rows 17-24 before the template block goes: data rows 20-22, the long one in 20.
+    EXPECT_EQ(seenBefore.pageIndex, 2);
+    EXPECT_EQ(seenBefore.firstEmptyRow, 21);
+    EXPECT_EQ(seenBefore.lastDataRow, 22);
+    EXPECT_EQ(seenAfter.lastDataRow, 22);
+    EXPECT_FALSE(seenBefore.full());
+    EXPECT_GE(belowClosing, 0.0);
+
+    // A last page of a short and a two-line row: its spare height goes under the closing row.
+    auto book = xlsx::Workbook::create();
+    xlsx::Worksheet* sheet = book->addSheet(S("一覧表"));
+    BuildListPage(sheet, 3, 2, 4);
+    auto two = shared->master().OpenRecordset(S("SELECT * FROM 事務所マスタ WHERE 事務所コード In (8101, 8102) ORDER BY 事務所コード"),
+                                         kRsReadOnly);
+    VariablePageWriter second(sheet, l);
+    second.begin();
+    while (!two->Eof()) {
+        const QString name = two->Fields(S("事務所名")).StrOr();
+        sheet->cells(int(second.currentRow()), 2).setText(two->AbsolutePosition() == 1 ? name + S("\n") + name : name);
+        second.placeRow(*two);
+    }
+    const double closing = sheet->rowHeight(15), under = sheet->rowHeight(16);
+    second.finish();
+    // After the template block went: data rows 4-6, closing row 7, the row under it 8.
+    EXPECT_TRUE(sheet->rowHidden(6)) << "the empty data row pays for the taller one";
+    EXPECT_DOUBLE_EQ(sheet->rowHeight(7), closing);
+    EXPECT_NE(sheet->rowHeight(8), under);
+    EXPECT_DOUBLE_EQ(RowsHeight(sheet, 4, 8), 63.0 + 21.0 + under);
+}
+
 }  // namespace

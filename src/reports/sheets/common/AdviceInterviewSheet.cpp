@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/sheets/common/CommonSheetCells.h"
@@ -80,21 +81,17 @@ QStringList SidojyogenBoxFields(bool damEntry, long systemflag, long bunyaCode)
 
 SurveyHeaderLayout KihonHeaderSidojyogenLayout()
 {
-    return HeaderAtColumns({1, 3, 4, 7, 8}, SurveyHeaderLayout::RiverOrDam::ByEdition);
+    return KihonHeader::Sidojyogen;
 }
 
-void SetKihonHeaderSidojyogen(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderSidojyogenLayout()); }
 
 void SetToho(xlsx::Worksheet* ws, long interviewNo, long pageIndex, long pageHeight)
 {
     using L = SidojyogenSheet;
     RecordsetPtr rs;
     try {
-        const QString table = ReportLib.ReportDb->CheckedTableName(kStaffTable);
-        const QString sql = QStringLiteral("SELECT * FROM [") + table +
-                            QStringLiteral("] WHERE 業務コード=? AND 調査地区=? AND テーブル番号=? ORDER BY 整列番号");
-        if (!OpenRecordsetDb(ReportLib.ReportDb, table, rs, sql, true, kRsReadOnly,
-                             {ReportLib.KihonData.業務コード, int32_t(interviewNo), int32_t(L::kStaffTableNo)}))
+        if (!OpenReportRows(kStaffTable, rs, QStringLiteral("調査地区=? AND テーブル番号=?"),
+                            {int32_t(interviewNo), int32_t(L::kStaffTableNo)}, QStringLiteral("整列番号")))
             return;
         const long top = pageIndex * pageHeight;
         long k = 0;
@@ -114,11 +111,8 @@ void SetToho(xlsx::Worksheet* ws, long interviewNo, long pageIndex, long pageHei
         SetCellText(ws, top + L::kLastStaffRow, 2, laterNames.join(QStringLiteral("、")));
         SetCellText(ws, top + L::kLastStaffRow, 6, laterAffiliations.join(QStringLiteral("、")));
         CloseRecordset(rs);
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QStringLiteral("[SetToho]"), vbCritical, true, true);
-    } catch (const std::exception& e) {
-        ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, QStringLiteral("[SetToho]"), vbCritical, true,
-                         true);
+    } catch (...) {
+        ShowSheetError(QStringLiteral("SetToho"));
     }
     if (rs) {
         try {

@@ -37,7 +37,7 @@ bool A_Sidojyogen_D(const QString& sheetName);
 
 // Row 2: 地整_都道府県名 (column 1), 事務所_部局名 (3), 水系名 (4), 河川名 or
 // ダム名 by edition (7), 調査年度 (8).
-void SetKihonHeaderSidojyogen(xlsx::Worksheet* ws);
+// (KihonHeader::Sidojyogen of the frame's header table.)
 SurveyHeaderLayout KihonHeaderSidojyogenLayout();
 
 // The staff of interview interviewNo on page pageIndex (from 0): 氏名 in

@@ -5,19 +5,6 @@
 
 namespace fendle {
 
-SurveyHeaderLayout HeaderAtColumns(const std::array<long, 5>& columns, SurveyHeaderLayout::RiverOrDam rule, long row)
-{
-    SurveyHeaderLayout l;
-    l.row = row;
-    l.regionColumn = columns[0];
-    l.officeColumn = columns[1];
-    l.waterSystemColumn = columns[2];
-    l.riverOrDamColumn = columns[3];
-    l.yearColumn = columns[4];
-    l.rule = rule;
-    return l;
-}
-
 QString NonZeroYearText(const Field& field)
 {
     if (vb::Val(NumToText(field)) == 0) return QString();

@@ -11,11 +11,6 @@
 
 namespace fendle {
 
-// A survey header in row 2 (or the given row) at five columns: 地整_都道府県名,
-// 事務所_部局名, 水系名, the river or dam name by the rule, 調査年度.
-SurveyHeaderLayout HeaderAtColumns(const std::array<long, 5>& columns, SurveyHeaderLayout::RiverOrDam rule,
-                                   long row = 2);
-
 // The year of a document as the literature sheets show it: the field's text
 // when the field is a number other than 0; "" for Null, an empty or
 // non-numeric text and 0, so the cell keeps what the template has.

@@ -11,10 +11,9 @@ namespace fendle {
 
 SurveyHeaderLayout KihonHeaderKiobunkenLayout()
 {
-    return HeaderAtColumns({1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::ByEdition);
+    return KihonHeader::Kiobunken;
 }
 
-void SetKihonHeaderKiobunken(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderKiobunkenLayout()); }
 
 bool A_Kiobunken(const QString& sheetName)
 {

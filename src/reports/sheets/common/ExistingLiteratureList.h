@@ -27,7 +27,7 @@ bool A_Kiobunken(const QString& sheetName);
 
 // Row 2: 地整_都道府県名 (column 1), 事務所_部局名 (5), 水系名 (9), 河川名 or
 // ダム名 by edition (13), 調査年度 (17).
-void SetKihonHeaderKiobunken(xlsx::Worksheet* ws);
+// (KihonHeader::Kiobunken of the frame's header table.)
 SurveyHeaderLayout KihonHeaderKiobunkenLayout();
 
 }  // namespace fendle

@@ -9,10 +9,9 @@ namespace fendle {
 
 SurveyHeaderLayout KihonHeaderDoteibunkenLayout()
 {
-    return HeaderAtColumns({1, 3, 4, 7, 10}, SurveyHeaderLayout::RiverOrDam::River);
+    return KihonHeader::Doteibunken;
 }
 
-void SetKihonHeaderDoteibunken(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, KihonHeaderDoteibunkenLayout()); }
 
 bool A_Doteibunken(const QString& sheetName)
 {

@@ -28,7 +28,7 @@ struct DoteibunkenSheet {
 bool A_Doteibunken(const QString& sheetName);
 
 // Row 2: 地整_都道府県名 (column 1), 事務所_部局名 (3), 水系名 (4), 河川名 (7), 調査年度 (10).
-void SetKihonHeaderDoteibunken(xlsx::Worksheet* ws);
+// (KihonHeader::Doteibunken of the frame's header table.)
 SurveyHeaderLayout KihonHeaderDoteibunkenLayout();
 
 }  // namespace fendle

@@ -97,9 +97,9 @@ void SetBunkenGaiyoHeader(xlsx::Worksheet* ws)
 {
     const long flag = ReportLib.AppConfig.Systemflag;
     if (flag == 0)
-        WriteSurveyHeader(ws, HeaderAtColumns(BunkenGaiyoLayoutFor(false, 0).headerColumns, SurveyHeaderLayout::RiverOrDam::River));
+        WriteSurveyHeader(ws, SurveyHeaderAt(BunkenGaiyoLayoutFor(false, 0).headerColumns, SurveyHeaderLayout::RiverOrDam::River));
     else if (flag == 1)
-        WriteSurveyHeader(ws, HeaderAtColumns(BunkenGaiyoLayoutFor(true, ReportLib.KihonData.分野コード).headerColumns,
+        WriteSurveyHeader(ws, SurveyHeaderAt(BunkenGaiyoLayoutFor(true, ReportLib.KihonData.分野コード).headerColumns,
                                               SurveyHeaderLayout::RiverOrDam::Dam));
 }
 

@@ -20,7 +20,7 @@ namespace {
 const QString kNoData = QStringLiteral("対象データがありません");
 
 // Row 2: columns 1, 5, 9, 13 (河川名 or ダム名 by the edition) and 17.
-SurveyHeaderLayout mapHeader() { return SurveyHeaderAt(2, {1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::ByEdition); }
+constexpr SurveyHeaderLayout kMapHeader = SurveyHeaderAt({1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 
 // The part common to both maps: the picture of each record at column 1 of its block.
 ReportModuleSpec mapSpec(const QString& entry, const QString& table, QString& folder)
@@ -34,7 +34,7 @@ ReportModuleSpec mapSpec(const QString& entry, const QString& table, QString& fo
         const long flag = ReportLib.AppConfig.Systemflag;
         // The district map has no header in an edition it does not know; the
         // spot map leaves only the river or dam name out.
-        if (entry == QLatin1String("C_ChosaIchizu") || flag == 0 || flag == 1) WriteSurveyHeader(ws, mapHeader());
+        if (entry == QLatin1String("C_ChosaIchizu") || flag == 0 || flag == 1) WriteSurveyHeader(ws, kMapHeader);
     };
     spec.writeRecord = [entry, &folder](ReportRecord& r) {
         InsertPictureInCell(r.sheet, r.row, 1, PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));

@@ -184,7 +184,7 @@ void writeDamBirdRow(ReportRecord& r, MovingListState& st)
 MovingListLayout MovingListLayoutFor(long bunyaCode, long systemflag)
 {
     MovingListLayout l;
-    auto headerAt = [&l](std::initializer_list<long> columns) { std::copy(columns.begin(), columns.end(), l.headerColumns); };
+    auto headerAt = [&l](std::initializer_list<long> columns) { std::copy(columns.begin(), columns.end(), l.headerColumns.begin()); };
     l.headerRows = systemflag == 1 ? 4 : 5;
     l.table = QStringLiteral("T_移動中等における確認状況一覧表");
     if (bunyaCode == 3 || bunyaCode == 5) {
@@ -227,7 +227,7 @@ bool IdouKakunin(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("IdouKakunin");
     spec.table = layout.table;
-    spec.header = SurveyHeaderAt(2, layout.headerColumns, SurveyHeaderLayout::RiverOrDam::ByEdition);
+    spec.header = SurveyHeaderAt(layout.headerColumns, SurveyHeaderLayout::RiverOrDam::ByEdition);
     VariablePageLayout pages;
     pages.pageHeight = layout.pageRows;
     pages.headerRows = layout.headerRows;

@@ -14,7 +14,7 @@ struct MovingListLayout {
     Kind kind = Kind::General;
     QString table;
     long lastColumn = 21;
-    long headerColumns[5] = {1, 4, 10, 15, 18};
+    std::array<long, 5> headerColumns{1, 4, 10, 15, 18};
     long pageRows = 37;
     long rowsPerPage = 30;
     long headerRows = 5;         // 5 in the river edition, 4 in the dam edition

@@ -50,7 +50,7 @@ bool A_SonotaSeibutu(const QString& sheetName)
     spec.entryName = QStringLiteral("A_SonotaSeibutu");
     spec.table = QStringLiteral("T_その他の生物確認状況一覧表");
     spec.orderBy = QStringLiteral("出力順,No");
-    spec.header = HeaderAtColumns({1, 6, 10, 14, c.yearColumn}, SurveyHeaderLayout::RiverOrDam::River);
+    spec.header = SurveyHeaderAt({1, 6, 10, 14, c.yearColumn}, SurveyHeaderLayout::RiverOrDam::River);
     VariablePageLayout pages;
     pages.pageHeight = L::kPageHeight;
     pages.headerRows = L::kHeaderRows;

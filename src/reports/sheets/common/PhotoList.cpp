@@ -17,7 +17,6 @@ namespace {
 
 bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
-SurveyHeaderLayout photoListHeader() { return SurveyHeaderAt(2, {1, 4, 6, 9, 11}, SurveyHeaderLayout::RiverOrDam::River); }
 
 }  // namespace
 
@@ -36,8 +35,6 @@ PhotoListLayout PhotoListLayoutFor(long bunyaCode)
     return l;
 }
 
-void SetSyashinseiriHeader(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, photoListHeader()); }
-
 bool A_Syashinseiri(const QString& sheetName)
 {
     const long bunya = ReportLib.KihonData.分野コード;
@@ -46,7 +43,7 @@ bool A_Syashinseiri(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("A_Syashinseiri");
     spec.table = QStringLiteral("T_写真一覧表");
-    spec.header = photoListHeader();
+    spec.header = KihonHeader::Syashinseiri;
     VariablePageLayout pages;
     pages.pageHeight = layout.pageHeight;
     pages.headerRows = PhotoListLayout::kHeaderRows;

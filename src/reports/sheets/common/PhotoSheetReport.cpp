@@ -22,7 +22,6 @@ const QString kEntry = QStringLiteral("A_Syashinhyo");
 
 bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
-SurveyHeaderLayout kihonHeaderA() { return SurveyHeaderAt(2, {1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::River); }
 
 }  // namespace
 
@@ -41,7 +40,6 @@ PhotoSheetLayout PhotoSheetLayoutFor(long bunyaCode)
     return l;
 }
 
-void SetKihonHeaderA(xlsx::Worksheet* ws) { WriteSurveyHeader(ws, kihonHeaderA()); }
 
 bool A_Syashinhyo(const QString& sheetName)
 {
@@ -55,7 +53,7 @@ bool A_Syashinhyo(const QString& sheetName)
     spec.writeHeader = [&folder](xlsx::Worksheet* ws) {
         ws->displayPageBreaks = false;
         folder = ProjectPictureFolder(QStringLiteral("Photo"), kEntry);
-        SetKihonHeaderA(ws);
+        WriteSurveyHeader(ws, KihonHeader::A);
     };
     spec.pages = FixedPageLayout{layout.pageHeight, PhotoSheetLayout::kHeaderRows, PhotoSheetLayout::kBlocksPerPage,
                                  layout.blockRows, PhotoSheetLayout::kLastColumn};

@@ -1,8 +1,8 @@
 #pragma once
 // The photo sheet (写真票, m_A_Syashinhyo): every survey photo of a project
 // with its data, three photo blocks a page, the picture beside the texts,
-// river edition. SetKihonHeaderA is the survey header writer this sheet
-// shares with the bird sheets of hunting areas and colony maps.
+// river edition. Its survey header is KihonHeader::A (SetKihonHeaderA),
+// which the bird sheets of hunting areas and colony maps share.
 
 #include <QString>
 
@@ -25,9 +25,6 @@ struct PhotoSheetLayout {
     static constexpr long kPictureColumn = 6;
 };
 PhotoSheetLayout PhotoSheetLayoutFor(long bunyaCode);
-
-// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度 in columns 1, 5, 9, 13, 17.
-void SetKihonHeaderA(xlsx::Worksheet* ws);
 
 // The entry (帳票ID 3, river edition).
 bool A_Syashinhyo(const QString& sheetName);

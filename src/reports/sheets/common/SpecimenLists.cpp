@@ -143,7 +143,7 @@ void WriteSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const Specim
 
 void SetKihonHeaderHyohonkanri(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns)
 {
-    WriteSurveyHeader(ws, HeaderAtColumns(columns, SurveyHeaderLayout::RiverOrDam::River, row));
+    WriteSurveyHeader(ws, SurveyHeaderAt(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
 bool A_Hyohonkanri(const QString& sheetName)

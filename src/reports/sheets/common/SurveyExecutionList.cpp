@@ -13,8 +13,10 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
@@ -195,7 +197,6 @@ QString listTable(long bunya, int n)
 
 struct JokyoState {
     const JokyoLayout* layout = nullptr;
-    long pageCount = 0;      // pages made below the template page
     long progressCount = 0;  // records written over all lists
     long usedHeight = 0;     // of the current list's section on the current page
     long sectionHeight = 0;
@@ -204,22 +205,11 @@ struct JokyoState {
     long prevCode = -1;      // the same-as-above code of the list
 };
 
-// Makes page p: the template page copied to row p × page rows + 1, a page break before it.
-void CopyJokyoPage(xlsx::Worksheet* ws, long p, JokyoState& st)
-{
-    const long rows = st.layout->pageRows;
-    const long dest = p * rows + 1;
-    if (dest + rows - 1 > xlsx::kMaxRows) throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
-    ws->copyRows(1, int(rows), int(dest));
-    SetRowPageBreak(ws, dest);
-    ++st.pageCount;
-}
-
 // The row-height step every block writer ends with: the row as tall as its
 // texts need (whole points, rounded up as every fitted report row), the
 // measuring cells emptied, at least 21 points and at most the section's
 // budget less 20; the height counts to the section's used height.
-void FitRowHeight(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
+void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
 {
     ws->autoFitRows(int(row), int(row));
     long height = long(std::ceil(ws->rowHeight(int(row)) - 1e-6));
@@ -286,18 +276,7 @@ void WriteJokyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const JokyoWrit
         SetCellText(ws, row, c.column, t);
         if (c.measuring > 0) SetCellText(ws, row, c.measuring, t);
     }
-    FitRowHeight(ws, row, w.firstMeasuring, w.measuringCount, st);
-}
-
-// Opens the project's rows of a list (its table checked against the output
-// database, the project code bound).
-bool openList(const QString& table, RecordsetPtr& rs, bool ordered)
-{
-    if (!ReportLib.ReportDb) throw VbError(91, QStringLiteral("出力DBが開かれていません。"));
-    const QString checked = ReportLib.ReportDb->CheckedTableName(table);
-    QString sql = QStringLiteral("SELECT * FROM [") + checked + QStringLiteral("] WHERE 業務コード=?");
-    if (ordered) sql += QStringLiteral(" ORDER BY 出力順");
-    return OpenRecordsetDb(ReportLib.ReportDb, checked, rs, sql, true, kRsReadOnly, {ReportLib.KihonData.業務コード});
+    fitJokyoRow(ws, row, w.firstMeasuring, w.measuringCount, st);
 }
 
 }  // namespace
@@ -308,7 +287,7 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     auto set = [&l](long pageRows, long lastColumn, std::initializer_list<long> header) {
         l.pageRows = pageRows;
         l.lastColumn = lastColumn;
-        std::copy(header.begin(), header.end(), l.headerColumns);
+        std::copy(header.begin(), header.end(), l.headerColumns.begin());
     };
     auto list = [&l, bunyaCode](long firstRow, long rows, int n, JokyoWriter w) {
         l.lists.push_back({firstRow, rows, listTable(bunyaCode, n), std::move(w)});
@@ -356,9 +335,9 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     return l;
 }
 
-void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5])
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns)
 {
-    WriteSurveyHeader(ws, SurveyHeaderAt(row, columns, SurveyHeaderLayout::RiverOrDam::River));
+    WriteSurveyHeader(ws, SurveyHeaderAt(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
 bool A_ChosaJokyoItiran(const QString& sheetName)
@@ -380,13 +359,12 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 
         JokyoState st;
         st.layout = &layout;
-        st.pageCount = 1;
         SetJokyoHeader(ws, 2, layout.headerColumns);
 
         // The records of every list, for the progress bar and the no-data case.
         long total = 0;
         for (const JokyoSection& list : layout.lists) {
-            if (!openList(list.table, rs, false)) return false;
+            if (!OpenReportRows(list.table, rs, QString(), {}, QString())) return false;
             total += GetRecordCount(rs);
             CloseRecordset(rs);
         }
@@ -397,11 +375,13 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         }
         SetProgBarMax(int32_t(total));
         const long pageRows = layout.pageRows;
-        ws->copyRows(1, int(pageRows), int(pageRows + 1));  // page 1, below the template page
+        // The lists share the pages: the first list that needs a page makes it.
+        FieldSheetPages pages(ws, FieldSheetLayout{.pageRows = pageRows, .lastColumn = layout.lastColumn});
+        pages.begin();
 
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
         for (const JokyoSection& list : layout.lists) {
-            if (!openList(list.table, rs, true)) return false;
+            if (!OpenReportRows(list.table, rs)) return false;
             if (rs->Eof()) {
                 CloseRecordset(rs);
                 continue;
@@ -430,7 +410,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
                 } else if (!rs->Eof()) {
                     // The next page's section; the page is made by the first list that needs it.
                     ++page;
-                    if (st.pageCount < page) CopyJokyoPage(ws, page, st);
+                    pages.ensurePage(page);
                     row = page * pageRows + F;
                     st.pageRecordNo = 1;
                     st.usedHeight = 0;
@@ -440,12 +420,11 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
             FillLastPage(ws, layout.lastColumn, st.usedHeight, JokyoLayout::kRowHeight, R, st.pageRecordNo, row,
                          page * pageRows + F + R, true, 1);
         }
-        ws->deleteRows(1, int(pageRows));
-        SetPrintAreaRows(ws, layout.lastColumn, st.pageCount * pageRows);
+        pages.finish();
         ws->activeCell = QStringLiteral("A1");
         result = true;
-    } catch (const std::exception& e) {
-        ShowReportModuleError(kEntry, e);
+    } catch (...) {
+        ShowSheetError(kEntry);
     }
     if (rs) {
         try {

@@ -41,7 +41,7 @@ struct JokyoColumn {
 struct JokyoWriter {
     QString name;  // the writer's original name (SetGyoTikuRow …)
     std::vector<JokyoColumn> columns;
-    long firstMeasuring = 0;  // FitRowHeight's measuring cells
+    long firstMeasuring = 0;  // the measuring cells the row is fitted by
     long measuringCount = 0;
 };
 
@@ -55,7 +55,7 @@ struct JokyoSection {
 struct JokyoLayout {
     long pageRows = 0;
     long lastColumn = 0;
-    long headerColumns[5] = {};
+    std::array<long, 5> headerColumns{};
     std::vector<JokyoSection> lists;  // list 1, 2 (, 3) in the order they are written
     static constexpr long kRowHeight = 21;
 };
@@ -65,7 +65,7 @@ struct JokyoLayout {
 JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode);
 
 // Row row, the five header columns: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
-void SetJokyoHeader(xlsx::Worksheet* ws, long row, const long (&columns)[5]);
+void SetJokyoHeader(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns);
 
 // The entry (帳票ID 8 and 358).
 bool A_ChosaJokyoItiran(const QString& sheetName);

@@ -6,7 +6,6 @@
 
 #include "reports/sheets/fish/DistributionChart.h"
 
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
@@ -19,6 +18,7 @@
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportList.h"
 #include "reports/frame/PageBlocks.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"

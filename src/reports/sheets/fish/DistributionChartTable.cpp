@@ -6,11 +6,11 @@
 
 #include "reports/sheets/fish/DistributionChart.h"
 
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportTextHelpers.h"
 
 #include <algorithm>

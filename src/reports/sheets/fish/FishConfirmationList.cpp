@@ -8,12 +8,14 @@
 // written. Tables T_魚類_確認状況一覧表_1 to _5; the columns, cell counts and
 // totals are read once.
 
+#include "reports/frame/ConfirmationMatrix.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
+#include "reports/frame/SurveyHeader.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -30,8 +32,19 @@ namespace fendle {
 
 namespace {
 
-constexpr long kPageRows = 37, kFirstRow = 6, kRowsPerPage = 30;
-constexpr long kBlockColumns = 50, kFirstDataColumn = 36, kColumnsPerBlock = 15, kSpeciesColumns = 35;
+// Pages of 37 rows with 30 species rows from row 6 and the two total rows
+// under them (kept on the last page only, which loses its empty species
+// rows); column blocks of 50 columns, the species part A:AI and 15 data
+// columns from AJ.
+const MatrixLayout kMatrix{.pageRows = 37,
+                           .firstDataRow = 6,
+                           .rowsPerPage = 30,
+                           .blockColumns = 50,
+                           .nameColumns = 35,
+                           .firstUnitColumn = 36,
+                           .unitsPerBlock = 15,
+                           .closingRows = 2,
+                           .trimLastPage = true};
 constexpr long kCaptionRow = 4, kNameRow = 5;
 
 struct ColumnEntry {
@@ -42,25 +55,17 @@ struct ColumnEntry {
 
 // The module's run state.
 struct ListRun {
+    explicit ListRun(xlsx::Worksheet* sheet) : ws(sheet), matrix(sheet, kMatrix) {}
     xlsx::Worksheet* ws = nullptr;
-    QString word;             // the group word of the table names
-    long lastCol = kBlockColumns;
-    long pageNo = 1;
-    long colBlocks = 1;
+    ConfirmationMatrix matrix;
+    QString word;  // the group word of the table names
     long moveCol = 0;
     std::vector<ColumnEntry> entries;
-    bool entriesRead = false;
 
     QString table(int n) const { return QStringLiteral("T_") + word + QStringLiteral("_確認状況一覧表_") + QString::number(n); }
+    // The sheet column of each entry, in 横出力順.
+    long entryColumn(size_t index) const { return matrix.unitColumn(long(index)); }
 };
-
-// The sheet column of each entry, in 横出力順: 15 a block from column 36 of
-// the block, the next block's data columns 36 columns further on.
-long entryColumn(size_t index)
-{
-    const long block = long(index) / kColumnsPerBlock;
-    return block * kBlockColumns + kFirstDataColumn + long(index) % kColumnsPerBlock;
-}
 
 QString kindCaption(int32_t kind)
 {
@@ -91,36 +96,21 @@ bool readEntries(ListRun& run)
                                vb::CInt(rs->Fields(QStringLiteral("コード")).Value()),
                                NullToText(rs->Fields(QStringLiteral("名称")))});
     CloseRecordset(rs);
-    run.entriesRead = true;
     return true;
 }
 
-// SetKakuninData: extra column blocks, the column captions and the 移動中等 column.
+// SetKakuninData: the column blocks (the entries and the 移動中等 column
+// after them), the column captions and the 移動中等 column.
 void SetKakuninData(ListRun& run)
 {
     try {
-        run.colBlocks = 1;
-        run.lastCol = kBlockColumns;
         if (!readEntries(run) || run.entries.empty()) return;
-        const long m = long(run.entries.size());
-        const long extra = (m + 1 + kColumnsPerBlock - 1) / kColumnsPerBlock - 1;
-        for (long b = 1; b <= extra; ++b) {
-            run.ws->copyColumns(1, int(kBlockColumns), int(b * kBlockColumns + 1));
-            run.lastCol += kBlockColumns;
-        }
-        int32_t previousKind = -1;
-        for (size_t i = 0; i < run.entries.size(); ++i) {
-            const ColumnEntry& e = run.entries[i];
-            const long col = entryColumn(i);
-            if (e.kind != previousKind || i % kColumnsPerBlock == 0)
-                SetCellText(run.ws, kCaptionRow, col, kindCaption(e.kind));
-            else
-                MergeCellRange(run.ws, kCaptionRow, col - 1, kCaptionRow, col);
-            SetCellText(run.ws, kNameRow, col, e.name);
-            previousKind = e.kind;
-        }
-        run.colBlocks = long(run.entries.size()) / kColumnsPerBlock + 1;
-        run.moveCol = entryColumn(run.entries.size());
+        run.matrix.makeColumnBlocks(long(run.entries.size()) + 1);
+        std::vector<MatrixHeading> captions;
+        for (const ColumnEntry& e : run.entries) captions.push_back({kindCaption(e.kind), QString::number(e.kind)});
+        run.matrix.writeHeadings(kCaptionRow, captions);
+        for (size_t i = 0; i < run.entries.size(); ++i) SetCellText(run.ws, kNameRow, run.entryColumn(i), run.entries[i].name);
+        run.moveCol = run.entryColumn(run.entries.size());
         SetCellText(run.ws, kCaptionRow, run.moveCol, QStringLiteral("移動中等"));
         MergeCellRange(run.ws, kCaptionRow, run.moveCol, kNameRow, run.moveCol);
     } catch (...) {
@@ -153,7 +143,7 @@ void SetKakuninData2(ListRun& run, const std::map<CellKey, Value>& counts, int32
     try {
         for (size_t i = 0; i < run.entries.size(); ++i) {
             const auto it = counts.find({run.entries[i].kind, run.entries[i].code, rowKey});
-            if (it != counts.end()) writeCount(run.ws, row, entryColumn(i), it->second);
+            if (it != counts.end()) writeCount(run.ws, row, run.entryColumn(i), it->second);
         }
     } catch (...) {
         ShowSheetError(QStringLiteral("SetKakuninData2"));
@@ -177,8 +167,8 @@ void SetKakuninSyuData(ListRun& run, long row)
         for (size_t i = 0; i < run.entries.size(); ++i) {
             const auto it = totals.find({run.entries[i].kind, run.entries[i].code});
             if (it == totals.end()) continue;
-            writeCount(run.ws, row, entryColumn(i), it->second.first);
-            writeCount(run.ws, row + 1, entryColumn(i), it->second.second);
+            writeCount(run.ws, row, run.entryColumn(i), it->second.first);
+            writeCount(run.ws, row + 1, run.entryColumn(i), it->second.second);
         }
         if (!OpenReportRows(run.table(5), rs, QString(), {}, QString())) return;
         if (!rs->Eof()) {
@@ -196,10 +186,11 @@ void SetKakuninSyuData(ListRun& run, long row)
 // left aligned and not wrapped, and a page break before row 43.
 void writeNoData(xlsx::Worksheet* ws)
 {
-    ws->unmerge({kFirstRow, 2, kFirstRow, 2});
-    SetWrapText(ws, false, kFirstRow, 2);
-    SetHorizontalAlignment(ws, xlsx::xlLeft, kFirstRow, 2);
-    SetCellText(ws, kFirstRow, 2, QStringLiteral("対象データがありません"));
+    const int first = int(kMatrix.firstDataRow);
+    ws->unmerge({first, 2, first, 2});
+    SetWrapText(ws, false, first, 2);
+    SetHorizontalAlignment(ws, xlsx::xlLeft, first, 2);
+    SetCellText(ws, first, 2, QStringLiteral("対象データがありません"));
     SetRowPageBreak(ws, 43);
 }
 
@@ -208,16 +199,14 @@ bool G_Kakuninjyoukyoichiran(const QString& sheetName)
     ReportLogScope logScope;
     RecordsetPtr rs;
     try {
-        ListRun run;
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        ListRun run(ws);
         run.word = GetBunyaName(ReportLib.KihonData.分野コード);
-        run.ws = CopyReportSheet(sheetName);
-        if (!run.ws) return false;
-        run.ws->displayPageBreaks = false;
-        xlsx::Worksheet* ws = run.ws;
-        long row = kFirstRow, counter = 1, progress = 0;
 
         if (!OpenReportRows(run.table(1), rs)) return false;
-        SetKihonHeaderE(ws);
+        WriteSurveyHeader(ws, KihonHeader::E);
         const long n = GetRecordCount(rs);
         if (n == 0) {
             writeNoData(ws);
@@ -226,26 +215,24 @@ bool G_Kakuninjyoukyoichiran(const QString& sheetName)
         }
 
         SetKakuninData(run);
-        const long pages = (n + kRowsPerPage - 1) / kRowsPerPage;
-        for (long p = 1; p < pages; ++p) {
-            ws->copyRows(1, int(kPageRows), int(p * kPageRows + 1));
-            SetRowPageBreak(ws, p * kPageRows + 1);
-        }
+        run.matrix.makePages(n);
         SetProgBarMax(int32_t(n));
         const std::map<CellKey, Value> counts = run.entries.empty() ? std::map<CellKey, Value>() : readCellCounts(run);
 
         QString previousOrder, previousFamily;
-        while (!rs->Eof()) {
+        for (long index = 0; !rs->Eof(); ++index) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) {
                 CloseRecordset(rs);
                 return false;
             }
+            const long row = run.matrix.speciesRow(index);
+            const bool first = run.matrix.firstOnPage(index);
             const QString order = NullToText(rs->Fields(QStringLiteral("目名")));
             const QString family = NullToText(rs->Fields(QStringLiteral("科名")));
             SetCellText(ws, row, 1, NullToText(rs->Fields(QStringLiteral("No"))));
-            if (counter == 1 || order != previousOrder) SetCellText(ws, row, 3, order);
-            if (counter == 1 || family != previousFamily) SetCellText(ws, row, 11, family);
+            if (first || order != previousOrder) SetCellText(ws, row, 3, order);
+            if (first || family != previousFamily) SetCellText(ws, row, 11, family);
             SetCellText(ws, row, 19, NullToText(rs->Fields(QStringLiteral("和名"))));
             SetCellText(ws, row, 27, NullToText(rs->Fields(QStringLiteral("魚類生活型"))));
             SetCellText(ws, row, 31, NullToText(rs->Fields(QStringLiteral("総合計"))));
@@ -253,39 +240,16 @@ bool G_Kakuninjyoukyoichiran(const QString& sheetName)
             SetKakuninData2(run, counts, vb::CLng(rs->Fields(QStringLiteral("出力順")).Value()), row);
             previousOrder = order;
             previousFamily = family;
-
-            ++counter;
             rs->MoveNext();
-            if (counter <= kRowsPerPage || rs->Eof()) {
-                ++row;
-            } else {
-                // The page holds its 30 rows: its total rows go, a line closes it.
-                const xlsx::CellRect totalRows{int(row + 1), 1, int(row + 2), xlsx::kMaxCols};
-                ws->unmerge(totalRows);
-                ws->clear(totalRows);
-                SetRangeBorders(ws, row, 1, row, run.lastCol, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
-                row = run.pageNo * kPageRows + kFirstRow;
-                ++run.pageNo;
-                counter = 1;
-            }
-            SetProgBarValue(int32_t(++progress));
+            SetProgBarValue(int32_t(index + 1));
         }
-
-        // Every block repeats the species part.
-        for (long b = 1; b < run.colBlocks; ++b) ws->copyColumns(1, int(kSpeciesColumns), int(b * kBlockColumns + 1));
-        // Each block prints on pages of its own: at the template's zoom a page is
-        // wider than a block, and without a break the next block's species
-        // columns would print at the right edge.
-        for (long b = 1; b < run.colBlocks; ++b)
-            if (!SetColumnPageBreak(ws, b * kBlockColumns + 1)) {
-                CloseRecordset(rs);
-                return false;
-            }
-        // The last page loses its empty species rows; its totals move up under the last row.
-        if (counter != kRowsPerPage + 1) ws->deleteRows(int(row), int(row + kRowsPerPage - counter));
-        SetKakuninSyuData(run, row);
         CloseRecordset(rs);
-        SetPrintAreaRows(ws, run.lastCol, run.pageNo * kPageRows);
+
+        // Every page but the last loses its total rows, every block repeats
+        // the species part and prints on pages of its own, the last page's
+        // totals move up under its last species row.
+        if (!run.matrix.finish(n)) return false;
+        SetKakuninSyuData(run, run.matrix.closingRow(n));
         ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {

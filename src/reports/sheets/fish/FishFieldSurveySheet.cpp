@@ -8,16 +8,18 @@
 // page rows 1-21. Tables T_魚類_現地調査票1, 3, 4, 5 and the staff list
 // T_調査担当者一覧 (テーブル番号 3008), every key bound.
 //
-// While the sheet is built the template page stays in rows 1-49 and page p
-// occupies rows 49p + 1 … 49p + 49; it is deleted at the end.
+// The pages are field-sheet pages: while the sheet is built the template
+// page stays in rows 1-49 and page p occupies rows 49p + 1 … 49p + 49.
 
+#include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/SurveyHeader.h"
 #include "reports/frame/ValueConversion.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -25,20 +27,29 @@
 #include "platform/xlsx/Worksheet.h"
 
 #include <QCoreApplication>
-#include <array>
 
 namespace fendle {
 
 namespace {
 
-constexpr long kPageRows = 49, kLastColumn = 33;
 // Page rows.
 constexpr long kDistrictRow = 5, kSpotRow = 8, kConditionRow = 11, kWaterEdgeRow = 15, kRoundRow = 18,
-               kMethodRow = 21, kHeadingRows = 21, kFirstSpeciesRow = 25, kSpeciesRows = 15, kFillerRow = 40,
-               kRemarksRow = 41, kFirstStaffRow = 42, kStaffRows = 6;
-constexpr long kSpeciesHeight = 15, kSpeciesBudget = kSpeciesRows * kSpeciesHeight;
+               kMethodRow = 21, kRemarksRow = 41;
 constexpr long kMeasuringColumn = 34;
 constexpr int32_t kStaffTableNo = 3008;
+
+// A page of 49 rows (A:AG); a continuation page repeats page rows 1-21
+// (survey header, district, spot, water edge, round and method).
+const FieldSheetLayout kPage{.pageRows = 49, .lastColumn = 33, .continuationRows = 21};
+// Six persons a page from row 42: the role label over T:V, the name in W,
+// the affiliation in AB.
+const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .roleLastColumn = 22, .nameColumn = 23,
+                         .affiliationColumn = 28};
+// Fifteen species rows of 15 pt from row 25; row 40 takes what the list's
+// last page leaves.
+const FittedRowsLayout kSpecies{.firstRow = 25, .rows = 15, .minHeight = 15, .fillerRow = 40};
+// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名 (in both editions), 調査年度.
+constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 9, 16, 22, 28}, SurveyHeaderLayout::RiverOrDam::River);
 
 // The water-edge columns: 4, then 6 to 33.
 const std::vector<long>& waterEdgeColumns()
@@ -51,26 +62,15 @@ const std::vector<long>& waterEdgeColumns()
     return cols;
 }
 
-// The roles in the order they are printed, with their labels.
-struct Role {
-    int32_t code;
-    const char16_t* label;
-};
-constexpr Role kRoles[] = {{1, u"調査責任者"}, {3, u"調査担当者"}, {2, u"同定者"}};
-
-struct StaffRow {
-    QString role;  // 区分 as text
-    QString name, affiliation;
-};
-
 // The run state of one sheet.
 struct FieldSheet {
-    xlsx::Worksheet* ws = nullptr;
-    long pageCount = 0;     // pages made so far (0: every page was dropped)
-    long methodPage = 0;    // the page the current method starts on
+    explicit FieldSheet(xlsx::Worksheet* ws) : pages(ws, kPage) {}
+    FieldSheetPages pages;
+    long methodPage = 0;  // the page the current method starts on
     long progressCount = 0;
 
-    long row(long page, long pageRow) const { return page * kPageRows + pageRow; }
+    xlsx::Worksheet* ws() const { return pages.sheet(); }
+    long row(long page, long pageRow) const { return pages.row(page, pageRow); }
     void progress() { SetProgBarValue(int32_t(++progressCount)); }
 };
 
@@ -78,32 +78,10 @@ QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(
 long code(Recordset& rs, const QString& field) { return vb::CLng(NumToText(rs.Fields(field))); }
 double number(Recordset& rs, const QString& field) { return vb::Val(NumToText(rs.Fields(field))); }
 
-// A new page after the last one: the template page, the first repeatRows
-// page rows of the page before it, and a page break above it (page 1 has none).
-long appendPage(FieldSheet& s, long repeatRows = 0)
-{
-    const long page = ++s.pageCount;
-    s.ws->copyRows(1, int(kPageRows), int(s.row(page, 1)));
-    if (repeatRows > 0 && page > 1)
-        s.ws->copyRows(int(s.row(page - 1, 1)), int(s.row(page - 1, repeatRows)), int(s.row(page, 1)));
-    if (page > 1) SetRowPageBreak(s.ws, s.row(page, 1));
-    return page;
-}
-
-void dropLastPage(FieldSheet& s)
-{
-    s.ws->deleteRows(int(s.row(s.pageCount, 1)), int(s.row(s.pageCount, kPageRows)));
-    --s.pageCount;
-}
-
-// CopyGenchiPage: the continuation page after the last one, repeating page
-// rows 1-21 (survey header, district, spot, water edge, round and method).
-void CopyGenchiPage(FieldSheet& s) { appendPage(s, kHeadingRows); }
-
 // The district row (page row 5).
 void writeDistrict(FieldSheet& s, long page, Recordset& d)
 {
-    xlsx::Worksheet* ws = s.ws;
+    xlsx::Worksheet* ws = s.ws();
     const long r = s.row(page, kDistrictRow);
     SetCellText(ws, r, 4, text(d, QStringLiteral("地区番号")));
     SetCellText(ws, r, 8, text(d, QStringLiteral("地区名")));
@@ -138,7 +116,7 @@ QString hoursAndMinutes(const QString& time)
 // The round row (18), the remarks (41), the spot rows (8, 11) and the water edge (15).
 void writeSpot(FieldSheet& s, long page, Recordset& p)
 {
-    xlsx::Worksheet* ws = s.ws;
+    xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
     const QString time1 = text(p, QStringLiteral("調査時刻1")), time2 = text(p, QStringLiteral("調査時刻2"));
     SetCellText(ws, round, 4, text(p, QStringLiteral("調査回")));
@@ -173,7 +151,7 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
 // The method row (21): method, gear, effort, remark.
 void writeMethod(FieldSheet& s, long page, Recordset& m)
 {
-    xlsx::Worksheet* ws = s.ws;
+    xlsx::Worksheet* ws = s.ws();
     const long r = s.row(page, kMethodRow);
     SetCellText(ws, r, 4, text(m, QStringLiteral("調査方法")));
     QString gear = text(m, QStringLiteral("捕獲方法"));
@@ -195,78 +173,17 @@ void writeMethod(FieldSheet& s, long page, Recordset& m)
     SetCellText(ws, r, 26, text(m, QStringLiteral("方法_備考")));
 }
 
-// The staff of a spot by role, read once for all its methods; a role whose
-// rows cannot be read is left out.
-std::array<std::vector<StaffRow>, 3> readStaff(int32_t district, int32_t round, int32_t spot)
-{
-    std::array<std::vector<StaffRow>, 3> staff;
-    for (size_t i = 0; i < std::size(kRoles); ++i) {
-        RecordsetPtr rs;
-        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs,
-                            QStringLiteral("調査地区=? AND 調査回=? AND 箇所番号=? AND テーブル番号=? AND 区分=?"),
-                            {district, round, spot, kStaffTableNo, kRoles[i].code}, QStringLiteral("整列番号")))
-            continue;
-        for (; !rs->Eof(); rs->MoveNext())
-            staff[i].push_back({text(*rs, QStringLiteral("区分")), text(*rs, QStringLiteral("氏名")),
-                                text(*rs, QStringLiteral("所属"))});
-        CloseRecordset(rs);
-    }
-    return staff;
-}
-
-// SetTantoData: the spot's staff on the method's page and its continuation
-// pages, six a page; a role's label spans its consecutive rows on a page.
-void SetTantoData(FieldSheet& s, const std::array<std::vector<StaffRow>, 3>& staff)
-{
-    long page = s.methodPage, n = 1;
-    long a = s.row(page, kFirstStaffRow);
-    QString previousRole;
-    auto nextPage = [&] {
-        ++page;
-        if (page > s.pageCount) CopyGenchiPage(s);
-        a = s.row(page, kFirstStaffRow);
-        n = 1;
-    };
-    for (size_t i = 0; i < std::size(kRoles); ++i) {
-        const std::vector<StaffRow>& rows = staff[i];
-        if (!rows.empty() && n > kStaffRows) nextPage();
-        for (size_t k = 0; k < rows.size(); ++k) {
-            const StaffRow& p = rows[k];
-            const QString label = p.role == QLatin1String("1")   ? QStringLiteral("調査責任者")
-                                  : p.role == QLatin1String("3") ? QStringLiteral("調査担当者")
-                                  : p.role == QLatin1String("2") ? QStringLiteral("同定者")
-                                                                 : QString();
-            SetCellText(s.ws, a, 20, label);
-            SetCellText(s.ws, a, 23, p.name);
-            SetCellText(s.ws, a, 28, p.affiliation);
-            if (p.role == previousRole && n != 1) MergeCellRange(s.ws, a - 1, 20, a, 22);
-            previousRole = p.role;
-            ++n;
-            if (n > kStaffRows && k + 1 < rows.size())
-                nextPage();
-            else
-                ++a;
-        }
-    }
-}
-
 // SetKekkaData: the species of one method, 15 rows of 15 pt a page, pages
-// closed by printed height; the last page evened out with its own filler row.
+// closed by printed height; the list's last page evened out with its own
+// filler row.
 void SetKekkaData(FieldSheet& s, int32_t district, int32_t round, int32_t spot, int32_t methodId, int32_t methodCode)
 {
-    long page = s.methodPage, row = s.row(page, kFirstSpeciesRow), counter = 1, used = 0, height = 0;
     RecordsetPtr rs = RequireReportRows(
         QStringLiteral("T_魚類_現地調査票5"),
         QStringLiteral("調査地区=? AND 調査回=? AND 箇所番号=? AND 方法ID=? AND 魚類調査方法コード=?"),
         {district, round, spot, methodId, methodCode});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        return;
-    }
-    const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
-    xlsx::Worksheet* ws = s.ws;
-    while (!rs->Eof()) {
-        Recordset& k = *rs;
+    const auto writeSpecies = [&s](Recordset& k, long row) -> std::vector<MeasuringText> {
+        xlsx::Worksheet* ws = s.ws();
         const QString note = text(k, QStringLiteral("備考"));
         SetCellText(ws, row, 5, text(k, QStringLiteral("種名")));
         SetCellText(ws, row, 10, MarkIfTrue(k.Fields(QStringLiteral("重要種"))));
@@ -277,27 +194,15 @@ void SetKekkaData(FieldSheet& s, int32_t district, int32_t round, int32_t spot, 
         if (number(k, QStringLiteral("最大長")) != 0) SetCellText(ws, row, 22, text(k, QStringLiteral("最大長")));
         if (number(k, QStringLiteral("最小長")) != 0) SetCellText(ws, row, 24, text(k, QStringLiteral("最小長")));
         SetCellText(ws, row, 26, note);
-        height = FitRowHeight(ws, row, {{kMeasuringColumn, note}}, kSpeciesHeight);
-        used += height;
-        ++counter;
-        if (!SetPageOverflow(ws, k, kLastColumn, kSpeciesBudget, used, height, kSpeciesRows, counter, row, row,
-                             s.progressCount, 0, 0, progress)) {
-            ++row;
-            k.MoveNext();
-            s.progress();
-        } else if (!k.Eof()) {
-            ++page;
-            if (page > s.pageCount) CopyGenchiPage(s);
-            row = s.row(page, kFirstSpeciesRow);
-            counter = 1;
-            used = 0;
-        }
-    }
-    FillLastPage(ws, kLastColumn, used, kSpeciesHeight, kSpeciesRows, counter, row, s.row(page, kFillerRow), true, 1);
+        return {{kMeasuringColumn, note}};
+    };
+    WriteFittedRows(s.pages, s.methodPage, *rs, kSpecies, writeSpecies, s.progressCount,
+                    [](long v) { SetProgBarValue(int32_t(v)); });
     CloseRecordset(rs);
 }
 
-// SetHohouData: the methods of one spot, each from a page of its own.
+// SetHohouData: the methods of one spot, each from a page of its own, with
+// the spot's staff (read once for all its methods) on each method's pages.
 void SetHohouData(FieldSheet& s, int32_t district, int32_t round, int32_t spot)
 {
     RecordsetPtr rs = RequireReportRows(QStringLiteral("T_魚類_現地調査票4"),
@@ -305,22 +210,25 @@ void SetHohouData(FieldSheet& s, int32_t district, int32_t round, int32_t spot)
     if (rs->Eof()) {
         // A spot without methods gives no page.
         CloseRecordset(rs);
-        dropLastPage(s);
+        s.pages.dropLastPage();
         return;
     }
-    const auto staff = readStaff(district, round, spot);
+    const auto staff = ReadStaffRows({{QStringLiteral("調査地区"), district},
+                                      {QStringLiteral("調査回"), round},
+                                      {QStringLiteral("箇所番号"), spot},
+                                      {QStringLiteral("テーブル番号"), kStaffTableNo}});
     while (!rs->Eof()) {
-        s.methodPage = s.pageCount;
+        s.methodPage = s.pages.pageCount();
         const int32_t methodId = code(*rs, QStringLiteral("方法ID"));
         const int32_t methodCode = code(*rs, QStringLiteral("魚類調査方法コード"));
-        writeMethod(s, s.pageCount, *rs);
-        SetTantoData(s, staff);
+        writeMethod(s, s.methodPage, *rs);
+        WriteStaffRows(s.pages, s.methodPage, kStaff, staff);
         SetKekkaData(s, district, round, spot, methodId, methodCode);
         s.progress();
         rs->MoveNext();
         if (!rs->Eof()) {
             // The next method on a page of its own, repeating rows 1-18 (not the remarks).
-            appendPage(s, kRoundRow);
+            s.pages.addPage(kRoundRow);
         }
     }
     CloseRecordset(rs);
@@ -335,18 +243,18 @@ void SetKaiKasyoData(FieldSheet& s, Recordset& district)
     if (rs->Eof()) {
         // A district without spots gives no page.
         CloseRecordset(rs);
-        dropLastPage(s);
+        s.pages.dropLastPage();
         return;
     }
     while (!rs->Eof()) {
-        writeSpot(s, s.pageCount, *rs);
+        writeSpot(s, s.pages.pageCount(), *rs);
         SetHohouData(s, districtNo, code(*rs, QStringLiteral("調査回")), code(*rs, QStringLiteral("箇所番号")));
         s.progress();
         rs->MoveNext();
         if (!rs->Eof()) {
             // Every page shows its own district, also when the district's
             // earlier pages were dropped for want of methods.
-            const long page = appendPage(s);
+            const long page = s.pages.addPage();
             writeDistrict(s, page, district);
         }
     }
@@ -358,20 +266,11 @@ bool G_Genchichosa1(const QString& sheetName)
     ReportLogScope logScope;
     RecordsetPtr rs;
     try {
-        FieldSheet s;
-        s.ws = CopyReportSheet(sheetName);
-        if (!s.ws) return false;
-        s.ws->displayPageBreaks = false;
-        xlsx::Worksheet* ws = s.ws;
-
-        SurveyHeaderLayout header;
-        header.regionColumn = 1;
-        header.officeColumn = 9;
-        header.waterSystemColumn = 16;
-        header.riverOrDamColumn = 22;
-        header.yearColumn = 28;
-        header.rule = SurveyHeaderLayout::RiverOrDam::River;
-        WriteSurveyHeader(ws, header);
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        FieldSheet s(ws);
+        WriteSurveyHeader(ws, kHeader);
 
         // The progress bar counts the district, spot, method and species rows.
         long total = 0;
@@ -389,29 +288,22 @@ bool G_Genchichosa1(const QString& sheetName)
             return true;
         }
 
-        s.pageCount = 1;
-        ws->copyRows(1, int(kPageRows), int(kPageRows + 1));
+        s.pages.begin();
         while (!rs->Eof()) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) {
                 CloseRecordset(rs);
                 return false;
             }
-            writeDistrict(s, s.pageCount, *rs);
+            writeDistrict(s, s.pages.pageCount(), *rs);
             SetKaiKasyoData(s, *rs);
             s.progress();
             rs->MoveNext();
-            if (!rs->Eof()) appendPage(s);
+            if (!rs->Eof()) s.pages.addPage();
         }
         CloseRecordset(rs);
-
-        if (s.pageCount > 0) {
-            ws->deleteRows(1, int(kPageRows));
-            SetPrintAreaRows(ws, kLastColumn, s.pageCount * kPageRows);
-        } else {
-            // Every district was dropped: the template page is the sheet.
-            SetPrintAreaRows(ws, kLastColumn, kPageRows);
-        }
+        // Without any page left (every district dropped) the template page is the sheet.
+        s.pages.finish();
         ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {

@@ -6,11 +6,11 @@
 // column 36, right of the print area), 30 rows of 21 pt a page, pages closed
 // by printed height as well as by row count.
 
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/ExcelOps.h"
 
@@ -26,7 +26,7 @@ constexpr long kDataRows = 30, kRowHeight = 21, kLastColumn = 35, kMeasuringColu
 struct ListSheet {
     const char16_t* entry;
     const char16_t* table;
-    void (*header)(xlsx::Worksheet*);
+    SurveyHeaderLayout header;
     long pageRows;   // rows of a page
     long headRows;   // rows above the first record row
     const char16_t* measuredField;
@@ -64,8 +64,8 @@ void writeStockingRow(ReportRecord& r)
     SetCellText(ws, r.row, 30, NullToText(rs.Fields(QStringLiteral("備考"))));
 }
 
-const ListSheet kKillList{u"G_Heishi", u"T_魚類_へい死事例一覧表", SetKihonHeaderD, 40, 5, u"原因", writeKillRow};
-const ListSheet kStockingList{u"G_HoryuSanranKinryo", u"T_魚類_放流場所産卵場所禁漁区間", SetKihonHeaderE, 41, 4, u"備考",
+const ListSheet kKillList{u"G_Heishi", u"T_魚類_へい死事例一覧表", KihonHeader::D, 40, 5, u"原因", writeKillRow};
+const ListSheet kStockingList{u"G_HoryuSanranKinryo", u"T_魚類_放流場所産卵場所禁漁区間", KihonHeader::E, 41, 4, u"備考",
                               writeStockingRow};
 
 bool MakeListSheet(const ListSheet& sheet, const QString& sheetName)
@@ -73,7 +73,7 @@ bool MakeListSheet(const ListSheet& sheet, const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = QString::fromUtf16(sheet.entry);
     spec.table = QString::fromUtf16(sheet.table);
-    spec.writeHeader = sheet.header;
+    spec.header = sheet.header;
     VariablePageLayout pages;
     pages.pageHeight = sheet.pageRows;
     pages.headerRows = sheet.headRows;

@@ -6,13 +6,14 @@
 // sources. Tables: T_魚類_漁業実態調査票_1 (cooperatives), the catch rows of
 // Q_魚類_漁業実態調査票_2 and the year captions of T_魚類_漁業実態調査票_3.
 
+#include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -30,6 +31,13 @@ constexpr long kPageRows = 51, kLastColumn = 35;
 // Page rows.
 constexpr long kYearRow = 15, kFirstCatchRow = 16, kCatchRows = 20, kRemainderRow = 36, kRemarksRow = 37,
                kFirstSourceRow = 46;
+// A page of 51 rows (A:AI) a cooperative; a continuation page repeats the
+// whole page before it with the catch rows taken afresh from the template.
+const FieldSheetLayout kPage{.pageRows = kPageRows,
+                             .lastColumn = kLastColumn,
+                             .continuationRows = kPageRows,
+                             .freshFirstRow = kFirstCatchRow,
+                             .freshRows = kCatchRows};
 constexpr long kCatchHeight = 15, kCatchBudget = kCatchRows * kCatchHeight;
 // Columns of a catch row; the measuring cells lie right of the print area.
 constexpr long kSpeciesColumn = 2, kUnitColumn = 6, kFirstAmountColumn = 9, kAmounts = 20, kOriginColumn = 29,
@@ -52,11 +60,13 @@ const QString kCatchQuery = QStringLiteral("Q_魚類_漁業実態調査票_2");
 
 // The run state of one sheet.
 struct FisheryRun {
+    explicit FisheryRun(xlsx::Worksheet* sheet) : ws(sheet), pages(sheet, kPage) {}
     xlsx::Worksheet* ws = nullptr;
-    long pageNo = 1;         // pages made so far
+    FieldSheetPages pages;
     long progressCount = 0;  // catch rows done
 
-    long pageRow(long r) const { return pageNo * kPageRows + r; }
+    // Row r of the last page made.
+    long pageRow(long r) const { return pages.row(pages.pageCount(), r); }
 };
 
 QString text(Recordset& rs, const char16_t* field) { return NullToText(rs.Fields(QString::fromUtf16(field))); }
@@ -114,17 +124,6 @@ void writeCatchRow(xlsx::Worksheet* ws, long row, Recordset& rs)
     SetCellText(ws, row, kNoteColumn, text(rs, u"備考"));
 }
 
-// A continuation page of the cooperative: the previous page again, its catch
-// rows blanked from the master page.
-void newCatchPage(FisheryRun& run)
-{
-    ++run.pageNo;
-    const long top = run.pageRow(1);
-    run.ws->copyRows(int(top - kPageRows), int(top - 1), int(top));
-    run.ws->copyRows(int(kFirstCatchRow), int(kFirstCatchRow + kCatchRows - 1), int(run.pageRow(kFirstCatchRow)));
-    SetRowPageBreak(run.ws, top);
-}
-
 // SetGyokakuData: the cooperative's catch rows from row 16 of the current page on.
 void SetGyokakuData(FisheryRun& run, int32_t seiriNo)
 {
@@ -152,7 +151,8 @@ void SetGyokakuData(FisheryRun& run, int32_t seiriNo)
                 rs->MoveNext();
                 SetProgBarValue(int32_t(++run.progressCount));
             } else if (!rs->Eof()) {
-                newCatchPage(run);
+                // A continuation page: the previous page again, its catch rows blank.
+                run.pages.addContinuationPage();
                 row = run.pageRow(kFirstCatchRow);
                 counter = 1;
                 used = 0;
@@ -178,17 +178,17 @@ bool G_GyogyoJittai(const QString& sheetName)
     ReportLogScope logScope;
     RecordsetPtr rs;
     try {
-        FisheryRun run;
-        run.ws = CopyReportSheet(sheetName);
-        if (!run.ws) return false;
-        run.ws->displayPageBreaks = false;
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        FisheryRun run(ws);
 
         // The progress bar counts the project's catch rows.
         if (!OpenReportRows(kCatchTable, rs, QString(), {}, QString())) return false;
         SetProgBarMax(int32_t(GetRecordCount(rs)));
         CloseRecordset(rs);
 
-        SetKihonHeaderD(run.ws);
+        WriteSurveyHeader(run.ws, KihonHeader::D);
         if (!OpenReportRows(QStringLiteral("T_魚類_漁業実態調査票_1"), rs)) return false;
         if (rs->Eof()) {
             SetCellText(run.ws, 3, 18, QStringLiteral("対象データがありません"));
@@ -197,7 +197,7 @@ bool G_GyogyoJittai(const QString& sheetName)
             return true;
         }
 
-        run.ws->copyRows(1, int(kPageRows), int(kPageRows + 1));
+        run.pages.begin();
         while (!rs->Eof()) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) {
@@ -209,15 +209,10 @@ bool G_GyogyoJittai(const QString& sheetName)
             SetGyokakuData2(run, seiriNo);
             SetGyokakuData(run, seiriNo);
             rs->MoveNext();
-            if (!rs->Eof()) {
-                ++run.pageNo;
-                run.ws->copyRows(1, int(kPageRows), int(run.pageRow(1)));
-                SetRowPageBreak(run.ws, run.pageRow(1));
-            }
+            if (!rs->Eof()) run.pages.addPage();
         }
         CloseRecordset(rs);
-        run.ws->deleteRows(1, int(kPageRows));
-        SetPrintAreaRows(run.ws, kLastColumn, run.pageNo * kPageRows);
+        run.pages.finish();
         run.ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {

@@ -4,10 +4,10 @@
 // downstream runs, its time of activity, a remark and the source. Pages of
 // 37 rows (4 head rows, 33 data rows of 21 pt) close by printed height.
 
+#include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
-#include "reports/sheets/fish/FishSheetCommon.h"
 
 #include "foundation/ExcelOps.h"
 
@@ -33,7 +33,7 @@ bool G_SojyoKouga(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("G_SojyoKouga");
     spec.table = QStringLiteral("T_魚類_回遊性魚類の遡上降河");
-    spec.writeHeader = SetKihonHeaderD;
+    spec.header = KihonHeader::D;
     VariablePageLayout pages;
     pages.pageHeight = kPageRows;
     pages.headerRows = kHeadRows;

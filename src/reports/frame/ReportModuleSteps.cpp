@@ -1,23 +1,14 @@
-#include "reports/sheets/fish/FishSheetCommon.h"
+#include "reports/frame/ReportModuleSteps.h"
 
-#include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
 #include "reports/frame/ReportLibrary.h"
-#include "reports/frame/ReportRunner.h"
 
 #include <cmath>
 
 namespace fendle {
-
-void SetKihonHeaderE(xlsx::Worksheet* ws)
-{
-    SurveyHeaderLayout l = KihonHeaderDLayout();
-    l.rule = SurveyHeaderLayout::RiverOrDam::River;
-    WriteSurveyHeader(ws, l);
-}
 
 bool OpenReportRows(const QString& table, RecordsetPtr& rs, const QString& conditions, const SqlParams& params,
                     const QString& orderBy)
@@ -40,13 +31,21 @@ RecordsetPtr RequireReportRows(const QString& table, const QString& conditions, 
     return rs;
 }
 
-long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight)
+long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
+                  RowHeightRounding rounding)
 {
     const int r = int(row);
     for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).setText(m.text);
     ws->autoFitRows(r, r);
     for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).clearContents();
-    long height = long(std::ceil(ws->rowHeight(r) - 1e-6));
+    // A whole number of points, so that a page's heights add up exactly.
+    const double fitted = ws->rowHeight(r);
+    long height = 0;
+    switch (rounding) {
+    case RowHeightRounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
+    case RowHeightRounding::Down: height = long(std::floor(fitted + 1e-6)); break;
+    case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
+    }
     if (height < floorHeight) height = floorHeight;
     ws->setRowHeight(r, double(height));
     return height;
@@ -55,6 +54,11 @@ long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText
 void ShowSheetError(const QString& tag)
 {
     const QString text = QStringLiteral("[") + tag + QStringLiteral("]");
+    const ErrInfo unknown{1004, QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。"), {}};
+    if (!std::current_exception()) {
+        ShowErrorMessage(unknown, text, vbCritical, true, true);
+        return;
+    }
     try {
         throw;
     } catch (const SheetAborted&) {
@@ -64,16 +68,8 @@ void ShowSheetError(const QString& tag)
     } catch (const std::exception& e) {
         ShowErrorMessage(ErrInfo{1004, QString::fromUtf8(e.what()), {}}, text, vbCritical, true, true);
     } catch (...) {
-        ShowErrorMessage(ErrInfo{1004, QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。"), {}}, text,
-                         vbCritical, true, true);
+        ShowErrorMessage(unknown, text, vbCritical, true, true);
     }
-}
-
-QString MarkIfTrue(const Field& field)
-{
-    const Value v = field.Value();
-    if (v.isNull() || v.isEmpty()) return QString();
-    return vb::CBool(v) ? QStringLiteral("○") : QString();
 }
 
 }  // namespace fendle

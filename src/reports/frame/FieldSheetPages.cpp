@@ -1,0 +1,211 @@
+#include "reports/frame/FieldSheetPages.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
+#include "reports/frame/PageBlocks.h"
+#include "reports/frame/ReportTextHelpers.h"
+
+namespace fendle {
+
+namespace {
+
+xlsx::Worksheet* requireSheet(xlsx::Worksheet* ws)
+{
+    if (!ws) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
+    return ws;
+}
+
+void requireLayout(bool ok, const char16_t* what)
+{
+    if (!ok)
+        throw VbError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。（") + QString::fromUtf16(what) +
+                             QStringLiteral("）"));
+}
+
+}  // namespace
+
+FieldSheetPages::FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout) : ws_(ws), layout_(std::move(layout))
+{
+    requireSheet(ws_);
+    requireLayout(layout_.pageRows >= 1, u"ページの行数");
+    requireLayout(layout_.continuationRows >= 0 && layout_.continuationRows <= layout_.pageRows, u"繰り返す行数");
+    requireLayout(layout_.freshRows == 0 || (layout_.freshFirstRow >= 1 &&
+                                             layout_.freshFirstRow + layout_.freshRows - 1 <= layout_.pageRows),
+                  u"改めて写す行");
+}
+
+long FieldSheetPages::begin()
+{
+    pageCount_ = 0;
+    return addPage();
+}
+
+long FieldSheetPages::addPage(long repeatRows)
+{
+    const long page = pageCount_ + 1;
+    const long top = row(page, 1);
+    if (top + layout_.pageRows - 1 > xlsx::kMaxRows)
+        throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
+    ws_->copyRows(1, int(layout_.pageRows), int(top));
+    if (repeatRows > 0 && page > 1)
+        ws_->copyRows(int(row(page - 1, 1)), int(row(page - 1, std::min(repeatRows, layout_.pageRows))), int(top));
+    if (page > 1) SetRowPageBreak(ws_, top);
+    pageCount_ = page;
+    return page;
+}
+
+long FieldSheetPages::addContinuationPage()
+{
+    const long page = addPage(layout_.continuationRows);
+    if (page > 1 && layout_.freshRows > 0)
+        ws_->copyRows(int(layout_.freshFirstRow), int(layout_.freshFirstRow + layout_.freshRows - 1),
+                      int(row(page, layout_.freshFirstRow)));
+    if (page > 1)
+        for (const PageCell& c : layout_.carriedCells) {
+            const QString value = ws_->text(int(row(page - 1, c.row)), int(c.column));
+            if (!value.isEmpty()) ws_->cells(int(row(page, c.row)), int(c.column)).setText(value);
+        }
+    return page;
+}
+
+long FieldSheetPages::ensurePage(long page)
+{
+    while (pageCount_ < page) addContinuationPage();
+    return page;
+}
+
+void FieldSheetPages::dropLastPage()
+{
+    if (pageCount_ < 1) return;
+    ws_->deleteRows(int(row(pageCount_, 1)), int(row(pageCount_, layout_.pageRows)));
+    --pageCount_;
+}
+
+long FieldSheetPages::finish()
+{
+    if (pageCount_ > 0) {
+        ws_->deleteRows(1, int(layout_.pageRows));
+        SetPrintAreaRows(ws_, layout_.lastColumn, pageCount_ * layout_.pageRows);
+        return pageCount_ * layout_.pageRows;
+    }
+    // Every page was dropped: the template page is the sheet.
+    SetPrintAreaRows(ws_, layout_.lastColumn, layout_.pageRows);
+    return layout_.pageRows;
+}
+
+QString StaffRoleLabel(const QString& role)
+{
+    if (role == QLatin1String("1")) return QStringLiteral("調査責任者");
+    if (role == QLatin1String("3")) return QStringLiteral("調査担当者");
+    if (role == QLatin1String("2")) return QStringLiteral("同定者");
+    return QString();
+}
+
+std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const std::vector<int32_t>& roles)
+{
+    QString conditions;
+    SqlParams params;
+    for (const auto& [column, value] : keys) {
+        conditions += u'[' + column + QStringLiteral("]=? AND ");
+        params.push_back(value);
+    }
+    conditions += QStringLiteral("区分=?");
+    std::vector<std::vector<StaffMember>> staff(roles.size());
+    for (size_t i = 0; i < roles.size(); ++i) {
+        SqlParams p = params;
+        p.push_back(roles[i]);
+        RecordsetPtr rs;
+        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs, conditions, p, QStringLiteral("整列番号"))) continue;
+        for (; !rs->Eof(); rs->MoveNext())
+            staff[i].push_back({NullToText(rs->Fields(QStringLiteral("区分"))), NullToText(rs->Fields(QStringLiteral("氏名"))),
+                                NullToText(rs->Fields(QStringLiteral("所属")))});
+        CloseRecordset(rs);
+    }
+    return staff;
+}
+
+long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& layout,
+                    const std::vector<std::vector<StaffMember>>& staff)
+{
+    requireLayout(layout.rowsPerPage >= 1, u"1ページの担当者の行数");
+    xlsx::Worksheet* ws = pages.sheet();
+    long page = firstPage, n = 1;
+    long a = pages.row(page, layout.firstRow);
+    bool written = false;
+    QString previousRole;
+    auto nextPage = [&] {
+        pages.ensurePage(++page);
+        a = pages.row(page, layout.firstRow);
+        n = 1;
+    };
+    auto ruleUnder = [&](long r) {
+        SetRangeBorders(ws, r, layout.nameColumn, r, layout.affiliationColumn, 0, 0, 0, 1, 0, 0, xlsx::xlThin);
+    };
+    for (const std::vector<StaffMember>& rows : staff) {
+        if (!rows.empty() && n > layout.rowsPerPage) nextPage();
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const StaffMember& p = rows[k];
+            if (layout.roleColumn > 0) SetCellText(ws, a, layout.roleColumn, StaffRoleLabel(p.role));
+            SetCellText(ws, a, layout.nameColumn, p.name);
+            SetCellText(ws, a, layout.affiliationColumn, p.affiliation);
+            if (n != 1) {
+                if (p.role == previousRole) {
+                    if (layout.roleColumn > 0)
+                        MergeCellRange(ws, a - 1, layout.roleColumn, a, std::max(layout.roleColumn, layout.roleLastColumn));
+                } else if (layout.rulesBetweenRoles) {
+                    ruleUnder(a - 1);
+                }
+            }
+            previousRole = p.role;
+            written = true;
+            ++n;
+            if (n > layout.rowsPerPage && k + 1 < rows.size())
+                nextPage();
+            else
+                ++a;
+        }
+    }
+    // The last staff row and the empty ones below it on its page are ruled.
+    if (written && layout.rulesBetweenRoles)
+        for (long i = n; i <= layout.rowsPerPage; ++i) ruleUnder(a - 1 + (i - n));
+    return page;
+}
+
+long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, const FittedRowsLayout& layout,
+                     const std::function<std::vector<MeasuringText>(Recordset&, long row)>& writeRow, long& progress,
+                     const std::function<void(long)>& onProgress)
+{
+    requireLayout(layout.rows >= 1 && layout.minHeight >= 1, u"本文の行数と高さ");
+    xlsx::Worksheet* ws = pages.sheet();
+    const long lastColumn = pages.layout().lastColumn;
+    const long budget = layout.rows * layout.minHeight;
+    long page = firstPage, row = pages.row(page, layout.firstRow), counter = 1, used = 0, height = 0;
+    if (rs.Eof()) return page;
+    while (!rs.Eof()) {
+        const std::vector<MeasuringText> measuring = writeRow(rs, row);
+        height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
+        used += height;
+        ++counter;
+        if (!SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress, 0, 0,
+                             onProgress)) {
+            ++row;
+            rs.MoveNext();
+            ++progress;
+            if (onProgress) onProgress(progress);
+        } else if (!rs.Eof()) {
+            pages.ensurePage(++page);
+            row = pages.row(page, layout.firstRow);
+            counter = 1;
+            used = 0;
+        }
+    }
+    FillLastPage(ws, lastColumn, used, layout.minHeight, layout.rows, counter, row, pages.row(page, layout.fillerRow),
+                 layout.rebuild, layout.lineKind);
+    return page;
+}
+
+}  // namespace fendle

@@ -1,0 +1,176 @@
+#pragma once
+// Field-sheet pages: the page sets of the field survey sheets, where every
+// unit (a district, a round, a spot, a method, a sample) gets a page of its
+// own and a unit whose lists run past its page continues on continuation
+// pages that repeat its heading rows.
+//
+// The template sheet holds one printed page in rows 1 … N. While the sheet
+// is built that page stays on top as the master: page p (from 1) is the copy
+// in rows p × N + 1 … p × N + N, and row(p, r) is its row r. Every page but
+// the first starts with a manual page break. finish() deletes the master, so
+// page p ends up in rows (p − 1) × N + 1 … p × N, and sets the print area
+// over every page made.
+//
+// A module gives one layout row and writes its own cells:
+//
+//   const FieldSheetLayout kPage{.pageRows = 49, .lastColumn = 33, .continuationRows = 21};
+//   const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .roleLastColumn = 22,
+//                            .nameColumn = 23, .affiliationColumn = 28};
+//   FieldSheetPages pages(ws, kPage);
+//   long page = pages.begin();                       // page 1
+//   SetCellText(ws, pages.row(page, 5), 4, district);
+//   WriteStaffRows(pages, page, kStaff, ReadStaffRows({{u"調査地区"_s, d}, {u"調査回"_s, r}}));
+//   page = pages.addPage();                          // the next unit
+//   …
+//   pages.finish();
+//
+// Staff rows are written by role in the order 区分 1 (調査責任者), 3
+// (調査担当者), 2 (同定者), each role in 整列番号 order; the label cells of a
+// role's rows on one page are merged; at most rowsPerPage a page, the rest on
+// the unit's next pages (made as continuation pages when they do not exist).
+//
+// Rows of fitted height (a catch list, a species list) are written by
+// WriteFittedRows: each page holds `rows` body rows within the height of
+// rows × minHeight points; a row that does not fit moves to the next page,
+// and the list's last page gives the height it has left to its filler row.
+
+#include "platform/db/Recordset.h"
+#include "platform/text/Value.h"
+#include "reports/frame/ReportModuleSteps.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// A cell of a page: its row within the page and its column.
+struct PageCell {
+    long row = 0;
+    long column = 0;
+};
+
+// One field sheet's page layout.
+struct FieldSheetLayout {
+    long pageRows = 0;          // N: rows of the template page
+    long lastColumn = 1;        // the last printed column
+    long continuationRows = 0;  // heading rows a continuation page repeats from the page before it
+    std::vector<PageCell> carriedCells;  // cells whose value a continuation page repeats (the unit's remarks)
+    // Rows a continuation page takes afresh from the template page after
+    // repeating the page before it (the body of a list that continues, when
+    // the whole page is repeated): freshRows rows from page row freshFirstRow.
+    long freshFirstRow = 0;
+    long freshRows = 0;
+};
+
+class FieldSheetPages {
+public:
+    FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout);
+
+    xlsx::Worksheet* sheet() const { return ws_; }
+    const FieldSheetLayout& layout() const { return layout_; }
+    // The sheet row of row pageRow (from 1) of page (page 0: the master).
+    long row(long page, long pageRow) const { return page * layout_.pageRows + pageRow; }
+    // Pages made so far (0 before begin, or after every page was dropped).
+    long pageCount() const { return pageCount_; }
+
+    // Page 1: the master copied below itself, without a page break.
+    long begin();
+    // A new page after the last: a copy of the master, over it the first
+    // repeatRows rows of the page before it (none for page 1), and a page
+    // break above it (page 1 has none). Returns its number.
+    long addPage(long repeatRows = 0);
+    // A continuation page: addPage(continuationRows), its fresh rows from the
+    // template page, and the carried cells' values of the page before it.
+    long addContinuationPage();
+    // Makes continuation pages until `page` exists; returns page.
+    long ensurePage(long page);
+    // Removes the last page (a unit that turned out to have nothing to show).
+    void dropLastPage();
+    // Deletes the master and sets the print area "A1:" last column, last row
+    // of the last page. Without any page the master is the sheet: it stays,
+    // and the print area covers it. Returns the print area's last row.
+    long finish();
+
+private:
+    xlsx::Worksheet* ws_;
+    FieldSheetLayout layout_;
+    long pageCount_ = 0;
+};
+
+// One member of the staff of a unit, as T_調査担当者一覧 holds it.
+struct StaffMember {
+    QString role;  // 区分 as text: "1", "3" or "2"
+    QString name;
+    QString affiliation;
+};
+
+// The label of a role: "1" 調査責任者, "3" 調査担当者, "2" 同定者; any other "".
+QString StaffRoleLabel(const QString& role);
+
+// The roles in their printed order: 調査責任者, 調査担当者, 同定者.
+inline const std::vector<int32_t>& StaffRoleOrder()
+{
+    static const std::vector<int32_t> order{1, 3, 2};
+    return order;
+}
+
+// The unit's keys of T_調査担当者一覧 (column, value), such as 調査地区,
+// 調査回, 箇所番号 or テーブル番号; the columns come from code.
+using StaffKeys = std::vector<std::pair<QString, Value>>;
+
+// The staff of one unit, role by role in the given order (each role's rows in
+// 整列番号 order), read once and written on every page set that needs them.
+// A role whose rows cannot be read is left out (the open has told the user).
+std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys,
+                                                    const std::vector<int32_t>& roles = StaffRoleOrder());
+
+// Where a sheet's staff block stands, on every page of a unit.
+struct StaffLayout {
+    long firstRow = 0;           // page row of the first staff row
+    long rowsPerPage = 0;        // staff rows a page holds
+    long roleColumn = 0;         // 0: the sheet shows no role label
+    long roleLastColumn = 0;     // the label cells merged over a role's rows: roleColumn … this
+    long nameColumn = 0;
+    long affiliationColumn = 0;
+    // A thin line under the row above a role change, and after the last
+    // role under the last staff row and every empty staff row below it on
+    // its page, from the name column to the affiliation column.
+    bool rulesBetweenRoles = false;
+};
+
+// Writes the staff, role after role, from the unit's first page on; a page
+// holds rowsPerPage rows, the rest go to the next pages of the unit, made
+// with ensurePage when they do not exist. A role with no rows makes no page.
+// Returns the last page written on (firstPage when there was nobody).
+long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& layout,
+                    const std::vector<std::vector<StaffMember>>& staff);
+
+// A list of fitted rows on the pages of a unit.
+struct FittedRowsLayout {
+    long firstRow = 0;    // page row of the first body row
+    long rows = 0;        // body rows a page holds at the standard height
+    long minHeight = 21;  // the standard height of a body row, in points
+    long fillerRow = 0;   // page row that takes the height left on the list's last page
+    RowHeightRounding rounding = RowHeightRounding::Up;
+    bool rebuild = true;  // the rows hidden on the last page are renewed first
+    long lineKind = 1;    // the line under the last page's last row: 1 continuous, 2 double, other none
+};
+
+// Writes the recordset's rows from the unit's first page on: writeRow writes
+// the record's cells into a sheet row and gives the texts to measure it by;
+// the row is fitted, and a row that does not fit the page moves to the next
+// page of the unit (made with ensurePage when it does not exist). progress
+// counts every record written and is reported through onProgress. Leaves the
+// recordset at its end. Returns the last page written on.
+long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, const FittedRowsLayout& layout,
+                     const std::function<std::vector<MeasuringText>(Recordset&, long row)>& writeRow,
+                     long& progress, const std::function<void(long)>& onProgress = {});
+
+}  // namespace fendle
