@@ -140,6 +140,28 @@ TEST_F(BirdDistrictFormTest, AddingFiveToOneThreeNineSelectsItWhiteWithTheMethod
     EXPECT_EQ(boxes.count(), 0);
 }
 
+TEST_F(BirdDistrictFormTest, AClearedDistanceIsStoredAsZero)
+{
+    for (int i : {0, 1}) {
+        const QString column = QStringLiteral("距離%1").arg(i + 1);
+        SCOPED_TRACE(column.toStdString());
+        exec(QStringLiteral("DELETE FROM T_鳥類調査地区"));
+        district(1, 1);  // a spot census keeps its distances
+        exec(QStringLiteral("UPDATE T_鳥類調査地区 SET 距離1 = 1.5, 距離2 = 2.5"));
+        ScriptedMessages boxes;
+        auto* f = open(false);
+        ASSERT_TRUE(f->ImNumber1[i]->isEnabled());
+        ASSERT_FALSE(f->ImNumber1[i]->text().isEmpty());
+        test::ClearBox(f->ImNumber1[i]);
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(vb::CDbl(stored(column, 1)), 0.0);
+        EXPECT_EQ(vb::CDbl(stored(QStringLiteral("距離%1").arg(2 - i), 1)), i == 0 ? 2.5 : 1.5);
+        f->close();
+        delete f;
+    }
+}
+
 TEST_F(BirdDistrictFormTest, TheCensusMethodDecidesWhichRiverFieldsApply)
 {
     district(1, 1);
