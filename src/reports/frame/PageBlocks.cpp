@@ -297,24 +297,30 @@ void VariablePageWriter::newPage()
     ++pageIndex_;
 }
 
-void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring)
+long FitMeasuredRow(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
+                    VariablePageLayout::Rounding rounding)
 {
-    const int row = int(currentRow_);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).setText(m.text);
-    ws_->autoFitRows(row, row);
-    for (const MeasuringText& m : measuring) ws_->cells(row, int(m.column)).clearContents();
-
-    // The row takes a whole number of points, never less than a standard row,
-    // so that the page's heights add up exactly.
-    const double fitted = ws_->rowHeight(row);
+    const int r = int(row);
+    for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).setText(m.text);
+    ws->autoFitRows(r, r);
+    for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).clearContents();
+    const double fitted = ws->rowHeight(r);
     long height = 0;
-    switch (layout_.rounding) {
+    switch (rounding) {
     case VariablePageLayout::Rounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
     case VariablePageLayout::Rounding::Down: height = long(std::floor(fitted + 1e-6)); break;
     case VariablePageLayout::Rounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
     }
-    if (height < layout_.standardRowHeight) height = layout_.standardRowHeight;
-    ws_->setRowHeight(row, double(height));
+    if (height < floorHeight) height = floorHeight;
+    ws->setRowHeight(r, double(height));
+    return height;
+}
+
+void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText>& measuring)
+{
+    // The row takes a whole number of points, never less than a standard row,
+    // so that the page's heights add up exactly.
+    const long height = FitMeasuredRow(ws_, currentRow_, measuring, layout_.standardRowHeight, layout_.rounding);
     rowHeight_ = height;
     usedHeight_ += height;
     ++rowCounter_;

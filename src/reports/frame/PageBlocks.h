@@ -127,6 +127,13 @@ struct MeasuringText {
     QString text;
 };
 
+// Measures a row: the measuring texts written into their cells, the row
+// auto-fitted, the texts cleared again; the row then takes its fitted height
+// as whole points by rounding, never less than floorHeight, and that height
+// is returned.
+long FitMeasuredRow(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
+                    VariablePageLayout::Rounding rounding);
+
 // The last page of a variable-height list before it is balanced: the rows
 // from firstEmptyRow to lastDataRow were left empty (none when the page is
 // full, firstEmptyRow > lastDataRow); pageIndex counts the template block as 0.
