@@ -85,6 +85,9 @@ const Probe kProbes[] = {
          ruledRows(ws, 1, 60, 1, 4);
          ws->pageSetup().printTitleRows = QStringLiteral("$1:$2");
      }},
+    // A fresh workbook's eight default columns (8 digits and the padding
+    // each) fit A4 portrait between 0.7 in margins.
+    {"probe_eight_default_columns", 1, [](xlsx::Worksheet* ws) { ruledRows(ws, 1, 10, 1, 8); }},
     // A3 landscape at 50 %: the twelve columns (1017 pt, 508.5 pt printed) on one page.
     {"probe_a3_landscape_zoom", 1,
      [](xlsx::Worksheet* ws) {
