@@ -8,6 +8,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -80,41 +81,21 @@ TEST_F(BenthicDistrictTest, NewProjectOffersOnlyAdding)
 TEST_F(BenthicDistrictTest, AClearedNumberBoxIsStoredAsZero)
 {
     start(false);
-    struct Case {
-        const char* column;
-        NumberEdit* (*box)(Tei_G_Tiku*);
-    };
-    const Case cases[] = {
-        {"距離1", [](Tei_G_Tiku* f) { return f->imNumber1[0]; }},
-        {"距離2", [](Tei_G_Tiku* f) { return f->imNumber1[1]; }},
-        {"河床勾配", [](Tei_G_Tiku* f) { return f->ImNumber2; }},
-    };
-    auto stored = [this](const char* column) {
-        return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
-                                              QStringLiteral(" FROM T_底生調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
-                                          {Value(kProject)}));
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        exec(QStringLiteral("DELETE FROM T_底生調査地区"));
-        district(kProject, 1);
-        exec(QStringLiteral("UPDATE T_底生調査地区 SET 距離1 = 1.5, 距離2 = 2.5, 河床勾配 = 500"));
-        ScriptedMessages boxes;
-        auto* f = show<Tei_G_Tiku>(kStageField);
-        NumberEdit* box = c.box(f);
-        ASSERT_FALSE(box->text().isEmpty());
-        test::ClearBox(box);
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        EXPECT_FALSE(f->Command1[0]->isEnabled());
-        EXPECT_EQ(stored(c.column), 0.0);
-        for (const Case& other : cases)
-            if (other.column != c.column) {
-                EXPECT_NE(stored(other.column), 0.0) << other.column;
-            }
-        f->close();
-        delete f;
-    }
+    test::ClearEachNumberBoxAndSave<Tei_G_Tiku>(
+        {{"距離1", [](Tei_G_Tiku* f) { return f->imNumber1[0]; }},
+         {"距離2", [](Tei_G_Tiku* f) { return f->imNumber1[1]; }},
+         {"河床勾配", [](Tei_G_Tiku* f) { return f->ImNumber2; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_底生調査地区"));
+            district(kProject, 1);
+            exec(QStringLiteral("UPDATE T_底生調査地区 SET 距離1 = 1.5, 距離2 = 2.5, 河床勾配 = 500"));
+        },
+        [this] { return show<Tei_G_Tiku>(kStageField); },
+        [this](const char* column) {
+            return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
+                                                  QStringLiteral(" FROM T_底生調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                              {Value(kProject)}));
+        });
 }
 
 TEST_F(BenthicDistrictTest, AddingThreeToOneAndFiveSelectsItEmpty)

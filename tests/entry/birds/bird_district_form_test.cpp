@@ -7,6 +7,7 @@
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdMarkGrid.h"
 #include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 #include "platform/ui/FieldEdits.h"
 
 #include <QCheckBox>
@@ -142,24 +143,15 @@ TEST_F(BirdDistrictFormTest, AddingFiveToOneThreeNineSelectsItWhiteWithTheMethod
 
 TEST_F(BirdDistrictFormTest, AClearedDistanceIsStoredAsZero)
 {
-    for (int i : {0, 1}) {
-        const QString column = QStringLiteral("距離%1").arg(i + 1);
-        SCOPED_TRACE(column.toStdString());
-        exec(QStringLiteral("DELETE FROM T_鳥類調査地区"));
-        district(1, 1);  // a spot census keeps its distances
-        exec(QStringLiteral("UPDATE T_鳥類調査地区 SET 距離1 = 1.5, 距離2 = 2.5"));
-        ScriptedMessages boxes;
-        auto* f = open(false);
-        ASSERT_TRUE(f->ImNumber1[i]->isEnabled());
-        ASSERT_FALSE(f->ImNumber1[i]->text().isEmpty());
-        test::ClearBox(f->ImNumber1[i]);
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        EXPECT_EQ(vb::CDbl(stored(column, 1)), 0.0);
-        EXPECT_EQ(vb::CDbl(stored(QStringLiteral("距離%1").arg(2 - i), 1)), i == 0 ? 2.5 : 1.5);
-        f->close();
-        delete f;
-    }
+    test::ClearEachNumberBoxAndSave<Cho_G_Tiku>(
+        {{"距離1", [](Cho_G_Tiku* f) { return f->ImNumber1[0]; }}, {"距離2", [](Cho_G_Tiku* f) { return f->ImNumber1[1]; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_鳥類調査地区"));
+            district(1, 1);  // a spot census keeps its distances
+            exec(QStringLiteral("UPDATE T_鳥類調査地区 SET 距離1 = 1.5, 距離2 = 2.5"));
+        },
+        [this] { return open(false); },
+        [this](const char* column) { return vb::CDbl(stored(QString::fromUtf8(column), 1)); });
 }
 
 TEST_F(BirdDistrictFormTest, TheCensusMethodDecidesWhichRiverFieldsApply)

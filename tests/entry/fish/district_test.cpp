@@ -7,7 +7,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
-#include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,41 +166,24 @@ TEST_F(FishDistrictTest, AddingFiveToOneTwoSevenSelectsItWhiteThenSavesIt)
 
 TEST_F(FishDistrictTest, AClearedNumberBoxIsStoredAsZero)
 {
-    struct Case {
-        const char* column;
-        NumberEdit* (*box)(Gyo_G_Tiku*);
-    };
-    const Case cases[] = {
-        {"距離1", [](Gyo_G_Tiku* f) { return f->imNumber1[0]; }},
-        {"距離2", [](Gyo_G_Tiku* f) { return f->imNumber1[1]; }},
-        {"河床勾配", [](Gyo_G_Tiku* f) { return f->ImNumber2; }},
-    };
-    auto stored = [this](const char* column) {
-        return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
-                                              QStringLiteral(" FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
-                                          {Value(kProject)}));
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.column);
-        exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
-        district(1);
-        ScriptedMessages boxes;
-        auto* f = open(false);
-        choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
-        NumberEdit* box = c.box(f);
-        ASSERT_FALSE(box->text().isEmpty());
-        test::ClearBox(box);
-        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        EXPECT_FALSE(f->Command1[0]->isEnabled());
-        EXPECT_EQ(stored(c.column), 0.0);
-        for (const Case& other : cases)
-            if (other.column != c.column) {
-                EXPECT_NE(stored(other.column), 0.0) << other.column;
-            }
-        f->close();
-        delete f;
-    }
+    test::ClearEachNumberBoxAndSave<Gyo_G_Tiku>(
+        {{"距離1", [](Gyo_G_Tiku* f) { return f->imNumber1[0]; }},
+         {"距離2", [](Gyo_G_Tiku* f) { return f->imNumber1[1]; }},
+         {"河床勾配", [](Gyo_G_Tiku* f) { return f->ImNumber2; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
+            district(1);
+        },
+        [this] {
+            auto* f = open(false);
+            choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+            return f;
+        },
+        [this](const char* column) {
+            return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
+                                                  QStringLiteral(" FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                              {Value(kProject)}));
+        });
 }
 
 TEST_F(FishDistrictTest, SectionChoiceOffersOnlyItsKnownRivers)

@@ -7,25 +7,17 @@
 #include "entry/plants/PlantDistrictForm.h"
 #include "entry/plants/SoseiDistrictForm.h"
 #include "platform/ui/FieldEdits.h"
-#include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <functional>
-
 using namespace fendle;
 using fendle::test::ScriptedMessages;
 
 namespace {
-
-template <class Form>
-struct NumberBox {
-    const char* column;
-    std::function<NumberEdit*(Form*)> box;
-};
 
 class DistrictNumberBoxTest : public fendle::test::PlantFixture {
 protected:
@@ -43,35 +35,23 @@ protected:
                                           {Value(kProject)});
         return v.isNull() ? -99999 : vb::CDbl(v);
     }
-    // For each box: a fresh stored district whose numbers are all set, the
-    // form opened on it, the box emptied, 保存 pressed.
+    // Each box emptied on a fresh stored district (the section chosen, as a save needs).
     template <class Form>
-    void clearEachBox(const QString& table, const QString& insert, const std::vector<NumberBox<Form>>& boxes)
+    void clearEachBox(const QString& table, const QString& insert, const std::vector<test::NumberBoxCase<Form>>& boxes)
     {
-        for (const NumberBox<Form>& c : boxes) {
-            SCOPED_TRACE(c.column);
-            exec(QStringLiteral("DELETE FROM ") + table);
-            exec(insert, {Value(kProject), Value(kIshikari)});
-            ScriptedMessages messages;
-            Form* f = show<Form>(kStageField);
-            f->Cmb_Judan_Kubun->setCurrentIndex(0);
-            Q_EMIT f->Cmb_Judan_Kubun->activated(0);
-            NumberEdit* box = c.box(f);
-            ASSERT_TRUE(box->isEnabled());
-            ASSERT_FALSE(box->text().isEmpty());
-            test::ClearBox(box);
-            EXPECT_TRUE(box->text().isEmpty());
-            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-            EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
-            EXPECT_FALSE(f->Command1[0]->isEnabled());
-            EXPECT_EQ(stored(table, c.column), 0.0);
-            for (const NumberBox<Form>& other : boxes)
-                if (other.column != c.column) {
-                    EXPECT_NE(stored(table, other.column), 0.0) << other.column;
-                }
-            f->close();
-            delete f;
-        }
+        test::ClearEachNumberBoxAndSave<Form>(
+            boxes,
+            [&] {
+                exec(QStringLiteral("DELETE FROM ") + table);
+                exec(insert, {Value(kProject), Value(kIshikari)});
+            },
+            [&] {
+                Form* f = show<Form>(kStageField);
+                f->Cmb_Judan_Kubun->setCurrentIndex(0);
+                Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+                return f;
+            },
+            [&](const char* column) { return stored(table, column); });
     }
 };
 
