@@ -279,6 +279,30 @@ TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
         f->close();
     }
 
+    // No, then the number dialog cancelled: nothing added, and the shown
+    // round is as stored again, not as it was typed.
+    {
+        exec(QStringLiteral("DELETE FROM T_鳥類調査回"));
+        Cho_G_Kai::SetAddRoundDialog([](QWidget*, const std::vector<AddDataDistrict>&, int32_t&, int32_t&) { return false; });
+        ScriptedMessages boxes;
+        auto* f = open<Cho_G_Kai>(false);
+        f->SS_Kai->SetActiveCell(3, 2);
+        choose(f->Combo3, QStringLiteral("越冬期"));
+        boxes.answer(vbNo);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
+        EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
+        EXPECT_EQ(f->Combo3->currentIndex(), -1);
+        EXPECT_FALSE(f->Command1[0]->isEnabled());
+        f->close();
+        Cho_G_Kai::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+            ++dialogs;
+            d = 1;
+            r = 7;
+            return true;
+        });
+    }
+
     // Without changes there is no question. A stored round outside the
     // periods leaves the list when deleted; a period round stays, white.
     exec(QStringLiteral("DELETE FROM T_鳥類調査回"));
