@@ -11,7 +11,9 @@
 //    (m_ExportSub) writes the large river project's header and CSV file;
 //  - Raw_ProjectCsvRiver: the same tables of the project (result tables
 //    through their survey-setting rows) selected and written as one CSV file.
-// Prints the ratios at the end (target <= 3) and the rows each side left.
+// Prints the ratios at the end (target <= 3), then the rows of the project's
+// tables in the project, after the import and after the plain copy, naming
+// every table where a side differs from the project.
 
 #include "bench/RatioReporter.h"
 #include "bench/support/LargeProject.h"
@@ -104,29 +106,38 @@ bool openTool(bool dam, const QString& folder)
            OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);
 }
 
-std::map<std::pair<bool, bool>, long>& Rows()
+// Rows of each of the project's basic tables, by edition and side (true: after the import).
+using TableRows = std::map<QString, long>;
+std::map<std::pair<bool, bool>, TableRows>& Rows()
 {
-    static std::map<std::pair<bool, bool>, long> rows;
+    static std::map<std::pair<bool, bool>, TableRows> rows;
     return rows;
 }
 
+long total(const TableRows& rows)
+{
+    long n = 0;
+    for (const auto& [table, count] : rows) n += count;
+    return n;
+}
+
 // Rows of the project's basic tables in the input file of folder.
-long countRows(const QString& folder, bool dam)
+TableRows countRows(const QString& folder, bool dam)
 {
     sqlite3* db = nullptr;
-    long n = 0;
+    TableRows rows;
     if (sqlite3_open_v2((folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         for (const QString& t : LargeProjectTables(dam)) {
             if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, QStringLiteral("SELECT count(*) FROM [%1]").arg(t).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
                 sqlite3_step(st) == SQLITE_ROW)
-                n += sqlite3_column_int64(st, 0);
+                rows[t] = static_cast<long>(sqlite3_column_int64(st, 0));
             sqlite3_finalize(st);
         }
     }
     sqlite3_close_v2(db);
-    return n;
+    return rows;
 }
 
 void layer(benchmark::State& state, bool dam)
@@ -188,16 +199,24 @@ QString csvText(sqlite3_stmt* st, int i)
     }
 }
 
-// The pieces of one CSV line (quotes doubled inside quoted values).
-QStringList splitLine(const QString& line)
+// The records of a CSV text: fields split at commas, records at CR LF, both
+// only outside quotes, so a value may hold a line break; quotes are doubled
+// inside quoted values. An empty unquoted field is Null.
+QList<QStringList> parseCsv(const QString& text)
 {
-    QStringList out;
+    QList<QStringList> records;
+    QStringList fields;
     QString cur;
     bool quoted = false, wasQuoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
+    auto endField = [&] {
+        fields << (cur.isEmpty() && !wasQuoted ? QString() : cur);
+        cur.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
                 cur += u'"';
                 ++i;
             } else if (c == u'"') {
@@ -208,15 +227,21 @@ QStringList splitLine(const QString& line)
         } else if (c == u'"') {
             quoted = wasQuoted = true;
         } else if (c == u',') {
-            out << (cur.isEmpty() && !wasQuoted ? QString() : cur);
-            cur.clear();
-            wasQuoted = false;
+            endField();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            endField();
+            records << fields;
+            fields.clear();
+            ++i;
         } else {
             cur += c;
         }
     }
-    out << cur;
-    return out;
+    if (!cur.isEmpty() || !fields.isEmpty()) {
+        endField();
+        records << fields;
+    }
+    return records;
 }
 
 bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& out, QString& error)
@@ -252,9 +277,9 @@ bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& ou
     for (const QString& t : tables) {
         QFile f(out + t + QStringLiteral(".csv"));
         if (!f.open(QIODevice::ReadOnly)) continue;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (lines.isEmpty()) continue;
-        const QStringList cols = lines.first().split(u',');
+        const QList<QStringList> records = parseCsv(QString::fromUtf8(f.readAll()));
+        if (records.isEmpty()) continue;
+        const QStringList& cols = records.first();
         QStringList quoted, marks;
         for (const QString& c : cols) {
             quoted << u'[' + c + u']';
@@ -266,8 +291,8 @@ bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& ou
             error = QString::fromUtf8(sqlite3_errmsg(d));
             return false;
         }
-        for (int l = 1; l < lines.size(); ++l) {
-            const QStringList v = splitLine(lines.at(l));
+        for (qsizetype l = 1; l < records.size(); ++l) {
+            const QStringList& v = records.at(l);
             for (int i = 0; i < cols.size(); ++i) {
                 const QString& x = v.value(i);
                 if (x.isNull())
@@ -417,9 +442,25 @@ int main(int argc, char** argv)
     RatioReporter reporter(3.0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (bool dam : {false, true})
-        std::printf("%s edition: rows of the project's tables after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
-                    Rows()[{dam, true}], Rows()[{dam, false}]);
+    // Both sides against the project itself, table by table: every row the
+    // export writes arrives, and the plain copy is a fair baseline only when
+    // it copies the rows as they are.
+    for (bool dam : {false, true}) {
+        const TableRows& imported = Rows()[{dam, true}];
+        const TableRows& copied = Rows()[{dam, false}];
+        if (imported.empty() && copied.empty()) continue;
+        const TableRows source = countRows(made(dam).project.folder, dam);
+        std::printf("%s edition: rows of the project's tables %ld, after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
+                    total(source), total(imported), total(copied));
+        auto count = [](const TableRows& rows, const QString& table) {
+            const auto it = rows.find(table);
+            return it == rows.end() ? 0L : it->second;
+        };
+        for (const auto& [table, n] : source)
+            if (count(imported, table) != n || count(copied, table) != n)
+                std::printf("  %s: %ld in the project, %ld after the import, %ld after the plain copy\n", table.toStdString().c_str(), n,
+                            count(imported, table), count(copied, table));
+    }
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;
 }

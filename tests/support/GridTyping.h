@@ -46,6 +46,16 @@ inline void TypeBox(QWidget* box, const QString& text)
     QApplication::processEvents();
 }
 
+// Gives a box the focus, deletes its whole text with the Delete key and leaves it.
+inline void ClearBox(QLineEdit* box)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->clearFocus();
+    QApplication::processEvents();
+}
+
 // Picks entry `index` of a combo cell as its drop-down does: the choice,
 // then the cell's Change (and, with selChange, ComboSelChange before it).
 inline void ChooseCell(SpreadGrid* g, int col, int row, int index, bool selChange = false)

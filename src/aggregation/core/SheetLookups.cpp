@@ -17,6 +17,8 @@ namespace {
 
 const QString kComma = QStringLiteral("、");
 const QString kWideComma = QStringLiteral("，");
+// The method forms take any text, so a list typed with the plain comma separates too.
+const QString kPlainComma = QStringLiteral(",");
 
 // Code column and name column of the catalog view by level.
 struct LevelColumns {
@@ -42,7 +44,7 @@ QString narrowKeepingSeparators(const QString& s)
     out.reserve(s.size());
     qsizetype start = 0;
     for (qsizetype i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == kComma[0] || s[i] == kWideComma[0]) {
+        if (i == s.size() || s[i] == kComma[0] || s[i] == kWideComma[0] || s[i] == kPlainComma[0]) {
             out += cp932::toNarrow(s.mid(start, i - start));
             if (i < s.size()) out += s[i];
             start = i + 1;
@@ -55,7 +57,7 @@ bool isBoundary(const QString& s, qsizetype at)
 {
     if (at < 0 || at >= s.size()) return true;
     const QChar c = s[at];
-    return c == kComma[0] || c == kWideComma[0] || c.isSpace();
+    return c == kComma[0] || c == kWideComma[0] || c == kPlainComma[0] || c.isSpace();
 }
 
 QString houhoNo(int32_t code, const QString& item, const QString& column, const QString& tag)
@@ -255,7 +257,7 @@ int Hensyu_All_SonotaSeibutu(int32_t code)
 
 bool MethodListHolds(const QString& list, const QString& item)
 {
-    const QString sought = narrowKeepingSeparators(item);
+    const QString sought = narrowKeepingSeparators(item).trimmed();
     if (sought.isEmpty()) return false;
     const QString text = narrowKeepingSeparators(list);
     qsizetype at = 0;

@@ -14,6 +14,7 @@
 #include "platform/text/Vb.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -390,8 +391,16 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             quoted.push_back(c.Type == QStringLiteral("文字"));
             masterCode.push_back(!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")));
         }
+        // Window events (the progress window's 中断 among them) run every few
+        // hundredths of a second, not every few rows: a yield costs more than
+        // writing dozens of rows.
+        QElapsedTimer sinceYield;
+        sinceYield.start();
         while (!rs.Eof()) {
-            if (n % 64 == 0) QCoreApplication::processEvents();
+            if (n % 64 == 0 && sinceYield.elapsed() >= 40) {
+                QCoreApplication::processEvents();
+                sinceYield.restart();
+            }
             if (state.RunAbortFlag) break;
             ++n;
             if (prog) prog->SetRowProgress(table, n, count);

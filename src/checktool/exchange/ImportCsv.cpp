@@ -5,6 +5,8 @@
 #include "checktool/shell/ProjectRecord.h"
 #include "foundation/LogFile.h"
 
+#include <QHash>
+
 namespace fendle::quandel {
 
 namespace {
@@ -13,6 +15,29 @@ void LogLine(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
+
+// The values of a block as shared texts: a short value met before (a
+// project code, a key, a count, a flag) is the same QString again, so a
+// large table costs one allocation per distinct short value instead of one
+// per cell. Longer values, and short ones once the pool is full, are copied.
+class ValuePool {
+public:
+    QString take(QStringView v)
+    {
+        if (v.isEmpty()) return v.toString();  // no allocation, and empty as before
+        if (v.size() > kShort) return v.toString();
+        const auto it = pool_.constFind(v);
+        if (it != pool_.constEnd()) return it.value();
+        QString text = v.toString();
+        if (pool_.size() < kMaxValues) pool_.insert(QStringView(text), text);  // the key views the pooled text itself
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kShort = 12;
+    static constexpr qsizetype kMaxValues = 8192;
+    QHash<QStringView, QString> pool_;
+};
 
 }  // namespace
 
@@ -47,6 +72,7 @@ bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QStr
     };
     const int last = static_cast<int>(lines.size()) - 1;
     CsvPieces pieces;
+    ValuePool values;
     for (; index <= last; ++index) {
         const QString& line = lines.at(index);
         if (line.isEmpty()) return fail(QStringLiteral("空の行があります。"));
@@ -82,10 +108,9 @@ bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QStr
             if (why) *why = QStringLiteral("フィールド数が一致しません。");
             return false;
         }
-        QStringList values;
-        values.reserve(lastPieces);
-        for (qsizetype j = 1; j < pieces.size(); ++j) values << StripQuotesView(pieces.at(j)).toString();
-        block.records.push_back(values);
+        QStringList& record = block.records.emplace_back();
+        record.reserve(lastPieces);
+        for (qsizetype j = 1; j < pieces.size(); ++j) record << values.take(StripQuotesView(pieces.at(j)));
     }
     if (declared < 0) return fail(QStringLiteral("テーブルの行がありません。"));
     if (!haveFields) return fail(QStringLiteral("フィールド名の行がありません。"));

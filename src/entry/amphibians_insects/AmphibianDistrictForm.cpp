@@ -59,12 +59,6 @@ void fillCodes(QComboBox* c, const MasterList<MasterCodeRecord>& list)
     c->setCurrentIndex(-1);
 }
 
-double numberOf(const NumberEdit* n)
-{
-    const QString t = n->text().trimmed();
-    return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
-}
-
 QString formatDistance(double v) { return vb::Format(Value(v), QStringLiteral("###0.0")); }
 
 }  // namespace
@@ -775,10 +769,10 @@ bool AmphibianDistrictForm::CollectTikuInput()
         }
         r.河川形態コード = dataOf(Combo4, -1);
         r.河川形態その他 = OtherForm->text();
-        r.距離1 = numberOf(ImNumber1[0]);
-        r.距離2 = numberOf(ImNumber1[1]);
-        r.河床勾配 = static_cast<int32_t>(numberOf(ImNumber2));
-        for (size_t i = 0; i < 6; ++i) r.面積[i] = static_cast<int32_t>(numberOf(ImNumber5[i]));
+        r.距離1 = ImNumber1[0]->NumberOrZero();
+        r.距離2 = ImNumber1[1]->NumberOrZero();
+        r.河床勾配 = static_cast<int32_t>(ImNumber2->NumberOrZero());
+        for (size_t i = 0; i < 6; ++i) r.面積[i] = static_cast<int32_t>(ImNumber5[i]->NumberOrZero());
         for (size_t i = 0; i < 4; ++i) {
             r.護岸[i] = Check3[i]->isChecked() ? -1 : 0;
             r.植生[i] = Check4[i]->isChecked() ? -1 : 0;

@@ -491,8 +491,8 @@ bool DistrictForm::CollectDistrict()
     r.河川コード = Combo2->currentIndex() < 0 ? 0 : Combo2->currentData().toInt();
     r.地区番号 = Text3->text();
     r.地区名 = Text4->text();
-    r.距離1 = CDbl(imNumber1[0]->GetValue().isNull() ? Value(0) : imNumber1[0]->GetValue());
-    r.距離2 = CDbl(imNumber1[1]->GetValue().isNull() ? Value(0) : imNumber1[1]->GetValue());
+    r.距離1 = imNumber1[0]->NumberOrZero();
+    r.距離2 = imNumber1[1]->NumberOrZero();
     r.選定根拠 = Txt_Konkyo->text();
     r.特徴 = Txt_Tokutyo->text();
     r.前回対応 = Txt_Taiou->text();
@@ -500,7 +500,7 @@ bool DistrictForm::CollectDistrict()
     r.緯度 = Text7->text();
     r.経度 = Text8->text();
     r.総合調査地区 = Check1->isChecked() ? 1 : 0;
-    r.河床勾配 = CLng(ImNumber2->GetValue().isNull() ? Value(0) : ImNumber2->GetValue());
+    r.河床勾配 = CLng(Value(ImNumber2->NumberOrZero()));
     r.セグメント区分コード = ComboCode(Combo1);
     r.セグメント区分その他 = Text2->text();
     r.感潮の有無 = Check2->isChecked() ? 1 : 0;

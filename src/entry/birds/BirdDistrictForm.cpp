@@ -530,8 +530,8 @@ bool Cho_G_Tiku::CollectInput()
         r.地区番号 = Text3->text();
         r.地区名 = Text2->text();
         r.総合調査地区 = Check1->isChecked() ? 1 : 0;
-        r.距離1 = ImNumber1[0]->text().trimmed().isEmpty() ? 0.0 : vb::CDbl(Value(ImNumber1[0]->text()));
-        r.距離2 = ImNumber1[1]->text().trimmed().isEmpty() ? 0.0 : vb::CDbl(Value(ImNumber1[1]->text()));
+        r.距離1 = ImNumber1[0]->NumberOrZero();
+        r.距離2 = ImNumber1[1]->NumberOrZero();
         r.左右岸コード = dataOf(Combo1, -1);
         r.位置その他 = Text1->text();
         r.横断方向位置 = Txt_Iti->text();

@@ -10,6 +10,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
 #include <QRegularExpression>
@@ -76,7 +77,8 @@ QString BirdDamMarkColumn(int classNo) { return QStringLiteral("調査環境%1")
 QString CleanBirdMark(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
-    const QString t = text.trimmed();
+    // Full-width digits and "＋" are the same marks typed with the input method on.
+    const QString t = cp932::toNarrow(text).trimmed();
     if (t == QStringLiteral("+") || number.match(t).hasMatch()) return t;
     return QString();
 }

@@ -48,8 +48,9 @@ const std::array<QString, 6>& BirdUsageColumns();
 QString BirdRiverMarkColumn(int classNo);
 // "調査環境1" … "調査環境18".
 QString BirdDamMarkColumn(int classNo);
-// An environment mark as stored: empty, "+" or a whole number; anything else
-// is dropped to empty.
+// An environment mark as stored: empty, "+" or a whole number (full-width
+// digits and "＋" taken as their half-width forms); anything else is dropped
+// to empty.
 QString CleanBirdMark(const QString& text);
 
 // Reads the district's row; false when there is none (or it cannot be read,

@@ -52,7 +52,7 @@ void Cho_Syuryo::build()
     const QStringList headers = {QStringLiteral("名称"),     QStringLiteral("所在地"), QStringLiteral("区分"), QStringLiteral("距離1"),
                                  QStringLiteral("距離2"),    QStringLiteral("存続期間"), QStringLiteral("備考"), QStringLiteral("狩猟ID")};
     const double widths[ColId] = {20, 24, 18, 12, 12, 24, 24, 6};
-    const int lengths[ColId] = {kNameBytes, 200, 0, 0, 0, 400, 320, 0};
+    const int lengths[ColId] = {kNameBytes, 200, 0, 0, 0, kDurationBytes, 320, 0};
     for (int c = 1; c <= ColId; ++c) {
         SS1->SetHeaderText(0, c, headers[c - 1]);
         SS1->SetColWidth(c, widths[c - 1]);

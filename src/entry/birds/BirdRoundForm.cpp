@@ -45,7 +45,8 @@ Cho_G_Kai::Cho_G_Kai(QWidget* parent) : Cho_G_Kai(false, parent) {}
 
 Cho_G_Kai::Cho_G_Kai(bool dam, QWidget* parent)
     : RoundForm(RoundFormTables{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kTable,
-                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kTable, true},
+                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kTable, true, QString(),
+                                true},
                 parent),
       dam_(dam)
 {
@@ -67,6 +68,10 @@ void Cho_G_Kai::buildFields()
                              const auto it = method_.find(u.district->調査地区);
                              return it == method_.end() || it->second < 0 ? QString() : QString::number(it->second);
                          }}});
+
+    // The river edition's header names the district's number "箇所番号".
+    if (!dam_)
+        if (auto* caption = findChild<QLabel*>(QStringLiteral("LblTikuNo"))) caption->setText(QStringLiteral("箇所番号"));
 
     // The round form's field frame: 時期 on its first row, the bird fields below.
     Frame1 = findChild<QGroupBox*>(QStringLiteral("Frame1"));
@@ -354,7 +359,7 @@ bool Cho_G_Kai::ReadRoundFields()
         r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         r.特記事項 = Txt_Tokki->text();
         r.変更理由 = Txt_Riyu->text();
-        r.風力 = ImNumber1_1->text().trimmed().isEmpty() ? 0 : static_cast<int32_t>(vb::CLng(Value(ImNumber1_1->text())));
+        r.風力 = static_cast<int32_t>(vb::CLng(Value(ImNumber1_1->NumberOrZero())));
         r.干潟の広さ = Txt_Higata->text();
         Marks->CopyMarks(r.調査箇所);
         r.staff = SS_Tanto->CollectEntries();

@@ -359,7 +359,7 @@ bool Cho_G_Kasyo::CollectInput()
         r.調査時刻1 = HalfWidthDigits(imT_Tyosa[0]->text());
         r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         r.特記事項 = Txt_Tokki->text();
-        r.気温 = ImNumber2->text().trimmed().isEmpty() ? 0.0 : vb::CDbl(Value(ImNumber2->text()));
+        r.気温 = ImNumber2->NumberOrZero();
         r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text2->text();
         r.staff = SS_Tanto->CollectEntries();

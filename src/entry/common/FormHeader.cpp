@@ -66,7 +66,9 @@ void AddDistrictHeader(QWidget* form, QBoxLayout* root, QLabel* (&labels)[5], QL
     caption->setObjectName(captionName);
     head->addWidget(caption, 1, 2);
     head->addWidget(labels[2], 1, 3);
-    head->addWidget(new QLabel(QStringLiteral("地区番号"), form), 1, 4);
+    auto* numberCaption = new QLabel(QStringLiteral("地区番号"), form);
+    numberCaption->setObjectName(QStringLiteral("LblTikuNo"));
+    head->addWidget(numberCaption, 1, 4);
     head->addWidget(labels[3], 1, 5);
     head->setColumnStretch(3, 1);
 }

@@ -60,6 +60,7 @@ RoundForm::RoundForm(const RoundFormTables& tables, QWidget* parent) : EntryForm
     flag_ = tables.flag;
     allDistricts_ = tables.allDistricts;
     periodItem_ = tables.periodItem;
+    askSaveBeforeAdd_ = tables.askSaveBeforeAdd;
     bunya_ = tables.bunya;
     staffTable_ = tables.staffTable;
     build();
@@ -354,12 +355,34 @@ void RoundForm::SS_Kai_LeaveCell(int oldRow, int newRow, bool& cancel)
 
 void RoundForm::Command2_Click()
 {
+    bool dropped = false;
+    if (askSaveBeforeAdd_ && HasUnsavedChanges()) {
+        // The shown round is saved or its changes dropped first; Cancel, or a
+        // save that fails, adds nothing.
+        const int shown = SS_Kai->ActiveRow();
+        const auto save = [&] {
+            if (shown > 0) takeRowKeys(shown);
+            return CheckRoundInput() && ReadRoundFields() && SaveRound();
+        };
+        const LeaveResult left = AskSaveBeforeLeaving(save);
+        if (left == LeaveResult::Stay) return;
+        if (left == LeaveResult::Saved) MarkStoredRounds();
+        dropped = left == LeaveResult::Dropped;
+        Command1[0]->setEnabled(false);
+    }
     int32_t district = 0;
     int32_t round = 0;
     bool ok = false;
     if (AddRoundDialog& dialog = addDialog()) ok = dialog(this, units_.RoundDialogList(), district, round);
     else ok = units_.AskNewRound(this, district, round);
-    if (!ok || round <= 0 || !units_.AddRound(district, round)) return;
+    if (!ok || round <= 0 || !units_.AddRound(district, round)) {
+        // Changes dropped for a round that was not added: the shown round as stored.
+        if (dropped && SS_Kai->ActiveRow() > 0) {
+            bool cancel = false;
+            SS_Kai_LeaveCell(-1, SS_Kai->ActiveRow(), cancel);
+        }
+        return;
+    }
     const int remembered = SS_Kai->ActiveRow();
     const int32_t oldDistrict = remembered >= 1 ? SS_Kai->Number(1, remembered) : 0;
     const int32_t oldRound = remembered >= 1 ? SS_Kai->Number(2, remembered) : 0;

@@ -39,6 +39,9 @@ struct RoundFormTables {
     QString staffTable;     // whose テーブル番号 files the staff rows deleted with a round
     bool allDistricts = false;  // every district of the table is listed, whatever its Flag
     QString periodItem = {};  // when set, only the periods whose item column holds "1" are rounds
+    // "追加" offers the shown round's changes for saving before the number
+    // dialog opens; Cancel then adds nothing.
+    bool askSaveBeforeAdd = false;
 };
 
 class RoundForm : public EntryForm {
@@ -116,6 +119,7 @@ protected:
     int32_t flag_ = 0;
     bool allDistricts_ = false;
     QString periodItem_;
+    bool askSaveBeforeAdd_ = false;
     int bunya_ = 0;
     QString staffTable_;
     UnitList units_;

@@ -432,9 +432,10 @@ bool Gyo_G_Tiku::CollectFishDistrict()
         r.地区番号 = Text3->text();
         r.地区名 = Text4->text();
         r.総合調査地区 = Check1->isChecked() ? 1 : 0;
-        r.距離1 = CDbl(Value(imNumber1[0]->text()));
-        r.距離2 = CDbl(Value(imNumber1[1]->text()));
-        r.河床勾配 = CLng(Value(ImNumber2->text()));
+        // A cleared number box is stored as 0.
+        r.距離1 = imNumber1[0]->NumberOrZero();
+        r.距離2 = imNumber1[1]->NumberOrZero();
+        r.河床勾配 = CLng(Value(ImNumber2->NumberOrZero()));
         r.セグメント区分コード = dataOf(Combo1, -1);
         r.セグメント区分その他 = Text2->text();
         r.感潮の有無 = Check2->isChecked() ? 1 : 0;

@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +51,7 @@ constexpr int kTerrainOther = 5;
 constexpr int kEnvironmentOther = 4;
 constexpr int kMoistureOther = 5;
 constexpr int kSoilOther = 9;
+constexpr int kReasonChars = 200;  // 設置理由
 
 // Trunk diameters belong to the tree layer only: the other rows show this, locked.
 const QString kNoTrunk = QStringLiteral("－");
@@ -211,7 +213,12 @@ void Syo_G_Tiku_Sosei::build()
     place(10, 1, LblCommunity, Combo8);
     Text4 = line(QStringLiteral("Text4"), 50, QStringLiteral("属性"));
     place(11, 0, label(QStringLiteral("属性")), Text4);
-    Txt_Riyu = line(QStringLiteral("Txt_Riyu"), 200, QStringLiteral("設置理由"));
+    Txt_Riyu = new QPlainTextEdit(Frame1);
+    Txt_Riyu->setObjectName(QStringLiteral("Txt_Riyu"));
+    SetMaxLength(Txt_Riyu, kReasonChars);
+    SetTag(Txt_Riyu, QStringLiteral("設置理由"));
+    Txt_Riyu->setTabChangesFocus(true);
+    Txt_Riyu->setMaximumHeight(60);
     place(11, 1, label(QStringLiteral("設置理由")), Txt_Riyu);
 
     buildLayerGrid();
@@ -240,14 +247,25 @@ void Syo_G_Tiku_Sosei::build()
     connect(Combo2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
     connect(Combo8, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { MarkEdited(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { MarkEdited(); });
-    for (QLineEdit* e : {Text4, Text5, Text6, Text7, Text8, Text9, Text10, Txt_Riyu})
+    for (QLineEdit* e : {Text4, Text5, Text6, Text7, Text8, Text9, Text10})
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    connect(Txt_Riyu, &QPlainTextEdit::textChanged, this, [this] {
+        // The box takes at most its 200 characters, pasted text included.
+        const QString t = Txt_Riyu->toPlainText();
+        if (t.size() > kReasonChars) {
+            const QSignalBlocker block(Txt_Riyu);
+            Txt_Riyu->setPlainText(t.left(kReasonChars));
+            Txt_Riyu->moveCursor(QTextCursor::End);
+        }
+        MarkEdited();
+    });
     for (QLineEdit* e : {Text2, Text3})
         connect(e, &QLineEdit::textChanged, this, [this, e] {
             StripLineBreaks(e);
             MarkEdited();
         });
     for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2[0], ImNumber2[1], imNumber5}) {
+        SelectAllOnFocus(n);
         connect(n, &NumberEdit::ValueChanged, this, [this] { MarkEdited(); });
         connect(n, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
     }
@@ -571,7 +589,7 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     Text3->setText(r.地区番号);
     Text4->setText(r.属性);
     Text5->setText(r.方位);
-    Txt_Riyu->setText(r.設置理由);
+    Txt_Riyu->setPlainText(r.設置理由);
     Check1->setChecked(r.総合調査地区);
     imNumber5->SetValue(Value(static_cast<int>(r.傾斜)));
 
@@ -603,7 +621,8 @@ void Syo_G_Tiku_Sosei::ClearSoseiForm()
     sectionClear_ = true;
     Cmb_Judan_Kubun->setCurrentIndex(-1);
     sectionClear_ = false;
-    for (QLineEdit* e : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Txt_Riyu}) e->clear();
+    for (QLineEdit* e : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10}) e->clear();
+    Txt_Riyu->clear();
     Check1->setChecked(false);
     for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2[0], ImNumber2[1], imNumber5}) n->SetValue(Value(0));
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1, Combo7}) c->setCurrentIndex(-1);
@@ -631,19 +650,20 @@ bool Syo_G_Tiku_Sosei::GetSoseiInput()
         SoseiTikuRecord r;
         r.河川環境縦断区分 = soseiDataOf(Cmb_Judan_Kubun, 0);
         r.河川コード = soseiDataOf(Combo2, 0);
-        r.距離1 = CDbl(Value(ImNumber1[0]->text()));
-        r.距離2 = CDbl(Value(ImNumber1[1]->text()));
+        // A cleared number box is stored as 0.
+        r.距離1 = ImNumber1[0]->NumberOrZero();
+        r.距離2 = ImNumber1[1]->NumberOrZero();
         r.左右岸コード = soseiDataOf(Combo3, -1);
         r.左右岸その他 = Text6->text();
         r.市区町村名 = Text2->text();
         r.地区番号 = Text3->text();
         r.総合調査地区 = !dam_ && Check1->isChecked();
-        r.概略面積1 = CDbl(Value(ImNumber2[0]->text()));
-        r.概略面積2 = CDbl(Value(ImNumber2[1]->text()));
+        r.概略面積1 = ImNumber2[0]->NumberOrZero();
+        r.概略面積2 = ImNumber2[1]->NumberOrZero();
         r.群落地形コード = soseiDataOf(Combo4, -1);
         r.群落地形その他 = Text7->text();
         r.方位 = Text5->text();
-        r.傾斜 = CLng(Value(imNumber5->text()));
+        r.傾斜 = CLng(Value(imNumber5->NumberOrZero()));
         r.群落環境コード = soseiDataOf(Combo5, -1);
         r.群落環境その他 = Text8->text();
         r.群落土湿コード = soseiDataOf(Combo6, -1);
@@ -653,7 +673,7 @@ bool Syo_G_Tiku_Sosei::GetSoseiInput()
         // The chosen entry's own code: a name shared by two classes stays with the class chosen.
         r.植生群落コード = Combo7->currentIndex() < 0 ? -1 : soseiDataOf(Combo8, -1);
         r.属性 = Text4->text();
-        r.設置理由 = Txt_Riyu->text();
+        r.設置理由 = Txt_Riyu->toPlainText();
         for (int i = 0; i < kLayers; ++i) {
             SoseiLayer& l = r.layers[static_cast<size_t>(i)];
             l.優占種 = vaSpread1->GetText(ColDominant, i + 1);

@@ -24,6 +24,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace fendle {
 
@@ -105,7 +106,7 @@ public:
     QLineEdit* Text8 = nullptr;   // 群落環境その他
     QLineEdit* Text9 = nullptr;   // 群落土湿その他
     QLineEdit* Text10 = nullptr;  // 群落土性その他
-    QLineEdit* Txt_Riyu = nullptr;
+    QPlainTextEdit* Txt_Riyu = nullptr;  // 設置理由, several lines
     QCheckBox* Check1 = nullptr;  // 総合調査地区
     NumberEdit* ImNumber1[2] = {};
     NumberEdit* ImNumber2[2] = {};

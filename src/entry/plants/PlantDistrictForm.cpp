@@ -309,11 +309,12 @@ bool Syo_G_Tiku_Sou::ReadDistrictFields()
         // Hidden in the dam edition, written all the same: 0 and -1.
         const bool distances = !dam_ || t_.crossSection;
         r.総合調査地区 = !dam_ && Check1->isChecked() ? 1 : 0;
-        r.距離1 = distances ? CDbl(Value(ImNumber1[0]->text())) : 0;
-        r.距離2 = distances ? CDbl(Value(ImNumber1[1]->text())) : 0;
+        // A cleared number box is stored as 0.
+        r.距離1 = distances ? ImNumber1[0]->NumberOrZero() : 0;
+        r.距離2 = distances ? ImNumber1[1]->NumberOrZero() : 0;
         r.左右岸コード = dam_ ? -1 : dataOf(Combo3, -1);
         r.位置その他 = dam_ ? QString() : Text1->text();
-        r.河床勾配 = distances ? CLng(Value(ImNumber2->text())) : 0;
+        r.河床勾配 = distances ? CLng(Value(ImNumber2->NumberOrZero())) : 0;
         r.選定根拠 = Txt_Konkyo->text();
         r.特徴 = Txt_Tokutyo->text();
         r.前回対応 = Txt_Taiou->text();

@@ -177,6 +177,12 @@ Value NumberEdit::GetValue() const
     return value_;  // typing out of range: the value from before the edit
 }
 
+double NumberEdit::NumberOrZero() const
+{
+    const Value v = GetValue();
+    return v.isNull() ? 0.0 : v.rawNumber();
+}
+
 bool NumberEdit::SetValue(const Value& v)
 {
     Value nv;

@@ -44,6 +44,8 @@ public:
 
     // Null when empty (and Null is allowed), else a Double.
     Value GetValue() const;
+    // The number as a save stores it: 0 when the box is empty.
+    double NumberOrZero() const;
     // A value outside the range or no number leaves the box as it was; false then.
     bool SetValue(const Value& v);
     QString FormattedText(double v) const;

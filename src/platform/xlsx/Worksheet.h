@@ -275,7 +275,7 @@ private:
     bool shapeNamesValid_ = false;
     int lastShapeId_ = 1;
     double defaultRowHeight_ = 13.5;
-    double defaultColChars_ = 8.43;
+    double defaultColChars_ = 8;  // the file format's base width: 8 digits and the padding
     PageSetup page_;
 };
 

@@ -585,7 +585,7 @@ void readSheet(Worksheet& ws, Workbook& wb, const QMap<QString, QByteArray>& zip
     if (auto f = child(root, "sheetFormatPr")) {
         if (auto h = attr(f, "defaultRowHeight")) ws.setDefaultRowHeight(h.as_double());
         if (auto w = attr(f, "defaultColWidth")) ws.setDefaultColumnWidth(wb.fileWidthToChars(w.as_double()));
-        else if (auto b = attr(f, "baseColWidth")) ws.setDefaultColumnWidth(b.as_double() + 0.43);
+        else if (auto b = attr(f, "baseColWidth")) ws.setDefaultColumnWidth(b.as_double());
     }
     auto& cols = ws.colsRef();
     for (auto c : child(root, "cols").children()) {

@@ -611,8 +611,18 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
     if (ws.viewZoom != 100) o << " zoomScale=\"" << ws.viewZoom << "\" zoomScaleNormal=\"" << ws.viewZoom << "\"";
     o << " workbookViewId=\"0\"><selection activeCell=\"" << ws.activeCell.toLatin1() << "\" sqref=\""
       << ws.activeCell.toLatin1() << "\"/></sheetView></sheetViews>";
-    o << "<sheetFormatPr baseColWidth=\"8\" defaultColWidth=\"";
-    o.num(wb.charsToFileWidth(ws.defaultColumnWidth())) << "\" defaultRowHeight=\"";
+    // A default width of whole characters goes as the base width alone: the
+    // spreadsheet programs then add the padding in screen pixels, as the file
+    // format means it, where LibreOffice scales a stated default width by the
+    // font's unrounded digit advance (a few per cent off). Other defaults are stated.
+    const double defaultChars = ws.defaultColumnWidth();
+    const double baseChars = std::round(defaultChars);
+    if (std::abs(defaultChars - baseChars) < 1e-9 && baseChars >= 1 && baseChars <= 255) {
+        o << "<sheetFormatPr baseColWidth=\"" << int(baseChars) << "\" defaultRowHeight=\"";
+    } else {
+        o << "<sheetFormatPr baseColWidth=\"8\" defaultColWidth=\"";
+        o.num(wb.charsToFileWidth(defaultChars)) << "\" defaultRowHeight=\"";
+    }
     o.num(ws.defaultRowHeight()) << "\" customHeight=\"1\"/>";
     const auto& cols = ws.colsRef();
     bool anyCol = false;

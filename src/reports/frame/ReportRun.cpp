@@ -222,6 +222,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
 
 void PrintChohyoFiles(const QList<ChohyoEntry>& entries, int16_t mode)
 {
+    QStringList unopened;
     for (const ChohyoEntry& e : entries) {
         const QString path = GetChohyoFileName(e);
         if (!QFileInfo(path).isFile()) {
@@ -229,16 +230,24 @@ void PrintChohyoFiles(const QList<ChohyoEntry>& entries, int16_t mode)
                  QStringLiteral("]がありません。\r\n帳票ファイル作成を行ってから、再度実行して下さい。"));
             continue;
         }
-        bool done = false;
-        if (OpenWorkbook(ReportLib.OutputWorkbook, path, false, false)) {
-            // Every sheet of the workbook, in order, in one print job or one preview.
-            done = mode == kChohyoPrint ? print::PrintWorkbook(*ReportLib.OutputWorkbook)
-                                        : PrintPreviewWorkbook(ReportLib.OutputWorkbook);
+        if (!OpenWorkbook(ReportLib.OutputWorkbook, path, false, false)) {
+            // A damaged workbook (OpenWorkbook has said why) holds up none of the others.
+            CloseWorkbook(ReportLib.OutputWorkbook);
+            unopened << QFileInfo(path).fileName();
+            continue;
         }
+        // Every sheet of the workbook, in order, in one print job or one preview.
+        const bool done = mode == kChohyoPrint ? print::PrintWorkbook(*ReportLib.OutputWorkbook)
+                                               : PrintPreviewWorkbook(ReportLib.OutputWorkbook);
         CloseWorkbook(ReportLib.OutputWorkbook);
         // Printing said what went wrong; the next workbook would fail the same way.
         if (!done) break;
     }
+    if (unopened.isEmpty()) return;
+    QString text = QStringLiteral("次の帳票ファイルを開けなかったため、%1できませんでした。")
+                       .arg(mode == kChohyoPrint ? QStringLiteral("印刷") : QStringLiteral("プレビュー"));
+    for (const QString& name : unopened) text += QStringLiteral("\r\n・[") + name + u']';
+    MessageService::show(text, vbExclamation, kConfirmTitle);
 }
 
 bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QWidget* owner)

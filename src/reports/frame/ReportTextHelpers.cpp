@@ -56,6 +56,17 @@ bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text)
     return true;
 }
 
+void SetRequiredBoxText(xlsx::Worksheet* ws, int shapeIndex, long page, int boxOnPage, const QString& text)
+{
+    xlsx::Shape* shape = ws ? ws->shape(shapeIndex) : nullptr;
+    if (!shape || !shape->hasText())
+        throw VbError(9, QStringLiteral("帳票のひな形シート「%1」に%2ページ目の%3番目の文字枠がありません。")
+                             .arg(ws ? ws->name() : QString())
+                             .arg(page)
+                             .arg(boxOnPage));
+    ws->setShapeText(shape, ToExcelLineBreaks(text));
+}
+
 QString GetFileName(const Value& path)
 {
     if (path.isNullOrEmpty()) return QString();

@@ -37,6 +37,11 @@ QString MarkIfTrue(const Field& field);
 // shape, or a shape that holds no text, shows the error box without a
 // procedure tag and gives false; the module goes on with its next step.
 bool SetSelectionText(xlsx::Worksheet* ws, int shapeIndex, const QString& text);
+// The same for a text the part cannot do without: a sheet that lacks the
+// text box (shape shapeIndex, box boxOnPage of page page, both from 1)
+// raises VbError saying so, and the part fails instead of being saved
+// without that text.
+void SetRequiredBoxText(xlsx::Worksheet* ws, int shapeIndex, long page, int boxOnPage, const QString& text);
 
 // The part of a path after its last "\" or ":" (a file name stored with its
 // folder); "" for Null and for a path that ends in one of them.

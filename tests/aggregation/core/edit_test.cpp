@@ -72,6 +72,10 @@ TEST(HensyuMethods, ListHoldsAWholeItem)
         {"1、2", "1", true},   {"12、2", "2", true},  {"11", "1", false},   {"21、3", "1", false},
         {"１、２", "1", true}, {"1、2", "１", true},  {"3，12", "12", true}, {"3，12", "2", false},
         {"", "1", false},      {"1、2", "", false},   {"1 、2", "1", true},  {"2、21", "1", false},
+        // the plain comma separates as well, blanks around it ignored
+        {"L-1, R-1", "L-1", true}, {"L-1, R-1", "R-1", true}, {"L-1,R-1", "R-1", true}, {"L-1,R-1", "L-1", true},
+        {"1,2", "2", true},        {"12,2", "1", false},      {"3 ， 12", "12", true}, {"L-1, R-1", " R-1 ", true},
+        {"L-1, R-1", "L", false},  {"L-10,R-1", "L-1", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MethodListHolds(QString::fromUtf8(c.list), QString::fromUtf8(c.item)), c.held) << c.list << " / " << c.item;
@@ -81,7 +85,7 @@ TEST_F(EditTest, MethodNumbersOfARoundOrDistrict)
 {
     openBoth();
     // stored order, not 整列番号 order
-    const char* rows[][3] = {{"3", "1、2", "21、3"}, {"1", "12、2", "1"}, {"2", "11", "１，3"}, {"4", "", ""}};
+    const char* rows[][3] = {{"3", "1、2", "21、3"}, {"1", "12、2", "1"}, {"2", "11", "１，3"}, {"4", "", ""}, {"5", "9", "L-1, R-1"}};
     for (const auto& r : rows)
         syuExec(QStringLiteral("INSERT INTO T_魚類調査方法 (業務コード, 整列番号, 調査回, 地区番号) VALUES (?, ?, ?, ?)"),
                 {Value(kProject), Value(QString::fromUtf8(r[0]).toInt()), Value(QString::fromUtf8(r[1])), Value(QString::fromUtf8(r[2]))});
@@ -92,6 +96,9 @@ TEST_F(EditTest, MethodNumbersOfARoundOrDistrict)
     EXPECT_EQ(Get_All_Tiku_HouhoNo(kProject, QStringLiteral("1")), QStringLiteral("1,2")) << "not 21 of the first method";
     EXPECT_EQ(Get_All_Tiku_HouhoNo(kProject, QStringLiteral("3")), QStringLiteral("3,2"));
     EXPECT_EQ(Get_All_Tiku_HouhoNo(kProject, QString()), QString());
+    // a list typed with the plain comma loses none of its districts
+    EXPECT_EQ(Get_All_Tiku_HouhoNo(kProject, QStringLiteral("L-1")), QStringLiteral("5"));
+    EXPECT_EQ(Get_All_Tiku_HouhoNo(kProject, QStringLiteral("R-1")), QStringLiteral("5"));
     EXPECT_EQ(Get_All_Kai_HouhoNo(40003, QStringLiteral("1")), QString()) << "a project without methods";
     EXPECT_TRUE(logText().contains(QStringLiteral("[T_魚類調査方法]")));
 

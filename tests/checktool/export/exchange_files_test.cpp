@@ -5,6 +5,7 @@
 #include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ExportRun.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/text/Cp932.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
@@ -68,6 +69,35 @@ TEST(ExchangeFilesTest, FolderTreeCopyTakesHiddenFilesAndLeavesLinks)
                                         tmp.path() + QStringLiteral("/outside/")}));
     EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/")), QStringLiteral("dst"));
     EXPECT_EQ(GetFolderName(tmp.path() + QStringLiteral("/dst/a.txt")), QStringLiteral("dst"));
+}
+
+TEST(ExchangeFilesTest, ATargetThatCannotBeDeletedIsNamedBeforeTheCopy)
+{
+    TempFolder tmp;
+    const QString src = tmp.path() + QStringLiteral("/src/");
+    const QString dst = tmp.path() + QStringLiteral("/dst/");
+    put(src + QStringLiteral("a.jpg"), "new");
+    put(src + QStringLiteral("b.jpg"), "new");
+    put(dst + QStringLiteral("b.jpg"), "old");
+    // A folder of the file's name stands where the file goes: it cannot be deleted as a file.
+    put(dst + QStringLiteral("a.jpg/kept.txt"), "k");
+    const QString logPath = tmp.path() + QStringLiteral("/copy.log");
+    ScriptedMessages boxes;
+    {
+        ExchangeLog log(logPath);
+        EXPECT_FALSE(CopyOneFile(src + QStringLiteral("a.jpg"), dst + QStringLiteral("a.jpg"), 3));
+        // An old file that can be deleted is replaced.
+        EXPECT_TRUE(CopyOneFile(src + QStringLiteral("b.jpg"), dst + QStringLiteral("b.jpg"), 4));
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("[") + dst + QStringLiteral("a.jpg]を削除できません。"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    const QString logText = cp932::decode(read(logPath));
+    EXPECT_TRUE(logText.contains(QStringLiteral("3件目: File[") + dst + QStringLiteral("a.jpg]を削除できないため、コピーできませんでした。")))
+        << logText.toStdString();
+    EXPECT_FALSE(logText.contains(QStringLiteral("のコピーに失敗しました。"))) << logText.toStdString();
+    EXPECT_EQ(read(dst + QStringLiteral("a.jpg/kept.txt")), "k");
+    EXPECT_EQ(read(dst + QStringLiteral("b.jpg")), "new");
 }
 
 TEST(ExchangeFilesTest, ReadTextFileReadsCp932Lines)

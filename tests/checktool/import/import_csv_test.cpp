@@ -45,6 +45,24 @@ TEST(ImportCsvTest, ReadsBlocksAndSkipsFileAndVerLinesAnywhere)
     EXPECT_EQ(index, lines.size());
 }
 
+TEST(ImportCsvTest, AValueChangedInOneRecordLeavesTheSameValueOfTheOthers)
+{
+    // Short values repeat down a large table (project code, keys, flags); a
+    // conversion writes its result back into one record's cell only.
+    QStringList lines{QString(), QStringLiteral("0,\"T_A\",3"), QStringLiteral("-1,\"業務コード\",\"河川コード\",\"備考\"")};
+    for (int r = 1; r <= 3; ++r) lines << QStringLiteral("%1,40001,\"830101\",\"同じ長い備考の文字列です\"").arg(r);
+    int index = 1;
+    ImportBlock b;
+    ASSERT_TRUE(GetTableData(lines, b, index));
+    ASSERT_EQ(b.records.size(), 3u);
+    b.records[1][0] = QStringLiteral("50002");
+    b.records[1][1].replace(QStringLiteral("830101"), QStringLiteral("1-83-001"));
+    b.records[2][2].append(QStringLiteral("（追記）"));
+    EXPECT_EQ(b.records[0], (QStringList{QStringLiteral("40001"), QStringLiteral("830101"), QStringLiteral("同じ長い備考の文字列です")}));
+    EXPECT_EQ(b.records[1], (QStringList{QStringLiteral("50002"), QStringLiteral("1-83-001"), QStringLiteral("同じ長い備考の文字列です")}));
+    EXPECT_EQ(b.records[2], (QStringList{QStringLiteral("40001"), QStringLiteral("830101"), QStringLiteral("同じ長い備考の文字列です（追記）")}));
+}
+
 TEST(ImportCsvTest, DamagedBlocksFail)
 {
     struct Case {

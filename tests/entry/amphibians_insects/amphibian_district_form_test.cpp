@@ -180,6 +180,34 @@ TEST_F(AmphibianDistrictFormTest, AnEmptyDistrictStoresNullZeroAndMinusOne)
     }
 }
 
+TEST_F(AmphibianDistrictFormTest, AClearedNumberBoxIsStoredAsZero)
+{
+    for (int group : {5, 6}) {
+        SCOPED_TRACE(group);
+        openProject(group);
+        ScriptedMessages boxes;
+        AmphibianDistrictForm* f = group == 5 ? static_cast<AmphibianDistrictForm*>(open<Ryo_G_Tiku>(false))
+                                              : static_cast<AmphibianDistrictForm*>(open<Kon_G_Tiku>(false));
+        const QString t = group == 5 ? QStringLiteral("T_両爬哺調査地区") : QStringLiteral("T_昆虫調査地区");
+        addDistrict(f, 1);
+        f->Check2[0]->setChecked(true);
+        const std::vector<std::pair<NumberEdit*, QString>> cases = {{f->ImNumber1[0], QStringLiteral("距離1")},
+                                                                    {f->ImNumber1[1], QStringLiteral("距離2")},
+                                                                    {f->ImNumber2, QStringLiteral("河床勾配")},
+                                                                    {f->ImNumber5[0], QStringLiteral("堤外池の面積")}};
+        for (const auto& [box, column] : cases) {
+            SCOPED_TRACE(column.toStdString());
+            for (const auto& [other, unused] : cases) other->SetValue(Value(12));
+            test::ClearBox(box);
+            QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            for (const auto& [other, otherColumn] : cases)
+                EXPECT_EQ(vb::CDbl(stored(t, otherColumn, 1)), otherColumn == column ? 0.0 : 12.0) << otherColumn.toStdString();
+        }
+        f->close();
+    }
+}
+
 TEST_F(AmphibianDistrictFormTest, TheDamEditionWritesTheHiddenRiverFields)
 {
     exec(QStringLiteral("INSERT INTO T_両爬哺調査地区 (業務コード, 調査地区, 地区番号, 地区名, 左右岸コード, 堤外地の状況101, 総合調査地区, 堤外池の有無, 堤外池の面積) "

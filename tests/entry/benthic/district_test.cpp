@@ -8,6 +8,7 @@
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -75,6 +76,26 @@ TEST_F(BenthicDistrictTest, NewProjectOffersOnlyAdding)
     EXPECT_FALSE(f->Combo5->isVisible());
     EXPECT_TRUE(f->Check1->isVisible());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(BenthicDistrictTest, AClearedNumberBoxIsStoredAsZero)
+{
+    start(false);
+    test::ClearEachNumberBoxAndSave<Tei_G_Tiku>(
+        {{"距離1", [](Tei_G_Tiku* f) { return f->imNumber1[0]; }},
+         {"距離2", [](Tei_G_Tiku* f) { return f->imNumber1[1]; }},
+         {"河床勾配", [](Tei_G_Tiku* f) { return f->ImNumber2; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_底生調査地区"));
+            district(kProject, 1);
+            exec(QStringLiteral("UPDATE T_底生調査地区 SET 距離1 = 1.5, 距離2 = 2.5, 河床勾配 = 500"));
+        },
+        [this] { return show<Tei_G_Tiku>(kStageField); },
+        [this](const char* column) {
+            return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
+                                                  QStringLiteral(" FROM T_底生調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                              {Value(kProject)}));
+        });
 }
 
 TEST_F(BenthicDistrictTest, AddingThreeToOneAndFiveSelectsItEmpty)

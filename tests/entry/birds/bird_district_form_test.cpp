@@ -7,6 +7,7 @@
 #include "entry/birds/BirdDistrictForm.h"
 #include "entry/birds/BirdMarkGrid.h"
 #include "support/GridTyping.h"
+#include "support/NumberBoxes.h"
 #include "platform/ui/FieldEdits.h"
 
 #include <QCheckBox>
@@ -138,6 +139,19 @@ TEST_F(BirdDistrictFormTest, AddingFiveToOneThreeNineSelectsItWhiteWithTheMethod
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(BirdDistrictFormTest, AClearedDistanceIsStoredAsZero)
+{
+    test::ClearEachNumberBoxAndSave<Cho_G_Tiku>(
+        {{"距離1", [](Cho_G_Tiku* f) { return f->ImNumber1[0]; }}, {"距離2", [](Cho_G_Tiku* f) { return f->ImNumber1[1]; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_鳥類調査地区"));
+            district(1, 1);  // a spot census keeps its distances
+            exec(QStringLiteral("UPDATE T_鳥類調査地区 SET 距離1 = 1.5, 距離2 = 2.5"));
+        },
+        [this] { return open(false); },
+        [this](const char* column) { return vb::CDbl(stored(QString::fromUtf8(column), 1)); });
 }
 
 TEST_F(BirdDistrictFormTest, TheCensusMethodDecidesWhichRiverFieldsApply)

@@ -185,7 +185,10 @@ TEST(BirdMarks, OnlyEmptyANumberOrPlusAreKept)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("+"), QStringLiteral("+")}, {QStringLiteral("12"), QStringLiteral("12")}, {QStringLiteral("ab"), QString()},
-        {QString(), QString()},                    {QStringLiteral("1.5"), QString()},          {QStringLiteral("++"), QString()}};
+        {QString(), QString()},                    {QStringLiteral("1.5"), QString()},          {QStringLiteral("++"), QString()},
+        // typed with the input method on
+        {QStringLiteral("１２"), QStringLiteral("12")}, {QStringLiteral("＋"), QStringLiteral("+")},  {QStringLiteral("　３　"), QStringLiteral("3")},
+        {QStringLiteral("１．５"), QString()},         {QStringLiteral("ＡＢ"), QString()}};
     for (const auto& [in, out] : cases) EXPECT_EQ(CleanBirdMark(in), out) << in.toStdString();
     EXPECT_EQ(BirdRiverMarkColumn(1), QStringLiteral("調査箇所101"));
     EXPECT_EQ(BirdRiverMarkColumn(21), QStringLiteral("調査箇所121"));

@@ -111,6 +111,41 @@ TEST_F(BirdHuntingTest, ChecksRefuseMissingLongAndDuplicateRows)
     screenshot(f, QStringLiteral("bird_hunting_river.png"));
 }
 
+TEST_F(BirdHuntingTest, TheDurationTakesTwoHundredBytes)
+{
+    ScriptedMessages boxes;
+    Cho_Syuryo* f = open();
+    EXPECT_EQ(f->SS1->MaxEditLenAt(Cho_Syuryo::ColDuration, 1), Cho_Syuryo::kDurationBytes);
+    struct Case {
+        const char* what;
+        QString duration;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"100 full-width characters (200 bytes)", QString(100, QChar(0x671F)), true},
+        {"99 full-width and 2 half-width (200 bytes)", QString(99, QChar(0x671F)) + QStringLiteral("10"), true},
+        {"100 full-width and 1 half-width (201 bytes)", QString(100, QChar(0x671F)) + QStringLiteral("1"), false},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM T_鳥類狩猟"));
+        f->SS1->SetMaxRows(0);
+        f->SS1->SetMaxRows(1);
+        areaRow(f, 1, QStringLiteral("石狩川鳥獣保護区"), 1);
+        f->SS1->SetText(Cho_Syuryo::ColDuration, 1, c.duration);
+        boxes.clear();
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        if (c.saved) {
+            EXPECT_EQ(boxes.count(), 0) << c.what << ": " << firstBox(boxes).toStdString();
+            EXPECT_EQ(db.input().Scalar(QStringLiteral("SELECT 存続期間 FROM T_鳥類狩猟")), Value(c.duration)) << c.what;
+        } else {
+            ASSERT_EQ(boxes.count(), 1) << c.what;
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("全角(100)文字に制限"))) << boxes.last().text.toStdString();
+            EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類狩猟")), 0) << c.what;
+            EXPECT_TRUE(f->Command1[0]->isEnabled()) << c.what;
+        }
+    }
+}
+
 TEST_F(BirdHuntingTest, AMiddleRowIsDeletedByItsIdAndOtherEditsStayPending)
 {
     ScriptedMessages boxes;

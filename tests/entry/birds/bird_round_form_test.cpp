@@ -230,34 +230,87 @@ TEST_F(BirdRoundFormTest, WithoutProjectStaffTheGridIsLockedAndTheRoundStillSave
     EXPECT_TRUE(staffNames(1, 1, QStringLiteral("T_鳥類調査回")).isEmpty());
 }
 
-TEST_F(BirdRoundFormTest, AddingWithUnsavedChangesAndCancelKeepsTheShownRoundSelected)
+TEST_F(BirdRoundFormTest, AddingAsksAboutTheShownRoundBeforeTheNumberDialog)
 {
     district(1, 1);
-    Cho_G_Kai::SetAddRoundDialog([](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+    int dialogs = 0;
+    Cho_G_Kai::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+        ++dialogs;
         d = 1;
         r = 7;
         return true;
     });
+    struct Case {
+        const char* what;
+        int answer;
+        bool added;       // round 7 listed and selected
+        bool round2Saved;
+    };
+    const Case cases[] = {
+        {"Cancel adds nothing", vbCancel, false, false},
+        {"No drops the change", vbNo, true, false},
+        {"Yes saves round 2 first", vbYes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM T_鳥類調査回"));
+        dialogs = 0;
+        ScriptedMessages boxes;
+        auto* f = open<Cho_G_Kai>(false);
+        f->SS_Kai->SetActiveCell(3, 2);
+        choose(f->Combo3, QStringLiteral("越冬期"));
+        f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/10"));
+        boxes.answer(c.answer);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        // The question comes first, about the shown round.
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.calls().first().buttons(), vbYesNoCancel);
+        EXPECT_EQ(dialogs, c.added ? 1 : 0);
+        EXPECT_EQ(f->SS_Kai->MaxRows(), c.added ? 3 : 2);
+        EXPECT_EQ(f->SS_Kai->ActiveRow(), c.added ? 3 : 2);
+        EXPECT_EQ(SurveyContext.調査回, c.added ? 7 : 2);
+        EXPECT_EQ(f->Command1[0]->isEnabled(), !c.added);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査回 = 2"), {Value(kProject)}),
+                  c.round2Saved ? 1 : 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査回 = 7"), {Value(kProject)}), 0);
+        if (!c.added) EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("越冬期"));  // still shown, still changed
+        if (c.round2Saved) EXPECT_EQ(f->SS_Kai->RowBackColor(2), QColor(192, 192, 255));
+        f->Command1[0]->setEnabled(false);
+        f->close();
+    }
+
+    // No, then the number dialog cancelled: nothing added, and the shown
+    // round is as stored again, not as it was typed.
+    {
+        exec(QStringLiteral("DELETE FROM T_鳥類調査回"));
+        Cho_G_Kai::SetAddRoundDialog([](QWidget*, const std::vector<AddDataDistrict>&, int32_t&, int32_t&) { return false; });
+        ScriptedMessages boxes;
+        auto* f = open<Cho_G_Kai>(false);
+        f->SS_Kai->SetActiveCell(3, 2);
+        choose(f->Combo3, QStringLiteral("越冬期"));
+        boxes.answer(vbNo);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
+        EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
+        EXPECT_EQ(f->Combo3->currentIndex(), -1);
+        EXPECT_FALSE(f->Command1[0]->isEnabled());
+        f->close();
+        Cho_G_Kai::SetAddRoundDialog([&dialogs](QWidget*, const std::vector<AddDataDistrict>&, int32_t& d, int32_t& r) {
+            ++dialogs;
+            d = 1;
+            r = 7;
+            return true;
+        });
+    }
+
+    // Without changes there is no question. A stored round outside the
+    // periods leaves the list when deleted; a period round stays, white.
+    exec(QStringLiteral("DELETE FROM T_鳥類調査回"));
     ScriptedMessages boxes;
     auto* f = open<Cho_G_Kai>(false);
-    f->SS_Kai->SetActiveCell(3, 2);
-    choose(f->Combo3, QStringLiteral("越冬期"));
-    boxes.answer(vbCancel);
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    // Round 7 is listed, but round 2 stays selected, shown and changed.
-    ASSERT_EQ(f->SS_Kai->MaxRows(), 3);
-    EXPECT_EQ(f->SS_Kai->ActiveRow(), 2);
-    EXPECT_EQ(SurveyContext.調査回, 2);
-    EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("越冬期"));
-    EXPECT_TRUE(f->Command1[0]->isEnabled());
-    // Saving now stores round 2, not round 7.
-    f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/10"));
-    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査回 = 2"), {Value(kProject)}), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査回 = 7"), {Value(kProject)}), 0);
-
-    // A stored round outside the periods leaves the list when deleted; a period round stays, white.
-    f->SS_Kai->SetActiveCell(3, 3);
+    EXPECT_EQ(boxes.count(), 0);
+    ASSERT_EQ(f->SS_Kai->ActiveRow(), 3);
     choose(f->Combo3, QStringLiteral("繁殖期"));
     f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
@@ -266,11 +319,40 @@ TEST_F(BirdRoundFormTest, AddingWithUnsavedChangesAndCancelKeepsTheShownRoundSel
     EXPECT_EQ(boxes.last().text, QStringLiteral("調査地区[1]の調査回[7]を削除します。"));
     EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
     f->SS_Kai->SetActiveCell(3, 2);
+    choose(f->Combo3, QStringLiteral("越冬期"));
+    f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/10"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     boxes.answer(vbOK);
     QTest::mouseClick(f->Command1[2], Qt::LeftButton);
     EXPECT_EQ(f->SS_Kai->MaxRows(), 2);
     EXPECT_EQ(f->SS_Kai->RowBackColor(2), QColor(255, 255, 255));
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ?"), {Value(kProject)}), 0);
+}
+
+TEST_F(BirdRoundFormTest, MarksTypedWithFullWidthDigitsAreKeptAsNumbers)
+{
+    district(1, 1);
+    ScriptedMessages boxes;
+    auto* f = open<Cho_G_Kai>(false);
+    // The river form names the district's number 箇所番号; the dam form 地区番号.
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LblTikuNo"))->text(), QStringLiteral("箇所番号"));
+    choose(f->Combo3, QStringLiteral("繁殖期"));
+    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeCell(f->Marks, 1, 1, QStringLiteral("１２"));
+    test::TypeCell(f->Marks, 2, 1, QStringLiteral("＋"));
+    test::TypeCell(f->Marks, 3, 1, QStringLiteral("あ"));
+    f->Marks->SetActiveCell(4, 1);  // leaving the cell checks it
+    EXPECT_EQ(f->Marks->GetText(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("+"));
+    EXPECT_EQ(f->Marks->GetText(3, 1), QString());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査箇所101"), 1, 1)), QStringLiteral("12"));
+    EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査箇所102"), 1, 1)), QStringLiteral("+"));
+    EXPECT_TRUE(stored(QStringLiteral("調査箇所103"), 1, 1).isNull());
+    f->close();
+    auto* g = open<Cho_G_Kai_Dam>(true);
+    EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("LblTikuNo"))->text(), QStringLiteral("地区番号"));
 }
 
 TEST_F(BirdRoundFormTest, DamCellsApplyOutsideTheLakeOnlyYetStoredCellsAreSavedAgainUnchanged)

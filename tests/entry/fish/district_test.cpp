@@ -7,6 +7,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,28 @@ TEST_F(FishDistrictTest, AddingFiveToOneTwoSevenSelectsItWhiteThenSavesIt)
     EXPECT_TRUE(rs->Fields(QStringLiteral("河川形態その他")).IsNull());
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_魚類調査地区"), kProject));
     screenshot(f, QStringLiteral("Gyo_G_Tiku_river.png"));
+}
+
+TEST_F(FishDistrictTest, AClearedNumberBoxIsStoredAsZero)
+{
+    test::ClearEachNumberBoxAndSave<Gyo_G_Tiku>(
+        {{"距離1", [](Gyo_G_Tiku* f) { return f->imNumber1[0]; }},
+         {"距離2", [](Gyo_G_Tiku* f) { return f->imNumber1[1]; }},
+         {"河床勾配", [](Gyo_G_Tiku* f) { return f->ImNumber2; }}},
+        [this] {
+            exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
+            district(1);
+        },
+        [this] {
+            auto* f = open(false);
+            choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+            return f;
+        },
+        [this](const char* column) {
+            return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
+                                                  QStringLiteral(" FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                              {Value(kProject)}));
+        });
 }
 
 TEST_F(FishDistrictTest, SectionChoiceOffersOnlyItsKnownRivers)

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace fendle;
@@ -146,7 +147,7 @@ TEST_F(CompositionQuadratTest, AQuadratAddedShowsWhiteAndTurnsBlueWhenSavedWithE
     f->Combo8->setCurrentIndex(1);
     const QString communityName = firstClass.at(1)->植生群落名;
     const int32_t communityCode = firstClass.at(1)->植生群落コード;
-    f->Txt_Riyu->setText(QStringLiteral("代表的なヨシ群落"));
+    f->Txt_Riyu->setPlainText(QStringLiteral("代表的なヨシ群落"));
     ASSERT_TRUE(f->Command1[0]->isEnabled());
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();

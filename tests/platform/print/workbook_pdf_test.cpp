@@ -85,6 +85,9 @@ const Probe kProbes[] = {
          ruledRows(ws, 1, 60, 1, 4);
          ws->pageSetup().printTitleRows = QStringLiteral("$1:$2");
      }},
+    // A fresh workbook's eight default columns (8 digits and the padding
+    // each) fit A4 portrait between 0.7 in margins.
+    {"probe_eight_default_columns", 1, [](xlsx::Worksheet* ws) { ruledRows(ws, 1, 10, 1, 8); }},
     // A3 landscape at 50 %: the twelve columns (1017 pt, 508.5 pt printed) on one page.
     {"probe_a3_landscape_zoom", 1,
      [](xlsx::Worksheet* ws) {
@@ -94,20 +97,6 @@ const Probe kProbes[] = {
          ws->pageSetup().zoom = 50;
      }},
 };
-
-// Report sheets whose printed layout still differs from what their page setup
-// asks, kept in view until their templates are mended: the interview and
-// field-overview sheets print narrower than the file format's width rule and
-// their pages hold more rows than their heights say. Their workbooks are still converted (a
-// conversion failure fails the test); only the page comparison skips them, and
-// the run names every workbook it skipped.
-bool LayoutPendingRepair(const xlsx::Workbook& wb)
-{
-    static const QStringList sheets = {QStringLiteral("助言聞き取り等調査票"), QStringLiteral("現地調査結果の概要")};
-    for (int i = 1; i <= wb.sheetCount(); ++i)
-        if (sheets.contains(wb.sheet(i)->name())) return true;
-    return false;
-}
 
 // Removes the spool folder when the run is over, so that test programs started
 // by hand afterwards spool nothing.
@@ -167,10 +156,6 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
 
         auto wb = xlsx::Workbook::open(books[i], &err);
         ASSERT_TRUE(wb) << err.toStdString();
-        if (LayoutPendingRepair(*wb)) {
-            std::cout << "[ skip ] page comparison of " << name.toStdString() << " (layout pending repair)" << std::endl;
-            continue;
-        }
         const std::vector<test::ExpectedPage> expected = test::ExpectedPages(*wb);
         const std::vector<test::RenderedPage> printed = test::RenderPdfPages(pdfs[i], expected, &err);
         ASSERT_FALSE(printed.empty()) << err.toStdString();

@@ -650,6 +650,42 @@ TEST(XlsxEngine, DamagedFilesAndFailedSavesLoseNothing)
     }
 }
 
+TEST(XlsxEngine, ADefaultWidthOfWholeCharactersIsWrittenAsTheBaseWidth)
+{
+    test::TempFolder tmp;
+    QString err;
+    auto wb = Workbook::create();
+    wb->addSheet(QStringLiteral("狭い"));
+    wb->sheet(2)->setDefaultColumnWidth(1.875);
+    wb->addSheet(QStringLiteral("十字"));
+    wb->sheet(3)->setDefaultColumnWidth(10);
+    const QString path = tmp.file(QStringLiteral("defaults.xlsx"));
+    ASSERT_TRUE(wb->saveAs(path, &err)) << err.toStdString();
+    QMap<QString, QByteArray> members;
+    ASSERT_TRUE(readZip(path, &members, &err)) << err.toStdString();
+    auto formatOf = [&](int sheet) {
+        const QByteArray xml = members.value(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+        const qsizetype at = xml.indexOf("<sheetFormatPr");
+        return QString::fromUtf8(xml.mid(at, xml.indexOf("/>", at) - at));
+    };
+    // A fresh sheet: 8 digits and the padding, as the base width alone, which
+    // LibreOffice pads in screen pixels instead of scaling a stated width.
+    EXPECT_EQ(wb->sheet(1)->defaultColumnWidth(), 8);
+    EXPECT_TRUE(formatOf(1).contains(QStringLiteral("baseColWidth=\"8\""))) << formatOf(1).toStdString();
+    EXPECT_FALSE(formatOf(1).contains(QStringLiteral("defaultColWidth"))) << formatOf(1).toStdString();
+    EXPECT_TRUE(formatOf(3).contains(QStringLiteral("baseColWidth=\"10\""))) << formatOf(3).toStdString();
+    EXPECT_FALSE(formatOf(3).contains(QStringLiteral("defaultColWidth"))) << formatOf(3).toStdString();
+    // A width of part characters is stated.
+    EXPECT_TRUE(formatOf(2).contains(QStringLiteral("defaultColWidth="))) << formatOf(2).toStdString();
+    auto back = Workbook::open(path, &err);
+    ASSERT_TRUE(back) << err.toStdString();
+    EXPECT_EQ(back->sheet(1)->defaultColumnWidth(), 8);
+    EXPECT_NEAR(back->sheet(2)->defaultColumnWidth(), 1.875, 0.02);  // read back through whole pixels
+    EXPECT_EQ(back->sheet(3)->defaultColumnWidth(), 10);
+    // The file format's pixels: 8 widest digits and 5 pixels of padding.
+    EXPECT_DOUBLE_EQ(back->sheet(1)->columnWidthPoints(3), (8 * back->maxDigitWidthPx() + 5) * 0.75);
+}
+
 TEST(XlsxEngine, ReadsAWorkbookOfAnotherWriter)
 {
     test::TempFolder tmp;

@@ -106,9 +106,14 @@ TEST_F(InterviewTest, ThreeInterviewsMakeThreePagesWithTheirStaffDatesAndBoxes)
         EXPECT_LT(top, m.ws->rowTop(99)) << k;
     }
     EXPECT_EQ(m.ws->shape(4)->text, S("指導助言の内容2\n二行目"));
-    // The report workbook keeps the template's font, so every box still spans columns A to H.
+    // The report workbook keeps the template's font, so every box still spans
+    // columns A to H, stopping short of the edge by what LibreOffice reads the columns narrower.
     EXPECT_EQ(m.wb->defaultFont().size, 9.0);
-    for (int k = 1; k <= 9; ++k) EXPECT_NEAR(m.ws->shapeLeft(m.ws->shape(k)) + m.ws->shape(k)->width, m.ws->columnLeft(9), 0.01) << k;
+    for (int k = 1; k <= 9; ++k) {
+        const double right = m.ws->shapeLeft(m.ws->shape(k)) + m.ws->shape(k)->width;
+        EXPECT_LE(right, m.ws->columnLeft(9) * 0.94) << k;
+        EXPECT_GE(right, m.ws->columnLeft(9) * 0.90) << k;
+    }
 }
 
 TEST_F(InterviewTest, TheDamEditionFillsItsOwnBoxesAndThePlanktonSheetTwo)

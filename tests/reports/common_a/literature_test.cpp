@@ -332,6 +332,39 @@ TEST_F(LiteratureTest, EveryLiteratureAbstractLayoutPutsItsCellsAndBoxesInPlace)
     }
 }
 
+TEST_F(LiteratureTest, AnAbstractSheetWithoutItsTextBoxIsNotSavedWithoutTheText)
+{
+    // The fish template workbook with the second text box of the abstract page removed.
+    const QString forms = lib.file(S("フォームExl"));
+    ASSERT_TRUE(QFile::remove(forms));  // the link to the built templates
+    ASSERT_TRUE(QDir().mkpath(forms));
+    const QString book = forms + S("/魚類Frm.xlsx");
+    ASSERT_TRUE(QFile::copy(S(FENDLE_BIN_DIR "/フォームExl/魚類Frm.xlsx"), book));
+    {
+        QString why;
+        auto wb = xlsx::Workbook::open(book, &why);
+        ASSERT_TRUE(wb) << why.toStdString();
+        xlsx::Worksheet* ws = wb->sheet(kBunkenGaiyo);
+        ASSERT_TRUE(ws);
+        ASSERT_EQ(ws->shapeCount(), 3);
+        ASSERT_TRUE(ws->deleteShape(ws->shape(2)));
+        ASSERT_TRUE(wb->saveAs(book, &why)) << why.toStdString();
+    }
+    start(0, 1);
+    insertRow(S("T_文献概要記録票"), {S("出力順"), S("整列番号"), S("文献名"), S("文献の概要"), S("重要種特筆すべき種に関する情報")},
+              {1, 1, S("利根川の魚類相"), S("概要"), S("ミヤコタナゴの記録")});
+    EXPECT_FALSE(runReport(0, 2, kBunkenGaiyo));
+    // The module's error names the box it cannot find (the boxes after the
+    // removed one move up, so the page lacks its third); the run's last
+    // message names the report.
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_TRUE(messages.first().text.contains(S("1ページ目の3番目の文字枠がありません"))) << messages.first().text.toStdString();
+    EXPECT_TRUE(messages.first().text.contains(S("[A_BunkenGaiyo]"))) << messages.first().text.toStdString();
+    EXPECT_TRUE(lastMessage.contains(S("作成できなかった帳票"))) << lastMessage.toStdString();
+    EXPECT_TRUE(lastMessage.contains(kBunkenGaiyo)) << lastMessage.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(reportFile(kBunkenGaiyo)));
+}
+
 TEST_F(LiteratureTest, AbstractsOfOneOutputOrderComeInTheirListOrder)
 {
     start(0, 1);

@@ -74,14 +74,22 @@ public:
             EXPECT_TRUE(ws_->text(int(row), int(c)).isEmpty()) << at_ << " column " << c;
         }
     }
-    // Text boxes: count, the rows they lie in, their right edge on the table's last column boundary.
-    void boxes(int count, long firstRow, long lastRow, long lastColumn) const
+    // Text boxes: count, the rows they lie in, their right edge on the
+    // table's last column boundary, or (shortOfEdge) 6 to 10 % short of it, so
+    // that the box stays within the table as LibreOffice reads the columns.
+    void boxes(int count, long firstRow, long lastRow, long lastColumn, bool shortOfEdge = false) const
     {
         EXPECT_EQ(ws_->shapeCount(), count) << at_;
         for (int k = 1; k <= ws_->shapeCount(); ++k) {
             const xlsx::Shape* s = ws_->shapes()[size_t(k - 1)].get();
             EXPECT_TRUE(s->hasText()) << at_ << " shape " << k;
-            EXPECT_NEAR(ws_->shapeLeft(s) + s->width, ws_->columnLeft(int(lastColumn + 1)), 0.01) << at_ << " shape " << k;
+            const double right = ws_->shapeLeft(s) + s->width, edge = ws_->columnLeft(int(lastColumn + 1));
+            if (shortOfEdge) {
+                EXPECT_LE(right, edge * 0.94) << at_ << " shape " << k;
+                EXPECT_GE(right, edge * 0.90) << at_ << " shape " << k;
+            } else {
+                EXPECT_NEAR(right, edge, 0.01) << at_ << " shape " << k;
+            }
             const int row = ws_->rowAt(ws_->shapeTop(s));
             EXPECT_GE(row, firstRow) << at_ << " shape " << k;
             EXPECT_LE(row, lastRow) << at_ << " shape " << k;
@@ -118,12 +126,12 @@ void CheckGeometry(const QString& entry, const xlsx::Worksheet* ws, int32_t edit
         using L = SidojyogenSheet;
         g.printArea(L::kPageHeight, L::kLastColumn);
         g.header(2, Columns(KihonHeaderSidojyogenLayout()));
-        g.boxes(int(SidojyogenBoxFields(entry.endsWith(S("_D")), edition, bunya).size()), 14, L::kPageHeight, L::kLastColumn);
+        g.boxes(int(SidojyogenBoxFields(entry.endsWith(S("_D")), edition, bunya).size()), 14, L::kPageHeight, L::kLastColumn, true);
     } else if (entry == S("A_Genchigaiyo")) {
         using L = GenchigaiyoSheet;
         EXPECT_TRUE(ws->pageSetup().printArea.isEmpty()) << at;
         g.header(2, Columns(KihonHeaderKiobunkenLayout()));
-        g.boxes(int(L::kBoxesPerBlock), L::kTopRows + 1, L::kTopRows + L::kBlockRows, L::kLastColumn);
+        g.boxes(int(L::kBoxesPerBlock), L::kTopRows + 1, L::kTopRows + L::kBlockRows, L::kLastColumn, true);
         // Nothing below the block that a copy would leave behind.
         EXPECT_LE(ws->lastRow(), L::kTopRows + L::kBlockRows) << at;
     } else if (entry == S("A_BunkenGaiyo") || entry == S("A_BunkenGaiyo_D")) {

@@ -83,9 +83,8 @@ TEST_F(MapGroupTest, ThreeDistrictMapsStandAtRows5_40And75AndEndTheSecondPage)
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(pictureRows(ws), (std::vector<int>{5, 40, 75}));
     for (int r : {5, 40, 75}) EXPECT_EQ(ws->mergeArea(r, 1), (xlsx::CellRect{r, 1, r + 34, 20})) << r;
-    // The template decides where the pages break; the print area stops after the page of the third.
-    EXPECT_TRUE(ws->rowBreaks().count(75));
-    EXPECT_TRUE(ws->rowBreaks().count(145));
+    // The print area stops after the page of the third; its second page starts at a break, and no break lies beyond it.
+    EXPECT_EQ(ws->rowBreaks(), std::set<int>{75});
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$144"));
     EXPECT_EQ(OpenpyxlLoadError(path), QString());
 }
@@ -107,6 +106,9 @@ TEST_F(MapGroupTest, PicturesPastTheTemplatesBlocksGetItsLastPageCopiedOn)
     EXPECT_EQ(ws->mergeArea(3575, 1), (xlsx::CellRect{3575, 1, 3609, 20}));
     EXPECT_TRUE(ws->rowBreaks().count(3505));
     EXPECT_TRUE(ws->rowBreaks().count(3575));
+    // A break before every page but the first, 52 pages.
+    EXPECT_EQ(ws->rowBreaks().size(), 51u);
+    EXPECT_EQ(*ws->rowBreaks().rbegin(), 3575);
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$3644"));
     EXPECT_EQ(ws->rowHeight(3600), ws->rowHeight(3500));
     EXPECT_EQ(OpenpyxlLoadError(path), QString());
@@ -133,8 +135,8 @@ TEST_P(DistrictMapNoData, TheTextStandsInTheCellOfTheEditionAndGroup)
     // The dam-edition plant and base-map workbooks keep A1 free for it: their captions stand in row 3.
     EXPECT_EQ(ws->text(c.row == 1 ? 3 : 1, 1), S("地方整備局等"));
     EXPECT_FALSE(ws->style(5, 1).align.wrap);  // the first picture area no longer wraps
-    EXPECT_TRUE(ws->rowBreaks().count(75));
-    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$74"));  // one page, not the template's fifty empty ones
+    EXPECT_TRUE(ws->rowBreaks().empty());  // one page, and no break after it
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$74"));  // not the template's fifty empty ones
     EXPECT_EQ(ws->pictureCount(), 0);
     EXPECT_EQ(OpenpyxlLoadError(path), QString());
 }

@@ -130,9 +130,8 @@ void districtMapGeometry(xlsx::Worksheet* ws, const std::string& at)
         const int r = int(DistrictMapLayout::kFirstRow + k * DistrictMapLayout::kBlockRows);
         ASSERT_EQ(ws->mergeArea(r, 1), (xlsx::CellRect{r, 1, r + int(DistrictMapLayout::kBlockRows) - 1, 20})) << at;
     }
-    std::set<int> breaks;
-    for (int r = 75; r <= 3435; r += 70) breaks.insert(r);
-    EXPECT_EQ(ws->rowBreaks(), breaks) << at;
+    // The module breaks the pages it prints, inside its print area; the template carries no breaks.
+    EXPECT_TRUE(ws->rowBreaks().empty()) << at;
     EXPECT_EQ(ws->pageSetup().printTitleRows, QStringLiteral("$1:$4")) << at;
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$T$3504")) << at;
     EXPECT_TRUE(ws->style(5, 1).align.wrap) << at;

@@ -479,6 +479,32 @@ TEST_F(ReportPrintTest, PrintAndPreviewGoThroughTheConverterAndAMissingFileIsNam
     EXPECT_EQ(ExcelApp(), nullptr);
 }
 
+TEST_F(ReportPrintTest, AWorkbookThatCannotBeOpenedIsNamedAndTheOthersStillPrint)
+{
+    start();
+    useModule();
+    makeFiles({1, 2, 3});
+    writeBytes(file(QStringLiteral("文献概要記録票")), "PK\x03\x04 not a workbook");
+    for (int16_t mode : {kChohyoPrint, kChohyoPreview}) {
+        SCOPED_TRACE(mode == kChohyoPrint ? "print" : "preview");
+        QFile::remove(tools.file(QStringLiteral("printed")));
+        previews.clear();
+        ScriptedMessages boxes;
+        EXPECT_TRUE(CreateExcelMain(mode, 0, {1, 2, 3}, nullptr));
+        // The workbook's own error, then the closing message naming it.
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_EQ(boxes.calls().first().icon(), vbCritical);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("次の帳票ファイルを開けなかったため、%1できませんでした。\r\n・[41001_文献概要記録票.xlsx]")
+                                         .arg(mode == kChohyoPrint ? QStringLiteral("印刷") : QStringLiteral("プレビュー")));
+        EXPECT_EQ(boxes.last().icon(), vbExclamation);
+        const QStringList done = mode == kChohyoPrint ? printed() : previews;
+        ASSERT_EQ(done.size(), 2) << done.join(u' ').toStdString();
+        EXPECT_TRUE(done[0].endsWith(QStringLiteral("41001_既往文献一覧表.pdf"))) << done[0].toStdString();
+        EXPECT_TRUE(done[1].endsWith(QStringLiteral("41001_助言聞き取り等調査票.pdf"))) << done[1].toStdString();
+    }
+    EXPECT_EQ(ExcelApp(), nullptr);
+}
+
 TEST_F(ReportPrintTest, OnlyPrintAndPreviewNeedAPrinter)
 {
     start();

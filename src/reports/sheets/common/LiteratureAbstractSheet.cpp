@@ -37,9 +37,10 @@ bool RunBunkenGaiyo(const QString& sheetName, bool damEntry)
         put(layout.author, NullToText(rs.Fields(QStringLiteral("著者名"))));
         put(layout.year, NonZeroYearText(rs.Fields(QStringLiteral("発行年1"))));
         put(layout.publisher, NullToText(rs.Fields(QStringLiteral("発行元"))));
+        // A page without all its text boxes fails the part rather than lose the texts.
         const int perPage = int(layout.boxes.size());
         for (int k = 0; k < perPage; ++k)
-            SetSelectionText(r.sheet, int(r.index) * perPage + k + 1, NullToText(rs.Fields(layout.boxes[k])));
+            SetRequiredBoxText(r.sheet, int(r.index) * perPage + k + 1, r.index + 1, k + 1, NullToText(rs.Fields(layout.boxes[k])));
     };
     return RunReportModule(spec, sheetName);
 }

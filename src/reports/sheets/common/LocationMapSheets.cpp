@@ -65,7 +65,6 @@ bool A_ChosaIchizu(const QString& sheetName)
             const bool plantsOrBaseMap = ReportLib.KihonData.分野コード == 3 || ReportLib.KihonData.種別コード == 2;
             SetCellText(ws, plantsOrBaseMap ? 1 : 3, 1, kNoData);
         }
-        SetRowPageBreak(ws, DistrictMapLayout::kFirstRow + pageRows);
         // The first page only, not the template's every empty block.
         SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, districtMapLastRow(1));
     };
@@ -84,9 +83,12 @@ bool A_ChosaIchizu(const QString& sheetName)
             SetRowPageBreak(ws, dest);
         }
     };
-    // The print area ends with the last page that holds a picture.
+    // The print area ends with the last page that holds a picture; each of
+    // its pages after the first starts at a page break, and no break lies beyond it.
     spec.afterRecords = [](xlsx::Worksheet* ws, long count, long) {
-        SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, districtMapLastRow(count));
+        const long lastRow = districtMapLastRow(count);
+        for (long top = DistrictMapLayout::kFirstRow + pageRows; top <= lastRow; top += pageRows) SetRowPageBreak(ws, top);
+        SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, lastRow);
     };
     return RunReportModule(spec, sheetName);
 }

@@ -138,11 +138,12 @@ void SetGyokakuData(FisheryRun& run, int32_t seiriNo)
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
         while (!rs->Eof()) {
             writeCatchRow(run.ws, row, *rs);
+            // The fitted height's whole points, its fraction dropped.
             height = FitRowHeight(run.ws, row,
                                   {{kSpeciesMeasure, text(*rs, u"魚介類名")},
                                    {kOriginMeasure, text(*rs, u"種苗産地")},
                                    {kNoteMeasure, text(*rs, u"備考")}},
-                                  kCatchHeight);
+                                  kCatchHeight, RowHeightRounding::Down);
             used += height;
             ++counter;
             if (!SetPageOverflow(run.ws, *rs, kLastColumn, kCatchBudget, used, height, kCatchRows, counter, row, row,

@@ -1,0 +1,129 @@
+// The number boxes of the plant district forms (flora districts, vegetation
+// cross-section districts, community-composition quadrats) as a person empties
+// them: each box of a stored district cleared and the district saved stores 0
+// in its column, with no error box, and leaves the other numbers as they were.
+
+#include "PlantFixture.h"
+#include "entry/plants/PlantDistrictForm.h"
+#include "entry/plants/SoseiDistrictForm.h"
+#include "platform/ui/FieldEdits.h"
+#include "support/NumberBoxes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace fendle;
+using fendle::test::ScriptedMessages;
+
+namespace {
+
+class DistrictNumberBoxTest : public fendle::test::PlantFixture {
+protected:
+    void sections()
+    {
+        for (const auto& [river, order, name] : std::vector<std::tuple<int, int, QString>>{{kIshikari, 1, QStringLiteral("上流")},
+                                                                                           {kSorachi, 2, QStringLiteral("下流")}})
+            exec(QStringLiteral("INSERT INTO T_区間設定 (業務コード, 河川コード, 整列番号, 環境区分) VALUES (?, ?, ?, ?)"),
+                 {Value(kProject), Value(river), Value(order), Value(name)});
+    }
+    double stored(const QString& table, const char* column)
+    {
+        const Value v = db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) + QStringLiteral(" FROM ") + table +
+                                              QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = 1"),
+                                          {Value(kProject)});
+        return v.isNull() ? -99999 : vb::CDbl(v);
+    }
+    // Each box emptied on a fresh stored district (the section chosen, as a save needs).
+    template <class Form>
+    void clearEachBox(const QString& table, const QString& insert, const std::vector<test::NumberBoxCase<Form>>& boxes)
+    {
+        test::ClearEachNumberBoxAndSave<Form>(
+            boxes,
+            [&] {
+                exec(QStringLiteral("DELETE FROM ") + table);
+                exec(insert, {Value(kProject), Value(kIshikari)});
+            },
+            [&] {
+                Form* f = show<Form>(kStageField);
+                f->Cmb_Judan_Kubun->setCurrentIndex(0);
+                Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+                return f;
+            },
+            [&](const char* column) { return stored(table, column); });
+    }
+};
+
+TEST_F(DistrictNumberBoxTest, FloraDistrict)
+{
+    openProject(1, false);
+    sections();
+    clearEachBox<Syo_G_Tiku_Sou>(
+        QStringLiteral("T_植物相調査地区"),
+        QStringLiteral("INSERT INTO T_植物相調査地区 (業務コード, 調査地区, 河川コード, 地区番号, 地区名, 距離1, 距離2, 河床勾配) "
+                       "VALUES (?, 1, ?, 'P-1', '当別', 1.5, 2.5, 500)"),
+        {{"距離1", [](Syo_G_Tiku_Sou* f) { return f->ImNumber1[0]; }},
+         {"距離2", [](Syo_G_Tiku_Sou* f) { return f->ImNumber1[1]; }},
+         {"河床勾配", [](Syo_G_Tiku_Sou* f) { return f->ImNumber2; }}});
+}
+
+TEST_F(DistrictNumberBoxTest, CrossSectionDistrict)
+{
+    openProject(2, false);
+    sections();
+    clearEachBox<Syo_Danmen_Tiku>(
+        QStringLiteral("T_植生断面調査地区"),
+        QStringLiteral("INSERT INTO T_植生断面調査地区 (業務コード, 調査地区, 河川コード, 地区番号, 地区名, 距離1, 距離2, 河床勾配) "
+                       "VALUES (?, 1, ?, 'D-1', '滝川', 3.5, 4.0, 650)"),
+        {{"距離1", [](Syo_Danmen_Tiku* f) { return f->ImNumber1[0]; }},
+         {"距離2", [](Syo_Danmen_Tiku* f) { return f->ImNumber1[1]; }},
+         {"河床勾配", [](Syo_Danmen_Tiku* f) { return f->ImNumber2; }}});
+}
+
+TEST_F(DistrictNumberBoxTest, CompositionQuadrat)
+{
+    openProject(2, false);
+    sections();
+    clearEachBox<Syo_G_Tiku_Sosei>(
+        QStringLiteral("T_植物組成調査地区"),
+        QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 河川コード, 地区番号, 市区町村名, 距離1, 距離2, 概略面積1, "
+                       "概略面積2, 傾斜) VALUES (?, 1, ?, 'Q-1', '滝川市', 1.5, 2.5, 10, 5.5, 15)"),
+        {{"距離1", [](Syo_G_Tiku_Sosei* f) { return f->ImNumber1[0]; }},
+         {"距離2", [](Syo_G_Tiku_Sosei* f) { return f->ImNumber1[1]; }},
+         {"概略面積1", [](Syo_G_Tiku_Sosei* f) { return f->ImNumber2[0]; }},
+         {"概略面積2", [](Syo_G_Tiku_Sosei* f) { return f->ImNumber2[1]; }},
+         {"傾斜", [](Syo_G_Tiku_Sosei* f) { return f->imNumber5; }}});
+}
+
+TEST_F(DistrictNumberBoxTest, QuadratNumberBoxesSelectTheirTextAndTheReasonTakesSeveralLines)
+{
+    openProject(2, false);
+    sections();
+    exec(QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 河川コード, 地区番号, 市区町村名, 距離1, 概略面積1, 傾斜) "
+                        "VALUES (?, 1, ?, 'Q-1', '滝川市', 12.5, 10, 15)"),
+         {Value(kProject), Value(kIshikari)});
+    ScriptedMessages messages;
+    auto* f = show<Syo_G_Tiku_Sosei>(kStageField);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    for (NumberEdit* n : {f->ImNumber1[0], f->ImNumber2[0], f->imNumber5}) {
+        SCOPED_TRACE(n->objectName().toStdString());
+        f->Text2->setFocus();
+        n->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(n->selectedText(), n->text());
+        EXPECT_FALSE(n->text().isEmpty());
+    }
+    // 設置理由 keeps its lines, and at most 200 characters.
+    f->Cmb_Judan_Kubun->setCurrentIndex(0);
+    Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+    f->Txt_Riyu->setPlainText(QStringLiteral("ヨシ群落の代表地点\n前回と同じ位置"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_EQ(vb::CStr(db.input().Scalar(QStringLiteral("SELECT 設置理由 FROM T_植物組成調査地区 WHERE 業務コード = ?"), {Value(kProject)})),
+              QStringLiteral("ヨシ群落の代表地点\n前回と同じ位置"));
+    f->Txt_Riyu->setPlainText(QString(250, QChar(0x30A2)));
+    EXPECT_EQ(f->Txt_Riyu->toPlainText().size(), 200);
+}
+
+}  // namespace
