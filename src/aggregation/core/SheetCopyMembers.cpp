@@ -1,6 +1,8 @@
 #include "aggregation/core/SheetCopyMembers.h"
 
 #include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/SheetLookups.h"
+#include "platform/text/Vb.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 
@@ -168,6 +170,12 @@ SheetProcedure SheetProcedureOf(const SheetCopyMember& m)
     p.targetOrder = m.targetOrder;
     p.damUnion = m.damUnion;
     if (!m.numbering) p.numberColumn.clear();
+    if (m.variant == CopyVariant::MasterTable) {
+        p.sourceDb = SheetSourceDb::Master;
+        p.wholeTable = true;
+        p.numberColumn.clear();
+        p.targetOrder.clear();
+    }
     return p;
 }
 
@@ -177,6 +185,15 @@ int RunSheetCopyMember(const QString& name, int32_t code, const SheetRowHook& be
     if (!m) {
         SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]は登録されていません。"));
         return -1;
+    }
+    if (m->variant == CopyVariant::DistrictMethods) {
+        const SheetRowHook methods = [code, before](Recordset& src, Recordset& dst, long n) {
+            const Value district = src.Fields(QStringLiteral("地区番号")).Value();
+            dst.Fields(QStringLiteral("調査方法No")) =
+                Value(district.isNullOrEmpty() ? QString() : Get_All_Tiku_HouhoNo(code, vb::CStr(district)));
+            if (before) before(src, dst, n);
+        };
+        return RunSheetProcedure(code, SheetProcedureOf(*m), methods, after);
     }
     return RunSheetProcedure(code, SheetProcedureOf(*m), before, after);
 }
