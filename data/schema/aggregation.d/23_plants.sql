@@ -131,8 +131,8 @@ FROM "T_植物相結果";
 
 -- The flora districts as the field sheets read them (the bank's name in 左右岸).
 CREATE VIEW "Q_植物_現地調査票_1" AS
-SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."河川コード", D."河川名", D."距離1" AS "距離１",
-       D."距離2" AS "距離２", D."左右岸", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."位置その他",
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."河川コード", D."河川名", D."距離1" AS "距離1",
+       D."距離2" AS "距離2", D."左右岸", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."位置その他",
        D."総合調査地区", D."河床勾配"
 FROM "T_植物相地区" AS D;
 
@@ -143,8 +143,8 @@ FROM "T_植物相地区" AS D;
 -- The rounds of the flora districts with the period's 季節その他.
 CREATE VIEW "Q_植物_現地調査票_2" AS
 SELECT R."業務コード", R."調査地区", R."調査回", R."季節", NULLIF(R."季節コード", -1) AS "季節コード", P."季節その他",
-       R."調査年月日1" AS "調査年月日１", R."調査年月日2" AS "調査年月日２", R."調査時刻1" AS "調査時刻１",
-       R."調査時刻2" AS "調査時刻２", R."天候", NULLIF(R."天候コード", -1) AS "天候コード", R."天候その他", R."特記事項"
+       R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2", R."調査時刻1" AS "調査時刻1",
+       R."調査時刻2" AS "調査時刻2", R."天候", NULLIF(R."天候コード", -1) AS "天候コード", R."天候その他", R."特記事項"
 FROM "T_植物相回" AS R
 LEFT JOIN "T_植物時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回";
 

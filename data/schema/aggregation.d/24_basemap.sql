@@ -513,15 +513,15 @@ ALTER TABLE "T_植物水域調査_河床型" ADD COLUMN "礫の状態記号" TEX
 -- 断面調査票1: one row per cross-section (district and round), its dates,
 -- place and picture file.
 CREATE VIEW "Q_植物_断面調査票1" AS
-SELECT R."業務コード", R."調査断面ID", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日１",
-       R."調査年月日2" AS "調査年月日２", D."河川名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号",
+SELECT R."業務コード", R."調査断面ID", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1",
+       R."調査年月日2" AS "調査年月日2", D."河川名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号",
        D."地区名", R."ファイル名"
 FROM "T_植生断面回" AS R
 LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
 
 -- 群落組成調査票1_2: the rounds of the quadrats.
 CREATE VIEW "Q_植物_群落組成調査票1_2" AS
-SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日１", R."調査年月日2" AS "調査年月日２",
+SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
        R."特記事項"
 FROM "T_植物組成回" AS R;
 

@@ -382,8 +382,8 @@ CREATE VIEW "Q_鳥類_現地調査票（スポットセンサス法）_2" AS
 SELECT R."業務コード", R."調査地区", R."調査回", R."季節", NULLIF(R."天候コード", -1) AS "天候コード", R."天候", R."天候その他",
        R."風力", (SELECT MIN(S."箇所番号") FROM "T_鳥類箇所" AS S WHERE S."業務コード" = R."業務コード"
                  AND S."調査地区" = R."調査地区" AND S."調査回" = R."調査回") AS "箇所番号",
-       D."鳥類調査方法", R."調査年月日1" AS "調査年月日", CASE WHEN length(R."調査時刻1") = 5 THEN R."調査時刻1" || ':00' ELSE R."調査時刻1" END AS "調査時刻１",
-       CASE WHEN length(R."調査時刻2") = 5 THEN R."調査時刻2" || ':00' ELSE R."調査時刻2" END AS "調査時刻２", R."干潟の広さ", R."特記事項"
+       D."鳥類調査方法", R."調査年月日1" AS "調査年月日", CASE WHEN length(R."調査時刻1") = 5 THEN R."調査時刻1" || ':00' ELSE R."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(R."調査時刻2") = 5 THEN R."調査時刻2" || ':00' ELSE R."調査時刻2" END AS "調査時刻2", R."干潟の広さ", R."特記事項"
 FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
 WHERE D."方法コード" = 1;
 
@@ -598,9 +598,9 @@ LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コー�
 WHERE D."区分" = 2;
 
 CREATE VIEW "Q_鳥類_現地調査票（ダム湖以外）_3" AS
-SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日１", S."調査年月日2" AS "調査年月日２",
-       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻１",
-       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻２",
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
        S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
        NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
 FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"
@@ -619,9 +619,9 @@ LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コー�
 WHERE D."区分" = 1;
 
 CREATE VIEW "Q_鳥類_現地調査票（ダム湖）_3" AS
-SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日１", S."調査年月日2" AS "調査年月日２",
-       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻１",
-       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻２",
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
        S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
        NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
 FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"
@@ -634,9 +634,9 @@ LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コー�
 WHERE D."区分" = 3;
 
 CREATE VIEW "Q_鳥類_現地調査票（集団分布地）_ダム湖_3" AS
-SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日１", S."調査年月日2" AS "調査年月日２",
-       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻１",
-       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻２",
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
        S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
        NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
 FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"

@@ -335,8 +335,8 @@ CREATE TABLE "T_植物_断面調査票1" (
     "調査断面ID" INTEGER,
     "調査地区" INTEGER,
     "調査回" INTEGER,
-    "調査年月日１" DATETIME,
-    "調査年月日２" DATETIME,
+    "調査年月日1" DATETIME,
+    "調査年月日2" DATETIME,
     "河川名" TEXT(255) COLLATE NOCASE,
     "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
     "地区番号" TEXT(255) COLLATE NOCASE,
@@ -362,8 +362,8 @@ CREATE TABLE "T_植物_群落組成調査票1_2" (
     "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査地区" INTEGER,
     "調査回" INTEGER,
-    "調査年月日１" TEXT(10) COLLATE NOCASE,
-    "調査年月日２" TEXT(10) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
     "特記事項" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_植物_群落組成調査票1_2" ON "T_植物_群落組成調査票1_2" ("業務コード", "出力順");
