@@ -1,5 +1,7 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
+#include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -160,14 +162,14 @@ std::vector<HensyuChainStep> kizuSteps()
         pendingStep(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", "T_植物_調査実施状況一覧表_3"),
         memberStep(25, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo2"),
         pendingStep(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", "T_植物_調査実施状況一覧表_2"),
-        pendingStep(27, E::Both, "Hensyu_Kizu_KankyoKizu", "T_植物_河川環境基図"),
+        step(27, E::Both, "Hensyu_Kizu_KankyoKizu", byCode(Hensyu_Kizu_KankyoKizu)),
         memberStep(28, E::Both, "Hensyu_Kizu_MizubeKankyo1"),
         memberStep(29, E::Both, "Hensyu_Kizu_Kasyogata1"),
-        pendingStep(30, E::Both, "Hensyu_Kizu_MizubeKankyo_Bunpuzu", "T_河床型及び水辺環境分布図"),
-        pendingStep(31, E::Both, "Hensyu_Kizu_Syokuseizu", "T_植生図"),
+        step(30, E::Both, "Hensyu_Kizu_MizubeKankyo_Bunpuzu", byCode(Hensyu_Kizu_MizubeKankyo_Bunpuzu)),
+        step(31, E::Both, "Hensyu_Kizu_Syokuseizu", byCode(Hensyu_Kizu_Syokuseizu)),
         pendingStep(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", "T_基図_重要な位置情報"),
-        pendingStep(33, E::River, "Hensyu_Kizu_KukanMenseki", "T_植物_区間別植生面積変動状況一覧表"),
-        pendingStep(34, E::River, "Hensyu_Kizu_1kmPitch", "T_植物_1kmピッチ植生面積集計一覧表"),
+        step(33, E::River, "Hensyu_Kizu_KukanMenseki", byCode(Hensyu_Kizu_KukanMenseki)),
+        step(34, E::River, "Hensyu_Kizu_1kmPitch", byCode(Hensyu_Kizu_1kmPitch)),
     };
 }
 
@@ -284,7 +286,7 @@ std::vector<HensyuChainStep> konSteps()
         memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
         pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),
         memberStep(9, E::Both, "Hensyu_Kon_CyosaJissiJyokyo3"),
-        pendingStep(10, E::Both, "Hensyu_Kon_DoteiKekka", "T_昆虫_同定結果記録票"),
+        step(10, E::Both, "Hensyu_Kon_DoteiKekka", Hensyu_Kon_DoteiKekka),
         pendingStep(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", "T_昆虫_重要な位置情報"),
     };
 }

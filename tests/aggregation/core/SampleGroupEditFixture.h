@@ -11,6 +11,8 @@
 
 #include "AggregationFixture.h"
 
+#include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
+#include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
@@ -42,6 +44,9 @@ protected:
         ProgressCancelled = false;
         saved = {KizuMainSteps(), SyoMainSteps(), RyoMainSteps(), CyoMainSteps(), KonMainSteps()};
         savedDispatchers = HensyuDispatchers();
+        savedDotei = KonDoteiKekkaParts();
+        savedKukan = KukanMensekiParts();
+        savedPitch = OnekmPitchParts();
     }
     void TearDown() override
     {
@@ -51,6 +56,9 @@ protected:
         CyoMainSteps() = saved[3];
         KonMainSteps() = saved[4];
         HensyuDispatchers() = savedDispatchers;
+        KonDoteiKekkaParts() = savedDotei;
+        KukanMensekiParts() = savedKukan;
+        OnekmPitchParts() = savedPitch;
         MsgFrm::CloseRun();
         release();
         CloseDatabase(AppDb.SyukeiDb);
@@ -180,6 +188,9 @@ private:
     int group_, kind_;
     std::vector<std::vector<HensyuChainStep>> saved;
     std::vector<HensyuDispatcher> savedDispatchers;
+    std::vector<DoteiPart> savedDotei;
+    std::vector<AreaPartStep<KukanList>> savedKukan;
+    std::vector<AreaPartStep<LeveeClassList>> savedPitch;
 };
 
 }  // namespace fendle::test
