@@ -126,6 +126,25 @@ TEST_P(PlantEditTest, ACancelInStepSixStopsTheRunAndRollsItBack)
     EXPECT_EQ(snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_調査地区位置図")}), before);
 }
 
+// A cancel pressed after a sheet's last row, when only steps that copy no row
+// follow: they still give 1, yet the edit phase sees the flag, gives 0 and
+// rolls everything back.
+TEST_P(PlantEditTest, ACancelSeenOnlyByRowlessStepsStillRollsTheRunBack)
+{
+    ASSERT_EQ(collectWithImportantList(), 1);
+    const QStringList before = snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_調査地区位置図")});
+    HensyuChainStep& last = chainStep(SyoMainSteps(), "Hensyu_Syo_CyosaJissiJyokyo1");
+    const HensyuStepRun copy = last.run;
+    last.run = [copy](int32_t code, GyomuMokList& catalogue) {
+        const int r = copy(code, catalogue);  // written and completed
+        ProgressCancelled = true;             // pressed after its last row
+        return r;
+    };
+    EXPECT_EQ(edit(), 0);
+    ProgressCancelled = false;
+    EXPECT_EQ(snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_調査地区位置図")}), before);
+}
+
 // A step failing after others wrote their sheets leaves the output file as it was.
 TEST_P(PlantEditTest, AFailingStepLeavesTheOutputAsItWas)
 {
