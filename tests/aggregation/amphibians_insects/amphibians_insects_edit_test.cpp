@@ -168,7 +168,7 @@ TEST_P(InsectEditTest, TheIdentificationFrameWritesTheCountCells)
     // six cell positions of sheet 1; sheet 2 has no column, sheet 3 no taxon
     EXPECT_EQ(MsgFrm::Current()->Lbl_Msg[1]->text(), QStringLiteral("昆虫_同定結果記録票 - 4 集計処理中（6）件目"));
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(progressLines().filter(QStringLiteral("《T_昆虫_同定結果記録票_%1》 出力完了").arg(n)).size(), 1);
+        EXPECT_EQ(ProgressLines().filter(QStringLiteral("《T_昆虫_同定結果記録票_%1》 出力完了").arg(n)).size(), 1);
 
     // a part failing after another wrote its rows: the run leaves the output as it was
     const QStringList before = snapshot({QStringLiteral("T_昆虫_")});

@@ -157,7 +157,7 @@ TEST_P(BaseMapEditTest, TheVegetationAreaFramesEmptyAndRunTheirParts)
     EXPECT_EQ(rows(tables[4], QStringLiteral("出力順")), QStringList()) << "emptied for the project";
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 出力順 FROM [%1] WHERE 業務コード = ?").arg(tables[4]), {Value(project.code + 1)}),
               QStringList{QStringLiteral("98")}) << "another project's rows stay";
-    for (const QString& t : tables) EXPECT_EQ(progressLines().filter(QStringLiteral(" : 《") + t + QStringLiteral("》 出力完了")).size(), 1);
+    for (const QString& t : tables) EXPECT_EQ(ProgressLines().filter(QStringLiteral(" : 《") + t + QStringLiteral("》 出力完了")).size(), 1);
 
     // a cancel in the interval list leaves the 1 km list unrun: 0, all rolled back
     const QStringList before = snapshot({QStringLiteral("T_植物_")});

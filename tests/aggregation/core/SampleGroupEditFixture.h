@@ -5,7 +5,7 @@
 // project's report rows read back, and the step tables of the dispatchers
 // restored after every test (tests replace a step's run).
 //
-// Use: derive with the group and 種別コード, then
+// Use: derive with the group and 種別コード, then (EditPhaseRunner)
 //     ASSERT_EQ(run(), 1);
 //     rows(QStringLiteral("T_植物_現地調査票_1"), QStringLiteral("地区番号, 地区名"));
 
@@ -13,17 +13,15 @@
 
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
-#include "aggregation/core/AggregationRun.h"
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
 #include "aggregation/core/PendingSteps.h"
 #include "support/SampleSurvey.h"
 
-#include <QListWidget>
 
 namespace fendle::test {
 
-class SampleGroupEditTest : public ::testing::TestWithParam<SampleEdition> {
+class SampleGroupEditTest : public ::testing::TestWithParam<SampleEdition>, protected EditPhaseRunner {
 protected:
     SampleGroupEditTest(int group, int kind) : group_(group), kind_(kind) {}
 
@@ -39,7 +37,8 @@ protected:
             ASSERT_TRUE(LoadMasters());
         }
         AppConfig.Systemflag = dam() ? 1 : 0;
-        loadProject();
+        CurrentGyomu = SampleProjectRecord(db->input(), project.code, dam());
+        ASSERT_EQ(CurrentGyomu.業務コード, project.code);
         SyukeiRun().reset();
         ProgressCancelled = false;
         saved = {KizuMainSteps(), SyoMainSteps(), RyoMainSteps(), CyoMainSteps(), KonMainSteps()};
@@ -71,65 +70,6 @@ protected:
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
 
-    // The open project as the main window loads it: codes, and the dam's names.
-    void loadProject()
-    {
-        const QString header = dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
-        auto rs = db->input().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?").arg(header), kRsReadOnly,
-                                            {Value(project.code)});
-        ASSERT_FALSE(rs->Eof());
-        GyomuInfo g;
-        g.業務コード = project.code;
-        g.業務名 = rs->Fields(QStringLiteral("業務名")).StrOr();
-        g.地整コード = rs->Fields(QStringLiteral("地整コード")).IntOr();
-        g.事務所コード = rs->Fields(QStringLiteral("事務所コード")).IntOr();
-        g.水系コード = rs->Fields(QStringLiteral("水系コード")).IntOr();
-        g.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr();
-        g.調査年度 = rs->Fields(QStringLiteral("調査年度")).IntOr();
-        g.分野コード = rs->Fields(QStringLiteral("分野コード")).IntOr();
-        g.種別コード = rs->Fields(QStringLiteral("種別コード")).IntOr();
-        g.調査管理番号 = rs->Fields(QStringLiteral("調査管理番号")).StrOr();
-        if (dam()) {
-            g.水系名 = rs->Fields(QStringLiteral("水系名")).StrOr();
-            g.河川名 = rs->Fields(QStringLiteral("河川名")).StrOr();
-            g.ダム名 = rs->Fields(QStringLiteral("ダム名")).StrOr();
-        }
-        CurrentGyomu = g;
-    }
-
-    Database& open(DatabasePtr& p, const QString& path)
-    {
-        if (!p) {
-            EXPECT_TRUE(OpenDatabase(AppDb.DbWorkspace, path, p));
-        }
-        return *p;
-    }
-    Database& out() { return open(out_, AppConfig.OutputDbPath); }
-    Database& agg() { return open(agg_, AppConfig.SyukeiDbPath); }
-    void release()
-    {
-        CloseDatabase(out_);
-        CloseDatabase(agg_);
-    }
-    // The collect phase and the steps before the edit phase; 1 when all gave 1.
-    int collect()
-    {
-        release();
-        SyukeiRun().reset();
-        for (const AggregationStep& s : AggregationSteps()) {
-            if (s.name == QStringLiteral("HensyuMain")) break;
-            if (s.applies && !s.applies()) continue;
-            const int r = s.run();
-            if (r <= 0 && s.endsRunOnFailure) return r;
-        }
-        return 1;
-    }
-    int edit()
-    {
-        release();
-        return HensyuMain();
-    }
-    int run() { return collect() == 1 ? edit() : -2; }
 
     // The project's rows of a report table, each as "a|b|…".
     QStringList rows(const QString& table, const QString& columns, const QString& order = QStringLiteral("出力順"))
@@ -171,17 +111,9 @@ protected:
             };
         }
     }
-    QStringList progressLines() const
-    {
-        QStringList lines;
-        if (MsgFrm* w = MsgFrm::Current())
-            for (int i = 0; i < w->List1->count(); ++i) lines << w->List1->item(i)->text();
-        return lines;
-    }
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject project;
-    DatabasePtr out_, agg_;
     TestLog runLog;
 
 private:

@@ -9,7 +9,6 @@
 #include "aggregation/core/GroupSheetCommon.h"
 #include "aggregation/core/SheetProcedure.h"
 
-#include <QListWidget>
 
 namespace fendle::test {
 namespace {
@@ -23,13 +22,6 @@ protected:
         ASSERT_NE(MsgFrm::Open(nullptr), nullptr);
     }
     Database& out() { return *AppDb.OutputDb; }
-    QStringList progressLines() const
-    {
-        QStringList lines;
-        if (MsgFrm* w = MsgFrm::Current())
-            for (int i = 0; i < w->List1->count(); ++i) lines << w->List1->item(i)->text();
-        return lines;
-    }
 };
 
 // One source row through one rule into a target row.
@@ -161,7 +153,7 @@ TEST_F(CopyEngineTest, AMasterTableIsCopiedWholeForEveryProject)
     for (const QString& m : master) expected << m + QStringLiteral("|99");
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 植生階層コード, 植生階層名, 記号, 出力順 FROM T_試験_階層 ORDER BY rowid")), expected)
         << "the rows kept keep their stored 出力順";
-    EXPECT_EQ(progressLines().filter(QStringLiteral(" : 《T_試験_階層》 出力完了")).size(), 1);
+    EXPECT_EQ(ProgressLines().filter(QStringLiteral(" : 《T_試験_階層》 出力完了")).size(), 1);
     // a master name that is no table is an open failure
     p.source = QStringLiteral("植生階層マスタX");
     EXPECT_EQ(RunSheetProcedure(kProject, p), -1);
@@ -185,8 +177,8 @@ TEST_F(CopyEngineTest, ATableFamilyIsEmptiedAndWrittenInTurn)
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 業務コード, 出力順 FROM T_試験_族_1 ORDER BY 業務コード")),
               (QStringList{QStringLiteral("40001|7"), QStringLiteral("40002|1")}));
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 業務コード, 出力順 FROM T_試験_族_3 ORDER BY 業務コード")).size(), 2) << "not reached";
-    EXPECT_EQ(progressLines().filter(QStringLiteral(" : 《T_試験_族_1》 出力完了")).size(), 1);
-    EXPECT_TRUE(progressLines().filter(QStringLiteral("《T_試験_族_2》")).isEmpty());
+    EXPECT_EQ(ProgressLines().filter(QStringLiteral(" : 《T_試験_族_1》 出力完了")).size(), 1);
+    EXPECT_TRUE(ProgressLines().filter(QStringLiteral("《T_試験_族_2》")).isEmpty());
     EXPECT_TRUE(logText().contains(QStringLiteral("[T_試験_族_2]")));
 
     // an error below the driver: the box under the tag, -1

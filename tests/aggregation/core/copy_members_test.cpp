@@ -9,7 +9,6 @@
 #include "foundation/ScopedTransaction.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QSet>
 #include <QTimer>
 
@@ -32,13 +31,6 @@ bool laterGroup(const SheetCopyMember& m)
 class CopyMembersTest : public AggregationTest {
 protected:
     Database& out() { return *AppDb.OutputDb; }
-    QStringList progressLines() const
-    {
-        QStringList lines;
-        if (MsgFrm* w = MsgFrm::Current())
-            for (int i = 0; i < w->List1->count(); ++i) lines << w->List1->item(i)->text();
-        return lines;
-    }
     // The project's stations in the aggregation copy: (整列番号, 名称) pairs.
     void stations(int32_t project, const std::vector<std::pair<int, const char*>>& rows)
     {
@@ -241,7 +233,7 @@ TEST_F(CopyMembersTest, TheCopyStepRewritesTheProjectsRowsInPlace)
     EXPECT_EQ(RunSheetCopyMember(member, kProject), 1);
     EXPECT_EQ(target(kProject), (QStringList{QStringLiteral("1|石狩大橋|残す"), QStringLiteral("2|月寒|残す"), QStringLiteral("3|雁来|残す")}));
     EXPECT_EQ(target(kOther), (QStringList{QStringLiteral("1|他の業務|<null>"), QStringLiteral("2|他の業務|<null>")}));
-    EXPECT_EQ(progressLines().filter(QStringLiteral(" : 《T_植物_観測所》 出力完了")).size(), 1);
+    EXPECT_EQ(ProgressLines().filter(QStringLiteral(" : 《T_植物_観測所》 出力完了")).size(), 1);
     EXPECT_TRUE(logText().contains(QStringLiteral("[T_植物_観測所]")));
 
     // more rows: added at the end with the column's default
@@ -255,10 +247,10 @@ TEST_F(CopyMembersTest, TheCopyStepRewritesTheProjectsRowsInPlace)
     EXPECT_EQ(target(kProject), (QStringList{QStringLiteral("1|F|残す"), QStringLiteral("2|G|残す")}));
     // an empty source: every row of the project goes, the table still completes
     stations(kProject, {});
-    const int lines = static_cast<int>(progressLines().size());
+    const int lines = static_cast<int>(ProgressLines().size());
     EXPECT_EQ(RunSheetCopyMember(member, kProject), 1);
     EXPECT_EQ(target(kProject), QStringList());
-    EXPECT_EQ(progressLines().size(), lines + 1);
+    EXPECT_EQ(ProgressLines().size(), lines + 1);
     EXPECT_EQ(target(kOther).size(), 2);
 }
 
@@ -290,7 +282,7 @@ TEST_F(CopyMembersTest, ACancelAfterARowStopsTheCopyAndTheRollbackRestoresTheTab
     }
     ProgressCancelled = false;
     EXPECT_TRUE(logText().contains(QStringLiteral("[キャンセル]ボタンが押されました。 <Hensyu_Kizu_Kansokujyo>")));
-    EXPECT_TRUE(progressLines().filter(QStringLiteral("《T_植物_観測所》")).isEmpty());
+    EXPECT_TRUE(ProgressLines().filter(QStringLiteral("《T_植物_観測所》")).isEmpty());
     EXPECT_EQ(target(kProject), before);
 }
 
