@@ -23,6 +23,10 @@
 //    confirmation-status and multi-year lists) of a plankton project seeded
 //    into the dam edition's copies with as many result rows as the large
 //    project; the baseline: the same rows numbered by window functions.
+//  - the dispatchers of the base map, plants, amphibians, birds and insects
+//    over projects of those groups seeded into the copies at the large
+//    project's size, both editions; the baseline: per table one DELETE and
+//    one INSERT … SELECT from the same sources, numbered in their order.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
@@ -37,6 +41,7 @@
 #include "aggregation/core/MultiYearSheets.h"
 #include "aggregation/core/ResultNumbering.h"
 #include "aggregation/core/SheetCopyMembers.h"
+#include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SpeciesListSheets.h"
 #include "aggregation/core/StatusLists.h"
 #include "aggregation/fish/FishStatusLists.h"
@@ -56,6 +61,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -1298,6 +1304,327 @@ void BM_PlanktonSheetsSql(benchmark::State& state)
                         [] {}, false});
 }
 
+// ---- the sheets of the base map, plants, amphibians, birds and insects
+
+// Projects of these groups under the large project's code and catalogue, of
+// its size: 50 districts of 4 rounds for every group, the result rows of the
+// flora, the composition quadrats, the two amphibian surveys and the birds
+// seen while moving as many as the fish project's, 500 rows of each
+// water-area and structure list, two spots per bird round and round marks in
+// every class.
+bool seedLaterGroups(const QString& folder, int32_t project, long resultRows)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)).toUtf8().constData(), &s.db,
+                        SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    const long perRound = std::max(1L, resultRows / 200);
+    const QString d50 = QStringLiteral("WITH RECURSIVE d(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM d WHERE i < 50) ");
+    const QString r4 = QStringLiteral("(SELECT 1 AS j UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4)");
+    const QString n500 = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) ");
+    const QString species = QStringLiteral("(SELECT 種コード, 種名, row_number() OVER (ORDER BY 生物確認種コード) AS k FROM T_業務別目録 "
+                                           "WHERE 業務コード = %1 AND 目録階層コード = 0 AND 種コード IS NOT NULL LIMIT %2)");
+    QStringList st;
+    for (const char* t : {"T_植物相地区", "T_植物相回", "T_植物相結果", "T_植物組成地区", "T_植物組成回", "T_植物組成結果", "T_植生断面地区",
+                          "T_植生断面回", "T_植物_早瀬淵干潟", "T_植物_止水域湧水", "T_植物_流入支川等", "T_植物_護岸等", "T_植物_河川横断工作物",
+                          "T_植物_観測所", "T_植物水域調査_水辺環境", "T_植物水域調査_河床型", "T_鳥類地区", "T_鳥類回", "T_鳥類箇所", "T_鳥類移動",
+                          "T_鳥類使用調査機器一覧", "T_鳥類狩猟", "T_両爬哺地区", "T_両爬哺回T", "T_両爬哺回F", "T_両爬哺種類T", "T_両爬哺結果T",
+                          "T_両爬哺結果F", "T_両爬哺調査手法", "T_昆虫地区", "T_昆虫回", "T_昆虫調査方法規格"})
+        st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = %2").arg(QString::fromUtf8(t)).arg(project);
+    // districts and rounds of every group
+    for (const char* t : {"T_植物相地区", "T_植物組成地区", "T_植生断面地区", "T_両爬哺地区", "T_昆虫地区"})
+        st << d50 + QStringLiteral("INSERT INTO [%1] (業務コード, 調査地区, 地区番号, 地区名, 河川コード, 河川名, 距離1, 距離2, 河川環境縦断区分) "
+                                   "SELECT %2, i, 'D-' || i, '地区' || i, 1, '石狩川', i, i + 0.5, 1 FROM d")
+                        .arg(QString::fromUtf8(t))
+                        .arg(project);
+    st << d50 + QStringLiteral("INSERT INTO T_鳥類地区 (業務コード, 調査地区, 地区番号, 地区名, 河川コード, 河川名, 距離1, 距離2, 方法コード, 区分) "
+                               "SELECT %1, i, 'B-' || i, '地区' || i, 1, '石狩川', i, i + 0.5, i % 2 + 1, i % 3 + 1 FROM d")
+              .arg(project);
+    for (const char* t : {"T_植物相回", "T_植物組成回", "T_植生断面回", "T_両爬哺回T", "T_両爬哺回F", "T_昆虫回"})
+        st << QStringLiteral("INSERT INTO [%1] (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査年月日1) SELECT 業務コード, 調査地区, j, j, '季節' || j, "
+                             "'2016/0' || (j + 4) || '/10' FROM [%2], %3 WHERE 業務コード = %4")
+                  .arg(QString::fromUtf8(t), QString::fromUtf8(t).replace(QStringLiteral("回T"), QStringLiteral("地区"))
+                                                 .replace(QStringLiteral("回F"), QStringLiteral("地区")).replace(QStringLiteral("相回"), QStringLiteral("相地区"))
+                                                 .replace(QStringLiteral("組成回"), QStringLiteral("組成地区")).replace(QStringLiteral("断面回"), QStringLiteral("断面地区"))
+                                                 .replace(QStringLiteral("昆虫回"), QStringLiteral("昆虫地区")), r4)
+                  .arg(project);
+    QStringList marks, values;
+    for (int k = 1; k <= 21; ++k) {
+        marks << QStringLiteral("調査箇所1%1").arg(k, 2, 10, QChar(u'0'));
+        values << (k % 2 ? QStringLiteral("'+'") : QStringLiteral("'%1'").arg(k));
+    }
+    st << QStringLiteral("INSERT INTO T_鳥類回 (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査年月日1, 調査時刻1, %1) SELECT 業務コード, 調査地区, j, j, "
+                         "'季節' || j, '2016/05/10', '06:30', %2 FROM T_鳥類地区, %3 WHERE 業務コード = %4")
+              .arg(marks.join(u','), values.join(u','), r4)
+              .arg(project)
+       << QStringLiteral("INSERT INTO T_鳥類箇所 (業務コード, 調査地区, 調査回, 箇所番号, 調査年月日1, 調査時刻1, 気温, 天候コード, 天候) SELECT 業務コード, "
+                         "調査地区, 調査回, n, 調査年月日1, '07:00', 12.5, 1, '晴' FROM T_鳥類回, (SELECT 1 AS n UNION ALL SELECT 2) WHERE 業務コード = %1")
+              .arg(project);
+    // result rows
+    for (const char* t : {"T_植物相結果", "T_植物組成結果"})
+        st << QStringLiteral("INSERT INTO [%1] (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 入力順1, 入力順2, 植生階層コード) "
+                             "SELECT R.業務コード, R.調査地区, R.調査回, 0, c.種コード, c.種名, c.k, c.k, c.k % 4 + 1 FROM [%2] AS R, %3 AS c "
+                             "WHERE R.業務コード = %4")
+                  .arg(QString::fromUtf8(t), QString::fromUtf8(t).replace(QStringLiteral("結果"), QStringLiteral("回")),
+                       species.arg(project).arg(perRound))
+                  .arg(project)
+                  .replace(QStringLiteral(", 植生階層コード) SELECT"), std::string(t) == "T_植物相結果" ? QStringLiteral(", 入力順3) SELECT")
+                                                                                                    : QStringLiteral(", 植生階層コード) SELECT"));
+    st << QStringLiteral("INSERT INTO T_両爬哺種類T (業務コード, 調査地区, 調査回, 設置場所ID, トラップ箇所番号, トラップ種類コード, 設置数) SELECT 業務コード, "
+                         "調査地区, 調査回, (調査地区 * 10 + 調査回) * 10 + n, n, 1, 10 FROM T_両爬哺回T, (SELECT 1 AS n UNION ALL SELECT 2) "
+                         "WHERE 業務コード = %1")
+              .arg(project)
+       << QStringLiteral("INSERT INTO T_両爬哺結果T (業務コード, 調査地区, 調査回, 設置場所ID, 目録階層コード, 種コード, 種名, 入力順1, 入力順2) "
+                         "SELECT P.業務コード, P.調査地区, P.調査回, P.設置場所ID, 0, c.種コード, c.種名, c.k, c.k FROM T_両爬哺種類T AS P, %1 AS c "
+                         "WHERE P.業務コード = %2")
+              .arg(species.arg(project).arg(std::max(1L, perRound / 4)))
+              .arg(project)
+       << QStringLiteral("INSERT INTO T_両爬哺結果F (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 入力順1, 入力順2, 個体数) "
+                         "SELECT R.業務コード, R.調査地区, R.調査回, 0, c.種コード, c.種名, c.k, c.k, 1 FROM T_両爬哺回F AS R, %1 AS c "
+                         "WHERE R.業務コード = %2")
+              .arg(species.arg(project).arg(std::max(1L, perRound / 2)))
+              .arg(project)
+       << QStringLiteral("INSERT INTO T_鳥類移動 (業務コード, 目録階層コード, 種コード, 種名, 入力順2, 入力順3, 個体数, 距離1) SELECT %1, 0, c.種コード, "
+                         "c.種名, n.i, 1, 2, '12.5' FROM %2 AS c, (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                         "SELECT i FROM n) AS n")
+              .arg(project)
+              .arg(species.arg(project).arg(std::max(1L, resultRows / 400)));
+    // lists
+    for (const char* t : {"T_植物_早瀬淵干潟", "T_植物_止水域湧水", "T_植物_流入支川等", "T_植物_護岸等", "T_植物_河川横断工作物", "T_植物水域調査_水辺環境",
+                          "T_植物水域調査_河床型"})
+        st << n500 + QStringLiteral("INSERT INTO [%1] (業務コード, 整列番号) SELECT %2, i FROM n")
+                         .arg(QString::fromUtf8(t))
+                         .arg(project);
+    st << QStringLiteral("INSERT INTO T_植物_観測所 (業務コード, 整列番号, 河川名, 名称) SELECT 業務コード, 整列番号, 河川名, '観測所' || 整列番号 "
+                         "FROM T_植物_早瀬淵干潟 WHERE 業務コード = %1 AND 整列番号 <= 50")
+              .arg(project);
+    for (const char* t : {"T_鳥類使用調査機器一覧", "T_両爬哺調査手法", "T_昆虫調査方法規格"})
+        st << QStringLiteral("INSERT INTO [%1] (業務コード, 整列番号, 地区番号, 調査回) SELECT %2, i, 'D-' || i || '、B-' || (i + 1), '1、2' FROM "
+                             "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) SELECT i FROM n)")
+                  .arg(QString::fromUtf8(t))
+                  .arg(project);
+    for (QString x : st)
+        if (!s.exec(x)) {
+            std::fprintf(stderr, "seed: %s in %s\n", s.error().toStdString().c_str(), x.left(120).toStdString().c_str());
+            return false;
+        }
+    return true;
+}
+
+// The dispatchers of these groups in the edition, each with its group.
+struct LaterChain {
+    int group, kind;
+    std::vector<HensyuChainStep>& (*steps)();
+};
+const std::vector<LaterChain>& laterChains()
+{
+    static const std::vector<LaterChain> chains = {{kBunyaPlant, kSyubetuKihonzu, KizuMainSteps}, {kBunyaPlant, 1, SyoMainSteps},
+                                                   {kBunyaRyohaho, 1, RyoMainSteps},          {kBunyaBird, 1, CyoMainSteps},
+                                                   {kBunyaInsect, 1, KonMainSteps}};
+    return chains;
+}
+
+// The report tables the copies of these chains fill, with their members; the
+// header-row tables and the district maps beside them.
+std::vector<const SheetCopyMember*> laterMembers(bool dam)
+{
+    AppConfig.Systemflag = dam ? 1 : 0;
+    std::vector<const SheetCopyMember*> out;
+    for (const LaterChain& c : laterChains())
+        for (const QString& name : HensyuChainNames(c.steps(), dam))
+            if (const SheetCopyMember* m = FindSheetCopyMember(name); m && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+    return out;
+}
+
+std::map<bool, std::map<QString, long>>& LaterRows(bool program)
+{
+    static std::map<bool, std::map<bool, std::map<QString, long>>> rows;
+    return rows[program];
+}
+
+void countLater(const QString& folder, bool dam, bool program)
+{
+    Sql s;
+    sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db, SQLITE_OPEN_READONLY, nullptr);
+    for (const SheetCopyMember* m : laterMembers(dam)) {
+        sqlite3_stmt* st = nullptr;
+        const bool whole = m->variant == CopyVariant::MasterTable;
+        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM %1%2").arg(q(m->target), whole ? QString() : QStringLiteral(" WHERE 業務コード = ?1"))
+                                     .toUtf8().constData(), -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, made(dam).project.project);
+        sqlite3_step(st);
+        LaterRows(program)[dam][m->target] = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+}
+
+void prepareLater(const QString& folder, bool dam, bool program)
+{
+    collectForStatus(dam, folder);
+    CloseInputDatabaseHandles();
+    seedLaterGroups(folder, made(dam).project.project, made(dam).project.resultRows);
+    if (program) openProgram(dam, folder);
+}
+
+// The sources that read the master file, as the plain-SQL side sees them (the
+// program creates them as temporary views of the aggregation file).
+const QStringList& linkedSourceViews()
+{
+    static const QStringList views = [] {
+        const QString important = QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM agg.T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND "
+                                                 "J.目録階層コード = R.目録階層コード AND J.種コード = R.種コード) THEN '1' ELSE '0' END");
+        const QString alien = QStringLiteral("CASE WHEN R.目録階層コード = 0 AND EXISTS (SELECT 1 FROM mas.外来種生物名マスタ AS G WHERE G.種コード = "
+                                             "R.種コード AND G.外来種区分コード = 1 AND G.削除フラグ = 0) THEN '1' ELSE '%1' END");
+        QStringList v;
+        v << QStringLiteral("CREATE TEMP VIEW Q_植物_現地調査票_3 AS SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.種名, %1 AS 重要種, %2 AS 特定外来生物, "
+                            "R.備考 FROM agg.T_植物相結果 AS R")
+                 .arg(important, alien.arg(QString()))
+          << QStringLiteral("CREATE TEMP VIEW [Q_植物_現地調査票1（ダム湖）_3] AS SELECT * FROM Q_植物_現地調査票_3")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_特定外来生物確認状況調査票 AS SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.種名, R.備考 "
+                            "FROM agg.T_植物相結果 AS R WHERE %1 = '1'")
+                 .arg(alien.arg(QString()))
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_特定外来生物確認状況調査票1_1 AS SELECT D.* FROM agg.Q_植物_現地調査票_1 AS D WHERE EXISTS "
+                            "(SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区)")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_特定外来生物確認状況調査票1_2 AS SELECT K.* FROM agg.Q_植物_現地調査票_2 AS K WHERE EXISTS "
+                            "(SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード AND R.調査地区 = K.調査地区 AND "
+                            "R.調査回 = K.調査回)")
+          << QStringLiteral("CREATE TEMP VIEW Q_両爬哺_トラップ法調査票1_2 AS SELECT R.業務コード, R.調査地区, R.調査回, R.季節, R.季節コード, R.設置年月日, "
+                            "W.天候 AS 設置天候, F.風の状況 AS 設置風の状況, R.特記事項 FROM agg.T_両爬哺回T AS R LEFT JOIN mas.天候マスタ AS W ON W.天候コード = "
+                            "R.設置天候コード LEFT JOIN mas.風の状況マスタ AS F ON F.風の状況コード = R.設置風の状況コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_両爬哺_トラップ法調査票1_3 AS SELECT T.業務コード, T.調査地区, T.調査回, T.設置場所ID, T.トラップ箇所番号, "
+                            "T.トラップ種類 AS トラップ種類, E.備考 AS 環境, T.設置数, T.回収数 FROM agg.T_両爬哺種類T AS T LEFT JOIN mas.環境類型マスタ AS E "
+                            "ON E.環境類型コード = T.設置環境")
+          << QStringLiteral("CREATE TEMP VIEW Q_両爬哺_トラップ法調査票1_4 AS SELECT R.業務コード, R.調査地区, R.調査回, R.設置場所ID, P.トラップ箇所番号, R.入力順2, "
+                            "R.種名, P.トラップ種類, %1 AS 重要種, %2 AS 特定外来生物, R.備考 FROM agg.T_両爬哺結果T AS R LEFT JOIN Q_両爬哺_トラップ法調査票1_3 "
+                            "AS P ON P.設置場所ID = R.設置場所ID")
+                 .arg(important, alien.arg(QStringLiteral("0")))
+          << QStringLiteral("CREATE TEMP VIEW Q_両爬輔_目撃法フィールドサイン法調査票1_3 AS SELECT R.業務コード, R.調査地区, R.調査回, R.調査設定ID, R.入力順2, "
+                            "R.種名, R.個体数, %1 AS 重要種, %2 AS 特定外来生物, R.備考 FROM agg.T_両爬哺結果F AS R")
+                 .arg(important, alien.arg(QStringLiteral("0")))
+          << QStringLiteral("CREATE TEMP VIEW Q_鳥類_移動中等の確認 AS SELECT R.業務コード, ifnull(R.入力順3, 0) AS 整列番号, R.入力順2 AS No, R.入力順2, "
+                            "R.種コード, R.種名, %1 = '1' AS 重要種, %2 = '1' AS 特定外来生物, ifnull(R.個体数, 0) AS 個体数, R.河川名, R.距離1 AS 距離 "
+                            "FROM agg.T_鳥類移動 AS R")
+                 .arg(important, alien.arg(QString()));
+        return v;
+    }();
+    return views;
+}
+
+// The same tables as plain SQL: per table one DELETE of the project's rows and
+// one INSERT … SELECT of the columns both sides have, numbered in the
+// source's order; the header rows and district maps likewise.
+bool baselineLater(const QString& folder, bool dam, int32_t project, QString& error)
+{
+    Sql s;
+    if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Output)).toUtf8().constData(), &s.db, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        return false;
+    s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
+    s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    for (const QString& v : linkedSourceViews())
+        if (!s.exec(v)) {
+            error = s.error() + QStringLiteral(" in ") + v.left(80);
+            return false;
+        }
+    const auto columns = [&s](const QString& schema, const QString& table) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(s.db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, q(table)).toUtf8().constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) out << text(st, 1);
+        sqlite3_finalize(st);
+        return out;
+    };
+    QStringList st{QStringLiteral("BEGIN")};
+    for (const SheetCopyMember* m : laterMembers(dam)) {
+        const SheetProcedure p = SheetProcedureOf(*m);
+        const bool master = m->variant == CopyVariant::MasterTable;
+        const bool temp = !columns(QStringLiteral("temp"), p.source).isEmpty();
+        const QString schema = master ? QStringLiteral("mas") : temp ? QStringLiteral("temp") : QStringLiteral("agg");
+        const QStringList from = columns(schema, p.source);
+        QStringList cols;
+        for (const QString& c : columns(QStringLiteral("main"), p.target))
+            if (from.contains(c) && c != QStringLiteral("出力順")) cols << q(c);
+        if (master) {
+            st << QStringLiteral("DELETE FROM %1").arg(q(p.target))
+               << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM mas.%3").arg(q(p.target), cols.join(u','), q(p.source));
+            continue;
+        }
+        QString extra, extraValue;
+        if (m->variant == CopyVariant::DistrictMethods) {
+            extra = QStringLiteral(", 調査方法No");
+            extraValue = QStringLiteral(", (SELECT group_concat(h.整列番号, ',') FROM agg.%1 AS h WHERE h.業務コード = s.業務コード AND ('、' || "
+                                        "replace(h.地区番号, '，', '、') || '、') LIKE '%、' || s.地区番号 || '、%')")
+                             .arg(MethodTableOfGroup(m->group));
+        }
+        QStringList values;
+        for (const QString& c : cols) values << QStringLiteral("s.") + c;
+        st << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(p.target))
+           << QStringLiteral("INSERT INTO %1 (%2, 出力順%3) SELECT %4, row_number() OVER (ORDER BY %5)%6 FROM %7.%8 AS s WHERE s.業務コード = ?1")
+                  .arg(q(p.target), cols.join(u','), extra, values.join(u','),
+                       QString(p.sourceOrder).replace(QStringLiteral("入力順２"), QStringLiteral("入力順2")), extraValue, schema, q(p.source));
+    }
+    for (const char* t : {"T_河床型及び水辺環境分布図", "T_植生図"})
+        st << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(QString::fromUtf8(t)))
+           << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, KNo, 調査年度) VALUES (?1, 1, 'L', 2016)").arg(q(QString::fromUtf8(t)));
+    st << QStringLiteral("DELETE FROM T_調査地区位置図 WHERE 業務コード = ?1")
+       << QStringLiteral("INSERT INTO T_調査地区位置図 (業務コード, 出力順, ファイル名) SELECT 業務コード, row_number() OVER (), ファイル名 "
+                         "FROM agg.T_調査地区位置図 WHERE 業務コード = ?1")
+       << QStringLiteral("COMMIT");
+    for (const QString& x : st) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(s.db, x.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            error = s.error() + QStringLiteral(" in ") + x.left(120);
+            return false;
+        }
+        if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_bind_int(stmt, 1, project);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            error = s.error() + QStringLiteral(" in ") + x.left(120);
+            return false;
+        }
+    }
+    return true;
+}
+
+void BM_LaterGroupSheets(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"later program", [dam](const QString& folder) { prepareLater(folder, dam, true); },
+                        [dam](const QString& folder, QString& error) {
+                            const int32_t code = made(dam).project.project;
+                            GyomuMokList catalogue;
+                            bool ok = OutDBOpen() && LoadGyomuMokData(code, catalogue);
+                            if (ok) {
+                                WorkspaceTransaction tx(AppDb.DbWorkspace);
+                                for (const LaterChain& c : laterChains()) {
+                                    CurrentGyomu.分野コード = static_cast<int16_t>(c.group);
+                                    CurrentGyomu.種別コード = static_cast<int16_t>(c.kind);
+                                    ok = ok && RunHensyuChain(c.steps(), code, catalogue) == 1;
+                                }
+                                ok = ok && tx.commit();
+                            }
+                            CloseDatabase(AppDb.SyukeiDb);
+                            CloseDatabase(AppDb.OutputDb);
+                            if (!ok) error = QStringLiteral("the sheets of the later groups failed");
+                            countLater(folder, dam, true);
+                            return ok;
+                        },
+                        [] { CloseInputDatabaseHandles(); }, true});
+}
+
+void BM_LaterGroupSheetsSql(benchmark::State& state)
+{
+    const bool dam = state.range(0) != 0;
+    runSide(state, Side{"later sql", [dam](const QString& folder) { prepareLater(folder, dam, false); },
+                        [dam](const QString& folder, QString& error) {
+                            const bool ok = baselineLater(folder, dam, made(dam).project.project, error);
+                            countLater(folder, dam, false);
+                            return ok;
+                        },
+                        [] {}, false});
+}
+
 BENCHMARK(BM_CollectPhase)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CollectPhaseSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EditCommon)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -1310,6 +1637,8 @@ BENCHMARK(BM_BenthicSheets)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})
 BENCHMARK(BM_BenthicSheetsSql)->ArgsProduct({{0}, {0}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanktonSheets)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanktonSheetsSql)->ArgsProduct({{1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LaterGroupSheets)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LaterGroupSheetsSql)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"dam", "rerun"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -1374,6 +1703,18 @@ int main(int argc, char** argv)
     for (const auto& [table, rows] : PlanktonRows(true))
         if (PlanktonRows(false)[table] != rows)
             std::printf("  %s: the program wrote %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, PlanktonRows(false)[table]);
+    for (bool dam : {false, true}) {
+        for (bool rerun : {false, true}) {
+            const double p = Seconds()[label(dam, rerun, "later program")], s = Seconds()[label(dam, rerun, "later sql")];
+            if (p > 0 && s > 0)
+                std::printf("sheets of the base map, plants, amphibians, birds and insects, %s edition, %s: program %.3f s, plain SQL %.3f s, "
+                            "ratio %.2f (target <= 3)\n",
+                            dam ? "dam" : "river", rerun ? "rerun" : "first run", p, s, p / s);
+        }
+        for (const auto& [table, rows] : LaterRows(true)[dam])
+            if (LaterRows(false)[dam][table] != rows)
+                std::printf("  %s: the program wrote %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, LaterRows(false)[dam][table]);
+    }
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;
 }

@@ -68,3 +68,117 @@ SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法I
        Nz(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2
 FROM (T_魚類結果_ダム湖 AS R LEFT JOIN T_魚類方法_ダム湖 AS M ON M.方法ID = R.方法ID)
      LEFT JOIN T_魚類地区 AS D ON (D.業務コード = R.業務コード AND D.調査地区 = R.調査地区);
+
+-- ---------------------------------------------------------------------------
+-- Plants (sheet copies): the species rows of the field survey sheets marked
+-- 重要種 "1" ("0" otherwise) when the taxon is in the project's
+-- important-species list and 特定外来生物 "1" ("" otherwise) for a specified
+-- alien species (外来種区分コード 1 of the alien master), as the fish field
+-- sheet 5 marks them; the specified-alien sheet's districts, rounds and rows.
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_植物_現地調査票_3 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), '1', '0') AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '') AS 特定外来生物,
+       R.備考
+FROM T_植物相結果 AS R;
+
+CREATE VIEW Q_植物_現地調査票1（ダム湖）_3 AS
+SELECT * FROM Q_植物_現地調査票_3;
+
+CREATE VIEW Q_植物_特定外来生物確認状況調査票 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名, R.備考
+FROM T_植物相結果 AS R
+WHERE R.目録階層コード = 0 AND Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE G.種コード = R.種コード
+                                      AND G.外来種区分コード = 1 AND G.削除フラグ = False);
+
+CREATE VIEW Q_植物_特定外来生物確認状況調査票1_1 AS
+SELECT D.* FROM Q_植物_現地調査票_1 AS D
+WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = D.業務コード
+              AND R.調査地区 = D.調査地区);
+
+CREATE VIEW Q_植物_特定外来生物確認状況調査票1_2 AS
+SELECT K.* FROM Q_植物_現地調査票_2 AS K
+WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード
+              AND R.調査地区 = K.調査地区 AND R.調査回 = K.調査回);
+
+-- ---------------------------------------------------------------------------
+-- Amphibians, reptiles and mammals (sheet copies): the trap rounds with the
+-- weather and wind of the setting and the patrol visits by name, the trap
+-- placements (the trap by name, "その他" text at code 99; the environment as
+-- the placement form lists it, 環境類型マスタ.備考), the captures with their
+-- placement's trap and bait, and the field-sign records; 重要種 and
+-- 特定外来生物 "1" when marked, "0" otherwise. Codes of -1 read as Null.
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_両爬哺_トラップ法調査票1_2 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.季節, IIf(R.季節コード = -1, Null, R.季節コード) AS 季節コード, P.季節その他,
+       R.設置年月日, R.設置時刻自, R.設置時刻至, IIf(R.設置天候コード = -1, Null, R.設置天候コード) AS 設置天候コード,
+       W0.天候 AS 設置天候, IIf(R.設置風の状況コード = -1, Null, R.設置風の状況コード) AS 設置風の状況コード,
+       F0.風の状況 AS 設置風の状況, R.設置気温,
+       R.見回り年月日1, R.見回り時刻自1 AS 見回り時刻1, R.見回り時刻至1, IIf(R.見回り天候コード1 = -1, Null, R.見回り天候コード1) AS 見回り天候コード1,
+       W1.天候 AS 見回り天候1, IIf(R.見回り風の状況コード1 = -1, Null, R.見回り風の状況コード1) AS 見回り風の状況コード1, F1.風の状況 AS 見回り風の状況1,
+       R.見回り気温1,
+       R.見回り年月日2, R.見回り時刻自2 AS 見回り時刻2, R.見回り時刻至2, IIf(R.見回り天候コード2 = -1, Null, R.見回り天候コード2) AS 見回り天候コード2,
+       W2.天候 AS 見回り天候2, IIf(R.見回り風の状況コード2 = -1, Null, R.見回り風の状況コード2) AS 見回り風の状況コード2, F2.風の状況 AS 見回り風の状況2,
+       R.見回り気温2,
+       R.見回り年月日3, R.見回り時刻自3 AS 見回り時刻3, R.見回り時刻至3, IIf(R.見回り天候コード3 = -1, Null, R.見回り天候コード3) AS 見回り天候コード3,
+       W3.天候 AS 見回り天候3, IIf(R.見回り風の状況コード3 = -1, Null, R.見回り風の状況コード3) AS 見回り風の状況コード3, F3.風の状況 AS 見回り風の状況3,
+       R.見回り気温3,
+       R.特記事項
+FROM ((((((((T_両爬哺回T AS R
+     LEFT JOIN T_両爬哺時期設定 AS P ON (P.業務コード = R.業務コード AND P.調査回 = R.調査回))
+     LEFT JOIN 天候マスタ AS W0 ON W0.天候コード = R.設置天候コード)
+     LEFT JOIN 風の状況マスタ AS F0 ON F0.風の状況コード = R.設置風の状況コード)
+     LEFT JOIN 天候マスタ AS W1 ON W1.天候コード = R.見回り天候コード1)
+     LEFT JOIN 風の状況マスタ AS F1 ON F1.風の状況コード = R.見回り風の状況コード1)
+     LEFT JOIN 天候マスタ AS W2 ON W2.天候コード = R.見回り天候コード2)
+     LEFT JOIN 風の状況マスタ AS F2 ON F2.風の状況コード = R.見回り風の状況コード2)
+     LEFT JOIN 天候マスタ AS W3 ON W3.天候コード = R.見回り天候コード3)
+     LEFT JOIN 風の状況マスタ AS F3 ON F3.風の状況コード = R.見回り風の状況コード3;
+
+CREATE VIEW Q_両爬哺_トラップ法調査票1_3 AS
+SELECT T.業務コード, T.調査地区, T.調査回, T.設置場所ID, T.トラップ箇所番号,
+       IIf(T.トラップ種類コード = -1, Null, T.トラップ種類コード) AS トラップ種類コード,
+       IIf(T.トラップ種類コード = 99, Nz(T.トラップ種類その他, 'その他'), T.トラップ種類) AS トラップ種類, T.餌の種類,
+       E.備考 AS 環境, T.設置数, T.回収数
+FROM T_両爬哺種類T AS T LEFT JOIN 環境類型マスタ AS E ON E.環境類型コード = T.設置環境;
+
+CREATE VIEW Q_両爬哺_トラップ法調査票1_4 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.設置場所ID, P.トラップ箇所番号, R.入力順2, R.目録階層コード, R.種コード, R.種名,
+       P.トラップ種類, P.餌の種類, R.性別, R.頭胴長, R.尾長, R.後趾長, R.耳長, R.体重, R.前趾長, R.前趾幅,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), '1', '0') AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '0') AS 特定外来生物,
+       R.写真の有無, R.標本の有無, R.備考, R.捕獲日
+FROM T_両爬哺結果T AS R LEFT JOIN Q_両爬哺_トラップ法調査票1_3 AS P ON P.設置場所ID = R.設置場所ID;
+
+CREATE VIEW Q_両爬輔_目撃法フィールドサイン法調査票1_3 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.調査設定ID, R.入力順2, R.目録階層コード, R.種コード,
+       R.観察内容確認 AS 確認方法, R.観察内容状態 AS 確認状態, R.種名, R.個体数, R.観察環境,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), '1', '0') AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '0') AS 特定外来生物,
+       R.写真の有無, R.標本の有無, R.備考
+FROM T_両爬哺結果F AS R;
+
+-- ---------------------------------------------------------------------------
+-- Birds (sheet copies): the birds seen while moving, marked as the records
+-- outside the districts are (重要種, 特定外来生物). T_鳥類移動 has no 整列番号
+-- of its own: the view gives 入力順3, the first sort key of the moving-record
+-- list, so the rows come in the list's order (入力順3, then 入力順2); No is
+-- the row's place in the list (入力順2). 距離 is the entry as typed (a place
+-- name in the dam edition), 時期 the round's season.
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_鳥類_移動中等の確認 AS
+SELECT R.業務コード, Nz(R.入力順3, 0) AS 整列番号, R.入力順2 AS No, R.入力順2, R.目録階層コード, R.種コード, R.種名,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), True, False) AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, Nz(R.個体数, 0) AS 個体数, R.河川コード, R.河川名,
+       R.距離1 AS 距離, R.左右岸, R.季節 AS 時期, R.調査年月日1 AS 調査年月日, R.行動環境区分, R.同定者氏名, R.同定者所属
+FROM T_鳥類移動 AS R;

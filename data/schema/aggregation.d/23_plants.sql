@@ -121,3 +121,60 @@ ALTER TABLE "T_植物相結果" ADD COLUMN "外来種No" TEXT(255);
 CREATE VIEW "Q_植物_調査結果" AS
 SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
 FROM "T_植物相結果";
+
+-- ---------------------------------------------------------------------------
+-- Sheet copies of plants: the field survey sheets (river and dam edition),
+-- the important- and alien-species sheets, the survey execution list. Codes
+-- of -1 (none chosen) read as Null. The species rows with their marks and
+-- the alien-species sheets read the alien master: aggregation.linked.sql.
+-- ---------------------------------------------------------------------------
+
+-- The flora districts as the field sheets read them (the bank's name in 左右岸).
+CREATE VIEW "Q_植物_現地調査票_1" AS
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."河川コード", D."河川名", D."距離1" AS "距離1",
+       D."距離2" AS "距離2", D."左右岸", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."位置その他",
+       D."総合調査地区", D."河床勾配"
+FROM "T_植物相地区" AS D;
+
+CREATE VIEW "Q_植物_現地調査票1（ダム湖）_1" AS
+SELECT D."業務コード", D."調査地区", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名"
+FROM "T_植物相地区" AS D;
+
+-- The rounds of the flora districts with the period's 季節その他.
+CREATE VIEW "Q_植物_現地調査票_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."季節", NULLIF(R."季節コード", -1) AS "季節コード", P."季節その他",
+       R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2", R."調査時刻1" AS "調査時刻1",
+       R."調査時刻2" AS "調査時刻2", R."天候", NULLIF(R."天候コード", -1) AS "天候コード", R."天候その他", R."特記事項"
+FROM "T_植物相回" AS R
+LEFT JOIN "T_植物時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回";
+
+CREATE VIEW "Q_植物_現地調査票1（ダム湖）_2" AS
+SELECT * FROM "Q_植物_現地調査票_2";
+
+-- The important-species sheet: the districts and rounds in which a species of
+-- the project's important-species list was found, and those result rows.
+CREATE VIEW "Q_植物_重要種確認状況調査票" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."入力順2", R."目録階層コード", R."種コード", R."種名", R."備考"
+FROM "T_植物相結果" AS R
+WHERE EXISTS (SELECT 1 FROM "T_重要種一覧表" AS J WHERE J."業務コード" = R."業務コード"
+              AND J."目録階層コード" = R."目録階層コード" AND J."種コード" = R."種コード");
+
+CREATE VIEW "Q_植物_重要種確認状況調査票_1" AS
+SELECT D.* FROM "Q_植物_現地調査票_1" AS D
+WHERE EXISTS (SELECT 1 FROM "Q_植物_重要種確認状況調査票" AS R WHERE R."業務コード" = D."業務コード"
+              AND R."調査地区" = D."調査地区");
+
+CREATE VIEW "Q_植物_重要種確認状況調査票_2" AS
+SELECT K.* FROM "Q_植物_現地調査票_2" AS K
+WHERE EXISTS (SELECT 1 FROM "Q_植物_重要種確認状況調査票" AS R WHERE R."業務コード" = K."業務コード"
+              AND R."調査地区" = K."調査地区" AND R."調査回" = K."調査回");
+
+-- 調査実施状況一覧表_1 of plants: the flora districts, the section's name as the
+-- fish list gives it (T_区間設定 by 区分コード), the bank's name in 位置.
+CREATE VIEW "Q_植物調査実施状況一覧表_1" AS
+SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名", K."環境区分" AS "河川環境縦断区分",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名", D."距離1", D."距離2",
+       D."左右岸" AS "位置", D."位置その他", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."総合調査地区",
+       D."河床勾配", D."特徴", D."選定根拠", D."前回対応", D."全体対応"
+FROM "T_植物相地区" AS D
+LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";

@@ -494,3 +494,50 @@ FROM "T_植物組成結果";
 CREATE VIEW "Q_河川基図_断面_調査結果" AS
 SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
 FROM "T_植生断面結果";
+
+-- ---- Names the water-area and structure sheets print ----
+-- (looked up by the collect phase through 集計マスタ設定)
+ALTER TABLE "T_植物_護岸等" ADD COLUMN "種別名" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "基質1" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "基質2" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "植生1" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "植生2" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "水際の勾配名1" TEXT(255);
+ALTER TABLE "T_植物水域調査_水辺環境" ADD COLUMN "水際の勾配名2" TEXT(255);
+ALTER TABLE "T_植物水域調査_河床型" ADD COLUMN "礫の状態記号" TEXT(255);
+
+-- ---------------------------------------------------------------------------
+-- Sheet copies of the base map (the plain copies read the tables above)
+-- ---------------------------------------------------------------------------
+
+-- 断面調査票1: one row per cross-section (district and round), its dates,
+-- place and picture file.
+CREATE VIEW "Q_植物_断面調査票1" AS
+SELECT R."業務コード", R."調査断面ID", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1",
+       R."調査年月日2" AS "調査年月日2", D."河川名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号",
+       D."地区名", R."ファイル名"
+FROM "T_植生断面回" AS R
+LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+-- 群落組成調査票1_2: the rounds of the quadrats.
+CREATE VIEW "Q_植物_群落組成調査票1_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
+       R."特記事項"
+FROM "T_植物組成回" AS R;
+
+-- 群落組成調査票1_3: the species of a round, the layer code as text ("1"-"4").
+CREATE VIEW "Q_植物_群落組成調査票1_3" AS
+SELECT R."業務コード", R."調査地区", R."調査回", CAST(R."植生階層コード" AS TEXT) AS "植生階層コード", R."被度", R."群度",
+       R."種名", R."入力順2"
+FROM "T_植物組成結果" AS R;
+
+-- 調査実施状況一覧表_2 of the base map (written to the survey execution list's
+-- table 1): the cross-section districts, the section's name as the fish list
+-- gives it (T_区間設定 by 区分コード), the bank's name in 位置.
+CREATE VIEW "Q_基図_調査実施状況一覧表_2" AS
+SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名", K."環境区分" AS "河川環境縦断区分",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名", D."距離1", D."距離2",
+       D."左右岸" AS "位置", D."位置その他", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."総合調査地区",
+       D."河床勾配", D."特徴", D."選定根拠", D."前回対応", D."全体対応"
+FROM "T_植生断面地区" AS D
+LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";

@@ -343,3 +343,313 @@ SELECT r."業務コード", r."目録階層コード", r."種コード", r."種�
        COALESCE(d."河川コード", 0) AS "河川コード"
 FROM "T_鳥類結果" r
 LEFT JOIN "T_鳥類地区" d ON d."業務コード" = r."業務コード" AND d."調査地区" = r."調査地区";
+
+-- The project's target rivers (their order, 整列番号, orders the spot lists).
+CREATE TABLE "T_調査対象河川流域" (
+    "業務コード" INTEGER NOT NULL,
+    "分野コード" SMALLINT,
+    "整列番号" INTEGER,
+    "河川コード" INTEGER,
+    "流域面積" INTEGER,
+    "流路延長" DOUBLE,
+    "調査対象河川区間1" SINGLE,
+    "調査対象河川区間2" SINGLE,
+    "河川区分コード" SMALLINT
+);
+CREATE INDEX "IX_調査対象河川流域_業務コード" ON "T_調査対象河川流域" ("業務コード");
+
+-- The equipment list carries its census method's name (joined by its copy).
+ALTER TABLE "T_鳥類使用調査機器一覧" ADD COLUMN "鳥類調査方法" TEXT(255);
+
+-- ---------------------------------------------------------------------------
+-- Sheet copies of birds. River edition: the districts of the spot census
+-- (方法コード 1) and of the colonies (2); dam edition: the lake (区分 1), the
+-- other sites (2) and the colonies (3). Codes of -1 read as Null; times as
+-- "hh:mm:ss" (the sheets leave the seconds off). The birds seen while moving,
+-- which take marks from the master file, are in aggregation.linked.sql.
+-- ---------------------------------------------------------------------------
+
+-- The districts of either survey with their spot-census and colony parts.
+CREATE VIEW "Q_鳥類_現地調査票（スポットセンサス法）_1" AS
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名" FROM "T_鳥類地区" AS D WHERE D."方法コード" = 1;
+
+CREATE VIEW "Q_鳥類_現地調査票（集団分布地）_1" AS
+SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名" FROM "T_鳥類地区" AS D WHERE D."方法コード" = 2;
+
+-- The spot-census rounds: the round's day as text, the first spot's number,
+-- the district's census method.
+CREATE VIEW "Q_鳥類_現地調査票（スポットセンサス法）_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."季節", NULLIF(R."天候コード", -1) AS "天候コード", R."天候", R."天候その他",
+       R."風力", (SELECT MIN(S."箇所番号") FROM "T_鳥類箇所" AS S WHERE S."業務コード" = R."業務コード"
+                 AND S."調査地区" = R."調査地区" AND S."調査回" = R."調査回") AS "箇所番号",
+       D."鳥類調査方法", R."調査年月日1" AS "調査年月日", CASE WHEN length(R."調査時刻1") = 5 THEN R."調査時刻1" || ':00' ELSE R."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(R."調査時刻2") = 5 THEN R."調査時刻2" || ':00' ELSE R."調査時刻2" END AS "調査時刻2", R."干潟の広さ", R."特記事項"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1;
+
+-- The habitat shares of a round (調査箇所101-121): one row per class with a
+-- mark, 整列番号 the class, 環境区分 its name as the district form heads it.
+CREATE VIEW "Q_鳥類_現地調査票（スポットセンサス法）_4" AS
+SELECT R."業務コード", R."調査地区", R."調査回", 1 AS "整列番号", '流水' AS "環境区分", R."調査箇所101" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所101", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 2 AS "整列番号", '湛水' AS "環境区分", R."調査箇所102" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所102", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 3 AS "整列番号", 'ワンド・たまり' AS "環境区分", R."調査箇所103" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所103", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 4 AS "整列番号", '沈水・浮葉' AS "環境区分", R."調査箇所104" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所104", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 5 AS "整列番号", '干潟' AS "環境区分", R."調査箇所105" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所105", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 6 AS "整列番号", '土泥地' AS "環境区分", R."調査箇所106" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所106", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 7 AS "整列番号", '砂地' AS "環境区分", R."調査箇所107" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所107", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 8 AS "整列番号", '礫地' AS "環境区分", R."調査箇所108" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所108", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 9 AS "整列番号", '低茎草地' AS "環境区分", R."調査箇所109" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所109", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 10 AS "整列番号", '高茎草地' AS "環境区分", R."調査箇所110" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所110", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 11 AS "整列番号", '低木林' AS "環境区分", R."調査箇所111" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所111", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 12 AS "整列番号", '広葉樹林' AS "環境区分", R."調査箇所112" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所112", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 13 AS "整列番号", '針葉樹林' AS "環境区分", R."調査箇所113" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所113", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 14 AS "整列番号", '竹林' AS "環境区分", R."調査箇所114" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所114", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 15 AS "整列番号", '笹原' AS "環境区分", R."調査箇所115" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所115", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 16 AS "整列番号", '果樹園' AS "環境区分", R."調査箇所116" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所116", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 17 AS "整列番号", '畑' AS "環境区分", R."調査箇所117" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所117", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 18 AS "整列番号", '水田' AS "環境区分", R."調査箇所118" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所118", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 19 AS "整列番号", '芝地' AS "環境区分", R."調査箇所119" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所119", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 20 AS "整列番号", '人工構造物' AS "環境区分", R."調査箇所120" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所120", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 21 AS "整列番号", 'その他' AS "環境区分", R."調査箇所121" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 1 AND COALESCE(R."調査箇所121", '') <> '';
+
+CREATE VIEW "Q_鳥類_現地調査票（集団分布地）_4" AS
+SELECT R."業務コード", R."調査地区", R."調査回", 1 AS "整列番号", '流水' AS "環境区分", R."調査箇所101" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所101", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 2 AS "整列番号", '湛水' AS "環境区分", R."調査箇所102" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所102", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 3 AS "整列番号", 'ワンド・たまり' AS "環境区分", R."調査箇所103" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所103", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 4 AS "整列番号", '沈水・浮葉' AS "環境区分", R."調査箇所104" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所104", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 5 AS "整列番号", '干潟' AS "環境区分", R."調査箇所105" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所105", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 6 AS "整列番号", '土泥地' AS "環境区分", R."調査箇所106" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所106", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 7 AS "整列番号", '砂地' AS "環境区分", R."調査箇所107" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所107", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 8 AS "整列番号", '礫地' AS "環境区分", R."調査箇所108" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所108", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 9 AS "整列番号", '低茎草地' AS "環境区分", R."調査箇所109" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所109", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 10 AS "整列番号", '高茎草地' AS "環境区分", R."調査箇所110" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所110", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 11 AS "整列番号", '低木林' AS "環境区分", R."調査箇所111" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所111", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 12 AS "整列番号", '広葉樹林' AS "環境区分", R."調査箇所112" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所112", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 13 AS "整列番号", '針葉樹林' AS "環境区分", R."調査箇所113" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所113", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 14 AS "整列番号", '竹林' AS "環境区分", R."調査箇所114" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所114", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 15 AS "整列番号", '笹原' AS "環境区分", R."調査箇所115" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所115", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 16 AS "整列番号", '果樹園' AS "環境区分", R."調査箇所116" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所116", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 17 AS "整列番号", '畑' AS "環境区分", R."調査箇所117" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所117", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 18 AS "整列番号", '水田' AS "環境区分", R."調査箇所118" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所118", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 19 AS "整列番号", '芝地' AS "環境区分", R."調査箇所119" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所119", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 20 AS "整列番号", '人工構造物' AS "環境区分", R."調査箇所120" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所120", '') <> ''
+UNION ALL
+SELECT R."業務コード", R."調査地区", R."調査回", 21 AS "整列番号", 'その他' AS "環境区分", R."調査箇所121" AS "面積"
+FROM "T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区"
+WHERE D."方法コード" = 2 AND COALESCE(R."調査箇所121", '') <> '';
+
+-- The spot-census spot list: the spot-census districts with their river's
+-- place in the project's river list (整列番号), the section's name and "○" in
+-- 時期n when the district has round n.
+CREATE VIEW "Q_鳥類_スポットセンサス法の調査箇所一覧表" AS
+SELECT D."業務コード", COALESCE((SELECT MIN(V."整列番号") FROM "T_調査対象河川流域" AS V WHERE V."業務コード" = D."業務コード"
+                                 AND V."河川コード" = D."河川コード"), 0) AS "整列番号",
+       D."調査地区", D."河川コード", D."河川名", D."河川環境縦断区分", K."環境区分" AS "河川環境縦断区分名",
+       D."地区番号" AS "箇所番号", D."総合調査地区", D."距離1", D."距離2", D."左右岸" AS "位置", D."位置その他",
+       NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."横断方向位置", D."前回対応",
+       CASE WHEN EXISTS (SELECT 1 FROM "T_鳥類回" AS R WHERE R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+                         AND R."調査回" = 1) THEN '○' ELSE '' END AS "時期1",
+       CASE WHEN EXISTS (SELECT 1 FROM "T_鳥類回" AS R WHERE R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+                         AND R."調査回" = 2) THEN '○' ELSE '' END AS "時期2",
+       CASE WHEN EXISTS (SELECT 1 FROM "T_鳥類回" AS R WHERE R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+                         AND R."調査回" = 3) THEN '○' ELSE '' END AS "時期3",
+       CASE WHEN EXISTS (SELECT 1 FROM "T_鳥類回" AS R WHERE R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+                         AND R."調査回" = 4) THEN '○' ELSE '' END AS "時期4",
+       CASE WHEN EXISTS (SELECT 1 FROM "T_鳥類回" AS R WHERE R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+                         AND R."調査回" = 5) THEN '○' ELSE '' END AS "時期5",
+       D."備考"
+FROM "T_鳥類地区" AS D
+LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分"
+WHERE D."方法コード" = 1;
+
+-- Dam edition: the districts of an area with their survey environments, their
+-- rounds (the period's 季節その他) and the spots visited.
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖以外）_1" AS
+SELECT D."業務コード", D."調査地区", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名",
+       D."調査環境1", D."調査環境2", D."調査環境3", D."調査環境4", D."調査環境5", D."調査環境6", D."調査環境7", D."調査環境8", D."調査環境9",
+       D."調査環境10", D."調査環境11", D."調査環境12", D."調査環境13", D."調査環境14", D."調査環境15", D."調査環境16", D."調査環境17", D."調査環境18"
+FROM "T_鳥類地区" AS D WHERE D."区分" = 2;
+
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖以外）_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."季節", P."季節その他", NULLIF(R."季節コード", -1) AS "季節コード"
+FROM ("T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回"
+WHERE D."区分" = 2;
+
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖以外）_3" AS
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
+       S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
+       NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
+FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"
+WHERE D."区分" = 2;
+
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖）_1" AS
+SELECT D."業務コード", D."調査地区", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名",
+       D."調査環境1", D."調査環境2", D."調査環境3", D."調査環境4", D."調査環境5", D."調査環境6", D."調査環境7", D."調査環境8", D."調査環境9",
+       D."調査環境10", D."調査環境11", D."調査環境12", D."調査環境13", D."調査環境14", D."調査環境15", D."調査環境16", D."調査環境17", D."調査環境18"
+FROM "T_鳥類地区" AS D WHERE D."区分" = 1;
+
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖）_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."季節", P."季節その他", NULLIF(R."季節コード", -1) AS "季節コード"
+FROM ("T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回"
+WHERE D."区分" = 1;
+
+CREATE VIEW "Q_鳥類_現地調査票（ダム湖）_3" AS
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
+       S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
+       NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
+FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"
+WHERE D."区分" = 1;
+
+CREATE VIEW "Q_鳥類_現地調査票（集団分布地）_ダム湖_2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."季節", P."季節その他", NULLIF(R."季節コード", -1) AS "季節コード"
+FROM ("T_鳥類回" AS R INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+LEFT JOIN "T_鳥類時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回"
+WHERE D."区分" = 3;
+
+CREATE VIEW "Q_鳥類_現地調査票（集団分布地）_ダム湖_3" AS
+SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", S."調査年月日1" AS "調査年月日1", S."調査年月日2" AS "調査年月日2",
+       CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
+       CASE WHEN length(S."調査時刻2") = 5 THEN S."調査時刻2" || ':00' ELSE S."調査時刻2" END AS "調査時刻2",
+       S."天候", S."天候その他", NULLIF(S."天候コード", -1) AS "天候コード", S."気温", S."風の状況", S."風の状況その他",
+       NULLIF(S."風の状況コード", -1) AS "風の状況コード", S."特記事項"
+FROM "T_鳥類箇所" AS S INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区"
+WHERE D."区分" = 3;
+
+-- 調査実施状況一覧表_1 (dam edition): the districts; 調査方法No is computed by
+-- the copy from the equipment list.
+CREATE VIEW "Q_鳥類_調査実施状況一覧表_1" AS
+SELECT D."業務コード", D."調査地区", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."河川コード", D."河川名",
+       D."地区番号", D."地区名", D."特徴", D."選定根拠", D."前回対応", D."全体対応"
+FROM "T_鳥類地区" AS D;
+
+-- 調査実施状況一覧表_3: the census methods with their equipment, in the list's order.
+CREATE VIEW "Q_鳥類_調査実施状況一覧表_3" AS
+SELECT M."業務コード", M."整列番号", M."鳥類調査方法" AS "調査方法", M."機器" AS "構造", M."地区番号", M."調査回", M."特記事項"
+FROM "T_鳥類使用調査機器一覧" AS M;

@@ -3,10 +3,13 @@
 -- them (rows numbered by 出力順 from 1); the report sheets read a project's
 -- rows ordered by 出力順.
 
--- Survey execution list, sheet 1: the survey districts.
+-- Survey execution list, sheet 1: the survey districts (flora or, for the
+-- base map, cross-section districts); ダム湖環境エリア区分 for the dam edition.
 CREATE TABLE "T_植物_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -296,3 +299,219 @@ CREATE TABLE "T_植物_確認状況一覧表_5" (
     "移動中等の種数合計" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_植物_確認状況一覧表_5" ON "T_植物_確認状況一覧表_5" ("業務コード");
+
+-- ---------------------------------------------------------------------------
+-- Field survey sheets and the important- and alien-species sheets of plants
+-- (sheet copies; the computed second field sheets are another block).
+-- ---------------------------------------------------------------------------
+
+-- Field survey sheet (river edition), table 1: the flora districts.
+CREATE TABLE "T_植物_現地調査票_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" SMALLINT,
+    "河床勾配" INTEGER
+);
+CREATE INDEX "IX_植物_現地調査票_1" ON "T_植物_現地調査票_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district (weather by name, the period's 季節その他).
+CREATE TABLE "T_植物_現地調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票_2" ON "T_植物_現地調査票_2" ("業務コード", "出力順");
+
+-- Table 3: the species of a round; 重要種 "1" for a species of the project's
+-- important-species list ("0" otherwise), 特定外来生物 "1" for a specified alien
+-- species ("" otherwise).
+CREATE TABLE "T_植物_現地調査票_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "入力順2" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "重要種" TEXT(1) COLLATE NOCASE,
+    "特定外来生物" TEXT(1) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票_3" ON "T_植物_現地調査票_3" ("業務コード", "出力順");
+
+-- Field survey sheet (dam edition), table 1: the flora districts with their
+-- dam-lake area.
+CREATE TABLE "T_植物_現地調査票1（ダム湖）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票1（ダム湖）_1" ON "T_植物_現地調査票1（ダム湖）_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district.
+CREATE TABLE "T_植物_現地調査票1（ダム湖）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票1（ダム湖）_2" ON "T_植物_現地調査票1（ダム湖）_2" ("業務コード", "出力順");
+
+-- Table 3: the species of a round, marked as in the river sheet.
+CREATE TABLE "T_植物_現地調査票1（ダム湖）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "入力順2" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "重要種" TEXT(1) COLLATE NOCASE,
+    "特定外来生物" TEXT(1) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票1（ダム湖）_3" ON "T_植物_現地調査票1（ダム湖）_3" ("業務コード", "出力順");
+
+-- 重要種確認状況調査票, table 1: the flora districts where an important species of the project's list was found.
+CREATE TABLE "T_植物_重要種確認状況調査票_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" SMALLINT,
+    "河床勾配" INTEGER
+);
+CREATE INDEX "IX_植物_重要種確認状況調査票_1" ON "T_植物_重要種確認状況調査票_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds in which an important species of the project's list was found.
+CREATE TABLE "T_植物_重要種確認状況調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_重要種確認状況調査票_2" ON "T_植物_重要種確認状況調査票_2" ("業務コード", "出力順");
+
+-- Table 3: the result rows of an important species of the project's list.
+CREATE TABLE "T_植物_重要種確認状況調査票_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "入力順2" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_重要種確認状況調査票_3" ON "T_植物_重要種確認状況調査票_3" ("業務コード", "出力順");
+
+-- 特定外来生物確認状況調査票1, table 1: the flora districts where a specified alien species was found.
+CREATE TABLE "T_植物_特定外来生物確認状況調査票1_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" SMALLINT,
+    "河床勾配" INTEGER
+);
+CREATE INDEX "IX_植物_特定外来生物確認状況調査票1_1" ON "T_植物_特定外来生物確認状況調査票1_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds in which a specified alien species was found.
+CREATE TABLE "T_植物_特定外来生物確認状況調査票1_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_特定外来生物確認状況調査票1_2" ON "T_植物_特定外来生物確認状況調査票1_2" ("業務コード", "出力順");
+
+-- Table 3: the result rows of a specified alien species.
+CREATE TABLE "T_植物_特定外来生物確認状況調査票1_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "入力順2" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER,
+    "種名" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_特定外来生物確認状況調査票1_3" ON "T_植物_特定外来生物確認状況調査票1_3" ("業務コード", "出力順");

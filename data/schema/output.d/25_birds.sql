@@ -2,7 +2,9 @@
 -- (rows numbered by 出力順 from 1); the report sheets read a project's rows
 -- ordered by 出力順.
 
--- Birds confirmed while moving (移動中等における確認状況一覧表), river and dam edition.
+-- Birds confirmed while moving (移動中等における確認状況一覧表), river and dam edition;
+-- 距離 as entered (a distance in the river edition, a distance or place name
+-- in the dam edition).
 CREATE TABLE "T_鳥類_移動中等における確認状況一覧表" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -15,7 +17,7 @@ CREATE TABLE "T_鳥類_移動中等における確認状況一覧表" (
     "個体数" INTEGER,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
-    "距離" DOUBLE,
+    "距離" TEXT(255) COLLATE NOCASE,
     "左右岸" TEXT(255) COLLATE NOCASE,
     "時期" TEXT(255) COLLATE NOCASE,
     "調査年月日" DATETIME,
@@ -311,3 +313,364 @@ CREATE TABLE "T_鳥類_確認状況一覧表_5" (
     "移動中等の種数合計" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_鳥類_確認状況一覧表_5" ON "T_鳥類_確認状況一覧表_5" ("業務コード");
+
+-- ---------------------------------------------------------------------------
+-- Sheet copies of birds: hunting and protection areas, maps, periods and
+-- equipment, the spot-census and colony field records (river edition), the
+-- field sheets of the lake, the other sites and the colonies (dam edition),
+-- the survey execution lists. The computed sheets are another block.
+-- ---------------------------------------------------------------------------
+
+-- Hunting and protection areas: one row per area.
+CREATE TABLE "T_鳥類_狩猟及び保護等に関する一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "名称" TEXT(255) COLLATE NOCASE,
+    "所在地" TEXT(255) COLLATE NOCASE,
+    "鳥類保護区分コード" SMALLINT,
+    "鳥類保護区分" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "存続期間" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_狩猟及び保護等に関する一覧表" ON "T_鳥類_狩猟及び保護等に関する一覧表" ("業務コード", "出力順");
+
+-- Important species and colony maps: one row per picture of the project's
+-- colony map folder.
+CREATE TABLE "T_鳥類_重要種及び集団分布地位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_重要種及び集団分布地位置図" ON "T_鳥類_重要種及び集団分布地位置図" ("業務コード", "出力順");
+
+-- Hunting area maps: one row per picture of the project's hunting map folder.
+CREATE TABLE "T_鳥類狩猟位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類狩猟位置図" ON "T_鳥類狩猟位置図" ("業務コード", "出力順");
+
+-- Survey periods: one row per round of the period settings.
+CREATE TABLE "T_鳥類_調査時期及び調査機器_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" SMALLINT,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "時期" TEXT(255) COLLATE NOCASE,
+    "選定根拠" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_調査時期及び調査機器_1" ON "T_鳥類_調査時期及び調査機器_1" ("業務コード", "出力順");
+
+-- Equipment: one row per entry of the equipment list, with the census
+-- method by name.
+CREATE TABLE "T_鳥類_調査時期及び調査機器_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "鳥類調査方法コード" SMALLINT,
+    "鳥類調査方法" TEXT(255) COLLATE NOCASE,
+    "機器" TEXT(255) COLLATE NOCASE,
+    "仕様" TEXT(255) COLLATE NOCASE,
+    "構造規格数等" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "調査回" TEXT(255) COLLATE NOCASE,
+    "特記事項" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_調査時期及び調査機器_2" ON "T_鳥類_調査時期及び調査機器_2" ("業務コード", "出力順");
+
+-- Spot-census field record (river edition), table 1: the spot-census
+-- districts.
+CREATE TABLE "T_鳥類_現地記録票（スポットセンサス法）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地記録票（スポットセンサス法）_1" ON "T_鳥類_現地記録票（スポットセンサス法）_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district (調査年月日 the round's day as text, times
+-- with seconds).
+CREATE TABLE "T_鳥類_現地記録票（スポットセンサス法）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "風力" SMALLINT,
+    "箇所番号" INTEGER,
+    "鳥類調査方法" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "干潟の広さ" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地記録票（スポットセンサス法）_2" ON "T_鳥類_現地記録票（スポットセンサス法）_2" ("業務コード", "出力順");
+
+-- Table 4: the habitat shares of a round, one row per class with a mark
+-- (整列番号 the class 1-21, 環境区分 its name, 面積 the mark).
+CREATE TABLE "T_鳥類_現地記録票（スポットセンサス法）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "整列番号" INTEGER,
+    "環境区分" TEXT(255) COLLATE NOCASE,
+    "面積" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地記録票（スポットセンサス法）_4" ON "T_鳥類_現地記録票（スポットセンサス法）_4" ("業務コード", "出力順");
+
+-- Colony field record (river edition), table 1: the colony districts.
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_1" ON "T_鳥類_現地記録票（集団分布地）_1" ("業務コード", "出力順");
+
+-- Table 4: the habitat shares of a round, as the spot-census table 4.
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "整列番号" INTEGER,
+    "環境区分" TEXT(255) COLLATE NOCASE,
+    "面積" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_4" ON "T_鳥類_現地記録票（集団分布地）_4" ("業務コード", "出力順");
+
+-- Spot-census spot list: one row per spot-census district in river order
+-- (整列番号 the river's place in the project's river list); 時期１-時期５ "○"
+-- when the district has round 1-5.
+CREATE TABLE "T_鳥類_スポットセンサス法の調査箇所一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "河川環境縦断区分" INTEGER,
+    "河川環境縦断区分名" TEXT(255) COLLATE NOCASE,
+    "箇所番号" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" SMALLINT,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" SMALLINT,
+    "横断方向位置" TEXT(255) COLLATE NOCASE,
+    "前回対応" LONGTEXT COLLATE NOCASE,
+    "時期1" TEXT(1) COLLATE NOCASE,
+    "時期2" TEXT(1) COLLATE NOCASE,
+    "時期3" TEXT(1) COLLATE NOCASE,
+    "時期4" TEXT(1) COLLATE NOCASE,
+    "時期5" TEXT(1) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_スポットセンサス法の調査箇所一覧表" ON "T_鳥類_スポットセンサス法の調査箇所一覧表" ("業務コード", "出力順");
+
+-- Field sheet of sites other than the lake (区分 2), table 1: the districts with their survey
+-- environments.
+CREATE TABLE "T_鳥類_現地調査票（ダム湖以外）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "調査環境1" TEXT(3) COLLATE NOCASE,
+    "調査環境2" TEXT(3) COLLATE NOCASE,
+    "調査環境3" TEXT(3) COLLATE NOCASE,
+    "調査環境4" TEXT(3) COLLATE NOCASE,
+    "調査環境5" TEXT(3) COLLATE NOCASE,
+    "調査環境6" TEXT(3) COLLATE NOCASE,
+    "調査環境7" TEXT(3) COLLATE NOCASE,
+    "調査環境8" TEXT(3) COLLATE NOCASE,
+    "調査環境9" TEXT(3) COLLATE NOCASE,
+    "調査環境10" TEXT(3) COLLATE NOCASE,
+    "調査環境11" TEXT(3) COLLATE NOCASE,
+    "調査環境12" TEXT(3) COLLATE NOCASE,
+    "調査環境13" TEXT(3) COLLATE NOCASE,
+    "調査環境14" TEXT(3) COLLATE NOCASE,
+    "調査環境15" TEXT(3) COLLATE NOCASE,
+    "調査環境16" TEXT(3) COLLATE NOCASE,
+    "調査環境17" TEXT(3) COLLATE NOCASE,
+    "調査環境18" TEXT(3) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖以外）_1" ON "T_鳥類_現地調査票（ダム湖以外）_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district.
+CREATE TABLE "T_鳥類_現地調査票（ダム湖以外）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖以外）_2" ON "T_鳥類_現地調査票（ダム湖以外）_2" ("業務コード", "出力順");
+
+-- Table 3: the spots visited in a round, their conditions (times with seconds).
+CREATE TABLE "T_鳥類_現地調査票（ダム湖以外）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "気温" DOUBLE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖以外）_3" ON "T_鳥類_現地調査票（ダム湖以外）_3" ("業務コード", "出力順");
+
+-- Field sheet of the lake (区分 1), table 1: the districts with their survey
+-- environments.
+CREATE TABLE "T_鳥類_現地調査票（ダム湖）_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "調査環境1" TEXT(3) COLLATE NOCASE,
+    "調査環境2" TEXT(3) COLLATE NOCASE,
+    "調査環境3" TEXT(3) COLLATE NOCASE,
+    "調査環境4" TEXT(3) COLLATE NOCASE,
+    "調査環境5" TEXT(3) COLLATE NOCASE,
+    "調査環境6" TEXT(3) COLLATE NOCASE,
+    "調査環境7" TEXT(3) COLLATE NOCASE,
+    "調査環境8" TEXT(3) COLLATE NOCASE,
+    "調査環境9" TEXT(3) COLLATE NOCASE,
+    "調査環境10" TEXT(3) COLLATE NOCASE,
+    "調査環境11" TEXT(3) COLLATE NOCASE,
+    "調査環境12" TEXT(3) COLLATE NOCASE,
+    "調査環境13" TEXT(3) COLLATE NOCASE,
+    "調査環境14" TEXT(3) COLLATE NOCASE,
+    "調査環境15" TEXT(3) COLLATE NOCASE,
+    "調査環境16" TEXT(3) COLLATE NOCASE,
+    "調査環境17" TEXT(3) COLLATE NOCASE,
+    "調査環境18" TEXT(3) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖）_1" ON "T_鳥類_現地調査票（ダム湖）_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district.
+CREATE TABLE "T_鳥類_現地調査票（ダム湖）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖）_2" ON "T_鳥類_現地調査票（ダム湖）_2" ("業務コード", "出力順");
+
+-- Table 3: the spots visited in a round, their conditions (times with seconds).
+CREATE TABLE "T_鳥類_現地調査票（ダム湖）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "気温" DOUBLE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖）_3" ON "T_鳥類_現地調査票（ダム湖）_3" ("業務コード", "出力順");
+
+-- Colony field sheet (dam edition, 区分 3), table 2: the rounds of a district.
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_2" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_2" ("業務コード", "出力順");
+
+-- Table 3: the spots visited in a round.
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "調査年月日1" TEXT(10) COLLATE NOCASE,
+    "調査年月日2" TEXT(10) COLLATE NOCASE,
+    "調査時刻1" TEXT(10) COLLATE NOCASE,
+    "調査時刻2" TEXT(10) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "気温" DOUBLE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_3" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_3" ("業務コード", "出力順");
+
+-- Survey execution list (dam edition), sheet 1: the districts; 調査方法No the
+-- equipment entries used in the district.
+CREATE TABLE "T_鳥類_調査実施状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "特徴" LONGTEXT COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "前回対応" LONGTEXT COLLATE NOCASE,
+    "全体対応" LONGTEXT COLLATE NOCASE,
+    "調査方法No" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_調査実施状況一覧表_1" ON "T_鳥類_調査実施状況一覧表_1" ("業務コード", "出力順");
+
+-- Sheet 3: the census methods and their equipment (構造 the equipment).
+CREATE TABLE "T_鳥類_調査実施状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "調査方法" TEXT(255) COLLATE NOCASE,
+    "構造" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "調査回" TEXT(255) COLLATE NOCASE,
+    "特記事項" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_調査実施状況一覧表_3" ON "T_鳥類_調査実施状況一覧表_3" ("業務コード", "出力順");

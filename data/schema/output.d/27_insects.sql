@@ -2,10 +2,13 @@
 -- group fills them (rows numbered by 出力順 from 1); the report sheets read a
 -- project's rows ordered by 出力順.
 
--- Survey execution list, sheet 1: the survey districts.
+-- Survey execution list, sheet 1: the survey districts; ダム湖環境エリア区分
+-- for the dam edition, 調査方法No the methods used in the district.
 CREATE TABLE "T_昆虫_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -303,3 +306,226 @@ CREATE TABLE "T_昆虫_確認状況一覧表_5" (
     "調査方法の種数合計5" INTEGER DEFAULT 0
 );
 CREATE INDEX "IX_昆虫_確認状況一覧表_5" ON "T_昆虫_確認状況一覧表_5" ("業務コード");
+
+-- ---------------------------------------------------------------------------
+-- Field survey sheets of insects (sheet copies; sheet 3 and the computed
+-- sheet 2 are another block). The districts carry the bank sides as the
+-- sheet names them, the 72 land-state fields and the 18 survey environments.
+-- ---------------------------------------------------------------------------
+
+-- Field survey sheet, table 1: the districts (堤外横断施設2 stays Null: the
+-- district keeps one crossing facility).
+CREATE TABLE "T_昆虫_現地調査票_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "総合調査地区" SMALLINT,
+    "河床勾配" INTEGER,
+    "感潮の有無" SMALLINT,
+    "汽水域の有無" SMALLINT,
+    "高水護岸の有無1" SMALLINT,
+    "高水植生の有無1" SMALLINT,
+    "高水植生1" TEXT(255) COLLATE NOCASE,
+    "低水護岸の有無1" SMALLINT,
+    "低水植生の有無1" SMALLINT,
+    "低水植生1" TEXT(255) COLLATE NOCASE,
+    "高水護岸の有無2" SMALLINT,
+    "高水植生の有無2" SMALLINT,
+    "高水植生2" TEXT(255) COLLATE NOCASE,
+    "低水護岸の有無2" SMALLINT,
+    "低水植生の有無2" SMALLINT,
+    "低水植生2" TEXT(255) COLLATE NOCASE,
+    "堤外池の有無" SMALLINT,
+    "堤外池の面積" INTEGER,
+    "堤外ワンドの有無" SMALLINT,
+    "堤外ワンドの面積" INTEGER,
+    "堤外湧水の有無" SMALLINT,
+    "堤外湧水の面積" INTEGER,
+    "堤外河原の有無" SMALLINT,
+    "堤外池の有無2" SMALLINT,
+    "堤外池の面積2" INTEGER,
+    "堤外ワンドの有無2" SMALLINT,
+    "堤外ワンドの面積2" INTEGER,
+    "堤外湧水の有無2" SMALLINT,
+    "堤外湧水の面積2" INTEGER,
+    "堤外河原の有無2" SMALLINT,
+    "堤外中州の有無" SMALLINT,
+    "堤外横断施設の有無" SMALLINT,
+    "堤外横断施設1" TEXT(255) COLLATE NOCASE,
+    "堤外横断施設2" TEXT(255) COLLATE NOCASE,
+    "堤外地の状況101" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況102" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況103" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況104" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況105" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況106" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況107" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況108" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況109" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況110" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況111" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況112" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況113" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況114" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況115" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況116" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況117" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況118" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況201" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況202" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況203" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況204" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況205" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況206" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況207" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況208" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況209" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況210" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況211" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況212" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況213" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況214" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況215" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況216" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況217" TEXT(3) COLLATE NOCASE,
+    "堤外地の状況218" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況101" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況102" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況103" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況104" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況105" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況106" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況107" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況108" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況109" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況110" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況111" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況112" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況113" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況114" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況115" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況116" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況117" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況118" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況201" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況202" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況203" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況204" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況205" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況206" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況207" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況208" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況209" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況210" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況211" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況212" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況213" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況214" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況215" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況216" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況217" TEXT(3) COLLATE NOCASE,
+    "堤内地の状況218" TEXT(3) COLLATE NOCASE,
+    "調査環境1" TEXT(3) COLLATE NOCASE,
+    "調査環境2" TEXT(3) COLLATE NOCASE,
+    "調査環境3" TEXT(3) COLLATE NOCASE,
+    "調査環境4" TEXT(3) COLLATE NOCASE,
+    "調査環境5" TEXT(3) COLLATE NOCASE,
+    "調査環境6" TEXT(3) COLLATE NOCASE,
+    "調査環境7" TEXT(3) COLLATE NOCASE,
+    "調査環境8" TEXT(3) COLLATE NOCASE,
+    "調査環境9" TEXT(3) COLLATE NOCASE,
+    "調査環境10" TEXT(3) COLLATE NOCASE,
+    "調査環境11" TEXT(3) COLLATE NOCASE,
+    "調査環境12" TEXT(3) COLLATE NOCASE,
+    "調査環境13" TEXT(3) COLLATE NOCASE,
+    "調査環境14" TEXT(3) COLLATE NOCASE,
+    "調査環境15" TEXT(3) COLLATE NOCASE,
+    "調査環境16" TEXT(3) COLLATE NOCASE,
+    "調査環境17" TEXT(3) COLLATE NOCASE,
+    "調査環境18" TEXT(3) COLLATE NOCASE
+);
+CREATE INDEX "IX_昆虫_現地調査票_1" ON "T_昆虫_現地調査票_1" ("業務コード", "出力順");
+
+-- Table 2: the rounds of a district, weather and wind by name.
+CREATE TABLE "T_昆虫_現地調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" DATETIME,
+    "調査年月日2" DATETIME,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "天候コード" SMALLINT,
+    "天候その他" TEXT(255) COLLATE NOCASE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "気温" DOUBLE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_昆虫_現地調査票_2" ON "T_昆虫_現地調査票_2" ("業務コード", "出力順");
+
+
+-- ---------------------------------------------------------------------------
+-- Identification result records (同定結果記録票): _1 one row per sheet (a
+-- district in a round, 出力順 the sheet number), _2 one per column of a sheet,
+-- _3 one per taxon row of a sheet, _4 one per cell with a count above 0. The
+-- insect-record sheets add the columns of _1 to _3 beyond their keys.
+-- ---------------------------------------------------------------------------
+
+-- Sheets: 出力順 the sheet number.
+CREATE TABLE "T_昆虫_同定結果記録票_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER
+);
+CREATE INDEX "IX_昆虫_同定結果記録票_1" ON "T_昆虫_同定結果記録票_1" ("業務コード", "出力順");
+
+-- Columns of a sheet: 整理番号 the sheet, 出力順 the column.
+CREATE TABLE "T_昆虫_同定結果記録票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整理番号" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "採集方法コード" INTEGER,
+    "群落コード" INTEGER
+);
+CREATE INDEX "IX_昆虫_同定結果記録票_2" ON "T_昆虫_同定結果記録票_2" ("業務コード", "出力順");
+
+-- Taxon rows of a sheet: 整理番号 the sheet, 出力順 the row.
+CREATE TABLE "T_昆虫_同定結果記録票_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整理番号" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "目録階層コード" INTEGER,
+    "種コード" INTEGER
+);
+CREATE INDEX "IX_昆虫_同定結果記録票_3" ON "T_昆虫_同定結果記録票_3" ("業務コード", "出力順");
+
+-- Cells: the taxon row (整理番号, 出力順 of _3) and the column (整理番号,
+-- 採集方法コード, 群落コード of _2) with its count.
+CREATE TABLE "T_昆虫_同定結果記録票_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整理番号" INTEGER,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "採集方法コード" INTEGER,
+    "群落コード" INTEGER,
+    "個体数" INTEGER
+);
+CREATE INDEX "IX_昆虫_同定結果記録票_4" ON "T_昆虫_同定結果記録票_4" ("業務コード", "出力順");

@@ -31,6 +31,16 @@ struct AggregationRunState {
     // Sheets of the edit phase whose data later work builds (noted by the
     // pending steps, listed after the run's closing box).
     QStringList PendingSheets;
+    // The species categories of the identification records, read once per
+    // run: the project's important-species list (first row per level and
+    // code: 特定種区分, 特定種区分名), the alien category of each species
+    // (official and the user's, the lowest code) and the category names.
+    bool JyuyoSyuRead = false;
+    int32_t JyuyoSyuProject = 0;
+    QHash<QString, QPair<QString, QString>> JyuyoSyuByTaxon;
+    bool GairaiSyuRead = false;
+    QHash<int32_t, int32_t> GairaiCodeBySpecies;
+    QHash<int32_t, QString> GairaiNameByCode;
 
     void reset() { *this = AggregationRunState{}; }
 };

@@ -107,36 +107,24 @@ std::vector<HensyuStep> defaultSteps()
     };
 }
 
-// A dispatcher of later work: the district maps (every group but birds)
-// then the notice of the group's own sheets.
-HensyuStepRun pendingDispatcher(const QString& name, bool maps)
-{
-    return [name, maps](int32_t code, GyomuMokList&) {
-        if (maps) {
-            const int r = Hensyu_All_TikuIchizu(code);
-            if (r <= 0) return r;
-        }
-        return PendingHensyuStep(name, HensyuGroupWord(group(), CurrentGyomu.種別コード) + QStringLiteral("の各帳票"));
-    };
-}
-
 std::vector<HensyuDispatcher> defaultDispatchers()
 {
     using D = HensyuDispatcher;
-    const auto row = [](int g, int kind, const char* name, bool catalogue, bool maps) {
-        const QString n = QString::fromUtf8(name);
-        return D{g, kind, n, catalogue, pendingDispatcher(n, maps)};
-    };
     return {
         D{kBunyaFish, D::kAnyKind, QStringLiteral("Hensyu_Gyo_Main"), false,
           [](int32_t code, GyomuMokList&) { return Hensyu_Gyo_Main(code); }},
         D{kBunyaBenthos, D::kAnyKind, QStringLiteral("Hensyu_Tei_Main"), false,
           [](int32_t code, GyomuMokList&) { return Hensyu_Tei_Main(code); }},
-        row(kBunyaPlant, kSyubetuKihonzu, "Hensyu_Kizu_Main", false, true),
-        row(kBunyaPlant, D::kOtherKind, "Hensyu_Syo_Main", false, true),
-        row(kBunyaBird, D::kAnyKind, "Hensyu_Cyo_Main", true, false),
-        row(kBunyaRyohaho, D::kAnyKind, "Hensyu_Ryo_Main", false, true),
-        row(kBunyaInsect, D::kAnyKind, "Hensyu_Kon_Main", true, true),
+        D{kBunyaPlant, kSyubetuKihonzu, QStringLiteral("Hensyu_Kizu_Main"), false,
+          [](int32_t code, GyomuMokList&) { return Hensyu_Kizu_Main(code); }},
+        D{kBunyaPlant, D::kOtherKind, QStringLiteral("Hensyu_Syo_Main"), false,
+          [](int32_t code, GyomuMokList&) { return Hensyu_Syo_Main(code); }},
+        D{kBunyaBird, D::kAnyKind, QStringLiteral("Hensyu_Cyo_Main"), true,
+          [](int32_t code, GyomuMokList& catalogue) { return Hensyu_Cyo_Main(code, catalogue); }},
+        D{kBunyaRyohaho, D::kAnyKind, QStringLiteral("Hensyu_Ryo_Main"), false,
+          [](int32_t code, GyomuMokList&) { return Hensyu_Ryo_Main(code); }},
+        D{kBunyaInsect, D::kAnyKind, QStringLiteral("Hensyu_Kon_Main"), true,
+          [](int32_t code, GyomuMokList& catalogue) { return Hensyu_Kon_Main(code, catalogue); }},
         D{kBunyaPlankton, D::kAnyKind, QStringLiteral("Hensyu_Ptn_Main"), true,
           [](int32_t code, GyomuMokList& catalogue) { return Hensyu_Ptn_Main(code, catalogue); }},
     };

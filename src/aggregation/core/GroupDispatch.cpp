@@ -1,8 +1,11 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
+#include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
+#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/fish/FishSheets.h"
 #include "aggregation/plankton/PlanktonSheets.h"
@@ -33,6 +36,15 @@ HensyuChainStep step(int order, E edition, const char* name, HensyuStepRun run)
 }
 
 HensyuChainStep memberStep(int order, E edition, const char* name) { return step(order, edition, name, member(name)); }
+
+// A step whose sheet later work builds: logged and noted (the report table it
+// will fill, or the stem of its family, without "T_").
+HensyuChainStep pendingStep(int order, E edition, const char* name, const char* table)
+{
+    const QString n = QString::fromUtf8(name);
+    const QString sheet = QString::fromUtf8(table).mid(2);
+    return step(order, edition, name, [n, sheet](int32_t, GyomuMokList&) { return PendingHensyuStep(n, sheet); });
+}
 
 std::vector<HensyuChainStep> gyoSteps()
 {
@@ -117,6 +129,168 @@ std::vector<HensyuChainStep> ptnSteps()
     };
 }
 
+// The base map (分野コード 3, 種別コード 2).
+std::vector<HensyuChainStep> kizuSteps()
+{
+    return {
+        step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
+        memberStep(2, E::Both, "Hensyu_Kizu_HayaseFuchiHigata1"),
+        memberStep(3, E::Both, "Hensyu_Kizu_HayaseFuchiHigata2"),
+        memberStep(4, E::Both, "Hensyu_Kizu_ShisuiYusui1"),
+        memberStep(5, E::Both, "Hensyu_Kizu_ShisuiYusui2"),
+        memberStep(6, E::Both, "Hensyu_Kizu_Ryunyusisen1"),
+        memberStep(7, E::Both, "Hensyu_Kizu_Ryunyusisen2"),
+        memberStep(8, E::Both, "Hensyu_Kizu_GoganCyosa1"),
+        memberStep(9, E::Both, "Hensyu_Kizu_GoganCyosa2"),
+        memberStep(10, E::Both, "Hensyu_Kizu_Kansokujyo"),
+        memberStep(11, E::Both, "Hensyu_Kizu_OudanKousakubutu1"),
+        memberStep(12, E::Both, "Hensyu_Kizu_OudanKousakubutu2"),
+        memberStep(13, E::Both, "Hensyu_Kizu_Danmen1"),
+        pendingStep(14, E::Both, "Hensyu_Kizu_Danmen1_2", "T_植物_断面調査票1_2"),
+        memberStep(15, E::Both, "Hensyu_Kizu_Danmen1_3"),
+        pendingStep(16, E::River, "Hensyu_Kizu_Danmen2", "T_植物_断面調査票2"),
+        pendingStep(16, E::Dam, "Hensyu_Kizu_Danmen2_Dam", "T_植物_断面調査票2_ダム湖"),
+        pendingStep(17, E::Both, "Hensyu_Kizu_Sosei1_1", "T_植物_群落組成調査票1_1"),
+        memberStep(18, E::Both, "Hensyu_Kizu_Sosei1_2"),
+        memberStep(19, E::Both, "Hensyu_Kizu_Sosei1_3"),
+        pendingStep(20, E::Both, "Hensyu_Kizu_Sosei2", "T_植物_群落組成調査票2"),
+        pendingStep(21, E::River, "Hensyu_Kizu_Sosei3", "T_植物_群落組成調査票3"),
+        pendingStep(21, E::Dam, "Hensyu_Kizu_Sosei3_Dam", "T_植物_群落組成調査票3_ダム湖"),
+        pendingStep(22, E::River, "Hensyu_Kizu_SyokuseizuHanrei_Zen", "T_植物_植生図凡例"),
+        pendingStep(22, E::Dam, "Hensyu_Kizu_SyokuseizuHanrei", "T_植物_植生図凡例"),
+        pendingStep(23, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
+        pendingStep(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", "T_植物_調査実施状況一覧表_3"),
+        memberStep(25, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo2"),
+        pendingStep(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", "T_植物_調査実施状況一覧表_2"),
+        step(27, E::Both, "Hensyu_Kizu_KankyoKizu", byCode(Hensyu_Kizu_KankyoKizu)),
+        memberStep(28, E::Both, "Hensyu_Kizu_MizubeKankyo1"),
+        memberStep(29, E::Both, "Hensyu_Kizu_Kasyogata1"),
+        step(30, E::Both, "Hensyu_Kizu_MizubeKankyo_Bunpuzu", byCode(Hensyu_Kizu_MizubeKankyo_Bunpuzu)),
+        step(31, E::Both, "Hensyu_Kizu_Syokuseizu", byCode(Hensyu_Kizu_Syokuseizu)),
+        pendingStep(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", "T_基図_重要な位置情報"),
+        step(33, E::River, "Hensyu_Kizu_KukanMenseki", byCode(Hensyu_Kizu_KukanMenseki)),
+        step(34, E::River, "Hensyu_Kizu_1kmPitch", byCode(Hensyu_Kizu_1kmPitch)),
+    };
+}
+
+// Plants (分野コード 3, any other 種別コード): the dam edition computes its
+// field sheet 2 before the three copies, the river edition after them.
+std::vector<HensyuChainStep> syoSteps()
+{
+    return {
+        step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
+        pendingStep(2, E::Dam, "Hensyu_Syo_GentiCyosa_2_Dam", "T_植物_現地調査票2_ダム湖"),
+        memberStep(3, E::Dam, "Hensyu_Syo_GentiCyosa1_Dam"),
+        memberStep(4, E::Dam, "Hensyu_Syo_GentiCyosa2_Dam"),
+        memberStep(5, E::Dam, "Hensyu_Syo_GentiCyosa3_Dam"),
+        memberStep(2, E::River, "Hensyu_Syo_GentiCyosa1"),
+        memberStep(3, E::River, "Hensyu_Syo_GentiCyosa2"),
+        memberStep(4, E::River, "Hensyu_Syo_GentiCyosa3"),
+        pendingStep(5, E::River, "Hensyu_Syo_GentiCyosa_2", "T_植物_現地調査票2"),
+        memberStep(6, E::Both, "Hensyu_Syo_JyuyoSyuKakunin1"),
+        memberStep(7, E::Both, "Hensyu_Syo_JyuyoSyuKakunin2"),
+        memberStep(8, E::Both, "Hensyu_Syo_JyuyoSyuKakunin3"),
+        pendingStep(9, E::Both, "Hensyu_Syo_JyuyoSyuKakunin_2", "T_植物_重要種確認状況調査票2"),
+        memberStep(10, E::Both, "Hensyu_Syo_GairaiSyuKakunin1"),
+        memberStep(11, E::Both, "Hensyu_Syo_GairaiSyuKakunin2"),
+        memberStep(12, E::Both, "Hensyu_Syo_GairaiSyuKakunin3"),
+        pendingStep(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", "T_植物_特定外来生物確認状況調査票2"),
+        pendingStep(14, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
+        memberStep(15, E::Both, "Hensyu_Syo_CyosaJissiJyokyo1"),
+        pendingStep(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", "T_植物_調査実施状況一覧表_2"),
+        pendingStep(17, E::Dam, "Hensyu_Syo_JyuyoItiJyoho", "T_植物_重要な位置情報"),
+    };
+}
+
+// Amphibians, reptiles and mammals (分野コード 5).
+std::vector<HensyuChainStep> ryoSteps()
+{
+    return {
+        step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
+        memberStep(2, E::Both, "Hensyu_RyoT_Genticyosa1_1"),
+        memberStep(3, E::Both, "Hensyu_RyoT_Genticyosa1_2"),
+        memberStep(4, E::Both, "Hensyu_RyoT_Genticyosa1_3"),
+        memberStep(5, E::Both, "Hensyu_RyoT_Genticyosa1_4"),
+        pendingStep(6, E::River, "Hensyu_RyoT_Genticyosa2", "T_両爬哺_トラップ法調査票2"),
+        pendingStep(6, E::Dam, "Hensyu_RyoT_Genticyosa2_Dam", "T_両爬哺_トラップ法調査票2_ダム湖"),
+        memberStep(7, E::Both, "Hensyu_RyoF_Genticyosa1_1"),
+        memberStep(8, E::Both, "Hensyu_RyoF_Genticyosa1_2"),
+        memberStep(9, E::Both, "Hensyu_RyoF_Genticyosa1_3"),
+        pendingStep(10, E::River, "Hensyu_RyoF_Genticyosa2", "T_両爬哺_目撃法フィールドサイン法等調査票_2"),
+        pendingStep(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖"),
+        pendingStep(11, E::Both, "Hensyu_Ryo_HyohonKanri", "T_両爬哺_標本管理一覧表"),
+        pendingStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1", "T_両爬哺_調査実施状況一覧表_1"),
+        pendingStep(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", "T_両爬哺_調査実施状況一覧表_2"),
+        memberStep(14, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo3"),
+        pendingStep(15, E::Dam, "Hensyu_Ryo_JyuyoItiJyoho", "T_両爬哺_重要な位置情報"),
+    };
+}
+
+// Birds (分野コード 4): river steps 1-19 and 39, dam steps 1-6, 17, 18, 20-39.
+std::vector<HensyuChainStep> cyoSteps()
+{
+    return {
+        memberStep(1, E::Both, "Hensyu_Cyo_Syuryo"),
+        memberStep(2, E::Both, "Hensyu_Cho_KasyoIchizu"),
+        memberStep(3, E::Both, "Hensyu_Cho_IodoKakunin"),
+        memberStep(4, E::Both, "Hensyu_Cho_SyudanBunpuItizu"),
+        memberStep(5, E::Both, "Hensyu_Cho_JikiOyobiKiki1"),
+        memberStep(6, E::Both, "Hensyu_Cho_JikiOyobiKiki2"),
+        memberStep(7, E::River, "Hensyu_Cho_Genticyosa_Spot1"),
+        memberStep(8, E::River, "Hensyu_Cho_Genticyosa_Spot2"),
+        pendingStep(9, E::River, "Hensyu_Cho_Genticyosa_Spot3", "T_鳥類_現地記録票（スポットセンサス法）_3"),
+        memberStep(10, E::River, "Hensyu_Cho_Genticyosa_Spot4"),
+        memberStep(11, E::River, "Hensyu_Cho_Genticyosa_Syudan1"),
+        pendingStep(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", "T_鳥類_現地記録票（集団分布地）_2"),
+        pendingStep(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", "T_鳥類_現地記録票（集団分布地）_3"),
+        memberStep(14, E::River, "Hensyu_Cho_Genticyosa_Syudan4"),
+        pendingStep(15, E::River, "Hensyu_Cho_SiyaHaniItizu", "T_鳥類_視野範囲の位置図"),
+        pendingStep(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", "T_集団分布地の位置図"),
+        memberStep(17, E::Both, "Hensyu_Cho_Spot_KasyoIchiran"),
+        pendingStep(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", "T_鳥類_集団分布地調査の調査箇所一覧表"),
+        pendingStep(19, E::River, "Hensyu_Cyo_Ryutei", "T_鳥類_流程分布"),
+        pendingStep(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", "T_鳥類_調査位置図（ダム湖以外）"),
+        pendingStep(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", "T_鳥類_調査位置図（ダム湖）"),
+        pendingStep(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", "T_鳥類_調査位置図（集団分布地）"),
+        memberStep(23, E::Dam, "Hensyu_Cyo_SyuryoItizu"),
+        memberStep(24, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai1"),
+        memberStep(25, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai2"),
+        memberStep(26, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai3"),
+        pendingStep(27, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai4", "T_鳥類_現地調査票（ダム湖以外）_4"),
+        memberStep(28, E::Dam, "Hensyu_Cyo_Genticyosa_Damko1"),
+        memberStep(29, E::Dam, "Hensyu_Cyo_Genticyosa_Damko2"),
+        memberStep(30, E::Dam, "Hensyu_Cyo_Genticyosa_Damko3"),
+        pendingStep(31, E::Dam, "Hensyu_Cyo_Genticyosa_Damko4", "T_鳥類_現地調査票（ダム湖）_4"),
+        pendingStep(32, E::Dam, "Hensyu_Cho_Genticyosa_Syudan1_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_1"),
+        memberStep(33, E::Dam, "Hensyu_Cho_Genticyosa_Syudan2_Dam"),
+        memberStep(34, E::Dam, "Hensyu_Cho_Genticyosa_Syudan3_Dam"),
+        pendingStep(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_4"),
+        memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
+        pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
+        memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),
+        pendingStep(39, E::Both, "Hensyu_Cyo_SyudanKeinen", "T_鳥類_集団分布地経年確認状況一覧表"),
+    };
+}
+
+// Terrestrial insects (分野コード 6).
+std::vector<HensyuChainStep> konSteps()
+{
+    return {
+        step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
+        memberStep(2, E::Both, "Hensyu_Kon_Genticyosa1"),
+        memberStep(3, E::Both, "Hensyu_Kon_Genticyosa2"),
+        pendingStep(4, E::Both, "Hensyu_Kon_Genticyosa3", "T_昆虫_現地調査票_3"),
+        pendingStep(5, E::River, "Hensyu_Kon_Genticyosa_2", "T_昆虫_現地調査票2"),
+        pendingStep(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", "T_昆虫_現地調査票2_ダム湖"),
+        pendingStep(6, E::Both, "Hensyu_Kon_HyohonKanri", "T_昆虫_標本管理一覧表"),
+        memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
+        pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),
+        memberStep(9, E::Both, "Hensyu_Kon_CyosaJissiJyokyo3"),
+        step(10, E::Both, "Hensyu_Kon_DoteiKekka", Hensyu_Kon_DoteiKekka),
+        pendingStep(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", "T_昆虫_重要な位置情報"),
+    };
+}
+
 bool runsIn(const HensyuChainStep& s, bool dam)
 {
     return s.edition == E::Both || (s.edition == E::Dam) == dam;
@@ -153,6 +327,36 @@ std::vector<HensyuChainStep>& PtnMainSteps()
     return steps;
 }
 
+std::vector<HensyuChainStep>& KizuMainSteps()
+{
+    static std::vector<HensyuChainStep> steps = kizuSteps();
+    return steps;
+}
+
+std::vector<HensyuChainStep>& SyoMainSteps()
+{
+    static std::vector<HensyuChainStep> steps = syoSteps();
+    return steps;
+}
+
+std::vector<HensyuChainStep>& RyoMainSteps()
+{
+    static std::vector<HensyuChainStep> steps = ryoSteps();
+    return steps;
+}
+
+std::vector<HensyuChainStep>& CyoMainSteps()
+{
+    static std::vector<HensyuChainStep> steps = cyoSteps();
+    return steps;
+}
+
+std::vector<HensyuChainStep>& KonMainSteps()
+{
+    static std::vector<HensyuChainStep> steps = konSteps();
+    return steps;
+}
+
 QStringList HensyuChainNames(const std::vector<HensyuChainStep>& steps, bool dam)
 {
     QStringList names;
@@ -183,5 +387,27 @@ int Hensyu_Tei_Main(int32_t code)
 }
 
 int Hensyu_Ptn_Main(int32_t code, GyomuMokList& catalogue) { return RunHensyuChain(PtnMainSteps(), code, catalogue); }
+
+int Hensyu_Kizu_Main(int32_t code)
+{
+    GyomuMokList none;
+    return RunHensyuChain(KizuMainSteps(), code, none);
+}
+
+int Hensyu_Syo_Main(int32_t code)
+{
+    GyomuMokList none;
+    return RunHensyuChain(SyoMainSteps(), code, none);
+}
+
+int Hensyu_Ryo_Main(int32_t code)
+{
+    GyomuMokList none;
+    return RunHensyuChain(RyoMainSteps(), code, none);
+}
+
+int Hensyu_Cyo_Main(int32_t code, GyomuMokList& catalogue) { return RunHensyuChain(CyoMainSteps(), code, catalogue); }
+
+int Hensyu_Kon_Main(int32_t code, GyomuMokList& catalogue) { return RunHensyuChain(KonMainSteps(), code, catalogue); }
 
 }  // namespace fendle

@@ -1,9 +1,10 @@
 #pragma once
-// The dispatchers of the fish, benthic-animal and plankton sheets: each a
-// table of steps (order, edition, name, run) walked by one chain routine,
-// which runs the steps of the open edition in turn and stops at the first
-// result of 0 or less. Steps of later work are placeholders that log and
-// note their sheets (PendingHensyuStep).
+// The dispatchers of the groups' sheets (fish, benthic animals, plankton,
+// the base map, plants, amphibians, reptiles and mammals, birds, insects):
+// each a table of steps (order, edition, name, run) walked by one chain
+// routine, which runs the steps of the open edition in turn and stops at the
+// first result of 0 or less. A step of later work is a placeholder row that
+// logs and notes the report table it will fill (PendingHensyuStep).
 
 #include "aggregation/core/EditPhase.h"
 
@@ -27,6 +28,11 @@ struct HensyuChainStep {
 std::vector<HensyuChainStep>& GyoMainSteps();
 std::vector<HensyuChainStep>& TeiMainSteps();
 std::vector<HensyuChainStep>& PtnMainSteps();
+std::vector<HensyuChainStep>& KizuMainSteps();
+std::vector<HensyuChainStep>& SyoMainSteps();
+std::vector<HensyuChainStep>& RyoMainSteps();
+std::vector<HensyuChainStep>& CyoMainSteps();
+std::vector<HensyuChainStep>& KonMainSteps();
 
 // The names of the steps that run in an edition, in their order.
 QStringList HensyuChainNames(const std::vector<HensyuChainStep>& steps, bool dam);
@@ -37,5 +43,10 @@ int RunHensyuChain(const std::vector<HensyuChainStep>& steps, int32_t code, Gyom
 int Hensyu_Gyo_Main(int32_t code);
 int Hensyu_Tei_Main(int32_t code);
 int Hensyu_Ptn_Main(int32_t code, GyomuMokList& catalogue);
+int Hensyu_Kizu_Main(int32_t code);
+int Hensyu_Syo_Main(int32_t code);
+int Hensyu_Ryo_Main(int32_t code);
+int Hensyu_Cyo_Main(int32_t code, GyomuMokList& catalogue);
+int Hensyu_Kon_Main(int32_t code, GyomuMokList& catalogue);
 
 }  // namespace fendle

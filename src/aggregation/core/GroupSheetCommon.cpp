@@ -28,22 +28,67 @@ bool dam() { return AppConfig.Systemflag != 0; }
 
 QString textOf(const Value& v) { return v.isNullOrEmpty() ? QString() : vb::CStr(v); }
 
-// The project header of the edit-phase tables: KNo, bureau, office, water
-// system, the river (or dam) and the survey year.
-void setProjectHeader(Recordset& dst, const GyomuInfo& g, bool damName)
+HeaderForm headerForm(bool damName) { return damName ? HeaderForm::Dam : HeaderForm::River; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The computed columns of the sheet copies
+
+void SetProjectHeader(Recordset& dst, const GyomuInfo& g, HeaderForm form)
 {
+    const bool map = form == HeaderForm::RiverMap;
     dst.Fields(QStringLiteral("KNo")) = Value(g.調査管理番号);
-    dst.Fields(QStringLiteral("地方整備局等名")) = Value(g.地整名);
-    dst.Fields(QStringLiteral("事務所等名")) = Value(g.事務所名);
+    dst.Fields(map ? QStringLiteral("地方整備局等") : QStringLiteral("地方整備局等名")) = Value(g.地整名);
+    dst.Fields(map ? QStringLiteral("事務所等") : QStringLiteral("事務所等名")) = Value(g.事務所名);
     dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
-    if (damName)
+    if (form == HeaderForm::Dam)
         dst.Fields(QStringLiteral("ダム名")) = Value(g.ダム名);
     else
         dst.Fields(QStringLiteral("河川名")) = Value(g.河川名);
     dst.Fields(QStringLiteral("調査年度")) = Value(g.調査年度);
 }
 
-}  // namespace
+SheetRowHook ProjectHeaderHook(HeaderForm form)
+{
+    const GyomuInfo g = HensyuHeaderRecord();
+    return [g, form](Recordset&, Recordset& dst, long) { SetProjectHeader(dst, g, form); };
+}
+
+void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst)
+{
+    const auto in = [&src](const char* c) { return src.Fields(QString::fromUtf8(c)).Value(); };
+    const auto put = [&dst](const char* c, const Value& v) { dst.Fields(QString::fromUtf8(c)) = v; };
+    switch (rule) {
+    case SheetFieldRule::DateRange: put("調査年月日", Value(DateRangeText(in("調査年月日1"), in("調査年月日2")))); break;
+    case SheetFieldRule::ComprehensiveMark: put("総合調査地区", Value(StarText(in("総合調査地区")))); break;
+    case SheetFieldRule::DistanceRange: put("距離", Value(DistanceRangeText(in("距離１"), in("距離２")))); break;
+    case SheetFieldRule::Gradient: put("河床勾配", Value(GradientText(in("河床勾配")))); break;
+    case SheetFieldRule::BankPosition: put("位置", CodeRuleText(in("左右岸コード"), in("位置その他"), in("位置"))); break;
+    case SheetFieldRule::Weather: put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候"))); break;
+    case SheetFieldRule::Times:
+        put("調査開始時刻", ClockText(in("調査開始時刻")));
+        put("調査終了時刻", ClockText(in("調査終了時刻")));
+        break;
+    }
+}
+
+SheetRowHook SheetFieldRulesHook(std::vector<SheetFieldRule> rules)
+{
+    return [rules = std::move(rules)](Recordset& src, Recordset& dst, long) {
+        for (SheetFieldRule r : rules) ApplySheetFieldRule(r, src, dst);
+    };
+}
+
+SheetRowHook ChainRowHooks(SheetRowHook first, SheetRowHook second)
+{
+    if (!first) return second;
+    if (!second) return first;
+    return [first = std::move(first), second = std::move(second)](Recordset& src, Recordset& dst, long n) {
+        first(src, dst, n);
+        second(src, dst, n);
+    };
+}
 
 // ---------------------------------------------------------------------------
 // Field survey sheet 2
@@ -131,16 +176,14 @@ int RunFieldSheet2(int32_t code, const FieldSheet2Row& row)
     const QString name = QString::fromUtf8(row.member);
     const SheetCopyMember* member = FindSheetCopyMember(name);
     const QString target = member ? member->target : name;
-    const GyomuInfo g = HensyuHeaderRecord();
-    const bool damHeader = row.damHeader;
-    const auto header = [&g, damHeader](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, damHeader); };
+    const SheetRowHook header = ProjectHeaderHook(headerForm(row.damHeader));
     const auto convert = [&row, target](Recordset& src, Recordset& dst, long) {
         const auto in = [&src](const char* c) { return src.Fields(QString::fromUtf8(c)).Value(); };
         const auto put = [&dst](const char* c, const Value& v) { dst.Fields(QString::fromUtf8(c)) = v; };
-        put("調査年月日", Value(DateRangeText(in("調査年月日1"), in("調査年月日2"))));
-        if (row.riverConversions && !row.damHeader) put("総合調査地区", Value(StarText(in("総合調査地区"))));
+        ApplySheetFieldRule(SheetFieldRule::DateRange, src, dst);
+        if (row.riverConversions && !row.damHeader) ApplySheetFieldRule(SheetFieldRule::ComprehensiveMark, src, dst);
         put(row.distanceColumn, Value(DistanceRangeText(in(row.distance1), in(row.distance2))));
-        put("河床勾配", Value(GradientText(in("河床勾配"))));
+        ApplySheetFieldRule(SheetFieldRule::Gradient, src, dst);
         put("セグメント区分", CodeRuleText(in("セグメント区分コード"), in("セグメント区分その他"), in("セグメント区分")));
         put("河川形態", CodeRuleText(in("河川形態コード"), in("河川形態その他"), in("河川形態")));
         if (row.riverConversions) {
@@ -158,10 +201,9 @@ int RunFieldSheet2(int32_t code, const FieldSheet2Row& row)
             }
         }
         if (row.weatherAndTimes) {
-            put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候")));
+            ApplySheetFieldRule(SheetFieldRule::Weather, src, dst);
             if (row.windAndAir) put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況")));
-            put("調査開始時刻", ClockText(in("調査開始時刻")));
-            put("調査終了時刻", ClockText(in("調査終了時刻")));
+            ApplySheetFieldRule(SheetFieldRule::Times, src, dst);
             if (row.windAndAir) put("気温", Value(CelsiusText(in("気温"))));
         }
     };
@@ -278,8 +320,7 @@ int HensyuJyuyoItiJyoho(int group, int32_t code)
     const QString name = group == kBunyaBenthos ? QStringLiteral("Hensyu_Tei_JyuyoItiJyoho")
                          : group == kBunyaPlankton ? QStringLiteral("Hensyu_Ptn_JyuyoItiJyoho")
                                                    : QStringLiteral("Hensyu_Gyo_JyuyoItiJyoho");
-    const GyomuInfo g = HensyuHeaderRecord();
-    const auto header = [&g](Recordset&, Recordset& dst, long) { setProjectHeader(dst, g, true); };
+    const SheetRowHook header = ProjectHeaderHook(HeaderForm::Dam);
     // 確認日 as "yyyy.mm.dd"; a row without a date shows none.
     const auto date = [](Recordset& src, Recordset& dst, long) {
         const Value d = src.Fields(QStringLiteral("確認日")).Value();

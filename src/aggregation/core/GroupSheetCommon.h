@@ -1,6 +1,8 @@
 #pragma once
 // What the groups' own sheets of the edit phase share, each routine taking
-// the group or the sheet it serves: field survey sheet 2 (its display
+// the group or the sheet it serves: the computed columns of the sheet copies
+// (the project header and the field rules, as row-hook pieces), field
+// survey sheet 2 (its display
 // conversions and the one procedure the fish and benthic rows run), the
 // survey-status lists, the district lookups, the important locations and
 // the look-ups of the specimen lists. The groups' own rows of these sheets
@@ -9,6 +11,8 @@
 // -1 error; the plain copies are rows of SheetCopyMembers.
 
 #include "aggregation/core/SheetLookups.h"
+#include "aggregation/core/SheetProcedure.h"
+#include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Value.h"
 
@@ -16,8 +20,34 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace fendle {
+
+// ---- the computed columns the sheet copies share (row-hook pieces) ----
+// The project header block: KNo (調査管理番号), the bureau, office and water
+// system names, then the river or the dam name and 調査年度. The river
+// maps name the first two 地方整備局等 and 事務所等.
+enum class HeaderForm { River, Dam, RiverMap };
+void SetProjectHeader(Recordset& dst, const GyomuInfo& g, HeaderForm form);
+// A hook that writes the header of the open project on every row (the
+// record with its names, HensyuHeaderRecord(), read when the hook is made).
+SheetRowHook ProjectHeaderHook(HeaderForm form);
+
+// The field rules, each setting one computed column from the source row:
+//   DateRange          調査年月日 from 調査年月日1 and 調査年月日2 ("" when the first is Null)
+//   ComprehensiveMark  総合調査地区 "☆" when true, else ""
+//   DistanceRange      距離 from 距離１ and 距離２ ("" when the first is Null)
+//   Gradient           河床勾配 "1/" and the value, "" for 0 or Null
+//   BankPosition       位置: at 左右岸コード 99 位置その他, "その他" when Null
+//   Weather            天候: at 天候コード 99 天候その他, "その他" when Null
+//   Times              調査開始時刻, 調査終了時刻 as "hh:mm" (Null stays Null)
+enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, Weather, Times };
+void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst);
+// A hook applying the rules in their order.
+SheetRowHook SheetFieldRulesHook(std::vector<SheetFieldRule> rules);
+// Two hooks run one after the other (either may be empty).
+SheetRowHook ChainRowHooks(SheetRowHook first, SheetRowHook second);
 
 // ---- field survey sheet 2 (one row per district and round) ----
 // Display conversions, shared with the benthic sheet 2.

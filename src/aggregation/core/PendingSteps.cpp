@@ -24,18 +24,4 @@ QString PendingHensyuNotice()
     return text;
 }
 
-QString HensyuGroupWord(int group, int kind)
-{
-    switch (group) {
-    case kBunyaFish: return QStringLiteral("魚類");
-    case kBunyaBenthos: return QStringLiteral("底生動物");
-    case kBunyaPlant: return kind == kSyubetuKihonzu ? QStringLiteral("環境基図") : QStringLiteral("植物");
-    case kBunyaBird: return QStringLiteral("鳥類");
-    case kBunyaRyohaho: return QStringLiteral("両生類・爬虫類・哺乳類");
-    case kBunyaInsect: return QStringLiteral("陸上昆虫類等");
-    case kBunyaPlankton: return QStringLiteral("プランクトン");
-    default: return QString();
-    }
-}
-
 }  // namespace fendle

@@ -1,6 +1,8 @@
 #include "aggregation/core/SheetCopyMembers.h"
 
 #include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/SheetLookups.h"
+#include "platform/text/Vb.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 
@@ -25,6 +27,17 @@ SheetCopyMember row(const char* name, int group, const char* target, const char*
     m.damUnion = damUnion;
     m.numbering = numbering;
     m.failName = QString::fromUtf8(failName);
+    return m;
+}
+
+// A copy of the base map, plants, amphibians, birds or insects: name, group,
+// source, target, source order ("" none) and variant, in the order of the
+// copy table these groups share (the failure line names the source read).
+SheetCopyMember copyRow(const char* name, int group, const char* source, const char* target, const char* order,
+                        CopyVariant variant = CopyVariant::Plain)
+{
+    SheetCopyMember m = row(name, group, target, source, "", order);
+    m.variant = variant;
     return m;
 }
 
@@ -53,6 +66,9 @@ SheetCopyMember districtList(int n, const char* order)
 std::vector<SheetCopyMember> makeMembers()
 {
     const int F = kBunyaFish, B = kBunyaBenthos, P = kBunyaPlankton;
+    // the base map is group 3 with 種別コード 2
+    const int K = kBunyaPlant, S = kBunyaPlant, R = kBunyaRyohaho, C = kBunyaBird, I = kBunyaInsect;
+    using V = CopyVariant;
     std::vector<SheetCopyMember> m = {
         // fish: the pre-survey sheets
         row("Hensyu_Gyo_SojyoKouga", F, "T_魚類_回遊性魚類の遡上降河", "T_回遊性魚類の遡上降河", "", "業務コード,整列番号"),
@@ -136,6 +152,77 @@ std::vector<SheetCopyMember> makeMembers()
         row("Hensyu_Ptn_CyosaJissiJyokyo2", P, "T_プランクトン_調査実施状況一覧表_2", "T_プランクトン時期設定", "", "業務コード"),
         row("Hensyu_Ptn_CyosaJissiJyokyo3", P, "T_プランクトン_調査実施状況一覧表_3", "Q_プランクトン_調査実施状況一覧表_3", "",
             "業務コード"),
+        // base map: the water-area and structure surveys, the cross-sections, the composition and the survey status
+        copyRow("Hensyu_Kizu_HayaseFuchiHigata1", K, "T_植物_早瀬淵干潟", "T_植物_早瀬_淵_干潟調査票_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_HayaseFuchiHigata2", K, "T_植物_早瀬淵干潟_回", "T_植物_早瀬_淵_干潟調査票_1", "業務コード"),
+        copyRow("Hensyu_Kizu_ShisuiYusui1", K, "T_植物_止水域湧水", "T_植物_止水域_湧水調査票_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_ShisuiYusui2", K, "T_植物_止水域湧水_回", "T_植物_止水域_湧水調査票_1", "業務コード"),
+        copyRow("Hensyu_Kizu_Ryunyusisen1", K, "T_植物_流入支川等", "T_植物_流入支川等調査票_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_Ryunyusisen2", K, "T_植物_流入支川等_回", "T_植物_流入支川等調査票_1", "業務コード"),
+        copyRow("Hensyu_Kizu_GoganCyosa1", K, "T_植物_護岸等", "T_植物_護岸等調査票_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_GoganCyosa2", K, "T_植物_護岸等_回", "T_植物_護岸等調査票_1", "業務コード"),
+        copyRow("Hensyu_Kizu_Kansokujyo", K, "T_植物_観測所", "T_植物_観測所", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_OudanKousakubutu1", K, "T_植物_河川横断工作物", "T_植物_河川横断工作物調査票_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_OudanKousakubutu2", K, "T_植物_河川横断工作物_回", "T_植物_河川横断工作物調査票_1", "業務コード"),
+        copyRow("Hensyu_Kizu_Danmen1", K, "Q_植物_断面調査票1", "T_植物_断面調査票1", "業務コード,調査地区,調査回,調査断面ID"),
+        copyRow("Hensyu_Kizu_Danmen1_3", K, "植生階層マスタ", "T_植物_断面調査票1_3", "", V::MasterTable),
+        copyRow("Hensyu_Kizu_Sosei1_2", K, "Q_植物_群落組成調査票1_2", "T_植物_群落組成調査票1_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Kizu_Sosei1_3", K, "Q_植物_群落組成調査票1_3", "T_植物_群落組成調査票1_3", "業務コード,調査地区,調査回,植生階層コード,入力順2"),
+        copyRow("Hensyu_Kizu_CyosaJissiJyokyo2", K, "Q_基図_調査実施状況一覧表_2", "T_植物_調査実施状況一覧表_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Kizu_MizubeKankyo1", K, "T_植物水域調査_水辺環境", "T_植物水域調査_水辺環境", "業務コード,整列番号"),
+        copyRow("Hensyu_Kizu_Kasyogata1", K, "T_植物水域調査_河床型", "T_植物水域調査_河床型", "業務コード,整列番号"),
+        // plants: the field survey sheets (dam edition, then river edition), important and alien species, survey status
+        copyRow("Hensyu_Syo_GentiCyosa1_Dam", S, "Q_植物_現地調査票1（ダム湖）_1", "T_植物_現地調査票1（ダム湖）_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Syo_GentiCyosa2_Dam", S, "Q_植物_現地調査票1（ダム湖）_2", "T_植物_現地調査票1（ダム湖）_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Syo_GentiCyosa3_Dam", S, "Q_植物_現地調査票1（ダム湖）_3", "T_植物_現地調査票1（ダム湖）_3", "業務コード,調査地区,調査回,入力順２"),
+        copyRow("Hensyu_Syo_GentiCyosa1", S, "Q_植物_現地調査票_1", "T_植物_現地調査票_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Syo_GentiCyosa2", S, "Q_植物_現地調査票_2", "T_植物_現地調査票_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Syo_GentiCyosa3", S, "Q_植物_現地調査票_3", "T_植物_現地調査票_3", "業務コード,調査地区,調査回,入力順2"),
+        copyRow("Hensyu_Syo_JyuyoSyuKakunin1", S, "Q_植物_重要種確認状況調査票_1", "T_植物_重要種確認状況調査票_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Syo_JyuyoSyuKakunin2", S, "Q_植物_重要種確認状況調査票_2", "T_植物_重要種確認状況調査票_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Syo_JyuyoSyuKakunin3", S, "Q_植物_重要種確認状況調査票", "T_植物_重要種確認状況調査票_3", "業務コード,調査地区,調査回,入力順2"),
+        copyRow("Hensyu_Syo_GairaiSyuKakunin1", S, "Q_植物_特定外来生物確認状況調査票1_1", "T_植物_特定外来生物確認状況調査票1_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Syo_GairaiSyuKakunin2", S, "Q_植物_特定外来生物確認状況調査票1_2", "T_植物_特定外来生物確認状況調査票1_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Syo_GairaiSyuKakunin3", S, "Q_植物_特定外来生物確認状況調査票", "T_植物_特定外来生物確認状況調査票1_3", "業務コード,調査地区,調査回,入力順2"),
+        copyRow("Hensyu_Syo_CyosaJissiJyokyo1", S, "Q_植物調査実施状況一覧表_1", "T_植物_調査実施状況一覧表_1", "業務コード,調査地区"),
+        // amphibians, reptiles and mammals: the trap and field-sign sheets, the survey methods
+        copyRow("Hensyu_RyoT_Genticyosa1_1", R, "Q_両爬哺_トラップ法調査票1_1", "T_両爬哺_トラップ法調査票_1", "業務コード,調査地区"),
+        copyRow("Hensyu_RyoT_Genticyosa1_2", R, "Q_両爬哺_トラップ法調査票1_2", "T_両爬哺_トラップ法調査票_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_RyoT_Genticyosa1_3", R, "Q_両爬哺_トラップ法調査票1_3", "T_両爬哺_トラップ法調査票_3", "業務コード,調査地区,調査回,設置場所ID"),
+        copyRow("Hensyu_RyoT_Genticyosa1_4", R, "Q_両爬哺_トラップ法調査票1_4", "T_両爬哺_トラップ法調査票_4", "業務コード,調査地区,調査回,設置場所ID,入力順2"),
+        copyRow("Hensyu_RyoF_Genticyosa1_1", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_1", "T_両爬哺_目撃法フィールドサイン法等調査票1", "業務コード,調査地区"),
+        copyRow("Hensyu_RyoF_Genticyosa1_2", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_2", "T_両爬哺_目撃法フィールドサイン法等調査票2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_RyoF_Genticyosa1_3", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_3", "T_両爬哺_目撃法フィールドサイン法等調査票3", "業務コード,調査地区,調査回,調査設定ID,入力順2"),
+        copyRow("Hensyu_Ryo_CyosaJissiJyokyo3", R, "Q_両爬哺_調査実施状況一覧表_3", "T_両爬哺_調査実施状況一覧表_3", "業務コード,整列番号"),
+        // birds
+        copyRow("Hensyu_Cyo_Syuryo", C, "T_鳥類狩猟", "T_鳥類_狩猟及び保護等に関する一覧表", "業務コード"),
+        copyRow("Hensyu_Cho_KasyoIchizu", C, "T_調査地区位置図", "T_調査箇所位置図", "業務コード"),
+        copyRow("Hensyu_Cho_IodoKakunin", C, "Q_鳥類_移動中等の確認", "T_鳥類_移動中等における確認状況一覧表", "業務コード,整列番号,入力順２"),
+        copyRow("Hensyu_Cho_SyudanBunpuItizu", C, "T_集団分布地位置図", "T_鳥類_重要種及び集団分布地位置図", "業務コード"),
+        copyRow("Hensyu_Cho_JikiOyobiKiki1", C, "T_鳥類使用調査機器一覧", "T_鳥類_調査時期及び調査機器_2", "業務コード,整列番号"),
+        copyRow("Hensyu_Cho_JikiOyobiKiki2", C, "T_鳥類時期設定", "T_鳥類_調査時期及び調査機器_1", "業務コード"),
+        copyRow("Hensyu_Cho_Genticyosa_Spot1", C, "Q_鳥類_現地調査票（スポットセンサス法）_1", "T_鳥類_現地記録票（スポットセンサス法）_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Cho_Genticyosa_Spot2", C, "Q_鳥類_現地調査票（スポットセンサス法）_2", "T_鳥類_現地記録票（スポットセンサス法）_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Cho_Genticyosa_Spot4", C, "Q_鳥類_現地調査票（スポットセンサス法）_4", "T_鳥類_現地記録票（スポットセンサス法）_4", "業務コード,調査地区,調査回,整列番号"),
+        copyRow("Hensyu_Cho_Genticyosa_Syudan1", C, "Q_鳥類_現地調査票（集団分布地）_1", "T_鳥類_現地記録票（集団分布地）_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Cho_Genticyosa_Syudan4", C, "Q_鳥類_現地調査票（集団分布地）_4", "T_鳥類_現地記録票（集団分布地）_4", "業務コード,調査地区,調査回,整列番号"),
+        copyRow("Hensyu_Cho_Spot_KasyoIchiran", C, "Q_鳥類_スポットセンサス法の調査箇所一覧表", "T_鳥類_スポットセンサス法の調査箇所一覧表", "業務コード,整列番号,距離1,距離2,調査地区"),
+        copyRow("Hensyu_Cyo_SyuryoItizu", C, "T_鳥類狩猟位置図", "T_鳥類狩猟位置図", "業務コード"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damigai1", C, "Q_鳥類_現地調査票（ダム湖以外）_1", "T_鳥類_現地調査票（ダム湖以外）_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damigai2", C, "Q_鳥類_現地調査票（ダム湖以外）_2", "T_鳥類_現地調査票（ダム湖以外）_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damigai3", C, "Q_鳥類_現地調査票（ダム湖以外）_3", "T_鳥類_現地調査票（ダム湖以外）_3", "業務コード,調査地区,調査回,箇所番号"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damko1", C, "Q_鳥類_現地調査票（ダム湖）_1", "T_鳥類_現地調査票（ダム湖）_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damko2", C, "Q_鳥類_現地調査票（ダム湖）_2", "T_鳥類_現地調査票（ダム湖）_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Cyo_Genticyosa_Damko3", C, "Q_鳥類_現地調査票（ダム湖）_3", "T_鳥類_現地調査票（ダム湖）_3", "業務コード,調査地区,調査回,箇所番号"),
+        copyRow("Hensyu_Cho_Genticyosa_Syudan2_Dam", C, "Q_鳥類_現地調査票（集団分布地）_ダム湖_2", "T_鳥類_現地調査票（集団分布地）_ダム湖_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Cho_Genticyosa_Syudan3_Dam", C, "Q_鳥類_現地調査票（集団分布地）_ダム湖_3", "T_鳥類_現地調査票（集団分布地）_ダム湖_3", "業務コード,調査地区,調査回,箇所番号"),
+        copyRow("Hensyu_Cyo_CyosaJissiJyokyo1", C, "Q_鳥類_調査実施状況一覧表_1", "T_鳥類_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
+        copyRow("Hensyu_Cyo_CyosaJissiJyokyo3", C, "Q_鳥類_調査実施状況一覧表_3", "T_鳥類_調査実施状況一覧表_3", "業務コード"),
+        // insects
+        copyRow("Hensyu_Kon_Genticyosa1", I, "Q_昆虫_現地調査票_1", "T_昆虫_現地調査票_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Kon_Genticyosa2", I, "Q_昆虫_現地調査票_2", "T_昆虫_現地調査票_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Kon_CyosaJissiJyokyo1", I, "Q_昆虫_調査実施状況一覧表_1", "T_昆虫_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
+        copyRow("Hensyu_Kon_CyosaJissiJyokyo3", I, "Q_昆虫_調査実施状況一覧表_3", "T_昆虫_調査実施状況一覧表_3", "業務コード"),
     };
     for (SheetCopyMember& x : m)
         if (x.name == QStringLiteral("Hensyu_Gyo_CyosaJissiJyokyo2")) x.damSourceOrder = QStringLiteral("業務コード,sys区分,調査回");
@@ -168,6 +255,12 @@ SheetProcedure SheetProcedureOf(const SheetCopyMember& m)
     p.targetOrder = m.targetOrder;
     p.damUnion = m.damUnion;
     if (!m.numbering) p.numberColumn.clear();
+    if (m.variant == CopyVariant::MasterTable) {
+        p.sourceDb = SheetSourceDb::Master;
+        p.wholeTable = true;
+        p.numberColumn.clear();
+        p.targetOrder.clear();
+    }
     return p;
 }
 
@@ -177,6 +270,15 @@ int RunSheetCopyMember(const QString& name, int32_t code, const SheetRowHook& be
     if (!m) {
         SyuLog(QStringLiteral("Error: [") + name + QStringLiteral("]は登録されていません。"));
         return -1;
+    }
+    if (m->variant == CopyVariant::DistrictMethods) {
+        const SheetRowHook methods = [code, before](Recordset& src, Recordset& dst, long n) {
+            const Value district = src.Fields(QStringLiteral("地区番号")).Value();
+            dst.Fields(QStringLiteral("調査方法No")) =
+                Value(district.isNullOrEmpty() ? QString() : Get_All_Tiku_HouhoNo(code, vb::CStr(district)));
+            if (before) before(src, dst, n);
+        };
+        return RunSheetProcedure(code, SheetProcedureOf(*m), methods, after);
     }
     return RunSheetProcedure(code, SheetProcedureOf(*m), before, after);
 }

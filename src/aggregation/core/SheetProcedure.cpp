@@ -80,6 +80,30 @@ int Hensyu_DeleteTable(int32_t code, const QString& table)
     }
 }
 
+int RunHensyuTableFamily(int32_t code, const QString& tablePrefix, int parts,
+                         const std::function<int(int, const QString&)>& writer, const QString& tag)
+{
+    const auto body = [&] {
+        for (int n = 1; n <= parts; ++n) {
+            const QString table = tablePrefix + QString::number(n);
+            ShowHensyuProgress(table, -1, 0);
+            SyuLog(bracket(table));
+            int r = Hensyu_DeleteTable(code, table);
+            if (r == 1) r = writer(n, table);
+            if (r != 1) return r;
+            AddProgressLine(QStringLiteral("《") + table + QStringLiteral("》 出力完了"));
+        }
+        return 1;
+    };
+    if (tag.isEmpty()) return body();
+    try {
+        return body();
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), u'<' + tag + u'>');
+        return -1;
+    }
+}
+
 SheetSourceSql SheetSourceStatement(Database& db, const QString& source, bool damUnion, const QString& order, int32_t code)
 {
     SheetSourceSql out;
@@ -95,14 +119,24 @@ SheetSourceSql SheetSourceStatement(Database& db, const QString& source, bool da
     return out;
 }
 
+SheetSourceSql WholeTableStatement(Database& db, const QString& table, const QString& order)
+{
+    SheetSourceSql out;
+    const QString t = db.CheckedTableName(table);
+    out.sql = QStringLiteral("SELECT * FROM ") + bracket(t);
+    if (!order.trimmed().isEmpty()) out.sql += QStringLiteral(" ORDER BY ") + checkedOrder(db, t, order);
+    return out;
+}
+
 int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook& before, const SheetRowHook& after)
 {
     if (p.progress) ShowHensyuProgress(p.target, -1, 0);
     SyuLog(bracket(p.target));
     const QString sourceLabel = p.sourceLabel.isEmpty() ? p.source : p.sourceLabel;
     // (The engine's lock limit per file, raised here by the original, has no counterpart.)
-    if (!AppDb.SyukeiDb || !AppDb.OutputDb) {
-        LogHensyuOpenFailure(AppDb.SyukeiDb ? p.target : sourceLabel, p.tag);
+    const DatabasePtr& sourceDb = p.sourceDb == SheetSourceDb::Master ? AppDb.MasterDb : AppDb.SyukeiDb;
+    if (!sourceDb || !AppDb.OutputDb) {
+        LogHensyuOpenFailure(sourceDb ? p.target : sourceLabel, p.tag);
         return -1;
     }
     RecordsetPtr source;
@@ -115,26 +149,35 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
         if (p.clearFirst && Hensyu_DeleteTable(code, p.target) != 1) return -1;
         SheetSourceSql src;
         QString dstSql;
+        SqlParams dstParams;
         try {
-            src = SheetSourceStatement(*AppDb.SyukeiDb, p.source, p.damUnion, p.sourceOrder, code);
+            if (p.wholeTable)
+                src = WholeTableStatement(*sourceDb, p.source, p.sourceOrder);
+            else
+                src = SheetSourceStatement(*sourceDb, p.source, p.damUnion, p.sourceOrder, code);
         } catch (const VbError&) {
             LogHensyuOpenFailure(sourceLabel, p.tag);
             return -1;
         }
-        if (!OpenRecordsetDb(AppDb.SyukeiDb, p.source, source, src.sql, true, kRsReadOnly, src.params)) {
+        if (!OpenRecordsetDb(sourceDb, p.source, source, src.sql, true, kRsReadOnly, src.params)) {
             LogHensyuOpenFailure(sourceLabel, p.tag);
             return -1;
         }
         try {
-            const QString t = AppDb.OutputDb->CheckedTableName(p.target);
-            dstSql = QStringLiteral("SELECT * FROM ") + bracket(t) + QStringLiteral(" WHERE 業務コード = ? ORDER BY ") +
-                     checkedOrder(*AppDb.OutputDb, t, p.targetOrder);
+            if (p.wholeTable) {
+                dstSql = WholeTableStatement(*AppDb.OutputDb, p.target, p.targetOrder).sql;
+            } else {
+                const QString t = AppDb.OutputDb->CheckedTableName(p.target);
+                dstSql = QStringLiteral("SELECT * FROM ") + bracket(t) + QStringLiteral(" WHERE 業務コード = ? ORDER BY ") +
+                         checkedOrder(*AppDb.OutputDb, t, p.targetOrder);
+                dstParams.emplace_back(Value(code));
+            }
         } catch (const VbError&) {
             LogHensyuOpenFailure(p.target, p.tag);
             closeBoth();
             return -1;
         }
-        if (!OpenRecordsetDb(AppDb.OutputDb, p.target, target, dstSql, true, kRsDenyReadWrite, {Value(code)})) {
+        if (!OpenRecordsetDb(AppDb.OutputDb, p.target, target, dstSql, true, kRsDenyReadWrite, dstParams)) {
             LogHensyuOpenFailure(p.target, p.tag);
             closeBoth();
             return -1;

@@ -7,8 +7,9 @@
 // is copied, the numbering column counts the rows from 1. Variants are
 // parameters: the dam edition's union with the "_ダム湖" twin of the source,
 // clear-then-append, progress and cancel off, computed columns through the
-// row hooks. Table names are checked against their database before use;
-// the project code is a bound parameter.
+// row hooks, a source of the master database copied into a table that holds
+// it for every project. Table names are checked against their database
+// before use; the project code is a bound parameter.
 //
 // Shared operations of the edit phase live here too: the progress line of a
 // report table (ShowHensyuProgress) and the deletion of a project's rows
@@ -22,6 +23,9 @@
 
 namespace fendle {
 
+// The database a sheet's source is read from.
+enum class SheetSourceDb { Syukei, Master };
+
 struct SheetProcedure {
     QString tag;                 // the procedure's name in its log lines
     QString source;              // table or saved query of SyukeiDb
@@ -33,6 +37,11 @@ struct SheetProcedure {
     bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
     bool progress = true;        // progress line per row and the cancel check
     bool clearFirst = false;     // delete the project's rows first, then only append
+    SheetSourceDb sourceDb = SheetSourceDb::Syukei;
+    // The target holds one set of rows for every project (a master's rows):
+    // neither side is limited to the project, both are read in their stored
+    // order unless an order is given.
+    bool wholeTable = false;
 };
 
 // Called for each row in AddNew or Edit of the target: before the shared
@@ -60,6 +69,15 @@ void LogHensyuOpenFailure(const QString& table, const QString& tag);
 // Deletes the project's rows of an OutputDb table: 1, or -1 after the error box.
 int Hensyu_DeleteTable(int32_t code, const QString& table);
 
+// The driver of a computed family of tables (prefix + "1" … prefix + parts):
+// for each in order the progress start and the line "[table]", the project's
+// rows deleted, then the table's writer (n from 1); the first result other
+// than 1 is returned at once, a completed table gets its completion line.
+// With a tag, a VbError raised below the driver is shown under "<tag>" and
+// gives -1; without one it passes to the caller.
+int RunHensyuTableFamily(int32_t code, const QString& tablePrefix, int parts,
+                         const std::function<int(int n, const QString& table)>& writer, const QString& tag = {});
+
 // The statement of a source: its project's rows, in the dam edition with
 // damUnion also those of the "_ダム湖" twin, then the order. Names checked
 // against db (raises VbError when one is missing).
@@ -69,5 +87,8 @@ struct SheetSourceSql {
 };
 SheetSourceSql SheetSourceStatement(Database& db, const QString& source, bool damUnion, const QString& order,
                                     int32_t code);
+// The statement of a whole table (every project's rows), in its stored order
+// unless an order is given.
+SheetSourceSql WholeTableStatement(Database& db, const QString& table, const QString& order);
 
 }  // namespace fendle

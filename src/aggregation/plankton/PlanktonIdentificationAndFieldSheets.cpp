@@ -125,7 +125,7 @@ int Hensyu_Ptn_DoteiKekka_2(int32_t code, const QString& table, const PtnSampleL
 int Hensyu_Ptn_DoteiKekka(int32_t code, const GyomuMokList& catalogue)
 {
     PtnSampleList samples(1);
-    return RunPtnListDriver(code, QStringLiteral("T_プランクトン_同定結果記録票_"), 2, [&](int n, const QString& table) {
+    return RunHensyuTableFamily(code, QStringLiteral("T_プランクトン_同定結果記録票_"), 2, [&](int n, const QString& table) {
         return n == 1 ? Hensyu_Ptn_DoteiKekka_1(code, table, samples) : Hensyu_Ptn_DoteiKekka_2(code, table, samples, catalogue);
     });
 }

@@ -10,6 +10,7 @@
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/SpeciesListSheets.h"
+#include "aggregation/core/SheetProcedure.h"
 #include "aggregation/plankton/PlanktonListFrame.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/SharedState.h"
@@ -206,7 +207,7 @@ int Hensyu_Ptn_YusenSyu_3(int32_t code, const QString& table, const PtnSeriesLis
 int Hensyu_Ptn_YusenSyu(int32_t code, const GyomuMokList& catalogue)
 {
     PtnSeriesList series(1);
-    return RunPtnListDriver(code, QStringLiteral("T_プランクトン_優先種一覧表_"), 3, [&](int n, const QString& table) {
+    return RunHensyuTableFamily(code, QStringLiteral("T_プランクトン_優先種一覧表_"), 3, [&](int n, const QString& table) {
         if (n == 1) return Hensyu_Ptn_YusenSyu_1(code, table, series);
         if (n == 2) return Hensyu_Ptn_YusenSyu_2(code, table, series);
         return Hensyu_Ptn_YusenSyu_3(code, table, series, catalogue);
@@ -283,7 +284,7 @@ int Hensyu_Ptn_KakuninJyokyo_4(int32_t code, const QString& table, const PtnSeri
 int Hensyu_Ptn_KakuninJyokyo(int32_t code, const GyomuMokList& catalogue)
 {
     PtnSeriesList series(1);
-    return RunPtnListDriver(code, QStringLiteral("T_プランクトン_確認状況一覧表_"), 4, [&](int n, const QString& table) {
+    return RunHensyuTableFamily(code, QStringLiteral("T_プランクトン_確認状況一覧表_"), 4, [&](int n, const QString& table) {
         switch (n) {
         case 1: return Hensyu_Ptn_KakuninJyokyo_1(code, table, series);
         case 2: return Hensyu_Ptn_KakuninJyokyo_2(code, table, series, catalogue);
@@ -418,7 +419,7 @@ int Hensyu_Ptn_KeinenKakunin(int32_t code, const GyomuMokList& catalogue)
     PtnKeinenGroups groups(3);
     groups[1].区分 = 0;
     groups[2].区分 = 1;
-    return RunPtnListDriver(code, QStringLiteral("T_プランクトン_経年確認状況一覧表_"), 3, [&](int n, const QString& table) {
+    return RunHensyuTableFamily(code, QStringLiteral("T_プランクトン_経年確認状況一覧表_"), 3, [&](int n, const QString& table) {
         if (n == 1) return Hensyu_Ptn_KeinenKakunin_1(code, table, groups, catalogue);
         if (n == 2) return Hensyu_Ptn_KeinenKakunin_2(code, table, groups);
         return Hensyu_Ptn_KeinenKakunin_3(code, table, groups);

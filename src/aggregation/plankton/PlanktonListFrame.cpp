@@ -92,20 +92,6 @@ int PtnListWriter::run(const std::function<int()>& body)
     }
 }
 
-int RunPtnListDriver(int32_t code, const QString& tablePrefix, int parts, const std::function<int(int, const QString&)>& writer)
-{
-    for (int n = 1; n <= parts; ++n) {
-        const QString table = tablePrefix + QString::number(n);
-        ShowHensyuProgress(table, -1, 0);
-        SyuLog(u'[' + table + u']');
-        int r = Hensyu_DeleteTable(code, table);
-        if (r == 1) r = writer(n, table);
-        if (r != 1) return r;
-        AddProgressLine(QStringLiteral("《") + table + QStringLiteral("》 出力完了"));
-    }
-    return 1;
-}
-
 QString PtnDepthFilter(const QString& column, const QString& depth, SqlParams& params)
 {
     if (depth.isEmpty()) return QStringLiteral("AND (") + column + QStringLiteral("='' OR ") + column + QStringLiteral(" IS NULL) ");

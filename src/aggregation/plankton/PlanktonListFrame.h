@@ -55,10 +55,6 @@ private:
     RecordsetPtr src_, dst_;
 };
 
-// Empties each table of a linked list for the project and runs its writer,
-// in order; the first result other than 1 is returned at once. A table whose
-// writer gave 1 gets its completion line.
-int RunPtnListDriver(int32_t code, const QString& tablePrefix, int parts, const std::function<int(int, const QString&)>& writer);
 
 // " AND <column>=? " with the depth bound, or the empty-or-Null test.
 QString PtnDepthFilter(const QString& column, const QString& depth, SqlParams& params);

@@ -32,7 +32,7 @@ TEST(BenthicSheetLabels, ProgressLabelsOfTheBenthicTables)
     for (const auto& c : cases) EXPECT_EQ(HensyuProgressLabel(QString::fromUtf8(c.table)), QString::fromUtf8(c.label)) << c.table;
 }
 
-class BenthicEditTest : public ::testing::TestWithParam<SampleEdition> {
+class BenthicEditTest : public ::testing::TestWithParam<SampleEdition>, protected EditPhaseRunner {
 protected:
     static void SetUpTestSuite() { PrepareSampleSurveys(); }
     void SetUp() override
@@ -79,40 +79,6 @@ protected:
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
-    Database& open(DatabasePtr& p, const QString& path)
-    {
-        if (!p) {
-            EXPECT_TRUE(OpenDatabase(AppDb.DbWorkspace, path, p));
-        }
-        return *p;
-    }
-    Database& out() { return open(out_, AppConfig.OutputDbPath); }
-    Database& agg() { return open(agg_, AppConfig.SyukeiDbPath); }
-    void release()
-    {
-        CloseDatabase(out_);
-        CloseDatabase(agg_);
-    }
-    // The steps of the run before the edit phase; the aggregation copies may
-    // then be changed before edit().
-    int collect()
-    {
-        release();
-        SyukeiRun().reset();
-        for (const AggregationStep& s : AggregationSteps()) {
-            if (s.name == QStringLiteral("HensyuMain")) break;
-            if (s.applies && !s.applies()) continue;
-            const int r = s.run();
-            if (r <= 0 && s.endsRunOnFailure) return r;
-        }
-        return 1;
-    }
-    int edit()
-    {
-        release();
-        return HensyuMain();
-    }
-    int run() { return collect() == 1 ? edit() : -2; }
     // One sheet procedure alone on the copies as they are (databases opened
     // and closed around it, nothing rolled back).
     int alone(const std::function<int()>& procedure)
@@ -180,7 +146,6 @@ protected:
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject benthic;
-    DatabasePtr out_, agg_;
     TestLog runLog;
 };
 

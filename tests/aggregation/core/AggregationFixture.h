@@ -5,6 +5,8 @@
 // the shipped input tables directly (the copies read what the forms save).
 
 #include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/AggregationRun.h"
+#include "aggregation/core/EditPhase.h"
 #include "foundation/DbAccess.h"
 #include "foundation/LogFile.h"
 #include "foundation/MasterCache.h"
@@ -26,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -139,6 +142,88 @@ inline QStringList QueryRows(Database& db, const QString& sql, const SqlParams& 
         out << cells.join(u'|');
     }
     return out;
+}
+
+// The output and aggregation files as a test reads them beside a run, and the
+// run's two phases: collect() the steps before the edit phase (the copies may
+// then be changed), edit() the edit phase, run() both. The files are not held
+// open while a phase runs.
+class EditPhaseRunner {
+public:
+    Database& out() { return open(out_, AppConfig.OutputDbPath); }
+    Database& agg() { return open(agg_, AppConfig.SyukeiDbPath); }
+    void release()
+    {
+        CloseDatabase(out_);
+        CloseDatabase(agg_);
+    }
+    int collect()
+    {
+        release();
+        SyukeiRun().reset();
+        for (const AggregationStep& s : AggregationSteps()) {
+            if (s.name == QStringLiteral("HensyuMain")) break;
+            if (s.applies && !s.applies()) continue;
+            const int r = s.run();
+            if (r <= 0 && s.endsRunOnFailure) return r;
+        }
+        return 1;
+    }
+    int edit()
+    {
+        release();
+        return HensyuMain();
+    }
+    int run() { return collect() == 1 ? edit() : -2; }
+
+private:
+    Database& open(DatabasePtr& p, const QString& path)
+    {
+        if (!p) {
+            EXPECT_TRUE(OpenDatabase(AppDb.DbWorkspace, path, p));
+        }
+        return *p;
+    }
+    DatabasePtr out_, agg_;
+};
+
+// The numbered lines of the run's progress window (none without one).
+inline QStringList ProgressLines()
+{
+    QStringList lines;
+    if (MsgFrm* w = MsgFrm::Current())
+        for (int i = 0; i < w->List1->count(); ++i) lines << w->List1->item(i)->text();
+    return lines;
+}
+
+// A project of the sample survey as the main window loads it: the codes of
+// the survey header of the edition, and in the dam edition the names it keeps.
+inline GyomuInfo SampleProjectRecord(Database& input, int32_t code, bool dam)
+{
+    GyomuInfo g;
+    auto rs = input.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?")
+                                      .arg(dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報")),
+                                  kRsReadOnly, {Value(code)});
+    if (rs->Eof()) return g;
+    g.業務コード = code;
+    g.業務名 = rs->Fields(QStringLiteral("業務名")).StrOr();
+    g.地整コード = rs->Fields(QStringLiteral("地整コード")).IntOr();
+    g.事務所コード = rs->Fields(QStringLiteral("事務所コード")).IntOr();
+    g.水系コード = rs->Fields(QStringLiteral("水系コード")).IntOr();
+    g.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr();
+    g.調査年度 = rs->Fields(QStringLiteral("調査年度")).IntOr();
+    g.分野コード = rs->Fields(QStringLiteral("分野コード")).IntOr();
+    g.種別コード = rs->Fields(QStringLiteral("種別コード")).IntOr();
+    g.調査管理番号 = rs->Fields(QStringLiteral("調査管理番号")).StrOr();
+    if (dam) {
+        g.水系名 = rs->Fields(QStringLiteral("水系名")).StrOr();
+        g.河川名 = rs->Fields(QStringLiteral("河川名")).StrOr();
+        g.ダム名 = rs->Fields(QStringLiteral("ダム名")).StrOr();
+        g.ダム湖名 = rs->Fields(QStringLiteral("ダム湖名")).StrOr();
+        g.管轄名 = rs->Fields(QStringLiteral("管轄名")).StrOr();
+        g.所在地名 = rs->Fields(QStringLiteral("所在地名")).StrOr();
+    }
+    return g;
 }
 
 class AggregationTest : public ::testing::Test {

@@ -89,9 +89,10 @@ QStringList OutputSchemaBreaches(const QString& path)
 {
     QStringList breaches;
     for (const Table& t : readTables(path, breaches)) {
-        // the report list and the identification-literature catalogue hold every project's rows
+        // the report list, the identification-literature catalogue and the vegetation
+        // layers (a master copied whole) hold every project's rows
         if (!t.name.startsWith(QStringLiteral("T_")) || t.name == QStringLiteral("T_帳票一覧") ||
-            t.name == QStringLiteral("T_同定文献カタログ"))
+            t.name == QStringLiteral("T_同定文献カタログ") || t.name == QStringLiteral("T_植物_断面調査票1_3"))
             continue;
         const Column* code = column(t, QStringLiteral("業務コード"));
         if (!code) {

@@ -423,16 +423,13 @@ TEST_F(EditTest, DispatcherAndGroupStepsByGroup)
 
 TEST_F(EditTest, PendingStepsAreNamedOnceInOneNotice)
 {
-    openBoth();
-    OpenProject(kProject, kBunyaBird, 1);
-    AppConfig.Systemflag = 1;
     EXPECT_EQ(PendingHensyuNotice(), QString());
-    EXPECT_EQ(FindHensyuDispatcher(kBunyaBird, 1)->run(kProject, *std::make_unique<GyomuMokList>()), 1);
-    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_Main"), QStringLiteral("鳥類の各帳票")), 1);
-    EXPECT_EQ(PendingHensyuNotice(),
-              QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n\r\n・鳥類の各帳票"));
-    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Cyo_Main]はまだ利用できません。")));
-    EXPECT_FALSE(logText().contains(QStringLiteral("[T_調査地区位置図]"))) << "the bird dispatcher makes no district maps";
+    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_SyudanKeinen"), QStringLiteral("鳥類_集団分布地経年確認状況一覧表")), 1);
+    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_Ryutei"), QStringLiteral("鳥類_流程分布")), 1);
+    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_SyudanKeinen"), QStringLiteral("鳥類_集団分布地経年確認状況一覧表")), 1);
+    EXPECT_EQ(PendingHensyuNotice(), QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
+                                                    "\r\n・鳥類_集団分布地経年確認状況一覧表\r\n・鳥類_流程分布"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Cyo_Ryutei]はまだ利用できません。")));
     SyukeiRun().reset();
     EXPECT_TRUE(PendingHensyuSheets().isEmpty());
 }

@@ -159,7 +159,7 @@ TEST(FishDispatchers, TheChainStopsAtTheFirstResultOfZeroOrLess)
 
 // ---- the sample survey -----------------------------------------------------
 
-class FishEditTest : public ::testing::TestWithParam<SampleEdition> {
+class FishEditTest : public ::testing::TestWithParam<SampleEdition>, protected EditPhaseRunner {
 protected:
     static void SetUpTestSuite() { PrepareSampleSurveys(); }
     void SetUp() override
@@ -192,8 +192,7 @@ protected:
     void TearDown() override
     {
         GyoMainSteps() = savedSteps;
-        CloseDatabase(out_);
-        CloseDatabase(agg_);
+        release();
         CloseDatabase(AppDb.SyukeiDb);
         CloseDatabase(AppDb.OutputDb);
         ClearMasterCache();
@@ -203,40 +202,6 @@ protected:
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
-    Database& open(DatabasePtr& p, const QString& path)
-    {
-        if (!p) {
-            EXPECT_TRUE(OpenDatabase(AppDb.DbWorkspace, path, p));
-        }
-        return *p;
-    }
-    Database& out() { return open(out_, AppConfig.OutputDbPath); }
-    Database& agg() { return open(agg_, AppConfig.SyukeiDbPath); }
-    void release()
-    {
-        CloseDatabase(out_);
-        CloseDatabase(agg_);
-    }
-    // The steps of the run before the edit phase (copies, numbering); the
-    // aggregation copies may then be changed before edit().
-    int collect()
-    {
-        release();
-        SyukeiRun().reset();
-        for (const AggregationStep& s : AggregationSteps()) {
-            if (s.name == QStringLiteral("HensyuMain")) break;
-            if (s.applies && !s.applies()) continue;
-            const int r = s.run();
-            if (r <= 0 && s.endsRunOnFailure) return r;
-        }
-        return 1;
-    }
-    int edit()
-    {
-        release();
-        return HensyuMain();
-    }
-    int run() { return collect() == 1 ? edit() : -2; }
     QStringList rows(Database& d, const QString& sql, const SqlParams& params = {}) { return QueryRows(d, sql, params); }
     // Yes/No columns read back as Booleans, the queries give -1 and 0.
     static QStringList yesNoAsNumbers(QStringList rows)
@@ -292,7 +257,6 @@ protected:
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject fish;
-    DatabasePtr out_, agg_;
     std::vector<HensyuChainStep> savedSteps;
     TestLog runLog;
 };

@@ -59,7 +59,7 @@ TEST(PlanktonDispatcher, TwelveStepsInBothEditionsNoneLeftForLater)
 
 // ---- the sample survey -----------------------------------------------------
 
-class PlanktonEditTest : public ::testing::Test {
+class PlanktonEditTest : public ::testing::Test, protected EditPhaseRunner {
 protected:
     static void SetUpTestSuite() { PrepareSampleSurveys(); }
     void SetUp() override
@@ -100,38 +100,6 @@ protected:
         ProgressCancelled = false;
         db.reset();
     }
-    Database& open(DatabasePtr& p, const QString& path)
-    {
-        if (!p) {
-            EXPECT_TRUE(OpenDatabase(AppDb.DbWorkspace, path, p));
-        }
-        return *p;
-    }
-    Database& out() { return open(out_, AppConfig.OutputDbPath); }
-    Database& agg() { return open(agg_, AppConfig.SyukeiDbPath); }
-    void release()
-    {
-        CloseDatabase(out_);
-        CloseDatabase(agg_);
-    }
-    int collect()
-    {
-        release();
-        SyukeiRun().reset();
-        for (const AggregationStep& s : AggregationSteps()) {
-            if (s.name == QStringLiteral("HensyuMain")) break;
-            if (s.applies && !s.applies()) continue;
-            const int r = s.run();
-            if (r <= 0 && s.endsRunOnFailure) return r;
-        }
-        return 1;
-    }
-    int edit()
-    {
-        release();
-        return HensyuMain();
-    }
-    int run() { return collect() == 1 ? edit() : -2; }
     QStringList rows(const QString& table, const QString& columns, const QString& order)
     {
         return QueryRows(out(), QStringLiteral("SELECT %1 FROM [%2] WHERE 業務コード = ? ORDER BY %3").arg(columns, table, order),
@@ -164,7 +132,6 @@ protected:
 
     std::unique_ptr<SampleDatabases> db;
     SampleProject plankton;
-    DatabasePtr out_, agg_;
     std::vector<HensyuChainStep> savedSteps;
     TestLog runLog;
 };
