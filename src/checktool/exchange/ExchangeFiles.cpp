@@ -33,7 +33,7 @@ void ExchangeLog::rule(bool timeAfter)
 
 namespace {
 
-void logLine(const QString& text)
+void exchangeFilesLogLine(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
@@ -129,13 +129,13 @@ bool CopyOneFile(const QString& source, const QString& target, long n)
 {
     const QFileInfo src(source);
     if (!src.exists() || src.isSymLink() || !src.isFile()) {
-        logLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
         return false;
     }
     const QFileInfo dst(target);
     if (dst.exists() || dst.isSymLink()) QFile::remove(target);
     if (!QFile::copy(source, target)) {
-        logLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
         return false;
     }
     return true;

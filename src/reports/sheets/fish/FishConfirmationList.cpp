@@ -29,6 +29,7 @@
 namespace fendle {
 
 namespace {
+namespace fish_confirmation_list {
 
 constexpr long kPageRows = 37, kFirstRow = 6, kRowsPerPage = 30;
 constexpr long kBlockColumns = 50, kFirstDataColumn = 36, kColumnsPerBlock = 15, kSpeciesColumns = 35;
@@ -299,6 +300,7 @@ const bool registered = RegisterReportModule(QStringLiteral("G_Kakuninjyoukyoich
     return G_Kakuninjyoukyoichiran(a.sheetName);
 });
 
+}  // namespace fish_confirmation_list
 }  // namespace
 
 }  // namespace fendle

@@ -30,6 +30,7 @@
 namespace fendle {
 
 namespace {
+namespace fish_field_survey {
 
 constexpr long kPageRows = 49, kLastColumn = 33;
 // Page rows.
@@ -425,6 +426,7 @@ bool G_Genchichosa1(const QString& sheetName)
 const bool registered = RegisterReportModule(QStringLiteral("G_Genchichosa1"),
                                              [](const ReportEntryArgs& a) { return G_Genchichosa1(a.sheetName); });
 
+}  // namespace fish_field_survey
 }  // namespace
 
 }  // namespace fendle

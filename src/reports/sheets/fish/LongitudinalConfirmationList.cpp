@@ -31,6 +31,7 @@
 namespace fendle {
 
 namespace {
+namespace longitudinal_confirmation_list {
 
 constexpr long kBlockColumns = 21, kSpeciesColumns = 10, kSectionsPerBlock = 11, kFirstSectionColumn = 11;
 constexpr long kTemplateRows = 38, kTemplateDataRows = 27, kFirstDataRow = 7, kRowHeight = 21;
@@ -401,6 +402,7 @@ bool G_Jyudan(const QString& sheetName)
 const bool registered =
     RegisterReportModule(QStringLiteral("G_Jyudan"), [](const ReportEntryArgs& a) { return G_Jyudan(a.sheetName); });
 
+}  // namespace longitudinal_confirmation_list
 }  // namespace
 
 }  // namespace fendle
