@@ -373,24 +373,27 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
     return result;
 }
 
-// The built sets are kept on disk beside the test program, one folder per
-// edition, named by a fingerprint of the program file and the shipped data:
-// every process of one program (CTest runs each test in its own) copies the
-// same set, and a changed program or data folder builds afresh. A lock file
-// lets one process build while the others wait.
+// The built sets are kept on disk beside the test programs, one folder per
+// edition, named by a fingerprint of the libraries that build them (fendle_core
+// and this support library: the windows and the builder) and the shipped
+// data: every test program of the build and every process of one (CTest runs
+// each test in its own) copies the same set, and a changed library or data
+// folder builds afresh. A lock file lets one process build while the others
+// wait.
 QString CacheRoot()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/sample-survey-cache/") +
-           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/sample-survey-cache/all-programs");
 }
 
 QString Fingerprint()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    hash.addData(program.absoluteFilePath().toUtf8());
-    hash.addData(QByteArray::number(program.size()));
-    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    for (const QString& path : QStringLiteral(FENDLE_SAMPLE_BUILDERS).split(u'|')) {
+        const QFileInfo library(path);
+        hash.addData(library.absoluteFilePath().toUtf8());
+        hash.addData(QByteArray::number(library.size()));
+        hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
+    }
     const QString data = QStringLiteral(FENDLE_DATA_DIR);
     QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
     QStringList files;
@@ -458,7 +461,7 @@ SampleSurveyBuild BuildOrReuse(SampleEdition e)
         b.error = QStringLiteral("the built sample survey could not be kept in ") + ready;
         return b;
     }
-    // Sets of an earlier program or data folder go.
+    // Sets of earlier libraries or data folders go.
     for (const QFileInfo& old : QDir(root).entryInfoList({name + QStringLiteral("-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
         if (old.absoluteFilePath() != QFileInfo(ready).absoluteFilePath()) QDir(old.absoluteFilePath()).removeRecursively();
     return b;
