@@ -22,7 +22,14 @@
 # sanitized build) are batched with those of their folder that have the same
 # options, and the batch file gets them.
 set(FENDLE_BATCH_CHECKED 8)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The system's python3 (scripts/setup installs it) runs the check: a version
+# manager's shim first on the PATH takes a second or more to start, once a
+# batch.
+find_program(FENDLE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT FENDLE_PYTHON3)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(FENDLE_PYTHON3 ${Python3_EXECUTABLE} CACHE FILEPATH "python3 for scripts/batch-names" FORCE)
+endif()
 
 function(fendle_batch_sources target root size)
   set(compile ON)
@@ -75,7 +82,7 @@ function(fendle_batch_sources target root size)
         list(APPEND member_paths ${root}/${rel})
       endforeach()
       add_custom_command(OUTPUT ${batch_file}
-        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/batch-names
+        COMMAND ${FENDLE_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/batch-names
           --root ${root} --out ${batch_file} ${batch}
         DEPENDS ${member_paths} ${PROJECT_SOURCE_DIR}/scripts/batch-names
         COMMENT "Checking the file-local names of batch ${target}/${group}_${number}"
