@@ -26,7 +26,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLockFile>
 #include <QDir>
@@ -385,28 +384,6 @@ QString CacheRoot()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/sample-survey-cache/all-programs");
 }
 
-QString Fingerprint()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString& path : QStringLiteral(FENDLE_SAMPLE_BUILDERS).split(u'|')) {
-        const QFileInfo library(path);
-        hash.addData(library.absoluteFilePath().toUtf8());
-        hash.addData(QByteArray::number(library.size()));
-        hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
-    }
-    const QString data = QStringLiteral(FENDLE_DATA_DIR);
-    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext()) {
-        it.next();
-        files << QStringLiteral("%1|%2|%3").arg(QDir(data).relativeFilePath(it.filePath())).arg(it.fileInfo().size()).arg(
-                     it.fileInfo().lastModified().toMSecsSinceEpoch());
-    }
-    files.sort();
-    hash.addData(files.join(u'\n').toUtf8());
-    return QString::fromLatin1(hash.result().toHex().left(16));
-}
-
 // What the build learnt, beside the files: "seconds" and one line per project.
 bool WriteInfo(const QString& folder, const SampleSurveyBuild& b)
 {
@@ -437,7 +414,7 @@ SampleSurveyBuild BuildOrReuse(SampleEdition e)
 {
     const QString root = CacheRoot();
     const QString name = SampleEditionName(e);
-    const QString ready = root + u'/' + name + u'-' + Fingerprint();
+    const QString ready = root + u'/' + name + u'-' + BuildersFingerprint();
     QDir().mkpath(root);
     QLockFile lock(root + u'/' + name + QStringLiteral(".lock"));
     lock.setStaleLockTime(10 * 60 * 1000);  // a crashed builder's lock is taken over at once (its process is gone)
