@@ -20,7 +20,7 @@ const QString kModeExport = QStringLiteral("Ex");
 const QString kModeReport = QStringLiteral("Re");
 const QChar kSep(0x1f);
 
-QString quoted(const QString& text) { return u'"' + text + u'"'; }
+QString codeNamesQuoted(const QString& text) { return u'"' + text + u'"'; }
 
 // A master lookup: the master, its key column ("" for the code column
 // itself), its name column and an optional second name column.
@@ -216,7 +216,7 @@ void m_ExportSub::ConvertCsvCode(int16_t, const QString& table, const QString& c
                                     QString::fromUtf16(it->second));
         }
     }
-    cell.masterName = quoted(name);
+    cell.masterName = codeNamesQuoted(name);
 }
 
 void m_ExportSub::ResetLookups()

@@ -17,7 +17,7 @@ const QString kStamps = QStringLiteral("T_データ更新日");
 const QString kGyomuQueue = QStringLiteral("WT_業務更新テーブル");
 const QString kBunkenQueue = QStringLiteral("WT_文献更新テーブル");
 
-void report(const VbError& e) { ShowErrorMessage(&e.info(), QString()); }
+void changeTrackingReport(const VbError& e) { ShowErrorMessage(&e.info(), QString()); }
 
 TableRegistryRow readRegistryRow(Recordset& rs)
 {
@@ -44,7 +44,7 @@ int lookup(const QString& sql, const SqlParams& params, TableRegistryRow& row)
         CloseRecordset(rs);
         return 1;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         row = TableRegistryRow();
         return -1;
@@ -69,7 +69,7 @@ QString settingTableFor(const QString& table)
     }
 }
 
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString changeTrackingBracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ std::optional<bool> HasProjectRows(const QString& tableName, int32_t key)
         QString sql;
         SqlParams params;
         if (key == -1) {
-            sql = QStringLiteral("SELECT 業務コード FROM %1 WHERE 業務コード = ?").arg(bracket(table));
+            sql = QStringLiteral("SELECT 業務コード FROM %1 WHERE 業務コード = ?").arg(changeTrackingBracket(table));
             params = {Value(static_cast<int>(p))};
         } else if (table == QStringLiteral("T_植生断面調査結果")) {
             sql = QStringLiteral("SELECT 調査断面ID FROM T_植生断面調査結果 WHERE 調査断面ID = ?");
@@ -109,7 +109,7 @@ std::optional<bool> HasProjectRows(const QString& tableName, int32_t key)
                 throw DbError(kJetTableNotFound, QStringLiteral("調査設定テーブルが決まりません（分野コード %1）。").arg(CurrentGyomu.分野コード));
             const QString setting = CheckedInputTable(settingName);
             sql = QStringLiteral("SELECT %1.調査設定ID FROM %1 INNER JOIN %2 ON %1.調査設定ID = %2.調査設定ID WHERE %2.業務コード = ?")
-                      .arg(bracket(table), bracket(setting));
+                      .arg(changeTrackingBracket(table), changeTrackingBracket(setting));
             params = {Value(static_cast<int>(p))};
         }
         if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, params)) return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<bool> HasProjectRows(const QString& tableName, int32_t key)
         CloseRecordset(rs);
         return any;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return std::nullopt;
     }
@@ -140,7 +140,7 @@ std::optional<int32_t> ProjectStampKey(const QString& tableName)
         CloseRecordset(rs);
         return section;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return std::nullopt;
     }
@@ -191,7 +191,7 @@ bool MarkTableUpdated(const QString& tableName, int32_t key)
         sp.commit();
         return true;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return false;
     }
@@ -238,7 +238,7 @@ bool SetGyomuUpdate(int32_t gyomuCode, int kind, int sheetClass, int32_t tableNo
         sp.commit();
         return true;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return false;
     }
@@ -265,15 +265,15 @@ std::optional<bool> HasCatalogRows(const QString& tableName, int32_t catalogCode
     try {
         const QString table = CheckedInputTable(tableName);
         const bool bySection = sectionId != 0;
-        const QString sql = bySection ? QStringLiteral("SELECT 区間ID FROM %1 WHERE 区間ID = ?").arg(bracket(table))
-                                      : QStringLiteral("SELECT カタログコード FROM %1 WHERE カタログコード = ?").arg(bracket(table));
+        const QString sql = bySection ? QStringLiteral("SELECT 区間ID FROM %1 WHERE 区間ID = ?").arg(changeTrackingBracket(table))
+                                      : QStringLiteral("SELECT カタログコード FROM %1 WHERE カタログコード = ?").arg(changeTrackingBracket(table));
         if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, {Value(static_cast<int>(bySection ? sectionId : catalogCode))}))
             return std::nullopt;
         const bool any = !rs->Eof();
         CloseRecordset(rs);
         return any;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return std::nullopt;
     }
@@ -341,7 +341,7 @@ bool SetLiteratureUpdate(const QString& catalogCodes, int checkSetting, int32_t 
         sp.commit();
         return true;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return false;
     }
@@ -364,7 +364,7 @@ bool MarkPreviousSurveyChecked(int32_t gyomuCode, const QString& tableName)
         }
         CloseRecordset(rs);
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return false;
     }
@@ -409,7 +409,7 @@ bool StampUpdateDateInSet(Recordset* stamps, const QString& tableName, int32_t k
         }
         return true;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         return false;
     }
 }
@@ -427,7 +427,7 @@ bool HasTableStamp(const QString& tableName, int32_t gyomuCode)
         CloseRecordset(rs);
         return any;
     } catch (const VbError& e) {
-        report(e);
+        changeTrackingReport(e);
         CloseRecordset(rs);
         return false;
     }

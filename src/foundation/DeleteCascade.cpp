@@ -19,7 +19,7 @@ namespace fendle {
 
 namespace {
 
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString deleteCascadeBracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 Value num(int64_t v) { return Value(static_cast<long long>(v)); }
 
 // Conditions of a selection: column = value, joined with AND.
@@ -147,7 +147,7 @@ RecordsetPtr openSelection(const QString& table, const Where& where)
     RecordsetPtr rs;
     try {
         const QString checked = CheckedInputTable(table);
-        if (!OpenRecordset(checked, rs, QStringLiteral("SELECT * FROM %1%2").arg(bracket(checked), where.sql()), false,
+        if (!OpenRecordset(checked, rs, QStringLiteral("SELECT * FROM %1%2").arg(deleteCascadeBracket(checked), where.sql()), false,
                            kRsDenyReadWrite, where.params))
             return nullptr;
     } catch (const VbError& e) {
@@ -175,7 +175,7 @@ bool readIds(const QString& table, const QString& column, const Where& where, QL
     RecordsetPtr rs;
     try {
         const QString checked = CheckedInputTable(table);
-        if (!OpenRecordset(checked, rs, QStringLiteral("SELECT %1 FROM %2%3").arg(column, bracket(checked), where.sql()), false,
+        if (!OpenRecordset(checked, rs, QStringLiteral("SELECT %1 FROM %2%3").arg(column, deleteCascadeBracket(checked), where.sql()), false,
                            kRsReadOnly, where.params))
             return false;
         while (!rs->Eof()) {

@@ -58,7 +58,7 @@ QString targetOf(const MenuButton* first, const MenuButton* last, int index)
     return QString();
 }
 
-void setExitPicture(QPushButton* b)
+void masterMenusSetExitPicture(QPushButton* b)
 {
     const QPixmap& pic = PictureStore::instance().picture(PictureStore::ExitButton);
     b->setText(QString());
@@ -114,7 +114,7 @@ QString MasterMenu::TargetOf(int index) const
 void MasterMenu::Form_Load()
 {
     Image1->setPixmap(PictureStore::instance().picture(PictureStore::Title));
-    setExitPicture(dam_ ? Command2 : Command1[3]);
+    masterMenusSetExitPicture(dam_ ? Command2 : Command1[3]);
 }
 
 void MasterMenu::Command1_Click(int index)
@@ -169,7 +169,7 @@ QString Add_Main::TargetOf(int index)
 void Add_Main::Form_Load()
 {
     Image1->setPixmap(PictureStore::instance().picture(PictureStore::Title));
-    setExitPicture(Command1[0]);
+    masterMenusSetExitPicture(Command1[0]);
 }
 
 void Add_Main::Command1_Click(int index)

@@ -34,7 +34,7 @@ QString groupLetter(int group)
     return group >= 1 && group <= 7 ? QString(letters.at(group - 1)) : QString();
 }
 
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString recordKeysBracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
 // The existing key of a benthic collection; false when the search failed.
 bool findCollectionKey(const QString& table, int kind, int32_t p, int d, int r, int s, int quadrat, int waterClass,
@@ -52,7 +52,7 @@ bool findCollectionKey(const QString& table, int kind, int32_t p, int d, int r, 
     }
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(table, rs, QStringLiteral("SELECT GISリンクキー FROM %1 WHERE %2 ORDER BY GISリンクキー").arg(bracket(table), where),
+        if (!OpenRecordset(table, rs, QStringLiteral("SELECT GISリンクキー FROM %1 WHERE %2 ORDER BY GISリンクキー").arg(recordKeysBracket(table), where),
                            true, kRsReadOnly, params))
             return false;
         if (!rs->Eof()) {
@@ -77,7 +77,7 @@ long long largestNumber(const QStringList& tables, const QString& column, const 
         RecordsetPtr rs;
         try {
             const QString table = CheckedInputTable(name);
-            if (!OpenRecordset(table, rs, QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(column, bracket(table)), true,
+            if (!OpenRecordset(table, rs, QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(column, recordKeysBracket(table)), true,
                                kRsReadOnly))
                 return -1;
             while (!rs->Eof()) {

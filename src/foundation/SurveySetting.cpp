@@ -11,7 +11,7 @@
 namespace fendle {
 
 namespace {
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString surveySettingBracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
 QString settingTableByName(int group, const QString& name)
 {
@@ -88,7 +88,7 @@ bool FindOrCreateSurveySetting(const QString& settingTable)
             where += QStringLiteral(" AND 採集番号 = ?");
             params.push_back(Value(static_cast<int>(c.採集番号())));
         }
-        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 調査設定ID").arg(bracket(table), where);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 調査設定ID").arg(surveySettingBracket(table), where);
 
         WorkspaceTransaction sp;
 
@@ -146,7 +146,7 @@ bool DeleteEmptySurveySetting(const QString& tableName)
         sp.require();
         for (const QString& user : SurveySettingUsers(group, tableName)) {
             const QString table = CheckedInputTable(user);
-            if (!OpenRecordset(table, rs, QStringLiteral("SELECT 調査設定ID FROM %1 WHERE 調査設定ID = ?").arg(bracket(table)), true,
+            if (!OpenRecordset(table, rs, QStringLiteral("SELECT 調査設定ID FROM %1 WHERE 調査設定ID = ?").arg(surveySettingBracket(table)), true,
                                kRsDenyReadWrite, {Value(static_cast<int>(id))})) {
                 // Unknown whether the setting is still used: keep it.
                 ShowErrorMessage(table + QStringLiteral("を確認できないため、調査設定を残しました。"), vbExclamation);
@@ -159,7 +159,7 @@ bool DeleteEmptySurveySetting(const QString& tableName)
                 return true;
             }
         }
-        if (!OpenRecordset(setting, rs, QStringLiteral("SELECT * FROM %1 WHERE 調査設定ID = ?").arg(bracket(setting)), true,
+        if (!OpenRecordset(setting, rs, QStringLiteral("SELECT * FROM %1 WHERE 調査設定ID = ?").arg(surveySettingBracket(setting)), true,
                            kRsDenyReadWrite, {Value(static_cast<int>(id))}))
             return false;
         if (!rs->Eof()) rs->MoveFirst();

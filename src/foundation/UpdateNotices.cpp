@@ -25,7 +25,7 @@ namespace {
 
 const char* const kTagProperty = "Tag";
 const char* const kArrayProperty = "ControlArray";
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kUpdateNoticesCrLf = QStringLiteral("\r\n");
 
 QString tagOf(const QWidget* w) { return w->property(kTagProperty).toString(); }
 
@@ -493,7 +493,7 @@ QString UpdateNoticeText()
 {
     QStringList notices;
     CollectUpdateNotices(notices);
-    return notices.join(kCrLf);
+    return notices.join(kUpdateNoticesCrLf);
 }
 
 void ShowUpdateNotices(QWidget* allMain)
@@ -504,7 +504,7 @@ void ShowUpdateNotices(QWidget* allMain)
     QWidget* box = form->findChild<QWidget*>(QStringLiteral("txtMessage"));
     if (!box) return;
     QString shown = text;
-    shown.replace(kCrLf, QStringLiteral("\n"));
+    shown.replace(kUpdateNoticesCrLf, QStringLiteral("\n"));
     if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(shown);
     else if (auto* t = qobject_cast<QTextEdit*>(box)) t->setPlainText(shown);
     else if (auto* l = qobject_cast<QLineEdit*>(box)) l->setText(shown);

@@ -27,7 +27,7 @@ using namespace vb;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_重要な位置情報");
+const QString kImportantLocationsTable = QStringLiteral("T_重要な位置情報");
 
 }  // namespace
 
@@ -128,7 +128,7 @@ void All_JyuyoIti::load()
     RecordsetPtr rs;
     try {
         // Updatable, so every row brings its identity: rows without a map key are still told apart.
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? ORDER BY 整列番号"), true,
+        if (OpenRecordset(kImportantLocationsTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? ORDER BY 整列番号"), true,
                           kRsDefault, {SurveyContext.業務コード})) {
             for (; !rs->Eof(); rs->MoveNext()) {
                 Stored s;
@@ -190,7 +190,7 @@ bool All_JyuyoIti::Save()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ?"), true, kRsDefault, {gyomu}))
+        if (!OpenRecordset(kImportantLocationsTable, rs, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ?"), true, kRsDefault, {gyomu}))
             return false;  // reported by OpenRecordset; nothing written
         for (int i = 1; i <= n; ++i) {
             Taken& t = taken[static_cast<size_t>(i - 1)];
@@ -201,7 +201,7 @@ bool All_JyuyoIti::Save()
                 rs->Edit();
             } else {
                 t.key.clear();
-                if (!NewGisLinkKey(kTable, t.key, -1, gyomu, -1, -1, -1, -1, -1, -1, QString()) || t.key.isEmpty()) {
+                if (!NewGisLinkKey(kImportantLocationsTable, t.key, -1, gyomu, -1, -1, -1, -1, -1, -1, QString()) || t.key.isEmpty()) {
                     ShowErrorMessage(QStringLiteral("GISリンクキーを作成できませんでした。"), vbCritical);
                     CloseRecordset(rs);
                     return false;
@@ -219,7 +219,7 @@ bool All_JyuyoIti::Save()
             keys.push_back(t.key);
         }
         CloseRecordset(rs);
-        if (!MarkTableUpdated(kTable, -1)) return false;
+        if (!MarkTableUpdated(kImportantLocationsTable, -1)) return false;
         tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -247,7 +247,7 @@ void All_JyuyoIti::DeleteRow()
     // A stored row goes at once, found by its identity (it may have no map key).
     const int32_t id = SS1->RowItemData(a);
     if (id > 0) {
-        if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? AND rowid = ?"), -1, true, -1,
+        if (!DeleteRecords(kImportantLocationsTable, QStringLiteral("SELECT * FROM T_重要な位置情報 WHERE 業務コード = ? AND rowid = ?"), -1, true, -1,
                            {SurveyContext.業務コード, Value(id)}))
             return;
     }

@@ -21,7 +21,7 @@ namespace fendle {
 
 namespace {
 
-PictureFilePicker& picker()
+PictureFilePicker& pictureFilePicker()
 {
     static PictureFilePicker p;
     return p;
@@ -46,12 +46,12 @@ QByteArray digestOf(const QString& path)
 
 }  // namespace
 
-void SetPictureFilePicker(PictureFilePicker p) { picker() = std::move(p); }
+void SetPictureFilePicker(PictureFilePicker p) { pictureFilePicker() = std::move(p); }
 
 QString ChoosePictureFile(QWidget* owner, int maxChars)
 {
     const QString title = QStringLiteral("写真ファイル参照");
-    const QString path = picker() ? picker()(owner, title, GetPhotoFolder(), kPictureFilter)
+    const QString path = pictureFilePicker() ? pictureFilePicker()(owner, title, GetPhotoFolder(), kPictureFilter)
                                   : QFileDialog::getOpenFileName(owner, title, GetPhotoFolder(), kPictureFilter);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return QString();
     const QString name = QFileInfo(path).fileName();

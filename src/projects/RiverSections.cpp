@@ -29,7 +29,7 @@ using planning::WorkspaceTransaction;
 
 namespace {
 constexpr double kNoDistance = 10000;
-const QString kTable = QStringLiteral("T_区間設定");
+const QString kRiverSectionsTable = QStringLiteral("T_区間設定");
 
 QString distanceText(double d) { return d == kNoDistance ? QString() : QString::number(d); }
 
@@ -170,7 +170,7 @@ bool GyomuKukan::loadRows(std::vector<Row>& rows)
     rows.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? ORDER BY 整列番号"), false,
+        if (!OpenRecordset(kRiverSectionsTable, rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? ORDER BY 整列番号"), false,
                            kRsDefault, {Value(static_cast<int>(gyomuCode_))}))
             return false;
         while (!rs->Eof()) {
@@ -305,7 +305,7 @@ bool GyomuKukan::saveSections(std::vector<Row>& rows)
     RecordsetPtr rs;
     try {
         WorkspaceTransaction tx;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ?"), true, kRsDefault,
+        if (!OpenRecordset(kRiverSectionsTable, rs, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ?"), true, kRsDefault,
                            {Value(static_cast<int>(gyomuCode_))}))
             return false;  // reported; nothing written, the save is not done
         QHash<qint64, qint64> byKey;
@@ -333,7 +333,7 @@ bool GyomuKukan::saveSections(std::vector<Row>& rows)
             ++written;
         }
         CloseRecordset(rs);
-        if (written > 0 && !MarkTableUpdated(kTable, -1)) return false;
+        if (written > 0 && !MarkTableUpdated(kRiverSectionsTable, -1)) return false;
         tx.commit();
         return true;
     } catch (const VbError& e) {
@@ -376,7 +376,7 @@ void GyomuKukan::DeleteClicked()
         MsgBox(QString::number(row) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical) == vbOK) {
         const qint64 key = vaSpread1->GetText(cols_.key, row).toLongLong();
         // a section never saved matches no stored row (the table is still stamped)
-        const bool ok = DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? AND 区分コード = ?"), -1,
+        const bool ok = DeleteRecords(kRiverSectionsTable, QStringLiteral("SELECT * FROM T_区間設定 WHERE 業務コード = ? AND 区分コード = ?"), -1,
                                       true, -1, {Value(static_cast<int>(gyomuCode_)), Value(static_cast<double>(key))});
         if (ok) {
             loading_ = true;

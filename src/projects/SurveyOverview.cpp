@@ -22,7 +22,7 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_現地調査結果の概要");
+const QString kSurveyOverviewTable = QStringLiteral("T_現地調査結果の概要");
 constexpr int kTwips = 15;
 
 }  // namespace
@@ -111,7 +111,7 @@ void CyosaGaiyo::Form_Load()
     QString gaiyou, tokutei;
     RecordsetPtr rs;
     try {
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), true, kRsReadOnly,
+        if (OpenRecordset(kSurveyOverviewTable, rs, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), true, kRsReadOnly,
                           {g.業務コード})) {
             for (; !rs->Eof(); rs->MoveNext()) {
                 gaiyou = rs->Fields(QStringLiteral("概要")).StrOr();
@@ -139,7 +139,7 @@ bool CyosaGaiyo::Save()
         WorkspaceTransaction tx;
         tx.require();
         // A table that cannot be opened saves nothing: the sheet stays changed.
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), true, kRsDefault,
+        if (!OpenRecordset(kSurveyOverviewTable, rs, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), true, kRsDefault,
                            {gyomu})) {
             tx.rollback();
             return false;
@@ -154,7 +154,7 @@ bool CyosaGaiyo::Save()
         rs->Fields(QStringLiteral("重要種に関する情報")) = TextOrNull(tokutei);
         rs->Update();
         CloseRecordset(rs);
-        if (!MarkTableUpdated(kTable, -1)) {
+        if (!MarkTableUpdated(kSurveyOverviewTable, -1)) {
             tx.rollback();
             return false;
         }
@@ -173,7 +173,7 @@ bool CyosaGaiyo::Save()
 void CyosaGaiyo::DeleteRows()
 {
     if (MsgBox(QStringLiteral("削除します。"), vbCritical | vbOKCancel, QStringLiteral("削除")) != vbOK) return;
-    if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), -1, true, -1,
+    if (!DeleteRecords(kSurveyOverviewTable, QStringLiteral("SELECT * FROM T_現地調査結果の概要 WHERE 業務コード = ?"), -1, true, -1,
                        {CurrentGyomu.業務コード}))
         return;
     setBoxes(QString(), QString());

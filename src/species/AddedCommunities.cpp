@@ -28,9 +28,9 @@ namespace fendle {
 
 namespace {
 
-const QColor kAddedColor(255, 192, 192);
-const QColor kOfficialColor(192, 255, 255);
-const QString kTable = QStringLiteral("植生群落_未掲載");
+const QColor kAddedCommunitiesAddedColor(255, 192, 192);
+const QColor kAddedCommunitiesOfficialColor(192, 255, 255);
+const QString kAddedCommunitiesTable = QStringLiteral("植生群落_未掲載");
 
 // Grid columns of SS_Gun.
 enum GunCol { cName = 1, cOrder = 2, cAdded = 3, cCode = 4, cAnchor = 5, cPosition = 6, cDisplay = 7 };
@@ -242,7 +242,7 @@ void Add_Gunraku::ChooseClass(int row)
             SS_Gun->SetText(cAnchor, i, QString::number(e.追加位置植生群落コード));
             SS_Gun->SetText(cPosition, i, QString::number(e.相対追加位置));
             SS_Gun->SetText(cDisplay, i, e.備考);
-            ColourRow(SS_Gun, i, 7, e.未掲載フラグ ? kAddedColor : kOfficialColor);
+            ColourRow(SS_Gun, i, 7, e.未掲載フラグ ? kAddedCommunitiesAddedColor : kAddedCommunitiesOfficialColor);
         }
     }
     SetButtons();
@@ -478,7 +478,7 @@ void Mas_Gunraku::Form_Load()
         SS1->SetText(3, i, cls);
         SS1->SetText(4, i, e.植生群落名);
         SS1->SetText(5, i, e.未掲載フラグ ? QStringLiteral("True") : QStringLiteral("False"));
-        if (e.未掲載フラグ) ColourRow(SS1, i, 5, kAddedColor);
+        if (e.未掲載フラグ) ColourRow(SS1, i, 5, kAddedCommunitiesAddedColor);
     }
     SS1->SetReDraw(true);
 }

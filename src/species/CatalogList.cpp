@@ -32,10 +32,10 @@ namespace fendle {
 
 namespace {
 
-const std::array<QString, 7> kGroups = {QStringLiteral("魚類"), QStringLiteral("底生"), QStringLiteral("植物"),
+const std::array<QString, 7> kCatalogListGroups = {QStringLiteral("魚類"), QStringLiteral("底生"), QStringLiteral("植物"),
                                         QStringLiteral("鳥類"), QStringLiteral("両爬哺"), QStringLiteral("昆虫"),
                                         QStringLiteral("プランクトン")};
-const QColor kUnlistedColor(255, 224, 192);  // 12640511
+const QColor kCatalogListUnlistedColor(255, 224, 192);  // 12640511
 const QColor kEmptyRankColor(224, 224, 224);  // 14737632
 const QColor kWhite(255, 255, 255);
 constexpr int32_t kUnlistedAbove = 90000000;
@@ -111,9 +111,9 @@ QString BuildCatalogListSql(const std::array<bool, 7>& groups)
         for (int g = 0; g < 7; ++g) {
             if (!groups[size_t(g)]) continue;
             QStringList tests;
-            tests << qs + QLatin1Char('.') + kGroups[size_t(g)] + QStringLiteral("=true");
+            tests << qs + QLatin1Char('.') + kCatalogListGroups[size_t(g)] + QStringLiteral("=true");
             for (int k = 0; k < kSpeciesRank; ++k)
-                tests << QueryName(k) + QLatin1Char('.') + kGroups[size_t(g)] + QStringLiteral("=true");
+                tests << QueryName(k) + QLatin1Char('.') + kCatalogListGroups[size_t(g)] + QStringLiteral("=true");
             terms << QLatin1Char('(') + tests.join(QStringLiteral(" AND ")) + QLatin1Char(')');
         }
         sql += QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" OR "));
@@ -142,7 +142,7 @@ Mas_Moku::Mas_Moku(QWidget* parent) : FormStackWindow(parent)
     auto* groupFrame = new QGroupBox(QStringLiteral("調査項目"), this);
     auto* groupRow = new QHBoxLayout(groupFrame);
     for (int i = 1; i <= 7; ++i) {
-        Chk_BName[size_t(i)] = new QCheckBox(kGroups[size_t(i - 1)], groupFrame);
+        Chk_BName[size_t(i)] = new QCheckBox(kCatalogListGroups[size_t(i - 1)], groupFrame);
         Chk_BName[size_t(i)]->setObjectName(QStringLiteral("Chk_BName_%1").arg(i));
         groupRow->addWidget(Chk_BName[size_t(i)]);
         connect(Chk_BName[size_t(i)], &QCheckBox::clicked, this, [this, i] { GroupClicked(i); });
@@ -436,7 +436,7 @@ void Mas_Moku::ApplyCellKinds(int first, int last)
                 const int wamei = CatalogListWameiColumn(k);
                 for (int c : cols) {
                     vaSpread1->SetCol(c);
-                    vaSpread1->SetBackColor(kUnlistedColor);
+                    vaSpread1->SetBackColor(kCatalogListUnlistedColor);
                     if (r.repeat[size_t(k)]) continue;
                     vaSpread1->SetCellType(CellTypeEdit);
                     vaSpread1->SetLock(false);

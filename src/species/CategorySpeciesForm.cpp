@@ -810,7 +810,7 @@ CategorySpeciesParams TokuteiParams()
     return p;
 }
 
-const char* const kGroupFlags[7] = {"魚", "底", "植", "鳥", "両", "昆", "プ"};
+const char* const kCategorySpeciesGroupFlags[7] = {"魚", "底", "植", "鳥", "両", "昆", "プ"};
 const char* const kGroupLabels[7] = {"魚類：", "底生：", "植物：", "鳥類：", "両爬哺：", "昆虫：", "プランクトン："};
 
 }  // namespace
@@ -882,7 +882,7 @@ bool Add_Tokutei::LoadCategories()
             c.document = rs->Fields(QStringLiteral("特定種根拠文献名")).StrOr();
             c.kubunName = rs->Fields(QStringLiteral("指定区分名")).StrOr();
             c.abbreviation = rs->Fields(QStringLiteral("指定区略字")).StrOr();
-            for (int f = 0; f < 7; ++f) c.flags[size_t(f)] = rs->Fields(QString::fromUtf8(kGroupFlags[f])).BoolOr(false);
+            for (int f = 0; f < 7; ++f) c.flags[size_t(f)] = rs->Fields(QString::fromUtf8(kCategorySpeciesGroupFlags[f])).BoolOr(false);
             byCode.emplace(c.code, categories_.size());
             categories_.push_back(c);
         }

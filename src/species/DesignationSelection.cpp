@@ -28,15 +28,15 @@ namespace fendle {
 
 namespace {
 
-const char* const kFlagColumns[6] = {"魚", "底", "植", "鳥", "両", "昆"};
+const char* const kDesignationSelectionFlagColumns[6] = {"魚", "底", "植", "鳥", "両", "昆"};
 
-QString ListLabel()
+QString DesignationSelectionListLabel()
 {
     return QStringLiteral("特定種地域指定マスタ＆特定種根拠文献マスタ＆特定種地域指定_未掲載");
 }
 
 // Stamps of tables kept by project (not by survey unit) take the key -1.
-constexpr int32_t kStampByProject = -1;
+constexpr int32_t kDesignationSelectionStampByProject = -1;
 
 int64_t CodeOf(const QString& text) { return text.isEmpty() ? 0 : text.toLongLong(); }
 
@@ -165,7 +165,7 @@ void Toku_K_Sentaku::LoadCategoryList()
     SS1->SetMaxRows(0);
     const int group = CurrentGyomu.分野コード;
     QString cond;
-    if (group >= 1 && group <= 6) cond = QStringLiteral(" WHERE B.%1 <> 0").arg(QString::fromUtf8(kFlagColumns[group - 1]));
+    if (group >= 1 && group <= 6) cond = QStringLiteral(" WHERE B.%1 <> 0").arg(QString::fromUtf8(kDesignationSelectionFlagColumns[group - 1]));
     const QString cols = QStringLiteral("B.特定種根拠文献コード AS 文献コード, R.特定種地域指定コード AS 地域コード, B.特定種根拠文献名, "
                                         "B.指定区分名, B.指定区略字, R.地域指定名称, R.都道府県, R.市区町村, R.発行年");
     const QString sql = QStringLiteral("SELECT %1 FROM 特定種根拠文献マスタ AS B INNER JOIN 特定種地域指定マスタ AS R ON "
@@ -174,7 +174,7 @@ void Toku_K_Sentaku::LoadCategoryList()
                                        "ORDER BY 地域コード")
                             .arg(cols, cond);
     RecordsetPtr rs;
-    if (OpenRecordset(ListLabel(), rs, sql, true, kRsReadOnly)) {
+    if (OpenRecordset(DesignationSelectionListLabel(), rs, sql, true, kRsReadOnly)) {
         try {
             int row = 0;
             for (; !rs->Eof(); rs->MoveNext()) {
@@ -319,7 +319,7 @@ bool Toku_K_Sentaku::DeleteChosen()
     const bool ok = DeleteRecords(QStringLiteral("T_重要種設定"),
                                   QStringLiteral("SELECT * FROM T_重要種設定 WHERE 業務コード = ? AND 指定区分略字 = ? AND "
                                                  "特定種地域指定コード = ?"),
-                                  -1, true, kStampByProject,
+                                  -1, true, kDesignationSelectionStampByProject,
                                   {Value(CurrentGyomu.業務コード), Value(stored), Value(static_cast<double>(code))});
     if (ok) {
         SS2->SetRow(row);
@@ -371,7 +371,7 @@ bool Toku_K_Sentaku::saveSelection()
     planning::WorkspaceTransaction tx;
     if (!tx.started()) return false;
     const int32_t n = SurveyContext.業務コード;
-    if (!DeleteRecords(QStringLiteral("T_重要種設定"), QStringLiteral("SELECT * FROM T_重要種設定 WHERE 業務コード = ?"), -1, true, kStampByProject,
+    if (!DeleteRecords(QStringLiteral("T_重要種設定"), QStringLiteral("SELECT * FROM T_重要種設定 WHERE 業務コード = ?"), -1, true, kDesignationSelectionStampByProject,
                        {Value(n)})) {
         tx.rollback();
         return false;
@@ -391,7 +391,7 @@ bool Toku_K_Sentaku::saveSelection()
         ShowErrorMessage(e.info(), QString());
         return false;
     }
-    if (data > 0) MarkTableUpdated(QStringLiteral("T_重要種設定"), kStampByProject);
+    if (data > 0) MarkTableUpdated(QStringLiteral("T_重要種設定"), kDesignationSelectionStampByProject);
     // the rows are stored under their abbreviations now
     for (int r = 1; r <= data; ++r) SS2->SetText(ColChosenAbbrev, r, SS2->GetText(ColAbbrev, r));
     return true;

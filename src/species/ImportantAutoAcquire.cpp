@@ -21,7 +21,7 @@ namespace fendle {
 
 namespace {
 
-constexpr int32_t kStampByProject = -1;
+constexpr int32_t kImportantAutoAcquireStampByProject = -1;
 
 // A this-survey source: result, survey setting and district tables; the
 // setting's spot column ("" for none); cross-section results join a round table.
@@ -278,7 +278,7 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
         }
         // 5. the list replaced
         if (!DeleteRecords(QStringLiteral("T_重要種一覧表"), QStringLiteral("SELECT * FROM T_重要種一覧表 WHERE 業務コード = ?"), -1, true,
-                           kStampByProject, {Value(project)}))
+                           kImportantAutoAcquireStampByProject, {Value(project)}))
             return stop();
         for (const Kakunin& k : found) {
             const bool previous = k.kind == 3;
@@ -322,7 +322,7 @@ int JyuyoSyuAutoGet(const QStringList& designationCodes)
             w->Update();
         }
         CloseRecordset(w);
-        if (n > 0 && !MarkTableUpdated(QStringLiteral("T_重要種一覧表"), kStampByProject)) return stop();
+        if (n > 0 && !MarkTableUpdated(QStringLiteral("T_重要種一覧表"), kImportantAutoAcquireStampByProject)) return stop();
         tx.commit();
         return 1;
     } catch (const VbError& e) {

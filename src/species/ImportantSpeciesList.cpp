@@ -41,7 +41,7 @@ namespace fendle {
 namespace {
 
 const QString kTable = QStringLiteral("T_重要種一覧表");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kImportantSpeciesListCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("Fendle");
 constexpr int32_t kStampByProject = -1;
 constexpr int kMaxKubunChars = 256;  // 特定種区分 holds fewer characters than this
@@ -816,7 +816,7 @@ void Toku_Ichiran::showKubunOfKasenRow(int row)
     if (row < 1 || row > SS_Kasen->MaxRows()) return;
     const QString text = SS_Kasen->GetText(KKubun, row);
     if (text.isEmpty()) return;
-    for (const QString& part : text.split(kCrLf)) {
+    for (const QString& part : text.split(kImportantSpeciesListCrLf)) {
         for (int r = 1; r <= SS1->MaxRows(); ++r) {
             if (SS1->GetText(KbCode, r) != part || !RowHasData(SS1, r)) continue;
             kubunSelected_[static_cast<size_t>(r)] = true;
@@ -831,7 +831,7 @@ QString Toku_Ichiran::joinedSelectedCodes() const
     QStringList codes;
     for (int r = 1; r <= SS1->MaxRows(); ++r)
         if (IsKubunSelected(r)) codes << SS1->GetText(KbCode, r);
-    return codes.join(kCrLf);
+    return codes.join(kImportantSpeciesListCrLf);
 }
 
 void Toku_Ichiran::toggleKubun(int row)
@@ -957,7 +957,7 @@ void Toku_Ichiran::Command3_Click()
         MsgBox(QStringLiteral("指定区分選択を行ってください。"), vbCritical, QStringLiteral("自動取得"));
         return;
     }
-    if (MsgBox(QStringLiteral("取得したデータは現在のデータに上書きされます。") + kCrLf + QStringLiteral("よろしいですか？"), vbOKCancel | vbQuestion,
+    if (MsgBox(QStringLiteral("取得したデータは現在のデータに上書きされます。") + kImportantSpeciesListCrLf + QStringLiteral("よろしいですか？"), vbOKCancel | vbQuestion,
                QStringLiteral("自動取得")) != vbOK)
         return;
     if (JyuyoSyuAutoGet(codes) == 1) ReloadAll();
@@ -975,7 +975,7 @@ bool Toku_Ichiran::validate(int syuRow)
         int n = 0;
         for (int r = 1; r <= SS1->MaxRows(); ++r) {
             if (!IsKubunSelected(r)) continue;
-            joined += (n++ ? kCrLf : QString()) + SS1->GetText(KbCode, r);
+            joined += (n++ ? kImportantSpeciesListCrLf : QString()) + SS1->GetText(KbCode, r);
             if (joined.size() >= kMaxKubunChars) {
                 MsgBox(QStringLiteral("選択されている指定区分が多いため保存できません。"), vbCritical, kTitle);
                 SS1->SetActiveCell(KbAbbrev, r);
@@ -1033,7 +1033,7 @@ bool Toku_Ichiran::validate(int syuRow)
         if (name.isEmpty()) continue;
         for (int o = 1; o <= SS_SyuName->MaxRows(); ++o) {
             if (o == r || SpeciesKey(SS_SyuName->GetText(SyuName, o)) != SpeciesKey(name)) continue;
-            ShowErrorMessage(QStringLiteral("既にこの種名は入力されています。") + kCrLf + QStringLiteral("違う種名を入力してください。"));
+            ShowErrorMessage(QStringLiteral("既にこの種名は入力されています。") + kImportantSpeciesListCrLf + QStringLiteral("違う種名を入力してください。"));
             SS_SyuName->SetActiveCell(SyuName, r);
             SS_SyuName->setFocus();
             return false;
@@ -1256,8 +1256,8 @@ void Toku_Ichiran::deleteKasenRow()
     const int syuRow = SS_SyuName->ActiveRow();
     const QString name = SS_SyuName->GetText(SyuName, syuRow);
     if (KasenDataRows() == 1) {
-        if (MsgBox(QStringLiteral("河川別情報がひとつしかありません。") + kCrLf + QStringLiteral("このデータを削除すると種名 [ %1 ]のデータが全て削除されます。").arg(name) +
-                       kCrLf + QStringLiteral("よろしいですか？"),
+        if (MsgBox(QStringLiteral("河川別情報がひとつしかありません。") + kImportantSpeciesListCrLf + QStringLiteral("このデータを削除すると種名 [ %1 ]のデータが全て削除されます。").arg(name) +
+                       kImportantSpeciesListCrLf + QStringLiteral("よろしいですか？"),
                    vbYesNo | vbCritical, QStringLiteral("削除")) == vbYes)
             deleteSpecies();
         return;

@@ -17,7 +17,7 @@ namespace fendle {
 
 namespace {
 
-QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+QString nameCheckBr(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 Value lng(int32_t v) { return Value(static_cast<int>(v)); }
 
 Database& inputDb()
@@ -31,7 +31,7 @@ Database& inputDb()
 struct ColumnRef {
     QString table;   // canonical table name
     QString column;  // canonical column name
-    QString sql() const { return br(table) + QLatin1Char('.') + br(column); }
+    QString sql() const { return nameCheckBr(table) + QLatin1Char('.') + nameCheckBr(column); }
 };
 
 ColumnRef checkedColumn(const ErrCheckSetting& s, const QString& spec)
@@ -79,7 +79,7 @@ QString checkedOrder(const ErrCheckSetting& s)
     return terms.join(QStringLiteral(", "));
 }
 
-bool hasColumn(const QString& table, const QString& column)
+bool nameCheckHasColumn(const QString& table, const QString& column)
 {
     if (table.isEmpty()) return false;
     const auto def = inputDb().TableDefinition(table);
@@ -117,17 +117,17 @@ QString fromWhere(const ErrCheckSetting& s)
     const QString data = db.CheckedTableName(s.結果テーブル);
     QString sql;
     if (s.設定テーブル.isEmpty()) {
-        sql = QStringLiteral(" FROM ") + br(data);
+        sql = QStringLiteral(" FROM ") + nameCheckBr(data);
     } else {
         const QString parent = db.CheckedTableName(s.設定テーブル);
         const QString id = db.CheckedColumnName(data, s.IDフィールド);
-        sql = QStringLiteral(" FROM %1 INNER JOIN %2 ON (%1.%3 = %2.%3)").arg(br(data), br(parent), br(id));
+        sql = QStringLiteral(" FROM %1 INNER JOIN %2 ON (%1.%3 = %2.%3)").arg(nameCheckBr(data), nameCheckBr(parent), nameCheckBr(id));
         if (s.結果業務コード && s.設定業務コード)
-            sql += QStringLiteral(" AND (%1.[業務コード] = %2.[業務コード])").arg(br(data), br(parent));
+            sql += QStringLiteral(" AND (%1.[業務コード] = %2.[業務コード])").arg(nameCheckBr(data), nameCheckBr(parent));
     }
     const QString owner = s.結果業務コード ? data : db.CheckedTableName(s.設定テーブル);
     sql += QStringLiteral(" WHERE %1.[業務コード] = ? AND %2 Is Not Null")
-               .arg(br(owner), dataColumn(s, s.種名フィールド).sql());
+               .arg(nameCheckBr(owner), dataColumn(s, s.種名フィールド).sql());
     return sql;
 }
 
@@ -230,14 +230,14 @@ CodeWriteBack makeCodeWriteBack(const ErrCheckSetting& s)
     w.byId = !s.IDフィールド.isEmpty();
     w.byProject = s.結果業務コード;
     const QString data = inputDb().CheckedTableName(s.結果テーブル);
-    const QString nameCol = br(dataColumn(s, s.種名フィールド).column);
+    const QString nameCol = nameCheckBr(dataColumn(s, s.種名フィールド).column);
     QStringList sets;
     if (w.level) sets << QStringLiteral("[目録階層コード] = ?");
     sets << QStringLiteral("[種コード] = ?") << nameCol + QStringLiteral(" = ?");
-    QString where = nameCol + QStringLiteral(" = ? AND ") + br(dataColumn(s, s.整列フィールド).column) + QStringLiteral(" = ?");
-    if (w.byId) where += QStringLiteral(" AND ") + br(dataColumn(s, s.IDフィールド).column) + QStringLiteral(" = ?");
+    QString where = nameCol + QStringLiteral(" = ? AND ") + nameCheckBr(dataColumn(s, s.整列フィールド).column) + QStringLiteral(" = ?");
+    if (w.byId) where += QStringLiteral(" AND ") + nameCheckBr(dataColumn(s, s.IDフィールド).column) + QStringLiteral(" = ?");
     if (w.byProject) where += QStringLiteral(" AND [業務コード] = ?");
-    w.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(data), sets.join(QStringLiteral(", ")), where);
+    w.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(nameCheckBr(data), sets.join(QStringLiteral(", ")), where);
     return w;
 }
 
@@ -255,7 +255,7 @@ public:
     void open()
     {
         rs_ = inputDb().OpenRecordset(
-            QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(inputDb().CheckedTableName(session_.resultTable))),
+            QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(nameCheckBr(inputDb().CheckedTableName(session_.resultTable))),
             kRsDefault, {lng(session_.context.project)});
         cols_ = std::make_unique<RecordColumns>(*rs_);
         for (; !rs_->Eof(); rs_->MoveNext()) {
@@ -389,9 +389,9 @@ bool LoadErrCheckSettings(NameCheckSession& session)
             s.キーフィールド[3] = text("キーフィールド3");
             s.整列フィールド = text("整列フィールド");
             s.ORDER句 = text("ORDER句");
-            s.結果業務コード = hasColumn(s.結果テーブル, QStringLiteral("業務コード"));
-            s.設定業務コード = hasColumn(s.設定テーブル, QStringLiteral("業務コード"));
-            s.結果目録階層コード = hasColumn(s.結果テーブル, QStringLiteral("目録階層コード"));
+            s.結果業務コード = nameCheckHasColumn(s.結果テーブル, QStringLiteral("業務コード"));
+            s.設定業務コード = nameCheckHasColumn(s.設定テーブル, QStringLiteral("業務コード"));
+            s.結果目録階層コード = nameCheckHasColumn(s.結果テーブル, QStringLiteral("目録階層コード"));
             validateSetting(s);
             session.settings.push_back(std::move(s));
         }
@@ -414,7 +414,7 @@ bool GetSettingIds(const NameCheckSession& session, const ErrCheckSetting& s, QL
         const QString parent = inputDb().CheckedTableName(s.設定テーブル);
         const QString id = inputDb().CheckedColumnName(parent, s.IDフィールド);
         RecordsetPtr rs;
-        if (!OpenRecordset(parent, rs, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE [業務コード] = ?").arg(br(id), br(parent)),
+        if (!OpenRecordset(parent, rs, QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE [業務コード] = ?").arg(nameCheckBr(id), nameCheckBr(parent)),
                            true, kRsReadOnly, {lng(session.context.project)}))
             return false;
         for (; !rs->Eof(); rs->MoveNext())
@@ -437,7 +437,7 @@ SettingQuery BuildSettingQuery(const ErrCheckSetting& s, int32_t project)
     if (!s.整列フィールド.isEmpty()) cols << dataColumn(s, s.整列フィールド).sql() + QStringLiteral(" AS FldOrder");
     if (!s.IDフィールド.isEmpty()) cols << dataColumn(s, s.IDフィールド).sql() + QStringLiteral(" AS FldID");
     if (!s.ID名フィールド.isEmpty()) cols << checkedColumn(s, s.ID名フィールド).sql() + QStringLiteral(" AS FldIDName");
-    const QString data = br(inputDb().CheckedTableName(s.結果テーブル));
+    const QString data = nameCheckBr(inputDb().CheckedTableName(s.結果テーブル));
     cols << (s.結果目録階層コード ? data + QStringLiteral(".[目録階層コード]") : QStringLiteral("Null")) + QStringLiteral(" AS FldLevel");
     cols << data + QStringLiteral(".[種コード] AS FldCode");
     cols << dataColumn(s, s.種名フィールド).sql() + QStringLiteral(" AS FldName");
@@ -546,7 +546,7 @@ QString GetTikuLabel(const NameCheckSession& session, int32_t tableNo, int32_t d
 {
     const QString table = districtTable(session, tableNo);
     if (table.isEmpty()) return QString();
-    return valueText(labelScalar(table, QStringLiteral("SELECT [地区番号] FROM %1 WHERE [業務コード] = ? AND [調査地区] = ?").arg(br(table)),
+    return valueText(labelScalar(table, QStringLiteral("SELECT [地区番号] FROM %1 WHERE [業務コード] = ? AND [調査地区] = ?").arg(nameCheckBr(table)),
                                  {lng(session.context.project), lng(district)}));
 }
 
@@ -554,7 +554,7 @@ QString GetKaiLabel(const NameCheckSession& session, int32_t tableNo, int32_t di
 {
     const QString table = roundTable(session, tableNo);
     if (table.isEmpty()) return QString();
-    QString sql = QStringLiteral("SELECT [季節コード] FROM %1 WHERE [業務コード] = ?").arg(br(table));
+    QString sql = QStringLiteral("SELECT [季節コード] FROM %1 WHERE [業務コード] = ?").arg(nameCheckBr(table));
     SqlParams params{lng(session.context.project)};
     if (district >= 0) {
         sql += QStringLiteral(" AND [調査地区] = ?");
@@ -571,7 +571,7 @@ QString GetSaisyuLabel(const NameCheckSession& session, int32_t district, int32_
     if (table.isEmpty()) return QString();
     RecordsetPtr rs;
     if (!OpenRecordset(table, rs,
-                       QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ? AND [調査地区] = ? AND [調査回] = ? AND [採集番号] = ?").arg(br(table)),
+                       QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ? AND [調査地区] = ? AND [調査回] = ? AND [採集番号] = ?").arg(nameCheckBr(table)),
                        false, kRsReadOnly, {lng(session.context.project), lng(district), lng(round), lng(number)}))
         return QString();
     QString label;
@@ -681,7 +681,7 @@ private:
     void read(const QString& table, const QString& sql, F&& row)
     {
         try {
-            const auto rs = inputDb().OpenRecordset(sql.arg(br(table)), kRsReadOnly, {lng(session_.context.project)});
+            const auto rs = inputDb().OpenRecordset(sql.arg(nameCheckBr(table)), kRsReadOnly, {lng(session_.context.project)});
             for (; !rs->Eof(); rs->MoveNext()) row(*rs);
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<") + table + QStringLiteral(">"));
@@ -764,7 +764,7 @@ bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
     }
     // Stored findings; a result table that cannot be read leaves the rows as gathered.
     RecordsetPtr rs;
-    if (!OpenRecordset(session.resultTable, rs, QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(br(session.resultTable)),
+    if (!OpenRecordset(session.resultTable, rs, QStringLiteral("SELECT * FROM %1 WHERE [業務コード] = ?").arg(nameCheckBr(session.resultTable)),
                        false, kRsReadOnly, {lng(c.project)}))
         return true;
     QHash<RecordKey, StoredState> stored;
@@ -802,7 +802,7 @@ bool loadBySpecies(const NameCheckSession& session, std::vector<ErrCheckRow>& ro
         QString sql;
         try {
             sql = QStringLiteral("SELECT %1 AS FldName, Sum(IIf(IsNull(%2.[種コード]), 1, 0)) AS NewFlag")
-                      .arg(dataColumn(s, s.種名フィールド).sql(), br(inputDb().CheckedTableName(s.結果テーブル))) +
+                      .arg(dataColumn(s, s.種名フィールド).sql(), nameCheckBr(inputDb().CheckedTableName(s.結果テーブル))) +
                   fromWhere(s) + QStringLiteral(" GROUP BY %1").arg(dataColumn(s, s.種名フィールド).sql());
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));
@@ -840,7 +840,7 @@ bool loadBySpecies(const NameCheckSession& session, std::vector<ErrCheckRow>& ro
         QStringLiteral("SELECT [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア] FROM %1 WHERE [業務コード] = ? AND %2 "
                        "GROUP BY [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア] "
                        "ORDER BY [種名], [エラー種別], [エラー名称], [対処済みフラグ], [作業エリア]")
-            .arg(br(session.resultTable), literatureCondition(c.literature));
+            .arg(nameCheckBr(session.resultTable), literatureCondition(c.literature));
     if (!OpenRecordset(session.resultTable, rs, sql, false, kRsReadOnly, {lng(c.project)})) return true;
     QHash<QString, StoredState> stored;
     try {
@@ -882,14 +882,14 @@ bool ResetSpeciesCodes(const NameCheckSession& session, std::vector<ErrCheckRow>
             QString set = QStringLiteral("[種コード] = Null");
             if (s.結果目録階層コード) set += QStringLiteral(", [目録階層コード] = Null");
             if (s.結果業務コード) {
-                inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE [業務コード] = ?").arg(br(data), set),
+                inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE [業務コード] = ?").arg(nameCheckBr(data), set),
                                   {lng(session.context.project)});
                 continue;
             }
             QList<Value> ids;
             if (!GetSettingIds(session, s, ids)) return false;
             if (ids.isEmpty()) continue;
-            inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 In (?)").arg(br(data), set, dataColumn(s, s.IDフィールド).sql()),
+            inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 In (?)").arg(nameCheckBr(data), set, dataColumn(s, s.IDフィールド).sql()),
                               {SqlParam::List(ids)});
         }
         return true;
@@ -906,7 +906,7 @@ bool ClearCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>
 {
     const bool ok = inTransaction([&] {
         const QString table = inputDb().CheckedTableName(session.resultTable);
-        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND %2").arg(br(table), literatureCondition(session.context.literature));
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND %2").arg(nameCheckBr(table), literatureCondition(session.context.literature));
         if (!all) sql += QStringLiteral(" AND [対処済みフラグ] = False");
         const long n = inputDb().Execute(sql, {lng(session.context.project)});
         if (n > 0 && !MarkTableUpdated(table, -1)) return false;

@@ -22,7 +22,7 @@ namespace fendle {
 namespace {
 
 QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
-Value lng(int32_t v) { return Value(static_cast<int>(v)); }
+Value nameCheckDecisionLng(int32_t v) { return Value(static_cast<int>(v)); }
 
 Database& dbOf(bool unlisted)
 {
@@ -56,13 +56,13 @@ QString speciesWamei(int32_t code)
         Database& db = dbOf(unlisted);
         auto rs = db.OpenRecordset(QStringLiteral("SELECT [種和名] FROM [%1] WHERE [種コード] = ?")
                                        .arg(unlisted ? QStringLiteral("種_未掲載") : QStringLiteral("種")),
-                                   kRsReadOnly, {lng(code)});
+                                   kRsReadOnly, {nameCheckDecisionLng(code)});
         if (!rs->Eof()) return rs->Fields(0).StrOr();
     }
     return QString();
 }
 
-int highestEntryWith(const QString& pattern, int d)
+int nameCheckDecisionHighestEntryWith(const QString& pattern, int d)
 {
     for (int k = kCatalogLookupCount; k >= 1; --k)
         if (PatternDigit(pattern, k) == d) return k;
@@ -79,7 +79,7 @@ DecisionState& CurrentDecisionState()
 
 bool GetSynonymDetail(const ErrCheckRow& row, int k, SynonymDetail& detail)
 {
-    if (k < 1) k = highestEntryWith(row.pattern, 1);
+    if (k < 1) k = nameCheckDecisionHighestEntryWith(row.pattern, 1);
     detail = SynonymDetail();
     if (k < 1) return false;
     for (int i = 1; i <= 3; ++i) detail.entries[i] = k;
@@ -119,7 +119,7 @@ QString GetParentTaxonText(const QString& rank, int32_t code, int depth)
                                    qCode.isEmpty() ? QString() : QStringLiteral(", ") + br(qCode), br(table),
                                    br(rank + QStringLiteral("コード")));
             if (u) sql += QStringLiteral(" AND (%1 Is Null Or %1 = 0)").arg(br(QStringLiteral("正規") + rank + QStringLiteral("コード")));
-            auto rs = db.OpenRecordset(sql, kRsReadOnly, {lng(code)});
+            auto rs = db.OpenRecordset(sql, kRsReadOnly, {nameCheckDecisionLng(code)});
             if (rs->Eof()) continue;
             const QString wamei = rs->Fields(0).StrOr();
             const QString name = rs->Fields(1).StrOr();
@@ -335,16 +335,16 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
             const bool project = hasColumn(db, table, QStringLiteral("業務コード"));
             if (project) {
                 where += QStringLiteral(" AND [業務コード] = ?");
-                params.push_back(lng(session.context.project));
+                params.push_back(nameCheckDecisionLng(session.context.project));
             }
             if (placeView) {
                 if (!s.IDフィールド.isEmpty()) {
                     where += QStringLiteral(" AND ") + br(col(s.IDフィールド)) + QStringLiteral(" = ?");
-                    params.push_back(lng(row.id));
+                    params.push_back(nameCheckDecisionLng(row.id));
                 }
                 if (!s.整列フィールド.isEmpty()) {
                     where += QStringLiteral(" AND ") + br(col(s.整列フィールド)) + QStringLiteral(" = ?");
-                    params.push_back(lng(row.orderNo));
+                    params.push_back(nameCheckDecisionLng(row.orderNo));
                 }
             } else if (!s.設定テーブル.isEmpty() && !s.IDフィールド.isEmpty()) {
                 QList<Value> ids;
@@ -361,10 +361,10 @@ bool ApplyDecisionToData(const NameCheckSession& session, const ErrDecision& d, 
                 }
             }
             QString set = QStringLiteral("[種コード] = ?");
-            SqlParams setParams{lng(d.code)};
+            SqlParams setParams{nameCheckDecisionLng(d.code)};
             if (hasColumn(db, table, QStringLiteral("目録階層コード"))) {
                 set += QStringLiteral(", [目録階層コード] = ?");
-                setParams.push_back(lng(d.level));
+                setParams.push_back(nameCheckDecisionLng(d.level));
             }
             if (d.rename) {
                 set += QStringLiteral(", ") + br(col(s.種名フィールド)) + QStringLiteral(" = ?");
@@ -397,12 +397,12 @@ bool MarkResultHandled(const NameCheckSession& session, const ErrDecision& d, co
         // Only the current mode's findings: the data rows changed are that mode's.
         QString where = QStringLiteral("[業務コード] = ? AND [種名] = ? AND ") +
                         (session.context.literature ? QStringLiteral("[調査分類] In (99, 1099)") : QStringLiteral("[調査分類] Not In (99, 1099)"));
-        params.push_back(lng(session.context.project));
+        params.push_back(nameCheckDecisionLng(session.context.project));
         params.push_back(Value(d.oldName));
         if (placeView) {
             auto cond = [&](const char* column, int32_t v) {
                 where += QStringLiteral(" AND [%1] = ?").arg(QString::fromUtf8(column));
-                params.push_back(lng(v));
+                params.push_back(nameCheckDecisionLng(v));
             };
             switch (session.context.group) {
             case 3:

@@ -31,7 +31,7 @@ QString EntryKindWord(int k)
 
 namespace {
 
-const CatalogLookupEntry& entryOf(int k) { return CatalogLookupTable()[static_cast<size_t>(k - 1)]; }
+const CatalogLookupEntry& nameCheckExplainEntryOf(int k) { return CatalogLookupTable()[static_cast<size_t>(k - 1)]; }
 
 // The highest entry whose digit is d; 0 when none.
 int highestEntryWith(const QString& pattern, int d)
@@ -59,7 +59,7 @@ ErrExplanation ExplainRow(const ErrCheckRow& row, const NameCheckContext& contex
     case 2:
         out.entry = highestEntryWith(row.pattern, 1);
         if (out.entry > 0)
-            out.message = open + QStringLiteral("』が") + EntryKindWord(out.entry) + QStringLiteral("の") + entryOf(out.entry).nameField +
+            out.message = open + QStringLiteral("』が") + EntryKindWord(out.entry) + QStringLiteral("の") + nameCheckExplainEntryOf(out.entry).nameField +
                           QStringLiteral("で見つかりました。\n種名を置き換えますか？");
         break;
     case 3:
@@ -67,7 +67,7 @@ ErrExplanation ExplainRow(const ErrCheckRow& row, const NameCheckContext& contex
         break;
     case 5:
         out.entry = highestEntryWith(row.pattern, 1);
-        if (out.entry > 0) out.message = open + QStringLiteral("』が") + entryOf(out.entry).nameField + QStringLiteral("で見つかりました。");
+        if (out.entry > 0) out.message = open + QStringLiteral("』が") + nameCheckExplainEntryOf(out.entry).nameField + QStringLiteral("で見つかりました。");
         break;
     case 6:
         out.message = open + QStringLiteral("』は【") + groupWord(context.group) + QStringLiteral("】に設定されていない種です。");
@@ -75,7 +75,7 @@ ErrExplanation ExplainRow(const ErrCheckRow& row, const NameCheckContext& contex
     case 7:
         out.entry = highestEntryWith(row.pattern, 9);
         if (out.entry > 0)
-            out.message = open + QStringLiteral("』が") + entryOf(out.entry).nameField + QStringLiteral("で見つかりましが、") +
+            out.message = open + QStringLiteral("』が") + nameCheckExplainEntryOf(out.entry).nameField + QStringLiteral("で見つかりましが、") +
                           QStringLiteral("【") + groupWord(context.group) + QStringLiteral("】に設定されていない種です。");
         break;
     default: break;

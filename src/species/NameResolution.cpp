@@ -57,7 +57,7 @@ bool neverSearched(const QString& field)
 QString q(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
 
 // The row filter of an entry.
-QString rowFilter(const CatalogLookupEntry& e)
+QString nameResolutionRowFilter(const CatalogLookupEntry& e)
 {
     if (!e.canonicalField.isEmpty())
         return QStringLiteral("(%1 = 0 Or %1 Is Null)").arg(q(e.canonicalField));
@@ -156,7 +156,7 @@ bool NameResolver::LoadEntry(int k)
     }
     QString sql = QStringLiteral("SELECT %1 AS FldName, %2 AS FldCode").arg(q(e.nameField), q(e.codeField));
     sql += groupColumn.isEmpty() ? QStringLiteral(", False AS FldGroup") : QStringLiteral(", %1 AS FldGroup").arg(q(groupColumn));
-    sql += QStringLiteral(" FROM %1 WHERE %2 And %3 Is Not Null").arg(q(e.table), rowFilter(e), q(e.nameField));
+    sql += QStringLiteral(" FROM %1 WHERE %2 And %3 Is Not Null").arg(q(e.table), nameResolutionRowFilter(e), q(e.nameField));
     RecordsetPtr rs;
     if (!OpenRecordsetDb(db, e.table, rs, sql, false, kRsReadOnly)) return false;
     try {

@@ -27,10 +27,10 @@ namespace {
 // entry grids take (80 full-width characters).
 constexpr int kSpeciesNameBytes = 160;
 
-QString br(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
-Value lng(int32_t v) { return Value(static_cast<int>(v)); }
+QString speciesRenameBr(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
+Value speciesRenameLng(int32_t v) { return Value(static_cast<int>(v)); }
 
-Database& inputDb()
+Database& speciesRenameInputDb()
 {
     if (!AppDb.InputDb) throw DbError(3024, QStringLiteral("入力データベースが開かれていません。"));
     return *AppDb.InputDb;
@@ -43,15 +43,15 @@ std::function<bool(const ErrCheckSetting&)>& renameHook()
 }
 
 // A column of the data table named by a setting ("Table.Column" or "Column").
-QString dataColumn(const QString& table, const QString& spec)
+QString speciesRenameDataColumn(const QString& table, const QString& spec)
 {
     const int dot = spec.lastIndexOf(QLatin1Char('.'));
-    return inputDb().CheckedColumnName(table, dot >= 0 ? spec.mid(dot + 1).trimmed() : spec.trimmed());
+    return speciesRenameInputDb().CheckedColumnName(table, dot >= 0 ? spec.mid(dot + 1).trimmed() : spec.trimmed());
 }
 
-bool hasColumn(const QString& table, const QString& column)
+bool speciesRenameHasColumn(const QString& table, const QString& column)
 {
-    const auto def = inputDb().TableDefinition(table);
+    const auto def = speciesRenameInputDb().TableDefinition(table);
     return def && def->field(column);
 }
 
@@ -68,9 +68,9 @@ void SetRenameHookForTest(std::function<bool(const ErrCheckSetting&)> hook) { re
 bool SaveErrHistory(const NameCheckSession& session, const QString& oldName, const QString& newName)
 {
     try {
-        inputDb().Execute(QStringLiteral("INSERT INTO [T_エラーチェック履歴] ([業務コード], [変更前種名], [変更後種名], [モード], [更新日]) "
+        speciesRenameInputDb().Execute(QStringLiteral("INSERT INTO [T_エラーチェック履歴] ([業務コード], [変更前種名], [変更後種名], [モード], [更新日]) "
                                          "VALUES (?, ?, ?, ?, ?)"),
-                          {lng(session.context.project), Value(oldName), Value(newName),
+                          {speciesRenameLng(session.context.project), Value(oldName), Value(newName),
                            Value(session.context.literature ? 1 : 0), Value(QDateTime::currentDateTime())});
         return MarkTableUpdated(QStringLiteral("T_エラーチェック履歴"), -1);
     } catch (const VbError& e) {
@@ -83,21 +83,21 @@ RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSett
                              bool placeView)
 {
     RenameQuery q;
-    q.table = inputDb().CheckedTableName(s.結果テーブル);
-    q.where = br(dataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?");
+    q.table = speciesRenameInputDb().CheckedTableName(s.結果テーブル);
+    q.where = speciesRenameBr(speciesRenameDataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?");
     q.params.push_back(Value(row.name));
-    if (hasColumn(q.table, QStringLiteral("業務コード"))) {
+    if (speciesRenameHasColumn(q.table, QStringLiteral("業務コード"))) {
         q.where += QStringLiteral(" AND [業務コード] = ?");
-        q.params.push_back(lng(session.context.project));
+        q.params.push_back(speciesRenameLng(session.context.project));
     }
     if (placeView) {
         if (!s.IDフィールド.isEmpty()) {
-            q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.IDフィールド)) + QStringLiteral(" = ?");
-            q.params.push_back(lng(row.id));
+            q.where += QStringLiteral(" AND ") + speciesRenameBr(speciesRenameDataColumn(q.table, s.IDフィールド)) + QStringLiteral(" = ?");
+            q.params.push_back(speciesRenameLng(row.id));
         }
         if (!s.整列フィールド.isEmpty()) {
-            q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.整列フィールド)) + QStringLiteral(" = ?");
-            q.params.push_back(lng(row.orderNo));
+            q.where += QStringLiteral(" AND ") + speciesRenameBr(speciesRenameDataColumn(q.table, s.整列フィールド)) + QStringLiteral(" = ?");
+            q.params.push_back(speciesRenameLng(row.orderNo));
         }
     } else if (!s.設定テーブル.isEmpty() && !s.IDフィールド.isEmpty()) {
         // A failed read of the parent's ids fails the rename: leaving the
@@ -116,7 +116,7 @@ RenameQuery BuildRenameQuery(const NameCheckSession& session, const ErrCheckSett
             marks << QStringLiteral("?");
             q.params.push_back(v);
         }
-        q.where += QStringLiteral(" AND ") + br(dataColumn(q.table, s.IDフィールド)) + QStringLiteral(" IN (") +
+        q.where += QStringLiteral(" AND ") + speciesRenameBr(speciesRenameDataColumn(q.table, s.IDフィールド)) + QStringLiteral(" IN (") +
                    marks.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     return q;
@@ -130,12 +130,12 @@ bool ReplaceDataRowNames(const NameCheckSession& session, const ErrCheckSetting&
         const RenameQuery q = BuildRenameQuery(session, s, row, placeView);
         if (!q.ok) return false;
         if (q.empty) return true;
-        QString set = br(dataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?, [種コード] = Null");
-        if (hasColumn(q.table, QStringLiteral("目録階層コード"))) set += QStringLiteral(", [目録階層コード] = Null");
+        QString set = speciesRenameBr(speciesRenameDataColumn(q.table, s.種名フィールド)) + QStringLiteral(" = ?, [種コード] = Null");
+        if (speciesRenameHasColumn(q.table, QStringLiteral("目録階層コード"))) set += QStringLiteral(", [目録階層コード] = Null");
         SqlParams params;
         params.push_back(Value(newName));
         params.insert(params.end(), q.params.begin(), q.params.end());
-        inputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(br(q.table), set, q.where), params);
+        speciesRenameInputDb().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(speciesRenameBr(q.table), set, q.where), params);
         // Each table kind is stamped with the key that finds the project's rows in it.
         const std::optional<int32_t> key = ProjectStampKey(q.table);
         return key && MarkTableUpdated(q.table, *key);
@@ -150,20 +150,20 @@ bool DeleteNameResults(const NameCheckSession& session, const std::vector<ErrChe
 {
     if (settings.empty()) return true;
     try {
-        const QString table = inputDb().CheckedTableName(session.resultTable);
-        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND [種名] = ?").arg(br(table));
-        SqlParams params{lng(session.context.project), Value(row.name)};
+        const QString table = speciesRenameInputDb().CheckedTableName(session.resultTable);
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND [種名] = ?").arg(speciesRenameBr(table));
+        SqlParams params{speciesRenameLng(session.context.project), Value(row.name)};
         QStringList marks;
         for (const ErrCheckSetting& s : settings) {
             marks << QStringLiteral("?");
-            params.push_back(lng(s.TableNo));
+            params.push_back(speciesRenameLng(s.TableNo));
         }
         sql += QStringLiteral(" AND [調査分類] IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
         if (placeView) {
             sql += QStringLiteral(" AND [整列番号] = ?");
-            params.push_back(lng(row.orderNo));
+            params.push_back(speciesRenameLng(row.orderNo));
         }
-        inputDb().Execute(sql, params);
+        speciesRenameInputDb().Execute(sql, params);
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QStringLiteral("<DeleteNameResults>"));
@@ -307,10 +307,10 @@ ErrHistoryDialog::ErrHistoryDialog(const NameCheckSession& session, QWidget* own
 bool ErrHistoryDialog::LoadHistory()
 {
     try {
-        auto rs = inputDb().OpenRecordset(
+        auto rs = speciesRenameInputDb().OpenRecordset(
             QStringLiteral("SELECT [更新日], [変更前種名], [変更後種名] FROM [T_エラーチェック履歴] "
                            "WHERE [業務コード] = ? AND [モード] = ? ORDER BY [更新日] DESC"),
-            kRsReadOnly, {lng(session_.context.project), Value(session_.context.literature ? 1 : 0)});
+            kRsReadOnly, {speciesRenameLng(session_.context.project), Value(session_.context.literature ? 1 : 0)});
         std::vector<std::array<QString, 3>> lines;
         for (; !rs->Eof(); rs->MoveNext()) {
             const Value d = rs->Fields(0).Value();

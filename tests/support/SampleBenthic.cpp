@@ -141,7 +141,7 @@ std::vector<BenthicRound> Rounds(bool dam)
              QStringLiteral("10.5"), QStringLiteral("2450.0")}};
 }
 
-std::vector<BenthicSpot> Spots(bool dam)
+std::vector<BenthicSpot> BenthicSpots(bool dam)
 {
     if (dam)
         return {{1, 1, true, {{1, 0, QStringLiteral("152.5")}, {2, 1, QStringLiteral("98.0")}}, {{1, 0, QStringLiteral("2.0")}}},
@@ -152,7 +152,7 @@ std::vector<BenthicSpot> Spots(bool dam)
             {2, 1, false, {{1, 1, QStringLiteral("190.0")}}, {{1, 1, QStringLiteral("0.5")}}}};
 }
 
-std::vector<BenthicResult> Results(bool dam)
+std::vector<BenthicResult> BenthicResults(bool dam)
 {
     using S = BenthicSpecies;
     if (dam)
@@ -434,7 +434,7 @@ bool BenthicPart::spots(StageMenu* genti, bool lake)
     if (!f) return false;
     const auto& c = f->CC();
     const auto& k = f->QC();
-    for (const BenthicSpot& s : Spots(dam)) {
+    for (const BenthicSpot& s : BenthicSpots(dam)) {
         if (s.lake != lake) continue;
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->Combo1[2]->setCurrentIndex(a->Combo1[2]->findData(static_cast<int>(s.district)));
@@ -492,7 +492,7 @@ bool BenthicPart::results(StageMenu* genti, bool lake)
     using K = Tei_G_Kekka;
     K* f = lake ? d.clickOpen<K>(genti->Command1(16), QStringLiteral("Tei_G_Kekka_Dam")) : d.clickOpen<K>(genti->Command1(3), QStringLiteral("Tei_G_Kekka"));
     if (!f) return false;
-    for (const BenthicResult& r : Results(dam)) {
+    for (const BenthicResult& r : BenthicResults(dam)) {
         if (r.lake != lake) continue;
         int unit = 0;
         for (int u = 1; u <= f->SS_Kasyo->MaxRows(); ++u)

@@ -156,7 +156,7 @@ const std::vector<std::pair<QString, QString>>& ProjectStaff()
     return staff;
 }
 
-std::vector<DistrictSpec> Districts(bool dam)
+std::vector<DistrictSpec> FishDistricts(bool dam)
 {
     if (!dam)
         return {{1, false, QStringLiteral("St.1"), QStringLiteral("石狩大橋"), QStringLiteral("中流区間"), 30.0, 31.5},
@@ -509,7 +509,7 @@ bool FishPart::districts(StageMenu* genti)
     d.step(QStringLiteral("fish districts"));
     auto* f = d.clickOpen<Gyo_G_Tiku>(genti->Command1(0), QStringLiteral("Gyo_G_Tiku"));
     if (!f) return false;
-    for (const DistrictSpec& s : Districts(dam)) {
+    for (const DistrictSpec& s : FishDistricts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->imNumber1[0]->SetValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);

@@ -74,7 +74,7 @@ const std::vector<std::pair<QString, QString>>& FloraStaff()
     return staff;
 }
 
-std::vector<FloraDistrict> Districts(bool dam)
+std::vector<FloraDistrict> FloraDistricts(bool dam)
 {
     if (dam)
         return {{1, QStringLiteral("P-1"), QStringLiteral("流入部河畔"), {}, {}, {}, -1, {}},
@@ -84,7 +84,7 @@ std::vector<FloraDistrict> Districts(bool dam)
              QStringLiteral("中州")}};
 }
 
-std::vector<FloraRound> Rounds()
+std::vector<FloraRound> FloraRounds()
 {
     const std::vector<std::pair<int, QString>> both = {{0, QStringLiteral("植田緑")}, {1, QStringLiteral("森川茂")}};
     const std::vector<std::pair<int, QString>> one = {{0, QStringLiteral("植田緑")}};
@@ -94,7 +94,7 @@ std::vector<FloraRound> Rounds()
             {2, 2, QStringLiteral("秋季"), QStringLiteral("2026/10/06"), QStringLiteral("2026/10/06"), {}, {}, 0, {}, one}};
 }
 
-std::vector<FloraResult> Results()
+std::vector<FloraResult> FloraResults()
 {
     return {{1, 1, {{QStringLiteral("ヨシ"), {}}, {QStringLiteral("オギ"), {}}, {QStringLiteral("タコノアシ"), QStringLiteral("湿地に群生")},
                     {QStringLiteral("ネコヤナギ"), {}}}},
@@ -198,7 +198,7 @@ bool FloraPart::districts(StageMenu* genti)
     d.step(QStringLiteral("flora districts"));
     auto* f = d.clickOpen<Syo_G_Tiku_Sou>(genti->Command1(0), QStringLiteral("Syo_G_Tiku_Sou"));
     if (!f) return false;
-    for (const FloraDistrict& s : Districts(dam)) {
+    for (const FloraDistrict& s : FloraDistricts(dam)) {
         OnModal<All_AddData>([&, s](All_AddData* a) {
             a->imNumber1[0]->SetValue(Value(s.no));
             QTest::mouseClick(a->Command1[0], Qt::LeftButton);
@@ -254,7 +254,7 @@ bool FloraPart::rounds(StageMenu* genti)
     d.step(QStringLiteral("flora rounds"));
     auto* f = d.clickOpen<Syo_G_Kai_Sou>(genti->Command1(1), QStringLiteral("Syo_G_Kai_Sou"));
     if (!f) return false;
-    for (const FloraRound& r : Rounds()) {
+    for (const FloraRound& r : FloraRounds()) {
         const int row = f->FindRow(r.district, r.round);
         if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(r.district).arg(r.round));
         d.selectRow(f->SS_Kai, 3, row);
@@ -283,7 +283,7 @@ bool FloraPart::results(StageMenu* genti)
     d.step(QStringLiteral("flora results"));
     auto* f = d.clickOpen<Syo_G_Kekka_Sou>(genti->Command1(2), QStringLiteral("Syo_G_Kekka_Sou"));
     if (!f) return false;
-    for (const FloraResult& r : Results()) {
+    for (const FloraResult& r : FloraResults()) {
         const int unit = f->FindRow(r.district, r.round);
         if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(r.district).arg(r.round));
         d.selectRow(f->SS_Kai, 3, unit);

@@ -76,7 +76,7 @@ const std::vector<std::pair<QString, QString>>& PlanktonStaff()
     return staff;
 }
 
-std::vector<PlanktonRound> Rounds()
+std::vector<PlanktonRound> PlanktonRounds()
 {
     const std::vector<std::pair<int, QString>> both = {{0, QStringLiteral("水野澄子")}, {1, QStringLiteral("湖山渉")}};
     const std::vector<std::pair<int, QString>> one = {{0, QStringLiteral("水野澄子")}};
@@ -101,7 +101,7 @@ std::vector<PlanktonCollection> Collections()
             {1, 1, QStringLiteral("NXX13プランクトンネット"), -1, -1, QStringLiteral("0-10"), QStringLiteral("628.3")}};
 }
 
-std::vector<PlanktonResult> Results()
+std::vector<PlanktonResult> PlanktonResults()
 {
     using R = std::tuple<QString, QString, QString>;
     return {{1, 1, 1, {R{QStringLiteral("Asterionella formosa"), QStringLiteral("12000"), {}}, R{QStringLiteral("Aulacoseira granulata"), QStringLiteral("3400"), {}},
@@ -238,7 +238,7 @@ bool PlanktonPart::rounds(StageMenu* genti)
     d.step(QStringLiteral("plankton rounds"));
     auto* f = d.clickOpen<Ptn_G_Kai>(genti->Command1(3), QStringLiteral("Ptn_G_Kai"));
     if (!f) return false;
-    for (const PlanktonRound& r : Rounds()) {
+    for (const PlanktonRound& r : PlanktonRounds()) {
         if (!r.planned) {
             OnModal<All_AddData>([&, r](All_AddData* a) {
                 a->Combo1[1]->setCurrentIndex(a->Combo1[1]->findData(static_cast<int>(r.district)));
@@ -305,7 +305,7 @@ bool PlanktonPart::results(StageMenu* genti)
     d.step(QStringLiteral("plankton results"));
     auto* f = d.clickOpen<Ptn_G_Kekka>(genti->Command1(5), QStringLiteral("Ptn_G_Kekka"));
     if (!f) return false;
-    for (const PlanktonResult& r : Results()) {
+    for (const PlanktonResult& r : PlanktonResults()) {
         const int unit = f->SS_Kasyo->FindRow({{Ptn_G_Kekka::UnitDistrict, r.district}, {Ptn_G_Kekka::UnitRound, r.round}, {Ptn_G_Kekka::UnitNumber, r.number}});
         if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("collection %1-%2-%3 is not listed").arg(r.district).arg(r.round).arg(r.number));
         d.selectRow(f->SS_Kasyo, Ptn_G_Kekka::UnitDistrictNo, unit);

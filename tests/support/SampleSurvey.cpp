@@ -26,7 +26,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLockFile>
 #include <QDir>
@@ -373,35 +372,16 @@ SampleSurveyBuild BuildEdition(SampleEdition e, const QString& folder)
     return result;
 }
 
-// The built sets are kept on disk beside the test program, one folder per
-// edition, named by a fingerprint of the program file and the shipped data:
-// every process of one program (CTest runs each test in its own) copies the
-// same set, and a changed program or data folder builds afresh. A lock file
-// lets one process build while the others wait.
+// The built sets are kept on disk beside the test programs, one folder per
+// edition, named by a fingerprint of the libraries that build them (fendle_core
+// and this support library: the windows and the builder) and the shipped
+// data: every test program of the build and every process of one (CTest runs
+// each test in its own) copies the same set, and a changed library or data
+// folder builds afresh. A lock file lets one process build while the others
+// wait.
 QString CacheRoot()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/sample-survey-cache/") +
-           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-QString Fingerprint()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    hash.addData(program.absoluteFilePath().toUtf8());
-    hash.addData(QByteArray::number(program.size()));
-    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-    const QString data = QStringLiteral(FENDLE_DATA_DIR);
-    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext()) {
-        it.next();
-        files << QStringLiteral("%1|%2|%3").arg(QDir(data).relativeFilePath(it.filePath())).arg(it.fileInfo().size()).arg(
-                     it.fileInfo().lastModified().toMSecsSinceEpoch());
-    }
-    files.sort();
-    hash.addData(files.join(u'\n').toUtf8());
-    return QString::fromLatin1(hash.result().toHex().left(16));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/sample-survey-cache/all-programs");
 }
 
 // What the build learnt, beside the files: "seconds" and one line per project.
@@ -434,7 +414,7 @@ SampleSurveyBuild BuildOrReuse(SampleEdition e)
 {
     const QString root = CacheRoot();
     const QString name = SampleEditionName(e);
-    const QString ready = root + u'/' + name + u'-' + Fingerprint();
+    const QString ready = root + u'/' + name + u'-' + BuildersFingerprint();
     QDir().mkpath(root);
     QLockFile lock(root + u'/' + name + QStringLiteral(".lock"));
     lock.setStaleLockTime(10 * 60 * 1000);  // a crashed builder's lock is taken over at once (its process is gone)
@@ -458,7 +438,7 @@ SampleSurveyBuild BuildOrReuse(SampleEdition e)
         b.error = QStringLiteral("the built sample survey could not be kept in ") + ready;
         return b;
     }
-    // Sets of an earlier program or data folder go.
+    // Sets of earlier libraries or data folders go.
     for (const QFileInfo& old : QDir(root).entryInfoList({name + QStringLiteral("-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
         if (old.absoluteFilePath() != QFileInfo(ready).absoluteFilePath()) QDir(old.absoluteFilePath()).removeRecursively();
     return b;

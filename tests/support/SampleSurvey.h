@@ -9,10 +9,11 @@
 //     const SampleProject& fish = db.survey().project(1);  // group 1: fish
 //     ... AppConfig points at the copy, AppConfig.DataPath at its data folder.
 //
-// The set of an edition is built once per test program, on first use, and
-// kept beside the program (sample-survey-cache/<program>/), named by a
-// fingerprint of the program file and the shipped data, so the processes in
-// which CTest runs the program's tests share one build. Every SampleDatabases
+// The set of an edition is built once, on first use, and kept beside the
+// test programs (sample-survey-cache/all-programs/), named by a fingerprint
+// of the libraries that build it (fendle_core, this support library) and the
+// shipped data, so every test program of the build and every process in which
+// CTest runs a program's tests share one build. Every SampleDatabases
 // copies its files (databases and the data folder with the photos and maps)
 // into a temporary folder of its own, which is cheap. Build it before a test
 // installs ScriptedMessages (construct SampleDatabases first, or call

@@ -1,12 +1,36 @@
 #include "support/TestEnv.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 namespace fendle::test {
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
+
+QString BuildersFingerprint()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& path : QStringLiteral(FENDLE_SAMPLE_BUILDERS).split(u'|')) {
+        const QFileInfo library(path);
+        hash.addData(library.absoluteFilePath().toUtf8());
+        hash.addData(QByteArray::number(library.size()));
+        hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
+    }
+    const QString data = QStringLiteral(FENDLE_DATA_DIR);
+    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext()) {
+        it.next();
+        files << QStringLiteral("%1|%2|%3").arg(QDir(data).relativeFilePath(it.filePath())).arg(it.fileInfo().size()).arg(
+                     it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    hash.addData(files.join(u'\n').toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
 
 namespace {
 

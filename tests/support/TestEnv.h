@@ -18,6 +18,11 @@ private:
     QTemporaryDir dir_;
 };
 
+// A fingerprint of what builds the sets the tests share (fendle_core, this
+// support library, the shipped data folder): their paths, sizes and times.
+// A folder of ready files named by it is rebuilt whenever one of them changes.
+QString BuildersFingerprint();
+
 // Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
 // A workbook (.xlsx) also goes into the run's workbook spool under CTest, so the
 // suite's last test prints every workbook the suite wrote (tests/platform/print):

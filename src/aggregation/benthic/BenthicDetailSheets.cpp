@@ -19,7 +19,7 @@ const QString kQuery = QStringLiteral("Q_底生動物_調査地区別詳細確�
 const QString kTable = QStringLiteral("T_底生動物_調査地区別詳細確認状況一覧表_");
 const QString kSaveTag = QStringLiteral("Hensyu_Tei_DoteiKekka3_Save");
 
-bool dam() { return AppConfig.Systemflag != 0; }
+bool benthicDetailSheetsDam() { return AppConfig.Systemflag != 0; }
 QString query(int n, int flag = 0)
 {
     return kQuery + QString::number(n) + (flag != 0 ? QStringLiteral("_ダム湖") : QString());
@@ -32,7 +32,7 @@ int copyQuery(int32_t code, int n, const QString& tag, bool damUnion, const QStr
     SheetProcedure p;
     p.tag = tag;
     p.source = query(n);
-    p.sourceOrder = damUnion && dam() ? damOrder : QString();
+    p.sourceOrder = damUnion && benthicDetailSheetsDam() ? damOrder : QString();
     p.target = table(n);
     p.targetOrder = numberColumn;
     p.numberColumn = numberColumn;

@@ -23,9 +23,9 @@ const QString kTokuteiName = QStringLiteral("特定種区分名");
 const QString kTokuteiCodes = QStringLiteral("特定種区分");
 // The progress text of a table follows its rows at most this often: a person
 // sees no difference, and a long table is not slowed down by repainting.
-constexpr qint64 kProgressMs = 50;
+constexpr qint64 kCollectPhaseProgressMs = 50;
 
-QString bracket(const QString& name) { return u'[' + name + u']'; }
+QString collectPhaseBracket(const QString& name) { return u'[' + name + u']'; }
 
 QStringList splitList(const QString& text)
 {
@@ -83,7 +83,7 @@ const QList<QPair<int32_t, QString>>& importantCategories()
 SyukeiSql ExpandSyukeiSql(const QString& sql, const QString& table)
 {
     QString text = sql.trimmed().isEmpty() ? QStringLiteral("SELECT * FROM [Table] WHERE 業務コード=[GCode]") : sql;
-    text.replace(QStringLiteral("[Table]"), bracket(table), Qt::CaseSensitive);
+    text.replace(QStringLiteral("[Table]"), collectPhaseBracket(table), Qt::CaseSensitive);
     SyukeiSql out;
     const QString code = QStringLiteral("[GCode]");
     int at = 0;
@@ -161,13 +161,13 @@ QString GetMasterNameText(const QString& table, const QStringList& codeFields, c
         if (!db) throw DbError(kJetObjectClosed, QStringLiteral("データベースが開かれていません。"));
         const QString t = db->CheckedTableName(table);
         QStringList names, conds;
-        for (const QString& n : nameFields) names << bracket(db->CheckedColumnName(t, n));
+        for (const QString& n : nameFields) names << collectPhaseBracket(db->CheckedColumnName(t, n));
         SqlParams params;
         for (int i = 0; i < codeFields.size(); ++i) {
-            conds << bracket(db->CheckedColumnName(t, codeFields[i])) + QStringLiteral(" = ?");
+            conds << collectPhaseBracket(db->CheckedColumnName(t, codeFields[i])) + QStringLiteral(" = ?");
             params.emplace_back(i < values.size() ? values[i] : Value::null());
         }
-        QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + bracket(t);
+        QString sql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + collectPhaseBracket(t);
         if (!conds.isEmpty()) sql += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
         if (OpenRecordsetDb(db, table, rs, sql, false, kRsReadOnly, params) && !rs->Eof()) {
             found = true;
@@ -299,7 +299,7 @@ int CopyTableData(const QString& title, const QString& src, const QString& dst, 
             target->Update();
             SyukeiRun().SyukeiDataFound = true;
             ++n;
-            if (!shown.isValid() || shown.elapsed() >= kProgressMs) {
+            if (!shown.isValid() || shown.elapsed() >= kCollectPhaseProgressMs) {
                 SetProgressMessage(title + QStringLiteral(" 集計処理中（") + QString::number(n) + QStringLiteral("）件目"));
                 shown.start();
             }
@@ -346,7 +346,7 @@ int SyukeiMain(int bunrui)
     };
     try {
         const QString flag = AppDb.InputDb->CheckedColumnName(kSettingsTable, groupFlagColumn());
-        QString sql = QStringLiteral("SELECT * FROM 集計設定 WHERE ") + bracket(flag) + QStringLiteral(" = True ");
+        QString sql = QStringLiteral("SELECT * FROM 集計設定 WHERE ") + collectPhaseBracket(flag) + QStringLiteral(" = True ");
         SqlParams params;
         if (bunrui >= 0) {
             sql += QStringLiteral("AND 分類 = ? ");

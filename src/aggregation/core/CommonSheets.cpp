@@ -14,7 +14,7 @@ namespace fendle {
 
 namespace {
 
-QString bracket(const QString& name) { return u'[' + name + u']'; }
+QString commonSheetsBracket(const QString& name) { return u'[' + name + u']'; }
 
 // A master name by its code columns; "" when the row or the master is missing.
 QString masterName(const QString& sql, const SqlParams& params)
@@ -48,12 +48,12 @@ int writeHeader(int32_t code, const QString& table, bool dam)
 {
     const QString tag = QStringLiteral("Hensyu_All_Kihon");
     ShowHensyuProgress(table, -1, 0);
-    SyuLog(bracket(table));
+    SyuLog(commonSheetsBracket(table));
     RecordsetPtr rs;
     try {
         if (!AppDb.OutputDb) throw DbError(kJetObjectClosed, QStringLiteral("出力DBが開かれていません。"));
         const QString t = AppDb.OutputDb->CheckedTableName(table);
-        if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, QStringLiteral("SELECT * FROM ") + bracket(t) +
+        if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, QStringLiteral("SELECT * FROM ") + commonSheetsBracket(t) +
                                                          QStringLiteral(" WHERE 業務コード = ?"),
                              true, kRsDenyReadWrite, {Value(code)})) {
             SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
@@ -97,7 +97,7 @@ int writeHeader(int32_t code, const QString& table, bool dam)
 int copyFromInput(std::optional<int32_t> code, const QString& source, const QString& target, const QString& order)
 {
     const QString tag = QStringLiteral("Hensyu_All_Copy");
-    SyuLog(bracket(target));
+    SyuLog(commonSheetsBracket(target));
     RecordsetPtr src;
     RecordsetPtr dst;
     try {
@@ -111,8 +111,8 @@ int copyFromInput(std::optional<int32_t> code, const QString& source, const QStr
         const auto statement = [&](Database& db, const QString& table) {
             const QString t = db.CheckedTableName(table);
             QStringList cols;
-            for (const QString& c : order.split(u',')) cols << bracket(db.CheckedColumnName(t, c.trimmed()));
-            return QStringLiteral("SELECT * FROM ") + bracket(t) + where + QStringLiteral("ORDER BY ") + cols.join(u',');
+            for (const QString& c : order.split(u',')) cols << commonSheetsBracket(db.CheckedColumnName(t, c.trimmed()));
+            return QStringLiteral("SELECT * FROM ") + commonSheetsBracket(t) + where + QStringLiteral("ORDER BY ") + cols.join(u',');
         };
         QString srcSql, dstSql;
         try {

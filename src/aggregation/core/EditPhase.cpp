@@ -24,7 +24,7 @@ namespace fendle {
 namespace {
 
 int group() { return CurrentGyomu.分野コード; }
-bool dam() { return AppConfig.Systemflag != 0; }
+bool editPhaseDam() { return AppConfig.Systemflag != 0; }
 bool groupIn(std::initializer_list<int> groups)
 {
     for (int g : groups)
@@ -32,33 +32,33 @@ bool groupIn(std::initializer_list<int> groups)
     return false;
 }
 
-HensyuStepRun byCode(int (*f)(int32_t)) { return [f](int32_t code, GyomuMokList&) { return f(code); }; }
+HensyuStepRun editPhaseByCode(int (*f)(int32_t)) { return [f](int32_t code, GyomuMokList&) { return f(code); }; }
 
-std::vector<HensyuStep> defaultSteps()
+std::vector<HensyuStep> editPhaseDefaultSteps()
 {
     using S = HensyuStep;
     return {
-        S{QStringLiteral("Hensyu_All_Kihon"), nullptr, byCode(Hensyu_All_Kihon)},
-        S{QStringLiteral("Hensyu_All_Kihon_Dam"), nullptr, byCode(Hensyu_All_Kihon_Dam)},
+        S{QStringLiteral("Hensyu_All_Kihon"), nullptr, editPhaseByCode(Hensyu_All_Kihon)},
+        S{QStringLiteral("Hensyu_All_Kihon_Dam"), nullptr, editPhaseByCode(Hensyu_All_Kihon_Dam)},
         S{QStringLiteral("Hensyu_All_Copy"), nullptr,
           [](int32_t code, GyomuMokList&) {
               return Hensyu_All_Copy(code, QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_調査担当者一覧"));
           }},
-        S{QStringLiteral("Hensyu_All_BunkenGaiyo"), nullptr, byCode(Hensyu_All_BunkenGaiyo)},
-        S{QStringLiteral("Hensyu_All_KiouBunken"), nullptr, byCode(Hensyu_All_KiouBunken)},
-        S{QStringLiteral("Hensyu_All_Jyogenkikitori"), nullptr, byCode(Hensyu_All_Jyogenkikitori)},
-        S{QStringLiteral("Hensyu_All_CyosaKekkaGaiyo"), nullptr, byCode(Hensyu_All_CyosaKekkaGaiyo)},
-        S{QStringLiteral("Hensyu_All_PicIchiran"), nullptr, byCode(Hensyu_All_PicIchiran)},
-        S{QStringLiteral("Hensyu_All_PicHyo"), nullptr, byCode(Hensyu_All_PicHyo)},
+        S{QStringLiteral("Hensyu_All_BunkenGaiyo"), nullptr, editPhaseByCode(Hensyu_All_BunkenGaiyo)},
+        S{QStringLiteral("Hensyu_All_KiouBunken"), nullptr, editPhaseByCode(Hensyu_All_KiouBunken)},
+        S{QStringLiteral("Hensyu_All_Jyogenkikitori"), nullptr, editPhaseByCode(Hensyu_All_Jyogenkikitori)},
+        S{QStringLiteral("Hensyu_All_CyosaKekkaGaiyo"), nullptr, editPhaseByCode(Hensyu_All_CyosaKekkaGaiyo)},
+        S{QStringLiteral("Hensyu_All_PicIchiran"), nullptr, editPhaseByCode(Hensyu_All_PicIchiran)},
+        S{QStringLiteral("Hensyu_All_PicHyo"), nullptr, editPhaseByCode(Hensyu_All_PicHyo)},
         S{QStringLiteral("Hensyu_All_CopyAll"), nullptr,
           [](int32_t, GyomuMokList&) {
               return Hensyu_All_CopyAll(QStringLiteral("T_同定文献カタログ"), QStringLiteral("T_同定文献カタログ"),
                                         QStringLiteral("整列番号,文献コード"));
           }},
-        S{QStringLiteral("Hensyu_All_DauteiBunken"), nullptr, byCode(Hensyu_All_DauteiBunken)},
-        S{QStringLiteral("Hensyu_All_SonotaSeibutu"), nullptr, byCode(Hensyu_All_SonotaSeibutu)},
-        S{QStringLiteral("Hensyu_All_IodoKakunin"), nullptr, byCode(Hensyu_All_IodoKakunin)},
-        S{QStringLiteral("Hensyu_All_SyumeiHenko"), nullptr, byCode(Hensyu_All_SyumeiHenko)},
+        S{QStringLiteral("Hensyu_All_DauteiBunken"), nullptr, editPhaseByCode(Hensyu_All_DauteiBunken)},
+        S{QStringLiteral("Hensyu_All_SonotaSeibutu"), nullptr, editPhaseByCode(Hensyu_All_SonotaSeibutu)},
+        S{QStringLiteral("Hensyu_All_IodoKakunin"), nullptr, editPhaseByCode(Hensyu_All_IodoKakunin)},
+        S{QStringLiteral("Hensyu_All_SyumeiHenko"), nullptr, editPhaseByCode(Hensyu_All_SyumeiHenko)},
         // Benthic identification results and detailed confirmation by district.
         S{QStringLiteral("Hensyu_Tei_DoteiKekka"), [] { return group() == kBunyaBenthos; },
           [](int32_t code, GyomuMokList& catalogue) {
@@ -77,14 +77,14 @@ std::vector<HensyuStep> defaultSteps()
           }},
         S{QStringLiteral("Hensyu_Gyo_SyousaiKakunin"), [] { return group() == kBunyaFish; },
           [](int32_t code, GyomuMokList& mok) {
-              return dam() ? Hensyu_Gyo_ChikuGyohou_Dam(code, mok) : Hensyu_Gyo_SyousaiKakunin(code, mok);
+              return editPhaseDam() ? Hensyu_Gyo_ChikuGyohou_Dam(code, mok) : Hensyu_Gyo_SyousaiKakunin(code, mok);
           }},
         S{QStringLiteral("Hensyu_Gyo_KakuninJyokyo"), [] { return group() == kBunyaFish; },
           [](int32_t code, GyomuMokList& mok) { return Hensyu_Gyo_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_Ryo_KakuninJyokyo"), [] { return group() == kBunyaRyohaho; },
           [](int32_t code, GyomuMokList& mok) { return Hensyu_Ryo_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_All_KakuninJyokyo"),
-          [] { return groupIn({kBunyaBenthos, kBunyaPlant, kBunyaInsect}) || (group() == kBunyaBird && dam()); },
+          [] { return groupIn({kBunyaBenthos, kBunyaPlant, kBunyaInsect}) || (group() == kBunyaBird && editPhaseDam()); },
           [](int32_t code, GyomuMokList& mok) { return Hensyu_All_KakuninJyokyo(code, mok); }},
         S{QStringLiteral("Hensyu_All_JudanKakunin"), [] { return groupIn({kBunyaFish, kBunyaBird}); },
           Hensyu_All_JudanKakunin},
@@ -97,7 +97,7 @@ std::vector<HensyuStep> defaultSteps()
           },
           Hensyu_All_KeinenKakunin},
         S{QStringLiteral("Hensyu_All_JyuyoIchiran"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
-          byCode(Hensyu_All_JyuyoIchiran)},
+          editPhaseByCode(Hensyu_All_JyuyoIchiran)},
         S{QStringLiteral("Hensyu_All_KakuninSyu"), [] { return group() >= kBunyaFish && group() <= kBunyaInsect; },
           Hensyu_All_KakuninSyu},
         S{QStringLiteral("Hensyu_All_GairaiHanrei"), nullptr,
@@ -134,7 +134,7 @@ std::vector<HensyuDispatcher> defaultDispatchers()
 
 std::vector<HensyuStep>& HensyuAllSteps()
 {
-    static std::vector<HensyuStep> steps = defaultSteps();
+    static std::vector<HensyuStep> steps = editPhaseDefaultSteps();
     return steps;
 }
 

@@ -24,7 +24,7 @@ namespace fendle {
 
 namespace {
 
-bool dam() { return AppConfig.Systemflag != 0; }
+bool groupSheetCommonDam() { return AppConfig.Systemflag != 0; }
 
 QString textOf(const Value& v) { return v.isNullOrEmpty() ? QString() : vb::CStr(v); }
 
@@ -230,7 +230,7 @@ GroupDistrictTables DistrictTablesOfGroup(int group, bool damEdition)
 
 QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun)
 {
-    const GroupDistrictTables t = DistrictTablesOfGroup(CurrentGyomu.分野コード, dam());
+    const GroupDistrictTables t = DistrictTablesOfGroup(CurrentGyomu.分野コード, groupSheetCommonDam());
     SyuLog(u'[' + t.districts + u']');
     QString out;
     try {
@@ -241,7 +241,7 @@ QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun)
                                      "AND R.[業務コード] = D.[業務コード] WHERE R.[業務コード] = ? AND R.[調査回] = ?")
                           .arg(r, d);
         SqlParams params{Value(code), Value(round)};
-        if (dam() && CurrentGyomu.分野コード == kBunyaFish) {
+        if (groupSheetCommonDam() && CurrentGyomu.分野コード == kBunyaFish) {
             sql += QStringLiteral(" AND R.[sys区分] = ?");
             params.emplace_back(Value(sysKubun));
         }

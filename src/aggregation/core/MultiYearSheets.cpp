@@ -16,12 +16,12 @@ namespace fendle {
 
 namespace {
 
-const QString kTag1 = QStringLiteral("Hensyu_All_KeinenKakunin_1");
-const QString kTag2 = QStringLiteral("Hensyu_All_KeinenKakunin2");
+const QString kMultiYearSheetsTag1 = QStringLiteral("Hensyu_All_KeinenKakunin_1");
+const QString kMultiYearSheetsTag2 = QStringLiteral("Hensyu_All_KeinenKakunin2");
 
-bool dam() { return AppConfig.Systemflag != 0; }
+bool multiYearSheetsDam() { return AppConfig.Systemflag != 0; }
 
-QString taxonKey(int level, int32_t code, const QString& name)
+QString multiYearSheetsTaxonKey(int level, int32_t code, const QString& name)
 {
     return QString::number(level) + u'|' + QString::number(code) + u'|' + name.toCaseFolded();
 }
@@ -51,7 +51,7 @@ int MarkKeinenZenkai(int32_t code, const KeinenYears& years, GyomuMokList& list,
     // The records of a taxon (level, code, name).
     QHash<QString, std::vector<size_t>> byTaxon;
     for (size_t i = 0; i < list.size(); ++i)
-        byTaxon[taxonKey(list[i].目録階層コード, list[i].levelCode, list[i].種名)].push_back(i);
+        byTaxon[multiYearSheetsTaxonKey(list[i].目録階層コード, list[i].levelCode, list[i].種名)].push_back(i);
     RecordsetPtr rs;
     if (!OpenPreviousRecords(code, QStringLiteral("D.目録階層コード, D.種コード, D.種名, P.調査開始年度, P.分野コード, D.観察内容確認, D.観察内容状態"),
                              rs, QStringLiteral("MarkKeinenZenkai")))
@@ -65,7 +65,7 @@ int MarkKeinenZenkai(int32_t code, const KeinenYears& years, GyomuMokList& list,
             const Field level = rs->Fields(0);
             const Field species = rs->Fields(1);
             if (level.IsNull() || species.IsNull()) continue;  // a name the check has not resolved
-            const auto it = byTaxon.constFind(taxonKey(level.Lng(), species.Lng(), rs->Fields(2).StrOr()));
+            const auto it = byTaxon.constFind(multiYearSheetsTaxonKey(level.Lng(), species.Lng(), rs->Fields(2).StrOr()));
             if (it == byTaxon.constEnd()) continue;
             const Field start = rs->Fields(3);
             if (start.IsNull()) continue;
@@ -95,15 +95,15 @@ int Hensyu_All_KeinenKakunin_1(int32_t code, const QString& word, const KeinenYe
     ShowHensyuProgress(table, -1, 0);
     SyuLog(u'[' + table + u']');
     OutputRowWriter w;
-    if (!w.open(code, table, QStringLiteral("業務コード,出力順"), kTag1)) return -1;
+    if (!w.open(code, table, QStringLiteral("業務コード,出力順"), kMultiYearSheetsTag1)) return -1;
     const int c = CurrentYearSlot(years);
     KeinenTexts texts;
     if (MarkKeinenZenkai(code, years, list, texts) != 1) return -1;
     const int group = CurrentGyomu.分野コード;
     const bool ryo = group == kBunyaRyohaho;
-    const bool orderName = group == kBunyaInsect || (dam() && group == kBunyaBenthos);
-    const bool familyName = orderName || (dam() && group == kBunyaBird);
-    const bool benthicDam = dam() && group == kBunyaBenthos;
+    const bool orderName = group == kBunyaInsect || (multiYearSheetsDam() && group == kBunyaBenthos);
+    const bool familyName = orderName || (multiYearSheetsDam() && group == kBunyaBird);
+    const bool benthicDam = multiYearSheetsDam() && group == kBunyaBenthos;
     try {
         for (size_t k = 0; k < list.size(); ++k) {
             GyomuMokRecord& r = list[k];
@@ -142,7 +142,7 @@ int Hensyu_All_KeinenKakunin_1(int32_t code, const QString& word, const KeinenYe
             rs.Fields(QStringLiteral("外来種区分")) = TextOrNull(GetGairaiSyuKubunName(code, r.目録階層コード, r.種コード));
             w.store();
             if (!ShowHensyuProgress(table, static_cast<long>(k), 0)) {
-                SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + kTag1 + u'>');
+                SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + kMultiYearSheetsTag1 + u'>');
                 return 0;
             }
         }
@@ -163,7 +163,7 @@ int Hensyu_All_KeinenKakunin2(int32_t code, const QString& word, const KeinenYea
     ShowHensyuProgress(table, -1, 0);
     SyuLog(u'[' + table + u']');
     const bool ryo = CurrentGyomu.分野コード == kBunyaRyohaho;
-    const int done = RewriteOutputRows(code, table, QStringLiteral("業務コード,出力順"), kTag2, overwrite, [&](OutputRowWriter& w) {
+    const int done = RewriteOutputRows(code, table, QStringLiteral("業務コード,出力順"), kMultiYearSheetsTag2, overwrite, [&](OutputRowWriter& w) {
         long important = 0, alien = 0;
         for (const GyomuMokRecord& r : list) {
             if (r.重要種) ++important;

@@ -54,11 +54,11 @@ bool importantOf(int32_t project, int level, int32_t code)
     return g_flags ? g_flags->juyoSyu(project, level, code) : IsJuyoSyu(project, level, code);
 }
 
-int group() { return CurrentGyomu.分野コード; }
+int resultNumberingGroup() { return CurrentGyomu.分野コード; }
 
 QString settingTableOfGroup()
 {
-    switch (group()) {
+    switch (resultNumberingGroup()) {
     case kBunyaFish: return QStringLiteral("T_魚類調査設定");
     case kBunyaPlant: return QStringLiteral("T_植物相調査設定");
     case kBunyaBird: return QStringLiteral("T_鳥類調査設定");
@@ -161,7 +161,7 @@ QString AlienNumberText(long n)
 
 QString ResultTableOfGroup()
 {
-    switch (group()) {
+    switch (resultNumberingGroup()) {
     case kBunyaFish: return QStringLiteral("T_魚類調査結果");
     case kBunyaPlant: return QStringLiteral("T_植物相調査結果");
     case kBunyaBird: return QStringLiteral("T_鳥類調査結果");
@@ -172,14 +172,14 @@ QString ResultTableOfGroup()
 
 QString SecondResultTableOfGroup()
 {
-    if (group() == kBunyaFish && AppConfig.Systemflag == 1) return QStringLiteral("T_魚類調査結果_ダム湖");
-    if (group() == kBunyaRyohaho) return QStringLiteral("T_両爬哺調査結果F");
+    if (resultNumberingGroup() == kBunyaFish && AppConfig.Systemflag == 1) return QStringLiteral("T_魚類調査結果_ダム湖");
+    if (resultNumberingGroup() == kBunyaRyohaho) return QStringLiteral("T_両爬哺調査結果F");
     return QString();
 }
 
 QString IdouTableOfGroup()
 {
-    return group() == kBunyaBird ? QStringLiteral("T_鳥類移動") : QStringLiteral("T_調査地区外確認状況");
+    return resultNumberingGroup() == kBunyaBird ? QStringLiteral("T_鳥類移動") : QStringLiteral("T_調査地区外確認状況");
 }
 
 std::vector<int32_t> GetSurveySettingIds()

@@ -21,7 +21,7 @@ constexpr int32_t kUnlistedBase = 90000000;
 constexpr qint64 kProgressMs = 50;
 const QString kTable = QStringLiteral("T_業務別目録");
 const QString kSettings = QStringLiteral("集計業務別目録設定");
-const QString kTag = QStringLiteral(" <Syu_Mokuroku>");
+const QString kSpeciesCatalogueTag = QStringLiteral(" <Syu_Mokuroku>");
 
 // The scientific-name column of a level's table.
 QString scientificColumn(int level) { return level == 0 ? QStringLiteral("種小名") : MokLevelName(level); }
@@ -33,7 +33,7 @@ void showCount(QElapsedTimer& shown, const QString& text)
     shown.start();
 }
 
-int64_t taxonKey(int level, int32_t code) { return (static_cast<int64_t>(level) << 32) | static_cast<uint32_t>(code); }
+int64_t speciesCatalogueTaxonKey(int level, int32_t code) { return (static_cast<int64_t>(level) << 32) | static_cast<uint32_t>(code); }
 
 }  // namespace
 
@@ -211,7 +211,7 @@ bool SpeciesFlagCache::tokuteiGairai(int32_t speciesCode)
 bool SpeciesFlagCache::juyoSyu(int32_t project, int level, int32_t code)
 {
     // one project per cache user; the key is the taxon
-    const int64_t key = taxonKey(level, code);
+    const int64_t key = speciesCatalogueTaxonKey(level, code);
     auto it = juyo_.constFind(key);
     if (it == juyo_.constEnd()) it = juyo_.insert(key, IsJuyoSyu(project, level, code));
     return it.value();
@@ -219,7 +219,7 @@ bool SpeciesFlagCache::juyoSyu(int32_t project, int level, int32_t code)
 
 bool SpeciesFlagCache::firstConfirmed(int32_t project, int level, int32_t code)
 {
-    const int64_t key = taxonKey(level, code);
+    const int64_t key = speciesCatalogueTaxonKey(level, code);
     auto it = first_.constFind(key);
     if (it == first_.constEnd()) it = first_.insert(key, IsFirstConfirmed(project, level, code));
     return it.value();
@@ -491,7 +491,7 @@ int Syu_Mokuroku(int32_t)
             if (flag.isEmpty() ||
                 !OpenRecordset(kSettings, rs, QStringLiteral("SELECT * FROM 集計業務別目録設定 WHERE [") + flag + QStringLiteral("]=True ORDER BY TableNo"),
                                true, kRsReadOnly)) {
-                SyuLog(QStringLiteral("Error: [") + kSettings + QStringLiteral("]のOpenに失敗しました。") + kTag);
+                SyuLog(QStringLiteral("Error: [") + kSettings + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             for (; !rs->Eof(); rs->MoveNext()) {
@@ -506,7 +506,7 @@ int Syu_Mokuroku(int32_t)
         }
         errorTable = kTable;
         if (!AppDb.SyukeiDb || AppDb.SyukeiDb->CanonicalTableName(kTable).isEmpty()) {
-            SyuLog(QStringLiteral("Error: [T_業務別目録]のOpenに失敗しました。") + kTag);
+            SyuLog(QStringLiteral("Error: [T_業務別目録]のOpenに失敗しました。") + kSpeciesCatalogueTag);
             return -1;
         }
         AppDb.SyukeiDb->Execute(QStringLiteral("DELETE FROM T_業務別目録 WHERE 業務コード = ?"), {Value(project)});
@@ -514,7 +514,7 @@ int Syu_Mokuroku(int32_t)
         CatalogueTables tables;
         QString failed;
         if (!tables.load(&failed)) {
-            SyuLog(QStringLiteral("Error: [") + failed + QStringLiteral("]のOpenに失敗しました。") + kTag);
+            SyuLog(QStringLiteral("Error: [") + failed + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
             return -1;
         }
         MokBuildContext ctx;
@@ -525,7 +525,7 @@ int Syu_Mokuroku(int32_t)
             // table and column names come from the settings: only names of the input database reach a statement
             const QString table = AppDb.InputDb->CanonicalTableName(s.table);
             if (table.isEmpty()) {
-                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kTag);
+                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             const QString nameColumn = AppDb.InputDb->CheckedColumnName(table, s.nameColumn);
@@ -541,7 +541,7 @@ int Syu_Mokuroku(int32_t)
             }
             RecordsetPtr rs;
             if (!OpenRecordset(table, rs, sql, true, kRsReadOnly, {Value(project)})) {
-                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kTag);
+                SyuLog(QStringLiteral("Error: [") + s.table + QStringLiteral("]のOpenに失敗しました。") + kSpeciesCatalogueTag);
                 return -1;
             }
             for (; !rs->Eof(); rs->MoveNext()) {

@@ -114,14 +114,14 @@ bool ReadStatusRounds(const QString& label, const QString& sql, const SqlParams&
 
 namespace {
 
-quint64 taxonKey(int64_t level, int64_t code) { return (static_cast<quint64>(level) << 32) ^ static_cast<quint32>(code); }
+quint64 statusListsTaxonKey(int64_t level, int64_t code) { return (static_cast<quint64>(level) << 32) ^ static_cast<quint32>(code); }
 
 }  // namespace
 
 int TallyStatusSource(int32_t code, const QString& source, StatusWorkList& list, const StatusRowVisitor& visit, const QString& tag)
 {
     QHash<quint64, std::vector<size_t>> byTaxon;
-    for (size_t i = 0; i < list.size(); ++i) byTaxon[taxonKey(list[i].mok.目録階層コード, list[i].mok.levelCode)].push_back(i);
+    for (size_t i = 0; i < list.size(); ++i) byTaxon[statusListsTaxonKey(list[i].mok.目録階層コード, list[i].mok.levelCode)].push_back(i);
     RecordsetPtr rs;
     QString sql;
     try {
@@ -139,7 +139,7 @@ int TallyStatusSource(int32_t code, const QString& source, StatusWorkList& list,
             const Field level = rs->Fields(levelIndex), taxon = rs->Fields(codeIndex);
             // A row whose name is not resolved belongs to no taxon.
             if (level.IsNull() || taxon.IsNull()) continue;
-            const auto it = byTaxon.constFind(taxonKey(level.Lng(), taxon.Lng()));
+            const auto it = byTaxon.constFind(statusListsTaxonKey(level.Lng(), taxon.Lng()));
             if (it == byTaxon.cend()) continue;
             for (size_t i : *it) visit(*rs, list[i]);
         }

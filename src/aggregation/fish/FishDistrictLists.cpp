@@ -23,9 +23,9 @@ namespace fendle {
 
 namespace {
 
-const QString kTag = QStringLiteral("Hensyu_All_KakuninJyokyo");
-constexpr int32_t kReservoirClass = 999;
-const QString kReservoirName = QStringLiteral("ダム湖域");
+const QString kFishDistrictListsTag = QStringLiteral("Hensyu_All_KakuninJyokyo");
+constexpr int32_t kFishDistrictListsReservoirClass = 999;
+const QString kFishDistrictListsReservoirName = QStringLiteral("ダム湖域");
 
 // The twin's kinds, so that one builder, tally and writer serve both.
 struct Edition {
@@ -63,7 +63,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
         };
         std::vector<District> districts;
         if (!OpenStatusSource(rs, QStringLiteral("T_魚類地区"),
-                              QStringLiteral("SELECT * FROM T_魚類地区 WHERE 業務コード=? ORDER BY 業務コード,調査地区"), one, kTag))
+                              QStringLiteral("SELECT * FROM T_魚類地区 WHERE 業務コード=? ORDER BY 業務コード,調査地区"), one, kFishDistrictListsTag))
             return -1;
         for (; !rs->Eof(); rs->MoveNext()) {
             District d;
@@ -82,7 +82,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
             if (!OpenStatusSource(rs, rounds,
                                   QStringLiteral("SELECT DISTINCT 業務コード,調査回,季節コード,季節 FROM ") + rounds +
                                       QStringLiteral(" WHERE 業務コード=? AND 調査地区=? ORDER BY 業務コード,調査回,季節コード,季節"),
-                                  keys, kTag))
+                                  keys, kFishDistrictListsTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
                 StatusColumn c = column(e.round, QStringLiteral("季節"), d.head);
@@ -105,8 +105,8 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
 
             if (d.reservoir) {
                 StatusColumn c = column(e.klass, QStringLiteral("調査対象環境区分"), d.head);
-                c.Key2 = kReservoirClass;
-                c.Label2 = kReservoirName;
+                c.Key2 = kFishDistrictListsReservoirClass;
+                c.Label2 = kFishDistrictListsReservoirName;
                 columns.push_back(c);
             } else {
                 if (!OpenStatusSource(rs, QStringLiteral("T_魚類箇所"),
@@ -114,7 +114,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                                      "IIf(IsNull([水域環境区分その他]),'',[水域環境区分その他]) AS 水域環境区分その他A "
                                                      "FROM T_魚類箇所 WHERE 業務コード=? AND 調査地区=? "
                                                      "ORDER BY 業務コード,水域環境区分コード,水域環境区分,水域環境区分その他A"),
-                                      keys, kTag))
+                                      keys, kFishDistrictListsTag))
                     return -1;
                 for (; !rs->Eof(); rs->MoveNext()) {
                     StatusColumn c = column(e.klass, QStringLiteral("調査対象環境区分"), d.head);
@@ -130,7 +130,7 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
             if (!OpenStatusSource(rs, methods,
                                   QStringLiteral("SELECT DISTINCT 業務コード,魚類調査方法コード,調査方法 FROM ") + methods +
                                       QStringLiteral(" WHERE 業務コード=? AND 調査地区=? ORDER BY 業務コード,魚類調査方法コード,調査方法"),
-                                  keys, kTag))
+                                  keys, kFishDistrictListsTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
                 StatusColumn c = column(e.method, QStringLiteral("調査方法"), d.head);
@@ -145,15 +145,15 @@ int buildColumns(int32_t code, const Edition& e, StatusColumnList& columns)
                                   QStringLiteral("SELECT * FROM Q_魚類_確認状況2_2_ダム湖 WHERE 業務コード=? AND 調査地区=? ") +
                                       (d.reservoir ? QStringLiteral("ORDER BY 調査地区,ダム調査回,ダム調査方法コード")
                                                    : QStringLiteral("ORDER BY 調査地区,調査回,水域環境区分コード,魚類調査方法コード")),
-                                  keys, kTag))
+                                  keys, kFishDistrictListsTag))
                 return -1;
             for (; !rs->Eof(); rs->MoveNext()) {
                 StatusColumn c = column(e.detail, QStringLiteral("詳細部分"), d.head);
                 if (d.reservoir) {
                     c.Key2 = rs->Fields(QStringLiteral("ダム調査回")).LngOr(0);
                     c.Label2 = rs->Fields(QStringLiteral("ダム季節")).StrOr();
-                    c.Key3 = kReservoirClass;
-                    c.Label3 = kReservoirName;
+                    c.Key3 = kFishDistrictListsReservoirClass;
+                    c.Label3 = kFishDistrictListsReservoirName;
                     c.Key4 = rs->Fields(QStringLiteral("ダム調査方法コード")).LngOr(0);
                     c.Label4 = rs->Fields(QStringLiteral("ダム調査方法")).StrOr();
                 } else {
@@ -221,9 +221,9 @@ int tally(int32_t code, const Edition& e, const StatusColumnList& columns, Statu
         }
         r.countRef(0) += value;
     };
-    const int r = TallyStatusSource(code, QStringLiteral("Q_魚類_調査結果_2_集計"), list, visit, kTag);
+    const int r = TallyStatusSource(code, QStringLiteral("Q_魚類_調査結果_2_集計"), list, visit, kFishDistrictListsTag);
     if (r != 1 || !e.dam) return r;
-    return TallyStatusSource(code, QStringLiteral("Q_魚類_調査結果_ダム湖_集計"), list, visit, kTag);
+    return TallyStatusSource(code, QStringLiteral("Q_魚類_調査結果_ダム湖_集計"), list, visit, kFishDistrictListsTag);
 }
 
 bool isLength(const Edition& e, const StatusColumn& c) { return c.Kind == e.largest || c.Kind == e.smallest; }
@@ -285,7 +285,7 @@ Value cellValue(const Edition& e, const StatusColumn& c, int64_t n)
 
 int save1(int32_t code, const Edition& e, const StatusWorkList& list)
 {
-    StatusTableWriter w(code, e.table + u'1', QStringLiteral("業務コード,出力順"), kTag, kRsDefault, true);
+    StatusTableWriter w(code, e.table + u'1', QStringLiteral("業務コード,出力順"), kFishDistrictListsTag, kRsDefault, true);
     if (!w.open()) return -1;
     int32_t p = 0;
     for (const StatusRecord& r : list) {
@@ -302,7 +302,7 @@ int save1(int32_t code, const Edition& e, const StatusWorkList& list)
 
 int save2(int32_t code, const Edition& e, const StatusColumnList& columns)
 {
-    StatusTableWriter w(code, e.table + u'2', QStringLiteral("業務コード,横出力順"), kTag, kRsDefault, true);
+    StatusTableWriter w(code, e.table + u'2', QStringLiteral("業務コード,横出力順"), kFishDistrictListsTag, kRsDefault, true);
     if (!w.open()) return -1;
     for (size_t k = 1; k < columns.size(); ++k) {
         const StatusColumn& c = columns[k];
@@ -326,7 +326,7 @@ int save2(int32_t code, const Edition& e, const StatusColumnList& columns)
 
 int save3(int32_t code, const Edition& e, const StatusColumnList& columns, const StatusWorkList& list)
 {
-    StatusTableWriter w(code, e.table + u'3', QString(), kTag, kRsDefault, true);
+    StatusTableWriter w(code, e.table + u'3', QString(), kFishDistrictListsTag, kRsDefault, true);
     if (!w.open()) return -1;
     int32_t p = 0;
     for (const StatusRecord& r : list) {
@@ -353,7 +353,7 @@ int save3(int32_t code, const Edition& e, const StatusColumnList& columns, const
 
 int save4(int32_t code, const Edition& e, const StatusColumnList& columns, const StatusWorkList& list)
 {
-    StatusTableWriter w(code, e.table + u'4', QStringLiteral("業務コード,出力順"), kTag, kRsDefault, true);
+    StatusTableWriter w(code, e.table + u'4', QStringLiteral("業務コード,出力順"), kFishDistrictListsTag, kRsDefault, true);
     if (!w.open()) return -1;
     for (size_t k = 1; k < columns.size(); ++k) {
         const StatusColumn& c = columns[k];

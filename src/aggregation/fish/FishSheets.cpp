@@ -17,7 +17,7 @@ namespace fendle {
 
 namespace {
 
-bool dam() { return AppConfig.Systemflag != 0; }
+bool fishSheetsDam() { return AppConfig.Systemflag != 0; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ QString GyoTikuNameGet(int32_t code, const QString& no, const Value& district) {
 int Hensyu_Gyo_CyosaJissiJyokyo1(int32_t code) { return RunSurveyStatusSheet1("Hensyu_Gyo_CyosaJissiJyokyo1", code, true); }
 int Hensyu_Gyo_CyosaJissiJyokyo2(int32_t code)
 {
-    return RunSurveyStatusSheet2("Hensyu_Gyo_CyosaJissiJyokyo2", code, true, dam(), false);
+    return RunSurveyStatusSheet2("Hensyu_Gyo_CyosaJissiJyokyo2", code, true, fishSheetsDam(), false);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,7 @@ namespace {
 
 const QString kCode = QStringLiteral("業務コード");
 
-QString br(const QString& name)
+QString consistencyCheckBr(const QString& name)
 {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
@@ -22,19 +22,19 @@ QString br(const QString& name)
 QString bracketedList(const QStringList& names)
 {
     QStringList out;
-    for (const QString& n : names) out << br(n);
+    for (const QString& n : names) out << consistencyCheckBr(n);
     return out.join(QStringLiteral(", "));
 }
 
-Database& inputDb()
+Database& consistencyCheckInputDb()
 {
     if (!AppDb.InputDb) throw DbError(3024, QStringLiteral("入力DBが開かれていません。"));
     return *AppDb.InputDb;
 }
 
-bool hasColumn(const QString& table, const QString& column)
+bool consistencyCheckHasColumn(const QString& table, const QString& column)
 {
-    const auto def = inputDb().TableDefinition(table);
+    const auto def = consistencyCheckInputDb().TableDefinition(table);
     return def && def->field(column) != nullptr;
 }
 
@@ -42,16 +42,16 @@ bool hasColumn(const QString& table, const QString& column)
 // back canonical.
 void validate(DataCompSet& s)
 {
-    Database& db = inputDb();
+    Database& db = consistencyCheckInputDb();
     s.テーブル名 = db.CheckedTableName(s.テーブル名);
-    if (!hasColumn(s.テーブル名, kCode))
+    if (!consistencyCheckHasColumn(s.テーブル名, kCode))
         throw DbError(3265, QStringLiteral("業務コードがありません: ") + s.テーブル名);
     if (s.Parents().isEmpty()) throw DbError(3265, QStringLiteral("親テーブルが設定されていません: ") + s.テーブル名);
     if (s.Keys().isEmpty()) throw DbError(3265, QStringLiteral("キーフィールドが設定されていません: ") + s.テーブル名);
     for (size_t p = 1; p <= 2; ++p) {
         if (s.親テーブル名[p].isEmpty()) continue;
         s.親テーブル名[p] = db.CheckedTableName(s.親テーブル名[p]);
-        s.親業務コード[p] = hasColumn(s.親テーブル名[p], kCode);
+        s.親業務コード[p] = consistencyCheckHasColumn(s.親テーブル名[p], kCode);
     }
     for (size_t k = 1; k <= 4; ++k) {
         QString& key = s.キーフィールド名[k];
@@ -127,19 +127,19 @@ DataCompQuery GetDataCompSql(const DataCompSet& s, int32_t gcode, const QList<Va
         if (parent.isEmpty()) continue;
         QStringList conditions;
         if (s.親業務コード[p]) {
-            conditions << br(kCode) + QStringLiteral(" = ?");
+            conditions << consistencyCheckBr(kCode) + QStringLiteral(" = ?");
             q.params.push_back(Value(int(gcode)));
         }
         for (int k = 0; k < keys.size(); ++k) {
             const Value v = k < values.size() ? values[k] : Value::null();
             if (v.isNull()) {
-                conditions << br(keys[k]) + QStringLiteral(" Is Null");
+                conditions << consistencyCheckBr(keys[k]) + QStringLiteral(" Is Null");
             } else {
-                conditions << br(keys[k]) + QStringLiteral(" = ?");
+                conditions << consistencyCheckBr(keys[k]) + QStringLiteral(" = ?");
                 q.params.push_back(v);
             }
         }
-        parts << QStringLiteral("SELECT ") + keyList + QStringLiteral(" FROM ") + br(parent) + QStringLiteral(" WHERE ") +
+        parts << QStringLiteral("SELECT ") + keyList + QStringLiteral(" FROM ") + consistencyCheckBr(parent) + QStringLiteral(" WHERE ") +
                      conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY ") + keyList;
     }
     q.sql = parts.join(QStringLiteral(" UNION "));
@@ -178,7 +178,7 @@ bool ChkDataComp_Check(const GyomuData& g, xlsx::Worksheet* ws)
             const QString columns = bracketedList(QStringList{kCode} + keys);
             RecordsetPtr child;
             if (!OpenRecordset(s.テーブル名, child,
-                               QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + br(s.テーブル名) +
+                               QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + consistencyCheckBr(s.テーブル名) +
                                    QStringLiteral(" WHERE [業務コード] = ? GROUP BY ") + columns + QStringLiteral(" ORDER BY ") +
                                    columns,
                                true, kRsReadOnly, {Value(int(g.GCode))}))

@@ -71,7 +71,7 @@ QString checkedOrder(const ErrChkTblData& s, const QString& text)
 }
 
 // Every name a row uses, checked; names come back canonical.
-void validate(ErrChkTblData& s)
+void speciesCodeCheckValidate(ErrChkTblData& s)
 {
     Database& db = inputDb();
     if (s.結果テーブル.isEmpty()) throw DbError(3078, QStringLiteral("結果テーブルが設定されていません: ") + s.タイトル);
@@ -158,7 +158,7 @@ bool GetErrChkTblName(int checkIndex, const GyomuData& g, std::vector<ErrChkTblD
             s.結果目録階層コード = hasColumn(s.結果テーブル, QStringLiteral("目録階層コード"));
             s.結果業務コード = hasColumn(s.結果テーブル, QStringLiteral("業務コード"));
             s.設定業務コード = hasColumn(s.設定テーブル, QStringLiteral("業務コード"));
-            validate(s);
+            speciesCodeCheckValidate(s);
             list.push_back(std::move(s));
         }
     } catch (const VbError& e) {

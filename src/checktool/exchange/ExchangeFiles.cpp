@@ -33,7 +33,7 @@ void ExchangeLog::rule(bool timeAfter)
 
 namespace {
 
-void logLine(const QString& text)
+void exchangeFilesLogLine(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
@@ -129,7 +129,7 @@ bool CopyOneFile(const QString& source, const QString& target, long n)
 {
     const QFileInfo src(source);
     if (!src.exists() || src.isSymLink() || !src.isFile()) {
-        logLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]が見つかりません。").arg(n).arg(source));
         return false;
     }
     const QFileInfo dst(target);
@@ -141,7 +141,7 @@ bool CopyOneFile(const QString& source, const QString& target, long n)
         return false;
     }
     if (!QFile::copy(source, target)) {
-        logLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]のコピーに失敗しました。").arg(n).arg(source));
         return false;
     }
     return true;

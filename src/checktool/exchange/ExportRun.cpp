@@ -23,13 +23,13 @@ namespace fendle::quandel {
 
 namespace {
 
-std::function<bool(const QString&)>& failureHook()
+std::function<bool(const QString&)>& exportRunFailureHook()
 {
     static std::function<bool(const QString&)> hook;
     return hook;
 }
 
-bool injected(const QString& step) { return failureHook() && failureHook()(step); }
+bool injected(const QString& step) { return exportRunFailureHook() && exportRunFailureHook()(step); }
 
 
 
@@ -158,7 +158,7 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
 
 }  // namespace
 
-void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook) { failureHook() = std::move(hook); }
+void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook) { exportRunFailureHook() = std::move(hook); }
 
 QString ExportWorkFolder(const QString& projectFolder)
 {

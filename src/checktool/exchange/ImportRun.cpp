@@ -30,7 +30,7 @@ namespace {
 
 const QString kAbsentMarker = QStringLiteral(".absent");
 
-void Log(const QString& text)
+void ImportRunLog(const QString& text)
 {
     if (c_Log_40* log = AppLog()) log->SetLogMsg(text);
 }
@@ -61,7 +61,7 @@ public:
         }
         if (!ok) {
             if (QFileInfo::exists(backup)) FolderDelete(backup);
-            Log(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data));
+            ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data));
             return false;
         }
         made_ = true;
@@ -138,7 +138,7 @@ bool GetDeleteWhere(const GyomuData& g, const ExportTblData& entry, QString& con
         params.push_back(SqlParam::List(keys));
         return true;
     } catch (const VbError&) {
-        Log(QStringLiteral("《%1》の[%2]取得に失敗しました。\r\n").arg(entry.テーブル名, entry.接続フィールド名));
+        ImportRunLog(QStringLiteral("《%1》の[%2]取得に失敗しました。\r\n").arg(entry.テーブル名, entry.接続フィールド名));
         return false;
     }
 }
@@ -163,7 +163,7 @@ bool DeleteTable(const GyomuData& g, const std::vector<ExportTblData>& part)
         }
         if (condition.isEmpty()) continue;
         if (Injected(QStringLiteral("delete")) || !DeleteWhere(AppDb.InputDb, e.テーブル名, condition, params)) {
-            Log(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.テーブル名));
+            ImportRunLog(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.テーブル名));
             return false;
         }
     }
@@ -171,7 +171,7 @@ bool DeleteTable(const GyomuData& g, const std::vector<ExportTblData>& part)
         const ExportTblData& e = part[i];
         if (Kept(e.テーブル名) || e.親テーブル名.isEmpty()) continue;
         if (!DeleteWhere(AppDb.InputDb, e.親テーブル名, QStringLiteral("業務コード = ?"), {g.GCode})) {
-            Log(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.親テーブル名));
+            ImportRunLog(QStringLiteral("《%1》の削除に失敗しました。\r\n").arg(e.親テーブル名));
             return false;
         }
     }
@@ -192,7 +192,7 @@ const std::pair<int, int> kSuiikiPairs[] = {{3020, 3040}, {3030, 3040}, {4010, 4
 bool ConvertTeiSuiikiCodes(int32_t gcode)
 {
     Database& db = *AppDb.InputDb;
-    Log(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　開始"));
+    ImportRunLog(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　開始"));
     static const std::pair<const char16_t*, const char16_t*> tables[] = {
         {u"T_底生調査箇所", u"水域環境区分コード"},
         {u"T_底生標本管理表", u"調査対象環境区分コード"},
@@ -233,9 +233,9 @@ bool ConvertTeiSuiikiCodes(int32_t gcode)
         }
         db.Execute(QStringLiteral("UPDATE T_底生調査結果 SET 調査設定ID = ? WHERE 調査設定ID = ?"), {kept, s.id});
         db.Execute(QStringLiteral("DELETE FROM T_底生調査設定 WHERE 調査設定ID = ?"), {s.id});
-        Log(QStringLiteral("\t\t重複する水域環境区分コード[%1]の底生調査結果を統合しました。").arg(s.code));
+        ImportRunLog(QStringLiteral("\t\t重複する水域環境区分コード[%1]の底生調査結果を統合しました。").arg(s.code));
     }
-    Log(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　終了"));
+    ImportRunLog(QStringLiteral("《バージョンアップによるコンバート処理（底生-水域環境区分）》　終了"));
     return true;
 }
 
@@ -310,12 +310,12 @@ bool InportGIS(const GyomuData& g, gis::GisExchange& gisx, f_Prog* prog)
         bool ok = false;
         if (!Injected(QStringLiteral("gis"))) gisx.Import(g.KanriNo, folder, 0, group, IsDamEdition() ? 1 : 0, ok);
         if (!ok) {
-            Log(QStringLiteral("%1件目: Path [%2]").arg(n).arg(folder));
-            if (!gisx.LastError().isEmpty()) Log(QStringLiteral("\t") + gisx.LastError());
+            ImportRunLog(QStringLiteral("%1件目: Path [%2]").arg(n).arg(folder));
+            if (!gisx.LastError().isEmpty()) ImportRunLog(QStringLiteral("\t") + gisx.LastError());
             return false;
         }
     }
-    Log(QStringLiteral("GIS Inport OK!!"));
+    ImportRunLog(QStringLiteral("GIS Inport OK!!"));
     return true;
 }
 
@@ -367,7 +367,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     ctx.prog = prog;
     const bool existed = GetGCode(ctx, lines[1], g.CsvFlag[1] == 1 && read[1]);
     if (g.GCode <= 0) {
-        if (g.GCode == 0) Log(QStringLiteral("\t基本ファイルに業務のテーブルがないため取り込めません。"));
+        if (g.GCode == 0) ImportRunLog(QStringLiteral("\t基本ファイルに業務のテーブルがないため取り込めません。"));
         return false;
     }
     if (existed && MsgBox(QStringLiteral("同一業務のデータが存在しています。\r\n取り込みを継続しますか？"), vbYesNo | vbQuestion,
@@ -393,11 +393,11 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     } else if (Injected(QStringLiteral("copy")) || !InportCopyGISFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/GIS/"))) {
         state.RunAbortFlag = true;
         g.GisFlag = false;
-        Log(QStringLiteral("GIS InportFiles Error!!"));
+        ImportRunLog(QStringLiteral("GIS InportFiles Error!!"));
     } else if (!InportGIS(g, gisx, prog)) {
         state.RunAbortFlag = true;
         g.GisFlag = false;
-        Log(QStringLiteral("GIS Inport Error!!"));
+        ImportRunLog(QStringLiteral("GIS Inport Error!!"));
     }
     if (v.SystemVer.startsWith(QStringLiteral("3.")) && v.InputVer.startsWith(QStringLiteral("3."))) {
         try {
@@ -414,7 +414,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
         (Injected(QStringLiteral("excel")) || !InportCopyExcelFiles(g.KanriNo, state.InportFolder + QStringLiteral("Apri/output/")))) {
         state.RunAbortFlag = true;
         g.DataFlag = false;
-        Log(QStringLiteral("Excel InportFiles Error!!"));
+        ImportRunLog(QStringLiteral("Excel InportFiles Error!!"));
     }
     log.rule(true);
     log.log().SetLogMsg(QStringLiteral("【%1】取込終了").arg(folderName));
@@ -426,7 +426,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     if (state.RunAbortFlag) return false;
     try {
         if (Injected(QStringLiteral("commit")) || !tx.commit()) {
-            Log(QStringLiteral("\tデータベースへの確定に失敗しました。"));
+            ImportRunLog(QStringLiteral("\tデータベースへの確定に失敗しました。"));
             return false;
         }
     } catch (const VbError& e) {

@@ -17,7 +17,7 @@
 namespace fendle::quandel {
 
 namespace {
-int px(int twips) { return MsgFrm::TwipsToPixels(twips); }
+int progressPx(int twips) { return MsgFrm::TwipsToPixels(twips); }
 }  // namespace
 
 f_Prog::f_Prog(QWidget* parent)
@@ -25,7 +25,7 @@ f_Prog::f_Prog(QWidget* parent)
 {
     setObjectName(QStringLiteral("f_Prog"));
     setAttribute(Qt::WA_DeleteOnClose, true);
-    setFixedSize(px(8415), px(2445));
+    setFixedSize(progressPx(8415), progressPx(2445));
 
     auto* root = new QVBoxLayout(this);
     Frame1 = new QGroupBox(this);

@@ -21,7 +21,7 @@ namespace fendle::quandel {
 
 namespace {
 
-const QString kHistory = QStringLiteral("一次チェック履歴");
+const QString kCheckHistory = QStringLiteral("一次チェック履歴");
 
 // Copied from the project's row at every save, in this order.
 const char16_t* const kCopied[] = {u"分野コード", u"調査年度", u"業務名", u"地整コード", u"水系コード",
@@ -257,7 +257,7 @@ bool f_Check::SaveChkData()
             CloseRecordset(project);
             return true;
         }
-        if (!OpenRecordset(kHistory, history,
+        if (!OpenRecordset(kCheckHistory, history,
                            QStringLiteral("SELECT * FROM 一次チェック履歴 WHERE 業務コード = ? AND 履歴分類コード = 1 "
                                           "AND システムモード = ?"),
                            true, kRsDenyReadWrite, {Value(gCode_), Value(mode)})) {

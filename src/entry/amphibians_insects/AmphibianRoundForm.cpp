@@ -35,7 +35,7 @@ namespace fendle {
 
 namespace {
 
-const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+const QString kAmphibianRoundKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 // The sixth weather entry and the fifth wind entry carry an "その他" text.
 constexpr int kWeatherOther = 5;
 constexpr int kWindOther = 4;
@@ -75,7 +75,7 @@ void selectCode(QComboBox* c, int32_t code)
     c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code)));
 }
 
-void fillCodes(QComboBox* c, const MasterList<MasterCodeRecord>& list)
+void amphibianRoundFillCodes(QComboBox* c, const MasterList<MasterCodeRecord>& list)
 {
     const QSignalBlocker b(c);
     c->clear();
@@ -287,9 +287,9 @@ void AmphibianRoundForm::buildFields()
 
 void AmphibianRoundForm::PrepareLists()
 {
-    if (Combo1) fillCodes(Combo1, MasterCacheLists.天候マスタ);
+    if (Combo1) amphibianRoundFillCodes(Combo1, MasterCacheLists.天候マスタ);
     if (Combo2) {
-        if (windShown()) fillCodes(Combo2, MasterCacheLists.風の状況マスタ);
+        if (windShown()) amphibianRoundFillCodes(Combo2, MasterCacheLists.風の状況マスタ);
         else Combo2->clear();
     }
     if (SS) {
@@ -377,7 +377,7 @@ bool AmphibianRoundForm::LoadRound()
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key)) return false;
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kAmphibianRoundKeyWhere, false, kRsReadOnly, key)) return false;
         const bool found = !rs->Eof();
         if (found) {
             auto f = [&](const QString& name) { return rs->Fields(name).Value(); };

@@ -33,7 +33,7 @@ using vb::CLng;
 
 namespace {
 
-bool failNextSave = false;
+bool benthicResultFailNextSave = false;
 
 Value integer(int32_t v) { return Value(static_cast<int>(v)); }
 
@@ -42,7 +42,7 @@ int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Val
 
 }  // namespace
 
-void Tei_G_Kekka::FailNextSaveForTest(bool on) { failNextSave = on; }
+void Tei_G_Kekka::FailNextSaveForTest(bool on) { benthicResultFailNextSave = on; }
 
 Tei_G_Kekka::Tei_G_Kekka(Kind kind, QWidget* parent)
     : EntryForm(kind == LakeDistricts ? QStringLiteral("Tei_G_Kekka_Dam") : QStringLiteral("Tei_G_Kekka"), QStringLiteral("底生結果データ入力"), parent),
@@ -451,8 +451,8 @@ bool Tei_G_Kekka::SaveBenthicResults()
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
         WriteKekkaRows(resultTable_, setting, GetBenthicUnitGisLinkKey(), rows_);
-        if (failNextSave) {
-            failNextSave = false;
+        if (benthicResultFailNextSave) {
+            benthicResultFailNextSave = false;
             throw VbError(3021, QStringLiteral("書き込みに失敗しました。"));
         }
         if (!MarkTableUpdated(resultTable_, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));

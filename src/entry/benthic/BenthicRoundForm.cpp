@@ -41,13 +41,13 @@ const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査�
 
 // The sixth weather entry and the third and seventh sediment entries carry
 // the dependent fields.
-constexpr int kWeatherOther = 5;
+constexpr int kBenthicRoundWeatherOther = 5;
 constexpr int kSedimentSize = 2;
 constexpr int kSedimentOther = 6;
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& benthicRoundInputDb() { return *AppDb.InputDb; }
 
-void selectCode(QComboBox* c, int32_t code)
+void benthicRoundSelectCode(QComboBox* c, int32_t code)
 {
     const QSignalBlocker b(c);
     c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code)));
@@ -281,7 +281,7 @@ void Tei_G_Kai::EnableEntryArea(bool on)
 
 void Tei_G_Kai::applyWeatherRule()
 {
-    const bool other = Combo1->currentIndex() == kWeatherOther;
+    const bool other = Combo1->currentIndex() == kBenthicRoundWeatherOther;
     if (!other && !Text4->text().isEmpty()) Text4->clear();
     Text4->setEnabled(other);
     if (auto* l = findChild<QLabel*>(QStringLiteral("LblWeatherOther"))) l->setEnabled(other);
@@ -366,10 +366,10 @@ bool Tei_G_Kai::LoadRound()
         CloseRecordset(rs);
         if (!found) {
             // A planned round takes the season of its period.
-            const Value s = inputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+            const Value s = benthicRoundInputDb().Scalar(QStringLiteral("SELECT 季節コード FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
                                              {key[0], key[2]});
             if (s.isNull() || s.isEmpty()) {
-                const long planned = vb::CLng(inputDb().Scalar(
+                const long planned = vb::CLng(benthicRoundInputDb().Scalar(
                     QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"), {key[0], key[2]}));
                 if (planned == 0) return false;
             } else {
@@ -394,9 +394,9 @@ void Tei_G_Kai::ShowRound()
     loading_ = true;
     SS_Tanto->SetLoading(true);
     if (vaSpread1) vaSpread1->SetLoading(true);
-    selectCode(Combo3, rec_.季節コード);
-    selectCode(Combo1, rec_.天候コード);
-    if (Combo6) selectCode(Combo6, rec_.底質の性状コード);
+    benthicRoundSelectCode(Combo3, rec_.季節コード);
+    benthicRoundSelectCode(Combo1, rec_.天候コード);
+    if (Combo6) benthicRoundSelectCode(Combo6, rec_.底質の性状コード);
     imDate1[0]->setText(rec_.調査年月日1);
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
@@ -546,7 +546,7 @@ bool Tei_G_Kai::SaveRound()
         if (exists) {
             SqlParams p = values;
             p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
+            written = benthicRoundInputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
                                             QStringLiteral(" = ?") + kKeyWhere,
                                         p);
         } else {
@@ -554,7 +554,7 @@ bool Tei_G_Kai::SaveRound()
             p.insert(p.end(), values.begin(), values.end());
             QStringList marks;
             for (qsizetype i = 0; i < cols.size() + 3; ++i) marks << QStringLiteral("?");
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (業務コード, 調査地区, 調査回, ") +
+            written = benthicRoundInputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (業務コード, 調査地区, 調査回, ") +
                                             cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
                                             QStringLiteral(")"),
                                         p);

@@ -34,8 +34,8 @@ namespace fendle {
 
 namespace {
 
-const QColor kLocked(0, 255, 255);
-const QColor kOpen(255, 255, 255);
+const QColor kCategoryLocked(0, 255, 255);
+const QColor kCategoryOpen(255, 255, 255);
 const QString kSpotWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? AND 箇所番号 = ?");
 const QStringList kWaters = {QStringLiteral("淡水域"), QStringLiteral("汽水域")};
 
@@ -49,7 +49,7 @@ void setList(SpreadGrid* g, int col, int row, const QStringList& names)
     g->SetTypeComboBoxList(names.join(QLatin1Char('\t')));
 }
 
-void choose(SpreadGrid* g, int col, int row, int index)
+void categoryChoose(SpreadGrid* g, int col, int row, int index)
 {
     g->SetCol(col);
     g->SetRow(row);
@@ -61,7 +61,7 @@ void lockCell(SpreadGrid* g, int col, int row, bool locked)
     g->SetCol(col);
     g->SetRow(row);
     g->SetLock(locked);
-    g->SetBackColor(locked ? kLocked : kOpen);
+    g->SetBackColor(locked ? kCategoryLocked : kCategoryOpen);
 }
 
 double cellNumber(const SpreadGrid* g, int col, int row)
@@ -424,7 +424,7 @@ void Tei_G_Kasyo::rebuildPlaceList(int row, bool keep)
         if (list[i].code == before) sel = static_cast<int>(i);
     }
     setList(vaSpread1, cc_.place, row, names);
-    choose(vaSpread1, cc_.place, row, sel);
+    categoryChoose(vaSpread1, cc_.place, row, sel);
 }
 
 void Tei_G_Kasyo::rebuildCategoryList(int row, bool keep)
@@ -439,7 +439,7 @@ void Tei_G_Kasyo::rebuildCategoryList(int row, bool keep)
         if (list[i].code == before) sel = static_cast<int>(i);
     }
     setList(SS_Teisei, qc_.category, row, names);
-    choose(SS_Teisei, qc_.category, row, sel);
+    categoryChoose(SS_Teisei, qc_.category, row, sel);
 }
 
 void Tei_G_Kasyo::rebuildDetailList(int row, bool keep)
@@ -454,7 +454,7 @@ void Tei_G_Kasyo::rebuildDetailList(int row, bool keep)
         if (list[i].code == before) sel = static_cast<int>(i);
     }
     setList(SS_Teisei, qc_.detail, row, names);
-    choose(SS_Teisei, qc_.detail, row, sel);
+    categoryChoose(SS_Teisei, qc_.detail, row, sel);
 }
 
 // The lock rules of a qualitative row; filling keeps a stored reason.
@@ -717,7 +717,7 @@ void Tei_G_Kasyo::FillSpotGrids()
                 sel = static_cast<int>(i);
                 break;
             }
-        choose(g, col, row, sel);
+        categoryChoose(g, col, row, sel);
     };
     int rc = 0, rq = 0;
     for (const CategoryRow& r : rows_) {
@@ -732,7 +732,7 @@ void Tei_G_Kasyo::FillSpotGrids()
                 g->SetText(cc_.methodOther, row, r.方法その他);
             } else {
                 const int water = r.底生環境区分コード >= 100 && r.底生環境区分コード <= 199 ? 0 : r.底生環境区分コード >= 200 && r.底生環境区分コード <= 299 ? 1 : -1;
-                choose(g, cc_.water, row, water);
+                categoryChoose(g, cc_.water, row, water);
                 rebuildPlaceList(row, false);
                 pickIn(g, cc_.place, row, placeEntries(water), r.底生環境区分コード);
                 pickIn(g, cc_.bed, row, bedTypes_, r.河床型);
@@ -754,7 +754,7 @@ void Tei_G_Kasyo::FillSpotGrids()
             if (qc_.water) {
                 const int32_t d = r.底生環境区分コード;
                 water = d >= 100 && d <= 199 ? 0 : d >= 200 && d <= 299 ? 1 : (r.水域環境区分コード >= 5000 ? 1 : r.水域環境区分コード >= 1000 ? 0 : -1);
-                choose(q, qc_.water, row, water);
+                categoryChoose(q, qc_.water, row, water);
                 rebuildCategoryList(row, false);
             }
             pickIn(q, qc_.category, row, categoryEntries(water), r.水域環境区分コード);

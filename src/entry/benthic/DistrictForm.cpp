@@ -50,7 +50,7 @@ std::function<void()>& deleteHook()
     return h;
 }
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& districtInputDb() { return *AppDb.InputDb; }
 
 void fillMaster(QComboBox* c, const MasterList<MasterCodeRecord>& list)
 {
@@ -362,7 +362,7 @@ void DistrictForm::LockSheetWhenRounds(int32_t district)
         bool rounds = false;
         for (const QString& table : {QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査回_ダム湖")})
             if (!rounds)
-                rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+                rounds = CLng(districtInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
                                                p)) > 0;
         Combo5->setEnabled(!rounds);
     } catch (const VbError& e) {
@@ -570,7 +570,7 @@ bool DistrictForm::SaveDistrict()
         WorkspaceTransaction tx;
         tx.require();
         const bool exists =
-            CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
+            CLng(districtInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
                                   {Value(p), Value(d)})) > 0;
         long written = 0;
         if (!exists) {
@@ -587,7 +587,7 @@ bool DistrictForm::SaveDistrict()
                 names << name;
                 values.push_back(value);
             }
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+            written = districtInputDb().Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                                             QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(names.size() - 1) +
                                             QStringLiteral(")"),
                                         values);
@@ -600,7 +600,7 @@ bool DistrictForm::SaveDistrict()
             }
             values.push_back(Value(p));
             values.push_back(Value(d));
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+            written = districtInputDb().Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
                                             QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
                                         values);
         }

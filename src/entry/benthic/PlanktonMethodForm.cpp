@@ -29,7 +29,7 @@ namespace fendle {
 namespace {
 
 const QString kMethodTable = QStringLiteral("T_プランクトン調査方法");
-const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+const QString kPlanktonMethodKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 const QString kPhyto = QStringLiteral("植物プランクトン");
 const QString kWaterSampling = QStringLiteral("採水法");
 const QColor kLocked(0, 255, 255);
@@ -37,7 +37,7 @@ const QColor kOpen(255, 255, 255);
 
 bool failNextSave = false;
 
-Value integer(int32_t v) { return Value(static_cast<int>(v)); }
+Value planktonMethodInteger(int32_t v) { return Value(static_cast<int>(v)); }
 
 const MasterList<MasterCodeRecord>& listOf(int col)
 {
@@ -82,7 +82,7 @@ void choose(SpreadGrid* g, int col, int row, int index)
     g->SetTypeComboBoxCurSel(index);
 }
 
-void lockCell(SpreadGrid* g, int col, int row, bool locked)
+void planktonMethodLockCell(SpreadGrid* g, int col, int row, bool locked)
 {
     g->SetCol(col);
     g->SetRow(row);
@@ -226,8 +226,8 @@ void Ptn_G_Hohou::applyRowRules(int row, bool clearLocked)
     const bool layer = chosenName(vaSpread1, ColMethod, row) == kWaterSampling;
     if (clearLocked && !counting) choose(vaSpread1, ColCounting, row, -1);
     if (clearLocked && !layer) choose(vaSpread1, ColLayer, row, -1);
-    lockCell(vaSpread1, ColCounting, row, !counting);
-    lockCell(vaSpread1, ColLayer, row, !layer);
+    planktonMethodLockCell(vaSpread1, ColCounting, row, !counting);
+    planktonMethodLockCell(vaSpread1, ColLayer, row, !layer);
 }
 
 // One empty row always ends the grid.
@@ -292,8 +292,8 @@ bool Ptn_G_Hohou::LoadPlanktonMethodRows()
     rows_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kMethodTable, rs, QStringLiteral("SELECT * FROM ") + kMethodTable + kKeyWhere + QStringLiteral(" ORDER BY 整列番号, 採集番号"),
-                           false, kRsReadOnly, {integer(CurrentGyomu.業務コード), integer(district_), integer(round_)}))
+        if (!OpenRecordset(kMethodTable, rs, QStringLiteral("SELECT * FROM ") + kMethodTable + kPlanktonMethodKeyWhere + QStringLiteral(" ORDER BY 整列番号, 採集番号"),
+                           false, kRsReadOnly, {planktonMethodInteger(CurrentGyomu.業務コード), planktonMethodInteger(district_), planktonMethodInteger(round_)}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
             Collection c;
@@ -392,38 +392,38 @@ bool Ptn_G_Hohou::CollectPlanktonMethodRows()
 
 bool Ptn_G_Hohou::SavePlanktonMethodRows()
 {
-    const SqlParams key = {integer(CurrentGyomu.業務コード), integer(district_), integer(round_)};
+    const SqlParams key = {planktonMethodInteger(CurrentGyomu.業務コード), planktonMethodInteger(district_), planktonMethodInteger(round_)};
     try {
         WorkspaceTransaction tx;
         tx.require();
         Database& db = *AppDb.InputDb;
         // The round's largest number, read inside the transaction.
-        const Value top = db.Scalar(QStringLiteral("SELECT Max(採集番号) FROM ") + kMethodTable + kKeyWhere, key);
+        const Value top = db.Scalar(QStringLiteral("SELECT Max(採集番号) FROM ") + kMethodTable + kPlanktonMethodKeyWhere, key);
         int32_t largest = top.isNull() || top.isEmpty() ? 0 : vb::CLng(top);
         int32_t order = 0;
         for (const Collection& c : rows_) {
             ++order;
-            const SqlParams values = {integer(c.調査方法コード), integer(c.区分),          TextOrNull(c.使用機材), TextOrNull(c.試料採取深1),
-                                      Value(c.試料採取量1),      integer(c.計数方法コード), integer(c.採取層コード), integer(order)};
+            const SqlParams values = {planktonMethodInteger(c.調査方法コード), planktonMethodInteger(c.区分),          TextOrNull(c.使用機材), TextOrNull(c.試料採取深1),
+                                      Value(c.試料採取量1),      planktonMethodInteger(c.計数方法コード), planktonMethodInteger(c.採取層コード), planktonMethodInteger(order)};
             long written = 0;
             bool stored = false;
             if (c.採集番号 > 0) {
                 SqlParams p = key;
-                p.push_back(integer(c.採集番号));
-                stored = vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM ") + kMethodTable + kKeyWhere + QStringLiteral(" AND 採集番号 = ?"), p)) > 0;
+                p.push_back(planktonMethodInteger(c.採集番号));
+                stored = vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM ") + kMethodTable + kPlanktonMethodKeyWhere + QStringLiteral(" AND 採集番号 = ?"), p)) > 0;
             }
             if (stored) {
                 SqlParams p = values;
                 p.insert(p.end(), key.begin(), key.end());
-                p.push_back(integer(c.採集番号));
+                p.push_back(planktonMethodInteger(c.採集番号));
                 written = db.Execute(QStringLiteral("UPDATE ") + kMethodTable +
                                          QStringLiteral(" SET 調査方法コード = ?, 区分 = ?, 使用機材 = ?, 試料採取深1 = ?, 試料採取量1 = ?, 計数方法コード = ?, "
                                                         "採取層コード = ?, 整列番号 = ?") +
-                                         kKeyWhere + QStringLiteral(" AND 採集番号 = ?"),
+                                         kPlanktonMethodKeyWhere + QStringLiteral(" AND 採集番号 = ?"),
                                      p);
             } else {
                 SqlParams p = key;
-                p.push_back(integer(++largest));
+                p.push_back(planktonMethodInteger(++largest));
                 p.insert(p.end(), values.begin(), values.end());
                 written = db.Execute(QStringLiteral("INSERT INTO ") + kMethodTable +
                                          QStringLiteral(" (業務コード, 調査地区, 調査回, 採集番号, 調査方法コード, 区分, 使用機材, 試料採取深1, 試料採取量1, "

@@ -30,16 +30,16 @@ using vb::CLng;
 namespace {
 
 const QString kDistrictTable = QStringLiteral("T_プランクトン調査地区");
-const QString kRoundTable = QStringLiteral("T_プランクトン調査回");
-const QString kMethodTable = QStringLiteral("T_プランクトン調査方法");
-const QString kSettingTable = QStringLiteral("T_プランクトン調査設定");
+const QString kPlanktonResultRoundTable = QStringLiteral("T_プランクトン調査回");
+const QString kPlanktonResultMethodTable = QStringLiteral("T_プランクトン調査方法");
+const QString kPlanktonResultSettingTable = QStringLiteral("T_プランクトン調査設定");
 const QString kResultTable = QStringLiteral("T_プランクトン調査結果");
 
-bool failNextSave = false;
+bool planktonResultFailNextSave = false;
 
-Value integer(int32_t v) { return Value(static_cast<int>(v)); }
+Value planktonResultInteger(int32_t v) { return Value(static_cast<int>(v)); }
 
-int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Value(t)); }
+int32_t planktonResultCellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Value(t)); }
 
 QString nameOf(const MasterList<MasterCodeRecord>& list, int32_t code)
 {
@@ -58,7 +58,7 @@ QString digitsOnly(const QString& t)
 
 }  // namespace
 
-void Ptn_G_Kekka::FailNextSaveForTest(bool on) { failNextSave = on; }
+void Ptn_G_Kekka::FailNextSaveForTest(bool on) { planktonResultFailNextSave = on; }
 
 Ptn_G_Kekka::Ptn_G_Kekka(QWidget* parent) : EntryForm(QStringLiteral("Ptn_G_Kekka"), QStringLiteral("動植物プランクトン結果データ入力"), parent)
 {
@@ -234,7 +234,7 @@ void Ptn_G_Kekka::InitPlanktonResultForm()
     Label2[1]->setText(CurrentGyomu.業務名);
     Label2[4]->setText(QString::number(CurrentGyomu.調査年度) + QStringLiteral("年"));
     lblDamuName->setText(CurrentGyomu.ダム名);
-    if (units_.LoadDistricts(kDistrictTable, CurrentGyomu.業務コード, std::nullopt) && units_.LoadRounds(kRoundTable) && !LoadPlanktonMethods())
+    if (units_.LoadDistricts(kDistrictTable, CurrentGyomu.業務コード, std::nullopt) && units_.LoadRounds(kPlanktonResultRoundTable) && !LoadPlanktonMethods())
         for (auto& d : units_.districts)
             for (auto& r : d.rounds) r.spots.clear();
     SS_Kasyo->Fill(units_.Rows(UnitList::Level::Item));
@@ -260,10 +260,10 @@ bool Ptn_G_Kekka::LoadPlanktonMethods()
         for (auto& d : units_.districts)
             for (auto& r : d.rounds) {
                 r.spots.clear();
-                if (!OpenRecordset(kMethodTable, rs,
-                                   QStringLiteral("SELECT 採集番号, 調査方法コード, 採取層コード, 区分 FROM ") + kMethodTable +
+                if (!OpenRecordset(kPlanktonResultMethodTable, rs,
+                                   QStringLiteral("SELECT 採集番号, 調査方法コード, 採取層コード, 区分 FROM ") + kPlanktonResultMethodTable +
                                        QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ? ORDER BY 採集番号"),
-                                   false, kRsReadOnly, {integer(CurrentGyomu.業務コード), integer(d.調査地区), integer(r.調査回)}))
+                                   false, kRsReadOnly, {planktonResultInteger(CurrentGyomu.業務コード), planktonResultInteger(d.調査地区), planktonResultInteger(r.調査回)}))
                     return false;
                 for (; !rs->Eof(); rs->MoveNext()) {
                     UnitSpot s;
@@ -285,11 +285,11 @@ bool Ptn_G_Kekka::LoadPlanktonMethods()
 void Ptn_G_Kekka::MarkPlanktonUnitRows()
 {
     // A unit is coloured when its survey setting holds result rows.
-    const QString sql = QStringLiteral("SELECT Count(*) FROM ") + kSettingTable + QStringLiteral(" AS S INNER JOIN ") + kResultTable +
+    const QString sql = QStringLiteral("SELECT Count(*) FROM ") + kPlanktonResultSettingTable + QStringLiteral(" AS S INNER JOIN ") + kResultTable +
                         QStringLiteral(" AS R ON S.調査設定ID = R.調査設定ID WHERE S.業務コード = ? AND S.調査地区 = ? AND S.調査回 = ? AND S.採集番号 = ?");
     ColourUnitRows(SS_Kasyo, [&](int row) {
-        return CLng(AppDb.InputDb->Scalar(sql, {integer(CurrentGyomu.業務コード), integer(SS_Kasyo->Number(UnitDistrict, row)),
-                                                integer(SS_Kasyo->Number(UnitRound, row)), integer(SS_Kasyo->Number(UnitNumber, row))})) > 0;
+        return CLng(AppDb.InputDb->Scalar(sql, {planktonResultInteger(CurrentGyomu.業務コード), planktonResultInteger(SS_Kasyo->Number(UnitDistrict, row)),
+                                                planktonResultInteger(SS_Kasyo->Number(UnitRound, row)), planktonResultInteger(SS_Kasyo->Number(UnitNumber, row))})) > 0;
     });
 }
 
@@ -334,7 +334,7 @@ QString Ptn_G_Kekka::GetPlanktonDistrictGisLinkKey()
     RecordsetPtr rs;
     QString key;
     if (!OpenRecordset(kDistrictTable, rs, QStringLiteral("SELECT GISリンクキー FROM ") + kDistrictTable + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
-                       true, kRsReadOnly, {integer(CurrentGyomu.業務コード), integer(district_)}))
+                       true, kRsReadOnly, {planktonResultInteger(CurrentGyomu.業務コード), planktonResultInteger(district_)}))
         throw VbError(3078, kDistrictTable + QStringLiteral("を開けませんでした。"));
     for (; !rs->Eof(); rs->MoveNext()) key = rs->Fields(0).StrOr();
     CloseRecordset(rs);
@@ -355,8 +355,8 @@ bool Ptn_G_Kekka::SavePlanktonResults()
         if (!FindOrCreateSurveySetting(QString())) throw VbError(3021, QStringLiteral("調査設定が見つかりません。"));
         const int32_t setting = SurveyContext.調査設定ID;
         Tei_G_Kekka::WriteKekkaRows(kResultTable, setting, GetPlanktonDistrictGisLinkKey(), rows_);
-        if (failNextSave) {
-            failNextSave = false;
+        if (planktonResultFailNextSave) {
+            planktonResultFailNextSave = false;
             throw VbError(3021, QStringLiteral("書き込みに失敗しました。"));
         }
         if (!MarkTableUpdated(kResultTable, setting)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
@@ -444,7 +444,7 @@ void Ptn_G_Kekka::Command1_Click(int index)
         if (n < 1 || n > vaSpread1->MaxRows()) return;
         if (MsgBox(QString::number(n) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return;
         // The stored row of the grid row's own identity, whatever its name now reads.
-        const int64_t identity = cellLong(vaSpread1->GetText(Column::ColOrder1, n));
+        const int64_t identity = planktonResultCellLong(vaSpread1->GetText(Column::ColOrder1, n));
         const bool stored = identity > 0 && !vaSpread1->GetText(Column::ColIndex, n).trimmed().isEmpty();
         if (stored && !DeleteResultRow(kResultTable, SurveyContext.調査設定ID, QStringLiteral("入力順1"), identity)) return;
         vaSpread1->RemoveGridRow(n);

@@ -27,15 +27,15 @@ namespace fendle {
 namespace {
 
 const QString kRoundTable = QStringLiteral("T_プランクトン調査回");
-const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+const QString kPlanktonRoundKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 
 // The sixth weather entry opens 天候その他.
 constexpr int kWeatherOther = 5;
 constexpr double kQualityLimit = 9999.9;
 
-double numberOr0(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(v); }
+double planktonRoundNumberOr0(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(v); }
 
-double boxNumber(const NumberEdit* n) { return numberOr0(n->GetValue()); }
+double planktonRoundBoxNumber(const NumberEdit* n) { return planktonRoundNumberOr0(n->GetValue()); }
 
 // A stored date ("yyyy/mm/dd") or time ("hh:mm") as its box shows it; empty for Null.
 QString dateText(const Value& v, bool time)
@@ -45,7 +45,7 @@ QString dateText(const Value& v, bool time)
     return vb::CStr(v);
 }
 
-void selectCode(QComboBox* c, int32_t code)
+void planktonRoundSelectCode(QComboBox* c, int32_t code)
 {
     const QSignalBlocker b(c);
     c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code)));
@@ -215,11 +215,11 @@ bool Ptn_G_Kai::LoadRound()
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key)) return false;
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kPlanktonRoundKeyWhere, false, kRsReadOnly, key)) return false;
         const bool found = !rs->Eof();
         if (found) {
             auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
-            auto n = [&](const char* name) { return numberOr0(f(name).Value()); };
+            auto n = [&](const char* name) { return planktonRoundNumberOr0(f(name).Value()); };
             rec_.季節コード = f("季節コード").LngOr(-1);
             rec_.調査年月日1 = dateText(f("調査年月日1").Value(), false);
             rec_.調査年月日2 = dateText(f("調査年月日2").Value(), false);
@@ -256,8 +256,8 @@ void Ptn_G_Kai::ShowRound()
     const bool wasLoading = loading_;
     loading_ = true;
     SS_Tanto->SetLoading(true);
-    selectCode(Combo3, rec_.季節コード);
-    selectCode(Combo1, rec_.天候コード);
+    planktonRoundSelectCode(Combo3, rec_.季節コード);
+    planktonRoundSelectCode(Combo1, rec_.天候コード);
     imD_Tyosa[0]->setText(rec_.調査年月日1);
     imD_Tyosa[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
@@ -306,8 +306,8 @@ bool Ptn_G_Kai::ReadRoundFields()
         r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
         r.特記事項 = Text1->text().trimmed();
-        r.気温 = boxNumber(ImNumber6);
-        r.貯水位 = boxNumber(imNumber2);
+        r.気温 = planktonRoundBoxNumber(ImNumber6);
+        r.貯水位 = planktonRoundBoxNumber(imNumber2);
         r.pH = vaSpread1->Number(WaterQualityGrid::RowPH);
         r.水温 = vaSpread1->Number(WaterQualityGrid::RowTemperature);
         r.DO = vaSpread1->Number(WaterQualityGrid::RowDO);
@@ -358,7 +358,7 @@ bool Ptn_G_Kai::SaveRound()
         tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save, never a quiet success.
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key))
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kPlanktonRoundKeyWhere, false, kRsReadOnly, key))
             throw VbError(3021, roundTable_ + QStringLiteral("を開けませんでした。"));
         const bool exists = !rs->Eof();
         CloseRecordset(rs);
@@ -367,7 +367,7 @@ bool Ptn_G_Kai::SaveRound()
             SqlParams p = values;
             p.insert(p.end(), key.begin(), key.end());
             written = AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + cols.join(QStringLiteral(" = ?, ")) +
-                                                 QStringLiteral(" = ?") + kKeyWhere,
+                                                 QStringLiteral(" = ?") + kPlanktonRoundKeyWhere,
                                              p);
         } else {
             SqlParams p = key;

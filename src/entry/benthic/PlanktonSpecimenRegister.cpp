@@ -14,30 +14,30 @@ namespace fendle {
 
 namespace {
 
-using RC = RegisterColumn;
+using PlanktonSpecimenRegisterRC = RegisterColumn;
 
 std::vector<RegisterColumn> planktonRegisterColumns()
 {
     return {
-        {RC::Text, QStringLiteral("標本番号"), QStringLiteral("標本No."), 8, 30},
-        {RC::District, QStringLiteral("地区番号"), QStringLiteral("地区番号"), 8, 0, false, true},
-        {RC::DistrictRiver, QStringLiteral("河川コード"), QStringLiteral("河川名"), 10},
-        {RC::Text, QStringLiteral("方法"), QStringLiteral("調査方法・採水層"), 16, 100},
-        {RC::Text, QStringLiteral("採集地の地名"), QStringLiteral("採集地の地名"), 14, 60},
-        {RC::Text, QStringLiteral("緯度"), QStringLiteral("緯度"), 10, 50},
-        {RC::Text, QStringLiteral("経度"), QStringLiteral("経度"), 10, 50},
-        {RC::Date, QStringLiteral("採集年月日1"), QStringLiteral("採集年月日"), 11},
-        {RC::Date, QStringLiteral("採集年月日2"), QStringLiteral("調査終了年月日"), 11, 0, true},
-        {RC::Staff, QStringLiteral("採集者氏名"), QStringLiteral("採集者氏名"), 12, 0, false, true},
-        {RC::StaffOrg, QStringLiteral("採集者所属"), QStringLiteral("採集者所属"), 14},
-        {RC::Staff, QStringLiteral("同定者氏名"), QStringLiteral("同定者氏名"), 12, 0, false, true},
-        {RC::StaffOrg, QStringLiteral("同定者所属"), QStringLiteral("同定者所属"), 14},
-        {RC::Date, QStringLiteral("同定年月日1"), QStringLiteral("同定年月日"), 11},
-        {RC::Date, QStringLiteral("同定年月日2"), QStringLiteral("同定終了年月日"), 11, 0, true},
-        {RC::Text, QStringLiteral("備考"), QStringLiteral("備考"), 16, 50},
-        {RC::Place, QStringLiteral("整列番号"), QStringLiteral("整理番号"), 5, 0, true},
-        {RC::Text, QStringLiteral("標本の形式"), QStringLiteral("標本の形式"), 12, 60},
-        {RC::Id, QStringLiteral("標本ID"), QStringLiteral("標本ID"), 6, 0, true},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("標本番号"), QStringLiteral("標本No."), 8, 30},
+        {PlanktonSpecimenRegisterRC::District, QStringLiteral("地区番号"), QStringLiteral("地区番号"), 8, 0, false, true},
+        {PlanktonSpecimenRegisterRC::DistrictRiver, QStringLiteral("河川コード"), QStringLiteral("河川名"), 10},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("方法"), QStringLiteral("調査方法・採水層"), 16, 100},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("採集地の地名"), QStringLiteral("採集地の地名"), 14, 60},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("緯度"), QStringLiteral("緯度"), 10, 50},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("経度"), QStringLiteral("経度"), 10, 50},
+        {PlanktonSpecimenRegisterRC::Date, QStringLiteral("採集年月日1"), QStringLiteral("採集年月日"), 11},
+        {PlanktonSpecimenRegisterRC::Date, QStringLiteral("採集年月日2"), QStringLiteral("調査終了年月日"), 11, 0, true},
+        {PlanktonSpecimenRegisterRC::Staff, QStringLiteral("採集者氏名"), QStringLiteral("採集者氏名"), 12, 0, false, true},
+        {PlanktonSpecimenRegisterRC::StaffOrg, QStringLiteral("採集者所属"), QStringLiteral("採集者所属"), 14},
+        {PlanktonSpecimenRegisterRC::Staff, QStringLiteral("同定者氏名"), QStringLiteral("同定者氏名"), 12, 0, false, true},
+        {PlanktonSpecimenRegisterRC::StaffOrg, QStringLiteral("同定者所属"), QStringLiteral("同定者所属"), 14},
+        {PlanktonSpecimenRegisterRC::Date, QStringLiteral("同定年月日1"), QStringLiteral("同定年月日"), 11},
+        {PlanktonSpecimenRegisterRC::Date, QStringLiteral("同定年月日2"), QStringLiteral("同定終了年月日"), 11, 0, true},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("備考"), QStringLiteral("備考"), 16, 50},
+        {PlanktonSpecimenRegisterRC::Place, QStringLiteral("整列番号"), QStringLiteral("整理番号"), 5, 0, true},
+        {PlanktonSpecimenRegisterRC::Text, QStringLiteral("標本の形式"), QStringLiteral("標本の形式"), 12, 60},
+        {PlanktonSpecimenRegisterRC::Id, QStringLiteral("標本ID"), QStringLiteral("標本ID"), 6, 0, true},
     };
 }
 

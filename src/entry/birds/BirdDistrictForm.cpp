@@ -37,7 +37,7 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_鳥類調査地区");
+const QString kBirdDistrictTable = QStringLiteral("T_鳥類調査地区");
 const QString kColony = QStringLiteral("集団分布地調査");
 const QString kSpot = QStringLiteral("スポットセンサス法");
 const QString kBoat = QStringLiteral("船上センサス法");
@@ -48,7 +48,7 @@ const QString kOutside = QStringLiteral("ダム湖以外");
 const QString kColonySite = QStringLiteral("集団分布地");
 constexpr int kBankOther = 5;  // list position of the bank "その他"
 
-void selectByData(QComboBox* combo, int32_t code)
+void birdDistrictSelectByData(QComboBox* combo, int32_t code)
 {
     const QSignalBlocker b(combo);
     combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
@@ -333,7 +333,7 @@ void Cho_G_Tiku::SetEditionLayout()
 // --------------------------------------------------------------------------
 // The district list
 
-QString Cho_G_Tiku::DistrictTable() const { return kTable; }
+QString Cho_G_Tiku::DistrictTable() const { return kBirdDistrictTable; }
 
 // --------------------------------------------------------------------------
 // Sections and rivers
@@ -461,7 +461,7 @@ void Cho_G_Tiku::ShowDistrict()
         FillSectionRivers();
         EnableRiverCombo();
     } else {
-        selectByData(Cmb_Judan_Kubun, r.河川環境縦断区分);
+        birdDistrictSelectByData(Cmb_Judan_Kubun, r.河川環境縦断区分);
     }
     {
         const QSignalBlocker b(Combo2);
@@ -472,7 +472,7 @@ void Cho_G_Tiku::ShowDistrict()
     Check1->setChecked(r.総合調査地区 != 0);
     ImNumber1[0]->SetValue(Value(r.距離1));
     ImNumber1[1]->SetValue(Value(r.距離2));
-    selectByData(Combo1, r.左右岸コード);
+    birdDistrictSelectByData(Combo1, r.左右岸コード);
     Text1->setText(r.位置その他);
     applyBankRule();
     Txt_Iti->setText(r.横断方向位置);
@@ -481,7 +481,7 @@ void Cho_G_Tiku::ShowDistrict()
     Txt_Keitai->setText(r.利用形態その他);
     Txt_Syurui->setPlainText(r.主な種類);
     vaSpread1->ShowMarks(r.調査箇所);
-    selectByData(Cmb_Houho, r.方法コード);
+    birdDistrictSelectByData(Cmb_Houho, r.方法コード);
     // A stored district keeps its census method.
     Cmb_Houho->setEnabled(false);
     Txt_Bikou->setPlainText(r.備考);

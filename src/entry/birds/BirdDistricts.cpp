@@ -23,11 +23,11 @@ using vb::CLng;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_鳥類調査地区");
+const QString kBirdDistrictsTable = QStringLiteral("T_鳥類調査地区");
 
 Database& inputDb() { return *AppDb.InputDb; }
 
-Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
+Value birdDistrictsTextOrNull(const QString& s) { return BirdTextOrNull(s); }
 
 // The non-key columns in the order a save writes them.
 QStringList dataColumns()
@@ -48,16 +48,16 @@ QStringList dataColumns()
 SqlParams dataValues(const BirdDistrictRecord& r)
 {
     SqlParams v = {Value(static_cast<int>(r.区分)),       Value(static_cast<int>(r.河川コード)), Value(static_cast<int>(r.河川環境縦断区分)),
-                   textOrNull(r.地区番号),                textOrNull(r.地区名),                 Value(r.総合調査地区 != 0 ? 1 : 0),
+                   birdDistrictsTextOrNull(r.地区番号),                birdDistrictsTextOrNull(r.地区名),                 Value(r.総合調査地区 != 0 ? 1 : 0),
                    Value(r.距離1),                        Value(r.距離2),                       Value(static_cast<int>(r.左右岸コード)),
-                   textOrNull(r.位置その他),              textOrNull(r.横断方向位置)};
+                   birdDistrictsTextOrNull(r.位置その他),              birdDistrictsTextOrNull(r.横断方向位置)};
     for (int f : r.利用形態) v.push_back(Value(f != 0 ? 1 : 0));
-    v.push_back(textOrNull(r.利用形態その他));
-    v.push_back(textOrNull(r.主な種類));
-    for (const QString& m : r.調査箇所) v.push_back(textOrNull(CleanBirdMark(m)));
+    v.push_back(birdDistrictsTextOrNull(r.利用形態その他));
+    v.push_back(birdDistrictsTextOrNull(r.主な種類));
+    for (const QString& m : r.調査箇所) v.push_back(birdDistrictsTextOrNull(CleanBirdMark(m)));
     v.push_back(Value(static_cast<int>(r.方法コード)));
-    for (const QString* t : {&r.備考, &r.前回対応, &r.全体対応, &r.選定根拠, &r.特徴, &r.干潟の広さ}) v.push_back(textOrNull(*t));
-    for (const QString& m : r.調査環境) v.push_back(textOrNull(CleanBirdMark(m)));
+    for (const QString* t : {&r.備考, &r.前回対応, &r.全体対応, &r.選定根拠, &r.特徴, &r.干潟の広さ}) v.push_back(birdDistrictsTextOrNull(*t));
+    for (const QString& m : r.調査環境) v.push_back(birdDistrictsTextOrNull(CleanBirdMark(m)));
     return v;
 }
 
@@ -88,7 +88,7 @@ bool LoadBirdDistrict(int32_t project, int32_t district, bool dam, BirdDistrictR
     record = BirdDistrictRecord{};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"), false, kRsReadOnly,
+        if (!OpenRecordset(kBirdDistrictsTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"), false, kRsReadOnly,
                            {Value(static_cast<int>(project)), Value(static_cast<int>(district))}))
             return false;
         if (rs->Eof()) return false;
@@ -152,8 +152,8 @@ bool SaveBirdDistrict(int32_t project, int32_t district, const BirdDistrictRecor
     try {
         WorkspaceTransaction tx;
         tx.require();
-        WriteBirdRow(kTable, {QStringLiteral("業務コード"), QStringLiteral("調査地区")}, key, dataColumns(), dataValues(record));
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        WriteBirdRow(kBirdDistrictsTable, {QStringLiteral("業務コード"), QStringLiteral("調査地区")}, key, dataColumns(), dataValues(record));
+        if (!MarkTableUpdated(kBirdDistrictsTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {

@@ -27,9 +27,9 @@
 namespace fendle {
 
 namespace {
-const QString kTable = QStringLiteral("T_鳥類狩猟");
+const QString kBirdHuntingTable = QStringLiteral("T_鳥類狩猟");
 
-Value project() { return Value(static_cast<int>(SurveyContext.業務コード)); }
+Value birdHuntingProject() { return Value(static_cast<int>(SurveyContext.業務コード)); }
 QString distanceText(double v) { return vb::Format(Value(v), QStringLiteral("0.00")); }
 }  // namespace
 
@@ -135,7 +135,7 @@ bool Cho_Syuryo::LoadAreas()
     rows_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_鳥類狩猟 WHERE 業務コード = ? ORDER BY 狩猟ID"), true, kRsReadOnly, {project()}))
+        if (!OpenRecordset(kBirdHuntingTable, rs, QStringLiteral("SELECT * FROM T_鳥類狩猟 WHERE 業務コード = ? ORDER BY 狩猟ID"), true, kRsReadOnly, {birdHuntingProject()}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
             HuntingAreaRow a;
@@ -254,8 +254,8 @@ bool Cho_Syuryo::SaveAreas()
         for (HuntingAreaRow& a : saved) {
             // Each row onto the area it was loaded from; a row never stored
             // (or deleted meanwhile) is added.
-            if (!EditOrAddByIdentity(rs, kTable, QStringLiteral(" WHERE 業務コード = ?"), {project()}, QStringLiteral("狩猟ID"), a.id))
-                rs->Fields(QStringLiteral("業務コード")) = project();
+            if (!EditOrAddByIdentity(rs, kBirdHuntingTable, QStringLiteral(" WHERE 業務コード = ?"), {birdHuntingProject()}, QStringLiteral("狩猟ID"), a.id))
+                rs->Fields(QStringLiteral("業務コード")) = birdHuntingProject();
             rs->Fields(QStringLiteral("名称")) = BirdTextOrNull(a.名称);
             rs->Fields(QStringLiteral("所在地")) = BirdTextOrNull(a.所在地);
             rs->Fields(QStringLiteral("鳥類保護区分コード")) = a.鳥類保護区分コード < 0 ? Value::null() : Value(static_cast<int>(a.鳥類保護区分コード));
@@ -268,7 +268,7 @@ bool Cho_Syuryo::SaveAreas()
             CloseRecordset(rs);
             if (a.id <= 0) throw VbError(3021, QStringLiteral("狩猟ID を読めませんでした。"));
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kBirdHuntingTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -290,8 +290,8 @@ bool Cho_Syuryo::DeleteAreaRow()
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const int64_t id = static_cast<int64_t>(vb::Val(SS1->GetText(ColId, r)));
     // The area of this row alone goes, at once; other edits stay pending.
-    if (id > 0 && !DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_鳥類狩猟 WHERE 業務コード = ? AND 狩猟ID = ?"), -1, true, -1,
-                                 {project(), Value(static_cast<double>(id))}))
+    if (id > 0 && !DeleteRecords(kBirdHuntingTable, QStringLiteral("SELECT * FROM T_鳥類狩猟 WHERE 業務コード = ? AND 狩猟ID = ?"), -1, true, -1,
+                                 {birdHuntingProject(), Value(static_cast<double>(id))}))
         return false;
     loading_ = true;
     RemoveListGridRow(SS1, r, ColName, [this] { return lastDataRow(); });

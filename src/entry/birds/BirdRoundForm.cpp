@@ -30,10 +30,10 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_鳥類調査回");
+const QString kBirdRoundTable = QStringLiteral("T_鳥類調査回");
 constexpr int kWeatherOther = 5;  // list position of the weather "その他"
 
-void selectByData(QComboBox* combo, int32_t code)
+void birdRoundSelectByData(QComboBox* combo, int32_t code)
 {
     const QSignalBlocker b(combo);
     combo->setCurrentIndex(code < 0 ? -1 : combo->findData(static_cast<int>(code)));
@@ -44,8 +44,8 @@ void selectByData(QComboBox* combo, int32_t code)
 Cho_G_Kai::Cho_G_Kai(QWidget* parent) : Cho_G_Kai(false, parent) {}
 
 Cho_G_Kai::Cho_G_Kai(bool dam, QWidget* parent)
-    : RoundForm(RoundFormTables{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kTable,
-                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kTable, true, QString(),
+    : RoundForm(RoundFormTables{dam ? QStringLiteral("Cho_G_Kai_Dam") : QStringLiteral("Cho_G_Kai"), QStringLiteral("鳥類回データ入力"), kBirdRoundTable,
+                                QStringLiteral("T_鳥類調査地区"), QStringLiteral("T_鳥類時期設定"), 0, kBunyaBird, kBirdRoundTable, true, QString(),
                                 true},
                 parent),
       dam_(dam)
@@ -132,7 +132,7 @@ void Cho_G_Kai::buildFields()
     env->addWidget(Marks);
     fields->addWidget(Frame2, row++, 0, 1, 4);
     if (!dam_) {
-        const StaffFrame staff = MakeStaffFrame(Frame1, kTable, Qt::Horizontal);
+        const StaffFrame staff = MakeStaffFrame(Frame1, kBirdRoundTable, Qt::Horizontal);
         SS_Tanto = staff.grid;
         Command3 = staff.rowDelete;
         SS_Tanto->SetColWidth(1, 14);
@@ -269,13 +269,13 @@ void Cho_G_Kai::EnableEnvironmentGrid()
 void Cho_G_Kai::ShowRound()
 {
     if (dam_) {
-        selectByData(Combo3, damRecord_.季節コード);
+        birdRoundSelectByData(Combo3, damRecord_.季節コード);
         Marks->ShowMarks(damRecord_.調査環境);
         return;
     }
     const BirdRoundRecord& r = record_;
-    selectByData(Combo3, r.季節コード);
-    selectByData(Combo1, r.天候コード);
+    birdRoundSelectByData(Combo3, r.季節コード);
+    birdRoundSelectByData(Combo1, r.天候コード);
     Text1->setText(r.天候その他);
     imD_Tyosa[0]->setText(r.調査年月日1);
     imD_Tyosa[1]->setText(r.調査年月日2);

@@ -25,9 +25,9 @@ const QString kTable = QStringLiteral("T_鳥類調査回");
 
 Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
 const QStringList kKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")};
-Value codeOrNull(int32_t code, int32_t none) { return code == none || code < 0 ? Value() : Value(static_cast<int>(code)); }
+Value birdRoundsCodeOrNull(int32_t code, int32_t none) { return code == none || code < 0 ? Value() : Value(static_cast<int>(code)); }
 
-QStringList dataColumns()
+QStringList birdRoundsDataColumns()
 {
     QStringList c = {QStringLiteral("天候コード"), QStringLiteral("天候その他"), QStringLiteral("季節コード"), QStringLiteral("調査年月日1"),
                      QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),  QStringLiteral("調査時刻2"),  QStringLiteral("特記事項"),
@@ -36,9 +36,9 @@ QStringList dataColumns()
     return c;
 }
 
-SqlParams dataValues(const BirdRoundRecord& r)
+SqlParams birdRoundsDataValues(const BirdRoundRecord& r)
 {
-    SqlParams v = {codeOrNull(r.天候コード, -1), textOrNull(r.天候その他), codeOrNull(r.季節コード, 0),
+    SqlParams v = {birdRoundsCodeOrNull(r.天候コード, -1), textOrNull(r.天候その他), birdRoundsCodeOrNull(r.季節コード, 0),
                    textOrNull(r.調査年月日1),   textOrNull(r.調査年月日2), textOrNull(r.調査時刻1),
                    textOrNull(r.調査時刻2),     textOrNull(r.特記事項),   textOrNull(r.変更理由),
                    Value(static_cast<int>(r.風力)), textOrNull(r.干潟の広さ)};
@@ -99,7 +99,7 @@ bool SaveBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
         if (!BirdRowExists(kTable, kKey, key) &&
             !NewGisLinkKey(kTable, newKey, -1, project, static_cast<int>(district), static_cast<int>(round), -1, -1, -1, -1, QString()))
             newKey.clear();
-        WriteBirdRow(kTable, kKey, key, dataColumns(), dataValues(record), {QStringLiteral("GISリンクキー")}, {textOrNull(newKey)});
+        WriteBirdRow(kTable, kKey, key, birdRoundsDataColumns(), birdRoundsDataValues(record), {QStringLiteral("GISリンクキー")}, {textOrNull(newKey)});
         WriteStaff(StaffKey::Unit(project, district, round, 0, tableNo), record.staff);
         if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
@@ -138,7 +138,7 @@ bool SaveBirdDamRound(int32_t project, int32_t district, int32_t round, const Bi
         WorkspaceTransaction tx;
         tx.require();
         QStringList cols = {QStringLiteral("季節コード")};
-        SqlParams values = {codeOrNull(record.季節コード, 0)};
+        SqlParams values = {birdRoundsCodeOrNull(record.季節コード, 0)};
         for (int i = 1; i <= kBirdDamMarks; ++i) {
             cols << BirdDamMarkColumn(i);
             values.push_back(textOrNull(CleanBirdMark(record.調査環境[static_cast<size_t>(i - 1)])));

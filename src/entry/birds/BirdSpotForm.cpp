@@ -28,8 +28,8 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_鳥類調査箇所");
-constexpr int kWeatherOther = 5;  // list position of the weather "その他"
+const QString kBirdSpotTable = QStringLiteral("T_鳥類調査箇所");
+constexpr int kBirdSpotWeatherOther = 5;  // list position of the weather "その他"
 constexpr int kWindOther = 4;     // list position of the wind "その他"
 constexpr int kLakeMethod = 2;    // list position of the method with a position on the lake
 
@@ -141,7 +141,7 @@ void Cho_G_Kasyo::build()
     Txt_GISLinkKey = line(QStringLiteral("Txt_GISLinkKey"), 0);
     Txt_GISLinkKey->setReadOnly(true);
     fields->addWidget(Txt_GISLinkKey, row++, 1);
-    const StaffFrame staff = MakeStaffFrame(Frame1, kTable, Qt::Horizontal);
+    const StaffFrame staff = MakeStaffFrame(Frame1, kBirdSpotTable, Qt::Horizontal);
     SS_Tanto = staff.grid;
     Command3 = staff.rowDelete;
     SS_Tanto->SetColWidth(1, 14);
@@ -235,7 +235,7 @@ void Cho_G_Kasyo::LoadSpotList()
 {
     units_.LoadDistricts(QStringLiteral("T_鳥類調査地区"), CurrentGyomu.業務コード, std::nullopt);
     units_.LoadRounds(QStringLiteral("T_鳥類調査回"));
-    units_.LoadSpots(kTable);
+    units_.LoadSpots(kBirdSpotTable);
     ShowSpotList();
     ColourSpotList();
 }
@@ -250,7 +250,7 @@ void Cho_G_Kasyo::ShowSpotList()
 
 void Cho_G_Kasyo::ColourSpotList()
 {
-    ColourUnitRowsByTable(SS_Kasyo, kTable, CurrentGyomu.業務コード,
+    ColourUnitRowsByTable(SS_Kasyo, kBirdSpotTable, CurrentGyomu.業務コード,
                           {{QStringLiteral("調査地区"), 1}, {QStringLiteral("調査回"), 2}, {QStringLiteral("箇所番号"), 3}});
 }
 
@@ -279,7 +279,7 @@ void Cho_G_Kasyo::applyMethodRule()
 
 void Cho_G_Kasyo::applyOtherRules()
 {
-    const bool weather = Combo1->currentIndex() == kWeatherOther;
+    const bool weather = Combo1->currentIndex() == kBirdSpotWeatherOther;
     if (!weather) Text1->clear();
     Text1->setEnabled(weather);
     Label10_1->setEnabled(weather);

@@ -21,11 +21,11 @@ using vb::CLng;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_鳥類調査箇所");
+const QString kBirdSpotsTable = QStringLiteral("T_鳥類調査箇所");
 
-Value textOrNull(const QString& s) { return BirdTextOrNull(s); }
-const QStringList kKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号")};
-Value codeOrNull(int32_t code) { return code < 0 ? Value() : Value(static_cast<int>(code)); }
+Value birdSpotsTextOrNull(const QString& s) { return BirdTextOrNull(s); }
+const QStringList kBirdSpotsKey = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号")};
+Value birdSpotsCodeOrNull(int32_t code) { return code < 0 ? Value() : Value(static_cast<int>(code)); }
 
 SqlParams keyOf(int32_t project, int32_t district, int32_t round, int32_t spot)
 {
@@ -42,7 +42,7 @@ bool LoadBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
     record = BirdSpotRecord{};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査箇所") + kKeyWhere, false, kRsReadOnly,
+        if (!OpenRecordset(kBirdSpotsTable, rs, QStringLiteral("SELECT * FROM T_鳥類調査箇所") + kKeyWhere, false, kRsReadOnly,
                            keyOf(project, district, round, spot)))
             return false;
         if (rs->Eof()) return false;
@@ -65,7 +65,7 @@ bool LoadBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
         record.GISリンクキー = text(QStringLiteral("GISリンクキー"));
         CloseRecordset(rs);
         int32_t tableNo = -1;
-        if (LookupStaffTableNumber(kTable, tableNo)) record.staff = ReadStaff(StaffKey::Unit(project, district, round, spot, tableNo));
+        if (LookupStaffTableNumber(kBirdSpotsTable, tableNo)) record.staff = ReadStaff(StaffKey::Unit(project, district, round, spot, tableNo));
         return true;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -81,7 +81,7 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
         WorkspaceTransaction tx;
         tx.require();
         int32_t tableNo = -1;
-        if (!LookupStaffTableNumber(kTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
+        if (!LookupStaffTableNumber(kBirdSpotsTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
         const QStringList cols = {QStringLiteral("方法コード"),   QStringLiteral("夜間調査"),   QStringLiteral("ダム湖面位置コード"),
                                   QStringLiteral("天候コード"),   QStringLiteral("天候その他"), QStringLiteral("調査年月日1"),
                                   QStringLiteral("調査年月日2"),  QStringLiteral("調査時刻1"),  QStringLiteral("調査時刻2"),
@@ -90,23 +90,23 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
         const SqlParams values = {Value(static_cast<int>(record.方法コード)),
                                   Value(record.夜間調査 != 0 ? 1 : 0),
                                   Value(static_cast<int>(record.ダム湖面位置コード < 0 ? -1 : record.ダム湖面位置コード)),
-                                  codeOrNull(record.天候コード),
-                                  textOrNull(record.天候その他),
-                                  textOrNull(record.調査年月日1),
-                                  textOrNull(record.調査年月日2),
-                                  textOrNull(record.調査時刻1),
-                                  textOrNull(record.調査時刻2),
-                                  textOrNull(record.特記事項),
+                                  birdSpotsCodeOrNull(record.天候コード),
+                                  birdSpotsTextOrNull(record.天候その他),
+                                  birdSpotsTextOrNull(record.調査年月日1),
+                                  birdSpotsTextOrNull(record.調査年月日2),
+                                  birdSpotsTextOrNull(record.調査時刻1),
+                                  birdSpotsTextOrNull(record.調査時刻2),
+                                  birdSpotsTextOrNull(record.特記事項),
                                   record.気温 == 0 ? Value() : Value(record.気温),
-                                  codeOrNull(record.風の状況コード),
-                                  textOrNull(record.風の状況その他)};
-        if (!BirdRowExists(kTable, kKey, key) &&
-            !NewGisLinkKey(kTable, newKey, record.方法コード, project, static_cast<int>(district), static_cast<int>(round), static_cast<int>(spot),
+                                  birdSpotsCodeOrNull(record.風の状況コード),
+                                  birdSpotsTextOrNull(record.風の状況その他)};
+        if (!BirdRowExists(kBirdSpotsTable, kBirdSpotsKey, key) &&
+            !NewGisLinkKey(kBirdSpotsTable, newKey, record.方法コード, project, static_cast<int>(district), static_cast<int>(round), static_cast<int>(spot),
                            -1, -1, -1, QString()))
             throw VbError(3021, QStringLiteral("GISリンクキーを作成できませんでした。"));
-        WriteBirdRow(kTable, kKey, key, cols, values, {QStringLiteral("GISリンクキー")}, {textOrNull(newKey)});
+        WriteBirdRow(kBirdSpotsTable, kBirdSpotsKey, key, cols, values, {QStringLiteral("GISリンクキー")}, {birdSpotsTextOrNull(newKey)});
         WriteStaff(StaffKey::Unit(project, district, round, spot, tableNo), record.staff);
-        if (!MarkTableUpdated(kTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
+        if (!MarkTableUpdated(kBirdSpotsTable, -1) || !MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1))
             throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
@@ -128,7 +128,7 @@ bool DeleteBirdSpot(int32_t project, int32_t district, int32_t round, int32_t sp
         if (!DeleteSurveyUnitCascade(kBunyaBird, project, kLevelSpot, static_cast<int>(district), static_cast<int>(round), static_cast<int>(spot), 0))
             throw VbError(3021, QStringLiteral("調査箇所を削除できませんでした。"));
         int32_t tableNo = -1;
-        if (!LookupStaffTableNumber(kTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
+        if (!LookupStaffTableNumber(kBirdSpotsTable, tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに T_鳥類調査箇所 がありません。"));
         SqlParams staff = key;
         staff.push_back(Value(static_cast<int>(tableNo)));
         DeleteBirdRows(QStringLiteral("T_調査担当者一覧"), kKeyCondition + QStringLiteral(" AND テーブル番号 = ?"), staff, -1);

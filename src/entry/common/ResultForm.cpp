@@ -26,7 +26,7 @@ namespace fendle {
 
 namespace {
 
-Value integer(int64_t v) { return Value(static_cast<double>(v)); }
+Value resultInteger(int64_t v) { return Value(static_cast<double>(v)); }
 int64_t cellId(const QString& t) { return t.trimmed().isEmpty() ? 0 : static_cast<int64_t>(vb::Val(t)); }
 
 }  // namespace
@@ -182,7 +182,7 @@ void ResultForm::ColourUnitList()
         if (!OpenRecordset(settingTable, rs,
                            QStringLiteral("SELECT 調査設定ID, 調査地区, 調査回, ") + storage_.settingSpotColumn + QStringLiteral(" FROM ") + settingTable +
                                QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査設定ID"),
-                           false, kRsReadOnly, {integer(CurrentGyomu.業務コード)}))
+                           false, kRsReadOnly, {resultInteger(CurrentGyomu.業務コード)}))
             return;
         for (; !rs->Eof(); rs->MoveNext())
             settings.emplace(std::make_tuple(rs->Fields(QStringLiteral("調査地区")).LngOr(0), rs->Fields(QStringLiteral("調査回")).LngOr(0),
@@ -195,8 +195,8 @@ void ResultForm::ColourUnitList()
             if (it == settings.end()) return false;
             if (storage_.colourByUnitColumn)
                 return vb::CLng(AppDb.InputDb->Scalar(count + QStringLiteral(" AND ") + storage_.unitColumn + QStringLiteral(" = ?"),
-                                                      {integer(it->second), integer(SS_Kasyo->Number(UnitMethodId, row))})) > 0;
-            return vb::CLng(AppDb.InputDb->Scalar(count, {integer(it->second)})) > 0;
+                                                      {resultInteger(it->second), resultInteger(SS_Kasyo->Number(UnitMethodId, row))})) > 0;
+            return vb::CLng(AppDb.InputDb->Scalar(count, {resultInteger(it->second)})) > 0;
         });
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -206,19 +206,19 @@ void ResultForm::ColourUnitList()
 
 QString ResultForm::unitWhere(int32_t setting, SqlParams& params) const
 {
-    params = {integer(setting)};
+    params = {resultInteger(setting)};
     if (storage_.unitColumn.isEmpty()) return QStringLiteral(" WHERE 調査設定ID = ?");
-    params.push_back(integer(method_));
+    params.push_back(resultInteger(method_));
     return QStringLiteral(" WHERE 調査設定ID = ? AND ") + storage_.unitColumn + QStringLiteral(" = ?");
 }
 
 QString ResultForm::ReadUnitMapKey(const QString& table, bool withSpot) const
 {
     QString sql = QStringLiteral("SELECT GISリンクキー FROM ") + table + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
-    SqlParams params = {integer(CurrentGyomu.業務コード), integer(district_), integer(round_)};
+    SqlParams params = {resultInteger(CurrentGyomu.業務コード), resultInteger(district_), resultInteger(round_)};
     if (withSpot) {
         sql += QStringLiteral(" AND 箇所番号 = ?");
-        params.push_back(integer(spot_));
+        params.push_back(resultInteger(spot_));
     }
     RecordsetPtr rs;
     if (!OpenRecordset(table, rs, sql, false, kRsReadOnly, params)) throw VbError(3078, table + QStringLiteral("を開けませんでした。"));
@@ -327,12 +327,12 @@ bool ResultForm::SaveResultRows()
             // Each grid row goes back onto the stored row it was read from;
             // a row never stored (or stored no more) is added.
             if (!EditOrAddByIdentity(rs, table, where, unit, QStringLiteral("入力順1"), RowIdentity(i))) {
-                rs->Fields(QStringLiteral("調査設定ID")) = integer(setting);
+                rs->Fields(QStringLiteral("調査設定ID")) = resultInteger(setting);
                 WriteNewRowKeys(*rs);
             }
-            if (!storage_.unitColumn.isEmpty()) rs->Fields(storage_.unitColumn) = integer(method_);
+            if (!storage_.unitColumn.isEmpty()) rs->Fields(storage_.unitColumn) = resultInteger(method_);
             WriteRow(*rs, i);
-            rs->Fields(QStringLiteral("入力順2")) = integer(i + 1);
+            rs->Fields(QStringLiteral("入力順2")) = resultInteger(i + 1);
             rs->Fields(storage_.mapKeyColumn) = storage_.emptyMapKeyAsNull ? TextOrNull(mapKey) : Value(mapKey);
             rs->Update();
             CloseRecordset(rs);

@@ -38,7 +38,7 @@ using vb::CLng;
 
 namespace {
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& roundInputDb() { return *AppDb.InputDb; }
 
 RoundForm::AddRoundDialog& addDialog()
 {
@@ -243,11 +243,11 @@ bool RoundForm::SaveRound()
         const Value season = Value(static_cast<int>(season_));
         long written = 0;
         if (exists)
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ +
+            written = roundInputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ +
                                             QStringLiteral(" SET 季節コード = ? WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                         {season, key[0], key[1], key[2]});
         else
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ +
+            written = roundInputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ +
                                             QStringLiteral(" (業務コード, 調査地区, 調査回, 季節コード) VALUES (?, ?, ?, ?)"),
                                         {key[0], key[1], key[2], season});
         if (written != 1) throw VbError(3021, QStringLiteral("調査回の行を書き込めませんでした。"));
@@ -288,7 +288,7 @@ bool RoundForm::DeleteRound(int32_t district, int32_t round)
 bool RoundForm::isPeriodRound(int32_t round)
 {
     try {
-        return CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
+        return CLng(roundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + periodTable_ + QStringLiteral(" WHERE 業務コード = ? AND 調査回 = ?"),
                                      {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(round))})) > 0;
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());

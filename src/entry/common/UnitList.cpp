@@ -20,7 +20,7 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kStored(192, 192, 255);
 
-Value integer(int32_t v) { return Value(static_cast<int>(v)); }
+Value unitListInteger(int32_t v) { return Value(static_cast<int>(v)); }
 
 void insertSorted(std::vector<int32_t>& list, int32_t n)
 {
@@ -35,11 +35,11 @@ bool UnitList::LoadDistricts(const QString& table, int32_t project, std::optiona
     project_ = project;
     RecordsetPtr rs;
     try {
-        SqlParams params = {integer(project)};
+        SqlParams params = {unitListInteger(project)};
         QString sql = QStringLiteral("SELECT 調査地区, 河川コード, 地区番号 FROM ") + table + QStringLiteral(" WHERE 業務コード = ?");
         if (flag) {
             sql += QStringLiteral(" AND Flag = ?");
-            params.push_back(integer(*flag));
+            params.push_back(unitListInteger(*flag));
         }
         if (!OpenRecordset(table, rs, sql + QStringLiteral(" ORDER BY 調査地区"), false, kRsReadOnly, params)) return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -66,7 +66,7 @@ bool UnitList::LoadRounds(const QString& roundTable)
             d.rounds.clear();
             if (!OpenRecordset(roundTable, rs,
                                QStringLiteral("SELECT 調査回, 季節コード FROM ") + roundTable + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査回"),
-                               false, kRsReadOnly, {integer(project_), integer(d.調査地区)}))
+                               false, kRsReadOnly, {unitListInteger(project_), unitListInteger(d.調査地区)}))
                 return false;
             for (; !rs->Eof(); rs->MoveNext()) {
                 UnitRound r;
@@ -99,7 +99,7 @@ bool UnitList::LoadPlannedRounds(const QString& periodTable, const QString& roun
         // A period table that cannot be read leaves every list to start empty.
         if (OpenRecordset(periodTable, rs,
                           QStringLiteral("SELECT 調査回 FROM ") + periodTable + QStringLiteral(" WHERE 業務コード = ?") + item + QStringLiteral(" ORDER BY 調査回"),
-                          false, kRsReadOnly, {integer(project_)})) {
+                          false, kRsReadOnly, {unitListInteger(project_)})) {
             for (; !rs->Eof(); rs->MoveNext()) periods.push_back(CLng(rs->Fields(QStringLiteral("調査回")).Value()));
             CloseRecordset(rs);
         } else {
@@ -109,7 +109,7 @@ bool UnitList::LoadPlannedRounds(const QString& periodTable, const QString& roun
             std::vector<int32_t> numbers = periods;
             std::sort(numbers.begin(), numbers.end());
             if (OpenRecordset(roundTable, rs, QStringLiteral("SELECT 調査回 FROM ") + roundTable + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
-                              false, kRsReadOnly, {integer(project_), integer(d.調査地区)})) {
+                              false, kRsReadOnly, {unitListInteger(project_), unitListInteger(d.調査地区)})) {
                 for (; !rs->Eof(); rs->MoveNext()) insertSorted(numbers, CLng(rs->Fields(QStringLiteral("調査回")).Value()));
                 CloseRecordset(rs);
             } else {
@@ -137,7 +137,7 @@ bool UnitList::LoadSpots(const QString& spotTable)
                 r.spots.clear();
                 if (!OpenRecordset(spotTable, rs,
                                    QStringLiteral("SELECT 箇所番号 FROM ") + spotTable + QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
-                                   false, kRsReadOnly, {integer(project_), integer(d.調査地区), integer(r.調査回)})) {
+                                   false, kRsReadOnly, {unitListInteger(project_), unitListInteger(d.調査地区), unitListInteger(r.調査回)})) {
                     ok = false;
                     continue;
                 }
@@ -408,8 +408,8 @@ void ColourUnitRowsByTable(SpreadGrid* grid, const QString& table, int32_t proje
     QString sql = QStringLiteral("SELECT Count(*) FROM ") + table + QStringLiteral(" WHERE 業務コード = ?");
     for (const auto& key : keys) sql += QStringLiteral(" AND ") + key.first + QStringLiteral(" = ?");
     ColourUnitRows(grid, [&](int row) {
-        SqlParams params = {integer(project)};
-        for (const auto& key : keys) params.push_back(integer(CLng(Value(grid->GetText(key.second, row)))));
+        SqlParams params = {unitListInteger(project)};
+        for (const auto& key : keys) params.push_back(unitListInteger(CLng(Value(grid->GetText(key.second, row)))));
         return CLng(AppDb.InputDb->Scalar(sql, params)) > 0;
     });
 }

@@ -30,7 +30,7 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_漁業実態調査整理1");
+const QString kFishCooperativeTable = QStringLiteral("T_漁業実態調査整理1");
 const QString kYearTable = QStringLiteral("T_漁業実態調査整理2");
 const char* const kColumns[13] = {"協同組合名", "所在地",         "代表者名",       "共同漁場番号",   "漁業権設定期間1", "漁業権設定期間2", "設定区間",
                                   "特記事項",   "文献聞き取り先1", "文献聞き取り先2", "文献聞き取り先3", "文献聞き取り先4", "文献聞き取り先5"};
@@ -172,7 +172,7 @@ bool Gyo_JituSeiri::LoadCooperativeRows()
     rows_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整理番号"), true,
+        if (!OpenRecordset(kFishCooperativeTable, rs, QStringLiteral("SELECT * FROM ") + kFishCooperativeTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整理番号"), true,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -288,7 +288,7 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
         tx.require();
         // Every stored cooperative and its yearly rows step aside to the
         // negative of their number, then take the number of their grid row.
-        for (const QString& t : {kTable, kYearTable})
+        for (const QString& t : {kFishCooperativeTable, kYearTable})
             inputDb().Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 整理番号 = -整理番号 WHERE 業務コード = ? AND 整理番号 > 0"), {Value(p)});
         int32_t next = 0;
         long yearsMoved = 0;
@@ -302,7 +302,7 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
                 all.insert(all.end(), values.begin(), values.end());
                 all.push_back(Value(p));
                 all.push_back(Value(static_cast<int>(-c.number)));
-                written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
+                written = inputDb().Execute(QStringLiteral("UPDATE ") + kFishCooperativeTable +
                                                 QStringLiteral(" SET 整理番号 = ?, 協同組合名 = ?, 所在地 = ?, 代表者名 = ?, 共同漁場番号 = ?, 漁業権設定期間1 = ?, "
                                                                "漁業権設定期間2 = ?, 設定区間 = ?, 特記事項 = ?, 文献聞き取り先1 = ?, 文献聞き取り先2 = ?, "
                                                                "文献聞き取り先3 = ?, 文献聞き取り先4 = ?, 文献聞き取り先5 = ? WHERE 業務コード = ? AND 整理番号 = ?"),
@@ -314,7 +314,7 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
             if (written == 0) {
                 SqlParams all = {Value(p), Value(static_cast<int>(next))};
                 all.insert(all.end(), values.begin(), values.end());
-                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
+                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kFishCooperativeTable +
                                                 QStringLiteral(" (業務コード, 整理番号, 協同組合名, 所在地, 代表者名, 共同漁場番号, 漁業権設定期間1, 漁業権設定期間2, "
                                                                "設定区間, 特記事項, 文献聞き取り先1, 文献聞き取り先2, 文献聞き取り先3, 文献聞き取り先4, "
                                                                "文献聞き取り先5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -327,19 +327,19 @@ bool Gyo_JituSeiri::SaveCooperativeRows()
         std::vector<int32_t> leftOver;
         {
             RecordsetPtr rs = inputDb().OpenRecordset(
-                QStringLiteral("SELECT DISTINCT 整理番号 FROM (SELECT 整理番号 FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 < 0 UNION SELECT 整理番号 FROM ") +
+                QStringLiteral("SELECT DISTINCT 整理番号 FROM (SELECT 整理番号 FROM ") + kFishCooperativeTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 < 0 UNION SELECT 整理番号 FROM ") +
                     kYearTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 < 0) ORDER BY 整理番号 DESC"),
                 kRsReadOnly, {Value(p), Value(p)});
             for (; !rs->Eof(); rs->MoveNext()) leftOver.push_back(rs->Fields(0).Lng());
         }
         for (int32_t old : leftOver) {
             ++next;
-            for (const QString& t : {kTable, kYearTable})
+            for (const QString& t : {kFishCooperativeTable, kYearTable})
                 yearsMoved += inputDb().Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET 整理番号 = ? WHERE 業務コード = ? AND 整理番号 = ?"),
                                                 {Value(static_cast<int>(next)), Value(p), Value(static_cast<int>(old))});
         }
         if (!rows_.empty()) {
-            if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+            if (!MarkTableUpdated(kFishCooperativeTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         }
         if (yearsMoved > 0) {
             if (!MarkTableUpdated(kYearTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));

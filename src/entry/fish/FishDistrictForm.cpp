@@ -46,11 +46,11 @@ using vb::CStr;
 
 namespace {
 
-const QString kTable = QStringLiteral("T_魚類調査地区");
+const QString kFishDistrictTable = QStringLiteral("T_魚類調査地区");
 const QString kSheet11 = QStringLiteral("現地調査様式1-1");
 const QString kSheet12 = QStringLiteral("現地調査様式1-2");
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishDistrictInputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
@@ -184,7 +184,7 @@ void Gyo_G_Tiku::InitFishDistrictForm()
 // --------------------------------------------------------------------------
 // The district list
 
-QString Gyo_G_Tiku::DistrictTable() const { return kTable; }
+QString Gyo_G_Tiku::DistrictTable() const { return kFishDistrictTable; }
 
 void Gyo_G_Tiku::DistrictListFilled(bool)
 {
@@ -322,9 +322,9 @@ void Gyo_G_Tiku::LockSheetKindWhenRounds(int32_t district)
 {
     try {
         const SqlParams p = {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(district))};
-        bool rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
+        bool rounds = CLng(fishDistrictInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
         if (!rounds)
-            rounds = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
+            rounds = CLng(fishDistrictInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? AND 調査地区 = ?"), p)) > 0;
         Combo5->setEnabled(!rounds);
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
@@ -339,7 +339,7 @@ bool Gyo_G_Tiku::LoadFishDistrict()
     record_ = FishDistrictRecord{};
     try {
         RecordsetPtr rs;
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
+        if (!OpenRecordset(kFishDistrictTable, rs, QStringLiteral("SELECT * FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ? ORDER BY 調査地区"), false,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(SurveyContext.調査地区))}))
             return false;
         if (rs->Eof()) return false;
@@ -473,7 +473,7 @@ bool Gyo_G_Tiku::SaveFishDistrict()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
+        const bool exists = CLng(fishDistrictInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = ?"),
                                                   {Value(p), Value(d)})) > 0;
         const FishDistrictRecord& r = record_;
         const SqlParams values = {Value(static_cast<int>(r.河川環境縦断区分)), Value(static_cast<int>(r.河川コード)), TextOrNull(r.地区番号),
@@ -489,7 +489,7 @@ bool Gyo_G_Tiku::SaveFishDistrict()
         if (!exists) {
             SqlParams all = {Value(p), Value(d)};
             all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, ") + cols +
+            written = fishDistrictInputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, ") + cols +
                                             QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(19) + QStringLiteral(")"),
                                         all);
         } else {
@@ -498,13 +498,13 @@ bool Gyo_G_Tiku::SaveFishDistrict()
             SqlParams all = values;
             all.push_back(Value(p));
             all.push_back(Value(d));
-            written = inputDb().Execute(QStringLiteral("UPDATE T_魚類調査地区 SET ") + sets.join(QStringLiteral(", ")) +
+            written = fishDistrictInputDb().Execute(QStringLiteral("UPDATE T_魚類調査地区 SET ") + sets.join(QStringLiteral(", ")) +
                                             QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?"),
                                         all);
         }
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kFishDistrictTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         return true;
     } catch (const VbError& e) {

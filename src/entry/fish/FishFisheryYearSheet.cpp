@@ -38,7 +38,7 @@ const QString kCoopTable = QStringLiteral("T_漁業実態調査整理1");
 const QString kOther = QStringLiteral("その他");
 const QColor kLockedColor(0, 255, 255);
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishFisheryYearInputDb() { return *AppDb.InputDb; }
 const MasterList<FisheryUnitRecord>& units() { return MasterCacheLists.漁業実態調査単位マスタ; }
 
 }  // namespace
@@ -419,7 +419,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         WorkspaceTransaction tx;
         tx.require();
         // Stored rows step aside to the negative of their 整列番号, then take their new position.
-        inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = -整列番号 WHERE 業務コード = ? AND 整理番号 = ? AND 整列番号 > 0"),
+        fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = -整列番号 WHERE 業務コード = ? AND 整理番号 = ? AND 整列番号 > 0"),
                           {Value(p), Value(coop)});
         int32_t next = 0;
         for (const YearRow& y : pending_) {
@@ -437,7 +437,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             if (y.order > 0) {
                 SqlParams all = values;
                 all.insert(all.end(), {Value(p), Value(coop), Value(static_cast<int>(-y.order))});
-                written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable +
                                                 QStringLiteral(" SET 年度 = ?, 魚介類名 = ?, 漁獲量 = ?, 卵放流 = ?, 稚魚放流 = ?, 成魚放流 = ?, 単位1 = ?, 単位2 = ?, "
                                                                "単位3 = ?, 単位4 = ?, その他1 = ?, その他2 = ?, その他3 = ?, その他4 = ?, 種苗産地 = ?, 備考 = ?, "
                                                                "目録階層コード = ?, 種コード = ?, 整列番号 = ?") +
@@ -447,7 +447,7 @@ bool Gyo_JituNen::SaveFisheryYearRows()
             if (written == 0) {
                 SqlParams all = {Value(p), Value(coop)};
                 all.insert(all.end(), values.begin(), values.end());
-                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
+                written = fishFisheryYearInputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
                                                 QStringLiteral(" (業務コード, 整理番号, 年度, 魚介類名, 漁獲量, 卵放流, 稚魚放流, 成魚放流, 単位1, 単位2, 単位3, 単位4, "
                                                                "その他1, その他2, その他3, その他4, 種苗産地, 備考, 目録階層コード, 種コード, 整列番号) "
                                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -458,13 +458,13 @@ bool Gyo_JituNen::SaveFisheryYearRows()
         // Stored rows no grid row names stay, numbered after the list.
         std::vector<int32_t> leftOver;
         {
-            RecordsetPtr rs = inputDb().OpenRecordset(
+            RecordsetPtr rs = fishFisheryYearInputDb().OpenRecordset(
                 QStringLiteral("SELECT 整列番号 FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 整理番号 = ? AND 整列番号 < 0 ORDER BY 整列番号 DESC"),
                 kRsReadOnly, {Value(p), Value(coop)});
             for (; !rs->Eof(); rs->MoveNext()) leftOver.push_back(rs->Fields(0).Lng());
         }
         for (int32_t old : leftOver)
-            inputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = ?") + where,
+            fishFisheryYearInputDb().Execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET 整列番号 = ?") + where,
                               {Value(static_cast<int>(++next)), Value(p), Value(coop), Value(static_cast<int>(old))});
         if (!pending_.empty() && !MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();

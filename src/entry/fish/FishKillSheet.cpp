@@ -28,9 +28,9 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_魚類へい死一覧表");
+const QString kFishKillTable = QStringLiteral("T_魚類へい死一覧表");
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishKillInputDb() { return *AppDb.InputDb; }
 
 // A stored number shown in the grid; 0 shows as an empty cell.
 // Blank for 0; the distances are Singles, shown with a Single's 7 digits.
@@ -141,7 +141,7 @@ bool Gyo_Fujyosi::LoadFishKillRows()
     cases_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 事例ID"), true,
+        if (!OpenRecordset(kFishKillTable, rs, QStringLiteral("SELECT * FROM ") + kFishKillTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 事例ID"), true,
                            kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -328,7 +328,7 @@ bool Gyo_Fujyosi::SaveFishKillRows()
                 SqlParams all = values;
                 all.push_back(Value(static_cast<double>(c.id)));
                 all.push_back(Value(p));
-                written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
+                written = fishKillInputDb().Execute(QStringLiteral("UPDATE ") + kFishKillTable +
                                                 QStringLiteral(" SET 発生日 = ?, 河川コード = ?, 市区町村名 = ?, 場所名 = ?, 距離1 = ?, 距離2 = ?, "
                                                                "へい死魚数 = ?, 魚種 = ?, 原因 = ? WHERE 事例ID = ? AND 業務コード = ?"),
                                             all);
@@ -336,15 +336,15 @@ bool Gyo_Fujyosi::SaveFishKillRows()
             if (written == 0) {
                 SqlParams all = {Value(p)};
                 all.insert(all.end(), values.begin(), values.end());
-                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
+                written = fishKillInputDb().Execute(QStringLiteral("INSERT INTO ") + kFishKillTable +
                                                 QStringLiteral(" (業務コード, 発生日, 河川コード, 市区町村名, 場所名, 距離1, 距離2, へい死魚数, 魚種, 原因) "
                                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                             all);
                 if (written != 1) throw VbError(3021, QStringLiteral("へい死事例の行を書き込めませんでした。"));
-                c.id = static_cast<int64_t>(inputDb().Scalar(QStringLiteral("SELECT Max(事例ID) FROM ") + kTable).rawNumber());
+                c.id = static_cast<int64_t>(fishKillInputDb().Scalar(QStringLiteral("SELECT Max(事例ID) FROM ") + kFishKillTable).rawNumber());
             }
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kFishKillTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -388,7 +388,7 @@ bool Gyo_Fujyosi::DeleteFishKillRow()
     if (!k.isEmpty()) {
         const int index = vb::CInt(Value(k));
         if (index >= 1 && index <= static_cast<int>(cases_.size()) && cases_[index - 1].id > 0) {
-            if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 事例ID = ?"), -1, true, -1,
+            if (!DeleteRecords(kFishKillTable, QStringLiteral("SELECT * FROM ") + kFishKillTable + QStringLiteral(" WHERE 業務コード = ? AND 事例ID = ?"), -1, true, -1,
                                {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(cases_[index - 1].id))}))
                 return false;
             cases_[index - 1].id = 0;  // gone from the table; a later save of this list adds nothing back for it

@@ -35,15 +35,15 @@ using vb::CLng;
 namespace {
 
 const QString kRoundTable = QStringLiteral("T_魚類調査回_ダム湖");
-const QString kSpotTable = QStringLiteral("T_魚類調査箇所_ダム湖");
+const QString kFishLakeRoundSpotTable = QStringLiteral("T_魚類調査箇所_ダム湖");
 const QString kProfileTable = QStringLiteral("T_魚類調査回状況");
-const QString kStaffTable = QStringLiteral("T_調査担当者一覧");
+const QString kFishLakeRoundStaffTable = QStringLiteral("T_調査担当者一覧");
 const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishLakeRoundInputDb() { return *AppDb.InputDb; }
 
 // -1 clears the selection; a code without an item leaves it as it was.
-void selectCode(QComboBox* c, int32_t code)
+void fishLakeRoundSelectCode(QComboBox* c, int32_t code)
 {
     if (code == -1) {
         c->setCurrentIndex(-1);
@@ -298,10 +298,10 @@ void Gyo_G_Kai_Dam::ShowRound()
     loading_ = true;
     {
         const QSignalBlocker b3(Combo3), b1(Combo1), b2(Combo2), b6(Combo6);
-        selectCode(Combo3, rec_.季節コード);
-        selectCode(Combo1, rec_.天候コード);
-        selectCode(Combo2, rec_.風の状況コード);
-        selectCode(Combo6, rec_.河床材料コード);
+        fishLakeRoundSelectCode(Combo3, rec_.季節コード);
+        fishLakeRoundSelectCode(Combo1, rec_.天候コード);
+        fishLakeRoundSelectCode(Combo2, rec_.風の状況コード);
+        fishLakeRoundSelectCode(Combo6, rec_.河床材料コード);
     }
     // A round added to an empty list turns the inputs on; a list emptied by a delete turns them off.
     enableInputs(SS_Kai->MaxRows() > 0);
@@ -397,7 +397,7 @@ bool Gyo_G_Kai_Dam::SaveRound()
         if (exists) {
             SqlParams p = values;
             p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
+            written = fishLakeRoundInputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
                                             QStringLiteral(" SET 季節コード = ?, 調査年月日1 = ?, 調査年月日2 = ?, 調査時刻1 = ?, 調査時刻2 = ?, 気温 = ?, "
                                                            "天候コード = ?, 天候その他 = ?, 風の状況コード = ?, 風の状況その他 = ?, 特記事項 = ?, "
                                                            "水深 = ?, 透明度 = ?, pH = ?, 河床材料コード = ?") +
@@ -406,7 +406,7 @@ bool Gyo_G_Kai_Dam::SaveRound()
         } else {
             SqlParams p = key;
             p.insert(p.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable + QStringLiteral(" (業務コード, 調査地区, 調査回, ") + cols +
+            written = fishLakeRoundInputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable + QStringLiteral(" (業務コード, 調査地区, 調査回, ") + cols +
                                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                         p);
         }
@@ -417,7 +417,7 @@ bool Gyo_G_Kai_Dam::SaveRound()
         WriteProfile(profileKey(), rec_.profile);
         if (!MarkTableUpdated(kRoundTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         // The lake spot belongs to the save: without it nothing is kept.
-        if (!EnsureLakeSpot()) throw VbError(3021, kSpotTable + QStringLiteral("を書き込めませんでした。"));
+        if (!EnsureLakeSpot()) throw VbError(3021, kFishLakeRoundSpotTable + QStringLiteral("を書き込めませんでした。"));
         tx.commit();
         // The stored numbers are the rows' positions from now on.
         SS_Tanto->MarkStored(rec_.staff);
@@ -432,15 +432,15 @@ bool Gyo_G_Kai_Dam::EnsureLakeSpot()
 {
     const SqlParams key = {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))};
     try {
-        if (CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kSpotTable + kKeyWhere + QStringLiteral(" AND 箇所番号 = 1"), key)) > 0)
+        if (CLng(fishLakeRoundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + kFishLakeRoundSpotTable + kKeyWhere + QStringLiteral(" AND 箇所番号 = 1"), key)) > 0)
             return true;
         QString gis;
-        if (!NewGisLinkKey(kSpotTable, gis, -1, SurveyContext.業務コード, district_, round_, 1, -1, -1, -1, QString()) || gis.isEmpty())
+        if (!NewGisLinkKey(kFishLakeRoundSpotTable, gis, -1, SurveyContext.業務コード, district_, round_, 1, -1, -1, -1, QString()) || gis.isEmpty())
             return false;
-        if (inputDb().Execute(QStringLiteral("INSERT INTO ") + kSpotTable + QStringLiteral(" (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー) VALUES (?, ?, ?, 1, ?)"),
+        if (fishLakeRoundInputDb().Execute(QStringLiteral("INSERT INTO ") + kFishLakeRoundSpotTable + QStringLiteral(" (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー) VALUES (?, ?, ?, 1, ?)"),
                               {key[0], key[1], key[2], Value(gis)}) != 1)
             return false;
-        return MarkTableUpdated(kSpotTable, -1);
+        return MarkTableUpdated(kFishLakeRoundSpotTable, -1);
     } catch (const VbError& e) {
         ShowErrorMessage(&e.info(), QString());
         return false;
@@ -462,10 +462,10 @@ bool Gyo_G_Kai_Dam::DeleteRound(int32_t district, int32_t round)
             if (!DeleteRecords(table, query, -1, false, stamp, params)) throw VbError(3021, table + QStringLiteral("を削除できませんでした。"));
         };
         step(kRoundTable, QStringLiteral("SELECT * FROM ") + kRoundTable + kKeyWhere, key, -1);
-        step(kStaffTable, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"),
+        step(kFishLakeRoundStaffTable, QStringLiteral("SELECT * FROM T_調査担当者一覧") + kKeyWhere + QStringLiteral(" AND テーブル番号 = ?"),
              {p, d, r, Value(static_cast<int>(tableNo_))}, -1);
         step(kProfileTable, QStringLiteral("SELECT * FROM T_魚類調査回状況") + kKeyWhere, key, -1);
-        step(kSpotTable, QStringLiteral("SELECT * FROM ") + kSpotTable + kKeyWhere, key, -1);
+        step(kFishLakeRoundSpotTable, QStringLiteral("SELECT * FROM ") + kFishLakeRoundSpotTable + kKeyWhere, key, -1);
         std::vector<int32_t> ids;
         RecordsetPtr rs;
         if (!OpenRecordset(QStringLiteral("T_魚類調査設定"), rs, QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定") + kKeyWhere, false, kRsReadOnly,

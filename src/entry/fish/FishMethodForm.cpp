@@ -38,7 +38,7 @@ using vb::CLng;
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
+const QColor kFishMethodWhite(255, 255, 255);
 const QColor kLightCyan(128, 255, 255);
 const QColor kCyan(0, 255, 255);  // the lake form's empty effort-1 name
 
@@ -47,9 +47,9 @@ constexpr int kRemarkLen = 60;   // 備考, bytes
 constexpr int kNameLen = 20;     // specification and effort names, bytes
 constexpr int kSpecTextLen = 10; // a specification value of the text kind, bytes
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishMethodInputDb() { return *AppDb.InputDb; }
 
-bool isDamEdition() { return AppConfig.Systemflag == 1; }
+bool fishMethodIsDamEdition() { return AppConfig.Systemflag == 1; }
 
 Value numberOrNull(double d) { return d == 0 ? Value::null() : Value(d); }
 
@@ -304,7 +304,7 @@ void Gyo_G_Hohou::ColourSpotGrid()
     ColourUnitRows(SS_Kasyo, [&](int row) {
         // A lake round is found under spot 1.
         const int spot = IsLake() ? 1 : static_cast<int>(SS_Kasyo->Number(3, row));
-        return CLng(inputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(SS_Kasyo->Number(1, row))),
+        return CLng(fishMethodInputDb().Scalar(sql, {Value(static_cast<int>(CurrentGyomu.業務コード)), Value(static_cast<int>(SS_Kasyo->Number(1, row))),
                                            Value(static_cast<int>(SS_Kasyo->Number(2, row))), Value(spot)})) > 0;
     });
 }
@@ -365,14 +365,14 @@ void Gyo_G_Hohou::applyRowStates(int row)
         g->SetText(ColGear, row, QString());
         setCellLook(g, ColGear, row, true, kLightCyan);
     } else {
-        setCellLook(g, ColGear, row, false, kWhite);
+        setCellLook(g, ColGear, row, false, kFishMethodWhite);
     }
     auto pair = [&](int nameCol) {
         const bool named = !g->GetText(nameCol, row).isEmpty();
         const QColor nameBack = (!named && IsLake() && nameCol == effortNameCol(1)) ? kCyan : kLightCyan;
         setCellLook(g, nameCol, row, !named, nameBack);
         if (!named) g->SetText(nameCol + 1, row, QString());
-        setCellLook(g, nameCol + 1, row, !named, named ? kWhite : kLightCyan);
+        setCellLook(g, nameCol + 1, row, !named, named ? kFishMethodWhite : kLightCyan);
     };
     for (int n = 1; n <= 6; ++n) pair(specNameCol(n));
     for (int n = 1; n <= 2; ++n) pair(effortNameCol(n));
@@ -648,12 +648,12 @@ bool Gyo_G_Hohou::SaveMethodRows()
                 SqlParams p = values;
                 p.push_back(Value(static_cast<int>(m.方法ID)));
                 p.push_back(idValue);
-                if (inputDb().Execute(update, p) != 1) throw VbError(3021, QStringLiteral("調査方法の行を書き込めませんでした。"));
+                if (fishMethodInputDb().Execute(update, p) != 1) throw VbError(3021, QStringLiteral("調査方法の行を書き込めませんでした。"));
                 written.insert(m.方法ID);
             } else {
                 SqlParams p = {idValue};
                 p.insert(p.end(), values.begin(), values.end());
-                if (inputDb().Execute(insert, p) != 1) throw VbError(3021, QStringLiteral("調査方法の行を追加できませんでした。"));
+                if (fishMethodInputDb().Execute(insert, p) != 1) throw VbError(3021, QStringLiteral("調査方法の行を追加できませんでした。"));
             }
         }
         if (!MarkTableUpdated(methodTable_, id)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
@@ -680,7 +680,7 @@ void Gyo_G_Hohou::takeUnitKeys(int row)
 
 void Gyo_G_Hohou::showHeader(int row)
 {
-    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], isDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
+    ShowDistrictLineOf(LblRiver, Label2[2], Label2[3], fishMethodIsDamEdition(), units_.districts, SS_Kasyo->DistrictOfRow(row));
 }
 
 void Gyo_G_Hohou::selectUnit(int row) { SS_Kasyo->Select(row, 4); }

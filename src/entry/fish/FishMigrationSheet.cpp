@@ -30,10 +30,10 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_回遊性魚類の遡上降河");
+const QString kFishMigrationTable = QStringLiteral("T_回遊性魚類の遡上降河");
 const char* const kTextColumns[8] = {"種名", "遡上時期", "遡上時の全長", "降河時期", "降河時の全長", "活動時間帯", "備考", "文献聞き取り"};
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishMigrationInputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
@@ -137,7 +137,7 @@ bool Gyo_Sojyo::LoadMigrationRows()
     rows_.clear();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号, 遡上降河ID"),
+        if (!OpenRecordset(kFishMigrationTable, rs, QStringLiteral("SELECT * FROM ") + kFishMigrationTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 整列番号, 遡上降河ID"),
                            true, kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -250,7 +250,7 @@ bool Gyo_Sojyo::SaveMigrationRows()
                 SqlParams all = values;
                 all.push_back(Value(static_cast<double>(m.id)));
                 all.push_back(Value(p));
-                written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
+                written = fishMigrationInputDb().Execute(QStringLiteral("UPDATE ") + kFishMigrationTable +
                                                 QStringLiteral(" SET 種名 = ?, 遡上時期 = ?, 遡上時の全長 = ?, 降河時期 = ?, 降河時の全長 = ?, 活動時間帯 = ?, "
                                                                "備考 = ?, 文献聞き取り = ?, 整列番号 = ? WHERE 遡上降河ID = ? AND 業務コード = ?"),
                                             all);
@@ -258,15 +258,15 @@ bool Gyo_Sojyo::SaveMigrationRows()
             if (written == 0) {
                 SqlParams all = {Value(p), m.layer == -1 ? Value() : Value(static_cast<int>(m.layer)), m.code == 0 ? Value() : Value(static_cast<int>(m.code))};
                 all.insert(all.end(), values.begin(), values.end());
-                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
+                written = fishMigrationInputDb().Execute(QStringLiteral("INSERT INTO ") + kFishMigrationTable +
                                                 QStringLiteral(" (業務コード, 目録階層コード, 種コード, 種名, 遡上時期, 遡上時の全長, 降河時期, 降河時の全長, "
                                                                "活動時間帯, 備考, 文献聞き取り, 整列番号) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                             all);
                 if (written != 1) throw VbError(3021, QStringLiteral("遡上・降河状況の行を書き込めませんでした。"));
-                m.id = static_cast<int64_t>(inputDb().Scalar(QStringLiteral("SELECT Max(遡上降河ID) FROM ") + kTable).rawNumber());
+                m.id = static_cast<int64_t>(fishMigrationInputDb().Scalar(QStringLiteral("SELECT Max(遡上降河ID) FROM ") + kFishMigrationTable).rawNumber());
             }
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kFishMigrationTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -301,7 +301,7 @@ bool Gyo_Sojyo::DeleteMigrationRow()
     if (MsgBox(QString::number(r) + QStringLiteral("行目を削除します。"), vbOKCancel | vbCritical, QStringLiteral("行削除")) != vbOK) return false;
     const int64_t id = SS1->GetText(ColId, r).toLongLong();
     if (id > 0 &&
-        !DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 遡上降河ID = ?"), -1, true, -1,
+        !DeleteRecords(kFishMigrationTable, QStringLiteral("SELECT * FROM ") + kFishMigrationTable + QStringLiteral(" WHERE 業務コード = ? AND 遡上降河ID = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(id))}))
         return false;
     removeGridRow(r);

@@ -52,7 +52,7 @@ constexpr int kGravelOther = 3;
 constexpr int kWeatherOther = 5;
 constexpr int kWindOther = 4;
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& fishSpotInputDb() { return *AppDb.InputDb; }
 
 bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
@@ -593,7 +593,7 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
             for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
             SqlParams p = values;
             p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE T_魚類調査箇所 SET ") + sets.join(QStringLiteral(", ")) + kSpotWhere, p);
+            written = fishSpotInputDb().Execute(QStringLiteral("UPDATE T_魚類調査箇所 SET ") + sets.join(QStringLiteral(", ")) + kSpotWhere, p);
         } else {
             QString gis;
             if (!NewGisLinkKey(kSpotTable, gis, -1, SurveyContext.業務コード, district_, round_, spot_, -1, -1, -1, QString()) || gis.isEmpty())
@@ -603,7 +603,7 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
             p.insert(p.end(), values.begin(), values.end());
             QStringList marks;
             for (size_t i = 0; i < p.size(); ++i) marks << QStringLiteral("?");
-            written = inputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー, ") +
+            written = fishSpotInputDb().Execute(QStringLiteral("INSERT INTO T_魚類調査箇所 (業務コード, 調査地区, 調査回, 箇所番号, GISリンクキー, ") +
                                             cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
                                             QStringLiteral(")"),
                                         p);

@@ -35,8 +35,8 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_魚類放流産卵場所禁漁区間");
-Database& inputDb() { return *AppDb.InputDb; }
+const QString kFishStockingTable = QStringLiteral("T_魚類放流産卵場所禁漁区間");
+Database& fishStockingInputDb() { return *AppDb.InputDb; }
 QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace
@@ -192,7 +192,7 @@ bool Gyo_Sanran::LoadStockingRows()
     int n = 0;
     RecordsetPtr rs;
     try {
-        if (OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 種名, 放流産卵ID"), true,
+        if (OpenRecordset(kFishStockingTable, rs, QStringLiteral("SELECT * FROM ") + kFishStockingTable + QStringLiteral(" WHERE 業務コード = ? ORDER BY 種名, 放流産卵ID"), true,
                           kRsReadOnly, {Value(static_cast<int>(SurveyContext.業務コード))})) {
             for (; !rs->Eof(); rs->MoveNext()) {
                 ++n;
@@ -307,7 +307,7 @@ bool Gyo_Sanran::SaveStockingRows()
                 }
                 all.push_back(Value(static_cast<double>(id)));
                 all.push_back(Value(p));
-                written = inputDb().Execute(QStringLiteral("UPDATE ") + kTable +
+                written = fishStockingInputDb().Execute(QStringLiteral("UPDATE ") + kFishStockingTable +
                                                 QStringLiteral(" SET 種名 = ?, 距離 = ?, 放流場所 = ?, 産卵場所 = ?, 禁漁区間 = ?, 文献聞き取り先 = ?, 備考 = ?") +
                                                 riverSet + QStringLiteral(" WHERE 放流産卵ID = ? AND 業務コード = ?"),
                                             all);
@@ -315,15 +315,15 @@ bool Gyo_Sanran::SaveStockingRows()
             if (written == 0) {
                 SqlParams all = {Value(p), i >= 0 ? Value(Cmb_Kasen->itemData(i).toInt()) : Value()};
                 all.insert(all.end(), values.begin(), values.end());
-                written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kTable +
+                written = fishStockingInputDb().Execute(QStringLiteral("INSERT INTO ") + kFishStockingTable +
                                                 QStringLiteral(" (業務コード, 河川コード, 種名, 距離, 放流場所, 産卵場所, 禁漁区間, 文献聞き取り先, 備考) "
                                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                             all);
                 if (written != 1) throw VbError(3021, QStringLiteral("放流・産卵場所の行を書き込めませんでした。"));
-                added.emplace_back(m, static_cast<qint64>(inputDb().Scalar(QStringLiteral("SELECT Max(放流産卵ID) FROM ") + kTable).rawNumber()));
+                added.emplace_back(m, static_cast<qint64>(fishStockingInputDb().Scalar(QStringLiteral("SELECT Max(放流産卵ID) FROM ") + kFishStockingTable).rawNumber()));
             }
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kFishStockingTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -377,7 +377,7 @@ bool Gyo_Sanran::DeleteStockingRow()
         if (!rowHasData(r)) Command1[2]->setEnabled(false);
         return true;
     }
-    if (!DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ? AND 放流産卵ID = ?"), -1, true, -1,
+    if (!DeleteRecords(kFishStockingTable, QStringLiteral("SELECT * FROM ") + kFishStockingTable + QStringLiteral(" WHERE 業務コード = ? AND 放流産卵ID = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<double>(id))}))
         return false;
     quietGrid_ = true;

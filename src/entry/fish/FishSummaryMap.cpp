@@ -36,7 +36,7 @@ namespace fendle {
 
 namespace {
 
-const QString kTable = QStringLiteral("T_漁業遊漁実態及び主要魚種総括図");
+const QString kFishSummaryMapTable = QStringLiteral("T_漁業遊漁実態及び主要魚種総括図");
 const QString kFilter = QStringLiteral("写真ファイル (*.JPG *.JPEG *.jpg *.jpeg)");
 
 SummaryMapFilePicker& picker()
@@ -141,7 +141,7 @@ bool Gyo_Soukatuzu::LoadMap()
     RecordsetPtr rs;
     bool found = false;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
+        if (!OpenRecordset(kFishSummaryMapTable, rs, QStringLiteral("SELECT * FROM ") + kFishSummaryMapTable + QStringLiteral(" WHERE 業務コード = ?"), false, kRsReadOnly,
                            {Value(static_cast<int>(CurrentGyomu.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -227,19 +227,19 @@ bool Gyo_Soukatuzu::SaveMap()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        const bool exists = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"),
+        const bool exists = vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM ") + kFishSummaryMapTable + QStringLiteral(" WHERE 業務コード = ?"),
                                                            {Value(p)})) > 0;
         long written;
         if (exists)
-            written = AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + kTable +
-                                                 QStringLiteral(" SET ファイル名 = ? WHERE rowid = (SELECT Min(rowid) FROM ") + kTable +
+            written = AppDb.InputDb->Execute(QStringLiteral("UPDATE ") + kFishSummaryMapTable +
+                                                 QStringLiteral(" SET ファイル名 = ? WHERE rowid = (SELECT Min(rowid) FROM ") + kFishSummaryMapTable +
                                                  QStringLiteral(" WHERE 業務コード = ?)"),
                                              {name.isEmpty() ? Value() : Value(name), Value(p)});
         else
-            written = AppDb.InputDb->Execute(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (業務コード, ファイル名) VALUES (?, ?)"),
+            written = AppDb.InputDb->Execute(QStringLiteral("INSERT INTO ") + kFishSummaryMapTable + QStringLiteral(" (業務コード, ファイル名) VALUES (?, ?)"),
                                              {Value(p), name.isEmpty() ? Value() : Value(name)});
         if (written != 1) throw VbError(3021, QStringLiteral("総括図の行を書き込めませんでした。"));
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kFishSummaryMapTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         // A copy that cannot be put in place rolls the row back (its box shown).
         if (!copy.Commit()) return false;
         tx.commit();
@@ -255,7 +255,7 @@ bool Gyo_Soukatuzu::SaveMap()
 bool Gyo_Soukatuzu::DeleteMap()
 {
     if (MsgBox(QStringLiteral("削除します。"), vbCritical | vbOKCancel, QStringLiteral("削除")) != vbOK) return false;
-    return DeleteRecords(kTable, QStringLiteral("SELECT * FROM ") + kTable + QStringLiteral(" WHERE 業務コード = ?"), -1, true, -1,
+    return DeleteRecords(kFishSummaryMapTable, QStringLiteral("SELECT * FROM ") + kFishSummaryMapTable + QStringLiteral(" WHERE 業務コード = ?"), -1, true, -1,
                          {Value(static_cast<int>(CurrentGyomu.業務コード))});
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 const QString kTable = QStringLiteral("T_指導助言聞き取り");
 const QString kStaff = QStringLiteral("T_調査担当者一覧");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kInterviewRecordsCrLf = QStringLiteral("\r\n");
 
 QPlainTextEdit* textArea(QWidget* parent, const char* name)
 {
@@ -386,7 +386,7 @@ bool Jyo_Kikitori::DeleteKikitoriRecord()
 {
     const int n = SS_Aite->ActiveRow();
     if (n < 1) return false;
-    if (MsgBox(QStringLiteral("助言・聞き取り等データ") + kCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(n), vbOKCancel | vbCritical,
+    if (MsgBox(QStringLiteral("助言・聞き取り等データ") + kInterviewRecordsCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(n), vbOKCancel | vbCritical,
                QStringLiteral("削除")) != vbOK)
         return false;
     const QString stored = SS_Aite->GetText(ColOrder, n);
@@ -417,7 +417,7 @@ bool Jyo_Kikitori::DeleteTantoRow()
 {
     const int m = SS_Tanto_->ActiveRow();
     if (m < 1 || m > SS_Tanto_->LastStaffRow()) return false;
-    if (MsgBox(QStringLiteral("当方データ") + kCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(m), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
+    if (MsgBox(QStringLiteral("当方データ") + kInterviewRecordsCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(m), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
         vbOK)
         return false;
     LookupStaffTableNumber(kTable, tableNo_);

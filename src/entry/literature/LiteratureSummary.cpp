@@ -27,8 +27,8 @@
 namespace fendle {
 
 namespace {
-const QString kTable = QStringLiteral("T_文献概要記録票");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kLiteratureSummaryTable = QStringLiteral("T_文献概要記録票");
+const QString kLiteratureSummaryCrLf = QStringLiteral("\r\n");
 }  // namespace
 
 Bun_Gaiyo::Bun_Gaiyo(QWidget* parent) : ListDetailForm(QStringLiteral("Bun_Gaiyo"), QStringLiteral("文献概要記録票"), 5, parent)
@@ -175,7 +175,7 @@ bool Bun_Gaiyo::ReadRecords(std::vector<ListDetailRecord>& out)
     const bool dam = DamEdition();
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        if (!OpenRecordset(kLiteratureSummaryTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
                            {Value(static_cast<int>(CurrentGyomu.業務コード))}))
             return false;
         for (; !rs->Eof(); rs->MoveNext()) {
@@ -234,7 +234,7 @@ bool Bun_Gaiyo::WriteRecords()
     try {
         WorkspaceTransaction tx;
         tx.require();
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
+        if (!OpenRecordset(kLiteratureSummaryTable, rs, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsDefault,
                            {Value(static_cast<int>(project))}))
             throw VbError(3078, QStringLiteral("T_文献概要記録票 を開けませんでした。"));
         int32_t i = 0;
@@ -264,7 +264,7 @@ bool Bun_Gaiyo::WriteRecords()
         }
         CloseRecordset(rs);
         // Notices and the aggregation reminder follow the sheet's stamp.
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kLiteratureSummaryTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -279,12 +279,12 @@ bool Bun_Gaiyo::DeleteBunkenGaiyoRow()
 {
     const int n = SS_Bunken->ActiveRow();
     if (n < 1) return false;
-    if (MsgBox(QStringLiteral("文献概要データ") + kCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(n), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
+    if (MsgBox(QStringLiteral("文献概要データ") + kLiteratureSummaryCrLf + QStringLiteral("[ %1 ] 行目を削除します。").arg(n), vbOKCancel | vbCritical, QStringLiteral("削除")) !=
         vbOK)
         return false;
     const QString k = SS_Bunken->GetText(ColOrder, n);
     if (!k.isEmpty())
-        DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
+        DeleteRecords(kLiteratureSummaryTable, QStringLiteral("SELECT * FROM T_文献概要記録票 WHERE 業務コード = ? AND 整列番号 = ?"), -1, true, -1,
                       {Value(static_cast<int>(SurveyContext.業務コード)), Value(k.toInt())});
     Command1[1]->setEnabled(false);
     LoadList();

@@ -26,7 +26,7 @@
 namespace fendle {
 
 namespace {
-const QString kTable = QStringLiteral("T_種名変更");
+const QString kNameChangeListTable = QStringLiteral("T_種名変更");
 }
 
 Bun_HData::Bun_HData(QWidget* parent) : EntryForm(QStringLiteral("Bun_HData"), QStringLiteral("種名変更状況一覧表"), parent)
@@ -139,7 +139,7 @@ bool Bun_HData::LoadHData()
     RecordsetPtr rs;
     int n = 0;
     try {
-        if (!OpenRecordset(kTable, rs, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
+        if (!OpenRecordset(kNameChangeListTable, rs, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? ORDER BY 整列番号"), true, kRsReadOnly,
                            {Value(static_cast<int>(SurveyContext.業務コード))}))
             return false;
         vaSpread1->SetMaxRows(1);
@@ -193,7 +193,7 @@ bool Bun_HData::SaveHData()
                                     TextOrNull(vaSpread1->GetText(ColNewName, r)), TextOrNull(vaSpread1->GetText(ColNewScientific, r)),
                                     TextOrNull(vaSpread1->GetText(ColYear, r)), TextOrNull(vaSpread1->GetText(ColRemarks, r)), Value(r)});
         }
-        if (!MarkTableUpdated(kTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!MarkTableUpdated(kNameChangeListTable, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());
@@ -219,7 +219,7 @@ bool Bun_HData::DeleteHDataRow()
     if (n == lastDataRow()) Command1[2]->setEnabled(false);
     const QString order = vaSpread1->GetText(ColOrder, n);
     if (!order.isEmpty() &&
-        !DeleteRecords(kTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? AND 原記載種名_和名 = ? AND 整列番号 = ?"), -1, true, -1,
+        !DeleteRecords(kNameChangeListTable, QStringLiteral("SELECT * FROM T_種名変更 WHERE 業務コード = ? AND 原記載種名_和名 = ? AND 整列番号 = ?"), -1, true, -1,
                        {Value(static_cast<int>(SurveyContext.業務コード)), Value(vaSpread1->GetText(ColNameKey, n)), Value(order.toInt())}))
         return false;
     vaSpread1->RemoveGridRow(n);

@@ -30,7 +30,7 @@ namespace fendle {
 namespace {
 
 const QColor kStored(192, 192, 255);
-const QColor kTint(128, 255, 255);
+const QColor kCommunityDistributionTint(128, 255, 255);
 const QString kTributaries = QStringLiteral("T_河川基本設定");
 const QString kStructures = QStringLiteral("T_河川工作物");
 const QString kMunicipalities = QStringLiteral("T_河川沿い市区町村名");
@@ -159,7 +159,7 @@ void Syok_Bunpu::build()
     AttachGridEditMenu(SS_KasenS, QStringLiteral("MM"));
     SS_KasenS->SetMaxCols(TribId);
     column(SS_KasenS, TribName, QStringLiteral("支川名"), 20, CellTypeStaticText);
-    SS_KasenS->SetBackColor(kTint);
+    SS_KasenS->SetBackColor(kCommunityDistributionTint);
     column(SS_KasenS, TribFlow, QStringLiteral("流入出 区分"), 6.87, CellTypeComboBox);
     SS_KasenS->SetTypeComboBoxList(QStringLiteral("流入\t流出"));
     column(SS_KasenS, TribDistance, QStringLiteral("流入出地点\r\n距離(Km)"), 8.87, CellTypeFloat);

@@ -43,7 +43,7 @@ using vb::CLng;
 namespace {
 
 const QString kQuadratTable = QStringLiteral("T_植物組成調査地区");
-const QString kRoundTable = QStringLiteral("T_植物組成調査回");
+const QString kCompositionQuadratRoundTable = QStringLiteral("T_植物組成調査回");
 
 // The "その他" entry of each coded list, by list position.
 constexpr int kBankOther = 5;
@@ -770,8 +770,8 @@ bool Syo_G_Tiku_Sosei::DeleteSoseiTiku(int32_t quadrat)
         if (!DeleteSurveyUnitCascade(CurrentGyomu.分野コード, p, kLevelDistrict, quadrat, -1, -1, 1))
             throw VbError(3021, QStringLiteral("調査地区を削除できませんでした。"));
         int32_t tableNo = 0;
-        if (!LookupStaffTableNumber(kRoundTable, tableNo))
-            throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        if (!LookupStaffTableNumber(kCompositionQuadratRoundTable, tableNo))
+            throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kCompositionQuadratRoundTable + QStringLiteral("がありません。"));
         if (!DeleteRecords(QStringLiteral("T_調査担当者一覧"),
                            QStringLiteral("SELECT * FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = ? AND テーブル番号 = ?"), -1, true, -1,
                            {Value(p), Value(static_cast<int>(quadrat)), Value(static_cast<int>(tableNo))}))

@@ -23,8 +23,8 @@ namespace fendle {
 
 namespace {
 
-const QString kResultTable = QStringLiteral("T_植物組成調査結果");
-const QString kSettingTable = QStringLiteral("T_植物組成調査設定");
+const QString kCompositionResultResultTable = QStringLiteral("T_植物組成調査結果");
+const QString kCompositionResultSettingTable = QStringLiteral("T_植物組成調査設定");
 
 // 被度: 1 to 5, "+" or "r" (exactly), or nothing.
 bool isCoverClass(const QString& t)
@@ -39,7 +39,7 @@ bool isCoverClass(const QString& t)
 
 Syo_G_Kekka_Sosei::Syo_G_Kekka_Sosei(QWidget* parent)
     : PlantRoundResultForm(QStringLiteral("Syo_G_Kekka_Sosei"), QStringLiteral("群落組成結果データ入力"),
-                           {QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物組成調査回"), kSettingTable, kResultTable}, parent)
+                           {QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物組成調査回"), kCompositionResultSettingTable, kCompositionResultResultTable}, parent)
 {
     identityColumn_ = ColOrder1;
     build();
@@ -198,7 +198,7 @@ void Syo_G_Kekka_Sosei::WriteRows(RecordsetPtr& rs, int32_t setting)
     for (size_t i = 0; i < rows_.size(); ++i) {
         ResultRow& k = rows_[i];
         if (std::find(taken.begin(), taken.end(), k.入力順[0]) != taken.end()) k.入力順[0] = 0;
-        if (!EditOrAddByIdentity(rs, kResultTable, QStringLiteral(" WHERE 調査設定ID = ?"), {s}, QStringLiteral("入力順1"), k.入力順[0])) {
+        if (!EditOrAddByIdentity(rs, kCompositionResultResultTable, QStringLiteral(" WHERE 調査設定ID = ?"), {s}, QStringLiteral("入力順1"), k.入力順[0])) {
             // Catalog codes are written when the row is added; later the name check keeps them.
             rs->Fields(QStringLiteral("調査設定ID")) = s;
             rs->Fields(QStringLiteral("目録階層コード")) = k.目録階層コード == -1 ? Value::null() : Value(static_cast<int>(k.目録階層コード));

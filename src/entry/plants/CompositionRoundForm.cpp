@@ -21,13 +21,13 @@ namespace fendle {
 
 namespace {
 
-const QString kRoundTable = QStringLiteral("T_植物組成調査回");
+const QString kCompositionRoundRoundTable = QStringLiteral("T_植物組成調査回");
 
 }  // namespace
 
 Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
-    : PlantPictureRoundForm(RoundFormTables{QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成回データ入力"), kRoundTable,
-                                            QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, kRoundTable, true,
+    : PlantPictureRoundForm(RoundFormTables{QStringLiteral("Syo_G_Kai_Sosei"), QStringLiteral("群落組成回データ入力"), kCompositionRoundRoundTable,
+                                            QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植物時期設定"), 0, kBunyaPlant, kCompositionRoundRoundTable, true,
                                             QStringLiteral("調査項目コード2")},
                             QStringLiteral("Sosei"), true, parent)
 {
@@ -42,7 +42,7 @@ Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
     Text1->setMaxLength(200);  // characters, as the box takes them
     SetTag(Text1, QStringLiteral("特記事項"));
     fields_->addWidget(Text1, row++, 1, 1, 3);
-    const StaffFrame staff = MakeStaffFrame(frame, kRoundTable);
+    const StaffFrame staff = MakeStaffFrame(frame, kCompositionRoundRoundTable);
     SS_Tanto = staff.grid;
     Command3 = staff.rowDelete;
     fields_->addWidget(staff.box, row, 0, 1, 4);
@@ -82,7 +82,7 @@ SqlParams Syo_G_Kai_Sosei::OwnValues() const { return {Value(static_cast<int>(se
 void Syo_G_Kai_Sosei::WriteOwnRows()
 {
     int32_t tableNo = 0;
-    if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+    if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kCompositionRoundRoundTable + QStringLiteral("がありません。"));
     WriteStaff(staffKey(), staff_);
     if (!MarkTableUpdated(QStringLiteral("T_調査担当者一覧"), -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
 }
@@ -144,7 +144,7 @@ bool Syo_G_Kai_Sosei::DeleteRound(int32_t district, int32_t round)
 {
     try {
         int32_t tableNo = 0;
-        if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        if (!SS_Tanto->TableNumber(tableNo)) throw VbError(3021, QStringLiteral("テーブル名称マスタに") + kCompositionRoundRoundTable + QStringLiteral("がありません。"));
         WorkspaceTransaction tx;
         tx.require();
         // The round's row, the results of its setting and the setting itself (composition variant).
@@ -164,7 +164,7 @@ void Syo_G_Kai_Sosei::Command3_Click()
 {
     int32_t tableNo = 0;
     if (!SS_Tanto->TableNumber(tableNo)) {
-        ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kRoundTable + QStringLiteral("がありません。"));
+        ShowErrorMessage(QStringLiteral("テーブル名称マスタに") + kCompositionRoundRoundTable + QStringLiteral("がありません。"));
         return;
     }
     if (SS_Tanto->DeleteActiveRow(staffKey())) Command1[0]->setEnabled(true);

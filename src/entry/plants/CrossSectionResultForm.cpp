@@ -29,9 +29,9 @@ using vb::CLng;
 
 namespace {
 
-const QString kResultTable = QStringLiteral("T_植生断面調査結果");
-const QString kRoundTable = QStringLiteral("T_植生断面調査回");
-const QString kDistrictTable = QStringLiteral("T_植生断面調査地区");
+const QString kCrossSectionResultResultTable = QStringLiteral("T_植生断面調査結果");
+const QString kCrossSectionResultRoundTable = QStringLiteral("T_植生断面調査回");
+const QString kCrossSectionResultDistrictTable = QStringLiteral("T_植生断面調査地区");
 
 Database& inputDb() { return *AppDb.InputDb; }
 
@@ -145,8 +145,8 @@ void Sho_Danmen::Form_Load()
     vaSpread1->SetCol(ColLayer);
     vaSpread1->SetTypeComboBoxList(layers.join(QLatin1Char('\t')));
 
-    units_.LoadDistricts(kDistrictTable, CurrentGyomu.業務コード, std::nullopt);
-    units_.LoadRounds(kRoundTable);  // stored cross-sections only
+    units_.LoadDistricts(kCrossSectionResultDistrictTable, CurrentGyomu.業務コード, std::nullopt);
+    units_.LoadRounds(kCrossSectionResultRoundTable);  // stored cross-sections only
     SS_Kai->Fill(units_.Rows(UnitList::Level::Round));
     colourRounds();
     loading_ = false;
@@ -267,7 +267,7 @@ bool Sho_Danmen::LoadResults()
                                            Value(static_cast<int>(round_))});
         if (id.isNullOrEmpty()) return false;
         sectionId_ = CLng(id);
-        if (!OpenRecordset(kResultTable, rs,
+        if (!OpenRecordset(kCrossSectionResultResultTable, rs,
                            QStringLiteral("SELECT * FROM T_植生断面調査結果 WHERE 調査断面ID = ? AND 調査地区 = ? AND 調査回 = ? ORDER BY 入力順3, 入力順2, 入力順1"),
                            false, kRsReadOnly, {Value(static_cast<int>(sectionId_)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))}))
             return false;
@@ -410,7 +410,7 @@ bool Sho_Danmen::SaveResults()
             ResultRow& k = rows_[i];
             // A row copied from another keeps no identity of its own.
             if (std::find(taken.begin(), taken.end(), k.入力順[0]) != taken.end()) k.入力順[0] = 0;
-            if (!EditOrAddByIdentity(rs, kResultTable, QStringLiteral(" WHERE 調査断面ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
+            if (!EditOrAddByIdentity(rs, kCrossSectionResultResultTable, QStringLiteral(" WHERE 調査断面ID = ?"), unit, QStringLiteral("入力順1"), k.入力順[0]))
                 rs->Fields(QStringLiteral("調査断面ID")) = Value(static_cast<int>(section));
             rs->Fields(QStringLiteral("調査地区")) = Value(static_cast<int>(district_));
             rs->Fields(QStringLiteral("調査回")) = Value(static_cast<int>(round_));
@@ -426,7 +426,7 @@ bool Sho_Danmen::SaveResults()
             rs->Update();
             CloseRecordset(rs);
         }
-        if (!rows_.empty() && !MarkTableUpdated(kResultTable, section)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if (!rows_.empty() && !MarkTableUpdated(kCrossSectionResultResultTable, section)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
         sectionId_ = section;
         return true;
@@ -465,7 +465,7 @@ void Sho_Danmen::deleteActiveRow()
     // The stored row of the grid row's own identity, never one with the same values.
     const int64_t identity = cellNumber(vaSpread1->GetText(ColOrder1, n));
     if (identity > 0 && sectionId_ > 0 &&
-        !DeleteRecords(kResultTable, QStringLiteral("SELECT * FROM T_植生断面調査結果 WHERE 調査断面ID = ? AND 入力順1 = ?"), -1, true, sectionId_,
+        !DeleteRecords(kCrossSectionResultResultTable, QStringLiteral("SELECT * FROM T_植生断面調査結果 WHERE 調査断面ID = ? AND 入力順1 = ?"), -1, true, sectionId_,
                        {Value(static_cast<int>(sectionId_)), Value(static_cast<double>(identity))}))
         return;
     vaSpread1->RemoveGridRow(n);

@@ -42,9 +42,9 @@ namespace {
 
 constexpr int kPositionOther = 5;  // 左右岸マスタ's "その他", sixth in the list
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& plantDistrictInputDb() { return *AppDb.InputDb; }
 
-void selectByData(QComboBox* combo, int32_t code)
+void plantDistrictSelectByData(QComboBox* combo, int32_t code)
 {
     combo->setCurrentIndex(code == -1 ? -1 : combo->findData(static_cast<int>(code)));
 }
@@ -264,7 +264,7 @@ void Syo_G_Tiku_Sou::ShowDistrict()
     Check1->setChecked(r.総合調査地区 != 0);
     ImNumber1[0]->SetValue(Value(r.距離1));
     ImNumber1[1]->SetValue(Value(r.距離2));
-    selectByData(Combo3, r.左右岸コード);
+    plantDistrictSelectByData(Combo3, r.左右岸コード);
     applyPositionRule();
     if (Text1->isEnabled()) Text1->setText(r.位置その他);
     ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
@@ -345,7 +345,7 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
                             TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2), Value(static_cast<int>(r.左右岸コード)),
                             TextOrNull(r.位置その他), Value(static_cast<int>(r.河床勾配)), TextOrNull(r.選定根拠), TextOrNull(r.特徴),
                             TextOrNull(r.前回対応), TextOrNull(r.全体対応)};
-        const long written = WriteDistrictRow(inputDb(), t_.table, p, d, cols, values);
+        const long written = WriteDistrictRow(plantDistrictInputDb(), t_.table, p, d, cols, values);
         // A save that wrote no row is a failure, not a success.
         if (written != 1) throw VbError(3021, QStringLiteral("調査地区の行を書き込めませんでした。"));
         if (!MarkTableUpdated(t_.table, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));

@@ -32,9 +32,9 @@ using vb::CLng;
 
 namespace {
 
-const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
+const QString kPlantPictureRoundKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& plantPictureRoundInputDb() { return *AppDb.InputDb; }
 
 QString dateText(const Value& v)
 {
@@ -184,7 +184,7 @@ bool PlantPictureRoundForm::LoadRound()
     chosenPath_.clear();  // a figure chosen for another round is forgotten
     RecordsetPtr rs;
     try {
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly,
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kPlantPictureRoundKeyWhere, false, kRsReadOnly,
                            {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)), Value(static_cast<int>(round_))}))
             return false;
         if (rs->Eof()) {
@@ -282,7 +282,7 @@ bool PlantPictureRoundForm::SaveRound()
         tx.require();
         RecordsetPtr rs;
         // A table that cannot be opened is a failed save: nothing is copied or stamped.
-        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kKeyWhere, false, kRsReadOnly, key))
+        if (!OpenRecordset(roundTable_, rs, QStringLiteral("SELECT * FROM ") + roundTable_ + kPlantPictureRoundKeyWhere, false, kRsReadOnly, key))
             throw VbError(3021, roundTable_ + QStringLiteral("を開けませんでした。"));
         const bool exists = !rs->Eof();
         QString gis = exists ? rs->Fields(QStringLiteral("GISリンクキー")).StrOr() : QString();
@@ -296,8 +296,8 @@ bool PlantPictureRoundForm::SaveRound()
         if (exists) {
             SqlParams all = values;
             all.insert(all.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + columns.join(QStringLiteral(" = ?, ")) +
-                                            QStringLiteral(" = ?") + kKeyWhere,
+            written = plantPictureRoundInputDb().Execute(QStringLiteral("UPDATE ") + roundTable_ + QStringLiteral(" SET ") + columns.join(QStringLiteral(" = ?, ")) +
+                                            QStringLiteral(" = ?") + kPlantPictureRoundKeyWhere,
                                         all);
         } else {
             // The map link key is drawn once, with the round's first save.
@@ -306,7 +306,7 @@ bool PlantPictureRoundForm::SaveRound()
             SqlParams all = key;
             all.push_back(Value(gis));
             all.insert(all.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, ") +
+            written = plantPictureRoundInputDb().Execute(QStringLiteral("INSERT INTO ") + roundTable_ + QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, ") +
                                             columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?") +
                                             QStringLiteral(", ?").repeated(columns.size()) + QStringLiteral(")"),
                                         all);
@@ -317,7 +317,7 @@ bool PlantPictureRoundForm::SaveRound()
         if (!name.isEmpty() && !chosenPath_.isEmpty() && QFileInfo(chosenPath_).canonicalFilePath() != QFileInfo(folder + name).canonicalFilePath()) {
             // Another cross-section's figure of that name is never replaced by a different picture.
             if (QFileInfo::exists(folder + name) && !SamePictureContent(chosenPath_, folder + name)) {
-                const long others = CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
+                const long others = CLng(plantPictureRoundInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + roundTable_ +
                                                               QStringLiteral(" WHERE 業務コード = ? AND ファイル名 = ? AND NOT (調査地区 = ? AND 調査回 = ?)"),
                                                           {Value(p), Value(name), key[1], key[2]}));
                 if (others > 0)

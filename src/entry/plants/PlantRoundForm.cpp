@@ -39,10 +39,10 @@ const QString kDistrictTable = QStringLiteral("T_植物相調査地区");
 const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?");
 constexpr int kWeatherOther = 5;  // 天候マスタ's "その他", sixth in the list
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& plantRoundInputDb() { return *AppDb.InputDb; }
 
 // A box's value as stored: its text once it holds a date (time), else empty.
-QString dateText(const DateEdit* box)
+QString plantRoundDateText(const DateEdit* box)
 {
     const Value v = box->GetValue();
     return v.isNull() ? QString() : v.rawDate().date().toString(QStringLiteral("yyyy/MM/dd"));
@@ -252,8 +252,8 @@ bool Syo_G_Kai_Sou::ReadRoundFields()
     try {
         FloraRoundRecord r;
         r.季節コード = ComboCode(Combo3);
-        r.調査年月日1 = dateText(imD_Tyosa[0]);
-        r.調査年月日2 = dateText(imD_Tyosa[1]);
+        r.調査年月日1 = plantRoundDateText(imD_Tyosa[0]);
+        r.調査年月日2 = plantRoundDateText(imD_Tyosa[1]);
         r.調査時刻1 = timeText(imTime1[0]);
         r.調査時刻2 = timeText(imTime1[1]);
         r.特記事項 = Text1->text();
@@ -291,7 +291,7 @@ bool Syo_G_Kai_Sou::SaveRound()
         if (exists) {
             SqlParams p = values;
             p.insert(p.end(), key.begin(), key.end());
-            written = inputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
+            written = plantRoundInputDb().Execute(QStringLiteral("UPDATE ") + kRoundTable +
                                             QStringLiteral(" SET 季節コード = ?, 調査年月日1 = ?, 調査年月日2 = ?, 特記事項 = ?, 調査時刻1 = ?, "
                                                            "調査時刻2 = ?, 天候コード = ?, 天候その他 = ?") +
                                             kKeyWhere,
@@ -303,7 +303,7 @@ bool Syo_G_Kai_Sou::SaveRound()
             SqlParams p = key;
             p.push_back(Value(gis));
             p.insert(p.end(), values.begin(), values.end());
-            written = inputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable +
+            written = plantRoundInputDb().Execute(QStringLiteral("INSERT INTO ") + kRoundTable +
                                             QStringLiteral(" (業務コード, 調査地区, 調査回, GISリンクキー, 季節コード, 調査年月日1, 調査年月日2, 特記事項, "
                                                            "調査時刻1, 調査時刻2, 天候コード, 天候その他) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                         p);

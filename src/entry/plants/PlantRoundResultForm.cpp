@@ -25,7 +25,7 @@ namespace fendle {
 
 namespace {
 
-Database& inputDb() { return *AppDb.InputDb; }
+Database& plantRoundResultInputDb() { return *AppDb.InputDb; }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void ColourPlantRoundsWithResults(UnitGrid* grid, const QString& settingTable, c
 {
     // A round is shaded once its setting has species rows.
     ColourUnitRows(grid, [&](int row) {
-        return vb::CLng(inputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable + QStringLiteral(" r JOIN ") + settingTable +
+        return vb::CLng(plantRoundResultInputDb().Scalar(QStringLiteral("SELECT Count(*) FROM ") + resultTable + QStringLiteral(" r JOIN ") + settingTable +
                                              QStringLiteral(" s ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ? AND s.調査地区 = ? AND s.調査回 = ?"),
                                          {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(grid->Number(1, row))),
                                           Value(static_cast<int>(grid->Number(2, row)))})) > 0;
@@ -143,7 +143,7 @@ void PlantRoundResultForm::followActiveRow()
 
 QString PlantRoundResultForm::roundMapKey() const
 {
-    return vb::CStr(inputDb().Scalar(QStringLiteral("SELECT GISリンクキー FROM ") + tables_.roundTable +
+    return vb::CStr(plantRoundResultInputDb().Scalar(QStringLiteral("SELECT GISリンクキー FROM ") + tables_.roundTable +
                                          QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ? AND 調査回 = ?"),
                                      {Value(static_cast<int>(SurveyContext.業務コード)), Value(static_cast<int>(district_)),
                                       Value(static_cast<int>(round_))}));

@@ -30,7 +30,7 @@ namespace {
 
 const QColor kTint(128, 255, 255);
 
-QRect tw(int left, int top, int width, int height) { return QRect(left, top, width, height); }
+QRect vegetationMapTw(int left, int top, int width, int height) { return QRect(left, top, width, height); }
 
 MenuStep menuStep(int index, const QString& caption, const QString& target, QRect at, bool dam = false, QRect damAt = QRect())
 {
@@ -47,11 +47,11 @@ MenuStep menuStep(int index, const QString& caption, const QString& target, QRec
 std::vector<MenuStep> vegetationMapSteps()
 {
     std::vector<MenuStep> s;
-    s.push_back(menuStep(0, QStringLiteral("植生面積"), QStringLiteral("Syok_Menseki"), tw(300, 300, 2400, 645)));
-    s.push_back(menuStep(1, QStringLiteral("植物群落"), QStringLiteral("Syok_Gunraku"), tw(2900, 300, 2400, 645), true, tw(2205, 300, 2400, 645)));
-    s.push_back(menuStep(2, QStringLiteral("前回植生面積"), QStringLiteral("Syok_Menseki_Zen"), tw(300, 1100, 2400, 645)));
-    s.push_back(menuStep(3, QStringLiteral("前回植物群落"), QStringLiteral("Syok_Gunraku_Zen"), tw(2900, 1100, 2400, 645)));
-    MenuStep exit = menuStep(4, QStringLiteral("終了"), QString(), tw(4100, 2700, 1200, 735), true, tw(4100, 2580, 1200, 735));
+    s.push_back(menuStep(0, QStringLiteral("植生面積"), QStringLiteral("Syok_Menseki"), vegetationMapTw(300, 300, 2400, 645)));
+    s.push_back(menuStep(1, QStringLiteral("植物群落"), QStringLiteral("Syok_Gunraku"), vegetationMapTw(2900, 300, 2400, 645), true, vegetationMapTw(2205, 300, 2400, 645)));
+    s.push_back(menuStep(2, QStringLiteral("前回植生面積"), QStringLiteral("Syok_Menseki_Zen"), vegetationMapTw(300, 1100, 2400, 645)));
+    s.push_back(menuStep(3, QStringLiteral("前回植物群落"), QStringLiteral("Syok_Gunraku_Zen"), vegetationMapTw(2900, 1100, 2400, 645)));
+    MenuStep exit = menuStep(4, QStringLiteral("終了"), QString(), vegetationMapTw(4100, 2700, 1200, 735), true, vegetationMapTw(4100, 2580, 1200, 735));
     s.push_back(exit);
     return s;
 }

@@ -13,7 +13,7 @@ namespace fendle::gis {
 
 namespace {
 
-QString slash(const QString& folder) { return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/'; }
+QString gisFormatCheckSlash(const QString& folder) { return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 QString quoted(const QString& field)
 {
@@ -102,7 +102,7 @@ bool GisFormatCheck::Check(const QString& kanriNo, int16_t groupCode, int32_t ed
         lastError_ = QStringLiteral("調査管理番号[%1]はフォルダ名に使えません。").arg(kanriNo);
         return false;
     }
-    const QString folder = slash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
+    const QString folder = gisFormatCheckSlash(dataPath_) + kanriNo + QStringLiteral("/GIS/");
     CsvLines csv;
     csv.add({QStringLiteral("GIS整合性チェック")});
     csv.add({QStringLiteral("調査管理番号"), kanriNo});

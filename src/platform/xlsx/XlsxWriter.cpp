@@ -21,7 +21,7 @@ namespace fendle::xlsx {
 
 namespace {
 
-constexpr double kEmuPerPt = 12700.0;
+constexpr double kXlsxWriterEmuPerPt = 12700.0;
 
 struct Out {
     QByteArray b;
@@ -76,7 +76,7 @@ struct Out {
     }
 };
 
-long long emu(double pt) { return (long long)std::llround(pt * kEmuPerPt); }
+long long emu(double pt) { return (long long)std::llround(pt * kXlsxWriterEmuPerPt); }
 
 QByteArray colorAttrs(const Color& c)
 {

@@ -15,7 +15,7 @@ namespace fendle {
 
 namespace {
 // The window's layout is given in twips: 15 to a pixel at 96 dots an inch.
-QRect tw(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+QRect reportProgressTw(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 }  // namespace
 
 f_Prog::f_Prog() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -27,16 +27,16 @@ f_Prog::f_Prog() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(tw(60, 0, 6915, 1155));
+    Frame1->setGeometry(reportProgressTw(60, 0, 6915, 1155));
     lblMsg = new QLabel(Frame1);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setGeometry(tw(180, 240, 6615, 195));
+    lblMsg->setGeometry(reportProgressTw(180, 240, 6615, 195));
     prgChohyo = new QProgressBar(Frame1);
     prgChohyo->setObjectName(QStringLiteral("prgChohyo"));
-    prgChohyo->setGeometry(tw(120, 480, 6675, 255));
+    prgChohyo->setGeometry(reportProgressTw(120, 480, 6675, 255));
     prgCount = new QProgressBar(Frame1);
     prgCount->setObjectName(QStringLiteral("prgCount"));
-    prgCount->setGeometry(tw(120, 780, 6675, 255));
+    prgCount->setGeometry(reportProgressTw(120, 780, 6675, 255));
     for (QProgressBar* b : {prgChohyo, prgCount}) {
         b->setRange(0, 100);
         b->setValue(0);
@@ -44,7 +44,7 @@ f_Prog::f_Prog() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     }
     cmdCancel = new QPushButton(QStringLiteral("中断"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(tw(2700, 1260, 1635, 375));
+    cmdCancel->setGeometry(reportProgressTw(2700, 1260, 1635, 375));
     connect(cmdCancel, &QPushButton::clicked, this, &f_Prog::onCancel);
 }
 

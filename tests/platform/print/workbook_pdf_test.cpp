@@ -1,6 +1,6 @@
 // Every workbook the suite wrote, printed through the print layer: converted
-// to PDF in one run of LibreOffice, each PDF holding the pages its page setup
-// makes, each page within its margins and as wide as its ruled table.
+// to PDF by LibreOffice, each PDF holding the pages its page setup makes, each
+// page within its margins and as wide as its ruled table.
 //
 // The workbooks arrive through test::KeepOutput, which under CTest copies
 // each into the run's spool folder; CTest runs this program after every other
@@ -22,8 +22,13 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <thread>
+#include <vector>
 
 using namespace fendle;
 
@@ -98,6 +103,52 @@ const Probe kProbes[] = {
      }},
 };
 
+// The cores this process may run on (CTest runs this program alone, after
+// every other).
+int UsableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
+}
+
+// Converts the books through the print layer in as many LibreOffice processes
+// at once as there are cores (at most four), each with its share of the books
+// (every n-th), its own output folder and its own profile; the PDFs come back
+// in the order of the books.
+bool ConvertOnEveryCore(const QStringList& books, const QString& out, QStringList* pdfs, QString* error)
+{
+    const int parts = std::clamp(UsableCores(), 1, std::max<int>(1, std::min<int>(4, int(books.size()))));
+    const size_t count = static_cast<size_t>(parts);
+    std::vector<QStringList> share(count), sharePdfs(count);
+    std::vector<QString> shareError(count);
+    std::vector<char> converted(count, 0);
+    for (int i = 0; i < int(books.size()); ++i) share[size_t(i % parts)] << books[i];
+    std::vector<std::thread> workers;
+    for (int p = 0; p < parts; ++p)
+        workers.emplace_back([&, p] {
+            const QString dir = out + QStringLiteral("/part%1").arg(p + 1);
+            converted[size_t(p)] = QDir().mkpath(dir) &&
+                                   print::ConvertWorkbooksToPdf(share[size_t(p)], dir, &sharePdfs[size_t(p)], &shareError[size_t(p)]);
+        });
+    for (std::thread& w : workers) w.join();
+    pdfs->clear();
+    for (int p = 0; p < parts; ++p) {
+        if (!converted[size_t(p)]) {
+            if (error) *error = shareError[size_t(p)];
+            return false;
+        }
+        if (sharePdfs[size_t(p)].size() != share[size_t(p)].size()) {
+            if (error) *error = QStringLiteral("a share of the workbooks came back with %1 PDFs for %2 books")
+                                    .arg(sharePdfs[size_t(p)].size())
+                                    .arg(share[size_t(p)].size());
+            return false;
+        }
+    }
+    for (int i = 0; i < int(books.size()); ++i) *pdfs << sharePdfs[size_t(i % parts)][i / parts];
+    return true;
+}
+
 // Removes the spool folder when the run is over, so that test programs started
 // by hand afterwards spool nothing.
 struct SpoolCloser {
@@ -133,14 +184,14 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
     const QStringList spooled = spool.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
     for (const QString& f : spooled) books << spool.filePath(f);
     std::cout << "[ info ] " << spooled.size() << " workbooks of the suite and " << std::size(kProbes)
-              << " probes converted in one LibreOffice run" << std::endl;
+              << " probes converted on " << std::clamp(UsableCores(), 1, 4) << " cores" << std::endl;
 
     const QString out = tmp.file(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(out));
     QStringList pdfs;
     QString err;
     // A workbook LibreOffice cannot convert is a fault of the workbook engine.
-    ASSERT_TRUE(print::ConvertWorkbooksToPdf(books, out, &pdfs, &err)) << err.toStdString();
+    ASSERT_TRUE(ConvertOnEveryCore(books, out, &pdfs, &err)) << err.toStdString();
     ASSERT_EQ(pdfs.size(), books.size());
 
     for (int i = 0; i < books.size(); ++i) {

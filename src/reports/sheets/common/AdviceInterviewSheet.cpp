@@ -126,11 +126,13 @@ bool A_Sidojyogen(const QString& sheetName) { return RunSidojyogen(sheetName, fa
 bool A_Sidojyogen_D(const QString& sheetName) { return RunSidojyogen(sheetName, true); }
 
 namespace {
+namespace advice_interview {
 const bool registered =
     RegisterReportModule(QStringLiteral("A_Sidojyogen"),
                          [](const ReportEntryArgs& a) { return A_Sidojyogen(a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_Sidojyogen_D"),
                          [](const ReportEntryArgs& a) { return A_Sidojyogen_D(a.sheetName); });
+}  // namespace advice_interview
 }  // namespace
 
 }  // namespace fendle

@@ -42,8 +42,10 @@ bool A_Kiobunken(const QString& sheetName)
 }
 
 namespace {
+namespace existing_literature_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_Kiobunken"),
                                              [](const ReportEntryArgs& a) { return A_Kiobunken(a.sheetName); });
+}  // namespace existing_literature_list
 }  // namespace
 
 }  // namespace fendle

@@ -43,8 +43,10 @@ bool A_Genchigaiyo(const QString& sheetName)
 }
 
 namespace {
+namespace field_survey_overview {
 const bool registered = RegisterReportModule(QStringLiteral("A_Genchigaiyo"),
                                              [](const ReportEntryArgs& a) { return A_Genchigaiyo(a.sheetName); });
+}  // namespace field_survey_overview
 }  // namespace
 
 }  // namespace fendle

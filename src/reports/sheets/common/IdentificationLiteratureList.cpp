@@ -48,8 +48,10 @@ bool A_Doteibunken(const QString& sheetName)
 }
 
 namespace {
+namespace identification_literature_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_Doteibunken"),
                                              [](const ReportEntryArgs& a) { return A_Doteibunken(a.sheetName); });
+}  // namespace identification_literature_list
 }  // namespace
 
 }  // namespace fendle

@@ -108,11 +108,13 @@ bool A_BunkenGaiyo(const QString& sheetName) { return RunBunkenGaiyo(sheetName, 
 bool A_BunkenGaiyo_D(const QString& sheetName) { return RunBunkenGaiyo(sheetName, true); }
 
 namespace {
+namespace literature_abstract {
 const bool registered =
     RegisterReportModule(QStringLiteral("A_BunkenGaiyo"),
                          [](const ReportEntryArgs& a) { return A_BunkenGaiyo(a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_BunkenGaiyo_D"),
                          [](const ReportEntryArgs& a) { return A_BunkenGaiyo_D(a.sheetName); });
+}  // namespace literature_abstract
 }  // namespace
 
 }  // namespace fendle

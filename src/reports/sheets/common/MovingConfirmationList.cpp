@@ -266,8 +266,10 @@ bool IdouKakunin(const QString& sheetName)
 }
 
 namespace {
+namespace moving_confirmation_list {
 const bool registered =
     RegisterReportModule(QStringLiteral("IdouKakunin"), [](const ReportEntryArgs& a) { return IdouKakunin(a.sheetName); });
+}  // namespace moving_confirmation_list
 }  // namespace
 
 }  // namespace fendle

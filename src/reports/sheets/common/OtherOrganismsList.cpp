@@ -89,8 +89,10 @@ bool A_SonotaSeibutu(const QString& sheetName)
 }
 
 namespace {
+namespace other_organisms_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_SonotaSeibutu"),
                                              [](const ReportEntryArgs& a) { return A_SonotaSeibutu(a.sheetName); });
+}  // namespace other_organisms_list
 }  // namespace
 
 }  // namespace fendle

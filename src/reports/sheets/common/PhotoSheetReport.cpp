@@ -20,7 +20,7 @@ namespace {
 
 const QString kEntry = QStringLiteral("A_Syashinhyo");
 
-bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
+bool photoSheetReportGroupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
 
 }  // namespace
@@ -28,7 +28,7 @@ bool groupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 PhotoSheetLayout PhotoSheetLayoutFor(long bunyaCode)
 {
     PhotoSheetLayout l;
-    if (groupThreeOrFive(bunyaCode)) {
+    if (photoSheetReportGroupThreeOrFive(bunyaCode)) {
         l.blockRows = 18;
         l.fileNameOffset = 17;
         l.pageHeight = 59;
@@ -76,7 +76,7 @@ bool A_Syashinhyo(const QString& sheetName)
             SetCellText(ws, top + 11, 1, NullToText(rs.Fields(QStringLiteral("地区名"))));
             SetCellText(ws, top + 13, 1, distance);
         }
-        if (groupThreeOrFive(bunya)) {
+        if (photoSheetReportGroupThreeOrFive(bunya)) {
             const long code = vb::CLng(Value(NumToText(rs.Fields(QStringLiteral("対象位置")))));
             SetCellText(ws, top + 15, 1,
                         ChooseText(NullToText(rs.Fields(QStringLiteral("左右岸"))),
@@ -101,8 +101,10 @@ bool A_Syashinhyo(const QString& sheetName)
 }
 
 namespace {
+namespace photo_sheet_report {
 const bool registered =
     RegisterReportModule(QStringLiteral("A_Syashinhyo"), [](const ReportEntryArgs& a) { return A_Syashinhyo(a.sheetName); });
+}  // namespace photo_sheet_report
 }  // namespace
 
 }  // namespace fendle

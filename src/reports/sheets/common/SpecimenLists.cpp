@@ -184,8 +184,10 @@ bool A_Hyohonkanri(const QString& sheetName)
 }
 
 namespace {
+namespace specimen_lists {
 const bool registered = RegisterReportModule(QStringLiteral("A_Hyohonkanri"),
                                              [](const ReportEntryArgs& a) { return A_Hyohonkanri(a.sheetName); });
+}  // namespace specimen_lists
 }  // namespace
 
 }  // namespace fendle

@@ -30,7 +30,7 @@ namespace fendle {
 
 namespace {
 
-const QString kEntry = QStringLiteral("A_ChosaJokyoItiran");
+const QString kSurveyExecutionListEntry = QStringLiteral("A_ChosaJokyoItiran");
 
 // ---------------------------------------------------------------- block writers as data
 
@@ -424,7 +424,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         ws->activeCell = QStringLiteral("A1");
         result = true;
     } catch (...) {
-        ShowSheetError(kEntry);
+        ShowSheetError(kSurveyExecutionListEntry);
     }
     if (rs) {
         try {
@@ -436,8 +436,10 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 }
 
 namespace {
+namespace survey_execution_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_ChosaJokyoItiran"),
                                              [](const ReportEntryArgs& a) { return A_ChosaJokyoItiran(a.sheetName); });
+}  // namespace survey_execution_list
 }  // namespace
 
 }  // namespace fendle

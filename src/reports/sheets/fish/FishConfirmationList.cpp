@@ -31,6 +31,7 @@
 namespace fendle {
 
 namespace {
+namespace fish_confirmation_list {
 
 // Pages of 37 rows with 30 species rows from row 6 and the two total rows
 // under them (kept on the last page only, which loses its empty species
@@ -263,6 +264,7 @@ const bool registered = RegisterReportModule(QStringLiteral("G_Kakuninjyoukyoich
     return G_Kakuninjyoukyoichiran(a.sheetName);
 });
 
+}  // namespace fish_confirmation_list
 }  // namespace
 
 }  // namespace fendle

@@ -31,6 +31,7 @@
 namespace fendle {
 
 namespace {
+namespace fish_field_survey {
 
 // Page rows.
 constexpr long kDistrictRow = 5, kSpotRow = 8, kConditionRow = 11, kWaterEdgeRow = 15, kRoundRow = 18,
@@ -317,6 +318,7 @@ bool G_Genchichosa1(const QString& sheetName)
 const bool registered = RegisterReportModule(QStringLiteral("G_Genchichosa1"),
                                              [](const ReportEntryArgs& a) { return G_Genchichosa1(a.sheetName); });
 
+}  // namespace fish_field_survey
 }  // namespace
 
 }  // namespace fendle

@@ -26,6 +26,7 @@
 namespace fendle {
 
 namespace {
+namespace fishery {
 
 constexpr long kPageRows = 51, kLastColumn = 35;
 // Page rows.
@@ -226,6 +227,7 @@ bool G_GyogyoJittai(const QString& sheetName)
 const bool registered = RegisterReportModule(QStringLiteral("G_GyogyoJittai"),
                                              [](const ReportEntryArgs& a) { return G_GyogyoJittai(a.sheetName); });
 
+}  // namespace fishery
 }  // namespace
 
 }  // namespace fendle

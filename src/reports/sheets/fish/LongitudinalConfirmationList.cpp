@@ -34,6 +34,7 @@
 namespace fendle {
 
 namespace {
+namespace longitudinal_confirmation_list {
 
 constexpr long kFirstDataRow = 7, kRowHeight = 21, kCountRows = 3, kCountHeight = 63;
 constexpr long kRiverRow = 4, kSectionRow = 5, kDistanceRow = 6;
@@ -298,6 +299,7 @@ bool G_Jyudan(const QString& sheetName)
 const bool registered =
     RegisterReportModule(QStringLiteral("G_Jyudan"), [](const ReportEntryArgs& a) { return G_Jyudan(a.sheetName); });
 
+}  // namespace longitudinal_confirmation_list
 }  // namespace
 
 }  // namespace fendle

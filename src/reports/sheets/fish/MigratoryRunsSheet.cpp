@@ -14,6 +14,7 @@
 namespace fendle {
 
 namespace {
+namespace migratory_runs {
 
 // Layout of the template sheet.
 constexpr long kPageRows = 37, kHeadRows = 4, kDataRows = 33, kRowHeight = 21, kLastColumn = 35;
@@ -56,6 +57,7 @@ bool G_SojyoKouga(const QString& sheetName)
 const bool registered =
     RegisterReportModule(QStringLiteral("G_SojyoKouga"), [](const ReportEntryArgs& a) { return G_SojyoKouga(a.sheetName); });
 
+}  // namespace migratory_runs
 }  // namespace
 
 }  // namespace fendle
