@@ -10,13 +10,6 @@ namespace fendle {
 
 namespace {
 
-void requireLayout(bool ok, const char16_t* what)
-{
-    if (!ok)
-        throw VbError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。（") + QString::fromUtf16(what) +
-                             QStringLiteral("）"));
-}
-
 void requireRowsLeft(long lastRow)
 {
     if (lastRow > xlsx::kMaxRows) throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
@@ -28,13 +21,13 @@ ConfirmationMatrix::ConfirmationMatrix(xlsx::Worksheet* ws, const MatrixLayout& 
 {
     if (!ws_) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
     const MatrixLayout& l = layout_;
-    requireLayout(l.pageRows >= 1 && l.rowsPerPage >= 1 && l.firstDataRow >= 1 &&
+    RequireFrameLayout(l.pageRows >= 1 && l.rowsPerPage >= 1 && l.firstDataRow >= 1 &&
                       l.firstDataRow + l.rowsPerPage + l.closingRows - 1 <= l.pageRows,
                   u"ページの行");
-    requireLayout(l.blockColumns >= 1 && l.unitsPerBlock >= 1 && l.nameColumns >= 0 && l.firstUnitColumn > l.nameColumns &&
+    RequireFrameLayout(l.blockColumns >= 1 && l.unitsPerBlock >= 1 && l.nameColumns >= 0 && l.firstUnitColumn > l.nameColumns &&
                       l.firstUnitColumn + l.unitsPerBlock - 1 <= l.blockColumns,
                   u"列ブロック");
-    requireLayout(!l.trimLastPage || l.blocks == MatrixBlocks::Right, u"最終ページの詰め");
+    RequireFrameLayout(!l.trimLastPage || l.blocks == MatrixBlocks::Right, u"最終ページの詰め");
 }
 
 long ConfirmationMatrix::makeColumnBlocks(long unitSlots)

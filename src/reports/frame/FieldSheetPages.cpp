@@ -11,29 +11,12 @@
 
 namespace fendle {
 
-namespace {
-
-xlsx::Worksheet* requireSheet(xlsx::Worksheet* ws)
-{
-    if (!ws) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
-    return ws;
-}
-
-void requireLayout(bool ok, const char16_t* what)
-{
-    if (!ok)
-        throw VbError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。（") + QString::fromUtf16(what) +
-                             QStringLiteral("）"));
-}
-
-}  // namespace
-
 FieldSheetPages::FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout) : ws_(ws), layout_(std::move(layout))
 {
-    requireSheet(ws_);
-    requireLayout(layout_.pageRows >= 1, u"ページの行数");
-    requireLayout(layout_.continuationRows >= 0 && layout_.continuationRows <= layout_.pageRows, u"繰り返す行数");
-    requireLayout(layout_.freshRows == 0 || (layout_.freshFirstRow >= 1 &&
+    RequireFrameSheet(ws_);
+    RequireFrameLayout(layout_.pageRows >= 1, u"ページの行数");
+    RequireFrameLayout(layout_.continuationRows >= 0 && layout_.continuationRows <= layout_.pageRows, u"繰り返す行数");
+    RequireFrameLayout(layout_.freshRows == 0 || (layout_.freshFirstRow >= 1 &&
                                              layout_.freshFirstRow + layout_.freshRows - 1 <= layout_.pageRows),
                   u"改めて写す行");
 }
@@ -131,7 +114,7 @@ std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const
 long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& layout,
                     const std::vector<std::vector<StaffMember>>& staff)
 {
-    requireLayout(layout.rowsPerPage >= 1, u"1ページの担当者の行数");
+    RequireFrameLayout(layout.rowsPerPage >= 1, u"1ページの担当者の行数");
     xlsx::Worksheet* ws = pages.sheet();
     long page = firstPage, n = 1;
     long a = pages.row(page, layout.firstRow);
@@ -179,7 +162,7 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
                      const std::function<std::vector<MeasuringText>(Recordset&, long row)>& writeRow, long& progress,
                      const std::function<void(long)>& onProgress)
 {
-    requireLayout(layout.rows >= 1 && layout.minHeight >= 1, u"本文の行数と高さ");
+    RequireFrameLayout(layout.rows >= 1 && layout.minHeight >= 1, u"本文の行数と高さ");
     xlsx::Worksheet* ws = pages.sheet();
     const long lastColumn = pages.layout().lastColumn;
     const long budget = layout.rows * layout.minHeight;

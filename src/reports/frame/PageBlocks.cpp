@@ -11,17 +11,24 @@
 
 namespace fendle {
 
+xlsx::Worksheet* RequireFrameSheet(xlsx::Worksheet* ws)
+{
+    if (!ws) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
+    return ws;
+}
+
+void RequireFrameLayout(bool ok, const char16_t* what)
+{
+    if (!ok)
+        throw VbError(5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。（") + QString::fromUtf16(what) +
+                             QStringLiteral("）"));
+}
+
 namespace {
 
 // Line codes of SetRangeBorders.
 constexpr int kContinuousLine = 1;
 constexpr int kDoubleLine = 6;
-
-xlsx::Worksheet* requireSheet(xlsx::Worksheet* ws)
-{
-    if (!ws) throw VbError(91, QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
-    return ws;
-}
 
 void requirePerPage(long count, const QString& what)
 {
@@ -106,7 +113,7 @@ void keepAloneOnPage(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long p
 
 void CopyPageRows(xlsx::Worksheet* ws, long recordCount, long recordsPerPage, long pageHeight)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     requirePerPage(recordsPerPage, QStringLiteral("件数"));
     requireRows(pageHeight, QStringLiteral("ページの行数"));
     const long pages = recordCount / recordsPerPage;
@@ -124,7 +131,7 @@ void CopyPageRows(xlsx::Worksheet* ws, long recordCount, long recordsPerPage, lo
 void CopyPageColumns(xlsx::Worksheet* ws, long itemCount, long itemOffset, long itemsPerPage, long columnsPerPage,
                      long& lastColumn, long& pageCount, long extraColumns)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     requirePerPage(itemsPerPage, QStringLiteral("項目数"));
     requireRows(columnsPerPage, QStringLiteral("ページの列数"));
     const long total = itemCount + itemOffset;
@@ -144,7 +151,7 @@ void CopyPageColumns(xlsx::Worksheet* ws, long itemCount, long itemOffset, long 
 
 void MergeColumnGroups(xlsx::Worksheet* ws, long firstRow, long lastRow, const std::vector<long>& groups)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     for (size_t i = 0; i + 1 < groups.size(); ++i)
         MergeCellRange(ws, firstRow, groups[i], lastRow, groups[i + 1] - 1);
 }
@@ -153,7 +160,7 @@ bool SetPageOverflow(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, long p
                      long& currentRowHeight, long dataRowsPerPage, long& rowCounter, long& currentRow, long refillRow,
                      long& progressCounter, long closingRows, long closingHeight, const ProgressValueFn& progress)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     requirePerPage(dataRowsPerPage, QStringLiteral("行数"));
     if (usedHeight < pageDataHeight) return false;
 
@@ -187,7 +194,7 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
                            const std::vector<long>& spanningGroups, long firstDataRow, long& progressCounter,
                            const ProgressValueFn& progress)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     requirePerPage(dataRowsPerPage, QStringLiteral("行数"));
     if (usedHeight < pageDataHeight) return false;
 
@@ -220,7 +227,7 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
                   long lineKind, double padHeight)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     requireRows(standardRowHeight, QStringLiteral("標準の行の高さ"));
     const long standardTotal = (rowCounter - 1) * standardRowHeight;
     if (rowCounter == dataRowsPerPage + 1 || usedHeight == 0 || usedHeight == standardTotal) return false;
@@ -252,7 +259,7 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
 
 void SetPrintAreaRows(xlsx::Worksheet* ws, long lastColumn, long lastRow)
 {
-    requireSheet(ws);
+    RequireFrameSheet(ws);
     const long r = std::clamp(lastRow, 1L, long(xlsx::kMaxRows));
     const long c = std::clamp(lastColumn, 1L, long(xlsx::kMaxCols));
     ws->pageSetup().printArea = ws->range(1, 1, int(r), int(c)).address(true);
@@ -267,7 +274,7 @@ VariablePageWriter::VariablePageWriter(xlsx::Worksheet* ws, const VariablePageLa
 
 void VariablePageWriter::begin()
 {
-    requireSheet(ws_);
+    RequireFrameSheet(ws_);
     requireRows(layout_.pageHeight, QStringLiteral("ページの行数"));
     requirePerPage(layout_.dataRowsPerPage, QStringLiteral("行数"));
     requireRows(layout_.standardRowHeight, QStringLiteral("標準の行の高さ"));

@@ -40,6 +40,11 @@ class Worksheet;
 // records written so far; it also lets pending window events run.
 using ProgressValueFn = std::function<void(long)>;
 
+// The frame's argument checks, raised as the report's run error: a sheet that
+// is not there (91) and a layout value out of range (5, naming the value).
+xlsx::Worksheet* RequireFrameSheet(xlsx::Worksheet* ws);
+void RequireFrameLayout(bool ok, const char16_t* what);
+
 // Makes ceiling(recordCount / recordsPerPage) page blocks: copies rows 1 …
 // pageHeight below each other, each copy starting with a manual page break.
 // Nothing for a record count of one page or less.
