@@ -5,7 +5,7 @@
 
 #include "PlantFixture.h"
 #include "entry/plants/PlantDistrictForm.h"
-#include "entry/plants/SoseiDistrictForm.h"
+#include "entry/plants/CompositionQuadratForm.h"
 #include "platform/ui/FieldEdits.h"
 #include "support/NumberBoxes.h"
 
