@@ -187,6 +187,18 @@ private:
     DatabasePtr out_, agg_;
 };
 
+// What a run leaves behind, cleared after a test: the aggregation and output
+// files closed, the master cache emptied, no open project, no cancel.
+inline void ClearRunState()
+{
+    CloseDatabase(AppDb.SyukeiDb);
+    CloseDatabase(AppDb.OutputDb);
+    ClearMasterCache();
+    CurrentGyomu = GyomuInfo{};
+    AppConfig.Systemflag = 0;
+    ProgressCancelled = false;
+}
+
 // The numbered lines of the run's progress window (none without one).
 inline QStringList ProgressLines()
 {

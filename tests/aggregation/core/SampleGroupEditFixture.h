@@ -60,12 +60,7 @@ protected:
         OnekmPitchParts() = savedPitch;
         MsgFrm::CloseRun();
         release();
-        CloseDatabase(AppDb.SyukeiDb);
-        CloseDatabase(AppDb.OutputDb);
-        ClearMasterCache();
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
-        ProgressCancelled = false;
+        ClearRunState();
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }

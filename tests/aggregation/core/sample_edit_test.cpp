@@ -36,12 +36,7 @@ protected:
     {
         HensyuAllSteps() = savedSteps;
         CloseDatabase(out_);
-        CloseDatabase(AppDb.SyukeiDb);
-        CloseDatabase(AppDb.OutputDb);
-        ClearMasterCache();
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
-        ProgressCancelled = false;
+        ClearRunState();
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }

@@ -193,12 +193,7 @@ protected:
     {
         GyoMainSteps() = savedSteps;
         release();
-        CloseDatabase(AppDb.SyukeiDb);
-        CloseDatabase(AppDb.OutputDb);
-        ClearMasterCache();
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
-        ProgressCancelled = false;
+        ClearRunState();
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }

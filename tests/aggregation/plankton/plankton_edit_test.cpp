@@ -92,12 +92,7 @@ protected:
     {
         PtnMainSteps() = savedSteps;
         release();
-        CloseDatabase(AppDb.SyukeiDb);
-        CloseDatabase(AppDb.OutputDb);
-        ClearMasterCache();
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
-        ProgressCancelled = false;
+        ClearRunState();
         db.reset();
     }
     QStringList rows(const QString& table, const QString& columns, const QString& order)
