@@ -11,6 +11,7 @@
 // every key bound.
 
 #include "reports/sheets/benthic/BenthicFieldSheetValues.h"
+#include "reports/sheets/benthic/BenthicRoundSheet.h"
 
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
@@ -27,7 +28,6 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
-#include <QCoreApplication>
 
 namespace fendle {
 
@@ -58,14 +58,6 @@ QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(
 QString num(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
 long code(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 
-struct Sheet {
-    explicit Sheet(xlsx::Worksheet* ws) : pages(ws, kPage) {}
-    FieldSheetPages pages;
-    long progressCount = 0;
-    xlsx::Worksheet* ws() const { return pages.sheet(); }
-    void progress() { SetProgBarValue(int32_t(++progressCount)); }
-};
-
 RecordsetPtr roundRows(int n, int32_t district, int32_t round, const QString& orderBy)
 {
     return RequireReportRows(kTable + QString::number(n), QStringLiteral("調査地区=? AND 調査回=?"), {district, round}, orderBy);
@@ -83,7 +75,7 @@ QString sedimentText(Recordset& k)
     return t;
 }
 
-void writeDistrict(Sheet& s, long page, Recordset& d)
+void writeDistrict(RoundSheet& s, long page, Recordset& d)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kDistrictRow);
@@ -95,7 +87,7 @@ void writeDistrict(Sheet& s, long page, Recordset& d)
     SetCellText(ws, r, 30, text(d, QStringLiteral("経度")));
 }
 
-void writeRound(Sheet& s, long page, Recordset& k)
+void writeRound(RoundSheet& s, long page, Recordset& k)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kRoundRow);
@@ -127,7 +119,7 @@ void writeRound(Sheet& s, long page, Recordset& k)
 
 // SetSuionData: ten depth/temperature pairs on rows 10/11, ten more on
 // 12/13, the rest on the round's next pages.
-void writeDepths(Sheet& s, long firstPage, int32_t district, int32_t round)
+void writeDepths(RoundSheet& s, long firstPage, int32_t district, int32_t round)
 {
     RecordsetPtr rs = roundRows(3, district, round, QStringLiteral("整列番号"));
     long page = firstPage, index = 0;
@@ -144,7 +136,7 @@ void writeDepths(Sheet& s, long firstPage, int32_t district, int32_t round)
 }
 
 // SetSaishuHohoData: three methods a page from row 19.
-void writeMethods(Sheet& s, long firstPage, int32_t district, int32_t round)
+void writeMethods(RoundSheet& s, long firstPage, int32_t district, int32_t round)
 {
     RecordsetPtr rs = roundRows(4, district, round, QStringLiteral("コドラート番号"));
     long page = firstPage, index = 0;
@@ -163,7 +155,7 @@ void writeMethods(Sheet& s, long firstPage, int32_t district, int32_t round)
 }
 
 // SetTeiseiKankyoData: the environments, fitted and closed by printed height.
-void writeEnvironments(Sheet& s, long firstPage, int32_t district, int32_t round)
+void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t round)
 {
     RecordsetPtr rs = roundRows(5, district, round, QStringLiteral("底生環境区分コード"));
     if (rs->Eof()) {
@@ -191,81 +183,33 @@ void writeEnvironments(Sheet& s, long firstPage, int32_t district, int32_t round
     CloseRecordset(rs);
 }
 
-// G_ChousaKekkaSet: every round from a page of its own repeating the
-// district; a district without rounds gives its page back.
-void writeRounds(Sheet& s, Recordset& district)
+// G_ChousaKekkaSet's round: its rows, depths, methods, environments and
+// staff from its first page on.
+void writeRoundBlocks(RoundSheet& s, long first, int32_t district, Recordset& k)
 {
-    const int32_t districtNo = code(district, QStringLiteral("調査地区"));
-    RecordsetPtr rs = RequireReportRows(kTable + QStringLiteral("2"), QStringLiteral("調査地区=?"), {districtNo});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        s.pages.dropLastPage();
-        return;
-    }
-    while (!rs->Eof()) {
-        const long first = s.pages.pageCount();
-        const int32_t round = code(*rs, QStringLiteral("調査回"));
-        writeRound(s, first, *rs);
-        writeDepths(s, first, districtNo, round);
-        writeMethods(s, first, districtNo, round);
-        writeEnvironments(s, first, districtNo, round);
-        WriteStaffRows(s.pages, first, kStaff,
-                       ReadStaffRows({{QStringLiteral("調査地区"), districtNo}, {QStringLiteral("調査回"), round}}));
-        s.progress();
-        rs->MoveNext();
-        if (!rs->Eof()) s.pages.addPage(kDistrictRow);
-    }
-    CloseRecordset(rs);
+    const int32_t round = code(k, QStringLiteral("調査回"));
+    writeRound(s, first, k);
+    writeDepths(s, first, district, round);
+    writeMethods(s, first, district, round);
+    writeEnvironments(s, first, district, round);
+    WriteStaffRows(s.pages, first, kStaff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district}, {QStringLiteral("調査回"), round}}));
 }
 
-bool T_Genchichosa1_1_Dam(const QString& sheetName)
-{
-    ReportLogScope logScope;
-    RecordsetPtr rs;
-    try {
-        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
-        if (!ws) return false;
-        ws->displayPageBreaks = false;
-        Sheet s(ws);
-        WriteSurveyHeader(ws, kHeader);
-        long total = 0;
-        for (int n = 1; n <= 5; ++n) {
-            if (!OpenReportRows(kTable + QString::number(n), rs)) return false;
-            total += GetRecordCount(rs);
-            CloseRecordset(rs);
-        }
-        SetProgBarMax(int32_t(total));
-        if (!OpenReportRows(kTable + QStringLiteral("1"), rs)) return false;
-        if (rs->Eof()) {
-            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
-            CloseRecordset(rs);
-            return true;
-        }
-        s.pages.begin();
-        while (!rs->Eof()) {
-            QCoreApplication::processEvents();
-            if (ReportLib.CancelFlag) {
-                CloseRecordset(rs);
-                return false;
-            }
-            writeDistrict(s, s.pages.pageCount(), *rs);
-            writeRounds(s, *rs);
-            s.progress();
-            rs->MoveNext();
-            if (!rs->Eof()) s.pages.addPage();
-        }
-        CloseRecordset(rs);
-        s.pages.finish();
-        ws->activeCell = QStringLiteral("A1");
-        return true;
-    } catch (...) {
-        ShowSheetError(kTag);
-    }
-    CloseRecordset(rs);
-    return false;
-}
-
-const bool registered = RegisterReportModule(kTag, [](const ReportEntryArgs& a) { return T_Genchichosa1_1_Dam(a.sheetName); });
+const bool registered = RegisterReportModule(kTag, [](const ReportEntryArgs& a) {
+    static const RoundSheetSteps steps{
+        .tag = kTag,
+        .tables = {kTable + QStringLiteral("1"), kTable + QStringLiteral("2"), kTable + QStringLiteral("3"),
+                   kTable + QStringLiteral("4"), kTable + QStringLiteral("5")},
+        .roundTable = kTable + QStringLiteral("2"),
+        .page = kPage,
+        .header = kHeader,
+        .districtRows = kDistrictRow,
+        .writeDistrict = writeDistrict,
+        .writeRound = writeRoundBlocks,
+    };
+    return MakeRoundSheet(steps, a.sheetName);
+});
 
 }  // namespace
 

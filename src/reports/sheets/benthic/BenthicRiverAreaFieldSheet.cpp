@@ -10,6 +10,7 @@
 // 3047), every key bound.
 
 #include "reports/sheets/benthic/BenthicFieldSheetValues.h"
+#include "reports/sheets/benthic/BenthicRoundSheet.h"
 
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
@@ -26,7 +27,6 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
-#include <QCoreApplication>
 
 namespace fendle {
 
@@ -57,22 +57,7 @@ long code(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToTe
 // A yes/no field; Null is no.
 bool yes(Recordset& rs, const QString& field) { return rs.Fields(field).BoolOr(false); }
 
-struct Sheet {
-    explicit Sheet(xlsx::Worksheet* ws) : pages(ws, kPage) {}
-    FieldSheetPages pages;
-    long progressCount = 0;
-    xlsx::Worksheet* ws() const { return pages.sheet(); }
-    void progress() { SetProgBarValue(int32_t(++progressCount)); }
-};
-
-// Lets the progress window's events run; true when the run was cancelled.
-bool cancelled()
-{
-    QCoreApplication::processEvents();
-    return ReportLib.CancelFlag;
-}
-
-void writeDistrict(Sheet& s, long page, Recordset& d)
+void writeDistrict(RoundSheet& s, long page, Recordset& d)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kDistrictRow);
@@ -90,7 +75,7 @@ void writeDistrict(Sheet& s, long page, Recordset& d)
                            code(d, QStringLiteral("河川形態コード")), 99));
 }
 
-void writeRound(Sheet& s, long page, Recordset& k)
+void writeRound(RoundSheet& s, long page, Recordset& k)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kRoundRow);
@@ -110,14 +95,14 @@ void writeRound(Sheet& s, long page, Recordset& k)
 }
 
 // SetGenchiQuadrats: three a page from row 11, the rest on the round's next pages.
-void writeQuadrats(Sheet& s, long firstPage, int32_t district, int32_t round)
+void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t round)
 {
     RecordsetPtr rs = RequireReportRows(QStringLiteral("T_底生動物_現地調査票1_3"), QStringLiteral("調査地区=? AND 調査回=?"),
                                         {district, round});
     xlsx::Worksheet* ws = s.ws();
     long page = firstPage, line = 1;
     while (!rs->Eof()) {
-        if (cancelled()) break;
+        if (RoundSheetCancelled()) break;
         if (line > kQuadratsPerPage) {
             s.pages.ensurePage(++page);
             line = 1;
@@ -150,7 +135,7 @@ void writeQuadrats(Sheet& s, long firstPage, int32_t district, int32_t round)
 // SetGenchiEnvironments: the checklist lines, fitted and closed by printed
 // height; lines of one water area share one D:F cell on a page, and the
 // 4040/121 lines ("上記以外の環境") their G:I cell.
-void writeEnvironments(Sheet& s, long firstPage, int32_t district, int32_t round)
+void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t round)
 {
     RecordsetPtr rs = RequireReportRows(QStringLiteral("T_底生動物_現地調査票1_4"), QStringLiteral("調査地区=? AND 調査回=?"),
                                         {district, round}, QStringLiteral("水域環境区分コード, 底生環境区分コード"));
@@ -215,89 +200,35 @@ void writeEnvironments(Sheet& s, long firstPage, int32_t district, int32_t round
     }
 }
 
-// SetGenchiRounds: every round from a page of its own repeating the district;
-// a district without rounds gives its page back.
-void writeRounds(Sheet& s, Recordset& district)
+// A round: its rows, quadrats, checklist and staff from its first page on.
+void writeRoundBlocks(RoundSheet& s, long first, int32_t district, Recordset& k)
 {
-    const int32_t districtNo = code(district, QStringLiteral("調査地区"));
-    RecordsetPtr rs = RequireReportRows(QStringLiteral("T_底生動物_現地調査票1_2"), QStringLiteral("調査地区=?"), {districtNo});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        s.pages.dropLastPage();
-        return;
-    }
-    while (!rs->Eof()) {
-        if (cancelled()) break;
-        const long first = s.pages.pageCount();
-        const int32_t round = code(*rs, QStringLiteral("調査回"));
-        writeRound(s, first, *rs);
-        writeQuadrats(s, first, districtNo, round);
-        writeEnvironments(s, first, districtNo, round);
-        // The staff query runs once a round, a role at a time; a role without
-        // anybody turns no page.
-        WriteStaffRows(s.pages, first, kStaff,
-                       ReadStaffRows({{QStringLiteral("調査地区"), districtNo},
-                                      {QStringLiteral("調査回"), round},
-                                      {QStringLiteral("テーブル番号"), kStaffTableNo}}));
-        s.progress();
-        rs->MoveNext();
-        if (!rs->Eof()) s.pages.addPage(kDistrictRow);
-    }
-    CloseRecordset(rs);
+    const int32_t round = code(k, QStringLiteral("調査回"));
+    writeRound(s, first, k);
+    writeQuadrats(s, first, district, round);
+    writeEnvironments(s, first, district, round);
+    // The staff query runs once a round, a role at a time; a role without
+    // anybody turns no page.
+    WriteStaffRows(s.pages, first, kStaff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district},
+                                  {QStringLiteral("調査回"), round},
+                                  {QStringLiteral("テーブル番号"), kStaffTableNo}}));
 }
 
-bool T_Genchichosa1_2_Dam(const QString& sheetName)
-{
-    ReportLogScope logScope;
-    RecordsetPtr rs;
-    try {
-        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
-        if (!ws) return false;
-        ws->displayPageBreaks = false;
-        Sheet s(ws);
-        WriteSurveyHeader(ws, kHeader);
-        long total = 0;
-        for (const char* suffix : {"1", "2", "3", "4"}) {
-            if (!OpenReportRows(QStringLiteral("T_底生動物_現地調査票1_") + QLatin1String(suffix), rs)) return false;
-            total += GetRecordCount(rs);
-            CloseRecordset(rs);
-        }
-        SetProgBarMax(int32_t(total));
-        if (!OpenReportRows(QStringLiteral("T_底生動物_現地調査票1_1"), rs)) return false;
-        if (rs->Eof()) {
-            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
-            CloseRecordset(rs);
-            return true;
-        }
-        s.pages.begin();
-        while (!rs->Eof()) {
-            // A cancel anywhere, the last district too, ends the sheet unsaved.
-            if (cancelled()) {
-                CloseRecordset(rs);
-                return false;
-            }
-            writeDistrict(s, s.pages.pageCount(), *rs);
-            writeRounds(s, *rs);
-            if (ReportLib.CancelFlag) {
-                CloseRecordset(rs);
-                return false;
-            }
-            s.progress();
-            rs->MoveNext();
-            if (!rs->Eof()) s.pages.addPage();
-        }
-        CloseRecordset(rs);
-        s.pages.finish();
-        ws->activeCell = QStringLiteral("A1");
-        return true;
-    } catch (...) {
-        ShowSheetError(kTag);
-    }
-    CloseRecordset(rs);
-    return false;
-}
-
-const bool registered = RegisterReportModule(kEntry, [](const ReportEntryArgs& a) { return T_Genchichosa1_2_Dam(a.sheetName); });
+const bool registered = RegisterReportModule(kEntry, [](const ReportEntryArgs& a) {
+    static const RoundSheetSteps steps{
+        .tag = kTag,
+        .tables = {QStringLiteral("T_底生動物_現地調査票1_1"), QStringLiteral("T_底生動物_現地調査票1_2"),
+                   QStringLiteral("T_底生動物_現地調査票1_3"), QStringLiteral("T_底生動物_現地調査票1_4")},
+        .roundTable = QStringLiteral("T_底生動物_現地調査票1_2"),
+        .page = kPage,
+        .header = kHeader,
+        .districtRows = kDistrictRow,
+        .writeDistrict = writeDistrict,
+        .writeRound = writeRoundBlocks,
+    };
+    return MakeRoundSheet(steps, a.sheetName);
+});
 
 }  // namespace
 
