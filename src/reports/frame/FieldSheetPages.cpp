@@ -49,7 +49,7 @@ long FieldSheetPages::addContinuationPage()
                       int(row(page, layout_.freshFirstRow)));
     if (page > 1)
         for (const PageCell& c : layout_.carriedCells) {
-            const QString value = ws_->text(int(row(page - 1, c.row)), int(c.column));
+            const QString value = ws_->text(int(row(page - 1, c.row)), int(c.fromColumn > 0 ? c.fromColumn : c.column));
             if (!value.isEmpty()) ws_->cells(int(row(page, c.row)), int(c.column)).setText(value);
         }
     return page;
@@ -173,8 +173,8 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
         height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
         used += height;
         ++counter;
-        if (!SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress, 0, 0,
-                             onProgress)) {
+        if (!SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress,
+                             layout.closingRows, layout.closingHeight, onProgress)) {
             ++row;
             rs.MoveNext();
             ++progress;

@@ -54,6 +54,7 @@ class Worksheet;
 struct PageCell {
     long row = 0;
     long column = 0;
+    long fromColumn = 0;  // a carried cell: the column of the page before it takes its value from (0: its own)
 };
 
 // One field sheet's page layout.
@@ -161,6 +162,10 @@ struct FittedRowsLayout {
     RowHeightRounding rounding = RowHeightRounding::Up;
     bool rebuild = true;  // the rows hidden on the last page are renewed first
     long lineKind = 1;    // the line under the last page's last row: 1 continuous, 2 double, other none
+    // Closing rows (totals) right under the body: on a page the list leaves
+    // for the next they become blank rows of the page's height.
+    long closingRows = 0;
+    long closingHeight = 0;  // their height in points, together
 };
 
 // Writes the recordset's rows from the unit's first page on: writeRow writes

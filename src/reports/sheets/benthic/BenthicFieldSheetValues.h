@@ -1,0 +1,20 @@
+#pragma once
+// The value texts the benthic field survey sheets share: the quadrat's size,
+// the river-bed gradient and the lists of marks joined by a separator.
+
+#include <QString>
+#include <QStringList>
+
+namespace fendle {
+
+// "25cm×25cm×4回" from the three sizes as texts ("0" for a missing one).
+QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3);
+// "1/500" for a gradient other than 0 (as a number), "" else.
+QString BenthicGradientText(const QString& gradient);
+// The non-empty texts in order, joined by the separator ("A/C").
+QString JoinNonEmpty(const QStringList& texts, const QString& separator);
+// A time of day shown as hours and minutes: only a seconds part is cut off
+// ("09:30:00" → "09:30", "9:30" stays as it is).
+QString HoursAndMinutes(const QString& time);
+
+}  // namespace fendle

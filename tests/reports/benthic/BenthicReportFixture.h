@@ -1,0 +1,54 @@
+#pragma once
+// Set-up of the benthic report tests: the sample survey's benthic project of
+// an edition aggregated by the aggregation run itself, then the report
+// library (SampleReportTest). Cases that need a shape the sample lacks edit
+// the project's output rows: rows copied from what the run wrote for the
+// sample's districts, rounds and catalog taxa.
+
+#include "reports/SampleReportFixture.h"
+
+#include "foundation/SharedState.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace fendle::test {
+
+class BenthicReportTest : public SampleReportTest {
+protected:
+    BenthicReportTest() : SampleReportTest(QStringLiteral("benthic")) {}
+
+    // The sample of the edition with its benthic project aggregated, and the
+    // report library made for it.
+    void start(SampleEdition edition)
+    {
+        startSample(edition, kBunyaBenthos);
+        if (HasFatalFailure()) return;
+        runAggregation(kBunyaBenthos);
+        if (HasFatalFailure()) return;
+        startLibrary();
+    }
+
+    // The project's rows of a query (one text a row: the columns joined by "|").
+    QStringList rowsOf(const QString& sql, SqlParams params = {})
+    {
+        params.insert(params.begin(), Value(project.code));
+        QStringList out;
+        auto rs = output->OpenRecordset(sql, kRsReadOnly, params);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cols;
+            for (int i = 0; i < rs->FieldCount(); ++i) cols << vb::CStr(vb::Nz(rs->Fields(i).Value(), Value(QString())));
+            out << cols.join(u'|');
+        }
+        return out;
+    }
+    void exec(const QString& sql, SqlParams params = {})
+    {
+        params.insert(params.begin(), Value(project.code));
+        output->Execute(sql, params);
+    }
+};
+
+}  // namespace fendle::test
