@@ -1,8 +1,14 @@
 #include "reports/sheets/benthic/BenthicFieldSheetValues.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
+#include "reports/frame/ReportTextHelpers.h"
 
 namespace fendle {
+
+QString BenthicFieldText(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
+QString BenthicFieldNumber(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
+long BenthicFieldCode(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 
 QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3)
 {

@@ -7,6 +7,14 @@
 
 namespace fendle {
 
+class Recordset;
+
+// A field of the current row as the sheets print it: its text ("" for Null),
+// its number as text, its whole number (0 for none).
+QString BenthicFieldText(Recordset& rs, const QString& field);
+QString BenthicFieldNumber(Recordset& rs, const QString& field);
+long BenthicFieldCode(Recordset& rs, const QString& field);
+
 // "25cm×25cm×4回" from the three sizes as texts ("0" for a missing one).
 QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3);
 // "1/500" for a gradient other than 0 (as a number), "" else.

@@ -9,6 +9,8 @@
 // T_底生動物_同定結果記録票_1 to _3 and the staff list T_調査担当者一覧, every key
 // bound. One routine over the layout of each edition.
 
+#include "reports/sheets/benthic/BenthicFieldSheetValues.h"
+
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -100,7 +102,6 @@ const IdentificationLayout& damLayout()
     return l;
 }
 
-QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
 int32_t whole(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 double number(Recordset& rs, const QString& field) { return vb::Val(NumToText(rs.Fields(field))); }
 
@@ -140,13 +141,13 @@ QString collectionMethod(long code)
 // The sample header (page row 5).
 void writeSample(const IdentificationLayout& l, xlsx::Worksheet* ws, long row, Recordset& s, const SampleKeys& k)
 {
-    const QString date = l.dateRange ? FormatDateRange(text(s, QStringLiteral("調査年月日1")),
-                                                       text(s, QStringLiteral("調査年月日2")), true, 1)
-                                     : text(s, QStringLiteral("調査年月日1"));
+    const QString date = l.dateRange ? FormatDateRange(BenthicFieldText(s, QStringLiteral("調査年月日1")),
+                                                       BenthicFieldText(s, QStringLiteral("調査年月日2")), true, 1)
+                                     : BenthicFieldText(s, QStringLiteral("調査年月日1"));
     SetCellText(ws, row, l.dateColumn, date);
-    SetCellText(ws, row, l.districtNoColumn, text(s, QStringLiteral("地区番号")));
-    SetCellText(ws, row, l.districtNameColumn, text(s, QStringLiteral("地区名")));
-    SetCellText(ws, row, l.areaColumn, text(s, l.areaField));
+    SetCellText(ws, row, l.districtNoColumn, BenthicFieldText(s, QStringLiteral("地区番号")));
+    SetCellText(ws, row, l.districtNameColumn, BenthicFieldText(s, QStringLiteral("地区名")));
+    SetCellText(ws, row, l.areaColumn, BenthicFieldText(s, l.areaField));
     if (l.methodColumn > 0) SetCellText(ws, row, l.methodColumn, collectionMethod(k.collection));
     if (k.quadrat != 0) SetCellText(ws, row, l.quadratColumn, QString::number(k.quadrat));
 }
@@ -165,7 +166,7 @@ struct TaxaTotals {
         const QString no = NumToText(t.Fields(QStringLiteral("No")));
         if (vb::Val(no) != 0) lastNo = no;
         long* counts[] = {&classes, &orders, &families};
-        const QString names[] = {text(t, QStringLiteral("網名")), text(t, QStringLiteral("目名")), text(t, QStringLiteral("科名"))};
+        const QString names[] = {BenthicFieldText(t, QStringLiteral("網名")), BenthicFieldText(t, QStringLiteral("目名")), BenthicFieldText(t, QStringLiteral("科名"))};
         for (int i = 0; i < 3; ++i)
             if (names[i] != previous[i]) {
                 ++*counts[i];
@@ -183,10 +184,10 @@ long writeTaxa(const IdentificationLayout& l, FieldSheetPages& pages, long first
     RecordsetPtr rs = sampleTaxa(k);
     TaxaTotals totals;
     const auto writeTaxon = [&](Recordset& t, long row) -> std::vector<MeasuringText> {
-        const QString values[] = {text(t, QStringLiteral("No")),  text(t, QStringLiteral("網名")),
-                                  text(t, QStringLiteral("目名")), text(t, QStringLiteral("科名")),
-                                  text(t, QStringLiteral("種名")), text(t, QStringLiteral("学名")),
-                                  text(t, QStringLiteral("個体数")), text(t, QStringLiteral("備考"))};
+        const QString values[] = {BenthicFieldText(t, QStringLiteral("No")),  BenthicFieldText(t, QStringLiteral("網名")),
+                                  BenthicFieldText(t, QStringLiteral("目名")), BenthicFieldText(t, QStringLiteral("科名")),
+                                  BenthicFieldText(t, QStringLiteral("種名")), BenthicFieldText(t, QStringLiteral("学名")),
+                                  BenthicFieldText(t, QStringLiteral("個体数")), BenthicFieldText(t, QStringLiteral("備考"))};
         for (size_t i = 0; i < std::size(kTaxonColumns); ++i) SetCellText(ws, row, kTaxonColumns[i], values[i]);
         // 網名, 目名, 科名, 種名, 学名 and 備考 to their measuring columns.
         constexpr size_t kMeasured[] = {1, 2, 3, 4, 5, 7};
@@ -226,14 +227,14 @@ void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, con
     const long placeRow = pages.row(first, kPlaceRow);
     const QString areaName = l.riffleForCode1010 && number(*places, QStringLiteral("水域環境区分コード_集計用")) == 1010
                                  ? QStringLiteral("瀬")
-                                 : text(*places, QStringLiteral("水域環境区分_集計用"));
+                                 : BenthicFieldText(*places, QStringLiteral("水域環境区分_集計用"));
     SetCellText(ws, placeRow, 1,
-                GetSuiikiColumn(vb::CLng(vb::Val(text(*places, QStringLiteral("水域環境区分コード_集計用"))))) + areaName);
+                GetSuiikiColumn(vb::CLng(vb::Val(BenthicFieldText(*places, QStringLiteral("水域環境区分コード_集計用"))))) + areaName);
 
     QString placeText;
     double wetWeight = 0;
     for (; !places->Eof(); places->MoveNext()) {
-        placeText += text(*places, QStringLiteral("調査箇所")) + QStringLiteral("　");
+        placeText += BenthicFieldText(*places, QStringLiteral("調査箇所")) + QStringLiteral("　");
         wetWeight += number(*places, QStringLiteral("湿重量"));
     }
     CloseRecordset(places);

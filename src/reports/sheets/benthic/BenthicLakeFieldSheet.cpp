@@ -33,30 +33,27 @@ namespace fendle {
 
 namespace {
 
-const QString kTag = QStringLiteral("T_Genchichosa1_1_Dam");
+const QString kLakeTag = QStringLiteral("T_Genchichosa1_1_Dam");
 const QString kTable = QStringLiteral("T_底生動物_現地調査票1_1（ダム湖）_");
 // Page rows.
-constexpr long kDistrictRow = 5, kRoundRow = 8, kDepthRow = 10, kDepthPairs = 10, kMethodRow = 19, kMethodsPerPage = 3,
+constexpr long kLakeDistrictRow = 5, kRoundRow = 8, kDepthRow = 10, kDepthPairs = 10, kMethodRow = 19, kMethodsPerPage = 3,
                kRemarkRow = 36;
 constexpr long kReasonMeasure = 34, kNoteMeasure = 35;
 
 // 48 rows (A:AF); a continuation page repeats rows 1-8, the depth, sediment
 // and mud values of rows 15-17 and the remark.
-const FieldSheetLayout kPage{.pageRows = 48,
+const FieldSheetLayout kLakePage{.pageRows = 48,
                              .lastColumn = 32,
                              .continuationRows = 8,
                              .carriedCells = {{15, 9}, {15, 16}, {16, 9}, {16, 16}, {16, 24}, {17, 9}, {17, 16}, {kRemarkRow, 3}}};
 // Seven persons a page from row 37: role U:X, name Y, affiliation AC.
-const StaffLayout kStaff{.firstRow = 37, .rowsPerPage = 7, .roleColumn = 21, .roleLastColumn = 24, .nameColumn = 25,
+const StaffLayout kLakeStaff{.firstRow = 37, .rowsPerPage = 7, .roleColumn = 21, .roleLastColumn = 24, .nameColumn = 25,
                          .affiliationColumn = 29};
 // Twelve environments of 15 pt from row 23; row 35 takes what the last page leaves.
-const FittedRowsLayout kEnvironments{.firstRow = 23, .rows = 12, .minHeight = 15, .fillerRow = 35,
+const FittedRowsLayout kLakeEnvironments{.firstRow = 23, .rows = 12, .minHeight = 15, .fillerRow = 35,
                                      .rounding = RowHeightRounding::HalfEven};
-constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 8, 15, 21, 27}, SurveyHeaderLayout::RiverOrDam::Dam);
+constexpr SurveyHeaderLayout kLakeHeader = SurveyHeaderAt({1, 8, 15, 21, 27}, SurveyHeaderLayout::RiverOrDam::Dam);
 
-QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
-QString num(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
-long code(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 
 RecordsetPtr roundRows(int n, int32_t district, int32_t round, const QString& orderBy)
 {
@@ -66,11 +63,11 @@ RecordsetPtr roundRows(int n, int32_t district, int32_t round, const QString& or
 // The sediment: its その他 text in brackets for code 99, the depth range for code 2.
 QString sedimentText(Recordset& k)
 {
-    const long c = code(k, QStringLiteral("底質の性状コード"));
-    if (c == 99) return QStringLiteral("その他（") + text(k, QStringLiteral("底質の性状その他")) + QStringLiteral("）");
-    QString t = text(k, QStringLiteral("底質の性状"));
+    const long c = BenthicFieldCode(k, QStringLiteral("底質の性状コード"));
+    if (c == 99) return QStringLiteral("その他（") + BenthicFieldText(k, QStringLiteral("底質の性状その他")) + QStringLiteral("）");
+    QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
     if (c == 2)
-        t += QStringLiteral("(") + num(k, QStringLiteral("底質の性状1")) + QStringLiteral("～") + num(k, QStringLiteral("底質の性状2")) +
+        t += QStringLiteral("(") + BenthicFieldNumber(k, QStringLiteral("底質の性状1")) + QStringLiteral("～") + BenthicFieldNumber(k, QStringLiteral("底質の性状2")) +
              QStringLiteral("cm）");
     return t;
 }
@@ -78,43 +75,43 @@ QString sedimentText(Recordset& k)
 void writeDistrict(RoundSheet& s, long page, Recordset& d)
 {
     xlsx::Worksheet* ws = s.ws();
-    const long r = s.pages.row(page, kDistrictRow);
-    SetCellText(ws, r, 5, text(d, QStringLiteral("地区番号")));
-    SetCellText(ws, r, 11, text(d, QStringLiteral("地区名")));
+    const long r = s.pages.row(page, kLakeDistrictRow);
+    SetCellText(ws, r, 5, BenthicFieldText(d, QStringLiteral("地区番号")));
+    SetCellText(ws, r, 11, BenthicFieldText(d, QStringLiteral("地区名")));
     SetCellText(ws, r, 17,
-                FormatValueRange(num(d, QStringLiteral("距離１")), num(d, QStringLiteral("距離２")), QStringLiteral("km"), 0, 0, 1));
-    SetCellText(ws, r, 25, text(d, QStringLiteral("緯度")));
-    SetCellText(ws, r, 30, text(d, QStringLiteral("経度")));
+                FormatValueRange(BenthicFieldNumber(d, QStringLiteral("距離１")), BenthicFieldNumber(d, QStringLiteral("距離２")), QStringLiteral("km"), 0, 0, 1));
+    SetCellText(ws, r, 25, BenthicFieldText(d, QStringLiteral("緯度")));
+    SetCellText(ws, r, 30, BenthicFieldText(d, QStringLiteral("経度")));
 }
 
 void writeRound(RoundSheet& s, long page, Recordset& k)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kRoundRow);
-    SetCellText(ws, r, 3, text(k, QStringLiteral("調査回")));
+    SetCellText(ws, r, 3, BenthicFieldText(k, QStringLiteral("調査回")));
     SetCellText(ws, r, 6,
-                ChooseText(text(k, QStringLiteral("季節")), text(k, QStringLiteral("季節その他")), code(k, QStringLiteral("季節コード")), 9));
+                ChooseText(BenthicFieldText(k, QStringLiteral("季節")), BenthicFieldText(k, QStringLiteral("季節その他")), BenthicFieldCode(k, QStringLiteral("季節コード")), 9));
     SetCellText(ws, r, 9,
-                FormatDateRange(text(k, QStringLiteral("調査年月日1")), text(k, QStringLiteral("調査年月日2")), true, 1));
-    SetCellText(ws, r, 14, HoursAndMinutes(text(k, QStringLiteral("調査時刻１"))));
-    SetCellText(ws, r, 18, HoursAndMinutes(text(k, QStringLiteral("調査時刻２"))));
+                FormatDateRange(BenthicFieldText(k, QStringLiteral("調査年月日1")), BenthicFieldText(k, QStringLiteral("調査年月日2")), true, 1));
+    SetCellText(ws, r, 14, HoursAndMinutes(BenthicFieldText(k, QStringLiteral("調査時刻１"))));
+    SetCellText(ws, r, 18, HoursAndMinutes(BenthicFieldText(k, QStringLiteral("調査時刻２"))));
     SetCellText(ws, r, 22,
-                ChooseText(text(k, QStringLiteral("天候")), text(k, QStringLiteral("天候その他")), code(k, QStringLiteral("天候コード")), 99));
-    SetCellText(ws, r, 26, num(k, QStringLiteral("気温")));
-    const QString level = text(k, QStringLiteral("貯水位"));
+                ChooseText(BenthicFieldText(k, QStringLiteral("天候")), BenthicFieldText(k, QStringLiteral("天候その他")), BenthicFieldCode(k, QStringLiteral("天候コード")), 99));
+    SetCellText(ws, r, 26, BenthicFieldNumber(k, QStringLiteral("気温")));
+    const QString level = BenthicFieldText(k, QStringLiteral("貯水位"));
     if (!level.isEmpty()) SetCellText(ws, r, 29, vb::Format(Value(vb::Val(level)), QStringLiteral("0.0")));
     const auto at = [&](long pageRow, long column, const QString& value) {
         SetCellText(ws, s.pages.row(page, pageRow), column, value);
     };
-    at(kRemarkRow, 3, text(k, QStringLiteral("備考")));
-    at(14, 9, text(k, QStringLiteral("透明度")));
-    at(15, 9, text(k, QStringLiteral("水深")));
+    at(kRemarkRow, 3, BenthicFieldText(k, QStringLiteral("備考")));
+    at(14, 9, BenthicFieldText(k, QStringLiteral("透明度")));
+    at(15, 9, BenthicFieldText(k, QStringLiteral("水深")));
     at(15, 16, sedimentText(k));
-    at(16, 9, text(k, QStringLiteral("酸化層厚")));
-    at(16, 16, text(k, QStringLiteral("泥色")));
-    at(17, 9, text(k, QStringLiteral("臭気")));
-    at(17, 16, text(k, QStringLiteral("泥温")));
-    at(16, 24, text(k, QStringLiteral("特記事項")));
+    at(16, 9, BenthicFieldText(k, QStringLiteral("酸化層厚")));
+    at(16, 16, BenthicFieldText(k, QStringLiteral("泥色")));
+    at(17, 9, BenthicFieldText(k, QStringLiteral("臭気")));
+    at(17, 16, BenthicFieldText(k, QStringLiteral("泥温")));
+    at(16, 24, BenthicFieldText(k, QStringLiteral("特記事項")));
 }
 
 // SetSuionData: ten depth/temperature pairs on rows 10/11, ten more on
@@ -128,8 +125,8 @@ void writeDepths(RoundSheet& s, long firstPage, int32_t district, int32_t round)
         if (index > 0 && onPage == 0) s.pages.ensurePage(++page);
         const long r = s.pages.row(page, kDepthRow + 2 * (onPage / kDepthPairs));
         const long c = 13 + 2 * (onPage % kDepthPairs);
-        SetCellText(s.ws(), r, c, text(*rs, QStringLiteral("水深")));
-        SetCellText(s.ws(), r + 1, c, text(*rs, QStringLiteral("水温")));
+        SetCellText(s.ws(), r, c, BenthicFieldText(*rs, QStringLiteral("水深")));
+        SetCellText(s.ws(), r + 1, c, BenthicFieldText(*rs, QStringLiteral("水温")));
         s.progress();
     }
     CloseRecordset(rs);
@@ -144,11 +141,11 @@ void writeMethods(RoundSheet& s, long firstPage, int32_t district, int32_t round
         if (index > 0 && index % kMethodsPerPage == 0) s.pages.ensurePage(++page);
         const long r = s.pages.row(page, kMethodRow + index % kMethodsPerPage);
         SetCellText(s.ws(), r, 3,
-                    ChooseText(text(*rs, QStringLiteral("底生採集方法")), text(*rs, QStringLiteral("底生採集方法その他")),
-                               code(*rs, QStringLiteral("底生採集方法コード")), 2));
-        SetCellText(s.ws(), r, 16, num(*rs, QStringLiteral("規格1")));
-        SetCellText(s.ws(), r, 22, num(*rs, QStringLiteral("規格2")));
-        SetCellText(s.ws(), r, 27, num(*rs, QStringLiteral("規格3")));
+                    ChooseText(BenthicFieldText(*rs, QStringLiteral("底生採集方法")), BenthicFieldText(*rs, QStringLiteral("底生採集方法その他")),
+                               BenthicFieldCode(*rs, QStringLiteral("底生採集方法コード")), 2));
+        SetCellText(s.ws(), r, 16, BenthicFieldNumber(*rs, QStringLiteral("規格1")));
+        SetCellText(s.ws(), r, 22, BenthicFieldNumber(*rs, QStringLiteral("規格2")));
+        SetCellText(s.ws(), r, 27, BenthicFieldNumber(*rs, QStringLiteral("規格3")));
         s.progress();
     }
     CloseRecordset(rs);
@@ -165,20 +162,20 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
     xlsx::Worksheet* ws = s.ws();
     const auto writeLine = [ws](Recordset& e, long row) -> std::vector<MeasuringText> {
         SetCellText(ws, row, 3,
-                    ChooseText(text(e, QStringLiteral("底生環境区分")), text(e, QStringLiteral("底生環境区分その他")),
-                               code(e, QStringLiteral("底生環境区分コード")), 99));
+                    ChooseText(BenthicFieldText(e, QStringLiteral("底生環境区分")), BenthicFieldText(e, QStringLiteral("底生環境区分その他")),
+                               BenthicFieldCode(e, QStringLiteral("底生環境区分コード")), 99));
         // An empty yes/no field is no.
         const bool present = e.Fields(QStringLiteral("環境の有無")).BoolOr(false);
         const bool collected = e.Fields(QStringLiteral("採集の実施")).BoolOr(false);
         SetCellText(ws, row, 16, present ? QStringLiteral("○") : QStringLiteral("×"));
         SetCellText(ws, row, 18, collected ? QStringLiteral("○") : QStringLiteral("×"));
-        const QString reason = text(e, QStringLiteral("理由")), note = text(e, QStringLiteral("備考"));
+        const QString reason = BenthicFieldText(e, QStringLiteral("理由")), note = BenthicFieldText(e, QStringLiteral("備考"));
         SetCellText(ws, row, 20, reason);
-        if (present && collected) SetCellText(ws, row, 26, num(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
+        if (present && collected) SetCellText(ws, row, 26, BenthicFieldNumber(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
         SetCellText(ws, row, 29, note);
         return {{kReasonMeasure, reason}, {kNoteMeasure, note}};
     };
-    WriteFittedRows(s.pages, firstPage, *rs, kEnvironments, writeLine, s.progressCount,
+    WriteFittedRows(s.pages, firstPage, *rs, kLakeEnvironments, writeLine, s.progressCount,
                     [](long v) { SetProgBarValue(int32_t(v)); });
     CloseRecordset(rs);
 }
@@ -187,24 +184,24 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
 // staff from its first page on.
 void writeRoundBlocks(RoundSheet& s, long first, int32_t district, Recordset& k)
 {
-    const int32_t round = code(k, QStringLiteral("調査回"));
+    const int32_t round = BenthicFieldCode(k, QStringLiteral("調査回"));
     writeRound(s, first, k);
     writeDepths(s, first, district, round);
     writeMethods(s, first, district, round);
     writeEnvironments(s, first, district, round);
-    WriteStaffRows(s.pages, first, kStaff,
+    WriteStaffRows(s.pages, first, kLakeStaff,
                    ReadStaffRows({{QStringLiteral("調査地区"), district}, {QStringLiteral("調査回"), round}}));
 }
 
-const bool registered = RegisterReportModule(kTag, [](const ReportEntryArgs& a) {
+const bool registered = RegisterReportModule(kLakeTag, [](const ReportEntryArgs& a) {
     static const RoundSheetSteps steps{
-        .tag = kTag,
+        .tag = kLakeTag,
         .tables = {kTable + QStringLiteral("1"), kTable + QStringLiteral("2"), kTable + QStringLiteral("3"),
                    kTable + QStringLiteral("4"), kTable + QStringLiteral("5")},
         .roundTable = kTable + QStringLiteral("2"),
-        .page = kPage,
-        .header = kHeader,
-        .districtRows = kDistrictRow,
+        .page = kLakePage,
+        .header = kLakeHeader,
+        .districtRows = kLakeDistrictRow,
         .writeDistrict = writeDistrict,
         .writeRound = writeRoundBlocks,
     };

@@ -51,9 +51,6 @@ const FittedRowsLayout kEnvironments{.firstRow = kEnvironmentRow, .rows = 25, .m
                                      .rounding = RowHeightRounding::HalfEven, .rebuild = false};
 constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 7, 14, 20, 26}, SurveyHeaderLayout::RiverOrDam::Dam);
 
-QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
-QString num(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
-long code(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 // A yes/no field; Null is no.
 bool yes(Recordset& rs, const QString& field) { return rs.Fields(field).BoolOr(false); }
 
@@ -61,37 +58,37 @@ void writeDistrict(RoundSheet& s, long page, Recordset& d)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kDistrictRow);
-    SetCellText(ws, r, 2, text(d, QStringLiteral("地区番号")));
-    SetCellText(ws, r, 5, text(d, QStringLiteral("地区名")));
+    SetCellText(ws, r, 2, BenthicFieldText(d, QStringLiteral("地区番号")));
+    SetCellText(ws, r, 5, BenthicFieldText(d, QStringLiteral("地区名")));
     SetCellText(ws, r, 9,
-                FormatValueRange(num(d, QStringLiteral("距離1")), num(d, QStringLiteral("距離2")), QStringLiteral("km"), 0, 0, 1));
-    SetCellText(ws, r, 13, text(d, QStringLiteral("ダム湖環境エリア区分")));
-    SetCellText(ws, r, 18, BenthicGradientText(num(d, QStringLiteral("河床勾配"))));
+                FormatValueRange(BenthicFieldNumber(d, QStringLiteral("距離1")), BenthicFieldNumber(d, QStringLiteral("距離2")), QStringLiteral("km"), 0, 0, 1));
+    SetCellText(ws, r, 13, BenthicFieldText(d, QStringLiteral("ダム湖環境エリア区分")));
+    SetCellText(ws, r, 18, BenthicGradientText(BenthicFieldNumber(d, QStringLiteral("河床勾配"))));
     SetCellText(ws, r, 23,
-                ChooseText(text(d, QStringLiteral("セグメント区分")), text(d, QStringLiteral("セグメント区分その他")),
-                           code(d, QStringLiteral("セグメント区分コード")), 99));
+                ChooseText(BenthicFieldText(d, QStringLiteral("セグメント区分")), BenthicFieldText(d, QStringLiteral("セグメント区分その他")),
+                           BenthicFieldCode(d, QStringLiteral("セグメント区分コード")), 99));
     SetCellText(ws, r, 28,
-                ChooseText(text(d, QStringLiteral("河川形態")), text(d, QStringLiteral("河川形態その他")),
-                           code(d, QStringLiteral("河川形態コード")), 99));
+                ChooseText(BenthicFieldText(d, QStringLiteral("河川形態")), BenthicFieldText(d, QStringLiteral("河川形態その他")),
+                           BenthicFieldCode(d, QStringLiteral("河川形態コード")), 99));
 }
 
 void writeRound(RoundSheet& s, long page, Recordset& k)
 {
     xlsx::Worksheet* ws = s.ws();
     const long r = s.pages.row(page, kRoundRow);
-    SetCellText(ws, r, 3, text(k, QStringLiteral("調査回")));
+    SetCellText(ws, r, 3, BenthicFieldText(k, QStringLiteral("調査回")));
     SetCellText(ws, r, 5,
-                ChooseText(text(k, QStringLiteral("季節")), text(k, QStringLiteral("季節その他")),
-                           code(k, QStringLiteral("季節コード")), 9));
-    const QString date = text(k, QStringLiteral("調査年月日"));
+                ChooseText(BenthicFieldText(k, QStringLiteral("季節")), BenthicFieldText(k, QStringLiteral("季節その他")),
+                           BenthicFieldCode(k, QStringLiteral("季節コード")), 9));
+    const QString date = BenthicFieldText(k, QStringLiteral("調査年月日"));
     if (!date.isEmpty()) SetCellText(ws, r, 8, FormatDateRange(date, QString(), false, 1));
-    SetCellText(ws, r, 13, HoursAndMinutes(text(k, QStringLiteral("調査時刻1"))));
-    SetCellText(ws, r, 17, HoursAndMinutes(text(k, QStringLiteral("調査時刻2"))));
+    SetCellText(ws, r, 13, HoursAndMinutes(BenthicFieldText(k, QStringLiteral("調査時刻1"))));
+    SetCellText(ws, r, 17, HoursAndMinutes(BenthicFieldText(k, QStringLiteral("調査時刻2"))));
     SetCellText(ws, r, 21,
-                ChooseText(text(k, QStringLiteral("天候")), text(k, QStringLiteral("天候その他")),
-                           code(k, QStringLiteral("天候コード")), 99));
-    SetCellText(ws, r, 25, vb::Format(Value(vb::Val(num(k, QStringLiteral("水温")))), QStringLiteral("0.0")));
-    SetCellText(ws, s.pages.row(page, kRemarkRow), 3, text(k, QStringLiteral("備考")));
+                ChooseText(BenthicFieldText(k, QStringLiteral("天候")), BenthicFieldText(k, QStringLiteral("天候その他")),
+                           BenthicFieldCode(k, QStringLiteral("天候コード")), 99));
+    SetCellText(ws, r, 25, vb::Format(Value(vb::Val(BenthicFieldNumber(k, QStringLiteral("水温")))), QStringLiteral("0.0")));
+    SetCellText(ws, s.pages.row(page, kRemarkRow), 3, BenthicFieldText(k, QStringLiteral("備考")));
 }
 
 // SetGenchiQuadrats: three a page from row 11, the rest on the round's next pages.
@@ -108,23 +105,23 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
             line = 1;
         }
         const long r = s.pages.row(page, kQuadratRow + line - 1);
-        SetCellText(ws, r, 3, text(*rs, QStringLiteral("コドラート番号")));
-        SetCellText(ws, r, 6, text(*rs, QStringLiteral("底生環境区分名")));
+        SetCellText(ws, r, 3, BenthicFieldText(*rs, QStringLiteral("コドラート番号")));
+        SetCellText(ws, r, 6, BenthicFieldText(*rs, QStringLiteral("底生環境区分名")));
         SetCellText(ws, r, 11,
-                    BenthicQuadratSize(num(*rs, QStringLiteral("規格1")), num(*rs, QStringLiteral("規格2")),
-                                       num(*rs, QStringLiteral("規格3"))));
-        SetCellText(ws, r, 17, text(*rs, QStringLiteral("水域環境河床型")));
-        SetCellText(ws, r, 19, text(*rs, QStringLiteral("流速")));
+                    BenthicQuadratSize(BenthicFieldNumber(*rs, QStringLiteral("規格1")), BenthicFieldNumber(*rs, QStringLiteral("規格2")),
+                                       BenthicFieldNumber(*rs, QStringLiteral("規格3"))));
+        SetCellText(ws, r, 17, BenthicFieldText(*rs, QStringLiteral("水域環境河床型")));
+        SetCellText(ws, r, 19, BenthicFieldText(*rs, QStringLiteral("流速")));
         SetCellText(ws, r, 21,
-                    JoinNonEmpty({text(*rs, QStringLiteral("河床材料記号1")), text(*rs, QStringLiteral("河床材料記号2")),
-                                  text(*rs, QStringLiteral("河床材料記号3"))},
+                    JoinNonEmpty({BenthicFieldText(*rs, QStringLiteral("河床材料記号1")), BenthicFieldText(*rs, QStringLiteral("河床材料記号2")),
+                                  BenthicFieldText(*rs, QStringLiteral("河床材料記号3"))},
                                  QStringLiteral("/")));
         SetCellText(ws, r, 23,
-                    JoinNonEmpty({text(*rs, QStringLiteral("礫の状態1")), text(*rs, QStringLiteral("礫の状態2")),
-                                  text(*rs, QStringLiteral("礫の状態3"))},
+                    JoinNonEmpty({BenthicFieldText(*rs, QStringLiteral("礫の状態1")), BenthicFieldText(*rs, QStringLiteral("礫の状態2")),
+                                  BenthicFieldText(*rs, QStringLiteral("礫の状態3"))},
                                  QStringLiteral("/")));
-        SetCellText(ws, r, 26, text(*rs, QStringLiteral("水深")));
-        SetCellText(ws, r, 28, text(*rs, QStringLiteral("備考")));
+        SetCellText(ws, r, 26, BenthicFieldText(*rs, QStringLiteral("水深")));
+        SetCellText(ws, r, 28, BenthicFieldText(*rs, QStringLiteral("備考")));
         rs->MoveNext();
         s.progress();
         ++line;
@@ -151,7 +148,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
     bool lastOther = false;
     const auto writeLine = [&](Recordset& e, long row) -> std::vector<MeasuringText> {
         const long line = (row - 1) % pageRows + 1 - kEnvironmentRow + 1;
-        const bool other = code(e, QStringLiteral("水域環境区分コード")) == 4040 && code(e, QStringLiteral("底生環境区分コード")) == 121;
+        const bool other = BenthicFieldCode(e, QStringLiteral("水域環境区分コード")) == 4040 && BenthicFieldCode(e, QStringLiteral("底生環境区分コード")) == 121;
         long environmentColumn = 7;
         if (other) {
             SetCellText(ws, row, 7, QStringLiteral("上記以外の環境"));
@@ -159,10 +156,10 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         } else {
             MergeCellRange(ws, row, 7, row, 16);
         }
-        const QString area = text(e, QStringLiteral("水域環境区分コード"));
+        const QString area = BenthicFieldText(e, QStringLiteral("水域環境区分コード"));
         QString areaLabel;
         if (area != previousArea || line == 1) {
-            areaLabel = GetSuiikiColumn(code(e, QStringLiteral("水域環境区分コード"))) + text(e, QStringLiteral("水域環境区分"));
+            areaLabel = GetSuiikiColumn(BenthicFieldCode(e, QStringLiteral("水域環境区分コード"))) + BenthicFieldText(e, QStringLiteral("水域環境区分"));
             SetCellText(ws, row, 4, areaLabel);
             previousArea = area;
             runStart = row;
@@ -170,17 +167,17 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
             MergeCellRange(ws, row - 1, 4, row, 6);
             if (other && previousOther) MergeCellRange(ws, row - 1, 7, row, 9);
         }
-        const QString environment = ChooseText(text(e, QStringLiteral("底生環境区分")), text(e, QStringLiteral("底生環境区分その他")),
-                                               code(e, QStringLiteral("底生環境区分コード")), 121);
+        const QString environment = ChooseText(BenthicFieldText(e, QStringLiteral("底生環境区分")), BenthicFieldText(e, QStringLiteral("底生環境区分その他")),
+                                               BenthicFieldCode(e, QStringLiteral("底生環境区分コード")), 121);
         SetCellText(ws, row, environmentColumn, environment);
         const bool present = yes(e, QStringLiteral("環境の有無")), collected = yes(e, QStringLiteral("採集の実施"));
         SetCellText(ws, row, 17, present ? QStringLiteral("○") : QStringLiteral("×"));
         SetCellText(ws, row, 19, collected ? QStringLiteral("○") : QStringLiteral("×"));
-        const QString reason = text(e, QStringLiteral("理由"));
+        const QString reason = BenthicFieldText(e, QStringLiteral("理由"));
         SetCellText(ws, row, 21, reason);
-        if (present && collected) SetCellText(ws, row, 27, num(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
-        if (vb::Val(num(e, QStringLiteral("全体面積"))) != 0)
-            SetCellText(ws, row, 29, num(e, QStringLiteral("全体面積")) + QStringLiteral("㎡"));
+        if (present && collected) SetCellText(ws, row, 27, BenthicFieldNumber(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
+        if (vb::Val(BenthicFieldNumber(e, QStringLiteral("全体面積"))) != 0)
+            SetCellText(ws, row, 29, BenthicFieldNumber(e, QStringLiteral("全体面積")) + QStringLiteral("㎡"));
         previousOther = other;
         lastRow = row;
         lastOther = other;
@@ -203,7 +200,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
 // A round: its rows, quadrats, checklist and staff from its first page on.
 void writeRoundBlocks(RoundSheet& s, long first, int32_t district, Recordset& k)
 {
-    const int32_t round = code(k, QStringLiteral("調査回"));
+    const int32_t round = BenthicFieldCode(k, QStringLiteral("調査回"));
     writeRound(s, first, k);
     writeQuadrats(s, first, district, round);
     writeEnvironments(s, first, district, round);
