@@ -31,7 +31,7 @@
 
 namespace fendle {
 
-namespace {
+namespace benthic_lake_field_sheet {
 
 const QString kLakeTag = QStringLiteral("T_Genchichosa1_1_Dam");
 const QString kTable = QStringLiteral("T_底生動物_現地調査票1_1（ダム湖）_");
@@ -208,6 +208,6 @@ const bool registered = RegisterReportModule(kLakeTag, [](const ReportEntryArgs&
     return MakeRoundSheet(steps, a.sheetName);
 });
 
-}  // namespace
+}  // namespace benthic_lake_field_sheet
 
 }  // namespace fendle
