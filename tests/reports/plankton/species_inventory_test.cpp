@@ -241,16 +241,21 @@ TEST_F(SpeciesInventoryTest, ATallSpeciesRowMovesWholeToTheNextPageWithEveryLeve
     expectPrintedPages(path, 2);
 }
 
+// Every plankton list that serves both kinds takes the kind from the name on
+// every run: a name that names neither is refused with a note naming it,
+// even right after a run of either kind.
 TEST_F(SpeciesInventoryTest, ANameThatNamesNoKindEndsWithANoteAndNoSheet)
 {
     startAggregated();
-    const ReportEntryFn entry = FindReportModule(U("P_KakuninsyuMokuroku"));
-    ASSERT_TRUE(entry);
-    for (const char* name : {"プランクトン確認種目録", "確認種目録_植物"}) {
-        ScriptedMessages boxes;
-        EXPECT_FALSE(entry(ReportEntryArgs{U(name), project.code, 0})) << name;
-        ASSERT_EQ(boxes.count(), 1) << name;
-        EXPECT_TRUE(boxes.calls().front().text.contains(U(name))) << boxes.calls().front().text.toStdString();
+    for (const char* module : {"P_KakuninsyuMokuroku", "P_Kakuninjyoukyoichiran", "P_KeinenKakunin"}) {
+        const ReportEntryFn entry = FindReportModule(U(module));
+        ASSERT_TRUE(entry) << module;
+        for (const char* name : {"プランクトン確認種目録", "確認種目録_植物"}) {
+            ScriptedMessages boxes;
+            EXPECT_FALSE(entry(ReportEntryArgs{U(name), project.code, 0})) << module << " " << name;
+            ASSERT_EQ(boxes.count(), 1) << module << " " << name;
+            EXPECT_TRUE(boxes.calls().front().text.contains(U(name))) << boxes.calls().front().text.toStdString();
+        }
     }
 }
 
