@@ -247,7 +247,7 @@ TEST_F(SpeciesInventoryTest, ATallSpeciesRowMovesWholeToTheNextPageWithEveryLeve
 TEST_F(SpeciesInventoryTest, ANameThatNamesNoKindEndsWithANoteAndNoSheet)
 {
     startAggregated();
-    for (const char* module : {"P_KakuninsyuMokuroku", "P_Kakuninjyoukyoichiran", "P_KeinenKakunin"}) {
+    for (const char* module : {"P_KakuninsyuMokuroku", "P_Kakuninjyoukyoichiran", "P_KeinenKakunin", "P_YuusensyuIchiran"}) {
         const ReportEntryFn entry = FindReportModule(U(module));
         ASSERT_TRUE(entry) << module;
         for (const char* name : {"プランクトン確認種目録", "確認種目録_植物"}) {
