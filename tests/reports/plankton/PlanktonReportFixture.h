@@ -65,6 +65,19 @@ protected:
         return out;
     }
 
+    // Makes a 整理 report (様式 2) of the project through the report run,
+    // named `caseLabel` in the kept copies; the workbook reopened (null when
+    // none was saved), its path in *pathOut. The run is to show no box.
+    std::unique_ptr<xlsx::Workbook> make(int32_t id, const QString& sheet, const QString& caseLabel, QString* pathOut)
+    {
+        label = caseLabel;
+        const QString path = run(2, id, sheet);
+        *pathOut = path;
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (path.isEmpty()) return nullptr;
+        return reopen(path, sheet);
+    }
+
     // The first n plankton taxa of the shipped catalog, in catalog order.
     std::vector<CatalogTaxon> catalogTaxa(int n)
     {

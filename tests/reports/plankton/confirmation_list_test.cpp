@@ -68,15 +68,6 @@ protected:
         }
         return taxa;
     }
-    std::unique_ptr<xlsx::Workbook> make(int32_t id, const QString& sheet, const QString& caseLabel, QString* pathOut)
-    {
-        label = caseLabel;
-        const QString path = run(2, id, sheet);
-        *pathOut = path;
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        if (path.isEmpty()) return nullptr;
-        return reopen(path, sheet);
-    }
 };
 
 TEST_F(ConfirmationListTest, EachUnitOnPagesOfItsOwnWithItsRoundsAndCountsFromTheRun)

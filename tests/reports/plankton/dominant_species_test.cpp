@@ -20,15 +20,6 @@ protected:
     const QString phytoSheet = U("植物プランクトン優先種一覧表");
     const QString zooSheet = U("動物プランクトン優先種一覧表");
 
-    std::unique_ptr<xlsx::Workbook> make(int32_t id, const QString& sheet, const QString& caseLabel, QString* pathOut)
-    {
-        label = caseLabel;
-        const QString path = run(2, id, sheet);
-        *pathOut = path;
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        if (path.isEmpty()) return nullptr;
-        return reopen(path, sheet);
-    }
     QStringList indexes(int kind)
     {
         return column(U("SELECT [Index] FROM [T_プランクトン_優先種一覧表_1] WHERE 業務コード=? AND 区分=? ORDER BY [Index]"),

@@ -65,15 +65,6 @@ protected:
         EXPECT_EQ(int(rows.size()), n);
         return rows;
     }
-    std::unique_ptr<xlsx::Workbook> make(int32_t id, const QString& sheet, const QString& caseLabel, QString* pathOut)
-    {
-        label = caseLabel;
-        const QString path = run(2, id, sheet);
-        *pathOut = path;
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        if (path.isEmpty()) return nullptr;
-        return reopen(path, sheet);
-    }
     // The levels a row shows: each where it differs from the row above, all
     // from the first changed level down, and all on a page's first row.
     static void expectLevels(const xlsx::Worksheet* ws, const std::vector<InventoryRow>& rows, long rowsPerPage)

@@ -19,15 +19,6 @@ protected:
     const QString phytoSheet = U("植物プランクトン経年確認状況一覧表");
     const QString zooSheet = U("動物プランクトン経年確認状況一覧表");
 
-    std::unique_ptr<xlsx::Workbook> make(int32_t id, const QString& sheet, const QString& caseLabel, QString* pathOut)
-    {
-        label = caseLabel;
-        const QString path = run(2, id, sheet);
-        *pathOut = path;
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        if (path.isEmpty()) return nullptr;
-        return reopen(path, sheet);
-    }
     // The kind's years replaced by `years` (年度, 種数), in that order.
     void replaceYears(int kind, const std::vector<std::pair<int, int>>& years)
     {

@@ -54,13 +54,6 @@ const QString kRounds = QStringLiteral("T_プランクトン_確認状況一覧�
 const QString kCounts = QStringLiteral("T_プランクトン_確認状況一覧表_4");
 
 QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
-// A key read from a table: Null is 0.
-int32_t key(Recordset& rs, const QString& field)
-{
-    const Value v = rs.Fields(field).Value();
-    return v.isNullOrEmpty() ? 0 : int32_t(vb::CLng(v));
-}
-
 struct Round {
     int32_t round;
     QString heading;
@@ -72,7 +65,7 @@ std::vector<Round> readRounds(int32_t index)
     std::vector<Round> rounds;
     RecordsetPtr rs = RequireReportRows(kRounds, QStringLiteral("[Index]=?"), {index});
     for (; !rs->Eof(); rs->MoveNext())
-        rounds.push_back({key(*rs, QStringLiteral("調査回")), text(*rs, QStringLiteral("調査時期"))});
+        rounds.push_back({PlanktonKey(*rs, QStringLiteral("調査回")), text(*rs, QStringLiteral("調査時期"))});
     CloseRecordset(rs);
     return rounds;
 }
@@ -87,7 +80,7 @@ void WriteKakuninRows(FieldSheetPages& pages, const ConfirmationMatrix& m, int32
     RecordsetPtr c = RequireReportRows(kCounts, QStringLiteral("[Index]=?"), {index});
     for (; !c->Eof(); c->MoveNext()) {
         if (c->Fields(QStringLiteral("出力順")).Value().isNullOrEmpty()) continue;  // belongs to no species row
-        counts[{key(*c, QStringLiteral("調査回")), key(*c, QStringLiteral("出力順"))}] = text(*c, QStringLiteral("個体数"));
+        counts[{PlanktonKey(*c, QStringLiteral("調査回")), PlanktonKey(*c, QStringLiteral("出力順"))}] = text(*c, QStringLiteral("個体数"));
     }
     CloseRecordset(c);
 
@@ -122,7 +115,7 @@ void WriteKakuninRows(FieldSheetPages& pages, const ConfirmationMatrix& m, int32
         SetCellText(ws, row, kName, text(*rs, QStringLiteral("和名")));
         // A species row without 出力順 has no counts (they are keyed by it).
         if (!rs->Fields(QStringLiteral("出力順")).Value().isNullOrEmpty()) {
-            const int32_t number = key(*rs, QStringLiteral("出力順"));
+            const int32_t number = PlanktonKey(*rs, QStringLiteral("出力順"));
             for (size_t n = 0; n < rounds.size(); ++n) {
                 const auto it = counts.find({rounds[n].round, number});
                 if (it != counts.end()) SetCellText(ws, row, m.unitColumn(long(n)), it->second);
@@ -152,7 +145,7 @@ bool P_Kakuninjyoukyoichiran(const QString& sheetName)
         std::map<int32_t, std::vector<Round>> roundsOf;
         long maxRounds = 0, totalRounds = 0;
         for (; !rs->Eof(); rs->MoveNext()) {
-            const int32_t index = key(*rs, QStringLiteral("Index"));
+            const int32_t index = PlanktonKey(*rs, QStringLiteral("Index"));
             if (!roundsOf.count(index)) roundsOf[index] = readRounds(index);
             maxRounds = std::max(maxRounds, long(roundsOf[index].size()));
             totalRounds += long(roundsOf[index].size());
@@ -179,7 +172,7 @@ bool P_Kakuninjyoukyoichiran(const QString& sheetName)
             // Every unit starts on a page of its own.
             const long page = first ? pages.begin() : pages.addPage();
             first = false;
-            const int32_t index = key(*rs, QStringLiteral("Index"));
+            const int32_t index = PlanktonKey(*rs, QStringLiteral("Index"));
             const std::vector<Round>& rounds = roundsOf[index];
             for (size_t n = 0; n < rounds.size(); ++n)
                 SetCellText(ws, pages.row(page, kRoundRow), m.unitColumn(long(n)), rounds[n].heading);

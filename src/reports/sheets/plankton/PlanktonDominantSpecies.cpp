@@ -58,12 +58,6 @@ const QString kSpecies = QStringLiteral("T_プランクトン_優先種一覧表
 long slotColumn(long j) { return kBlockColumns * ((j - 1) / kSlotsPerBlock) + 3 + 3 * ((j - 1) % kSlotsPerBlock); }
 
 QString text(Recordset& rs, const QString& field) { return NullToText(rs.Fields(field)); }
-int32_t key(Recordset& rs, const QString& field)
-{
-    const Value v = rs.Fields(field).Value();
-    return v.isNullOrEmpty() ? 0 : int32_t(vb::CLng(v));
-}
-
 struct Species {
     QString name, count, share;
 };
@@ -78,13 +72,13 @@ std::vector<Round> readRounds(int32_t index)
     std::vector<std::pair<int32_t, Round>> rounds;
     RecordsetPtr rs = RequireReportRows(kRounds, QStringLiteral("[Index]=?"), {index});
     for (; !rs->Eof(); rs->MoveNext())
-        rounds.push_back({key(*rs, QStringLiteral("調査回")),
+        rounds.push_back({PlanktonKey(*rs, QStringLiteral("調査回")),
                           Round{text(*rs, QStringLiteral("調査時期")), text(*rs, QStringLiteral("合計")), {}}});
     CloseRecordset(rs);
     std::map<int32_t, std::vector<Species>> species;
     rs = RequireReportRows(kSpecies, QStringLiteral("[Index]=?"), {index});
     for (; !rs->Eof(); rs->MoveNext())
-        species[key(*rs, QStringLiteral("調査回"))].push_back(
+        species[PlanktonKey(*rs, QStringLiteral("調査回"))].push_back(
             {text(*rs, QStringLiteral("学名")), text(*rs, QStringLiteral("個体数")), text(*rs, QStringLiteral("割合"))});
     CloseRecordset(rs);
     std::vector<Round> out;
@@ -228,9 +222,9 @@ bool P_YuusensyuIchiran(const QString& sheetName)
         long maxSpecies = 0, totalRounds = 0;
         rs = RequireReportRows(kUnits, QStringLiteral("区分=?"), {*kind}, QStringLiteral("[Index]"));
         for (; !rs->Eof(); rs->MoveNext()) {
-            Unit u{key(*rs, QStringLiteral("Index")), text(*rs, QStringLiteral("地区番号")),
+            Unit u{PlanktonKey(*rs, QStringLiteral("Index")), text(*rs, QStringLiteral("地区番号")),
                    text(*rs, QStringLiteral("地区名")), text(*rs, QStringLiteral("プランクトン調査方法")),
-                   text(*rs, QStringLiteral("採取層")), readRounds(key(*rs, QStringLiteral("Index")))};
+                   text(*rs, QStringLiteral("採取層")), readRounds(PlanktonKey(*rs, QStringLiteral("Index")))};
             for (const Round& r : u.rounds) u.speciesMax = std::max(u.speciesMax, long(r.species.size()));
             maxSpecies = std::max(maxSpecies, u.speciesMax);
             totalRounds += long(u.rounds.size());

@@ -1,6 +1,7 @@
 #include "reports/sheets/plankton/PlanktonKind.h"
 
 #include "foundation/ErrorBox.h"
+#include "platform/text/Vb.h"
 
 namespace fendle {
 
@@ -19,6 +20,12 @@ std::optional<int32_t> RequirePlanktonKind(const QString& sheetName)
                              QStringLiteral("」は植物プランクトン・動物プランクトンのどちらの帳票か分からないため、作成できません。"),
                          vbExclamation, true, true);
     return kind;
+}
+
+int32_t PlanktonKey(Recordset& rs, const QString& field)
+{
+    const Value v = rs.Fields(field).Value();
+    return v.isNullOrEmpty() ? 0 : int32_t(vb::CLng(v));
 }
 
 }  // namespace fendle

@@ -45,13 +45,6 @@ const QString kSpeciesTable = QStringLiteral("T_プランクトン_経年確認�
 const QString kYears = QStringLiteral("T_プランクトン_経年確認状況一覧表_2");
 const QString kMarks = QStringLiteral("T_プランクトン_経年確認状況一覧表_3");
 
-// A key read from a table: Null is 0.
-int32_t key(Recordset& rs, const QString& field)
-{
-    const Value v = rs.Fields(field).Value();
-    return v.isNullOrEmpty() ? 0 : int32_t(vb::CLng(v));
-}
-
 struct Year {
     QString heading;
     int32_t year;
@@ -70,13 +63,13 @@ void readYears(YearList& s, int32_t kind)
 {
     RecordsetPtr rs = RequireReportRows(kYears, QStringLiteral("区分=?"), {kind}, QStringLiteral("横出力順"));
     for (; !rs->Eof(); rs->MoveNext())
-        s.years.push_back({NullToText(rs->Fields(QStringLiteral("年度"))), key(*rs, QStringLiteral("年度")),
-                           long(key(*rs, QStringLiteral("種数")))});
+        s.years.push_back({NullToText(rs->Fields(QStringLiteral("年度"))), PlanktonKey(*rs, QStringLiteral("年度")),
+                           long(PlanktonKey(*rs, QStringLiteral("種数")))});
     CloseRecordset(rs);
     rs = RequireReportRows(kMarks, QStringLiteral("区分=?"), {kind}, QStringLiteral("出力順"));
     for (; !rs->Eof(); rs->MoveNext())
         if (!NullToText(rs->Fields(QStringLiteral("種数"))).isEmpty())
-            s.marks.insert({key(*rs, QStringLiteral("年度")), key(*rs, QStringLiteral("出力順"))});
+            s.marks.insert({PlanktonKey(*rs, QStringLiteral("年度")), PlanktonKey(*rs, QStringLiteral("出力順"))});
     CloseRecordset(rs);
 }
 
@@ -161,7 +154,7 @@ bool P_KeinenKakunin(const QString& sheetName)
         SetCellText(ws, r.row, kSpecies, species);
         r.measuring.push_back({lastColumn + 4, species});
         // WriteNendoMarks: "●" in every year the species was confirmed.
-        const int32_t number = key(rs, QStringLiteral("出力順"));
+        const int32_t number = PlanktonKey(rs, QStringLiteral("出力順"));
         for (size_t n = 0; n < s->years.size(); ++n)
             if (s->marks.count({s->years[n].year, number}))
                 SetCellText(ws, r.row, s->matrix->unitColumn(long(n)), QStringLiteral("●"));
