@@ -34,9 +34,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
     try {
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
+        if (spec.hideAutomaticPageBreaks) ws->displayPageBreaks = false;
 
         // The project's rows of the main table, read only, the project code bound.
-        if (!OpenReportRows(spec.table, rs, QString(), {}, spec.orderBy)) return false;
+        if (!OpenReportRows(spec.table, rs, spec.conditions, spec.params, spec.orderBy)) return false;
 
         // The header row on the first page block, before any block is copied.
         if (spec.writeHeader)

@@ -62,6 +62,10 @@ struct ReportModuleSpec {
     QString entryName;                       // the error box's tag "[entryName]"
     QString table;                           // a table or view of the output database
     QString orderBy = QStringLiteral("出力順");  // column list from code
+    // Further conditions on the main table ("区分=?"), their values bound.
+    QString conditions;
+    SqlParams params;
+    bool hideAutomaticPageBreaks = false;    // the sheet shows no automatic page breaks
     SurveyHeaderLayout header;
     // Replaces the header writer when a layout needs more than the header row.
     std::function<void(xlsx::Worksheet*)> writeHeader;

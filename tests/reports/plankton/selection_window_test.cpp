@@ -1,0 +1,81 @@
+// The plankton reports as a surveyor makes them: the selection window
+// (出力帳票選択) of the dam sample's aggregated plankton project lists every
+// plankton report of 現地調査 and 整理, and choosing them all and pressing
+// 帳票ファイル作成 writes one workbook each, none answered as not yet built.
+// Also the report list itself: each pair of plankton 整理 reports holds one
+// report of each kind, by the beginning of its name.
+
+#include "reports/plankton/PlanktonReportFixture.h"
+
+#include "reports/frame/ReportSelectionForm.h"
+#include "reports/sheets/plankton/PlanktonKind.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <map>
+
+namespace fendle::test {
+namespace {
+
+class PlanktonSelectionTest : public PlanktonReportTest {};
+
+TEST_F(PlanktonSelectionTest, EachPairOfPlanktonListsHoldsOneReportOfEachKind)
+{
+    startAggregated();
+    std::map<int32_t, QString> names;
+    auto rs = output->OpenRecordset(U("SELECT 帳票ID, 帳票名 FROM [T_帳票一覧] WHERE 様式=2 AND 帳票ID BETWEEN 701 AND 708"), kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext()) names[int32_t(vb::CLng(rs->Fields(0).Value()))] = rs->Fields(1).StrOr();
+    ASSERT_EQ(names.size(), 8u);
+    for (int32_t id = 701; id <= 707; id += 2) {
+        SCOPED_TRACE(id);
+        const auto a = PlanktonKindOf(names[id]), b = PlanktonKindOf(names[id + 1]);
+        ASSERT_TRUE(a && b) << names[id].toStdString() << " / " << names[id + 1].toStdString();
+        EXPECT_NE(*a, *b);
+    }
+}
+
+TEST_F(PlanktonSelectionTest, TheWindowListsAndMakesEveryPlanktonReport)
+{
+    startAggregated();
+    ASSERT_TRUE(GetKihonDataDam(project.code));
+    report->ShowXlsSelect(project.code);
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const struct {
+        int yosiki;
+        std::vector<int32_t> ids;
+    } parts[] = {{1, {702, 703}}, {2, {701, 702, 703, 704, 705, 706, 707, 708}}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.yosiki);
+        QTest::mouseClick(w->optYosiki[size_t(part.yosiki)], Qt::LeftButton, {},
+                          QPoint(8, w->optYosiki[size_t(part.yosiki)]->height() / 2));
+        QStringList chosen;
+        for (int32_t id : part.ids) {
+            int row = -1;
+            for (int r = 0; r < w->lstFormat->count(); ++r)
+                if (w->lstFormat->item(r)->data(Qt::UserRole).toInt() == id) row = r;
+            ASSERT_GE(row, 0) << id << " is listed";
+            w->lstFormat->scrollToItem(w->lstFormat->item(row));
+            QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {},
+                              w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
+            chosen << w->lstFormat->item(row)->text();
+        }
+        for (const QString& name : chosen) QFile::remove(workbookPath(name));
+        ScriptedMessages boxes;
+        boxes.answer(vbNo);  // "出力した帳票を開きますか？"
+        ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
+        QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
+        for (const MessageBoxCall& c : boxes.calls())
+            EXPECT_TRUE(c.text.startsWith(U("終了しました。"))) << c.text.toStdString();
+        for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace fendle::test
