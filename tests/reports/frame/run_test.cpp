@@ -244,11 +244,14 @@ TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)
 TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
 {
     start();  // no test module: the stand-in dispatch
+    const auto parts = partsNotBuilt(2, 2);
+    ASSERT_EQ(parts.size(), 2);
     ScriptedMessages boxes;
-    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {5, 6}, nullptr));
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {parts[0].first, parts[1].first}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「種名変更状況一覧表」はこの版ではまだ"
-                                                "作成できません。\r\n・「確認種目録」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「%1」はこの版ではまだ"
+                                                "作成できません。\r\n・「%2」はこの版ではまだ作成できません。")
+                                     .arg(parts[0].second, parts[1].second));
     EXPECT_EQ(boxes.last().style, vbExclamation);  // OK only: nothing to open
     EXPECT_TRUE(filesInFolder().isEmpty());
 }

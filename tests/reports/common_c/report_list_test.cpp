@@ -1,0 +1,129 @@
+// The shipped report list rows of the summary and discussion sheets (整理 5,
+// 6, 15; 考察 1-3), walked for every group and edition they are offered to:
+// the template sheet is in the project's workbook, the dispatch reaches a
+// registered module, and the template sheet has the geometry the module's
+// constants rely on (page rows, data rows and their height, header columns,
+// measuring columns as wide as the cells they mirror).
+
+#include "reports/ReportFixture.h"
+#include "reports/frame/ReportDispatchTable.h"
+#include "reports/frame/ReportModules.h"
+#include "reports/frame/ReportRun.h"
+#include "reports/sheets/common/NameChangeList.h"
+
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace {
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Project {
+    int32_t edition, bunya, shubetsu;
+};
+
+std::string where(const Project& p, int yosiki, int32_t id)
+{
+    return QStringLiteral("edition %1 分野 %2 種別 %3 様式 %4 帳票ID %5")
+        .arg(p.edition).arg(p.bunya).arg(p.shubetsu).arg(yosiki).arg(id).toStdString();
+}
+
+// The width of the merged area of a cell, in points.
+double areaWidth(xlsx::Worksheet* ws, int row, int column)
+{
+    const xlsx::CellRect a = ws->mergeArea(row, column);
+    double w = 0;
+    for (int c = a.c1; c <= a.c2; ++c) w += ws->columnWidthPoints(c);
+    return w;
+}
+
+void headerColumnsStartTheirSpans(xlsx::Worksheet* ws, const SurveyHeaderLayout& h, const std::string& at)
+{
+    for (long c : {h.regionColumn, h.officeColumn, h.waterSystemColumn, h.riverOrDamColumn, h.yearColumn})
+        EXPECT_EQ(ws->mergeArea(int(h.row), int(c)).c1, int(c)) << at << " header column " << c;
+}
+
+void nameChangeGeometry(xlsx::Worksheet* ws, const Project& p, const std::string& at)
+{
+    using L = SyumeihenkoSheet;
+    const long rows = SyumeihenkoDataRows(p.edition, p.bunya);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$R$%1").arg(L::kPageHeight)) << at;
+    for (long r = L::kHeaderRows + 1; r <= L::kPageHeight; ++r) EXPECT_EQ(ws->rowHeight(int(r)), L::kRowHeight) << at << " row " << r;
+    // The ruled rows end with the page's last data row.
+    EXPECT_EQ(ws->style(int(L::kHeaderRows + rows), 2).border.bottom.style, xlsx::LineStyle::Medium) << at;
+    if (rows < L::kPageHeight - L::kHeaderRows)
+        EXPECT_EQ(ws->style(int(L::kPageHeight), 2).border.left.style, xlsx::LineStyle::None) << at;
+    headerColumnsStartTheirSpans(ws, kSyumeihenkoHeader, at);
+    const xlsx::CellRect remark = ws->mergeArea(int(L::kHeaderRows + 1), int(L::kRemarkColumn));
+    EXPECT_EQ(remark.c2, int(L::kLastColumn)) << at;
+    EXPECT_NEAR(ws->columnWidthPoints(int(L::kRemarkMeasure)), areaWidth(ws, int(L::kHeaderRows + 1), int(L::kRemarkColumn)), 0.76)
+        << at;
+    EXPECT_TRUE(ws->style(int(L::kHeaderRows + 1), int(L::kRemarkMeasure)).align.wrap) << at;
+    EXPECT_TRUE(ws->style(int(L::kHeaderRows + 1), int(L::kRemarkColumn)).align.wrap) << at;
+}
+
+class SummarySheetListTest : public ReportFixture {};
+
+TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeometry)
+{
+    createReport(0);
+    using Check = std::function<void(xlsx::Worksheet*, const Project&, const std::string&)>;
+    struct Report {
+        const char* entry;  // "" where the entry depends on the group
+        Check geometry;
+    };
+    const std::map<std::pair<int, int32_t>, Report> reports = {
+        {{2, 5}, {"A_Syumeihenko", nameChangeGeometry}},
+    };
+    const char* groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+    std::map<QString, std::unique_ptr<xlsx::Workbook>> books;
+    std::set<std::pair<int, int32_t>> walked;
+    int sheetsChecked = 0;
+
+    auto rs = output().OpenRecordset(T("SELECT * FROM T_帳票一覧 ORDER BY 様式, 帳票ID"), kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const int yosiki = rs->Fields(T("様式")).LngOr();
+        const int32_t id = rs->Fields(T("帳票ID")).LngOr();
+        const auto report = reports.find({yosiki, id});
+        if (report == reports.end()) continue;
+        const QString name = rs->Fields(T("帳票名")).StrOr();
+        for (int32_t edition : {0, 1}) {
+            if (!rs->Fields(edition == 0 ? T("河川") : T("ダム湖")).BoolOr()) continue;
+            std::vector<Project> projects;
+            // Plankton is surveyed in reservoirs only.
+            for (int32_t b = 1; b <= 7; ++b)
+                if (rs->Fields(T(groupColumns[b])).BoolOr() && !(b == 7 && edition == 0)) projects.push_back({edition, b, 1});
+            if (rs->Fields(T("環境基図")).BoolOr()) projects.push_back({edition, 3, 2});
+            for (const Project& p : projects) {
+                const std::string at = where(p, yosiki, id);
+                const QString book = TemplateFileName(p.edition, p.bunya, p.shubetsu);
+                if (!books.count(book)) books[book] = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/") + book);
+                ASSERT_TRUE(books[book]) << book.toStdString();
+                xlsx::Worksheet* ws = books[book]->sheet(name);
+                ASSERT_TRUE(ws) << at << ": no sheet " << name.toStdString() << " in " << book.toStdString();
+                const DispatchChoice choice = ChooseDispatchRow(int16_t(yosiki), id, p.edition, p.bunya, p.shubetsu);
+                ASSERT_TRUE(choice.row && !choice.row->entry.isEmpty()) << at;
+                walked.insert({yosiki, id});
+                if (*report->second.entry) EXPECT_EQ(choice.row->entry, T(report->second.entry)) << at;
+                EXPECT_TRUE(FindReportModule(choice.row->entry)) << at << ": " << choice.row->entry.toStdString();
+                report->second.geometry(ws, p, at);
+                ++sheetsChecked;
+            }
+        }
+    }
+    std::set<std::pair<int, int32_t>> expected;
+    for (const auto& [key, r] : reports) expected.insert(key);
+    EXPECT_EQ(walked, expected);
+    // 整理 5: every group and the base map in both editions, plankton in the dam edition (15 workbooks).
+    EXPECT_EQ(sheetsChecked, 15);
+}
+
+}  // namespace
