@@ -16,7 +16,7 @@
 namespace fendle::test {
 namespace {
 
-const QString kSheet = U("種名変更状況一覧表");
+const QString kNameChangeSheet = U("種名変更状況一覧表");
 
 class NameChangeTest : public SummaryReportTest {
 protected:
@@ -53,11 +53,11 @@ TEST_F(NameChangeTest, SampleChangesFromTheRunInBothEditions)
     for (const SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
         SCOPED_TRACE(SampleEditionName(edition).toStdString());
         start(edition, 1);
-        const QString path = run(2, 5, kSheet);
+        const QString path = run(2, 5, kNameChangeSheet);
         ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kNameChangeSheet);
+        xlsx::Worksheet* ws = wb->sheet(kNameChangeSheet);
         ASSERT_TRUE(ws);
         // The two changes the literature window saved, in the order of the run.
         const QStringList firstNames = {ws->text(int(7), int(2)), ws->text(int(8), int(2))};
@@ -83,7 +83,7 @@ TEST_F(NameChangeTest, SampleChangesFromTheRunInBothEditions)
         EXPECT_EQ(ws->text(int(1), int(11)), dam ? U("ダム名") : U("河川名"));
         EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$R$36"));
         // The independent reader sees the same.
-        const QJsonObject sheet = openpyxlSheet(path, kSheet);
+        const QJsonObject sheet = openpyxlSheet(path, kNameChangeSheet);
         EXPECT_EQ(dumpText(sheet, A1(r, 7)), U("オオクチバス"));
         EXPECT_EQ(dumpText(sheet, U("K2")), ws->text(int(2), int(11)));
         expectPrintedPages(path, 1);
@@ -115,10 +115,10 @@ TEST_F(NameChangeTest, PagesOfThirtyRowsAndTwentyNineInTheDamFishWorkbook)
         EXPECT_EQ(SyumeihenkoDataRows(dam ? 1 : 0, c.group), c.perPage);
         writeChanges(c.records);
         label = QStringLiteral("g%1_%2").arg(c.group).arg(c.records);
-        const QString path = run(2, 5, kSheet);
+        const QString path = run(2, 5, kNameChangeSheet);
         ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kNameChangeSheet);
+        xlsx::Worksheet* ws = wb->sheet(kNameChangeSheet);
         ASSERT_TRUE(ws);
         EXPECT_EQ(pagesOf(ws), c.pages);
         const QStringList names = catalogNames(U("魚類"), c.records + 1);
@@ -154,11 +154,11 @@ TEST_F(NameChangeTest, LongRemarkRaisesItsRowAndTallRemarksAreBounded)
     for (int i = 0; i < 6; ++i) remark += U("前回調査では別種として記録されていたが同定を見直した。");
     writeChanges(3, remark, 1);
     label = U("long_remark");
-    QString path = run(2, 5, kSheet);
+    QString path = run(2, 5, kNameChangeSheet);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
     {
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kNameChangeSheet);
+        xlsx::Worksheet* ws = wb->sheet(kNameChangeSheet);
         const double h = ws->rowHeight(8);
         EXPECT_GT(h, 21.0);
         EXPECT_EQ(h, std::floor(h));
@@ -175,11 +175,11 @@ TEST_F(NameChangeTest, LongRemarkRaisesItsRowAndTallRemarksAreBounded)
     for (int i = 0; i < 80; ++i) huge += U("行%1\n").arg(i);
     writeChanges(3, huge);
     label = U("tall_remarks");
-    path = run(2, 5, kSheet);
+    path = run(2, 5, kNameChangeSheet);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, kSheet);
-    xlsx::Worksheet* ws = wb->sheet(kSheet);
+    auto wb = reopen(path, kNameChangeSheet);
+    xlsx::Worksheet* ws = wb->sheet(kNameChangeSheet);
     const long pages = pagesOf(ws);
     EXPECT_EQ(pages, 3);
     const QStringList names = catalogNames(U("魚類"), 4);
@@ -202,10 +202,10 @@ TEST_F(NameChangeTest, NoChangesGiveTheNoDataPageAndCancelSavesNothing)
     start(SampleEdition::Dam, 6);
     output->Execute(U("DELETE FROM T_種名変更状況一覧表 WHERE 業務コード = ?"), {project.code});
     label = U("no_data");
-    const QString path = run(2, 5, kSheet);
+    const QString path = run(2, 5, kNameChangeSheet);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, kSheet);
-    xlsx::Worksheet* ws = wb->sheet(kSheet);
+    auto wb = reopen(path, kNameChangeSheet);
+    xlsx::Worksheet* ws = wb->sheet(kNameChangeSheet);
     EXPECT_EQ(ws->text(int(3), int(1)), U("対象データがありません"));
     EXPECT_EQ(ws->text(int(2), int(11)), ReportLib.KihonData.ダム名);
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$R$36"));
@@ -219,7 +219,7 @@ TEST_F(NameChangeTest, NoChangesGiveTheNoDataPageAndCancelSavesNothing)
         result = DispatchByYosiki(yosiki, e);
         return result;
     };
-    EXPECT_TRUE(run(2, 5, kSheet).isEmpty());
+    EXPECT_TRUE(run(2, 5, kNameChangeSheet).isEmpty());
     EXPECT_FALSE(result);
     ReportLib.DispatchForTest = {};
 }

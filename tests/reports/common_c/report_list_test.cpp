@@ -10,6 +10,7 @@
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/sheets/common/NameChangeList.h"
+#include "reports/sheets/common/SpeciesCatalogueSheets.h"
 
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
@@ -70,6 +71,43 @@ void nameChangeGeometry(xlsx::Worksheet* ws, const Project& p, const std::string
     EXPECT_TRUE(ws->style(int(L::kHeaderRows + 1), int(L::kRemarkColumn)).align.wrap) << at;
 }
 
+void catalogueGeometry(xlsx::Worksheet* ws, const Project& p, const std::string& at)
+{
+    const CatalogueLayout& l = p.bunya == 1 || p.bunya == 4 || p.bunya == 6 ? kCatalogue1
+                               : p.bunya == 3                              ? kCatalogue3
+                                                                           : kCatalogue2;
+    const bool first = &l == &kCatalogue1;
+    const long rows = first ? Catalogue1DataRows(p.edition, p.bunya) : l.dataRows;
+    const long firstRow = CatalogueSheet::kHeaderRows + 1;
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$%1$%2").arg(xlsx::columnName(int(l.lastColumn))).arg(l.pageRows))
+        << at;
+    for (long r = firstRow; r < firstRow + rows; ++r) EXPECT_EQ(ws->rowHeight(int(r)), 21.0) << at << " row " << r;
+    // The rows under the data rows are half a data row, down past a long legend.
+    const long below = firstRow + rows + (first && Catalogue1HasCountRow(p.edition, p.bunya) ? 1 : 0);
+    for (long r = below; r <= l.legendRow + 60; ++r) EXPECT_EQ(ws->rowHeight(int(r)), 10.5) << at << " row " << r;
+    // The count row: a ruled row right under the data rows.
+    if (first) {
+        const bool counted = Catalogue1HasCountRow(p.edition, p.bunya);
+        EXPECT_EQ(ws->text(int(firstRow + rows), 1), counted ? T("計") : QString()) << at;
+        EXPECT_EQ(ws->rowHeight(int(firstRow + rows)), counted ? 21.0 : 10.5) << at;
+    }
+    EXPECT_EQ(ws->text(int(l.legendRow), 1), QString()) << at;
+    headerColumnsStartTheirSpans(ws, l.header, at);
+    // Every measured column is as wide as the cell it mirrors, and wraps.
+    const std::pair<long, long> measured[] = {{l.cls, l.clsMeasure},         {l.order, l.orderMeasure},
+                                              {l.family, l.familyMeasure},   {l.species, l.speciesMeasure},
+                                              {l.scientific, l.scientificMeasure}, {l.important, l.importantMeasure},
+                                              {l.alien, l.alienMeasure}};
+    for (const auto& [column, measure] : measured) {
+        if (measure == 0) continue;
+        EXPECT_NEAR(ws->columnWidthPoints(int(measure)), areaWidth(ws, int(firstRow), int(column)), 0.76)
+            << at << " measuring " << measure;
+        EXPECT_TRUE(ws->style(int(firstRow), int(measure)).align.wrap) << at;
+        EXPECT_TRUE(ws->style(int(firstRow), int(column)).align.wrap) << at << " column " << column;
+    }
+    EXPECT_EQ(ws->mergeArea(int(firstRow), int(l.unlisted)).c2, int(l.lastColumn)) << at;
+}
+
 class SummarySheetListTest : public ReportFixture {};
 
 TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeometry)
@@ -82,6 +120,8 @@ TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeo
     };
     const std::map<std::pair<int, int32_t>, Report> reports = {
         {{2, 5}, {"A_Syumeihenko", nameChangeGeometry}},
+        {{2, 6}, {"", catalogueGeometry}},
+        {{2, 15}, {"", catalogueGeometry}},
     };
     const char* groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
     std::map<QString, std::unique_ptr<xlsx::Workbook>> books;
@@ -112,7 +152,11 @@ TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeo
                 const DispatchChoice choice = ChooseDispatchRow(int16_t(yosiki), id, p.edition, p.bunya, p.shubetsu);
                 ASSERT_TRUE(choice.row && !choice.row->entry.isEmpty()) << at;
                 walked.insert({yosiki, id});
-                if (*report->second.entry) EXPECT_EQ(choice.row->entry, T(report->second.entry)) << at;
+                const QString entry = *report->second.entry ? T(report->second.entry)
+                                      : p.bunya == 1 || p.bunya == 4 || p.bunya == 6 ? T("A_KakuninsyuMokuroku1")
+                                      : p.bunya == 3 ? T("A_KakuninsyuMokuroku3")
+                                                     : T("A_KakuninsyuMokuroku2");
+                EXPECT_EQ(choice.row->entry, entry) << at;
                 EXPECT_TRUE(FindReportModule(choice.row->entry)) << at << ": " << choice.row->entry.toStdString();
                 report->second.geometry(ws, p, at);
                 ++sheetsChecked;
@@ -122,8 +166,9 @@ TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeo
     std::set<std::pair<int, int32_t>> expected;
     for (const auto& [key, r] : reports) expected.insert(key);
     EXPECT_EQ(walked, expected);
-    // 整理 5: every group and the base map in both editions, plankton in the dam edition (15 workbooks).
-    EXPECT_EQ(sheetsChecked, 15);
+    // 整理 5: every group and the base map in both editions, plankton in the dam edition (15
+    // workbooks); 6: the same without plankton (14); 15: the dam edition's seven.
+    EXPECT_EQ(sheetsChecked, 15 + 14 + 7);
 }
 
 }  // namespace
