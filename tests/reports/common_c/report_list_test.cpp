@@ -9,10 +9,12 @@
 #include "reports/frame/ReportDispatchTable.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRun.h"
+#include "reports/sheets/common/DiscussionSheets.h"
 #include "reports/sheets/common/NameChangeList.h"
 #include "reports/sheets/common/SpeciesCatalogueSheets.h"
 
 #include "platform/xlsx/Range.h"
+#include "platform/xlsx/Shape.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -108,6 +110,44 @@ void catalogueGeometry(xlsx::Worksheet* ws, const Project& p, const std::string&
     EXPECT_EQ(ws->mergeArea(int(firstRow), int(l.unlisted)).c2, int(l.lastColumn)) << at;
 }
 
+void speciesDiscussionGeometry(xlsx::Worksheet* ws, const Project&, const std::string& at)
+{
+    using L = GenchikakuninsyuSheet;
+    const int first = int(L::kHeaderRows + 1);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$W$%1").arg(first + L::kBlockRows - 1)) << at;
+    for (int r = first; r < first + int(L::kBlockRows); ++r) EXPECT_EQ(ws->rowHeight(r), L::kMinHeight) << at << " row " << r;
+    EXPECT_EQ(ws->mergeArea(first, int(L::kCategoryColumn)).c2, int(L::kSpeciesColumn) - 1) << at;
+    EXPECT_EQ(ws->mergeArea(first, int(L::kSpeciesColumn)).c2, int(L::kEvaluationColumn) - 1) << at;
+    EXPECT_EQ(ws->mergeArea(first, int(L::kEvaluationColumn)).c2, int(L::kLastColumn)) << at;
+    EXPECT_NEAR(ws->columnWidthPoints(int(L::kEvaluationMeasure)), areaWidth(ws, first, int(L::kEvaluationColumn)), 0.76) << at;
+    EXPECT_TRUE(ws->style(first, int(L::kEvaluationMeasure)).align.wrap) << at;
+    EXPECT_TRUE(ws->style(first, int(L::kEvaluationColumn)).align.wrap) << at;
+    // The module widens column 8 to 5 and 6 together: the template has it so.
+    EXPECT_EQ(ws->columnWidth(8), ws->columnWidth(5) + ws->columnWidth(6)) << at;
+    headerColumnsStartTheirSpans(ws, KihonHeader::B, at);
+    EXPECT_EQ(ws->text(1, 16), T("河川名")) << at;
+}
+
+void textDiscussionGeometry(xlsx::Worksheet* ws, const Project&, const std::string& at)
+{
+    using L = DiscussionTextSheet;
+    const int last = int(L::kFirstBlockRow + L::kBlockRows - 1);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$E$%1").arg(last)) << at;
+    ASSERT_EQ(ws->shapeCount(), 2) << at;
+    EXPECT_EQ(ws->shape(1)->kind, xlsx::Shape::Kind::TextBox) << at;
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_GE(ws->shape(s)->anchorRow, int(L::kFirstBlockRow)) << at;
+        EXPECT_LE(ws->shape(s)->anchorRow, last) << at;
+    }
+    // The text box takes most of the page, below its caption.
+    EXPECT_GT(ws->shape(1)->height, 600.0) << at;
+    EXPECT_GT(ws->shape(1)->anchorRow, ws->shape(2)->anchorRow) << at;
+    double blockHeight = 0;
+    for (int r = int(L::kFirstBlockRow); r <= last; ++r) blockHeight += ws->rowHeight(r);
+    EXPECT_LT(ws->shape(1)->height, blockHeight) << at;
+    EXPECT_EQ(ws->text(1, 4), T("河川名")) << at;
+}
+
 class SummarySheetListTest : public ReportFixture {};
 
 TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeometry)
@@ -122,6 +162,9 @@ TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeo
         {{2, 5}, {"A_Syumeihenko", nameChangeGeometry}},
         {{2, 6}, {"", catalogueGeometry}},
         {{2, 15}, {"", catalogueGeometry}},
+        {{3, 1}, {"A_Genchikakuninsyu", speciesDiscussionGeometry}},
+        {{3, 2}, {"A_Seisokutokasen", textDiscussionGeometry}},
+        {{3, 3}, {"A_Syoken", textDiscussionGeometry}},
     };
     const char* groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
     std::map<QString, std::unique_ptr<xlsx::Workbook>> books;
@@ -168,7 +211,8 @@ TEST_F(SummarySheetListTest, EveryOfferedRowHasItsSheetItsModuleAndTheModulesGeo
     EXPECT_EQ(walked, expected);
     // 整理 5: every group and the base map in both editions, plankton in the dam edition (15
     // workbooks); 6: the same without plankton (14); 15: the dam edition's seven.
-    EXPECT_EQ(sheetsChecked, 15 + 14 + 7);
+    // 考察 1-3: every workbook (15 each).
+    EXPECT_EQ(sheetsChecked, 15 + 14 + 7 + 3 * 15);
 }
 
 }  // namespace

@@ -71,10 +71,16 @@ TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
     EXPECT_EQ(calls[2].gyomuCode, 0);  // the sheet name alone
     EXPECT_TRUE(ReportLib.PartNote.isEmpty());
 
-    // An entry's False comes back unchanged.
-    ScopedReportModule failing(S("A_Syoken"), [](const ReportEntryArgs&) { return false; });
-    EXPECT_FALSE(CreateKousatu(part(3, "アドバイザー等の所見")));
-    EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+    // An entry's False comes back unchanged (the module stood in for by one that fails).
+    const ReportEntryFn real = FindReportModule(S("A_Syoken"));
+    UnregisterReportModule(S("A_Syoken"));
+    {
+        ScopedReportModule failing(S("A_Syoken"), [](const ReportEntryArgs&) { return false; });
+        ASSERT_TRUE(failing.registered());
+        EXPECT_FALSE(CreateKousatu(part(3, "アドバイザー等の所見")));
+        EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+    }
+    if (real) RegisterReportModule(S("A_Syoken"), real);
 }
 
 TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)

@@ -266,8 +266,10 @@ TEST_F(ReportRunTest, ALongListOfPartsNotMadeIsShortened)
     ScriptedMessages boxes;
     EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 3, {}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n・")), 21);  // 20 reasons and the rest counted
-    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("・ほか 6 件")));
+    // The three discussion sheets are made (without rows); the 23 parts are not:
+    // 20 reasons and the rest counted.
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n・")), 21);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\r\n・ほか 3 件\r\n"))) << boxes.last().text.toStdString();
 }
 
 TEST_F(ReportRunTest, ModeThreeChecksTheSettingsAndMakesNothing)
