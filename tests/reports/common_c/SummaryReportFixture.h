@@ -23,6 +23,7 @@
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "reports/PrintedPageChecks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRun.h"
@@ -201,38 +202,10 @@ protected:
     }
 
     // LibreOffice is to print the workbook on `pages` pages; the workbooks of
-    // a test are converted together when it ends.
-    void expectPrintedPages(const QString& path, int pages)
-    {
-        const QString copy = printFolder.file(
-            QStringLiteral("%1_%2_%3.xlsx").arg(++printCopies).arg(QFileInfo(path).completeBaseName(), label));
-        ASSERT_TRUE(QFile::copy(path, copy));
-        printChecks.push_back({copy, pages});
-    }
-    void checkPrintedPages()
-    {
-        const auto checks = std::exchange(printChecks, {});
-        if (checks.empty()) return;
-        const QString program = print::FindPdfConverter();
-        if (program.isEmpty()) {
-            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
-            return;
-        }
-        static TempFolder profile;
-        QStringList args = print::PdfConvertArguments(checks.front().first, printFolder.path(), profile.path());
-        for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
-        QProcess p;
-        p.start(program, args);
-        ASSERT_TRUE(p.waitForFinished(600000)) << "LibreOffice did not finish";
-        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-        for (const auto& [copy, pages] : checks) {
-            const QString pdf = printFolder.file(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf"));
-            QFile f(pdf);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no PDF of " << QFileInfo(copy).fileName().toStdString();
-            EXPECT_EQ(int(QString::fromLatin1(f.readAll()).count(page)), pages) << QFileInfo(copy).fileName().toStdString();
-            KeepOutput(pdf, QStringLiteral("summary_") + QFileInfo(pdf).fileName());
-        }
-    }
+    // a test are printed together when it ends (one start of the office
+    // suite); without the suite the print checks are left out.
+    void expectPrintedPages(const QString& path, int pages) { printed.expect(path, pages, label); }
+    void checkPrintedPages() { printed.check(); }
 
     std::unique_ptr<SampleDatabases> sample;
     std::unique_ptr<DbWorkspace> outputWorkspace;
@@ -242,9 +215,8 @@ protected:
     SampleProject project;
     bool dam = false;
     QString label = U("sample");
-    std::vector<std::pair<QString, int>> printChecks;
-    int printCopies = 0;
-    TempFolder prog, root, lib, printFolder;
+    TempFolder prog, root, lib;
+    PrintedPageChecks printed{QStringLiteral("summary_")};
 };
 
 }  // namespace fendle::test

@@ -17,6 +17,7 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
+#include "reports/PrintedPageChecks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRun.h"
@@ -146,42 +147,11 @@ protected:
         return dump.value(U("ws")).toObject().value(sheetName).toObject();
     }
 
-    // The office suite is to print the workbook on `pages` pages. The
-    // workbooks of a test are printed together when it ends (one start of the
-    // office suite); without the suite the print checks are left out.
-    void expectPrintedPages(const QString& path, int pages)
-    {
-        const QString copy = printFolder.file(QStringLiteral("%1_%2_%3.xlsx")
-                                                  .arg(printChecks.size() + 1)
-                                                  .arg(QFileInfo(path).completeBaseName(), label));
-        ASSERT_TRUE(QFile::copy(path, copy));
-        printChecks.push_back({copy, pages});
-    }
-    void checkPrintedPages()
-    {
-        const auto checks = std::exchange(printChecks, {});
-        if (checks.empty()) return;
-        const QString program = print::FindPdfConverter();
-        if (program.isEmpty()) {
-            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
-            return;
-        }
-        // One user profile for the whole program, so the suite starts warm.
-        static TempFolder profile;
-        QStringList args = print::PdfConvertArguments(checks.front().first, printFolder.path(), profile.path());
-        for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
-        QProcess p;
-        p.start(program, args);
-        ASSERT_TRUE(p.waitForFinished(600000)) << "the office suite did not finish";
-        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-        for (const auto& [copy, pages] : checks) {
-            const QString pdf = printFolder.file(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf"));
-            QFile f(pdf);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no PDF of " << QFileInfo(copy).fileName().toStdString();
-            EXPECT_EQ(int(QString::fromLatin1(f.readAll()).count(page)), pages) << QFileInfo(copy).fileName().toStdString();
-            KeepOutput(pdf, QStringLiteral("fish_") + QFileInfo(pdf).fileName());
-        }
-    }
+    // LibreOffice is to print the workbook on `pages` pages; the workbooks of
+    // a test are printed together when it ends (one start of the office
+    // suite); without the suite the print checks are left out.
+    void expectPrintedPages(const QString& path, int pages) { printed.expect(path, pages, label); }
+    void checkPrintedPages() { printed.check(); }
 
     std::unique_ptr<SampleDatabases> sample;
     std::unique_ptr<DbWorkspace> outputWorkspace;
@@ -192,8 +162,8 @@ protected:
     SampleProject project;
     bool dam = false;
     QString label = U("sample");  // names the kept copies of a case
-    std::vector<std::pair<QString, int>> printChecks;
-    TempFolder prog, root, lib, printFolder;
+    TempFolder prog, root, lib;
+    PrintedPageChecks printed{QStringLiteral("fish_")};
 };
 
 }  // namespace fendle::test
