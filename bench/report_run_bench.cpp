@@ -189,6 +189,37 @@ void writeListRows(Database& out, int32_t code, const QString& system, const QSt
     }
 }
 
+// The summary and discussion sheets' rows: a catalogue of 300 species under
+// both legends, 100 name changes, 300 confirmed-species texts and 40 text pages.
+void writeSummaryRows(Database& out, int32_t code)
+{
+    for (const char* t : {"T_魚類_確認種目録", "T_魚類_確認種目録_2", "T_重要種凡例", "T_外来種凡例", "T_種名変更状況一覧表",
+                          "T_魚類_現地調査確認種について", "T_魚類_生息と河川環境の関わりについて", "T_魚類_アドバイザー等の所見"})
+        out.Execute(S("DELETE FROM [%1] WHERE 業務コード=?").arg(S(t)), {code});
+    for (int k = 1; k <= 8; ++k)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
+    for (int k = 1; k <= 4; ++k)
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    for (int k = 1; k <= 300; ++k) {
+        insert(out, code, S("T_魚類_確認種目録"), {S("出力順"), S("No"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"), S("初めて確認された種"), S("未掲載種")},
+               {k, QString::number(k), S("目%1").arg(k / 40), S("科%1").arg(k / 8), S("種%1").arg(k),
+                k % 9 == 0 ? S("Genus species subspecies varietas nova") : S("Genus species"), k % 5 == 0 ? S("重1") : QString(),
+                k % 7 == 0 ? S("外1") : QString(), k % 11 == 0, k % 13 == 0 ? k : 0});
+        insert(out, code, S("T_魚類_現地調査確認種について"), {S("出力順"), S("区分"), S("種名"), S("確認状況とその評価")},
+               {k, S("重要種"), S("種%1").arg(k), k % 6 == 0 ? S("上流から下流まで確認された。\n支川でも確認された。\n稚魚も確認された。") : S("確認")});
+    }
+    insert(out, code, S("T_魚類_確認種目録_2"), {S("出力順"), S("重要種"), S("外来種"), S("初めて確認された種"), S("未掲載種")}, {1, 60, 42, 27, 23});
+    for (int k = 1; k <= 100; ++k)
+        insert(out, code, S("T_種名変更状況一覧表"), {S("出力順"), S("原記載種名_和名"), S("原記載種名_学名"), S("変更種名_和名"), S("変更種名_学名"), S("調査実施年度"), S("備考")},
+               {k, S("旧名%1").arg(k), S("Genus vetus"), S("新名%1").arg(k), S("Genus nova"), S("2016"), k % 4 == 0 ? S("前回調査の記載名を\n目録の改訂に合わせた") : QString()});
+    for (int k = 1; k <= 20; ++k) {
+        insert(out, code, S("T_魚類_生息と河川環境の関わりについて"), {S("出力順"), S("生息と河川環境の関わり")}, {k, S("瀬と淵が連続する区間で多くの種が確認された。")});
+        insert(out, code, S("T_魚類_アドバイザー等の所見"), {S("出力順"), S("所見")}, {k, S("外来種の拡大に注意が必要である。")});
+    }
+}
+
 // The chart's report tables T_魚類_魚類流程分布図_1 to _8 for the project:
 // its river as the main river with the districts at their distances, the
 // last five districts on a tributary joining halfway, elevations every two
@@ -385,6 +416,7 @@ int main(int argc, char** argv)
         auto names = output->OpenRecordset(QStringLiteral("SELECT 水系名, 河川名 FROM T_調査基本情報 WHERE 業務コード=?"),
                                            kRsReadOnly, {lp.project});
         writeListRows(*output, lp.project, names->Fields(0).StrOr(), names->Fields(1).StrOr());
+        writeSummaryRows(*output, lp.project);
         if (!writeChartRows(*input, *output, lp)) {
             std::fprintf(stderr, "no rows for the distribution chart\n");
             return 1;
@@ -414,6 +446,8 @@ int main(int argc, char** argv)
     const double t0 = now();
     CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
     CreateExcelMain(kChohyoCreate, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, nullptr);
+    CreateExcelMain(kChohyoCreate, 2, {5, 6}, nullptr);
+    CreateExcelMain(kChohyoCreate, 3, {1, 2, 3}, nullptr);
     const double t1 = now();
     CreateExcelMain(kChohyoCreate, 2, {101}, nullptr);
     const double run = now() - t0, chartRun = now() - t1;

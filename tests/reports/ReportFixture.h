@@ -15,7 +15,9 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
+#include "reports/frame/ReportDispatchTable.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/SurveyHeader.h"
@@ -133,6 +135,29 @@ protected:
         writeHeader(p);
         ScriptedMessages quiet;
         ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
+    }
+
+    // The first `count` parts of a 様式 offered to a project of the edition
+    // and group whose dispatch entry has no module yet (帳票ID, 帳票名), in
+    // list order: the tests of parts not built use them, whichever modules
+    // have landed.
+    QList<QPair<int32_t, QString>> partsNotBuilt(int16_t yosiki, int count, int systemflag = 0, int bunya = 1)
+    {
+        static const char* groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+        QList<QPair<int32_t, QString>> parts;
+        auto rs = output().OpenRecordset(QStringLiteral("SELECT * FROM T_帳票一覧 WHERE 様式=? ORDER BY %1整列, 帳票ID")
+                                             .arg(QString::fromUtf8(groupColumns[bunya])),
+                                         kRsReadOnly, {Value(int32_t(yosiki))});
+        for (; !rs->Eof() && parts.size() < count; rs->MoveNext()) {
+            if (!rs->Fields(QString::fromUtf8(groupColumns[bunya])).BoolOr()) continue;
+            if (!rs->Fields(systemflag == 1 ? QStringLiteral("ダム湖") : QStringLiteral("河川")).BoolOr()) continue;
+            const int32_t id = rs->Fields(QStringLiteral("帳票ID")).LngOr();
+            const DispatchChoice c = ChooseDispatchRow(yosiki, id, systemflag, bunya, 1);
+            if (c.row && !c.row->entry.isEmpty() && !FindReportModule(c.row->entry))
+                parts.append({id, rs->Fields(QStringLiteral("帳票名")).StrOr()});
+        }
+        EXPECT_EQ(parts.size(), count) << "parts not built of 様式 " << yosiki;
+        return parts;
     }
 
     QString readLog() const

@@ -1,27 +1,29 @@
 #pragma once
 // Set-up of the report tests over the sample survey: a copy of an edition's
-// sample survey, the report library given a program folder whose settings
-// point at its output database and at a folder of the test's own for the
-// workbooks, and a library folder holding the built template workbooks. A
-// group's fixture fills the output database (rows written as the edit phase
-// writes them, or the aggregation run itself) between startSample and
-// startLibrary (runAggregation runs the aggregation itself). A report is made through the report run (CreateExcel) as the
-// main program asks for it; the workbook is reopened by our engine and the
-// independent reader and printed to PDF by the office suite to count its
-// pages. Every workbook and PDF is left in FENDLE_TEST_OUTPUT.
+// sample survey with one group's project, its output database open, the
+// report library given a program folder whose settings point at that output
+// database and at a folder of the test's own for the workbooks, and a
+// library folder holding the built template workbooks. A report is made
+// through the report run (CreateExcel) as the main program asks for it; the
+// workbook is reopened by our engine and the independent reader and printed
+// to PDF by the office suite to count its pages. Every workbook and PDF is
+// left in FENDLE_TEST_OUTPUT. A test folder's fixture fills the report tables
+// (rows of its own, or an aggregation run) between openOutput and
+// startLibrary.
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/AggregationRun.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/LogFile.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
-#include "foundation/SharedState.h"
-#include "foundation/LogFile.h"
 #include "foundation/Settings.h"
+#include "foundation/SharedState.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "projects/ProjectRecord.h"
+#include "reports/PrintedPageChecks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportRun.h"
@@ -50,14 +52,23 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class SampleReportTest : public ::testing::Test {
 protected:
-    // keptPrefix names the copies kept in FENDLE_TEST_OUTPUT ("fish", "benthic").
-    explicit SampleReportTest(QString keptPrefix) : prefix(std::move(keptPrefix)) {}
-
+    // keepPrefix names the copies kept in FENDLE_TEST_OUTPUT ("fish_", "benthic_").
+    explicit SampleReportTest(QString keepPrefix)
+        : keepPrefix_(keepPrefix.endsWith(u'_') ? keepPrefix : keepPrefix + u'_'), printed(keepPrefix_)
+    {
+    }
     static void SetUpTestSuite() { ASSERT_TRUE(PrepareSampleSurveys()); }
 
     void TearDown() override
     {
         checkPrintedPages();
+        closeProject();
+    }
+    // Ends the project's report library, output database and sample copy (a
+    // test of several projects calls it between them; the print checks stay
+    // for its end).
+    virtual void closeProject()
+    {
         boxes.reset();
         report.reset();
         QList<QPointer<QWidget>> windows;
@@ -71,25 +82,22 @@ protected:
         outputWorkspace.reset();
         sample.reset();
     }
+
     // A group's fixture lets go of what it holds on the output database.
     virtual void releaseRows() {}
 
-    // The sample survey of the edition and its project of the group, the
+    // A copy of the edition's sample survey, its project of the group and its
     // output database open.
-    void startSample(SampleEdition edition, int group)
+    void startSample(SampleEdition edition, int group, int subItem = 1)
     {
-        sample = std::make_unique<SampleDatabases>(edition);
-        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
-        dam = edition == SampleEdition::Dam;
-        project = sample->survey().project(group);
-        ASSERT_NE(project.code, 0);
-        outputWorkspace = std::make_unique<DbWorkspace>();
-        output = outputWorkspace->OpenDatabase(sample->path(DbRole::Output));
-        ASSERT_TRUE(output);
+        openSample(edition, group, subItem);
+        if (HasFatalFailure()) return;
+        openOutput();
     }
-    // The aggregation run over the project of the group, opened as the
-    // project dialog opens it (its geography names the survey header).
-    void runAggregation(int group)
+    // The aggregation run over the project of the group, the project opened
+    // as the project dialog opens it (its geography names the survey header,
+    // the year is the one the header window is set to).
+    void runAggregation(int group, int subItem = 1)
     {
         {
             ScriptedMessages quiet;
@@ -97,14 +105,14 @@ protected:
         }
         AppConfig.Systemflag = dam ? 1 : 0;
         GyomuList list;
-        ASSERT_TRUE(LoadProjectList(CurrentProjectEdition(), list, 10 * group + 1));
+        ASSERT_TRUE(LoadProjectList(CurrentProjectEdition(), list, SurveyItemCode(group, subItem)));
         FillOfficeNames(list);
         GyomuInfo g;
         for (const GyomuInfo& p : list)
             if (p.業務コード == project.code) g = p;
         ASSERT_EQ(g.業務コード, project.code);
         g.分野コード = int16_t(group);
-        g.種別コード = 1;
+        g.種別コード = int16_t(subItem);
         g.調査管理番号 = project.kanri;
         g.調査年度 = project.year;
         CurrentGyomu = g;
@@ -119,7 +127,22 @@ protected:
         AppConfig.Systemflag = 0;
     }
 
-    // The report library made for the sample, as the main program makes it.
+    // A copy of the edition's sample survey and its project of the group.
+    void openSample(SampleEdition edition, int group, int subItem = 1)
+    {
+        sample = std::make_unique<SampleDatabases>(edition);
+        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+        dam = edition == SampleEdition::Dam;
+        project = sample->survey().project(group, subItem);
+        ASSERT_NE(project.code, 0) << "no sample project of group " << group;
+    }
+    void openOutput()
+    {
+        outputWorkspace = std::make_unique<DbWorkspace>();
+        output = outputWorkspace->OpenDatabase(sample->path(DbRole::Output));
+        ASSERT_TRUE(output);
+    }
+    // The report library made for the sample's output database.
     void startLibrary()
     {
         WriteIniValue(prog.file(U("TovSys.ini")), U("Path"), U("DataPath"), root.path());
@@ -155,7 +178,7 @@ protected:
         EXPECT_TRUE(CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr));
         const QString path = workbookPath(sheetName);
         if (!QFileInfo::exists(path)) return QString();
-        KeepOutput(path, QStringLiteral("%1_%2_%3_%4.xlsx").arg(prefix, dam ? U("dam") : U("river")).arg(id).arg(label));
+        KeepOutput(path, keepPrefix_ + QStringLiteral("%1_%2_%3_%4.xlsx").arg(dam ? U("dam") : U("river")).arg(yosiki).arg(id).arg(label));
         return path;
     }
 
@@ -189,44 +212,12 @@ protected:
         return dump.value(U("ws")).toObject().value(sheetName).toObject();
     }
 
-    // The office suite is to print the workbook on `pages` pages. The
-    // workbooks of a test are printed together when it ends (one start of the
-    // office suite); without the suite the print checks are left out.
-    void expectPrintedPages(const QString& path, int pages)
-    {
-        const QString copy = printFolder.file(QStringLiteral("%1_%2_%3.xlsx")
-                                                  .arg(printChecks.size() + 1)
-                                                  .arg(QFileInfo(path).completeBaseName(), label));
-        ASSERT_TRUE(QFile::copy(path, copy));
-        printChecks.push_back({copy, pages});
-    }
-    void checkPrintedPages()
-    {
-        const auto checks = std::exchange(printChecks, {});
-        if (checks.empty()) return;
-        const QString program = print::FindPdfConverter();
-        if (program.isEmpty()) {
-            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
-            return;
-        }
-        // One user profile for the whole program, so the suite starts warm.
-        static TempFolder profile;
-        QStringList args = print::PdfConvertArguments(checks.front().first, printFolder.path(), profile.path());
-        for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
-        QProcess p;
-        p.start(program, args);
-        ASSERT_TRUE(p.waitForFinished(600000)) << "the office suite did not finish";
-        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-        for (const auto& [copy, pages] : checks) {
-            const QString pdf = printFolder.file(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf"));
-            QFile f(pdf);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no PDF of " << QFileInfo(copy).fileName().toStdString();
-            EXPECT_EQ(int(QString::fromLatin1(f.readAll()).count(page)), pages) << QFileInfo(copy).fileName().toStdString();
-            KeepOutput(pdf, prefix + u'_' + QFileInfo(pdf).fileName());
-        }
-    }
+    // LibreOffice is to print the workbook on `pages` pages; the workbooks of
+    // a test are printed together when it ends (one start of the office
+    // suite); without the suite the print checks are left out.
+    void expectPrintedPages(const QString& path, int pages) { printed.expect(path, pages, label); }
+    void checkPrintedPages() { printed.check(); }
 
-    const QString prefix;
     std::unique_ptr<SampleDatabases> sample;
     std::unique_ptr<DbWorkspace> outputWorkspace;
     std::shared_ptr<Database> output;
@@ -235,8 +226,13 @@ protected:
     SampleProject project;
     bool dam = false;
     QString label = U("sample");  // names the kept copies of a case
-    std::vector<std::pair<QString, int>> printChecks;
-    TempFolder prog, root, lib, printFolder;
+    TempFolder prog, root, lib;
+
+private:
+    QString keepPrefix_;
+
+protected:
+    PrintedPageChecks printed;
 };
 
 }  // namespace fendle::test

@@ -5,12 +5,14 @@
 
 namespace fendle {
 
+QString ChohyoCannotServeText(const QString& sheetName)
+{
+    return QStringLiteral("「%1」はこの業務では作成できません。").arg(sheetName);
+}
+
 namespace {
 
-QString cannotServe(const ChohyoEntry& entry)
-{
-    return QStringLiteral("「%1」はこの業務では作成できません。").arg(entry.帳票名);
-}
+QString cannotServe(const ChohyoEntry& entry) { return ChohyoCannotServeText(entry.帳票名); }
 
 bool dispatch(int16_t yosiki, const ChohyoEntry& entry, const QString& tag)
 {

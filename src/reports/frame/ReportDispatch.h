@@ -20,6 +20,11 @@ bool CreateKousatu(const ChohyoEntry& entry);  // 様式 3, 考察
 // The dispatcher of the 様式; any other 様式 gives False.
 bool DispatchByYosiki(int16_t yosiki, const ChohyoEntry& entry);
 
+// The note of a part the project's group or edition cannot have:
+// "「帳票名」はこの業務では作成できません。" (a module whose table the group
+// lacks notes it, as the dispatch does for a combination it does not list).
+QString ChohyoCannotServeText(const QString& sheetName);
+
 // The placeholder entry of every name the table gives but no module has
 // registered: notes "「帳票名」はこの版ではまだ作成できません。" for the run and
 // returns False.

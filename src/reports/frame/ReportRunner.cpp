@@ -10,6 +10,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace fendle {
 
@@ -35,6 +36,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
         if (spec.hideAutomaticPageBreaks) ws->displayPageBreaks = false;
+        // The variable page layout, as the steps before the rows leave it.
+        std::optional<VariablePageLayout> variable;
+        if (const auto* v = std::get_if<VariablePageLayout>(&spec.pages)) variable = *v;
+        if (spec.beforeRows && !spec.beforeRows(ws, variable ? &*variable : nullptr)) return false;
 
         // The project's rows of the main table, read only, the project code bound.
         if (!OpenReportRows(spec.table, rs, spec.conditions, spec.params, spec.orderBy)) return false;
@@ -69,8 +74,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             else
                 CopyPageRows(ws, count, fixed->recordsPerPage, fixed->pageHeight);
         } else {
-            writer = std::make_unique<VariablePageWriter>(ws, std::get<VariablePageLayout>(spec.pages),
-                                                          [](long v) { SetProgBarValue(int32_t(v)); });
+            writer = std::make_unique<VariablePageWriter>(ws, *variable, [](long v) { SetProgBarValue(int32_t(v)); });
             writer->begin();
         }
         long index = 0;
@@ -102,9 +106,10 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             lastRow = ((count + fixed->recordsPerPage - 1) / fixed->recordsPerPage) * fixed->pageHeight;
             if (spec.setPrintArea) SetPrintAreaRows(ws, fixed->lastColumn, lastRow);
         } else {
-            std::function<void(const LastPageRows&)> beforeFill;
+            std::function<void(const LastPageRows&)> beforeFill, afterFill;
             if (spec.beforeLastPage) beforeFill = [&](const LastPageRows& rows) { spec.beforeLastPage(ws, rows); };
-            lastRow = writer->finish(beforeFill);
+            if (spec.afterLastPage) afterFill = [&](const LastPageRows& rows) { spec.afterLastPage(ws, rows); };
+            lastRow = writer->finish(beforeFill, afterFill);
         }
         if (spec.afterRecords) spec.afterRecords(ws, count, lastRow);
         ws->activeCell = QStringLiteral("A1");

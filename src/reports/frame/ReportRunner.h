@@ -83,6 +83,14 @@ struct ReportModuleSpec {
     // Variable pages: the last page before it is balanced (merges over the
     // rows left empty on it).
     std::function<void(xlsx::Worksheet*, const LastPageRows&)> beforeLastPage;
+    // Variable pages: the last page after it is balanced, before the
+    // template block goes (closing rows written under its data rows).
+    std::function<void(xlsx::Worksheet*, const LastPageRows&)> afterLastPage;
+    // What the template page gets before the main table is opened (a legend
+    // of important and alien species, the line under the headings), with the
+    // variable page layout to change (rows the legend took; nullptr for
+    // fixed pages). False ends the sheet with False: the step has said why.
+    std::function<bool(xlsx::Worksheet*, VariablePageLayout*)> beforeRows;
     // The module's own closing steps, after the pages are finished and the
     // print area set (lastRow: its last row, also without a print area),
     // before A1 is selected.

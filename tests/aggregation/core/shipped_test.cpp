@@ -284,6 +284,7 @@ TEST_F(ShippedSettingsTest, CopiesAndReportTablesKeepTheirConventions)
     const QSet<QString> allowed = {QStringLiteral("05_version.sql"),     QStringLiteral("05_report_list.sql"),
                                    QStringLiteral("10_common.sql"),      QStringLiteral("11_common_literature.sql"),
                                    QStringLiteral("12_common_field.sql"), QStringLiteral("13_common_legends.sql"),
+                                   QStringLiteral("14_common_discussion.sql"),
                                    QStringLiteral("20_fish.sql"),        QStringLiteral("21_benthos.sql"),
                                    QStringLiteral("22_plankton.sql"),    QStringLiteral("23_plants.sql"),
                                    QStringLiteral("24_basemap.sql"),     QStringLiteral("25_birds.sql"),

@@ -71,10 +71,16 @@ TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
     EXPECT_EQ(calls[2].gyomuCode, 0);  // the sheet name alone
     EXPECT_TRUE(ReportLib.PartNote.isEmpty());
 
-    // An entry's False comes back unchanged.
-    ScopedReportModule failing(S("A_Syoken"), [](const ReportEntryArgs&) { return false; });
-    EXPECT_FALSE(CreateKousatu(part(3, "アドバイザー等の所見")));
-    EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+    // An entry's False comes back unchanged (the module stood in for by one that fails).
+    const ReportEntryFn real = FindReportModule(S("A_Syoken"));
+    UnregisterReportModule(S("A_Syoken"));
+    {
+        ScopedReportModule failing(S("A_Syoken"), [](const ReportEntryArgs&) { return false; });
+        ASSERT_TRUE(failing.registered());
+        EXPECT_FALSE(CreateKousatu(part(3, "アドバイザー等の所見")));
+        EXPECT_TRUE(ReportLib.PartNote.isEmpty());
+    }
+    if (real) RegisterReportModule(S("A_Syoken"), real);
 }
 
 TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
@@ -139,22 +145,26 @@ TEST_F(SelectionRunTest, APartWithoutItsModuleEndsTheRunWithItsNoticeAndTheOther
 {
     createReport(0);
     writeHeader(HeaderProject{});
-    ScopedReportModule names(S("A_Syumeihenko"), [](const ReportEntryArgs& a) {
+    // Two parts of 整理 without their modules: the first gets the test's own.
+    const auto parts = partsNotBuilt(2, 2);
+    ASSERT_EQ(parts.size(), 2);
+    const QString entry = ChooseDispatchRow(2, parts[0].first, 0, 1, 1).row->entry;
+    ScopedReportModule names(entry, [](const ReportEntryArgs& a) {
         QString name = a.sheetName;
         if (!ExlSheetCopy(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName, name)) return false;
         SetCellText(ReportLib.OutputWorkbook->sheet(name), 3, 1, S("対象データがありません"));
         return true;
     });
     ASSERT_TRUE(names.registered());
-    const QString madePart = S("種名変更状況一覧表");  // 整理 5: its module registered above
+    const QString madePart = parts[0].second;  // its module registered above
     report->ShowXlsSelect(41001);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(w->optYosiki[2], Qt::LeftButton, {}, QPoint(8, w->optYosiki[2]->height() / 2));
     ASSERT_EQ(w->Yosiki(), 2);
-    // 種名変更状況一覧表 (its module registered) and 確認種目録 (not built yet).
-    QStringList wanted = {madePart, S("確認種目録")};
+    // The part with the test's module and one not built yet.
+    QStringList wanted = {madePart, parts[1].second};
     for (int r = 0; r < w->lstFormat->count(); ++r) {
         QListWidgetItem* item = w->lstFormat->item(r);
         if (!wanted.contains(item->text())) continue;
@@ -169,16 +179,17 @@ TEST_F(SelectionRunTest, APartWithoutItsModuleEndsTheRunWithItsNoticeAndTheOther
     ASSERT_EQ(boxes.count(), 1);
     const QString last = boxes.last().text;
     EXPECT_TRUE(last.startsWith(S("終了しました。"))) << last.toStdString();
-    EXPECT_TRUE(last.contains(S("「確認種目録」はこの版ではまだ作成できません。"))) << last.toStdString();
+    EXPECT_TRUE(last.contains(S("「%1」はこの版ではまだ作成できません。").arg(parts[1].second))) << last.toStdString();
     EXPECT_FALSE(last.contains(madePart));
 
     const QString folder = data.path() + u'/' + HeaderProject{}.kanri + S("/output/");
-    EXPECT_TRUE(QFileInfo::exists(folder + S("41001_種名変更状況一覧表.xlsx")));
-    EXPECT_FALSE(QFileInfo::exists(folder + S("41001_確認種目録.xlsx")));
-    auto made = xlsx::Workbook::open(folder + S("41001_種名変更状況一覧表.xlsx"));
+    const QString madeFile = folder + S("41001_") + madePart + S(".xlsx");
+    EXPECT_TRUE(QFileInfo::exists(madeFile));
+    EXPECT_FALSE(QFileInfo::exists(folder + S("41001_") + parts[1].second + S(".xlsx")));
+    auto made = xlsx::Workbook::open(madeFile);
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->sheetNames(), QStringList{S("種名変更状況一覧表")});
-    test::KeepOutput(folder + S("41001_種名変更状況一覧表.xlsx"), S("dispatch_run_made_part.xlsx"));
+    EXPECT_EQ(made->sheetNames(), QStringList{madePart});
+    test::KeepOutput(madeFile, S("dispatch_run_made_part.xlsx"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The shared report-module runner with a small list module of our own over
-// the shipped template sheet "確認種目録" of 魚類Frm.xlsx (one page block from
+// a template sheet "確認種目録" in the printed report form (one page block from
 // row 1 to the end of its print area, column headings in row 4, ruled rows of
 // one height below them, by the report sheet convention) and a species list
 // of the project taken from the shipped catalog: the header row, pages of
@@ -9,12 +9,14 @@
 #include "reports/ReportFixture.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/ReportRunner.h"
+#include "reports/frame/TemplateFolder.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
 #include "reports/frame/SurveyHeader.h"
 
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Range.h"
+#include "platform/xlsx/TemplateCompiler.h"
 #include "platform/xlsx/Workbook.h"
 #include "support/TestText.h"
 
@@ -64,12 +66,33 @@ protected:
         ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(41001) : GetKihonData(41001));
         FillSpeciesList(db, output(), 41001);
     }
+    // A template workbook of the test's own whose sheet "確認種目録" is the
+    // printed report form of a species list (title, survey header, column
+    // headings in row 4, ruled rows of one height), as the form command makes
+    // it: the shipped sheet of that name has its module's layout.
+    QString speciesForm()
+    {
+        QStringList lines;
+        QString error;
+        EXPECT_TRUE(reports::ExpandFormCommand(
+            S("title=\"確認種目録\" columns=\"No:5|綱名:10|目名:12|科名:12|種名:18|学名:22|重要種:12|外来種:12|初確認:6|未掲載種:8\""),
+            false, S("IPAPゴシック"), 9, &lines, &error))
+            << error.toStdString();
+        const QString source = S("workbook 試験Frm.xlsx\nfont IPAPゴシック 9\nsheet 確認種目録\n") + lines.join(u'\n') + u'\n';
+        xlsx::TemplateResult built;
+        EXPECT_TRUE(xlsx::CompileTemplate(source, S("試験Frm.txt"), &built, &error)) << error.toStdString();
+        const QString path = prog.file(S("試験Frm.xlsx"));
+        if (built.workbook) {
+            EXPECT_TRUE(built.workbook->saveAs(path, &error)) << error.toStdString();
+        }
+        return path;
+    }
     // The part's workbook as the run prepares it: a new workbook holding the
     // template copy "確認種目録_Tmp".
     void preparePart()
     {
         if (!ExcelApp()) StartExcel();
-        ReportLib.TemplatePath = lib.file(S("フォームExl/魚類Frm.xlsx"));
+        ReportLib.TemplatePath = speciesForm();
         ASSERT_TRUE(OpenWorkbook(ReportLib.OutputWorkbook, prog.file(S("part.xlsx")), true, true));
         ASSERT_TRUE(ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, S("確認種目録"),
                                   ReportLib.TemplateSheetName));

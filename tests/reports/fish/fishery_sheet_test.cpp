@@ -103,7 +103,8 @@ TEST_F(FisherySheetTest, EveryAmountPrintsOnOneLine)
     const QString path = run(0, 103, kSheet);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
     QString pdf, why;
-    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, printFolder.path(), &pdf, &why)) << why.toStdString();
+    TempFolder pdfFolder;
+    ASSERT_TRUE(print::ConvertWorkbookToPdf(path, pdfFolder.path(), &pdf, &why)) << why.toStdString();
     KeepOutput(pdf, U("fish_fishery_amounts.pdf"));
     QProcess text;
     text.start(U("pdftotext"), {U("-f"), U("1"), U("-l"), U("1"), U("-layout"), pdf, U("-")});

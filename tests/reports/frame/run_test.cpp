@@ -244,11 +244,14 @@ TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)
 TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
 {
     start();  // no test module: the stand-in dispatch
+    const auto parts = partsNotBuilt(2, 2);
+    ASSERT_EQ(parts.size(), 2);
     ScriptedMessages boxes;
-    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {5, 6}, nullptr));
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {parts[0].first, parts[1].first}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「種名変更状況一覧表」はこの版ではまだ"
-                                                "作成できません。\r\n・「確認種目録」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「%1」はこの版ではまだ"
+                                                "作成できません。\r\n・「%2」はこの版ではまだ作成できません。")
+                                     .arg(parts[0].second, parts[1].second));
     EXPECT_EQ(boxes.last().style, vbExclamation);  // OK only: nothing to open
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
@@ -263,8 +266,10 @@ TEST_F(ReportRunTest, ALongListOfPartsNotMadeIsShortened)
     ScriptedMessages boxes;
     EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 3, {}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n・")), 21);  // 20 reasons and the rest counted
-    EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("・ほか 6 件")));
+    // The three discussion sheets are made (without rows); the 23 parts are not:
+    // 20 reasons and the rest counted.
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("\r\n・")), 21);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\r\n・ほか 3 件\r\n"))) << boxes.last().text.toStdString();
 }
 
 TEST_F(ReportRunTest, ModeThreeChecksTheSettingsAndMakesNothing)

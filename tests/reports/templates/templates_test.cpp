@@ -196,7 +196,12 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表")};
-            const bool damName = dam && !riverNameInBoth.contains(book + u'/' + ws->name());
+            // So do the discussion sheets, in every workbook.
+            static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
+                                                         QStringLiteral("生息と河川環境の関わりについて"),
+                                                         QStringLiteral("アドバイザー等の所見")};
+            const bool damName = dam && !riverNameInBoth.contains(book + u'/' + ws->name()) &&
+                                 !discussionSheets.contains(ws->name());
             EXPECT_EQ(row1, (QStringList{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
                                          damName ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
                 << at;

@@ -1,0 +1,67 @@
+#pragma once
+// The page counts of report workbooks as LibreOffice prints them, checked in
+// one run of the office suite for all the workbooks of a test: a test names
+// each workbook with the pages it expects (expect), and check() converts the
+// copies to PDF together and compares. Without the office suite the print
+// checks are left out. Every PDF is kept in FENDLE_TEST_OUTPUT with the prefix.
+
+#include "platform/print/WorkbookPrint.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace fendle::test {
+
+class PrintedPageChecks {
+public:
+    explicit PrintedPageChecks(QString keepPrefix) : prefix_(std::move(keepPrefix)) {}
+
+    // The workbook at path is to print on `pages` pages (label names its copy).
+    void expect(const QString& path, int pages, const QString& label)
+    {
+        const QString copy =
+            folder_.file(QStringLiteral("%1_%2_%3.xlsx").arg(++copies_).arg(QFileInfo(path).completeBaseName(), label));
+        ASSERT_TRUE(QFile::copy(path, copy));
+        checks_.push_back({copy, pages});
+    }
+    void check()
+    {
+        const auto checks = std::exchange(checks_, {});
+        if (checks.empty()) return;
+        const QString program = print::FindPdfConverter();
+        if (program.isEmpty()) {
+            std::cerr << "LibreOffice is not installed: the printed pages are not checked\n";
+            return;
+        }
+        // One user profile for the whole program, so the suite starts warm.
+        static TempFolder profile;
+        QStringList args = print::PdfConvertArguments(checks.front().first, folder_.path(), profile.path());
+        for (size_t i = 1; i < checks.size(); ++i) args << checks[i].first;
+        QProcess p;
+        p.start(program, args);
+        ASSERT_TRUE(p.waitForFinished(600000)) << "the office suite did not finish";
+        static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
+        for (const auto& [copy, pages] : checks) {
+            const QString pdf = folder_.file(QFileInfo(copy).completeBaseName() + QStringLiteral(".pdf"));
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no PDF of " << QFileInfo(copy).fileName().toStdString();
+            EXPECT_EQ(int(QString::fromLatin1(f.readAll()).count(page)), pages) << QFileInfo(copy).fileName().toStdString();
+            KeepOutput(pdf, prefix_ + QFileInfo(pdf).fileName());
+        }
+    }
+
+private:
+    QString prefix_;
+    TempFolder folder_;
+    std::vector<std::pair<QString, int>> checks_;
+    int copies_ = 0;
+};
+
+}  // namespace fendle::test

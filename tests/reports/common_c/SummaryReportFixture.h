@@ -1,0 +1,64 @@
+#pragma once
+// Set-up of the summary and discussion sheet tests: a copy of an edition's
+// sample survey with one group's project aggregated by the aggregation run
+// itself (so the report tables hold what the run writes), and the report
+// library made for it (SampleReportTest: reports made through the report
+// run, reopened by both readers, printed by the office suite).
+
+#include "reports/SampleReportFixture.h"
+
+#include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/AggregationRun.h"
+#include "foundation/MasterCache.h"
+#include "foundation/ProgressWindow.h"
+#include "foundation/SharedState.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+#include "projects/ProjectRecord.h"
+
+namespace fendle::test {
+
+class SummaryReportTest : public SampleReportTest {
+protected:
+    SummaryReportTest() : SampleReportTest(QStringLiteral("summary_")) {}
+
+    void closeProject() override
+    {
+        SampleReportTest::closeProject();
+        ClearMasterCache();
+        CurrentGyomu = GyomuInfo{};
+        AppConfig.Systemflag = 0;
+    }
+
+    // The sample survey of the edition with the group's project aggregated
+    // (both phases, as the aggregation window runs them), and the report
+    // library made for it.
+    void start(SampleEdition edition, int group, int subItem = 1)
+    {
+        openSample(edition, group, subItem);
+        if (HasFatalFailure()) return;
+        runAggregation(group, subItem);
+        if (HasFatalFailure()) return;
+        openOutput();
+        if (HasFatalFailure()) return;
+        startLibrary();
+    }
+
+    // Species names of the shipped catalog for the group's column (魚類, 鳥類, …).
+    QStringList catalogNames(const QString& groupColumn, int count)
+    {
+        QStringList names;
+        auto rs = sample->catalog().OpenRecordset(
+            QStringLiteral("SELECT 種和名 FROM 種 WHERE [%1] = True AND 削除フラグ = False ORDER BY 整列番号").arg(groupColumn),
+            kRsReadOnly);
+        for (; !rs->Eof() && names.size() < count; rs->MoveNext()) names << rs->Fields(0).StrOr();
+        return names;
+    }
+
+    static QString dumpText(const QJsonObject& sheet, const QString& a1)
+    {
+        return sheet.value(U("cells")).toObject().value(a1).toObject().value(U("v")).toVariant().toString();
+    }
+};
+
+}  // namespace fendle::test
