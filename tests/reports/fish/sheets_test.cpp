@@ -36,6 +36,7 @@ const ListedPart kParts[] = {
     {0, 102, "へい死事例一覧表", true, true, "G_Heishi", "$A$1:$AI$40"},
     {0, 103, "漁業実態調査票", true, true, "G_GyogyoJittai", "$A$1:$AI$51"},
     {0, 104, "放流場所産卵場所禁漁区間", true, false, "G_HoryuSanranKinryo", "$A$1:$AI$41"},
+    {0, 107, "放流場所産卵場所禁漁区間", false, true, "G_HoryuSanranKinryo_D", "$A$1:$W$34"},
     {1, 101, "現地調査票", true, false, "G_Genchichosa1", "$A$1:$AG$49"},
     {2, 2, "確認状況一覧表", true, true, "G_Kakuninjyoukyoichiran", "$A$1:$AX$37"},
     {2, 7, "縦断確認状況一覧表", true, false, "G_Jyudan", "$A$1:$U$38"},
