@@ -1,8 +1,14 @@
 #include "reports/frame/ReportPictures.h"
 
+#include <algorithm>
+
 #include "foundation/ErrorBox.h"
 #include "projects/ProjectRecord.h"
+#include "foundation/ExcelOps.h"
+#include "platform/xlsx/Worksheet.h"
+#include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportRunner.h"
 
 namespace fendle {
 
@@ -26,6 +32,41 @@ QString PictureInFolder(const QString& folder, const QString& fileName, const QS
         return QString();
     }
     return folder + fileName;
+}
+
+long PictureBlockPages::lastRow(long count)
+{
+    const long pages = (std::max(count, 1L) + kBlocksPerPage - 1) / kBlocksPerPage;
+    return kHeaderRows + pages * kBlocksPerPage * kBlockRows;
+}
+
+void UsePictureBlockPages(ReportModuleSpec& spec, long lastColumn)
+{
+    using P = PictureBlockPages;
+    constexpr long pageRows = P::kBlocksPerPage * P::kBlockRows;
+    // One picture every 35 rows of the template's own blocks, no row copies.
+    spec.pages = FixedPageLayout{P::kBlockRows, P::kHeaderRows, 1, P::kBlockRows, lastColumn};
+    spec.preparePages = [](xlsx::Worksheet* ws, long count) {
+        const long lastTemplateRow = P::lastRow(P::kTemplateBlocks);
+        const long lastNeeded = P::lastRow(count);
+        for (long dest = lastTemplateRow + 1; dest <= lastNeeded; dest += pageRows) {
+            if (dest + pageRows - 1 > xlsx::kMaxRows)
+                throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
+            ws->copyRows(int(lastTemplateRow - pageRows + 1), int(lastTemplateRow), int(dest));
+            SetRowPageBreak(ws, dest);
+        }
+    };
+    spec.afterRecords = [lastColumn](xlsx::Worksheet* ws, long count, long) {
+        SetPrintAreaRows(ws, lastColumn, P::lastRow(count));
+    };
+}
+
+void PreparePictureBlockNoData(xlsx::Worksheet* ws, long lastColumn)
+{
+    using P = PictureBlockPages;
+    SetWrapText(ws, false, P::kFirstRow, 1);
+    SetRowPageBreak(ws, P::kFirstRow + P::kBlocksPerPage * P::kBlockRows);
+    SetPrintAreaRows(ws, lastColumn, P::lastRow(1));
 }
 
 }  // namespace fendle

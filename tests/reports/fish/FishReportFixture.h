@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <array>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -136,6 +137,16 @@ protected:
             EXPECT_EQ(wb->sheetNames(), QStringList{sheetName});
         }
         return wb;
+    }
+
+    // Row 2 of a dam sheet holds the survey header in the given five columns,
+    // the dam's name fourth (not empty in the sample).
+    void expectDamHeader(const xlsx::Worksheet* ws, const std::array<int, 5>& columns) const
+    {
+        const KihonRecord& k = ReportLib.KihonData;
+        const QString values[] = {k.地整_都道府県名, k.事務所_部局名, k.水系名, k.ダム名, QString::number(project.year)};
+        for (size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(ws->text(2, columns[i]), values[i]) << "column " << columns[i];
+        EXPECT_FALSE(k.ダム名.isEmpty());
     }
 
     // The independent reader's view of the sheet; a failure to read fails the test.

@@ -66,13 +66,8 @@ TEST_F(DamStockingListTest, TheSampleListWithTheDamNameItsMarksAndSources)
     auto wb = reopen(path, kStocking);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
+    expectDamHeader(ws, {1, 4, 8, 15, 22});
     const KihonRecord& k = ReportLib.KihonData;
-    EXPECT_EQ(ws->text(2, 1), k.地整_都道府県名);
-    EXPECT_EQ(ws->text(2, 4), k.事務所_部局名);
-    EXPECT_EQ(ws->text(2, 8), k.水系名);
-    EXPECT_EQ(ws->text(2, 15), k.ダム名);
-    EXPECT_FALSE(k.ダム名.isEmpty());
-    EXPECT_EQ(ws->text(2, 22), QString::number(project.year));
 
     auto src = output->OpenRecordset(U("SELECT * FROM T_魚類_放流場所産卵場所禁漁区間 WHERE 業務コード=? ORDER BY 出力順"),
                                      kRsReadOnly, {project.code});
