@@ -102,10 +102,10 @@ TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
 TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
 {
     start(1, 1);  // a dam fish project
-    ASSERT_FALSE(FindReportModule(S("G_Genchichosa1_2")));
+    ASSERT_FALSE(FindReportModule(S("G_ChosaJokyoItiran8_2")));
     ScriptedMessages boxes;
-    EXPECT_FALSE(CreateGenchi(part(104, "現地調査票1-2")));
-    EXPECT_EQ(ReportLib.PartNote, S("「現地調査票1-2」はこの版ではまだ作成できません。"));
+    EXPECT_FALSE(CreateGenchi(part(106, "調査実施状況一覧表（環境区分・漁法別）")));
+    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表（環境区分・漁法別）」はこの版ではまだ作成できません。"));
     EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -40,6 +40,7 @@ const ListedPart kParts[] = {
     {0, 107, "放流場所産卵場所禁漁区間", false, true, "G_HoryuSanranKinryo_D", "$A$1:$W$34"},
     {1, 101, "現地調査票", true, false, "G_Genchichosa1", "$A$1:$AG$49"},
     {1, 103, "現地調査票1-1", false, true, "G_Genchichosa1_1", "$A$1:$AG$49"},
+    {1, 104, "現地調査票1-2", false, true, "G_Genchichosa1_2", "$A$1:$AF$53"},
     {2, 2, "確認状況一覧表", true, true, "G_Kakuninjyoukyoichiran", "$A$1:$AX$37"},
     {2, 7, "縦断確認状況一覧表", true, false, "G_Jyudan", "$A$1:$U$38"},
 };
@@ -135,7 +136,7 @@ protected:
             const QJsonObject dumped = openpyxlSheet(path, sheet);
             EXPECT_FALSE(dumped.value(U("cells")).toObject().isEmpty()) << where;
             // The list sheets and the fishery sheet print one page per block of rows.
-            if (p.yosiki == 0 || (p.yosiki == 1 && (p.id == 101 || p.id == 103)) ||
+            if (p.yosiki == 0 || (p.yosiki == 1 && (p.id == 101 || p.id == 103 || p.id == 104)) ||
                 (p.yosiki == 2 && p.id == 2 && area.endsWith(U("$AX$") + QString::number(rows))))
                 expectPrintedPages(path, int(rows / blockRows));
         }

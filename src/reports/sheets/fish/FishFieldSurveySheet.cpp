@@ -29,6 +29,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/ValueConversion.h"
+#include "reports/sheets/fish/FishFieldSheetText.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -52,6 +53,9 @@ const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .ro
 // Fifteen species rows of 15 pt from row 25; row 40 takes what the list's
 // last page leaves.
 const FittedRowsLayout kSpecies{.firstRow = 25, .rows = 15, .minHeight = 15, .fillerRow = 40};
+
+// The catch row: name E, marks J L N P, count R, lengths V X, remark Z.
+constexpr FishCatchColumns kCatchColumns{5, 10, 12, 14, 16, 18, 22, 24, 26};
 
 // The water-edge columns: 4, then 6 to 33.
 const std::vector<long>& waterEdgeColumns()
@@ -130,18 +134,6 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
                            code(d, QStringLiteral("河川形態コード")), 99));
 }
 
-// A time of day shown as hours and minutes (the seconds left off).
-QString hoursAndMinutes(const QString& time)
-{
-    return time.count(u':') >= 2 ? time.left(time.size() - 3) : time;
-}
-
-QString weather(Recordset& p)
-{
-    return ChooseText(text(p, QStringLiteral("天候")), text(p, QStringLiteral("天候その他")), code(p, QStringLiteral("天候コード")),
-                      99);
-}
-
 // Row 18 of the river sheet: the season as entered, the times, the hours
 // between them and the weather.
 void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
@@ -150,10 +142,10 @@ void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
     const long round = s.row(page, kRoundRow);
     const QString time1 = text(p, QStringLiteral("調査時刻1")), time2 = text(p, QStringLiteral("調査時刻2"));
     SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
-    SetCellText(ws, round, 16, hoursAndMinutes(time1));
-    SetCellText(ws, round, 21, hoursAndMinutes(time2));
+    SetCellText(ws, round, 16, FishHoursAndMinutes(time1));
+    SetCellText(ws, round, 21, FishHoursAndMinutes(time2));
     SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
-    SetCellText(ws, round, 30, weather(p));
+    SetCellText(ws, round, 30, FishWeather(p));
 }
 
 // Row 18 of the dam sheet: the season by its code (9: the other text), the
@@ -162,16 +154,12 @@ void writeRoundDam(FieldSheet& s, long page, Recordset& p)
 {
     xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
-    SetCellText(ws, round, 8,
-                ChooseText(text(p, QStringLiteral("季節")), text(p, QStringLiteral("季節その他")),
-                           code(p, QStringLiteral("季節コード")), 9));
-    SetCellText(ws, round, 16, hoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
-    SetCellText(ws, round, 20, hoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
-    SetCellText(ws, round, 24, weather(p));
+    SetCellText(ws, round, 8, FishSeasonByCode(p));
+    SetCellText(ws, round, 16, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
+    SetCellText(ws, round, 20, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
+    SetCellText(ws, round, 24, FishWeather(p));
     SetCellText(ws, round, 28, NumToText(p.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
-    SetCellText(ws, round, 31,
-                ChooseText(text(p, QStringLiteral("風の状況")), text(p, QStringLiteral("風の状況その他")),
-                           code(p, QStringLiteral("風の状況コード")), 99));
+    SetCellText(ws, round, 31, FishWind(p));
 }
 
 // N5 of the river sheet: "☆" for a comprehensive survey district.
@@ -184,12 +172,6 @@ void writeComprehensiveMark(xlsx::Worksheet* ws, long row, Recordset& d)
 void writeReservoirArea(xlsx::Worksheet* ws, long row, Recordset& d)
 {
     SetCellText(ws, row, 14, text(d, QStringLiteral("ダム湖環境エリア区分")));
-}
-
-// A measured number with one decimal ("0.0" when not entered).
-QString oneDecimal(Recordset& rs, const QString& field)
-{
-    return vb::Format(Value(vb::Val(NumToText(rs.Fields(field)))), QStringLiteral("0.0"));
 }
 
 // The round row (18), the remarks (41), the spot rows (8, 11) and the water edge (15).
@@ -213,9 +195,9 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
                 ChooseText(text(p, QStringLiteral("礫の状態")), text(p, QStringLiteral("礫の状態その他")),
                            code(p, QStringLiteral("礫の状態コード")), 99));
     if (s.edition.numbersAsZero) {
-        SetCellText(ws, cond, 4, oneDecimal(p, QStringLiteral("流速1")));
-        SetCellText(ws, cond, 23, oneDecimal(p, QStringLiteral("水深")));
-        SetCellText(ws, cond, 29, oneDecimal(p, QStringLiteral("水温")));
+        SetCellText(ws, cond, 4, FishOneDecimal(p, QStringLiteral("流速1")));
+        SetCellText(ws, cond, 23, FishOneDecimal(p, QStringLiteral("水深")));
+        SetCellText(ws, cond, 29, FishOneDecimal(p, QStringLiteral("水温")));
     } else {
         SetCellText(ws, cond, 4, text(p, QStringLiteral("流速1")));
         // A depth or temperature not measured stays empty.
@@ -232,17 +214,7 @@ void writeMethod(FieldSheet& s, long page, Recordset& m)
     xlsx::Worksheet* ws = s.ws();
     const long r = s.row(page, kMethodRow);
     SetCellText(ws, r, 4, text(m, QStringLiteral("調査方法")));
-    QString gear = text(m, QStringLiteral("捕獲方法"));
-    bool firstSpec = true;
-    for (int i = 1; i <= 6; ++i) {
-        const QString spec = text(m, QStringLiteral("規格") + QString::number(i));
-        if (spec.isEmpty()) continue;
-        if (!gear.isEmpty())
-            gear += firstSpec ? QStringLiteral("、 ") : QString::fromUtf16(s.edition.laterGearSeparator);
-        firstSpec = false;
-        gear += spec + QStringLiteral(" ") + text(m, QStringLiteral("規格_数") + QString::number(i));
-    }
-    SetCellText(ws, r, 10, gear);
+    SetCellText(ws, r, 10, FishGearText(m, QString::fromUtf16(s.edition.laterGearSeparator)));
     QString effort;
     for (int i = 1; i <= 2; ++i) {
         const QString measure = text(m, QStringLiteral("努力量") + QString::number(i));
@@ -265,23 +237,7 @@ void SetKekkaData(FieldSheet& s, int32_t district, int32_t round, int32_t spot, 
         QStringLiteral("調査地区=? AND 調査回=? AND 箇所番号=? AND 方法ID=? AND 魚類調査方法コード=?"),
         {district, round, spot, methodId, methodCode});
     const auto writeSpecies = [&s](Recordset& k, long row) -> std::vector<MeasuringText> {
-        xlsx::Worksheet* ws = s.ws();
-        const QString note = text(k, QStringLiteral("備考"));
-        SetCellText(ws, row, 5, text(k, QStringLiteral("種名")));
-        SetCellText(ws, row, 10, MarkIfTrue(k.Fields(QStringLiteral("重要種"))));
-        SetCellText(ws, row, 12, MarkIfTrue(k.Fields(QStringLiteral("特定外来生物"))));
-        SetCellText(ws, row, 14, MarkIfTrue(k.Fields(QStringLiteral("写真"))));
-        SetCellText(ws, row, 16, MarkIfTrue(k.Fields(QStringLiteral("標本"))));
-        if (s.edition.numbersAsZero) {
-            SetCellText(ws, row, 18, NumToText(k.Fields(QStringLiteral("個体数"))));
-            SetCellText(ws, row, 22, NumToText(k.Fields(QStringLiteral("最大長"))));
-            SetCellText(ws, row, 24, NumToText(k.Fields(QStringLiteral("最小長"))));
-        } else {
-            SetCellText(ws, row, 18, text(k, QStringLiteral("個体数")));
-            if (number(k, QStringLiteral("最大長")) != 0) SetCellText(ws, row, 22, text(k, QStringLiteral("最大長")));
-            if (number(k, QStringLiteral("最小長")) != 0) SetCellText(ws, row, 24, text(k, QStringLiteral("最小長")));
-        }
-        SetCellText(ws, row, 26, note);
+        const QString note = WriteFishCatchRow(s.ws(), row, k, kCatchColumns, s.edition.numbersAsZero);
         return {{kMeasuringColumn, note}};
     };
     WriteFittedRows(s.pages, s.methodPage, *rs, kSpecies, writeSpecies, s.progressCount,
