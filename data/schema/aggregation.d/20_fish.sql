@@ -571,14 +571,16 @@ CREATE VIEW "Q_魚類_現地調査票1" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
        NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
-       D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag"
+       D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分"
 FROM "T_魚類地区" AS D;
 
 CREATE VIEW "Q_魚類_現地調査票1_河川域" AS
 SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D."距離1", D."距離2", D."総合調査地区", D."河床勾配",
        D."セグメント区分", D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード",
        NULLIF(D."感潮の有無", -1) AS "感潮の有無", NULLIF(D."汽水域の有無", -1) AS "汽水域の有無",
-       D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag"
+       D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分"
 FROM "T_魚類地区" AS D WHERE Coalesce(D."Flag", 0) = 0;
 
 CREATE VIEW "Q_魚類_現地調査票1_2（ダム湖）_1" AS
@@ -588,7 +590,8 @@ SELECT D."業務コード", D."調査地区", D."地区番号", D."地区名", D
        D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."Flag"
 FROM "T_魚類地区" AS D WHERE D."Flag" = 1;
 
--- Sheet 3: the spots of the rounds with the round's season.
+-- Sheet 3: the spots of the rounds with the round's season (its code, and the
+-- period's other text by 調査回), the air temperature and the wind.
 CREATE VIEW "Q_魚類_現地調査票3" AS
 SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", R."季節", S."調査年月日1", S."調査年月日2",
        CASE WHEN length(S."調査時刻1") = 5 THEN S."調査時刻1" || ':00' ELSE S."調査時刻1" END AS "調査時刻1",
@@ -624,9 +627,12 @@ SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", R
        S."水際の状況126",
        S."水際の状況127",
        S."水際の状況128",
-       S."水際の状況129"
+       S."水際の状況129",
+       P."季節その他", NULLIF(R."季節コード", -1) AS "季節コード", S."気温",
+       S."風の状況", S."風の状況その他", NULLIF(S."風の状況コード", -1) AS "風の状況コード"
 FROM "T_魚類箇所" AS S
 LEFT JOIN "T_魚類回" AS R ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回"
+LEFT JOIN "T_魚類時期設定" AS P ON P."業務コード" = S."業務コード" AND P."調査回" = S."調査回"
 LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区";
 
 CREATE VIEW "Q_魚類_現地調査票3_河川域" AS
@@ -664,9 +670,12 @@ SELECT S."業務コード", S."調査地区", S."調査回", S."箇所番号", R
        S."水際の状況126",
        S."水際の状況127",
        S."水際の状況128",
-       S."水際の状況129"
+       S."水際の状況129",
+       P."季節その他", NULLIF(R."季節コード", -1) AS "季節コード", S."気温",
+       S."風の状況", S."風の状況その他", NULLIF(S."風の状況コード", -1) AS "風の状況コード"
 FROM "T_魚類箇所" AS S
 LEFT JOIN "T_魚類回" AS R ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回"
+LEFT JOIN "T_魚類時期設定" AS P ON P."業務コード" = S."業務コード" AND P."調査回" = S."調査回"
 LEFT JOIN "T_魚類地区" AS D ON D."業務コード" = S."業務コード" AND D."調査地区" = S."調査地区" WHERE Coalesce(D."Flag", 0) = 0;
 
 -- Sheet 4: the methods used at the spots.

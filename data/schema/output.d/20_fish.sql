@@ -100,7 +100,8 @@ CREATE INDEX "IX_魚類_標本管理一覧表" ON "T_魚類_標本管理一覧�
 -- migratory runs, kills, stocking places and the fishery sheet.
 -- ---------------------------------------------------------------------------
 
--- 現地調査票, table 1: one row per survey district.
+-- 現地調査票, table 1: one row per survey district (ダム湖環境エリア区分: the
+-- reservoir area of a dam project's district).
 CREATE TABLE "T_魚類_現地調査票1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -118,13 +119,16 @@ CREATE TABLE "T_魚類_現地調査票1" (
     "汽水域の有無" SMALLINT,
     "河川形態" TEXT(255) COLLATE NOCASE,
     "河川形態その他" TEXT(255) COLLATE NOCASE,
-    "河川形態コード" SMALLINT
+    "河川形態コード" SMALLINT,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_現地調査票1" ON "T_魚類_現地調査票1" ("業務コード", "出力順");
 
 -- 現地調査票, table 3: one row per spot of a round of a district, carrying the
 -- round's values (season, dates "yyyy/mm/dd", times of day "HH:MM:SS",
--- weather, remarks) and the spot's conditions with its 29 water-edge values.
+-- weather, remarks) and the spot's conditions with its 29 water-edge values;
+-- the dam edition's round row reads the season's code and other text, the
+-- air temperature and the wind as well.
 CREATE TABLE "T_魚類_現地調査票3" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -178,7 +182,13 @@ CREATE TABLE "T_魚類_現地調査票3" (
     "水際の状況126" TEXT(255) COLLATE NOCASE,
     "水際の状況127" TEXT(255) COLLATE NOCASE,
     "水際の状況128" TEXT(255) COLLATE NOCASE,
-    "水際の状況129" TEXT(255) COLLATE NOCASE
+    "水際の状況129" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "気温" DOUBLE,
+    "風の状況" TEXT(255) COLLATE NOCASE,
+    "風の状況その他" TEXT(255) COLLATE NOCASE,
+    "風の状況コード" SMALLINT
 );
 CREATE INDEX "IX_魚類_現地調査票3" ON "T_魚類_現地調査票3" ("業務コード", "出力順");
 

@@ -11,6 +11,11 @@
 
 namespace fendle {
 
+struct ReportModuleSpec;
+namespace xlsx {
+class Worksheet;
+}
+
 // The project's picture folder (ending in "/") of the sub-folder ("Photo",
 // "Tiku"); empty, with a log line naming the report entry, when the
 // project's 調査管理番号 is no single path component.
@@ -20,5 +25,34 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
 // and, with a log line naming the report entry, when the name is no single
 // path component ("../x.jpg", "a/b.jpg").
 QString PictureInFolder(const QString& folder, const QString& fileName, const QString& entryName);
+
+// Picture pages: the map sheets that place one picture in each block of the
+// template sheet (the district location map, the fishery summary map). The
+// template holds kTemplateBlocks picture areas of kBlockRows rows from row
+// kFirstRow, merged from column A to the sheet's last column, two to a
+// printed page, with the rows above them as print titles; a project with
+// more pictures than blocks gets the template's last page copied on as often
+// as it needs, and the print area ends with the last page that holds a
+// picture.
+struct PictureBlockPages {
+    static constexpr long kHeaderRows = 4;    // print titles of every page
+    static constexpr long kFirstRow = 5;      // the first picture area
+    static constexpr long kBlockRows = 35;    // from one picture to the next
+    static constexpr long kBlocksPerPage = 2;
+    static constexpr long kTemplateBlocks = 100;  // blocks the template sheet holds
+
+    // The last printed row with pictures in the first `count` blocks.
+    static long lastRow(long count);
+};
+
+// Gives the spec the picture pages over columns 1 … lastColumn: one record a
+// block, the pages past the template's copied on, the print area set after
+// the records. The record writer places the picture at column 1 of r.row.
+void UsePictureBlockPages(ReportModuleSpec& spec, long lastColumn);
+
+// The sheet without pictures: the first area unwrapped (the no-data text
+// may stand in it), a page break below the first page and the print area
+// over that page only. The caller writes its no-data text.
+void PreparePictureBlockNoData(xlsx::Worksheet* ws, long lastColumn);
 
 }  // namespace fendle

@@ -108,10 +108,10 @@ TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
 TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
 {
     start(1, 1);  // a dam fish project
-    ASSERT_FALSE(FindReportModule(S("G_Soukatsuzu")));
+    ASSERT_FALSE(FindReportModule(S("G_ChosaJokyoItiran8_2")));
     ScriptedMessages boxes;
-    EXPECT_FALSE(CreateJizen(part(105, "漁業遊漁実態及び主要魚種総括図")));
-    EXPECT_EQ(ReportLib.PartNote, S("「漁業遊漁実態及び主要魚種総括図」はこの版ではまだ作成できません。"));
+    EXPECT_FALSE(CreateGenchi(part(106, "調査実施状況一覧表（環境区分・漁法別）")));
+    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表（環境区分・漁法別）」はこの版ではまだ作成できません。"));
     EXPECT_EQ(boxes.count(), 0);
 }
 

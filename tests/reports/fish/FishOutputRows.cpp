@@ -92,11 +92,10 @@ void FishOutputRows::all()
     migratoryRuns();
     fishKills();
     stockingPlaces();
+    summaryMap();
     fishery();
-    if (!dam) {
-        fieldSurveySheet();
-        confirmationList();
-    }
+    fieldSurveySheet();
+    if (!dam) confirmationList();
 }
 
 void FishOutputRows::header()
@@ -148,13 +147,18 @@ void FishOutputRows::fieldSurveySheet()
 {
     for (const char* t : {"T_魚類_現地調査票1", "T_魚類_現地調査票3", "T_魚類_現地調査票4", "T_魚類_現地調査票5"}) clear(S(t));
 
-    // Districts.
-    auto d = in.OpenRecordset(S("SELECT * FROM T_魚類調査地区 WHERE 業務コード=? ORDER BY 業務コード, 調査地区"), kRsReadOnly, {code});
+    // Districts (the dam edition: its river-type districts, with their reservoir area).
+    const QString riverType = dam ? S(" AND (Flag IS NULL OR Flag = 0)") : QString();
+    auto d = in.OpenRecordset(S("SELECT * FROM T_魚類調査地区 WHERE 業務コード=?") + riverType + S(" ORDER BY 業務コード, 調査地区"),
+                              kRsReadOnly, {code});
     int32_t order = 0;
     for (; !d->Eof(); d->MoveNext()) {
         Recordset& r = *d;
+        const Value area = dam ? Value(masterName(S("ダム湖環境エリア区分マスタ"), S("環境エリア区分"), S("環境エリア区分コード"),
+                                                  field(r, S("河川環境縦断区分"))))
+                               : Value::null();
         insert(S("T_魚類_現地調査票1"),
-               {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(r, S("調査地区"))},
+               {{S("業務コード"), Value(code)}, {S("ダム湖環境エリア区分"), area}, {S("出力順"), Value(++order)}, {S("調査地区"), field(r, S("調査地区"))},
                 {S("地区番号"), field(r, S("地区番号"))}, {S("地区名"), field(r, S("地区名"))},
                 {S("距離1"), field(r, S("距離1"))}, {S("距離2"), field(r, S("距離2"))},
                 {S("総合調査地区"), yesNo(number(r, S("総合調査地区")) != 0)}, {S("河床勾配"), field(r, S("河床勾配"))},
@@ -168,8 +172,13 @@ void FishOutputRows::fieldSurveySheet()
     }
 
     // Spots, with their round's season; times of day carry their seconds.
-    auto p = in.OpenRecordset(S("SELECT * FROM T_魚類調査箇所 WHERE 業務コード=? ORDER BY 業務コード, 調査地区, 調査回, 箇所番号"),
-                              kRsReadOnly, {code});
+    const QString ofRiverType =
+        dam ? S(" AND 調査地区 IN (SELECT 調査地区 FROM T_魚類調査地区 WHERE 業務コード=? AND (Flag IS NULL OR Flag = 0))") : QString();
+    const SqlParams keys = dam ? SqlParams{code, code} : SqlParams{code};
+    const QString ofRiverTypeS = QString(ofRiverType).replace(S(" AND 調査地区"), S(" AND s.調査地区"));
+    auto p = in.OpenRecordset(
+        S("SELECT * FROM T_魚類調査箇所 WHERE 業務コード=?") + ofRiverType + S(" ORDER BY 業務コード, 調査地区, 調査回, 箇所番号"),
+        kRsReadOnly, keys);
     order = 0;
     for (; !p->Eof(); p->MoveNext()) {
         Recordset& r = *p;
@@ -201,14 +210,24 @@ void FishOutputRows::fieldSurveySheet()
             const QString name = S("水際の状況") + QString::number(i);
             row.push_back({name, field(r, name)});
         }
+        // The season's code and its period's other text, the air temperature and the wind.
+        const Value seasonOther = in.Scalar(S("SELECT 季節その他 FROM T_魚類時期設定 WHERE 業務コード=? AND 調査回=?"),
+                                            {code, field(r, S("調査回"))});
+        row.push_back({S("季節コード"), season});
+        row.push_back({S("季節その他"), seasonOther});
+        row.push_back({S("気温"), field(r, S("気温"))});
+        row.push_back({S("風の状況"), Value(masterName(S("風の状況マスタ"), S("風の状況"), S("風の状況コード"), field(r, S("風の状況コード"))))});
+        row.push_back({S("風の状況その他"), field(r, S("風の状況その他"))});
+        row.push_back({S("風の状況コード"), field(r, S("風の状況コード"))});
         insert(S("T_魚類_現地調査票3"), row);
     }
 
     // Methods of each spot.
     auto m = in.OpenRecordset(
         S("SELECT m.*, s.調査地区, s.調査回, s.箇所番号 FROM T_魚類調査方法 AS m INNER JOIN T_魚類調査設定 AS s "
-          "ON m.調査設定ID = s.調査設定ID WHERE s.業務コード=? ORDER BY s.調査地区, s.調査回, s.箇所番号, m.方法ID"),
-        kRsReadOnly, {code});
+          "ON m.調査設定ID = s.調査設定ID WHERE s.業務コード=?") +
+            ofRiverTypeS + S(" ORDER BY s.調査地区, s.調査回, s.箇所番号, m.方法ID"),
+        kRsReadOnly, keys);
     order = 0;
     for (; !m->Eof(); m->MoveNext()) {
         Recordset& r = *m;
@@ -234,8 +253,9 @@ void FishOutputRows::fieldSurveySheet()
     auto k = in.OpenRecordset(
         S("SELECT k.*, s.調査地区, s.調査回, s.箇所番号, m.魚類調査方法コード FROM (T_魚類調査結果 AS k INNER JOIN "
           "T_魚類調査設定 AS s ON k.調査設定ID = s.調査設定ID) LEFT JOIN T_魚類調査方法 AS m ON k.方法ID = m.方法ID "
-          "WHERE s.業務コード=? ORDER BY s.調査地区, s.調査回, s.箇所番号, k.方法ID, k.入力順2"),
-        kRsReadOnly, {code});
+          "WHERE s.業務コード=?") +
+            ofRiverTypeS + S(" ORDER BY s.調査地区, s.調査回, s.箇所番号, k.方法ID, k.入力順2"),
+        kRsReadOnly, keys);
     order = 0;
     for (; !k->Eof(); k->MoveNext()) {
         Recordset& r = *k;
@@ -437,6 +457,16 @@ void FishOutputRows::stockingPlaces()
             row.push_back({S(c), field(*rs, S(c))});
         insert(target, row);
     }
+}
+
+void FishOutputRows::summaryMap()
+{
+    const QString target = S("T_漁業遊漁実態及び主要魚種総括図");
+    clear(target);
+    auto rs = in.OpenRecordset(S("SELECT ファイル名 FROM T_漁業遊漁実態及び主要魚種総括図 WHERE 業務コード=?"), kRsReadOnly, {code});
+    int32_t order = 0;
+    for (; !rs->Eof(); rs->MoveNext())
+        insert(target, {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("ファイル名"), field(*rs, S("ファイル名"))}});
 }
 
 void FishOutputRows::fishery()

@@ -34,6 +34,7 @@ public:
     void migratoryRuns();
     void fishKills();
     void stockingPlaces();
+    void summaryMap();  // the pictures of the fishery summary map
     void fishery();
     void confirmationList();
     // The eight tables of the longitudinal distribution chart (river

@@ -8,6 +8,7 @@
 #include "reports/SampleReportFixture.h"
 #include "reports/fish/FishOutputRows.h"
 
+#include <array>
 #include <memory>
 
 namespace fendle::test {
@@ -33,6 +34,16 @@ protected:
         rows = std::make_unique<FishOutputRows>(sample->input(), *output, project.code, dam);
         rows->all();
         startLibrary();
+    }
+
+    // Row 2 of a dam sheet holds the survey header in the given five columns,
+    // the dam's name fourth (not empty in the sample).
+    void expectDamHeader(const xlsx::Worksheet* ws, const std::array<int, 5>& columns) const
+    {
+        const KihonRecord& k = ReportLib.KihonData;
+        const QString values[] = {k.地整_都道府県名, k.事務所_部局名, k.水系名, k.ダム名, QString::number(project.year)};
+        for (size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(ws->text(2, columns[i]), values[i]) << "column " << columns[i];
+        EXPECT_FALSE(k.ダム名.isEmpty());
     }
 
     std::unique_ptr<FishOutputRows> rows;

@@ -5,6 +5,8 @@
 
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
+#include "platform/text/Vb.h"
+#include "platform/print/WorkbookPrint.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -36,7 +36,11 @@ const ListedPart kParts[] = {
     {0, 102, "へい死事例一覧表", true, true, "G_Heishi", "$A$1:$AI$40"},
     {0, 103, "漁業実態調査票", true, true, "G_GyogyoJittai", "$A$1:$AI$51"},
     {0, 104, "放流場所産卵場所禁漁区間", true, false, "G_HoryuSanranKinryo", "$A$1:$AI$41"},
+    {0, 105, "漁業遊漁実態及び主要魚種総括図", false, true, "G_Soukatsuzu", "$A$1:$AI$3504"},
+    {0, 107, "放流場所産卵場所禁漁区間", false, true, "G_HoryuSanranKinryo_D", "$A$1:$W$34"},
     {1, 101, "現地調査票", true, false, "G_Genchichosa1", "$A$1:$AG$49"},
+    {1, 103, "現地調査票1-1", false, true, "G_Genchichosa1_1", "$A$1:$AG$49"},
+    {1, 104, "現地調査票1-2", false, true, "G_Genchichosa1_2", "$A$1:$AF$53"},
     {2, 2, "確認状況一覧表", true, true, "G_Kakuninjyoukyoichiran", "$A$1:$AX$37"},
     {2, 7, "縦断確認状況一覧表", true, false, "G_Jyudan", "$A$1:$U$38"},
 };
@@ -120,8 +124,10 @@ protected:
             ASSERT_TRUE(wb) << where;
             xlsx::Worksheet* ws = wb->sheet(1);
             const QString area = ws->pageSetup().printArea;
-            const long blockRows = U(p.printArea).section(u'$', 4).toLong();
-            const long rows = PrintAreaLastRow(ws);
+            // The picture sheet prints its title rows and two picture blocks a page.
+            const bool pictures = p.yosiki == 0 && p.id == 105;
+            const long blockRows = pictures ? 70 : U(p.printArea).section(u'$', 4).toLong();
+            const long rows = PrintAreaLastRow(ws) - (pictures ? 4 : 0);
             ASSERT_GT(rows, 0) << where << " " << area.toStdString();
             // The longitudinal list's pages take its legend lines besides the block.
             if (p.id != 7 || p.yosiki != 2) {
@@ -130,7 +136,7 @@ protected:
             const QJsonObject dumped = openpyxlSheet(path, sheet);
             EXPECT_FALSE(dumped.value(U("cells")).toObject().isEmpty()) << where;
             // The list sheets and the fishery sheet print one page per block of rows.
-            if (p.yosiki == 0 || (p.yosiki == 1 && p.id == 101) ||
+            if (p.yosiki == 0 || (p.yosiki == 1 && (p.id == 101 || p.id == 103 || p.id == 104)) ||
                 (p.yosiki == 2 && p.id == 2 && area.endsWith(U("$AX$") + QString::number(rows))))
                 expectPrintedPages(path, int(rows / blockRows));
         }

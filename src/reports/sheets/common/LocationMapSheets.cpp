@@ -42,22 +42,14 @@ ReportModuleSpec mapSpec(const QString& entry, const QString& table, QString& fo
     return spec;
 }
 
-// The last printed row of the district map with pictures in its first count blocks.
-long districtMapLastRow(long count)
-{
-    const long pages = (count + DistrictMapLayout::kBlocksPerPage - 1) / DistrictMapLayout::kBlocksPerPage;
-    return DistrictMapLayout::kHeaderRows + pages * DistrictMapLayout::kBlocksPerPage * DistrictMapLayout::kBlockRows;
-}
-
 }  // namespace
 
 bool A_ChosaIchizu(const QString& sheetName)
 {
     QString folder;
     ReportModuleSpec spec = mapSpec(QStringLiteral("A_ChosaIchizu"), QStringLiteral("T_調査地区位置図"), folder);
-    constexpr long pageRows = DistrictMapLayout::kBlocksPerPage * DistrictMapLayout::kBlockRows;
     spec.writeNoData = [](xlsx::Worksheet* ws) {
-        SetWrapText(ws, false, DistrictMapLayout::kFirstRow, 1);
+        PreparePictureBlockNoData(ws, DistrictMapLayout::kLastColumn);
         const long flag = ReportLib.AppConfig.Systemflag;
         if (flag == 0) {
             SetCellText(ws, DistrictMapLayout::kFirstRow, 1, kNoData);
@@ -65,31 +57,11 @@ bool A_ChosaIchizu(const QString& sheetName)
             const bool plantsOrBaseMap = ReportLib.KihonData.分野コード == 3 || ReportLib.KihonData.種別コード == 2;
             SetCellText(ws, plantsOrBaseMap ? 1 : 3, 1, kNoData);
         }
-        // The first page only, not the template's every empty block.
-        SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, districtMapLastRow(1));
     };
-    // One picture every 35 rows of the template's own blocks, no row copies;
-    // a project with more pictures than the template has blocks gets the
-    // template's last page copied on as often as it needs.
-    spec.pages = FixedPageLayout{DistrictMapLayout::kBlockRows, DistrictMapLayout::kHeaderRows, 1,
-                                 DistrictMapLayout::kBlockRows, DistrictMapLayout::kLastColumn};
-    spec.preparePages = [](xlsx::Worksheet* ws, long count) {
-        const long lastTemplateRow = districtMapLastRow(DistrictMapLayout::kTemplateBlocks);
-        const long lastNeeded = districtMapLastRow(count);
-        for (long dest = lastTemplateRow + 1; dest <= lastNeeded; dest += pageRows) {
-            if (dest + pageRows - 1 > xlsx::kMaxRows)
-                throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
-            ws->copyRows(int(lastTemplateRow - pageRows + 1), int(lastTemplateRow), int(dest));
-            SetRowPageBreak(ws, dest);
-        }
-    };
-    // The print area ends with the last page that holds a picture; each of
-    // its pages after the first starts at a page break, and no break lies beyond it.
-    spec.afterRecords = [](xlsx::Worksheet* ws, long count, long) {
-        const long lastRow = districtMapLastRow(count);
-        for (long top = DistrictMapLayout::kFirstRow + pageRows; top <= lastRow; top += pageRows) SetRowPageBreak(ws, top);
-        SetPrintAreaRows(ws, DistrictMapLayout::kLastColumn, lastRow);
-    };
+    // A project with more pictures than the template has blocks gets the
+    // template's last page copied on as often as it needs; the print area
+    // ends with the last page that holds a picture.
+    UsePictureBlockPages(spec, DistrictMapLayout::kLastColumn);
     return RunReportModule(spec, sheetName);
 }
 

@@ -5,16 +5,14 @@
 // (調査箇所位置図, C_ChosaIchizu, one page per picture). Pictures come from
 // the project's "Tiku" folder.
 
+#include "reports/frame/ReportPictures.h"
+
 #include <QString>
 
 namespace fendle {
 
-struct DistrictMapLayout {
-    static constexpr long kHeaderRows = 4;    // print titles of every page
-    static constexpr long kFirstRow = 5;      // the first picture area
-    static constexpr long kBlockRows = 35;    // from one picture to the next
-    static constexpr long kBlocksPerPage = 2;
-    static constexpr long kTemplateBlocks = 100;  // blocks the template sheet holds
+// The district map's picture pages over A:T.
+struct DistrictMapLayout : PictureBlockPages {
     static constexpr long kLastColumn = 20;
 };
 

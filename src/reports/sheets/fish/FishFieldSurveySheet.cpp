@@ -8,6 +8,15 @@
 // page rows 1-21. Tables T_魚類_現地調査票1, 3, 4, 5 and the staff list
 // T_調査担当者一覧 (テーブル番号 3008), every key bound.
 //
+// G_Genchichosa1_1 (m_G_Genchichosa1_1): its dam-edition twin 現地調査票1-1
+// (現地調査 103, the river-type districts of a reservoir), a second row of
+// the edition table below over the same tables and page. What differs: the
+// dam's name in the header, the district's reservoir area in N5, the round
+// row with the season by code, air temperature and wind instead of the
+// hours, every measured number printed (0 when not entered), the effort's
+// number before its name, the occasion's notes on every page of its methods,
+// and the staff read without a table number.
+//
 // The pages are field-sheet pages: while the sheet is built the template
 // page stays in rows 1-49 and page p occupies rows 49p + 1 … 49p + 49.
 
@@ -20,6 +29,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/ValueConversion.h"
+#include "reports/sheets/fish/FishFieldSheetText.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -37,11 +47,6 @@ namespace fish_field_survey {
 constexpr long kDistrictRow = 5, kSpotRow = 8, kConditionRow = 11, kWaterEdgeRow = 15, kRoundRow = 18,
                kMethodRow = 21, kRemarksRow = 41;
 constexpr long kMeasuringColumn = 34;
-constexpr int32_t kStaffTableNo = 3008;
-
-// A page of 49 rows (A:AG); a continuation page repeats page rows 1-21
-// (survey header, district, spot, water edge, round and method).
-const FieldSheetLayout kPage{.pageRows = 49, .lastColumn = 33, .continuationRows = 21};
 // Six persons a page from row 42: the role label over T:V, the name in W,
 // the affiliation in AB.
 const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .roleLastColumn = 22, .nameColumn = 23,
@@ -49,8 +54,9 @@ const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .ro
 // Fifteen species rows of 15 pt from row 25; row 40 takes what the list's
 // last page leaves.
 const FittedRowsLayout kSpecies{.firstRow = 25, .rows = 15, .minHeight = 15, .fillerRow = 40};
-// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名 (in both editions), 調査年度.
-constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 9, 16, 22, 28}, SurveyHeaderLayout::RiverOrDam::River);
+
+// The catch row: name E, marks J L N P, count R, lengths V X, remark Z.
+constexpr FishCatchColumns kCatchColumns{5, 10, 12, 14, 16, 18, 22, 24, 26};
 
 // The water-edge columns: 4, then 6 to 33.
 const std::vector<long>& waterEdgeColumns()
@@ -63,9 +69,30 @@ const std::vector<long>& waterEdgeColumns()
     return cols;
 }
 
+struct FieldSheet;
+
+// What differs between the river sheet and its dam twin.
+struct FieldSheetEdition {
+    const char16_t* entry;  // also the tag of the sheet's error box
+    // Row 2: 地整_都道府県名, 事務所_部局名, 水系名, the river's or dam's name, 調査年度.
+    SurveyHeaderLayout header;
+    // A page of 49 rows (A:AG); a continuation page repeats page rows 1-21
+    // (survey header, district, spot, water edge, round and method).
+    FieldSheetLayout page;
+    void (*writeDistrictMark)(xlsx::Worksheet*, long row, Recordset&);  // N5
+    void (*writeRound)(FieldSheet&, long page, Recordset&);             // row 18
+    bool numbersAsZero;            // 流速, 水深, 水温, counts and lengths printed also when not entered
+    const char16_t* laterGearSeparator;  // between the second and later gear specifications
+    bool effortNumberFirst;        // "3回" rather than "回3"
+    bool remarksOnEveryPage;       // the occasion's notes repeated on its further methods' pages
+    int32_t staffTableNo;          // 0: the staff of a spot whatever its table number
+    const char16_t* staffTag;      // nullptr: a staff error is the sheet's; else the tag of its own box
+};
+
 // The run state of one sheet.
 struct FieldSheet {
-    explicit FieldSheet(xlsx::Worksheet* ws) : pages(ws, kPage) {}
+    FieldSheet(xlsx::Worksheet* ws, const FieldSheetEdition& e) : edition(e), pages(ws, e.page) {}
+    const FieldSheetEdition& edition;
     FieldSheetPages pages;
     long methodPage = 0;  // the page the current method starts on
     long progressCount = 0;
@@ -89,7 +116,7 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
     SetCellText(ws, r, 11,
                 FormatValueRange(NumToText(d.Fields(QStringLiteral("距離1"))), NumToText(d.Fields(QStringLiteral("距離2"))),
                                  QString(), 0, 0, 1));
-    if (d.Fields(QStringLiteral("総合調査地区")).BoolOr(false)) SetCellText(ws, r, 14, QStringLiteral("☆"));
+    s.edition.writeDistrictMark(ws, r, d);
     if (number(d, QStringLiteral("河床勾配")) != 0)
         SetCellText(ws, r, 17, QStringLiteral("1/") + NumToText(d.Fields(QStringLiteral("河床勾配"))));
     SetCellText(ws, r, 20,
@@ -108,10 +135,44 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
                            code(d, QStringLiteral("河川形態コード")), 99));
 }
 
-// A time of day shown as hours and minutes (the seconds left off).
-QString hoursAndMinutes(const QString& time)
+// Row 18 of the river sheet: the season as entered, the times, the hours
+// between them and the weather.
+void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
 {
-    return time.count(u':') >= 2 ? time.left(time.size() - 3) : time;
+    xlsx::Worksheet* ws = s.ws();
+    const long round = s.row(page, kRoundRow);
+    const QString time1 = text(p, QStringLiteral("調査時刻1")), time2 = text(p, QStringLiteral("調査時刻2"));
+    SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
+    SetCellText(ws, round, 16, FishHoursAndMinutes(time1));
+    SetCellText(ws, round, 21, FishHoursAndMinutes(time2));
+    SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
+    SetCellText(ws, round, 30, FishWeather(p));
+}
+
+// Row 18 of the dam sheet: the season by its code (9: the other text), the
+// start P and end T, the weather X, the air temperature AB and the wind AE.
+void writeRoundDam(FieldSheet& s, long page, Recordset& p)
+{
+    xlsx::Worksheet* ws = s.ws();
+    const long round = s.row(page, kRoundRow);
+    SetCellText(ws, round, 8, FishSeasonByCode(p));
+    SetCellText(ws, round, 16, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
+    SetCellText(ws, round, 20, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
+    SetCellText(ws, round, 24, FishWeather(p));
+    SetCellText(ws, round, 28, NumToText(p.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, round, 31, FishWind(p));
+}
+
+// N5 of the river sheet: "☆" for a comprehensive survey district.
+void writeComprehensiveMark(xlsx::Worksheet* ws, long row, Recordset& d)
+{
+    if (d.Fields(QStringLiteral("総合調査地区")).BoolOr(false)) SetCellText(ws, row, 14, QStringLiteral("☆"));
+}
+
+// N5 of the dam sheet: the district's reservoir environment area.
+void writeReservoirArea(xlsx::Worksheet* ws, long row, Recordset& d)
+{
+    SetCellText(ws, row, 14, text(d, QStringLiteral("ダム湖環境エリア区分")));
 }
 
 // The round row (18), the remarks (41), the spot rows (8, 11) and the water edge (15).
@@ -119,17 +180,10 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
 {
     xlsx::Worksheet* ws = s.ws();
     const long round = s.row(page, kRoundRow);
-    const QString time1 = text(p, QStringLiteral("調査時刻1")), time2 = text(p, QStringLiteral("調査時刻2"));
     SetCellText(ws, round, 4, text(p, QStringLiteral("調査回")));
-    SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
     SetCellText(ws, round, 11,
                 FormatDateRange(text(p, QStringLiteral("調査年月日1")), text(p, QStringLiteral("調査年月日2")), true, 1));
-    SetCellText(ws, round, 16, hoursAndMinutes(time1));
-    SetCellText(ws, round, 21, hoursAndMinutes(time2));
-    SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
-    SetCellText(ws, round, 30,
-                ChooseText(text(p, QStringLiteral("天候")), text(p, QStringLiteral("天候その他")),
-                           code(p, QStringLiteral("天候コード")), 99));
+    s.edition.writeRound(s, page, p);
     SetCellText(ws, s.row(page, kRemarksRow), 4, text(p, QStringLiteral("特記事項")));
 
     const long spot = s.row(page, kSpotRow), cond = s.row(page, kConditionRow);
@@ -137,15 +191,21 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
     SetCellText(ws, spot, 11,
                 ChooseText(text(p, QStringLiteral("水域環境区分")), text(p, QStringLiteral("水域環境区分その他")),
                            code(p, QStringLiteral("水域環境区分コード")), 4040));
-    SetCellText(ws, cond, 4, text(p, QStringLiteral("流速1")));
     SetCellText(ws, cond, 11, text(p, QStringLiteral("河床材料")));
     SetCellText(ws, cond, 17,
                 ChooseText(text(p, QStringLiteral("礫の状態")), text(p, QStringLiteral("礫の状態その他")),
                            code(p, QStringLiteral("礫の状態コード")), 99));
-    // A depth or temperature not measured stays empty.
-    SetCellText(ws, cond, 23, text(p, QStringLiteral("水深")));
-    const Value temperature = p.Fields(QStringLiteral("水温")).Value();
-    if (!temperature.isNullOrEmpty()) SetCellText(ws, cond, 29, vb::Format(temperature, QStringLiteral("0.0")));
+    if (s.edition.numbersAsZero) {
+        SetCellText(ws, cond, 4, FishOneDecimal(p, QStringLiteral("流速1")));
+        SetCellText(ws, cond, 23, FishOneDecimal(p, QStringLiteral("水深")));
+        SetCellText(ws, cond, 29, FishOneDecimal(p, QStringLiteral("水温")));
+    } else {
+        SetCellText(ws, cond, 4, text(p, QStringLiteral("流速1")));
+        // A depth or temperature not measured stays empty.
+        SetCellText(ws, cond, 23, text(p, QStringLiteral("水深")));
+        const Value temperature = p.Fields(QStringLiteral("水温")).Value();
+        if (!temperature.isNullOrEmpty()) SetCellText(ws, cond, 29, vb::Format(temperature, QStringLiteral("0.0")));
+    }
     SetWaterEdgeRow(ws, p, s.row(page, kWaterEdgeRow), waterEdgeColumns());
 }
 
@@ -155,20 +215,14 @@ void writeMethod(FieldSheet& s, long page, Recordset& m)
     xlsx::Worksheet* ws = s.ws();
     const long r = s.row(page, kMethodRow);
     SetCellText(ws, r, 4, text(m, QStringLiteral("調査方法")));
-    QString gear = text(m, QStringLiteral("捕獲方法"));
-    for (int i = 1; i <= 6; ++i) {
-        const QString spec = text(m, QStringLiteral("規格") + QString::number(i));
-        if (spec.isEmpty()) continue;
-        if (!gear.isEmpty()) gear += QStringLiteral("、 ");
-        gear += spec + QStringLiteral(" ") + text(m, QStringLiteral("規格_数") + QString::number(i));
-    }
-    SetCellText(ws, r, 10, gear);
+    SetCellText(ws, r, 10, FishGearText(m, QString::fromUtf16(s.edition.laterGearSeparator)));
     QString effort;
     for (int i = 1; i <= 2; ++i) {
         const QString measure = text(m, QStringLiteral("努力量") + QString::number(i));
         if (measure.isEmpty()) continue;
         if (!effort.isEmpty()) effort += QStringLiteral("、");
-        effort += measure + text(m, QStringLiteral("努力量_数") + QString::number(i));
+        const QString number = text(m, QStringLiteral("努力量_数") + QString::number(i));
+        effort += s.edition.effortNumberFirst ? number + measure : measure + number;
     }
     SetCellText(ws, r, 22, effort);
     SetCellText(ws, r, 26, text(m, QStringLiteral("方法_備考")));
@@ -184,22 +238,30 @@ void SetKekkaData(FieldSheet& s, int32_t district, int32_t round, int32_t spot, 
         QStringLiteral("調査地区=? AND 調査回=? AND 箇所番号=? AND 方法ID=? AND 魚類調査方法コード=?"),
         {district, round, spot, methodId, methodCode});
     const auto writeSpecies = [&s](Recordset& k, long row) -> std::vector<MeasuringText> {
-        xlsx::Worksheet* ws = s.ws();
-        const QString note = text(k, QStringLiteral("備考"));
-        SetCellText(ws, row, 5, text(k, QStringLiteral("種名")));
-        SetCellText(ws, row, 10, MarkIfTrue(k.Fields(QStringLiteral("重要種"))));
-        SetCellText(ws, row, 12, MarkIfTrue(k.Fields(QStringLiteral("特定外来生物"))));
-        SetCellText(ws, row, 14, MarkIfTrue(k.Fields(QStringLiteral("写真"))));
-        SetCellText(ws, row, 16, MarkIfTrue(k.Fields(QStringLiteral("標本"))));
-        SetCellText(ws, row, 18, text(k, QStringLiteral("個体数")));
-        if (number(k, QStringLiteral("最大長")) != 0) SetCellText(ws, row, 22, text(k, QStringLiteral("最大長")));
-        if (number(k, QStringLiteral("最小長")) != 0) SetCellText(ws, row, 24, text(k, QStringLiteral("最小長")));
-        SetCellText(ws, row, 26, note);
+        const QString note = WriteFishCatchRow(s.ws(), row, k, kCatchColumns, s.edition.numbersAsZero);
         return {{kMeasuringColumn, note}};
     };
     WriteFittedRows(s.pages, s.methodPage, *rs, kSpecies, writeSpecies, s.progressCount,
                     [](long v) { SetProgBarValue(int32_t(v)); });
     CloseRecordset(rs);
+}
+
+// The staff of the spot on the current method's pages; an edition with a tag
+// of its own shows its one box under that tag and ends the sheet.
+void writeStaff(FieldSheet& s, const std::vector<std::vector<StaffMember>>& staff)
+{
+    if (!s.edition.staffTag) {
+        WriteStaffRows(s.pages, s.methodPage, kStaff, staff);
+        return;
+    }
+    try {
+        WriteStaffRows(s.pages, s.methodPage, kStaff, staff);
+    } catch (const SheetAborted&) {
+        throw;
+    } catch (...) {
+        ShowSheetError(QString::fromUtf16(s.edition.staffTag));
+        throw SheetAborted();
+    }
 }
 
 // SetHohouData: the methods of one spot, each from a page of its own, with
@@ -214,22 +276,26 @@ void SetHohouData(FieldSheet& s, int32_t district, int32_t round, int32_t spot)
         s.pages.dropLastPage();
         return;
     }
-    const auto staff = ReadStaffRows({{QStringLiteral("調査地区"), district},
-                                      {QStringLiteral("調査回"), round},
-                                      {QStringLiteral("箇所番号"), spot},
-                                      {QStringLiteral("テーブル番号"), kStaffTableNo}});
+    StaffKeys keys{{QStringLiteral("調査地区"), district}, {QStringLiteral("調査回"), round}, {QStringLiteral("箇所番号"), spot}};
+    if (s.edition.staffTableNo != 0) keys.push_back({QStringLiteral("テーブル番号"), s.edition.staffTableNo});
+    const auto staff = ReadStaffRows(keys);
     while (!rs->Eof()) {
         s.methodPage = s.pages.pageCount();
         const int32_t methodId = code(*rs, QStringLiteral("方法ID"));
         const int32_t methodCode = code(*rs, QStringLiteral("魚類調査方法コード"));
         writeMethod(s, s.methodPage, *rs);
-        WriteStaffRows(s.pages, s.methodPage, kStaff, staff);
+        writeStaff(s, staff);
         SetKekkaData(s, district, round, spot, methodId, methodCode);
         s.progress();
         rs->MoveNext();
         if (!rs->Eof()) {
-            // The next method on a page of its own, repeating rows 1-18 (not the remarks).
-            s.pages.addPage(kRoundRow);
+            // The next method on a page of its own, repeating rows 1-18 and,
+            // where the edition says so, the occasion's notes.
+            const long page = s.pages.addPage(kRoundRow);
+            if (s.edition.remarksOnEveryPage) {
+                const QString notes = s.ws()->text(int(s.row(page - 1, kRemarksRow)), 4);
+                SetCellText(s.ws(), s.row(page, kRemarksRow), 4, notes);
+            }
         }
     }
     CloseRecordset(rs);
@@ -262,7 +328,7 @@ void SetKaiKasyoData(FieldSheet& s, Recordset& district)
     CloseRecordset(rs);
 }
 
-bool G_Genchichosa1(const QString& sheetName)
+bool MakeFieldSheet(const FieldSheetEdition& edition, const QString& sheetName)
 {
     ReportLogScope logScope;
     RecordsetPtr rs;
@@ -270,8 +336,8 @@ bool G_Genchichosa1(const QString& sheetName)
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
         ws->displayPageBreaks = false;
-        FieldSheet s(ws);
-        WriteSurveyHeader(ws, kHeader);
+        FieldSheet s(ws, edition);
+        WriteSurveyHeader(ws, edition.header);
 
         // The progress bar counts the district, spot, method and species rows.
         long total = 0;
@@ -309,14 +375,43 @@ bool G_Genchichosa1(const QString& sheetName)
         return true;
     } catch (...) {
         // One box for the whole sheet, whichever block failed.
-        ShowSheetError(QStringLiteral("G_Genchichosa1"));
+        ShowSheetError(QString::fromUtf16(edition.entry));
     }
     CloseRecordset(rs);
     return false;
 }
 
+const FieldSheetEdition kRiverSheet{.entry = u"G_Genchichosa1",
+                                    .header = SurveyHeaderAt({1, 9, 16, 22, 28}, SurveyHeaderLayout::RiverOrDam::River),
+                                    .page = {.pageRows = 49, .lastColumn = 33, .continuationRows = 21},
+                                    .writeDistrictMark = writeComprehensiveMark,
+                                    .writeRound = writeRoundRiver,
+                                    .numbersAsZero = false,
+                                    .laterGearSeparator = u"、 ",
+                                    .effortNumberFirst = false,
+                                    .remarksOnEveryPage = false,
+                                    .staffTableNo = 3008,
+                                    .staffTag = nullptr};
+// The same page; its continuation pages carry the notes (D41) too.
+const FieldSheetEdition kDamSheet{.entry = u"G_Genchichosa1_1",
+                                  .header = SurveyHeaderAt({1, 9, 16, 22, 28}, SurveyHeaderLayout::RiverOrDam::Dam),
+                                  .page = {.pageRows = 49,
+                                           .lastColumn = 33,
+                                           .continuationRows = 21,
+                                           .carriedCells = {{kRemarksRow, 4}}},
+                                  .writeDistrictMark = writeReservoirArea,
+                                  .writeRound = writeRoundDam,
+                                  .numbersAsZero = true,
+                                  .laterGearSeparator = u"、",
+                                  .effortNumberFirst = true,
+                                  .remarksOnEveryPage = true,
+                                  .staffTableNo = 0,
+                                  .staffTag = u"G_ChousaTantoSet"};
+
 const bool registered = RegisterReportModule(QStringLiteral("G_Genchichosa1"),
-                                             [](const ReportEntryArgs& a) { return G_Genchichosa1(a.sheetName); });
+                                             [](const ReportEntryArgs& a) { return MakeFieldSheet(kRiverSheet, a.sheetName); });
+const bool registeredDam = RegisterReportModule(
+    QStringLiteral("G_Genchichosa1_1"), [](const ReportEntryArgs& a) { return MakeFieldSheet(kDamSheet, a.sheetName); });
 
 }  // namespace fish_field_survey
 }  // namespace

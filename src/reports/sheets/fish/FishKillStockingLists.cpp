@@ -1,10 +1,11 @@
-// G_Heishi (m_G_Heishi) and G_HoryuSanranKinryo (m_G_HoryuSanranKinryo): the
-// pre-survey list sheets へい死事例一覧表 (事前調査 102, fish kills) and
-// 放流場所産卵場所禁漁区間 (事前調査 104, stocking places, spawning places and
-// closed sections). One routine over the table of what differs between the
-// two: one record a row, rows as tall as their longest text (measured in
-// column 36, right of the print area), 30 rows of 21 pt a page, pages closed
-// by printed height as well as by row count.
+// G_Heishi (m_G_Heishi), G_HoryuSanranKinryo (m_G_HoryuSanranKinryo) and
+// G_HoryuSanranKinryo_D (m_G_HoryuSanranKinryo_D): the pre-survey list sheets
+// へい死事例一覧表 (事前調査 102, fish kills) and 放流場所産卵場所禁漁区間
+// (事前調査 104, stocking places, spawning places and closed sections; 107,
+// its dam layout). One routine over the table of what differs between them:
+// one record a row, rows as tall as their longest text (measured right of
+// the print area), rows of 21 pt, pages closed by printed height as well as
+// by row count.
 
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
@@ -15,22 +16,37 @@
 #include "foundation/ExcelOps.h"
 
 #include <functional>
+#include <vector>
 
 namespace fendle {
 
 namespace {
 
-constexpr long kDataRows = 30, kRowHeight = 21, kLastColumn = 35, kMeasuringColumn = 36;
+constexpr long kRowHeight = 21;
 
-// What differs between the two sheets.
+// A text measured in a spare column right of the print area (a merged or
+// wrapping cell the row is to grow for).
+struct MeasuredField {
+    long column;
+    const char16_t* field;
+};
+
+// What differs between the sheets.
 struct ListSheet {
     const char16_t* entry;
     const char16_t* table;
     SurveyHeaderLayout header;
     long pageRows;   // rows of a page
     long headRows;   // rows above the first record row
-    const char16_t* measuredField;
+    std::vector<MeasuredField> measured;
     void (*writeRow)(ReportRecord&);
+    long dataRows = 30;     // record rows a page
+    long lastColumn = 35;   // the printed width
+    RowHeightRounding rounding = RowHeightRounding::Up;
+    bool rebuild = true;    // the last page's spare rows renewed, not only hidden
+    // 0 or more: the row under the data rows is the balancing row, this high
+    // in the template; it takes what the last page's rows leave over.
+    double balancingRowHeight = -1;
 };
 
 void writeKillRow(ReportRecord& r)
@@ -64,9 +80,42 @@ void writeStockingRow(ReportRecord& r)
     SetCellText(ws, r.row, 30, NullToText(rs.Fields(QStringLiteral("備考"))));
 }
 
-const ListSheet kKillList{u"G_Heishi", u"T_魚類_へい死事例一覧表", KihonHeader::D, 40, 5, u"原因", writeKillRow};
-const ListSheet kStockingList{u"G_HoryuSanranKinryo", u"T_魚類_放流場所産卵場所禁漁区間", KihonHeader::E, 41, 4, u"備考",
-                              writeStockingRow};
+// The dam layout (A:W): 種名 B, 河川名 C, 距離 D (from the dam site), the marks
+// E, G, I, 文献聞き取り先 K (over K:V, measured in X), 備考 W (wrapping in
+// its own cell).
+void writeStockingRowDam(ReportRecord& r)
+{
+    Recordset& rs = *r.rs;
+    xlsx::Worksheet* ws = r.sheet;
+    SetCellText(ws, r.row, 2, NullToText(rs.Fields(QStringLiteral("種名"))));
+    SetCellText(ws, r.row, 3, NullToText(rs.Fields(QStringLiteral("河川名"))));
+    SetCellText(ws, r.row, 4, NullToText(rs.Fields(QStringLiteral("距離"))));
+    // A mark not filled in (Null) shows no mark.
+    SetCellText(ws, r.row, 5, MarkIfTrue(rs.Fields(QStringLiteral("放流場所"))));
+    SetCellText(ws, r.row, 7, MarkIfTrue(rs.Fields(QStringLiteral("産卵場所"))));
+    SetCellText(ws, r.row, 9, MarkIfTrue(rs.Fields(QStringLiteral("禁漁区間"))));
+    SetCellText(ws, r.row, 11, NullToText(rs.Fields(QStringLiteral("文献聞き取り先"))));
+    SetCellText(ws, r.row, 23, NullToText(rs.Fields(QStringLiteral("備考"))));
+}
+
+const ListSheet kKillList{u"G_Heishi", u"T_魚類_へい死事例一覧表", KihonHeader::D, 40, 5, {{36, u"原因"}}, writeKillRow};
+const ListSheet kStockingList{u"G_HoryuSanranKinryo", u"T_魚類_放流場所産卵場所禁漁区間", KihonHeader::E, 41, 4,
+                              {{36, u"備考"}}, writeStockingRow};
+// 34-row pages of 28 rows, heights rounded half to even, the last page's
+// spare rows only hidden and what they leave over given to row 33 (6 pt in
+// the template).
+const ListSheet kStockingListDam{.entry = u"G_HoryuSanranKinryo_D",
+                                 .table = u"T_魚類_放流場所産卵場所禁漁区間",
+                                 .header = KihonHeader::HoryuDam,
+                                 .pageRows = 34,
+                                 .headRows = 4,
+                                 .measured = {{24, u"文献聞き取り先"}},
+                                 .writeRow = writeStockingRowDam,
+                                 .dataRows = 28,
+                                 .lastColumn = 23,
+                                 .rounding = RowHeightRounding::HalfEven,
+                                 .rebuild = false,
+                                 .balancingRowHeight = 6};
 
 bool MakeListSheet(const ListSheet& sheet, const QString& sheetName)
 {
@@ -77,16 +126,18 @@ bool MakeListSheet(const ListSheet& sheet, const QString& sheetName)
     VariablePageLayout pages;
     pages.pageHeight = sheet.pageRows;
     pages.headerRows = sheet.headRows;
-    pages.dataRowsPerPage = kDataRows;
+    pages.dataRowsPerPage = sheet.dataRows;
     pages.standardRowHeight = kRowHeight;
-    pages.lastColumn = kLastColumn;
-    pages.rebuild = true;
+    pages.lastColumn = sheet.lastColumn;
+    pages.rebuild = sheet.rebuild;
+    pages.rounding = sheet.rounding;
+    pages.padHeight = sheet.balancingRowHeight;
     pages.lineKind = 1;
     spec.pages = pages;
-    const QString measured = QString::fromUtf16(sheet.measuredField);
-    spec.writeRecord = [&sheet, measured](ReportRecord& r) {
+    spec.writeRecord = [&sheet](ReportRecord& r) {
         sheet.writeRow(r);
-        r.measuring.push_back({kMeasuringColumn, NullToText(r.rs->Fields(measured))});
+        for (const MeasuredField& m : sheet.measured)
+            r.measuring.push_back({m.column, NullToText(r.rs->Fields(QString::fromUtf16(m.field)))});
     };
     return RunReportModule(spec, sheetName);
 }
@@ -95,6 +146,9 @@ const bool registeredKill = RegisterReportModule(
     QStringLiteral("G_Heishi"), [](const ReportEntryArgs& a) { return MakeListSheet(kKillList, a.sheetName); });
 const bool registeredStocking = RegisterReportModule(
     QStringLiteral("G_HoryuSanranKinryo"), [](const ReportEntryArgs& a) { return MakeListSheet(kStockingList, a.sheetName); });
+const bool registeredStockingDam =
+    RegisterReportModule(QStringLiteral("G_HoryuSanranKinryo_D"),
+                         [](const ReportEntryArgs& a) { return MakeListSheet(kStockingListDam, a.sheetName); });
 
 }  // namespace
 

@@ -1,0 +1,223 @@
+// The dam edition's fish field survey sheet of the lake districts
+// (現地調査票1-2, 現地調査 104) over report rows shaped to show its page
+// rules: the temperature profile 22 points a page, the first method on the
+// profile's last page, an occasion without methods giving none of its pages,
+// 20 catch rows and 7 persons a page with continuation pages repeating rows
+// 1-15 and the notes, each occasion's own bed material, and the effort's
+// numbers and names one line each.
+
+#include "reports/fish/FishCaseHelpers.h"
+#include "reports/fish/FishReportFixture.h"
+
+#include "platform/xlsx/Worksheet.h"
+
+namespace fendle::test {
+namespace {
+
+constexpr int kLakePage = 53;
+QString LakeTable(int n) { return QStringLiteral("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n); }
+
+class DamLakeFieldSheetTest : public FishReportTest {
+protected:
+    const QString sheet = U("現地調査票1-2");
+
+    void clearAll()
+    {
+        for (int n = 1; n <= 5; ++n) rows->clear(LakeTable(n));
+        rows->clear(U("T_調査担当者一覧"));
+    }
+    OutputRow keys(int round) const
+    {
+        return {{U("業務コード"), Value(project.code)}, {U("調査地区"), Value(2)}, {U("調査回"), Value(round)}};
+    }
+    void add(const QString& table, OutputRow row, const OutputRow& more = {})
+    {
+        row.insert(row.end(), more.begin(), more.end());
+        rows->insert(table, row);
+    }
+    void district()
+    {
+        rows->insert(LakeTable(1), {{U("業務コード"), Value(project.code)}, {U("調査地区"), Value(2)}, {U("出力順"), Value(1)},
+                                    {U("地区番号"), Value(U("L.1"))}, {U("地区名"), Value(U("湖心"))}});
+    }
+    void round(int r, const OutputRow& more = {})
+    {
+        OutputRow row = {{U("出力順"), Value(r)}, {U("特記事項"), Value(QStringLiteral("第%1回の特記事項").arg(r))}};
+        row.insert(row.end(), more.begin(), more.end());
+        add(LakeTable(2), keys(r), row);
+    }
+    void profile(int r, int points)
+    {
+        for (int i = 0; i < points; ++i)
+            add(LakeTable(3), keys(r), {{U("出力順"), Value(i + 1)}, {U("水深"), Value(double(i))}, {U("水温"), Value(20.0 - i * 0.1)}});
+    }
+    void method(int r, int m, int catches, const OutputRow& more = {})
+    {
+        OutputRow row = {{U("出力順"), Value(m)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
+                         {U("魚類調査方法コード"), Value(m)}, {U("調査方法"), Value(m == 1 ? U("刺網") : U("定置網"))}};
+        row.insert(row.end(), more.begin(), more.end());
+        add(LakeTable(4), keys(r), row);
+        const QStringList names = CatalogFishNames(sample->catalog(), 25);
+        for (int i = 0; i < catches; ++i)
+            add(LakeTable(5), keys(r), {{U("出力順"), Value(i + 1)}, {U("箇所番号"), Value(1)}, {U("方法ID"), Value(m)},
+                                {U("魚類調査方法コード"), Value(m)}, {U("種名"), Value(names[i % names.size()])},
+                                {U("重要種"), Value::null()}, {U("個体数"), Value(i + 1)}});
+    }
+    void staff(int r, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            add(U("T_調査担当者一覧"), keys(r), {{U("区分"), Value(i < 2 ? 1 : 3)}, {U("氏名"), Value(QStringLiteral("担当%1").arg(i + 1))},
+                                                 {U("所属"), Value(U("ダム管理所"))}, {U("整列番号"), Value(i + 1)}});
+    }
+    std::unique_ptr<xlsx::Workbook> make(const QString& caseLabel, QString* path)
+    {
+        label = caseLabel;
+        *path = run(1, 104, sheet);
+        EXPECT_FALSE(path->isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        return path->isEmpty() ? nullptr : reopen(*path, sheet);
+    }
+};
+
+TEST_F(DamLakeFieldSheetTest, ProfilesOfTwentyTwoPointsAPageAndTheFirstMethodOnTheLast)
+{
+    start(SampleEdition::Dam);
+    struct Case {
+        int points;
+        int pages;
+    };
+    for (const Case& c : {Case{0, 1}, Case{11, 1}, Case{12, 1}, Case{22, 1}, Case{23, 2}, Case{30, 2}}) {
+        SCOPED_TRACE(c.points);
+        clearAll();
+        district();
+        round(1);
+        profile(1, c.points);
+        method(1, 1, 1);
+        QString path;
+        auto wb = make(QStringLiteral("profile%1").arg(c.points), &path);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AF$%1").arg(c.pages * kLakePage));
+        expectDamHeader(ws, {1, 8, 15, 21, 27});
+        for (int i = 0; i < c.points; ++i) {
+            const int page = i / 22, slot = i % 22;
+            const int r = page * kLakePage + 9 + 2 * (slot / 11), col = 11 + 2 * (slot % 11);
+            EXPECT_EQ(ws->text(r, col), QString::number(i)) << "point " << i + 1;
+            EXPECT_FALSE(ws->text(r + 1, col).isEmpty()) << "point " << i + 1;
+        }
+        if (c.points == 0) {
+            EXPECT_TRUE(ws->text(9, 11).isEmpty());
+        }
+        if (c.points == 11) {
+            EXPECT_TRUE(ws->text(11, 11).isEmpty());
+        }
+        if (c.points == 22) {
+            EXPECT_EQ(ws->text(11, 31), U("21"));
+        }
+        // The method, its catch and the notes on the profile's last page.
+        const int last = (c.pages - 1) * kLakePage;
+        EXPECT_EQ(ws->text(last + 15, 4), U("刺網"));
+        EXPECT_FALSE(ws->text(last + 19, 5).isEmpty());
+        EXPECT_TRUE(ws->text(last + 19, 9).isEmpty());  // a Null mark shows nothing
+        for (int p = 0; p < c.pages; ++p) {
+            EXPECT_EQ(ws->text(p * kLakePage + 40, 4), U("第1回の特記事項")) << p;
+            EXPECT_EQ(ws->text(p * kLakePage + 5, 4), U("L.1")) << p;
+        }
+        if (c.pages == 2) {
+            EXPECT_TRUE(ws->text(15, 4).isEmpty());
+            EXPECT_TRUE(ws->text(19, 5).isEmpty());
+        }
+        expectPrintedPages(path, c.pages);
+    }
+}
+
+TEST_F(DamLakeFieldSheetTest, CatchAndStaffContinueTwoMethodsRepeatTheProfileAndAnOccasionKeepsItsOwnBed)
+{
+    start(SampleEdition::Dam);
+    clearAll();
+    district();
+    round(1, {{U("河床材料"), Value(U("砂礫"))}, {U("透明度"), Value(2.5)}});
+    profile(1, 3);
+    method(1, 1, 21, {{U("努力量1"), Value(U("枚"))}, {U("努力量_数1"), Value(U("2"))}, {U("努力量2"), Value(U("時間"))},
+                      {U("努力量_数2"), Value(U("12"))}});
+    method(1, 2, 20, {{U("努力量2"), Value(U("時間"))}, {U("努力量_数2"), Value(U("24"))}});
+    staff(1, 8);
+    round(2);  // no bed material, no profile, no staff
+    method(2, 1, 1);
+    QString path;
+    auto wb = make(U("methods"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    // Method 1 and its continuation, method 2 and its continuation (the eighth person), round 2.
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AF$%1").arg(5 * kLakePage));
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p + 1);
+        const int base = p * kLakePage;
+        EXPECT_EQ(ws->text(base + 5, 29), U("砂礫"));
+        EXPECT_EQ(ws->text(base + 5, 21), U("2.5m"));
+        EXPECT_EQ(ws->text(base + 9, 13), U("1"));  // the profile repeats
+        EXPECT_EQ(ws->text(base + 40, 4), U("第1回の特記事項"));
+        EXPECT_EQ(ws->text(base + 15, 4), p < 2 ? U("刺網") : U("定置網"));
+    }
+    EXPECT_EQ(ws->text(15, 17), U("2\n12"));
+    EXPECT_EQ(ws->text(15, 19), U("枚\n時間"));
+    EXPECT_EQ(ws->text(2 * kLakePage + 15, 17), U("24"));
+    EXPECT_EQ(ws->text(2 * kLakePage + 15, 19), U("時間"));
+    // 20 catch rows on the method's page, the 21st on its continuation.
+    EXPECT_FALSE(ws->text(38, 5).isEmpty());
+    EXPECT_EQ(ws->text(kLakePage + 19, 17), U("21"));
+    EXPECT_DOUBLE_EQ(RowsHeight(ws, 19, 38), 300.0);
+    // Seven persons a page; the eighth on the continuation page, for each method.
+    for (int first : {0, 2 * kLakePage}) {
+        EXPECT_EQ(ws->text(first + 47, 22), U("担当7"));
+        EXPECT_EQ(ws->text(first + kLakePage + 41, 22), U("担当8"));
+        EXPECT_EQ(ws->text(first + 41, 19), U("調査責任者"));
+        EXPECT_TRUE(ws->isMerged(first + 42, 19));
+    }
+    EXPECT_TRUE(ws->text(3 * kLakePage + 19, 5).isEmpty());  // method 2's continuation has no catch
+    // Round 2: its own page with the district, no bed material, its own notes.
+    const int r2 = 4 * kLakePage;
+    EXPECT_EQ(ws->text(r2 + 5, 4), U("L.1"));
+    EXPECT_TRUE(ws->text(r2 + 5, 29).isEmpty());
+    EXPECT_EQ(ws->text(r2 + 5, 21), U("0.0m"));
+    EXPECT_EQ(ws->text(r2 + 8, 27), U("0℃"));
+    EXPECT_EQ(ws->text(r2 + 40, 4), U("第2回の特記事項"));
+    EXPECT_TRUE(ws->text(r2 + 9, 11).isEmpty());
+    expectPrintedPages(path, 5);
+}
+
+TEST_F(DamLakeFieldSheetTest, AnOccasionWithoutMethodsGivesNoneOfItsPages)
+{
+    start(SampleEdition::Dam);
+    clearAll();
+    district();
+    round(1);
+    profile(1, 30);  // two pages of profile, no method
+    round(2);
+    method(2, 1, 2);
+    QString path;
+    auto wb = make(U("nomethod"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AF$%1").arg(kLakePage));
+    EXPECT_TRUE(ws->rowBreaks().empty());
+    EXPECT_EQ(ws->text(5, 4), U("L.1"));
+    EXPECT_EQ(ws->text(8, 6), U("2"));
+    EXPECT_EQ(ws->text(40, 4), U("第2回の特記事項"));
+    expectPrintedPages(path, 1);
+}
+
+TEST_F(DamLakeFieldSheetTest, NoDistrictsLeaveTheTemplatePageWithItsMessage)
+{
+    start(SampleEdition::Dam);
+    clearAll();
+    QString path;
+    auto wb = make(U("nodata"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
+    expectDamHeader(ws, {1, 8, 15, 21, 27});
+}
+
+}  // namespace
+}  // namespace fendle::test
