@@ -11,6 +11,12 @@
 
 #include "reports/fish/FishOutputRows.h"
 
+#include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/AggregationRun.h"
+#include "foundation/MasterCache.h"
+#include "foundation/ProgressWindow.h"
+#include "foundation/SharedState.h"
+
 #include "foundation/ExcelOps.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
@@ -93,6 +99,30 @@ protected:
         ASSERT_EQ(quiet.count(), 0);
     }
 
+    // The sample of the edition with its fish project aggregated.
+    void aggregate(SampleEdition edition)
+    {
+        start(edition);
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(LoadMasters());
+        }
+        AppConfig.Systemflag = dam ? 1 : 0;
+        GyomuInfo g;
+        g.業務コード = project.code;
+        g.分野コード = kBunyaFish;
+        g.種別コード = 1;
+        g.調査管理番号 = project.kanri;
+        g.調査年度 = project.year;
+        CurrentGyomu = g;
+        ProgressCancelled = false;
+        SyukeiRun().reset();
+        ScriptedMessages quiet;
+        SyuSuccessFlags flags{};
+        ASSERT_EQ(RunSyuukeiHensyu(flags), 1);
+        CurrentGyomu = GyomuInfo{};
+        AppConfig.Systemflag = 0;
+    }
     // The workbook of a report part of the project.
     QString workbookPath(const QString& sheetName) const
     {

@@ -6,11 +6,6 @@
 
 #include "reports/fish/FishReportFixture.h"
 
-#include "aggregation/core/AggregationCommon.h"
-#include "aggregation/core/AggregationRun.h"
-#include "foundation/MasterCache.h"
-#include "foundation/ProgressWindow.h"
-#include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 
 #include <QJsonObject>
@@ -20,30 +15,6 @@ namespace {
 
 class EditedSampleTest : public FishReportTest {
 protected:
-    // The sample of the edition with its fish project aggregated.
-    void aggregate(SampleEdition edition)
-    {
-        start(edition);
-        {
-            ScriptedMessages quiet;
-            ASSERT_TRUE(LoadMasters());
-        }
-        AppConfig.Systemflag = dam ? 1 : 0;
-        GyomuInfo g;
-        g.業務コード = project.code;
-        g.分野コード = kBunyaFish;
-        g.種別コード = 1;
-        g.調査管理番号 = project.kanri;
-        g.調査年度 = project.year;
-        CurrentGyomu = g;
-        ProgressCancelled = false;
-        SyukeiRun().reset();
-        ScriptedMessages quiet;
-        SyuSuccessFlags flags{};
-        ASSERT_EQ(RunSyuukeiHensyu(flags), 1);
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
-    }
     // Every text the independent reader finds in the sheet.
     QStringList texts(const QString& path, const QString& sheetName)
     {
