@@ -371,3 +371,196 @@ TEST_F(ExecutionListTest, ACancelSavesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+const QString kExecutionMatrix = U("調査実施状況一覧表（環境区分・漁法別）");
+const QString kMatrixTable = U("T_魚類_調査実施状況一覧表_4");
+
+// The items of the tests: environment classes and methods of the shipped masters' kinds.
+const char* const kClasses[] = {"瀬", "淵", "ワンド・たまり", "湛水域", "流入部", "湖岸", "湖心", "止水域"};
+const char* const kMethods[] = {"投網", "タモ網", "定置網", "刺網", "はえなわ", "セルビン", "カゴ網", "サデ網"};
+
+class ExecutionMatrixTest : public FishReportTest {
+protected:
+    int order = 0;
+    void surveyed(int district, int round, const QString& number, const QString& season, int16_t kind, int32_t code,
+                  const QString& name)
+    {
+        rows->insert(kMatrixTable, {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(++order)},
+                                    {U("調査地区"), Value(district)}, {U("調査回"), Value(round)},
+                                    {U("地区番号"), Value(number)}, {U("季節"), Value(season)}, {U("区分"), Value(kind)},
+                                    {U("コード"), Value(code)}, {U("名称"), Value(name)}});
+    }
+    // The item of index i (from 0) of `count`: environment classes first, then methods.
+    std::tuple<int16_t, int32_t, QString> item(int i) const
+    {
+        if (i < 8) return {int16_t(1), i + 1, U(kClasses[i])};
+        return {int16_t(2), i - 7, U(kMethods[(i - 8) % 8]) + (i >= 16 ? QString::number(i) : QString())};
+    }
+    // n rows (district d = row / 2 + 1, round 1 or 2), each surveyed with item (row mod items).
+    void matrixRows(int n, int items)
+    {
+        rows->clear(kMatrixTable);
+        order = 0;
+        for (int r = 0; r < n; ++r) {
+            for (int i = 0; i < items; ++i) {
+                if (i != r % items && r > 0) continue;  // row 0 surveyed every item, so each has its column
+                const auto [kind, code, name] = item(i);
+                surveyed(r / 2 + 1, r % 2 + 1, U("St.%1").arg(r / 2 + 1), r % 2 ? U("秋季") : U("春季"), kind, code, name);
+            }
+        }
+    }
+    std::unique_ptr<xlsx::Workbook> make(const QString& printArea, int pages)
+    {
+        const QString path = run(1, 106, kExecutionMatrix);
+        EXPECT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        if (path.isEmpty()) return nullptr;
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, kExecutionMatrix);
+        if (!wb) return nullptr;
+        EXPECT_EQ(wb->sheet(1)->pageSetup().printArea, printArea) << label.toStdString();
+        EXPECT_FALSE(openpyxlSheet(path, kExecutionMatrix).value(U("cells")).toObject().isEmpty());
+        expectPrintedPages(path, pages);
+        return wb;
+    }
+};
+
+TEST_F(ExecutionMatrixTest, TheDamSampleFromTheAggregationRun)
+{
+    aggregate(SampleEdition::Dam);
+    auto rs = output->OpenRecordset(U("SELECT 調査地区, 調査回, 区分, コード, 名称 FROM ") + kMatrixTable +
+                                        U(" WHERE 業務コード=? AND コード<>-1 GROUP BY 調査地区, 調査回, 区分, コード, 名称"),
+                                    kRsReadOnly, {Value(project.code)});
+    int marks = 0;
+    QStringList names;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++marks;
+        if (!names.contains(rs->Fields(4).StrOr())) names << rs->Fields(4).StrOr();
+    }
+    ASSERT_GT(marks, 0);
+    ASSERT_LE(names.size(), 13);
+    auto wb = make(U("$A$1:$O$33"), 1);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    int shown = 0;
+    for (int r = 6; r <= 33; ++r)
+        for (int c = 3; c <= 15; ++c) shown += ws->text(r, c) == U("●");
+    EXPECT_EQ(shown, marks);
+    for (int c = 3; c < 3 + names.size(); ++c) EXPECT_TRUE(names.contains(ws->text(5, c))) << c;
+    EXPECT_EQ(ws->text(6, 1), U("St.1"));
+}
+
+// 28 rows fill one page, 29 take a second; 13 items fill one block, 14 take
+// a second with its group heading again and the district columns copied.
+TEST_F(ExecutionMatrixTest, RowsAndItemsFillPagesAndColumnBlocks)
+{
+    start(SampleEdition::Dam);
+    struct Case {
+        int rows, items;
+        const char* printArea;
+        int printed;
+    };
+    for (const Case& c : {Case{28, 13, "$A$1:$O$33", 1}, Case{29, 14, "$A$1:$AD$66", 4}}) {
+        matrixRows(c.rows, c.items);
+        label = QStringLiteral("rows_%1_items_%2").arg(c.rows).arg(c.items);
+        auto wb = make(U(c.printArea), c.printed);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        const std::string at = label.toStdString();
+        EXPECT_EQ(ws->text(2, 10), U("豊平峡ダム")) << at;
+        // Classes before methods, each group's run under one merged heading in its block.
+        EXPECT_EQ(ws->text(4, 3), U("調査対象環境区分")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 3).c2, 10) << at;
+        EXPECT_EQ(ws->text(4, 11), U("漁具・漁法")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 11).c2, 15) << at;
+        EXPECT_EQ(ws->text(5, 3), U("瀬")) << at;
+        EXPECT_EQ(ws->text(5, 11), U("投網")) << at;
+        // Row 0 has every item; row r its item r mod items.
+        for (int i = 0; i < std::min(c.items, 13); ++i) EXPECT_EQ(ws->text(6, 3 + i), U("●")) << at << " item " << i;
+        EXPECT_EQ(ws->text(7, 4), U("●")) << at;
+        EXPECT_EQ(ws->text(7, 3), QString()) << at;
+        // A thin line under every row but the page's 28th.
+        EXPECT_EQ(ws->borderAt(6, 2, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin) << at;
+        EXPECT_EQ(ws->borderAt(32, 2, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin) << at;
+        EXPECT_EQ(ws->borderAt(33, 2, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << at;
+        if (c.rows == 29) {
+            EXPECT_EQ(ws->rowBreaks(), (std::set<int>{34})) << at;
+            EXPECT_EQ(ws->text(39, 1), U("St.15")) << at;  // the 29th row heads page 2
+            EXPECT_EQ(ws->text(39, 2), U("春季")) << at;
+            EXPECT_EQ(ws->text(4 + 33, 3), U("調査対象環境区分")) << at;  // page 2 has the headings
+        }
+        if (c.items == 14) {
+            // The 14th item (a method) in R with its group heading again; A:B repeated in P:Q.
+            EXPECT_EQ(ws->text(5, 18), U("セルビン")) << at;
+            EXPECT_EQ(ws->text(4, 18), U("漁具・漁法")) << at;
+            EXPECT_EQ(ws->text(6, 18), U("●")) << at;
+            EXPECT_EQ(ws->text(6, 16), U("St.1")) << at;
+            EXPECT_EQ(ws->text(39, 16), U("St.15")) << at;
+            EXPECT_EQ(ws->text(6, 17), U("春季")) << at;
+            EXPECT_EQ(ws->columnBreaks(), (std::set<int>{16})) << at;
+        } else {
+            EXPECT_TRUE(ws->columnBreaks().empty()) << at;
+        }
+    }
+}
+
+// A district's rows on a page share one merged number cell; rows of one
+// district and round share their marks whatever their number or season; an
+// item without a code gets no column, a mark no match.
+TEST_F(ExecutionMatrixTest, DistrictRunsCodesWithoutAColumnAndSharedMarks)
+{
+    start(SampleEdition::Dam);
+    rows->clear(kMatrixTable);
+    surveyed(1, 1, U("St.1"), U("春季"), 1, 1, U("瀬"));
+    surveyed(1, 2, U("St.1"), U("秋季"), 2, 1, U("投網"));
+    surveyed(1, 2, U("St.1"), U("秋季"), 2, -1, U("不明"));  // no column, no mark
+    surveyed(1, 3, U("St.1"), U("冬季"), 2, 1, U("投網"));
+    surveyed(1, 3, U("St.1b"), U("冬季"), 2, 1, U("投網"));   // the same district and round
+    surveyed(2, 1, U("St.2"), U("春季"), 1, 2, U("淵"));
+    label = U("district_runs");
+    auto wb = make(U("$A$1:$O$33"), 1);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    QStringList items;
+    for (int c = 3; c <= 15 && !ws->text(5, c).isEmpty(); ++c) items << ws->text(5, c);
+    EXPECT_EQ(items, (QStringList{U("瀬"), U("淵"), U("投網")}));
+    // Rows: St.1 1, St.1 2, St.1 3, St.1b 3, St.2 1.
+    EXPECT_EQ(ws->text(6, 1), U("St.1"));
+    EXPECT_EQ(ws->mergeArea(6, 1).r2, 8);
+    EXPECT_EQ(ws->text(9, 1), U("St.1b"));
+    EXPECT_EQ(ws->text(10, 1), U("St.2"));
+    EXPECT_EQ(ws->text(6, 3), U("●"));
+    EXPECT_EQ(ws->text(7, 5), U("●"));
+    EXPECT_EQ(ws->text(8, 5), U("●"));
+    EXPECT_EQ(ws->text(9, 5), U("●"));
+    EXPECT_EQ(ws->text(9, 2), U("冬季"));
+    EXPECT_EQ(ws->text(10, 4), U("●"));
+    EXPECT_EQ(ws->text(10, 3), QString());
+    int marks = 0;
+    for (int r = 6; r <= 33; ++r)
+        for (int c = 3; c <= 15; ++c) marks += ws->text(r, c) == U("●");
+    EXPECT_EQ(marks, 5);
+}
+
+TEST_F(ExecutionMatrixTest, WithoutRowsTheSheetSaysSoAndACancelSavesNothing)
+{
+    start(SampleEdition::Dam);
+    rows->clear(kMatrixTable);
+    label = U("no_rows");
+    const QString path = run(1, 106, kExecutionMatrix);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, kExecutionMatrix);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
+    EXPECT_EQ(wb->sheet(1)->text(2, 10), U("豊平峡ダム"));
+    expectPrintedPages(path, 1);
+
+    matrixRows(60, 5);
+    CancelWhileWriting cancel(kExecutionMatrix);
+    label = U("matrix_cancel");
+    EXPECT_TRUE(run(1, 106, kExecutionMatrix).isEmpty());
+    EXPECT_TRUE(cancel.fired());
+}
+
+}  // namespace
