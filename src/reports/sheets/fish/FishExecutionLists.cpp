@@ -116,7 +116,6 @@ const MatrixLayout kItemMatrix{.pageRows = 33,
                                .firstUnitColumn = 3,
                                .unitsPerBlock = 13};
 constexpr long kGroupRow = 4, kItemRow = 5;
-const SurveyHeaderLayout kJokyoHeader = SurveyHeaderAt({1, 4, 7, 10, 13}, SurveyHeaderLayout::RiverOrDam::Dam);
 
 // An item column: 区分 (1 environment class, 2 gear or method), コード, 名称.
 using ItemKey = std::tuple<int32_t, int32_t, QString>;
@@ -197,7 +196,7 @@ bool G_ChosaJokyoItiran8_2(const QString& sheetName)
     try {
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
-        WriteSurveyHeader(ws, kJokyoHeader);
+        WriteSurveyHeader(ws, KihonHeader::Jokyo);
         MatrixData data;
         if (!readMatrixData(data)) return false;
         const long n = long(data.rows.size());
