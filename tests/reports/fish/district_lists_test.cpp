@@ -77,6 +77,7 @@ TEST(DamFishMatrixSheets, EachHasItsEntryPageBlockAndHeaderCells)
     const Part parts[] = {
         {1, 106, "調査実施状況一覧表（環境区分・漁法別）", "G_ChosaJokyoItiran8_2", "$A$1:$O$33", KihonHeader::Jokyo},
         {2, 9, "調査地区別季節別調査対象環境区分別一覧表", "G_ChousaChikuKubunbetu", "$A$1:$W$43", KihonHeader::Chiku},
+        {2, 10, "調査地区別季節別箇所別漁法別一覧表", "G_ChousaChikuGyohouetu", "$A$1:$W$42", KihonHeader::Chiku},
         {2, 13, "ダム湖環境エリア別確認状況一覧表", "G_DamukoBetuKakunin", "$A$1:$U$39",
          SurveyHeaderAt({1, 8, 13, 16, 19}, SurveyHeaderLayout::RiverOrDam::Dam)},
     };
@@ -249,6 +250,187 @@ TEST_F(DistrictListTest, TheDamSampleFromTheAggregationRun)
     EXPECT_EQ(ws->text(7, 7), name);
     EXPECT_FALSE(ws->text(4, 9).isEmpty());
     EXPECT_FALSE(openpyxlSheet(path, kClassListSheet).value(U("cells")).toObject().isEmpty());
+    expectPrintedPages(path, int(ws->rowBreaks().size()) + 1);
+}
+
+}  // namespace
+
+namespace {
+
+const QString kMethodListSheet = U("調査地区別季節別箇所別漁法別一覧表");
+const QString kMethodSpecies = U("T_魚類_調査地区別季節別箇所別漁法別一覧表_1");
+const QString kMethodColumns = U("T_魚類_調査地区別季節別箇所別漁法別一覧表_2");
+const QString kMethodCounts = U("T_魚類_調査地区別季節別箇所別漁法別一覧表_3");
+
+struct MethodColumnSpec {
+    int16_t kind;
+    int32_t district, season, spot, method;
+    const char* name;  // nullptr: Null
+};
+
+// The seven kinds: district, season, spot and method totals, details of
+// St.1 in spring (two spots, the second twice), three season totals in a
+// row, the lengths, a detail of a district without its total (St.9) with a
+// Null spot name, and the details of St.2 up to sixteen columns.
+const MethodColumnSpec kMethodColumnSpecs[] = {
+    {0, 1, 0, 0, 0, "St.1"},   {1, 0, 1, 0, 0, "春季"},   {2, 0, 0, 1, 0, "瀬"},     {3, 0, 0, 0, 7, "投網"},
+    {4, 1, 1, 1, 7, "瀬"},     {4, 1, 1, 2, 7, "淵"},     {4, 1, 1, 2, 7, "淵"},     {1, 0, 2, 0, 0, "夏季"},
+    {1, 0, 3, 0, 0, "秋季"},   {5, 1, 0, 0, 0, "最大"},   {6, 1, 0, 0, 0, "最小"},   {4, 9, 1, 3, 7, nullptr},
+    {0, 2, 0, 0, 0, "St.2"},   {4, 2, 1, 1, 7, "瀬"},     {4, 2, 1, 2, 7, "淵"},     {4, 2, 1, 3, 7, "ワンド"}};
+
+class MethodListTest : public FishReportTest {
+protected:
+    void columns(int count)
+    {
+        rows->clear(kMethodColumns);
+        for (int i = 0; i < count; ++i) {
+            const MethodColumnSpec& c = kMethodColumnSpecs[i];
+            rows->insert(kMethodColumns, {{U("業務コード"), Value(project.code)}, {U("横出力順"), Value(i + 1)},
+                                          {U("分類"), Value(c.kind)}, {U("調査地区"), Value(c.district)},
+                                          {U("調査回"), Value(0)}, {U("季節コード"), Value(c.season)},
+                                          {U("調査箇所"), Value(c.spot)}, {U("漁法"), Value(c.method)},
+                                          {U("名称"), c.name ? Value(U(c.name)) : Value()}});
+        }
+    }
+    QStringList species(int n, int columnCount)
+    {
+        const QStringList names = CatalogFishNames(sample->catalog(), n);
+        rows->clear(kMethodSpecies);
+        rows->clear(kMethodCounts);
+        for (int i = 0; i < names.size(); ++i) {
+            rows->insert(kMethodSpecies, {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(i + 1)},
+                                          {U("No"), Value(QString::number(i + 1))}, {U("目名"), Value(U("コイ目"))},
+                                          {U("科名"), Value(U("コイ科"))}, {U("種名"), Value(names[i])}, {U("総合計"), Value(i + 1)}});
+            const MethodColumnSpec& c = kMethodColumnSpecs[i % columnCount];
+            rows->insert(kMethodCounts, {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(i + 1)},
+                                         {U("分類"), Value(c.kind)}, {U("個体数"), i == 0 ? Value() : Value(i + 1)},
+                                         {U("調査地区"), Value(c.district)}, {U("調査回"), Value(0)},
+                                         {U("季節コード"), Value(c.season)}, {U("調査箇所"), Value(c.spot)},
+                                         {U("漁法"), Value(c.method)}});
+        }
+        return names;
+    }
+};
+
+TEST_F(MethodListTest, TheSevenKindsHeadTheirColumnsAndBlocksAndPagesFollow)
+{
+    start(SampleEdition::Dam);
+    struct Case {
+        int columns, species;
+        const char* printArea;
+        int pages;
+    };
+    for (const Case& c : {Case{15, 35, "$A$1:$W$42", 1}, Case{16, 36, "$A$1:$W$168", 4}}) {
+        columns(c.columns);
+        const QStringList names = species(c.species, c.columns);
+        label = QStringLiteral("method_columns_%1_species_%2").arg(c.columns).arg(c.species);
+        const std::string at = label.toStdString();
+        const QString path = run(2, 10, kMethodListSheet);
+        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, kMethodListSheet);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->pageSetup().printArea, U(c.printArea)) << at;
+        EXPECT_EQ(ws->text(2, 15), U("豊平峡ダム")) << at;
+        // District total: label over rows 4-6, its name in row 7.
+        EXPECT_EQ(ws->text(4, 9), U("調査地区合計")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 9).r2, 6) << at;
+        EXPECT_EQ(ws->text(7, 9), U("St.1")) << at;
+        // Season, spot and method totals: label in row 4, name and 合計 over rows 5-7.
+        EXPECT_EQ(ws->text(4, 10), U("調査季節合計")) << at;
+        EXPECT_EQ(ws->text(5, 10), U("春季\n合計")) << at;
+        EXPECT_EQ(ws->mergeArea(5, 10).r2, 7) << at;
+        EXPECT_EQ(ws->text(4, 11), U("調査箇所合計")) << at;
+        EXPECT_EQ(ws->text(4, 12), U("漁法合計")) << at;
+        EXPECT_EQ(ws->text(5, 12), U("投網\n合計")) << at;
+        // Details of St.1 in spring: district and season over three, spots 瀬 and 淵 (twice), the method.
+        EXPECT_EQ(ws->text(4, 13), U("St.1")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 13).c2, 15) << at;
+        EXPECT_EQ(ws->text(5, 13), U("春季調査")) << at;
+        EXPECT_EQ(ws->mergeArea(5, 13).c2, 15) << at;
+        EXPECT_EQ(ws->text(6, 13), U("瀬")) << at;
+        EXPECT_EQ(ws->text(6, 14), U("淵")) << at;
+        EXPECT_EQ(ws->mergeArea(6, 14).c2, 15) << at;
+        EXPECT_EQ(ws->text(7, 13), U("投網")) << at;
+        // Three season totals in a row: one label merged over them, each its own name.
+        EXPECT_EQ(ws->text(4, 16), U("調査季節合計")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 16).c2, 17) << at;
+        EXPECT_EQ(ws->text(5, 17), U("秋季\n合計")) << at;
+        // Lengths under their district's head.
+        EXPECT_EQ(ws->text(4, 18), U("St.1")) << at;
+        EXPECT_EQ(ws->mergeArea(4, 18).c2, 19) << at;
+        EXPECT_EQ(ws->text(5, 18), U("最大長\n(cm)")) << at;
+        EXPECT_EQ(ws->text(5, 19), U("最小長\n(cm)")) << at;
+        // A district without its total: an empty head of its own; a Null spot name shows "0".
+        EXPECT_EQ(ws->text(4, 20), QString()) << at;
+        EXPECT_EQ(ws->mergeArea(4, 20).c1, 20) << at;
+        EXPECT_EQ(ws->text(6, 20), U("0")) << at;
+        // Counts: Null "0", missing nothing.
+        EXPECT_EQ(ws->text(8, 9), U("0")) << at;
+        EXPECT_EQ(ws->text(9, 10), U("2")) << at;
+        EXPECT_EQ(ws->text(9, 9), QString()) << at;
+        EXPECT_EQ(ws->text(8, 7), names[0]) << at;
+        if (c.columns == 16) {
+            EXPECT_EQ(ws->text(42 + 4, 9), U("St.2")) << at;  // column 16 heads block 2 afresh
+            EXPECT_EQ(ws->text(42 + 6, 9), U("ワンド")) << at;
+            EXPECT_EQ(ws->text(42 + 8, 7), names[0]) << at;
+            EXPECT_EQ(ws->text(84 + 8, 7), names[35]) << at;   // the 36th species heads the second set
+            EXPECT_EQ(ws->text(84 + 8, 3), U("コイ目")) << at;
+            EXPECT_EQ(ws->rowBreaks(), (std::set<int>{43, 85, 127})) << at;
+        }
+        EXPECT_FALSE(openpyxlSheet(path, kMethodListSheet).value(U("cells")).toObject().isEmpty());
+        expectPrintedPages(path, c.pages);
+    }
+}
+
+TEST_F(MethodListTest, WithoutColumnsOrSpeciesAndACancel)
+{
+    start(SampleEdition::Dam);
+    rows->clear(kMethodColumns);
+    const QStringList names = species(3, 1);
+    rows->clear(kMethodColumns);
+    label = U("method_no_columns");
+    QString path = run(2, 10, kMethodListSheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, kMethodListSheet);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheet(1)->text(8, 7), names[0]);
+    EXPECT_EQ(wb->sheet(1)->pageSetup().printArea, U("$A$1:$W$42"));
+    expectPrintedPages(path, 1);
+
+    rows->clear(kMethodSpecies);
+    label = U("method_no_data");
+    path = run(2, 10, kMethodListSheet);
+    ASSERT_FALSE(path.isEmpty());
+    wb = reopen(path, kMethodListSheet);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
+
+    columns(4);
+    species(80, 4);
+    CancelWhileWriting cancel(kMethodListSheet);
+    EXPECT_TRUE(run(2, 10, kMethodListSheet).isEmpty());
+    EXPECT_TRUE(cancel.fired());
+}
+
+TEST_F(MethodListTest, TheDamSampleFromTheAggregationRun)
+{
+    aggregate(SampleEdition::Dam);
+    auto first = output->OpenRecordset(U("SELECT 種名 FROM ") + kMethodSpecies + U(" WHERE 業務コード=? ORDER BY 出力順"), kRsReadOnly,
+                                       {Value(project.code)});
+    ASSERT_FALSE(first->Eof()) << "the run wrote no species";
+    const QString name = first->Fields(0).StrOr();
+    first.reset();
+    label = U("method_sample");
+    const QString path = run(2, 10, kMethodListSheet);
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, kMethodListSheet);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(8, 7), name);
+    EXPECT_FALSE(ws->text(4, 9).isEmpty());
     expectPrintedPages(path, int(ws->rowBreaks().size()) + 1);
 }
 
