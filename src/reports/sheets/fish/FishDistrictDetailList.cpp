@@ -42,8 +42,9 @@ const MatrixLayout kDetailMatrix{.pageRows = 45,
                                  .unitsPerBlock = 42,
                                  .blocks = MatrixBlocks::BelowEachPage,
                                  .closingRows = 2};
-// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
-constexpr SurveyHeaderLayout kDetailHeader = SurveyHeaderAt({1, 4, 7, 9, 14}, SurveyHeaderLayout::RiverOrDam::River);
+// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名 (ダム名 in the dam
+// edition, as the dam book's caption says), 調査年度.
+constexpr SurveyHeaderLayout kDetailHeader = SurveyHeaderAt({1, 4, 7, 9, 14}, SurveyHeaderLayout::RiverOrDam::ByEdition);
 const QString kDetailEntry = QStringLiteral("G_ChousaSyousaiKakunin");
 
 // A survey column: 調査地区, 調査回, 分類, コード (Null as 0), and 名称.
