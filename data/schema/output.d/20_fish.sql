@@ -4,7 +4,8 @@
 -- that grow across).
 
 -- Survey execution list, sheet 1: the survey districts, with the numbers of
--- the method rows used in each (調査方法No, joined by ",").
+-- the method rows used in each (調査方法No, joined by ","); a dam district's
+-- area name stands in ダム湖環境エリア区分.
 CREATE TABLE "T_魚類_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -29,7 +30,8 @@ CREATE TABLE "T_魚類_調査実施状況一覧表_1" (
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "前回対応" LONGTEXT COLLATE NOCASE,
     "全体対応" LONGTEXT COLLATE NOCASE,
-    "調査方法No" LONGTEXT COLLATE NOCASE
+    "調査方法No" LONGTEXT COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_魚類_調査実施状況一覧表_1" ON "T_魚類_調査実施状況一覧表_1" ("業務コード", "出力順");
 

@@ -248,6 +248,8 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
         ++n;
     }
     const double left = double(standardTotal - usedHeight);
+    // No adjust row: the lowest data row kept takes what is left over.
+    if (adjustRow <= 0) adjustRow = last - n;
     const double base = padHeight >= 0 ? padHeight : ws->rowHeight(int(adjustRow));
     setHeight(ws, adjustRow, base + left);
     if (lineKind == 1)

@@ -94,7 +94,8 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
 // lineKind (1 continuous, 2 double, other none) under the lowest row kept.
 // With a padHeight of 0 or more, adjustRow is set to padHeight plus what is
 // left over instead of growing by it. Nothing on a full page, an empty page
-// or a page of standard rows. Always false.
+// or a page of standard rows. An adjustRow of 0 gives what is left over to
+// the lowest data row kept (a page whose data rows end it). Always false.
 bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
                   long lineKind, double padHeight = -1);

@@ -36,6 +36,14 @@ protected:
         startLibrary();
     }
 
+    // The sample of the edition with its fish project aggregated.
+    void aggregate(SampleEdition edition)
+    {
+        start(edition);
+        if (HasFatalFailure()) return;
+        runAggregation(kBunyaFish);
+    }
+
     // Row 2 of a dam sheet holds the survey header in the given five columns,
     // the dam's name fourth (not empty in the sample).
     void expectDamHeader(const xlsx::Worksheet* ws, const std::array<int, 5>& columns) const

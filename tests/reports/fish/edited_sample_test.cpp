@@ -15,13 +15,6 @@ namespace {
 
 class EditedSampleTest : public FishReportTest {
 protected:
-    // The sample of the edition with its fish project aggregated.
-    void aggregate(SampleEdition edition)
-    {
-        start(edition);
-        if (HasFatalFailure()) return;
-        runAggregation(kBunyaFish);
-    }
     // Every text the independent reader finds in the sheet.
     QStringList texts(const QString& path, const QString& sheetName)
     {

@@ -203,16 +203,23 @@ struct JokyoState {
     long lastRowHeight = 0;
     long pageRecordNo = 1;
     long prevCode = -1;      // the same-as-above code of the list
+    RowHeightRounding rounding = RowHeightRounding::Up;
 };
 
 // The row-height step every block writer ends with: the row as tall as its
-// texts need (whole points, rounded up as every fitted report row), the
-// measuring cells emptied, at least 21 points and at most the section's
-// budget less 20; the height counts to the section's used height.
+// texts need (whole points, rounded as the section asks), the measuring
+// cells emptied, at least 21 points and at most the section's budget less
+// 20; the height counts to the section's used height.
 void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
 {
     ws->autoFitRows(int(row), int(row));
-    long height = long(std::ceil(ws->rowHeight(int(row)) - 1e-6));
+    const double fitted = ws->rowHeight(int(row));
+    long height = 0;
+    switch (st.rounding) {
+    case RowHeightRounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
+    case RowHeightRounding::Down: height = long(std::floor(fitted + 1e-6)); break;
+    case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
+    }
     for (long c = 0; c < count; ++c) ws->cells(int(row), int(firstMeasuring + c)).clearContents();
     if (height <= JokyoLayout::kRowHeight)
         height = JokyoLayout::kRowHeight;
@@ -351,6 +358,11 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         NoteChohyoNotMade(line);
         return false;
     }
+    return WriteJokyoSheet(sheetName, layout, kEntry);
+}
+
+bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const QString& tag)
+{
     RecordsetPtr rs;
     bool result = false;
     try {
@@ -359,17 +371,19 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 
         JokyoState st;
         st.layout = &layout;
-        SetJokyoHeader(ws, 2, layout.headerColumns);
+        WriteSurveyHeader(ws, SurveyHeaderAt(layout.headerColumns, layout.headerRule, 2));
 
         // The records of every list, for the progress bar and the no-data case.
-        long total = 0;
+        long total = 0, firstListRecords = 0;
         for (const JokyoSection& list : layout.lists) {
             if (!OpenReportRows(list.table, rs, QString(), {}, QString())) return false;
-            total += GetRecordCount(rs);
+            const long n = GetRecordCount(rs);
+            if (&list == &layout.lists.front()) firstListRecords = n;
+            total += n;
             CloseRecordset(rs);
         }
-        if (total < 1) {
-            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
+        if ((layout.noDataByFirstList ? firstListRecords : total) < 1) {
+            SetCellText(ws, layout.noDataRow, layout.noDataColumn, QStringLiteral("対象データがありません"));
             ws->activeCell = QStringLiteral("A1");
             return true;
         }
@@ -381,7 +395,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
 
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
         for (const JokyoSection& list : layout.lists) {
-            if (!OpenReportRows(list.table, rs)) return false;
+            if (!OpenReportRows(list.table, rs, QString(), {}, list.orderBy)) return false;
             if (rs->Eof()) {
                 CloseRecordset(rs);
                 continue;
@@ -391,6 +405,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
             st.usedHeight = 0;
             st.sectionHeight = R * JokyoLayout::kRowHeight;
             st.prevCode = -1;
+            st.rounding = list.rounding;
             long page = 1;
             long row = pageRows + F;
             while (!rs->Eof()) {
@@ -418,13 +433,13 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
             }
             CloseRecordset(rs);
             FillLastPage(ws, layout.lastColumn, st.usedHeight, JokyoLayout::kRowHeight, R, st.pageRecordNo, row,
-                         page * pageRows + F + R, true, 1);
+                         list.leftoverInSection ? 0 : page * pageRows + F + R, layout.renewHiddenRows, 1);
         }
         pages.finish();
         ws->activeCell = QStringLiteral("A1");
         result = true;
     } catch (...) {
-        ShowSheetError(kSurveyExecutionListEntry);
+        ShowSheetError(tag);
     }
     if (rs) {
         try {

@@ -6,7 +6,11 @@
 // seventeen lists are data (column, fields, how they show, measuring
 // column), run by one writer.
 
+#include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/SurveyHeader.h"
+
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace fendle {
@@ -50,6 +54,12 @@ struct JokyoSection {
     long rows = 0;
     QString table;      // "T_" & group word & "_調査実施状況一覧表_" & n
     JokyoWriter writer;
+    QString orderBy = QStringLiteral("出力順");
+    RowHeightRounding rounding = RowHeightRounding::Up;  // a fitted height in whole points
+    // The last page's left-over height goes to the section's lowest row that
+    // keeps its height instead of the row below the section (for a section
+    // that ends with its page, whose next row is the next page's first).
+    bool leftoverInSection = false;
 };
 
 struct JokyoLayout {
@@ -57,6 +67,10 @@ struct JokyoLayout {
     long lastColumn = 0;
     std::array<long, 5> headerColumns{};
     std::vector<JokyoSection> lists;  // list 1, 2 (, 3) in the order they are written
+    SurveyHeaderLayout::RiverOrDam headerRule = SurveyHeaderLayout::RiverOrDam::River;
+    long noDataRow = 3, noDataColumn = 1;  // the no-data text
+    bool noDataByFirstList = false;        // list 1 alone decides (else all lists together)
+    bool renewHiddenRows = true;           // the last page's hidden rows are deleted and inserted anew
     static constexpr long kRowHeight = 21;
 };
 
@@ -66,6 +80,10 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode);
 
 // Row row, the five header columns: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
 void SetJokyoHeader(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns);
+
+// Writes the lists of a layout into a copy of the template sheet; tag names
+// the entry in the error box.
+bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const QString& tag);
 
 // The entry (帳票ID 8 and 358).
 bool A_ChosaJokyoItiran(const QString& sheetName);

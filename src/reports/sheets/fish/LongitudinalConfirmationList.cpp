@@ -9,6 +9,11 @@
 // by printed height, and column blocks of 21 columns (the species part A:J
 // and 11 sections) side by side. Tables T_<group>_縦断確認状況一覧表_1 to _4
 // and the two legend tables; the sections, marks and counts are read once.
+//
+// G_DamukoBetuKakunin (m_G_DamukoBetuKakunin): the same sheet by reservoir
+// environment area, ダム湖環境エリア別確認状況一覧表 (整理 13) of the dam edition:
+// pages of 39 rows (a foot in rows 37-39), the dam's name in the header, each
+// section headed by its area and its distances (Null as 0).
 
 #include "reports/frame/ConfirmationMatrix.h"
 #include "reports/frame/PageBlocks.h"
@@ -38,7 +43,16 @@ namespace longitudinal_confirmation_list {
 
 constexpr long kFirstDataRow = 7, kRowHeight = 21, kCountRows = 3, kCountHeight = 63;
 constexpr long kRiverRow = 4, kSectionRow = 5, kDistanceRow = 6;
-const QString kTitle = QStringLiteral("縦断確認状況一覧表");
+
+// What the two sheets of this writer differ in.
+struct JyudanSheet {
+    QString entry;  // the entry's name, the tag of its error boxes
+    QString title;  // named by the too-long-legend message
+    long pageRows = 38;
+    SurveyHeaderLayout header;
+    bool areaSections = false;  // sections headed by ダム湖環境エリア区分, distances by NumToText
+    QString stepTag(const char* step) const { return areaSections ? entry : QString::fromUtf8(step); }
+};
 
 // Column blocks of 21 columns: the species part A:J, 11 sections from K.
 const MatrixLayout kMatrix{.pageRows = 38,
@@ -48,20 +62,26 @@ const MatrixLayout kMatrix{.pageRows = 38,
                            .nameColumns = 10,
                            .firstUnitColumn = 11,
                            .unitsPerBlock = 11};
-// The legends from row 41 (category in B, remark in I); a page of 38 rows
-// with 27 data rows from row 7 gives the legend room.
-const LegendLayout kLegend{.firstRow = 41,
-                           .categoryColumn = 2,
-                           .remarkColumn = 9,
-                           .firstDataRow = kFirstDataRow,
-                           .dataRows = 27,
-                           .pageRows = 38,
-                           .deleteBoth = 4,
-                           .deleteOne = 2,
-                           .extraBoth = 20,
-                           .extraOne = 16};
-// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度.
-constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 8, 13, 16, 19}, SurveyHeaderLayout::RiverOrDam::River);
+// The legends from row 41 (category in B, remark in I); a page of 38 (39)
+// rows with 27 data rows from row 7 gives the legend room.
+LegendLayout legendLayout(long pageRows)
+{
+    return LegendLayout{.firstRow = 41,
+                        .categoryColumn = 2,
+                        .remarkColumn = 9,
+                        .firstDataRow = kFirstDataRow,
+                        .dataRows = 27,
+                        .pageRows = pageRows,
+                        .deleteBoth = 4,
+                        .deleteOne = 2,
+                        .extraBoth = 20,
+                        .extraOne = 16};
+}
+// Row 2: 地整_都道府県名, 事務所_部局名, 水系名, 河川名 (ダム名), 調査年度.
+const JyudanSheet kRiverSections{QStringLiteral("G_Jyudan"), QStringLiteral("縦断確認状況一覧表"), 38,
+                                 SurveyHeaderAt({1, 8, 13, 16, 19}, SurveyHeaderLayout::RiverOrDam::River), false};
+const JyudanSheet kAreaSections{QStringLiteral("G_DamukoBetuKakunin"), QStringLiteral("ダム湖環境エリア別確認状況一覧表"), 39,
+                                SurveyHeaderAt({1, 8, 13, 16, 19}, SurveyHeaderLayout::RiverOrDam::Dam), true};
 
 struct Section {
     int32_t river = 0;    // 河川コード
@@ -73,9 +93,10 @@ struct Section {
 
 // The run state of one sheet.
 struct JyudanRun {
-    explicit JyudanRun(xlsx::Worksheet* sheet) : ws(sheet), matrix(sheet, kMatrix) {}
+    JyudanRun(xlsx::Worksheet* sheet, const JyudanSheet& kind) : ws(sheet), matrix(sheet, kMatrix), form(kind) {}
     xlsx::Worksheet* ws = nullptr;
     ConfirmationMatrix matrix;
+    const JyudanSheet& form;
     QString word;
     long dataRows = 27;
     long jyuyoColumn = 0, gairaiColumn = 0, hajimeteColumn = 0;
@@ -96,6 +117,13 @@ void readSections(JyudanRun& run)
         s.river = vb::CLng(NumToText(rs->Fields(QStringLiteral("河川コード"))));
         s.division = vb::CLng(NumToText(rs->Fields(QStringLiteral("河川環境縦断区分コード"))));
         s.riverName = NullToText(rs->Fields(QStringLiteral("河川名")));
+        if (run.form.areaSections) {
+            s.name = NullToText(rs->Fields(QStringLiteral("ダム湖環境エリア区分")));
+            s.distance = NumToText(rs->Fields(QStringLiteral("距離1"))) + QStringLiteral("～") +
+                         NumToText(rs->Fields(QStringLiteral("距離2")));
+            run.sections.push_back(s);
+            continue;
+        }
         s.name = NullToText(rs->Fields(QStringLiteral("河川環境縦断区分名")));
         // The districts of a dam project carry their area's name in its own column.
         if (rs->Fields(QStringLiteral("河川環境縦断区分名")).IsNull())
@@ -108,8 +136,9 @@ void readSections(JyudanRun& run)
 }
 
 // SetKakuninData: the column blocks (the sections and the three mark columns
-// after them), the section headers and the mark columns.
-void SetKakuninData(JyudanRun& run)
+// after them), the section headers and the mark columns. False when it
+// failed (its box shown): the mark columns have no place then.
+bool SetKakuninData(JyudanRun& run)
 {
     xlsx::Worksheet* ws = run.ws;
     try {
@@ -152,8 +181,10 @@ void SetKakuninData(JyudanRun& run)
     } catch (const SheetAborted&) {
         throw;  // no sections to lay out: the sheet cannot be made
     } catch (...) {
-        ShowSheetError(QStringLiteral("SetKakuninData"));
+        ShowSheetError(run.form.stepTag("SetKakuninData"));
+        return false;
     }
+    return true;
 }
 
 using MarkKey = std::tuple<int32_t, int32_t, int32_t>;  // 河川コード, 区分コード, 出力順
@@ -187,7 +218,7 @@ void SetKakuninSyuData(JyudanRun& run, const std::map<MarkKey, std::pair<Value, 
             SetCellText(run.ws, row, run.sectionColumn(d), mark);
         }
     } catch (...) {
-        ShowSheetError(QStringLiteral("SetKakuninSyuData"));
+        ShowSheetError(run.form.stepTag("SetKakuninSyuData"));
     }
 }
 
@@ -213,12 +244,12 @@ void SetSyusuData(JyudanRun& run, long firstRow)
                 SetCellText(run.ws, firstRow + i, run.sectionColumn(d), it->second[size_t(i)]);
         }
     } catch (...) {
-        ShowSheetError(QStringLiteral("SetKakuninSyuData"));
+        ShowSheetError(run.form.stepTag("SetKakuninSyuData"));
         CloseRecordset(rs);
     }
 }
 
-bool G_Jyudan(const QString& sheetName)
+bool WriteJyudanSheet(const QString& sheetName, const JyudanSheet& form)
 {
     ReportLogScope logScope;
     RecordsetPtr rs;
@@ -226,13 +257,13 @@ bool G_Jyudan(const QString& sheetName)
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
         ws->displayPageBreaks = false;
-        JyudanRun run(ws);
+        JyudanRun run(ws, form);
         run.word = GetBunyaName(ReportLib.KihonData.分野コード);
-        WriteSurveyHeader(ws, kHeader);
+        WriteSurveyHeader(ws, form.header);
 
         // The legends, and the data rows they leave on a page.
         LegendSize legend;
-        if (!WriteSummaryLegend(ws, kLegend, kTitle, legend)) return false;
+        if (!WriteSummaryLegend(ws, legendLayout(form.pageRows), form.title, legend)) return false;
         run.dataRows = legend.dataRows;
 
         SetRangeBorders(ws, kDistanceRow, 1, kDistanceRow, kMatrix.blockColumns, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
@@ -244,7 +275,10 @@ bool G_Jyudan(const QString& sheetName)
             return true;
         }
 
-        SetKakuninData(run);
+        if (!SetKakuninData(run)) {
+            CloseRecordset(rs);
+            return false;
+        }
         SetProgBarMax(int32_t(count));
         VariablePageLayout layout;
         layout.pageHeight = legend.pageRows;
@@ -290,14 +324,18 @@ bool G_Jyudan(const QString& sheetName)
         ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {
-        ShowSheetError(QStringLiteral("G_Jyudan"));
+        ShowSheetError(form.entry);
     }
     CloseRecordset(rs);
     return false;
 }
 
-const bool registered =
-    RegisterReportModule(QStringLiteral("G_Jyudan"), [](const ReportEntryArgs& a) { return G_Jyudan(a.sheetName); });
+const bool registered = RegisterReportModule(QStringLiteral("G_Jyudan"), [](const ReportEntryArgs& a) {
+    return WriteJyudanSheet(a.sheetName, kRiverSections);
+});
+const bool registeredAreas = RegisterReportModule(QStringLiteral("G_DamukoBetuKakunin"), [](const ReportEntryArgs& a) {
+    return WriteJyudanSheet(a.sheetName, kAreaSections);
+});
 
 }  // namespace longitudinal_confirmation_list
 }  // namespace
