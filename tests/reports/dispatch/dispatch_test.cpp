@@ -107,11 +107,14 @@ TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
 
 TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
 {
-    start(1, 1);  // a dam fish project
-    ASSERT_FALSE(FindReportModule(S("G_ChosaJokyoItiran8_2")));
+    start(0, 2);  // a river benthic project
+    // The first field-survey part of the list whose entry is not built yet.
+    const auto notBuilt = partsNotBuilt(1, 1, 0, 2);
+    ASSERT_FALSE(notBuilt.isEmpty());
+    const auto& [id, name] = notBuilt.front();
     ScriptedMessages boxes;
-    EXPECT_FALSE(CreateGenchi(part(106, "調査実施状況一覧表（環境区分・漁法別）")));
-    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表（環境区分・漁法別）」はこの版ではまだ作成できません。"));
+    EXPECT_FALSE(CreateGenchi(ChohyoEntry{id, 1, name}));
+    EXPECT_EQ(ReportLib.PartNote, S("「") + name + S("」はこの版ではまだ作成できません。"));
     EXPECT_EQ(boxes.count(), 0);
 }
 

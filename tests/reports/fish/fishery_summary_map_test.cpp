@@ -159,8 +159,8 @@ TEST_F(FisherySummaryMapTest, NoPicturesLeaveTheFirstPageWithItsMessage)
     EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
     EXPECT_EQ(ws->text(2, 22), ReportLib.KihonData.ダム名);
     EXPECT_FALSE(ws->style(5, 1).align.wrap);
-    EXPECT_TRUE(ws->rowBreaks().count(75));
-    // One page, not the template's fifty empty ones.
+    // One page, not the template's fifty empty ones, and no break after it.
+    EXPECT_TRUE(ws->rowBreaks().empty());
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$74"));
     EXPECT_EQ(ws->pictureCount(), 0);
     expectPrintedPages(path, 1);
