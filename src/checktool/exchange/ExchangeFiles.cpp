@@ -135,7 +135,7 @@ bool CopyOneFile(const QString& source, const QString& target, long n)
     const QFileInfo dst(target);
     if ((dst.exists() || dst.isSymLink()) && !QFile::remove(target)) {
         // The old file stays in the way: say which one, rather than a copy that fails for no reason given.
-        logLine(QStringLiteral("\t%1件目: File[%2]を削除できないため、コピーできませんでした。").arg(n).arg(target));
+        exchangeFilesLogLine(QStringLiteral("\t%1件目: File[%2]を削除できないため、コピーできませんでした。").arg(n).arg(target));
         ShowErrorMessage(QStringLiteral("[%1]を削除できません。\r\nファイルが使用されていないか、書き込みが許可されているかご確認ください。").arg(target),
                          vbCritical, true, ToolState().RunShowErrorFlag);
         return false;
