@@ -358,7 +358,7 @@ bool A_ChosaJokyoItiran(const QString& sheetName)
         NoteChohyoNotMade(line);
         return false;
     }
-    return WriteJokyoSheet(sheetName, layout, kEntry);
+    return WriteJokyoSheet(sheetName, layout, kSurveyExecutionListEntry);
 }
 
 bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const QString& tag)
