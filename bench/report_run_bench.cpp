@@ -21,6 +21,15 @@
 // The report tables of these sheets are written from the project's input
 // rows as the aggregation fills them, or made up for the lists (the
 // aggregation of the output tables is not part of this measure).
+//
+// Then the ten plankton sheets of the dam edition (identification records,
+// dominant-species, confirmation-status and multi-year lists, species
+// inventories, each for phytoplankton and zooplankton) over a plankton
+// project of the same size: 50 districts × 4 rounds, a sample of each kind in
+// every district and round holding all 150 taxa of its kind (300 taxa in
+// all), a survey unit per kind and district; their report tables written as
+// the aggregation fills them. Prints each report's time, the run's and the
+// reference's (libxlsxwriter writing as many styled cells) and their ratio.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
 
 #include "bench/support/LargeProject.h"
@@ -29,6 +38,7 @@
 #include "foundation/ExcelOps.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
+#include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
@@ -307,6 +317,115 @@ bool writeChartRows(Database& input, Database& output, const bench::LargeProject
     return !species.empty();
 }
 
+// ---- the plankton sheets
+
+// The plankton project: the large project's size in the dam edition (50
+// districts × 4 rounds, 300 taxa: 150 phytoplankton and 150 zooplankton), in
+// every district and round one sample of each kind holding all taxa of its
+// kind, with two identifiers; a survey unit (district and method) per kind and
+// district with five dominant species a round; six survey years of marks. The
+// report tables are written as the aggregation fills them.
+constexpr int kPlanktonDistricts = 50;
+constexpr int kPlanktonRounds = 4;
+constexpr int kPlanktonTaxa = 150;  // of each kind
+constexpr int kPlanktonDominant = 5;
+constexpr int kPlanktonYears = 6;
+
+struct PlanktonTaxon {
+    QString phylum, cls, order, family, name, scientific;
+};
+
+PlanktonTaxon planktonTaxon(int kind, int k)
+{
+    const QString group = kind == 1 ? S("珪藻") : S("輪虫");
+    return {S("%1門%2").arg(group).arg(k / 60), S("%1綱%2").arg(group).arg(k / 30), S("%1目%2").arg(group).arg(k / 12),
+            S("%1科%2").arg(group).arg(k / 5),
+            k % 9 == 0 ? S("%1属の一種（細胞が連なり群体をなすもの）%2").arg(group).arg(k) : S("%1種%2").arg(group).arg(k),
+            k % 7 == 0 ? S("Aulacoseira granulata var. angustissima f. spiralis %1").arg(k) : S("Genus species %1").arg(k)};
+}
+
+void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
+{
+    insert(out, code, S("T_調査基本情報_ダム湖"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("管轄名"), S("ダム名"), S("ダム湖名"), S("所在地名"), S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川ダム統合管理事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlankton), S("プランクトン"),
+            S("ダム湖環境基図作成業務（プランクトン）"), 1, S("国土交通省"), S("矢木沢ダム"), S("奥利根湖"), S("群馬県利根郡みなかみ町"), kanri});
+    int unit = 0;
+    for (int kind : {1, 0}) {
+        const int sampleNo = kind == 1 ? 1 : 2;
+        for (int d = 1; d <= kPlanktonDistricts; ++d) {
+            const QString number = S("DM-%1").arg(d), name = S("湖心%1").arg(d);
+            for (int r = 1; r <= kPlanktonRounds; ++r) {
+                insert(out, code, S("T_プランクトン_同定結果記録票_1"),
+                       {S("出力順"), S("区分"), S("調査地区"), S("地区番号"), S("地区名"), S("調査回"), S("調査年月日"), S("採集番号"), S("調査方法コード"),
+                        S("調査方法"), S("採水層"), S("計数方法コード"), S("計数方法")},
+                       {(kind == 1 ? 0 : 1000) + (d - 1) * kPlanktonRounds + r, kind, d, number, name, r, S("2016年0%1月10日").arg(r + 4),
+                        sampleNo, kind == 1 ? 1 : 2, kind == 1 ? S("採水法") : S("ネット法"), kind == 1 ? S("0.5") : S("0-10"), kind == 1 ? Value(1) : Value::null(),
+                        kind == 1 ? Value(S("細胞数")) : Value::null()});
+                for (int k = 1; k <= kPlanktonTaxa; ++k) {
+                    const PlanktonTaxon t = planktonTaxon(kind, k);
+                    insert(out, code, S("T_プランクトン_同定結果記録票_2"),
+                           {S("区分"), S("調査地区"), S("調査回"), S("採集番号"), S("出力順"), S("目録階層コード"), S("種コード"), S("No"), S("門名"),
+                            S("綱名"), S("目名"), S("科名"), S("種名"), S("個体数"), S("備考")},
+                           {kind, d, r, sampleNo, k, 0, kind * 1000 + k, QString::number(k), t.phylum, t.cls, t.order, t.family, t.name,
+                            (k * 37 + d * 11 + r) % 5000 + 1, k % 11 == 0 ? S("破損個体を含む") : QString()});
+                }
+                if (kind == 1)
+                    for (int s = 1; s <= 2; ++s)
+                        insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("テーブル番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+                               {d, r, 7001, 2, s == 1 ? S("水辺太郎") : S("川原花子"), S("株式会社利根環境"), s});
+            }
+            // The survey unit of the kind in the district: its rounds, dominant species and counts.
+            ++unit;
+            for (const char* list : {"優先種一覧表", "確認状況一覧表"})
+                insert(out, code, S("T_プランクトン_%1_1").arg(S(list)),
+                       {S("Index"), S("区分"), S("調査地区"), S("地区番号"), S("地区名"), S("調査方法コード"), S("プランクトン調査方法"), S("採取層")},
+                       {unit, kind, d, number, name, kind == 1 ? 1 : 2, kind == 1 ? S("採水法") : S("ネット法"), kind == 1 ? S("0.5") : S("0-10")});
+            for (int r = 1; r <= kPlanktonRounds; ++r) {
+                insert(out, code, S("T_プランクトン_優先種一覧表_2"), {S("Index"), S("出力順"), S("調査回"), S("調査時期"), S("合計")},
+                       {unit, r, r, S("%1月").arg(r + 4), 120000.0 + d * 100 + r});
+                insert(out, code, S("T_プランクトン_確認状況一覧表_3"), {S("Index"), S("出力順"), S("調査回"), S("調査時期")},
+                       {unit, r, r, S("%1月").arg(r + 4)});
+                for (int j = 1; j <= kPlanktonDominant; ++j) {
+                    const int k = (d * 7 + r * 3 + j * 13) % kPlanktonTaxa + 1;
+                    insert(out, code, S("T_プランクトン_優先種一覧表_3"),
+                           {S("Index"), S("調査回"), S("出力順"), S("目録階層コード"), S("種コード"), S("学名"), S("個体数"), S("割合")},
+                           {unit, r, j, 0, kind * 1000 + k, planktonTaxon(kind, k).scientific, 30000.0 / j, S("%1.0%").arg(40 / j)});
+                }
+            }
+            for (int k = 1; k <= kPlanktonTaxa; ++k) {
+                const PlanktonTaxon t = planktonTaxon(kind, k);
+                insert(out, code, S("T_プランクトン_確認状況一覧表_2"),
+                       {S("Index"), S("出力順"), S("目録階層コード"), S("種コード"), S("No"), S("綱名"), S("目名"), S("科名"), S("和名")},
+                       {unit, k, 0, kind * 1000 + k, QString::number(k), t.cls, t.order, t.family, t.name});
+                for (int r = 1; r <= kPlanktonRounds; ++r)
+                    insert(out, code, S("T_プランクトン_確認状況一覧表_4"), {S("Index"), S("出力順"), S("調査回"), S("個体数")},
+                           {unit, k, r, double((k * 37 + d * 11 + r) % 5000 + 1)});
+            }
+        }
+        // The kind's catalogue and its years.
+        for (int y = 1; y <= kPlanktonYears; ++y)
+            insert(out, code, S("T_プランクトン_経年確認状況一覧表_2"), {S("区分"), S("横出力順"), S("年度"), S("種数")},
+                   {kind, y, 2001 + 3 * (y - 1), kPlanktonTaxa - 10 * (kPlanktonYears - y)});
+        for (int k = 1; k <= kPlanktonTaxa; ++k) {
+            const PlanktonTaxon t = planktonTaxon(kind, k);
+            insert(out, code, S("T_プランクトン_確認種目録"),
+                   {S("出力順"), S("No"), S("目録階層コード"), S("種コード"), S("門名"), S("綱名"), S("目名"), S("科名"), S("種名"), S("学名"), S("区分"),
+                    S("未掲載種"), S("初めて確認された種")},
+                   {k, QString::number(k), 0, kind * 1000 + k, t.phylum, t.cls, t.order, t.family, t.name, t.scientific, kind, k % 13 == 0 ? k : 0,
+                    k % 11 == 0});
+            insert(out, code, S("T_プランクトン_経年確認状況一覧表_1"),
+                   {S("区分"), S("出力順"), S("目録階層コード"), S("種コード"), S("No"), S("綱名"), S("目名"), S("科名"), S("種名")},
+                   {kind, k, 0, kind * 1000 + k, QString::number(k), t.cls, t.order, t.family, t.name});
+            for (int y = 1; y <= kPlanktonYears; ++y)
+                if ((k + y) % 4 != 0)
+                    insert(out, code, S("T_プランクトン_経年確認状況一覧表_3"), {S("区分"), S("出力順"), S("年度"), S("種数")},
+                           {kind, k, 2001 + 3 * (y - 1), S("●")});
+        }
+    }
+}
+
 struct Written {
     QString file;
     long cells = 0;        // cells with a value or a style
@@ -479,6 +598,51 @@ int main(int argc, char** argv)
                 written.size(), cells, pictures, shapes, run, reference, run / reference);
     std::printf("distribution chart: %lld texts, %ld other shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
                 static_cast<long long>(chart->texts.size()), chart->drawn, chartRun, chartReference, chartRun / chartReference);
+    std::fflush(stdout);
+
+    // The ten plankton sheets of the dam edition over the plankton project.
+    const int32_t planktonCode = lp.project + 1;
+    const QString planktonKanri = lp.kanri + QStringLiteral("P");
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writePlanktonRows(*output, planktonCode, planktonKanri);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(planktonCode)) {
+        std::fprintf(stderr, "no plankton project header\n");
+        return 1;
+    }
+    // One report a call, so that each report's time shows beside the whole.
+    const std::vector<std::pair<int16_t, int32_t>> planktonReports = {{1, 702}, {1, 703}, {2, 701}, {2, 702}, {2, 703},
+                                                                      {2, 704}, {2, 705}, {2, 706}, {2, 707}, {2, 708}};
+    double planktonRun = 0;
+    for (const auto& [yosiki, id] : planktonReports) {
+        const double p0 = now();
+        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
+        const double t = now() - p0;
+        planktonRun += t;
+        std::printf("  様式 %d, report %d: %.3f s\n", int(yosiki), int(id), t);
+        std::fflush(stdout);
+    }
+    std::vector<Written> planktonWritten;
+    long planktonCells = 0;
+    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
+        planktonWritten.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
+        planktonCells += planktonWritten.back().cells;
+        std::printf("  %-40s %7ld cells\n", qPrintable(f), planktonWritten.back().cells);
+        if (argc > 2) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+    }
+    if (planktonWritten.size() != 10) {
+        std::fprintf(stderr, "%zu plankton workbooks written instead of 10\n", planktonWritten.size());
+        return 1;
+    }
+    double planktonReference = 1e9;
+    for (int i = 0; i < 3; ++i) planktonReference = std::min(planktonReference, runReference(out, planktonWritten));
+    std::printf("plankton sheets: %zu workbooks, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                planktonWritten.size(), planktonCells, planktonRun, planktonReference, planktonRun / planktonReference);
     std::fflush(stdout);
     // The library's windows and handles go before the application does.
     report.reset();
