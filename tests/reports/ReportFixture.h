@@ -6,6 +6,7 @@
 // survey header rows written as the edit phase of an aggregation run writes
 // them, from a project on the shipped geography and masters.
 
+#include "reports/ReportWindows.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/LogFile.h"
@@ -64,13 +65,7 @@ protected:
     void TearDown() override
     {
         report.reset();
-        // Deleting a window deletes its pop-up menu, itself a top-level widget: hold guards first.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<f_XlsSelect*>(w) || qobject_cast<f_Prog*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
-        QuitExcel();
-        ReportLib = ReportLibraryState{};
+        CloseReportWindows();
         print::SetPdfConverterForTest(QString());
         print::SetDesktopOpenerForTest({});
         SetUrlOpenerForTest({});

@@ -11,6 +11,7 @@
 // (rows of its own, or an aggregation run) between openOutput and
 // startLibrary.
 
+#include "reports/ReportWindows.h"
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/AggregationRun.h"
 #include "foundation/ExcelOps.h"
@@ -71,12 +72,7 @@ protected:
     {
         boxes.reset();
         report.reset();
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<f_XlsSelect*>(w) || qobject_cast<f_Prog*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
-        QuitExcel();
-        ReportLib = ReportLibraryState{};
+        CloseReportWindows();
         releaseRows();
         output.reset();
         outputWorkspace.reset();

@@ -368,8 +368,8 @@ CREATE TABLE "T_植物_群落組成調査票1_2" (
 );
 CREATE INDEX "IX_植物_群落組成調査票1_2" ON "T_植物_群落組成調査票1_2" ("業務コード", "出力順");
 
--- One row per species of a round: the layer code as text ("1"-"4"), cover
--- and sociability.
+-- The species of each round, each with its layer code as text ("1"-"4"),
+-- its cover and its sociability.
 CREATE TABLE "T_植物_群落組成調査票1_3" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,

@@ -1,9 +1,9 @@
 // G_ChousaSyousaiKakunin (m_G_ChousaSyousaiKakunin): the fish sheet
 // 調査地区別詳細確認状況一覧表 (整理 3, both editions; the dam edition's
 // aggregation writes the lists by spot and method instead, so its sheet says
-// there is no data): one row per species, one column per district, season,
-// longest and shortest length, environment class and method of every
-// district, the individuals (or lengths) of the species there, the totals
+// there is no data): species down the rows; across, every district with
+// its seasons, longest and shortest lengths, environment classes and
+// methods; the individuals (or lengths) of the species there, the totals
 // and species counts of every column under the last page. Pages of 45 rows
 // (34 species rows from row 10, totals in rows 44-45) and column pages of 50
 // columns (the species part A:H, 42 survey columns I:AX) stacked below each
