@@ -1,9 +1,13 @@
 #pragma once
-// The page counts of report workbooks as LibreOffice prints them, checked in
-// one run of the office suite for all the workbooks of a test: a test names
-// each workbook with the pages it expects (expect), and check() converts the
-// copies to PDF together and compares. Without the office suite the print
-// checks are left out. Every PDF is kept in FENDLE_TEST_OUTPUT with the prefix.
+// The page counts of report workbooks as LibreOffice prints them: a test
+// names each workbook with the pages it expects (expect), and check() has
+// them compared. Under CTest the copies go into the run's workbook spool with
+// their counts, and the suite's print comparison (tests/platform/print), which
+// converts every spooled workbook in one run of the office suite anyway,
+// compares them, naming the test; a test program run on its own converts its
+// copies together in one start of the office suite and compares at once.
+// Without the office suite the print checks are left out. Every PDF is kept
+// in FENDLE_TEST_OUTPUT with the prefix.
 
 #include "platform/print/WorkbookPrint.h"
 #include "support/TestEnv.h"
@@ -33,7 +37,15 @@ public:
     }
     void check()
     {
-        const auto checks = std::exchange(checks_, {});
+        auto checks = std::exchange(checks_, {});
+        if (checks.empty()) return;
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString test = info ? QStringLiteral("%1.%2").arg(QString::fromUtf8(info->test_suite_name()),
+                                                                QString::fromUtf8(info->name()))
+                                  : QString();
+        std::erase_if(checks, [&](const std::pair<QString, int>& c) {
+            return SpoolPrintedPageCheck(c.first, prefix_ + QFileInfo(c.first).fileName(), c.second, test);
+        });
         if (checks.empty()) return;
         const QString program = print::FindPdfConverter();
         if (program.isEmpty()) {

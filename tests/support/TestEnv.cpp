@@ -37,26 +37,60 @@ namespace {
 // Under CTest every workbook a test keeps also goes into the spool folder,
 // where the last test of the run converts them all to PDF in one run of the
 // spreadsheet program. The folder exists only while CTest runs the suite.
-void spoolWorkbook(const QString& path, const QString& name)
+// A workbook spooled before with the same bytes (a report test keeps a
+// workbook and then has its pages checked) is not spooled again: a
+// "<sha1>.same" file in the spool names the first copy. Returns the spooled
+// copy's path (empty when nothing was spooled).
+QString spoolWorkbook(const QString& path, const QString& name)
 {
     const QString spool = QStringLiteral(FENDLE_WORKBOOK_SPOOL);
-    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || !QFileInfo(spool).isDir()) return;
+    if (!name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) || !QFileInfo(spool).isDir()) return QString();
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&source)) return QString();
+    source.close();
+    const QString marker = spool + u'/' + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".same");
+    {
+        QFile same(marker);
+        if (same.open(QIODevice::ReadOnly)) {
+            const QString first = spool + u'/' + QString::fromUtf8(same.readAll()).trimmed();
+            if (first != spool + u'/' && QFileInfo::exists(first)) return first;
+        }
+    }
     const QString base = QFileInfo(name).completeBaseName();
     // Test programs run side by side: a name another one took gets a number.
     for (int n = 1; n <= 1000; ++n) {
         const QString target =
             spool + u'/' + base + (n == 1 ? QString() : QStringLiteral("~%1").arg(n)) + QStringLiteral(".xlsx");
-        if (QFile::copy(path, target)) return;
-        if (!QFile::exists(target)) return;  // not a clash: the copy itself failed
+        if (QFile::copy(path, target)) {
+            // The first copy of these bytes names itself; a program that
+            // spooled the same bytes at the same moment keeps its own copy.
+            QFile same(marker);
+            if (same.open(QIODevice::WriteOnly | QIODevice::NewOnly)) same.write(QFileInfo(target).fileName().toUtf8());
+            return target;
+        }
+        if (!QFile::exists(target)) return QString();  // not a clash: the copy itself failed
     }
+    return QString();
 }
 
 }  // namespace
 
+bool SpoolPrintedPageCheck(const QString& path, const QString& name, int pages, const QString& test)
+{
+    const QString spooled = spoolWorkbook(path, name);
+    if (spooled.isEmpty()) return false;
+    // One line per expectation: tests that check identical workbooks add theirs.
+    QFile f(spooled.chopped(5) + QLatin1String(PrintedPagesSuffix));
+    return f.open(QIODevice::WriteOnly | QIODevice::Append) &&
+           f.write(QStringLiteral("%1\t%2\n").arg(pages).arg(test).toUtf8()) > 0;
+}
+
 void KeepOutput(const QString& path, const QString& name)
 {
     const QString fileName = name.isEmpty() ? QFileInfo(path).fileName() : name;
-    spoolWorkbook(path, fileName);
+    (void)spoolWorkbook(path, fileName);
     const QString out = qEnvironmentVariable("FENDLE_TEST_OUTPUT");
     if (out.isEmpty()) return;
     QDir().mkpath(out);

@@ -29,4 +29,12 @@ QString BuildersFingerprint();
 // keep only workbooks that are meant to open and print (not deliberately damaged ones).
 void KeepOutput(const QString& path, const QString& name = QString());
 
+// Under CTest: spools a copy of the workbook (as `name`) with the number of
+// pages LibreOffice is to print it on and the test that expects them (a
+// "<copy>.pages" file beside it), for the suite's last test to check in its
+// one conversion of every spooled workbook. False when no spool is open (the
+// test program runs on its own) or the copy failed: the caller converts it.
+inline constexpr const char* PrintedPagesSuffix = ".pages";
+bool SpoolPrintedPageCheck(const QString& path, const QString& name, int pages, const QString& test);
+
 }  // namespace fendle::test

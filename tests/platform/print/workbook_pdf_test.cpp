@@ -6,7 +6,10 @@
 // each into the run's spool folder; CTest runs this program after every other
 // test program (a fixture cleanup, tests/CMakeLists.txt). A few probe
 // workbooks of known pagination go into the same run, so the page model
-// below is itself checked against hand-counted pages.
+// below is itself checked against hand-counted pages. A spooled workbook
+// with a "<name>.pages" file beside it (test::SpoolPrintedPageCheck) also
+// carries the page count a report test expects of it: that count is
+// checked here too, under the test's name.
 
 #include "PrintedPages.h"
 
@@ -18,6 +21,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -212,6 +216,16 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
         ASSERT_FALSE(printed.empty()) << err.toStdString();
         if (handCounted.contains(books[i])) {
             EXPECT_EQ(int(printed.size()), handCounted.value(books[i]));
+        }
+        QFile pagesFile(books[i].chopped(5) + QLatin1String(test::PrintedPagesSuffix));
+        if (pagesFile.open(QIODevice::ReadOnly)) {
+            for (const QString& line : QString::fromUtf8(pagesFile.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+                const QStringList want = line.split(u'\t');
+                bool number = false;
+                const int pages = want.value(0).toInt(&number);
+                EXPECT_TRUE(number) << "a damaged page count beside the workbook: " << line.toStdString();
+                EXPECT_EQ(int(printed.size()), pages) << "the pages " << want.value(1).toStdString() << " expects";
+            }
         }
         if (expected.empty()) {
             // Nothing to print (an empty sheet without a print area): a PDF
