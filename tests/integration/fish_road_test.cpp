@@ -42,6 +42,7 @@
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "reports/PrintedPageChecks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
 #include "reports/frame/ReportSelectionForm.h"
@@ -54,7 +55,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QRadioButton>
 
 using namespace fendle;
@@ -81,17 +81,6 @@ QMap<QString, QString> RoadWorkbookCells(const QString& path)
             }
     }
     return out;
-}
-
-// The page count of a PDF (pdfinfo of poppler-utils); -1 when it cannot be read.
-int RoadPdfPages(const QString& pdf)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!info.waitForFinished(60000) || info.exitCode() != 0) return -1;
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.section(u':', 1).trimmed().toInt();
-    return -1;
 }
 
 class FishRoadTest : public FishDriverBase, public ::testing::WithParamInterface<SampleEdition> {
@@ -534,25 +523,19 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
         firstCells.insert(name, RoadWorkbookCells(path));
         KeepOutput(path, QStringLiteral("road_%1_%2").arg(edition(), QFileInfo(path).fileName()));
     }
-    // A few printed through the print layer (the converter is slow): the
-    // first, the last and the one of most pages; each PDF has the pages of
-    // the workbook's breaks.
-    if (!print::FindPdfConverter().isEmpty()) {
+    // A few printed through LibreOffice (the first, the last and the one of
+    // most pages), each on the pages of the workbook's breaks: under CTest
+    // the print comparison counts them in its one conversion, on its own the
+    // test converts them.
+    {
         QStringList some{workbooks.first(), workbooks.last()};
         QString longest = workbooks.first();
         for (const QString& path : workbooks)
             if (pages.value(path) > pages.value(longest)) longest = path;
         if (!some.contains(longest)) some << longest;
-        TempFolder pdfs;
-        QStringList made;
-        QString why;
-        ASSERT_TRUE(print::ConvertWorkbooksToPdf(some, pdfs.path(), &made, &why)) << why.toStdString();
-        ASSERT_EQ(made.size(), some.size());
-        for (qsizetype i = 0; i < made.size(); ++i) {
-            const QString& pdf = made.at(i);
-            EXPECT_EQ(RoadPdfPages(pdf), pages.value(some.at(i))) << pdf.toStdString();
-            KeepOutput(pdf, QStringLiteral("road_%1_%2").arg(edition(), QFileInfo(pdf).fileName()));
-        }
+        PrintedPageChecks printed(QStringLiteral("road_%1_").arg(edition()));
+        for (const QString& path : some) printed.expect(path, pages.value(path), edition());
+        printed.check();
     }
     ASSERT_FALSE(HasFatalFailure());
 
