@@ -182,3 +182,21 @@ SELECT R.業務コード, Nz(R.入力順3, 0) AS 整列番号, R.入力順2 AS N
        IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, Nz(R.個体数, 0) AS 個体数, R.河川コード, R.河川名,
        R.距離1 AS 距離, R.左右岸, R.季節 AS 時期, R.調査年月日1 AS 調査年月日, R.行動環境区分, R.同定者氏名, R.同定者所属
 FROM T_鳥類移動 AS R;
+
+-- Insect field survey sheet 3: the collections of each round with the class
+-- name of their community (植生基本分類マスタ) as 設置環境 and their remark as
+-- 状況備考 ('' when none).
+CREATE VIEW Q_昆虫_現地調査票_3 AS
+SELECT C.業務コード, C.調査地区, C.調査回, C.採集番号, C.採集方法コード, C.採集方法, C.箇所番号, C.調査年月日1, C.調査年月日2,
+       C.調査時刻1, C.調査時刻2, Nz(C.備考, '') AS 状況備考, Nz(V.植生基本分類名, '') AS 設置環境, C.回収個数
+FROM T_昆虫採集 AS C LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = C.群落コード;
+
+-- Insect identification records, columns: the distinct method and community
+-- of each round's collections (0 when none was chosen) with the community's
+-- class name as 設置環境.
+CREATE VIEW Q_昆虫_同定結果記録票_2 AS
+SELECT K.業務コード, K.調査地区, K.調査回, K.採集方法コード, K.群落コード, Nz(V.植生基本分類名, '') AS 設置環境
+FROM (SELECT DISTINCT C.業務コード, C.調査地区, C.調査回, IIf(Nz(C.採集方法コード, 0) < 0, 0, Nz(C.採集方法コード, 0)) AS 採集方法コード,
+             IIf(Nz(C.群落コード, 0) < 0, 0, Nz(C.群落コード, 0)) AS 群落コード
+      FROM T_昆虫採集 AS C) AS K
+LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = K.群落コード;

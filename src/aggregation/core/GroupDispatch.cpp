@@ -1,5 +1,7 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/amphibians_insects/AmphibianFieldSheets.h"
+#include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
@@ -211,13 +213,13 @@ std::vector<HensyuChainStep> ryoSteps()
         memberStep(3, E::Both, "Hensyu_RyoT_Genticyosa1_2"),
         memberStep(4, E::Both, "Hensyu_RyoT_Genticyosa1_3"),
         memberStep(5, E::Both, "Hensyu_RyoT_Genticyosa1_4"),
-        pendingStep(6, E::River, "Hensyu_RyoT_Genticyosa2", "T_両爬哺_トラップ法調査票2"),
-        pendingStep(6, E::Dam, "Hensyu_RyoT_Genticyosa2_Dam", "T_両爬哺_トラップ法調査票2_ダム湖"),
+        step(6, E::River, "Hensyu_RyoT_Genticyosa2", byCode(Hensyu_RyoT_Genticyosa2)),
+        step(6, E::Dam, "Hensyu_RyoT_Genticyosa2_Dam", byCode(Hensyu_RyoT_Genticyosa2_Dam)),
         memberStep(7, E::Both, "Hensyu_RyoF_Genticyosa1_1"),
         memberStep(8, E::Both, "Hensyu_RyoF_Genticyosa1_2"),
         memberStep(9, E::Both, "Hensyu_RyoF_Genticyosa1_3"),
-        pendingStep(10, E::River, "Hensyu_RyoF_Genticyosa2", "T_両爬哺_目撃法フィールドサイン法等調査票_2"),
-        pendingStep(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖"),
+        step(10, E::River, "Hensyu_RyoF_Genticyosa2", byCode(Hensyu_RyoF_Genticyosa2)),
+        step(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", byCode(Hensyu_RyoF_Genticyosa2_Dam)),
         pendingStep(11, E::Both, "Hensyu_Ryo_HyohonKanri", "T_両爬哺_標本管理一覧表"),
         pendingStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1", "T_両爬哺_調査実施状況一覧表_1"),
         pendingStep(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", "T_両爬哺_調査実施状況一覧表_2"),
@@ -279,9 +281,9 @@ std::vector<HensyuChainStep> konSteps()
         step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
         memberStep(2, E::Both, "Hensyu_Kon_Genticyosa1"),
         memberStep(3, E::Both, "Hensyu_Kon_Genticyosa2"),
-        pendingStep(4, E::Both, "Hensyu_Kon_Genticyosa3", "T_昆虫_現地調査票_3"),
-        pendingStep(5, E::River, "Hensyu_Kon_Genticyosa_2", "T_昆虫_現地調査票2"),
-        pendingStep(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", "T_昆虫_現地調査票2_ダム湖"),
+        step(4, E::Both, "Hensyu_Kon_Genticyosa3", byCode(Hensyu_Kon_Genticyosa3)),
+        step(5, E::River, "Hensyu_Kon_Genticyosa_2", byCode(Hensyu_Kon_Genticyosa_2)),
+        step(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", byCode(Hensyu_Kon_Genticyosa_2_Dam)),
         pendingStep(6, E::Both, "Hensyu_Kon_HyohonKanri", "T_昆虫_標本管理一覧表"),
         memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
         pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),

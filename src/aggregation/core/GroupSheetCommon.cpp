@@ -70,6 +70,8 @@ void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst)
         put("調査開始時刻", ClockText(in("調査開始時刻")));
         put("調査終了時刻", ClockText(in("調査終了時刻")));
         break;
+    case SheetFieldRule::Wind: put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況"))); break;
+    case SheetFieldRule::AirTemperature: put("気温", Value(CelsiusText(in("気温")))); break;
     }
 }
 

@@ -190,9 +190,15 @@ std::vector<SheetCopyMember> makeMembers()
         copyRow("Hensyu_RyoT_Genticyosa1_2", R, "Q_両爬哺_トラップ法調査票1_2", "T_両爬哺_トラップ法調査票_2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_RyoT_Genticyosa1_3", R, "Q_両爬哺_トラップ法調査票1_3", "T_両爬哺_トラップ法調査票_3", "業務コード,調査地区,調査回,設置場所ID"),
         copyRow("Hensyu_RyoT_Genticyosa1_4", R, "Q_両爬哺_トラップ法調査票1_4", "T_両爬哺_トラップ法調査票_4", "業務コード,調査地区,調査回,設置場所ID,入力順2"),
+        row("Hensyu_RyoT_Genticyosa2", R, "T_両爬哺_トラップ法調査票2", "Q_両爬哺_トラップ法調査票2", "", "業務コード,調査地区,調査回"),
+        row("Hensyu_RyoT_Genticyosa2_Dam", R, "T_両爬哺_トラップ法調査票2_ダム湖", "Q_両爬哺_トラップ法調査票2_ダム湖", "", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_RyoF_Genticyosa1_1", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_1", "T_両爬哺_目撃法フィールドサイン法等調査票1", "業務コード,調査地区"),
         copyRow("Hensyu_RyoF_Genticyosa1_2", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_2", "T_両爬哺_目撃法フィールドサイン法等調査票2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_RyoF_Genticyosa1_3", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_3", "T_両爬哺_目撃法フィールドサイン法等調査票3", "業務コード,調査地区,調査回,調査設定ID,入力順2"),
+        row("Hensyu_RyoF_Genticyosa2", R, "T_両爬哺_目撃法フィールドサイン法等調査票_2", "Q_両爬輔_目撃法フィールドサイン法調査票2", "",
+            "業務コード,調査地区,調査回"),
+        row("Hensyu_RyoF_Genticyosa2_Dam", R, "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖", "Q_両爬輔_目撃法フィールドサイン法調査票2_ダム湖", "",
+            "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Ryo_CyosaJissiJyokyo3", R, "Q_両爬哺_調査実施状況一覧表_3", "T_両爬哺_調査実施状況一覧表_3", "業務コード,整列番号"),
         // birds
         copyRow("Hensyu_Cyo_Syuryo", C, "T_鳥類狩猟", "T_鳥類_狩猟及び保護等に関する一覧表", "業務コード"),
@@ -221,6 +227,9 @@ std::vector<SheetCopyMember> makeMembers()
         // insects
         copyRow("Hensyu_Kon_Genticyosa1", I, "Q_昆虫_現地調査票_1", "T_昆虫_現地調査票_1", "業務コード,調査地区"),
         copyRow("Hensyu_Kon_Genticyosa2", I, "Q_昆虫_現地調査票_2", "T_昆虫_現地調査票_2", "業務コード,調査地区,調査回"),
+        copyRow("Hensyu_Kon_Genticyosa3", I, "Q_昆虫_現地調査票_3", "T_昆虫_現地調査票_3", "業務コード,調査地区,調査回,採集番号"),
+        row("Hensyu_Kon_Genticyosa_2", I, "T_昆虫_現地調査票2", "Q_昆虫_現地調査票2", "", "業務コード,調査地区,調査回"),
+        row("Hensyu_Kon_Genticyosa_2_Dam", I, "T_昆虫_現地調査票2_ダム湖", "Q_昆虫_現地調査票2_ダム湖", "", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Kon_CyosaJissiJyokyo1", I, "Q_昆虫_調査実施状況一覧表_1", "T_昆虫_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
         copyRow("Hensyu_Kon_CyosaJissiJyokyo3", I, "Q_昆虫_調査実施状況一覧表_3", "T_昆虫_調査実施状況一覧表_3", "業務コード"),
     };

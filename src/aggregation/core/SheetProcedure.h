@@ -32,6 +32,7 @@ struct SheetProcedure {
     QString sourceLabel;         // the name in the source's failure line; empty: source
     QString sourceOrder;         // ORDER BY columns of the source ("業務コード,整列番号")
     QString target;              // report table of OutputDb
+    QString targetLabel;         // the name in the target's failure line; empty: target
     QString targetOrder = QStringLiteral("業務コード,出力順");
     QString numberColumn = QStringLiteral("出力順");  // or 横出力順; empty: rows keep their numbers
     bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
