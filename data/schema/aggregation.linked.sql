@@ -200,3 +200,74 @@ FROM (SELECT DISTINCT C.業務コード, C.調査地区, C.調査回, IIf(Nz(C.�
              IIf(Nz(C.群落コード, 0) < 0, 0, Nz(C.群落コード, 0)) AS 群落コード
       FROM T_昆虫採集 AS C) AS K
 LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = K.群落コード;
+
+-- ---------------------------------------------------------------------------
+-- Bird field record sheets: the result rows of each census with the names of
+-- their breeding behaviours, age, census place and position ('' when none),
+-- the identification means as "V,S,C,他", 整列番号 the entry order and the
+-- marks of an important species ("1"/"0") and a specified alien ("1"/"");
+-- the colony districts with their uses as names (the sixth the free text, or
+-- "その他").
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_鳥類_現地調査票_種 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.入力順2, R.入力順2 AS 整列番号, R.目録階層コード, R.種コード, R.種名,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), '1', '0') AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '') AS 特定外来生物,
+       Nz(R.個体数, 0) AS 個体数, R.[200m超], R.観察時間, R.観察時間外, R.重複個体, R.巣の数, R.備考,
+       Nz(A.年齢, '') AS 年齢, Nz(P.調査箇所S, '') AS 調査箇所, Nz(K.確認位置区分, '') AS 確認位置,
+       Mid(IIf(Nz(R.同定手段1, 0) <> 0, ',V', '') & IIf(Nz(R.同定手段2, 0) <> 0, ',S', '') & IIf(Nz(R.同定手段3, 0) <> 0, ',C', '')
+           & IIf(Nz(R.同定手段4, 0) <> 0, ',他', ''), 2) AS 同定手段,
+       Nz(B1.繁殖行動, '') AS 鳥類繁殖行動, Nz(B2.繁殖行動, '') AS 鳥類繁殖行動2, Nz(B3.繁殖行動, '') AS 鳥類繁殖行動3,
+       D.方法コード AS 地区方法コード, D.区分 AS 地区区分
+FROM (((((((T_鳥類結果 AS R INNER JOIN T_鳥類地区 AS D ON (D.業務コード = R.業務コード AND D.調査地区 = R.調査地区))
+     LEFT JOIN 鳥類年齢マスタ AS A ON A.年齢コード = R.年齢コード)
+     LEFT JOIN 調査箇所区分マスタ AS P ON P.箇所コード = R.調査箇所コード)
+     LEFT JOIN 確認位置区分マスタ AS K ON K.確認位置コード = R.確認位置コード)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B1 ON B1.繁殖行動コード = R.繁殖行動コード)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B2 ON B2.繁殖行動コード = R.繁殖行動コード2)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B3 ON B3.繁殖行動コード = R.繁殖行動コード3);
+
+CREATE VIEW Q_鳥類_現地調査票（スポットセンサス法）_3 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区方法コード = 1;
+
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_3 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区方法コード = 2;
+
+CREATE VIEW Q_鳥類_現地調査票（ダム湖）_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 1;
+
+CREATE VIEW Q_鳥類_現地調査票（ダム湖以外）_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 2;
+
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_ダム湖_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 3;
+
+-- The colony districts with their six uses by name ('' when not used).
+CREATE VIEW Q_鳥類_集団分布地_利用形態 AS
+SELECT D.業務コード, D.調査地区, D.地区番号, D.地区名, D.方法コード, D.区分, D.主な種類, D.干潟の広さ,
+       IIf(Nz(D.集団繁殖地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 1), ''), '') AS 利用形態1,
+       IIf(Nz(D.集団ねぐら, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 2), ''), '') AS 利用形態2,
+       IIf(Nz(D.集団越冬地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 3), ''), '') AS 利用形態3,
+       IIf(Nz(D.集団中継地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 4), ''), '') AS 利用形態4,
+       IIf(Nz(D.集団採餌場, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 5), ''), '') AS 利用形態5,
+       IIf(Nz(D.その他, 0) <> 0, IIf(Nz(D.利用形態その他, '') = '', 'その他', D.利用形態その他), '') AS 利用形態6,
+       D.調査環境1, D.調査環境2, D.調査環境3, D.調査環境4, D.調査環境5, D.調査環境6, D.調査環境7, D.調査環境8, D.調査環境9,
+       D.調査環境10, D.調査環境11, D.調査環境12, D.調査環境13, D.調査環境14, D.調査環境15, D.調査環境16, D.調査環境17, D.調査環境18
+FROM T_鳥類地区 AS D;
+
+-- River edition: the colony rounds with their district's uses and main species.
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_2 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.季節, IIf(R.天候コード = -1, Null, R.天候コード) AS 天候コード, R.天候, R.天候その他, R.風力,
+       (SELECT Min(S.箇所番号) FROM T_鳥類箇所 AS S WHERE S.業務コード = R.業務コード AND S.調査地区 = R.調査地区
+        AND S.調査回 = R.調査回) AS 箇所番号,
+       U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6,
+       R.調査年月日1 AS 調査年月日, IIf(Len(R.調査時刻1) = 5, R.調査時刻1 & ':00', R.調査時刻1) AS 調査時刻1,
+       IIf(Len(R.調査時刻2) = 5, R.調査時刻2 & ':00', R.調査時刻2) AS 調査時刻2, R.干潟の広さ, R.特記事項
+FROM T_鳥類回 AS R INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = R.業務コード AND U.調査地区 = R.調査地区)
+WHERE U.方法コード = 2;
+
+-- Dam edition: the colony districts.
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_ダム湖_1 AS
+SELECT * FROM Q_鳥類_集団分布地_利用形態 WHERE 区分 = 3;

@@ -674,3 +674,150 @@ CREATE TABLE "T_鳥類_調査実施状況一覧表_3" (
     "特記事項" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_鳥類_調査実施状況一覧表_3" ON "T_鳥類_調査実施状況一覧表_3" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Field record sheets with a joined column: the species rows of the spot
+-- census, the colony survey and the dam censuses (繁殖行動 the joined breeding
+-- behaviours), the colony rounds and districts (利用形態 the joined uses).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_現地記録票（スポットセンサス法）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "重要種" TEXT(10),
+    "特定外来生物" TEXT(10),
+    "200m超" YESNO DEFAULT 0,
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "観察時間外" YESNO DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地記録票（スポットセンサス法）_3" ON "T_鳥類_現地記録票（スポットセンサス法）_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255),
+    "天候コード" SMALLINT,
+    "天候" TEXT(255),
+    "天候その他" TEXT(255),
+    "風力" SMALLINT,
+    "箇所番号" INTEGER,
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "調査年月日" TEXT(10),
+    "調査時刻1" TEXT(8),
+    "調査時刻2" TEXT(8),
+    "干潟の広さ" TEXT(255),
+    "特記事項" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_2" ON "T_鳥類_現地記録票（集団分布地）_2" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "重要種" TEXT(10),
+    "特定外来生物" TEXT(10),
+    "年齢" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "巣の数" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_3" ON "T_鳥類_現地記録票（集団分布地）_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（ダム湖以外）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "調査箇所" TEXT(255),
+    "確認位置" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "観察時間" INTEGER,
+    "重複個体" INTEGER,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖以外）_4" ON "T_鳥類_現地調査票（ダム湖以外）_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（ダム湖）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖）_4" ON "T_鳥類_現地調査票（ダム湖）_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "干潟の広さ" TEXT(255),
+    "調査環境1" TEXT(255),
+    "調査環境2" TEXT(255),
+    "調査環境3" TEXT(255),
+    "調査環境4" TEXT(255),
+    "調査環境5" TEXT(255),
+    "調査環境6" TEXT(255),
+    "調査環境7" TEXT(255),
+    "調査環境8" TEXT(255),
+    "調査環境9" TEXT(255),
+    "調査環境10" TEXT(255),
+    "調査環境11" TEXT(255),
+    "調査環境12" TEXT(255),
+    "調査環境13" TEXT(255),
+    "調査環境14" TEXT(255),
+    "調査環境15" TEXT(255),
+    "調査環境16" TEXT(255),
+    "調査環境17" TEXT(255),
+    "調査環境18" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_1" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "年齢" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "巣の数" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_4" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_4" ("業務コード", "出力順");
+

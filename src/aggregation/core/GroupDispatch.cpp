@@ -4,6 +4,7 @@
 #include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/birds/BirdFieldRecordSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -240,11 +241,11 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(6, E::Both, "Hensyu_Cho_JikiOyobiKiki2"),
         memberStep(7, E::River, "Hensyu_Cho_Genticyosa_Spot1"),
         memberStep(8, E::River, "Hensyu_Cho_Genticyosa_Spot2"),
-        pendingStep(9, E::River, "Hensyu_Cho_Genticyosa_Spot3", "T_鳥類_現地記録票（スポットセンサス法）_3"),
+        step(9, E::River, "Hensyu_Cho_Genticyosa_Spot3", byCode(Hensyu_Cho_Genticyosa_Spot3)),
         memberStep(10, E::River, "Hensyu_Cho_Genticyosa_Spot4"),
         memberStep(11, E::River, "Hensyu_Cho_Genticyosa_Syudan1"),
-        pendingStep(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", "T_鳥類_現地記録票（集団分布地）_2"),
-        pendingStep(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", "T_鳥類_現地記録票（集団分布地）_3"),
+        step(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", byCode(Hensyu_Cho_Genticyosa_Syudan2)),
+        step(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", byCode(Hensyu_Cho_Genticyosa_Syudan3)),
         memberStep(14, E::River, "Hensyu_Cho_Genticyosa_Syudan4"),
         pendingStep(15, E::River, "Hensyu_Cho_SiyaHaniItizu", "T_鳥類_視野範囲の位置図"),
         pendingStep(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", "T_集団分布地の位置図"),
@@ -258,15 +259,15 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(24, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai1"),
         memberStep(25, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai2"),
         memberStep(26, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai3"),
-        pendingStep(27, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai4", "T_鳥類_現地調査票（ダム湖以外）_4"),
+        step(27, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai4", byCode(Hensyu_Cyo_Genticyosa_Damigai4)),
         memberStep(28, E::Dam, "Hensyu_Cyo_Genticyosa_Damko1"),
         memberStep(29, E::Dam, "Hensyu_Cyo_Genticyosa_Damko2"),
         memberStep(30, E::Dam, "Hensyu_Cyo_Genticyosa_Damko3"),
-        pendingStep(31, E::Dam, "Hensyu_Cyo_Genticyosa_Damko4", "T_鳥類_現地調査票（ダム湖）_4"),
-        pendingStep(32, E::Dam, "Hensyu_Cho_Genticyosa_Syudan1_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_1"),
+        step(31, E::Dam, "Hensyu_Cyo_Genticyosa_Damko4", byCode(Hensyu_Cyo_Genticyosa_Damko4)),
+        step(32, E::Dam, "Hensyu_Cho_Genticyosa_Syudan1_Dam", byCode(Hensyu_Cho_Genticyosa_Syudan1_Dam)),
         memberStep(33, E::Dam, "Hensyu_Cho_Genticyosa_Syudan2_Dam"),
         memberStep(34, E::Dam, "Hensyu_Cho_Genticyosa_Syudan3_Dam"),
-        pendingStep(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_4"),
+        step(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", byCode(Hensyu_Cho_Genticyosa_Syudan4_Dam)),
         memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
         pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
         memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),

@@ -51,7 +51,7 @@ TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 73);
+    ASSERT_EQ(names.size(), 80);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
     EXPECT_EQ(names[18], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
     EXPECT_EQ(names[31], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
@@ -171,6 +171,13 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_昆虫_現地調査票_3", "調査地区,調査回,採集方法,調査年月日１,調査年月日２,調査時刻１,調査時刻２,状況備考"},
         {"T_昆虫_現地調査票2", "調査地区,調査回,地区番号,地区名"},
         {"T_両爬哺_トラップ法調査票2", "調査地区,調査回,地区番号,地区名"},
+        {"T_鳥類_現地記録票（スポットセンサス法）_3", "整列番号,種名,重要種,特定外来生物,個体数,200m超,同定手段,観察時間外,備考"},
+        {"T_鳥類_現地記録票（集団分布地）_2", "調査回,季節,天候コード,天候,天候その他,風力,箇所番号,主な種類,調査年月日,調査時刻１,調査時刻２,干潟の広さ,調査地区,特記事項"},
+        {"T_鳥類_現地記録票（集団分布地）_3", "整列番号,種名,重要種,特定外来生物,年齢,個体数,同定手段,巣の数,備考"},
+        {"T_鳥類_現地調査票（ダム湖以外）_4", "調査地区,調査回,箇所番号,整列番号,種名,個体数,調査箇所,確認位置,同定手段,観察時間,重複個体,備考"},
+        {"T_鳥類_現地調査票（ダム湖）_4", "調査地区,調査回,箇所番号,種名,個体数,同定手段,備考,整列番号"},
+        {"T_鳥類_現地調査票（集団分布地）_ダム湖_1", "調査地区,地区番号,主な種類,干潟の広さ,調査環境1,調査環境18"},
+        {"T_鳥類_現地調査票（集団分布地）_ダム湖_4", "調査地区,調査回,箇所番号,種名,年齢,個体数,同定手段,巣の数,備考"},
         {"T_両爬哺_トラップ法調査票2_ダム湖", "調査地区,調査回,地区番号,地区名"},
         {"T_両爬哺_目撃法フィールドサイン法等調査票_2", "調査地区,調査回,地区番号,地区名"},
         {"T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖", "調査地区,調査回,地区番号,地区名"},
@@ -213,7 +220,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 72);
+    EXPECT_EQ(checked, 2 * 79);
 }
 
 // The copy step over one member (the stations of the base map): the project's
