@@ -271,3 +271,47 @@ WHERE U.方法コード = 2;
 -- Dam edition: the colony districts.
 CREATE VIEW Q_鳥類_現地調査票（集団分布地）_ダム湖_1 AS
 SELECT * FROM Q_鳥類_集団分布地_利用形態 WHERE 区分 = 3;
+
+-- The colony-survey spot list: the colony districts (river 方法コード 2, dam
+-- 区分 3) with their river's place in the project's river list (整列番号),
+-- the section's name, the bank, their uses and "○" in 時期n when the district
+-- has round n.
+CREATE VIEW Q_鳥類_集団分布地調査の調査箇所一覧表 AS
+SELECT D.業務コード, Nz((SELECT Min(V.整列番号) FROM T_調査対象河川流域 AS V WHERE V.業務コード = D.業務コード
+                        AND V.河川コード = D.河川コード), 0) AS 整列番号,
+       D.調査地区, D.河川コード, D.河川名, D.河川環境縦断区分, K.環境区分 AS 河川環境縦断区分名, D.地区番号 AS 箇所番号,
+       D.距離1, D.距離2, Nz(D.左右岸, '') AS 左右岸, D.位置その他 AS 左右岸その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード,
+       D.横断方向位置, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 1), '○', '') AS 時期1,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 2), '○', '') AS 時期2,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 3), '○', '') AS 時期3,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 4), '○', '') AS 時期4,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 5), '○', '') AS 時期5,
+       D.備考
+FROM (T_鳥類地区 AS D INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = D.業務コード AND U.調査地区 = D.調査地区))
+     LEFT JOIN T_区間設定 AS K ON (K.業務コード = D.業務コード AND K.区分コード = D.河川環境縦断区分)
+WHERE D.方法コード = 2 OR D.区分 = 3;
+
+-- Dam edition, the survey location maps: the colony districts with their
+-- uses and distances, the lake's and the other sites' districts with each
+-- spot's dates, times ("hh:mm:ss"), weather, wind and air temperature.
+CREATE VIEW Q_鳥類_調査位置図（集団分布地） AS
+SELECT D.業務コード, D.調査地区, S.調査回, D.地区番号, D.地区名, D.距離1, D.距離2, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3,
+       U.利用形態4, U.利用形態5, U.利用形態6
+FROM (T_鳥類地区 AS D INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = D.業務コード AND U.調査地区 = D.調査地区))
+     LEFT JOIN T_鳥類回 AS S ON (S.業務コード = D.業務コード AND S.調査地区 = D.調査地区)
+WHERE D.区分 = 3;
+
+CREATE VIEW Q_鳥類_調査位置図_箇所 AS
+SELECT S.業務コード, S.調査地区, S.調査回, S.箇所番号, D.地区番号, D.地区名, D.区分, S.調査年月日1, S.調査年月日2,
+       IIf(Len(S.調査時刻1) = 5, S.調査時刻1 & ':00', S.調査時刻1) AS 調査開始時刻,
+       IIf(Len(S.調査時刻2) = 5, S.調査時刻2 & ':00', S.調査時刻2) AS 調査終了時刻,
+       IIf(S.天候コード = -1, Null, S.天候コード) AS 天候コード, S.天候, S.天候その他,
+       IIf(S.風の状況コード = -1, Null, S.風の状況コード) AS 風の状況コード, S.風の状況, S.風の状況その他, S.気温
+FROM T_鳥類箇所 AS S INNER JOIN T_鳥類地区 AS D ON (D.業務コード = S.業務コード AND D.調査地区 = S.調査地区);
+
+CREATE VIEW Q_鳥類_調査位置図（ダム湖） AS
+SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 1;
+
+CREATE VIEW Q_鳥類_調査位置図（ダム湖以外） AS
+SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 2;

@@ -821,3 +821,129 @@ CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_4" (
 );
 CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_4" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_4" ("業務コード", "出力順");
 
+
+-- ---------------------------------------------------------------------------
+-- Location maps and the colony-survey spot list: the river maps (the map
+-- pictures with the river-map header), the spot list (利用形態 joined,
+-- 時期1-時期5 "○"), the dam survey location maps (header, the colony's uses
+-- and 縦断距離, the spots' weather and time texts).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_視野範囲の位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等" TEXT(255),
+    "事務所等" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "ファイル名" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_視野範囲の位置図" ON "T_鳥類_視野範囲の位置図" ("業務コード", "出力順");
+
+CREATE TABLE "T_集団分布地の位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等" TEXT(255),
+    "事務所等" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "ファイル名" TEXT(255)
+);
+CREATE INDEX "IX_集団分布地の位置図" ON "T_集団分布地の位置図" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_集団分布地調査の調査箇所一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分" INTEGER,
+    "河川環境縦断区分名" TEXT(255),
+    "箇所番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255),
+    "左右岸その他" TEXT(255),
+    "左右岸コード" SMALLINT,
+    "横断方向位置" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "時期1" TEXT(1),
+    "時期2" TEXT(1),
+    "時期3" TEXT(1),
+    "時期4" TEXT(1),
+    "時期5" TEXT(1),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_集団分布地調査の調査箇所一覧表" ON "T_鳥類_集団分布地調査の調査箇所一覧表" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（集団分布地）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "縦断距離" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_調査位置図（集団分布地）" ON "T_鳥類_調査位置図（集団分布地）" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（ダム湖以外）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "調査開始時刻" TEXT(10),
+    "調査終了時刻" TEXT(10),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_鳥類_調査位置図（ダム湖以外）" ON "T_鳥類_調査位置図（ダム湖以外）" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（ダム湖）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "調査開始時刻" TEXT(10),
+    "調査終了時刻" TEXT(10),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_鳥類_調査位置図（ダム湖）" ON "T_鳥類_調査位置図（ダム湖）" ("業務コード", "出力順");
+

@@ -5,6 +5,7 @@
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/birds/BirdFieldRecordSheets.h"
+#include "aggregation/birds/BirdMapsAndSpotLists.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -247,14 +248,14 @@ std::vector<HensyuChainStep> cyoSteps()
         step(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", byCode(Hensyu_Cho_Genticyosa_Syudan2)),
         step(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", byCode(Hensyu_Cho_Genticyosa_Syudan3)),
         memberStep(14, E::River, "Hensyu_Cho_Genticyosa_Syudan4"),
-        pendingStep(15, E::River, "Hensyu_Cho_SiyaHaniItizu", "T_鳥類_視野範囲の位置図"),
-        pendingStep(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", "T_集団分布地の位置図"),
+        step(15, E::River, "Hensyu_Cho_SiyaHaniItizu", byCode(Hensyu_Cho_SiyaHaniItizu)),
+        step(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", byCode(Hensyu_Cho_SyudanbunpuItizuKohyo)),
         memberStep(17, E::Both, "Hensyu_Cho_Spot_KasyoIchiran"),
-        pendingStep(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", "T_鳥類_集団分布地調査の調査箇所一覧表"),
+        step(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", byCode(Hensyu_Cho_Syudan_KasyoIchiran)),
         pendingStep(19, E::River, "Hensyu_Cyo_Ryutei", "T_鳥類_流程分布"),
-        pendingStep(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", "T_鳥類_調査位置図（ダム湖以外）"),
-        pendingStep(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", "T_鳥類_調査位置図（ダム湖）"),
-        pendingStep(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", "T_鳥類_調査位置図（集団分布地）"),
+        step(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", byCode(Hensyu_Cyo_CyosaItizu_Damigai)),
+        step(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", byCode(Hensyu_Cyo_CyosaItizu_Damko)),
+        step(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", byCode(Hensyu_Cyo_CyosaItizu_SyudanBunpu)),
         memberStep(23, E::Dam, "Hensyu_Cyo_SyuryoItizu"),
         memberStep(24, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai1"),
         memberStep(25, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai2"),

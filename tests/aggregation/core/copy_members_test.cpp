@@ -51,7 +51,7 @@ TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 80);
+    ASSERT_EQ(names.size(), 86);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
     EXPECT_EQ(names[18], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
     EXPECT_EQ(names[31], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
@@ -171,6 +171,13 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_昆虫_現地調査票_3", "調査地区,調査回,採集方法,調査年月日１,調査年月日２,調査時刻１,調査時刻２,状況備考"},
         {"T_昆虫_現地調査票2", "調査地区,調査回,地区番号,地区名"},
         {"T_両爬哺_トラップ法調査票2", "調査地区,調査回,地区番号,地区名"},
+        {"T_鳥類_視野範囲の位置図", "ファイル名"},
+        {"T_集団分布地の位置図", "ファイル名"},
+        {"T_鳥類_集団分布地調査の調査箇所一覧表", "河川コード,河川名,河川環境縦断区分,河川環境縦断区分名,箇所番号,距離１,距離２,左右岸,左右岸その他,"
+                                                 "左右岸コード,横断方向位置,主な種類,時期１,時期５,備考"},
+        {"T_鳥類_調査位置図（集団分布地）", "調査地区,地区番号,地区名,主な種類"},
+        {"T_鳥類_調査位置図（ダム湖以外）", "調査地区,調査回,箇所番号,地区番号"},
+        {"T_鳥類_調査位置図（ダム湖）", "調査地区,調査回,箇所番号,地区番号"},
         {"T_鳥類_現地記録票（スポットセンサス法）_3", "整列番号,種名,重要種,特定外来生物,個体数,200m超,同定手段,観察時間外,備考"},
         {"T_鳥類_現地記録票（集団分布地）_2", "調査回,季節,天候コード,天候,天候その他,風力,箇所番号,主な種類,調査年月日,調査時刻１,調査時刻２,干潟の広さ,調査地区,特記事項"},
         {"T_鳥類_現地記録票（集団分布地）_3", "整列番号,種名,重要種,特定外来生物,年齢,個体数,同定手段,巣の数,備考"},
@@ -220,7 +227,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 79);
+    EXPECT_EQ(checked, 2 * 85);
 }
 
 // The copy step over one member (the stations of the base map): the project's
