@@ -315,3 +315,14 @@ SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 1;
 
 CREATE VIEW Q_鳥類_調査位置図（ダム湖以外） AS
 SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 2;
+
+-- The project's colonies with the names their multi-year list prints: the
+-- section (T_区間設定), the bank (左右岸マスタ) and the vegetation class
+-- (植生基本分類マスタ); a colony has no dam-lake area.
+CREATE VIEW Q_鳥類_集団分布地一覧表 AS
+SELECT C.分布ID, C.業務コード, C.整列番号, C.河川コード, C.河川名, C.箇所番号, C.調査対象, C.距離1, C.距離2, C.左右岸コード,
+       C.左右岸その他, C.植生区分コード, C.聞き取り情報, C.聞き取り状況, C.文献情報, C.文献状況, C.河川環境縦断区分,
+       K.環境区分 AS 河川環境縦断区分名, Null AS ダム湖環境エリア区分名, B.左右岸 AS 左右岸, V.植生基本分類名 AS 植生区分名
+FROM ((T_鳥類集団分布地一覧表 AS C LEFT JOIN T_区間設定 AS K ON (K.業務コード = C.業務コード AND K.区分コード = C.河川環境縦断区分))
+     LEFT JOIN 左右岸マスタ AS B ON B.左右岸コード = C.左右岸コード)
+     LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = C.植生区分コード;

@@ -947,3 +947,49 @@ CREATE TABLE "T_鳥類_調査位置図（ダム湖）" (
 );
 CREATE INDEX "IX_鳥類_調査位置図（ダム湖）" ON "T_鳥類_調査位置図（ダム湖）" ("業務コード", "出力順");
 
+-- ---------------------------------------------------------------------------
+-- The colony multi-year list (集団分布地経年確認状況一覧表): _1 the colonies
+-- (出力順 the colony's 分布ID, No their place in 整列番号 order), _2 the years
+-- of the survey information in ascending order (横出力順), _3 one cell per
+-- colony and year (出力順 the colony's 整理番号 = 分布ID).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分名" TEXT(255),
+    "ダム湖環境エリア区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "主な種類と利用形態" LONGTEXT,
+    "縦断距離" TEXT(50),
+    "左右岸コード" SMALLINT,
+    "左右岸" TEXT(255),
+    "位置その他" TEXT(50),
+    "植生区分コード" INTEGER,
+    "植生区分名" TEXT(255),
+    "聞き取り情報" TEXT(1),
+    "文献情報" TEXT(1),
+    "聞き取り状況" LONGTEXT,
+    "文献状況" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_1" ON "T_鳥類_集団分布地経年確認状況一覧表_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度" INTEGER
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_2" ON "T_鳥類_集団分布地経年確認状況一覧表_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度" INTEGER,
+    "情報の有無" TEXT(1),
+    "状況" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_3" ON "T_鳥類_集団分布地経年確認状況一覧表_3" ("業務コード", "出力順");

@@ -4,6 +4,7 @@
 #include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/birds/BirdColonyTables.h"
 #include "aggregation/birds/BirdFieldRecordSheets.h"
 #include "aggregation/birds/BirdMapsAndSpotLists.h"
 #include "aggregation/benthic/BenthicSheets.h"
@@ -272,7 +273,7 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
         pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
         memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),
-        pendingStep(39, E::Both, "Hensyu_Cyo_SyudanKeinen", "T_鳥類_集団分布地経年確認状況一覧表"),
+        step(39, E::Both, "Hensyu_Cyo_SyudanKeinen", byCode(Hensyu_Cyo_SyudanKeinen)),
     };
 }
 
