@@ -13,15 +13,6 @@ namespace insect_field_sheets {
 
 QString textOf(const Value& v) { return v.isNullOrEmpty() ? QString() : vb::CStr(v); }
 
-// The distance of a district: from km～to km, from km alone; "" when the
-// first distance is missing.
-QString kmText(const Value& first, const Value& second)
-{
-    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
-    const float to = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
-    return FormatSyuKmRange(vb::CSng(first), to, QString());
-}
-
 }  // namespace insect_field_sheets
 
 namespace ifs = insect_field_sheets;
@@ -62,7 +53,7 @@ int Hensyu_Kon_Genticyosa_2(int32_t code)
                                   ApplySheetFieldRule(SheetFieldRule::DateRange, src, dst);
                                   ApplySheetFieldRule(SheetFieldRule::ComprehensiveMark, src, dst);
                                   dst.Fields(QStringLiteral("距 離")) =
-                                      Value(ifs::kmText(src.Fields(QStringLiteral("距離１")).Value(), src.Fields(QStringLiteral("距離２")).Value()));
+                                      Value(KmRangeText(src.Fields(QStringLiteral("距離１")).Value(), src.Fields(QStringLiteral("距離２")).Value()));
                                   ApplySheetFieldRule(SheetFieldRule::Gradient, src, dst);
                               });
 }

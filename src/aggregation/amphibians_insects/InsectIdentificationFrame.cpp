@@ -62,18 +62,7 @@ int Hensyu_Kon_DoteiKekka_4(int32_t code, const QString& table, DoteiSheetList& 
     const QString tag = QStringLiteral("Hensyu_Kon_DoteiKekka_4");
     RecordsetPtr rs;
     try {
-        QString sql;
-        try {
-            if (!AppDb.OutputDb) throw VbError(3078, table);
-            sql = SheetSourceStatement(*AppDb.OutputDb, table, false, QString(), code).sql;
-        } catch (const VbError&) {
-            LogHensyuOpenFailure(table, tag);
-            return -1;
-        }
-        if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDefault, {Value(code)})) {
-            LogHensyuOpenFailure(table, tag);
-            return -1;
-        }
+        if (!OpenHensyuTarget(code, table, rs, tag)) return -1;
         long progress = 0;
         for (size_t k = 0; k < sheets.size(); ++k) {
             const DoteiSheet& sheet = sheets[k];

@@ -58,23 +58,6 @@ bool openQuery(const QString& query, const QString& extra, const QString& order,
     return true;
 }
 
-bool openTarget(const QString& table, int32_t code, RecordsetPtr& rs, const QString& tag)
-{
-    QString sql;
-    try {
-        if (!AppDb.OutputDb) throw VbError(3078, table);
-        sql = QStringLiteral("SELECT * FROM [") + AppDb.OutputDb->CheckedTableName(table) + QStringLiteral("] WHERE 業務コード = ?");
-    } catch (const VbError&) {
-        LogHensyuOpenFailure(table, tag);
-        return false;
-    }
-    if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDefault, {Value(code)})) {
-        LogHensyuOpenFailure(table, tag);
-        return false;
-    }
-    return true;
-}
-
 // Runs a part's body with its recordsets closed on every way out; an error
 // gives the box under the part's name and -1.
 template <typename Body>
@@ -134,7 +117,7 @@ int Hensyu_Kon_DoteiKekka_1(int32_t code, const QString& table, DoteiSheetList& 
     const QString query = QStringLiteral("Q_昆虫_同定結果記録票_1");
     sheets.clear();
     RecordsetPtr target, source;
-    if (!iir::openTarget(table, code, target, tag)) return -1;
+    if (!OpenHensyuTarget(code, table, target, tag)) return -1;
     if (!iir::openQuery(query, QString(), QStringLiteral("調査地区, 調査回"), code, source, tag)) {
         CloseRecordset(target);
         return -1;
@@ -168,7 +151,7 @@ int Hensyu_Kon_DoteiKekka_2(int32_t code, const QString& table, DoteiSheetList& 
     const QString tag = QStringLiteral("Hensyu_Kon_DoteiKekka_2");
     const QString query = QStringLiteral("Q_昆虫_同定結果記録票_2");
     RecordsetPtr target, source;
-    if (!iir::openTarget(table, code, target, tag)) return -1;
+    if (!OpenHensyuTarget(code, table, target, tag)) return -1;
     if (!iir::openQuery(query, QString(), QStringLiteral("調査地区, 調査回, 採集方法コード, 群落コード"), code, source, tag)) {
         CloseRecordset(target);
         return -1;
@@ -228,7 +211,7 @@ int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& 
     const QString tag = QStringLiteral("Hensyu_Kon_DoteiKekka_3");
     const QString query = QStringLiteral("Q_昆虫_同定結果記録票_3");
     RecordsetPtr target, source;
-    if (!iir::openTarget(table, code, target, tag)) return -1;
+    if (!OpenHensyuTarget(code, table, target, tag)) return -1;
     if (!iir::openQuery(query, QStringLiteral("AND 目録階層コード IS NOT NULL"),
                         QStringLiteral("調査地区, 調査回, 目録階層コード, 種コード, 入力順2"), code, source, tag)) {
         CloseRecordset(target);

@@ -27,18 +27,7 @@ int appendRows(int32_t code, const QString& table, const QString& tag, const QSt
                const std::function<void(Recordset& src, Recordset& dst, int32_t n)>& write)
 {
     RecordsetPtr target, source;
-    QString targetSql;
-    try {
-        if (!AppDb.OutputDb) throw VbError(3078, table);
-        targetSql = QStringLiteral("SELECT * FROM [") + AppDb.OutputDb->CheckedTableName(table) + QStringLiteral("] WHERE 業務コード = ?");
-    } catch (const VbError&) {
-        LogHensyuOpenFailure(table, tag);
-        return -1;
-    }
-    if (!OpenRecordsetDb(AppDb.OutputDb, table, target, targetSql, true, kRsDefault, {Value(code)})) {
-        LogHensyuOpenFailure(table, tag);
-        return -1;
-    }
+    if (!OpenHensyuTarget(code, table, target, tag)) return -1;
     if (!AppDb.SyukeiDb || !OpenRecordsetDb(AppDb.SyukeiDb, sourceName, source, sourceSql, true, kRsReadOnly, {Value(code)})) {
         LogHensyuOpenFailure(sourceName, tag);
         CloseRecordset(target);

@@ -14,14 +14,6 @@ namespace bird_maps_and_spot_lists {
 
 using R = SheetFieldRule;
 
-// 縦断距離 of a colony: from km～to km, or from km; "" without a first distance.
-QString alongRiverText(const Value& first, const Value& second)
-{
-    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
-    const float to = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
-    return FormatSyuKmRange(vb::CSng(first), to, QString());
-}
-
 int spotMap(const char* member, int32_t code)
 {
     return RunSheetCopyMember(QString::fromUtf8(member), code, ProjectHeaderHook(HeaderForm::Dam),
@@ -58,7 +50,7 @@ int Hensyu_Cyo_CyosaItizu_SyudanBunpu(int32_t code)
     return RunSheetCopyMember(QStringLiteral("Hensyu_Cyo_CyosaItizu_SyudanBunpu"), code,
                               ChainRowHooks(ProjectHeaderHook(HeaderForm::Dam), [](Recordset& src, Recordset& dst, long) {
                                   dst.Fields(QStringLiteral("利用形態")) = Value(BirdColonyUseText(src));
-                                  dst.Fields(QStringLiteral("縦断距離")) = Value(bms::alongRiverText(src.Fields(QStringLiteral("距離1")).Value(),
+                                  dst.Fields(QStringLiteral("縦断距離")) = Value(KmRangeText(src.Fields(QStringLiteral("距離1")).Value(),
                                                                                                    src.Fields(QStringLiteral("距離2")).Value()));
                               }));
 }

@@ -147,6 +147,13 @@ QString DistanceRangeText(const Value& first, const Value& second)
     return FormatSyuValueRange(vb::CSng(first), high, QString());
 }
 
+QString KmRangeText(const Value& first, const Value& second)
+{
+    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
+    const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
+    return FormatSyuKmRange(vb::CSng(first), high, QString());
+}
+
 QString CoverText(const Value& v, bool& ok)
 {
     ok = true;

@@ -69,6 +69,9 @@ QString CelsiusText(const Value& v);
 QString DateRangeText(const Value& first, const Value& second);
 // The distance range: "" when the first distance is Null.
 QString DistanceRangeText(const Value& first, const Value& second);
+// The distance range in km ("10.2km～11km", "10.2km"): "" when the first
+// distance is Null.
+QString KmRangeText(const Value& first, const Value& second);
 // A cover value as the sheet shows it: "" (Null, empty, 0 or less), "+"
 // (the text "+" or above 0 below 10) or the value. ok is false for a
 // value neither number nor "+".

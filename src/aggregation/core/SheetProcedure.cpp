@@ -67,6 +67,23 @@ bool ShowHensyuProgress(const QString& table, long count, long period)
     return !ProgressCancelled;
 }
 
+bool OpenHensyuTarget(int32_t code, const QString& table, RecordsetPtr& rs, const QString& tag)
+{
+    QString sql;
+    try {
+        if (!AppDb.OutputDb) throw DbError(kJetObjectClosed, QStringLiteral("出力DBが開かれていません。"));
+        sql = QStringLiteral("SELECT * FROM ") + bracket(AppDb.OutputDb->CheckedTableName(table)) + QStringLiteral(" WHERE 業務コード = ?");
+    } catch (const VbError&) {
+        LogHensyuOpenFailure(table, tag);
+        return false;
+    }
+    if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDefault, {Value(code)})) {
+        LogHensyuOpenFailure(table, tag);
+        return false;
+    }
+    return true;
+}
+
 int Hensyu_DeleteTable(int32_t code, const QString& table)
 {
     try {
