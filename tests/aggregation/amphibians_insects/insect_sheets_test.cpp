@@ -180,6 +180,29 @@ TEST_P(InsectSheetsTest, NoSheetsAndTooManyMethods)
     EXPECT_EQ(snapshot({QStringLiteral("T_昆虫_")}), before);
 }
 
+// A taxon in the 801st column of a sheet (ten methods in 81 communities
+// each): a box naming the district and round, -1.
+TEST_P(InsectSheetsTest, AColumnPastTheLastCountedOne)
+{
+    ASSERT_EQ(collect(), 1);
+    for (int m = 1; m <= 10; ++m) {
+        QStringList values;
+        SqlParams params;
+        for (int c = 1; c <= 81; ++c) {
+            values << QStringLiteral("(?, 2, 1, ?, ?, ?)");
+            params.insert(params.end(), {Value(project.code), Value(1000 + (m - 1) * 81 + c), Value(m), Value(c)});
+        }
+        agg().Execute(QStringLiteral("INSERT INTO T_昆虫採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード, 群落コード) VALUES ") + values.join(u','),
+                      params);
+    }
+    addResult("アキアカネ", 2, 1, 1000 + 9 * 81 + 72, Value(1), QString(), 1);  // method 10, community 72: column 801
+    ScriptedMessages boxes;
+    EXPECT_EQ(edit(), -1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("調査地区 2、調査回 1の列が800を超えています"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("<Hensyu_Kon_DoteiKekka_3>"))) << boxes.last().text.toStdString();
+}
+
 TEST(InsectRecordTexts, DatesLabelsRemarksAndTemperatures)
 {
     const Value first(QDateTime(QDate(2016, 7, 5), QTime())), other(QDateTime(QDate(2016, 7, 8), QTime()));
