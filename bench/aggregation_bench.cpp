@@ -1505,6 +1505,79 @@ const QStringList& linkedSourceViews()
                             "R.種コード, R.種名, %1 = '1' AS 重要種, %2 = '1' AS 特定外来生物, ifnull(R.個体数, 0) AS 個体数, R.河川名, R.距離1 AS 距離 "
                             "FROM agg.T_鳥類移動 AS R")
                  .arg(important, alien.arg(QString()));
+        // the field sheets and maps of insects and birds
+        const auto pad = [](const QString& c) {
+            return QStringLiteral("CASE WHEN length(%1) = 5 THEN %1 || ':00' ELSE %1 END").arg(c);
+        };
+        const auto flag = [](const char* c, const char* t) {
+            return QStringLiteral("CASE WHEN ifnull(R.%1, 0) <> 0 THEN '%2' ELSE '' END").arg(QString::fromUtf8(c), QString::fromUtf8(t));
+        };
+        v << QStringLiteral("CREATE TEMP VIEW Q_昆虫_現地調査票_3 AS SELECT C.業務コード, C.調査地区, C.調査回, C.採集番号, C.採集方法コード, C.採集方法, "
+                            "C.箇所番号, C.調査年月日1, C.調査年月日2, C.調査時刻1, C.調査時刻2, ifnull(C.備考, '') AS 状況備考, "
+                            "ifnull(V.植生基本分類名, '') AS 設置環境, C.回収個数 FROM agg.T_昆虫採集 AS C LEFT JOIN mas.植生基本分類マスタ AS V "
+                            "ON V.植生基本分類コード = C.群落コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_鳥類_現地調査票_種 AS SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.入力順2, R.入力順2 AS 整列番号, "
+                            "R.目録階層コード, R.種コード, R.種名, %1 AS 重要種, %2 AS 特定外来生物, ifnull(R.個体数, 0) AS 個体数, R.[200m超], R.観察時間, "
+                            "R.観察時間外, R.重複個体, R.巣の数, R.備考, ifnull(A.年齢, '') AS 年齢, ifnull(P.調査箇所S, '') AS 調査箇所, "
+                            "ifnull(K.確認位置区分, '') AS 確認位置, substr(%3 || %4 || %5 || %6, 2) AS 同定手段, ifnull(B1.繁殖行動, '') AS 鳥類繁殖行動, "
+                            "ifnull(B2.繁殖行動, '') AS 鳥類繁殖行動2, ifnull(B3.繁殖行動, '') AS 鳥類繁殖行動3, D.方法コード AS 地区方法コード, "
+                            "D.区分 AS 地区区分 FROM agg.T_鳥類結果 AS R JOIN agg.T_鳥類地区 AS D ON D.業務コード = R.業務コード AND D.調査地区 = R.調査地区 "
+                            "LEFT JOIN mas.鳥類年齢マスタ AS A ON A.年齢コード = R.年齢コード LEFT JOIN mas.調査箇所区分マスタ AS P ON P.箇所コード = "
+                            "R.調査箇所コード LEFT JOIN mas.確認位置区分マスタ AS K ON K.確認位置コード = R.確認位置コード LEFT JOIN mas.鳥類繁殖行動マスタ AS B1 "
+                            "ON B1.繁殖行動コード = R.繁殖行動コード LEFT JOIN mas.鳥類繁殖行動マスタ AS B2 ON B2.繁殖行動コード = R.繁殖行動コード2 "
+                            "LEFT JOIN mas.鳥類繁殖行動マスタ AS B3 ON B3.繁殖行動コード = R.繁殖行動コード3")
+                 .arg(important, alien.arg(QString()), flag("同定手段1", ",V"), flag("同定手段2", ",S"), flag("同定手段3", ",C"), flag("同定手段4", ",他"));
+        for (const auto& [name, where] : std::vector<std::pair<const char*, const char*>>{
+                 {"Q_鳥類_現地調査票（スポットセンサス法）_3", "地区方法コード = 1"}, {"Q_鳥類_現地調査票（集団分布地）_3", "地区方法コード = 2"},
+                 {"Q_鳥類_現地調査票（ダム湖）_4", "地区区分 = 1"}, {"Q_鳥類_現地調査票（ダム湖以外）_4", "地区区分 = 2"},
+                 {"Q_鳥類_現地調査票（集団分布地）_ダム湖_4", "地区区分 = 3"}})
+            v << QStringLiteral("CREATE TEMP VIEW [%1] AS SELECT * FROM Q_鳥類_現地調査票_種 WHERE %2").arg(QString::fromUtf8(name), QString::fromUtf8(where));
+        v << QStringLiteral("CREATE TEMP VIEW Q_鳥類_集団分布地_利用形態 AS SELECT D.業務コード, D.調査地区, D.地区番号, D.地区名, D.方法コード, D.区分, "
+                            "D.主な種類, D.干潟の広さ, "
+                            "CASE WHEN ifnull(D.集団繁殖地, 0) <> 0 THEN ifnull((SELECT U.鳥類利用形態区分 FROM mas.鳥類利用形態区分コード AS U "
+                            "WHERE U.鳥類利用形態区分コード = 1), '') ELSE '' END AS 利用形態1, "
+"CASE WHEN ifnull(D.集団ねぐら, 0) <> 0 THEN ifnull((SELECT U.鳥類利用形態区分 FROM mas.鳥類利用形態区分コード AS U "
+                            "WHERE U.鳥類利用形態区分コード = 2), '') ELSE '' END AS 利用形態2, "
+"CASE WHEN ifnull(D.集団越冬地, 0) <> 0 THEN ifnull((SELECT U.鳥類利用形態区分 FROM mas.鳥類利用形態区分コード AS U "
+                            "WHERE U.鳥類利用形態区分コード = 3), '') ELSE '' END AS 利用形態3, "
+"CASE WHEN ifnull(D.集団中継地, 0) <> 0 THEN ifnull((SELECT U.鳥類利用形態区分 FROM mas.鳥類利用形態区分コード AS U "
+                            "WHERE U.鳥類利用形態区分コード = 4), '') ELSE '' END AS 利用形態4, "
+"CASE WHEN ifnull(D.集団採餌場, 0) <> 0 THEN ifnull((SELECT U.鳥類利用形態区分 FROM mas.鳥類利用形態区分コード AS U "
+                            "WHERE U.鳥類利用形態区分コード = 5), '') ELSE '' END AS 利用形態5, "
+                            "CASE WHEN ifnull(D.その他, 0) <> 0 THEN CASE WHEN ifnull(D.利用形態その他, '') = '' THEN 'その他' ELSE D.利用形態その他 END "
+                            "ELSE '' END AS 利用形態6, D.調査環境1, D.調査環境2, D.調査環境3, D.調査環境4, D.調査環境5, D.調査環境6, D.調査環境7, D.調査環境8, D.調査環境9, D.調査環境10, D.調査環境11, D.調査環境12, D.調査環境13, D.調査環境14, D.調査環境15, D.調査環境16, D.調査環境17, D.調査環境18 FROM agg.T_鳥類地区 AS D")
+          << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_現地調査票（集団分布地）_2] AS SELECT R.業務コード, R.調査地区, R.調査回, R.季節, NULLIF(R.天候コード, -1) "
+                            "AS 天候コード, R.天候, R.天候その他, R.風力, (SELECT min(S.箇所番号) FROM agg.T_鳥類箇所 AS S WHERE S.業務コード = R.業務コード "
+                            "AND S.調査地区 = R.調査地区 AND S.調査回 = R.調査回) AS 箇所番号, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, "
+                            "U.利用形態5, U.利用形態6, R.調査年月日1 AS 調査年月日, %1 AS 調査時刻1, %2 AS 調査時刻2, R.干潟の広さ, R.特記事項 "
+                            "FROM agg.T_鳥類回 AS R JOIN Q_鳥類_集団分布地_利用形態 AS U ON U.業務コード = R.業務コード AND U.調査地区 = R.調査地区 "
+                            "WHERE U.方法コード = 2")
+                 .arg(pad(QStringLiteral("R.調査時刻1")), pad(QStringLiteral("R.調査時刻2")))
+          << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_現地調査票（集団分布地）_ダム湖_1] AS SELECT * FROM Q_鳥類_集団分布地_利用形態 WHERE 区分 = 3")
+          << QStringLiteral("CREATE TEMP VIEW Q_鳥類_集団分布地調査の調査箇所一覧表 AS SELECT D.業務コード, ifnull((SELECT min(V.整列番号) FROM "
+                            "agg.T_調査対象河川流域 AS V WHERE V.業務コード = D.業務コード AND V.河川コード = D.河川コード), 0) AS 整列番号, D.調査地区, "
+                            "D.河川コード, D.河川名, D.河川環境縦断区分, K.環境区分 AS 河川環境縦断区分名, D.地区番号 AS 箇所番号, D.距離1, D.距離2, "
+                            "ifnull(D.左右岸, '') AS 左右岸, D.位置その他 AS 左右岸その他, NULLIF(D.左右岸コード, -1) AS 左右岸コード, D.横断方向位置, "
+                            "U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6, "
+                            "CASE WHEN EXISTS (SELECT 1 FROM agg.T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 1) "
+                            "THEN '○' ELSE '' END AS 時期1, " "CASE WHEN EXISTS (SELECT 1 FROM agg.T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 2) "
+                            "THEN '○' ELSE '' END AS 時期2, " "CASE WHEN EXISTS (SELECT 1 FROM agg.T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 3) "
+                            "THEN '○' ELSE '' END AS 時期3, " "CASE WHEN EXISTS (SELECT 1 FROM agg.T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 4) "
+                            "THEN '○' ELSE '' END AS 時期4, " "CASE WHEN EXISTS (SELECT 1 FROM agg.T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 5) "
+                            "THEN '○' ELSE '' END AS 時期5, "
+                            "D.備考 FROM agg.T_鳥類地区 AS D JOIN Q_鳥類_集団分布地_利用形態 AS U ON U.業務コード = D.業務コード AND U.調査地区 = D.調査地区 "
+                            "LEFT JOIN agg.T_区間設定 AS K ON K.業務コード = D.業務コード AND K.区分コード = D.河川環境縦断区分 WHERE D.方法コード = 2 OR D.区分 = 3")
+          << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_調査位置図（集団分布地）] AS SELECT D.業務コード, D.調査地区, S.調査回, D.地区番号, D.地区名, D.距離1, "
+                            "D.距離2, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6 FROM agg.T_鳥類地区 AS D "
+                            "JOIN Q_鳥類_集団分布地_利用形態 AS U ON U.業務コード = D.業務コード AND U.調査地区 = D.調査地区 LEFT JOIN agg.T_鳥類回 AS S "
+                            "ON S.業務コード = D.業務コード AND S.調査地区 = D.調査地区 WHERE D.区分 = 3")
+          << QStringLiteral("CREATE TEMP VIEW Q_鳥類_調査位置図_箇所 AS SELECT S.業務コード, S.調査地区, S.調査回, S.箇所番号, D.地区番号, D.地区名, D.区分, "
+                            "S.調査年月日1, S.調査年月日2, %1 AS 調査開始時刻, %2 AS 調査終了時刻, NULLIF(S.天候コード, -1) AS 天候コード, S.天候, "
+                            "S.天候その他, NULLIF(S.風の状況コード, -1) AS 風の状況コード, S.風の状況, S.風の状況その他, S.気温 FROM agg.T_鳥類箇所 AS S "
+                            "JOIN agg.T_鳥類地区 AS D ON D.業務コード = S.業務コード AND D.調査地区 = S.調査地区")
+                 .arg(pad(QStringLiteral("S.調査時刻1")), pad(QStringLiteral("S.調査時刻2")))
+          << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_調査位置図（ダム湖）] AS SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 1")
+          << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_調査位置図（ダム湖以外）] AS SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 2");
         return v;
     }();
     return views;

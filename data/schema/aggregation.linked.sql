@@ -182,3 +182,147 @@ SELECT R.業務コード, Nz(R.入力順3, 0) AS 整列番号, R.入力順2 AS N
        IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, Nz(R.個体数, 0) AS 個体数, R.河川コード, R.河川名,
        R.距離1 AS 距離, R.左右岸, R.季節 AS 時期, R.調査年月日1 AS 調査年月日, R.行動環境区分, R.同定者氏名, R.同定者所属
 FROM T_鳥類移動 AS R;
+
+-- Insect field survey sheet 3: the collections of each round with the class
+-- name of their community (植生基本分類マスタ) as 設置環境 and their remark as
+-- 状況備考 ('' when none).
+CREATE VIEW Q_昆虫_現地調査票_3 AS
+SELECT C.業務コード, C.調査地区, C.調査回, C.採集番号, C.採集方法コード, C.採集方法, C.箇所番号, C.調査年月日1, C.調査年月日2,
+       C.調査時刻1, C.調査時刻2, Nz(C.備考, '') AS 状況備考, Nz(V.植生基本分類名, '') AS 設置環境, C.回収個数
+FROM T_昆虫採集 AS C LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = C.群落コード;
+
+-- Insect identification records, columns: the distinct method and community
+-- of each round's collections (0 when none was chosen) with the community's
+-- class name as 設置環境.
+CREATE VIEW Q_昆虫_同定結果記録票_2 AS
+SELECT K.業務コード, K.調査地区, K.調査回, K.採集方法コード, K.群落コード, Nz(V.植生基本分類名, '') AS 設置環境
+FROM (SELECT DISTINCT C.業務コード, C.調査地区, C.調査回, IIf(Nz(C.採集方法コード, 0) < 0, 0, Nz(C.採集方法コード, 0)) AS 採集方法コード,
+             IIf(Nz(C.群落コード, 0) < 0, 0, Nz(C.群落コード, 0)) AS 群落コード
+      FROM T_昆虫採集 AS C) AS K
+LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = K.群落コード;
+
+-- ---------------------------------------------------------------------------
+-- Bird field record sheets: the result rows of each census with the names of
+-- their breeding behaviours, age, census place and position ('' when none),
+-- the identification means as "V,S,C,他", 整列番号 the entry order and the
+-- marks of an important species ("1"/"0") and a specified alien ("1"/"");
+-- the colony districts with their uses as names (the sixth the free text, or
+-- "その他").
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_鳥類_現地調査票_種 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.入力順2, R.入力順2 AS 整列番号, R.目録階層コード, R.種コード, R.種名,
+       IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
+                   AND J.種コード = R.種コード), '1', '0') AS 重要種,
+       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
+                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '') AS 特定外来生物,
+       Nz(R.個体数, 0) AS 個体数, R.[200m超], R.観察時間, R.観察時間外, R.重複個体, R.巣の数, R.備考,
+       Nz(A.年齢, '') AS 年齢, Nz(P.調査箇所S, '') AS 調査箇所, Nz(K.確認位置区分, '') AS 確認位置,
+       Mid(IIf(Nz(R.同定手段1, 0) <> 0, ',V', '') & IIf(Nz(R.同定手段2, 0) <> 0, ',S', '') & IIf(Nz(R.同定手段3, 0) <> 0, ',C', '')
+           & IIf(Nz(R.同定手段4, 0) <> 0, ',他', ''), 2) AS 同定手段,
+       Nz(B1.繁殖行動, '') AS 鳥類繁殖行動, Nz(B2.繁殖行動, '') AS 鳥類繁殖行動2, Nz(B3.繁殖行動, '') AS 鳥類繁殖行動3,
+       D.方法コード AS 地区方法コード, D.区分 AS 地区区分
+FROM (((((((T_鳥類結果 AS R INNER JOIN T_鳥類地区 AS D ON (D.業務コード = R.業務コード AND D.調査地区 = R.調査地区))
+     LEFT JOIN 鳥類年齢マスタ AS A ON A.年齢コード = R.年齢コード)
+     LEFT JOIN 調査箇所区分マスタ AS P ON P.箇所コード = R.調査箇所コード)
+     LEFT JOIN 確認位置区分マスタ AS K ON K.確認位置コード = R.確認位置コード)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B1 ON B1.繁殖行動コード = R.繁殖行動コード)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B2 ON B2.繁殖行動コード = R.繁殖行動コード2)
+     LEFT JOIN 鳥類繁殖行動マスタ AS B3 ON B3.繁殖行動コード = R.繁殖行動コード3);
+
+CREATE VIEW Q_鳥類_現地調査票（スポットセンサス法）_3 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区方法コード = 1;
+
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_3 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区方法コード = 2;
+
+CREATE VIEW Q_鳥類_現地調査票（ダム湖）_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 1;
+
+CREATE VIEW Q_鳥類_現地調査票（ダム湖以外）_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 2;
+
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_ダム湖_4 AS
+SELECT * FROM Q_鳥類_現地調査票_種 WHERE 地区区分 = 3;
+
+-- The colony districts with their six uses by name ('' when not used).
+CREATE VIEW Q_鳥類_集団分布地_利用形態 AS
+SELECT D.業務コード, D.調査地区, D.地区番号, D.地区名, D.方法コード, D.区分, D.主な種類, D.干潟の広さ,
+       IIf(Nz(D.集団繁殖地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 1), ''), '') AS 利用形態1,
+       IIf(Nz(D.集団ねぐら, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 2), ''), '') AS 利用形態2,
+       IIf(Nz(D.集団越冬地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 3), ''), '') AS 利用形態3,
+       IIf(Nz(D.集団中継地, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 4), ''), '') AS 利用形態4,
+       IIf(Nz(D.集団採餌場, 0) <> 0, Nz((SELECT U.鳥類利用形態区分 FROM 鳥類利用形態区分コード AS U WHERE U.鳥類利用形態区分コード = 5), ''), '') AS 利用形態5,
+       IIf(Nz(D.その他, 0) <> 0, IIf(Nz(D.利用形態その他, '') = '', 'その他', D.利用形態その他), '') AS 利用形態6,
+       D.調査環境1, D.調査環境2, D.調査環境3, D.調査環境4, D.調査環境5, D.調査環境6, D.調査環境7, D.調査環境8, D.調査環境9,
+       D.調査環境10, D.調査環境11, D.調査環境12, D.調査環境13, D.調査環境14, D.調査環境15, D.調査環境16, D.調査環境17, D.調査環境18
+FROM T_鳥類地区 AS D;
+
+-- River edition: the colony rounds with their district's uses and main species.
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_2 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.季節, IIf(R.天候コード = -1, Null, R.天候コード) AS 天候コード, R.天候, R.天候その他, R.風力,
+       (SELECT Min(S.箇所番号) FROM T_鳥類箇所 AS S WHERE S.業務コード = R.業務コード AND S.調査地区 = R.調査地区
+        AND S.調査回 = R.調査回) AS 箇所番号,
+       U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6,
+       R.調査年月日1 AS 調査年月日, IIf(Len(R.調査時刻1) = 5, R.調査時刻1 & ':00', R.調査時刻1) AS 調査時刻1,
+       IIf(Len(R.調査時刻2) = 5, R.調査時刻2 & ':00', R.調査時刻2) AS 調査時刻2, R.干潟の広さ, R.特記事項
+FROM T_鳥類回 AS R INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = R.業務コード AND U.調査地区 = R.調査地区)
+WHERE U.方法コード = 2;
+
+-- Dam edition: the colony districts.
+CREATE VIEW Q_鳥類_現地調査票（集団分布地）_ダム湖_1 AS
+SELECT * FROM Q_鳥類_集団分布地_利用形態 WHERE 区分 = 3;
+
+-- The colony-survey spot list: the colony districts (river 方法コード 2, dam
+-- 区分 3) with their river's place in the project's river list (整列番号),
+-- the section's name, the bank, their uses and "○" in 時期n when the district
+-- has round n.
+CREATE VIEW Q_鳥類_集団分布地調査の調査箇所一覧表 AS
+SELECT D.業務コード, Nz((SELECT Min(V.整列番号) FROM T_調査対象河川流域 AS V WHERE V.業務コード = D.業務コード
+                        AND V.河川コード = D.河川コード), 0) AS 整列番号,
+       D.調査地区, D.河川コード, D.河川名, D.河川環境縦断区分, K.環境区分 AS 河川環境縦断区分名, D.地区番号 AS 箇所番号,
+       D.距離1, D.距離2, Nz(D.左右岸, '') AS 左右岸, D.位置その他 AS 左右岸その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード,
+       D.横断方向位置, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3, U.利用形態4, U.利用形態5, U.利用形態6,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 1), '○', '') AS 時期1,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 2), '○', '') AS 時期2,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 3), '○', '') AS 時期3,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 4), '○', '') AS 時期4,
+       IIf(Exists (SELECT 1 FROM T_鳥類回 AS R WHERE R.業務コード = D.業務コード AND R.調査地区 = D.調査地区 AND R.調査回 = 5), '○', '') AS 時期5,
+       D.備考
+FROM (T_鳥類地区 AS D INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = D.業務コード AND U.調査地区 = D.調査地区))
+     LEFT JOIN T_区間設定 AS K ON (K.業務コード = D.業務コード AND K.区分コード = D.河川環境縦断区分)
+WHERE D.方法コード = 2 OR D.区分 = 3;
+
+-- Dam edition, the survey location maps: the colony districts with their
+-- uses and distances, the lake's and the other sites' districts with each
+-- spot's dates, times ("hh:mm:ss"), weather, wind and air temperature.
+CREATE VIEW Q_鳥類_調査位置図（集団分布地） AS
+SELECT D.業務コード, D.調査地区, S.調査回, D.地区番号, D.地区名, D.距離1, D.距離2, U.主な種類, U.利用形態1, U.利用形態2, U.利用形態3,
+       U.利用形態4, U.利用形態5, U.利用形態6
+FROM (T_鳥類地区 AS D INNER JOIN Q_鳥類_集団分布地_利用形態 AS U ON (U.業務コード = D.業務コード AND U.調査地区 = D.調査地区))
+     LEFT JOIN T_鳥類回 AS S ON (S.業務コード = D.業務コード AND S.調査地区 = D.調査地区)
+WHERE D.区分 = 3;
+
+CREATE VIEW Q_鳥類_調査位置図_箇所 AS
+SELECT S.業務コード, S.調査地区, S.調査回, S.箇所番号, D.地区番号, D.地区名, D.区分, S.調査年月日1, S.調査年月日2,
+       IIf(Len(S.調査時刻1) = 5, S.調査時刻1 & ':00', S.調査時刻1) AS 調査開始時刻,
+       IIf(Len(S.調査時刻2) = 5, S.調査時刻2 & ':00', S.調査時刻2) AS 調査終了時刻,
+       IIf(S.天候コード = -1, Null, S.天候コード) AS 天候コード, S.天候, S.天候その他,
+       IIf(S.風の状況コード = -1, Null, S.風の状況コード) AS 風の状況コード, S.風の状況, S.風の状況その他, S.気温
+FROM T_鳥類箇所 AS S INNER JOIN T_鳥類地区 AS D ON (D.業務コード = S.業務コード AND D.調査地区 = S.調査地区);
+
+CREATE VIEW Q_鳥類_調査位置図（ダム湖） AS
+SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 1;
+
+CREATE VIEW Q_鳥類_調査位置図（ダム湖以外） AS
+SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 2;
+
+-- The project's colonies with the names their multi-year list prints: the
+-- section (T_区間設定), the bank (左右岸マスタ) and the vegetation class
+-- (植生基本分類マスタ); a colony has no dam-lake area.
+CREATE VIEW Q_鳥類_集団分布地一覧表 AS
+SELECT C.分布ID, C.業務コード, C.整列番号, C.河川コード, C.河川名, C.箇所番号, C.調査対象, C.距離1, C.距離2, C.左右岸コード,
+       C.左右岸その他, C.植生区分コード, C.聞き取り情報, C.聞き取り状況, C.文献情報, C.文献状況, C.河川環境縦断区分,
+       K.環境区分 AS 河川環境縦断区分名, Null AS ダム湖環境エリア区分名, B.左右岸 AS 左右岸, V.植生基本分類名 AS 植生区分名
+FROM ((T_鳥類集団分布地一覧表 AS C LEFT JOIN T_区間設定 AS K ON (K.業務コード = C.業務コード AND K.区分コード = C.河川環境縦断区分))
+     LEFT JOIN 左右岸マスタ AS B ON B.左右岸コード = C.左右岸コード)
+     LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = C.植生区分コード;

@@ -653,3 +653,11 @@ FROM "T_鳥類地区" AS D;
 CREATE VIEW "Q_鳥類_調査実施状況一覧表_3" AS
 SELECT M."業務コード", M."整列番号", M."鳥類調査方法" AS "調査方法", M."機器" AS "構造", M."地区番号", M."調査回", M."特記事項"
 FROM "T_鳥類使用調査機器一覧" AS M;
+
+-- River edition, the location maps: the project's map pictures of the
+-- districts (視野範囲) and of the colonies.
+CREATE VIEW "Q_鳥類_視野範囲の位置図" AS
+SELECT M."業務コード", M."ファイル名" FROM "T_調査地区位置図" AS M;
+
+CREATE VIEW "Q_鳥類_集団分布地の位置図" AS
+SELECT M."業務コード", M."ファイル名" FROM "T_集団分布地位置図" AS M;

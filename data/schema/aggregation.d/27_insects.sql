@@ -334,3 +334,41 @@ LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND
 CREATE VIEW "Q_昆虫_調査実施状況一覧表_3" AS
 SELECT M."業務コード", M."整列番号", M."採集方法", M."使用機材", M."規格", M."地区番号", M."調査回", M."特記事項"
 FROM "T_昆虫調査方法規格" AS M;
+
+-- ---------------------------------------------------------------------------
+-- Field survey sheet 2 and the identification records. Texts the sheets join
+-- or convert are '' never Null.
+-- ---------------------------------------------------------------------------
+
+-- Sheet 2, river form: each district's rounds with the district's distance,
+-- comprehensive-district flag and gradient.
+CREATE VIEW "Q_昆虫_現地調査票2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D."地区名", R."調査年月日1", R."調査年月日2",
+       D."総合調査地区", D."距離1", D."距離2", D."河床勾配"
+FROM "T_昆虫回" AS R
+JOIN "T_昆虫地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+-- Sheet 2, dam form: the rounds with their weather, wind and air temperature.
+CREATE VIEW "Q_昆虫_現地調査票2_ダム湖" AS
+SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D."地区名", R."調査年月日1", R."調査年月日2",
+       NULLIF(R."天候コード", -1) AS "天候コード", R."天候その他", R."天候", NULLIF(R."風の状況コード", -1) AS "風の状況コード",
+       R."風の状況その他", R."風の状況", R."気温"
+FROM "T_昆虫回" AS R
+JOIN "T_昆虫地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+-- Identification records, sheets: each district's rounds.
+CREATE VIEW "Q_昆虫_同定結果記録票_1" AS
+SELECT R."業務コード", R."調査地区", D."地区番号", D."地区名", R."調査回", R."調査年月日1", R."調査年月日2", R."特記事項"
+FROM "T_昆虫回" AS R
+JOIN "T_昆虫地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+-- Identification records, taxon rows: the results with their collection's
+-- method and community (0 when none was chosen), 個体数 never Null.
+CREATE VIEW "Q_昆虫_同定結果記録票_3" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."目録階層コード", R."種コード",
+       CASE WHEN C."採集方法コード" IS NULL OR C."採集方法コード" < 0 THEN 0 ELSE C."採集方法コード" END AS "採集方法コード",
+       CASE WHEN C."群落コード" IS NULL OR C."群落コード" < 0 THEN 0 ELSE C."群落コード" END AS "群落コード",
+       COALESCE(R."個体数", 0) AS "個体数", COALESCE(R."備考", '') AS "備考", R."入力順2", R."採集番号"
+FROM "T_昆虫結果" AS R
+LEFT JOIN "T_昆虫採集" AS C ON C."業務コード" = R."業務コード" AND C."調査地区" = R."調査地区" AND C."調査回" = R."調査回"
+                            AND C."採集番号" = R."採集番号";

@@ -674,3 +674,322 @@ CREATE TABLE "T_鳥類_調査実施状況一覧表_3" (
     "特記事項" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_鳥類_調査実施状況一覧表_3" ON "T_鳥類_調査実施状況一覧表_3" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Field record sheets with a joined column: the species rows of the spot
+-- census, the colony survey and the dam censuses (繁殖行動 the joined breeding
+-- behaviours), the colony rounds and districts (利用形態 the joined uses).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_現地記録票（スポットセンサス法）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "重要種" TEXT(10),
+    "特定外来生物" TEXT(10),
+    "200m超" YESNO DEFAULT 0,
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "観察時間外" YESNO DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地記録票（スポットセンサス法）_3" ON "T_鳥類_現地記録票（スポットセンサス法）_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255),
+    "天候コード" SMALLINT,
+    "天候" TEXT(255),
+    "天候その他" TEXT(255),
+    "風力" SMALLINT,
+    "箇所番号" INTEGER,
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "調査年月日" TEXT(10),
+    "調査時刻1" TEXT(8),
+    "調査時刻2" TEXT(8),
+    "干潟の広さ" TEXT(255),
+    "特記事項" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_2" ON "T_鳥類_現地記録票（集団分布地）_2" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地記録票（集団分布地）_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "重要種" TEXT(10),
+    "特定外来生物" TEXT(10),
+    "年齢" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "巣の数" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地記録票（集団分布地）_3" ON "T_鳥類_現地記録票（集団分布地）_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（ダム湖以外）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "調査箇所" TEXT(255),
+    "確認位置" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "観察時間" INTEGER,
+    "重複個体" INTEGER,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖以外）_4" ON "T_鳥類_現地調査票（ダム湖以外）_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（ダム湖）_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（ダム湖）_4" ON "T_鳥類_現地調査票（ダム湖）_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "干潟の広さ" TEXT(255),
+    "調査環境1" TEXT(255),
+    "調査環境2" TEXT(255),
+    "調査環境3" TEXT(255),
+    "調査環境4" TEXT(255),
+    "調査環境5" TEXT(255),
+    "調査環境6" TEXT(255),
+    "調査環境7" TEXT(255),
+    "調査環境8" TEXT(255),
+    "調査環境9" TEXT(255),
+    "調査環境10" TEXT(255),
+    "調査環境11" TEXT(255),
+    "調査環境12" TEXT(255),
+    "調査環境13" TEXT(255),
+    "調査環境14" TEXT(255),
+    "調査環境15" TEXT(255),
+    "調査環境16" TEXT(255),
+    "調査環境17" TEXT(255),
+    "調査環境18" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_1" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_現地調査票（集団分布地）_ダム湖_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "整列番号" INTEGER,
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "年齢" TEXT(255),
+    "同定手段" TEXT(50),
+    "繁殖行動" TEXT(255),
+    "巣の数" TEXT(255),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_現地調査票（集団分布地）_ダム湖_4" ON "T_鳥類_現地調査票（集団分布地）_ダム湖_4" ("業務コード", "出力順");
+
+
+-- ---------------------------------------------------------------------------
+-- Location maps and the colony-survey spot list: the river maps (the map
+-- pictures with the river-map header), the spot list (利用形態 joined,
+-- 時期1-時期5 "○"), the dam survey location maps (header, the colony's uses
+-- and 縦断距離, the spots' weather and time texts).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_視野範囲の位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等" TEXT(255),
+    "事務所等" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "ファイル名" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_視野範囲の位置図" ON "T_鳥類_視野範囲の位置図" ("業務コード", "出力順");
+
+CREATE TABLE "T_集団分布地の位置図" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等" TEXT(255),
+    "事務所等" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "ファイル名" TEXT(255)
+);
+CREATE INDEX "IX_集団分布地の位置図" ON "T_集団分布地の位置図" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_集団分布地調査の調査箇所一覧表" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "整列番号" INTEGER,
+    "調査地区" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分" INTEGER,
+    "河川環境縦断区分名" TEXT(255),
+    "箇所番号" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "左右岸" TEXT(255),
+    "左右岸その他" TEXT(255),
+    "左右岸コード" SMALLINT,
+    "横断方向位置" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "時期1" TEXT(1),
+    "時期2" TEXT(1),
+    "時期3" TEXT(1),
+    "時期4" TEXT(1),
+    "時期5" TEXT(1),
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_集団分布地調査の調査箇所一覧表" ON "T_鳥類_集団分布地調査の調査箇所一覧表" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（集団分布地）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "主な種類" TEXT(255),
+    "利用形態" TEXT(255),
+    "縦断距離" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_調査位置図（集団分布地）" ON "T_鳥類_調査位置図（集団分布地）" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（ダム湖以外）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "調査開始時刻" TEXT(10),
+    "調査終了時刻" TEXT(10),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_鳥類_調査位置図（ダム湖以外）" ON "T_鳥類_調査位置図（ダム湖以外）" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_調査位置図（ダム湖）" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "箇所番号" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "調査開始時刻" TEXT(10),
+    "調査終了時刻" TEXT(10),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_鳥類_調査位置図（ダム湖）" ON "T_鳥類_調査位置図（ダム湖）" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- The colony multi-year list (集団分布地経年確認状況一覧表): _1 the colonies
+-- (出力順 the colony's 分布ID, No their place in 整列番号 order), _2 the years
+-- of the survey information in ascending order (横出力順), _3 one cell per
+-- colony and year (出力順 the colony's 整理番号 = 分布ID).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" INTEGER,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分名" TEXT(255),
+    "ダム湖環境エリア区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "主な種類と利用形態" LONGTEXT,
+    "縦断距離" TEXT(50),
+    "左右岸コード" SMALLINT,
+    "左右岸" TEXT(255),
+    "位置その他" TEXT(50),
+    "植生区分コード" INTEGER,
+    "植生区分名" TEXT(255),
+    "聞き取り情報" TEXT(1),
+    "文献情報" TEXT(1),
+    "聞き取り状況" LONGTEXT,
+    "文献状況" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_1" ON "T_鳥類_集団分布地経年確認状況一覧表_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度" INTEGER
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_2" ON "T_鳥類_集団分布地経年確認状況一覧表_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "年度" INTEGER,
+    "情報の有無" TEXT(1),
+    "状況" LONGTEXT
+);
+CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_3" ON "T_鳥類_集団分布地経年確認状況一覧表_3" ("業務コード", "出力順");

@@ -809,3 +809,92 @@ CREATE TABLE "T_両爬哺_目撃法フィールドサイン法等調査票3" (
     "備考" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_両爬哺_目撃法フィールドサイン法等調査票3" ON "T_両爬哺_目撃法フィールドサイン法等調査票3" ("業務コード", "出力順");
+
+
+-- ---------------------------------------------------------------------------
+-- Sheet 2 of the trap and the field-sign surveys: one row per district and
+-- round with the project header; the river forms with the survey-site texts,
+-- the dam trap sheet with the date, the dam field-sign sheet with weather,
+-- wind, times and air temperature.
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_両爬哺_トラップ法調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "総合調査地区" TEXT(10),
+    "距離" TEXT(255),
+    "河床勾配" TEXT(255),
+    "位置" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺_トラップ法調査票2" ON "T_両爬哺_トラップ法調査票2" ("業務コード", "出力順");
+
+CREATE TABLE "T_両爬哺_トラップ法調査票2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺_トラップ法調査票2_ダム湖" ON "T_両爬哺_トラップ法調査票2_ダム湖" ("業務コード", "出力順");
+
+CREATE TABLE "T_両爬哺_目撃法フィールドサイン法等調査票_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "総合調査地区" TEXT(10),
+    "距離" TEXT(255),
+    "河床勾配" TEXT(255),
+    "位置" TEXT(255)
+);
+CREATE INDEX "IX_両爬哺_目撃法フィールドサイン法等調査票_2" ON "T_両爬哺_目撃法フィールドサイン法等調査票_2" ("業務コード", "出力順");
+
+CREATE TABLE "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "調査開始時刻" TEXT(10),
+    "調査終了時刻" TEXT(10),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖" ON "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖" ("業務コード", "出力順");

@@ -479,8 +479,7 @@ CREATE INDEX "IX_昆虫_現地調査票_2" ON "T_昆虫_現地調査票_2" ("業
 -- ---------------------------------------------------------------------------
 -- Identification result records (同定結果記録票): _1 one row per sheet (a
 -- district in a round, 出力順 the sheet number), _2 one per column of a sheet,
--- _3 one per taxon row of a sheet, _4 one per cell with a count above 0. The
--- insect-record sheets add the columns of _1 to _3 beyond their keys.
+-- _3 one per taxon row of a sheet, _4 one per cell with a count above 0.
 -- ---------------------------------------------------------------------------
 
 -- Sheets: 出力順 the sheet number.
@@ -488,7 +487,11 @@ CREATE TABLE "T_昆虫_同定結果記録票_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査地区" INTEGER,
-    "調査回" INTEGER
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255),
+    "特記事項" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_昆虫_同定結果記録票_1" ON "T_昆虫_同定結果記録票_1" ("業務コード", "出力順");
 
@@ -500,7 +503,9 @@ CREATE TABLE "T_昆虫_同定結果記録票_2" (
     "調査地区" INTEGER,
     "調査回" INTEGER,
     "採集方法コード" INTEGER,
-    "群落コード" INTEGER
+    "採集方法" TEXT(10),
+    "群落コード" INTEGER,
+    "設置環境" TEXT(255)
 );
 CREATE INDEX "IX_昆虫_同定結果記録票_2" ON "T_昆虫_同定結果記録票_2" ("業務コード", "出力順");
 
@@ -512,7 +517,19 @@ CREATE TABLE "T_昆虫_同定結果記録票_3" (
     "調査地区" INTEGER,
     "調査回" INTEGER,
     "目録階層コード" INTEGER,
-    "種コード" INTEGER
+    "種コード" INTEGER,
+    "No" TEXT(20),
+    "目名" TEXT(255),
+    "科名" TEXT(255),
+    "種名" TEXT(255),
+    "個体数" INTEGER,
+    "重要種区分" TEXT(255),
+    "重要種区分名" TEXT(255),
+    "外来種区分コード" INTEGER,
+    "外来種区分" TEXT(255),
+    "初めて確認された種" YESNO DEFAULT 0,
+    "未掲載種" INTEGER,
+    "備考" LONGTEXT COLLATE NOCASE
 );
 CREATE INDEX "IX_昆虫_同定結果記録票_3" ON "T_昆虫_同定結果記録票_3" ("業務コード", "出力順");
 
@@ -529,3 +546,67 @@ CREATE TABLE "T_昆虫_同定結果記録票_4" (
     "個体数" INTEGER
 );
 CREATE INDEX "IX_昆虫_同定結果記録票_4" ON "T_昆虫_同定結果記録票_4" ("業務コード", "出力順");
+
+
+-- ---------------------------------------------------------------------------
+-- Field survey sheets: sheet 3 one row per collection of a round (出力順 in
+-- 採集番号 order), sheet 2 one row per district and round with the survey
+-- conditions (river and dam forms).
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_昆虫_現地調査票_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "採集番号" INTEGER,
+    "採集方法コード" INTEGER,
+    "採集方法" TEXT(255),
+    "箇所番号" INTEGER,
+    "調査年月日1" DATETIME,
+    "調査年月日2" DATETIME,
+    "調査時刻1" DATETIME,
+    "調査時刻2" DATETIME,
+    "状況備考" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_昆虫_現地調査票_3" ON "T_昆虫_現地調査票_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_昆虫_現地調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "河川名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "総合調査地区" TEXT(10),
+    "距 離" TEXT(255),
+    "河床勾配" TEXT(255)
+);
+CREATE INDEX "IX_昆虫_現地調査票2" ON "T_昆虫_現地調査票2" ("業務コード", "出力順");
+
+CREATE TABLE "T_昆虫_現地調査票2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255),
+    "地方整備局等名" TEXT(255),
+    "事務所等名" TEXT(255),
+    "水系名" TEXT(255),
+    "ダム名" TEXT(255),
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255),
+    "地区名" TEXT(255),
+    "調査年月日" TEXT(255),
+    "天候" TEXT(255),
+    "風の状況" TEXT(255),
+    "気温" TEXT(50)
+);
+CREATE INDEX "IX_昆虫_現地調査票2_ダム湖" ON "T_昆虫_現地調査票2_ダム湖" ("業務コード", "出力順");

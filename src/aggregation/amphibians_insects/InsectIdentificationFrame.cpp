@@ -3,8 +3,8 @@
 
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 
+#include "aggregation/amphibians_insects/InsectIdentificationRecords.h"
 #include "aggregation/core/AggregationCommon.h"
-#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetProcedure.h"
 #include "foundation/ErrorBox.h"
 #include "platform/text/Vb.h"
@@ -22,18 +22,17 @@ QString taxonKey(int32_t code, int32_t level, int32_t levelCode)
     return QString::number(code) + u'|' + QString::number(level) + u'|' + QString::number(levelCode);
 }
 
-// A part the insect-record sheets will fill: noted as not yet built.
-DoteiPart pendingPart(int n)
-{
-    const QString name = QStringLiteral("Hensyu_Kon_DoteiKekka_") + QString::number(n);
-    return {name, [name](int32_t, const QString& table, DoteiSheetList&, const GyomuMokList&) {
-                return PendingHensyuStep(name, table.mid(2));
-            }};
-}
-
 std::vector<DoteiPart> defaultParts()
 {
-    return {pendingPart(1), pendingPart(2), pendingPart(3),
+    return {DoteiPart{QStringLiteral("Hensyu_Kon_DoteiKekka_1"),
+                      [](int32_t code, const QString& table, DoteiSheetList& sheets, const GyomuMokList&) {
+                          return Hensyu_Kon_DoteiKekka_1(code, table, sheets);
+                      }},
+            DoteiPart{QStringLiteral("Hensyu_Kon_DoteiKekka_2"),
+                      [](int32_t code, const QString& table, DoteiSheetList& sheets, const GyomuMokList&) {
+                          return Hensyu_Kon_DoteiKekka_2(code, table, sheets);
+                      }},
+            DoteiPart{QStringLiteral("Hensyu_Kon_DoteiKekka_3"), Hensyu_Kon_DoteiKekka_3},
             DoteiPart{QStringLiteral("Hensyu_Kon_DoteiKekka_4"),
                       [](int32_t code, const QString& table, DoteiSheetList& sheets, const GyomuMokList&) {
                           return Hensyu_Kon_DoteiKekka_4(code, table, sheets);
@@ -63,18 +62,7 @@ int Hensyu_Kon_DoteiKekka_4(int32_t code, const QString& table, DoteiSheetList& 
     const QString tag = QStringLiteral("Hensyu_Kon_DoteiKekka_4");
     RecordsetPtr rs;
     try {
-        QString sql;
-        try {
-            if (!AppDb.OutputDb) throw VbError(3078, table);
-            sql = SheetSourceStatement(*AppDb.OutputDb, table, false, QString(), code).sql;
-        } catch (const VbError&) {
-            LogHensyuOpenFailure(table, tag);
-            return -1;
-        }
-        if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDefault, {Value(code)})) {
-            LogHensyuOpenFailure(table, tag);
-            return -1;
-        }
+        if (!OpenHensyuTarget(code, table, rs, tag)) return -1;
         long progress = 0;
         for (size_t k = 0; k < sheets.size(); ++k) {
             const DoteiSheet& sheet = sheets[k];

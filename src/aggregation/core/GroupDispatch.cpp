@@ -1,7 +1,12 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/amphibians_insects/AmphibianFieldSheets.h"
+#include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/birds/BirdColonyTables.h"
+#include "aggregation/birds/BirdFieldRecordSheets.h"
+#include "aggregation/birds/BirdMapsAndSpotLists.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -211,13 +216,13 @@ std::vector<HensyuChainStep> ryoSteps()
         memberStep(3, E::Both, "Hensyu_RyoT_Genticyosa1_2"),
         memberStep(4, E::Both, "Hensyu_RyoT_Genticyosa1_3"),
         memberStep(5, E::Both, "Hensyu_RyoT_Genticyosa1_4"),
-        pendingStep(6, E::River, "Hensyu_RyoT_Genticyosa2", "T_両爬哺_トラップ法調査票2"),
-        pendingStep(6, E::Dam, "Hensyu_RyoT_Genticyosa2_Dam", "T_両爬哺_トラップ法調査票2_ダム湖"),
+        step(6, E::River, "Hensyu_RyoT_Genticyosa2", byCode(Hensyu_RyoT_Genticyosa2)),
+        step(6, E::Dam, "Hensyu_RyoT_Genticyosa2_Dam", byCode(Hensyu_RyoT_Genticyosa2_Dam)),
         memberStep(7, E::Both, "Hensyu_RyoF_Genticyosa1_1"),
         memberStep(8, E::Both, "Hensyu_RyoF_Genticyosa1_2"),
         memberStep(9, E::Both, "Hensyu_RyoF_Genticyosa1_3"),
-        pendingStep(10, E::River, "Hensyu_RyoF_Genticyosa2", "T_両爬哺_目撃法フィールドサイン法等調査票_2"),
-        pendingStep(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖"),
+        step(10, E::River, "Hensyu_RyoF_Genticyosa2", byCode(Hensyu_RyoF_Genticyosa2)),
+        step(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", byCode(Hensyu_RyoF_Genticyosa2_Dam)),
         pendingStep(11, E::Both, "Hensyu_Ryo_HyohonKanri", "T_両爬哺_標本管理一覧表"),
         pendingStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1", "T_両爬哺_調査実施状況一覧表_1"),
         pendingStep(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", "T_両爬哺_調査実施状況一覧表_2"),
@@ -238,37 +243,37 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(6, E::Both, "Hensyu_Cho_JikiOyobiKiki2"),
         memberStep(7, E::River, "Hensyu_Cho_Genticyosa_Spot1"),
         memberStep(8, E::River, "Hensyu_Cho_Genticyosa_Spot2"),
-        pendingStep(9, E::River, "Hensyu_Cho_Genticyosa_Spot3", "T_鳥類_現地記録票（スポットセンサス法）_3"),
+        step(9, E::River, "Hensyu_Cho_Genticyosa_Spot3", byCode(Hensyu_Cho_Genticyosa_Spot3)),
         memberStep(10, E::River, "Hensyu_Cho_Genticyosa_Spot4"),
         memberStep(11, E::River, "Hensyu_Cho_Genticyosa_Syudan1"),
-        pendingStep(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", "T_鳥類_現地記録票（集団分布地）_2"),
-        pendingStep(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", "T_鳥類_現地記録票（集団分布地）_3"),
+        step(12, E::River, "Hensyu_Cho_Genticyosa_Syudan2", byCode(Hensyu_Cho_Genticyosa_Syudan2)),
+        step(13, E::River, "Hensyu_Cho_Genticyosa_Syudan3", byCode(Hensyu_Cho_Genticyosa_Syudan3)),
         memberStep(14, E::River, "Hensyu_Cho_Genticyosa_Syudan4"),
-        pendingStep(15, E::River, "Hensyu_Cho_SiyaHaniItizu", "T_鳥類_視野範囲の位置図"),
-        pendingStep(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", "T_集団分布地の位置図"),
+        step(15, E::River, "Hensyu_Cho_SiyaHaniItizu", byCode(Hensyu_Cho_SiyaHaniItizu)),
+        step(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", byCode(Hensyu_Cho_SyudanbunpuItizuKohyo)),
         memberStep(17, E::Both, "Hensyu_Cho_Spot_KasyoIchiran"),
-        pendingStep(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", "T_鳥類_集団分布地調査の調査箇所一覧表"),
+        step(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", byCode(Hensyu_Cho_Syudan_KasyoIchiran)),
         pendingStep(19, E::River, "Hensyu_Cyo_Ryutei", "T_鳥類_流程分布"),
-        pendingStep(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", "T_鳥類_調査位置図（ダム湖以外）"),
-        pendingStep(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", "T_鳥類_調査位置図（ダム湖）"),
-        pendingStep(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", "T_鳥類_調査位置図（集団分布地）"),
+        step(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", byCode(Hensyu_Cyo_CyosaItizu_Damigai)),
+        step(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", byCode(Hensyu_Cyo_CyosaItizu_Damko)),
+        step(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", byCode(Hensyu_Cyo_CyosaItizu_SyudanBunpu)),
         memberStep(23, E::Dam, "Hensyu_Cyo_SyuryoItizu"),
         memberStep(24, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai1"),
         memberStep(25, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai2"),
         memberStep(26, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai3"),
-        pendingStep(27, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai4", "T_鳥類_現地調査票（ダム湖以外）_4"),
+        step(27, E::Dam, "Hensyu_Cyo_Genticyosa_Damigai4", byCode(Hensyu_Cyo_Genticyosa_Damigai4)),
         memberStep(28, E::Dam, "Hensyu_Cyo_Genticyosa_Damko1"),
         memberStep(29, E::Dam, "Hensyu_Cyo_Genticyosa_Damko2"),
         memberStep(30, E::Dam, "Hensyu_Cyo_Genticyosa_Damko3"),
-        pendingStep(31, E::Dam, "Hensyu_Cyo_Genticyosa_Damko4", "T_鳥類_現地調査票（ダム湖）_4"),
-        pendingStep(32, E::Dam, "Hensyu_Cho_Genticyosa_Syudan1_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_1"),
+        step(31, E::Dam, "Hensyu_Cyo_Genticyosa_Damko4", byCode(Hensyu_Cyo_Genticyosa_Damko4)),
+        step(32, E::Dam, "Hensyu_Cho_Genticyosa_Syudan1_Dam", byCode(Hensyu_Cho_Genticyosa_Syudan1_Dam)),
         memberStep(33, E::Dam, "Hensyu_Cho_Genticyosa_Syudan2_Dam"),
         memberStep(34, E::Dam, "Hensyu_Cho_Genticyosa_Syudan3_Dam"),
-        pendingStep(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_4"),
+        step(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", byCode(Hensyu_Cho_Genticyosa_Syudan4_Dam)),
         memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
         pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
         memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),
-        pendingStep(39, E::Both, "Hensyu_Cyo_SyudanKeinen", "T_鳥類_集団分布地経年確認状況一覧表"),
+        step(39, E::Both, "Hensyu_Cyo_SyudanKeinen", byCode(Hensyu_Cyo_SyudanKeinen)),
     };
 }
 
@@ -279,9 +284,9 @@ std::vector<HensyuChainStep> konSteps()
         step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
         memberStep(2, E::Both, "Hensyu_Kon_Genticyosa1"),
         memberStep(3, E::Both, "Hensyu_Kon_Genticyosa2"),
-        pendingStep(4, E::Both, "Hensyu_Kon_Genticyosa3", "T_昆虫_現地調査票_3"),
-        pendingStep(5, E::River, "Hensyu_Kon_Genticyosa_2", "T_昆虫_現地調査票2"),
-        pendingStep(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", "T_昆虫_現地調査票2_ダム湖"),
+        step(4, E::Both, "Hensyu_Kon_Genticyosa3", byCode(Hensyu_Kon_Genticyosa3)),
+        step(5, E::River, "Hensyu_Kon_Genticyosa_2", byCode(Hensyu_Kon_Genticyosa_2)),
+        step(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", byCode(Hensyu_Kon_Genticyosa_2_Dam)),
         pendingStep(6, E::Both, "Hensyu_Kon_HyohonKanri", "T_昆虫_標本管理一覧表"),
         memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
         pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),

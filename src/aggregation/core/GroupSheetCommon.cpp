@@ -70,6 +70,8 @@ void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst)
         put("調査開始時刻", ClockText(in("調査開始時刻")));
         put("調査終了時刻", ClockText(in("調査終了時刻")));
         break;
+    case SheetFieldRule::Wind: put("風の状況", CodeRuleText(in("風の状況コード"), in("風の状況その他"), in("風の状況"))); break;
+    case SheetFieldRule::AirTemperature: put("気温", Value(CelsiusText(in("気温")))); break;
     }
 }
 
@@ -143,6 +145,13 @@ QString DistanceRangeText(const Value& first, const Value& second)
     if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
     const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
     return FormatSyuValueRange(vb::CSng(first), high, QString());
+}
+
+QString KmRangeText(const Value& first, const Value& second)
+{
+    if (first.isNullOrEmpty() || !vb::IsNumeric(first)) return QString();
+    const float high = second.isNullOrEmpty() || !vb::IsNumeric(second) ? 0.0f : vb::CSng(second);
+    return FormatSyuKmRange(vb::CSng(first), high, QString());
 }
 
 QString CoverText(const Value& v, bool& ok)

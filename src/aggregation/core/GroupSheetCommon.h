@@ -42,7 +42,9 @@ SheetRowHook ProjectHeaderHook(HeaderForm form);
 //   BankPosition       位置: at 左右岸コード 99 位置その他, "その他" when Null
 //   Weather            天候: at 天候コード 99 天候その他, "その他" when Null
 //   Times              調査開始時刻, 調査終了時刻 as "hh:mm" (Null stays Null)
-enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, Weather, Times };
+//   Wind               風の状況: at 風の状況コード 99 風の状況その他, "その他" when Null
+//   AirTemperature     気温 and "℃" (Null: "℃" alone)
+enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, Weather, Times, Wind, AirTemperature };
 void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst);
 // A hook applying the rules in their order.
 SheetRowHook SheetFieldRulesHook(std::vector<SheetFieldRule> rules);
@@ -67,6 +69,9 @@ QString CelsiusText(const Value& v);
 QString DateRangeText(const Value& first, const Value& second);
 // The distance range: "" when the first distance is Null.
 QString DistanceRangeText(const Value& first, const Value& second);
+// The distance range in km ("10.2km～11km", "10.2km"): "" when the first
+// distance is Null.
+QString KmRangeText(const Value& first, const Value& second);
 // A cover value as the sheet shows it: "" (Null, empty, 0 or less), "+"
 // (the text "+" or above 0 below 10) or the value. ok is false for a
 // value neither number nor "+".

@@ -67,6 +67,23 @@ bool ShowHensyuProgress(const QString& table, long count, long period)
     return !ProgressCancelled;
 }
 
+bool OpenHensyuTarget(int32_t code, const QString& table, RecordsetPtr& rs, const QString& tag)
+{
+    QString sql;
+    try {
+        if (!AppDb.OutputDb) throw DbError(kJetObjectClosed, QStringLiteral("出力DBが開かれていません。"));
+        sql = QStringLiteral("SELECT * FROM ") + bracket(AppDb.OutputDb->CheckedTableName(table)) + QStringLiteral(" WHERE 業務コード = ?");
+    } catch (const VbError&) {
+        LogHensyuOpenFailure(table, tag);
+        return false;
+    }
+    if (!OpenRecordsetDb(AppDb.OutputDb, table, rs, sql, true, kRsDefault, {Value(code)})) {
+        LogHensyuOpenFailure(table, tag);
+        return false;
+    }
+    return true;
+}
+
 int Hensyu_DeleteTable(int32_t code, const QString& table)
 {
     try {
@@ -133,10 +150,11 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
     if (p.progress) ShowHensyuProgress(p.target, -1, 0);
     SyuLog(bracket(p.target));
     const QString sourceLabel = p.sourceLabel.isEmpty() ? p.source : p.sourceLabel;
+    const QString targetLabel = p.targetLabel.isEmpty() ? p.target : p.targetLabel;
     // (The engine's lock limit per file, raised here by the original, has no counterpart.)
     const DatabasePtr& sourceDb = p.sourceDb == SheetSourceDb::Master ? AppDb.MasterDb : AppDb.SyukeiDb;
     if (!sourceDb || !AppDb.OutputDb) {
-        LogHensyuOpenFailure(sourceDb ? p.target : sourceLabel, p.tag);
+        LogHensyuOpenFailure(sourceDb ? targetLabel : sourceLabel, p.tag);
         return -1;
     }
     RecordsetPtr source;
@@ -173,12 +191,12 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
                 dstParams.emplace_back(Value(code));
             }
         } catch (const VbError&) {
-            LogHensyuOpenFailure(p.target, p.tag);
+            LogHensyuOpenFailure(targetLabel, p.tag);
             closeBoth();
             return -1;
         }
         if (!OpenRecordsetDb(AppDb.OutputDb, p.target, target, dstSql, true, kRsDenyReadWrite, dstParams)) {
-            LogHensyuOpenFailure(p.target, p.tag);
+            LogHensyuOpenFailure(targetLabel, p.tag);
             closeBoth();
             return -1;
         }

@@ -20,6 +20,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace fendle {
 
@@ -32,6 +33,7 @@ struct SheetProcedure {
     QString sourceLabel;         // the name in the source's failure line; empty: source
     QString sourceOrder;         // ORDER BY columns of the source ("業務コード,整列番号")
     QString target;              // report table of OutputDb
+    QString targetLabel;         // the name in the target's failure line; empty: target
     QString targetOrder = QStringLiteral("業務コード,出力順");
     QString numberColumn = QStringLiteral("出力順");  // or 横出力順; empty: rows keep their numbers
     bool damUnion = false;       // dam edition: the source's rows and those of source + "_ダム湖"
@@ -65,6 +67,11 @@ bool ShowHensyuProgress(const QString& table, long count, long period);
 
 // The log line of a table or query that could not be opened: "Error: [table]のOpenに失敗しました。 <tag>".
 void LogHensyuOpenFailure(const QString& table, const QString& tag);
+
+// Opens the project's rows of an OutputDb table for appending ("SELECT * …
+// WHERE 業務コード = ?", the name checked); false after the open-failure line
+// under the tag.
+bool OpenHensyuTarget(int32_t code, const QString& table, std::unique_ptr<Recordset>& rs, const QString& tag);
 
 // Deletes the project's rows of an OutputDb table: 1, or -1 after the error box.
 int Hensyu_DeleteTable(int32_t code, const QString& table);

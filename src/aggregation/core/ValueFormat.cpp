@@ -46,6 +46,13 @@ Value GetFieldValueNz(const Field& field, bool useDefault)
     return isTextField(field.Type()) ? Value(QString()) : Value(0);
 }
 
+float GetFieldSingleNz(const Field& field)
+{
+    const Value v = field.Value();
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return 0.0f;
+    return vb::CSng(v);
+}
+
 int32_t AnsiByteLength(const Value& value)
 {
     if (value.isNullOrEmpty()) return 0;

@@ -15,6 +15,9 @@ namespace fendle {
 // it (true); a Null becomes "" in a text or memo field and 0 in any other.
 Value GetFieldValueNz(const Field& field, bool useDefault = false);
 
+// The field's value as a single-precision number; 0 when it is Null or no number.
+float GetFieldSingleNz(const Field& field);
+
 // Bytes of the value in CP932 (a double-byte character counts 2); 0 for Null.
 int32_t AnsiByteLength(const Value& value);
 

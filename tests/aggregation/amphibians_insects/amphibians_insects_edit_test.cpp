@@ -71,7 +71,7 @@ TEST_P(AmphibianEditTest, TheSampleFillsTheTrapAndFieldSignSheets)
     EXPECT_EQ(records[0], QStringLiteral("1|ホンドタヌキ|足跡|2"));
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_調査実施状況一覧表_3")), 3);
     const QStringList pending = PendingHensyuSheets();
-    EXPECT_TRUE(pending.contains(dam() ? QStringLiteral("両爬哺_トラップ法調査票2_ダム湖") : QStringLiteral("両爬哺_トラップ法調査票2")));
+    EXPECT_TRUE(pending.contains(QStringLiteral("両爬哺_標本管理一覧表")));
     EXPECT_FALSE(pending.contains(QStringLiteral("両爬哺_トラップ法調査票_1")));
 }
 
@@ -113,7 +113,7 @@ TEST_P(InsectEditTest, TheSampleFillsTheFieldSheetsAndStatusLists)
     }
     EXPECT_EQ(count(QStringLiteral("T_昆虫_調査実施状況一覧表_3")), 3);
     const QStringList pending = PendingHensyuSheets();
-    EXPECT_TRUE(pending.contains(QStringLiteral("昆虫_現地調査票_3")));
+    EXPECT_TRUE(pending.contains(QStringLiteral("昆虫_標本管理一覧表")));
     EXPECT_EQ(pending.contains(QStringLiteral("昆虫_重要な位置情報")), dam());
     EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_1")));
 }

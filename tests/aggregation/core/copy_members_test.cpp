@@ -46,16 +46,16 @@ protected:
     }
 };
 
-TEST_F(CopyMembersTest, SixtySixMembersInTheirGroupsOrder)
+TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
 {
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 66);
+    ASSERT_EQ(names.size(), 86);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
     EXPECT_EQ(names[18], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
     EXPECT_EQ(names[31], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[39], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    EXPECT_EQ(names[43], QStringLiteral("Hensyu_Cyo_Syuryo"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants
@@ -168,6 +168,27 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_昆虫_調査実施状況一覧表_1", "ダム湖環境エリア区分,河川コード,河川名,河川環境縦断区分,地区番号,地区名,距離1,距離2,総合調査地区,"
                                        "河床勾配,河川形態,河川形態その他,河川形態コード,感潮の有無,汽水域の有無,特徴,選定根拠,前回対応,全体対応,調査方法No"},
         {"T_昆虫_調査実施状況一覧表_3", "採集方法,使用機材,規格,地区番号,調査回,特記事項"},
+        {"T_昆虫_現地調査票_3", "調査地区,調査回,採集方法,調査年月日１,調査年月日２,調査時刻１,調査時刻２,状況備考"},
+        {"T_昆虫_現地調査票2", "調査地区,調査回,地区番号,地区名"},
+        {"T_両爬哺_トラップ法調査票2", "調査地区,調査回,地区番号,地区名"},
+        {"T_鳥類_視野範囲の位置図", "ファイル名"},
+        {"T_集団分布地の位置図", "ファイル名"},
+        {"T_鳥類_集団分布地調査の調査箇所一覧表", "河川コード,河川名,河川環境縦断区分,河川環境縦断区分名,箇所番号,距離１,距離２,左右岸,左右岸その他,"
+                                                 "左右岸コード,横断方向位置,主な種類,時期１,時期５,備考"},
+        {"T_鳥類_調査位置図（集団分布地）", "調査地区,地区番号,地区名,主な種類"},
+        {"T_鳥類_調査位置図（ダム湖以外）", "調査地区,調査回,箇所番号,地区番号"},
+        {"T_鳥類_調査位置図（ダム湖）", "調査地区,調査回,箇所番号,地区番号"},
+        {"T_鳥類_現地記録票（スポットセンサス法）_3", "整列番号,種名,重要種,特定外来生物,個体数,200m超,同定手段,観察時間外,備考"},
+        {"T_鳥類_現地記録票（集団分布地）_2", "調査回,季節,天候コード,天候,天候その他,風力,箇所番号,主な種類,調査年月日,調査時刻１,調査時刻２,干潟の広さ,調査地区,特記事項"},
+        {"T_鳥類_現地記録票（集団分布地）_3", "整列番号,種名,重要種,特定外来生物,年齢,個体数,同定手段,巣の数,備考"},
+        {"T_鳥類_現地調査票（ダム湖以外）_4", "調査地区,調査回,箇所番号,整列番号,種名,個体数,調査箇所,確認位置,同定手段,観察時間,重複個体,備考"},
+        {"T_鳥類_現地調査票（ダム湖）_4", "調査地区,調査回,箇所番号,種名,個体数,同定手段,備考,整列番号"},
+        {"T_鳥類_現地調査票（集団分布地）_ダム湖_1", "調査地区,地区番号,主な種類,干潟の広さ,調査環境1,調査環境18"},
+        {"T_鳥類_現地調査票（集団分布地）_ダム湖_4", "調査地区,調査回,箇所番号,種名,年齢,個体数,同定手段,巣の数,備考"},
+        {"T_両爬哺_トラップ法調査票2_ダム湖", "調査地区,調査回,地区番号,地区名"},
+        {"T_両爬哺_目撃法フィールドサイン法等調査票_2", "調査地区,調査回,地区番号,地区名"},
+        {"T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖", "調査地区,調査回,地区番号,地区名"},
+        {"T_昆虫_現地調査票2_ダム湖", "調査地区,調査回,地区番号,地区名"},
     };
     int checked = 0;
     for (const bool dam : {false, true}) {
@@ -206,7 +227,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 65);
+    EXPECT_EQ(checked, 2 * 85);
 }
 
 // The copy step over one member (the stations of the base map): the project's
