@@ -182,3 +182,18 @@ SELECT R.業務コード, Nz(R.入力順3, 0) AS 整列番号, R.入力順2 AS N
        IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, Nz(R.個体数, 0) AS 個体数, R.河川コード, R.河川名,
        R.距離1 AS 距離, R.左右岸, R.季節 AS 時期, R.調査年月日1 AS 調査年月日, R.行動環境区分, R.同定者氏名, R.同定者所属
 FROM T_鳥類移動 AS R;
+
+-- ---------------------------------------------------------------------------
+-- Base map (survey-status lists): the composition quadrats. As in every
+-- composition view, 植生群落コード is the community code T_植物組成地区 keeps in
+-- its column 植生基本分類コード; 植生群落 its name in 植生群落マスタ, "" when the
+-- master lists no such community (the copy then looks in the user's
+-- unlisted communities).
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_基図_調査実施状況一覧表_1 AS
+SELECT D.業務コード, D.調査地区, D.河川名, K.環境区分 AS 河川環境縦断区分, D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分,
+       D.地区番号, D.距離1, D.距離2, D.左右岸, D.左右岸その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード,
+       IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 植生群落, D.設置理由
+FROM (T_植物組成地区 AS D
+      LEFT JOIN T_区間設定 AS K ON (K.業務コード = D.業務コード) AND (K.区分コード = D.河川環境縦断区分))
+     LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;

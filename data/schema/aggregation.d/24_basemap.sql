@@ -541,3 +541,22 @@ SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名"
        D."河床勾配", D."特徴", D."選定根拠", D."前回対応", D."全体対応"
 FROM "T_植生断面地区" AS D
 LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";
+
+-- ---------------------------------------------------------------------------
+-- Survey-status lists of the base map
+-- ---------------------------------------------------------------------------
+
+-- 調査時期 (written to the survey execution list's table 2): one row per
+-- period and survey item the period form ticked ("1"), items in the order
+-- 1, 2, 4, 5, 6; 調査項目コード1 the item's caption on the river period form
+-- (the copy gives items 5 and 6 their dam captions in the dam edition, by
+-- 調査項目番号); 地区番号 is computed by the copy.
+CREATE VIEW "Q_基図_調査時期" AS
+SELECT P."業務コード", P."調査回", I."番号" AS "調査項目番号", I."名称" AS "調査項目コード1", P."季節", P."季節その他",
+       NULLIF(P."季節コード", -1) AS "季節コード", P."調査時期", P."選定根拠"
+FROM "T_植物時期設定" AS P
+INNER JOIN (SELECT 1 AS "番号", '植生図作成調査' AS "名称" UNION ALL SELECT 2, '群落組成調査'
+            UNION ALL SELECT 4, '植生断面調査' UNION ALL SELECT 5, '水域調査' UNION ALL SELECT 6, '構造物調査') AS I
+   ON (I."番号" = 1 AND P."調査項目コード1" = '1') OR (I."番号" = 2 AND P."調査項目コード2" = '1')
+   OR (I."番号" = 4 AND P."調査項目コード4" = '1') OR (I."番号" = 5 AND P."調査項目コード5" = '1')
+   OR (I."番号" = 6 AND P."調査項目コード6" = '1');

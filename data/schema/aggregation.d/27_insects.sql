@@ -334,3 +334,14 @@ LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND
 CREATE VIEW "Q_昆虫_調査実施状況一覧表_3" AS
 SELECT M."業務コード", M."整列番号", M."採集方法", M."使用機材", M."規格", M."地区番号", M."調査回", M."特記事項"
 FROM "T_昆虫調査方法規格" AS M;
+
+-- 調査時期: the periods with the first and last date of their rounds
+-- ("yyyy/mm/dd");
+-- 地区番号 and 調査方法No are computed by the copy.
+CREATE VIEW "Q_昆虫_調査時期" AS
+SELECT P."業務コード", P."調査回", P."季節", P."季節その他", NULLIF(P."季節コード", -1) AS "季節コード", P."選定根拠",
+       (SELECT strftime('%Y/%m/%d', Min(R."調査年月日1")) FROM "T_昆虫回" AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日1",
+       (SELECT strftime('%Y/%m/%d', Max(IFNULL(R."調査年月日2", R."調査年月日1"))) FROM "T_昆虫回" AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日2"
+FROM "T_昆虫時期設定" AS P;

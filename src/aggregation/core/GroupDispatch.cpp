@@ -1,7 +1,10 @@
 #include "aggregation/core/GroupDispatch.h"
 
+#include "aggregation/amphibians_insects/AmphibianInsectSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/basemap/BaseMapStatusLists.h"
+#include "aggregation/birds/BirdSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -9,6 +12,7 @@
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/fish/FishSheets.h"
 #include "aggregation/plankton/PlanktonSheets.h"
+#include "aggregation/plants/PlantSheets.h"
 #include "foundation/Settings.h"
 
 namespace fendle {
@@ -158,16 +162,16 @@ std::vector<HensyuChainStep> kizuSteps()
         pendingStep(21, E::Dam, "Hensyu_Kizu_Sosei3_Dam", "T_植物_群落組成調査票3_ダム湖"),
         pendingStep(22, E::River, "Hensyu_Kizu_SyokuseizuHanrei_Zen", "T_植物_植生図凡例"),
         pendingStep(22, E::Dam, "Hensyu_Kizu_SyokuseizuHanrei", "T_植物_植生図凡例"),
-        pendingStep(23, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
-        pendingStep(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", "T_植物_調査実施状況一覧表_3"),
+        step(23, E::Both, "Hensyu_Syo_HyohonKanri", byCode(Hensyu_Syo_HyohonKanri)),
+        step(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", byCode(Hensyu_Kizu_CyosaJissiJyokyo1)),
         memberStep(25, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo2"),
-        pendingStep(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", "T_植物_調査実施状況一覧表_2"),
+        step(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", byCode(Hensyu_Kizu_CyosaJissiJyokyo3)),
         step(27, E::Both, "Hensyu_Kizu_KankyoKizu", byCode(Hensyu_Kizu_KankyoKizu)),
         memberStep(28, E::Both, "Hensyu_Kizu_MizubeKankyo1"),
         memberStep(29, E::Both, "Hensyu_Kizu_Kasyogata1"),
         step(30, E::Both, "Hensyu_Kizu_MizubeKankyo_Bunpuzu", byCode(Hensyu_Kizu_MizubeKankyo_Bunpuzu)),
         step(31, E::Both, "Hensyu_Kizu_Syokuseizu", byCode(Hensyu_Kizu_Syokuseizu)),
-        pendingStep(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", "T_基図_重要な位置情報"),
+        step(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", byCode(Hensyu_Kizu_JyuyoItiJyoho)),
         step(33, E::River, "Hensyu_Kizu_KukanMenseki", byCode(Hensyu_Kizu_KukanMenseki)),
         step(34, E::River, "Hensyu_Kizu_1kmPitch", byCode(Hensyu_Kizu_1kmPitch)),
     };
@@ -195,10 +199,10 @@ std::vector<HensyuChainStep> syoSteps()
         memberStep(11, E::Both, "Hensyu_Syo_GairaiSyuKakunin2"),
         memberStep(12, E::Both, "Hensyu_Syo_GairaiSyuKakunin3"),
         pendingStep(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", "T_植物_特定外来生物確認状況調査票2"),
-        pendingStep(14, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
+        step(14, E::Both, "Hensyu_Syo_HyohonKanri", byCode(Hensyu_Syo_HyohonKanri)),
         memberStep(15, E::Both, "Hensyu_Syo_CyosaJissiJyokyo1"),
-        pendingStep(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", "T_植物_調査実施状況一覧表_2"),
-        pendingStep(17, E::Dam, "Hensyu_Syo_JyuyoItiJyoho", "T_植物_重要な位置情報"),
+        step(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", byCode(Hensyu_Syo_CyosaJissiJyokyo2)),
+        step(17, E::Dam, "Hensyu_Syo_JyuyoItiJyoho", byCode(Hensyu_Syo_JyuyoItiJyoho)),
     };
 }
 
@@ -218,11 +222,11 @@ std::vector<HensyuChainStep> ryoSteps()
         memberStep(9, E::Both, "Hensyu_RyoF_Genticyosa1_3"),
         pendingStep(10, E::River, "Hensyu_RyoF_Genticyosa2", "T_両爬哺_目撃法フィールドサイン法等調査票_2"),
         pendingStep(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖"),
-        pendingStep(11, E::Both, "Hensyu_Ryo_HyohonKanri", "T_両爬哺_標本管理一覧表"),
-        pendingStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1", "T_両爬哺_調査実施状況一覧表_1"),
-        pendingStep(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", "T_両爬哺_調査実施状況一覧表_2"),
+        step(11, E::Both, "Hensyu_Ryo_HyohonKanri", byCode(Hensyu_Ryo_HyohonKanri)),
+        memberStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1"),
+        step(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", byCode(Hensyu_Ryo_CyosaJissiJyokyo2)),
         memberStep(14, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo3"),
-        pendingStep(15, E::Dam, "Hensyu_Ryo_JyuyoItiJyoho", "T_両爬哺_重要な位置情報"),
+        step(15, E::Dam, "Hensyu_Ryo_JyuyoItiJyoho", byCode(Hensyu_Ryo_JyuyoItiJyoho)),
     };
 }
 
@@ -266,7 +270,7 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(34, E::Dam, "Hensyu_Cho_Genticyosa_Syudan3_Dam"),
         pendingStep(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", "T_鳥類_現地調査票（集団分布地）_ダム湖_4"),
         memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
-        pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
+        step(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", byCode(Hensyu_Cyo_CyosaJissiJyokyo2)),
         memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),
         pendingStep(39, E::Both, "Hensyu_Cyo_SyudanKeinen", "T_鳥類_集団分布地経年確認状況一覧表"),
     };
@@ -282,12 +286,12 @@ std::vector<HensyuChainStep> konSteps()
         pendingStep(4, E::Both, "Hensyu_Kon_Genticyosa3", "T_昆虫_現地調査票_3"),
         pendingStep(5, E::River, "Hensyu_Kon_Genticyosa_2", "T_昆虫_現地調査票2"),
         pendingStep(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", "T_昆虫_現地調査票2_ダム湖"),
-        pendingStep(6, E::Both, "Hensyu_Kon_HyohonKanri", "T_昆虫_標本管理一覧表"),
+        step(6, E::Both, "Hensyu_Kon_HyohonKanri", byCode(Hensyu_Kon_HyohonKanri)),
         memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
-        pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),
+        step(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", byCode(Hensyu_Kon_CyosaJissiJyokyo2)),
         memberStep(9, E::Both, "Hensyu_Kon_CyosaJissiJyokyo3"),
         step(10, E::Both, "Hensyu_Kon_DoteiKekka", Hensyu_Kon_DoteiKekka),
-        pendingStep(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", "T_昆虫_重要な位置情報"),
+        step(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", byCode(Hensyu_Kon_JyuyoItiJyoho)),
     };
 }
 

@@ -169,6 +169,9 @@ std::vector<SheetCopyMember> makeMembers()
         copyRow("Hensyu_Kizu_Sosei1_2", K, "Q_植物_群落組成調査票1_2", "T_植物_群落組成調査票1_2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Kizu_Sosei1_3", K, "Q_植物_群落組成調査票1_3", "T_植物_群落組成調査票1_3", "業務コード,調査地区,調査回,植生階層コード,入力順2"),
         copyRow("Hensyu_Kizu_CyosaJissiJyokyo2", K, "Q_基図_調査実施状況一覧表_2", "T_植物_調査実施状況一覧表_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Kizu_CyosaJissiJyokyo1", K, "Q_基図_調査実施状況一覧表_1", "T_植物_調査実施状況一覧表_3", "業務コード,調査地区"),
+        copyRow("Hensyu_Kizu_CyosaJissiJyokyo3", K, "Q_基図_調査時期", "T_植物_調査実施状況一覧表_2", "業務コード,調査回,調査項目番号"),
+        copyRow("Hensyu_Kizu_JyuyoItiJyoho", K, "Q_重要な位置情報", "T_基図_重要な位置情報", "業務コード"),
         copyRow("Hensyu_Kizu_MizubeKankyo1", K, "T_植物水域調査_水辺環境", "T_植物水域調査_水辺環境", "業務コード,整列番号"),
         copyRow("Hensyu_Kizu_Kasyogata1", K, "T_植物水域調査_河床型", "T_植物水域調査_河床型", "業務コード,整列番号"),
         // plants: the field survey sheets (dam edition, then river edition), important and alien species, survey status
@@ -185,6 +188,9 @@ std::vector<SheetCopyMember> makeMembers()
         copyRow("Hensyu_Syo_GairaiSyuKakunin2", S, "Q_植物_特定外来生物確認状況調査票1_2", "T_植物_特定外来生物確認状況調査票1_2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Syo_GairaiSyuKakunin3", S, "Q_植物_特定外来生物確認状況調査票", "T_植物_特定外来生物確認状況調査票1_3", "業務コード,調査地区,調査回,入力順2"),
         copyRow("Hensyu_Syo_CyosaJissiJyokyo1", S, "Q_植物調査実施状況一覧表_1", "T_植物_調査実施状況一覧表_1", "業務コード,調査地区"),
+        copyRow("Hensyu_Syo_CyosaJissiJyokyo2", S, "T_植物時期設定", "T_植物_調査実施状況一覧表_2", "業務コード,調査回"),
+        copyRow("Hensyu_Syo_HyohonKanri", S, "T_植物標本管理表", "T_植物_標本管理一覧表", "業務コード,整列番号"),
+        copyRow("Hensyu_Syo_JyuyoItiJyoho", S, "Q_重要な位置情報", "T_植物_重要な位置情報", "業務コード"),
         // amphibians, reptiles and mammals: the trap and field-sign sheets, the survey methods
         copyRow("Hensyu_RyoT_Genticyosa1_1", R, "Q_両爬哺_トラップ法調査票1_1", "T_両爬哺_トラップ法調査票_1", "業務コード,調査地区"),
         copyRow("Hensyu_RyoT_Genticyosa1_2", R, "Q_両爬哺_トラップ法調査票1_2", "T_両爬哺_トラップ法調査票_2", "業務コード,調査地区,調査回"),
@@ -194,6 +200,10 @@ std::vector<SheetCopyMember> makeMembers()
         copyRow("Hensyu_RyoF_Genticyosa1_2", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_2", "T_両爬哺_目撃法フィールドサイン法等調査票2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_RyoF_Genticyosa1_3", R, "Q_両爬輔_目撃法フィールドサイン法調査票1_3", "T_両爬哺_目撃法フィールドサイン法等調査票3", "業務コード,調査地区,調査回,調査設定ID,入力順2"),
         copyRow("Hensyu_Ryo_CyosaJissiJyokyo3", R, "Q_両爬哺_調査実施状況一覧表_3", "T_両爬哺_調査実施状況一覧表_3", "業務コード,整列番号"),
+        copyRow("Hensyu_Ryo_CyosaJissiJyokyo1", R, "Q_両爬哺_調査実施状況一覧表_1", "T_両爬哺_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
+        copyRow("Hensyu_Ryo_CyosaJissiJyokyo2", R, "Q_両爬哺_調査時期", "T_両爬哺_調査実施状況一覧表_2", "業務コード,調査回"),
+        copyRow("Hensyu_Ryo_HyohonKanri", R, "T_両爬哺標本管理表", "T_両爬哺_標本管理一覧表", "業務コード,整列番号"),
+        copyRow("Hensyu_Ryo_JyuyoItiJyoho", R, "Q_重要な位置情報", "T_両爬哺_重要な位置情報", "業務コード"),
         // birds
         copyRow("Hensyu_Cyo_Syuryo", C, "T_鳥類狩猟", "T_鳥類_狩猟及び保護等に関する一覧表", "業務コード"),
         copyRow("Hensyu_Cho_KasyoIchizu", C, "T_調査地区位置図", "T_調査箇所位置図", "業務コード"),
@@ -217,11 +227,15 @@ std::vector<SheetCopyMember> makeMembers()
         copyRow("Hensyu_Cho_Genticyosa_Syudan2_Dam", C, "Q_鳥類_現地調査票（集団分布地）_ダム湖_2", "T_鳥類_現地調査票（集団分布地）_ダム湖_2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Cho_Genticyosa_Syudan3_Dam", C, "Q_鳥類_現地調査票（集団分布地）_ダム湖_3", "T_鳥類_現地調査票（集団分布地）_ダム湖_3", "業務コード,調査地区,調査回,箇所番号"),
         copyRow("Hensyu_Cyo_CyosaJissiJyokyo1", C, "Q_鳥類_調査実施状況一覧表_1", "T_鳥類_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
+        copyRow("Hensyu_Cyo_CyosaJissiJyokyo2", C, "T_鳥類時期設定", "T_鳥類_調査実施状況一覧表_2", "業務コード,調査回"),
         copyRow("Hensyu_Cyo_CyosaJissiJyokyo3", C, "Q_鳥類_調査実施状況一覧表_3", "T_鳥類_調査実施状況一覧表_3", "業務コード"),
         // insects
         copyRow("Hensyu_Kon_Genticyosa1", I, "Q_昆虫_現地調査票_1", "T_昆虫_現地調査票_1", "業務コード,調査地区"),
         copyRow("Hensyu_Kon_Genticyosa2", I, "Q_昆虫_現地調査票_2", "T_昆虫_現地調査票_2", "業務コード,調査地区,調査回"),
         copyRow("Hensyu_Kon_CyosaJissiJyokyo1", I, "Q_昆虫_調査実施状況一覧表_1", "T_昆虫_調査実施状況一覧表_1", "業務コード,調査地区", V::DistrictMethods),
+        copyRow("Hensyu_Kon_CyosaJissiJyokyo2", I, "Q_昆虫_調査時期", "T_昆虫_調査実施状況一覧表_2", "業務コード,調査回"),
+        copyRow("Hensyu_Kon_HyohonKanri", I, "T_昆虫標本管理表", "T_昆虫_標本管理一覧表", "業務コード,整列番号"),
+        copyRow("Hensyu_Kon_JyuyoItiJyoho", I, "Q_重要な位置情報", "T_昆虫_重要な位置情報", "業務コード"),
         copyRow("Hensyu_Kon_CyosaJissiJyokyo3", I, "Q_昆虫_調査実施状況一覧表_3", "T_昆虫_調査実施状況一覧表_3", "業務コード"),
     };
     for (SheetCopyMember& x : m)

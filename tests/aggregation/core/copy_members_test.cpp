@@ -46,16 +46,16 @@ protected:
     }
 };
 
-TEST_F(CopyMembersTest, SixtySixMembersInTheirGroupsOrder)
+TEST_F(CopyMembersTest, EightyMembersInTheirGroupsOrder)
 {
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 66);
+    ASSERT_EQ(names.size(), 80);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
-    EXPECT_EQ(names[18], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
-    EXPECT_EQ(names[31], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[39], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    EXPECT_EQ(names[21], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
+    EXPECT_EQ(names[37], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
+    EXPECT_EQ(names[49], QStringLiteral("Hensyu_Cyo_Syuryo"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants
@@ -64,7 +64,8 @@ TEST_F(CopyMembersTest, SixtySixMembersInTheirGroupsOrder)
     EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo1"))->variant, CopyVariant::DistrictMethods);
     int variants = 0;
     for (const SheetCopyMember& m : SheetCopyMembers()) variants += m.variant != CopyVariant::Plain ? 1 : 0;
-    EXPECT_EQ(variants, 3);
+    EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_Ryo_CyosaJissiJyokyo1"))->variant, CopyVariant::DistrictMethods);
+    EXPECT_EQ(variants, 4);
     // names as the sheets' sources spell them
     EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_RyoF_Genticyosa1_3"))->riverSource,
               QStringLiteral("Q_両爬輔_目撃法フィールドサイン法調査票1_3"));
@@ -168,6 +169,24 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_昆虫_調査実施状況一覧表_1", "ダム湖環境エリア区分,河川コード,河川名,河川環境縦断区分,地区番号,地区名,距離1,距離2,総合調査地区,"
                                        "河床勾配,河川形態,河川形態その他,河川形態コード,感潮の有無,汽水域の有無,特徴,選定根拠,前回対応,全体対応,調査方法No"},
         {"T_昆虫_調査実施状況一覧表_3", "採集方法,使用機材,規格,地区番号,調査回,特記事項"},
+        // the computed sheets of the shared families (the columns their sources give)
+        {"T_植物_調査実施状況一覧表_2", "調査回,調査項目コード1,季節,季節その他,季節コード,調査時期,選定根拠"},
+        {"T_植物_調査実施状況一覧表_3", "河川名,河川環境縦断区分,ダム湖環境エリア区分,地区番号,距離1,距離2,左右岸,左右岸その他,左右岸コード,"
+                                        "植生群落コード,植生群落,設置理由"},
+        {"T_両爬哺_調査実施状況一覧表_1", "ダム湖環境エリア区分,地区番号,地区名,特徴,選定根拠,前回対応,全体対応,調査方法No"},
+        {"T_両爬哺_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,調査年月日1,調査年月日2,選定根拠"},
+        {"T_昆虫_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,調査年月日1,調査年月日2,選定根拠"},
+        {"T_鳥類_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,選定根拠"},
+        {"T_植物_標本管理一覧表", "標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,採集者所属,採集者氏名,採集年月日1,同定者所属,"
+                                  "同定者氏名,同定年月日1,備考,標本の形式,保管場所"},
+        {"T_両爬哺_標本管理一覧表", "保管番号,標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,個体数,雌,雄,採集者所属,採集者氏名,"
+                                    "採集年月日1,同定者所属,同定者氏名,同定年月日1,備考,標本の形式"},
+        {"T_昆虫_標本管理一覧表", "保管番号,標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,雌,雄,採集者所属,採集者氏名,採集年月日1,"
+                                  "同定者所属,同定者氏名,同定年月日1,備考,標本の形式"},
+        {"T_植物_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_基図_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_両爬哺_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_昆虫_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
     };
     int checked = 0;
     for (const bool dam : {false, true}) {
@@ -206,7 +225,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 65);
+    EXPECT_EQ(checked, 2 * 79);
 }
 
 // The copy step over one member (the stations of the base map): the project's

@@ -1,0 +1,168 @@
+// The base map's survey-status sheets, specimens and important locations
+// over the sample survey's base-map project in both editions, after the
+// aggregation run, read back from the output file; the vegetation lookups
+// and the base map's district lookups called inside the edit phase (the
+// files open as the sheets find them); a lookup table that cannot be opened
+// ends the run with -1 and leaves the report tables as they were.
+
+#include "aggregation/core/SampleGroupEditFixture.h"
+
+#include "aggregation/core/CommonSheets.h"
+
+#include "aggregation/basemap/VegetationLookups.h"
+#include "aggregation/core/GroupSheetCommon.h"
+
+namespace fendle::test {
+namespace basemap_status {
+
+class BaseMapSheetsTest : public SampleGroupEditTest {
+protected:
+    BaseMapSheetsTest() : SampleGroupEditTest(kBunyaPlant, kSyubetuKihonzu) {}
+    // Quadrat 2 of the copy gets the community 12501, which only the user's
+    // unlisted communities name.
+    void unlistedCommunityInQuadratTwo(const QVariant& name)
+    {
+        agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 植生基本分類コード = 12501 WHERE 業務コード = ? AND 調査地区 = 2"),
+                      {Value(project.code)});
+        db->input().Execute(QStringLiteral("INSERT INTO 植生群落_未掲載 (植生基本分類コード, 植生群落コード, 植生群落名, 備考) VALUES (12, 12501, ?, '12501')"),
+                            {name.isNull() ? Value::null() : Value(name.toString())});
+    }
+};
+
+TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
+{
+    ASSERT_EQ(collect(), 1);
+    unlistedCommunityInQuadratTwo(QStringLiteral("ヤナギ類低木群落"));
+    // the period also ticks the water-area survey
+    agg().Execute(QStringLiteral("UPDATE T_植物時期設定 SET 調査項目コード5 = '1' WHERE 業務コード = ?"), {Value(project.code)});
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    // sheet 3: quadrat 1's community named by the master, quadrat 2's by the user's list
+    const QStringList quadrats = rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("地区番号, 植生群落コード, 植生群落"));
+    ASSERT_EQ(quadrats.size(), 2);
+    const QStringList first = QueryRows(db->master(), QStringLiteral("SELECT 植生群落コード, 植生群落名 FROM 植生群落マスタ WHERE 植生群落コード = ?"),
+                                        {Value(quadrats[0].section(u'|', 1, 1).toInt())});
+    ASSERT_EQ(first.size(), 1) << quadrats[0].toStdString();
+    EXPECT_EQ(quadrats[0], QStringLiteral("Q-1|") + first[0]);
+    EXPECT_EQ(quadrats[1], QStringLiteral("Q-2|12501|ヤナギ類低木群落"));
+    const QStringList areas = rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("ダム湖環境エリア区分"));
+    if (dam()) {
+        EXPECT_FALSE(areas.contains(QStringLiteral("<null>"))) << areas.join(u',').toStdString();
+    }
+    // sheet 2: one row per ticked item in item order; the districts of the
+    // composition and cross-section rounds, none for the water area
+    EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_2"), QStringLiteral("調査回, 調査項目コード1, 季節, 地区番号")),
+              (QStringList{QStringLiteral("1|群落組成調査|夏季|Q-1,Q-2"), QStringLiteral("1|植生断面調査|夏季|D-1"),
+                           QStringLiteral("1|") + (dam() ? QStringLiteral("水域(河川)調査") : QStringLiteral("水域調査")) + QStringLiteral("|夏季|")}));
+    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_調査実施状況一覧表_3")));
+}
+
+TEST_P(BaseMapSheetsTest, UnlistedCommunityWithoutANameAndAnUnreadableList)
+{
+    ASSERT_EQ(collect(), 1);
+    unlistedCommunityInQuadratTwo(QVariant());
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("植生群落コード, 植生群落")).value(1), QStringLiteral("12501|"));
+
+    // the unlisted communities cannot be read: -1, every report table as it was
+    const QStringList before = snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_基図_")});
+    ASSERT_EQ(collect(), 1);
+    agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 植生基本分類コード = 12501 WHERE 業務コード = ? AND 調査地区 = 2"),
+                  {Value(project.code)});
+    db->input().Execute(QStringLiteral("ALTER TABLE 植生群落_未掲載 RENAME TO 植生群落_未掲載_退避"));
+    ScriptedMessages answers;
+    answers.answer(vbNo);  // no retry of the open
+    EXPECT_EQ(edit(), -1);
+    EXPECT_TRUE(runLog.text().contains(QStringLiteral("Error: [植生群落_未掲載]のOpenに失敗しました。 <GetGunrakuName_MikeisaiData>")))
+        << runLog.text().toStdString();
+    EXPECT_EQ(snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_基図_")}), before);
+}
+
+// The lookups as the sheets call them inside the edit phase.
+TEST_P(BaseMapSheetsTest, VegetationAndDistrictLookups)
+{
+    ASSERT_EQ(collect(), 1);
+    // cross-section district 1 twice (the last name wins) and a district number with an apostrophe
+    agg().Execute(QStringLiteral("INSERT INTO T_植生断面地区 (業務コード, 調査地区, 地区番号, 地区名) VALUES (?, 1, 'D-1', '後の名'), (?, 7, 'D''7', '岸辺')"),
+                  {Value(project.code), Value(project.code)});
+    db->master().Execute(QStringLiteral("UPDATE 植生基本分類マスタ SET 色R = NULL, 備考 = NULL WHERE 植生基本分類コード = 2"));
+    QStringList seen;
+    chainStep(KizuMainSteps(), "Hensyu_Kizu_CyosaJissiJyokyo1").run = [&](int32_t code, GyomuMokList&) {
+        const auto colour = [](int32_t c) {
+            const std::optional<ColorInfo> i = GetColorData(c);
+            return i ? QStringLiteral("%1/%2/%3/%4").arg(i->red).arg(i->green).arg(i->blue).arg(i->note) : QStringLiteral("failed");
+        };
+        seen << colour(1) << colour(2) << colour(99);
+        seen << GetHyojiCodeData(1, 1001).value_or(QStringLiteral("failed")) << GetHyojiCodeData(2, 1001).value_or(QStringLiteral("failed"));
+        QString name = QStringLiteral("前"), sub = QStringLiteral("前");
+        seen << (Hensyu_GetKBunruiName(1, name, sub) ? name + u'/' + sub : QStringLiteral("failed"));
+        name = sub = QStringLiteral("前");
+        seen << (Hensyu_GetKBunruiName(99, name, sub) ? name + u'/' + sub : QStringLiteral("failed"));
+        QString display = QStringLiteral("前");
+        seen << (Hensyu_GetGunrakuCode(12003, display) ? display : QStringLiteral("failed"));
+        display = QStringLiteral("前");
+        seen << (Hensyu_GetGunrakuCode(99999, display) ? display : QStringLiteral("failed"));
+        seen << GetGunrakuName_MikeisaiData(12, 12501).value_or(QStringLiteral("failed"));
+        seen << TikuNameGetOf("SyoTikuNameGet2", code, QStringLiteral("D-1"), Value(1))
+             << TikuNameGetOf("SyoTikuNameGet2", code, QStringLiteral("D'7"), Value(7))
+             << TikuNameGetOf("SyoTikuNameGet2", code, QStringLiteral("D-9"), Value(9));
+        const qsizetype lines = runLog.text().size();
+        seen << Get_Kizu_TikuNo(code, 1, 0);
+        seen << (runLog.text().size() == lines ? QStringLiteral("no log") : QStringLiteral("logged"));
+        seen << Get_Kizu_TikuNo(code, 1, 4) << Get_Kizu_TikuNo(code, 2, 2);
+        return 1;
+    };
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("0/112/192/"), QStringLiteral("0/176/240/"), QStringLiteral("0/0/0/"),
+                                 QStringLiteral("01001"), QString(), QStringLiteral("沈水植物群落/"), QStringLiteral("前/前"),
+                                 QStringLiteral("12003"), QStringLiteral("前"), QString(), QStringLiteral("後の名"),
+                                 QStringLiteral("岸辺"), QString(), QString(), QStringLiteral("no log"),
+                                 QStringLiteral("D-1,D-1"), QString()}));
+}
+
+TEST_P(BaseMapSheetsTest, SpecimensAndImportantLocations)
+{
+    ASSERT_EQ(collect(), 1);
+    agg().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 整列番号) VALUES "
+                                 "(?, 'K1', '2015-06-05 00:00:00', '群落', 1), (?, 'K2', NULL, '湧水', 2)"),
+                  {Value(project.code), Value(project.code)});
+    // after the sample's specimens: one from cross-section district 1 (the
+    // genus Phragmites) and one without district
+    const int sampled = QueryRows(agg(), QStringLiteral("SELECT 1 FROM T_植物標本管理表 WHERE 業務コード = ?"), {Value(project.code)}).size();
+    agg().Execute(QStringLiteral("INSERT INTO T_植物標本管理表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名, 地区番号, 調査地区, 標本番号) VALUES "
+                                 "(?, 901, 1, 18000034, 'ヨシ属', 'D-1', 1, 'P-901'), (?, 902, NULL, NULL, '不明', NULL, NULL, 'P-902')"),
+                  {Value(project.code), Value(project.code)});
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    // a rerun over a row that holds a district name: the row without district keeps it
+    out().Execute(QStringLiteral("UPDATE T_植物_標本管理一覧表 SET 地区名 = '前回の地区' WHERE 業務コード = ? AND 標本番号 = 'P-902'"),
+                  {Value(project.code)});
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    const QString district = QueryRows(agg(), QStringLiteral("SELECT 地区名 FROM T_植生断面地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                       {Value(project.code)})
+                                 .value(0);
+    const GyomuInfo g = HensyuHeaderRecord();
+    const QStringList specimens = rows(QStringLiteral("T_植物_標本管理一覧表"), QStringLiteral("標本番号, 水系名, ダム名, 地区名, 学名"));
+    ASSERT_EQ(specimens.size(), sampled + 2);
+    EXPECT_EQ(specimens.mid(sampled),
+              (QStringList{QStringLiteral("P-901|") + g.水系名 + u'|' + (dam() ? g.ダム名 : QStringLiteral("<null>")) + u'|' + district +
+                               QStringLiteral("|Phragmites sp."),
+                           QStringLiteral("P-902|") + g.水系名 + u'|' + (dam() ? g.ダム名 : QStringLiteral("<null>")) +
+                               QStringLiteral("|前回の地区|")}));
+    if (dam()) {
+        EXPECT_EQ(rows(QStringLiteral("T_基図_重要な位置情報"), QStringLiteral("KNo, 確認日, 表題")),
+                  (QStringList{g.調査管理番号 + QStringLiteral("|2015.06.05|群落"), g.調査管理番号 + QStringLiteral("|<null>|湧水")}));
+        EXPECT_EQ(count(QStringLiteral("T_植物_重要な位置情報")), 0) << "the base map writes its own table";
+    } else {
+        EXPECT_EQ(count(QStringLiteral("T_基図_重要な位置情報")), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BaseMapSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace basemap_status
+}  // namespace fendle::test
