@@ -104,6 +104,13 @@ SELECT K.* FROM Q_植物_現地調査票_2 AS K
 WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード
               AND R.調査地区 = K.調査地区 AND R.調査回 = K.調査回);
 
+-- The specified-alien status sheet 2: the rounds of field survey sheet 2 in
+-- which a specified alien species was found.
+CREATE VIEW Q_植物_特定外来生物確認状況調査票2 AS
+SELECT K.* FROM Q_植物_現地調査票2 AS K
+WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード
+              AND R.調査地区 = K.調査地区 AND R.調査回 = K.調査回);
+
 -- ---------------------------------------------------------------------------
 -- Amphibians, reptiles and mammals (sheet copies): the trap rounds with the
 -- weather and wind of the setting and the patrol visits by name, the trap

@@ -519,6 +519,26 @@ SELECT R."業務コード", R."調査断面ID", R."調査地区", R."調査回",
 FROM "T_植生断面回" AS R
 LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
 
+-- 断面調査票1_2: the species rows of the cross-sections with their round's
+-- dates; 群落名 the community's name ("" when the master lists none: the
+-- copy then looks among the user's unlisted communities).
+CREATE VIEW "Q_植物_断面調査票1_2" AS
+SELECT S."業務コード", S."調査地区", S."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
+       S."距離1", S."距離2", S."植生群落コード", IFNULL(S."植生群落名", '') AS "群落名", S."植生階層コード", S."種名",
+       S."入力順2"
+FROM "T_植生断面結果" AS S
+LEFT JOIN "T_植生断面回" AS R ON R."調査断面ID" = S."調査断面ID";
+
+-- 断面調査票2: one row per cross-section with its district, season and picture.
+CREATE VIEW "Q_植物_断面調査票2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名", R."季節", R."ファイル名"
+FROM "T_植生断面回" AS R
+LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+CREATE VIEW "Q_植物_断面調査票2_ダム湖" AS
+SELECT * FROM "Q_植物_断面調査票2";
+
 -- 群落組成調査票1_2: the rounds of the quadrats.
 CREATE VIEW "Q_植物_群落組成調査票1_2" AS
 SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",

@@ -345,6 +345,68 @@ CREATE TABLE "T_植物_断面調査票1" (
 );
 CREATE INDEX "IX_植物_断面調査票1" ON "T_植物_断面調査票1" ("業務コード", "出力順");
 
+-- The species rows of every cross-section: the round's date text, the
+-- band (距離1-距離2 in metres, its community by code and name) and the
+-- species by layer; the name of a community the master does not list is
+-- the user's unlisted one.
+CREATE TABLE "T_植物_断面調査票1_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE,
+    "植生階層コード" SMALLINT,
+    "種名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票1_2" ON "T_植物_断面調査票1_2" ("業務コード", "出力順");
+
+-- Cross-section sheet 2, one row per cross-section (district and round): the
+-- project header (河川名, or ダム名 and ダム名2 in the dam edition), the
+-- date text, the district, the season and the picture file.
+CREATE TABLE "T_植物_断面調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票2" ON "T_植物_断面調査票2" ("業務コード", "出力順");
+
+CREATE TABLE "T_植物_断面調査票2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "ダム名2" TEXT(255) COLLATE NOCASE,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票2_ダム湖" ON "T_植物_断面調査票2_ダム湖" ("業務コード", "出力順");
+
 -- The vegetation layers of 植生階層マスタ, copied whole by every run: one set
 -- of rows for every project, so the table has no 業務コード (the one report
 -- table without it).

@@ -30,14 +30,7 @@ int Hensyu_Kizu_CyosaJissiJyokyo1(int32_t code)
     // After the copy: a community code above 0 whose name is "" (a Null
     // name is kept) is looked up among the unlisted communities.
     const auto after = [](Recordset&, Recordset& dst, long) {
-        const Value c = dst.Fields(QStringLiteral("植生群落コード")).Value();
-        const Value name = dst.Fields(QStringLiteral("植生群落")).Value();
-        int32_t community = 0;
-        if (c.isNullOrEmpty() || !vb::TryCLng(c, community) || community <= 0) return;
-        if (name.isNull() || !vb::CStr(name).isEmpty()) return;
-        const std::optional<QString> found = GetGunrakuName_MikeisaiData(VegetationClassOf(community), community);
-        if (!found) RaiseVegetationLookupFailure(QStringLiteral("植生群落_未掲載"));
-        dst.Fields(QStringLiteral("植生群落")) = Value(*found);
+        FillUnlistedCommunityName(dst, QStringLiteral("植生群落"), dst.Fields(QStringLiteral("植生群落コード")).Value(), true);
     };
     return RunSheetCopyMember(QStringLiteral("Hensyu_Kizu_CyosaJissiJyokyo1"), code, {}, after);
 }

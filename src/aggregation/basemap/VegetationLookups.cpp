@@ -153,4 +153,15 @@ void RaiseVegetationLookupFailure(const QString& table)
     throw VbError(3078, QStringLiteral("[") + table + QStringLiteral("]を開けないため、植生の名称・表示コード・色を求められませんでした。"));
 }
 
+void FillUnlistedCommunityName(Recordset& dst, const QString& column, const Value& code, bool positiveOnly)
+{
+    int32_t c = 0;
+    if (code.isNullOrEmpty() || !vb::TryCLng(code, c) || (positiveOnly && c <= 0)) return;
+    const Value name = dst.Fields(column).Value();
+    if (name.isNull() || !vb::CStr(name).isEmpty()) return;
+    const std::optional<QString> found = GetGunrakuName_MikeisaiData(VegetationClassOf(c), c);
+    if (!found) RaiseVegetationLookupFailure(kUnlistedTable);
+    dst.Fields(column) = Value(*found);
+}
+
 }  // namespace fendle

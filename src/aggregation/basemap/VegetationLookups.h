@@ -9,6 +9,8 @@
 // (false for the two name lookups): the sheets then end with -1, so no "-1"
 // or zero colour is ever written as a value.
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -44,5 +46,11 @@ int32_t VegetationClassOf(int32_t community);
 
 // Raises the error that ends a sheet whose lookup table could not be read.
 [[noreturn]] void RaiseVegetationLookupFailure(const QString& table);
+
+// Where the target row's community name (the column) is "" — a Null name is
+// kept — the name of the user's unlisted community of the code (class by
+// VegetationClassOf). A Null code, or with positiveOnly one of 0 or less,
+// looks nothing up; an unreadable list raises the error above.
+void FillUnlistedCommunityName(Recordset& dst, const QString& column, const Value& code, bool positiveOnly);
 
 }  // namespace fendle

@@ -4,6 +4,7 @@
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/basemap/BaseMapStatusLists.h"
+#include "aggregation/basemap/BaseMapSurveySheets.h"
 #include "aggregation/birds/BirdSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
@@ -150,10 +151,10 @@ std::vector<HensyuChainStep> kizuSteps()
         memberStep(11, E::Both, "Hensyu_Kizu_OudanKousakubutu1"),
         memberStep(12, E::Both, "Hensyu_Kizu_OudanKousakubutu2"),
         memberStep(13, E::Both, "Hensyu_Kizu_Danmen1"),
-        pendingStep(14, E::Both, "Hensyu_Kizu_Danmen1_2", "T_植物_断面調査票1_2"),
+        step(14, E::Both, "Hensyu_Kizu_Danmen1_2", byCode(Hensyu_Kizu_Danmen1_2)),
         memberStep(15, E::Both, "Hensyu_Kizu_Danmen1_3"),
-        pendingStep(16, E::River, "Hensyu_Kizu_Danmen2", "T_植物_断面調査票2"),
-        pendingStep(16, E::Dam, "Hensyu_Kizu_Danmen2_Dam", "T_植物_断面調査票2_ダム湖"),
+        step(16, E::River, "Hensyu_Kizu_Danmen2", byCode(Hensyu_Kizu_Danmen2)),
+        step(16, E::Dam, "Hensyu_Kizu_Danmen2_Dam", byCode(Hensyu_Kizu_Danmen2_Dam)),
         pendingStep(17, E::Both, "Hensyu_Kizu_Sosei1_1", "T_植物_群落組成調査票1_1"),
         memberStep(18, E::Both, "Hensyu_Kizu_Sosei1_2"),
         memberStep(19, E::Both, "Hensyu_Kizu_Sosei1_3"),
@@ -183,22 +184,22 @@ std::vector<HensyuChainStep> syoSteps()
 {
     return {
         step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
-        pendingStep(2, E::Dam, "Hensyu_Syo_GentiCyosa_2_Dam", "T_植物_現地調査票2_ダム湖"),
+        step(2, E::Dam, "Hensyu_Syo_GentiCyosa_2_Dam", byCode(Hensyu_Syo_GentiCyosa_2_Dam)),
         memberStep(3, E::Dam, "Hensyu_Syo_GentiCyosa1_Dam"),
         memberStep(4, E::Dam, "Hensyu_Syo_GentiCyosa2_Dam"),
         memberStep(5, E::Dam, "Hensyu_Syo_GentiCyosa3_Dam"),
         memberStep(2, E::River, "Hensyu_Syo_GentiCyosa1"),
         memberStep(3, E::River, "Hensyu_Syo_GentiCyosa2"),
         memberStep(4, E::River, "Hensyu_Syo_GentiCyosa3"),
-        pendingStep(5, E::River, "Hensyu_Syo_GentiCyosa_2", "T_植物_現地調査票2"),
+        step(5, E::River, "Hensyu_Syo_GentiCyosa_2", byCode(Hensyu_Syo_GentiCyosa_2)),
         memberStep(6, E::Both, "Hensyu_Syo_JyuyoSyuKakunin1"),
         memberStep(7, E::Both, "Hensyu_Syo_JyuyoSyuKakunin2"),
         memberStep(8, E::Both, "Hensyu_Syo_JyuyoSyuKakunin3"),
-        pendingStep(9, E::Both, "Hensyu_Syo_JyuyoSyuKakunin_2", "T_植物_重要種確認状況調査票2"),
+        step(9, E::Both, "Hensyu_Syo_JyuyoSyuKakunin_2", byCode(Hensyu_Syo_JyuyoSyuKakunin_2)),
         memberStep(10, E::Both, "Hensyu_Syo_GairaiSyuKakunin1"),
         memberStep(11, E::Both, "Hensyu_Syo_GairaiSyuKakunin2"),
         memberStep(12, E::Both, "Hensyu_Syo_GairaiSyuKakunin3"),
-        pendingStep(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", "T_植物_特定外来生物確認状況調査票2"),
+        step(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", byCode(Hensyu_Syo_GairaiSyuKakunin_2)),
         step(14, E::Both, "Hensyu_Syo_HyohonKanri", byCode(Hensyu_Syo_HyohonKanri)),
         memberStep(15, E::Both, "Hensyu_Syo_CyosaJissiJyokyo1"),
         step(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", byCode(Hensyu_Syo_CyosaJissiJyokyo2)),

@@ -65,6 +65,12 @@ void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst)
     case SheetFieldRule::DistanceRange: put("距離", Value(DistanceRangeText(in("距離１"), in("距離２")))); break;
     case SheetFieldRule::Gradient: put("河床勾配", Value(GradientText(in("河床勾配")))); break;
     case SheetFieldRule::BankPosition: put("位置", CodeRuleText(in("左右岸コード"), in("位置その他"), in("位置"))); break;
+    case SheetFieldRule::BankPositionOrNull: {
+        int32_t c = 0;
+        const Value code = in("左右岸コード");
+        put("位置", !code.isNullOrEmpty() && vb::TryCLng(code, c) && c == 99 ? in("位置その他") : in("位置"));
+        break;
+    }
     case SheetFieldRule::Weather: put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候"))); break;
     case SheetFieldRule::Times:
         put("調査開始時刻", ClockText(in("調査開始時刻")));

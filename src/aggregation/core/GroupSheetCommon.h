@@ -40,9 +40,10 @@ SheetRowHook ProjectHeaderHook(HeaderForm form);
 //   DistanceRange      距離 from 距離１ and 距離２ ("" when the first is Null)
 //   Gradient           河床勾配 "1/" and the value, "" for 0 or Null
 //   BankPosition       位置: at 左右岸コード 99 位置その他, "その他" when Null
+//   BankPositionOrNull 位置: at 左右岸コード 99 位置その他 (Null stays Null)
 //   Weather            天候: at 天候コード 99 天候その他, "その他" when Null
 //   Times              調査開始時刻, 調査終了時刻 as "hh:mm" (Null stays Null)
-enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, Weather, Times };
+enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, BankPositionOrNull, Weather, Times };
 void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst);
 // A hook applying the rules in their order.
 SheetRowHook SheetFieldRulesHook(std::vector<SheetFieldRule> rules);

@@ -1,8 +1,13 @@
-// The plant rows of the shared sheets: the survey-status period sheet.
+// The plant rows of the shared sheets: field survey sheet 2, the status
+// sheets 2, the survey-status period sheet, the specimen list and the
+// important locations.
 
 #include "aggregation/plants/PlantSheets.h"
 
 #include "aggregation/core/GroupSheetCommon.h"
+#include "aggregation/core/SheetCopyMembers.h"
+
+#include <vector>
 
 namespace fendle {
 
@@ -18,5 +23,43 @@ int Hensyu_Syo_HyohonKanri(int32_t code)
 }
 
 int Hensyu_Syo_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyohoOf("Hensyu_Syo_JyuyoItiJyoho", code); }
+
+namespace plant_sheets {
+
+using R = SheetFieldRule;
+
+int runSheet2(const char* member, int32_t code, HeaderForm header, std::vector<SheetFieldRule> rules)
+{
+    return RunSheetCopyMember(QString::fromUtf8(member), code, ProjectHeaderHook(header), SheetFieldRulesHook(std::move(rules)));
+}
+
+}  // namespace plant_sheets
+
+int Hensyu_Syo_GentiCyosa_2(int32_t code)
+{
+    return plant_sheets::runSheet2("Hensyu_Syo_GentiCyosa_2", code, HeaderForm::River,
+                                   {plant_sheets::R::DateRange, plant_sheets::R::ComprehensiveMark, plant_sheets::R::DistanceRange,
+                                    plant_sheets::R::Gradient, plant_sheets::R::BankPosition});
+}
+
+int Hensyu_Syo_GentiCyosa_2_Dam(int32_t code)
+{
+    return plant_sheets::runSheet2("Hensyu_Syo_GentiCyosa_2_Dam", code, HeaderForm::Dam,
+                                   {plant_sheets::R::DateRange, plant_sheets::R::Weather, plant_sheets::R::Times});
+}
+
+int Hensyu_Syo_JyuyoSyuKakunin_2(int32_t code)
+{
+    return plant_sheets::runSheet2("Hensyu_Syo_JyuyoSyuKakunin_2", code, HeaderForm::River,
+                                   {plant_sheets::R::DateRange, plant_sheets::R::ComprehensiveMark, plant_sheets::R::DistanceRange,
+                                    plant_sheets::R::Gradient, plant_sheets::R::BankPositionOrNull});
+}
+
+int Hensyu_Syo_GairaiSyuKakunin_2(int32_t code)
+{
+    return plant_sheets::runSheet2("Hensyu_Syo_GairaiSyuKakunin_2", code, HeaderForm::River,
+                                   {plant_sheets::R::DateRange, plant_sheets::R::ComprehensiveMark, plant_sheets::R::DistanceRange,
+                                    plant_sheets::R::Gradient, plant_sheets::R::BankPositionOrNull});
+}
 
 }  // namespace fendle

@@ -161,6 +161,53 @@ TEST_P(BaseMapSheetsTest, SpecimensAndImportantLocations)
     }
 }
 
+TEST_P(BaseMapSheetsTest, CrossSectionSheets)
+{
+    ASSERT_EQ(collect(), 1);
+    const QStringList sampleRows = QueryRows(agg(), QStringLiteral("SELECT 種名 FROM T_植生断面結果 WHERE 業務コード = ? ORDER BY 距離1, 距離2, 入力順2"),
+                                             {Value(project.code)});
+    ASSERT_FALSE(sampleRows.isEmpty());
+    // a band 100-120 m of the user's community 1505 (class 1 from "01505"),
+    // and one of code 0 without name
+    db->input().Execute(QStringLiteral("INSERT INTO 植生群落_未掲載 (植生基本分類コード, 植生群落コード, 植生群落名) VALUES (1, 1505, '湿地の群落')"));
+    agg().Execute(QStringLiteral("INSERT INTO T_植生断面結果 (調査断面ID, 業務コード, 調査地区, 調査回, 種名, 植生群落コード, 植生群落名, 植生階層コード, 距離1, 距離2, 入力順2) "
+                                 "SELECT 調査断面ID, 業務コード, 調査地区, 調査回, 'ミゾソバ', 1505, NULL, 4, 100, 120, 901 FROM T_植生断面結果 "
+                                 "WHERE 業務コード = ? LIMIT 1"),
+                  {Value(project.code)});
+    agg().Execute(QStringLiteral("INSERT INTO T_植生断面結果 (調査断面ID, 業務コード, 調査地区, 調査回, 種名, 植生群落コード, 植生群落名, 植生階層コード, 距離1, 距離2, 入力順2) "
+                                 "SELECT 調査断面ID, 業務コード, 調査地区, 調査回, 'ヨモギ', 0, '', 4, 130, 140, 902 FROM T_植生断面結果 "
+                                 "WHERE 業務コード = ? LIMIT 1"),
+                  {Value(project.code)});
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    const QStringList species = rows(QStringLiteral("T_植物_断面調査票1_2"), QStringLiteral("調査地区, 調査回, 距離1, 距離2, 群落名, 種名"));
+    ASSERT_EQ(species.size(), sampleRows.size() + 2);
+    // the sample's bands keep the master's names; the added ones come last
+    for (const QString& r : species.mid(0, sampleRows.size())) EXPECT_FALSE(r.section(u'|', 4, 4).isEmpty()) << r.toStdString();
+    EXPECT_EQ(species.mid(sampleRows.size()), (QStringList{QStringLiteral("1|1|100|120|湿地の群落|ミゾソバ"), QStringLiteral("1|1|130|140||ヨモギ")}));
+    // the date text of the round on every row and on sheet 2
+    const QStringList dates = QueryRows(agg(), QStringLiteral("SELECT 調査年月日1, 調査年月日2 FROM T_植生断面回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"),
+                                        {Value(project.code)});
+    ASSERT_EQ(dates.size(), 1);
+    const QString dateText = DateRangeText(Value(dates[0].section(u'|', 0, 0)), dates[0].section(u'|', 1, 1) == QStringLiteral("<null>")
+                                                                                   ? Value::null()
+                                                                                   : Value(dates[0].section(u'|', 1, 1)));
+    EXPECT_TRUE(dateText.startsWith(QStringLiteral("2026年"))) << dateText.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票1_2"), QStringLiteral("DISTINCT 調査年月日"), QStringLiteral("1")), QStringList{dateText});
+    const GyomuInfo g = HensyuHeaderRecord();
+    if (dam()) {
+        EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票2_ダム湖"), QStringLiteral("KNo, ダム名, ダム名2, 地区番号, 調査年月日")),
+                  QStringList{g.調査管理番号 + u'|' + g.ダム名 + u'|' + g.ダム名 + QStringLiteral("|D-1|") + dateText});
+        EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2")), 0);
+    } else {
+        EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票2"), QStringLiteral("KNo, 河川名, 地区番号, 調査年月日")),
+                  QStringList{g.調査管理番号 + u'|' + g.河川名 + QStringLiteral("|D-1|") + dateText});
+        EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2_ダム湖")), 0);
+    }
+    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_断面調査票1_2")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, BaseMapSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 

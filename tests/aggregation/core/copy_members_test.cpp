@@ -46,16 +46,17 @@ protected:
     }
 };
 
-TEST_F(CopyMembersTest, EightyMembersInTheirGroupsOrder)
+TEST_F(CopyMembersTest, EightySevenMembersInTheirGroupsOrder)
 {
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 80);
+    ASSERT_EQ(names.size(), 87);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
-    EXPECT_EQ(names[21], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
-    EXPECT_EQ(names[37], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[49], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    EXPECT_EQ(names[24], QStringLiteral("Hensyu_Syo_GentiCyosa_2_Dam"));
+    EXPECT_EQ(names[25], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
+    EXPECT_EQ(names[44], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
+    EXPECT_EQ(names[56], QStringLiteral("Hensyu_Cyo_Syuryo"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants
@@ -187,6 +188,13 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_基図_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
         {"T_両爬哺_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
         {"T_昆虫_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_植物_断面調査票1_2", "調査地区,調査回,距離1,距離2,植生群落コード,群落名,植生階層コード,種名"},
+        {"T_植物_断面調査票2", "調査地区,調査回,地区番号,地区名,季節,ファイル名"},
+        {"T_植物_断面調査票2_ダム湖", "調査地区,調査回,ダム湖環境エリア区分,地区番号,地区名,季節,ファイル名"},
+        {"T_植物_現地調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_現地調査票2_ダム湖", "調査地区,調査回,ダム湖環境エリア区分,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_重要種確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_特定外来生物確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
     };
     int checked = 0;
     for (const bool dam : {false, true}) {
@@ -225,7 +233,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 79);
+    EXPECT_EQ(checked, 2 * 86);
 }
 
 // The copy step over one member (the stations of the base map): the project's

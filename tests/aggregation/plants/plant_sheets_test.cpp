@@ -61,6 +61,61 @@ TEST_P(PlantSheetsTest, PeriodsSpecimensAndImportantLocations)
     }
 }
 
+// Field survey sheet 2 of the edition and both status sheets 2 as they print:
+// the date range, ☆, the distance range, the gradient, the bank (code 99
+// without text: "その他" on sheet 2, Null on the status sheets), the times.
+TEST_P(PlantSheetsTest, FieldSheetTwoAndTheStatusSheetsTwo)
+{
+    ASSERT_EQ(collect(), 1);
+    const SqlParams code{Value(project.code)};
+    agg().Execute(QStringLiteral("UPDATE T_植物相地区 SET 距離1 = 12.5, 距離2 = 13, 河床勾配 = 250, 総合調査地区 = -1 WHERE 業務コード = ? AND 調査地区 = 1"), code);
+    agg().Execute(QStringLiteral("UPDATE T_植物相地区 SET 左右岸コード = 99, 位置その他 = NULL, 総合調査地区 = 0, 河床勾配 = 0 WHERE 業務コード = ? AND 調査地区 = 2"), code);
+    agg().Execute(QStringLiteral("UPDATE T_植物相回 SET 調査年月日1 = '2015/06/01', 調査年月日2 = '2015/06/03', 調査時刻1 = '9:05' "
+                                 "WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"),
+                  code);
+    // every species of the project in its important-species list
+    agg().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名, 特定種区分) "
+                                 "SELECT DISTINCT 業務コード, 1, 目録階層コード, 種コード, 種名, '1' FROM T_植物相結果 WHERE 業務コード = ?"),
+                  code);
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    const GyomuInfo g = HensyuHeaderRecord();
+    if (dam()) {
+        const QString t = QStringLiteral("T_植物_現地調査票2_ダム湖");
+        EXPECT_EQ(rows(t, QStringLiteral("KNo, ダム名, 調査年月日, 調査開始時刻"), QStringLiteral("出力順")).value(0),
+                  g.調査管理番号 + u'|' + g.ダム名 + QStringLiteral("|2015年6月1日～6月3日|09:05"));
+        EXPECT_TRUE(rows(t, QStringLiteral("天候")).contains(QStringLiteral("霧雨")));
+        EXPECT_EQ(count(QStringLiteral("T_植物_現地調査票2")), 0);
+    } else {
+        const QString t = QStringLiteral("T_植物_現地調査票2");
+        const QStringList sheet = rows(t, QStringLiteral("調査地区, 調査回, 河川名, 調査年月日, 総合調査地区, 距離, 河床勾配, 位置"));
+        ASSERT_EQ(sheet.size(), 4);
+        EXPECT_EQ(sheet[0], QStringLiteral("1|1|") + g.河川名 + QStringLiteral("|2015年6月1日～6月3日|☆|12.5～13|1/250|左岸"));
+        EXPECT_TRUE(sheet[2].startsWith(QStringLiteral("2|1|"))) << sheet[2].toStdString();
+        // no ☆, the sample's distances, gradient 0 as nothing, the bank "その他"
+        EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("||1～2||その他"))) << sheet[2].toStdString();
+        EXPECT_EQ(count(QStringLiteral("T_植物_現地調査票2_ダム湖")), 0);
+    }
+    // the status sheets: 河川名 in both editions (they have no ダム名), district 2's bank Null
+    const QStringList important = rows(QStringLiteral("T_植物_重要種確認状況調査票2"), QStringLiteral("調査地区, 調査回, 河川名, 距離, 位置"));
+    ASSERT_EQ(important.size(), 4);
+    // (the dam edition's districts have no bank)
+    EXPECT_EQ(important[0], QStringLiteral("1|1|") + g.河川名 + QStringLiteral("|12.5～13|") + (dam() ? QString() : QStringLiteral("左岸")));
+    EXPECT_TRUE(important[2].startsWith(QStringLiteral("2|1|")));
+    EXPECT_TRUE(important[2].endsWith(QStringLiteral("|<null>"))) << important[2].toStdString();
+    const QStringList alien = rows(QStringLiteral("T_植物_特定外来生物確認状況調査票2"), QStringLiteral("調査地区, 調査回, 河川名, 調査年月日"));
+    const QStringList alienRounds = QueryRows(agg(), QStringLiteral("SELECT DISTINCT 調査地区, 調査回 FROM T_植物相結果 WHERE 業務コード = ? AND 種名 = 'アレチウリ' "
+                                                                    "ORDER BY 調査地区, 調査回"),
+                                              code);
+    ASSERT_EQ(alien.size(), alienRounds.size());
+    ASSERT_FALSE(alien.isEmpty());
+    for (int i = 0; i < alien.size(); ++i) EXPECT_TRUE(alien[i].startsWith(alienRounds[i] + u'|' + g.河川名 + u'|')) << alien[i].toStdString();
+    const QStringList pending = PendingHensyuSheets();
+    for (const char* t : {"植物_現地調査票2", "植物_現地調査票2_ダム湖", "植物_重要種確認状況調査票2", "植物_特定外来生物確認状況調査票2"})
+        EXPECT_FALSE(pending.contains(QString::fromUtf8(t))) << t;
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, PlantSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
