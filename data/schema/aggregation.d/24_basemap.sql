@@ -495,6 +495,11 @@ CREATE VIEW "Q_河川基図_断面_調査結果" AS
 SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
 FROM "T_植生断面結果";
 
+-- ---- The class's sub-name the vegetation-map legend prints ----
+-- (looked up by the collect phase through 集計マスタ設定)
+ALTER TABLE "T_植生群落" ADD COLUMN "植生基本細分類名" TEXT(255);
+ALTER TABLE "T_植生前回群落" ADD COLUMN "植生基本細分類名" TEXT(255);
+
 -- ---- Names the water-area and structure sheets print ----
 -- (looked up by the collect phase through 集計マスタ設定)
 ALTER TABLE "T_植物_護岸等" ADD COLUMN "種別名" TEXT(255);

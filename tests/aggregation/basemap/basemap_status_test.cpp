@@ -12,6 +12,9 @@
 #include "aggregation/basemap/VegetationLookups.h"
 #include "aggregation/core/GroupSheetCommon.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace fendle::test {
 namespace basemap_status {
 
@@ -206,6 +209,96 @@ TEST_P(BaseMapSheetsTest, CrossSectionSheets)
         EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2_ダム湖")), 0);
     }
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_断面調査票1_2")));
+}
+
+// The legend over the map's communities: the class colour and names of the
+// master, the display code (river edition) from the master or the user's
+// unlisted list, an unlisted name filled, a class the master lacks with zero
+// colour; rows in class and code order; the dam edition keeps 群落表示コード.
+TEST_P(BaseMapSheetsTest, VegetationMapLegend)
+{
+    ASSERT_EQ(collect(), 1);
+    const SqlParams code{Value(project.code)};
+    db->input().Execute(QStringLiteral("INSERT INTO 植生群落_未掲載 (植生基本分類コード, 植生群落コード, 植生群落名, 備考) VALUES (12, 12501, 'ヤナギ類低木群落', '12501')"));
+    agg().Execute(QStringLiteral("INSERT INTO T_植生群落 (業務コード, 植生群落コード, 植生基本分類コード, 植生群落名) VALUES (?, 12501, 12, ''), (?, 99001, 99, '')"),
+                  {Value(project.code), Value(project.code)});
+    const int communities = QueryRows(agg(), QStringLiteral("SELECT 1 FROM T_植生群落 WHERE 業務コード = ?"), code).size();
+    ASSERT_EQ(communities, dam() ? 4 : 5);
+    // the rows of the last run, each with an old display code
+    for (int i = 1; i <= communities; ++i)
+        out().Execute(QStringLiteral("INSERT INTO T_植物_植生図凡例 (業務コード, 出力順, 群落表示コード) VALUES (?, ?, '旧')"), {Value(project.code), Value(i)});
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    const QStringList legend = rows(QStringLiteral("T_植物_植生図凡例"),
+                                    QStringLiteral("植生基本分類コード, 植生群落コード, 色R, 色G, 色B, 備考, 植生基本分類名, 植生群落名, 群落表示コード"));
+    ASSERT_EQ(legend.size(), communities);
+    const auto shown = [this](const char* river) { return dam() ? QStringLiteral("旧") : QString::fromUtf8(river); };
+    const QStringList master = QueryRows(db->master(), QStringLiteral("SELECT 色R, 色G, 色B FROM 植生基本分類マスタ WHERE 植生基本分類コード IN (1, 12) "
+                                                                      "ORDER BY 植生基本分類コード"));
+    ASSERT_EQ(master.size(), 2);
+    EXPECT_EQ(legend.first(), QStringLiteral("1|1001|") + master[0] + QStringLiteral("||沈水植物群落|エビモ群落|") + shown("01001"));
+    // (the class names of the added rows are the copy's: the collect phase names them)
+    EXPECT_EQ(legend[legend.size() - 2], QStringLiteral("12|12501|") + master[1] + QStringLiteral("||<null>|ヤナギ類低木群落|") + shown("12501"));
+    EXPECT_EQ(legend.last(), QStringLiteral("99|99001|0|0|0||<null>||") + shown(""));
+    // class, then community order
+    QStringList keys;
+    for (const QString& r : legend) keys << r.section(u'|', 0, 1);
+    QStringList sorted = keys;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return std::make_pair(a.section(u'|', 0, 0).toInt(), a.section(u'|', 1, 1).toInt()) <
+               std::make_pair(b.section(u'|', 0, 0).toInt(), b.section(u'|', 1, 1).toInt());
+    });
+    EXPECT_EQ(keys, sorted);
+    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_植生図凡例")));
+}
+
+// The composition sheets: the unlisted community's name on sheets 1-1 and
+// 2, sheet 2 in survey-setting order, sheet 3's distance range (with "km" in
+// the dam form; a second distance of 0 gives the first alone) and its bank
+// without default.
+TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
+{
+    ASSERT_EQ(collect(), 1);
+    unlistedCommunityInQuadratTwo(QStringLiteral("ヤナギ類低木群落"));
+    agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 距離1 = 1.5, 距離2 = 2 WHERE 業務コード = ? AND 調査地区 = 1"), {Value(project.code)});
+    agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 距離1 = 1.5, 距離2 = 0, 左右岸コード = 99, 左右岸その他 = NULL WHERE 業務コード = ? AND 調査地区 = 2"),
+                  {Value(project.code)});
+    ScriptedMessages boxes;
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    const QStringList quadrats = rows(QStringLiteral("T_植物_群落組成調査票1_1"), QStringLiteral("地区番号, 植生群落コード, 群落名"));
+    ASSERT_EQ(quadrats.size(), 2);
+    EXPECT_FALSE(quadrats[0].endsWith(u'|')) << "the master's name: " << quadrats[0].toStdString();
+    EXPECT_EQ(quadrats[1], QStringLiteral("Q-2|12501|ヤナギ類低木群落"));
+    // sheet 2: per quadrat and round the survey settings in order
+    const QStringList settings = rows(QStringLiteral("T_植物_群落組成調査票2"), QStringLiteral("調査地区, 調査回, 調査設定ID, 群落名"));
+    ASSERT_FALSE(settings.isEmpty());
+    QStringList sorted = settings;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const auto key = [](const QString& r) {
+            return std::make_tuple(r.section(u'|', 0, 0).toInt(), r.section(u'|', 1, 1).toInt(), r.section(u'|', 2, 2).toInt());
+        };
+        return key(a) < key(b);
+    });
+    EXPECT_EQ(settings, sorted);
+    for (const QString& r : settings) {
+        if (r.startsWith(QStringLiteral("2|"))) {
+            EXPECT_TRUE(r.endsWith(QStringLiteral("|ヤナギ類低木群落"))) << r.toStdString();
+        }
+    }
+    // sheet 3 of the edition
+    const GyomuInfo g = HensyuHeaderRecord();
+    const QString own = dam() ? QStringLiteral("T_植物_群落組成調査票3_ダム湖") : QStringLiteral("T_植物_群落組成調査票3");
+    const QString other = dam() ? QStringLiteral("T_植物_群落組成調査票3") : QStringLiteral("T_植物_群落組成調査票3_ダム湖");
+    const QStringList sheet = rows(own, QStringLiteral("KNo, 地区番号, 距離, 位置, 調査年月日"));
+    ASSERT_EQ(sheet.size(), 2);
+    EXPECT_TRUE(sheet[0].startsWith(g.調査管理番号 + QStringLiteral("|Q-1|") + (dam() ? QStringLiteral("1.5km～2km|") : QStringLiteral("1.5～2|"))))
+        << sheet[0].toStdString();
+    EXPECT_TRUE(sheet[1].startsWith(g.調査管理番号 + QStringLiteral("|Q-2|") + (dam() ? QStringLiteral("1.5km|<null>|") : QStringLiteral("1.5|<null>|"))))
+        << sheet[1].toStdString();
+    EXPECT_TRUE(sheet[0].section(u'|', 4).startsWith(QStringLiteral("2026年"))) << sheet[0].toStdString();
+    EXPECT_EQ(count(other), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BaseMapSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

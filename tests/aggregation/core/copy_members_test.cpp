@@ -46,17 +46,17 @@ protected:
     }
 };
 
-TEST_F(CopyMembersTest, EightySevenMembersInTheirGroupsOrder)
+TEST_F(CopyMembersTest, NinetyThreeMembersInTheirGroupsOrder)
 {
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 87);
+    ASSERT_EQ(names.size(), 93);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
-    EXPECT_EQ(names[24], QStringLiteral("Hensyu_Syo_GentiCyosa_2_Dam"));
-    EXPECT_EQ(names[25], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
-    EXPECT_EQ(names[44], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[56], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    EXPECT_EQ(names[30], QStringLiteral("Hensyu_Syo_GentiCyosa_2_Dam"));
+    EXPECT_EQ(names[31], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
+    EXPECT_EQ(names[50], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
+    EXPECT_EQ(names[62], QStringLiteral("Hensyu_Cyo_Syuryo"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants
@@ -195,6 +195,15 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_植物_現地調査票2_ダム湖", "調査地区,調査回,ダム湖環境エリア区分,地区番号,地区名,季節,季節その他,特記事項"},
         {"T_植物_重要種確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
         {"T_植物_特定外来生物確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_植生図凡例", "植生基本分類コード,植生群落コード,植生基本分類名,植生基本細分類名,植生群落名"},
+        {"T_植物_群落組成調査票1_1", "調査地区,河川名,市区町村名,距離1,距離2,位置,位置その他,左右岸コード,地区番号,概略面積1,概略面積2,"
+                                     "群落地形,群落地形その他,群落地形コード,方位,傾斜,群落環境,群落環境その他,群落環境コード,群落土湿,"
+                                     "群落土湿その他,群落土湿コード,群落土性,群落土性その他,群落土性コード,植生群落コード,群落名,優占種1,"
+                                     "優占種2,優占種3,優占種4,高さ1a,高さ1b,高さ2a,高さ2b,高さ3a,高さ3b,高さ4a,高さ4b,植被率1,植被率2,植被率3,"
+                                     "植被率4,胸高直径1a,胸高直径1b"},
+        {"T_植物_群落組成調査票2", "調査地区,調査回,調査設定ID,地区番号,ファイル名,植生群落コード,群落名"},
+        {"T_植物_群落組成調査票3", "調査地区,調査回,季節,地区番号,地区名,位置,植生群落コード,群落名"},
+        {"T_植物_群落組成調査票3_ダム湖", "調査地区,調査回,季節,地区番号,地区名,ダム湖環境エリア区分,位置,植生群落コード,群落名"},
     };
     int checked = 0;
     for (const bool dam : {false, true}) {
@@ -233,7 +242,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 86);
+    EXPECT_EQ(checked, 2 * 92);
 }
 
 // The copy step over one member (the stations of the base map): the project's
