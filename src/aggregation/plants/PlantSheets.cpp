@@ -33,6 +33,13 @@ int runSheet2(const char* member, int32_t code, HeaderForm header, std::vector<S
     return RunSheetCopyMember(QString::fromUtf8(member), code, ProjectHeaderHook(header), SheetFieldRulesHook(std::move(rules)));
 }
 
+// The status sheets 2: 河川名 in both editions, the bank without default.
+int runStatusSheet2(const char* member, int32_t code)
+{
+    return runSheet2(member, code, HeaderForm::River,
+                     {R::DateRange, R::ComprehensiveMark, R::DistanceRange, R::Gradient, R::BankPositionOrNull});
+}
+
 }  // namespace plant_sheets
 
 int Hensyu_Syo_GentiCyosa_2(int32_t code)
@@ -48,18 +55,7 @@ int Hensyu_Syo_GentiCyosa_2_Dam(int32_t code)
                                    {plant_sheets::R::DateRange, plant_sheets::R::Weather, plant_sheets::R::Times});
 }
 
-int Hensyu_Syo_JyuyoSyuKakunin_2(int32_t code)
-{
-    return plant_sheets::runSheet2("Hensyu_Syo_JyuyoSyuKakunin_2", code, HeaderForm::River,
-                                   {plant_sheets::R::DateRange, plant_sheets::R::ComprehensiveMark, plant_sheets::R::DistanceRange,
-                                    plant_sheets::R::Gradient, plant_sheets::R::BankPositionOrNull});
-}
-
-int Hensyu_Syo_GairaiSyuKakunin_2(int32_t code)
-{
-    return plant_sheets::runSheet2("Hensyu_Syo_GairaiSyuKakunin_2", code, HeaderForm::River,
-                                   {plant_sheets::R::DateRange, plant_sheets::R::ComprehensiveMark, plant_sheets::R::DistanceRange,
-                                    plant_sheets::R::Gradient, plant_sheets::R::BankPositionOrNull});
-}
+int Hensyu_Syo_JyuyoSyuKakunin_2(int32_t code) { return plant_sheets::runStatusSheet2("Hensyu_Syo_JyuyoSyuKakunin_2", code); }
+int Hensyu_Syo_GairaiSyuKakunin_2(int32_t code) { return plant_sheets::runStatusSheet2("Hensyu_Syo_GairaiSyuKakunin_2", code); }
 
 }  // namespace fendle
