@@ -67,6 +67,8 @@ TEST_P(AmphibianSheetsTest, StatusListsOfTheDistrictsAndPeriods)
     ASSERT_EQ(inputDates.size(), 1);
     EXPECT_TRUE(dates[0].startsWith(QStringLiteral("1|") + inputDates[0].section(u'|', 0, 0).left(10)))
         << dates[0].toStdString() << " / " << inputDates[0].toStdString();
+    // a project without important locations: no rows, and the run still gave 1
+    EXPECT_EQ(count(QStringLiteral("T_両爬哺_重要な位置情報")), 0);
 }
 
 TEST_P(AmphibianSheetsTest, SpecimensAndImportantLocations)
