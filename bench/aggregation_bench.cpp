@@ -1504,7 +1504,31 @@ const QStringList& linkedSourceViews()
           << QStringLiteral("CREATE TEMP VIEW Q_鳥類_移動中等の確認 AS SELECT R.業務コード, ifnull(R.入力順3, 0) AS 整列番号, R.入力順2 AS No, R.入力順2, "
                             "R.種コード, R.種名, %1 = '1' AS 重要種, %2 = '1' AS 特定外来生物, ifnull(R.個体数, 0) AS 個体数, R.河川名, R.距離1 AS 距離 "
                             "FROM agg.T_鳥類移動 AS R")
-                 .arg(important, alien.arg(QString()));
+                 .arg(important, alien.arg(QString()))
+          // the plant and base-map sheets that compute columns
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_特定外来生物確認状況調査票2 AS SELECT K.* FROM agg.Q_植物_現地調査票2 AS K WHERE EXISTS "
+                            "(SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード AND R.調査地区 = K.調査地区 AND "
+                            "R.調査回 = K.調査回)")
+          << QStringLiteral("CREATE TEMP VIEW Q_基図_調査実施状況一覧表_1 AS SELECT D.業務コード, D.調査地区, D.河川名, K.環境区分 AS 河川環境縦断区分, "
+                            "D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.地区番号, D.距離1, D.距離2, D.左右岸, D.左右岸その他, "
+                            "nullif(D.左右岸コード, -1) AS 左右岸コード, nullif(D.植生基本分類コード, -1) AS 植生群落コード, "
+                            "ifnull(G.植生群落名, '') AS 植生群落, D.設置理由 FROM agg.T_植物組成地区 AS D LEFT JOIN agg.T_区間設定 AS K ON "
+                            "K.業務コード = D.業務コード AND K.区分コード = D.河川環境縦断区分 LEFT JOIN mas.植生群落マスタ AS G ON "
+                            "G.植生群落コード = D.植生基本分類コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票1_1 AS SELECT D.*, D.左右岸 AS 位置, D.左右岸その他 AS 位置その他, "
+                            "nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 FROM agg.T_植物組成地区 AS D "
+                            "LEFT JOIN mas.植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票2 AS SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.地区番号, D.地区名, "
+                            "R.調査年月日1, R.調査年月日2, R.ファイル名, nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 "
+                            "FROM agg.T_植物組成回 AS R INNER JOIN (SELECT DISTINCT 業務コード, 調査地区, 調査回, 調査設定ID FROM agg.T_植物組成結果) AS S "
+                            "ON S.業務コード = R.業務コード AND S.調査地区 = R.調査地区 AND S.調査回 = R.調査回 LEFT JOIN agg.T_植物組成地区 AS D ON "
+                            "D.業務コード = R.業務コード AND D.調査地区 = R.調査地区 LEFT JOIN mas.植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票3 AS SELECT R.業務コード, R.調査地区, R.調査回, R.季節, D.地区番号, D.地区名, "
+                            "D.市区町村名, D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.左右岸 AS 位置, "
+                            "nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 FROM agg.T_植物組成回 AS R "
+                            "LEFT JOIN agg.T_植物組成地区 AS D ON D.業務コード = R.業務コード AND D.調査地区 = R.調査地区 LEFT JOIN mas.植生群落マスタ AS G "
+                            "ON G.植生群落コード = D.植生基本分類コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票3_ダム湖 AS SELECT * FROM Q_植物_群落組成調査票3");
         // the field sheets and maps of insects and birds
         const auto pad = [](const QString& c) {
             return QStringLiteral("CASE WHEN length(%1) = 5 THEN %1 || ':00' ELSE %1 END").arg(c);

@@ -104,6 +104,13 @@ SELECT K.* FROM Q_植物_現地調査票_2 AS K
 WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード
               AND R.調査地区 = K.調査地区 AND R.調査回 = K.調査回);
 
+-- The specified-alien status sheet 2: the rounds of field survey sheet 2 in
+-- which a specified alien species was found.
+CREATE VIEW Q_植物_特定外来生物確認状況調査票2 AS
+SELECT K.* FROM Q_植物_現地調査票2 AS K
+WHERE Exists (SELECT 1 FROM Q_植物_特定外来生物確認状況調査票 AS R WHERE R.業務コード = K.業務コード
+              AND R.調査地区 = K.調査地区 AND R.調査回 = K.調査回);
+
 -- ---------------------------------------------------------------------------
 -- Amphibians, reptiles and mammals (sheet copies): the trap rounds with the
 -- weather and wind of the setting and the patrol visits by name, the trap
@@ -326,3 +333,58 @@ SELECT C.分布ID, C.業務コード, C.整列番号, C.河川コード, C.河�
 FROM ((T_鳥類集団分布地一覧表 AS C LEFT JOIN T_区間設定 AS K ON (K.業務コード = C.業務コード AND K.区分コード = C.河川環境縦断区分))
      LEFT JOIN 左右岸マスタ AS B ON B.左右岸コード = C.左右岸コード)
      LEFT JOIN 植生基本分類マスタ AS V ON V.植生基本分類コード = C.植生区分コード;
+
+-- ---------------------------------------------------------------------------
+-- Base map (survey-status lists): the composition quadrats. As in every
+-- composition view, 植生群落コード is the community code T_植物組成地区 keeps in
+-- its column 植生基本分類コード; 植生群落 its name in 植生群落マスタ, "" when the
+-- master lists no such community (the copy then looks in the user's
+-- unlisted communities).
+-- ---------------------------------------------------------------------------
+CREATE VIEW Q_基図_調査実施状況一覧表_1 AS
+SELECT D.業務コード, D.調査地区, D.河川名, K.環境区分 AS 河川環境縦断区分, D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分,
+       D.地区番号, D.距離1, D.距離2, D.左右岸, D.左右岸その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード,
+       IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 植生群落, D.設置理由
+FROM (T_植物組成地区 AS D
+      LEFT JOIN T_区間設定 AS K ON (K.業務コード = D.業務コード) AND (K.区分コード = D.河川環境縦断区分))
+     LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;
+
+-- Base map (composition sheets): as in every composition view, 植生群落コード
+-- is the code the quadrat keeps in its column 植生基本分類コード and 群落名 the
+-- master's name, "" (never Null) when the master lists no such community.
+-- 1_1: the quadrats with their place (位置 the bank's name), site and layers.
+CREATE VIEW Q_植物_群落組成調査票1_1 AS
+SELECT D.業務コード, D.調査地区, D.河川名, D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.市区町村名, D.距離1, D.距離2,
+       D.左右岸 AS 位置, D.左右岸その他 AS 位置その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード, D.地区番号,
+       D.地区名, D.概略面積1, D.概略面積2, D.群落地形, D.群落地形その他, IIf(D.群落地形コード = -1, Null, D.群落地形コード) AS 群落地形コード,
+       D.方位, D.傾斜, D.群落環境, D.群落環境その他, IIf(D.群落環境コード = -1, Null, D.群落環境コード) AS 群落環境コード, D.群落土湿,
+       D.群落土湿その他, IIf(D.群落土湿コード = -1, Null, D.群落土湿コード) AS 群落土湿コード, D.群落土性, D.群落土性その他,
+       IIf(D.群落土性コード = -1, Null, D.群落土性コード) AS 群落土性コード,
+       IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 群落名, D.属性, D.設置理由,
+       D.優占種1, D.優占種2, D.優占種3, D.優占種4, D.高さ1a, D.高さ1b, D.高さ2a, D.高さ2b, D.高さ3a, D.高さ3b, D.高さ4a, D.高さ4b,
+       D.植被率1, D.植被率2, D.植被率3, D.植被率4, D.胸高直径1a, D.胸高直径1b
+FROM T_植物組成地区 AS D LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;
+
+-- 2: one row per quadrat, round and survey setting of its results, with the
+-- round's dates and picture file.
+CREATE VIEW Q_植物_群落組成調査票2 AS
+SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.地区番号, D.地区名, R.調査年月日1, R.調査年月日2, R.ファイル名,
+       IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 群落名
+FROM ((T_植物組成回 AS R
+       INNER JOIN (SELECT DISTINCT 業務コード, 調査地区, 調査回, 調査設定ID FROM T_植物組成結果) AS S
+          ON (S.業務コード = R.業務コード) AND (S.調査地区 = R.調査地区) AND (S.調査回 = R.調査回))
+      LEFT JOIN T_植物組成地区 AS D ON (D.業務コード = R.業務コード) AND (D.調査地区 = R.調査地区))
+     LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;
+
+-- 3: one row per quadrat and round, the place with the bank's name (位置)
+-- and its code for the copy's rule.
+CREATE VIEW Q_植物_群落組成調査票3 AS
+SELECT R.業務コード, R.調査地区, R.調査回, R.季節, R.調査年月日1, R.調査年月日2, D.地区番号, D.地区名, D.市区町村名,
+       D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.距離1, D.距離2,
+       IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード, D.左右岸その他 AS 位置その他, D.左右岸 AS 位置,
+       IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 群落名
+FROM (T_植物組成回 AS R LEFT JOIN T_植物組成地区 AS D ON (D.業務コード = R.業務コード) AND (D.調査地区 = R.調査地区))
+     LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;
+
+CREATE VIEW Q_植物_群落組成調査票3_ダム湖 AS
+SELECT * FROM Q_植物_群落組成調査票3;

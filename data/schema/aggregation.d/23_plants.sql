@@ -169,6 +169,29 @@ SELECT K.* FROM "Q_植物_現地調査票_2" AS K
 WHERE EXISTS (SELECT 1 FROM "Q_植物_重要種確認状況調査票" AS R WHERE R."業務コード" = K."業務コード"
               AND R."調査地区" = K."調査地区" AND R."調査回" = K."調査回");
 
+-- Field survey sheet 2 and the status sheets 2: one row per flora district
+-- and round, the district's place (位置 the bank's name) and the round's
+-- dates, times and weather; 調査開始時刻/調査終了時刻 the round's times.
+CREATE VIEW "Q_植物_現地調査票2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D."地区名", D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分",
+       R."季節", NULLIF(R."季節コード", -1) AS "季節コード", P."季節その他", R."調査年月日1" AS "調査年月日1",
+       R."調査年月日2" AS "調査年月日2", R."調査時刻1" AS "調査開始時刻", R."調査時刻2" AS "調査終了時刻", R."天候",
+       NULLIF(R."天候コード", -1) AS "天候コード", R."天候その他", D."総合調査地区", D."距離1" AS "距離1", D."距離2" AS "距離2",
+       D."河床勾配", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."位置その他", D."左右岸" AS "位置", R."特記事項"
+FROM ("T_植物相回" AS R
+      LEFT JOIN "T_植物相地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+LEFT JOIN "T_植物時期設定" AS P ON P."業務コード" = R."業務コード" AND P."調査回" = R."調査回";
+
+CREATE VIEW "Q_植物_現地調査票_2_ダム湖" AS
+SELECT * FROM "Q_植物_現地調査票2";
+
+-- The important-species status sheet 2: the rounds of sheet 2 in which a
+-- species of the project's important-species list was found.
+CREATE VIEW "Q_植物_重要種確認状況調査票2" AS
+SELECT K.* FROM "Q_植物_現地調査票2" AS K
+WHERE EXISTS (SELECT 1 FROM "Q_植物_重要種確認状況調査票" AS R WHERE R."業務コード" = K."業務コード"
+              AND R."調査地区" = K."調査地区" AND R."調査回" = K."調査回");
+
 -- 調査実施状況一覧表_1 of plants: the flora districts, the section's name as the
 -- fish list gives it (T_区間設定 by 区分コード), the bank's name in 位置.
 CREATE VIEW "Q_植物調査実施状況一覧表_1" AS

@@ -495,6 +495,11 @@ CREATE VIEW "Q_河川基図_断面_調査結果" AS
 SELECT "業務コード", "目録階層コード", "種コード", "種名", "調査地区", COALESCE("調査回", 0) AS "調査回"
 FROM "T_植生断面結果";
 
+-- ---- The class's sub-name the vegetation-map legend prints ----
+-- (looked up by the collect phase through 集計マスタ設定)
+ALTER TABLE "T_植生群落" ADD COLUMN "植生基本細分類名" TEXT(255);
+ALTER TABLE "T_植生前回群落" ADD COLUMN "植生基本細分類名" TEXT(255);
+
 -- ---- Names the water-area and structure sheets print ----
 -- (looked up by the collect phase through 集計マスタ設定)
 ALTER TABLE "T_植物_護岸等" ADD COLUMN "種別名" TEXT(255);
@@ -519,6 +524,26 @@ SELECT R."業務コード", R."調査断面ID", R."調査地区", R."調査回",
 FROM "T_植生断面回" AS R
 LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
 
+-- 断面調査票1_2: the species rows of the cross-sections with their round's
+-- dates; 群落名 the community's name ("" when the master lists none: the
+-- copy then looks among the user's unlisted communities).
+CREATE VIEW "Q_植物_断面調査票1_2" AS
+SELECT S."業務コード", S."調査地区", S."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
+       S."距離1", S."距離2", S."植生群落コード", IFNULL(S."植生群落名", '') AS "群落名", S."植生階層コード", S."種名",
+       S."入力順2"
+FROM "T_植生断面結果" AS S
+LEFT JOIN "T_植生断面回" AS R ON R."調査断面ID" = S."調査断面ID";
+
+-- 断面調査票2: one row per cross-section with its district, season and picture.
+CREATE VIEW "Q_植物_断面調査票2" AS
+SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名", R."季節", R."ファイル名"
+FROM "T_植生断面回" AS R
+LEFT JOIN "T_植生断面地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+CREATE VIEW "Q_植物_断面調査票2_ダム湖" AS
+SELECT * FROM "Q_植物_断面調査票2";
+
 -- 群落組成調査票1_2: the rounds of the quadrats.
 CREATE VIEW "Q_植物_群落組成調査票1_2" AS
 SELECT R."業務コード", R."調査地区", R."調査回", R."調査年月日1" AS "調査年月日1", R."調査年月日2" AS "調査年月日2",
@@ -541,3 +566,22 @@ SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名"
        D."河床勾配", D."特徴", D."選定根拠", D."前回対応", D."全体対応"
 FROM "T_植生断面地区" AS D
 LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";
+
+-- ---------------------------------------------------------------------------
+-- Survey-status lists of the base map
+-- ---------------------------------------------------------------------------
+
+-- 調査時期 (written to the survey execution list's table 2): one row per
+-- period and survey item the period form ticked ("1"), items in the order
+-- 1, 2, 4, 5, 6; 調査項目コード1 the item's caption on the river period form
+-- (the copy gives items 5 and 6 their dam captions in the dam edition, by
+-- 調査項目番号); 地区番号 is computed by the copy.
+CREATE VIEW "Q_基図_調査時期" AS
+SELECT P."業務コード", P."調査回", I."番号" AS "調査項目番号", I."名称" AS "調査項目コード1", P."季節", P."季節その他",
+       NULLIF(P."季節コード", -1) AS "季節コード", P."調査時期", P."選定根拠"
+FROM "T_植物時期設定" AS P
+INNER JOIN (SELECT 1 AS "番号", '植生図作成調査' AS "名称" UNION ALL SELECT 2, '群落組成調査'
+            UNION ALL SELECT 4, '植生断面調査' UNION ALL SELECT 5, '水域調査' UNION ALL SELECT 6, '構造物調査') AS I
+   ON (I."番号" = 1 AND P."調査項目コード1" = '1') OR (I."番号" = 2 AND P."調査項目コード2" = '1')
+   OR (I."番号" = 4 AND P."調査項目コード4" = '1') OR (I."番号" = 5 AND P."調査項目コード5" = '1')
+   OR (I."番号" = 6 AND P."調査項目コード6" = '1');

@@ -453,3 +453,38 @@ SELECT R."業務コード", R."調査地区", R."調査回", D."地区番号", D
        R."風の状況その他", R."風の状況", R."調査時刻1" AS "調査開始時刻", R."調査時刻2" AS "調査終了時刻", R."気温"
 FROM "T_両爬哺回F" AS R
 JOIN "T_両爬哺地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区";
+
+-- Survey-status lists of the group
+-- ---------------------------------------------------------------------------
+
+-- The rounds of both methods (trap and field sign), once per district and
+-- round, so a district surveyed by both is listed once on the period sheet.
+CREATE VIEW "Q_両爬哺回" AS
+SELECT "業務コード", "調査地区", "調査回" FROM "T_両爬哺回T"
+UNION
+SELECT "業務コード", "調査地区", "調査回" FROM "T_両爬哺回F";
+
+-- 調査実施状況一覧表_1: the districts, the section's name as the fish list
+-- gives it (T_区間設定 by 区分コード), the bank's name in 左右岸; 調査方法No
+-- is computed by the copy.
+CREATE VIEW "Q_両爬哺_調査実施状況一覧表_1" AS
+SELECT D."業務コード", D."調査地区", D."河川コード", D."河川名", K."環境区分" AS "河川環境縦断区分",
+       D."ダム湖環境エリア区分名" AS "ダム湖環境エリア区分", D."地区番号", D."地区名", D."距離1", D."距離2",
+       D."左右岸", D."位置その他", NULLIF(D."左右岸コード", -1) AS "左右岸コード", D."総合調査地区", D."河床勾配",
+       D."河川形態", D."河川形態その他", NULLIF(D."河川形態コード", -1) AS "河川形態コード", D."セグメント区分",
+       D."セグメント区分その他", NULLIF(D."セグメント区分コード", -1) AS "セグメント区分コード", D."特徴", D."選定根拠",
+       D."前回対応", D."全体対応"
+FROM "T_両爬哺地区" AS D
+LEFT JOIN "T_区間設定" AS K ON K."業務コード" = D."業務コード" AND K."区分コード" = D."河川環境縦断区分";
+
+-- 調査時期: the periods with the first and last date of their rounds (both
+-- methods) as "yyyy/mm/dd"; 地区番号 and 調査方法No are computed by the copy.
+CREATE VIEW "Q_両爬哺_調査時期" AS
+SELECT P."業務コード", P."調査回", P."季節", P."季節その他", NULLIF(P."季節コード", -1) AS "季節コード", P."選定根拠",
+       (SELECT strftime('%Y/%m/%d', Min(R."調査年月日1")) FROM (SELECT "業務コード", "調査回", "調査年月日1" FROM "T_両爬哺回T"
+                                          UNION ALL SELECT "業務コード", "調査回", "調査年月日1" FROM "T_両爬哺回F") AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日1",
+       (SELECT strftime('%Y/%m/%d', Max(R."最終日")) FROM (SELECT "業務コード", "調査回", IFNULL("調査年月日2", "調査年月日1") AS "最終日" FROM "T_両爬哺回T"
+                                      UNION ALL SELECT "業務コード", "調査回", IFNULL("調査年月日2", "調査年月日1") FROM "T_両爬哺回F") AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日2"
+FROM "T_両爬哺時期設定" AS P;

@@ -372,3 +372,14 @@ SELECT R."業務コード", R."調査地区", R."調査回", R."目録階層コ�
 FROM "T_昆虫結果" AS R
 LEFT JOIN "T_昆虫採集" AS C ON C."業務コード" = R."業務コード" AND C."調査地区" = R."調査地区" AND C."調査回" = R."調査回"
                             AND C."採集番号" = R."採集番号";
+
+-- 調査時期: the periods with the first and last date of their rounds
+-- ("yyyy/mm/dd");
+-- 地区番号 and 調査方法No are computed by the copy.
+CREATE VIEW "Q_昆虫_調査時期" AS
+SELECT P."業務コード", P."調査回", P."季節", P."季節その他", NULLIF(P."季節コード", -1) AS "季節コード", P."選定根拠",
+       (SELECT strftime('%Y/%m/%d', Min(R."調査年月日1")) FROM "T_昆虫回" AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日1",
+       (SELECT strftime('%Y/%m/%d', Max(IFNULL(R."調査年月日2", R."調査年月日1"))) FROM "T_昆虫回" AS R
+         WHERE R."業務コード" = P."業務コード" AND R."調査回" = P."調査回") AS "調査年月日2"
+FROM "T_昆虫時期設定" AS P;

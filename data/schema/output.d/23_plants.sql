@@ -45,7 +45,9 @@ CREATE TABLE "T_植物_調査実施状況一覧表_2" (
 );
 CREATE INDEX "IX_植物_調査実施状況一覧表_2" ON "T_植物_調査実施状況一覧表_2" ("業務コード", "出力順");
 
--- Sheet 3: the districts of the base map's community-composition survey.
+-- Sheet 3: the quadrats of the base map's community-composition survey;
+-- 植生群落コード the quadrat's community (its name filled from the user's
+-- unlisted communities when the master has none).
 CREATE TABLE "T_植物_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -57,14 +59,17 @@ CREATE TABLE "T_植物_調査実施状況一覧表_3" (
     "左右岸" TEXT(255) COLLATE NOCASE,
     "左右岸その他" TEXT(255) COLLATE NOCASE,
     "左右岸コード" SMALLINT,
+    "植生群落コード" INTEGER,
     "植生群落" TEXT(255) COLLATE NOCASE,
-    "設置理由" LONGTEXT COLLATE NOCASE
+    "設置理由" LONGTEXT COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_植物_調査実施状況一覧表_3" ON "T_植物_調査実施状況一覧表_3" ("業務コード", "出力順");
 
 -- 標本管理一覧表 of plants: the project's specimen register in the order of
 -- its 整列番号, with the water system, the district's name and the catalog's
--- names (科名_和名, 科名_学名, 学名) added.
+-- names (科名_和名, 科名_学名, 学名) added; ダム名 in the dam edition. The base
+-- map writes its specimens here too (the cross-section district's name).
 CREATE TABLE "T_植物_標本管理一覧表" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -87,7 +92,9 @@ CREATE TABLE "T_植物_標本管理一覧表" (
     "同定者氏名" TEXT(255) COLLATE NOCASE,
     "同定年月日1" DATETIME,
     "備考" TEXT(255) COLLATE NOCASE,
-    "標本の形式" TEXT(255) COLLATE NOCASE
+    "標本の形式" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "保管場所" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_植物_標本管理一覧表" ON "T_植物_標本管理一覧表" ("業務コード", "出力順");
 
@@ -344,6 +351,111 @@ CREATE TABLE "T_植物_現地調査票_2" (
 );
 CREATE INDEX "IX_植物_現地調査票_2" ON "T_植物_現地調査票_2" ("業務コード", "出力順");
 
+-- Field survey sheet 2 (river edition), one row per district and round: the
+-- project header, the date text, ☆ for a comprehensive district, the
+-- distance range, the gradient "1/…" and the bank ("その他" at code 99
+-- without text).
+CREATE TABLE "T_植物_現地調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" TEXT(2) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "河床勾配" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票2" ON "T_植物_現地調査票2" ("業務コード", "出力順");
+
+-- Field survey sheet 2 (dam edition): the dam header, the date text, the
+-- weather ("その他" at code 99 without text) and the times "hh:mm".
+CREATE TABLE "T_植物_現地調査票2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "天候" TEXT(255) COLLATE NOCASE,
+    "調査開始時刻" TEXT(5) COLLATE NOCASE,
+    "調査終了時刻" TEXT(5) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_現地調査票2_ダム湖" ON "T_植物_現地調査票2_ダム湖" ("業務コード", "出力順");
+
+-- The important-species and specified-alien status sheets 2 (both editions,
+-- 河川名 in both): as field survey sheet 2 of the river edition for the
+-- rounds with such a species; 位置 at code 99 the text, Null without one.
+CREATE TABLE "T_植物_重要種確認状況調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" TEXT(2) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "河床勾配" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_重要種確認状況調査票2" ON "T_植物_重要種確認状況調査票2" ("業務コード", "出力順");
+
+CREATE TABLE "T_植物_特定外来生物確認状況調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "総合調査地区" TEXT(2) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "河床勾配" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "特記事項" LONGTEXT COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_特定外来生物確認状況調査票2" ON "T_植物_特定外来生物確認状況調査票2" ("業務コード", "出力順");
+
 -- Table 3: the species of a round; 重要種 "1" for a species of the project's
 -- important-species list ("0" otherwise), 特定外来生物 "1" for a specified alien
 -- species ("" otherwise).
@@ -515,3 +627,22 @@ CREATE TABLE "T_植物_特定外来生物確認状況調査票1_3" (
     "備考" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_植物_特定外来生物確認状況調査票1_3" ON "T_植物_特定外来生物確認状況調査票1_3" ("業務コード", "出力順");
+
+-- Important locations of a dam-edition project (確認日 "yyyy.mm.dd", Null
+-- when the location has no date).
+CREATE TABLE "T_植物_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "GISリンクキー" TEXT(255) COLLATE NOCASE,
+    "確認日" TEXT(255) COLLATE NOCASE,
+    "表題" TEXT(255) COLLATE NOCASE,
+    "内容" LONGTEXT COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_植物_重要な位置情報" ON "T_植物_重要な位置情報" ("業務コード", "出力順");

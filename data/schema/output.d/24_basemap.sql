@@ -345,6 +345,88 @@ CREATE TABLE "T_植物_断面調査票1" (
 );
 CREATE INDEX "IX_植物_断面調査票1" ON "T_植物_断面調査票1" ("業務コード", "出力順");
 
+-- The species rows of every cross-section: the round's date text, the
+-- band (距離1-距離2 in metres, its community by code and name) and the
+-- species by layer; the name of a community the master does not list is
+-- the user's unlisted one.
+CREATE TABLE "T_植物_断面調査票1_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE,
+    "植生階層コード" SMALLINT,
+    "種名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票1_2" ON "T_植物_断面調査票1_2" ("業務コード", "出力順");
+
+-- Cross-section sheet 2, one row per cross-section (district and round): the
+-- project header (河川名, or ダム名 and ダム名2 in the dam edition), the
+-- date text, the district, the season and the picture file.
+CREATE TABLE "T_植物_断面調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票2" ON "T_植物_断面調査票2" ("業務コード", "出力順");
+
+CREATE TABLE "T_植物_断面調査票2_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "ダム名2" TEXT(255) COLLATE NOCASE,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "ファイル名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_断面調査票2_ダム湖" ON "T_植物_断面調査票2_ダム湖" ("業務コード", "出力順");
+
+-- The vegetation-map legend: one row per community of the project's map in
+-- class and code order, the class's colour and remark, its names, the
+-- community's name (the user's unlisted one when the master has none) and,
+-- in the river edition, its display code.
+CREATE TABLE "T_植物_植生図凡例" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "色R" INTEGER,
+    "色G" INTEGER,
+    "色B" INTEGER,
+    "植生基本分類コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "植生基本分類名" TEXT(255) COLLATE NOCASE,
+    "植生基本細分類名" TEXT(255) COLLATE NOCASE,
+    "植生群落名" TEXT(255) COLLATE NOCASE,
+    "群落表示コード" TEXT(255) COLLATE NOCASE,
+    "備考" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_植生図凡例" ON "T_植物_植生図凡例" ("業務コード", "出力順");
+
 -- The vegetation layers of 植生階層マスタ, copied whole by every run: one set
 -- of rows for every project, so the table has no 業務コード (the one report
 -- table without it).
@@ -355,6 +437,132 @@ CREATE TABLE "T_植物_断面調査票1_3" (
     "備考" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_植物_断面調査票1_3" ON "T_植物_断面調査票1_3" ("植生階層コード");
+
+-- Community composition sheet 1-1: one row per quadrat, its place (距離1-2,
+-- 位置 with its text and code), site, community (the user's unlisted name
+-- where the master has none) and layers.
+CREATE TABLE "T_植物_群落組成調査票1_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "市区町村名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "概略面積1" DOUBLE,
+    "概略面積2" DOUBLE,
+    "群落地形" TEXT(255) COLLATE NOCASE,
+    "群落地形その他" TEXT(255) COLLATE NOCASE,
+    "群落地形コード" INTEGER,
+    "方位" TEXT(255) COLLATE NOCASE,
+    "傾斜" INTEGER,
+    "群落環境" TEXT(255) COLLATE NOCASE,
+    "群落環境その他" TEXT(255) COLLATE NOCASE,
+    "群落環境コード" INTEGER,
+    "群落土湿" TEXT(255) COLLATE NOCASE,
+    "群落土湿その他" TEXT(255) COLLATE NOCASE,
+    "群落土湿コード" INTEGER,
+    "群落土性" TEXT(255) COLLATE NOCASE,
+    "群落土性その他" TEXT(255) COLLATE NOCASE,
+    "群落土性コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE,
+    "属性" TEXT(255) COLLATE NOCASE,
+    "設置理由" TEXT(255) COLLATE NOCASE,
+    "優占種1" TEXT(255) COLLATE NOCASE,
+    "優占種2" TEXT(255) COLLATE NOCASE,
+    "優占種3" TEXT(255) COLLATE NOCASE,
+    "優占種4" TEXT(255) COLLATE NOCASE,
+    "高さ1a" DOUBLE,
+    "高さ1b" DOUBLE,
+    "高さ2a" DOUBLE,
+    "高さ2b" DOUBLE,
+    "高さ3a" DOUBLE,
+    "高さ3b" DOUBLE,
+    "高さ4a" DOUBLE,
+    "高さ4b" DOUBLE,
+    "植被率1" INTEGER,
+    "植被率2" INTEGER,
+    "植被率3" INTEGER,
+    "植被率4" INTEGER,
+    "胸高直径1a" DOUBLE,
+    "胸高直径1b" DOUBLE
+);
+CREATE INDEX "IX_植物_群落組成調査票1_1" ON "T_植物_群落組成調査票1_1" ("業務コード", "出力順");
+
+-- Sheet 2: one row per quadrat, round and survey setting, in 調査設定ID order.
+CREATE TABLE "T_植物_群落組成調査票2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "調査設定ID" INTEGER,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "調査年月日1" TEXT(255) COLLATE NOCASE,
+    "調査年月日2" TEXT(255) COLLATE NOCASE,
+    "ファイル名" TEXT(255) COLLATE NOCASE,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_群落組成調査票2" ON "T_植物_群落組成調査票2" ("業務コード", "出力順");
+
+-- Sheet 3 (river and dam forms): the project header, the date text, the
+-- distance range ("km" in the dam form) and the bank (code 99: the text,
+-- Null without one).
+CREATE TABLE "T_植物_群落組成調査票3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "市区町村名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_群落組成調査票3" ON "T_植物_群落組成調査票3" ("業務コード", "出力順");
+
+CREATE TABLE "T_植物_群落組成調査票3_ダム湖" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "調査地区" INTEGER,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "調査年月日" TEXT(255) COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "地区名" TEXT(255) COLLATE NOCASE,
+    "市区町村名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "距離" TEXT(255) COLLATE NOCASE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "植生群落コード" INTEGER,
+    "群落名" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_植物_群落組成調査票3_ダム湖" ON "T_植物_群落組成調査票3_ダム湖" ("業務コード", "出力順");
 
 -- One row per round of a quadrat: its dates and notes.
 CREATE TABLE "T_植物_群落組成調査票1_2" (
@@ -427,3 +635,22 @@ CREATE TABLE "T_植物_1kmピッチ植生面積集計一覧表_3" (
     "出力順" INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX "IX_植物_1kmピッチ植生面積集計一覧表_3" ON "T_植物_1kmピッチ植生面積集計一覧表_3" ("業務コード", "出力順");
+
+-- Important locations of a dam-edition project (確認日 "yyyy.mm.dd", Null
+-- when the location has no date).
+CREATE TABLE "T_基図_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "GISリンクキー" TEXT(255) COLLATE NOCASE,
+    "確認日" TEXT(255) COLLATE NOCASE,
+    "表題" TEXT(255) COLLATE NOCASE,
+    "内容" LONGTEXT COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_基図_重要な位置情報" ON "T_基図_重要な位置情報" ("業務コード", "出力順");

@@ -662,6 +662,23 @@ CREATE TABLE "T_鳥類_調査実施状況一覧表_1" (
 );
 CREATE INDEX "IX_鳥類_調査実施状況一覧表_1" ON "T_鳥類_調査実施状況一覧表_1" ("業務コード", "出力順");
 
+-- Sheet 2: the survey periods; 調査年月日1 the period's text (時期), 地区番号
+-- the districts of the period's rounds, 調査方法No its equipment entries.
+CREATE TABLE "T_鳥類_調査実施状況一覧表_2" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節" TEXT(255) COLLATE NOCASE,
+    "季節その他" TEXT(255) COLLATE NOCASE,
+    "季節コード" SMALLINT,
+    "調査年月日1" TEXT(255) COLLATE NOCASE,
+    "調査年月日2" TEXT(255) COLLATE NOCASE,
+    "選定根拠" LONGTEXT COLLATE NOCASE,
+    "地区番号" TEXT(255) COLLATE NOCASE,
+    "調査方法No" TEXT(255) COLLATE NOCASE
+);
+CREATE INDEX "IX_鳥類_調査実施状況一覧表_2" ON "T_鳥類_調査実施状況一覧表_2" ("業務コード", "出力順");
+
 -- Sheet 3: the census methods and their equipment (構造 the equipment).
 CREATE TABLE "T_鳥類_調査実施状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,

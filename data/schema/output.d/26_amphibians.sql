@@ -6,6 +6,7 @@
 CREATE TABLE "T_両爬哺_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
     "河川コード" INTEGER,
     "河川名" TEXT(255) COLLATE NOCASE,
     "河川環境縦断区分" TEXT(255) COLLATE NOCASE,
@@ -898,3 +899,22 @@ CREATE TABLE "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダ
     "気温" TEXT(50)
 );
 CREATE INDEX "IX_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖" ON "T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖" ("業務コード", "出力順");
+
+-- Important locations of a dam-edition project (確認日 "yyyy.mm.dd", Null
+-- when the location has no date).
+CREATE TABLE "T_両爬哺_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "GISリンクキー" TEXT(255) COLLATE NOCASE,
+    "確認日" TEXT(255) COLLATE NOCASE,
+    "表題" TEXT(255) COLLATE NOCASE,
+    "内容" LONGTEXT COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_両爬哺_重要な位置情報" ON "T_両爬哺_重要な位置情報" ("業務コード", "出力順");

@@ -610,3 +610,22 @@ CREATE TABLE "T_昆虫_現地調査票2_ダム湖" (
     "気温" TEXT(50)
 );
 CREATE INDEX "IX_昆虫_現地調査票2_ダム湖" ON "T_昆虫_現地調査票2_ダム湖" ("業務コード", "出力順");
+
+-- Important locations of a dam-edition project (確認日 "yyyy.mm.dd", Null
+-- when the location has no date).
+CREATE TABLE "T_昆虫_重要な位置情報" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "KNo" TEXT(255) COLLATE NOCASE,
+    "地方整備局等名" TEXT(255) COLLATE NOCASE,
+    "事務所等名" TEXT(255) COLLATE NOCASE,
+    "水系名" TEXT(255) COLLATE NOCASE,
+    "ダム名" TEXT(255) COLLATE NOCASE,
+    "調査年度" SMALLINT,
+    "GISリンクキー" TEXT(255) COLLATE NOCASE,
+    "確認日" TEXT(255) COLLATE NOCASE,
+    "表題" TEXT(255) COLLATE NOCASE,
+    "内容" LONGTEXT COLLATE NOCASE,
+    "整列番号" INTEGER
+);
+CREATE INDEX "IX_昆虫_重要な位置情報" ON "T_昆虫_重要な位置情報" ("業務コード", "出力順");

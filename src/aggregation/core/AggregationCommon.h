@@ -42,6 +42,10 @@ struct AggregationRunState {
     QHash<int32_t, int32_t> GairaiCodeBySpecies;
     QHash<int32_t, QString> GairaiNameByCode;
 
+    // The vegetation master lookups of the base-map sheets (colours,
+    // display codes and names by lookup and codes), read once per run;
+    // a lookup whose table could not be opened is not kept.
+    QHash<QString, QStringList> VegetationLookups;
     void reset() { *this = AggregationRunState{}; }
 };
 

@@ -1,12 +1,16 @@
 #include "aggregation/core/GroupDispatch.h"
 
 #include "aggregation/amphibians_insects/AmphibianFieldSheets.h"
+#include "aggregation/amphibians_insects/AmphibianInsectSheets.h"
 #include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationFrame.h"
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/basemap/BaseMapStatusLists.h"
+#include "aggregation/basemap/BaseMapSurveySheets.h"
 #include "aggregation/birds/BirdColonyTables.h"
 #include "aggregation/birds/BirdFieldRecordSheets.h"
 #include "aggregation/birds/BirdMapsAndSpotLists.h"
+#include "aggregation/birds/BirdSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
@@ -14,6 +18,7 @@
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/fish/FishSheets.h"
 #include "aggregation/plankton/PlanktonSheets.h"
+#include "aggregation/plants/PlantSheets.h"
 #include "foundation/Settings.h"
 
 namespace fendle {
@@ -151,28 +156,28 @@ std::vector<HensyuChainStep> kizuSteps()
         memberStep(11, E::Both, "Hensyu_Kizu_OudanKousakubutu1"),
         memberStep(12, E::Both, "Hensyu_Kizu_OudanKousakubutu2"),
         memberStep(13, E::Both, "Hensyu_Kizu_Danmen1"),
-        pendingStep(14, E::Both, "Hensyu_Kizu_Danmen1_2", "T_植物_断面調査票1_2"),
+        step(14, E::Both, "Hensyu_Kizu_Danmen1_2", byCode(Hensyu_Kizu_Danmen1_2)),
         memberStep(15, E::Both, "Hensyu_Kizu_Danmen1_3"),
-        pendingStep(16, E::River, "Hensyu_Kizu_Danmen2", "T_植物_断面調査票2"),
-        pendingStep(16, E::Dam, "Hensyu_Kizu_Danmen2_Dam", "T_植物_断面調査票2_ダム湖"),
-        pendingStep(17, E::Both, "Hensyu_Kizu_Sosei1_1", "T_植物_群落組成調査票1_1"),
+        step(16, E::River, "Hensyu_Kizu_Danmen2", byCode(Hensyu_Kizu_Danmen2)),
+        step(16, E::Dam, "Hensyu_Kizu_Danmen2_Dam", byCode(Hensyu_Kizu_Danmen2_Dam)),
+        step(17, E::Both, "Hensyu_Kizu_Sosei1_1", byCode(Hensyu_Kizu_Sosei1_1)),
         memberStep(18, E::Both, "Hensyu_Kizu_Sosei1_2"),
         memberStep(19, E::Both, "Hensyu_Kizu_Sosei1_3"),
-        pendingStep(20, E::Both, "Hensyu_Kizu_Sosei2", "T_植物_群落組成調査票2"),
-        pendingStep(21, E::River, "Hensyu_Kizu_Sosei3", "T_植物_群落組成調査票3"),
-        pendingStep(21, E::Dam, "Hensyu_Kizu_Sosei3_Dam", "T_植物_群落組成調査票3_ダム湖"),
-        pendingStep(22, E::River, "Hensyu_Kizu_SyokuseizuHanrei_Zen", "T_植物_植生図凡例"),
-        pendingStep(22, E::Dam, "Hensyu_Kizu_SyokuseizuHanrei", "T_植物_植生図凡例"),
-        pendingStep(23, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
-        pendingStep(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", "T_植物_調査実施状況一覧表_3"),
+        step(20, E::Both, "Hensyu_Kizu_Sosei2", byCode(Hensyu_Kizu_Sosei2)),
+        step(21, E::River, "Hensyu_Kizu_Sosei3", byCode(Hensyu_Kizu_Sosei3)),
+        step(21, E::Dam, "Hensyu_Kizu_Sosei3_Dam", byCode(Hensyu_Kizu_Sosei3_Dam)),
+        step(22, E::River, "Hensyu_Kizu_SyokuseizuHanrei_Zen", byCode(Hensyu_Kizu_SyokuseizuHanrei_Zen)),
+        step(22, E::Dam, "Hensyu_Kizu_SyokuseizuHanrei", byCode(Hensyu_Kizu_SyokuseizuHanrei)),
+        step(23, E::Both, "Hensyu_Syo_HyohonKanri", byCode(Hensyu_Syo_HyohonKanri)),
+        step(24, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo1", byCode(Hensyu_Kizu_CyosaJissiJyokyo1)),
         memberStep(25, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo2"),
-        pendingStep(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", "T_植物_調査実施状況一覧表_2"),
+        step(26, E::Both, "Hensyu_Kizu_CyosaJissiJyokyo3", byCode(Hensyu_Kizu_CyosaJissiJyokyo3)),
         step(27, E::Both, "Hensyu_Kizu_KankyoKizu", byCode(Hensyu_Kizu_KankyoKizu)),
         memberStep(28, E::Both, "Hensyu_Kizu_MizubeKankyo1"),
         memberStep(29, E::Both, "Hensyu_Kizu_Kasyogata1"),
         step(30, E::Both, "Hensyu_Kizu_MizubeKankyo_Bunpuzu", byCode(Hensyu_Kizu_MizubeKankyo_Bunpuzu)),
         step(31, E::Both, "Hensyu_Kizu_Syokuseizu", byCode(Hensyu_Kizu_Syokuseizu)),
-        pendingStep(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", "T_基図_重要な位置情報"),
+        step(32, E::Dam, "Hensyu_Kizu_JyuyoItiJyoho", byCode(Hensyu_Kizu_JyuyoItiJyoho)),
         step(33, E::River, "Hensyu_Kizu_KukanMenseki", byCode(Hensyu_Kizu_KukanMenseki)),
         step(34, E::River, "Hensyu_Kizu_1kmPitch", byCode(Hensyu_Kizu_1kmPitch)),
     };
@@ -184,26 +189,26 @@ std::vector<HensyuChainStep> syoSteps()
 {
     return {
         step(1, E::Both, "Hensyu_All_TikuIchizu", byCode(Hensyu_All_TikuIchizu)),
-        pendingStep(2, E::Dam, "Hensyu_Syo_GentiCyosa_2_Dam", "T_植物_現地調査票2_ダム湖"),
+        step(2, E::Dam, "Hensyu_Syo_GentiCyosa_2_Dam", byCode(Hensyu_Syo_GentiCyosa_2_Dam)),
         memberStep(3, E::Dam, "Hensyu_Syo_GentiCyosa1_Dam"),
         memberStep(4, E::Dam, "Hensyu_Syo_GentiCyosa2_Dam"),
         memberStep(5, E::Dam, "Hensyu_Syo_GentiCyosa3_Dam"),
         memberStep(2, E::River, "Hensyu_Syo_GentiCyosa1"),
         memberStep(3, E::River, "Hensyu_Syo_GentiCyosa2"),
         memberStep(4, E::River, "Hensyu_Syo_GentiCyosa3"),
-        pendingStep(5, E::River, "Hensyu_Syo_GentiCyosa_2", "T_植物_現地調査票2"),
+        step(5, E::River, "Hensyu_Syo_GentiCyosa_2", byCode(Hensyu_Syo_GentiCyosa_2)),
         memberStep(6, E::Both, "Hensyu_Syo_JyuyoSyuKakunin1"),
         memberStep(7, E::Both, "Hensyu_Syo_JyuyoSyuKakunin2"),
         memberStep(8, E::Both, "Hensyu_Syo_JyuyoSyuKakunin3"),
-        pendingStep(9, E::Both, "Hensyu_Syo_JyuyoSyuKakunin_2", "T_植物_重要種確認状況調査票2"),
+        step(9, E::Both, "Hensyu_Syo_JyuyoSyuKakunin_2", byCode(Hensyu_Syo_JyuyoSyuKakunin_2)),
         memberStep(10, E::Both, "Hensyu_Syo_GairaiSyuKakunin1"),
         memberStep(11, E::Both, "Hensyu_Syo_GairaiSyuKakunin2"),
         memberStep(12, E::Both, "Hensyu_Syo_GairaiSyuKakunin3"),
-        pendingStep(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", "T_植物_特定外来生物確認状況調査票2"),
-        pendingStep(14, E::Both, "Hensyu_Syo_HyohonKanri", "T_植物_標本管理一覧表"),
+        step(13, E::Both, "Hensyu_Syo_GairaiSyuKakunin_2", byCode(Hensyu_Syo_GairaiSyuKakunin_2)),
+        step(14, E::Both, "Hensyu_Syo_HyohonKanri", byCode(Hensyu_Syo_HyohonKanri)),
         memberStep(15, E::Both, "Hensyu_Syo_CyosaJissiJyokyo1"),
-        pendingStep(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", "T_植物_調査実施状況一覧表_2"),
-        pendingStep(17, E::Dam, "Hensyu_Syo_JyuyoItiJyoho", "T_植物_重要な位置情報"),
+        step(16, E::Both, "Hensyu_Syo_CyosaJissiJyokyo2", byCode(Hensyu_Syo_CyosaJissiJyokyo2)),
+        step(17, E::Dam, "Hensyu_Syo_JyuyoItiJyoho", byCode(Hensyu_Syo_JyuyoItiJyoho)),
     };
 }
 
@@ -223,11 +228,11 @@ std::vector<HensyuChainStep> ryoSteps()
         memberStep(9, E::Both, "Hensyu_RyoF_Genticyosa1_3"),
         step(10, E::River, "Hensyu_RyoF_Genticyosa2", byCode(Hensyu_RyoF_Genticyosa2)),
         step(10, E::Dam, "Hensyu_RyoF_Genticyosa2_Dam", byCode(Hensyu_RyoF_Genticyosa2_Dam)),
-        pendingStep(11, E::Both, "Hensyu_Ryo_HyohonKanri", "T_両爬哺_標本管理一覧表"),
-        pendingStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1", "T_両爬哺_調査実施状況一覧表_1"),
-        pendingStep(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", "T_両爬哺_調査実施状況一覧表_2"),
+        step(11, E::Both, "Hensyu_Ryo_HyohonKanri", byCode(Hensyu_Ryo_HyohonKanri)),
+        memberStep(12, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo1"),
+        step(13, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo2", byCode(Hensyu_Ryo_CyosaJissiJyokyo2)),
         memberStep(14, E::Both, "Hensyu_Ryo_CyosaJissiJyokyo3"),
-        pendingStep(15, E::Dam, "Hensyu_Ryo_JyuyoItiJyoho", "T_両爬哺_重要な位置情報"),
+        step(15, E::Dam, "Hensyu_Ryo_JyuyoItiJyoho", byCode(Hensyu_Ryo_JyuyoItiJyoho)),
     };
 }
 
@@ -271,7 +276,7 @@ std::vector<HensyuChainStep> cyoSteps()
         memberStep(34, E::Dam, "Hensyu_Cho_Genticyosa_Syudan3_Dam"),
         step(35, E::Dam, "Hensyu_Cho_Genticyosa_Syudan4_Dam", byCode(Hensyu_Cho_Genticyosa_Syudan4_Dam)),
         memberStep(36, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo1"),
-        pendingStep(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", "T_鳥類_調査実施状況一覧表_2"),
+        step(37, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo2", byCode(Hensyu_Cyo_CyosaJissiJyokyo2)),
         memberStep(38, E::Dam, "Hensyu_Cyo_CyosaJissiJyokyo3"),
         step(39, E::Both, "Hensyu_Cyo_SyudanKeinen", byCode(Hensyu_Cyo_SyudanKeinen)),
     };
@@ -287,12 +292,12 @@ std::vector<HensyuChainStep> konSteps()
         step(4, E::Both, "Hensyu_Kon_Genticyosa3", byCode(Hensyu_Kon_Genticyosa3)),
         step(5, E::River, "Hensyu_Kon_Genticyosa_2", byCode(Hensyu_Kon_Genticyosa_2)),
         step(5, E::Dam, "Hensyu_Kon_Genticyosa_2_Dam", byCode(Hensyu_Kon_Genticyosa_2_Dam)),
-        pendingStep(6, E::Both, "Hensyu_Kon_HyohonKanri", "T_昆虫_標本管理一覧表"),
+        step(6, E::Both, "Hensyu_Kon_HyohonKanri", byCode(Hensyu_Kon_HyohonKanri)),
         memberStep(7, E::Both, "Hensyu_Kon_CyosaJissiJyokyo1"),
-        pendingStep(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", "T_昆虫_調査実施状況一覧表_2"),
+        step(8, E::Both, "Hensyu_Kon_CyosaJissiJyokyo2", byCode(Hensyu_Kon_CyosaJissiJyokyo2)),
         memberStep(9, E::Both, "Hensyu_Kon_CyosaJissiJyokyo3"),
         step(10, E::Both, "Hensyu_Kon_DoteiKekka", Hensyu_Kon_DoteiKekka),
-        pendingStep(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", "T_昆虫_重要な位置情報"),
+        step(11, E::Dam, "Hensyu_Kon_JyuyoItiJyoho", byCode(Hensyu_Kon_JyuyoItiJyoho)),
     };
 }
 

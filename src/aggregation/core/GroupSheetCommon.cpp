@@ -65,6 +65,12 @@ void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst)
     case SheetFieldRule::DistanceRange: put("距離", Value(DistanceRangeText(in("距離１"), in("距離２")))); break;
     case SheetFieldRule::Gradient: put("河床勾配", Value(GradientText(in("河床勾配")))); break;
     case SheetFieldRule::BankPosition: put("位置", CodeRuleText(in("左右岸コード"), in("位置その他"), in("位置"))); break;
+    case SheetFieldRule::BankPositionOrNull: {
+        int32_t c = 0;
+        const Value code = in("左右岸コード");
+        put("位置", !code.isNullOrEmpty() && vb::TryCLng(code, c) && c == 99 ? in("位置その他") : in("位置"));
+        break;
+    }
     case SheetFieldRule::Weather: put("天候", CodeRuleText(in("天候コード"), in("天候その他"), in("天候"))); break;
     case SheetFieldRule::Times:
         put("調査開始時刻", ClockText(in("調査開始時刻")));
@@ -268,16 +274,42 @@ QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun)
     return out;
 }
 
+namespace group_sheet_common {
+
+// The district-name lookups: name and district table.
+struct TikuNameLookup {
+    const char* name;
+    const char* table;
+};
+const TikuNameLookup kTikuNameLookups[] = {
+    {"GyoTikuNameGet", "T_魚類地区"},      {"TeiTikuNameGet", "T_底生地区"},      {"PtnTikuNameGet", "T_プランクトン地区"},
+    {"SyoTikuNameGet", "T_植物相地区"},    {"SyoTikuNameGet2", "T_植生断面地区"}, {"RyoTikuNameGet", "T_両爬哺地区"},
+    {"KonTikuNameGet", "T_昆虫地区"},
+};
+
+}  // namespace group_sheet_common
+
 QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Value& district)
 {
-    const QString table = DistrictTablesOfGroup(group, false).districts;
-    const QString tag = group == kBunyaBenthos ? QStringLiteral("TeiTikuNameGet")
-                        : group == kBunyaPlankton ? QStringLiteral("PtnTikuNameGet")
-                                                  : QStringLiteral("GyoTikuNameGet");
+    const char* lookup = group == kBunyaBenthos    ? "TeiTikuNameGet"
+                         : group == kBunyaPlankton ? "PtnTikuNameGet"
+                         : group == kBunyaPlant    ? "SyoTikuNameGet"
+                         : group == kBunyaRyohaho  ? "RyoTikuNameGet"
+                         : group == kBunyaInsect   ? "KonTikuNameGet"
+                                                   : "GyoTikuNameGet";
+    return TikuNameGetOf(lookup, code, districtNo, district);
+}
+
+QString TikuNameGetOf(const char* lookup, int32_t code, const QString& districtNo, const Value& district)
+{
+    QString table;
+    for (const group_sheet_common::TikuNameLookup& l : group_sheet_common::kTikuNameLookups)
+        if (qstrcmp(l.name, lookup) == 0) table = QString::fromUtf8(l.table);
+    const QString tag = QString::fromUtf8(lookup);
     SyuLog(u'[' + table + u']');
     if (district.isNullOrEmpty() || !vb::IsNumeric(district)) return QString();
     try {
-        if (!AppDb.SyukeiDb) throw VbError(3078, table);
+        if (!AppDb.SyukeiDb || table.isEmpty()) throw VbError(3078, table);
         const QString t = AppDb.SyukeiDb->CheckedTableName(table);
         RecordsetPtr rs;
         const QString sql = QStringLiteral("SELECT [地区名] FROM [%1] WHERE [業務コード] = ? AND [地区番号] = ? AND [調査地区] = ? "
@@ -292,6 +324,39 @@ QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Va
         return name;
     } catch (const VbError&) {
         SyuLog(QStringLiteral("Error: [") + table + QStringLiteral("]のOpenに失敗しました。 <") + tag + u'>');
+        return QString();
+    }
+}
+
+QString Get_Kizu_TikuNo(int32_t code, int32_t round, int item)
+{
+    QString districts, rounds;
+    if (item == 2) {
+        districts = QStringLiteral("T_植物組成地区");
+        rounds = QStringLiteral("T_植物組成回");
+    } else if (item == 4) {
+        districts = QStringLiteral("T_植生断面地区");
+        rounds = QStringLiteral("T_植生断面回");
+    } else {
+        return QString();
+    }
+    SyuLog(u'[' + districts + u']');
+    try {
+        if (!AppDb.SyukeiDb) throw VbError(3078, districts);
+        Database& db = *AppDb.SyukeiDb;
+        const QString sql = QStringLiteral("SELECT D.[地区番号] FROM [%1] AS R INNER JOIN [%2] AS D ON R.[調査地区] = D.[調査地区] "
+                                           "AND R.[業務コード] = D.[業務コード] WHERE R.[業務コード] = ? AND R.[調査回] = ? "
+                                           "ORDER BY D.[調査地区], D.[地区番号]")
+                                .arg(db.CheckedTableName(rounds), db.CheckedTableName(districts));
+        RecordsetPtr rs;
+        if (!OpenRecordsetDb(AppDb.SyukeiDb, districts, rs, sql, true, kRsReadOnly, {Value(code), Value(round)}))
+            throw VbError(3078, districts);
+        QStringList items;
+        for (; !rs->Eof(); rs->MoveNext()) items << textOf(rs->Fields(0).Value());
+        CloseRecordset(rs);
+        return items.join(u',');
+    } catch (const VbError&) {
+        SyuLog(QStringLiteral("Error: [SrcTbl]のOpenに失敗しました。 <Get_Kizu_TikuNo>"));
         return QString();
     }
 }
@@ -324,19 +389,36 @@ int RunSurveyStatusSheet2(const char* name, int32_t code, bool methods, bool sys
 // ---------------------------------------------------------------------------
 // Important locations
 
+namespace group_sheet_common {
+
+// The important-location copy: the dam header before the copy, 確認日 as
+// "yyyy.mm.dd" after it; a row without a date gets "" or Null.
+int runImportantLocations(const QString& name, int32_t code, bool nullStaysNull)
+{
+    const SheetRowHook header = ProjectHeaderHook(HeaderForm::Dam);
+    const auto date = [nullStaysNull](Recordset& src, Recordset& dst, long) {
+        const Value d = src.Fields(QStringLiteral("確認日")).Value();
+        const bool dated = !d.isNullOrEmpty() && vb::IsDate(d);
+        dst.Fields(QStringLiteral("確認日")) = dated           ? Value(vb::Format(d, QStringLiteral("yyyy.mm.dd")))
+                                              : nullStaysNull ? Value::null()
+                                                              : Value(QString());
+    };
+    return RunSheetCopyMember(name, code, header, date);
+}
+
+}  // namespace group_sheet_common
+
 int HensyuJyuyoItiJyoho(int group, int32_t code)
 {
     const QString name = group == kBunyaBenthos ? QStringLiteral("Hensyu_Tei_JyuyoItiJyoho")
                          : group == kBunyaPlankton ? QStringLiteral("Hensyu_Ptn_JyuyoItiJyoho")
                                                    : QStringLiteral("Hensyu_Gyo_JyuyoItiJyoho");
-    const SheetRowHook header = ProjectHeaderHook(HeaderForm::Dam);
-    // 確認日 as "yyyy.mm.dd"; a row without a date shows none.
-    const auto date = [](Recordset& src, Recordset& dst, long) {
-        const Value d = src.Fields(QStringLiteral("確認日")).Value();
-        dst.Fields(QStringLiteral("確認日")) =
-            Value(d.isNullOrEmpty() || !vb::IsDate(d) ? QString() : vb::Format(d, QStringLiteral("yyyy.mm.dd")));
-    };
-    return RunSheetCopyMember(name, code, header, date);
+    return group_sheet_common::runImportantLocations(name, code, false);
+}
+
+int HensyuJyuyoItiJyohoOf(const char* member, int32_t code)
+{
+    return group_sheet_common::runImportantLocations(QString::fromUtf8(member), code, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -390,5 +472,38 @@ void LookUpSpecimenTaxon(const MokurokuSearch& mok, Recordset& src, int group)
 
 QString SpecimenDistrictNo(Recordset& src) { return textOf(src.Fields(QStringLiteral("地区番号")).Value()); }
 Value SpecimenDistrict(Recordset& src) { return src.Fields(QStringLiteral("調査地区")).Value(); }
+
+int RunSpecimenList(int32_t code, const SpecimenListRow& row)
+{
+    const QString tag = QString::fromUtf8(row.member);
+    const SheetCopyMember* member = FindSheetCopyMember(tag);
+    std::unique_ptr<MokurokuSearch> mok;
+    if (row.taxonGroup != 0) {
+        mok = OpenSpecimenCatalog(tag, member ? member->target : tag);
+        if (!mok) return -1;
+    }
+    const GyomuInfo g = HensyuHeaderRecord();
+    const bool damName = row.damName && groupSheetCommonDam();
+    const bool baseMap = row.taxonGroup == kBunyaPlant && CurrentGyomu.種別コード != 1;
+    const auto before = [&](Recordset& src, Recordset& dst, long) {
+        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
+        if (damName) dst.Fields(QStringLiteral("ダム名")) = Value(g.ダム名);
+        const Value district = SpecimenDistrict(src);
+        if (!baseMap) {
+            dst.Fields(QStringLiteral("地区名")) = Value(TikuNameGetOf(row.districtLookup, code, SpecimenDistrictNo(src), district));
+        } else if (!src.Fields(QStringLiteral("地区番号")).Value().isNull() && !district.isNull()) {
+            dst.Fields(QStringLiteral("地区名")) = Value(TikuNameGetOf("SyoTikuNameGet2", code, SpecimenDistrictNo(src), district));
+        }
+        if (mok) LookUpSpecimenTaxon(*mok, src, row.taxonGroup);
+    };
+    const auto after = [&](Recordset&, Recordset& dst, long) {
+        if (!mok) return;
+        const TaxonNamesRecord& t = TaxonNames();
+        dst.Fields(QStringLiteral("科名_和名")) = Value(t.科名_和名);
+        dst.Fields(QStringLiteral("科名_学名")) = Value(t.科名_学名);
+        dst.Fields(QStringLiteral("学名")) = Value(t.学名);
+    };
+    return RunSheetCopyMember(tag, code, before, after);
+}
 
 }  // namespace fendle

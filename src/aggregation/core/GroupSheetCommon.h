@@ -40,11 +40,12 @@ SheetRowHook ProjectHeaderHook(HeaderForm form);
 //   DistanceRange      距離 from 距離１ and 距離２ ("" when the first is Null)
 //   Gradient           河床勾配 "1/" and the value, "" for 0 or Null
 //   BankPosition       位置: at 左右岸コード 99 位置その他, "その他" when Null
+//   BankPositionOrNull 位置: at 左右岸コード 99 位置その他 (Null stays Null)
 //   Weather            天候: at 天候コード 99 天候その他, "その他" when Null
 //   Times              調査開始時刻, 調査終了時刻 as "hh:mm" (Null stays Null)
 //   Wind               風の状況: at 風の状況コード 99 風の状況その他, "その他" when Null
 //   AirTemperature     気温 and "℃" (Null: "℃" alone)
-enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, Weather, Times, Wind, AirTemperature };
+enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, BankPositionOrNull, Weather, Times, Wind, AirTemperature };
 void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst);
 // A hook applying the rules in their order.
 SheetRowHook SheetFieldRulesHook(std::vector<SheetFieldRule> rules);
@@ -110,12 +111,26 @@ GroupDistrictTables DistrictTablesOfGroup(int group, bool dam);
 // key order, joined by ","; the dam-edition fish lists only those of sys区分.
 QString Get_Gyo_TikuNo(int32_t code, int32_t round, int32_t sysKubun);
 // The 地区名 of a district of the group's district table (T_魚類地区,
-// T_底生地区, T_プランクトン地区); "" when none (or Null).
+// T_底生地区, T_プランクトン地区, T_植物相地区, T_両爬哺地区, T_昆虫地区);
+// "" when none (or Null); the last of two equal districts wins. Values bound.
 QString TikuNameGet(int group, int32_t code, const QString& districtNo, const Value& district);
+// The same by the lookup's name: GyoTikuNameGet, TeiTikuNameGet,
+// PtnTikuNameGet, SyoTikuNameGet (T_植物相地区), SyoTikuNameGet2 (the
+// cross-section districts, T_植生断面地区), RyoTikuNameGet, KonTikuNameGet.
+QString TikuNameGetOf(const char* lookup, int32_t code, const QString& districtNo, const Value& district);
+// The 地区番号 of the base map's districts surveyed in the round, in key
+// order, joined by ",": item 2 the composition quadrats, 4 the
+// cross-section districts; "" for any other item (nothing read or logged).
+QString Get_Kizu_TikuNo(int32_t code, int32_t round, int item);
 
 // ---- important locations ----
-// The group's important-location sheet (1, 2 or 7).
+// The group's important-location sheet (1, 2 or 7): 確認日 "" when the
+// location has no date.
 int HensyuJyuyoItiJyoho(int group, int32_t code);
+// The sheet of a member of the other groups (Hensyu_Syo_JyuyoItiJyoho,
+// Hensyu_Kizu_JyuyoItiJyoho, Hensyu_Ryo_…, Hensyu_Kon_…): 確認日 Null when
+// the location has none.
+int HensyuJyuyoItiJyohoOf(const char* member, int32_t code);
 
 // ---- specimen lists ----
 // The river edition's environment class names (1000 "1.瀬" …); "" for any other code.
@@ -128,5 +143,19 @@ void LookUpSpecimenTaxon(const MokurokuSearch& mok, Recordset& src, int group);
 // 地区番号 and 調査地区 of a specimen row.
 QString SpecimenDistrictNo(Recordset& src);
 Value SpecimenDistrict(Recordset& src);
+// A specimen list with the catalog's names: the sheet-copy member, the
+// catalogue group of its taxa (0: no names, the catalog is not opened), the
+// district-name lookup (TikuNameGetOf) and whether ダム名 is written in the
+// dam edition. Every row gets 水系名 and 地区名; a row without both taxon
+// codes gets empty names.
+struct SpecimenListRow {
+    const char* member;
+    int taxonGroup;
+    const char* districtLookup;
+    bool damName;
+};
+// The plant list of a base-map project names the cross-section district
+// (SyoTikuNameGet2), and only for a row with both 地区番号 and 調査地区.
+int RunSpecimenList(int32_t code, const SpecimenListRow& row);
 
 }  // namespace fendle

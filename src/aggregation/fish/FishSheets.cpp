@@ -57,22 +57,8 @@ int Hensyu_Gyo_JyuyoItiJyoho(int32_t code) { return HensyuJyuyoItiJyoho(kBunyaFi
 
 int Hensyu_Gyo_HyohonKanri(int32_t code)
 {
-    const QString tag = QStringLiteral("Hensyu_Gyo_HyohonKanri");
-    const std::unique_ptr<MokurokuSearch> mok = OpenSpecimenCatalog(tag, QStringLiteral("T_魚類_標本管理一覧表"));
-    if (!mok) return -1;
-    const GyomuInfo g = HensyuHeaderRecord();
-    const auto before = [&](Recordset& src, Recordset& dst, long) {
-        dst.Fields(QStringLiteral("水系名")) = Value(g.水系名);
-        dst.Fields(QStringLiteral("地区名")) = Value(GyoTikuNameGet(code, SpecimenDistrictNo(src), SpecimenDistrict(src)));
-        LookUpSpecimenTaxon(*mok, src, kBunyaFish);
-    };
-    const auto after = [](Recordset&, Recordset& dst, long) {
-        const TaxonNamesRecord& t = TaxonNames();
-        dst.Fields(QStringLiteral("科名_和名")) = Value(t.科名_和名);
-        dst.Fields(QStringLiteral("科名_学名")) = Value(t.科名_学名);
-        dst.Fields(QStringLiteral("学名")) = Value(t.学名);
-    };
-    return RunSheetCopyMember(tag, code, before, after);
+    static const SpecimenListRow row{"Hensyu_Gyo_HyohonKanri", kBunyaFish, "GyoTikuNameGet", false};
+    return RunSpecimenList(code, row);
 }
 
 }  // namespace fendle

@@ -113,8 +113,9 @@ TEST_P(InsectEditTest, TheSampleFillsTheFieldSheetsAndStatusLists)
     }
     EXPECT_EQ(count(QStringLiteral("T_昆虫_調査実施状況一覧表_3")), 3);
     const QStringList pending = PendingHensyuSheets();
-    EXPECT_TRUE(pending.contains(QStringLiteral("昆虫_標本管理一覧表")));
-    EXPECT_EQ(pending.contains(QStringLiteral("昆虫_重要な位置情報")), dam());
+    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_標本管理一覧表")));
+    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_3")));
+    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_重要な位置情報")));
     EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_1")));
 }
 
@@ -155,6 +156,9 @@ TEST_P(InsectEditTest, TheIdentificationFrameWritesTheCountCells)
             }
             return 1;
         };
+    // the important locations that follow the records in the dam edition
+    // would write their own progress line last
+    chainStep(KonMainSteps(), "Hensyu_Kon_JyuyoItiJyoho").run = [](int32_t, GyomuMokList&) { return 1; };
     ASSERT_NE(MsgFrm::Open(nullptr), nullptr);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(seen, (QStringList{QStringLiteral("T_昆虫_同定結果記録票_1/0/0"), QStringLiteral("T_昆虫_同定結果記録票_2/0/3"),

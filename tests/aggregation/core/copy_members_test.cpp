@@ -51,11 +51,12 @@ TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
     QStringList names;
     for (const SheetCopyMember& m : SheetCopyMembers())
         if (laterGroup(m)) names << m.name;
-    ASSERT_EQ(names.size(), 86);
+    ASSERT_EQ(names.size(), 113);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
-    EXPECT_EQ(names[18], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
-    EXPECT_EQ(names[31], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[43], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    EXPECT_EQ(names[30], QStringLiteral("Hensyu_Syo_GentiCyosa_2_Dam"));
+    EXPECT_EQ(names[31], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
+    EXPECT_EQ(names[50], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
+    EXPECT_EQ(names[62], QStringLiteral("Hensyu_Cyo_Syuryo"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants
@@ -64,7 +65,8 @@ TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
     EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo1"))->variant, CopyVariant::DistrictMethods);
     int variants = 0;
     for (const SheetCopyMember& m : SheetCopyMembers()) variants += m.variant != CopyVariant::Plain ? 1 : 0;
-    EXPECT_EQ(variants, 3);
+    EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_Ryo_CyosaJissiJyokyo1"))->variant, CopyVariant::DistrictMethods);
+    EXPECT_EQ(variants, 4);
     // names as the sheets' sources spell them
     EXPECT_EQ(FindSheetCopyMember(QStringLiteral("Hensyu_RyoF_Genticyosa1_3"))->riverSource,
               QStringLiteral("Q_両爬輔_目撃法フィールドサイン法調査票1_3"));
@@ -189,6 +191,40 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
         {"T_両爬哺_目撃法フィールドサイン法等調査票_2", "調査地区,調査回,地区番号,地区名"},
         {"T_両爬哺_目撃法フィールドサイン法等調査票_2_ダム湖", "調査地区,調査回,地区番号,地区名"},
         {"T_昆虫_現地調査票2_ダム湖", "調査地区,調査回,地区番号,地区名"},
+        // the computed sheets of the shared families (the columns their sources give)
+        {"T_植物_調査実施状況一覧表_2", "調査回,調査項目コード1,季節,季節その他,季節コード,調査時期,選定根拠"},
+        {"T_植物_調査実施状況一覧表_3", "河川名,河川環境縦断区分,ダム湖環境エリア区分,地区番号,距離1,距離2,左右岸,左右岸その他,左右岸コード,"
+                                        "植生群落コード,植生群落,設置理由"},
+        {"T_両爬哺_調査実施状況一覧表_1", "ダム湖環境エリア区分,地区番号,地区名,特徴,選定根拠,前回対応,全体対応,調査方法No"},
+        {"T_両爬哺_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,調査年月日1,調査年月日2,選定根拠"},
+        {"T_昆虫_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,調査年月日1,調査年月日2,選定根拠"},
+        {"T_鳥類_調査実施状況一覧表_2", "調査回,季節,季節その他,季節コード,選定根拠"},
+        {"T_植物_標本管理一覧表", "標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,採集者所属,採集者氏名,採集年月日1,同定者所属,"
+                                  "同定者氏名,同定年月日1,備考,標本の形式,保管場所"},
+        {"T_両爬哺_標本管理一覧表", "保管番号,標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,個体数,雌,雄,採集者所属,採集者氏名,"
+                                    "採集年月日1,同定者所属,同定者氏名,同定年月日1,備考,標本の形式"},
+        {"T_昆虫_標本管理一覧表", "保管番号,標本番号,種名,河川名,地区番号,採集地の地名,緯度,経度,雌,雄,採集者所属,採集者氏名,採集年月日1,"
+                                  "同定者所属,同定者氏名,同定年月日1,備考,標本の形式"},
+        {"T_植物_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_基図_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_両爬哺_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_昆虫_重要な位置情報", "GISリンクキー,確認日,表題,内容,整列番号"},
+        {"T_植物_断面調査票1_2", "調査地区,調査回,距離1,距離2,植生群落コード,群落名,植生階層コード,種名"},
+        {"T_植物_断面調査票2", "調査地区,調査回,地区番号,地区名,季節,ファイル名"},
+        {"T_植物_断面調査票2_ダム湖", "調査地区,調査回,ダム湖環境エリア区分,地区番号,地区名,季節,ファイル名"},
+        {"T_植物_現地調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_現地調査票2_ダム湖", "調査地区,調査回,ダム湖環境エリア区分,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_重要種確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_特定外来生物確認状況調査票2", "調査地区,調査回,地区番号,地区名,季節,季節その他,特記事項"},
+        {"T_植物_植生図凡例", "植生基本分類コード,植生群落コード,植生基本分類名,植生基本細分類名,植生群落名"},
+        {"T_植物_群落組成調査票1_1", "調査地区,河川名,市区町村名,距離1,距離2,位置,位置その他,左右岸コード,地区番号,概略面積1,概略面積2,"
+                                     "群落地形,群落地形その他,群落地形コード,方位,傾斜,群落環境,群落環境その他,群落環境コード,群落土湿,"
+                                     "群落土湿その他,群落土湿コード,群落土性,群落土性その他,群落土性コード,植生群落コード,群落名,優占種1,"
+                                     "優占種2,優占種3,優占種4,高さ1a,高さ1b,高さ2a,高さ2b,高さ3a,高さ3b,高さ4a,高さ4b,植被率1,植被率2,植被率3,"
+                                     "植被率4,胸高直径1a,胸高直径1b"},
+        {"T_植物_群落組成調査票2", "調査地区,調査回,調査設定ID,地区番号,ファイル名,植生群落コード,群落名"},
+        {"T_植物_群落組成調査票3", "調査地区,調査回,季節,地区番号,地区名,位置,植生群落コード,群落名"},
+        {"T_植物_群落組成調査票3_ダム湖", "調査地区,調査回,季節,地区番号,地区名,ダム湖環境エリア区分,位置,植生群落コード,群落名"},
     };
     int checked = 0;
     for (const bool dam : {false, true}) {
@@ -227,7 +263,7 @@ TEST_F(CopyMembersTest, EverySourceOpensAndEveryTargetHoldsItsReadersColumns)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 2 * 85);
+    EXPECT_EQ(checked, 2 * 112);
 }
 
 // The copy step over one member (the stations of the base map): the project's

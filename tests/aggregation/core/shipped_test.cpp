@@ -147,8 +147,13 @@ TEST_F(ShippedSettingsTest, EveryNameSettingLooksUpARealName)
         ASSERT_FALSE(first->Eof()) << "the master ships rows";
         QList<Value> codes;
         QString expected;
-        for (const QString& c : setting->masterCodeFields) codes << first->Fields(c).Value();
-        for (const QString& c : setting->masterNameFields) expected += (expected.isEmpty() ? QString() : QStringLiteral(" ")) + first->Fields(c).StrOr();
+        // the first row with a name (a sub-class name is empty on most rows)
+        for (; !first->Eof() && expected.isEmpty(); first->MoveNext()) {
+            codes.clear();
+            for (const QString& c : setting->masterCodeFields) codes << first->Fields(c).Value();
+            for (const QString& c : setting->masterNameFields)
+                expected += (expected.isEmpty() ? QString() : QStringLiteral(" ")) + first->Fields(c).StrOr();
+        }
         EXPECT_FALSE(expected.isEmpty());
         EXPECT_EQ(GetMasterNameText(setting->masterTable, setting->masterCodeFields, codes, setting->masterNameFields, false),
                   expected);
