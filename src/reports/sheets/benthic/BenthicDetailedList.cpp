@@ -31,7 +31,6 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
-#include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -188,10 +187,10 @@ void writeRoundLine(DetailedRun& run, Recordset& district, Recordset& round)
     const long row = run.blockRow(1, kRoundLineRow);
     const QString dates = FormatDateRange(text(round, u"調査年月日1"), text(round, u"調査年月日2"), false, 1);
     std::vector<std::pair<long, QString>> cells;
-    if (AppConfig.Systemflag == 0)
+    if (ReportLib.AppConfig.Systemflag == 0)
         cells = {{1, text(district, u"地区番号")}, {8, text(district, u"地区名")}, {17, text(round, u"調査回")},
                  {24, text(round, u"季節")}, {27, dates}};
-    else if (AppConfig.Systemflag == 1)
+    else if (ReportLib.AppConfig.Systemflag == 1)
         cells = {{1, text(round, u"調査回")}, {4, text(round, u"季節")}, {9, dates},
                  {17, text(district, u"ダム湖環境エリア区分")}, {24, text(district, u"地区番号")}, {27, text(district, u"地区名")}};
     for (const auto& [col, value] : cells) SetCellText(run.ws, row, col, value);
