@@ -27,35 +27,11 @@ protected:
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return lastPath.isEmpty() ? nullptr : reopen(lastPath, sheet);
     }
-    // The project's rows of a table in an order, each as its columns.
-    std::vector<std::map<QString, Value>> rowsOfTable(const QString& table, const QString& order)
-    {
-        std::vector<std::map<QString, Value>> out;
-        auto rs = output->OpenRecordset(U("SELECT * FROM [%1] WHERE 業務コード=? ORDER BY %2").arg(table, order), kRsReadOnly,
-                                        {Value(project.code)});
-        for (; !rs->Eof(); rs->MoveNext()) {
-            std::map<QString, Value> row;
-            for (int i = 0; i < rs->FieldCount(); ++i) row[rs->Fields(i).Name()] = rs->Fields(i).Value();
-            out.push_back(std::move(row));
-        }
-        return out;
-    }
-    void insert(const QString& table, const std::map<QString, Value>& row)
-    {
-        QStringList names, marks;
-        SqlParams values;
-        for (const auto& [name, value] : row) {
-            names << U("[") + name + U("]");
-            marks << U("?");
-            values.push_back(value);
-        }
-        output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
-    }
     // n species rows: the sample's, then copies of its last under the
     // numbers 1000 + index (出力順 and No), without marks of their own.
     void species(const QString& table, int n)
     {
-        auto rows = rowsOfTable(table, U("出力順"));
+        auto rows = tableRows(table, U("出力順"));
         ASSERT_FALSE(rows.empty());
         exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table));
         for (int i = 0; i < n; ++i) {
@@ -64,14 +40,14 @@ protected:
                 row[U("出力順")] = Value(1000 + i);
                 row[U("No")] = Value(QString::number(1000 + i));
             }
-            insert(table, row);
+            insertRow(table, row);
         }
     }
     // n heading columns: the sample's first n, or copies of its last district
     // column (分類 1) under new 横出力順 numbers.
     void headings(const QString& table, int n)
     {
-        auto rows = rowsOfTable(table, U("横出力順"));
+        auto rows = tableRows(table, U("横出力順"));
         ASSERT_FALSE(rows.empty());
         std::map<QString, Value> district;
         for (const auto& r : rows)
@@ -81,7 +57,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             std::map<QString, Value> row = i < int(rows.size()) ? rows[size_t(i)] : district;
             row[U("横出力順")] = Value(i + 1);
-            insert(table, row);
+            insertRow(table, row);
         }
     }
     QString lastPath;
@@ -91,8 +67,8 @@ TEST_F(ConfirmationListsTest, RiverListSpeciesHeadingsMarksAndBlocks)
 {
     start(SampleEdition::River);
     const QString t = U("T_底生動物_確認状況一覧表_");
-    const auto species0 = rowsOfTable(t + U("1"), U("出力順"));
-    const auto heads0 = rowsOfTable(t + U("2"), U("横出力順"));
+    const auto species0 = tableRows(t + U("1"), U("出力順"));
+    const auto heads0 = tableRows(t + U("2"), U("横出力順"));
     ASSERT_FALSE(species0.empty()) << "the run writes the sample's species";
     ASSERT_FALSE(heads0.empty());
     ASSERT_LE(species0.size(), 35u);
@@ -122,7 +98,7 @@ TEST_F(ConfirmationListsTest, RiverListSpeciesHeadingsMarksAndBlocks)
         EXPECT_EQ(ws->text(4, 19), U("季節"));
         EXPECT_EQ(ws->text(4, int(19 + heads0.size())), U("移動中等"));
         int marks = 0;
-        for (const auto& m : rowsOfTable(t + U("3"), U("出力順"))) {
+        for (const auto& m : tableRows(t + U("3"), U("出力順"))) {
             const auto c = colOf.find({vb::CLng(m.at(U("分類"))), vb::CLng(m.at(U("コード"))), vb::CLng(m.at(U("調査回"))),
                                        vb::CLng(m.at(U("調査地区")))});
             ASSERT_NE(c, colOf.end());
@@ -187,8 +163,8 @@ TEST_F(ConfirmationListsTest, DamListBySeasonAndDistrict)
 {
     start(SampleEdition::Dam);
     const QString t = U("T_底生動物_調査時期別調査地区別一覧_");
-    const auto species0 = rowsOfTable(t + U("1"), U("出力順"));
-    const auto heads0 = rowsOfTable(t + U("2"), U("横出力順"));
+    const auto species0 = tableRows(t + U("1"), U("出力順"));
+    const auto heads0 = tableRows(t + U("2"), U("横出力順"));
     ASSERT_FALSE(species0.empty()) << "the run writes the sample's species";
     ASSERT_LE(species0.size(), 32u);
     ASSERT_LE(heads0.size(), 12u);
@@ -210,7 +186,7 @@ TEST_F(ConfirmationListsTest, DamListBySeasonAndDistrict)
         EXPECT_EQ(ws->text(4, 11), U("調査季節"));
         EXPECT_EQ(ws->mergeArea(4, 11).r2, 5) << "the kind over rows 4-5";
         int marks = 0;
-        for (const auto& m : rowsOfTable(t + U("3"), U("出力順"))) {
+        for (const auto& m : tableRows(t + U("3"), U("出力順"))) {
             const auto c = colOf.find({vb::CLng(m.at(U("分類"))), vb::CLng(m.at(U("調査地区"))), vb::CLng(m.at(U("季節コード"))),
                                        vb::CLng(m.at(U("ダム湖環境エリア区分コード")))});
             ASSERT_NE(c, colOf.end());

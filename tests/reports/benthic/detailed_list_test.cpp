@@ -29,39 +29,14 @@ protected:
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return lastPath.isEmpty() ? nullptr : reopen(lastPath, sheet);
     }
-    std::vector<std::map<QString, Value>> rowsOfTable(const QString& table, const QString& where, const QString& order,
-                                                       SqlParams params = {})
-    {
-        params.insert(params.begin(), Value(project.code));
-        std::vector<std::map<QString, Value>> out;
-        auto rs = output->OpenRecordset(U("SELECT * FROM [%1] WHERE 業務コード=? %2 ORDER BY %3").arg(table, where, order), kRsReadOnly,
-                                        params);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            std::map<QString, Value> r;
-            for (int i = 0; i < rs->FieldCount(); ++i) r[rs->Fields(i).Name()] = rs->Fields(i).Value();
-            out.push_back(std::move(r));
-        }
-        return out;
-    }
-    void insert(const QString& table, const std::map<QString, Value>& r)
-    {
-        QStringList names, marks;
-        SqlParams values;
-        for (const auto& [name, value] : r) {
-            names << U("[") + name + U("]");
-            marks << U("?");
-            values.push_back(value);
-        }
-        output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
-    }
     static QString str(const Value& v) { return vb::CStr(vb::Nz(v, Value(QString()))); }
     // The first district's first round alone: its key.
     std::pair<int, int> firstRoundAlone()
     {
-        const auto d = rowsOfTable(kT + U("1"), QString(), U("出力順"));
+        const auto d = tableRows(kT + U("1"), U("出力順"));
         EXPECT_FALSE(d.empty());
         const int district = vb::CLng(d[0].at(U("調査地区")));
-        const auto r = rowsOfTable(kT + U("2"), U("AND 調査地区=?"), U("出力順"), {Value(district)});
+        const auto r = tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {Value(district)});
         EXPECT_FALSE(r.empty());
         const int round = vb::CLng(r[0].at(U("調査回")));
         exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(kT + U("1")), {Value(district)});
@@ -71,7 +46,7 @@ protected:
     // n species in the round: copies of its first (出力順 1 … n), without counts but the first's.
     void species(std::pair<int, int> k, int n, const QString& longName = QString(), int longAt = 0)
     {
-        auto rows = rowsOfTable(kT + U("3"), U("AND 調査地区=? AND 調査回=?"), U("出力順"), {Value(k.first), Value(k.second)});
+        auto rows = tableRows(kT + U("3"), U("出力順"), U("AND 調査地区=? AND 調査回=?"), {Value(k.first), Value(k.second)});
         ASSERT_FALSE(rows.empty());
         exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=?").arg(kT + U("3")), {Value(k.first), Value(k.second)});
         for (int i = 1; i <= n; ++i) {
@@ -81,13 +56,13 @@ protected:
             r[U("和名")] = Value(QStringLiteral("種%1").arg(i));
             r[U("学名")] = Value(i == longAt ? longName : U("X"));
             r[U("網名")] = r[U("目名")] = r[U("科名")] = Value(U("Y"));
-            insert(kT + U("3"), r);
+            insertRow(kT + U("3"), r);
         }
     }
     // m units in the round: the sample's, then copies of its last 定量 unit under new quadrat numbers.
     void units(std::pair<int, int> k, int m)
     {
-        auto rows = rowsOfTable(kT + U("4"), U("AND 調査地区=? AND 調査回=?"), U("横出力順"), {Value(k.first), Value(k.second)});
+        auto rows = tableRows(kT + U("4"), U("横出力順"), U("AND 調査地区=? AND 調査回=?"), {Value(k.first), Value(k.second)});
         ASSERT_FALSE(rows.empty());
         std::map<QString, Value> quantitative = rows.back();
         for (const auto& r : rows)
@@ -97,7 +72,7 @@ protected:
             auto r = i < int(rows.size()) ? rows[size_t(i)] : quantitative;
             r[U("横出力順")] = Value(i + 1);
             if (i >= int(rows.size())) r[U("コドラート番号")] = Value(100 + i);
-            insert(kT + U("4"), r);
+            insertRow(kT + U("4"), r);
         }
     }
     QString lastPath;
@@ -106,7 +81,7 @@ protected:
 TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
 {
     start(SampleEdition::River);
-    const auto districts = rowsOfTable(kT + U("1"), QString(), U("出力順"));
+    const auto districts = tableRows(kT + U("1"), U("出力順"));
     ASSERT_FALSE(districts.empty()) << "the run writes the sample's districts";
     {
         auto wb = make(U("sample"));
@@ -116,15 +91,15 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
         int counted = 0;
         for (const auto& d : districts) {
             const int district = vb::CLng(d.at(U("調査地区")));
-            for (const auto& r : rowsOfTable(kT + U("2"), U("AND 調査地区=?"), U("出力順"), {Value(district)})) {
+            for (const auto& r : tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {Value(district)})) {
                 const int round = vb::CLng(r.at(U("調査回")));
                 EXPECT_EQ(ws->text(int(row(page, 5)), 1), str(d.at(U("地区番号")))) << page;
                 EXPECT_EQ(ws->text(int(row(page, 5)), 17), str(r.at(U("調査回")))) << page;
                 EXPECT_EQ(ws->text(int(row(page, 5)), 24), str(r.at(U("季節")))) << page;
                 EXPECT_TRUE(ws->text(int(row(page, 5)), 27).contains(U("年"))) << page;
                 EXPECT_EQ(ws->text(int(row(page, 2)), 22), ReportLib.KihonData.河川名);
-                const auto units = rowsOfTable(kT + U("4"), U("AND 調査地区=? AND 調査回=?"), U("横出力順"), {Value(district), Value(round)});
-                const auto sp = rowsOfTable(kT + U("3"), U("AND 調査地区=? AND 調査回=?"), U("出力順"), {Value(district), Value(round)});
+                const auto units = tableRows(kT + U("4"), U("横出力順"), U("AND 調査地区=? AND 調査回=?"), {Value(district), Value(round)});
+                const auto sp = tableRows(kT + U("3"), U("出力順"), U("AND 調査地区=? AND 調査回=?"), {Value(district), Value(round)});
                 ASSERT_LE(units.size(), 7u);
                 ASSERT_LE(sp.size(), 25u);
                 for (size_t u = 0; u < units.size(); ++u) {
@@ -137,8 +112,8 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
                     EXPECT_EQ(ws->text(int(row(page, 10 + long(s))), 15), str(sp[s].at(U("和名"))));
                     for (size_t u = 0; u < units.size(); ++u) {
                         if (vb::CLng(vb::Nz(units[u].at(U("底生調査区分コード")), Value(0))) != 2) continue;
-                        const auto c = rowsOfTable(kT + U("5"), U("AND 出力順=? AND 調査地区=? AND 調査回=? AND 底生調査区分コード=2 AND 水域環境区分コード=? AND コドラート番号=?"),
-                                                   U("出力順"), {sp[s].at(U("出力順")), Value(district), Value(round),
+                        const auto c = tableRows(kT + U("5"), U("出力順"), U("AND 出力順=? AND 調査地区=? AND 調査回=? AND 底生調査区分コード=2 AND 水域環境区分コード=? AND コドラート番号=?"),
+                                                   {sp[s].at(U("出力順")), Value(district), Value(round),
                                                                  units[u].at(U("水域環境区分コード")), units[u].at(U("コドラート番号"))});
                         const QString shown = ws->text(int(row(page, 10 + long(s))), int(24 + u));
                         if (c.empty() || vb::CLng(c[0].at(U("個体数"))) == 0) {
@@ -182,7 +157,7 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
 
     // 定性 counts: 10 as given, 11 and 99 "＋", 100 "＋＋".
     units(k, 7);
-    const auto unitRows = rowsOfTable(kT + U("4"), U("AND 調査地区=? AND 調査回=?"), U("横出力順"), {Value(k.first), Value(k.second)});
+    const auto unitRows = tableRows(kT + U("4"), U("横出力順"), U("AND 調査地区=? AND 調査回=?"), {Value(k.first), Value(k.second)});
     int qualitative = -1;
     for (size_t u = 0; u < unitRows.size(); ++u)
         if (vb::CLng(vb::Nz(unitRows[u].at(U("底生調査区分コード")), Value(0))) == 1 && !unitRows[u].at(U("水域環境区分コード")).isNull())
@@ -192,7 +167,7 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
     exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=?").arg(kT + U("5")), {Value(k.first), Value(k.second)});
     const int counts[] = {10, 11, 99, 100};
     for (int i = 0; i < 4; ++i)
-        insert(kT + U("5"), {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(i + 1)}, {U("調査地区"), Value(k.first)},
+        insertRow(kT + U("5"), {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(i + 1)}, {U("調査地区"), Value(k.first)},
                              {U("調査回"), Value(k.second)}, {U("底生調査区分コード"), Value(1)},
                              {U("水域環境区分コード"), unitRows[size_t(qualitative)].at(U("水域環境区分コード"))}, {U("個体数"), Value(counts[i])}});
     {
@@ -201,7 +176,7 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
         xlsx::Worksheet* ws = wb->sheet(1);
         const QStringList expected{U("10"), U("＋"), U("＋"), U("＋＋")};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(ws->text(10 + i, 24 + qualitative), expected[i]) << i;
-        const auto total = rowsOfTable(kT + U("6"), U("AND 調査地区=? AND 調査回=? AND 底生調査区分コード=1 AND 水域環境区分コード=?"), U("出力順"),
+        const auto total = tableRows(kT + U("6"), U("出力順"), U("AND 調査地区=? AND 調査回=? AND 底生調査区分コード=1 AND 水域環境区分コード=?"),
                                        {Value(k.first), Value(k.second), unitRows[size_t(qualitative)].at(U("水域環境区分コード"))});
         if (!total.empty()) {
             EXPECT_EQ(ws->text(35, 24 + qualitative), U("―")) << "a 定性 unit has no individuals total";
@@ -255,9 +230,9 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
 TEST_F(DetailedListTest, DamRoundLineAndRiverAreaSheet)
 {
     start(SampleEdition::Dam);
-    const auto districts = rowsOfTable(kT + U("1"), QString(), U("出力順"));
+    const auto districts = tableRows(kT + U("1"), U("出力順"));
     ASSERT_FALSE(districts.empty()) << "the run writes the sample's districts";
-    const auto rounds = rowsOfTable(kT + U("2"), U("AND 調査地区=?"), U("出力順"), {districts[0].at(U("調査地区"))});
+    const auto rounds = tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {districts[0].at(U("調査地区"))});
     ASSERT_FALSE(rounds.empty());
     for (const int32_t id : {3, 11}) {
         SCOPED_TRACE(id);
@@ -272,7 +247,7 @@ TEST_F(DetailedListTest, DamRoundLineAndRiverAreaSheet)
         EXPECT_EQ(ws->text(4, 17), U("ダム湖環境エリア区分"));
         long pages = 0;
         for (const auto& d : districts)
-            pages += long(rowsOfTable(kT + U("2"), U("AND 調査地区=?"), U("出力順"), {d.at(U("調査地区"))}).size());
+            pages += long(tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {d.at(U("調査地区"))}).size());
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AD$%1").arg(39 * pages));
         expectPrintedPages(lastPath, int(pages));
     }
