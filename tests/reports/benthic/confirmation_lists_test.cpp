@@ -7,6 +7,8 @@
 
 #include "reports/benthic/BenthicReportFixture.h"
 
+#include "platform/xlsx/XlConstants.h"
+
 #include <QTimer>
 #include <map>
 #include <set>
@@ -96,6 +98,19 @@ TEST_F(ConfirmationListsTest, RiverListSpeciesHeadingsMarksAndBlocks)
                    vb::CLng(heads0[i].at(U("調査地区")))}] = int(19 + i);
         }
         EXPECT_EQ(ws->text(4, 19), U("季節"));
+        // Row 4 over the district-and-round columns: the district's number,
+        // merged across its rounds.
+        for (size_t i = 0; i < heads0.size(); ++i) {
+            if (vb::CLng(heads0[i].at(U("分類"))) != 2) continue;
+            const int district = vb::CLng(heads0[i].at(U("調査地区")));
+            size_t last = i;
+            while (last + 1 < heads0.size() && vb::CLng(heads0[last + 1].at(U("分類"))) == 2 &&
+                   vb::CLng(heads0[last + 1].at(U("調査地区"))) == district)
+                ++last;
+            EXPECT_EQ(ws->mergeArea(4, int(19 + i)), (xlsx::CellRect{4, int(19 + i), 4, int(19 + last)})) << i;
+            EXPECT_FALSE(ws->text(4, int(19 + i)).isEmpty()) << i;
+            i = last;
+        }
         EXPECT_EQ(ws->text(4, int(19 + heads0.size())), U("移動中等"));
         int marks = 0;
         for (const auto& m : tableRows(t + U("3"), U("出力順"))) {
@@ -207,6 +222,8 @@ TEST_F(ConfirmationListsTest, DamListBySeasonAndDistrict)
         // One short page: the empty rows deleted, a medium line under the last species.
         EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$V$38"));
         EXPECT_EQ(ws->text(int(7 + species0.size()), 1), U("")) << "nothing below the last species";
+        EXPECT_EQ(ws->borderAt(int(6 + species0.size()), 1, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium);
+        EXPECT_EQ(ws->borderAt(int(6 + species0.size()), 22, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium);
         expectPrintedPages(lastPath, 1);
     }
 
