@@ -1,5 +1,6 @@
-// The benthic 調査地区別詳細確認状況一覧表 (整理 3; 整理 11 its dam layout)
-// over the samples aggregated by the run: a page a district and round with
+// The benthic 調査地区別詳細確認状況一覧表 (整理 3; 整理 11 its dam layout),
+// and the dam edition's 調査実施状況一覧表 beside them, over the samples
+// aggregated by the run: a page a district and round with
 // its round line, unit headings, counts and totals as the run wrote them;
 // then, on the first round edited from the run's own rows, the column pages
 // (M = 7, 8, 15), the 定性 marks, an overflow at the 12th row, the last
@@ -227,7 +228,11 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
     EXPECT_EQ(wb->sheet(1)->text(2, 22), ReportLib.KihonData.河川名);
 }
 
-TEST_F(DetailedListTest, DamRoundLineAndRiverAreaSheet)
+// The dam sample aggregated once for the sheets that leave its rows as they
+// are: the detailed lists (整理 3 and 11) and the survey execution list
+// (現地調査 12, the districts with their reservoir areas, the rounds in round
+// order, the methods).
+TEST_F(DetailedListTest, DamSampleDetailedListsAndExecutionList)
 {
     start(SampleEdition::Dam);
     const auto districts = tableRows(kT + U("1"), U("出力順"));
@@ -251,6 +256,37 @@ TEST_F(DetailedListTest, DamRoundLineAndRiverAreaSheet)
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AD$%1").arg(39 * pages));
         expectPrintedPages(lastPath, int(pages));
     }
+
+    const QString jokyo = U("T_底生動物_調査実施状況一覧表_");
+    const QStringList areas = rowsOf(U("SELECT ダム湖環境エリア区分, 地区番号, 地区名 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(jokyo + U("1")));
+    const QStringList roundNumbers = rowsOf(U("SELECT 調査回 FROM [%1] WHERE 業務コード=? ORDER BY 調査回").arg(jokyo + U("2")));
+    const QStringList methods = rowsOf(U("SELECT 調査方法 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(jokyo + U("3")));
+    ASSERT_FALSE(areas.isEmpty());
+    ASSERT_FALSE(roundNumbers.isEmpty());
+    ASSERT_LE(areas.size(), 10);
+    ASSERT_LE(roundNumbers.size(), 10);
+    ASSERT_LE(methods.size(), 10);
+    for (const QString& d : areas) EXPECT_FALSE(d.section(u'|', 0, 0).isEmpty()) << "the run keeps the reservoir area: " << d.toStdString();
+    label = U("execution_list");
+    const QString path = run(1, 12, U("調査実施状況一覧表"));
+    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+    auto wb = reopen(path, U("調査実施状況一覧表"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(2, 7), ReportLib.KihonData.ダム名);
+    for (int i = 0; i < areas.size(); ++i) {
+        EXPECT_EQ(ws->text(6 + i, 1), areas[i].section(u'|', 0, 0)) << i;
+        EXPECT_EQ(ws->text(6 + i, 3), areas[i].section(u'|', 1, 1)) << i;
+        EXPECT_EQ(ws->text(6 + i, 4), areas[i].section(u'|', 2, 2)) << i;
+    }
+    for (int i = 0; i < roundNumbers.size(); ++i) {
+        EXPECT_EQ(ws->text(18 + i, 1), roundNumbers[i]) << i;
+        EXPECT_TRUE(ws->text(18 + i, 3).startsWith(U("2026年"))) << i;
+    }
+    for (int i = 0; i < methods.size(); ++i) EXPECT_EQ(ws->text(30 + i, 2), methods[i]) << i;
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$J$39"));
+    expectPrintedPages(path, 1);
 }
 
 }  // namespace detailed_list_test
