@@ -28,7 +28,8 @@ CREATE TABLE "T_底生動物_調査実施状況一覧表_1" (
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "前回対応" LONGTEXT COLLATE NOCASE,
     "全体対応" LONGTEXT COLLATE NOCASE,
-    "調査方法No" TEXT(255) COLLATE NOCASE
+    "調査方法No" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_底生動物_調査実施状況一覧表_1" ON "T_底生動物_調査実施状況一覧表_1" ("業務コード", "出力順");
 

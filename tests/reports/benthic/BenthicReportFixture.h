@@ -12,6 +12,9 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
+#include <map>
+#include <vector>
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
@@ -48,6 +51,34 @@ protected:
     {
         params.insert(params.begin(), Value(project.code));
         output->Execute(sql, params);
+    }
+    // The project's rows of a table (conditions after the project's, with
+    // their values), each as its columns by name.
+    std::vector<std::map<QString, Value>> tableRows(const QString& table, const QString& order, const QString& where = QString(),
+                                                    SqlParams params = {})
+    {
+        params.insert(params.begin(), Value(project.code));
+        std::vector<std::map<QString, Value>> out;
+        auto rs = output->OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード=? %2 ORDER BY %3").arg(table, where, order),
+                                        kRsReadOnly, params);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            std::map<QString, Value> row;
+            for (int i = 0; i < rs->FieldCount(); ++i) row[rs->Fields(i).Name()] = rs->Fields(i).Value();
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+    // A row of a table, its values bound.
+    void insertRow(const QString& table, const std::map<QString, Value>& row)
+    {
+        QStringList names, marks;
+        SqlParams values;
+        for (const auto& [name, value] : row) {
+            names << u'[' + name + u']';
+            marks << QStringLiteral("?");
+            values.push_back(value);
+        }
+        output->Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
     }
 };
 

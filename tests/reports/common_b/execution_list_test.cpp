@@ -337,4 +337,92 @@ TEST_F(ExecutionListTest, AGroupWithoutALayoutIsNamedAndMakesNoSheet)
     EXPECT_TRUE(readLog().contains(S("調査実施状況一覧表を作成できません。(分野コード = 4)")));
 }
 
+// The dam edition (現地調査 12): three sections of ten rows sharing pages of
+// 39 rows, here with the benthic group's lists.
+class DamExecutionListTest : public ExecutionListTest {
+protected:
+    void damDistricts(int n, int firstOrder = 1, const QString& feature = S("平瀬"))
+    {
+        for (int i = 0; i < n; ++i)
+            insert(S("T_底生動物_調査実施状況一覧表_1"), firstOrder + i,
+                   {{{"ダム湖環境エリア区分", S("ダム湖")}, {"地区番号", S("L-%1").arg(firstOrder + i)},
+                     {"地区名", S("地区%1").arg(firstOrder + i)}, {"特徴", feature}, {"調査方法No", S("1,2")}}});
+    }
+    xlsx::Worksheet* runDam(const QString& keepAs) { return run(keepAs, 12); }
+};
+
+TEST_F(DamExecutionListTest, ElevenDistrictsFillTheirSectionAndTheEleventhOpensPageTwo)
+{
+    start(2, 1);
+    damDistricts(11);
+    insert(S("T_底生動物_調査実施状況一覧表_3"), 1, {{{"調査方法", S("エクマンバージ採泥器")}, {"構造", S("15cm×15cm")}, {"地区番号", S("L-1")}}});
+    xlsx::Worksheet* ws = runDam(S("execution_list_dam_11_districts.xlsx"));
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->text(2, 7), ReportLib.KihonData.ダム名);
+    EXPECT_EQ(ws->text(6, 1), S("ダム湖"));
+    EXPECT_EQ(ws->text(6, 3), S("L-1"));
+    EXPECT_EQ(ws->text(6, 4), S("地区1"));
+    EXPECT_EQ(ws->text(6, 9), S("1,2"));
+    EXPECT_EQ(ws->text(15, 3), S("L-10"));
+    EXPECT_NEAR(RowsHeight(ws, 6, 15), 210, 0.01);
+    EXPECT_EQ(ws->text(45, 3), S("L-11"));
+    EXPECT_EQ(ws->text(30, 2), S("エクマンバージ採泥器"));
+    EXPECT_EQ(ws->text(30, 4), S("15cm×15cm"));
+    EXPECT_EQ(ws->text(30, 1), S("1"));
+    EXPECT_EQ(ws->text(69, 2), QString()) << "the methods of page 2 stay empty";
+    for (int r = 6; r <= 39; ++r)
+        for (int c = 11; c <= 16; ++c) EXPECT_EQ(ws->text(r, c), QString()) << "measuring cells emptied " << r << "," << c;
+    EXPECT_EQ(ws->rowBreaks(), (std::set<int>{40}));
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$78"));
+    EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
+}
+
+TEST_F(DamExecutionListTest, RoundsByRoundNumberSeasonsDatesAndTheCaps)
+{
+    start(2, 1);
+    // Entered out of order: the benthic rounds are listed by 調査回.
+    insert(S("T_底生動物_調査実施状況一覧表_2"), 1,
+           {{{"調査回", 2}, {"季節", S("秋季")}, {"季節コード", 99}, {"季節その他", S("晩秋")}, {"調査年月日1", S("2026/10/05")}}});
+    insert(S("T_底生動物_調査実施状況一覧表_2"), 2,
+           {{{"調査回", 1}, {"季節", S("その他")}, {"季節コード", 9}, {"季節その他", S("梅雨期")}, {"調査年月日1", S("2026/05/19")},
+             {"調査年月日2", S("2026/05/21")}, {"地区番号", S("L-1,R-1")}}});
+    insert(S("T_底生動物_調査実施状況一覧表_1"), 1, {{{"地区番号", S("L-1")}, {"特徴", longText(2000)}}});
+    insert(S("T_底生動物_調査実施状況一覧表_3"), 1, {{{"調査方法", S("サーバーネット")}, {"特記事項", longText(160)}}});
+    xlsx::Worksheet* ws = runDam(S("execution_list_dam_rounds.xlsx"));
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->text(18, 1), S("1"));
+    EXPECT_EQ(ws->text(18, 2), S("梅雨期")) << "code 9 is the other season of the benthic group";
+    EXPECT_EQ(ws->text(18, 3), S("2026年5月19日～\n5月21日"));
+    EXPECT_EQ(ws->text(18, 8), S("L-1,R-1"));
+    EXPECT_EQ(ws->text(19, 1), S("2"));
+    EXPECT_EQ(ws->text(19, 2), S("秋季")) << "code 99 is not the other season outside the birds";
+    EXPECT_EQ(ws->rowHeight(6), 200) << "a row's height is capped at 200 pt";
+    // The methods section's last page keeps its 210 pt within itself: the
+    // next block's first row is not grown.
+    EXPECT_GT(ws->rowHeight(30), 21);
+    EXPECT_NEAR(RowsHeight(ws, 30, 39), 210, 0.01);
+    // The rounds' section gives what its taller row took beyond the rows it
+    // hid to the methods' title row below it (16 pt in the template).
+    EXPECT_NEAR(RowsHeight(ws, 18, 28), 210 + 16, 0.01);
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
+}
+
+TEST_F(DamExecutionListTest, NoRowsGiveTheNoDataText)
+{
+    start(2, 1);
+    xlsx::Worksheet* ws = runDam(S("execution_list_dam_no_data.xlsx"));
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->text(3, 1), S("対象データがありません"));
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
+}
+
+TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutIsNotBuiltYet)
+{
+    start(4, 1);
+    ScriptedMessages boxes;
+    ReportLib.PartNote.clear();
+    EXPECT_FALSE(CreateGenchi(ChohyoEntry{12, 1, kSheet}));
+    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表」はこの版ではまだ作成できません。"));
+}
+
 }  // namespace

@@ -195,6 +195,7 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             // These sheets' modules write the river's name in both editions.
             static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
+                                                        QStringLiteral("ダム_底生Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表")};
             // So do the discussion sheets, in every workbook.
             static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
@@ -214,7 +215,8 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             EXPECT_TRUE(title) << at;
             // A4, A3 where the list asks for it; a print area, except on the
             // sheet whose module sets none (its blocks print as they are copied).
-            const bool a3 = ws->name() == QStringLiteral("標本管理一覧表") && !dam;
+            const bool a3 = (ws->name() == QStringLiteral("標本管理一覧表") && !dam) ||
+                            ws->name() == QStringLiteral("重要種標本管理一覧表");
             EXPECT_EQ(ws->pageSetup().paperSize, a3 ? 8 : 9) << at;
             EXPECT_EQ(ws->pageSetup().printArea.isEmpty(), ws->name() == QStringLiteral("現地調査結果の概要")) << at;
         }

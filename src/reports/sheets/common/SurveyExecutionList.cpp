@@ -14,6 +14,7 @@
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "reports/frame/FieldSheetPages.h"
+#include "reports/frame/ReportDispatch.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -188,6 +189,37 @@ JokyoWriter konHohou()
             19, 2};
 }
 
+// The dam edition's sections (A:J; measuring cells K:P). Districts: area A,
+// number C, name D, 特徴 E, 選定根拠 F, 前回対応 G, 全体対応 H, methods I
+// (measured in K).
+JokyoWriter damTiku()
+{
+    return {S(u"SetTikuRow_D"),
+            {text(1, u"ダム湖環境エリア区分"), text(3, u"地区番号"), text(4, u"地区名"), text(5, u"特徴"),
+             text(6, u"選定根拠"), text(7, u"前回対応"), text(8, u"全体対応"), text(9, u"調査方法No", 11)},
+            11, 1};
+}
+// Rounds: round A, season B (the free text for the other-code: 99 birds, 9
+// else), dates C on two lines, 選定根拠 D (measured in L), districts H
+// (measured in M), methods J.
+JokyoWriter damKai(long otherSeason)
+{
+    return {S(u"SetKaiRow_D"),
+            {text(1, u"調査回"), choice(2, u"季節", u"季節その他", u"季節コード", otherSeason),
+             {3, JokyoShow::DatesBroken, S(u"調査年月日1"), S(u"調査年月日2"), {}, 0, 0}, text(4, u"選定根拠", 12),
+             text(8, u"地区番号", 13), text(10, u"調査方法No")},
+            12, 2};
+}
+// Methods: number A, method B (measured in N), equipment D (measured in O),
+// districts G (measured in P), rounds I, notes J.
+JokyoWriter damHohou(const char16_t* method, const char16_t* equipment)
+{
+    return {S(u"SetHohouRow_D"),
+            {text(1, u"出力順"), text(2, method, 14), text(4, equipment, 15), text(7, u"地区番号", 16), text(9, u"調査回"),
+             text(10, u"特記事項")},
+            14, 3};
+}
+
 QString listTable(long bunya, int n)
 {
     return QStringLiteral("T_") + GetBunyaName(bunya) + QStringLiteral("_調査実施状況一覧表_") + QString::number(n);
@@ -221,10 +253,11 @@ void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count,
     case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
     }
     for (long c = 0; c < count; ++c) ws->cells(int(row), int(firstMeasuring + c)).clearContents();
+    const long cap = st.layout->maxRowHeight > 0 ? st.layout->maxRowHeight : st.sectionHeight - 20;
     if (height <= JokyoLayout::kRowHeight)
         height = JokyoLayout::kRowHeight;
-    else if (height > st.sectionHeight - 20)
-        height = st.sectionHeight - 20;
+    else if (height > cap)
+        height = cap;
     st.lastRowHeight = height;
     ws->setRowHeight(int(row), double(height));
     st.usedHeight += height;
@@ -259,6 +292,8 @@ QString showText(Recordset& rs, const JokyoColumn& c)
     }
     case JokyoShow::Dates:
         return FormatDateRange(NullToText(rs.Fields(c.field)), NullToText(rs.Fields(c.field2)), false, 1);
+    case JokyoShow::DatesBroken:
+        return FormatDateRange(NullToText(rs.Fields(c.field)), NullToText(rs.Fields(c.field2)), true, 1);
     case JokyoShow::SameAsAbove: return NullToText(rs.Fields(c.field));
     }
     return QString();
@@ -340,6 +375,41 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
     default: break;
     }
     return l;
+}
+
+JokyoLayout JokyoDamLayoutFor(long bunyaCode)
+{
+    JokyoLayout l;
+    l.pageRows = 39;
+    l.lastColumn = 10;
+    l.headerColumns = {1, 3, 5, 7, 9};
+    l.headerRule = SurveyHeaderLayout::RiverOrDam::Dam;
+    l.renewHiddenRows = false;
+    l.maxRowHeight = 200;
+    auto list = [&l, bunyaCode](long firstRow, int n, JokyoWriter w, RowHeightRounding rounding) {
+        l.lists.push_back({firstRow, 10, listTable(bunyaCode, n), std::move(w), QStringLiteral("出力順"), rounding});
+    };
+    switch (bunyaCode) {
+    case 2:
+        list(6, 1, damTiku(), RowHeightRounding::Down);
+        list(18, 2, damKai(9), RowHeightRounding::HalfEven);
+        l.lists.back().orderBy = QStringLiteral("調査回");
+        list(30, 3, damHohou(u"調査方法", u"構造"), RowHeightRounding::HalfEven);
+        // The third section ends its page: what its last page leaves over
+        // stays in the section instead of growing the next page's first row.
+        l.lists.back().leftoverInSection = true;
+        break;
+    default: break;
+    }
+    return l;
+}
+
+bool T_ChosaJokyoItiran_D(const QString& sheetName)
+{
+    ReportLogScope logScope;
+    const JokyoLayout layout = JokyoDamLayoutFor(ReportLib.KihonData.分野コード);
+    if (layout.lists.empty()) return NotBuiltYetEntry(ReportEntryArgs{sheetName});
+    return WriteJokyoSheet(sheetName, layout, QStringLiteral("T_ChosaJokyoItiran_D"));
 }
 
 void SetJokyoHeader(xlsx::Worksheet* ws, long row, const std::array<long, 5>& columns)
@@ -454,6 +524,8 @@ namespace {
 namespace survey_execution_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_ChosaJokyoItiran"),
                                              [](const ReportEntryArgs& a) { return A_ChosaJokyoItiran(a.sheetName); });
+const bool registeredDam = RegisterReportModule(QStringLiteral("T_ChosaJokyoItiran_D"),
+                                                [](const ReportEntryArgs& a) { return T_ChosaJokyoItiran_D(a.sheetName); });
 }  // namespace survey_execution_list
 }  // namespace
 

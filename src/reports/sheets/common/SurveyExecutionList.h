@@ -31,6 +31,7 @@ enum class JokyoShow {
     Tidal,        // 感潮の有無: 有 / 無
     Brackish,     // 汽水域の有無: 無 / 有 / 不明
     Dates,        // 調査年月日1～2 as "yyyy年m月d日"
+    DatesBroken,  // the same with the second date on a line of its own
     SameAsAbove,  // a name once for a run of equal codes on a page (merged column 1)
 };
 
@@ -71,6 +72,7 @@ struct JokyoLayout {
     long noDataRow = 3, noDataColumn = 1;  // the no-data text
     bool noDataByFirstList = false;        // list 1 alone decides (else all lists together)
     bool renewHiddenRows = true;           // the last page's hidden rows are deleted and inserted anew
+    long maxRowHeight = 0;                 // a fitted row's cap (0: its section's budget less 20)
     static constexpr long kRowHeight = 21;
 };
 
@@ -87,5 +89,13 @@ bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const 
 
 // The entry (帳票ID 8 and 358).
 bool A_ChosaJokyoItiran(const QString& sheetName);
+
+// The dam edition's layout of a group (現地調査 12: 分野コード 2, 4-7): three
+// sections of ten rows sharing pages of 39 rows; no lists for a group whose
+// layout is not built.
+JokyoLayout JokyoDamLayoutFor(long bunyaCode);
+
+// The dam edition's entry (帳票ID 12 of groups 2, 4-7).
+bool T_ChosaJokyoItiran_D(const QString& sheetName);
 
 }  // namespace fendle
