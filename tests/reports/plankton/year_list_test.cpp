@@ -140,7 +140,7 @@ TEST_F(YearListTest, SixYearsFitOneBlockAndASeventhOpensASecondInAI)
             EXPECT_EQ(ws->text(7, 20 + 10), taxa[0].name);
             EXPECT_EQ(ws->text(2, 20 + 13), ws->text(2, 13));
             for (int c = 41; c <= 44; ++c) EXPECT_TRUE(ws->text(7, c).isEmpty()) << "measuring cell " << c << " emptied";
-            expectPrintedPages(path, 3);
+            expectPrintedPages(path, 2);
         }
     }
 }
