@@ -55,7 +55,7 @@ protected:
 TEST_F(WaterAreaSheetsTest, EveryMemberShowsTheSampleSurvey)
 {
     startAggregated();
-    for (const WaterAreaMember* m : {&kRiffle}) {
+    for (const WaterAreaMember* m : {&kRiffle, &kStillWater, &kInflow, &kBankProtection, &kCrossStructure}) {
         SCOPED_TRACE(m->sheet);
         const QStringList items = column(QStringLiteral("SELECT 出力順 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(*m, 2)));
         ASSERT_FALSE(items.isEmpty()) << "the aggregation fills " << m->sheet;
@@ -70,7 +70,13 @@ TEST_F(WaterAreaSheetsTest, EveryMemberShowsTheSampleSurvey)
         EXPECT_TRUE(ws->rowBreaks().empty());
         EXPECT_FALSE(ws->text(int(m->F), 1).isEmpty()) << "the period";
         EXPECT_EQ(ws->text(int(m->F + 1), 2), notes[0]);
-        EXPECT_EQ(ws->text(int(m->H + 1), 1), U("1"));
+        if (m == &kBankProtection) {
+            EXPECT_FALSE(ws->text(int(m->H + 1), 1).isEmpty()) << "the river and distance";
+            EXPECT_EQ(ws->text(21, 6), U("石狩大橋"));
+            EXPECT_EQ(ws->text(22, 6), U("月形"));
+        } else {
+            EXPECT_EQ(ws->text(int(m->H + 1), 1), U("1"));
+        }
         EXPECT_EQ(ws->text(3, 1), QString());
         const QStringList staff = column(
             U("SELECT 氏名 FROM [T_調査担当者一覧] WHERE 業務コード=? AND テーブル番号=? ORDER BY 整列番号"), {Value(m->staffTable)});

@@ -33,10 +33,14 @@ void stopOnCancel()
 
 }  // namespace water_area_sheets
 
+QString GroupReportTable(const QString& name)
+{
+    return QStringLiteral("T_") + GetBunyaName(ReportLib.KihonData.分野コード) + u'_' + name;
+}
+
 QString WaterAreaTable(const char* title, int part)
 {
-    return QStringLiteral("T_") + GetBunyaName(ReportLib.KihonData.分野コード) + u'_' + QString::fromUtf8(title) + u'_' +
-           QString::number(part);
+    return GroupReportTable(QString::fromUtf8(title) + u'_' + QString::number(part));
 }
 
 QString FieldText(Recordset& rs, const char* field) { return NullToText(rs.Fields(QString::fromUtf8(field))); }

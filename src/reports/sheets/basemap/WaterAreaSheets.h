@@ -60,6 +60,9 @@ struct WaterAreaSheet {
 // query the user gave up on; the caller then saves nothing.
 bool WriteWaterAreaSheet(const WaterAreaSheet& sheet, const QString& sheetName);
 
+// A report table of the project's group: "T_" & group word & "_" & name
+// ("T_植物_観測所").
+QString GroupReportTable(const QString& name);
 // The report table of a member ("T_植物_早瀬_淵_干潟調査票_2" for part 2).
 QString WaterAreaTable(const char* title, int part);
 
