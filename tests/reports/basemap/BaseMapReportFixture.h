@@ -7,7 +7,7 @@
 // (replacing those the aggregation wrote). Every workbook and PDF is
 // left in FENDLE_TEST_OUTPUT under "basemap_".
 
-#include "reports/SampleReportFixture.h"
+#include "reports/OutputRowsTest.h"
 #include "reports/fish/FishCaseHelpers.h"
 
 #include "platform/text/Vb.h"
@@ -18,8 +18,6 @@
 #include <vector>
 
 namespace fendle::test {
-
-using OutputValues = std::vector<std::pair<QString, Value>>;
 
 // One member of the water-area and structure sheets, as a test addresses it.
 struct WaterAreaMember {
@@ -39,66 +37,12 @@ inline const WaterAreaMember kInflow{362, "流入支川等調査票", 41, 6, 17,
 inline const WaterAreaMember kBankProtection{363, "護岸等調査票", 41, 5, 12, 32, 24, "U", {1, 7, 13, 17}, 12, 15, 18, 3073};
 inline const WaterAreaMember kCrossStructure{364, "河川横断工作物調査票", 27, 7, 10, 20, 18, "AH", {1, 6, 16, 27}, 11, 17, 24, 3074};
 
-class BaseMapReportTest : public SampleReportTest {
+class BaseMapReportTest : public OutputRowsTest {
 protected:
-    BaseMapReportTest() : SampleReportTest(U("basemap")) {}
+    BaseMapReportTest() : OutputRowsTest(U("basemap")) {}
 
-    // The sample's base-map project aggregated; the first test of the
-    // program runs the aggregation, the others start from its output.
-    void startAggregated()
-    {
-        openSample(SampleEdition::River, kBunyaPlant, kSyubetuKihonzu);
-        if (HasFatalFailure()) return;
-        const QString path = sample->path(DbRole::Output);
-        static TempFolder cache;
-        const QString kept = cache.file(U("aggregated.db"));
-        if (!QFileInfo::exists(kept)) {
-            openOutput();
-            if (HasFatalFailure()) return;
-            runAggregation(kBunyaPlant, kSyubetuKihonzu);
-            if (HasFatalFailure()) return;
-            output.reset();
-            outputWorkspace.reset();
-            ASSERT_TRUE(QFile::copy(path, kept));
-        } else {
-            ASSERT_TRUE(QFile::remove(path));
-            ASSERT_TRUE(QFile::copy(kept, path));
-        }
-        openOutput();
-        if (HasFatalFailure()) return;
-        startLibrary();
-    }
-
-    // Runs a statement on the output database (the project's code is the first parameter).
-    void exec(const QString& sql, SqlParams params = {})
-    {
-        params.insert(params.begin(), Value(project.code));
-        output->Execute(sql, params);
-    }
-    // A row of the project in a report table (columns from code, values bound).
-    void insert(const QString& table, OutputValues row)
-    {
-        row.insert(row.begin(), {U("業務コード"), Value(project.code)});
-        QStringList columns, marks;
-        SqlParams values;
-        for (const auto& [column, value] : row) {
-            columns << u'[' + column + u']';
-            marks << U("?");
-            values.push_back(value);
-        }
-        output->Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                            .arg(output->CheckedTableName(table), columns.join(u','), marks.join(u',')),
-                        values);
-    }
-    // The first column of a query on the output database, the project's code bound first.
-    QStringList column(const QString& sql, SqlParams params = {})
-    {
-        params.insert(params.begin(), Value(project.code));
-        QStringList out;
-        auto rs = output->OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) out << vb::CStr(vb::Nz(rs->Fields(0).Value()));
-        return out;
-    }
+    // The sample's base-map project aggregated (once per test program).
+    void startAggregated() { startAggregatedCopy(SampleEdition::River, kBunyaPlant, kSyubetuKihonzu); }
 
     static QString table(const WaterAreaMember& m, int part)
     {
