@@ -13,7 +13,12 @@
 #include "reports/fish/FishCaseHelpers.h"
 
 #include "platform/xlsx/Worksheet.h"
+#include "reports/frame/ReportSelectionForm.h"
 
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <set>
 
 namespace fendle::test {
@@ -325,6 +330,42 @@ TEST_F(ImportantSpeciesSheetTest, DistrictAndRoundValues)
         ASSERT_TRUE(wb);
         for (const auto& [cell, text] : cases[i].cells)
             EXPECT_EQ(wb->sheet(1)->text(cell.first, cell.second), text) << cell.first << "," << cell.second;
+    }
+}
+
+// The selection window (出力帳票選択) of either edition lists the sheet under
+// 現地調査 and makes it.
+TEST_F(ImportantSpeciesSheetTest, TheSelectionWindowMakesItInBothEditions)
+{
+    for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
+        SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
+        start(edition);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
+        report->ShowXlsSelect(project.code);
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->optYosiki[1], Qt::LeftButton, {}, QPoint(8, w->optYosiki[1]->height() / 2));
+        int row = -1;
+        for (int r = 0; r < w->lstFormat->count(); ++r)
+            if (w->lstFormat->item(r)->data(Qt::UserRole).toInt() == 303) row = r;
+        ASSERT_GE(row, 0) << "303 is listed";
+        EXPECT_EQ(w->lstFormat->item(row)->text(), U(kSheet));
+        w->lstFormat->scrollToItem(w->lstFormat->item(row));
+        QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {},
+                          w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
+        QFile::remove(workbookPath(U(kSheet)));
+        {
+            ScriptedMessages boxes;
+            boxes.answer(vbNo);  // "出力した帳票を開きますか？"
+            ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
+            QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
+            ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
+            EXPECT_TRUE(boxes.calls()[0].text.startsWith(U("終了しました。"))) << boxes.calls()[0].text.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo::exists(workbookPath(U(kSheet))));
+        closeProject();
     }
 }
 
