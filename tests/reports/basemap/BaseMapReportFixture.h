@@ -93,7 +93,9 @@ protected:
         label = caseLabel;
         const QString path = run(1, m.id, U(m.sheet));
         if (pathOut) *pathOut = path;
-        if (quietly) EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (quietly) {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        }
         if (path.isEmpty()) return nullptr;
         return reopen(path, U(m.sheet));
     }

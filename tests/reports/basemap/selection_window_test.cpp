@@ -6,6 +6,7 @@
 
 #include "reports/basemap/BaseMapReportFixture.h"
 
+#include "reports/SelectionWindowDriver.h"
 #include "reports/frame/ReportSelectionForm.h"
 
 #include <QFile>
@@ -28,27 +29,15 @@ TEST_F(BaseMapSelectionTest, TheWindowListsAndMakesEveryWaterAreaSheet)
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->optYosiki[1], Qt::LeftButton, {}, QPoint(8, w->optYosiki[1]->height() / 2));
-    QStringList chosen;
-    for (const WaterAreaMember* m : {&kRiffle, &kStillWater, &kInflow, &kBankProtection, &kCrossStructure}) {
-        int row = -1;
-        for (int r = 0; r < w->lstFormat->count(); ++r)
-            if (w->lstFormat->item(r)->data(Qt::UserRole).toInt() == m->id) row = r;
-        ASSERT_GE(row, 0) << m->id << " is listed";
-        EXPECT_EQ(w->lstFormat->item(row)->text(), U(m->sheet));
-        w->lstFormat->scrollToItem(w->lstFormat->item(row));
-        QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {},
-                          w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
-        chosen << w->lstFormat->item(row)->text();
-    }
+    const std::vector<const WaterAreaMember*> members = {&kRiffle, &kStillWater, &kInflow, &kBankProtection, &kCrossStructure};
+    std::vector<int32_t> ids;
+    for (const WaterAreaMember* m : members) ids.push_back(m->id);
+    const QStringList chosen = ChooseReports(w, 1, ids);
+    ASSERT_EQ(chosen.size(), int(members.size()));
+    for (size_t i = 0; i < members.size(); ++i) EXPECT_EQ(chosen[int(i)], U(members[i]->sheet));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));
-    ScriptedMessages boxes;
-    boxes.answer(vbNo);  // "出力した帳票を開きますか？"
-    ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
-    QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
-    ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
-    for (const MessageBoxCall& c : boxes.calls())
-        EXPECT_TRUE(c.text.startsWith(U("終了しました。"))) << c.text.toStdString();
+    MakeChosenReports(w);
+    if (HasFatalFailure()) return;
     for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include "reports/fish/FishCaseHelpers.h"
 
 #include "platform/xlsx/Worksheet.h"
+#include "reports/SelectionWindowDriver.h"
 #include "reports/frame/ReportSelectionForm.h"
 
 #include <QListWidget>
@@ -62,7 +63,9 @@ protected:
         label = caseLabel;
         const QString path = run(1, 303, U(kSheet));
         if (pathOut) *pathOut = path;
-        if (quietly) EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (quietly) {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        }
         if (path.isEmpty()) return nullptr;
         return reopen(path, U(kSheet));
     }
@@ -346,24 +349,10 @@ TEST_F(ImportantSpeciesSheetTest, TheSelectionWindowMakesItInBothEditions)
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        QTest::mouseClick(w->optYosiki[1], Qt::LeftButton, {}, QPoint(8, w->optYosiki[1]->height() / 2));
-        int row = -1;
-        for (int r = 0; r < w->lstFormat->count(); ++r)
-            if (w->lstFormat->item(r)->data(Qt::UserRole).toInt() == 303) row = r;
-        ASSERT_GE(row, 0) << "303 is listed";
-        EXPECT_EQ(w->lstFormat->item(row)->text(), U(kSheet));
-        w->lstFormat->scrollToItem(w->lstFormat->item(row));
-        QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {},
-                          w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
+        EXPECT_EQ(ChooseReports(w, 1, {303}), QStringList{U(kSheet)});
         QFile::remove(workbookPath(U(kSheet)));
-        {
-            ScriptedMessages boxes;
-            boxes.answer(vbNo);  // "出力した帳票を開きますか？"
-            ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
-            QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
-            ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
-            EXPECT_TRUE(boxes.calls()[0].text.startsWith(U("終了しました。"))) << boxes.calls()[0].text.toStdString();
-        }
+        MakeChosenReports(w);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(QFileInfo::exists(workbookPath(U(kSheet))));
         closeProject();
     }
