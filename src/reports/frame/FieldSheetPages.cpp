@@ -111,6 +111,24 @@ std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const
     return staff;
 }
 
+std::vector<std::vector<StaffMember>> ReadStaffList(const StaffKeys& keys)
+{
+    QString conditions;
+    SqlParams params;
+    for (const auto& [column, value] : keys) {
+        if (!conditions.isEmpty()) conditions += QStringLiteral(" AND ");
+        conditions += u'[' + column + QStringLiteral("]=?");
+        params.push_back(value);
+    }
+    RecordsetPtr rs = RequireReportRows(QStringLiteral("T_調査担当者一覧"), conditions, params, QStringLiteral("整列番号"));
+    std::vector<std::vector<StaffMember>> staff(1);
+    for (; !rs->Eof(); rs->MoveNext())
+        staff[0].push_back({NullToText(rs->Fields(QStringLiteral("区分"))), NullToText(rs->Fields(QStringLiteral("氏名"))),
+                            NullToText(rs->Fields(QStringLiteral("所属")))});
+    CloseRecordset(rs);
+    return staff;
+}
+
 long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& layout,
                     const std::vector<std::vector<StaffMember>>& staff)
 {
@@ -171,6 +189,10 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
     while (!rs.Eof()) {
         const std::vector<MeasuringText> measuring = writeRow(rs, row);
         height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
+        if (layout.maxHeight > 0 && height > layout.maxHeight) {
+            height = layout.maxHeight;
+            ws->setRowHeight(int(row), double(height));
+        }
         used += height;
         ++counter;
         if (!SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress,
@@ -179,15 +201,18 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
             rs.MoveNext();
             ++progress;
             if (onProgress) onProgress(progress);
-        } else if (!rs.Eof()) {
+        } else if (!rs.Eof() || layout.pageAfterExactFill) {
             pages.ensurePage(++page);
             row = pages.row(page, layout.firstRow);
             counter = 1;
             used = 0;
         }
     }
-    FillLastPage(ws, lastColumn, used, layout.minHeight, layout.rows, counter, row, pages.row(page, layout.fillerRow),
-                 layout.rebuild, layout.lineKind);
+    if (layout.balanceLastPage)
+        layout.balanceLastPage(page, used, counter);
+    else
+        FillLastPage(ws, lastColumn, used, layout.minHeight, layout.rows, counter, row, pages.row(page, layout.fillerRow),
+                     layout.rebuild, layout.lineKind);
     return page;
 }
 

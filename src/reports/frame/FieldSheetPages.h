@@ -146,6 +146,12 @@ struct StaffLayout {
     bool rulesBetweenRoles = false;
 };
 
+// The staff of one list in 整列番号 order, whatever their roles, as one run
+// for WriteStaffRows (a role code other than 1, 2 or 3 shows no label).
+// Throws SheetAborted when the rows cannot be read (the open has told the
+// user), so that the sheet is not saved without its staff.
+std::vector<std::vector<StaffMember>> ReadStaffList(const StaffKeys& keys);
+
 // Writes the staff, role after role, from the unit's first page on; a page
 // holds rowsPerPage rows, the rest go to the next pages of the unit, made
 // with ensurePage when they do not exist. A role with no rows makes no page.
@@ -166,6 +172,15 @@ struct FittedRowsLayout {
     // for the next they become blank rows of the page's height.
     long closingRows = 0;
     long closingHeight = 0;  // their height in points, together
+    // A fitted row taller than this (points, 0: no cap) is set to it and
+    // counted at it.
+    long maxHeight = 0;
+    // A list that fills its last page exactly is followed by one more page
+    // of the unit (the page frame with its carried cells).
+    bool pageAfterExactFill = false;
+    // Balances the list's last page in place of FillLastPage: given the
+    // page, the height its rows used and the row counter (1 + rows written).
+    std::function<void(long page, long usedHeight, long rowCounter)> balanceLastPage;
 };
 
 // Writes the recordset's rows from the unit's first page on: writeRow writes

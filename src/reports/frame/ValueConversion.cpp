@@ -125,6 +125,11 @@ QString FormatValueRange(const Value& low, const Value& high, const QString& uni
     return out + unit;
 }
 
+QString HoursAndMinutes(const QString& time)
+{
+    return time.count(u':') >= 2 ? time.left(time.lastIndexOf(u':')) : time;
+}
+
 QString GetTimeSpanHours(const QString& startTime, const QString& endTime)
 {
     const int start = minuteOfDay(startTime);

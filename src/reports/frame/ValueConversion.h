@@ -32,6 +32,10 @@ QString FormatValueRange(const Value& low, const Value& high, const QString& uni
 // midnight); "―" when the end is not after the start.
 QString GetTimeSpanHours(const QString& startTime, const QString& endTime);
 
+// A time of day shown as hours and minutes: only a seconds part is cut off
+// ("09:30:00" → "09:30", "9:30" stays as it is).
+QString HoursAndMinutes(const QString& time);
+
 // "日曜日" … "土曜日"; the second argument is not used.
 QString GetWeekdayName(const QString& date, long unused = 1);
 

@@ -5,7 +5,7 @@
 // sample's districts, rounds and staff and taxa of the shipped catalog.
 // Every workbook and PDF is left in FENDLE_TEST_OUTPUT under "plankton_".
 
-#include "reports/SampleReportFixture.h"
+#include "reports/OutputRowsTest.h"
 #include "reports/fish/FishCaseHelpers.h"
 
 #include "platform/text/Vb.h"
@@ -17,16 +17,14 @@
 
 namespace fendle::test {
 
-using OutputValues = std::vector<std::pair<QString, Value>>;
-
 // A taxon of the shipped catalog with its higher ranks.
 struct CatalogTaxon {
     QString phylum, cls, order, family, name;
 };
 
-class PlanktonReportTest : public SampleReportTest {
+class PlanktonReportTest : public OutputRowsTest {
 protected:
-    PlanktonReportTest() : SampleReportTest(U("plankton")) {}
+    PlanktonReportTest() : OutputRowsTest(U("plankton")) {}
 
     void startAggregated()
     {
@@ -35,37 +33,6 @@ protected:
         runAggregation(kBunyaPlankton);
         if (HasFatalFailure()) return;
         startLibrary();
-    }
-
-    // Runs a statement on the output database (the project's code is the first parameter).
-    void exec(const QString& sql, SqlParams params = {})
-    {
-        params.insert(params.begin(), Value(project.code));
-        output->Execute(sql, params);
-    }
-    // A row of the project in a report table (columns from code, values bound).
-    void insert(const QString& table, OutputValues row)
-    {
-        row.insert(row.begin(), {U("業務コード"), Value(project.code)});
-        QStringList columns, marks;
-        SqlParams values;
-        for (const auto& [column, value] : row) {
-            columns << u'[' + column + u']';
-            marks << U("?");
-            values.push_back(value);
-        }
-        output->Execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                            .arg(output->CheckedTableName(table), columns.join(u','), marks.join(u',')),
-                        values);
-    }
-    // The first column of a query on the output database, the project's code bound first.
-    QStringList column(const QString& sql, SqlParams params = {})
-    {
-        params.insert(params.begin(), Value(project.code));
-        QStringList out;
-        auto rs = output->OpenRecordset(sql, kRsReadOnly, params);
-        for (; !rs->Eof(); rs->MoveNext()) out << vb::CStr(vb::Nz(rs->Fields(0).Value()));
-        return out;
     }
 
     // Makes a 整理 report (様式 2) of the project through the report run,

@@ -7,6 +7,7 @@
 
 #include "reports/plankton/PlanktonReportFixture.h"
 
+#include "reports/SelectionWindowDriver.h"
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/sheets/plankton/PlanktonKind.h"
 
@@ -52,27 +53,11 @@ TEST_F(PlanktonSelectionTest, TheWindowListsAndMakesEveryPlanktonReport)
     } parts[] = {{1, {702, 703}}, {2, {701, 702, 703, 704, 705, 706, 707, 708}}};
     for (const auto& part : parts) {
         SCOPED_TRACE(part.yosiki);
-        QTest::mouseClick(w->optYosiki[size_t(part.yosiki)], Qt::LeftButton, {},
-                          QPoint(8, w->optYosiki[size_t(part.yosiki)]->height() / 2));
-        QStringList chosen;
-        for (int32_t id : part.ids) {
-            int row = -1;
-            for (int r = 0; r < w->lstFormat->count(); ++r)
-                if (w->lstFormat->item(r)->data(Qt::UserRole).toInt() == id) row = r;
-            ASSERT_GE(row, 0) << id << " is listed";
-            w->lstFormat->scrollToItem(w->lstFormat->item(row));
-            QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {},
-                              w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
-            chosen << w->lstFormat->item(row)->text();
-        }
+        const QStringList chosen = ChooseReports(w, part.yosiki, part.ids);
+        ASSERT_EQ(chosen.size(), int(part.ids.size()));
         for (const QString& name : chosen) QFile::remove(workbookPath(name));
-        ScriptedMessages boxes;
-        boxes.answer(vbNo);  // "出力した帳票を開きますか？"
-        ASSERT_TRUE(w->cmdCreateXls[0]->isEnabled());
-        QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
-        ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
-        for (const MessageBoxCall& c : boxes.calls())
-            EXPECT_TRUE(c.text.startsWith(U("終了しました。"))) << c.text.toStdString();
+        MakeChosenReports(w);
+        if (HasFatalFailure()) return;
         for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
     }
 }

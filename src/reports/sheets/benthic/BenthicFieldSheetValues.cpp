@@ -28,9 +28,4 @@ QString JoinNonEmpty(const QStringList& texts, const QString& separator)
     return kept.join(separator);
 }
 
-QString HoursAndMinutes(const QString& time)
-{
-    return time.count(u':') >= 2 ? time.left(time.lastIndexOf(u':')) : time;
-}
-
 }  // namespace fendle

@@ -21,8 +21,5 @@ QString BenthicQuadratSize(const QString& size1, const QString& size2, const QSt
 QString BenthicGradientText(const QString& gradient);
 // The non-empty texts in order, joined by the separator ("A/C").
 QString JoinNonEmpty(const QStringList& texts, const QString& separator);
-// A time of day shown as hours and minutes: only a seconds part is cut off
-// ("09:30:00" → "09:30", "9:30" stays as it is).
-QString HoursAndMinutes(const QString& time);
 
 }  // namespace fendle

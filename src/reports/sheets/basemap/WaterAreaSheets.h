@@ -1,0 +1,85 @@
+#pragma once
+// The water-area and structure field sheets of the river environment base
+// map (早瀬_淵_干潟調査票, 止水域_湧水調査票, 流入支川等調査票, 護岸等調査票,
+// 河川横断工作物調査票): one project's items, one a row of fitted height in
+// 出力順, on pages of a fixed printed height; under the items every page
+// repeats the survey period and the notes of the header table, and the
+// staff list of the sheet's テーブル番号 fills eight lines a page from page 1.
+//
+// Each member is one layout row (its geometry, header columns, staff
+// columns and table number) and an item writer; WriteWaterAreaSheet runs the
+// steps they share. The dam twins of these sheets are further layout rows
+// over the same writer.
+
+#include "platform/db/Recordset.h"
+#include "reports/frame/FieldSheetPages.h"
+#include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/SurveyHeader.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+struct WaterAreaSheet {
+    const char* entry = "";  // the entry name, the error box's tag
+    const char* title = "";  // the report tables "T_" & group word & "_" & title & "_1" / "_2"
+    long pageRows = 0;        // P
+    long headerRows = 0;      // H: the items start at page row H + 1
+    long itemRows = 0;        // N item rows of 21 pt a page
+    long lastColumn = 1;      // the last printed column
+    long footerRow = 0;       // F: period (A), notes (B of F + 1), first staff line
+    long balanceRow = 0;      // the page row that takes the last page's spare height
+    SurveyHeaderLayout header;  // row 2: region, office, water system, river (no year)
+    long roleColumn = 0, roleLastColumn = 0, nameColumn = 0, affiliationColumn = 0;
+    int32_t staffTable = 0;   // テーブル番号 of T_調査担当者一覧
+    RowHeightRounding rounding = RowHeightRounding::HalfEven;
+    long maxHeight = 0;       // a fitted row's cap (0: the frame's page guard only)
+    // Writes one item's cells into a sheet row; returns the texts measured
+    // in spare columns right of the print area.
+    std::function<std::vector<MeasuringText>(xlsx::Worksheet*, Recordset&, long row)> writeItem;
+    // Optional: balances the items' last page in place of the frame's
+    // FillLastPage (page, used height, row counter).
+    std::function<void(FieldSheetPages&, long page, long usedHeight, long rowCounter)> balanceLastPage;
+    // Optional: records the progress bar counts besides the items (only read
+    // when there are items).
+    std::function<long()> extraProgress;
+    // Optional: a block written after the staff rows (progress counts on).
+    std::function<void(FieldSheetPages&, long& progress)> afterStaff;
+};
+
+// The entry of a member: the template sheet copied to sheetName, the items
+// written, the sheet finished. False after an error (one box), a cancel or a
+// query the user gave up on; the caller then saves nothing.
+bool WriteWaterAreaSheet(const WaterAreaSheet& sheet, const QString& sheetName);
+
+// A report table of the project's group: "T_" & group word & "_" & name
+// ("T_植物_観測所").
+QString GroupReportTable(const QString& name);
+// The report table of a member ("T_植物_早瀬_淵_干潟調査票_2" for part 2).
+QString WaterAreaTable(const char* title, int part);
+
+// Value rules the members share.
+// "有" for a number 1, "無" for 2, nothing otherwise (Null and text count as 0).
+QString PresenceText(const Field& field);
+// "○" when the field's number equals `value` (Null and text count as 0).
+QString MarkIfNumber(const Field& field, long value);
+// The distance text of 距離1 and 距離2: "" when both are 0, "a～b" when b is
+// not 0 and a < b, else a alone, each "0.00".
+QString DistanceText(Recordset& rs);
+// The river name, a line break when it is not empty, the distance text.
+QString RiverAndDistanceText(Recordset& rs, const QString& riverField = QStringLiteral("河川名"));
+// The bank marks of 左岸 and 右岸: each its ○ when either is set, "―" in
+// both when neither is (a Null flag counts as not set).
+void WriteBankMarks(xlsx::Worksheet* ws, long row, long leftColumn, long rightColumn, Recordset& rs);
+// Shorthand for a field as text.
+QString FieldText(Recordset& rs, const char* field);
+
+}  // namespace fendle
