@@ -117,29 +117,37 @@ protected:
     QString lastPath;
 };
 
-// Every round of the sample's districts: its type-1 page (district and round
-// rows, the header) and its type-2 page (header, notes, staff), in order.
-TEST_F(RiverFieldSheetTest, EveryRoundOfTheSampleGetsItsTwoPageTypes)
+// Every round of the sample's districts: its type-1 pages (district and
+// round rows, the header, four quadrats a page) and its type-2 page (header,
+// notes, staff), in order. Round 1-2 of the sample has five quadrats, a line
+// not collected for a long reason and six 調査担当者.
+TEST_F(RiverFieldSheetTest, EveryRoundOfTheSampleGetsItsPages)
 {
     start(SampleEdition::River);
-    const QStringList districts = rowsOf(U("SELECT 調査地区, 地区番号 FROM T_底生動物_現地調査票1_1 WHERE 業務コード=? ORDER BY 出力順"));
-    ASSERT_FALSE(districts.isEmpty());
-    QStringList expected;  // 地区番号|調査回|特記事項 of every round
-    for (const QString& d : districts)
+    struct Round {
+        QString number, round, notes;
+        long quadrats, typeOne;
+    };
+    std::vector<Round> rounds;
+    for (const QString& d : rowsOf(U("SELECT 調査地区, 地区番号 FROM T_底生動物_現地調査票1_1 WHERE 業務コード=? ORDER BY 出力順"))) {
+        const int district = d.section(u'|', 0, 0).toInt();
         for (const QString& r : rowsOf(U("SELECT 調査回, 特記事項 FROM T_底生動物_現地調査票1_2 WHERE 業務コード=? AND 調査地区=? ORDER BY 出力順"),
-                                       {Value(d.section(u'|', 0, 0).toInt())}))
-            expected << d.section(u'|', 1, 1) + u'|' + r;
-    ASSERT_GE(expected.size(), 2);
-    const QStringList staff = rowsOf(U("SELECT 氏名 FROM T_調査担当者一覧 WHERE 業務コード=? AND 区分=1 ORDER BY 調査地区, 調査回, 整列番号"));
+                                       {Value(district)})) {
+            const long q = rowsOf(U("SELECT コドラート番号 FROM T_底生動物_現地調査票1_3 WHERE 業務コード=? AND 調査地区=? AND 調査回=?"),
+                                  {Value(district), Value(r.section(u'|', 0, 0).toInt())}).size();
+            rounds.push_back({d.section(u'|', 1, 1), r.section(u'|', 0, 0), r.section(u'|', 1), q, std::max(1L, (q + 3) / 4)});
+        }
+    }
+    ASSERT_EQ(rounds.size(), 3u);
+    ASSERT_EQ(rounds[1].quadrats, 5) << "round 1-2 of the sample";
     auto wb = make(U("sample"));
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    // The sample's rounds fit their pages: a type-1 and a type-2 page each.
-    QStringList shown;
-    for (long i = 0; i < expected.size(); ++i) {
-        const long p = 2 * i + 1;
-        shown << ws->text(int(row(p, 5)), 4) + u'|' + ws->text(int(row(p, 8)), 4) + u'|' + ws->text(int(row(p + 1, 28)), 4);
-        for (long q : {p, p + 1}) {
+    long p = 1;
+    for (const Round& r : rounds) {
+        SCOPED_TRACE((r.number + u'-' + r.round).toStdString());
+        const long staffPage = p + r.typeOne;
+        for (long q = p; q <= staffPage; ++q) {
             EXPECT_EQ(ws->text(int(row(q, 2)), 1), ReportLib.KihonData.地整_都道府県名) << q;
             EXPECT_EQ(ws->text(int(row(q, 2)), 8), ReportLib.KihonData.事務所_部局名) << q;
             EXPECT_EQ(ws->text(int(row(q, 2)), 15), ReportLib.KihonData.水系名) << q;
@@ -147,19 +155,41 @@ TEST_F(RiverFieldSheetTest, EveryRoundOfTheSampleGetsItsTwoPageTypes)
             EXPECT_FALSE(ws->text(int(row(q, 2)), 21).isEmpty());
         }
         EXPECT_EQ(ws->text(int(row(p, 2)), 27), ReportLib.KihonData.調査年度);
-        EXPECT_FALSE(ws->text(int(row(p, 8)), 10).isEmpty()) << "the date";
-        EXPECT_TRUE(ws->text(int(row(p, 8)), 10).contains(U("年"))) << ws->text(int(row(p, 8)), 10).toStdString();
+        for (long q = p; q < staffPage; ++q) {
+            EXPECT_EQ(ws->text(int(row(q, 5)), 4), r.number) << q;
+            EXPECT_EQ(ws->text(int(row(q, 8)), 4), r.round) << q;
+            EXPECT_TRUE(ws->text(int(row(q, 8)), 10).contains(U("年"))) << ws->text(int(row(q, 8)), 10).toStdString();
+        }
+        for (long i = 0; i < r.quadrats; ++i) EXPECT_EQ(ws->text(int(row(p + i / 4, 11 + i % 4)), 3), QString::number(i + 1)) << i;
         EXPECT_FALSE(ws->text(int(row(p, 16)), 4).isEmpty()) << "the checklist's first line";
-        EXPECT_EQ(ws->text(int(row(p + 1, 29)), 20), U("調査責任者")) << p;
+        EXPECT_EQ(ws->text(int(row(staffPage, 28)), 4), r.notes);
+        EXPECT_FALSE(ws->text(int(row(staffPage, 29)), 24).isEmpty()) << "the staff";
+        p = staffPage + 1;
     }
-    EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(staff.contains(ws->text(int(row(2, 29)), 24)));
-    const QString area = QStringLiteral("$A$1:$AF$%1").arg(39 * 2 * expected.size());
+    // Round 1-2: the reason of the line not collected grows its row; six 調査担当者 under one label.
+    const long second = 1 + rounds[0].typeOne + 1;
+    long reasonRow = 0;
+    for (long r = 16; r <= 39; ++r)
+        if (!ws->text(int(row(second, r)), 20).isEmpty()) reasonRow = row(second, r);
+    ASSERT_GT(reasonRow, 0);
+    EXPECT_EQ(ws->text(int(reasonRow), 20), U("増水で淵が深く流れも速いため、安全を考えて採集を見合わせた。"));
+    EXPECT_EQ(ws->text(int(reasonRow), 15), U("○"));
+    EXPECT_EQ(ws->text(int(reasonRow), 18), U("×"));
+    EXPECT_GT(ws->rowHeight(int(reasonRow)), 22.0);
+    EXPECT_NEAR(height(ws, second, 16, 39), 24 * 22, 0.01);
+    const long staffPage = second + rounds[1].typeOne;
+    EXPECT_EQ(ws->text(int(row(staffPage, 29)), 20), U("調査担当者"));
+    EXPECT_TRUE(merged(ws, row(staffPage, 29), 20, row(staffPage, 34), 23));
+    for (long r = 29; r <= 34; ++r) EXPECT_FALSE(ws->text(int(row(staffPage, r)), 24).isEmpty()) << r;
+    EXPECT_TRUE(ws->text(int(row(staffPage, 35)), 24).isEmpty());
+
+    const long pages = p - 1;
+    const QString area = QStringLiteral("$A$1:$AF$%1").arg(39 * pages);
     EXPECT_EQ(ws->pageSetup().printArea, area);
     EXPECT_EQ(openpyxlSheet(lastPath, kRiverSheet).value(U("printArea")).toString(), area);
     // Nothing of the template's pages is left above the first page.
-    EXPECT_FALSE(ws->text(5, 4).isEmpty());
-    expectPrintedPages(lastPath, int(2 * expected.size()));
+    EXPECT_EQ(ws->text(5, 4), rounds[0].number);
+    expectPrintedPages(lastPath, int(pages));
 }
 
 // Where the fifth quadrat, the 25th first-block line, the 22nd second-block
