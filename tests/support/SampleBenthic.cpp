@@ -5,8 +5,11 @@
 // two sections, two planned methods, two staff members; periods 1 春季 and
 // 2 秋季; districts 1 "B-1" 石狩大橋 (中流区間) and 2 "B-2" 河口 (下流区間,
 // tidal); rounds 1-1, 1-2 and 2-1 with dates, weather, water, waterside
-// shares and staff; spot 1 of each round with quadrat collections (1 and 2
-// in round 1-1) and qualitative collections (早瀬, 淵); results naming benthic
+// shares and staff (round 1-2: six 調査担当者 of the project's six staff);
+// spot 1 of each round with quadrat collections (1 and 2 in round 1-1, 1 to
+// 5 in round 1-2) and qualitative collections (早瀬, 淵; round 1-2 also a 淵
+// present but not collected, with a reason as long as the form takes, 60
+// bytes); results naming benthic
 // species of the catalog in every unit, among them the important マシジミ
 // and カワシンジュガイ and the aliens アメリカザリガニ, サカマキガイ and
 // タイワンシジミ. The important-species register is filled by "自動取得" from
@@ -82,6 +85,7 @@ struct BenthicCollection {
 struct BenthicQualitative {
     int category, detail;
     QString area;
+    QString reason = {};  // not empty: present but not collected, for this reason
 };
 
 struct BenthicSpot {
@@ -104,12 +108,18 @@ struct BenthicResult {
     std::vector<BenthicSpecies> rows;
 };
 
-const std::vector<std::pair<QString, QString>>& BenthicStaff()
+// The project's staff: the dam edition's first two, the river edition's six.
+std::vector<std::pair<QString, QString>> BenthicStaff(bool dam)
 {
-    static const std::vector<std::pair<QString, QString>> staff = {
+    std::vector<std::pair<QString, QString>> staff = {
         {QStringLiteral("川瀬純一"), QStringLiteral("北海道水生生物研究所")},
         {QStringLiteral("石原美咲"), QStringLiteral("石狩環境コンサルタント")},
+        {QStringLiteral("沢口健太"), QStringLiteral("北海道水生生物研究所")},
+        {QStringLiteral("岸本陽子"), QStringLiteral("石狩環境コンサルタント")},
+        {QStringLiteral("瀬川大輔"), QStringLiteral("北海道水生生物研究所")},
+        {QStringLiteral("淵上早苗"), QStringLiteral("石狩環境コンサルタント")},
     };
+    if (dam) staff.resize(2);
     return staff;
 }
 
@@ -148,7 +158,11 @@ std::vector<BenthicSpot> BenthicSpots(bool dam)
                 {1, 2, true, {{1, 0, QStringLiteral("75.0")}}, {}},
                 {2, 1, false, {{1, 1, QStringLiteral("310.0")}}, {{0, 0, QStringLiteral("1.5")}}}};
     return {{1, 1, false, {{1, 1, QStringLiteral("420.5")}, {2, 1, QStringLiteral("388.0")}}, {{0, 0, QStringLiteral("1.0")}, {1, 1, QStringLiteral("0.8")}}},
-            {1, 2, false, {{1, 1, QStringLiteral("255.0")}}, {{0, 0, QStringLiteral("1.0")}}},
+            {1, 2, false,
+             {{1, 1, QStringLiteral("255.0")}, {2, 1, QStringLiteral("240.5")}, {3, 1, QStringLiteral("198.0")}, {4, 1, QStringLiteral("176.5")},
+              {5, 1, QStringLiteral("150.0")}},
+             {{0, 0, QStringLiteral("1.0")},
+              {1, 0, {}, QStringLiteral("増水で淵が深く流れも速いため、安全を考えて採集を見合わせた。")}}},
             {2, 1, false, {{1, 1, QStringLiteral("190.0")}}, {{1, 1, QStringLiteral("0.5")}}}};
 }
 
@@ -198,6 +212,7 @@ private:
     bool importantRegister(StageMenu* genti);
     bool taxonRegister(StageMenu* genti);
     void fillStaff(SpreadGrid* g, int rows);
+    void fillStaffOfOneRole(SpreadGrid* g, int role);
 
     SampleBuilder& b;
     SampleDriver& d;
@@ -286,7 +301,7 @@ bool BenthicPart::plan()
     auto* staff = d.clickOpen<All_K_Chosa>(keikaku->Command1(1), QStringLiteral("All_K_Chosa"));
     if (!staff) return false;
     row = 0;
-    for (const auto& [name, affiliation] : BenthicStaff()) {
+    for (const auto& [name, affiliation] : BenthicStaff(dam)) {
         ++row;
         d.typeCell(staff->SS_Chosa, 1, row, name);
         d.typeCell(staff->SS_Chosa, 2, row, affiliation);
@@ -366,9 +381,20 @@ bool BenthicPart::periods(StageMenu* genti, bool lake)
 void BenthicPart::fillStaff(SpreadGrid* g, int rows)
 {
     int row = 0;
-    for (const auto& [name, affiliation] : BenthicStaff()) {
+    for (const auto& [name, affiliation] : BenthicStaff(dam)) {
         if (++row > rows) break;
         d.chooseComboCell(g, 1, row, row - 1);
+        if (!d.chooseCellText(g, 2, row, name)) return;
+    }
+}
+
+// Every member of the project's staff in one role (its position in the role list).
+void BenthicPart::fillStaffOfOneRole(SpreadGrid* g, int role)
+{
+    int row = 0;
+    for (const auto& [name, affiliation] : BenthicStaff(dam)) {
+        ++row;
+        d.chooseComboCell(g, 1, row, role);
         if (!d.chooseCellText(g, 2, row, name)) return;
     }
 }
@@ -419,7 +445,10 @@ bool BenthicPart::rounds(StageMenu* genti, bool lake)
             d.putCell(f->vaSpread2, 5, 1, QStringLiteral("30"));
             d.putCell(f->vaSpread2, 9, 1, QStringLiteral("+"));
         }
-        fillStaff(f->SS_Tanto, r.round == 1 ? 2 : 1);
+        if (!dam && r.district == 1 && r.round == 2)
+            fillStaffOfOneRole(f->SS_Tanto, 1);  // six 調査担当者
+        else
+            fillStaff(f->SS_Tanto, r.round == 1 ? 2 : 1);
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
@@ -476,6 +505,11 @@ bool BenthicPart::spots(StageMenu* genti, bool lake)
             d.chooseComboCell(q, k.category, row, x.category);
             if (k.detail) d.chooseComboCell(q, k.detail, row, x.detail);
             d.putCell(q, k.exists, row, QStringLiteral("1"));
+            if (!x.reason.isEmpty()) {
+                d.putCell(q, k.done, row, QStringLiteral("0"));
+                d.typeCell(q, k.reason, row, x.reason);
+                continue;
+            }
             d.putCell(q, k.done, row, QStringLiteral("1"));
             d.typeCell(q, k.area, row, x.area);
         }
@@ -533,8 +567,8 @@ bool BenthicPart::importantRegister(StageMenu* genti)
         d.putCell(f->SS1, f->Col(R::FDistrict), row, district);
         d.putCell(f->SS1, f->Col(R::FDate1), row, dam ? QStringLiteral("2026/05/21") : QStringLiteral("2026/05/19"));
         d.putCell(f->SS1, f->Col(R::FCount), row, QString::number(row % 3 + 1));
-        d.putCell(f->SS1, f->Col(R::FCollector), row, BenthicStaff()[0].first);
-        d.putCell(f->SS1, f->Col(R::FIdentifier), row, BenthicStaff()[1].first);
+        d.putCell(f->SS1, f->Col(R::FCollector), row, BenthicStaff(dam)[0].first);
+        d.putCell(f->SS1, f->Col(R::FIdentifier), row, BenthicStaff(dam)[1].first);
         if (!dam) d.putCell(f->SS1, f->Col(R::FIdentDate1), row, QStringLiteral("2026/07/10"));
     }
     if (!d.save(f->Command1[0])) return false;
@@ -569,8 +603,8 @@ bool BenthicPart::taxonRegister(StageMenu* genti)
         d.putCell(f->SS1, f->Col(R::FEnvironment), row, environments.first());
         d.putCell(f->SS1, f->Col(R::FDate1), row, l.date);
         d.putCell(f->SS1, f->Col(R::FCount), row, l.count);
-        d.putCell(f->SS1, f->Col(R::FCollector), row, BenthicStaff()[1].first);
-        d.putCell(f->SS1, f->Col(R::FIdentifier), row, BenthicStaff()[0].first);
+        d.putCell(f->SS1, f->Col(R::FCollector), row, BenthicStaff(dam)[1].first);
+        d.putCell(f->SS1, f->Col(R::FIdentifier), row, BenthicStaff(dam)[0].first);
     }
     if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);

@@ -19,36 +19,51 @@ FieldSheetPages::FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout) :
     RequireFrameLayout(layout_.freshRows == 0 || (layout_.freshFirstRow >= 1 &&
                                              layout_.freshFirstRow + layout_.freshRows - 1 <= layout_.pageRows),
                   u"改めて写す行");
+    for (const MasterPageLayout& m : layout_.moreMasters)
+        RequireFrameLayout(m.continuationRows >= 0 && m.continuationRows <= layout_.pageRows, u"繰り返す行数");
+}
+
+long FieldSheetPages::masterOf(long page) const
+{
+    return page >= 1 && page <= long(masters_.size()) ? masters_[size_t(page - 1)] : 1;
 }
 
 long FieldSheetPages::begin()
 {
     pageCount_ = 0;
+    masters_.clear();
     return addPage();
 }
 
-long FieldSheetPages::addPage(long repeatRows)
+long FieldSheetPages::addPage(long repeatRows, long master, long repeatFrom)
 {
+    RequireFrameLayout(master >= 1 && master <= masterCount(), u"写すページの種類");
     const long page = pageCount_ + 1;
     const long top = row(page, 1);
     if (top + layout_.pageRows - 1 > xlsx::kMaxRows)
         throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
-    ws_->copyRows(1, int(layout_.pageRows), int(top));
+    ws_->copyRows(int(masterRow(master, 1)), int(masterRow(master, layout_.pageRows)), int(top));
+    const long from = repeatFrom >= 1 && repeatFrom < page ? repeatFrom : page - 1;
     if (repeatRows > 0 && page > 1)
-        ws_->copyRows(int(row(page - 1, 1)), int(row(page - 1, std::min(repeatRows, layout_.pageRows))), int(top));
+        ws_->copyRows(int(row(from, 1)), int(row(from, std::min(repeatRows, layout_.pageRows))), int(top));
     if (page > 1) SetRowPageBreak(ws_, top);
     pageCount_ = page;
+    masters_.push_back(master);
     return page;
 }
 
 long FieldSheetPages::addContinuationPage()
 {
-    const long page = addPage(layout_.continuationRows);
+    const long master = masterOf(pageCount_);
+    const MasterPageLayout first{layout_.continuationRows, layout_.carriedCells};
+    const MasterPageLayout& type = master == 1 ? first : layout_.moreMasters[size_t(master - 2)];
+    const long page = addPage(type.continuationRows, master);
     if (page > 1 && layout_.freshRows > 0)
-        ws_->copyRows(int(layout_.freshFirstRow), int(layout_.freshFirstRow + layout_.freshRows - 1),
+        ws_->copyRows(int(masterRow(master, layout_.freshFirstRow)),
+                      int(masterRow(master, layout_.freshFirstRow + layout_.freshRows - 1)),
                       int(row(page, layout_.freshFirstRow)));
     if (page > 1)
-        for (const PageCell& c : layout_.carriedCells) {
+        for (const PageCell& c : type.carriedCells) {
             const QString value = ws_->text(int(row(page - 1, c.row)), int(c.fromColumn > 0 ? c.fromColumn : c.column));
             if (!value.isEmpty()) ws_->cells(int(row(page, c.row)), int(c.column)).setText(value);
         }
@@ -66,18 +81,19 @@ void FieldSheetPages::dropLastPage()
     if (pageCount_ < 1) return;
     ws_->deleteRows(int(row(pageCount_, 1)), int(row(pageCount_, layout_.pageRows)));
     --pageCount_;
+    masters_.pop_back();
 }
 
 long FieldSheetPages::finish()
 {
     if (pageCount_ > 0) {
-        ws_->deleteRows(1, int(layout_.pageRows));
+        ws_->deleteRows(1, int(masterCount() * layout_.pageRows));
         SetPrintAreaRows(ws_, layout_.lastColumn, pageCount_ * layout_.pageRows);
         return pageCount_ * layout_.pageRows;
     }
-    // Every page was dropped: the template page is the sheet.
-    SetPrintAreaRows(ws_, layout_.lastColumn, layout_.pageRows);
-    return layout_.pageRows;
+    // Every page was dropped: the template's pages are the sheet.
+    SetPrintAreaRows(ws_, layout_.lastColumn, masterCount() * layout_.pageRows);
+    return masterCount() * layout_.pageRows;
 }
 
 QString StaffRoleLabel(const QString& role)

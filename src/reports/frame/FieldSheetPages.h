@@ -57,6 +57,14 @@ struct PageCell {
     long fromColumn = 0;  // a carried cell: the column of the page before it takes its value from (0: its own)
 };
 
+// A further page type of a sheet whose template holds several master pages
+// (one under another, each pageRows high): what a continuation page of that
+// type repeats from the page before it.
+struct MasterPageLayout {
+    long continuationRows = 0;
+    std::vector<PageCell> carriedCells;
+};
+
 // One field sheet's page layout.
 struct FieldSheetLayout {
     long pageRows = 0;          // N: rows of the template page
@@ -68,6 +76,10 @@ struct FieldSheetLayout {
     // the whole page is repeated): freshRows rows from page row freshFirstRow.
     long freshFirstRow = 0;
     long freshRows = 0;
+    // The master pages after the first (master 2, 3, …), for sheets with
+    // several page types; empty: the template holds one page. Master 1 is
+    // described by continuationRows and carriedCells above.
+    std::vector<MasterPageLayout> moreMasters;
 };
 
 class FieldSheetPages {
@@ -76,33 +88,42 @@ public:
 
     xlsx::Worksheet* sheet() const { return ws_; }
     const FieldSheetLayout& layout() const { return layout_; }
-    // The sheet row of row pageRow (from 1) of page (page 0: the master).
-    long row(long page, long pageRow) const { return page * layout_.pageRows + pageRow; }
+    // The master pages the template holds (1 unless the layout names more).
+    long masterCount() const { return 1 + long(layout_.moreMasters.size()); }
+    // The sheet row of row pageRow (from 1) of page (page 0: the last master).
+    long row(long page, long pageRow) const { return (page + masterCount() - 1) * layout_.pageRows + pageRow; }
+    // The sheet row of row pageRow of master page m (from 1).
+    long masterRow(long master, long pageRow) const { return (master - 1) * layout_.pageRows + pageRow; }
+    // The master page a page was copied from (1 for none).
+    long masterOf(long page) const;
     // Pages made so far (0 before begin, or after every page was dropped).
     long pageCount() const { return pageCount_; }
 
-    // Page 1: the master copied below itself, without a page break.
+    // Page 1: the (first) master copied below the masters, without a page break.
     long begin();
-    // A new page after the last: a copy of the master, over it the first
-    // repeatRows rows of the page before it (none for page 1), and a page
-    // break above it (page 1 has none). Returns its number.
-    long addPage(long repeatRows = 0);
-    // A continuation page: addPage(continuationRows), its fresh rows from the
-    // template page, and the carried cells' values of the page before it.
+    // A new page after the last: a copy of master page `master`, over it the
+    // first repeatRows rows of page repeatFrom (0: the page before it; none
+    // for page 1), and a page break above it (page 1 has none). Returns its
+    // number.
+    long addPage(long repeatRows = 0, long master = 1, long repeatFrom = 0);
+    // A continuation page of the last page's type: a copy of its master, the
+    // master's continuation rows of the page before it, its fresh rows from
+    // the template page, and the carried cells' values of the page before it.
     long addContinuationPage();
     // Makes continuation pages until `page` exists; returns page.
     long ensurePage(long page);
     // Removes the last page (a unit that turned out to have nothing to show).
     void dropLastPage();
-    // Deletes the master and sets the print area "A1:" last column, last row
-    // of the last page. Without any page the master is the sheet: it stays,
-    // and the print area covers it. Returns the print area's last row.
+    // Deletes the masters and sets the print area "A1:" last column, last row
+    // of the last page. Without any page the masters are the sheet: they
+    // stay, and the print area covers them. Returns the print area's last row.
     long finish();
 
 private:
     xlsx::Worksheet* ws_;
     FieldSheetLayout layout_;
     long pageCount_ = 0;
+    std::vector<long> masters_;  // the master of every page made
 };
 
 // One member of the staff of a unit, as T_調査担当者一覧 holds it.

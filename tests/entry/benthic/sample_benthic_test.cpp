@@ -58,13 +58,19 @@ Counts ExpectedBenthicCounts(bool dam)
         {QStringLiteral("T_データ更新日"), 17},       {QStringLiteral("WT_業務更新テーブル"), 24},
     } : Counts{
         {QStringLiteral("T_調査基本情報"), 1},        {QStringLiteral("T_区間設定"), 2},       {QStringLiteral("T_底生時期設定"), 2},
-        {QStringLiteral("T_底生調査回"), 3},          {QStringLiteral("T_底生調査箇所"), 8},   {QStringLiteral("T_底生調査設定"), 8},
+        // Round 1-2: five quadrats and a qualitative line present but not collected.
+        {QStringLiteral("T_底生調査回"), 3},          {QStringLiteral("T_底生調査箇所"), 13},  {QStringLiteral("T_底生調査設定"), 8},
         {QStringLiteral("T_底生調査結果"), 19},
         // Thirteen distinct names among the results.
         {QStringLiteral("T_底生重要種標本管理表"), 13},
         {QStringLiteral("T_データ更新日"), 13},       {QStringLiteral("WT_業務更新テーブル"), 19},
     };
     c.insert(edition.begin(), edition.end());
+    if (!dam) {
+        // Six staff, all six 調査担当者 of round 1-2.
+        c[QStringLiteral("T_調査担当者")] = 6;
+        c[QStringLiteral("T_調査担当者一覧")] = 10;
+    }
     return c;
 }
 
@@ -191,6 +197,15 @@ TEST_P(SampleBenthicTest, TheProjectHoldsTheRowsEnteredThroughItsForms)
         EXPECT_EQ(rows(QStringLiteral("SELECT 底生調査区分コード, 水域環境区分コード, 底生環境区分コード, コドラート番号, 整列番号 FROM T_底生調査箇所 "
                                       "WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1 ORDER BY 整列番号")),
                   (QStringList{QStringLiteral("2|0|102|1|1"), QStringLiteral("2|0|102|2|2"), QStringLiteral("1|1010|101|0|3"), QStringLiteral("1|2010|104|0|4")}));
+        // Round 1-2: quadrats 1 to 5, and 淵 present but not collected for a reason of the form's full length.
+        EXPECT_EQ(rows(QStringLiteral("SELECT コドラート番号 FROM T_底生調査箇所 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 2 AND 底生調査区分コード = 2 "
+                                      "ORDER BY 整列番号")),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT 底生環境区分コード, 理由 FROM T_底生調査箇所 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 2 AND 理由 <> ''")),
+                  QStringList{QStringLiteral("103|増水で淵が深く流れも速いため、安全を考えて採集を見合わせた。")});
+        // Round 1-2's six persons, all 調査担当者 (区分 3).
+        EXPECT_EQ(rows(QStringLiteral("SELECT 区分, Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 2 GROUP BY 区分")),
+                  QStringList{QStringLiteral("3|6")});
     }
     // Every collection row has its own map key, drawn with the edition's prefix.
     const QString prefix = dam() ? QStringLiteral("D") : QStringLiteral("R");
@@ -200,7 +215,7 @@ TEST_P(SampleBenthicTest, TheProjectHoldsTheRowsEnteredThroughItsForms)
     // Each round's staff come from the project's staff, with their affiliation.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_調査担当者 s "
                                     "WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)")),
-              5);
+              dam() ? 5 : 10);
     const QStringList breaches = CheckSurveyTables(in(), benthic.code, 2, dam());
     EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
 }
@@ -264,12 +279,19 @@ TEST_P(SampleBenthicTest, TheFieldChainOpensFromTheMainWindowAndTheFormsShowTheR
                             QStringLiteral("B-1|定量採集|コドラート番号.1|シロハラコカゲロウ,ウルマーシマトビケラ,オオユスリカ"),
                             QStringLiteral("B-1|定量採集|コドラート番号.2|モンカゲロウ,ウルマーシマトビケラ"),
                             QStringLiteral("B-1|定性採集|早瀬|ヒゲナガカワトビケラ,カワシンジュガイ"),
+                            QStringLiteral("B-1|定性採集|淵|"),
                             QStringLiteral("B-1|定量採集|コドラート番号.1|シロハラコカゲロウ,サカマキガイ"),
+                            QStringLiteral("B-1|定量採集|コドラート番号.2|"),
+                            QStringLiteral("B-1|定量採集|コドラート番号.3|"),
+                            QStringLiteral("B-1|定量採集|コドラート番号.4|"),
+                            QStringLiteral("B-1|定量採集|コドラート番号.5|"),
                             QStringLiteral("B-2|定性採集|淵|タイワンシジミ,セスジユスリカ"),
                             QStringLiteral("B-2|定量採集|コドラート番号.1|オオユスリカ,カワニナ")};
     EXPECT_EQ(units(river), riverUnits);
-    // Every unit has results: all coloured as stored; nothing to save.
-    for (int u = 1; u <= river->SS_Kasyo->MaxRows(); ++u) EXPECT_EQ(river->SS_Kasyo->RowBackColor(u), QColor(192, 192, 255)) << u;
+    // Units with results are coloured as stored; those without (round 1-2's
+    // empty quadrats and its line not collected) are not; nothing to save.
+    for (int u = 1; u <= river->SS_Kasyo->MaxRows(); ++u)
+        EXPECT_EQ(river->SS_Kasyo->RowBackColor(u), riverUnits.value(u - 1).endsWith(u'|') ? QColor(Qt::white) : QColor(192, 192, 255)) << u;
     EXPECT_FALSE(river->Command1[0]->isEnabled());
     keep(river, QStringLiteral("sample-benthic-results"));
     river->close();

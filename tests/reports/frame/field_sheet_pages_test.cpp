@@ -321,3 +321,71 @@ TEST_F(FieldSheetPagesTest, ALayoutWithoutRowsIsAClearError)
 }
 
 }  // namespace
+
+// A sheet of two page types: the template holds the second type under the
+// first; every page is a copy of its type, a continuation page keeps the type
+// of the page before it, and finish() removes both masters.
+TEST_F(FieldSheetPagesTest, TwoPageTypesEachWithItsOwnContinuation)
+{
+    // Master 2 (rows 13-24): its own title, notes in F4 that its continuation pages carry.
+    ws->copyRows(1, int(kPageRows), int(kPageRows + 1));
+    ws->cells(int(kPageRows + 1), 1).setText(S("現地調査票（つづき）"));
+    FieldSheetLayout twoTypes = kPage;
+    twoTypes.moreMasters = {{.continuationRows = 1, .carriedCells = {{4, 6}}}};
+    twoTypes.carriedCells.clear();
+    FieldSheetPages pages(ws, twoTypes);
+    EXPECT_EQ(pages.masterCount(), 2);
+    EXPECT_EQ(pages.row(1, 1), 2 * kPageRows + 1);
+    pages.begin();
+    SetCellText(ws, pages.row(1, 3), 2, S("St.1"));
+    SetCellText(ws, pages.row(1, 4), 6, S("type 1 の備考"));
+    EXPECT_EQ(pages.ensurePage(2), 2);  // a continuation of type 1 repeats rows 1-4, carries nothing
+    EXPECT_EQ(pages.masterOf(2), 1);
+    const long second = pages.addPage(0, 2);
+    EXPECT_EQ(second, 3);
+    EXPECT_EQ(pages.masterOf(3), 2);
+    SetCellText(ws, pages.row(3, 4), 6, S("特記事項あり"));
+    SetCellText(ws, pages.row(3, 3), 2, S("type 2 の本文"));
+    pages.addContinuationPage();  // type 2 again: row 1 repeated, the notes carried
+    EXPECT_EQ(pages.masterOf(4), 2);
+    // The next unit on type 1, repeating rows 1-3 of page 1 rather than of the page before it.
+    EXPECT_EQ(pages.addPage(3, 1, 1), 5);
+    EXPECT_THROW(pages.addPage(0, 3), VbError);
+    EXPECT_EQ(pages.finish(), 5 * kPageRows);
+
+    const QString path = save(S("field_sheet_pages_two_types.xlsx"));
+    auto back = xlsx::Workbook::open(path);
+    ASSERT_TRUE(back);
+    xlsx::Worksheet* s = back->sheet(S("現地調査票"));
+    ASSERT_TRUE(s);
+    const auto at = [&](long page, long r, long c) { return s->text(int((page - 1) * kPageRows + r), int(c)); };
+    EXPECT_EQ(s->pageSetup().printArea, S("$A$1:$F$60"));
+    EXPECT_EQ(s->rowBreaks(), (std::set<int>{13, 25, 37, 49}));
+    EXPECT_EQ(at(1, 1, 1), S("現地調査票"));
+    EXPECT_EQ(at(2, 1, 1), S("現地調査票"));
+    EXPECT_EQ(at(2, 3, 2), S("St.1"));
+    EXPECT_EQ(at(2, 4, 6), S("type 1 の備考"));  // within the repeated rows 1-4
+    EXPECT_EQ(at(3, 1, 1), S("現地調査票（つづき）"));
+    EXPECT_EQ(at(4, 1, 1), S("現地調査票（つづき）"));
+    EXPECT_EQ(at(4, 4, 6), S("特記事項あり"));
+    EXPECT_TRUE(at(4, 3, 2).isEmpty()) << "only row 1 and the notes go on";
+    EXPECT_EQ(at(5, 1, 1), S("現地調査票"));
+    EXPECT_EQ(at(5, 3, 2), S("St.1"));
+    EXPECT_TRUE(at(5, 4, 6).isEmpty()) << "row 4 is not repeated";
+    const QJsonObject d = test::openpyxlDump(path);
+    ASSERT_FALSE(d.contains(S("error"))) << d.value(S("error")).toString().toStdString();
+    EXPECT_EQ(d.value(S("ws")).toObject().value(S("現地調査票")).toObject().value(S("printArea")).toString(), S("$A$1:$F$60"));
+}
+
+TEST_F(FieldSheetPagesTest, WithoutAnyPageBothPageTypesAreTheSheet)
+{
+    ws->copyRows(1, int(kPageRows), int(kPageRows + 1));
+    FieldSheetLayout twoTypes = kPage;
+    twoTypes.moreMasters = {{}};
+    FieldSheetPages pages(ws, twoTypes);
+    pages.begin();
+    pages.dropLastPage();
+    EXPECT_EQ(pages.finish(), 2 * kPageRows);
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$F$24"));
+    EXPECT_EQ(ws->text(int(kPageRows + 1), 1), S("現地調査票"));
+}

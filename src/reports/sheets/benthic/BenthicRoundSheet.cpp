@@ -39,10 +39,11 @@ void writeRounds(const RoundSheetSteps& steps, RoundSheet& s, Recordset& distric
     }
     while (!rs->Eof()) {
         if (RoundSheetCancelled()) break;
-        steps.writeRound(s, s.pages.pageCount(), districtNo, *rs);
+        const long first = s.pages.pageCount();
+        steps.writeRound(s, first, districtNo, *rs);
         s.progress();
         rs->MoveNext();
-        if (!rs->Eof()) s.pages.addPage(steps.districtRows);
+        if (!rs->Eof()) s.pages.addPage(steps.districtRows, 1, first);
     }
     CloseRecordset(rs);
 }
@@ -59,6 +60,7 @@ bool MakeRoundSheet(const RoundSheetSteps& steps, const QString& sheetName)
         ws->displayPageBreaks = false;
         RoundSheet s(ws, steps.page);
         WriteSurveyHeader(ws, steps.header);
+        for (const SurveyHeaderLayout& h : steps.moreHeaders) WriteSurveyHeader(ws, h);
         long total = 0;
         for (const QString& table : steps.tables) {
             if (!OpenReportRows(table, rs)) return false;

@@ -3,7 +3,8 @@
 // district a page of its own: the survey header, the progress total over the
 // sheet's tables, the no-data text, the districts in 出力順 each from a new
 // page, a district without rounds giving its page back, every further round
-// on a page repeating the district rows, the finish, and the one error box.
+// on a page repeating the district rows of the round before's first page,
+// the finish, and the one error box.
 // A module gives its layout and writes its district and round cells.
 
 #include "reports/frame/FieldSheetPages.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace fendle {
 
@@ -33,6 +35,7 @@ struct RoundSheetSteps {
     QString roundTable;        // the rounds of a district (調査地区), in 出力順
     FieldSheetLayout page;
     SurveyHeaderLayout header;
+    std::vector<SurveyHeaderLayout> moreHeaders;  // the header rows of the further master pages
     long districtRows = 5;     // the rows a further round's page repeats from the page before it
     std::function<void(RoundSheet&, long page, Recordset& district)> writeDistrict;
     // The round's cells, lists and staff from its first page on.
