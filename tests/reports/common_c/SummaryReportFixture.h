@@ -67,6 +67,13 @@ protected:
             output->Execute(U("INSERT INTO T_外来種凡例 (業務コード, 整列番号, 外来種区分コード, 外来種区分, 備考) VALUES (?, ?, ?, ?, ?)"),
                             {project.code, i, i, U("外%1").arg(i), U("外来種の区分 %1").arg(i)});
     }
+    // One row of `columns` (bound values) into an output table.
+    void insertRow(const QString& table, const QStringList& columns, const SqlParams& values)
+    {
+        output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)")
+                            .arg(table, columns.join(U(", ")), QStringList(columns.size(), U("?")).join(U(", "))),
+                        values);
+    }
     static QString dumpText(const QJsonObject& sheet, const QString& a1)
     {
         return sheet.value(U("cells")).toObject().value(a1).toObject().value(U("v")).toVariant().toString();

@@ -19,7 +19,7 @@
 namespace fendle::test {
 namespace {
 
-const QString kSheet = U("経年確認状況一覧表");
+const QString kMultiYearSheet = U("経年確認状況一覧表");
 
 // One species row; years: the slots (1 … 12) whose 年度 field reads "1".
 struct Species {
@@ -61,9 +61,7 @@ protected:
         columns << U("重要種種数") << U("外来種種数");
         values.push_back(importantTotal);
         values.push_back(alienTotal);
-        output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)")
-                            .arg(table(2), columns.join(U(", ")), QStringList(columns.size(), U("?")).join(U(", "))),
-                        values);
+        insertRow(table(2), columns, values);
     }
     void writeSpecies(const std::vector<Species>& rows)
     {
@@ -83,9 +81,7 @@ protected:
                 values.push_back(OrNull(s.order));
                 values.push_back(OrNull(s.family));
             }
-            output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)")
-                                .arg(table(1), columns.join(U(", ")), QStringList(columns.size(), U("?")).join(U(", "))),
-                            values);
+            insertRow(table(1), columns, values);
         }
     }
     static Value OrNull(const QString& s) { return s.isEmpty() ? Value::null() : Value(s); }
@@ -101,7 +97,7 @@ protected:
     QString made(const char* label_)
     {
         label = U(label_);
-        const QString path = run(2, 4, kSheet);
+        const QString path = run(2, 4, kMultiYearSheet);
         EXPECT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return path;
@@ -164,8 +160,8 @@ TEST_F(MultiYearListTest, SampleListsOfEveryRiverGroup)
         }
         const QString path = made(qPrintable(U("sample_g%1").arg(group)));
         if (path.isEmpty()) continue;
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         ASSERT_TRUE(ws);
         EXPECT_EQ(ws->text(2, int(group == 6 ? 14 : 22)), ReportLib.KihonData.河川名);
         EXPECT_FALSE(ws->text(2, 1).isEmpty());
@@ -184,7 +180,7 @@ TEST_F(MultiYearListTest, SampleListsOfEveryRiverGroup)
             const long blocks = years.size() > 8 ? 3 : years.size() > 4 ? 2 : 1;
             EXPECT_EQ(long(ws->columnBreaks().size()), blocks - 1);
         }
-        EXPECT_FALSE(openpyxlSheet(path, kSheet).isEmpty());
+        EXPECT_FALSE(openpyxlSheet(path, kMultiYearSheet).isEmpty());
         expectPages(path, ws);
         closeProject();
     }
@@ -214,8 +210,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         writeLegends(c.important, c.alien);
         const QString path = made(qPrintable(U("legend_%1_%2").arg(c.important).arg(c.alien)));
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         const Shape s = shapeOf(ws);
         EXPECT_EQ(s.rowsPerPage, c.rowsPerPage);
         EXPECT_EQ(s.blockRows, c.blockRows);
@@ -241,8 +237,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
     {
         const QString path = made("three_years");
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         EXPECT_EQ(ws->text(5, 15), U("2001"));
         EXPECT_EQ(ws->text(5, 21), U("2003"));
         EXPECT_EQ(ws->text(5, 24).trimmed(), QString());
@@ -282,8 +278,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         writeYears(c.years);
         const QString path = made(qPrintable(U("years_%1").arg(c.years)));
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         const Shape s = shapeOf(ws);
         EXPECT_EQ(s.lastColumn, c.lastColumn);
         EXPECT_EQ(ws->columnBreaks(), c.breaks);
@@ -315,8 +311,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         writeSpecies(many);
         const QString path = made("pages");
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         const Shape s = shapeOf(ws);
         EXPECT_EQ(s.pages, 2);
         EXPECT_GT(ws->rowHeight(36), 21);
@@ -333,8 +329,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         writeSpecies(plain(32));
         const QString path = made("exact");
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         EXPECT_EQ(shapeOf(ws).pages, 1);
         EXPECT_EQ(ws->mergeArea(37, 4), (xlsx::CellRect{37, 4, 37, 14}));
         EXPECT_EQ(ws->text(38, 15), U("11"));
@@ -347,8 +343,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         writeSpecies({});
         const QString path = made("no_data");
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         EXPECT_EQ(ws->text(45 + 6, 1), U("対象データがありません"));
         EXPECT_FALSE(ws->style(45 + 6, 1).align.wrap);
         EXPECT_EQ(ws->text(5, 15), U("2001"));
@@ -361,8 +357,8 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
     writeSpecies(plain(3));
     writeLegends(40, 20);
     label = U("long_legend");
-    EXPECT_TRUE(run(2, 4, kSheet).isEmpty());
-    EXPECT_TRUE(messages().contains(LegendRefusalText(kSheet))) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(run(2, 4, kMultiYearSheet).isEmpty());
+    EXPECT_TRUE(messages().contains(LegendRefusalText(kMultiYearSheet))) << messages().join(u'\n').toStdString();
 
     // The progress window's 中断 during the species: no workbook.
     writeLegends(1, 1);
@@ -372,7 +368,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         result = DispatchByYosiki(yosiki, e);
         return result;
     };
-    EXPECT_TRUE(run(2, 4, kSheet).isEmpty());
+    EXPECT_TRUE(run(2, 4, kMultiYearSheet).isEmpty());
     EXPECT_FALSE(result);
     ReportLib.DispatchForTest = {};
 }
@@ -395,8 +391,8 @@ TEST_F(MultiYearListTest, BirdLegendsLinesAndTotals)
         writeLegends(c.important, c.alien);
         const QString path = made(qPrintable(U("bird_legend_%1_%2").arg(c.important).arg(c.alien)));
         ASSERT_FALSE(path.isEmpty());
-        auto wb = reopen(path, kSheet);
-        xlsx::Worksheet* ws = wb->sheet(kSheet);
+        auto wb = reopen(path, kMultiYearSheet);
+        xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         const Shape s = shapeOf(ws);
         EXPECT_EQ(s.rowsPerPage, c.rowsPerPage);
         EXPECT_EQ(s.blockRows, c.blockRows);
@@ -437,8 +433,8 @@ TEST_F(MultiYearListTest, InsectOrderFamilyBlocksAndLegend)
     writeSpecies(rows);
     const QString path = made("insect_levels");
     ASSERT_FALSE(path.isEmpty());
-    auto wb = reopen(path, kSheet);
-    xlsx::Worksheet* ws = wb->sheet(kSheet);
+    auto wb = reopen(path, kMultiYearSheet);
+    xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
     const Shape s = shapeOf(ws);
     EXPECT_EQ(s.rowsPerPage, 24);
     EXPECT_EQ(s.blockRows, 40);

@@ -18,14 +18,15 @@
 // columns right of the printed part of block 1 (rounded, 21 pt at least) and
 // paged by printed height.
 
+#include "reports/sheets/common/MultiYearConfirmationLists.h"
+
+#include "reports/sheets/common/YearColumnBlocks.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
-#include "reports/frame/SummaryLegend.h"
-#include "reports/frame/SurveyHeader.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -46,75 +47,6 @@ constexpr long kHeadingRow = 5, kRowHeight = 21, kTotalsHeight = 18;
 const QString kTitle = QStringLiteral("経年確認状況一覧表");
 const QString kNoData = QStringLiteral("対象データがありません");
 
-// What the three lists differ in.
-struct ListLayout {
-    QString entry;           // the entry and the tag of its error box
-    QString word;            // the group word of the tables; empty: the project's group
-    SurveyHeaderLayout header;
-    LegendLayout legend;
-    long blockColumns = 36;  // one column block: the template's A … blockColumns
-    std::array<long, kSlotsPerBlock> yearColumns;  // the year slots of block 1
-    long printedColumns = 35;                      // the last printed column of block 1
-    long no = 1, species = 4, important = 27, alien = 32;
-    long order = 0, family = 0;                    // 0: the list shows no order and family
-    long speciesMeasure = 36, orderMeasure = 0, familyMeasure = 0;
-    std::vector<long> zeroWidth;                   // measuring columns of blocks 1 and 2
-    bool mergeLastPage = false;    // the last page's empty rows merged by column group (block 1)
-    std::vector<long> mergedGroups;
-    bool numberLines = false;      // a thin line under the species number of every row, and under the last row
-    bool totalsEveryBlock = false; // important and alien totals under every block, else the first
-};
-
-const ListLayout kFishBenthicPlants{
-    .entry = QStringLiteral("A_KeinenKakunin1"),
-    .word = {},
-    .header = KihonHeader::E,
-    .legend = LegendLayout{.firstRow = 42, .categoryColumn = 2, .remarkColumn = 5, .firstDataRow = 6,
-                           .dataRows = 32, .pageRows = 38, .deleteBoth = 4, .deleteOne = 4,
-                           .extraBoth = 15, .extraOne = 15},
-    .blockColumns = 36,
-    .yearColumns = {15, 18, 21, 24},
-    .printedColumns = 35,
-    .zeroWidth = {36, 72},
-    .mergeLastPage = true,
-    .mergedGroups = {1, 3, 4, 15, 18, 21, 24, 27, 32, 36},
-    .numberLines = false,
-    .totalsEveryBlock = true,
-};
-
-const ListLayout kBirds{
-    .entry = QStringLiteral("A_KeinenKakunin2"),
-    .word = QStringLiteral("鳥類"),
-    .header = KihonHeader::E,
-    .legend = LegendLayout{.firstRow = 43, .categoryColumn = 2, .remarkColumn = 5, .firstDataRow = 6,
-                           .dataRows = 30, .pageRows = 42, .deleteBoth = 4, .deleteOne = 2,
-                           .extraBoth = 19, .extraOne = 15},
-    .blockColumns = 36,
-    .yearColumns = {15, 18, 21, 24},
-    .printedColumns = 35,
-    .zeroWidth = {36, 72},
-    .mergedGroups = {},
-    .numberLines = true,
-};
-
-const ListLayout kInsects{
-    .entry = QStringLiteral("A_KeinenKakunin3"),
-    .word = QStringLiteral("昆虫"),
-    .header = SurveyHeaderAt({1, 5, 10, 14, 20}, SurveyHeaderLayout::RiverOrDam::River),
-    .legend = LegendLayout{.firstRow = 39, .categoryColumn = 2, .remarkColumn = 4, .firstDataRow = 6,
-                           .dataRows = 29, .pageRows = 37, .deleteBoth = 4, .deleteOne = 4,
-                           .extraBoth = 15, .extraOne = 15},
-    .blockColumns = 26,
-    .yearColumns = {13, 15, 17, 18},
-    .printedColumns = 23,
-    .no = 1, .species = 11, .important = 19, .alien = 22,
-    .order = 3, .family = 7,
-    .speciesMeasure = 26, .orderMeasure = 24, .familyMeasure = 25,
-    .zeroWidth = {24, 25, 26, 50, 51, 52},
-    .mergedGroups = {},
-    .numberLines = true,
-};
-
 struct YearSlot {
     QString heading = QStringLiteral(" ");
     long count = 0;
@@ -123,7 +55,7 @@ struct YearSlot {
 
 // The state of one run.
 struct ListRun {
-    const ListLayout* form = nullptr;
+    const MultiYearListLayout* form = nullptr;
     QString word;
     std::array<YearSlot, kSlots> years;
     long importantTotal = 0, alienTotal = 0;
@@ -166,12 +98,12 @@ void readYears(ListRun& run)
 // year headings.
 bool prepareTemplate(ListRun& run, xlsx::Worksheet* ws, VariablePageLayout* pages)
 {
-    const ListLayout& f = *run.form;
+    const MultiYearListLayout& f = *run.form;
     WriteSurveyHeader(ws, f.header);
     if (!WriteSummaryLegend(ws, f.legend, kTitle, run.legend)) return false;
     SetRangeBorders(ws, kHeadingRow, 1, kHeadingRow, f.printedColumns, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
     readYears(run);
-    for (long b = 1; b < run.blocks; ++b) ws->copyColumns(1, int(f.blockColumns), int(run.offset(b) + 1));
+    CopyYearBlocks(ws, run.blocks, f.blockColumns);
     if (run.years[0].present)
         for (long i = 0; i < run.blocks * kSlotsPerBlock; ++i)
             SetCellText(ws, kHeadingRow, run.slotColumn(i), run.years[size_t(i)].heading);
@@ -184,7 +116,7 @@ bool prepareTemplate(ListRun& run, xlsx::Worksheet* ws, VariablePageLayout* page
 
 void writeRow(ListRun& run, ReportRecord& r)
 {
-    const ListLayout& f = *run.form;
+    const MultiYearListLayout& f = *run.form;
     Recordset& rs = *r.rs;
     xlsx::Worksheet* ws = r.sheet;
     const long row = r.row;
@@ -233,7 +165,7 @@ void writeRow(ListRun& run, ReportRecord& r)
 // The totals under the last page's data rows.
 void writeTotals(const ListRun& run, xlsx::Worksheet* ws, long row)
 {
-    const ListLayout& f = *run.form;
+    const MultiYearListLayout& f = *run.form;
     for (long i = 0; i < kSlots; ++i)
         if (run.years[size_t(i)].present) SetCellText(ws, row, run.slotColumn(i), QString::number(run.years[size_t(i)].count));
     for (long b = 0; b < (f.totalsEveryBlock ? run.blocks : 1); ++b) {
@@ -242,7 +174,7 @@ void writeTotals(const ListRun& run, xlsx::Worksheet* ws, long row)
     }
 }
 
-bool WriteMultiYearList(const ListLayout& form, const QString& sheetName)
+bool WriteMultiYearList(const MultiYearListLayout& form, const QString& sheetName)
 {
     auto run = std::make_shared<ListRun>();
     run->form = &form;
@@ -280,24 +212,18 @@ bool WriteMultiYearList(const ListLayout& form, const QString& sheetName)
     };
     spec.afterLastPage = [run](xlsx::Worksheet* ws, const LastPageRows& last) { writeTotals(*run, ws, last.lastDataRow + 1); };
     spec.afterRecords = [run](xlsx::Worksheet* ws, long, long) {
-        // Width 0, and hidden, so that no spreadsheet program gives them a width of its own.
-        for (long c : run->form->zeroWidth) {
-            ws->setColumnWidth(int(c), 0);
-            ws->setColumnHidden(int(c), true);
-        }
-        for (long b = 1; b < run->blocks; ++b)
-            if (!SetColumnPageBreak(ws, run->offset(b))) throw VbError(1004, QStringLiteral("列の改ページを設定できません。"));
+        FinishYearBlocks(ws, run->form->zeroWidth, run->blocks, run->form->blockColumns);
     };
     return RunReportModule(spec, sheetName);
 }
 
 const bool registered =
     RegisterReportModule(QStringLiteral("A_KeinenKakunin1"),
-                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kFishBenthicPlants, a.sheetName); }) &&
+                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kMultiYearFishBenthicPlants, a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_KeinenKakunin2"),
-                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kBirds, a.sheetName); }) &&
+                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kMultiYearBirds, a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_KeinenKakunin3"),
-                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kInsects, a.sheetName); });
+                         [](const ReportEntryArgs& a) { return WriteMultiYearList(kMultiYearInsects, a.sheetName); });
 
 }  // namespace multi_year_confirmation_lists
 
