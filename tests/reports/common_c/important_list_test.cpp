@@ -273,7 +273,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
     }
 
     // Years 1-6: a second block at AA (labels 7 and 8 blank), the print area
-    // to AU and a column break at 26; nine years: a third block to BU.
+    // to AU and a column break before AA; nine years: a third block to BU.
     for (const int years : {6, 9}) {
         SCOPED_TRACE(years);
         QStringList labels;
@@ -286,7 +286,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
         const Shape s = shapeOf(ws);
         EXPECT_EQ(s.lastColumn, years == 6 ? U("AU") : U("BU"));
-        EXPECT_EQ(ws->columnBreaks(), (years == 6 ? std::set<int>{26} : std::set<int>{26, 52}));
+        EXPECT_EQ(ws->columnBreaks(), (years == 6 ? std::set<int>{27} : std::set<int>{27, 53}));
         EXPECT_EQ(ws->text(6, 36), U("2005"));
         EXPECT_EQ(ws->text(6, 37), U("2006"));
         EXPECT_EQ(ws->text(7, 36), U("○"));

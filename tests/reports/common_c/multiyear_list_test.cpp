@@ -270,7 +270,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         QString lastColumn;
         std::set<int> breaks;
     };
-    for (const BlockCase& c : {BlockCase{5, U("BS"), {36}}, BlockCase{9, U("DC"), {36, 72}}}) {
+    for (const BlockCase& c : {BlockCase{5, U("BS"), {37}}, BlockCase{9, U("DC"), {37, 73}}}) {
         SCOPED_TRACE(c.years);
         std::vector<Species> some = plain(3, {1, 5, 9});
         some[0].important = U("重2");
@@ -440,7 +440,7 @@ TEST_F(MultiYearListTest, InsectOrderFamilyBlocksAndLegend)
     EXPECT_EQ(s.blockRows, 40);
     EXPECT_EQ(s.pages, 2);
     EXPECT_EQ(s.lastColumn, U("AW"));
-    EXPECT_EQ(ws->columnBreaks(), (std::set<int>{26}));
+    EXPECT_EQ(ws->columnBreaks(), (std::set<int>{27}));
     EXPECT_EQ(column(ws, 3, 6), (QStringList{o1, {}, {}, o2, {}, {}}));
     EXPECT_EQ(column(ws, 7, 6), (QStringList{f1, {}, f2, f2, U("シャクガ科"), U("ヤガ科")}));
     EXPECT_EQ(column(ws, 11, 2), (QStringList{rows[0].name, rows[1].name}));

@@ -20,7 +20,7 @@ void FinishYearBlocks(xlsx::Worksheet* ws, const std::vector<long>& measuringCol
         ws->setColumnHidden(int(c), true);
     }
     for (long b = 1; b < blocks; ++b)
-        if (!SetColumnPageBreak(ws, b * blockColumns)) throw VbError(1004, QStringLiteral("列の改ページを設定できません。"));
+        if (!SetColumnPageBreak(ws, b * blockColumns + 1)) throw VbError(1004, QStringLiteral("列の改ページを設定できません。"));
 }
 
 }  // namespace fendle

@@ -18,8 +18,8 @@ class Worksheet;
 void CopyYearBlocks(xlsx::Worksheet* ws, long blocks, long blockColumns);
 
 // The measuring columns hidden and a column break before every further
-// block (at the column before it, which is the last, hidden column of the
-// block to its left).
+// block, at its first column: a break at a hidden column is one that some
+// spreadsheet programs do not print by.
 void FinishYearBlocks(xlsx::Worksheet* ws, const std::vector<long>& measuringColumns, long blocks, long blockColumns);
 
 }  // namespace fendle
