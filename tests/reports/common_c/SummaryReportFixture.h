@@ -74,6 +74,26 @@ protected:
                             .arg(table, columns.join(U(", ")), QStringList(columns.size(), U("?")).join(U(", "))),
                         values);
     }
+    // The page blocks as a written sheet holds them: pages by its row breaks,
+    // rows a block from its print area, and its last printed column.
+    struct PageBlocksShown {
+        long pages = 0, blockRows = 0;
+        QString lastColumn;
+    };
+    static PageBlocksShown pageBlocksOf(xlsx::Worksheet* ws)
+    {
+        PageBlocksShown s;
+        s.pages = long(ws->rowBreaks().size()) + 1;
+        const QString area = ws->pageSetup().printArea;
+        s.blockRows = area.section(u'$', 4).toLong() / s.pages;
+        s.lastColumn = area.section(u'$', 3, 3).remove(u':');
+        return s;
+    }
+    // LibreOffice is to print every page of rows once per column block.
+    void expectBlockPages(const QString& path, xlsx::Worksheet* ws)
+    {
+        expectPrintedPages(path, int((ws->rowBreaks().size() + 1) * (ws->columnBreaks().size() + 1)));
+    }
     static QString dumpText(const QJsonObject& sheet, const QString& a1)
     {
         return sheet.value(U("cells")).toObject().value(a1).toObject().value(U("v")).toVariant().toString();

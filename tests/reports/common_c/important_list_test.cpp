@@ -93,23 +93,6 @@ protected:
         EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
         return path;
     }
-    struct Shape {
-        long pages = 0, blockRows = 0;
-        QString lastColumn;
-    };
-    static Shape shapeOf(xlsx::Worksheet* ws)
-    {
-        Shape s;
-        s.pages = long(ws->rowBreaks().size()) + 1;
-        const QString area = ws->pageSetup().printArea;
-        s.blockRows = area.section(u'$', 4).toLong() / s.pages;
-        s.lastColumn = area.section(u'$', 3, 3).remove(u':');
-        return s;
-    }
-    void expectPages(const QString& path, xlsx::Worksheet* ws)
-    {
-        expectPrintedPages(path, int((ws->rowBreaks().size() + 1) * (ws->columnBreaks().size() + 1)));
-    }
     // The row of the legend's heading in column c of page 1 (0: none).
     static long legendRow(xlsx::Worksheet* ws, int c, const QString& heading)
     {
@@ -183,14 +166,14 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
                     shown << ws->text(r, 2);
                 if (!baseMap && !ws->text(r, 9).isEmpty() && ws->text(r, 9) != U("位置")) shownPositions << ws->text(r, 9);
             }
-            if (shapeOf(ws).pages == 1) EXPECT_EQ(shown, names);
+            if (pageBlocksOf(ws).pages == 1) EXPECT_EQ(shown, names);
             if (c.group <= 2) EXPECT_TRUE(shownPositions.isEmpty());
             if (c.group >= 5) EXPECT_FALSE(shownPositions.isEmpty());
         }
         if (c.group == 2) EXPECT_NE(legendRow(ws, 3, U("指定区分（重要種）")), 0);
         if (c.group == 1) EXPECT_NE(legendRow(ws, 3, U("重要種")), 0);
         EXPECT_FALSE(openpyxlSheet(path, c.sheet).isEmpty());
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
     EXPECT_GE(withRows, 4);  // fish, and the rows written above
 }
@@ -216,7 +199,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kImportantSheet);
         xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
-        const Shape s = shapeOf(ws);
+        const PageBlocksShown s = pageBlocksOf(ws);
         EXPECT_EQ(s.blockRows, c.blockRows);
         EXPECT_EQ(s.lastColumn, U("U"));
         // The heading stands under the data rows and the row below them.
@@ -235,7 +218,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         EXPECT_EQ(ws->text(6, 13), U("2021"));
         EXPECT_EQ(ws->text(7, 10), U("○"));
         EXPECT_TRUE(ws->columnBreaks().empty());
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // Merges: three rows of one species (two categories), then two species of one category.
@@ -269,7 +252,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         EXPECT_EQ(ws->text(7, 12), QString());  // year 3 is not in use
         EXPECT_EQ(ws->text(9, 13), U("○"));
         for (int c = 22; c <= 26; ++c) EXPECT_TRUE(ws->columnHidden(c)) << c;
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // Years 1-6: a second block at AA (labels 7 and 8 blank), the print area
@@ -284,7 +267,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kImportantSheet);
         xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
-        const Shape s = shapeOf(ws);
+        const PageBlocksShown s = pageBlocksOf(ws);
         EXPECT_EQ(s.lastColumn, years == 6 ? U("AU") : U("BU"));
         EXPECT_EQ(ws->columnBreaks(), (years == 6 ? std::set<int>{27} : std::set<int>{27, 53}));
         EXPECT_EQ(ws->text(6, 36), U("2005"));
@@ -302,7 +285,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
             EXPECT_EQ(ws->text(7, 62), U("○"));
             EXPECT_EQ(ws->text(7, 54), base[0].name);
         }
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // No year row: no labels, no marks, one block.
@@ -320,7 +303,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kImportantSheet);
         xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
-        const Shape s = shapeOf(ws);
+        const PageBlocksShown s = pageBlocksOf(ws);
         EXPECT_EQ(s.pages, 2);
         EXPECT_EQ(s.blockRows, 36);
         EXPECT_EQ(ws->text(6, 10).trimmed(), QString());
@@ -336,7 +319,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         EXPECT_EQ(ws->text(36 + 7, 5), U("EN"));
         EXPECT_GT(ws->rowHeight(36 + 7), 21);
         EXPECT_EQ(ws->mergeArea(36 + 7, 2), (xlsx::CellRect{43, 2, 44, 4}));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // No data: the message in A3 and the template page.
@@ -358,7 +341,7 @@ TEST_F(ImportantListTest, FishLegendYearsMergesAndPages)
         const QString path = made(kImportantSheet, 1, "legend_54");
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kImportantSheet);
-        EXPECT_EQ(shapeOf(wb->sheet(kImportantSheet)).pages, 2);  // one row a page
+        EXPECT_EQ(pageBlocksOf(wb->sheet(kImportantSheet)).pages, 2);  // one row a page
     }
     writeImportantLegend(55);
     label = U("legend_55");
@@ -389,7 +372,7 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, sheet);
         xlsx::Worksheet* ws = wb->sheet(sheet);
-        const Shape s = shapeOf(ws);
+        const PageBlocksShown s = pageBlocksOf(ws);
         EXPECT_EQ(s.blockRows, 39);  // L = 2: 27 rows a page
         EXPECT_EQ(s.lastColumn, U("J"));
         EXPECT_EQ(legendRow(ws, 2, U("重要種")), 6 + 27 + 2);
@@ -409,7 +392,7 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
         EXPECT_EQ(ws->mergeArea(12, 1), (xlsx::CellRect{12, 1, 33, 1}));
         EXPECT_EQ(ws->mergeArea(12, 2), (xlsx::CellRect{12, 2, 33, 3}));
         EXPECT_EQ(ws->mergeArea(12, 9), (xlsx::CellRect{12, 9, 33, 10}));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
     // An exact last page: 27 rows, nothing merged below them.
     std::vector<Entry> full;
@@ -419,10 +402,10 @@ TEST_F(ImportantListTest, BaseMapCategoriesByCodeAndTheLastPage)
     ASSERT_FALSE(path.isEmpty());
     auto wb = reopen(path, kImportantSheet);
     xlsx::Worksheet* ws = wb->sheet(kImportantSheet);
-    EXPECT_EQ(shapeOf(ws).pages, 1);
+    EXPECT_EQ(pageBlocksOf(ws).pages, 1);
     EXPECT_EQ(ws->mergeArea(33, 1), (xlsx::CellRect{33, 1, 33, 1}));
     EXPECT_EQ(ws->text(33, 2), base[26 % 4].name);
-    expectPages(path, ws);
+    expectBlockPages(path, ws);
 }
 
 }  // namespace

@@ -103,29 +103,19 @@ protected:
         return path;
     }
 
-    struct Shape {
-        long pages = 0, blockRows = 0, rowsPerPage = 0;
-        QString lastColumn;
+    struct ListShape : PageBlocksShown {
+        long rowsPerPage = 0;
     };
-    // The page geometry as the workbook holds it: pages by row breaks, block
-    // rows from the print area, rows per page from the totals' caption.
-    static Shape shapeOf(xlsx::Worksheet* ws)
+    // The page blocks as the workbook holds them, with the rows per page the
+    // totals' caption shows: it stays on the last page, under its data rows.
+    static ListShape shapeOf(xlsx::Worksheet* ws)
     {
-        Shape s;
-        s.pages = long(ws->rowBreaks().size()) + 1;
-        const QString area = ws->pageSetup().printArea;
-        s.blockRows = area.section(u'$', 4).toLong() / s.pages;
-        s.lastColumn = area.section(u'$', 3, 3).remove(u':');
-        // The caption stays on the last page, under its data rows.
+        ListShape s;
+        static_cast<PageBlocksShown&>(s) = pageBlocksOf(ws);
         const long top = (s.pages - 1) * s.blockRows;
         for (long r = top + 6; r <= top + s.blockRows; ++r)
             if (ws->text(int(r), 1) == U("確認種数")) s.rowsPerPage = r - top - 6;
         return s;
-    }
-    // Expected printed pages: every page of rows once per column block.
-    void expectPages(const QString& path, xlsx::Worksheet* ws)
-    {
-        expectPrintedPages(path, int((ws->rowBreaks().size() + 1) * (ws->columnBreaks().size() + 1)));
     }
     // The texts of column c over the data rows of page 1.
     static QStringList column(xlsx::Worksheet* ws, long c, long rows)
@@ -181,7 +171,7 @@ TEST_F(MultiYearListTest, SampleListsOfEveryRiverGroup)
             EXPECT_EQ(long(ws->columnBreaks().size()), blocks - 1);
         }
         EXPECT_FALSE(openpyxlSheet(path, kMultiYearSheet).isEmpty());
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
         closeProject();
     }
     EXPECT_GE(withSpecies, 3);  // fish and benthic animals at least have years of confirmation
@@ -212,7 +202,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kMultiYearSheet);
         xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
-        const Shape s = shapeOf(ws);
+        const ListShape s = shapeOf(ws);
         EXPECT_EQ(s.rowsPerPage, c.rowsPerPage);
         EXPECT_EQ(s.blockRows, c.blockRows);
         EXPECT_EQ(s.lastColumn, U("AI"));
@@ -222,7 +212,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
             EXPECT_EQ(ws->text(int(c.legendRow + 1), 5), c.important ? U("重要種の選定基準 1") : U("外来種の区分 1"));
         }
         if (c.important && c.alien) EXPECT_EQ(ws->text(int(c.legendRow + c.important + 3), 1), U("外来種"));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // Three years: slot 4's heading is a space, a "1" under it marks nothing;
@@ -260,7 +250,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         EXPECT_EQ(ws->text(6, 36), QString());
         EXPECT_TRUE(ws->columnHidden(36));
         EXPECT_TRUE(ws->columnBreaks().empty());
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // Five and nine years: further blocks to the right with their own years,
@@ -280,7 +270,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kMultiYearSheet);
         xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
-        const Shape s = shapeOf(ws);
+        const ListShape s = shapeOf(ws);
         EXPECT_EQ(s.lastColumn, c.lastColumn);
         EXPECT_EQ(ws->columnBreaks(), c.breaks);
         EXPECT_EQ(ws->text(5, 51), U("2005"));
@@ -298,7 +288,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         } else {
             EXPECT_EQ(ws->text(6, 87), QString());  // no third block: slot 9 is not in use
         }
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // Pages: 31 short names and a long one that wraps move the 33rd species
@@ -313,7 +303,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kMultiYearSheet);
         xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
-        const Shape s = shapeOf(ws);
+        const ListShape s = shapeOf(ws);
         EXPECT_EQ(s.pages, 2);
         EXPECT_GT(ws->rowHeight(36), 21);
         EXPECT_EQ(ws->text(38, 15), QString());  // no totals on page 1
@@ -322,7 +312,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         EXPECT_EQ(ws->text(38 + 6, 4), many[31].name);
         EXPECT_EQ(ws->text(38 + 7, 4), many[32].name);
         EXPECT_EQ(ws->text(38 + 38, 15), U("11"));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
     // Exactly 32 species: one page, nothing merged.
     {
@@ -334,7 +324,7 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         EXPECT_EQ(shapeOf(ws).pages, 1);
         EXPECT_EQ(ws->mergeArea(37, 4), (xlsx::CellRect{37, 4, 37, 14}));
         EXPECT_EQ(ws->text(38, 15), U("11"));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 
     // No species: the message under the template block, which stays.
@@ -393,7 +383,7 @@ TEST_F(MultiYearListTest, BirdLegendsLinesAndTotals)
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kMultiYearSheet);
         xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
-        const Shape s = shapeOf(ws);
+        const ListShape s = shapeOf(ws);
         EXPECT_EQ(s.rowsPerPage, c.rowsPerPage);
         EXPECT_EQ(s.blockRows, c.blockRows);
         EXPECT_EQ(s.lastColumn, U("BS"));
@@ -409,7 +399,7 @@ TEST_F(MultiYearListTest, BirdLegendsLinesAndTotals)
         for (int r = 6; r <= 9; ++r) EXPECT_EQ(ws->borderAt(r, 1, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin) << r;
         EXPECT_EQ(ws->borderAt(9, 20, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin);
         EXPECT_EQ(ws->mergeArea(10, 4), (xlsx::CellRect{10, 4, 10, 14}));
-        expectPages(path, ws);
+        expectBlockPages(path, ws);
     }
 }
 
@@ -435,7 +425,7 @@ TEST_F(MultiYearListTest, InsectOrderFamilyBlocksAndLegend)
     ASSERT_FALSE(path.isEmpty());
     auto wb = reopen(path, kMultiYearSheet);
     xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
-    const Shape s = shapeOf(ws);
+    const ListShape s = shapeOf(ws);
     EXPECT_EQ(s.rowsPerPage, 24);
     EXPECT_EQ(s.blockRows, 40);
     EXPECT_EQ(s.pages, 2);
@@ -460,7 +450,7 @@ TEST_F(MultiYearListTest, InsectOrderFamilyBlocksAndLegend)
     EXPECT_EQ(ws->text(40 + 30, 19), U("3"));
     EXPECT_EQ(ws->text(40 + 30, 45), QString());
     for (int c : {24, 25, 26, 50, 51, 52}) EXPECT_TRUE(ws->columnHidden(c)) << c;
-    expectPages(path, ws);
+    expectBlockPages(path, ws);
 }
 
 }  // namespace
