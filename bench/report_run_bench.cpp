@@ -4,7 +4,9 @@
 // workbooks and embedding the same picture files. The sheets: the common
 // field sheets (photo list, photo sheet with camera-sized JPEG photos, the
 // species confirmed while moving, the survey execution list, the district
-// maps) and the common lists (existing and identification literature, other
+// maps), the summary lists (important species over twelve years, the
+// multi-year list of 300 species in twelve year slots, the catalogue, name
+// changes) and the common lists (existing and identification literature, other
 // organisms and fish specimens of many pages, literature abstracts,
 // interviews and overview entries of one page each) and the fish
 // longitudinal distribution chart (G_Ruteibunpuzu: the project's 50
@@ -224,6 +226,36 @@ void writeSummaryRows(Database& out, int32_t code)
     for (int k = 1; k <= 100; ++k)
         insert(out, code, S("T_種名変更状況一覧表"), {S("出力順"), S("原記載種名_和名"), S("原記載種名_学名"), S("変更種名_和名"), S("変更種名_学名"), S("調査実施年度"), S("備考")},
                {k, S("旧名%1").arg(k), S("Genus vetus"), S("新名%1").arg(k), S("Genus nova"), S("2016"), k % 4 == 0 ? S("前回調査の記載名を\n目録の改訂に合わせた") : QString()});
+    // The multi-year list: 300 species in twelve year slots (three column
+    // blocks); the important-species list: 120 rows of 40 species over twelve years.
+    for (const char* t : {"T_魚類_経年確認状況一覧表_1", "T_魚類_経年確認状況一覧表_2", "T_魚類_重要種一覧表", "T_魚類_重要種一覧表_2"})
+        out.Execute(S("DELETE FROM [%1] WHERE 業務コード=?").arg(S(t)), {code});
+    QStringList yearColumns, countColumns;
+    SqlParams years{1}, labels{1};
+    for (int y = 1; y <= 12; ++y) {
+        yearColumns << S("年度%1").arg(y);
+        countColumns << S("年度%1種数").arg(y);
+        years.push_back(2004 + 2 * y);
+        labels.push_back(2004 + 2 * y);
+    }
+    for (int y = 1; y <= 12; ++y) years.push_back(200 + y);
+    years.push_back(60);
+    years.push_back(42);
+    insert(out, code, S("T_魚類_経年確認状況一覧表_2"), QStringList{S("出力順")} + yearColumns + countColumns + QStringList{S("重要種種数"), S("外来種種数")}, years);
+    insert(out, code, S("T_魚類_重要種一覧表_2"), QStringList{S("出力順")} + yearColumns, labels);
+    for (int k = 1; k <= 300; ++k) {
+        SqlParams row{k, QString::number(k), k % 9 == 0 ? S("種%1（亜種を含む長い和名の例）").arg(k) : S("種%1").arg(k)};
+        for (int y = 1; y <= 12; ++y) row.push_back((k + y) % 3 == 0 ? Value(S("1")) : Value::null());
+        row.push_back(k % 5 == 0 ? S("重1") : QString());
+        row.push_back(k % 7 == 0 ? S("外1") : QString());
+        insert(out, code, S("T_魚類_経年確認状況一覧表_1"), QStringList{S("出力順"), S("No"), S("種名")} + yearColumns + QStringList{S("重要種区分名"), S("外来種区分")}, row);
+    }
+    for (int k = 1; k <= 120; ++k) {
+        SqlParams row{k, k / 3 + 1, k / 3 + 1, S("種%1").arg(k / 3 + 1), S("%1").arg(k % 2 + 1), k % 2 ? S("VU") : S("NT"), S("利根川"),
+                      S("%1.0k").arg(k), S("水辺太郎"), S("株式会社利根環境"), k % 4 == 0 ? S("淵の岩の間で確認した。\n稚魚も確認した。") : S("瀬で確認")};
+        for (int y = 1; y <= 12; ++y) row.push_back((k + y) % 4 == 0 ? 1 : 0);
+        insert(out, code, S("T_魚類_重要種一覧表"), QStringList{S("出力順"), S("整列番号"), S("種コード"), S("種名"), S("重要種区分"), S("重要種区分名"), S("河川名"), S("距離"), S("調査者氏名"), S("調査者所属"), S("生息状況")} + yearColumns, row);
+    }
     for (int k = 1; k <= 20; ++k) {
         insert(out, code, S("T_魚類_生息と河川環境の関わりについて"), {S("出力順"), S("生息と河川環境の関わり")}, {k, S("瀬と淵が連続する区間で多くの種が確認された。")});
         insert(out, code, S("T_魚類_アドバイザー等の所見"), {S("出力順"), S("所見")}, {k, S("外来種の拡大に注意が必要である。")});
@@ -565,7 +597,7 @@ int main(int argc, char** argv)
     const double t0 = now();
     CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
     CreateExcelMain(kChohyoCreate, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, nullptr);
-    CreateExcelMain(kChohyoCreate, 2, {5, 6}, nullptr);
+    CreateExcelMain(kChohyoCreate, 2, {1, 4, 5, 6}, nullptr);
     CreateExcelMain(kChohyoCreate, 3, {1, 2, 3}, nullptr);
     const double t1 = now();
     CreateExcelMain(kChohyoCreate, 2, {101}, nullptr);

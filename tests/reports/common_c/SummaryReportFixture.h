@@ -55,6 +55,45 @@ protected:
         return names;
     }
 
+    // The project's legends replaced: `important` and `alien` categories.
+    void writeLegends(int important, int alien)
+    {
+        output->Execute(U("DELETE FROM T_重要種凡例 WHERE 業務コード = ?"), {project.code});
+        output->Execute(U("DELETE FROM T_外来種凡例 WHERE 業務コード = ?"), {project.code});
+        for (int i = 1; i <= important; ++i)
+            output->Execute(U("INSERT INTO T_重要種凡例 (業務コード, 整列番号, 重要種指定区分コード, 重要種指定区分, 備考) VALUES (?, ?, ?, ?, ?)"),
+                            {project.code, i, i, U("重%1").arg(i), U("重要種の選定基準 %1").arg(i)});
+        for (int i = 1; i <= alien; ++i)
+            output->Execute(U("INSERT INTO T_外来種凡例 (業務コード, 整列番号, 外来種区分コード, 外来種区分, 備考) VALUES (?, ?, ?, ?, ?)"),
+                            {project.code, i, i, U("外%1").arg(i), U("外来種の区分 %1").arg(i)});
+    }
+    // One row of `columns` (bound values) into an output table.
+    void insertRow(const QString& table, const QStringList& columns, const SqlParams& values)
+    {
+        output->Execute(U("INSERT INTO [%1] (%2) VALUES (%3)")
+                            .arg(table, columns.join(U(", ")), QStringList(columns.size(), U("?")).join(U(", "))),
+                        values);
+    }
+    // The page blocks as a written sheet holds them: pages by its row breaks,
+    // rows a block from its print area, and its last printed column.
+    struct PageBlocksShown {
+        long pages = 0, blockRows = 0;
+        QString lastColumn;
+    };
+    static PageBlocksShown pageBlocksOf(xlsx::Worksheet* ws)
+    {
+        PageBlocksShown s;
+        s.pages = long(ws->rowBreaks().size()) + 1;
+        const QString area = ws->pageSetup().printArea;
+        s.blockRows = area.section(u'$', 4).toLong() / s.pages;
+        s.lastColumn = area.section(u'$', 3, 3).remove(u':');
+        return s;
+    }
+    // LibreOffice is to print every page of rows once per column block.
+    void expectBlockPages(const QString& path, xlsx::Worksheet* ws)
+    {
+        expectPrintedPages(path, int((ws->rowBreaks().size() + 1) * (ws->columnBreaks().size() + 1)));
+    }
     static QString dumpText(const QJsonObject& sheet, const QString& a1)
     {
         return sheet.value(U("cells")).toObject().value(a1).toObject().value(U("v")).toVariant().toString();

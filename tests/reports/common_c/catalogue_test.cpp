@@ -43,18 +43,6 @@ protected:
                              OrNull(t.species), OrNull(t.scientific), OrNull(t.important), OrNull(t.alien), t.first,
                              t.unlisted ? Value(t.unlisted) : Value::null()});
     }
-    // The project's legends replaced: `important` and `alien` categories.
-    void writeLegends(int important, int alien)
-    {
-        output->Execute(U("DELETE FROM T_重要種凡例 WHERE 業務コード = ?"), {project.code});
-        output->Execute(U("DELETE FROM T_外来種凡例 WHERE 業務コード = ?"), {project.code});
-        for (int i = 1; i <= important; ++i)
-            output->Execute(U("INSERT INTO T_重要種凡例 (業務コード, 整列番号, 重要種指定区分コード, 重要種指定区分, 備考) VALUES (?, ?, ?, ?, ?)"),
-                            {project.code, i, i, U("重%1").arg(i), U("重要種の選定基準 %1").arg(i)});
-        for (int i = 1; i <= alien; ++i)
-            output->Execute(U("INSERT INTO T_外来種凡例 (業務コード, 整列番号, 外来種区分コード, 外来種区分, 備考) VALUES (?, ?, ?, ?, ?)"),
-                            {project.code, i, i, U("外%1").arg(i), U("外来種の区分 %1").arg(i)});
-    }
     // `count` species of the group's catalog under one order and family,
     // names short enough for a row of standard height.
     std::vector<Taxon> plainRows(const QString& column, int count)
