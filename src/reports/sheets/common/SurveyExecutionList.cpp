@@ -460,7 +460,10 @@ bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const 
         SetProgBarMax(int32_t(total));
         const long pageRows = layout.pageRows;
         // The lists share the pages: the first list that needs a page makes it.
-        FieldSheetPages pages(ws, FieldSheetLayout{.pageRows = pageRows, .lastColumn = layout.lastColumn});
+        FieldSheetLayout pageLayout;
+        pageLayout.pageRows = pageRows;
+        pageLayout.lastColumn = layout.lastColumn;
+        FieldSheetPages pages(ws, pageLayout);
         pages.begin();
 
         const ProgressValueFn progress = [](long v) { SetProgBarValue(int32_t(v)); };
