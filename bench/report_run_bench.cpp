@@ -32,7 +32,16 @@
 // all), a survey unit per kind and district; their report tables written as
 // the aggregation fills them. Prints each report's time, the run's and the
 // reference's (libxlsxwriter writing as many styled cells) and their ratio.
+//
+// Then the benthic sheets: the identification record of the river edition
+// and, of the dam edition, the identification record and the field survey
+// sheets of the lake (205) and river-area (206) districts, over benthic
+// projects of the same size (50 districts × 4 rounds, in every round 4
+// quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
+// way.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
+// FENDLE_BENCH_PARTS=common,plankton,benthic (a comma list) runs only the
+// parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -376,13 +385,19 @@ PlanktonTaxon planktonTaxon(int kind, int k)
             k % 7 == 0 ? S("Aulacoseira granulata var. angustissima f. spiralis %1").arg(k) : S("Genus species %1").arg(k)};
 }
 
-void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
+// The survey header of a dam-edition project of one group.
+void writeDamHeader(Database& out, int32_t code, const QString& kanri, int group, const QString& groupName)
 {
     insert(out, code, S("T_調査基本情報_ダム湖"),
            {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
             S("管轄名"), S("ダム名"), S("ダム湖名"), S("所在地名"), S("調査管理番号")},
-           {S("関東地方整備局"), S("利根川ダム統合管理事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlankton), S("プランクトン"),
-            S("ダム湖環境基図作成業務（プランクトン）"), 1, S("国土交通省"), S("矢木沢ダム"), S("奥利根湖"), S("群馬県利根郡みなかみ町"), kanri});
+           {S("関東地方整備局"), S("利根川ダム統合管理事務所"), S("利根川"), S("利根川"), 2016, group, groupName,
+            S("ダム湖環境基図作成業務（%1）").arg(groupName), 1, S("国土交通省"), S("矢木沢ダム"), S("奥利根湖"), S("群馬県利根郡みなかみ町"), kanri});
+}
+
+void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaPlankton, S("プランクトン"));
     int unit = 0;
     for (int kind : {1, 0}) {
         const int sampleNo = kind == 1 ? 1 : 2;
@@ -454,6 +469,155 @@ void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
                 if ((k + y) % 4 != 0)
                     insert(out, code, S("T_プランクトン_経年確認状況一覧表_3"), {S("区分"), S("出力順"), S("年度"), S("種数")},
                            {kind, k, 2001 + 3 * (y - 1), S("●")});
+        }
+    }
+}
+
+// ---- the benthic sheets
+
+// The benthic projects of both editions: the large project's size (50
+// districts × 4 rounds), in every round 4 quadrats, 25 environment lines and 6
+// samples of 30 taxa, a responsible person, two surveyors and two
+// identifiers. The dam project has 50 lake districts (sheet 205 and the
+// identification record) and 50 river-area districts (sheet 206). The report
+// tables are written as the aggregation fills them, but for the lake
+// districts' 距離１/２ and the lake rounds' 調査時刻１/２: the database layer
+// reads a full-width digit in a column name as an ASCII one, so an INSERT
+// naming them fails (their cells stay empty).
+constexpr int kBenthicDistricts = 50;
+constexpr int kBenthicRounds = 4;
+constexpr int kBenthicQuadrats = 4;
+constexpr int kBenthicEnvironments = 25;
+constexpr int kBenthicSamples = 6;
+constexpr int kBenthicTaxa = 30;
+constexpr int kBenthicDepths = 10;
+
+QString benthicDate(int round, int day) { return S("2016/%1/%2").arg(round + 4).arg(day); }
+
+// The staff of a district and round: 区分 1 responsible, 3 surveyors, 2 identifiers.
+void writeBenthicStaff(Database& out, int32_t code, int district, int round, int tableNo)
+{
+    const struct {
+        int role;
+        const char* name;
+    } staff[] = {{1, "河原一郎"}, {3, "水辺太郎"}, {3, "瀬川次郎"}, {2, "川原花子"}, {2, "底野三郎"}};
+    int order = 0;
+    for (const auto& p : staff)
+        insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("テーブル番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+               {district, round, tableNo, p.role, S(p.name), S("株式会社利根環境"), ++order});
+}
+
+// The identification record's samples, places and taxa of a district and round.
+void writeBenthicSamples(Database& out, int32_t code, int district, int round, bool lake, int& order)
+{
+    for (int s = 1; s <= kBenthicSamples; ++s) {
+        const int quadrat = s <= kBenthicQuadrats ? s : 0;
+        const int method = lake ? 3 : (s <= kBenthicQuadrats ? 2 : 1);
+        const int area = s % 2 == 1 ? 1010 : 1020;
+        const QString areaName = area == 1010 ? S("早瀬") : S("淵");
+        insert(out, code, S("T_底生動物_同定結果記録票_1"),
+               {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生調査区分コード"), S("水域環境区分コード_集計用"), S("Flag"),
+                S("調査年月日1"), S("調査年月日2"), S("地区番号"), S("地区名"), S("ダム湖環境エリア区分名"), S("区分名")},
+               {++order, district, round, quadrat, method, area, lake ? 1 : 0, benthicDate(round, 10), benthicDate(round, 11),
+                S("BT-%1").arg(district), S("底生地区%1").arg(district), lake ? S("湖心") : S("流入河川"), areaName});
+        for (int place = 1; place <= 2; ++place)
+            insert(out, code, S("T_底生動物_同定結果記録票_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生調査区分コード"), S("水域環境区分コード_集計用"),
+                    S("水域環境区分_集計用"), S("調査箇所"), S("湿重量")},
+                   {place, district, round, quadrat, method, area, areaName, S("左岸寄り%1").arg(place), 1.25 * place + s});
+        for (int k = 1; k <= kBenthicTaxa; ++k) {
+            const int species = (k * 7 + s) % 90 + 1;
+            insert(out, code, S("T_底生動物_同定結果記録票_3"),
+                   {S("出力順"), S("No"), S("種コード"), S("網名"), S("目名"), S("科名"), S("種名"), S("学名"), S("個体数"), S("備考"), S("調査地区"),
+                    S("調査回"), S("コドラート番号"), S("底生調査区分コード"), S("水域環境区分コード_集計用")},
+                   {k, QString::number(k), species, S("昆虫綱%1").arg(k / 10), S("カゲロウ目%1").arg(k / 5), S("コカゲロウ科%1").arg(k / 3),
+                    k % 9 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）%1").arg(species) : S("シロハラコカゲロウ%1").arg(species),
+                    S("Baetis thermicus %1").arg(species), (k * 13 + district + round) % 300 + 1, k % 11 == 0 ? S("破損個体を含む") : QString(),
+                    district, round, QString::number(quadrat), QString::number(method), QString::number(area)});
+        }
+    }
+}
+
+// The environment checklist lines of a round: 25 classes, one of them "上記以外の環境".
+QString benthicEnvironment(int e) { return e == kBenthicEnvironments ? S("上記以外の環境") : S("礫底の早瀬%1").arg(e); }
+
+void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
+{
+    insert(out, code, S("T_調査基本情報"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaBenthos), S("底生動物"),
+            S("河川水辺の国勢調査（底生動物）"), 1, kanri});
+    int order = 0;
+    for (int d = 1; d <= kBenthicDistricts; ++d)
+        for (int r = 1; r <= kBenthicRounds; ++r) {
+            writeBenthicSamples(out, code, d, r, false, order);
+            writeBenthicStaff(out, code, d, r, 3001);
+        }
+}
+
+void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaBenthos, S("底生動物"));
+    const QString lake = S("T_底生動物_現地調査票1_1（ダム湖）_");
+    int sampleOrder = 0;
+    // The lake districts: sheet 205 and the identification record.
+    for (int d = 1; d <= kBenthicDistricts; ++d) {
+        insert(out, code, lake + S("1"), {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("緯度"), S("経度")},
+               {d, d, S("BT-%1").arg(d), S("底生地区%1").arg(d), S("36°50′%1″").arg(d), S("139°10′%1″").arg(d)});
+        for (int r = 1; r <= kBenthicRounds; ++r) {
+            insert(out, code, lake + S("2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("天候"), S("天候コード"), S("気温"), S("貯水位"), S("備考"), S("透明度"), S("水深"), S("底質の性状"), S("底質の性状コード"),
+                    S("底質の性状1"), S("底質の性状2"), S("酸化層厚"), S("泥色"), S("臭気"), S("泥温"), S("特記事項")},
+                   {r, d, r, S("春季"), 1, benthicDate(r, 10), benthicDate(r, 11), S("晴れ"), 1, 18.5, 845.2,
+                    S("濁りなし"), 3.2, 25.0 + d % 7, S("泥"), 2, 0, 10, 1.5, S("黒褐色"), S("微硫化水素臭"), 8.4,
+                    S("湖岸の一部で崩落が見られた。採泥器の回収に時間を要した。")});
+            for (int k = 1; k <= kBenthicDepths; ++k)
+                insert(out, code, lake + S("3"), {S("出力順"), S("調査地区"), S("調査回"), S("整列番号"), S("水深"), S("水温")},
+                       {k, d, r, k, 2.0 * (k - 1), 20.0 - k});
+            for (int q = 1; q <= kBenthicQuadrats; ++q)
+                insert(out, code, lake + S("4"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生採集方法"), S("底生採集方法コード"), S("規格1"), S("規格2"), S("規格3")},
+                       {q, d, r, q, S("エクマンバージ型採泥器"), 1, 15, 15, 3});
+            for (int e = 1; e <= kBenthicEnvironments; ++e)
+                insert(out, code, lake + S("5"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("底生環境区分コード"), S("底生環境区分"), S("環境の有無"), S("採集の実施"), S("理由"),
+                        S("採集面積"), S("備考")},
+                       {e, d, r, e == kBenthicEnvironments ? 99 : 100 + e, benthicEnvironment(e), e % 3 != 0, e % 4 != 0,
+                        e % 4 == 0 ? S("水深が深く採集できなかった") : QString(), 0.25 * (e % 5 + 1), QString()});
+            writeBenthicSamples(out, code, d, r, true, sampleOrder);
+            writeBenthicStaff(out, code, d, r, 3046);
+        }
+    }
+    // The river-area districts: sheet 206.
+    for (int i = 1; i <= kBenthicDistricts; ++i) {
+        const int d = kBenthicDistricts + i;
+        insert(out, code, S("T_底生動物_現地調査票1_1"),
+               {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("ダム湖環境エリア区分"), S("総合調査地区"), S("河床勾配"),
+                S("セグメント区分"), S("セグメント区分コード"), S("感潮の有無"), S("汽水域の有無"), S("河川形態"), S("河川形態コード"), S("干潟の有無")},
+               {i, d, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), 1.0 * i, 1.0 * i + 0.4, S("流入河川"), i % 5 == 0, 250 + i,
+                S("セグメント1"), 2, 0, 0, S("Aa型"), 1, 0});
+        for (int r = 1; r <= kBenthicRounds; ++r) {
+            insert(out, code, S("T_底生動物_現地調査票1_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日"), S("調査時刻1"), S("調査時刻2"), S("天候"),
+                    S("天候コード"), S("電気伝導度"), S("水温"), S("特記事項"), S("備考")},
+                   {r, d, r, S("春季"), 1, benthicDate(r, 12), S("10:15"), S("14:30"), S("曇り"), 2, 12.4, 14.5,
+                    S("前日の降雨で水位がやや高かった。"), QString()});
+            for (int q = 1; q <= kBenthicQuadrats; ++q)
+                insert(out, code, S("T_底生動物_現地調査票1_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生環境区分名"), S("規格1"), S("規格2"), S("規格3"),
+                        S("水域環境河床型"), S("流速"), S("河床材料記号1"), S("河床材料記号2"), S("河床材料記号3"), S("礫の状態1"), S("礫の状態2"),
+                        S("礫の状態3"), S("水深"), S("備考")},
+                       {q, d, r, q, S("早瀬"), 25, 25, 4, S("Aa-Bb"), 0.8, S("Co"), S("LM"), S("SM"), S("浮石"), S("はまり石"), QString(), 0.25,
+                        QString()});
+            for (int e = 1; e <= kBenthicEnvironments; ++e)
+                insert(out, code, S("T_底生動物_現地調査票1_4"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("底生環境区分コード"), S("底生環境区分"), S("水域環境区分コード"), S("水域環境区分"),
+                        S("環境の有無"), S("採集の実施"), S("理由"), S("採集面積"), S("全体面積")},
+                       {e, d, r, e == kBenthicEnvironments ? 121 : 100 + e, benthicEnvironment(e), e == kBenthicEnvironments ? 4040 : 1000 + 10 * (e % 4 + 1),
+                        e % 4 == 1 ? S("早瀬") : S("淵"), e % 3 != 0, e % 4 != 0, e % 4 == 0 ? S("流れが速く採集できなかった") : QString(),
+                        0.25 * (e % 5 + 1), 12.5 * (e % 6 + 1)});
+            writeBenthicStaff(out, code, d, r, 3047);
         }
     }
 }
@@ -533,36 +697,17 @@ double runReference(const QString& dir, const std::vector<Written>& written)
     return now() - t0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The common sheets and the distribution chart of the large project.
+bool runCommonSheets(const bench::LargeProject& lp, int photos, const QString& out, bool copy, const QString& photoFolder,
+                     const QString& mapFolder)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
-    QTemporaryDir tmp;
-    const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
-
-    bench::LargeProject lp;
-    QString error;
-    if (!bench::GenerateLargeProject(tmp.path() + QStringLiteral("/db"), bench::LargeProjectSpec{}, lp, &error)) {
-        std::fprintf(stderr, "large project: %s\n", qPrintable(error));
-        return 1;
-    }
-    const QString data = tmp.path() + QStringLiteral("/data/");
-    const QString photoFolder = data + lp.kanri + QStringLiteral("/Photo/");
-    const QString mapFolder = data + lp.kanri + QStringLiteral("/Tiku/");
-    QDir().mkpath(photoFolder);
-    QDir().mkpath(mapFolder);
-    for (int i = 1; i <= photos; ++i) writePhoto(photoFolder + QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0')), i);
-    for (int i = 1; i <= kMaps; ++i) writePhoto(mapFolder + QStringLiteral("M%1.jpg").arg(i, 3, 10, QLatin1Char('0')), 1000 + i, 1600, 1200);
     {
         DbWorkspace ws;
         auto input = ws.OpenDatabase(lp.folder + QStringLiteral("/Input.mdb"));
         auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
         if (!writeReportRows(*input, *output, lp, photos)) {
             std::fprintf(stderr, "no project header\n");
-            return 1;
+            return false;
         }
         auto names = output->OpenRecordset(QStringLiteral("SELECT 水系名, 河川名 FROM T_調査基本情報 WHERE 業務コード=?"),
                                            kRsReadOnly, {lp.project});
@@ -570,31 +715,17 @@ int main(int argc, char** argv)
         writeSummaryRows(*output, lp.project);
         if (!writeChartRows(*input, *output, lp)) {
             std::fprintf(stderr, "no rows for the distribution chart\n");
-            return 1;
+            return false;
         }
     }
-
-    // The report library as the main program sets it up, its run without a window.
-    const QString prog = tmp.path() + QStringLiteral("/prog");
-    QDir().mkpath(prog);
-    WriteIniValue(prog + QStringLiteral("/TovSys.ini"), QStringLiteral("Path"), QStringLiteral("DataPath"), data);
-    WriteIniValue(prog + QStringLiteral("/TovSys.ini"), QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("0"));
-    WriteIniValue(prog + QStringLiteral("/TovDB.ini"), QStringLiteral("DataBase"), QStringLiteral("Output"),
-                  lp.folder + QStringLiteral("/Output.mdb"));
-    ReportLib.LibraryFolder = tmp.path() + QStringLiteral("/lib");
-    QDir().mkpath(ReportLib.LibraryFolder);
-    QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), ReportLib.LibraryFolder + QStringLiteral("/フォームExl"));
-    ReportLib.PrinterReadyForTest = [] { return true; };
-    MessageService::setHandler([](const MessageBoxCall&) { return vbNo; });  // no question is answered Yes
-    auto report = std::make_unique<c_Tabulon_40>();
-    report->ProgBar(false);
-    if (!report->SetAppFolder(prog + u'/') || !GetKihonData(lp.project)) {
-        std::fprintf(stderr, "report library not ready\n");
-        return 1;
+    if (!GetKihonData(lp.project)) {
+        std::fprintf(stderr, "no project header\n");
+        return false;
     }
     std::printf("rows written\n");
     std::fflush(stdout);
     const double t0 = now();
+
     CreateExcelMain(kChohyoCreate, 0, {1, 2, 3}, nullptr);
     CreateExcelMain(kChohyoCreate, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, nullptr);
     CreateExcelMain(kChohyoCreate, 2, {1, 4, 5, 6}, nullptr);
@@ -615,13 +746,13 @@ int main(int argc, char** argv)
         shapes += drawn;
         std::printf("  %-40s %7ld cells %4lld pictures %6ld shapes\n", qPrintable(f), written.back().cells,
                     static_cast<long long>(written.back().pictures.size()), drawn);
-        if (argc > 2) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+        if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
     for (const Written& w : written)
         if (w.file.endsWith(QStringLiteral("流程分布図.xlsx"))) chart = &w;
     if (!chart || chart->drawn == 0) {
         std::fprintf(stderr, "the distribution chart was not written\n");
-        return 1;
+        return false;
     }
     double reference = 1e9, chartReference = 1e9;
     for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
@@ -632,7 +763,94 @@ int main(int argc, char** argv)
                 static_cast<long long>(chart->texts.size()), chart->drawn, chartRun, chartReference, chartRun / chartReference);
     std::fflush(stdout);
 
-    // The ten plankton sheets of the dam edition over the plankton project.
+    return true;
+}
+
+// The reports made one a call, so that each report's time shows beside the
+// whole; the whole run's time.
+double runReports(const std::vector<std::pair<int16_t, int32_t>>& reports)
+{
+    double run = 0;
+    for (const auto& [yosiki, id] : reports) {
+        const double t0 = now();
+        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
+        const double t = now() - t0;
+        run += t;
+        std::printf("  様式 %d, report %d: %.3f s\n", int(yosiki), int(id), t);
+        std::fflush(stdout);
+    }
+    return run;
+}
+
+// The workbooks of the project's output folder, counted (and copied to the
+// output folder when asked); false unless there are as many as expected.
+bool collectWritten(const QString& out, bool copy, const QString& photoFolder, const QString& mapFolder, size_t expected,
+                    const char* what, std::vector<Written>& written)
+{
+    QDir().mkpath(out);
+    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
+        written.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
+        std::printf("  %-40s %7ld cells\n", qPrintable(f), written.back().cells);
+        if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+    }
+    if (written.size() != expected) {
+        std::fprintf(stderr, "%zu %s workbooks written instead of %zu\n", written.size(), what, expected);
+        return false;
+    }
+    return true;
+}
+
+// The run against libxlsxwriter writing as many styled cells (best of three).
+void compareWithReference(const char* what, const std::vector<Written>& written, double run, const QString& out)
+{
+    long cells = 0;
+    for (const Written& w : written) cells += w.cells;
+    double reference = 1e9;
+    for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
+    std::printf("%s: %zu workbooks, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n", what,
+                written.size(), cells, run, reference, run / reference);
+    std::fflush(stdout);
+}
+
+// The benthic sheets of both editions over the benthic projects.
+bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                      const QString& mapFolder)
+{
+    const int32_t riverCode = lp.project + 2, damCode = lp.project + 3;
+    const QString riverKanri = lp.kanri + QStringLiteral("B"), damKanri = lp.kanri + QStringLiteral("BD");
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeBenthicRiverRows(*output, riverCode, riverKanri);
+        writeBenthicDamRows(*output, damCode, damKanri);
+        ws.CommitTrans();
+    }
+    std::vector<Written> written;
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) {
+        std::fprintf(stderr, "no benthic river project header\n");
+        return false;
+    }
+    double run = runReports({{1, 10}});
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "benthic river", written)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) {
+        std::fprintf(stderr, "no benthic dam project header\n");
+        return false;
+    }
+    run += runReports({{1, 10}, {1, 205}, {1, 206}});
+    std::vector<Written> dam;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 3, "benthic dam", dam)) return false;
+    written.insert(written.end(), dam.begin(), dam.end());
+    compareWithReference("benthic sheets", written, run, out);
+    return true;
+}
+
+// The ten plankton sheets of the dam edition over the plankton project.
+bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                       const QString& mapFolder)
+{
     const int32_t planktonCode = lp.project + 1;
     const QString planktonKanri = lp.kanri + QStringLiteral("P");
     {
@@ -645,37 +863,69 @@ int main(int argc, char** argv)
     ReportLib.AppConfig.Systemflag = 1;
     if (!GetKihonDataDam(planktonCode)) {
         std::fprintf(stderr, "no plankton project header\n");
-        return 1;
+        return false;
     }
-    // One report a call, so that each report's time shows beside the whole.
     const std::vector<std::pair<int16_t, int32_t>> planktonReports = {{1, 702}, {1, 703}, {2, 701}, {2, 702}, {2, 703},
                                                                       {2, 704}, {2, 705}, {2, 706}, {2, 707}, {2, 708}};
-    double planktonRun = 0;
-    for (const auto& [yosiki, id] : planktonReports) {
-        const double p0 = now();
-        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
-        const double t = now() - p0;
-        planktonRun += t;
-        std::printf("  様式 %d, report %d: %.3f s\n", int(yosiki), int(id), t);
-        std::fflush(stdout);
-    }
+    const double planktonRun = runReports(planktonReports);
     std::vector<Written> planktonWritten;
-    long planktonCells = 0;
-    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
-        planktonWritten.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
-        planktonCells += planktonWritten.back().cells;
-        std::printf("  %-40s %7ld cells\n", qPrintable(f), planktonWritten.back().cells);
-        if (argc > 2) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
-    }
-    if (planktonWritten.size() != 10) {
-        std::fprintf(stderr, "%zu plankton workbooks written instead of 10\n", planktonWritten.size());
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 10, "plankton", planktonWritten)) return false;
+    compareWithReference("plankton sheets", planktonWritten, planktonRun, out);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
+    QTemporaryDir tmp;
+    // FENDLE_BENCH_PARTS: the parts to run (common, plankton, benthic), all when unset.
+    const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
+                                  ? QStringList{QStringLiteral("common"), QStringLiteral("plankton"), QStringLiteral("benthic")}
+                                  : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
+    const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
+
+    bench::LargeProject lp;
+    QString error;
+    if (!bench::GenerateLargeProject(tmp.path() + QStringLiteral("/db"), bench::LargeProjectSpec{}, lp, &error)) {
+        std::fprintf(stderr, "large project: %s\n", qPrintable(error));
         return 1;
     }
-    double planktonReference = 1e9;
-    for (int i = 0; i < 3; ++i) planktonReference = std::min(planktonReference, runReference(out, planktonWritten));
-    std::printf("plankton sheets: %zu workbooks, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
-                planktonWritten.size(), planktonCells, planktonRun, planktonReference, planktonRun / planktonReference);
-    std::fflush(stdout);
+    const QString data = tmp.path() + QStringLiteral("/data/");
+    const QString photoFolder = data + lp.kanri + QStringLiteral("/Photo/");
+    const QString mapFolder = data + lp.kanri + QStringLiteral("/Tiku/");
+    QDir().mkpath(photoFolder);
+    QDir().mkpath(mapFolder);
+    for (int i = 1; i <= photos; ++i) writePhoto(photoFolder + QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0')), i);
+    for (int i = 1; i <= kMaps; ++i) writePhoto(mapFolder + QStringLiteral("M%1.jpg").arg(i, 3, 10, QLatin1Char('0')), 1000 + i, 1600, 1200);
+    // The report library as the main program sets it up, its run without a window.
+    const QString prog = tmp.path() + QStringLiteral("/prog");
+    QDir().mkpath(prog);
+    WriteIniValue(prog + QStringLiteral("/TovSys.ini"), QStringLiteral("Path"), QStringLiteral("DataPath"), data);
+    WriteIniValue(prog + QStringLiteral("/TovSys.ini"), QStringLiteral("System"), QStringLiteral("Systemflag"), QStringLiteral("0"));
+    WriteIniValue(prog + QStringLiteral("/TovDB.ini"), QStringLiteral("DataBase"), QStringLiteral("Output"),
+                  lp.folder + QStringLiteral("/Output.mdb"));
+    ReportLib.LibraryFolder = tmp.path() + QStringLiteral("/lib");
+    QDir().mkpath(ReportLib.LibraryFolder);
+    QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), ReportLib.LibraryFolder + QStringLiteral("/フォームExl"));
+    ReportLib.PrinterReadyForTest = [] { return true; };
+    // No question is answered Yes; errors and warnings are shown on stderr.
+    MessageService::setHandler([](const MessageBoxCall& c) {
+        if (c.icon() == vbCritical || c.icon() == vbExclamation) std::fprintf(stderr, "message: %s\n", qPrintable(c.text));
+        return vbNo;
+    });
+    auto report = std::make_unique<c_Tabulon_40>();
+    report->ProgBar(false);
+    if (!report->SetAppFolder(prog + u'/')) {
+        std::fprintf(stderr, "report library not ready\n");
+        return 1;
+    }
+    if (parts.contains(QStringLiteral("common")) && !runCommonSheets(lp, photos, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

@@ -145,6 +145,83 @@ Cell& Worksheet::cellAt(int r, int c)
 }
 
 namespace {
+// The merge index. A row's list holds its areas as quadruples (first column,
+// last column, rows above the row, rows below it), which stay true when rows
+// elsewhere come or go; areas too tall to list row by row are kept as
+// (r1, c1, r2, c2) quadruples in a list of their own.
+using MergeRows = std::vector<std::vector<uint32_t>>;
+
+void indexArea(MergeRows& rows, std::vector<uint32_t>& tall, const CellRect& m, int tallRows)
+{
+    if (m.r1 < 1 || m.r2 < m.r1 || m.r2 - m.r1 + 1 > tallRows) {
+        tall.insert(tall.end(), {uint32_t(m.r1), uint32_t(m.c1), uint32_t(m.r2), uint32_t(m.c2)});
+        return;
+    }
+    if (int(rows.size()) < m.r2) rows.resize(size_t(m.r2));
+    for (int r = m.r1; r <= m.r2; ++r)
+        rows[size_t(r - 1)].insert(rows[size_t(r - 1)].end(),
+                                   {uint32_t(m.c1), uint32_t(m.c2), uint32_t(r - m.r1), uint32_t(m.r2 - r)});
+}
+
+void unindexArea(MergeRows& rows, std::vector<uint32_t>& tall, const CellRect& m)
+{
+    for (size_t k = 0; k + 3 < tall.size(); k += 4)
+        if (tall[k] == uint32_t(m.r1) && tall[k + 1] == uint32_t(m.c1) && tall[k + 2] == uint32_t(m.r2) &&
+            tall[k + 3] == uint32_t(m.c2)) {
+            tall.erase(tall.begin() + long(k), tall.begin() + long(k + 4));
+            return;
+        }
+    for (int r = std::max(1, m.r1); r <= std::min(m.r2, int(rows.size())); ++r) {
+        auto& list = rows[size_t(r - 1)];
+        for (size_t k = 0; k + 3 < list.size(); k += 4)
+            if (list[k] == uint32_t(m.c1) && list[k + 1] == uint32_t(m.c2) && list[k + 2] == uint32_t(r - m.r1) &&
+                list[k + 3] == uint32_t(m.r2 - r)) {
+                list.erase(list.begin() + long(k), list.begin() + long(k + 4));
+                break;
+            }
+    }
+}
+
+CellRect tallArea(const std::vector<uint32_t>& tall, size_t k)
+{
+    return {int(tall[k]), int(tall[k + 1]), int(tall[k + 2]), int(tall[k + 3])};
+}
+
+// The listed areas that meet rows r1..r2, each once (taken on the first row
+// of the span where it is met).
+std::vector<CellRect> listedAreas(const MergeRows& rows, int r1, int r2)
+{
+    std::vector<CellRect> found;
+    for (int r = std::max(1, r1); r <= std::min(r2, int(rows.size())); ++r) {
+        const auto& list = rows[size_t(r - 1)];
+        for (size_t k = 0; k + 3 < list.size(); k += 4) {
+            const CellRect m{r - int(list[k + 2]), int(list[k]), r + int(list[k + 3]), int(list[k + 1])};
+            if (r == std::max(r1, m.r1)) found.push_back(m);
+        }
+    }
+    return found;
+}
+
+// An area after the rows (first = &CellRect::r1, last = &CellRect::r2) or
+// columns d1..d2 were deleted; false when nothing of it is left (it lay in
+// them, or a single cell is left).
+bool afterLinesDeleted(CellRect& m, int CellRect::*first, int CellRect::*last, int d1, int d2)
+{
+    const int n = d2 - d1 + 1;
+    if (m.*first >= d1 && m.*last <= d2) return false;
+    if (m.*first > d2) {
+        m.*first -= n;
+        m.*last -= n;
+    } else if (m.*last >= d1) {  // overlaps the deleted lines
+        m.*first = std::min(m.*first, d1);
+        m.*last = m.*last > d2 ? m.*last - n : d1 - 1;
+    }
+    return m.*last >= m.*first && !m.isSingle();
+}
+bool afterRowsDeleted(CellRect& m, int r1, int r2) { return afterLinesDeleted(m, &CellRect::r1, &CellRect::r2, r1, r2); }
+}  // namespace
+
+namespace {
 QString numberText(double v)
 {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
@@ -224,9 +301,16 @@ void Worksheet::clear(const CellRect& rc)
         for (int c = rc.c1; c <= cEnd; ++c) row.cells[size_t(c - 1)].style = 0;
         if (rc.c1 == 1 && rc.c2 == kMaxCols) row.style = -1;
     }
+    std::vector<CellRect> gone;
+    const std::vector<uint32_t> near = mergesNearRows(rc.r1, rc.r2);
+    for (size_t k = 0; k + 3 < near.size(); k += 4)
+        if (rc.containsRect(tallArea(near, k))) gone.push_back(tallArea(near, k));
+    if (gone.empty()) return;
     merges_.erase(std::remove_if(merges_.begin(), merges_.end(),
                                  [&](const CellRect& m) { return rc.containsRect(m); }),
                   merges_.end());
+    if (mergeIndexValid_)
+        for (const CellRect& m : gone) unindexArea(mergeRows_, tallMerges_, m);
 }
 
 uint32_t Worksheet::styleAt(int r, int c) const
@@ -453,6 +537,38 @@ void Worksheet::setBorderLineStyle(const CellRect& rc, int edge, int vbLineStyle
 
 // ---------------------------------------------------------------- merges
 
+void Worksheet::buildMergeIndex() const
+{
+    mergeRows_.clear();
+    tallMerges_.clear();
+    for (const CellRect& m : merges_) indexArea(mergeRows_, tallMerges_, m, kTallMerge);
+    mergeIndexValid_ = true;
+}
+
+void Worksheet::noteMergeAppended()
+{
+    if (mergeIndexValid_ && !merges_.empty()) indexArea(mergeRows_, tallMerges_, merges_.back(), kTallMerge);
+}
+
+std::vector<uint32_t> Worksheet::mergesNearRows(int r1, int r2) const
+{
+    std::vector<uint32_t> found;
+    const auto add = [&found](const CellRect& m) {
+        found.insert(found.end(), {uint32_t(m.r1), uint32_t(m.c1), uint32_t(m.r2), uint32_t(m.c2)});
+    };
+    if (r2 < r1) return found;
+    // A range of many rows: every area.
+    if (int64_t(r2) - r1 + 1 > int64_t(kTallMerge)) {
+        for (const CellRect& m : merges_) add(m);
+        return found;
+    }
+    if (!mergeIndexValid_) buildMergeIndex();
+    for (const CellRect& m : listedAreas(mergeRows_, r1, r2)) add(m);
+    for (size_t k = 0; k + 3 < tallMerges_.size(); k += 4)
+        if (int(tallMerges_[k]) <= r2 && int(tallMerges_[k + 2]) >= r1) add(tallArea(tallMerges_, k));
+    return found;
+}
+
 void Worksheet::merge(const CellRect& rc)
 {
     // Areas met by the new one are absorbed into it.
@@ -460,41 +576,52 @@ void Worksheet::merge(const CellRect& rc)
     bool grown = true;
     while (grown) {
         grown = false;
-        for (const auto& m : merges_)
+        const std::vector<uint32_t> near = mergesNearRows(area.r1, area.r2);
+        for (size_t k = 0; k + 3 < near.size(); k += 4) {
+            const CellRect m = tallArea(near, k);
             if (m.intersects(area) && !area.containsRect(m)) {
                 area = {std::min(area.r1, m.r1), std::min(area.c1, m.c1), std::max(area.r2, m.r2), std::max(area.c2, m.c2)};
                 grown = true;
             }
+        }
     }
-    merges_.erase(std::remove_if(merges_.begin(), merges_.end(), [&](const CellRect& m) { return area.intersects(m); }),
-                  merges_.end());
+    unmerge(area);
     if (area.isSingle()) return;
     // Only the top-left value is kept.
     for (int r = area.r1; r <= area.r2; ++r)
         for (int c = area.c1; c <= area.c2; ++c)
             if (!(r == area.r1 && c == area.c1)) clearContents({r, c, r, c});
     merges_.push_back(area);
+    noteMergeAppended();
 }
 
 void Worksheet::unmerge(const CellRect& rc)
 {
+    std::vector<CellRect> gone;
+    const std::vector<uint32_t> near = mergesNearRows(rc.r1, rc.r2);
+    for (size_t k = 0; k + 3 < near.size(); k += 4)
+        if (rc.intersects(tallArea(near, k))) gone.push_back(tallArea(near, k));
+    if (gone.empty()) return;
     merges_.erase(std::remove_if(merges_.begin(), merges_.end(), [&](const CellRect& m) { return rc.intersects(m); }),
                   merges_.end());
+    if (mergeIndexValid_)
+        for (const CellRect& m : gone) unindexArea(mergeRows_, tallMerges_, m);
 }
 
 CellRect Worksheet::mergeArea(int r, int c) const
 {
-    for (const auto& m : merges_)
-        if (m.contains(r, c)) return m;
+    if (!mergeIndexValid_) buildMergeIndex();
+    if (r >= 1 && r <= int(mergeRows_.size())) {
+        const auto& list = mergeRows_[size_t(r - 1)];
+        for (size_t k = 0; k + 3 < list.size(); k += 4)
+            if (c >= int(list[k]) && c <= int(list[k + 1])) return {r - int(list[k + 2]), int(list[k]), r + int(list[k + 3]), int(list[k + 1])};
+    }
+    for (size_t k = 0; k + 3 < tallMerges_.size(); k += 4)
+        if (tallArea(tallMerges_, k).contains(r, c)) return tallArea(tallMerges_, k);
     return {r, c, r, c};
 }
 
-bool Worksheet::isMerged(int r, int c) const
-{
-    for (const auto& m : merges_)
-        if (m.contains(r, c)) return true;
-    return false;
-}
+bool Worksheet::isMerged(int r, int c) const { return !mergeArea(r, c).isSingle(); }
 
 // ---------------------------------------------------------------- rows and columns
 
@@ -653,9 +780,32 @@ void Worksheet::insertRows(int r, int count)
             m.r2 += count;
         }
     }
-    std::set<int> nb;
-    for (int b : rowBreaks_) nb.insert(b >= r ? b + count : b);
-    rowBreaks_ = nb;
+    // The index moves its rows down; an area reaching over the new rows lists them too.
+    if (mergeIndexValid_) {
+        for (size_t k = 0; k + 3 < tallMerges_.size(); k += 4) {
+            if (int(tallMerges_[k]) >= r) {
+                tallMerges_[k] += uint32_t(count);
+                tallMerges_[k + 2] += uint32_t(count);
+            } else if (int(tallMerges_[k + 2]) >= r) {
+                tallMerges_[k + 2] += uint32_t(count);
+            }
+        }
+        if (r <= int(mergeRows_.size())) {
+            std::vector<CellRect> over;
+            for (const CellRect& m : listedAreas(mergeRows_, r - 1, r - 1))
+                if (m.r2 >= r) over.push_back(m);
+            for (const CellRect& m : over) unindexArea(mergeRows_, tallMerges_, m);
+            mergeRows_.insert(mergeRows_.begin() + (r - 1), size_t(count), std::vector<uint32_t>());
+            for (CellRect m : over) {
+                m.r2 += count;
+                indexArea(mergeRows_, tallMerges_, m, kTallMerge);
+            }
+        }
+    }
+    // Breaks at or below the new rows move down (only they are touched).
+    const std::vector<int> moved(rowBreaks_.lower_bound(r), rowBreaks_.end());
+    rowBreaks_.erase(rowBreaks_.lower_bound(r), rowBreaks_.end());
+    for (int b : moved) rowBreaks_.insert(rowBreaks_.end(), b + count);
     shiftAnchorsRows(r, count);
     ShiftDefinedNames(*this, true, r, count);
 }
@@ -666,25 +816,29 @@ void Worksheet::deleteRows(int r1, int r2)
     const int n = r2 - r1 + 1;
     if (r1 <= int(rows_.size()))
         rows_.erase(rows_.begin() + (r1 - 1), rows_.begin() + std::min(r2, int(rows_.size())));
-    std::vector<CellRect> keep;
-    for (auto m : merges_) {
-        if (m.r1 >= r1 && m.r2 <= r2) continue;
-        if (m.r1 > r2) {
-            m.r1 -= n;
-            m.r2 -= n;
-        } else if (m.r2 >= r1) {  // overlaps the deleted rows
-            m.r1 = std::min(m.r1, r1);
-            m.r2 = m.r2 > r2 ? m.r2 - n : r1 - 1;
+    size_t kept = 0;
+    for (CellRect m : merges_)
+        if (afterRowsDeleted(m, r1, r2)) merges_[kept++] = m;
+    merges_.resize(kept);
+    if (mergeIndexValid_) {
+        std::vector<uint32_t> tall;
+        for (size_t k = 0; k + 3 < tallMerges_.size(); k += 4) {
+            CellRect m = tallArea(tallMerges_, k);
+            if (afterRowsDeleted(m, r1, r2)) tall.insert(tall.end(), {uint32_t(m.r1), uint32_t(m.c1), uint32_t(m.r2), uint32_t(m.c2)});
         }
-        if (m.r2 >= m.r1 && !m.isSingle()) keep.push_back(m);
+        tallMerges_ = std::move(tall);
+        if (r1 <= int(mergeRows_.size())) {
+            std::vector<CellRect> met = listedAreas(mergeRows_, r1, r2);
+            for (const CellRect& m : met) unindexArea(mergeRows_, tallMerges_, m);
+            mergeRows_.erase(mergeRows_.begin() + (r1 - 1), mergeRows_.begin() + std::min(r2, int(mergeRows_.size())));
+            for (CellRect m : met)
+                if (afterRowsDeleted(m, r1, r2)) indexArea(mergeRows_, tallMerges_, m, kTallMerge);
+        }
     }
-    merges_ = keep;
-    std::set<int> nb;
-    for (int b : rowBreaks_) {
-        if (b >= r1 && b <= r2) continue;
-        nb.insert(b > r2 ? b - n : b);
-    }
-    rowBreaks_ = nb;
+    // Breaks in the rows go, those below move up (only they are touched).
+    const std::vector<int> moved(rowBreaks_.upper_bound(r2), rowBreaks_.end());
+    rowBreaks_.erase(rowBreaks_.lower_bound(r1), rowBreaks_.end());
+    for (int b : moved) rowBreaks_.insert(rowBreaks_.end(), b - n);
     shiftAnchorsRows(r1, -n);
     ShiftDefinedNames(*this, true, r1, -n);
 }
@@ -711,6 +865,7 @@ void Worksheet::insertColumns(int c, int count)
             m.c2 += count;
         }
     }
+    forgetMergeIndex();
     std::set<int> nb;
     for (int b : colBreaks_) nb.insert(b >= c ? b + count : b);
     colBreaks_ = nb;
@@ -727,18 +882,10 @@ void Worksheet::deleteColumns(int c1, int c2)
             row.cells.erase(row.cells.begin() + (c1 - 1), row.cells.begin() + std::min(c2, int(row.cells.size())));
     if (c1 <= int(cols_.size())) cols_.erase(cols_.begin() + (c1 - 1), cols_.begin() + std::min(c2, int(cols_.size())));
     std::vector<CellRect> keep;
-    for (auto m : merges_) {
-        if (m.c1 >= c1 && m.c2 <= c2) continue;
-        if (m.c1 > c2) {
-            m.c1 -= n;
-            m.c2 -= n;
-        } else if (m.c2 >= c1) {  // overlaps the deleted columns
-            m.c1 = std::min(m.c1, c1);
-            m.c2 = m.c2 > c2 ? m.c2 - n : c1 - 1;
-        }
-        if (m.c2 >= m.c1 && !m.isSingle()) keep.push_back(m);
-    }
+    for (auto m : merges_)
+        if (afterLinesDeleted(m, &CellRect::c1, &CellRect::c2, c1, c2)) keep.push_back(m);
     merges_ = keep;
+    forgetMergeIndex();
     std::set<int> nb;
     for (int b : colBreaks_) {
         if (b >= c1 && b <= c2) continue;
@@ -781,16 +928,22 @@ void Worksheet::copyRows(int r1, int r2, Worksheet& target, int dest)
     std::vector<RowInfo> src;
     src.reserve(size_t(n));
     for (int r = r1; r <= r2; ++r) src.push_back(r <= int(rows_.size()) ? rows_[size_t(r - 1)] : RowInfo());
+    // The areas inside the rows, in the list's order; the index tells how many
+    // there are, so the walk ends at the last (a template page at the top of a
+    // long sheet is found among the first areas).
     std::vector<CellRect> srcMerges;
-    for (const auto& m : merges_)
-        if (m.r1 >= r1 && m.r2 <= r2) srcMerges.push_back(m);
+    size_t inside = 0;
+    const std::vector<uint32_t> near = mergesNearRows(r1, r2);
+    for (size_t k = 0; k + 3 < near.size(); k += 4)
+        if (int(near[k]) >= r1 && int(near[k + 2]) <= r2) ++inside;
+    for (auto m = merges_.begin(); m != merges_.end() && srcMerges.size() < inside; ++m)
+        if (m->r1 >= r1 && m->r2 <= r2) srcMerges.push_back(*m);
     std::vector<int> srcBreaks;
-    for (int b : rowBreaks_)
-        if (b >= r1 && b <= r2) srcBreaks.push_back(b);
+    for (auto b = rowBreaks_.lower_bound(r1); b != rowBreaks_.end() && *b <= r2; ++b) srcBreaks.push_back(*b);
 
     const CellRect destRc{dest, 1, dest + n - 1, kMaxCols};
     auto& tm = target.merges_;
-    tm.erase(std::remove_if(tm.begin(), tm.end(), [&](const CellRect& m) { return destRc.intersects(m); }), tm.end());
+    target.unmerge(destRc);
     for (int i = 0; i < n; ++i) {
         RowInfo row = src[size_t(i)];
         if (&target != this) {
@@ -804,8 +957,9 @@ void Worksheet::copyRows(int r1, int r2, Worksheet& target, int dest)
         m.r1 += d;
         m.r2 += d;
         tm.push_back(m);
+        target.noteMergeAppended();
     }
-    for (int b = dest; b < dest + n; ++b) target.rowBreaks_.erase(b);
+    target.rowBreaks_.erase(target.rowBreaks_.lower_bound(dest), target.rowBreaks_.lower_bound(dest + n));
     for (int b : srcBreaks) target.rowBreaks_.insert(b + d);
     copyShapesIn({r1, 1, r2, kMaxCols}, target, d, 0);
 }
@@ -835,6 +989,7 @@ void Worksheet::copyColumns(int c1, int c2, int dest)
         m.c2 += d;
         merges_.push_back(m);
     }
+    forgetMergeIndex();
     std::vector<int> srcBreaks;
     for (int b : colBreaks_)
         if (b >= c1 && b <= c2) srcBreaks.push_back(b);
@@ -895,6 +1050,7 @@ void Worksheet::copyRange(const CellRect& whole, Worksheet& target, int row, int
         m.c2 += col - rc.c1;
         tm.push_back(m);
     }
+    target.forgetMergeIndex();
     copyShapesIn(rc, target, row - rc.r1, col - rc.c1);
 }
 

@@ -238,7 +238,11 @@ public:
     const std::vector<RowInfo>& rowsRef() const { return rows_; }
     std::vector<ColInfo>& colsRef() { return cols_; }
     const std::vector<ColInfo>& colsRef() const { return cols_; }
-    std::vector<CellRect>& mergesRef() { return merges_; }
+    std::vector<CellRect>& mergesRef()
+    {
+        forgetMergeIndex();
+        return merges_;
+    }
     std::set<int>& rowBreaksRef() { return rowBreaks_; }
     std::set<int>& colBreaksRef() { return colBreaks_; }
     void setNameRaw(const QString& n) { name_ = n; }
@@ -256,6 +260,20 @@ private:
     void assignIds(Shape* s);
     QString uniqueShapeName(const QString& base);
     Shape* addTopLevel(std::unique_ptr<Shape> s, double left, double top);
+    // The merged areas row by row: for each row, the areas over it, each
+    // told relative to the row (so rows coming or going elsewhere leave the
+    // entries as they are; areas taller than kTallMerge rows in a list of
+    // their own), so that finding the area of a cell, merging and unmerging
+    // do not walk every area of a sheet of thousands of pages. Built when
+    // first asked for and kept up to date by the changes of rows and areas;
+    // the rarer changes (columns, ranges, the list handed out) drop it.
+    static constexpr int kTallMerge = 1024;
+    void forgetMergeIndex() const { mergeIndexValid_ = false; }
+    void buildMergeIndex() const;
+    void noteMergeAppended();
+    // The areas that may meet rows r1..r2 as (r1, c1, r2, c2) quadruples:
+    // every area that does is among them.
+    std::vector<uint32_t> mergesNearRows(int r1, int r2) const;
     // Drops the name index; done whenever shapes leave the sheet or change
     // their order (the index holds pointers to them).
     void forgetShapeNames()
@@ -269,6 +287,9 @@ private:
     std::vector<RowInfo> rows_;
     std::vector<ColInfo> cols_;
     std::vector<CellRect> merges_;
+    mutable std::vector<std::vector<uint32_t>> mergeRows_;
+    mutable std::vector<uint32_t> tallMerges_;
+    mutable bool mergeIndexValid_ = false;
     std::set<int> rowBreaks_, colBreaks_;
     std::vector<std::unique_ptr<Shape>> shapes_;
     QHash<QString, Shape*> shapeNames_;  // case-folded name -> first shape of that name

@@ -212,9 +212,28 @@ long writeTaxa(const IdentificationLayout& l, FieldSheetPages& pages, long first
     return last;
 }
 
+// The persons of the round last read: the samples of a round share them, so
+// they are read once a round.
+struct RoundStaff {
+    int32_t district = 0, round = 0;
+    bool read = false;
+    std::vector<std::vector<StaffMember>> staff;
+
+    const std::vector<std::vector<StaffMember>>& of(const IdentificationLayout& l, const SampleKeys& k)
+    {
+        if (!read || district != k.district || round != k.round) {
+            staff = ReadStaffRows({{QStringLiteral("調査地区"), k.district}, {QStringLiteral("調査回"), k.round}}, l.roles);
+            district = k.district;
+            round = k.round;
+            read = true;
+        }
+        return staff;
+    }
+};
+
 // One sample on the page made for it: gives the page back when the sample
 // has no collection place.
-void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, const SampleKeys& k)
+void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, const SampleKeys& k, RoundStaff& roundStaff)
 {
     xlsx::Worksheet* ws = pages.sheet();
     const long first = pages.pageCount();
@@ -241,8 +260,7 @@ void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, con
     // The places before the lists, so that every continuation page repeats them.
     SetCellText(ws, placeRow, 7, placeText);
 
-    WriteStaffRows(pages, first, l.staff,
-                   ReadStaffRows({{QStringLiteral("調査地区"), k.district}, {QStringLiteral("調査回"), k.round}}, l.roles));
+    WriteStaffRows(pages, first, l.staff, roundStaff.of(l, k));
     writeTaxa(l, pages, first, k);
     // The wet weight stands on the sample's last page, whichever list made it.
     SetCellText(ws, pages.row(pages.pageCount(), l.totalsRow), kTotalsColumns[5], vb::NumberText(wetWeight));
@@ -268,6 +286,7 @@ bool makeIdentificationRecord(const IdentificationLayout& l, const QString& shee
         FieldSheetPages pages(ws, l.page);
         pages.begin();
         long done = 0;
+        RoundStaff roundStaff;
         while (!rs->Eof()) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) {
@@ -278,7 +297,7 @@ bool makeIdentificationRecord(const IdentificationLayout& l, const QString& shee
                                whole(*rs, QStringLiteral("コドラート番号")), whole(*rs, QStringLiteral("底生調査区分コード")),
                                whole(*rs, QStringLiteral("水域環境区分コード_集計用"))};
             writeSample(l, ws, pages.row(pages.pageCount(), kSampleRow), *rs, k);
-            writeSampleBlock(l, pages, k);
+            writeSampleBlock(l, pages, k, roundStaff);
             SetProgBarValue(int32_t(++done));
             rs->MoveNext();
             if (!rs->Eof()) pages.addPage();
