@@ -24,6 +24,13 @@
 // rows as the aggregation fills them, or made up for the lists (the
 // aggregation of the output tables is not part of this measure).
 //
+// Then the ten fish sheets of the dam edition (both field survey sheets, the
+// stocking list, the fishery summary map with 20 pictures, the survey
+// execution list and matrix, the per-district list, the lists by district
+// and season and the list by reservoir section) over a dam fish project of
+// the same size; each report's time, its reference's and their ratio, then
+// the whole.
+//
 // Then the ten plankton sheets of the dam edition (identification records,
 // dominant-species, confirmation-status and multi-year lists, species
 // inventories, each for phytoplankton and zooplankton) over a plankton
@@ -40,8 +47,8 @@
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
-// FENDLE_BENCH_PARTS=common,plankton,benthic (a comma list) runs only the
-// parts named.
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic (a comma list) runs
+// only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -65,6 +72,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -473,6 +481,252 @@ void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
     }
 }
 
+// ---- the fish sheets of the dam edition
+
+// The dam fish project: the large project's size in the dam edition (50
+// river-type districts and 50 lake districts, 4 rounds each, 300 species)
+// with the report tables of its field survey sheets (one spot a round with
+// two methods of 18 and 8 catches and three persons; each lake occasion with
+// a 12-point temperature profile, two methods of 25 and 10 catches and four
+// persons), 600 stocking rows (every tenth with a long remark), 20 pictures
+// of the fishery summary map, the survey execution list and its matrix of
+// 8 environment classes and 12 methods, the lists by district and season
+// (about 1,000 columns each) and the confirmation list over 50 reservoir
+// sections. Written as the aggregation fills them.
+constexpr int kDamFishDistricts = 50;  // of each kind
+constexpr int kDamFishRounds = 4;
+constexpr int kDamFishSpecies = 300;
+constexpr int kDamFishStocking = 600;
+constexpr int kDamFishPictures = 20;
+constexpr int kDamFishSections = 50;
+constexpr int kDamFishClasses = 5;  // environment classes of a district and season (整理 9)
+constexpr int kDamFishSpots = 2;    // spots × methods of a district and season (整理 10)
+
+const char* const kDamFishSeasons[] = {"春季", "夏季", "秋季", "冬季"};
+
+// The project's 300 species names (the large project's catalog names).
+QStringList damFishSpecies(Database& input)
+{
+    QStringList names;
+    auto rs = input.OpenRecordset(QStringLiteral("SELECT DISTINCT 種名, 種コード FROM T_魚類調査結果 ORDER BY 種コード"), kRsReadOnly);
+    for (; !rs->Eof() && names.size() < kDamFishSpecies; rs->MoveNext()) names << rs->Fields(0).StrOr();
+    while (names.size() < kDamFishSpecies) names << S("魚種%1").arg(names.size() + 1);
+    return names;
+}
+
+void writeDamFieldSheetRows(Database& out, int32_t code, const QStringList& species)
+{
+    // 現地調査票1-1: the river-type districts, a spot a round.
+    int32_t methodId = 0, catchOrder = 0;
+    for (int d = 1; d <= kDamFishDistricts; ++d) {
+        insert(out, code, S("T_魚類_現地調査票1"),
+               {S("ダム湖環境エリア区分"), S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("総合調査地区"),
+                S("河床勾配"), S("セグメント区分"), S("セグメント区分コード"), S("河川形態"), S("河川形態コード")},
+               {S("流入部"), d, d, S("St.%1").arg(d), S("流入河川%1").arg(d), 0.5 * d, 0.5 * d + 0.3, false, S("1/150"), S("セグメント1"), 2,
+                S("Aa-Bb型"), 3});
+        for (int r = 1; r <= kDamFishRounds; ++r) {
+            insert(out, code, S("T_魚類_現地調査票3"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査時刻1"), S("調査時刻2"),
+                    S("天候"), S("天候コード"), S("特記事項"), S("水域環境区分"), S("水域環境区分コード"), S("流速1"), S("河床材料"), S("水深"),
+                    S("水温"), S("気温"), S("風の状況"), S("風の状況コード")},
+                   {(d - 1) * kDamFishRounds + r, d, r, 1, S(kDamFishSeasons[r - 1]), r, S("2026/0%1/1%2").arg(r + 4).arg(d % 10),
+                    S("09:00:00"), S("15:30:00"), S("晴れ"), 1,
+                    d % 5 == 0 ? S("増水後で濁りがあった。\n投網は岸寄りで実施した。") : S("特になし"), S("瀬"), 1, 45.0, S("粗礫"), 30.0,
+                    12.5, 18.0, S("弱い"), 2});
+            for (int u = 1; u <= 3; ++u)
+                insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("箇所番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+                       {d, r, 1, u, S("担当者%1").arg(u), S("株式会社ダム湖環境"), u});
+            for (int m = 1; m <= 2; ++m) {
+                ++methodId;
+                insert(out, code, S("T_魚類_現地調査票4"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("方法ID"), S("魚類調査方法コード"), S("調査方法"), S("捕獲方法"),
+                        S("規格1"), S("規格_数1"), S("規格2"), S("規格_数2"), S("努力量1"), S("努力量_数1"), S("方法_備考")},
+                       {methodId, d, r, 1, methodId, m, m == 1 ? S("投網") : S("タモ網"), S("手投げ"), S("径"), S("4m"), S("目合い"),
+                        S("12mm"), S("回"), S("10"), S("水際部を中心に")});
+                const int catches = m == 1 ? 18 : 8;
+                for (int k = 0; k < catches; ++k)
+                    insert(out, code, S("T_魚類_現地調査票5"),
+                           {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("方法ID"), S("魚類調査方法コード"), S("種名"), S("重要種"),
+                            S("特定外来生物"), S("写真"), S("標本"), S("個体数"), S("最大長"), S("最小長"), S("備考")},
+                           {++catchOrder, d, r, 1, methodId, m, species[(d * 7 + r * 11 + m * 29 + k) % kDamFishSpecies], k % 9 == 0,
+                            k % 13 == 0, k % 4 == 0, k % 6 == 0, k + 1, 10.0 + k, 5.0 + k * 0.5,
+                            k % 7 == 0 ? S("婚姻色の出た個体を含む") : QString()});
+            }
+        }
+    }
+
+    // 現地調査票1-2: the lake districts (調査地区 after the river-type ones), an occasion a round.
+    auto lake = [](int n) { return S("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n); };
+    for (int d = kDamFishDistricts + 1; d <= 2 * kDamFishDistricts; ++d) {
+        insert(out, code, lake(1), {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2")},
+               {d, d, S("L.%1").arg(d), S("湖心%1").arg(d), 0.1 * d, 0.1 * d + 0.2});
+        for (int r = 1; r <= kDamFishRounds; ++r) {
+            const int occasion = (d - 1) * kDamFishRounds + r;
+            insert(out, code, lake(2),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("水深"), S("透明度"), S("pH"), S("河床材料"), S("季節"), S("季節コード"),
+                    S("調査年月日1"), S("調査時刻1"), S("調査時刻2"), S("天候"), S("天候コード"), S("気温"), S("風の状況"), S("風の状況コード"),
+                    S("特記事項")},
+                   {occasion, d, r, 35.0, 3.5, 7.2, S("泥"), S(kDamFishSeasons[r - 1]), r, S("2026/0%1/2%2").arg(r + 4).arg(d % 10),
+                    S("08:30:00"), S("16:00:00"), S("曇り"), 2, 21.0, S("やや強い"), 3,
+                    d % 4 == 0 ? S("湖面に藻類の発生が見られた。\n刺網は湖底に沿って設置した。") : S("特になし")});
+            for (int i = 1; i <= 12; ++i)
+                insert(out, code, lake(3), {S("出力順"), S("調査地区"), S("調査回"), S("水深"), S("水温"), S("整列番号")},
+                       {i, d, r, double(i - 1) * 2.5, 22.0 - i * 0.8, i});
+            for (int u = 1; u <= 4; ++u)
+                insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+                       {d, r, u, S("湖沼担当%1").arg(u), S("株式会社ダム湖環境"), u});
+            for (int m = 1; m <= 2; ++m) {
+                ++methodId;
+                insert(out, code, lake(4),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("方法ID"), S("魚類調査方法コード"), S("調査方法"), S("規格1"),
+                        S("規格_数1"), S("努力量1"), S("努力量2"), S("努力量_数1"), S("努力量_数2"), S("方法_備考"), S("整列番号")},
+                       {m, d, r, 1, methodId, m + 5, m == 1 ? S("刺網") : S("定置網"), S("目合い"), S("30mm"), S("張"), S("時間"), S("3"),
+                        S("12"), S("湖底に沿って設置"), m});
+                const int catches = m == 1 ? 25 : 10;
+                for (int k = 0; k < catches; ++k)
+                    insert(out, code, lake(5),
+                           {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("方法ID"), S("魚類調査方法コード"), S("種名"), S("重要種"),
+                            S("特定外来生物"), S("写真"), S("標本"), S("個体数"), S("最大長"), S("最小長"), S("備考")},
+                           {++catchOrder, d, r, 1, methodId, m + 5, species[(d * 5 + r * 13 + m * 31 + k) % kDamFishSpecies], k % 8 == 0,
+                            k % 11 == 0, k % 3 == 0, k % 5 == 0, 2 * k + 1, 15.0 + k, 6.0 + k * 0.4, QString()});
+            }
+        }
+    }
+}
+
+// The stocking list, the summary map's pictures, the execution list and its matrix.
+void writeDamPresurveyRows(Database& out, int32_t code, const QStringList& species)
+{
+    for (int k = 1; k <= kDamFishStocking; ++k)
+        insert(out, code, S("T_魚類_放流場所産卵場所禁漁区間"),
+               {S("出力順"), S("種名"), S("河川名"), S("距離"), S("放流場所"), S("産卵場所"), S("禁漁区間"), S("文献聞き取り先"), S("備考")},
+               {k, species[k % kDamFishSpecies], S("流入河川%1").arg(k % 7 + 1), S("%1.0").arg(k % 30), k % 2 == 0, k % 3 == 0, k % 5 == 0,
+                S("豊平川漁業協同組合への聞き取り（令和8年度）"),
+                k % 10 == 0 ? S("毎年4月に稚魚を放流している。放流量は年により異なり、近年は減少傾向にある。産卵場所は出水で移動することがある。")
+                            : S("稚魚放流")});
+    for (int k = 1; k <= kDamFishPictures; ++k)
+        insert(out, code, S("T_漁業遊漁実態及び主要魚種総括図"), {S("出力順"), S("ファイル名")},
+               {k, S("M%1.jpg").arg(k, 3, 10, QLatin1Char('0'))});
+
+    QStringList numbers;
+    for (int d = 1; d <= 2 * kDamFishDistricts; ++d) numbers << (d <= kDamFishDistricts ? S("St.%1").arg(d) : S("L.%1").arg(d));
+    for (int d = 1; d <= 2 * kDamFishDistricts; ++d)
+        insert(out, code, S("T_魚類_調査実施状況一覧表_1"),
+               {S("出力順"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("特徴"), S("選定根拠"), S("前回対応"), S("全体対応"), S("調査方法No")},
+               {d, d <= kDamFishDistricts ? S("流入部") : S("湖心"), numbers[d - 1], S("地区%1").arg(d),
+                S("湖岸の緩斜面で、水際に抽水植物が見られる。"), S("前回調査からの継続地区"), numbers[d - 1], S("○"), S("1,2")});
+    for (int r = 1; r <= kDamFishRounds; ++r)
+        insert(out, code, S("T_魚類_調査実施状況一覧表_2"),
+               {S("出力順"), S("調査回"), S("季節"), S("季節コード"), S("時期"), S("選定根拠"), S("地区番号"), S("調査方法No")},
+               {r, r, S(kDamFishSeasons[r - 1]), r, S("2026年%1月").arg(r + 4), S("出水期を避けた平水時"), numbers.join(u','), S("1,2")});
+    for (int m = 1; m <= 6; ++m)
+        insert(out, code, S("T_魚類_調査実施状況一覧表_3"),
+               {S("出力順"), S("整列番号"), S("魚類調査方法"), S("規格"), S("地区番号"), S("調査回"), S("特記事項")},
+               {m, m, S("投網"), S("目合い12mm 径4m"), numbers.mid(0, 10).join(u','), S("1,2,3,4"), S("水際部を中心に")});
+    // The matrix: 8 classes and 12 methods, each district and round surveying most of them.
+    const char* const classes[] = {"瀬", "淵", "ワンド・たまり", "湛水域", "流入部", "湖岸", "湖心", "止水域"};
+    int order = 0;
+    for (int d = 1; d <= 2 * kDamFishDistricts; ++d)
+        for (int r = 1; r <= kDamFishRounds; ++r)
+            for (int i = 0; i < 20; ++i) {
+                if ((d + r + i) % 3 == 0) continue;
+                const bool isClass = i < 8;
+                insert(out, code, S("T_魚類_調査実施状況一覧表_4"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("地区番号"), S("季節"), S("区分"), S("コード"), S("名称")},
+                       {++order, d, r, numbers[d - 1], S(kDamFishSeasons[r - 1]), isClass ? 1 : 2, isClass ? i + 1 : i - 7,
+                        isClass ? S(classes[i]) : S("漁法%1").arg(i - 7)});
+            }
+}
+
+// The lists by district and season (整理 9, 10) and the confirmation list by
+// reservoir section (整理 13), with the legends.
+void writeDamSummaryRows(Database& out, int32_t code, const QStringList& species)
+{
+    const QString t9 = S("T_魚類_調査地区別季節別調査対象環境区分別一覧表_"), t10 = S("T_魚類_調査地区別季節別箇所別漁法別一覧表_");
+    for (int k = 1; k <= kDamFishSpecies; ++k)
+        for (const QString& t : {t9, t10})
+            insert(out, code, t + u'1', {S("出力順"), S("No"), S("種コード"), S("目名"), S("科名"), S("種名"), S("総合計")},
+                   {k, QString::number(k), k, S("目%1").arg(k / 40), S("科%1").arg(k / 8), species[k - 1], k * 3});
+    // 整理 9: the season totals, then each district's total and its seasons' classes.
+    struct Column9 {
+        int kind, district, season, spot;
+    };
+    std::vector<Column9> c9;
+    for (int s = 1; s <= kDamFishRounds; ++s) c9.push_back({0, 0, s, 0});
+    for (int d = 1; d <= kDamFishDistricts; ++d) {
+        c9.push_back({1, d, 0, 0});
+        for (int s = 1; s <= kDamFishRounds; ++s)
+            for (int c = 1; c <= kDamFishClasses; ++c) c9.push_back({3, d, s, c});
+    }
+    const char* const classes[] = {"瀬", "淵", "ワンド・たまり", "湖岸", "湖心"};
+    for (size_t i = 0; i < c9.size(); ++i) {
+        const Column9& c = c9[i];
+        const QString name = c.kind == 0 ? S(kDamFishSeasons[c.season - 1]) : c.kind == 1 ? S("St.%1").arg(c.district) : S(classes[c.spot - 1]);
+        insert(out, code, t9 + u'2', {S("横出力順"), S("分類"), S("名称"), S("調査地区"), S("季節コード"), S("調査回"), S("調査箇所")},
+               {int(i) + 1, c.kind, name, c.district, c.season, 0, c.spot});
+        for (int k = 1; k <= kDamFishSpecies; ++k)
+            if ((k + int(i)) % 10 == 0)
+                insert(out, code, t9 + u'3', {S("出力順"), S("分類"), S("個体数"), S("調査地区"), S("季節コード"), S("調査回"), S("調査箇所")},
+                       {k, c.kind, (k * 7 + int(i)) % 50 + 1, c.district, c.season, 0, c.spot});
+    }
+    // 整理 10: each district's total, then per season its total and the spots' methods.
+    struct Column10 {
+        int kind, district, season, spot, method;
+    };
+    std::vector<Column10> c10;
+    for (int d = 1; d <= kDamFishDistricts; ++d) {
+        c10.push_back({0, d, 0, 0, 0});
+        for (int s = 1; s <= kDamFishRounds; ++s) {
+            c10.push_back({1, 0, s, 0, 0});
+            for (int p = 1; p <= kDamFishSpots; ++p)
+                for (int m = 1; m <= 2; ++m) c10.push_back({4, d, s, p, m});
+        }
+    }
+    for (size_t i = 0; i < c10.size(); ++i) {
+        const Column10& c = c10[i];
+        const QString name = c.kind == 0 ? S("St.%1").arg(c.district) : c.kind == 1 ? S(kDamFishSeasons[c.season - 1]) : c.spot == 1 ? S("瀬") : S("淵");
+        insert(out, code, t10 + u'2', {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("季節コード"), S("調査箇所"), S("漁法"), S("名称")},
+               {int(i) + 1, c.kind, c.district, 0, c.season, c.spot, c.method, name});
+        for (int k = 1; k <= kDamFishSpecies; ++k)
+            if ((k + int(i)) % 10 == 0)
+                insert(out, code, t10 + u'3', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("季節コード"), S("調査箇所"), S("漁法"), S("個体数")},
+                       {k, c.kind, c.district, 0, c.season, c.spot, c.method, double((k * 3 + int(i)) % 40 + 1)});
+    }
+    // 整理 13: 300 species over 50 reservoir sections, two legends of three.
+    for (int k = 1; k <= 3; ++k) {
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    }
+    for (int k = 1; k <= kDamFishSpecies; ++k)
+        insert(out, code, S("T_魚類_縦断確認状況一覧表_1"), {S("出力順"), S("No"), S("種名"), S("種コード"), S("特定種"), S("外来種"), S("初めて確認された種")},
+               {k, QString::number(k), species[k - 1], k, k % 9 == 0 ? S("重1") : QString(), k % 11 == 0 ? S("外1") : QString(), 0});
+    for (int i = 1; i <= kDamFishSections; ++i) {
+        insert(out, code, S("T_魚類_縦断確認状況一覧表_2"),
+               {S("横出力順"), S("河川コード"), S("河川名"), S("河川環境縦断区分コード"), S("河川環境縦断区分名"), S("ダム湖環境エリア区分"), S("距離1"), S("距離2")},
+               {i, 0, S("豊平川"), i, S("区間%1").arg(i), i <= 10 ? S("流入部") : S("湖心部"), double(i), double(i) + 0.5});
+        int found = 0;
+        for (int k = 1; k <= kDamFishSpecies; ++k)
+            if ((k + i) % 3 == 0) {
+                ++found;
+                insert(out, code, S("T_魚類_縦断確認状況一覧表_3"), {S("出力順"), S("No"), S("河川コード"), S("河川環境縦断区分コード"), S("今回種"), S("前回種")},
+                       {k, QString::number(k), 0, i, (k + i) % 2 == 0 ? 1 : 0, (k + i) % 4 == 0 ? 1 : 0});
+            }
+        insert(out, code, S("T_魚類_縦断確認状況一覧表_4"), {S("横出力順"), S("河川コード"), S("河川環境縦断区分コード"), S("既往種数"), S("今回種数"), S("種数合計")},
+               {i, 0, i, found / 2, found / 2, found});
+    }
+}
+
+void writeDamFishRows(Database& input, Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaFish, S("魚類"));
+    const QStringList species = damFishSpecies(input);
+    writeDamFieldSheetRows(out, code, species);
+    writeDamPresurveyRows(out, code, species);
+    writeDamSummaryRows(out, code, species);
+}
+
 // ---- the benthic sheets
 
 // The benthic projects of both editions: the large project's size (50
@@ -847,6 +1101,73 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
     return true;
 }
 
+// The ten fish sheets of the dam edition over the dam fish project, each
+// report's time beside its reference's, then the whole.
+bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
+                      const QString& mapFolder)
+{
+    const int32_t damFishCode = lp.project + 4;
+    const QString damFishKanri = lp.kanri + QStringLiteral("D");
+    {
+        DbWorkspace ws;
+        auto input = ws.OpenDatabase(lp.folder + QStringLiteral("/Input.mdb"));
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeDamFishRows(*input, *output, damFishCode, damFishKanri);
+        ws.CommitTrans();
+    }
+    // The summary map's pictures: the district maps' files in the project's pre-survey folder.
+    const QString jizen = data + damFishKanri + QStringLiteral("/Jizen/");
+    QDir().mkpath(jizen);
+    for (int i = 1; i <= kDamFishPictures; ++i) {
+        const QString name = QStringLiteral("M%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        QFile::link(mapFolder + name, jizen + name);
+    }
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damFishCode)) {
+        std::fprintf(stderr, "no dam fish project header\n");
+        return false;
+    }
+    QDir().mkpath(out);
+    const std::vector<std::pair<int16_t, int32_t>> damFishReports = {{0, 105}, {0, 107}, {1, 103}, {1, 104}, {1, 105},
+                                                                     {1, 106}, {2, 3},   {2, 9},   {2, 10},  {2, 13}};
+    std::vector<Written> damFishWritten;
+    double damFishRun = 0, damFishReference = 0;
+    long damFishCells = 0;
+    for (const auto& [yosiki, id] : damFishReports) {
+        // Each report's workbook alone in the output folder.
+        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+            QFile::remove(ReportLib.OutputFolder + f);
+        const double p0 = now();
+        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
+        const double t = now() - p0;
+        damFishRun += t;
+        Written w;
+        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
+            w = countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder);
+            if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+        }
+        if (w.file.isEmpty()) {
+            std::fprintf(stderr, "様式 %d, report %d wrote no workbook\n", int(yosiki), int(id));
+            return false;
+        }
+        double reference = 1e9;
+        for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, {w}));
+        damFishReference += reference;
+        damFishCells += w.cells;
+        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
+                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, reference, t / reference);
+        std::fflush(stdout);
+        damFishWritten.push_back(std::move(w));
+    }
+    std::printf("dam fish sheets: %zu reports, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                damFishWritten.size(), damFishCells, damFishRun, damFishReference, damFishRun / damFishReference);
+    std::fflush(stdout);
+    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+        QFile::remove(ReportLib.OutputFolder + f);
+    return true;
+}
+
 // The ten plankton sheets of the dam edition over the plankton project.
 bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
                        const QString& mapFolder)
@@ -882,9 +1203,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, plankton, benthic), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
-                                  ? QStringList{QStringLiteral("common"), QStringLiteral("plankton"), QStringLiteral("benthic")}
+                                  ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
+                                                QStringLiteral("benthic")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -924,6 +1246,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (parts.contains(QStringLiteral("common")) && !runCommonSheets(lp, photos, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.

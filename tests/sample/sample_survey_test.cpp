@@ -32,7 +32,7 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_漁業実態調査整理1"), 2},    {QStringLiteral("T_漁業実態調査整理2"), 4},  {QStringLiteral("T_現地調査結果の概要"), 1},
         {QStringLiteral("T_調査地区位置図"), 1},       {QStringLiteral("T_調査地区外確認状況"), 2}, {QStringLiteral("T_調査担当者"), 3},
         {QStringLiteral("T_重要な位置情報"), 2},       {QStringLiteral("T_重要種設定"), 5},         {QStringLiteral("T_魚類へい死一覧表"), 1},
-        {QStringLiteral("T_魚類放流産卵場所禁漁区間"), 2}, {QStringLiteral("T_魚類方法"), 2},       {QStringLiteral("T_魚類時期設定"), 2},
+        {QStringLiteral("T_魚類方法"), 2},             {QStringLiteral("T_魚類時期設定"), 2},
         {QStringLiteral("T_魚類標本管理表"), 15},      {QStringLiteral("T_魚類種名エラーチェック情報"), 1},
         {QStringLiteral("WT_文献更新テーブル"), 6},
         // The literature part: name changes, an interview, a summary.
@@ -41,10 +41,14 @@ Counts ExpectedCounts(bool dam)
     Counts edition = dam ? Counts{
         {QStringLiteral("T_データ更新日"), 38},          {QStringLiteral("WT_業務更新テーブル"), 46},
         {QStringLiteral("T_調査基本情報_ダム湖"), 1},    {QStringLiteral("T_前回調査_ダム湖"), 2},      {QStringLiteral("T_前回調査データ_ダム湖"), 7},
-        {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 1},
-        {QStringLiteral("T_調査担当者一覧"), 12},        {QStringLiteral("T_重要種一覧表"), 8},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
+        // two summary maps (the second written as a project brought over has
+        // it), a third stocking place with a long remark
+        {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 2},
+        {QStringLiteral("T_魚類放流産卵場所禁漁区間"), 3},
+        // the spot without method (with its one staff row)
+        {QStringLiteral("T_調査担当者一覧"), 13},        {QStringLiteral("T_重要種一覧表"), 8},         {QStringLiteral("T_魚類時期設定_ダム湖"), 2},
         {QStringLiteral("T_魚類調査地区"), 3},           {QStringLiteral("T_魚類調査回"), 2},           {QStringLiteral("T_魚類調査回_ダム湖"), 3},
-        {QStringLiteral("T_魚類調査回状況"), 9},         {QStringLiteral("T_魚類調査箇所"), 3},         {QStringLiteral("T_魚類調査箇所_ダム湖"), 3},
+        {QStringLiteral("T_魚類調査回状況"), 9},         {QStringLiteral("T_魚類調査箇所"), 4},         {QStringLiteral("T_魚類調査箇所_ダム湖"), 3},
         {QStringLiteral("T_魚類調査設定"), 6},           {QStringLiteral("T_魚類調査方法"), 7},         {QStringLiteral("T_魚類調査方法_ダム湖"), 4},
         {QStringLiteral("T_魚類調査結果"), 9},           {QStringLiteral("T_魚類調査結果_ダム湖"), 8},
     } : Counts{
@@ -53,6 +57,7 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
         {QStringLiteral("T_調査担当者一覧"), 10},        {QStringLiteral("T_重要種一覧表"), 9},
+        {QStringLiteral("T_魚類放流産卵場所禁漁区間"), 2},
         // district 2's round 2: one round, spot (with its one staff row above),
         // setting and method, two results
         {QStringLiteral("T_魚類調査地区"), 2},           {QStringLiteral("T_魚類調査回"), 4},           {QStringLiteral("T_魚類調査箇所"), 6},
@@ -325,7 +330,7 @@ TEST_P(SampleSurveyTest, TheUnitTreeOfBothKindsOfDistrict)
     EXPECT_EQ(registeredTable(spots), QStringLiteral("T_魚類調査箇所"));
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 WHERE 業務コード = ? AND テーブル番号 = ? AND 箇所番号 IS NOT NULL"),
                      {Value(fish.code), Value(spots)}),
-              dam() ? 5 : 9);
+              dam() ? 6 : 9);
     // Every unit's staff are the project's staff, each with the affiliation of the list.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 a WHERE a.業務コード = ? AND NOT EXISTS (SELECT 1 FROM T_調査担当者 s "
                                     "WHERE s.業務コード = a.業務コード AND s.氏名 = a.氏名 AND s.所属 = a.所属)"),
@@ -429,8 +434,8 @@ TEST_P(SampleSurveyTest, PicturesLieInTheProjectFolders)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Tiku/") + map.first()));
     if (dam()) {
         const QStringList summary = rows(QStringLiteral("SELECT ファイル名 FROM T_漁業遊漁実態及び主要魚種総括図 WHERE 業務コード = ?"), {Value(fish.code)});
-        ASSERT_EQ(summary.size(), 1);
-        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Jizen/") + summary.first()));
+        ASSERT_EQ(summary.size(), 2);
+        for (const QString& name : summary) EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Jizen/") + name)) << name.toStdString();
     }
 }
 

@@ -28,12 +28,13 @@
 // more after the important-species list is built.
 //
 // Dam edition: "豊平峡ダム魚類調査" (豊平峡ダム, 2026); district 1 river-type
-// on the inflowing river (rounds 1 春季, 2 秋季; three spots), districts 2
+// on the inflowing river (rounds 1 春季, 2 秋季; four spots, the last of
+// round 1 surveyed without any method), districts 2
 // and 3 lake districts (lake periods 1 夏季, 2 秋季; lake rounds 2-1, 2-2,
 // 3-1 with dates, weather, lake conditions, staff and a three-depth
 // temperature profile; 刺網 and once 99 その他); the same kinds of data
-// otherwise, the fishery summary map instead of the sections and the river
-// profile.
+// otherwise (a third stocking place with a remark of several lines), the
+// fishery summary map instead of the sections and the river profile.
 
 #include "support/SampleBuilder.h"
 
@@ -79,6 +80,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -121,6 +123,7 @@ struct SpotSpec {
     QString depth, temperature, speed;
     QString date;
     std::vector<StaffRow> staff;
+    bool withoutMethods = false;  // a spot entered without any method
 };
 
 struct MethodSpec {
@@ -196,6 +199,9 @@ std::vector<SpotSpec> Spots(bool dam)
          QStringLiteral("60"), QStringLiteral("2026/05/22"), {lead, member}},
         {1, 1, 2, QStringLiteral("その他"), QStringLiteral("水路"), {}, {}, QStringLiteral("砂"), QStringLiteral("15"), QStringLiteral("12.0"),
          QStringLiteral("8"), QStringLiteral("2026/05/22"), {lead}},
+        // A spot surveyed by sight only: no method, before the next round's spot.
+        {1, 1, 3, QStringLiteral("ワンド・たまり"), {}, {}, {}, QStringLiteral("泥"), QStringLiteral("25"), QStringLiteral("13.0"),
+         QStringLiteral("2"), QStringLiteral("2026/05/22"), {member}, true},
         {1, 2, 1, QStringLiteral("淵"), {}, QStringLiteral("その他"), QStringLiteral("岩盤の割れ目"), QStringLiteral("岩盤"), QStringLiteral("110"),
          QStringLiteral("8.0"), QStringLiteral("12"), QStringLiteral("2026/10/06"), {member, ident}},
     };
@@ -205,6 +211,7 @@ std::vector<MethodSpec> Methods(bool dam)
 {
     std::vector<MethodSpec> out;
     for (const SpotSpec& s : Spots(dam)) {
+        if (s.withoutMethods) continue;
         out.push_back({s.district, s.round, s.spot, false, 0, QStringLiteral("径4m"), QStringLiteral("12"), QStringLiteral("4.5"), QStringLiteral("10")});
         out.push_back({s.district, s.round, s.spot, false, 2, QStringLiteral("D型網"), QStringLiteral("40"), QStringLiteral("2"), QStringLiteral("30")});
     }
@@ -1002,9 +1009,15 @@ bool FishPart::presurvey()
     struct Stock {
         QString species, distance;
         bool stocking, spawning, closed;
+        QString remark;
     };
-    const std::vector<Stock> stocks = {{QStringLiteral("アユ"), QStringLiteral("31.0"), true, false, false},
-                                       {QStringLiteral("サケ"), QStringLiteral("12.5"), false, true, true}};
+    std::vector<Stock> stocks = {{QStringLiteral("アユ"), QStringLiteral("31.0"), true, false, false, {}},
+                                 {QStringLiteral("サケ"), QStringLiteral("12.5"), false, true, true, {}}};
+    // A remark longer than its cell's line: the list's row grows to hold it.
+    if (dam)
+        stocks.push_back({QStringLiteral("ヤマメ"), QStringLiteral("2.0"), true, true, false,
+                          QStringLiteral("毎年4月に漁協が稚魚を放流している。放流量は年により異なり、近年は減少傾向にある。"
+                                         "産卵場所は流入河川の上流部で、出水のたびに位置が変わる。")});
     row = 0;
     for (const Stock& s : stocks) {
         ++row;
@@ -1016,6 +1029,7 @@ bool FishPart::presurvey()
         stock->Chk_Sanran->setChecked(s.spawning);
         stock->Chk_Kinryo->setChecked(s.closed);
         stock->Text1[3]->setText(QStringLiteral("漁協聞き取り"));
+        if (!s.remark.isEmpty()) stock->Text1[4]->setText(s.remark);
         if (!d.save(stock->Command1[0])) return false;
     }
     d.closeWindow(stock);
@@ -1045,7 +1059,17 @@ bool FishPart::presurvey()
         const bool clicked = d.click(map->Cmd_File);
         SetSummaryMapFilePickerForTest({});
         if (!clicked || !d.save(map->Command1[0])) return false;
+        // The window keeps one picture a project; a project brought over from
+        // an older survey holds more: a second one as such a project has it.
+        const QString folder = map->PictureFolder();
+        const QString second = QStringLiteral("総括図2.jpg");
+        if (folder.isEmpty() || !QFile::copy(b.MakePicture(second, Qt::darkCyan), folder + second))
+            return d.fail(d.currentStep(), QStringLiteral("the second summary map could not be placed"));
         d.closeWindow(map);
+        if (!b.WriteRows(QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"),
+                         {{{QStringLiteral("業務コード"), Value(p.code)}, {QStringLiteral("ファイル名"), Value(second)}}}) ||
+            !MarkTableUpdated(QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), -1))
+            return d.fail(d.currentStep(), QStringLiteral("the second summary map's row could not be written"));
     }
     d.closeWindow(pre);
     return d.ok();

@@ -1063,11 +1063,21 @@ double Worksheet::fittedRowHeight(int r) const
     if (r >= 1 && r <= int(rows_.size())) {
         const RowInfo& row = rows_[size_t(r - 1)];
         if (row.style >= 0) best = TextMeasure::lineHeight(wb_->styles().at(uint32_t(row.style)).font.size);
+        // The column spans of the merges through this row, gathered in one
+        // pass (a sheet of many pages holds many merges).
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& m : merges_)
+            if (m.r1 <= r && r <= m.r2) merged.emplace_back(m.c1, m.c2);
+        const auto isMergedHere = [&merged](int c) {
+            for (const auto& [c1, c2] : merged)
+                if (c1 <= c && c <= c2) return true;
+            return false;
+        };
         const auto& cells = row.cells;
         for (int c = 1; c <= int(cells.size()); ++c) {
             const Cell& cell = cells[size_t(c - 1)];
             if (cell.type == Cell::Empty && cell.style == 0) continue;
-            if (isMerged(r, c)) continue;  // merged cells do not take part
+            if (isMergedHere(c)) continue;  // merged cells do not take part
             const CellStyle& st = wb_->styles().at(cell.style);
             double size = st.font.size;
             if (cell.rich)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace fendle::test {
 
@@ -96,6 +97,11 @@ void FishOutputRows::all()
     fishery();
     fieldSurveySheet();
     if (!dam) confirmationList();
+    if (dam) {
+        lakeFieldSheet();
+        executionLists();
+        districtSeasonLists();
+    }
 }
 
 void FishOutputRows::header()
@@ -768,6 +774,299 @@ void FishOutputRows::distributionChart()
     }
     for (const auto& [district, n] : perDistrict)
         insert(T(3), {{S("業務コード"), Value(code)}, {S("調査地区"), Value(district)}, {S("種数"), Value(int32_t(n))}});
+}
+
+// ---- the dam edition's lake field sheet, execution lists and district/season lists
+
+void FishOutputRows::lakeFieldSheet()
+{
+    auto T = [](int n) { return S("T_魚類_現地調査票1_2（ダム湖）_%1").arg(n); };
+    for (int n = 1; n <= 5; ++n) clear(T(n));
+    const QString lake = S(" AND 調査地区 IN (SELECT 調査地区 FROM T_魚類調査地区 WHERE 業務コード=? AND Flag = 1)");
+    auto d = in.OpenRecordset(S("SELECT * FROM T_魚類調査地区 WHERE 業務コード=? AND Flag = 1 ORDER BY 調査地区"), kRsReadOnly, {code});
+    int32_t order = 0;
+    for (; !d->Eof(); d->MoveNext())
+        insert(T(1), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(*d, S("調査地区"))},
+                      {S("地区番号"), field(*d, S("地区番号"))}, {S("地区名"), field(*d, S("地区名"))},
+                      {S("距離1"), field(*d, S("距離1"))}, {S("距離2"), field(*d, S("距離2"))}});
+
+    // The lake occasions with their season, weather, wind and water.
+    auto r = in.OpenRecordset(S("SELECT * FROM T_魚類調査回_ダム湖 WHERE 業務コード=? ORDER BY 調査地区, 調査回"), kRsReadOnly, {code});
+    order = 0;
+    for (; !r->Eof(); r->MoveNext()) {
+        Recordset& o = *r;
+        auto time = [&](const char* name) {
+            const QString t = text(o, S(name));
+            return t.isEmpty() ? Value::null() : Value(t.count(u':') == 1 ? t + S(":00") : t);
+        };
+        const Value seasonOther = in.Scalar(S("SELECT 季節その他 FROM T_魚類時期設定_ダム湖 WHERE 業務コード=? AND 調査回=?"),
+                                            {code, field(o, S("調査回"))});
+        insert(T(2), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(o, S("調査地区"))},
+                      {S("調査回"), field(o, S("調査回"))}, {S("水深"), field(o, S("水深"))}, {S("透明度"), field(o, S("透明度"))},
+                      {S("pH"), field(o, S("pH"))},
+                      {S("河床材料"), Value(masterName(S("河床材料マスタ"), S("河床材料"), S("河床材料コード"), field(o, S("河床材料コード"))))},
+                      {S("季節"), Value(masterName(S("季節マスタ"), S("季節"), S("季節コード"), field(o, S("季節コード"))))},
+                      {S("季節その他"), seasonOther}, {S("季節コード"), field(o, S("季節コード"))},
+                      {S("調査年月日1"), field(o, S("調査年月日1"))}, {S("調査年月日2"), field(o, S("調査年月日2"))},
+                      {S("調査時刻1"), time("調査時刻1")}, {S("調査時刻2"), time("調査時刻2")},
+                      {S("天候"), Value(masterName(S("天候マスタ"), S("天候"), S("天候コード"), field(o, S("天候コード"))))},
+                      {S("天候その他"), field(o, S("天候その他"))}, {S("天候コード"), field(o, S("天候コード"))},
+                      {S("気温"), field(o, S("気温"))},
+                      {S("風の状況"), Value(masterName(S("風の状況マスタ"), S("風の状況"), S("風の状況コード"), field(o, S("風の状況コード"))))},
+                      {S("風の状況その他"), field(o, S("風の状況その他"))}, {S("風の状況コード"), field(o, S("風の状況コード"))},
+                      {S("特記事項"), field(o, S("特記事項"))}});
+    }
+
+    // The temperature profiles.
+    auto p = in.OpenRecordset(S("SELECT * FROM T_魚類調査回状況 WHERE 業務コード=?") + lake + S(" ORDER BY 調査地区, 調査回, 整列番号"),
+                              kRsReadOnly, {code, code});
+    order = 0;
+    for (; !p->Eof(); p->MoveNext())
+        insert(T(3), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(*p, S("調査地区"))},
+                      {S("調査回"), field(*p, S("調査回"))}, {S("水深"), field(*p, S("水深"))}, {S("水温"), field(*p, S("水温"))},
+                      {S("整列番号"), field(*p, S("整列番号"))}});
+
+    // The lake methods and their catches.
+    const QString lakeS = QString(lake).replace(S(" AND 調査地区"), S(" AND s.調査地区"));
+    auto m = in.OpenRecordset(S("SELECT m.*, s.調査地区, s.調査回, s.箇所番号 FROM T_魚類調査方法_ダム湖 AS m INNER JOIN T_魚類調査設定 AS s "
+                                "ON m.調査設定ID = s.調査設定ID WHERE s.業務コード=?") +
+                                  lakeS + S(" ORDER BY s.調査地区, s.調査回, m.整列番号, m.方法ID"),
+                              kRsReadOnly, {code, code});
+    order = 0;
+    for (; !m->Eof(); m->MoveNext()) {
+        Recordset& x = *m;
+        OutputRow row = {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(x, S("調査地区"))},
+                         {S("調査回"), field(x, S("調査回"))}, {S("箇所番号"), field(x, S("箇所番号"))}, {S("方法ID"), field(x, S("方法ID"))},
+                         {S("魚類調査方法コード"), field(x, S("魚類調査方法コード"))},
+                         {S("調査方法"), Value(masterName(S("魚類調査方法マスタ"), S("魚類調査方法"), S("魚類調査方法コード"),
+                                                     field(x, S("魚類調査方法コード"))))},
+                         {S("捕獲方法"), field(x, S("捕獲方法"))}, {S("努力量1"), field(x, S("努力量1"))}, {S("努力量2"), field(x, S("努力量2"))},
+                         {S("努力量_数1"), field(x, S("努力量_数1"))}, {S("努力量_数2"), field(x, S("努力量_数2"))},
+                         {S("方法_備考"), field(x, S("備考"))}, {S("整列番号"), field(x, S("整列番号"))}};
+        for (int i = 1; i <= 6; ++i) {
+            row.push_back({S("規格") + QString::number(i), field(x, S("規格") + QString::number(i))});
+            const Value n = field(x, S("規格_数") + QString::number(i));
+            row.push_back({S("規格_数") + QString::number(i), n.isNullOrEmpty() ? Value::null() : Value(vb::CStr(n))});
+        }
+        insert(T(4), row);
+    }
+    auto k = in.OpenRecordset(S("SELECT k.*, s.調査地区, s.調査回, s.箇所番号, m.魚類調査方法コード FROM (T_魚類調査結果_ダム湖 AS k INNER JOIN "
+                                "T_魚類調査設定 AS s ON k.調査設定ID = s.調査設定ID) LEFT JOIN T_魚類調査方法_ダム湖 AS m ON k.方法ID = m.方法ID "
+                                "WHERE s.業務コード=?") +
+                                  lakeS + S(" ORDER BY s.調査地区, s.調査回, k.方法ID, k.入力順2"),
+                              kRsReadOnly, {code, code});
+    order = 0;
+    for (; !k->Eof(); k->MoveNext()) {
+        Recordset& x = *k;
+        const int32_t level = number(x, S("目録階層コード")), taxon = number(x, S("種コード"));
+        const bool important = count(in, S("SELECT Count(*) FROM T_重要種一覧表 WHERE 業務コード=? AND 目録階層コード=? AND 種コード=?"),
+                                     {code, level, taxon}) > 0;
+        insert(T(5), {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), field(x, S("調査地区"))},
+                      {S("調査回"), field(x, S("調査回"))}, {S("箇所番号"), field(x, S("箇所番号"))}, {S("方法ID"), field(x, S("方法ID"))},
+                      {S("魚類調査方法コード"), field(x, S("魚類調査方法コード"))}, {S("種名"), field(x, S("種名"))},
+                      {S("重要種"), yesNo(important)}, {S("特定外来生物"), yesNo(false)},
+                      {S("写真"), yesNo(x.Fields(S("写真")).BoolOr(false))}, {S("標本"), yesNo(x.Fields(S("標本")).BoolOr(false))},
+                      {S("個体数"), field(x, S("個体数"))}, {S("最大長"), field(x, S("最大長"))}, {S("最小長"), field(x, S("最小長"))},
+                      {S("備考"), field(x, S("備考"))}});
+    }
+}
+
+std::vector<FishOutputRows::Catch> FishOutputRows::catches()
+{
+    std::vector<Catch> all;
+    // River-type results: the season of their round and the class of their spot.
+    auto r = in.OpenRecordset(
+        S("SELECT s.調査地区, s.調査回, s.箇所番号, c.季節コード, p.水域環境区分コード, m.魚類調査方法コード, k.目録階層コード, k.種コード, "
+          "k.種名, k.個体数 FROM (((T_魚類調査結果 AS k INNER JOIN T_魚類調査設定 AS s ON k.調査設定ID = s.調査設定ID) "
+          "LEFT JOIN T_魚類調査回 AS c ON (c.業務コード = s.業務コード AND c.調査地区 = s.調査地区 AND c.調査回 = s.調査回)) "
+          "LEFT JOIN T_魚類調査箇所 AS p ON (p.業務コード = s.業務コード AND p.調査地区 = s.調査地区 AND p.調査回 = s.調査回 "
+          "AND p.箇所番号 = s.箇所番号)) LEFT JOIN T_魚類調査方法 AS m ON k.方法ID = m.方法ID "
+          "WHERE s.業務コード=? AND Not k.種コード Is Null ORDER BY s.調査地区, s.調査回, s.箇所番号, k.入力順2"),
+        kRsReadOnly, {code});
+    for (; !r->Eof(); r->MoveNext()) {
+        Recordset& x = *r;
+        all.push_back({number(x, S("調査地区")), number(x, S("調査回")), number(x, S("箇所番号")), number(x, S("季節コード")),
+                       number(x, S("水域環境区分コード")), number(x, S("魚類調査方法コード")), number(x, S("目録階層コード")),
+                       number(x, S("種コード")), text(x, S("種名")), number(x, S("個体数")), false});
+    }
+    // Lake results: the season of their lake round, spot 1, no class.
+    if (dam) {
+        auto k = in.OpenRecordset(
+            S("SELECT s.調査地区, s.調査回, s.箇所番号, c.季節コード, m.魚類調査方法コード, k.目録階層コード, k.種コード, k.種名, k.個体数 "
+              "FROM ((T_魚類調査結果_ダム湖 AS k INNER JOIN T_魚類調査設定 AS s ON k.調査設定ID = s.調査設定ID) "
+              "LEFT JOIN T_魚類調査回_ダム湖 AS c ON (c.業務コード = s.業務コード AND c.調査地区 = s.調査地区 AND c.調査回 = s.調査回)) "
+              "LEFT JOIN T_魚類調査方法_ダム湖 AS m ON k.方法ID = m.方法ID "
+              "WHERE s.業務コード=? AND Not k.種コード Is Null ORDER BY s.調査地区, s.調査回, k.入力順2"),
+            kRsReadOnly, {code});
+        for (; !k->Eof(); k->MoveNext()) {
+            Recordset& x = *k;
+            all.push_back({number(x, S("調査地区")), number(x, S("調査回")), number(x, S("箇所番号")), number(x, S("季節コード")), 0,
+                           number(x, S("魚類調査方法コード")), number(x, S("目録階層コード")), number(x, S("種コード")), text(x, S("種名")),
+                           number(x, S("個体数")), true});
+        }
+    }
+    return all;
+}
+
+void FishOutputRows::executionLists()
+{
+    const QString t1 = S("T_魚類_調査実施状況一覧表_1"), t2 = S("T_魚類_調査実施状況一覧表_2"), t3 = S("T_魚類_調査実施状況一覧表_3"),
+                  t4 = S("T_魚類_調査実施状況一覧表_4");
+    for (const QString& t : {t1, t2, t3, t4}) clear(t);
+    // The districts, with their reservoir area in the dam edition.
+    std::map<int32_t, QString> numbers;
+    QStringList all;
+    auto d = in.OpenRecordset(S("SELECT * FROM T_魚類調査地区 WHERE 業務コード=? ORDER BY 調査地区"), kRsReadOnly, {code});
+    int32_t order = 0;
+    for (; !d->Eof(); d->MoveNext()) {
+        Recordset& r = *d;
+        numbers[number(r, S("調査地区"))] = text(r, S("地区番号"));
+        all << text(r, S("地区番号"));
+        insert(t1, {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("河川コード"), field(r, S("河川コード"))},
+                    {S("河川名"), Value(riverName(number(r, S("河川コード"))))}, {S("地区番号"), field(r, S("地区番号"))},
+                    {S("地区名"), field(r, S("地区名"))}, {S("距離1"), field(r, S("距離1"))}, {S("距離2"), field(r, S("距離2"))},
+                    {S("総合調査地区"), yesNo(number(r, S("総合調査地区")) != 0)}, {S("河床勾配"), field(r, S("河床勾配"))},
+                    {S("特徴"), field(r, S("特徴"))}, {S("選定根拠"), field(r, S("選定根拠"))},
+                    {S("ダム湖環境エリア区分"), dam ? Value(masterName(S("ダム湖環境エリア区分マスタ"), S("環境エリア区分"), S("環境エリア区分コード"),
+                                                                  field(r, S("河川環境縦断区分"))))
+                                               : Value::null()},
+                    {S("調査方法No"), Value(S("1,2"))}});
+    }
+    // The periods of both kinds of district, river-type first.
+    order = 0;
+    for (const QString& table : dam ? QStringList{S("T_魚類時期設定"), S("T_魚類時期設定_ダム湖")} : QStringList{S("T_魚類時期設定")}) {
+        auto p = in.OpenRecordset(S("SELECT * FROM [%1] WHERE 業務コード=? ORDER BY 調査回").arg(table), kRsReadOnly, {code});
+        for (; !p->Eof(); p->MoveNext())
+            insert(t2, {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査回"), field(*p, S("調査回"))},
+                        {S("季節"), Value(masterName(S("季節マスタ"), S("季節"), S("季節コード"), field(*p, S("季節コード"))))},
+                        {S("季節その他"), field(*p, S("季節その他"))}, {S("季節コード"), field(*p, S("季節コード"))},
+                        {S("時期"), field(*p, S("時期"))}, {S("選定根拠"), field(*p, S("選定根拠"))},
+                        {S("地区番号"), Value(all.join(u','))}, {S("調査方法No"), Value(S("1,2"))}});
+    }
+    // The methods used, in code order, with the districts and rounds of each;
+    // the matrix: each district and round's classes (区分 1) and methods (区分 2).
+    struct Use {
+        std::set<QString> districts;
+        std::set<int32_t> rounds;
+    };
+    std::map<int32_t, Use> methods;
+    struct Occasion {
+        int32_t season = 0;
+        std::set<std::pair<int16_t, int32_t>> items;
+    };
+    std::map<std::pair<int32_t, int32_t>, Occasion> items;
+    for (const Catch& c : catches()) {
+        methods[c.method].districts.insert(numbers[c.district]);
+        methods[c.method].rounds.insert(c.round);
+        Occasion& o = items[{c.district, c.round}];
+        o.season = c.season;
+        if (!c.lake && c.habitat != 0) o.items.insert({int16_t(1), c.habitat});
+        o.items.insert({int16_t(2), c.method});
+    }
+    order = 0;
+    for (const auto& [method, use] : methods) {
+        QStringList rounds;
+        for (int32_t r : use.rounds) rounds << QString::number(r);
+        ++order;
+        insert(t3, {{S("業務コード"), Value(code)}, {S("出力順"), Value(order)}, {S("整列番号"), Value(order)},
+                    {S("魚類調査方法"), Value(masterName(S("魚類調査方法マスタ"), S("魚類調査方法"), S("魚類調査方法コード"), Value(method)))},
+                    {S("規格"), Value(QString())},
+                    {S("地区番号"), Value(QStringList(use.districts.begin(), use.districts.end()).join(u','))},
+                    {S("調査回"), Value(rounds.join(u','))}});
+    }
+    order = 0;
+    for (const auto& [key, occasion] : items) {
+        const Value season(masterName(S("季節マスタ"), S("季節"), S("季節コード"), Value(occasion.season)));
+        for (const auto& [kind, item] : occasion.items) {
+            const QString name = kind == 1 ? masterName(S("調査対象環境区分マスタ"), S("水域環境区分"), S("水域環境区分コード"), Value(item))
+                                           : masterName(S("魚類調査方法マスタ"), S("魚類調査方法"), S("魚類調査方法コード"), Value(item));
+            insert(t4, {{S("業務コード"), Value(code)}, {S("出力順"), Value(++order)}, {S("調査地区"), Value(key.first)},
+                        {S("調査回"), Value(key.second)}, {S("地区番号"), Value(numbers[key.first])}, {S("季節"), season},
+                        {S("区分"), Value(kind)}, {S("コード"), Value(item)}, {S("名称"), Value(name)}});
+        }
+    }
+}
+
+void FishOutputRows::districtSeasonLists()
+{
+    const QString c9 = S("T_魚類_調査地区別季節別調査対象環境区分別一覧表_"), c10 = S("T_魚類_調査地区別季節別箇所別漁法別一覧表_");
+    for (const QString& t : {c9, c10})
+        for (int n = 1; n <= 3; ++n) clear(t + QString::number(n));
+    std::map<int32_t, QString> numbers;
+    auto d = in.OpenRecordset(S("SELECT 調査地区, 地区番号 FROM T_魚類調査地区 WHERE 業務コード=?"), kRsReadOnly, {code});
+    for (; !d->Eof(); d->MoveNext()) numbers[number(*d, S("調査地区"))] = text(*d, S("地区番号"));
+    auto seasonName = [&](int32_t season) { return masterName(S("季節マスタ"), S("季節"), S("季節コード"), Value(season)); };
+    const std::vector<Catch> all = catches();
+
+    // The species in catalogue order with their totals.
+    std::map<std::pair<int32_t, int32_t>, std::pair<QString, long>> species;
+    for (const Catch& c : all) {
+        auto& s = species[{c.level, c.taxon}];
+        s.first = c.name;
+        s.second += c.count;
+    }
+    std::map<std::pair<int32_t, int32_t>, int32_t> orderOf;
+    int32_t order = 0;
+    for (const auto& [key, s] : species) {
+        orderOf[key] = ++order;
+        const auto [orderName, family] = orderAndFamily(key.first, key.second);
+        for (const QString& t : {c9, c10})
+            insert(t + u'1', {{S("業務コード"), Value(code)}, {S("出力順"), Value(order)}, {S("No"), Value(QString::number(order))},
+                              {S("種コード"), Value(key.second)}, {S("目名"), Value(orderName)}, {S("科名"), Value(family)},
+                              {S("種名"), Value(s.first)}, {S("総合計"), Value(int32_t(s.second))}});
+    }
+
+    // Columns keyed (分類, 調査地区, 季節コード, 調査箇所, 漁法) in their order, with their counts per species.
+    using Key = std::tuple<int16_t, int32_t, int32_t, int32_t, int32_t>;
+    struct Columns {
+        std::vector<std::pair<Key, QString>> heads;
+        std::map<Key, std::map<int32_t, long>> counts;
+        void add(const Key& key, const QString& name, int32_t species, long n)
+        {
+            if (!counts.count(key)) heads.push_back({key, name});
+            counts[key][species] += n;
+        }
+    };
+    // 整理 9: each district's total and its seasons' classes (a lake district: its season), then the season totals.
+    Columns by9, seasons9;
+    // 整理 10: each district's total and its seasons' spots and methods, then
+    // the season and method totals (the heads take the names from them).
+    Columns by10, seasons10, methods10;
+    for (const Catch& c : all) {
+        const int32_t s = orderOf[{c.level, c.taxon}];
+        const QString className = c.lake ? seasonName(c.season)
+                                         : masterName(S("調査対象環境区分マスタ"), S("水域環境区分"), S("水域環境区分コード"), Value(c.habitat));
+        by9.add({int16_t(1), c.district, 0, 0, 0}, numbers[c.district], s, c.count);
+        by9.add({int16_t(3), c.district, c.season, c.lake ? 0 : c.habitat, 0}, className, s, c.count);
+        seasons9.add({int16_t(0), 0, c.season, 0, 0}, seasonName(c.season), s, c.count);
+        by10.add({int16_t(0), c.district, 0, 0, 0}, numbers[c.district], s, c.count);
+        by10.add({int16_t(4), c.district, c.season, c.spot, c.method},
+                 masterName(S("魚類調査方法マスタ"), S("魚類調査方法"), S("魚類調査方法コード"), Value(c.method)), s, c.count);
+        seasons10.add({int16_t(1), 0, c.season, 0, 0}, seasonName(c.season), s, c.count);
+        methods10.add({int16_t(3), 0, 0, 0, c.method},
+                      masterName(S("魚類調査方法マスタ"), S("魚類調査方法"), S("魚類調査方法コード"), Value(c.method)), s, c.count);
+    }
+    auto write = [&](const QString& t, bool methods, std::initializer_list<const Columns*> parts) {
+        int32_t column = 0;
+        for (const Columns* part : parts)
+            for (const auto& [key, name] : part->heads) {
+                const auto& [kind, district, season, spot, method] = key;
+                OutputRow head = {{S("業務コード"), Value(code)}, {S("横出力順"), Value(++column)}, {S("分類"), Value(kind)},
+                                  {S("名称"), Value(name)}, {S("調査地区"), Value(district)}, {S("季節コード"), Value(season)},
+                                  {S("調査回"), Value(0)}, {S("調査箇所"), Value(spot)}};
+                if (methods) head.push_back({S("漁法"), Value(method)});
+                insert(t + u'2', head);
+                for (const auto& [s, n] : part->counts.at(key)) {
+                    OutputRow count_ = {{S("業務コード"), Value(code)}, {S("出力順"), Value(s)}, {S("分類"), Value(kind)},
+                                        {S("個体数"), Value(int32_t(n))}, {S("調査地区"), Value(district)}, {S("季節コード"), Value(season)},
+                                        {S("調査回"), Value(0)}, {S("調査箇所"), Value(spot)}};
+                    if (methods) count_.push_back({S("漁法"), Value(method)});
+                    insert(t + u'3', count_);
+                }
+            }
+    };
+    write(c9, false, {&by9, &seasons9});
+    write(c10, true, {&by10, &seasons10, &methods10});
 }
 
 }  // namespace fendle::test

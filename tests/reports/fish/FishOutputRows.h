@@ -7,8 +7,10 @@
 // newest years oldest first, the longitudinal list over the project's river
 // sections (the districts for fish in the dam edition), the confirmation list
 // with one column per round, district, environment class and method, and the
-// two legends. Names come from the shipped masters and catalog. The tests add
-// or change rows afterwards to make the cases they show.
+// two legends; in the dam edition also the lake field sheet, the execution
+// lists and the lists by district and season. Names come from the shipped
+// masters and catalog. The tests add or change rows afterwards to make the
+// cases they show.
 
 #include "foundation/DbAccess.h"
 
@@ -46,6 +48,27 @@ public:
     void distributionChart();
     // The river codes that distributionChart() used: main, tributary, its tributary.
     std::vector<int32_t> chartRivers;
+    // Dam edition: the lake districts' field sheet tables (occasions,
+    // temperature profiles, methods, catches).
+    void lakeFieldSheet();
+    // The survey execution list (districts, periods of both kinds, the
+    // methods used) and its matrix of each district and round's environment
+    // classes and methods.
+    void executionLists();
+    // The lists by district and season: species in catalogue order; columns
+    // of each district's total and its seasons' classes (a lake district: its
+    // season) or spots and methods, then the season totals (and the method
+    // totals); every count where the project caught the species.
+    void districtSeasonLists();
+
+    // A catch of the project's result tables with where and how it was made.
+    struct Catch {
+        int32_t district, round, spot, season, habitat, method, level, taxon;
+        QString name;
+        long count;
+        bool lake;
+    };
+    std::vector<Catch> catches();
 
     // A row of a table (columns from code, values bound).
     void insert(const QString& table, const OutputRow& row);

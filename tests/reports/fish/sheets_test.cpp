@@ -41,8 +41,13 @@ const ListedPart kParts[] = {
     {1, 101, "現地調査票", true, false, "G_Genchichosa1", "$A$1:$AG$49"},
     {1, 103, "現地調査票1-1", false, true, "G_Genchichosa1_1", "$A$1:$AG$49"},
     {1, 104, "現地調査票1-2", false, true, "G_Genchichosa1_2", "$A$1:$AF$53"},
+    {1, 105, "調査実施状況一覧表", false, true, "G_ChosaJokyoItiran8_1", "$A$1:$L$32"},
+    {1, 106, "調査実施状況一覧表（環境区分・漁法別）", false, true, "G_ChosaJokyoItiran8_2", "$A$1:$O$33"},
     {2, 2, "確認状況一覧表", true, true, "G_Kakuninjyoukyoichiran", "$A$1:$AX$37"},
     {2, 7, "縦断確認状況一覧表", true, false, "G_Jyudan", "$A$1:$U$38"},
+    {2, 9, "調査地区別季節別調査対象環境区分別一覧表", false, true, "G_ChousaChikuKubunbetu", "$A$1:$W$43"},
+    {2, 10, "調査地区別季節別箇所別漁法別一覧表", false, true, "G_ChousaChikuGyohouetu", "$A$1:$W$42"},
+    {2, 13, "ダム湖環境エリア別確認状況一覧表", false, true, "G_DamukoBetuKakunin", "$A$1:$U$39"},
 };
 
 // The shipped report list: (様式, 帳票ID) → its columns by heading.
@@ -129,8 +134,8 @@ protected:
             const long blockRows = pictures ? 70 : U(p.printArea).section(u'$', 4).toLong();
             const long rows = PrintAreaLastRow(ws) - (pictures ? 4 : 0);
             ASSERT_GT(rows, 0) << where << " " << area.toStdString();
-            // The longitudinal list's pages take its legend lines besides the block.
-            if (p.id != 7 || p.yosiki != 2) {
+            // The longitudinal lists' pages take their legend lines besides the block.
+            if (p.yosiki != 2 || (p.id != 7 && p.id != 13)) {
                 EXPECT_EQ(rows % blockRows, 0) << where << " " << area.toStdString();
             }
             const QJsonObject dumped = openpyxlSheet(path, sheet);
