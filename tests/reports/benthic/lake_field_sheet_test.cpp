@@ -141,7 +141,7 @@ TEST_F(LakeSheetTest, PageBoundariesOfDepthsMethodsEnvironmentsAndStaff)
 TEST_F(LakeSheetTest, RoundValuesAsTheSheetShowsThem)
 {
     start(SampleEdition::Dam);
-    const auto k = keepFirstRound();
+    keepFirstRound();
     struct Case {
         const char* name;
         int sedimentCode;
