@@ -13,14 +13,14 @@
 namespace fendle::test {
 namespace amphibian_insect_sheets {
 
-class AmphibianSheetsTest : public SampleGroupEditTest {
+class AmphibianStatusSheetsTest : public SampleGroupEditTest {
 protected:
-    AmphibianSheetsTest() : SampleGroupEditTest(kBunyaRyohaho, 1) {}
+    AmphibianStatusSheetsTest() : SampleGroupEditTest(kBunyaRyohaho, 1) {}
 };
 
-class InsectSheetsTest : public SampleGroupEditTest {
+class InsectStatusSheetsTest : public SampleGroupEditTest {
 protected:
-    InsectSheetsTest() : SampleGroupEditTest(kBunyaInsect, 1) {}
+    InsectStatusSheetsTest() : SampleGroupEditTest(kBunyaInsect, 1) {}
 };
 
 // Two important locations of the project in the aggregation copy: one dated
@@ -32,7 +32,7 @@ void addImportantLocations(Database& agg, int32_t code)
                 {Value(code), Value(code)});
 }
 
-TEST_P(AmphibianSheetsTest, StatusListsOfTheDistrictsAndPeriods)
+TEST_P(AmphibianStatusSheetsTest, StatusListsOfTheDistrictsAndPeriods)
 {
     ASSERT_EQ(collect(), 1);
     // a period whose round no district has; the pitfall method names rounds
@@ -71,7 +71,7 @@ TEST_P(AmphibianSheetsTest, StatusListsOfTheDistrictsAndPeriods)
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_重要な位置情報")), 0);
 }
 
-TEST_P(AmphibianSheetsTest, SpecimensAndImportantLocations)
+TEST_P(AmphibianStatusSheetsTest, SpecimensAndImportantLocations)
 {
     ASSERT_EQ(collect(), 1);
     addImportantLocations(agg(), project.code);
@@ -100,7 +100,7 @@ TEST_P(AmphibianSheetsTest, SpecimensAndImportantLocations)
     EXPECT_EQ(places, (QStringList{head + QStringLiteral("2015.06.05|産卵場"), head + QStringLiteral("<null>|越冬地")}));
 }
 
-TEST_P(InsectSheetsTest, PeriodsSpecimensAndImportantLocations)
+TEST_P(InsectStatusSheetsTest, PeriodsSpecimensAndImportantLocations)
 {
     ASSERT_EQ(collect(), 1);
     addImportantLocations(agg(), project.code);
@@ -125,9 +125,9 @@ TEST_P(InsectSheetsTest, PeriodsSpecimensAndImportantLocations)
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("昆虫_標本管理一覧表")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, AmphibianSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+INSTANTIATE_TEST_SUITE_P(Editions, AmphibianStatusSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
-INSTANTIATE_TEST_SUITE_P(Editions, InsectSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+INSTANTIATE_TEST_SUITE_P(Editions, InsectStatusSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
 }  // namespace amphibian_insect_sheets
