@@ -33,6 +33,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fendle::test {
 
@@ -66,6 +68,9 @@ protected:
     {
         report.reset();
         CloseReportWindows();
+        // The modules a test set aside come back.
+        for (auto& [name, entry] : setAside_) RegisterReportModule(name, entry);
+        setAside_.clear();
         print::SetPdfConverterForTest(QString());
         print::SetDesktopOpenerForTest({});
         SetUrlOpenerForTest({});
@@ -132,10 +137,10 @@ protected:
         ASSERT_TRUE(systemflag == 1 ? GetKihonDataDam(p.code) : GetKihonData(p.code));
     }
 
-    // The first `count` parts of a 様式 offered to a project of the edition
-    // and group whose dispatch entry has no module yet (帳票ID, 帳票名), in
-    // list order: the tests of parts not built use them, whichever modules
-    // have landed.
+    // The first `count` parts of 様式 `yosiki` the list offers the group and
+    // edition that have a dispatch entry, as if their reports were not built
+    // yet: an entry whose module is built is set aside for the test's time
+    // (restored at its end), so the run answers them with its placeholder.
     QList<QPair<int32_t, QString>> partsNotBuilt(int16_t yosiki, int count, int systemflag = 0, int bunya = 1)
     {
         static const char* groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
@@ -148,10 +153,14 @@ protected:
             if (!rs->Fields(systemflag == 1 ? QStringLiteral("ダム湖") : QStringLiteral("河川")).BoolOr()) continue;
             const int32_t id = rs->Fields(QStringLiteral("帳票ID")).LngOr();
             const DispatchChoice c = ChooseDispatchRow(yosiki, id, systemflag, bunya, 1);
-            if (c.row && !c.row->entry.isEmpty() && !FindReportModule(c.row->entry))
-                parts.append({id, rs->Fields(QStringLiteral("帳票名")).StrOr()});
+            if (!c.row || c.row->entry.isEmpty()) continue;
+            if (const ReportEntryFn built = FindReportModule(c.row->entry)) {
+                setAside_.emplace_back(c.row->entry, built);
+                UnregisterReportModule(c.row->entry);
+            }
+            parts.append({id, rs->Fields(QStringLiteral("帳票名")).StrOr()});
         }
-        EXPECT_EQ(parts.size(), count) << "parts not built of 様式 " << yosiki;
+        EXPECT_EQ(parts.size(), count) << "parts of 様式 " << yosiki;
         return parts;
     }
 
@@ -173,6 +182,9 @@ protected:
     TempFolder data;
     TempFolder lib;
     std::unique_ptr<c_Tabulon_40> report;
+
+private:
+    std::vector<std::pair<QString, ReportEntryFn>> setAside_;  // modules partsNotBuilt set aside
 };
 
 }  // namespace fendle::test

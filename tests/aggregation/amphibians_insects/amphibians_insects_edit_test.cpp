@@ -71,8 +71,8 @@ TEST_P(AmphibianEditTest, TheSampleFillsTheTrapAndFieldSignSheets)
     EXPECT_EQ(records[0], QStringLiteral("1|ホンドタヌキ|足跡|2"));
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_調査実施状況一覧表_3")), 3);
     const QStringList pending = PendingHensyuSheets();
-    EXPECT_TRUE(pending.contains(QStringLiteral("両爬哺_標本管理一覧表")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("両爬哺_トラップ法調査票_1")));
+    // every sheet of the group is written now: the run notes none as missing
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(u',').toStdString();
 }
 
 // A failure in step 2 gives -1 before any field-sign sheet is written.

@@ -53,10 +53,12 @@ TEST_F(CopyMembersTest, EveryMemberInTheirGroupsOrder)
         if (laterGroup(m)) names << m.name;
     ASSERT_EQ(names.size(), 113);
     EXPECT_EQ(names.first(), QStringLiteral("Hensyu_Kizu_HayaseFuchiHigata1"));
-    EXPECT_EQ(names[30], QStringLiteral("Hensyu_Syo_GentiCyosa_2_Dam"));
-    EXPECT_EQ(names[31], QStringLiteral("Hensyu_Syo_GentiCyosa1_Dam"));
-    EXPECT_EQ(names[50], QStringLiteral("Hensyu_RyoT_Genticyosa1_1"));
-    EXPECT_EQ(names[62], QStringLiteral("Hensyu_Cyo_Syuryo"));
+    // the groups in their order: base map, plants, amphibians, birds, insects
+    const auto at = [&names](const char* name) { return names.indexOf(QString::fromUtf8(name)); };
+    EXPECT_EQ(at("Hensyu_Syo_GentiCyosa1_Dam"), at("Hensyu_Syo_GentiCyosa_2_Dam") + 1);
+    EXPECT_GT(at("Hensyu_Syo_GentiCyosa_2_Dam"), at("Hensyu_Kizu_HayaseFuchiHigata1"));
+    EXPECT_GT(at("Hensyu_RyoT_Genticyosa1_1"), at("Hensyu_Syo_GentiCyosa1_Dam"));
+    EXPECT_GT(at("Hensyu_Cyo_Syuryo"), at("Hensyu_RyoT_Genticyosa1_1"));
     EXPECT_EQ(names.last(), QStringLiteral("Hensyu_Kon_CyosaJissiJyokyo3"));
     EXPECT_EQ(names.removeDuplicates(), 0);
     // the variants

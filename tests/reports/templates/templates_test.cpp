@@ -203,9 +203,16 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                                          QStringLiteral("アドバイザー等の所見")};
             const bool damName = dam && !riverNameInBoth.contains(book + u'/' + ws->name()) &&
                                  !discussionSheets.contains(ws->name());
-            EXPECT_EQ(row1, (QStringList{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
-                                         damName ? QStringLiteral("ダム名") : QStringLiteral("河川名"), QStringLiteral("調査年度")}))
-                << at;
+            // The river edition's water-area and structure sheets carry no survey year.
+            static const QStringList withoutYear = {QStringLiteral("基図Frm.xlsx/早瀬_淵_干潟調査票"),
+                                                    QStringLiteral("基図Frm.xlsx/流入支川等調査票"),
+                                                    QStringLiteral("基図Frm.xlsx/河川横断工作物調査票"),
+                                                    QStringLiteral("基図Frm.xlsx/止水域_湧水調査票"),
+                                                    QStringLiteral("基図Frm.xlsx/護岸等調査票")};
+            QStringList captions{QStringLiteral("地方整備局等"), QStringLiteral("事務所"), QStringLiteral("水系名"),
+                                 damName ? QStringLiteral("ダム名") : QStringLiteral("河川名")};
+            if (!withoutYear.contains(book + u'/' + ws->name())) captions << QStringLiteral("調査年度");
+            EXPECT_EQ(row1, captions) << at;
             for (int c = 1; c <= 60; ++c) EXPECT_TRUE(ws->text(2, c).isEmpty()) << at << " column " << c;
             // Row 3: column 1 free for the no-data text; the title further right
             // (the printed form) or in the page header (a module's own sheet).
