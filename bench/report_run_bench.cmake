@@ -7,3 +7,5 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 get_target_property(report_run_libs ${name} LINK_LIBRARIES)
 set_property(TARGET ${name} PROPERTY LINK_LIBRARIES tabulon40 ${report_run_libs} PkgConfig::XLSXWRITER)
 set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+# It makes its reports from the built template workbooks (bin/フォームExl).
+add_dependencies(${name} templates)
