@@ -28,8 +28,9 @@
 // stocking list, the fishery summary map with 20 pictures, the survey
 // execution list and matrix, the per-district list, the lists by district
 // and season and the list by reservoir section) over a dam fish project of
-// the same size; each report's time, its reference's and their ratio, then
-// the whole.
+// the same size (the per-district list over 2,000 survey columns of the 100
+// districts and 300 species); each report's time, its reference's and their
+// ratio, then the whole.
 //
 // Then the ten plankton sheets of the dam edition (identification records,
 // dominant-species, confirmation-status and multi-year lists, species
@@ -78,6 +79,7 @@
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -718,6 +720,74 @@ void writeDamSummaryRows(Database& out, int32_t code, const QStringList& species
     }
 }
 
+// 整理 3: the per-district detail list as the aggregation fills it. Every
+// district (50 river-type, 50 lake) has its column, per round a season, the
+// longest and the shortest length, then its environment classes and methods
+// (2,000 columns); 300 species, each in a fifth of the districts, there in two
+// rounds (individuals, lengths in cm), two classes and one method.
+void writeDamDetailRows(Database& out, int32_t code, const QStringList& species)
+{
+    const QString t = S("T_魚類_調査地区別詳細確認状況一覧表_");
+    const char* const classes[] = {"瀬", "淵", "ワンド・たまり", "湖岸", "湖心"};
+    struct Column {
+        int kind, district, round, code;
+    };
+    std::vector<Column> columns;
+    for (int d = 1; d <= 2 * kDamFishDistricts; ++d) {
+        columns.push_back({1, d, 0, 0});
+        for (int r = 1; r <= kDamFishRounds; ++r) {
+            columns.push_back({2, d, r, r});
+            columns.push_back({3, d, r, 1});
+            columns.push_back({4, d, r, 2});
+        }
+        for (int c = 1; c <= kDamFishClasses; ++c) columns.push_back({5, d, 0, c});
+        for (int m = 1; m <= 2; ++m) columns.push_back({6, d, 0, m});
+    }
+    std::map<std::array<int, 4>, std::pair<int, int>> totals;  // individuals (lengths in tenths), species
+    auto cell = [&](int k, const Column& c, double value) {
+        insert(out, code, t + u'3', {S("出力順"), S("No"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数")},
+               {k, QString::number(k), c.kind, c.district, c.round, c.code, value});
+        auto& total = totals[{c.kind, c.district, c.round, c.code}];
+        total.first += c.kind == 3 || c.kind == 4 ? int(value * 10) : int(value);
+        ++total.second;
+    };
+    for (int k = 1; k <= kDamFishSpecies; ++k) {
+        int sum = 0;
+        for (int d = 1; d <= 2 * kDamFishDistricts; ++d) {
+            if ((k + d) % 5 != 0) continue;
+            const int n = (k * 7 + d) % 40 + 1;
+            sum += n;
+            cell(k, {1, d, 0, 0}, n);
+            for (int r = 1; r <= kDamFishRounds; ++r) {
+                if ((k + d + r) % 2 != 0) continue;
+                cell(k, {2, d, r, r}, n / 2 + 1);
+                cell(k, {3, d, r, 1}, 12.5 + (k + r) % 20);
+                cell(k, {4, d, r, 2}, 3.5 + (k + r) % 5);
+            }
+            cell(k, {5, d, 0, k % kDamFishClasses + 1}, n / 3 + 1);
+            cell(k, {5, d, 0, (k + 2) % kDamFishClasses + 1}, n / 4 + 1);
+            cell(k, {6, d, 0, k % 2 + 1}, n);
+        }
+        insert(out, code, t + u'1', {S("出力順"), S("No"), S("種コード"), S("目名"), S("科名"), S("和名"), S("合計")},
+               {k, QString::number(k), k, S("目%1").arg(k / 40), S("科%1").arg(k / 8), species[k - 1], sum});
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        const QString name = c.kind == 1   ? (c.district <= kDamFishDistricts ? S("St.%1").arg(c.district) : S("L.%1").arg(c.district))
+                             : c.kind == 2 ? S(kDamFishSeasons[c.round - 1])
+                             : c.kind == 3 ? S("最大長(㎝)")
+                             : c.kind == 4 ? S("最小長(㎝)")
+                             : c.kind == 5 ? S(classes[c.code - 1])
+                                           : (c.district <= kDamFishDistricts ? (c.code == 1 ? S("投網") : S("タモ網"))
+                                                                               : (c.code == 1 ? S("刺網") : S("定置網")));
+        insert(out, code, t + u'2', {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {int(i) + 1, c.kind, c.district, c.round, c.code, name});
+        const auto total = totals[{c.kind, c.district, c.round, c.code}];
+        insert(out, code, t + u'4', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数"), S("種数")},
+               {int(i) + 1, c.kind, c.district, c.round, c.code, total.first, total.second});
+    }
+}
+
 void writeDamFishRows(Database& input, Database& out, int32_t code, const QString& kanri)
 {
     writeDamHeader(out, code, kanri, kBunyaFish, S("魚類"));
@@ -725,6 +795,7 @@ void writeDamFishRows(Database& input, Database& out, int32_t code, const QStrin
     writeDamFieldSheetRows(out, code, species);
     writeDamPresurveyRows(out, code, species);
     writeDamSummaryRows(out, code, species);
+    writeDamDetailRows(out, code, species);
 }
 
 // ---- the benthic sheets
