@@ -41,8 +41,9 @@
 // the aggregation fills them. Prints each report's time, the run's and the
 // reference's (libxlsxwriter writing as many styled cells) and their ratio.
 //
-// Then the benthic sheets: the field survey sheet (201, its ratio alone too)
-// and the identification record of the river edition and, of the dam
+// Then the benthic sheets: the field survey sheet (201) and the important
+// specimen list (204, 600 specimens), each with its ratio alone too, and the
+// identification record of the river edition and, of the dam
 // edition, the identification record and the field survey sheets of the
 // lake (205) and river-area (206) districts, over benthic
 // projects of the same size (50 districts × 4 rounds, in every round 4
@@ -942,6 +943,22 @@ void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
         // The field sheet (201) and the staff of every round.
         writeBenthicFieldRows(out, code, d, d, S("BT-%1").arg(d), S("底生地区%1").arg(d), QString(), 3001, riverAreaLine);
     }
+    // The important specimen list (204): 600 specimens, a few with long names and remarks.
+    const QDateTime day(QDate(2016, 6, 3), QTime(0, 0));
+    for (int k = 1; k <= kListRows; ++k) {
+        const int d = k % kBenthicDistricts + 1;
+        insert(out, code, S("T_底生動物_重要種標本管理一覧表"),
+               {S("出力順"), S("標本番号"), S("保管番号"), S("種コード"), S("種名"), S("学名"), S("水系名"), S("河川名"), S("地区名"), S("地区番号"),
+                S("調査地区"), S("採集地の地名"), S("緯度"), S("経度"), S("採集年月日1"), S("採集者氏名"), S("採集者所属"), S("同定者氏名"),
+                S("同定者所属"), S("同定年月日1"), S("備考"), S("標本の形式"), S("コドラート番号"), S("調査対象環境区分名"), S("個体数"), S("雄"),
+                S("雌"), S("整列番号")},
+               {k, S("BS-%1").arg(k), S("K-%1").arg(k), k % 90 + 1,
+                k % 7 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）") : S("モノアラガイ"),
+                k % 7 == 0 ? S("Baetis sp. (larva, early instar, not identified to species)") : S("Radix auricularia japonica"), S("利根川"),
+                S("利根川"), S("底生地区%1").arg(d), S("BT-%1").arg(d), d, S("群馬県渋川市"), S("36.48"), S("139.00"), day, S("水辺太郎"),
+                S("株式会社利根環境"), S("川原花子"), S("利根川底生動物研究会"), day, k % 6 == 0 ? S("殻に損傷\nエタノール液浸で保存") : S("液浸"), S("液浸"), k % 5, S("早瀬"),
+                k % 4 + 1, k % 3, k % 2, k});
+    }
 }
 
 void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
@@ -1192,13 +1209,21 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
         std::fprintf(stderr, "no benthic river project header\n");
         return false;
     }
-    // The field sheet (201) first, alone in the output folder, then the identification record.
+    // The field sheet (201) first, alone in the output folder, then the
+    // important specimen list (204) compared alone, then the identification record.
     double run = runReports({{1, 201}});
     std::vector<Written> fieldSheet;
     if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "benthic river field sheet", fieldSheet)) return false;
     compareWithReference("benthic river field sheet (201)", fieldSheet, run, out);
+    const double specimenRun = runReports({{1, 204}});
+    run += specimenRun;
+    std::vector<Written> withSpecimens;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 2, "benthic river", withSpecimens)) return false;
+    for (const Written& w : withSpecimens)
+        if (w.file != fieldSheet.front().file)
+            compareWithReference("benthic important specimen list (204)", {w}, specimenRun, out);
     run += runReports({{1, 10}});
-    if (!collectWritten(out, copy, photoFolder, mapFolder, 2, "benthic river", written)) return false;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 3, "benthic river", written)) return false;
     ReportLib.AppConfig.Systemflag = 1;
     if (!GetKihonDataDam(damCode)) {
         std::fprintf(stderr, "no benthic dam project header\n");
