@@ -28,8 +28,9 @@
 // stocking list, the fishery summary map with 20 pictures, the survey
 // execution list and matrix, the per-district list, the lists by district
 // and season and the list by reservoir section) over a dam fish project of
-// the same size; each report's time, its reference's and their ratio, then
-// the whole.
+// the same size (the per-district list over 2,000 survey columns of the 100
+// districts and 300 species); each report's time, its reference's and their
+// ratio, then the whole.
 //
 // Then the ten plankton sheets of the dam edition (identification records,
 // dominant-species, confirmation-status and multi-year lists, species
@@ -40,9 +41,11 @@
 // the aggregation fills them. Prints each report's time, the run's and the
 // reference's (libxlsxwriter writing as many styled cells) and their ratio.
 //
-// Then the benthic sheets: the identification record of the river edition
-// and, of the dam edition, the identification record and the field survey
-// sheets of the lake (205) and river-area (206) districts, over benthic
+// Then the benthic sheets: the field survey sheet (201) and the important
+// specimen list (204, 600 specimens), each with its ratio alone too, and the
+// identification record of the river edition and, of the dam
+// edition, the identification record and the field survey sheets of the
+// lake (205) and river-area (206) districts, over benthic
 // projects of the same size (50 districts × 4 rounds, in every round 4
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
@@ -78,6 +81,7 @@
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -718,6 +722,74 @@ void writeDamSummaryRows(Database& out, int32_t code, const QStringList& species
     }
 }
 
+// 整理 3: the per-district detail list as the aggregation fills it. Every
+// district (50 river-type, 50 lake) has its column, per round a season, the
+// longest and the shortest length, then its environment classes and methods
+// (2,000 columns); 300 species, each in a fifth of the districts, there in two
+// rounds (individuals, lengths in cm), two classes and one method.
+void writeDamDetailRows(Database& out, int32_t code, const QStringList& species)
+{
+    const QString t = S("T_魚類_調査地区別詳細確認状況一覧表_");
+    const char* const classes[] = {"瀬", "淵", "ワンド・たまり", "湖岸", "湖心"};
+    struct Column {
+        int kind, district, round, code;
+    };
+    std::vector<Column> columns;
+    for (int d = 1; d <= 2 * kDamFishDistricts; ++d) {
+        columns.push_back({1, d, 0, 0});
+        for (int r = 1; r <= kDamFishRounds; ++r) {
+            columns.push_back({2, d, r, r});
+            columns.push_back({3, d, r, 1});
+            columns.push_back({4, d, r, 2});
+        }
+        for (int c = 1; c <= kDamFishClasses; ++c) columns.push_back({5, d, 0, c});
+        for (int m = 1; m <= 2; ++m) columns.push_back({6, d, 0, m});
+    }
+    std::map<std::array<int, 4>, std::pair<int, int>> totals;  // individuals (lengths in tenths), species
+    auto cell = [&](int k, const Column& c, double value) {
+        insert(out, code, t + u'3', {S("出力順"), S("No"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数")},
+               {k, QString::number(k), c.kind, c.district, c.round, c.code, value});
+        auto& total = totals[{c.kind, c.district, c.round, c.code}];
+        total.first += c.kind == 3 || c.kind == 4 ? int(value * 10) : int(value);
+        ++total.second;
+    };
+    for (int k = 1; k <= kDamFishSpecies; ++k) {
+        int sum = 0;
+        for (int d = 1; d <= 2 * kDamFishDistricts; ++d) {
+            if ((k + d) % 5 != 0) continue;
+            const int n = (k * 7 + d) % 40 + 1;
+            sum += n;
+            cell(k, {1, d, 0, 0}, n);
+            for (int r = 1; r <= kDamFishRounds; ++r) {
+                if ((k + d + r) % 2 != 0) continue;
+                cell(k, {2, d, r, r}, n / 2 + 1);
+                cell(k, {3, d, r, 1}, 12.5 + (k + r) % 20);
+                cell(k, {4, d, r, 2}, 3.5 + (k + r) % 5);
+            }
+            cell(k, {5, d, 0, k % kDamFishClasses + 1}, n / 3 + 1);
+            cell(k, {5, d, 0, (k + 2) % kDamFishClasses + 1}, n / 4 + 1);
+            cell(k, {6, d, 0, k % 2 + 1}, n);
+        }
+        insert(out, code, t + u'1', {S("出力順"), S("No"), S("種コード"), S("目名"), S("科名"), S("和名"), S("合計")},
+               {k, QString::number(k), k, S("目%1").arg(k / 40), S("科%1").arg(k / 8), species[k - 1], sum});
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Column& c = columns[i];
+        const QString name = c.kind == 1   ? (c.district <= kDamFishDistricts ? S("St.%1").arg(c.district) : S("L.%1").arg(c.district))
+                             : c.kind == 2 ? S(kDamFishSeasons[c.round - 1])
+                             : c.kind == 3 ? S("最大長(㎝)")
+                             : c.kind == 4 ? S("最小長(㎝)")
+                             : c.kind == 5 ? S(classes[c.code - 1])
+                                           : (c.district <= kDamFishDistricts ? (c.code == 1 ? S("投網") : S("タモ網"))
+                                                                               : (c.code == 1 ? S("刺網") : S("定置網")));
+        insert(out, code, t + u'2', {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {int(i) + 1, c.kind, c.district, c.round, c.code, name});
+        const auto total = totals[{c.kind, c.district, c.round, c.code}];
+        insert(out, code, t + u'4', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数"), S("種数")},
+               {int(i) + 1, c.kind, c.district, c.round, c.code, total.first, total.second});
+    }
+}
+
 void writeDamFishRows(Database& input, Database& out, int32_t code, const QString& kanri)
 {
     writeDamHeader(out, code, kanri, kBunyaFish, S("魚類"));
@@ -725,6 +797,7 @@ void writeDamFishRows(Database& input, Database& out, int32_t code, const QStrin
     writeDamFieldSheetRows(out, code, species);
     writeDamPresurveyRows(out, code, species);
     writeDamSummaryRows(out, code, species);
+    writeDamDetailRows(out, code, species);
 }
 
 // ---- the benthic sheets
@@ -795,6 +868,68 @@ void writeBenthicSamples(Database& out, int32_t code, int district, int round, b
 // The environment checklist lines of a round: 25 classes, one of them "上記以外の環境".
 QString benthicEnvironment(int e) { return e == kBenthicEnvironments ? S("上記以外の環境") : S("礫底の早瀬%1").arg(e); }
 
+// An environment line of the field sheets: its class, water area and the area's name.
+struct BenthicLine {
+    int environment, area;
+    const char* areaName;
+};
+
+// The dam's river-area lines: water areas 1010-1040, the last line 121 in 4040.
+BenthicLine damAreaLine(int e)
+{
+    if (e == kBenthicEnvironments) return {121, 4040, "淵"};
+    return {100 + e, 1000 + 10 * (e % 4 + 1), e % 4 == 1 ? "早瀬" : "淵"};
+}
+
+// The river's lines: 17 freshwater ones (the last 121) in the first block,
+// then 8 of the tidal flats and other brackish areas (5010, 5020; the last 211).
+BenthicLine riverAreaLine(int e)
+{
+    static const BenthicLine fresh[] = {{0, 1010, "早瀬"}, {0, 2010, "淵"}, {0, 3010, "湧水"},
+                                        {0, 3040, "ワンド・たまり・湛水域"}, {0, 4050, "その他(植生あり)"}, {0, 4060, "その他(植生なし)"}};
+    constexpr int kFresh = 17;
+    if (e == kFresh) return {121, 4060, "その他(植生なし)"};
+    if (e < kFresh) return {100 + e, fresh[(e - 1) / 3].area, fresh[(e - 1) / 3].areaName};
+    if (e == kBenthicEnvironments) return {211, 5020, "その他"};
+    return {200 + e - kFresh, e - kFresh <= 4 ? 5010 : 5020, e - kFresh <= 4 ? "干潟" : "その他"};
+}
+
+// A river-type district's field sheet rows (T_底生動物_現地調査票1_1 to _4)
+// and its staff, as the aggregation fills them: 4 rounds of 4 quadrats and
+// 25 environment lines.
+void writeBenthicFieldRows(Database& out, int32_t code, int order, int d, const QString& number, const QString& name,
+                           const QString& area, int staffTable, BenthicLine (*lineOf)(int))
+{
+    insert(out, code, S("T_底生動物_現地調査票1_1"),
+           {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("ダム湖環境エリア区分"), S("総合調査地区"), S("河床勾配"),
+            S("セグメント区分"), S("セグメント区分コード"), S("感潮の有無"), S("汽水域の有無"), S("河川形態"), S("河川形態コード"), S("干潟の有無")},
+           {order, d, number, name, 1.0 * order, 1.0 * order + 0.4, area, order % 5 == 0, 250 + order, S("セグメント1"), 2, 0, 0,
+            S("Aa型"), 1, 0});
+    for (int r = 1; r <= kBenthicRounds; ++r) {
+        insert(out, code, S("T_底生動物_現地調査票1_2"),
+               {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日"), S("調査時刻1"), S("調査時刻2"), S("天候"),
+                S("天候コード"), S("電気伝導度"), S("水温"), S("特記事項"), S("備考")},
+               {r, d, r, S("春季"), 1, benthicDate(r, 12), S("10:15"), S("14:30"), S("曇り"), 2, 12.4, 14.5, S("前日の降雨で水位がやや高かった。"),
+                QString()});
+        for (int q = 1; q <= kBenthicQuadrats; ++q)
+            insert(out, code, S("T_底生動物_現地調査票1_3"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生環境区分名"), S("規格1"), S("規格2"), S("規格3"),
+                    S("水域環境河床型"), S("流速"), S("河床材料記号1"), S("河床材料記号2"), S("河床材料記号3"), S("礫の状態1"), S("礫の状態2"),
+                    S("礫の状態3"), S("水深"), S("備考")},
+                   {q, d, r, q, S("早瀬"), 25, 25, 4, S("Aa-Bb"), 0.8, S("Co"), S("LM"), S("SM"), S("浮石"), S("はまり石"), QString(), 0.25,
+                    QString()});
+        for (int e = 1; e <= kBenthicEnvironments; ++e) {
+            const BenthicLine line = lineOf(e);
+            insert(out, code, S("T_底生動物_現地調査票1_4"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("底生環境区分コード"), S("底生環境区分"), S("水域環境区分コード"), S("水域環境区分"),
+                    S("環境の有無"), S("採集の実施"), S("理由"), S("採集面積"), S("全体面積")},
+                   {e, d, r, line.environment, benthicEnvironment(e), line.area, S(line.areaName), e % 3 != 0, e % 4 != 0,
+                    e % 4 == 0 ? S("流れが速く採集できなかった") : QString(), 0.25 * (e % 5 + 1), 12.5 * (e % 6 + 1)});
+        }
+        writeBenthicStaff(out, code, d, r, staffTable);
+    }
+}
+
 void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
 {
     insert(out, code, S("T_調査基本情報"),
@@ -803,11 +938,27 @@ void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
            {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaBenthos), S("底生動物"),
             S("河川水辺の国勢調査（底生動物）"), 1, kanri});
     int order = 0;
-    for (int d = 1; d <= kBenthicDistricts; ++d)
-        for (int r = 1; r <= kBenthicRounds; ++r) {
-            writeBenthicSamples(out, code, d, r, false, order);
-            writeBenthicStaff(out, code, d, r, 3001);
-        }
+    for (int d = 1; d <= kBenthicDistricts; ++d) {
+        for (int r = 1; r <= kBenthicRounds; ++r) writeBenthicSamples(out, code, d, r, false, order);
+        // The field sheet (201) and the staff of every round.
+        writeBenthicFieldRows(out, code, d, d, S("BT-%1").arg(d), S("底生地区%1").arg(d), QString(), 3001, riverAreaLine);
+    }
+    // The important specimen list (204): 600 specimens, a few with long names and remarks.
+    const QDateTime day(QDate(2016, 6, 3), QTime(0, 0));
+    for (int k = 1; k <= kListRows; ++k) {
+        const int d = k % kBenthicDistricts + 1;
+        insert(out, code, S("T_底生動物_重要種標本管理一覧表"),
+               {S("出力順"), S("標本番号"), S("保管番号"), S("種コード"), S("種名"), S("学名"), S("水系名"), S("河川名"), S("地区名"), S("地区番号"),
+                S("調査地区"), S("採集地の地名"), S("緯度"), S("経度"), S("採集年月日1"), S("採集者氏名"), S("採集者所属"), S("同定者氏名"),
+                S("同定者所属"), S("同定年月日1"), S("備考"), S("標本の形式"), S("コドラート番号"), S("調査対象環境区分名"), S("個体数"), S("雄"),
+                S("雌"), S("整列番号")},
+               {k, S("BS-%1").arg(k), S("K-%1").arg(k), k % 90 + 1,
+                k % 7 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）") : S("モノアラガイ"),
+                k % 7 == 0 ? S("Baetis sp. (larva, early instar, not identified to species)") : S("Radix auricularia japonica"), S("利根川"),
+                S("利根川"), S("底生地区%1").arg(d), S("BT-%1").arg(d), d, S("群馬県渋川市"), S("36.48"), S("139.00"), day, S("水辺太郎"),
+                S("株式会社利根環境"), S("川原花子"), S("利根川底生動物研究会"), day, k % 6 == 0 ? S("殻に損傷\nエタノール液浸で保存") : S("液浸"), S("液浸"), k % 5, S("早瀬"),
+                k % 4 + 1, k % 3, k % 2, k});
+    }
 }
 
 void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
@@ -844,38 +995,10 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
         }
     }
     // The river-area districts: sheet 206.
-    for (int i = 1; i <= kBenthicDistricts; ++i) {
-        const int d = kBenthicDistricts + i;
-        insert(out, code, S("T_底生動物_現地調査票1_1"),
-               {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("ダム湖環境エリア区分"), S("総合調査地区"), S("河床勾配"),
-                S("セグメント区分"), S("セグメント区分コード"), S("感潮の有無"), S("汽水域の有無"), S("河川形態"), S("河川形態コード"), S("干潟の有無")},
-               {i, d, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), 1.0 * i, 1.0 * i + 0.4, S("流入河川"), i % 5 == 0, 250 + i,
-                S("セグメント1"), 2, 0, 0, S("Aa型"), 1, 0});
-        for (int r = 1; r <= kBenthicRounds; ++r) {
-            insert(out, code, S("T_底生動物_現地調査票1_2"),
-                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日"), S("調査時刻1"), S("調査時刻2"), S("天候"),
-                    S("天候コード"), S("電気伝導度"), S("水温"), S("特記事項"), S("備考")},
-                   {r, d, r, S("春季"), 1, benthicDate(r, 12), S("10:15"), S("14:30"), S("曇り"), 2, 12.4, 14.5,
-                    S("前日の降雨で水位がやや高かった。"), QString()});
-            for (int q = 1; q <= kBenthicQuadrats; ++q)
-                insert(out, code, S("T_底生動物_現地調査票1_3"),
-                       {S("出力順"), S("調査地区"), S("調査回"), S("コドラート番号"), S("底生環境区分名"), S("規格1"), S("規格2"), S("規格3"),
-                        S("水域環境河床型"), S("流速"), S("河床材料記号1"), S("河床材料記号2"), S("河床材料記号3"), S("礫の状態1"), S("礫の状態2"),
-                        S("礫の状態3"), S("水深"), S("備考")},
-                       {q, d, r, q, S("早瀬"), 25, 25, 4, S("Aa-Bb"), 0.8, S("Co"), S("LM"), S("SM"), S("浮石"), S("はまり石"), QString(), 0.25,
-                        QString()});
-            for (int e = 1; e <= kBenthicEnvironments; ++e)
-                insert(out, code, S("T_底生動物_現地調査票1_4"),
-                       {S("出力順"), S("調査地区"), S("調査回"), S("底生環境区分コード"), S("底生環境区分"), S("水域環境区分コード"), S("水域環境区分"),
-                        S("環境の有無"), S("採集の実施"), S("理由"), S("採集面積"), S("全体面積")},
-                       {e, d, r, e == kBenthicEnvironments ? 121 : 100 + e, benthicEnvironment(e), e == kBenthicEnvironments ? 4040 : 1000 + 10 * (e % 4 + 1),
-                        e % 4 == 1 ? S("早瀬") : S("淵"), e % 3 != 0, e % 4 != 0, e % 4 == 0 ? S("流れが速く採集できなかった") : QString(),
-                        0.25 * (e % 5 + 1), 12.5 * (e % 6 + 1)});
-            writeBenthicStaff(out, code, d, r, 3047);
-        }
-    }
+    for (int i = 1; i <= kBenthicDistricts; ++i)
+        writeBenthicFieldRows(out, code, i, kBenthicDistricts + i, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), S("流入河川"), 3047,
+                              damAreaLine);
 }
-
 struct Written {
     QString file;
     long cells = 0;        // cells with a value or a style
@@ -1086,8 +1209,21 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
         std::fprintf(stderr, "no benthic river project header\n");
         return false;
     }
-    double run = runReports({{1, 10}});
-    if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "benthic river", written)) return false;
+    // The field sheet (201) first, alone in the output folder, then the
+    // important specimen list (204) compared alone, then the identification record.
+    double run = runReports({{1, 201}});
+    std::vector<Written> fieldSheet;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "benthic river field sheet", fieldSheet)) return false;
+    compareWithReference("benthic river field sheet (201)", fieldSheet, run, out);
+    const double specimenRun = runReports({{1, 204}});
+    run += specimenRun;
+    std::vector<Written> withSpecimens;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 2, "benthic river", withSpecimens)) return false;
+    for (const Written& w : withSpecimens)
+        if (w.file != fieldSheet.front().file)
+            compareWithReference("benthic important specimen list (204)", {w}, specimenRun, out);
+    run += runReports({{1, 10}});
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 3, "benthic river", written)) return false;
     ReportLib.AppConfig.Systemflag = 1;
     if (!GetKihonDataDam(damCode)) {
         std::fprintf(stderr, "no benthic dam project header\n");
