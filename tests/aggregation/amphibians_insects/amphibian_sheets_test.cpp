@@ -23,6 +23,8 @@ protected:
                       {Value(project.code), Value(n)});
     }
 };
+// The river sheets' survey-site texts: river edition only.
+class RiverAmphibianSheetsTest : public AmphibianSheetsTest {};
 
 // River edition: the survey-site texts on both sheets, the header on every
 // row; the dam tables untouched (and the other way round).
@@ -78,9 +80,8 @@ TEST_P(AmphibianSheetsTest, TheSheetsOfTheEdition)
 
 // 位置 at code 99 without its text reads "その他"; a Null distance an empty
 // text; a round without districts' rows leaves the project no rows.
-TEST_P(AmphibianSheetsTest, PositionOtherAndMissingValues)
+TEST_P(RiverAmphibianSheetsTest, PositionOtherAndMissingValues)
 {
-    if (dam()) GTEST_SKIP() << "the dam sheets carry no survey-site texts";
     ASSERT_EQ(collect(), 1);
     district(2, QStringLiteral("左右岸コード = 99, 位置その他 = NULL, 距離1 = NULL"));
     agg().Execute(QStringLiteral("DELETE FROM T_両爬哺回T WHERE 業務コード = ?"), {Value(project.code)});
@@ -107,6 +108,8 @@ TEST_P(AmphibianSheetsTest, AFailedSheetNamesItsSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AmphibianSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Editions, RiverAmphibianSheetsTest, ::testing::Values(SampleEdition::River),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
 }  // namespace amphibian_sheets_test

@@ -15,12 +15,14 @@ class BirdMapsTest : public SampleGroupEditTest {
 protected:
     BirdMapsTest() : SampleGroupEditTest(kBunyaBird, 1) {}
 };
+// Each edition has maps of its own: a suite per edition.
+class RiverBirdMapsTest : public BirdMapsTest {};
+class DamBirdMapsTest : public BirdMapsTest {};
 
 // The river maps: one row per map picture with the river-map header on every
 // row, another project's rows untouched; the spot list of the colonies.
-TEST_P(BirdMapsTest, RiverMapsAndTheColonySpotList)
+TEST_P(RiverBirdMapsTest, RiverMapsAndTheColonySpotList)
 {
-    if (dam()) GTEST_SKIP() << "the river maps belong to the river edition";
     ASSERT_EQ(collect(), 1);
     agg().Execute(QStringLiteral("DELETE FROM T_調査地区位置図 WHERE 業務コード = ?"), {Value(project.code)});
     agg().Execute(QStringLiteral("INSERT INTO T_調査地区位置図 (業務コード, ファイル名) VALUES (?, 'tiku1.png'), (?, 'tiku2.png')"),
@@ -47,9 +49,8 @@ TEST_P(BirdMapsTest, RiverMapsAndTheColonySpotList)
 // The dam survey location maps: the colony with its uses and 縦断距離, the
 // spots with weather "その他", "℃" alone for no temperature, "hh:mm" times;
 // the colony spot list of the edition.
-TEST_P(BirdMapsTest, DamSurveyLocationMaps)
+TEST_P(DamBirdMapsTest, DamSurveyLocationMaps)
 {
-    if (!dam()) GTEST_SKIP() << "the survey location maps belong to the dam edition";
     ASSERT_EQ(collect(), 1);
     agg().Execute(QStringLiteral("UPDATE T_鳥類地区 SET 距離1 = 1.5, 距離2 = 3 WHERE 業務コード = ? AND 区分 = 3"), {Value(project.code)});
     agg().Execute(QStringLiteral("UPDATE T_鳥類箇所 SET 天候コード = 99, 天候その他 = NULL, 気温 = NULL WHERE 業務コード = ? AND 調査地区 = 1 "
@@ -79,7 +80,9 @@ TEST_P(BirdMapsTest, DamSurveyLocationMaps)
     EXPECT_EQ(count(QStringLiteral("T_鳥類_視野範囲の位置図")), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, BirdMapsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+INSTANTIATE_TEST_SUITE_P(Editions, RiverBirdMapsTest, ::testing::Values(SampleEdition::River),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Editions, DamBirdMapsTest, ::testing::Values(SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
 
 }  // namespace bird_maps_test

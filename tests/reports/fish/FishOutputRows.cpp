@@ -1016,7 +1016,8 @@ void FishOutputRows::districtSeasonLists()
                               {S("種名"), Value(s.first)}, {S("総合計"), Value(int32_t(s.second))}});
     }
 
-    // Columns keyed (分類, 調査地区, 季節コード, 調査箇所, 漁法) in their order, with their counts per species.
+    // The matrix's columns in their order, each known by its class, district, season, spot and method,
+    // with what every species counted under it.
     using Key = std::tuple<int16_t, int32_t, int32_t, int32_t, int32_t>;
     struct Columns {
         std::vector<std::pair<Key, QString>> heads;

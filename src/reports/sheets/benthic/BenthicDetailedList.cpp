@@ -1,11 +1,11 @@
-// T_ChousaSyousaiKakunin (m_T_ChousaSyousaiKakunin): the benthic
-// 調査地区別詳細確認状況一覧表 (整理 3 of the benthic group, both editions;
-// 整理 11, its dam layout for the river-area districts). A section per
-// district and round: the round line (row 5), one column per sampling unit
-// of the round (定性 per water area, 定量 quadrat, 定点; the water area in
-// row 8, the kind in row 9), one row per species confirmed in the round with
-// its individuals per unit, and the unit's totals (individuals, wet weight,
-// species) in rows 35-37 of the round's last page.
+// T_ChousaSyousaiKakunin: the benthic 調査地区別詳細確認状況一覧表 (整理 3 of
+// the benthic group, both editions; 整理 11, its dam layout for the
+// river-area districts). Each district and round gets a section: its round
+// line (row 5), a column for each sampling unit of the round (定性 per water
+// area, 定量 quadrat, 定点; water area in row 8, kind in row 9), a line for
+// each species the round confirmed with its individuals in every unit, and
+// the units' totals (individuals, wet weight, species) in rows 35-37 of the
+// round's last page.
 //
 // Pages of 39 rows: the template block (rows 1-39) and a working block (rows
 // 40-78) renewed for every round with its round line and unit headings, from

@@ -1,6 +1,6 @@
-// T_Tokuteihyohon (m_T_Tokuteihyohon): the benthic 重要種標本管理一覧表
-// (現地調査 204, both editions): one row per specimen of an important
-// species, in 出力順. Pages of 34 rows with 27 specimen rows (5-31) of 21 pt
+// T_Tokuteihyohon: the benthic 重要種標本管理一覧表 (report 204 of the
+// field-survey list, both editions). Each specimen of an important species
+// takes a line, in 出力順. Pages of 34 rows with 27 specimen rows (5-31) of 21 pt
 // at least and 567 pt in all; a row grows with its names (measured in AD and
 // AE, right of the print area) and moves to the next page when it does not
 // fit; the last page's spare height goes to row 32. Quadrat and habitat,

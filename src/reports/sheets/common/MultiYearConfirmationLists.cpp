@@ -1,7 +1,7 @@
-// A_KeinenKakunin1, A_KeinenKakunin2, A_KeinenKakunin3 (m_A_KeinenKakunin1/2/3):
-// the multi-year confirmation list 経年確認状況一覧表 (整理 4) of the river
-// edition: one row per species of the project in 出力順 order with a "○"
-// under every survey year that confirmed it (up to twelve years, four to a
+// A_KeinenKakunin1, A_KeinenKakunin2, A_KeinenKakunin3: the multi-year
+// confirmation list 経年確認状況一覧表 (整理 4) of the river edition. Each
+// species of the project takes a line, in 出力順, with a "○" under every
+// survey year that confirmed it (up to twelve years, four to a
 // column block, up to three blocks side by side), its important and alien
 // categories, a totals row on the last page (the species count of every year,
 // the numbers of important and alien species) and the legends of important
