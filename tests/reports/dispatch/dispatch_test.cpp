@@ -42,7 +42,7 @@ TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
         calls << a;
         return true;
     };
-    // The chart's and the base map list's own entries step aside for the recording one and come back afterwards.
+    // The chart's, the base map list's and the cross-section sheet's own entries step aside for the recording one and come back afterwards.
     struct StepAside {
         QString name;
         ReportEntryFn own;
@@ -51,7 +51,7 @@ TEST_F(DispatchTest, ARegisteredEntryMakesThePart)
         {
             if (own) RegisterReportModule(name, own);
         }
-    } chartEntry(S("G_Ruteibunpuzu")), importantEntry(S("Ki_JuyoshuKeinen"));
+    } chartEntry(S("G_Ruteibunpuzu")), importantEntry(S("Ki_JuyoshuKeinen")), danmenEntry(S("K_DanmenChousa1"));
     ScopedReportModule danmen(S("K_DanmenChousa1"), record);
     ScopedReportModule chart(S("G_Ruteibunpuzu"), record);
     ScopedReportModule important(S("Ki_JuyoshuKeinen"), record);

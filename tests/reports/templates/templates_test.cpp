@@ -188,7 +188,9 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                        (book == QStringLiteral("ダム_植物Frm.xlsx") || book == QStringLiteral("ダム_基図Frm.xlsx"));
             const int captionRow = captionsBelow ? 3 : 1, titleRow = captionsBelow ? 4 : 3, freeRow = captionsBelow ? 1 : 3;
             // Row 1: the captions; row 2: the header values a module writes, empty here.
-            EXPECT_EQ(ws->text(captionRow, 1), QStringLiteral("地方整備局等")) << at;
+            // The cross-section sheet's header starts in column B.
+            const bool headerFromB = ws->name() == QStringLiteral("植生断面調査票");
+            EXPECT_EQ(ws->text(captionRow, headerFromB ? 2 : 1), QStringLiteral("地方整備局等")) << at;
             QStringList row1;
             for (int c = 1; c <= 60; ++c)
                 if (!ws->text(captionRow, c).isEmpty()) row1 << ws->text(captionRow, c);
@@ -221,11 +223,14 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             for (int c = 2; c <= 60 && !title; ++c) title = !ws->text(titleRow, c).isEmpty();
             EXPECT_TRUE(title) << at;
             // A4, A3 where the list asks for it; a print area, except on the
-            // sheet whose module sets none (its blocks print as they are copied).
+            // sheets whose modules set none (their blocks print as they are
+            // copied, behind their page breaks).
             const bool a3 = (ws->name() == QStringLiteral("標本管理一覧表") && !dam) ||
                             ws->name() == QStringLiteral("重要種標本管理一覧表");
             EXPECT_EQ(ws->pageSetup().paperSize, a3 ? 8 : 9) << at;
-            EXPECT_EQ(ws->pageSetup().printArea.isEmpty(), ws->name() == QStringLiteral("現地調査結果の概要")) << at;
+            EXPECT_EQ(ws->pageSetup().printArea.isEmpty(),
+                      ws->name() == QStringLiteral("現地調査結果の概要") || ws->name() == QStringLiteral("植生断面調査票"))
+                << at;
         }
     }
     // The independent reader opens every workbook (one run for all of them) ...
