@@ -8,6 +8,8 @@
 // folder, 206 bands, no sections, the kind other than 3, and an error.
 
 #include "reports/OutputRowsTest.h"
+#include "reports/SelectionWindowDriver.h"
+#include "reports/frame/ReportSelectionForm.h"
 
 #include "platform/text/Cp932.h"
 #include "platform/xlsx/Shape.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
+#include <QTest>
 
 namespace fendle::test {
 namespace cross_section_sheet_test {
@@ -392,6 +395,29 @@ TEST_F(CrossSectionSheetTest, AnErrorEndsTheSheetWithOneBox)
     EXPECT_TRUE(run(1, 356, U(kSheet)).isEmpty());
     const QStringList shown = messages();
     EXPECT_EQ(shown.filter(U(" Genchi_17 ")).size(), 1) << shown.join(u'\n').toStdString();
+}
+
+// The selection window of either edition's base-map project lists the sheet
+// under 現地調査 and makes it.
+TEST_F(CrossSectionSheetTest, TheSelectionWindowMakesTheSheetInBothEditions)
+{
+    for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
+        SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
+        start(edition);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
+        report->ShowXlsSelect(project.code);
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QStringList chosen = ChooseReports(w, 1, {356});
+        ASSERT_EQ(chosen, QStringList{U(kSheet)});
+        QFile::remove(workbookPath(chosen[0]));
+        MakeChosenReports(w);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
+        closeProject();
+    }
 }
 
 }  // namespace cross_section_sheet_test

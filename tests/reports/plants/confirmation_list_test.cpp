@@ -7,10 +7,13 @@
 // top, the moving mark, no species, and a table that cannot be read.
 
 #include "reports/OutputRowsTest.h"
+#include "reports/SelectionWindowDriver.h"
+#include "reports/frame/ReportSelectionForm.h"
 
 #include "platform/xlsx/Worksheet.h"
 
 #include <QJsonArray>
+#include <QTest>
 #include <set>
 
 namespace fendle::test {
@@ -328,6 +331,29 @@ TEST_F(PlantConfirmationListTest, AnUnreadableTableEndsTheListWithOneBox)
     EXPECT_TRUE(path.isEmpty());
     const QStringList shown = messages();
     EXPECT_EQ(shown.filter(U("[S_Kakuninjyoukyoichiran]")).size(), 1) << shown.join(u'\n').toStdString();
+}
+
+// The selection window of the flora and the base-map project lists the list
+// under 整理 and makes it.
+TEST_F(PlantConfirmationListTest, TheSelectionWindowMakesTheListForBothProjects)
+{
+    for (int16_t subItem : {int16_t(1), kSyubetuKihonzu}) {
+        SCOPED_TRACE(subItem);
+        start(subItem);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GetKihonData(project.code));
+        report->ShowXlsSelect(project.code);
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QStringList chosen = ChooseReports(w, 2, {2});
+        ASSERT_EQ(chosen, QStringList{U(kSheet)});
+        QFile::remove(workbookPath(chosen[0]));
+        MakeChosenReports(w);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
+        closeProject();
+    }
 }
 
 }  // namespace plant_confirmation_list_test
