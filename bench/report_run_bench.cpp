@@ -50,7 +50,7 @@
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
-// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic (a comma list) runs
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants (a comma list) runs
 // only the parts named.
 
 #include "bench/support/LargeProject.h"
@@ -1038,8 +1038,9 @@ Written countWritten(const QString& file, const QString& photoFolder, const QStr
                     ++w.cells;
         countShapes(ws->shapes(), w);
         for (int k = 1; k <= ws->pictureCount(); ++k)
-            w.pictures << (file.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
-                                                                : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
+            w.pictures << (file.contains(QStringLiteral("写真票"))        ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
+                           : file.contains(QStringLiteral("植生断面調査票")) ? mapFolder + QStringLiteral("M%1.jpg").arg((k - 1) % kMaps + 1, 3, 10, QLatin1Char('0'))
+                                                                            : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
     }
     return w;
 }
@@ -1331,6 +1332,86 @@ bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool c
     return true;
 }
 
+
+// The plant confirmation list and the vegetation cross-section sheet over a
+// river base-map project: 300 species against 200 status columns (17 column
+// blocks, a third of the cells marked) and 50 cross-sections of 20 bands,
+// each with a camera-sized picture of the project's section folder.
+constexpr int kPlantSpecies = 300, kPlantColumns = 200, kSections = 50, kBands = 20;
+
+void writePlantRows(Database& out, int32_t code, const QString& kanri)
+{
+    insert(out, code, S("T_調査基本情報"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlant), S("植物"),
+            S("河川水辺の国勢調査（河川環境基図作成調査）"), int(kSyubetuKihonzu), kanri});
+    for (int k = 1; k <= kPlantSpecies; ++k)
+        insert(out, code, S("T_植物_確認状況一覧表_1"), {S("出力順"), S("No"), S("科名"), S("和名"), S("移動中等")},
+               {k, QString::number(k), S("科%1").arg((k - 1) / 6 + 1), S("植物種%1").arg(k), k % 9 == 0 ? 1 : 0});
+    for (int c = 1; c <= kPlantColumns; ++c) {
+        const int kind = c <= 4 ? 0 : c <= 40 ? 1 : c <= 180 ? 2 : c <= 190 ? 3 : 4;
+        const int district = kind == 1 ? c - 4 : kind == 2 ? (c - 41) / 4 + 1 : 0;
+        const int round = kind == 0 || kind == 2 ? c % 4 + 1 : 0;
+        insert(out, code, S("T_植物_確認状況一覧表_2"), {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {c, kind, district, round, c, S("列%1").arg(c)});
+        for (int k = c % 3 + 1; k <= kPlantSpecies; k += 3)
+            insert(out, code, S("T_植物_確認状況一覧表_3"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("状況")},
+                   {k, kind, district, round, c, S("○")});
+        insert(out, code, S("T_植物_確認状況一覧表_4"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数")},
+               {c, kind, district, round, c, kPlantSpecies / 3});
+    }
+    insert(out, code, S("T_植物_確認状況一覧表_5"), {S("移動中等の種数合計")}, {kPlantSpecies / 9});
+    const QDateTime day(QDate(2016, 9, 12), QTime(0, 0));
+    int order = 0;
+    for (int d = 1; d <= kSections; ++d) {
+        insert(out, code, S("T_植物_断面調査票1"),
+               {S("出力順"), S("調査地区"), S("調査回"), S("調査年月日1"), S("調査年月日2"), S("河川名"), S("地区番号"), S("地区名"), S("ファイル名")},
+               {d, d, 1, day, day, S("利根川"), S("D-%1").arg(d), S("横断%1").arg(d), S("M%1.jpg").arg((d - 1) % kMaps + 1, 3, 10, QLatin1Char('0'))});
+        for (int b = 0; b < kBands; ++b)
+            for (int layer = 1; layer <= 2; ++layer)
+                insert(out, code, S("T_植物_断面調査票1_2"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("距離1"), S("距離2"), S("群落名"), S("植生階層コード"), S("種名")},
+                       {++order, d, 1, b * 12.5, b * 12.5 + 12.5, S("群落%1").arg(b % 7 + 1), b % 2 == 0 ? layer : layer + 2,
+                        S("植物種%1").arg((b * 2 + layer) % kPlantSpecies + 1)});
+    }
+}
+
+bool runPlantSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
+                    const QString& mapFolder)
+{
+    const int32_t code = lp.project + 5;
+    const QString kanri = lp.kanri + QStringLiteral("K");
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writePlantRows(*output, code, kanri);
+        ws.CommitTrans();
+    }
+    // The section pictures: the district maps, in turn.
+    const QString sections = data + kanri + QStringLiteral("/Danmen/");
+    QDir().mkpath(sections);
+    for (int i = 1; i <= kMaps; ++i) {
+        const QString name = QStringLiteral("M%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        QFile::copy(mapFolder + name, sections + name);
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(code)) {
+        std::fprintf(stderr, "no plant project header\n");
+        return false;
+    }
+    const double listRun = runReports({{2, 2}});
+    std::vector<Written> list;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "plant confirmation list", list)) return false;
+    compareWithReference("plant confirmation list (整理 2)", list, listRun, out);
+    const double sectionRun = runReports({{1, 356}});
+    std::vector<Written> both;
+    if (!collectWritten(out, copy, photoFolder, mapFolder, 2, "plant", both)) return false;
+    for (const Written& w : both)
+        if (w.file != list.front().file) compareWithReference("vegetation cross-section sheet (356)", {w}, sectionRun, out);
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1339,10 +1420,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
-                                                QStringLiteral("benthic")}
+                                                QStringLiteral("benthic"), QStringLiteral("plants")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -1385,6 +1466,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();
