@@ -8,6 +8,7 @@
 // folder, 206 bands, no sections, the kind other than 3, and an error.
 
 #include "reports/OutputRowsTest.h"
+#include "reports/fish/FishCaseHelpers.h"
 #include "reports/SelectionWindowDriver.h"
 #include "reports/frame/ReportSelectionForm.h"
 
@@ -418,6 +419,19 @@ TEST_F(CrossSectionSheetTest, TheSelectionWindowMakesTheSheetInBothEditions)
         EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
         closeProject();
     }
+}
+
+// A cancel while the pages are made saves nothing.
+TEST_F(CrossSectionSheetTest, ACancelSavesNothing)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    sections({{1, 1, Value(), Value(), U("D-1"), U("a"), QString()}, {2, 1, Value(), Value(), U("D-2"), U("b"), QString()}});
+    CancelWhileWriting cancel(U(kSheet));
+    label = U("cancelled");
+    const QString path = run(1, 356, U(kSheet));
+    EXPECT_TRUE(cancel.fired());
+    EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
 }
 
 }  // namespace cross_section_sheet_test

@@ -7,6 +7,7 @@
 // top, the moving mark, no species, and a table that cannot be read.
 
 #include "reports/OutputRowsTest.h"
+#include "reports/fish/FishCaseHelpers.h"
 #include "reports/SelectionWindowDriver.h"
 #include "reports/frame/ReportSelectionForm.h"
 
@@ -354,6 +355,20 @@ TEST_F(PlantConfirmationListTest, TheSelectionWindowMakesTheListForBothProjects)
         EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
         closeProject();
     }
+}
+
+// A cancel while the species rows are written saves nothing.
+TEST_F(PlantConfirmationListTest, ACancelSavesNothing)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    speciesRows(sampleSpecies(), 40);
+    statusColumns(seasons(3));
+    CancelWhileWriting cancel(U(kSheet));
+    label = U("cancelled");
+    const QString path = run(2, 2, U(kSheet));
+    EXPECT_TRUE(cancel.fired());
+    EXPECT_TRUE(path.isEmpty()) << "a cancelled list is not saved";
 }
 
 }  // namespace plant_confirmation_list_test
