@@ -3,9 +3,14 @@
 // click the reports of a list of 帳票ID, press 帳票ファイル作成 and answer
 // the closing question.
 
+#include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/SurveyHeader.h"
+#include "reports/frame/c_Tabulon_40.h"
 #include "support/ScriptedMessages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +54,24 @@ inline void MakeChosenReports(f_XlsSelect* w)
     ASSERT_EQ(boxes.count(), 1) << "only the run's closing question";
     for (const MessageBoxCall& c : boxes.calls())
         EXPECT_TRUE(c.text.startsWith(QStringLiteral("終了しました。"))) << c.text.toStdString();
+}
+
+// The whole way for one report: the project's header read for its edition,
+// the selection window opened, 様式 yosiki and report id chosen (listed as
+// sheetName), the report made; true when its workbook (path, removed first)
+// is there.
+inline bool MakeReportThroughWindow(c_Tabulon_40& report, int32_t code, bool dam, int yosiki, int32_t id,
+                                    const QString& sheetName, const QString& path)
+{
+    EXPECT_TRUE(dam ? GetKihonDataDam(code) : GetKihonData(code));
+    report.ShowXlsSelect(code);
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    EXPECT_NE(w, nullptr);
+    if (!w || !QTest::qWaitForWindowExposed(w)) return false;
+    EXPECT_EQ(ChooseReports(w, yosiki, {id}), QStringList{sheetName});
+    QFile::remove(path);
+    MakeChosenReports(w);
+    return QFileInfo::exists(path);
 }
 
 }  // namespace fendle::test

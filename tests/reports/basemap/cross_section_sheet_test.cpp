@@ -406,17 +406,7 @@ TEST_F(CrossSectionSheetTest, TheSelectionWindowMakesTheSheetInBothEditions)
         SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
         start(edition);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        const QStringList chosen = ChooseReports(w, 1, {356});
-        ASSERT_EQ(chosen, QStringList{U(kSheet)});
-        QFile::remove(workbookPath(chosen[0]));
-        MakeChosenReports(w);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
+        EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 1, 356, U(kSheet), workbookPath(U(kSheet))));
         closeProject();
     }
 }

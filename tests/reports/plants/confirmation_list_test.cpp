@@ -342,17 +342,7 @@ TEST_F(PlantConfirmationListTest, TheSelectionWindowMakesTheListForBothProjects)
         SCOPED_TRACE(subItem);
         start(subItem);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        const QStringList chosen = ChooseReports(w, 2, {2});
-        ASSERT_EQ(chosen, QStringList{U(kSheet)});
-        QFile::remove(workbookPath(chosen[0]));
-        MakeChosenReports(w);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(chosen[0])));
+        EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 2, 2, U(kSheet), workbookPath(U(kSheet))));
         closeProject();
     }
 }
