@@ -1,8 +1,8 @@
 #pragma once
 // Where the report sheets find a project's pictures: the photo folder
-// AppConfig.DataPath & 調査管理番号 & "/Photo/" (photo sheets) or "/Tiku/"
-// (location maps, district and spot alike), where the entry forms store
-// them. The project's 調査管理番号 and a picture's ファイル名 come from data
+// AppConfig.DataPath & 調査管理番号 & "/Photo/" (photo sheets), "/Tiku/"
+// (location maps, district and spot alike) or "/Danmen/" (the figures of the
+// vegetation cross-sections), where the entry forms store them. The project's 調査管理番号 and a picture's ファイル名 come from data
 // (an imported survey data file set among others), so each must be one path
 // component before it reaches a path: a name that is not leaves its picture
 // out with one line in the library's log, and the sheet goes on.

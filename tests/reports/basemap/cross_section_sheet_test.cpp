@@ -367,7 +367,9 @@ TEST_F(CrossSectionSheetTest, NoSectionsKindAndManyBands)
 
     const ReportEntryFn entry = FindReportModule(U("K_DanmenChousa1"));
     ASSERT_TRUE(entry);
+    const int sheetsBefore = ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheetCount() : 0;
     EXPECT_FALSE(entry({U(kSheet), project.code, 2}));
+    EXPECT_EQ(ReportLib.OutputWorkbook ? ReportLib.OutputWorkbook->sheetCount() : 0, sheetsBefore) << "the kind 2 touches nothing";
 
     const QStringList n = names();
     std::vector<BandRow> rows;
