@@ -1,0 +1,89 @@
+#pragma once
+// Set-up of the bird report tests: the edition's sample survey with its bird
+// project aggregated once per test program (the others start from a copy of
+// that output database), the report tables as the run wrote them; the cases
+// change or add rows afterwards with the sample's districts and rounds and
+// bird names of the shipped catalog. Every workbook and PDF is left in
+// FENDLE_TEST_OUTPUT under "birds_".
+
+#include "reports/OutputRowsTest.h"
+#include "reports/fish/FishCaseHelpers.h"
+
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace fendle::test {
+
+class BirdReportTest : public OutputRowsTest {
+protected:
+    BirdReportTest() : OutputRowsTest(U("birds")) {}
+
+    void startRiver() { startAggregatedCopy(SampleEdition::River, kBunyaBird); }
+    void startDam() { startAggregatedCopy(SampleEdition::Dam, kBunyaBird); }
+
+    // Makes a report of 様式 yosiki, named `caseLabel` in the kept copies; the
+    // workbook reopened (null when none was saved), its path in *pathOut. The
+    // run is to show no box.
+    std::unique_ptr<xlsx::Workbook> make(int16_t yosiki, int32_t id, const QString& sheet, const QString& caseLabel,
+                                         QString* pathOut)
+    {
+        label = caseLabel;
+        const QString path = run(yosiki, id, sheet);
+        *pathOut = path;
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (path.isEmpty()) return nullptr;
+        return reopen(path, sheet);
+    }
+
+    // An UPDATE of the project's rows: "... WHERE 業務コード=? [AND …]" with
+    // the SET values first, the project's code, then the further conditions.
+    void update(const QString& table, const QString& set, SqlParams values, const QString& where = QString(),
+                const SqlParams& whereParams = {})
+    {
+        values.push_back(Value(project.code));
+        for (const SqlParam& v : whereParams) values.push_back(v);
+        output->Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE 業務コード=?%3")
+                            .arg(output->CheckedTableName(table), set, where.isEmpty() ? QString() : U(" AND ") + where),
+                        values);
+    }
+
+    // The first n bird names of the shipped catalog, in catalog order.
+    QStringList catalogBirds(int n)
+    {
+        QStringList names;
+        auto rs = sample->catalog().OpenRecordset(
+            U("SELECT 種和名 FROM 目録 WHERE 種コード IN (SELECT 種コード FROM 種 WHERE 鳥類=True AND 削除フラグ=False)"),
+            kRsReadOnly);
+        for (; !rs->Eof() && names.size() < n; rs->MoveNext()) {
+            const QString name = rs->Fields(0).StrOr();
+            if (!name.isEmpty() && !names.contains(name)) names << name;
+        }
+        EXPECT_EQ(names.size(), n) << "too few birds in the catalog";
+        return names;
+    }
+
+    // The survey header of the project, as GetKihonData read it for the run:
+    // region, office, water system, river (or dam) and year.
+    QStringList headerValues() const
+    {
+        const KihonRecord& k = ReportLib.KihonData;
+        return {k.地整_都道府県名, k.事務所_部局名, k.水系名, dam ? k.ダム名 : k.河川名, QString::number(project.year)};
+    }
+
+    // The sheet row of row r of page p (from 1) of a sheet of pages of n rows.
+    static long at(long n, long p, long r) { return (p - 1) * n + r; }
+
+    // Row heights of a range of rows together, in points.
+    static double heights(xlsx::Worksheet* ws, long from, long to)
+    {
+        double h = 0;
+        for (long r = from; r <= to; ++r) h += ws->rowHeight(int(r));
+        return h;
+    }
+};
+
+}  // namespace fendle::test
