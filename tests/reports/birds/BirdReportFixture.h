@@ -51,8 +51,10 @@ protected:
                         values);
     }
 
-    // The first n bird names of the shipped catalog, in catalog order.
-    QStringList catalogBirds(int n)
+    // The first n bird names of the shipped catalog, in catalog order; with
+    // `cycle` a list longer than the catalog's birds starts over (a long
+    // list whose names do not matter).
+    QStringList catalogBirds(int n, bool cycle = false)
     {
         QStringList names;
         auto rs = sample->catalog().OpenRecordset(
@@ -62,6 +64,7 @@ protected:
             const QString name = rs->Fields(0).StrOr();
             if (!name.isEmpty() && !names.contains(name)) names << name;
         }
+        for (int i = 0; cycle && !names.isEmpty() && names.size() < n; ++i) names << names[i];
         EXPECT_EQ(names.size(), n) << "too few birds in the catalog";
         return names;
     }
