@@ -28,7 +28,7 @@ struct Col {
     QString name;
 };
 
-class ConfirmationListTest : public BirdReportTest {
+class BirdConfirmationListTest : public BirdReportTest {
 protected:
     QString table(int n) const { return U("T_鳥類_確認状況一覧表_") + QString::number(n); }
 
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(ConfirmationListTest, TheRunsSpeciesColumnsAndTotals)
+TEST_F(BirdConfirmationListTest, TheRunsSpeciesColumnsAndTotals)
 {
     startDam();
     const QStringList species = column(U("SELECT 種名 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(1)));
@@ -109,7 +109,7 @@ TEST_F(ConfirmationListTest, TheRunsSpeciesColumnsAndTotals)
     expectPrintedPages(path, int(blocks));
 }
 
-TEST_F(ConfirmationListTest, PagesOf29SpeciesWithTheLastOneShort)
+TEST_F(BirdConfirmationListTest, PagesOf29SpeciesWithTheLastOneShort)
 {
     startDam();
     struct PageCase {
@@ -142,7 +142,7 @@ TEST_F(ConfirmationListTest, PagesOf29SpeciesWithTheLastOneShort)
     }
 }
 
-TEST_F(ConfirmationListTest, ColumnBlocksOfTwelveAndTheMovingColumnAfterThem)
+TEST_F(BirdConfirmationListTest, ColumnBlocksOfTwelveAndTheMovingColumnAfterThem)
 {
     startDam();
     struct BlockCase {
@@ -176,7 +176,7 @@ TEST_F(ConfirmationListTest, ColumnBlocksOfTwelveAndTheMovingColumnAfterThem)
     }
 }
 
-TEST_F(ConfirmationListTest, HeadingsByKindWithASiteOverItsVisits)
+TEST_F(BirdConfirmationListTest, HeadingsByKindWithASiteOverItsVisits)
 {
     startDam();
     const std::vector<Col> cols = {{0, 0, 0, 1, U("春季")},   {0, 0, 0, 2, U("冬季")},  {1, 3, 0, 3, U("湖心部")},
@@ -214,7 +214,7 @@ TEST_F(ConfirmationListTest, HeadingsByKindWithASiteOverItsVisits)
     expectPrintedPages(path, 1);
 }
 
-TEST_F(ConfirmationListTest, NoSpeciesShowsTheNoDataTextAndCancelSavesNothing)
+TEST_F(BirdConfirmationListTest, NoSpeciesShowsTheNoDataTextAndCancelSavesNothing)
 {
     startDam();
     fill(40, seasons(3));

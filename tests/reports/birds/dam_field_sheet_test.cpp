@@ -40,7 +40,7 @@ const DamTwin kLake{411, "現地調査票（ダム湖）", "現地調査票（�
 const DamTwin kColonyDam{413, "現地調査票（集団分布地）_ダム湖", "現地調査票（集団分布地）_ダム湖", 44, 12, 12, 3, 9, 15, 15, 4, 37, 38,
                          false};
 
-class DamFieldSheetTest : public BirdReportTest, public ::testing::WithParamInterface<const DamTwin*> {
+class BirdDamFieldSheetTest : public BirdReportTest, public ::testing::WithParamInterface<const DamTwin*> {
 protected:
     const DamTwin& twin() const { return *GetParam(); }
     QString table(int n) const { return U("T_鳥類_") + U(twin().table) + u'_' + QString::number(n); }
@@ -110,7 +110,7 @@ protected:
     }
 };
 
-TEST_P(DamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
+TEST_P(BirdDamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
 {
     startDam();
     const std::vector<Visit> list = visits();
@@ -152,7 +152,7 @@ TEST_P(DamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
     expectPrintedPages(path, int(list.size()));
 }
 
-TEST_P(DamFieldSheetTest, AFullBlockAndOneMoreRowContinueWithTheirNumbers)
+TEST_P(BirdDamFieldSheetTest, AFullBlockAndOneMoreRowContinueWithTheirNumbers)
 {
     startDam();
     const Visit v = onlyFirstVisit();
@@ -183,7 +183,7 @@ TEST_P(DamFieldSheetTest, AFullBlockAndOneMoreRowContinueWithTheirNumbers)
     }
 }
 
-TEST_P(DamFieldSheetTest, ATallRowMovesWithItsNumberAndOneTallerThanTheBlockStandsAlone)
+TEST_P(BirdDamFieldSheetTest, ATallRowMovesWithItsNumberAndOneTallerThanTheBlockStandsAlone)
 {
     startDam();
     const Visit v = onlyFirstVisit();
@@ -209,7 +209,7 @@ TEST_P(DamFieldSheetTest, ATallRowMovesWithItsNumberAndOneTallerThanTheBlockStan
     expectPrintedPages(path, 3);
 }
 
-TEST_P(DamFieldSheetTest, StaffRunOverTwoPagesWithTheirRolesMerged)
+TEST_P(BirdDamFieldSheetTest, StaffRunOverTwoPagesWithTheirRolesMerged)
 {
     startDam();
     const Visit v = onlyFirstVisit();
@@ -248,7 +248,7 @@ TEST_P(DamFieldSheetTest, StaffRunOverTwoPagesWithTheirRolesMerged)
     expectPrintedPages(path, int(pagesOf(ws)));
 }
 
-TEST_P(DamFieldSheetTest, TheVisitsTextsFollowTheirCodes)
+TEST_P(BirdDamFieldSheetTest, TheVisitsTextsFollowTheirCodes)
 {
     startDam();
     const Visit v = onlyFirstVisit();
@@ -288,7 +288,7 @@ TEST_P(DamFieldSheetTest, TheVisitsTextsFollowTheirCodes)
     }
 }
 
-TEST_P(DamFieldSheetTest, DistrictsAndRoundsWithoutVisitsLeaveNoPage)
+TEST_P(BirdDamFieldSheetTest, DistrictsAndRoundsWithoutVisitsLeaveNoPage)
 {
     startDam();
     const Visit v = onlyFirstVisit();
@@ -323,7 +323,7 @@ TEST_P(DamFieldSheetTest, DistrictsAndRoundsWithoutVisitsLeaveNoPage)
     expectPrintedPages(path, 1);
 }
 
-TEST_P(DamFieldSheetTest, NoDistrictShowsTheNoDataTextAndCancelSavesNothing)
+TEST_P(BirdDamFieldSheetTest, NoDistrictShowsTheNoDataTextAndCancelSavesNothing)
 {
     startDam();
     {
@@ -344,7 +344,7 @@ TEST_P(DamFieldSheetTest, NoDistrictShowsTheNoDataTextAndCancelSavesNothing)
     expectPrintedPages(path, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, DamFieldSheetTest, ::testing::Values(&kOtherSites, &kLake, &kColonyDam),
+INSTANTIATE_TEST_SUITE_P(BirdDamSheets, BirdDamFieldSheetTest, ::testing::Values(&kOtherSites, &kLake, &kColonyDam),
                          [](const ::testing::TestParamInfo<const DamTwin*>& info) {
                              return info.param == &kOtherSites ? std::string("OtherSites")
                                     : info.param == &kLake     ? std::string("Lake")

@@ -38,7 +38,7 @@ const RecordTwin kColony{403, "現地記録票（集団分布地）", "現地記
 const RecordTwin kSpot{401, "現地記録票（スポットセンサス法）", "現地記録票（スポットセンサス法）", 46, 8, 11, 13, 185, 14, 45,
                        {1, 6, 10, 14, 18}, true};
 
-class FieldRecordTest : public BirdReportTest, public ::testing::WithParamInterface<const RecordTwin*> {
+class BirdFieldRecordTest : public BirdReportTest, public ::testing::WithParamInterface<const RecordTwin*> {
 protected:
     const RecordTwin& twin() const { return *GetParam(); }
     QString table(int n) const { return U("T_鳥類_") + U(twin().table) + u'_' + QString::number(n); }
@@ -105,7 +105,7 @@ protected:
     }
 };
 
-TEST_P(FieldRecordTest, EveryRoundOfTheRunOnAPageOfItsOwn)
+TEST_P(BirdFieldRecordTest, EveryRoundOfTheRunOnAPageOfItsOwn)
 {
     startRiver();
     const std::vector<Round> list = rounds();
@@ -142,7 +142,7 @@ TEST_P(FieldRecordTest, EveryRoundOfTheRunOnAPageOfItsOwn)
     expectPrintedPages(path, int(list.size()));
 }
 
-TEST_P(FieldRecordTest, AFullBlockAndOneMoreRowContinueOnAPageThatRepeatsTheRound)
+TEST_P(BirdFieldRecordTest, AFullBlockAndOneMoreRowContinueOnAPageThatRepeatsTheRound)
 {
     startRiver();
     const Round r = onlyFirstRound();
@@ -178,7 +178,7 @@ TEST_P(FieldRecordTest, AFullBlockAndOneMoreRowContinueOnAPageThatRepeatsTheRoun
     }
 }
 
-TEST_P(FieldRecordTest, ATallRowMovesWholeWithItsNumberAndATallerOneIsCapped)
+TEST_P(BirdFieldRecordTest, ATallRowMovesWholeWithItsNumberAndATallerOneIsCapped)
 {
     startRiver();
     const Round r = onlyFirstRound();
@@ -218,7 +218,7 @@ TEST_P(FieldRecordTest, ATallRowMovesWholeWithItsNumberAndATallerOneIsCapped)
     expectPrintedPages(path, int(pages));
 }
 
-TEST_P(FieldRecordTest, HabitatRowsPastTheirBlockContinueAndMarkTheirAreas)
+TEST_P(BirdFieldRecordTest, HabitatRowsPastTheirBlockContinueAndMarkTheirAreas)
 {
     startRiver();
     const Round r = onlyFirstRound();
@@ -243,7 +243,7 @@ TEST_P(FieldRecordTest, HabitatRowsPastTheirBlockContinueAndMarkTheirAreas)
     expectPrintedPages(path, 2);
 }
 
-TEST_P(FieldRecordTest, TheRoundsTextsFollowTheirCodes)
+TEST_P(BirdFieldRecordTest, TheRoundsTextsFollowTheirCodes)
 {
     startRiver();
     const Round r = onlyFirstRound();
@@ -281,7 +281,7 @@ TEST_P(FieldRecordTest, TheRoundsTextsFollowTheirCodes)
     }
 }
 
-TEST_P(FieldRecordTest, DistrictsWithoutRoundsGiveTheirPagesBack)
+TEST_P(BirdFieldRecordTest, DistrictsWithoutRoundsGiveTheirPagesBack)
 {
     startRiver();
     const Round r = onlyFirstRound();
@@ -313,7 +313,7 @@ TEST_P(FieldRecordTest, DistrictsWithoutRoundsGiveTheirPagesBack)
     expectPrintedPages(path, 1);
 }
 
-TEST_P(FieldRecordTest, NoDataShowsTheNoDataText)
+TEST_P(BirdFieldRecordTest, NoDataShowsTheNoDataText)
 {
     startRiver();
     for (int n : {1, 2, 3, 4}) exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(n)));
@@ -327,7 +327,7 @@ TEST_P(FieldRecordTest, NoDataShowsTheNoDataText)
     expectPrintedPages(path, 1);
 }
 
-TEST_P(FieldRecordTest, CancelSavesNothing)
+TEST_P(BirdFieldRecordTest, CancelSavesNothing)
 {
     startRiver();
     CancelWhileWriting cancel(U(twin().sheet));
@@ -337,7 +337,7 @@ TEST_P(FieldRecordTest, CancelSavesNothing)
     EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Twins, FieldRecordTest, ::testing::Values(&kColony, &kSpot),
+INSTANTIATE_TEST_SUITE_P(BirdRecords, BirdFieldRecordTest, ::testing::Values(&kColony, &kSpot),
                          [](const ::testing::TestParamInfo<const RecordTwin*>& info) {
                              return info.param == &kColony ? std::string("Colony") : std::string("SpotCensus");
                          });
