@@ -80,6 +80,23 @@ protected:
     // The sheet row of row r of page p (from 1) of a sheet of pages of n rows.
     static long at(long n, long p, long r) { return (p - 1) * n + r; }
 
+    // Whether the sheet holds exactly this merged area.
+    static bool merged(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2)
+    {
+        for (const auto& m : ws->merges())
+            if (m.r1 == r1 && m.c1 == c1 && m.r2 == r2 && m.c2 == c2) return true;
+        return false;
+    }
+
+    // A continuation page (page 2 of pages of n rows) repeats the first
+    // `rows` rows of page 1 over columns 1 … lastColumn.
+    static void expectRepeatedHead(xlsx::Worksheet* ws, long n, long rows, long lastColumn)
+    {
+        for (long row = 1; row <= rows; ++row)
+            for (long c = 1; c <= lastColumn; ++c)
+                EXPECT_EQ(ws->text(at(n, 2, row), c), ws->text(at(n, 1, row), c)) << row << "," << c;
+    }
+
     // Row heights of a range of rows together, in points.
     static double heights(xlsx::Worksheet* ws, long from, long to)
     {

@@ -67,12 +67,6 @@ protected:
         for (int k = 0; k < m; ++k) cols.push_back({0, 0, 0, k + 1, U("季節%1").arg(k + 1)});
         return cols;
     }
-    bool merged(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2) const
-    {
-        for (const auto& m : ws->merges())
-            if (m.r1 == r1 && m.c1 == c1 && m.r2 == r2 && m.c2 == c2) return true;
-        return false;
-    }
 };
 
 TEST_F(BirdConfirmationListTest, TheRunsSpeciesColumnsAndTotals)

@@ -102,12 +102,6 @@ protected:
     }
     QString printArea(long pages) const { return QStringLiteral("$A$1:$Z$%1").arg(twin().pageRows * pages); }
     long pagesOf(xlsx::Worksheet* ws) const { return ws->pageSetup().printArea.section(u'$', -1).toLong() / twin().pageRows; }
-    bool merged(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2) const
-    {
-        for (const auto& m : ws->merges())
-            if (m.r1 == r1 && m.c1 == c1 && m.r2 == r2 && m.c2 == c2) return true;
-        return false;
-    }
 };
 
 TEST_P(BirdDamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
@@ -174,9 +168,7 @@ TEST_P(BirdDamFieldSheetTest, AFullBlockAndOneMoreRowContinueWithTheirNumbers)
             EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
             EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), twin().nameColumn), names.last());
             EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 1), QString::number(n + 1));
-            for (long row = 1; row <= twin().continuation; ++row)
-                for (long c = 1; c <= 26; ++c)
-                    EXPECT_EQ(ws->text(at(N, 2, row), c), ws->text(at(N, 1, row), c)) << row << "," << c;
+            expectRepeatedHead(ws, N, twin().continuation, 26);
             EXPECT_EQ(ws->text(at(N, 2, twin().remarksRow), 3), U("湖面は結氷"));
         }
         expectPrintedPages(path, int(1 + extra));

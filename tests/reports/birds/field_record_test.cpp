@@ -165,9 +165,7 @@ TEST_P(BirdFieldRecordTest, AFullBlockAndOneMoreRowContinueOnAPageThatRepeatsThe
             EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
             EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 3), names.last());
             EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 1), QString::number(n + 1));
-            for (long row = 1; row <= twin().continuation; ++row)
-                for (long c = 1; c <= 21; ++c)
-                    EXPECT_EQ(ws->text(at(N, 2, row), c), ws->text(at(N, 1, row), c)) << row << "," << c;
+            expectRepeatedHead(ws, N, twin().continuation, 21);
             EXPECT_EQ(ws->text(at(N, 2, twin().notesRow), 10), U("増水後の調査"));
             if (twin().pageNumber) {
                 EXPECT_EQ(ws->text(at(N, 1, 9), 4), U("1"));
@@ -286,17 +284,22 @@ TEST_P(BirdFieldRecordTest, DistrictsWithoutRoundsGiveTheirPagesBack)
     startRiver();
     const Round r = onlyFirstRound();
     addSpecies(r, 1);
-    // Districts before and after without rounds: one page, no break.
+    // Districts without rounds before the round's district and between it
+    // and a further district with a round: two pages, one break between them.
     insert(table(1), {{U("調査地区"), Value(r.district + 100)}, {U("出力順"), Value(0)}});
     insert(table(1), {{U("調査地区"), Value(r.district + 200)}, {U("出力順"), Value(99)}});
+    insert(table(1), {{U("調査地区"), Value(r.district + 300)}, {U("出力順"), Value(100)}});
+    insert(table(2), {{U("調査地区"), Value(r.district + 300)}, {U("調査回"), Value(7)}, {U("出力順"), Value(100)}});
     QString path;
     auto wb = makeSheet(U("districts_without_rounds"), &path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->pageSetup().printArea, printArea(1));
-    EXPECT_TRUE(ws->rowBreaks().empty());
+    const long N = twin().pageRows;
+    EXPECT_EQ(ws->pageSetup().printArea, printArea(2));
+    EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
     EXPECT_EQ(ws->text(4, 6), QString::number(r.round));
-    expectPrintedPages(path, 1);
+    EXPECT_EQ(ws->text(at(N, 2, 4), 6), U("7"));
+    expectPrintedPages(path, 2);
 
     // Districts only (no round anywhere): the block alone with its header, no no-data text.
     exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(2)));

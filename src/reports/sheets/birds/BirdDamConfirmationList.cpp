@@ -26,7 +26,6 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
-#include <QCoreApplication>
 #include <map>
 #include <tuple>
 
@@ -173,11 +172,7 @@ QString movingMark(const Field& f)
 
 bool C_Kakuninjyoukyoichiran_D(const QString& sheetName)
 {
-    ReportLogScope logScope;
-    try {
-        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
-        if (!ws) return false;
-        ws->displayPageBreaks = false;
+    return RunBirdSheet(QStringLiteral("C_Kakuninjyoukyoichiran_D"), sheetName, [](xlsx::Worksheet* ws) {
         ListRun run(ws);
         RecordsetPtr rs = RequireReportRows(table(1));
         WriteSurveyHeader(ws, kHeader);
@@ -196,8 +191,7 @@ bool C_Kakuninjyoukyoichiran_D(const QString& sheetName)
 
         QString previousFamily;
         for (long index = 0; !rs->Eof(); ++index) {
-            QCoreApplication::processEvents();
-            if (ReportLib.CancelFlag) return false;
+            CheckBirdCancel();
             const long row = run.matrix.speciesRow(index);
             const QString family = NullToText(rs->Fields(QStringLiteral("科名")));
             SetCellText(ws, row, 1, NullToText(rs->Fields(QStringLiteral("No"))));
@@ -214,10 +208,7 @@ bool C_Kakuninjyoukyoichiran_D(const QString& sheetName)
         writeTotals(run, run.matrix.closingRow(n));
         ws->activeCell = QStringLiteral("A1");
         return true;
-    } catch (...) {
-        ShowSheetError(QStringLiteral("C_Kakuninjyoukyoichiran_D"));
-    }
-    return false;
+    });
 }
 
 const bool registered = RegisterReportModule(QStringLiteral("C_Kakuninjyoukyoichiran_D"), [](const ReportEntryArgs& a) {

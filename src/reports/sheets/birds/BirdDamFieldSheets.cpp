@@ -31,7 +31,6 @@
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
-#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
@@ -123,15 +122,6 @@ QString table(const DamFieldSheet& sheet, int n)
     return BirdTable(QString::fromUtf8(sheet.title) + u'_' + QString::number(n));
 }
 
-// Thrown out of a loop when the user cancels: the sheet is not saved.
-struct Cancelled {};
-
-void checkCancel()
-{
-    QCoreApplication::processEvents();
-    if (ReportLib.CancelFlag) throw Cancelled{};
-}
-
 QString text(Recordset& rs, const char* field) { return NullToText(rs.Fields(QString::fromUtf8(field))); }
 
 // The coded text, or its その他 text for code 99.
@@ -206,7 +196,7 @@ void writeDistrictVisits(const DamFieldSheet& sheet, FieldSheetPages& pages, Rec
         const Value r = rounds->Fields(QStringLiteral("調査回")).Value();
         RecordsetPtr visits = RequireReportRows(table(sheet, 3), QStringLiteral("調査地区=? AND 調査回=?"), {d, r});
         for (; !visits->Eof(); visits->MoveNext()) {
-            checkCancel();
+            CheckBirdCancel();
             const long first = pages.pageCount() == 0 ? pages.begin() : pages.addPage();
             writeDistrict(sheet, pages, first, district);
             writeVisit(sheet, pages, first, *rounds, *visits);
@@ -223,11 +213,7 @@ void writeDistrictVisits(const DamFieldSheet& sheet, FieldSheetPages& pages, Rec
 
 bool WriteDamFieldSheet(const DamFieldSheet& sheet, const QString& sheetName)
 {
-    ReportLogScope logScope;
-    try {
-        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
-        if (!ws) return false;
-        ws->displayPageBreaks = false;
+    return RunBirdSheet(QString::fromUtf8(sheet.tag), sheetName, [&sheet](xlsx::Worksheet* ws) {
         SetProgBarMax(int32_t(CountBirdTables(QString::fromUtf8(sheet.title), {1, 2, 3, 4})));
         long progress = 0;
         WriteSurveyHeader(ws, SurveyHeaderAt({1, 8, 14, 19, 23}, SurveyHeaderLayout::RiverOrDam::Dam));
@@ -239,7 +225,7 @@ bool WriteDamFieldSheet(const DamFieldSheet& sheet, const QString& sheetName)
         }
         FieldSheetPages pages(ws, sheet.page);
         for (; !districts->Eof(); districts->MoveNext()) {
-            checkCancel();
+            CheckBirdCancel();
             writeDistrictVisits(sheet, pages, *districts, progress);
             SetProgBarValue(int32_t(++progress));
         }
@@ -247,12 +233,7 @@ bool WriteDamFieldSheet(const DamFieldSheet& sheet, const QString& sheetName)
         pages.finish();
         ws->activeCell = QStringLiteral("A1");
         return true;
-    } catch (const Cancelled&) {
-        return false;
-    } catch (...) {
-        ShowSheetError(QString::fromUtf8(sheet.tag));
-    }
-    return false;
+    });
 }
 
 const bool registeredOtherSites =

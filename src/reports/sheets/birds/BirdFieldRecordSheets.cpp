@@ -27,7 +27,6 @@
 #include "foundation/ExcelOps.h"
 #include "platform/xlsx/Worksheet.h"
 
-#include <QCoreApplication>
 #include <vector>
 
 namespace fendle {
@@ -133,15 +132,6 @@ QString speciesCellText(Recordset& rs, const SpeciesCell& cell)
     return QString();
 }
 
-// Thrown out of a list when the user cancels: the sheet is not saved.
-struct Cancelled {};
-
-void checkCancel()
-{
-    QCoreApplication::processEvents();
-    if (ReportLib.CancelFlag) throw Cancelled{};
-}
-
 // GetStaffText: every staff member of the round, "氏名 (所属)" a line.
 QString staffText(const Value& district, const Value& round)
 {
@@ -171,7 +161,7 @@ void fillSpecies(const FieldRecordSheet& sheet, FieldSheetPages& pages, long fir
 {
     RecordsetPtr rs = RequireReportRows(table(sheet, 3), QStringLiteral("調査地区=? AND 調査回=?"), {district, round});
     const auto writeRow = [&sheet, &pages](Recordset& s, long row) -> std::vector<MeasuringText> {
-        checkCancel();
+        CheckBirdCancel();
         for (const SpeciesCell& c : sheet.speciesCells) SetCellText(pages.sheet(), row, c.column, speciesCellText(s, c));
         return {{kMeasuringName, NullToText(s.Fields(QStringLiteral("種名")))},
                 {kMeasuringBehaviour, NullToText(s.Fields(QStringLiteral("繁殖行動")))},
@@ -189,7 +179,7 @@ void fillHabitat(const FieldRecordSheet& sheet, FieldSheetPages& pages, long fir
     xlsx::Worksheet* ws = pages.sheet();
     long page = firstPage, k = 0;
     for (; !rs->Eof(); rs->MoveNext()) {
-        checkCancel();
+        CheckBirdCancel();
         if (k == sheet.habitatRows) {
             pages.ensurePage(++page);
             k = 0;
@@ -210,7 +200,7 @@ void fillDistrict(const FieldRecordSheet& sheet, FieldSheetPages& pages, const V
     RecordsetPtr rs = RequireReportRows(table(sheet, 2), QStringLiteral("調査地区=?"), {district});
     xlsx::Worksheet* ws = pages.sheet();
     for (; !rs->Eof(); rs->MoveNext()) {
-        checkCancel();
+        CheckBirdCancel();
         const long first = pages.pageCount() == 0 ? pages.begin() : pages.addPage();
         const Value round = rs->Fields(QStringLiteral("調査回")).Value();
         writeRound(sheet, ws, pages, first, *rs, district);
@@ -226,13 +216,8 @@ void fillDistrict(const FieldRecordSheet& sheet, FieldSheetPages& pages, const V
 
 bool WriteFieldRecord(const FieldRecordSheet& sheet, const QString& sheetName)
 {
-    ReportLogScope logScope;
-    try {
-        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
-        if (!ws) return false;
-        ws->displayPageBreaks = false;
+    return RunBirdSheet(QString::fromUtf8(sheet.tag), sheetName, [&sheet](xlsx::Worksheet* ws) {
         WriteSurveyHeader(ws, sheet.header);
-
         const long total = CountBirdTables(QString::fromUtf8(sheet.title), sheet.countedTables);
         RecordsetPtr districts = total > 0 ? RequireReportRows(table(sheet, 1)) : nullptr;
         if (total == 0 || (sheet.noDataWithoutDistricts && districts->Eof())) {
@@ -244,7 +229,7 @@ bool WriteFieldRecord(const FieldRecordSheet& sheet, const QString& sheetName)
         long progress = 0;
         FieldSheetPages pages(ws, sheet.page);
         for (; !districts->Eof(); districts->MoveNext()) {
-            checkCancel();
+            CheckBirdCancel();
             // A district without rounds makes no page.
             fillDistrict(sheet, pages, districts->Fields(QStringLiteral("調査地区")).Value(), progress);
             if (!sheet.noDataWithoutDistricts) SetProgBarValue(int32_t(++progress));
@@ -253,12 +238,7 @@ bool WriteFieldRecord(const FieldRecordSheet& sheet, const QString& sheetName)
         pages.finish();
         ws->activeCell = QStringLiteral("A1");
         return true;
-    } catch (const Cancelled&) {
-        return false;
-    } catch (...) {
-        ShowSheetError(QString::fromUtf8(sheet.tag));
-    }
-    return false;
+    });
 }
 
 const bool registeredColony = RegisterReportModule(

@@ -2,11 +2,15 @@
 
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
 
 #include "foundation/DbAccess.h"
 #include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <QCoreApplication>
 
 namespace fendle {
 
@@ -14,7 +18,32 @@ namespace bird_sheet_common {
 
 constexpr long kOtherCode = 99;
 
+// Thrown by CheckBirdCancel out of any loop of a sheet.
+struct Cancelled {};
+
 }  // namespace bird_sheet_common
+
+bool RunBirdSheet(const QString& tag, const QString& sheetName, const std::function<bool(xlsx::Worksheet*)>& fill)
+{
+    ReportLogScope logScope;
+    try {
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        return fill(ws);
+    } catch (const bird_sheet_common::Cancelled&) {
+        return false;
+    } catch (...) {
+        ShowSheetError(tag);
+    }
+    return false;
+}
+
+void CheckBirdCancel()
+{
+    QCoreApplication::processEvents();
+    if (ReportLib.CancelFlag) throw bird_sheet_common::Cancelled{};
+}
 
 QString BirdTable(const QString& title)
 {

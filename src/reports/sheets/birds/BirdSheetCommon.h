@@ -7,9 +7,25 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 namespace fendle {
+
+namespace xlsx {
+class Worksheet;
+}
+
+// The frame of a bird entry: the template sheet copied under the report's
+// name (False when that failed: the copy has said why), its automatic page
+// breaks hidden, then `fill` writes it and gives the result. A cancel
+// (CheckBirdCancel) ends it with False and no box, so nothing is saved; any
+// other error shows the one "[tag]" box and gives False.
+bool RunBirdSheet(const QString& tag, const QString& sheetName, const std::function<bool(xlsx::Worksheet*)>& fill);
+
+// Lets pending window events run; ends the sheet (RunBirdSheet gives False)
+// when the user has cancelled.
+void CheckBirdCancel();
 
 // "T_" + the project's group word + "_" + title ("T_鳥類_現地記録票（集団分布地）_2").
 QString BirdTable(const QString& title);
