@@ -13,6 +13,8 @@
 #include "platform/xlsx/Worksheet.h"
 
 #include <QStringList>
+#include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,49 @@ protected:
         for (long row = 1; row <= rows; ++row)
             for (long c = 1; c <= lastColumn; ++c)
                 EXPECT_EQ(ws->text(at(n, 2, row), c), ws->text(at(n, 1, row), c)) << row << "," << c;
+    }
+
+    // Where a field sheet keeps its species block, its head and its notes.
+    struct FieldSheetShape {
+        long pageRows;      // N
+        long continuation;  // rows a continuation page repeats
+        long speciesRow, speciesRows, nameColumn;
+        long lastColumn;
+        long notesRow, notesColumn;
+    };
+    // A full species block and one more row: with n rows one page whose
+    // block keeps its height; with n + 1 a continuation page behind a break,
+    // the last row first on it under its number n + 1, the head and the notes
+    // repeated. fill(count) leaves count catalog birds as the unit's species
+    // and gives their names; make writes the sheet; more checks a two-page sheet further.
+    void expectFullBlockAndOneMore(const FieldSheetShape& s, const QString& notes,
+                                   const std::function<QStringList(int)>& fill,
+                                   const std::function<std::unique_ptr<xlsx::Workbook>(const QString&, QString*)>& make,
+                                   const std::function<void(xlsx::Worksheet*)>& more = {})
+    {
+        const long n = s.speciesRows, N = s.pageRows;
+        for (long extra : {0L, 1L}) {
+            SCOPED_TRACE(extra);
+            const QStringList names = fill(int(n + extra));
+            QString path;
+            auto wb = make(QStringLiteral("species_%1").arg(n + extra), &path);
+            ASSERT_TRUE(wb);
+            xlsx::Worksheet* ws = wb->sheet(1);
+            EXPECT_TRUE(ws->pageSetup().printArea.endsWith(QStringLiteral("$%1").arg(N * (1 + extra))))
+                << ws->pageSetup().printArea.toStdString();
+            // A full block keeps its height: the page is as high as the template's.
+            EXPECT_DOUBLE_EQ(heights(ws, at(N, 1, s.speciesRow), at(N, 1, s.speciesRow + n - 1)), double(n * 15));
+            EXPECT_EQ(ws->text(at(N, 1, s.speciesRow + n - 1), s.nameColumn), names[int(n - 1)]);
+            if (extra) {
+                EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
+                EXPECT_EQ(ws->text(at(N, 2, s.speciesRow), s.nameColumn), names.last());
+                EXPECT_EQ(ws->text(at(N, 2, s.speciesRow), 1), QString::number(n + 1));
+                expectRepeatedHead(ws, N, s.continuation, s.lastColumn);
+                EXPECT_EQ(ws->text(at(N, 2, s.notesRow), s.notesColumn), notes);
+                if (more) more(ws);
+            }
+            expectPrintedPages(path, int(1 + extra));
+        }
     }
 
     // Row heights of a range of rows together, in points.

@@ -151,28 +151,14 @@ TEST_P(BirdDamFieldSheetTest, AFullBlockAndOneMoreRowContinueWithTheirNumbers)
     startDam();
     const Visit v = onlyFirstVisit();
     update(table(3), U("特記事項=?"), {Value(U("湖面は結氷"))});
-    const long n = twin().speciesRows;
-    for (long extra : {0L, 1L}) {
-        SCOPED_TRACE(extra);
-        exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(4)));
-        const QStringList names = addSpecies(v, int(n + extra));
-        QString path;
-        auto wb = makeSheet(QStringLiteral("species_%1").arg(n + extra), &path);
-        ASSERT_TRUE(wb);
-        xlsx::Worksheet* ws = wb->sheet(1);
-        const long N = twin().pageRows;
-        EXPECT_EQ(ws->pageSetup().printArea, printArea(1 + extra));
-        EXPECT_DOUBLE_EQ(heights(ws, at(N, 1, twin().speciesRow), at(N, 1, twin().speciesRow + n - 1)), double(n * 15));
-        EXPECT_EQ(ws->text(at(N, 1, twin().speciesRow + n - 1), twin().nameColumn), names[int(n - 1)]);
-        if (extra) {
-            EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
-            EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), twin().nameColumn), names.last());
-            EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 1), QString::number(n + 1));
-            expectRepeatedHead(ws, N, twin().continuation, 26);
-            EXPECT_EQ(ws->text(at(N, 2, twin().remarksRow), 3), U("湖面は結氷"));
-        }
-        expectPrintedPages(path, int(1 + extra));
-    }
+    const DamTwin& t = twin();
+    expectFullBlockAndOneMore(
+        {t.pageRows, t.continuation, t.speciesRow, t.speciesRows, t.nameColumn, 26, t.remarksRow, 3}, U("湖面は結氷"),
+        [&](int count) {
+            exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(4)));
+            return addSpecies(v, count);
+        },
+        [&](const QString& caseLabel, QString* path) { return makeSheet(caseLabel, path); });
 }
 
 TEST_P(BirdDamFieldSheetTest, ATallRowMovesWithItsNumberAndOneTallerThanTheBlockStandsAlone)

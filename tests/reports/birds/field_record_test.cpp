@@ -147,33 +147,20 @@ TEST_P(BirdFieldRecordTest, AFullBlockAndOneMoreRowContinueOnAPageThatRepeatsThe
     startRiver();
     const Round r = onlyFirstRound();
     update(table(2), U("特記事項=?"), {Value(U("増水後の調査"))});
-    const long n = twin().speciesRows;
-    for (long extra : {0L, 1L}) {
-        SCOPED_TRACE(extra);
-        exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(3)));
-        const QStringList names = addSpecies(r, int(n + extra));
-        QString path;
-        auto wb = makeSheet(QStringLiteral("species_%1").arg(n + extra), &path);
-        ASSERT_TRUE(wb);
-        xlsx::Worksheet* ws = wb->sheet(1);
-        const long N = twin().pageRows;
-        EXPECT_EQ(ws->pageSetup().printArea, printArea(1 + extra));
-        // A full block keeps its height: the page is as high as the template's.
-        EXPECT_DOUBLE_EQ(heights(ws, at(N, 1, twin().speciesRow), at(N, 1, twin().speciesRow + n - 1)), double(n * 15));
-        EXPECT_EQ(ws->text(at(N, 1, twin().speciesRow + n - 1), 3), names[int(n - 1)]);
-        if (extra) {
-            EXPECT_EQ(ws->rowBreaks(), std::set<int>{int(N + 1)});
-            EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 3), names.last());
-            EXPECT_EQ(ws->text(at(N, 2, twin().speciesRow), 1), QString::number(n + 1));
-            expectRepeatedHead(ws, N, twin().continuation, 21);
-            EXPECT_EQ(ws->text(at(N, 2, twin().notesRow), 10), U("増水後の調査"));
-            if (twin().pageNumber) {
-                EXPECT_EQ(ws->text(at(N, 1, 9), 4), U("1"));
-                EXPECT_EQ(ws->text(at(N, 2, 9), 4), U("2"));
-            }
-        }
-        expectPrintedPages(path, int(1 + extra));
-    }
+    const RecordTwin& t = twin();
+    expectFullBlockAndOneMore(
+        {t.pageRows, t.continuation, t.speciesRow, t.speciesRows, 3, 21, t.notesRow, 10}, U("増水後の調査"),
+        [&](int count) {
+            exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(3)));
+            return addSpecies(r, count);
+        },
+        [&](const QString& caseLabel, QString* path) { return makeSheet(caseLabel, path); },
+        [&](xlsx::Worksheet* ws) {
+            // The spot-census sheet numbers the round's pages in D9.
+            if (!t.pageNumber) return;
+            EXPECT_EQ(ws->text(at(t.pageRows, 1, 9), 4), U("1"));
+            EXPECT_EQ(ws->text(at(t.pageRows, 2, 9), 4), U("2"));
+        });
 }
 
 TEST_P(BirdFieldRecordTest, ATallRowMovesWholeWithItsNumberAndATallerOneIsCapped)
