@@ -9,10 +9,12 @@
 #include "reports/OutputRowsTest.h"
 #include "reports/fish/FishCaseHelpers.h"
 
+#include "foundation/ExcelOps.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <set>
 #include <utility>
@@ -81,6 +83,21 @@ protected:
 
     // The sheet row of row r of page p (from 1) of a sheet of pages of n rows.
     static long at(long n, long p, long r) { return (p - 1) * n + r; }
+
+    // A sheet of `units` pages of n rows up to column lastColumn: the print
+    // area over them, a break above every page but the first, the survey
+    // header (at the five columns) on every page.
+    void expectPagePerUnit(xlsx::Worksheet* ws, long n, long units, long lastColumn, const std::array<long, 5>& header)
+    {
+        EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$%1$%2").arg(ColumnLetters(lastColumn)).arg(n * units));
+        std::set<int> breaks;
+        for (long p = 2; p <= units; ++p) breaks.insert(int(at(n, p, 1)));
+        EXPECT_EQ(ws->rowBreaks(), breaks);
+        const QStringList values = headerValues();
+        for (long p = 1; p <= units; ++p)
+            for (size_t c = 0; c < header.size(); ++c)
+                EXPECT_EQ(ws->text(at(n, p, 2), header[c]), values[int(c)]) << "page " << p << ", column " << header[c];
+    }
 
     // Whether the sheet holds exactly this merged area.
     static bool merged(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2)

@@ -114,15 +114,10 @@ TEST_P(BirdDamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     const long N = twin().pageRows;
-    EXPECT_EQ(ws->pageSetup().printArea, printArea(long(list.size())));
-    std::set<int> breaks;
-    for (size_t i = 1; i < list.size(); ++i) breaks.insert(int(N * long(i) + 1));
-    EXPECT_EQ(ws->rowBreaks(), breaks);
-    const QStringList header = headerValues();
+    expectPagePerUnit(ws, N, long(list.size()), 26, {1, 8, 14, 19, 23});
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const long p = long(i) + 1;
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(ws->text(at(N, p, 2), std::array<long, 5>{1, 8, 14, 19, 23}[size_t(c)]), header[c]);
         // Every page has its district rows and its visit's round.
         const QStringList number = column(U("SELECT 地区番号 FROM [%1] WHERE 業務コード=? AND 調査地区=?").arg(table(1)),
                                           {Value(list[i].district)});

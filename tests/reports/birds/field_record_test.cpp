@@ -116,15 +116,10 @@ TEST_P(BirdFieldRecordTest, EveryRoundOfTheRunOnAPageOfItsOwn)
     xlsx::Worksheet* ws = wb->sheet(1);
     const long N = twin().pageRows;
     // The sample's rounds fit their pages.
-    EXPECT_EQ(ws->pageSetup().printArea, printArea(long(list.size())));
-    std::set<int> breaks;
-    for (size_t i = 1; i < list.size(); ++i) breaks.insert(int(N * long(i) + 1));
-    EXPECT_EQ(ws->rowBreaks(), breaks);
-    const QStringList header = headerValues();
+    expectPagePerUnit(ws, N, long(list.size()), 21, twin().header);
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const long p = long(i) + 1;
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(ws->text(at(N, p, 2), twin().header[c]), header[c]) << c;
         EXPECT_EQ(ws->text(at(N, p, 4), 6), QString::number(list[i].round));
         const QStringList names = species(list[i]);
         for (int s = 0; s < names.size(); ++s) EXPECT_EQ(ws->text(at(N, p, twin().speciesRow + s), 3), names[s]) << s;
