@@ -99,6 +99,26 @@ protected:
                 EXPECT_EQ(ws->text(at(n, p, 2), header[c]), values[int(c)]) << "page " << p << ", column " << header[c];
     }
 
+    // A cancel while the report is written saves no workbook.
+    void expectCancelSavesNothing(int16_t yosiki, int32_t id, const QString& sheet)
+    {
+        CancelWhileWriting cancel(sheet);
+        label = U("cancelled");
+        EXPECT_TRUE(run(yosiki, id, sheet).isEmpty()) << "a cancelled sheet is not saved";
+        EXPECT_TRUE(cancel.fired());
+        ReportLib.CancelFlag = false;
+    }
+
+    // The no-data sheet: the text in A3 under the survey header (the river
+    // or dam name in waterColumn), one page without breaks.
+    void expectNoDataSheet(xlsx::Worksheet* ws, const QString& path, long waterColumn)
+    {
+        EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
+        EXPECT_EQ(ws->text(2, waterColumn), headerValues()[3]);
+        EXPECT_TRUE(ws->rowBreaks().empty());
+        expectPrintedPages(path, 1);
+    }
+
     // Whether the sheet holds exactly this merged area.
     static bool merged(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2)
     {

@@ -212,22 +212,14 @@ TEST_F(BirdConfirmationListTest, NoSpeciesShowsTheNoDataTextAndCancelSavesNothin
 {
     startDam();
     fill(40, seasons(3));
-    {
-        CancelWhileWriting cancel(U(kSheet));
-        label = U("cancelled");
-        EXPECT_TRUE(run(2, kId, U(kSheet)).isEmpty()) << "a cancelled list is not saved";
-        EXPECT_TRUE(cancel.fired());
-        ReportLib.CancelFlag = false;
-    }
+    expectCancelSavesNothing(2, kId, U(kSheet));
     exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(1)));
     QString path;
     auto wb = makeList(U("no_data"), &path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
-    EXPECT_EQ(ws->text(2, 10), headerValues()[3]);
+    expectNoDataSheet(ws, path, 10);
     for (const auto& m : ws->merges()) EXPECT_FALSE(m.r1 <= 6 && m.r2 >= 6 && m.c1 <= 2 && m.c2 >= 2) << "B6 unmerged";
-    expectPrintedPages(path, 1);
 }
 
 }  // namespace

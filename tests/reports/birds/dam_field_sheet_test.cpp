@@ -299,22 +299,12 @@ TEST_P(BirdDamFieldSheetTest, DistrictsAndRoundsWithoutVisitsLeaveNoPage)
 TEST_P(BirdDamFieldSheetTest, NoDistrictShowsTheNoDataTextAndCancelSavesNothing)
 {
     startDam();
-    {
-        CancelWhileWriting cancel(U(twin().sheet));
-        label = U("cancelled");
-        const QString path = run(1, twin().id, U(twin().sheet));
-        EXPECT_TRUE(cancel.fired());
-        EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
-        ReportLib.CancelFlag = false;
-    }
+    expectCancelSavesNothing(1, twin().id, U(twin().sheet));
     exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(1)));
     QString path;
     auto wb = makeSheet(U("no_data"), &path);
     ASSERT_TRUE(wb);
-    xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
-    EXPECT_EQ(ws->text(2, 19), headerValues()[3]);
-    expectPrintedPages(path, 1);
+    expectNoDataSheet(wb->sheet(1), path, 19);
 }
 
 INSTANTIATE_TEST_SUITE_P(BirdDamSheets, BirdDamFieldSheetTest, ::testing::Values(&kOtherSites, &kLake, &kColonyDam),

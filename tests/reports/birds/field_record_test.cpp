@@ -305,21 +305,13 @@ TEST_P(BirdFieldRecordTest, NoDataShowsTheNoDataText)
     QString path;
     auto wb = makeSheet(U("no_data"), &path);
     ASSERT_TRUE(wb);
-    xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
-    EXPECT_EQ(ws->text(2, twin().header[3]), headerValues()[3]);
-    EXPECT_TRUE(ws->rowBreaks().empty());
-    expectPrintedPages(path, 1);
+    expectNoDataSheet(wb->sheet(1), path, twin().header[3]);
 }
 
 TEST_P(BirdFieldRecordTest, CancelSavesNothing)
 {
     startRiver();
-    CancelWhileWriting cancel(U(twin().sheet));
-    label = U("cancelled");
-    const QString path = run(1, twin().id, U(twin().sheet));
-    EXPECT_TRUE(cancel.fired());
-    EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
+    expectCancelSavesNothing(1, twin().id, U(twin().sheet));
 }
 
 INSTANTIATE_TEST_SUITE_P(BirdRecords, BirdFieldRecordTest, ::testing::Values(&kColony, &kSpot),
