@@ -208,6 +208,28 @@ TEST_F(BirdConfirmationListTest, HeadingsByKindWithASiteOverItsVisits)
     expectPrintedPages(path, 1);
 }
 
+TEST_F(BirdConfirmationListTest, AListWithoutColumnsAfterOneWithColumnsHasNoMovingColumn)
+{
+    startDam();
+    fill(3, seasons(2));
+    update(table(1), U("移動中等=2"), {});
+    QString path;
+    auto first = makeList(U("two_columns"), &path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sheet(1)->text(6, 8), U("2")) << "the moving mark after two columns";
+    // The same list without columns: the species alone, no moving column
+    // kept from the sheet before.
+    exec(U("DELETE FROM [%1] WHERE 業務コード=?").arg(table(2)));
+    auto wb = makeList(U("no_columns"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    for (long r = 4; r <= 9; ++r)
+        for (long c = 6; c <= 17; ++c) EXPECT_TRUE(ws->text(r, c).isEmpty()) << r << "," << c;
+    EXPECT_EQ(ws->text(8, 5), first->sheet(1)->text(8, 5));
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$Q$35"));
+    expectPrintedPages(path, 1);
+}
+
 TEST_F(BirdConfirmationListTest, NoSpeciesShowsTheNoDataTextAndCancelSavesNothing)
 {
     startDam();
