@@ -50,8 +50,12 @@
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
-// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants (a comma list) runs
-// only the parts named.
+// Then the bird sheets: the river field records (401, 403) and the dam
+// field sheets (409, 411, 413) over 50 districts × 4 rounds, and the dam
+// confirmation list (整理 407) of 300 species × 200 columns, each against
+// its reference.
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,birds (a comma
+// list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -1305,6 +1309,161 @@ bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const 
     return true;
 }
 
+// ---- the bird sheets
+
+// The bird projects of both editions: the large project's size (50 districts
+// × 4 rounds). River edition: every round of every district on both field
+// records (15 species and 10 habitat classes a round, three staff); dam
+// edition: a visit a round on each of the three field sheets (25 species,
+// three staff), and the confirmation list of 300 species × 200 columns (a
+// count in every cell).
+constexpr int kBirdDistricts = 50;
+constexpr int kBirdRounds = 4;
+constexpr int kBirdRecordSpecies = 15;
+constexpr int kBirdHabitats = 10;
+constexpr int kBirdVisitSpecies = 25;
+constexpr int kBirdListSpecies = 300;
+constexpr int kBirdListColumns = 200;
+
+QString birdName(int k) { return k % 9 == 0 ? S("オオヨシキリ（亜種を含む個体群）%1").arg(k) : S("カワセミ%1").arg(k); }
+
+void writeBirdStaff(Database& out, int32_t code, int district, int round, int spot)
+{
+    const struct {
+        int role;
+        const char* name;
+    } staff[] = {{1, "野鳥一郎"}, {3, "川辺次郎"}, {2, "羽田花子"}};
+    int order = 0;
+    for (const auto& p : staff)
+        insert(out, code, S("T_調査担当者一覧"),
+               {S("調査地区"), S("調査回"), S("箇所番号"), S("テーブル番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+               {district, round, spot, 3102, p.role, S(p.name), S("株式会社利根環境"), ++order});
+}
+
+void writeBirdRiverRows(Database& out, int32_t code, const QString& kanri)
+{
+    insert(out, code, S("T_調査基本情報"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaBird), S("鳥類"),
+            S("河川水辺の国勢調査（鳥類）"), 1, kanri});
+    int order = 0;
+    for (const char* title : {"現地記録票（集団分布地）", "現地記録票（スポットセンサス法）"}) {
+        const QString t = S("T_鳥類_") + S(title) + u'_';
+        const bool colony = QString::fromUtf8(title).contains(S("集団"));
+        for (int d = 1; d <= kBirdDistricts; ++d) {
+            insert(out, code, t + u'1', {S("出力順"), S("調査地区"), S("地区番号")}, {d, d, S("B-%1").arg(d)});
+            for (int r = 1; r <= kBirdRounds; ++r) {
+                insert(out, code, t + u'2',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("天候コード"), S("天候"), S("風力"), S("箇所番号"),
+                        colony ? S("主な種類") : S("鳥類調査方法"), S("調査年月日"), S("調査時刻1"), S("調査時刻2"), S("特記事項")},
+                       {++order, d, r, S("繁殖期"), 1, S("晴れ"), 2, d, colony ? S("サギ類") : S("スポットセンサス法"),
+                        S("2016/%1/12").arg(r + 4), S("06:30:00"), S("08:00:00"), S("増水後の調査。")});
+                for (int k = 1; k <= kBirdRecordSpecies; ++k)
+                    insert(out, code, t + u'3',
+                           {S("出力順"), S("調査地区"), S("調査回"), S("整列番号"), S("種名"), S("個体数"), S("重要種"), S("繁殖行動"), S("備考")},
+                           {k, d, r, k, birdName(k * 7 + d), k + d, k % 5 == 0 ? S("1") : S("0"), S("さえずり"),
+                            k % 4 == 0 ? S("河畔林の林縁で採餌しているのを確認した。") : QString()});
+                for (int h = 1; h <= kBirdHabitats; ++h)
+                    insert(out, code, t + u'4', {S("出力順"), S("調査地区"), S("調査回"), S("整列番号"), S("環境区分"), S("面積")},
+                           {h, d, r, h, S("環境%1").arg(h), QString::number(h * 3)});
+                if (colony) writeBirdStaff(out, code, d, r, 0);
+            }
+        }
+    }
+}
+
+void writeBirdDamRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaBird, S("鳥類"));
+    int order = 0;
+    for (const char* title : {"現地調査票（ダム湖以外）", "現地調査票（ダム湖）", "現地調査票（集団分布地）_ダム湖"}) {
+        const QString t = S("T_鳥類_") + S(title) + u'_';
+        for (int d = 1; d <= kBirdDistricts; ++d) {
+            insert(out, code, t + u'1', {S("出力順"), S("調査地区"), S("地区番号"), S("調査環境1"), S("調査環境5")},
+                   {d, d, S("D-%1").arg(d), S("30"), S("5")});
+            for (int r = 1; r <= kBirdRounds; ++r) {
+                insert(out, code, t + u'2', {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード")}, {r, d, r, S("春季"), 1});
+                insert(out, code, t + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"),
+                        S("天候"), S("天候コード"), S("気温"), S("風の状況"), S("風の状況コード"), S("特記事項")},
+                       {++order, d, r, 1, S("2016/%1/10").arg(r + 4), S("2016/%1/11").arg(r + 4), S("06:00:00"), S("09:30:00"), S("晴れ"), 1,
+                        18.5, S("弱い"), 1, S("湖面は穏やか。")});
+                for (int k = 1; k <= kBirdVisitSpecies; ++k)
+                    insert(out, code, t + u'4', {S("出力順"), S("調査地区"), S("調査回"), S("箇所番号"), S("整列番号"), S("種名"), S("個体数"), S("備考")},
+                           {k, d, r, 1, k, birdName(k * 11 + d), k + r,
+                            k % 6 == 0 ? S("湖岸の樹林から飛び立ち、対岸の入り江に降りた。") : QString()});
+                writeBirdStaff(out, code, d, r, 1);
+            }
+        }
+    }
+    // The confirmation list: 300 species × 200 columns (seasons, districts, visits of the sites).
+    const QString list = S("T_鳥類_確認状況一覧表_");
+    for (int c = 1; c <= kBirdListColumns; ++c) {
+        const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+        const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+        const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+        insert(out, code, list + u'2', {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {c, kind, district, round, c, kind == 1 ? S("地区%1").arg(district) : S("第%1回").arg(round + 1)});
+        insert(out, code, list + u'4', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数")},
+               {c, kind, district, round, c, kBirdListSpecies});
+    }
+    for (int k = 1; k <= kBirdListSpecies; ++k) {
+        insert(out, code, list + u'1', {S("出力順"), S("No"), S("科名"), S("種名"), S("移動中等")},
+               {k, QString::number(k), S("科%1").arg(k / 4), birdName(k), k % 3});
+        for (int c = 1; c <= kBirdListColumns; ++c) {
+            const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+            const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+            const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+            insert(out, code, list + u'3', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数")},
+                   {k, kind, district, round, c, (k + c) % 20 + 1});
+        }
+    }
+    insert(out, code, list + u'5', {S("移動中等の種数合計")}, {kBirdListSpecies / 3});
+}
+
+// The bird field sheets of both editions and the dam confirmation list, each
+// report's time beside its reference's.
+bool runBirdSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                   const QString& mapFolder)
+{
+    const int32_t riverCode = lp.project + 21, damCode = lp.project + 22;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeBirdRiverRows(*output, riverCode, lp.kanri + QStringLiteral("BR"));
+        writeBirdDamRows(*output, damCode, lp.kanri + QStringLiteral("BRD"));
+        ws.CommitTrans();
+    }
+    const struct {
+        int systemflag;
+        int32_t code;
+        std::vector<std::pair<int16_t, int32_t>> reports;
+    } editions[] = {{0, riverCode, {{1, 401}, {1, 403}}}, {1, damCode, {{1, 409}, {1, 411}, {1, 413}, {2, 407}}}};
+    double run = 0;
+    std::vector<Written> written;
+    for (const auto& e : editions) {
+        ReportLib.AppConfig.Systemflag = e.systemflag;
+        if (!(e.systemflag == 0 ? GetKihonData(e.code) : GetKihonDataDam(e.code))) {
+            std::fprintf(stderr, "no bird project header\n");
+            return false;
+        }
+        for (const auto& report : e.reports) {
+            for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+                QFile::remove(ReportLib.OutputFolder + f);
+            const double t = runReports({report});
+            run += t;
+            std::vector<Written> one;
+            if (!collectWritten(out, copy, photoFolder, mapFolder, 1, "bird", one)) return false;
+            compareWithReference(qPrintable(QStringLiteral("bird report %1-%2").arg(report.first).arg(report.second)), one, t, out);
+            written.insert(written.end(), one.begin(), one.end());
+        }
+    }
+    compareWithReference("bird sheets", written, run, out);
+    return true;
+}
+
 // The ten plankton sheets of the dam edition over the plankton project.
 bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
                        const QString& mapFolder)
@@ -1420,10 +1579,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, birds), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
-                                                QStringLiteral("benthic"), QStringLiteral("plants")}
+                                                QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("birds")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -1467,6 +1626,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();
