@@ -153,7 +153,7 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
     long page = firstPage, n = 1;
     long a = pages.row(page, layout.firstRow);
     bool written = false;
-    QString previousRole;
+    QString previousRole, previousLabel;
     auto nextPage = [&] {
         pages.ensurePage(++page);
         a = pages.row(page, layout.firstRow);
@@ -166,7 +166,10 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
         if (!rows.empty() && n > layout.rowsPerPage) nextPage();
         for (size_t k = 0; k < rows.size(); ++k) {
             const StaffMember& p = rows[k];
-            if (layout.roleColumn > 0) SetCellText(ws, a, layout.roleColumn, StaffRoleLabel(p.role));
+            QString label = StaffRoleLabel(p.role);
+            if (label.isEmpty() && layout.unknownRoleKeepsLabel) label = previousLabel;
+            previousLabel = label;
+            if (layout.roleColumn > 0) SetCellText(ws, a, layout.roleColumn, label);
             SetCellText(ws, a, layout.nameColumn, p.name);
             SetCellText(ws, a, layout.affiliationColumn, p.affiliation);
             if (n != 1) {

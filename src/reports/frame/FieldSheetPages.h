@@ -165,6 +165,9 @@ struct StaffLayout {
     // role under the last staff row and every empty staff row below it on
     // its page, from the name column to the affiliation column.
     bool rulesBetweenRoles = false;
+    // A role code other than 1, 2 or 3 shows the label of the row before it
+    // (none before the first row) instead of no label.
+    bool unknownRoleKeepsLabel = false;
 };
 
 // The staff of one list in 整列番号 order, whatever their roles, as one run
