@@ -163,7 +163,7 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
         SetRangeBorders(ws, r, layout.nameColumn, r, layout.affiliationColumn, 0, 0, 0, 1, 0, 0, xlsx::xlThin);
     };
     for (const std::vector<StaffMember>& rows : staff) {
-        if (!rows.empty() && n > layout.rowsPerPage) nextPage();
+        if ((!rows.empty() || layout.pageBeforeEveryRole) && n > layout.rowsPerPage) nextPage();
         for (size_t k = 0; k < rows.size(); ++k) {
             const StaffMember& p = rows[k];
             QString label = StaffRoleLabel(p.role);

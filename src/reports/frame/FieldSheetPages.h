@@ -168,6 +168,9 @@ struct StaffLayout {
     // A role code other than 1, 2 or 3 shows the label of the row before it
     // (none before the first row) instead of no label.
     bool unknownRoleKeepsLabel = false;
+    // A role that finds the block of its page full moves to the next page
+    // even when it has no rows (the page is made all the same).
+    bool pageBeforeEveryRole = false;
 };
 
 // The staff of one list in 整列番号 order, whatever their roles, as one run
