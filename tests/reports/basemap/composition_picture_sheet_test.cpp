@@ -182,16 +182,8 @@ TEST_F(CompositionPictureSheetTest, TheSelectionWindowMakesItInBothEditions)
         SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
         start(edition);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ChooseReports(w, 1, {354}), QStringList{U(kSheet)});
-        QFile::remove(workbookPath(U(kSheet)));
-        MakeChosenReports(w);
+        makeThroughSelectionWindow(354, U(kSheet));
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(U(kSheet))));
         closeProject();
     }
 }

@@ -319,16 +319,7 @@ TEST_F(CompositionSheetTest, TheSelectionWindowMakesIt)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetKihonData(project.code));
-    report->ShowXlsSelect(project.code);
-    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    EXPECT_EQ(ChooseReports(w, 1, {353}), QStringList{U(kSheet)});
-    QFile::remove(workbookPath(U(kSheet)));
-    MakeChosenReports(w);
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(QFileInfo::exists(workbookPath(U(kSheet))));
+    makeThroughSelectionWindow(353, U(kSheet));
 }
 
 TEST_F(CompositionSheetTest, ACancelSavesNothing)

@@ -107,23 +107,34 @@ protected:
         for (long p = 2; p <= pages; ++p) b.insert(int((p - 1) * pageRows + 1));
         return b;
     }
+    // The sheet's tables taken from the flora field sheet the run wrote: its
+    // districts and rounds, and the species `species` selects (a condition
+    // on the field sheet's species rows), numbered within their round.
+    void fillFromFieldSheet(const QString& species)
+    {
+        const QString f = dam ? U("T_植物_現地調査票1（ダム湖）_") : U("T_植物_現地調査票_");
+        for (int part = 1; part <= 3; ++part) exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(part)));
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 地区番号, 地区名) "
+                            "SELECT 業務コード, 出力順, 調査地区, 地区番号, 地区名 FROM [%2] WHERE 業務コード=?")
+                 .arg(table(1), f + u'1'));
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, 調査年月日2, 調査時刻1, "
+                            "調査時刻2, 天候, 特記事項) SELECT 業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, "
+                            "調査年月日2, 調査時刻1, 調査時刻2, 天候, 特記事項 FROM [%2] WHERE 業務コード=?")
+                 .arg(table(2), f + u'2'));
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 種名, 備考) SELECT 業務コード, "
+                            "ROW_NUMBER() OVER (PARTITION BY 調査地区, 調査回 ORDER BY 出力順), 調査地区, 調査回, 種名, 備考 "
+                            "FROM [%2] AS s WHERE 業務コード=? AND (%3)")
+                 .arg(table(3), f + u'3', species));
+    }
+    // The printed height of the species rows 12 … lastRow of page p.
+    double speciesAreaHeight(xlsx::Worksheet* ws, long page, long lastRow = 42) const
+    {
+        double h = 0;
+        for (long r = 12; r <= lastRow; ++r) h += ws->rowHidden(at(page, r)) ? 0 : ws->rowHeight(at(page, r));
+        return h;
+    }
     // Rows r of page p (from 1) of the finished sheet.
     int at(long page, long r) const { return int((page - 1) * pageRows + r); }
-
-    // The selection window of the edition lists the sheet under 現地調査 and makes it.
-    void makeThroughSelectionWindow()
-    {
-        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ChooseReports(w, 1, {id}), QStringList{sheetName});
-        QFile::remove(workbookPath(sheetName));
-        MakeChosenReports(w);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(sheetName)));
-    }
 
     const QString title, sheetName;
     const int id;

@@ -18,34 +18,16 @@ protected:
     InvasivePlantSheetTest() : PlantRoundFixture(U("特定外来生物確認状況調査票1"), U(kSheet), 305, P) {}
 
     // The run's rows; where the sample has no specified invasive plant the
-    // tables take the field sheet's districts and rounds and two of its
-    // species, numbered within their round.
+    // tables take the field sheet's districts and rounds and the first
+    // species of each round.
     void start(SampleEdition edition = SampleEdition::River)
     {
         startAggregatedCopy(edition, kBunyaPlant);
         if (HasFatalFailure()) return;
         if (!column(QStringLiteral("SELECT 種名 FROM [%1] WHERE 業務コード=?").arg(table(3))).isEmpty()) return;
-        const QString f = dam ? U("T_植物_現地調査票1（ダム湖）_") : U("T_植物_現地調査票_");
-        for (int part = 1; part <= 3; ++part) exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(part)));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 地区番号, 地区名) "
-                            "SELECT 業務コード, 出力順, 調査地区, 地区番号, 地区名 FROM [%2] WHERE 業務コード=?")
-                 .arg(table(1), f + u'1'));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, 調査年月日2, 調査時刻1, "
-                            "調査時刻2, 天候, 特記事項) SELECT 業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, "
-                            "調査年月日2, 調査時刻1, 調査時刻2, 天候, 特記事項 FROM [%2] WHERE 業務コード=?")
-                 .arg(table(2), f + u'2'));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 種名, 備考) SELECT 業務コード, "
-                            "ROW_NUMBER() OVER (PARTITION BY 調査地区, 調査回 ORDER BY 出力順), 調査地区, 調査回, 種名, 備考 "
-                            "FROM [%2] WHERE 業務コード=? AND 出力順 IN (SELECT MIN(出力順) FROM [%2] WHERE 業務コード=? "
-                            "GROUP BY 調査地区, 調査回)")
-                 .arg(table(3), f + u'3'),
-             {Value(project.code)});
-    }
-    double speciesAreaHeight(xlsx::Worksheet* ws, long page, long lastRow = 42)
-    {
-        double h = 0;
-        for (long r = 12; r <= lastRow; ++r) h += ws->rowHidden(at(page, r)) ? 0 : ws->rowHeight(at(page, r));
-        return h;
+        fillFromFieldSheet(QStringLiteral("s.出力順 IN (SELECT MIN(出力順) FROM [%1] WHERE 業務コード=s.業務コード "
+                                          "GROUP BY 調査地区, 調査回)")
+                               .arg(dam ? U("T_植物_現地調査票1（ダム湖）_3") : U("T_植物_現地調査票_3")));
     }
 };
 
@@ -83,7 +65,7 @@ TEST_F(InvasivePlantSheetTest, TheSampleOfBothEditions)
         EXPECT_GE(pages, long(rounds.size()));
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$T$%1").arg(P * pages));
         expectPrintedPages(path, int(pages));
-        makeThroughSelectionWindow();
+        makeThroughSelectionWindow(id, sheetName);
         closeProject();
     }
 }

@@ -266,7 +266,7 @@ TEST_F(PlantFieldSurveySheetTest, TheSelectionWindowMakesIt)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
-    makeThroughSelectionWindow();
+    makeThroughSelectionWindow(id, sheetName);
 }
 
 TEST_F(PlantFieldSurveySheetTest, ACancelSavesNothing)

@@ -35,9 +35,11 @@ const QString kTableTitle = QStringLiteral("現地調査票");
 std::vector<long> sideGroups(long side) { return {side + 1, side + 2, side + 5, side + 6, side + 7, side + 11}; }
 
 // The lines a species takes below its first one: the measured height in
-// whole points (fraction dropped, at least one line), 15 pt a line.
+// whole points (fraction dropped, at least one line), 15 pt a line. Without
+// a remark the line's other cells (one-line, shrunk to fit) need no more.
 long extraLines(xlsx::Worksheet* ws, long row, const QString& remark)
 {
+    if (remark.isEmpty()) return 0;
     long height = FitRowHeight(ws, row, {{kMeasureColumn, remark}}, kLineHeight, RowHeightRounding::Down);
     ws->setRowHeight(int(row), double(kLineHeight));
     long extra = 0;
