@@ -104,7 +104,8 @@ QString StaffRoleLabel(const QString& role)
     return QString();
 }
 
-std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const std::vector<int32_t>& roles)
+std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const std::vector<int32_t>& roles,
+                                                    bool abortWhenUnread)
 {
     QString conditions;
     SqlParams params;
@@ -118,7 +119,10 @@ std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const
         SqlParams p = params;
         p.push_back(roles[i]);
         RecordsetPtr rs;
-        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs, conditions, p, QStringLiteral("整列番号"))) continue;
+        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs, conditions, p, QStringLiteral("整列番号"))) {
+            if (abortWhenUnread) throw SheetAborted();
+            continue;
+        }
         for (; !rs->Eof(); rs->MoveNext())
             staff[i].push_back({NullToText(rs->Fields(QStringLiteral("区分"))), NullToText(rs->Fields(QStringLiteral("氏名"))),
                                 NullToText(rs->Fields(QStringLiteral("所属")))});

@@ -149,9 +149,12 @@ using StaffKeys = std::vector<std::pair<QString, Value>>;
 
 // The staff of one unit, role by role in the given order (each role's rows in
 // 整列番号 order), read once and written on every page set that needs them.
-// A role whose rows cannot be read is left out (the open has told the user).
+// A role whose rows cannot be read is left out (the open has told the user),
+// or, with abortWhenUnread, ends the sheet (SheetAborted) instead of leaving
+// its rows out of a saved sheet.
 std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys,
-                                                    const std::vector<int32_t>& roles = StaffRoleOrder());
+                                                    const std::vector<int32_t>& roles = StaffRoleOrder(),
+                                                    bool abortWhenUnread = false);
 
 // Where a sheet's staff block stands, on every page of a unit.
 struct StaffLayout {

@@ -322,15 +322,24 @@ TEST_F(CompositionSheetTest, TheSelectionWindowMakesIt)
     makeThroughSelectionWindow(353, U(kSheet));
 }
 
-TEST_F(CompositionSheetTest, ACancelSavesNothing)
+// A cancel, or a staff list that cannot be read, saves nothing.
+TEST_F(CompositionSheetTest, ACancelOrAStaffListGivenUpOnSavesNothing)
 {
     start();
     shape({2}, ofLayer(U("1"), 10));
-    CancelWhileWriting cancel(U(kSheet));
+    {
+        CancelWhileWriting cancel(U(kSheet));
+        QString path;
+        make(U("cancelled"), &path, false);
+        EXPECT_TRUE(cancel.fired());
+        EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
+    }
+    ReportLib.CancelFlag = false;
+    output->Execute(U("ALTER TABLE [T_調査担当者一覧] RENAME COLUMN 整列番号 TO 並び"));
     QString path;
-    make(U("cancelled"), &path, false);
-    EXPECT_TRUE(cancel.fired());
-    EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
+    make(U("staff_failed"), &path, false);
+    EXPECT_TRUE(path.isEmpty()) << "a sheet without its staff is not saved";
+    EXPECT_TRUE(messages().join(u'\n').contains(U("T_調査担当者一覧"))) << messages().join(u'\n').toStdString();
 }
 
 }  // namespace composition_sheet_test

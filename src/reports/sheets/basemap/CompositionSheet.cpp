@@ -245,7 +245,8 @@ bool K_GunkumiChousa1(const QString& sheetName)
                     return false;
                 }
                 WriteStaffRows(pages, page, kStaff,
-                               ReadStaffRows({{QStringLiteral("調査地区"), quadrat}, {QStringLiteral("調査回"), visit}}));
+                               ReadStaffRows({{QStringLiteral("調査地区"), quadrat}, {QStringLiteral("調査回"), visit}},
+                                             StaffRoleOrder(), true));
                 visits->MoveNext();
                 SetProgBarValue(int32_t(++progress));
                 if (!visits->Eof()) {
