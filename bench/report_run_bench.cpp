@@ -49,13 +49,21 @@
 // projects of the same size (50 districts × 4 rounds, in every round 4
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
+//
+// Then the plant and base-map sheets: the river plant field survey sheet
+// (301) and the specified invasive plant sheet (305), each over 50
+// districts × 4 rounds × 300 species; the community composition sheet 1
+// (353) over 200 quadrat visits of 40 species, the vegetation map legend
+// (352) of 300 lines and the community composition sheet 2 (354) of 200
+// plots with their pictures; each with its ratio alone. Part plant-lists:
+// the plant confirmation list and the vegetation cross-section sheet.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
 // Then the bird sheets: the river field records (401, 403) and the dam
 // field sheets (409, 411, 413) over 50 districts × 4 rounds, and the dam
 // confirmation list (整理 407) of 300 species × 200 columns, each against
 // its reference.
-// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,birds (a comma
-// list) runs only the parts named.
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds
+// (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -1042,9 +1050,8 @@ Written countWritten(const QString& file, const QString& photoFolder, const QStr
                     ++w.cells;
         countShapes(ws->shapes(), w);
         for (int k = 1; k <= ws->pictureCount(); ++k)
-            w.pictures << (file.contains(QStringLiteral("写真票"))        ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
-                           : file.contains(QStringLiteral("植生断面調査票")) ? mapFolder + QStringLiteral("M%1.jpg").arg((k - 1) % kMaps + 1, 3, 10, QLatin1Char('0'))
-                                                                            : mapFolder + QStringLiteral("M%1.jpg").arg(k, 3, 10, QLatin1Char('0')));
+            w.pictures << (file.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
+                                                                : mapFolder + QStringLiteral("M%1.jpg").arg((k - 1) % kMaps + 1, 3, 10, QLatin1Char('0')));
     }
     return w;
 }
@@ -1492,35 +1499,172 @@ bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool c
 }
 
 
+constexpr int kPlantDistricts = 50;
+constexpr int kPlantRounds = 4;
+constexpr int kPlantSpecies = 300;
+constexpr int kQuadrats = 50;
+constexpr int kQuadratVisits = 4;
+constexpr int kQuadratSpecies = 40;
+constexpr int kLegendLines = 300;
+constexpr int kCompositionPlots = 200;
+
+void writeProjectHeader(Database& out, int32_t code, const QString& kanri, int subItem, const QString& title)
+{
+    insert(out, code, S("T_調査基本情報"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlant), S("植物"), title, subItem, kanri});
+}
+
+// The plant field sheet's and the invasive plant sheet's districts, rounds,
+// species (a long remark now and then) and staff.
+void writePlantRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeProjectHeader(out, code, kanri, 1, S("河川水辺の国勢調査（植物）"));
+    const QString remark = S("河岸の礫河原に点在し、個体数は少ない。\n開花個体を確認。");
+    for (const QString& title : {S("現地調査票"), S("特定外来生物確認状況調査票1")}) {
+        int roundOrder = 0, speciesOrder = 0;
+        for (int d = 1; d <= kPlantDistricts; ++d) {
+            insert(out, code, S("T_植物_") + title + S("_1"),
+                   {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("左右岸"), S("左右岸コード"), S("総合調査地区"),
+                    S("河床勾配")},
+                   {d, d, S("SY-%1").arg(d), S("植物地区%1").arg(d), 10.0 + d, 10.4 + d, S("左岸"), 1, d % 5 == 0 ? 1 : 0, 250});
+            for (int r = 1; r <= kPlantRounds; ++r) {
+                insert(out, code, S("T_植物_") + title + S("_2"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"),
+                        S("天候"), S("特記事項")},
+                       {++roundOrder, d, r, S("春季"), S("2016/05/10"), S("2016/05/11"), S("09:30"), S("15:00"), S("晴れ"),
+                        S("河原の植生は前回調査から大きな変化なし。")});
+                for (int k = 1; k <= kPlantSpecies; ++k) {
+                    const bool field = title == S("現地調査票");
+                    QStringList cols{S("出力順"), S("調査地区"), S("調査回"), S("種名"), S("備考")};
+                    SqlParams values{field ? ++speciesOrder : k, d, r, S("植物種%1").arg(k), k % 25 == 0 ? remark : QString()};
+                    if (field) {
+                        cols << S("重要種") << S("特定外来生物");
+                        values.push_back(k % 30 == 0 ? S("1") : S("0"));
+                        values.push_back(k % 45 == 0 ? S("1") : QString());
+                    }
+                    insert(out, code, S("T_植物_") + title + S("_3"), cols, values);
+                }
+                if (title == S("現地調査票")) writeBenthicStaff(out, code, d, r, 0);
+            }
+        }
+    }
+}
+
+// The base-map project's composition quadrats, visits and species, its
+// legend and its composition plots with their pictures.
+void writeBaseMapRows(Database& out, int32_t code, const QString& kanri, const QString& mapFolder, const QString& data)
+{
+    writeProjectHeader(out, code, kanri, 2, S("河川水辺の国勢調査（河川環境基図）"));
+    int visitOrder = 0, speciesOrder = 0;
+    for (int q = 1; q <= kQuadrats; ++q) {
+        insert(out, code, S("T_植物_群落組成調査票1_1"),
+               {S("出力順"), S("調査地区"), S("河川名"), S("市区町村名"), S("距離1"), S("距離2"), S("位置"), S("左右岸コード"), S("地区番号"),
+                S("概略面積1"), S("概略面積2"), S("群落地形"), S("方位"), S("傾斜"), S("群落名"), S("優占種1"), S("高さ1a"), S("高さ1b"),
+                S("植被率1")},
+               {q, q, S("利根川"), S("群馬県渋川市"), 10.0 + q, 10.2 + q, S("左岸"), 1, S("Q-%1").arg(q), 10, 10, S("平坦地"), S("N"), 5,
+                S("ヨシ群落"), S("ヨシ"), 1.5, 2.5, 90});
+        for (int v = 1; v <= kQuadratVisits; ++v) {
+            insert(out, code, S("T_植物_群落組成調査票1_2"), {S("出力順"), S("調査地区"), S("調査回"), S("調査年月日1"), S("特記事項")},
+                   {++visitOrder, q, v, S("2016/08/10"), S("特になし")});
+            for (int k = 1; k <= kQuadratSpecies; ++k)
+                insert(out, code, S("T_植物_群落組成調査票1_3"), {S("出力順"), S("調査地区"), S("調査回"), S("植生階層コード"), S("被度"), S("群度"), S("種名")},
+                       {++speciesOrder, q, v, QString::number(1 + k * 4 / kQuadratSpecies), k % 3 == 0 ? S("+") : S("2"),
+                        k % 2 == 0 ? S("2") : QString(), S("植物種%1").arg(k)});
+            writeBenthicStaff(out, code, q, v, 0);
+        }
+    }
+    for (int i = 1; i <= kLegendLines; ++i)
+        insert(out, code, S("T_植物_植生図凡例"),
+               {S("出力順"), S("色R"), S("色G"), S("色B"), S("植生基本分類コード"), S("植生基本分類名"), S("植生基本細分類名"), S("植生群落名"),
+                S("群落表示コード")},
+               {i, i % 256, (i * 7) % 256, (i * 13) % 256, 1 + i / 12, S("基本分類%1").arg(1 + i / 12), i % 3 == 0 ? QString() : S("細分類%1").arg(i / 4),
+                i % 20 == 0 ? S("ヨシ群落（高茎で密生し、堤防側から低水路側まで連続するもの）") : S("群落%1").arg(i), QString::number(i)});
+    // The plots' pictures: the district maps' files linked into the project's Sosei folder.
+    const QString sosei = data + kanri + S("/Sosei/");
+    QDir().mkpath(sosei);
+    for (int i = 1; i <= kCompositionPlots; ++i) {
+        const QString name = S("S%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        QFile::link(mapFolder + S("M%1.jpg").arg((i - 1) % kMaps + 1, 3, 10, QLatin1Char('0')), sosei + name);
+        insert(out, code, S("T_植物_群落組成調査票2"),
+               {S("出力順"), S("調査地区"), S("地区番号"), S("調査年月日1"), S("群落名"), S("ファイル名")},
+               {i, i, S("Q-%1").arg(i), S("2016/08/10"), S("ヨシ群落"), name});
+    }
+}
+
+// Each report alone in the output folder, compared with its reference.
+bool runEachAlone(const std::vector<std::pair<int16_t, int32_t>>& reports, const QString& out, bool copy,
+                  const QString& photoFolder, const QString& mapFolder, const char* what)
+{
+    for (const auto& [yosiki, id] : reports) {
+        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+            QFile::remove(ReportLib.OutputFolder + f);
+        const double run = runReports({{yosiki, id}});
+        std::vector<Written> written;
+        if (!collectWritten(out, copy, photoFolder, mapFolder, 1, what, written)) return false;
+        compareWithReference(qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(what)).arg(id)), written, run, out);
+    }
+    return true;
+}
+
+// The plant and base-map sheets over their projects.
+bool runPlantSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy,
+                    const QString& photoFolder, const QString& mapFolder)
+{
+    const int32_t plantCode = lp.project + 5, baseMapCode = lp.project + 6;
+    const QString plantKanri = lp.kanri + QStringLiteral("S"), baseMapKanri = lp.kanri + QStringLiteral("K");
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writePlantRows(*output, plantCode, plantKanri);
+        writeBaseMapRows(*output, baseMapCode, baseMapKanri, mapFolder, data);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(plantCode)) {
+        std::fprintf(stderr, "no plant project header\n");
+        return false;
+    }
+    if (!runEachAlone({{1, 301}, {1, 305}}, out, copy, photoFolder, mapFolder, "plant sheet")) return false;
+    if (!GetKihonData(baseMapCode)) {
+        std::fprintf(stderr, "no base-map project header\n");
+        return false;
+    }
+    return runEachAlone({{1, 353}, {1, 352}, {1, 354}}, out, copy, photoFolder, mapFolder, "base-map sheet");
+}
+
+
 // The plant confirmation list and the vegetation cross-section sheet over a
 // river base-map project: 300 species against 200 status columns (17 column
 // blocks, a third of the cells marked) and 50 cross-sections of 20 bands,
 // each with a camera-sized picture of the project's section folder.
-constexpr int kPlantSpecies = 300, kPlantColumns = 200, kSections = 50, kBands = 20;
+constexpr int kListSpecies = 300, kListColumns = 200, kSections = 50, kBands = 20;
 
-void writePlantRows(Database& out, int32_t code, const QString& kanri)
+void writePlantListRows(Database& out, int32_t code, const QString& kanri)
 {
     insert(out, code, S("T_調査基本情報"),
            {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
             S("調査管理番号")},
            {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlant), S("植物"),
             S("河川水辺の国勢調査（河川環境基図作成調査）"), int(kSyubetuKihonzu), kanri});
-    for (int k = 1; k <= kPlantSpecies; ++k)
+    for (int k = 1; k <= kListSpecies; ++k)
         insert(out, code, S("T_植物_確認状況一覧表_1"), {S("出力順"), S("No"), S("科名"), S("和名"), S("移動中等")},
                {k, QString::number(k), S("科%1").arg((k - 1) / 6 + 1), S("植物種%1").arg(k), k % 9 == 0 ? 1 : 0});
-    for (int c = 1; c <= kPlantColumns; ++c) {
+    for (int c = 1; c <= kListColumns; ++c) {
         const int kind = c <= 4 ? 0 : c <= 40 ? 1 : c <= 180 ? 2 : c <= 190 ? 3 : 4;
         const int district = kind == 1 ? c - 4 : kind == 2 ? (c - 41) / 4 + 1 : 0;
         const int round = kind == 0 || kind == 2 ? c % 4 + 1 : 0;
         insert(out, code, S("T_植物_確認状況一覧表_2"), {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
                {c, kind, district, round, c, S("列%1").arg(c)});
-        for (int k = c % 3 + 1; k <= kPlantSpecies; k += 3)
+        for (int k = c % 3 + 1; k <= kListSpecies; k += 3)
             insert(out, code, S("T_植物_確認状況一覧表_3"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("状況")},
                    {k, kind, district, round, c, S("○")});
         insert(out, code, S("T_植物_確認状況一覧表_4"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数")},
-               {c, kind, district, round, c, kPlantSpecies / 3});
+               {c, kind, district, round, c, kListSpecies / 3});
     }
-    insert(out, code, S("T_植物_確認状況一覧表_5"), {S("移動中等の種数合計")}, {kPlantSpecies / 9});
+    insert(out, code, S("T_植物_確認状況一覧表_5"), {S("移動中等の種数合計")}, {kListSpecies / 9});
     const QDateTime day(QDate(2016, 9, 12), QTime(0, 0));
     int order = 0;
     for (int d = 1; d <= kSections; ++d) {
@@ -1532,20 +1676,20 @@ void writePlantRows(Database& out, int32_t code, const QString& kanri)
                 insert(out, code, S("T_植物_断面調査票1_2"),
                        {S("出力順"), S("調査地区"), S("調査回"), S("距離1"), S("距離2"), S("群落名"), S("植生階層コード"), S("種名")},
                        {++order, d, 1, b * 12.5, b * 12.5 + 12.5, S("群落%1").arg(b % 7 + 1), b % 2 == 0 ? layer : layer + 2,
-                        S("植物種%1").arg((b * 2 + layer) % kPlantSpecies + 1)});
+                        S("植物種%1").arg((b * 2 + layer) % kListSpecies + 1)});
     }
 }
 
-bool runPlantSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
+bool runPlantListSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
                     const QString& mapFolder)
 {
-    const int32_t code = lp.project + 5;
-    const QString kanri = lp.kanri + QStringLiteral("K");
+    const int32_t code = lp.project + 7;
+    const QString kanri = lp.kanri + QStringLiteral("L");
     {
         DbWorkspace ws;
         auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
         ws.BeginTrans();
-        writePlantRows(*output, code, kanri);
+        writePlantListRows(*output, code, kanri);
         ws.CommitTrans();
     }
     // The section pictures: the district maps, in turn.
@@ -1579,10 +1723,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, birds), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
-                                                QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("birds")}
+                                                QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
+                                                QStringLiteral("birds")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -1626,6 +1771,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("plant-lists")) && !runPlantListSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();

@@ -4,6 +4,8 @@
 // the project, and a column read back, every value bound.
 
 #include "reports/SampleReportFixture.h"
+#include "reports/SelectionWindowDriver.h"
+#include "reports/frame/ReportSelectionForm.h"
 
 #include "platform/text/Vb.h"
 
@@ -69,6 +71,22 @@ protected:
                             .arg(output->CheckedTableName(table), columns.join(u','), marks.join(u',')),
                         values);
     }
+    // The selection window (出力帳票選択) of the project's edition lists
+    // report `id` of 様式 1 (現地調査) as `sheet` and makes its workbook.
+    void makeThroughSelectionWindow(int32_t id, const QString& sheet)
+    {
+        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
+        report->ShowXlsSelect(project.code);
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_EQ(ChooseReports(w, 1, {id}), QStringList{sheet});
+        QFile::remove(workbookPath(sheet));
+        MakeChosenReports(w);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(QFileInfo::exists(workbookPath(sheet)));
+    }
+
     // The first column of a query on the output database, the project's code bound first.
     QStringList column(const QString& sql, SqlParams params = {})
     {

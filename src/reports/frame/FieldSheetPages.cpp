@@ -104,7 +104,8 @@ QString StaffRoleLabel(const QString& role)
     return QString();
 }
 
-std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const std::vector<int32_t>& roles)
+std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const std::vector<int32_t>& roles,
+                                                    bool abortWhenUnread)
 {
     QString conditions;
     SqlParams params;
@@ -118,7 +119,10 @@ std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys, const
         SqlParams p = params;
         p.push_back(roles[i]);
         RecordsetPtr rs;
-        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs, conditions, p, QStringLiteral("整列番号"))) continue;
+        if (!OpenReportRows(QStringLiteral("T_調査担当者一覧"), rs, conditions, p, QStringLiteral("整列番号"))) {
+            if (abortWhenUnread) throw SheetAborted();
+            continue;
+        }
         for (; !rs->Eof(); rs->MoveNext())
             staff[i].push_back({NullToText(rs->Fields(QStringLiteral("区分"))), NullToText(rs->Fields(QStringLiteral("氏名"))),
                                 NullToText(rs->Fields(QStringLiteral("所属")))});
@@ -153,7 +157,7 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
     long page = firstPage, n = 1;
     long a = pages.row(page, layout.firstRow);
     bool written = false;
-    QString previousRole;
+    QString previousRole, previousLabel;
     auto nextPage = [&] {
         pages.ensurePage(++page);
         a = pages.row(page, layout.firstRow);
@@ -163,10 +167,13 @@ long WriteStaffRows(FieldSheetPages& pages, long firstPage, const StaffLayout& l
         SetRangeBorders(ws, r, layout.nameColumn, r, layout.affiliationColumn, 0, 0, 0, 1, 0, 0, xlsx::xlThin);
     };
     for (const std::vector<StaffMember>& rows : staff) {
-        if (!rows.empty() && n > layout.rowsPerPage) nextPage();
+        if ((!rows.empty() || layout.pageBeforeEveryRole) && n > layout.rowsPerPage) nextPage();
         for (size_t k = 0; k < rows.size(); ++k) {
             const StaffMember& p = rows[k];
-            if (layout.roleColumn > 0) SetCellText(ws, a, layout.roleColumn, StaffRoleLabel(p.role));
+            QString label = StaffRoleLabel(p.role);
+            if (label.isEmpty() && layout.unknownRoleKeepsLabel) label = previousLabel;
+            previousLabel = label;
+            if (layout.roleColumn > 0) SetCellText(ws, a, layout.roleColumn, label);
             SetCellText(ws, a, layout.nameColumn, p.name);
             SetCellText(ws, a, layout.affiliationColumn, p.affiliation);
             if (n != 1) {

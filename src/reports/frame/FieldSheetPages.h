@@ -149,9 +149,12 @@ using StaffKeys = std::vector<std::pair<QString, Value>>;
 
 // The staff of one unit, role by role in the given order (each role's rows in
 // 整列番号 order), read once and written on every page set that needs them.
-// A role whose rows cannot be read is left out (the open has told the user).
+// A role whose rows cannot be read is left out (the open has told the user),
+// or, with abortWhenUnread, ends the sheet (SheetAborted) instead of leaving
+// its rows out of a saved sheet.
 std::vector<std::vector<StaffMember>> ReadStaffRows(const StaffKeys& keys,
-                                                    const std::vector<int32_t>& roles = StaffRoleOrder());
+                                                    const std::vector<int32_t>& roles = StaffRoleOrder(),
+                                                    bool abortWhenUnread = false);
 
 // Where a sheet's staff block stands, on every page of a unit.
 struct StaffLayout {
@@ -165,6 +168,12 @@ struct StaffLayout {
     // role under the last staff row and every empty staff row below it on
     // its page, from the name column to the affiliation column.
     bool rulesBetweenRoles = false;
+    // A role code other than 1, 2 or 3 shows the label of the row before it
+    // (none before the first row) instead of no label.
+    bool unknownRoleKeepsLabel = false;
+    // A role that finds the block of its page full moves to the next page
+    // even when it has no rows (the page is made all the same).
+    bool pageBeforeEveryRole = false;
 };
 
 // The staff of one list in 整列番号 order, whatever their roles, as one run

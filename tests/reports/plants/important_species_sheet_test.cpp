@@ -9,128 +9,25 @@
 // across a page start, the value rules as a table, and a cancel that saves
 // nothing.
 
-#include "reports/OutputRowsTest.h"
-#include "reports/fish/FishCaseHelpers.h"
-
-#include "platform/xlsx/Worksheet.h"
-#include "reports/SelectionWindowDriver.h"
-#include "reports/frame/ReportSelectionForm.h"
-
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
-#include <set>
+#include "reports/plants/PlantRoundFixture.h"
 
 namespace fendle::test {
-namespace {
+namespace important_species_sheet_test {
 
 constexpr long P = 50;
 const char* const kSheet = "重要種確認状況調査票";
 
-class ImportantSpeciesSheetTest : public OutputRowsTest {
+class ImportantSpeciesSheetTest : public PlantRoundFixture {
 protected:
-    ImportantSpeciesSheetTest() : OutputRowsTest(U("plants")) {}
-
-    void start(SampleEdition edition = SampleEdition::River)
-    {
-        startAggregatedCopy(edition, kBunyaPlant);
-        if (!HasFatalFailure()) fillFromFieldSheet();
-    }
+    ImportantSpeciesSheetTest() : PlantRoundFixture(U("重要種確認状況調査票"), U(kSheet), 303, P) {}
 
     // The aggregation leaves the sheet's tables empty for the sample: they
     // take the districts and rounds of the flora field sheet and its
     // important species (タコノアシ, カワラノギク), numbered within their round.
-    void fillFromFieldSheet()
+    void start(SampleEdition edition = SampleEdition::River)
     {
-        const QString f = dam ? U("T_植物_現地調査票1（ダム湖）_") : U("T_植物_現地調査票_");
-        for (int part = 1; part <= 3; ++part) exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(part)));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 地区番号, 地区名) "
-                            "SELECT 業務コード, 出力順, 調査地区, 地区番号, 地区名 FROM [%2] WHERE 業務コード=?")
-                 .arg(table(1), f + u'1'));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, 調査年月日2, 調査時刻1, "
-                            "調査時刻2, 天候, 特記事項) SELECT 業務コード, 出力順, 調査地区, 調査回, 季節, 調査年月日1, "
-                            "調査年月日2, 調査時刻1, 調査時刻2, 天候, 特記事項 FROM [%2] WHERE 業務コード=?")
-                 .arg(table(2), f + u'2'));
-        exec(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査地区, 調査回, 種名, 備考) SELECT 業務コード, "
-                            "ROW_NUMBER() OVER (PARTITION BY 調査地区, 調査回 ORDER BY 出力順), 調査地区, 調査回, 種名, 備考 "
-                            "FROM [%2] WHERE 業務コード=? AND (重要種='1' OR 種名 IN ('タコノアシ', 'カワラノギク'))")
-                 .arg(table(3), f + u'3'));
-    }
-
-    std::unique_ptr<xlsx::Workbook> make(const QString& caseLabel, QString* pathOut = nullptr, bool quietly = true)
-    {
-        label = caseLabel;
-        const QString path = run(1, 303, U(kSheet));
-        if (pathOut) *pathOut = path;
-        if (quietly) {
-            EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        }
-        if (path.isEmpty()) return nullptr;
-        return reopen(path, U(kSheet));
-    }
-    static QString table(int part) { return QStringLiteral("T_植物_重要種確認状況調査票_%1").arg(part); }
-
-    // The districts of the run (調査地区 keys in 出力順).
-    QStringList districts() { return column(QStringLiteral("SELECT 調査地区 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(1))); }
-    // Species names of the sample's field sheet, for the shaped cases.
-    QStringList speciesNames()
-    {
-        const QString f = dam ? U("T_植物_現地調査票1（ダム湖）_3") : U("T_植物_現地調査票_3");
-        return column(QStringLiteral("SELECT DISTINCT 種名 FROM [%1] WHERE 業務コード=? AND 種名 IS NOT NULL ORDER BY 種名").arg(f));
-    }
-    // Rounds and species replaced: rounds[d] rounds for the i-th district,
-    // each with `species` rows (names of the run, cycled).
-    void shape(const std::vector<int>& rounds, int species, const QString& remark = QString())
-    {
-        const QStringList ds = districts(), names = speciesNames();
-        ASSERT_GE(ds.size(), int(rounds.size()));
-        ASSERT_FALSE(names.isEmpty());
-        exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(2)));
-        exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(3)));
-        exec(U("DELETE FROM [T_調査担当者一覧] WHERE 業務コード=?"));
-        int order = 0;
-        for (size_t d = 0; d < rounds.size(); ++d)
-            for (int r = 1; r <= rounds[d]; ++r) {
-                insert(table(2), {{U("出力順"), Value(++order)},
-                                  {U("調査地区"), Value(ds[int(d)].toInt())},
-                                  {U("調査回"), Value(r)},
-                                  {U("季節"), Value(r == 1 ? U("春季") : U("秋季"))},
-                                  {U("調査年月日1"), Value(U("2015/05/10"))},
-                                  {U("調査年月日2"), Value(U("2015/05/12"))},
-                                  {U("調査時刻1"), Value(U("09:30"))},
-                                  {U("調査時刻2"), Value(U("11:00"))},
-                                  {U("天候"), Value(U("晴れ"))},
-                                  {U("特記事項"), Value(QStringLiteral("地区%1の第%2回").arg(d + 1).arg(r))}});
-                for (int s = 1; s <= species; ++s)
-                    insert(table(3), {{U("出力順"), Value(s)},
-                                      {U("調査地区"), Value(ds[int(d)].toInt())},
-                                      {U("調査回"), Value(r)},
-                                      {U("種名"), Value(names[(s - 1) % names.size()])},
-                                      {U("備考"), remark.isEmpty() ? Value() : Value(remark)}});
-            }
-    }
-    void addStaff(const QString& district, int round, const std::vector<std::pair<int, QString>>& staff)
-    {
-        for (size_t i = 0; i < staff.size(); ++i)
-            insert(U("T_調査担当者一覧"), {{U("調査地区"), Value(district.toInt())},
-                                           {U("調査回"), Value(round)},
-                                           {U("区分"), Value(staff[i].first)},
-                                           {U("氏名"), Value(staff[i].second)},
-                                           {U("所属"), Value(U("北海道植物調査"))},
-                                           {U("整列番号"), Value(int32_t(i + 1))}});
-    }
-    static std::set<int> breaks(long pages)
-    {
-        std::set<int> b;
-        for (long p = 2; p <= pages; ++p) b.insert(int((p - 1) * P + 1));
-        return b;
-    }
-    static double speciesAreaHeight(xlsx::Worksheet* ws, long page)
-    {
-        double h = 0;
-        for (long r = 12; r <= 42; ++r) h += ws->rowHidden(int((page - 1) * P + r)) ? 0 : ws->rowHeight(int((page - 1) * P + r));
-        return h;
+        startAggregatedCopy(edition, kBunyaPlant);
+        if (!HasFatalFailure()) fillFromFieldSheet(U("重要種='1' OR 種名 IN ('タコノアシ', 'カワラノギク')"));
     }
 };
 
@@ -251,7 +148,7 @@ TEST_F(ImportantSpeciesSheetTest, SpeciesRowsByPrintedHeight)
 
     QString remark;
     for (int i = 0; i < 3; ++i) remark += QStringLiteral("河岸の礫河原に点在し、個体数は少ない。\n");
-    shape({1}, 20, remark.trimmed());
+    shape({1}, 20, [&](int) { return remark.trimmed(); });
     QString path;
     auto wb = make(U("species_tall"), &path);
     ASSERT_TRUE(wb);
@@ -344,16 +241,8 @@ TEST_F(ImportantSpeciesSheetTest, TheSelectionWindowMakesItInBothEditions)
         SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
         start(edition);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ChooseReports(w, 1, {303}), QStringList{U(kSheet)});
-        QFile::remove(workbookPath(U(kSheet)));
-        MakeChosenReports(w);
+        makeThroughSelectionWindow(303, U(kSheet));
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(U(kSheet))));
         closeProject();
     }
 }
@@ -369,5 +258,5 @@ TEST_F(ImportantSpeciesSheetTest, ACancelSavesNothing)
     EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
 }
 
-}  // namespace
+}  // namespace important_species_sheet_test
 }  // namespace fendle::test
