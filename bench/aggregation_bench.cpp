@@ -1318,7 +1318,7 @@ void BM_PlanktonSheetsSql(benchmark::State& state)
 // seen while moving as many as the fish project's, 500 rows of each
 // water-area and structure list, two spots per bird round and round marks in
 // every class.
-bool seedLaterGroups(const QString& folder, int32_t project, long resultRows)
+bool seedLaterGroups(const QString& folder, int32_t project, long resultRows, bool dam)
 {
     Sql s;
     if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)).toUtf8().constData(), &s.db,
@@ -1414,41 +1414,43 @@ bool seedLaterGroups(const QString& folder, int32_t project, long resultRows)
     // methods in every round, the moving birds on the river by round and
     // season, four seasons; 500 vegetation-area points of this survey (both
     // levee classes, both banks) and 250 of the previous one.
-    st << QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input))
+    if (!dam) st << QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input))
        << QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master));
-    const QString mainRiver = QStringLiteral("(SELECT 河川コード FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1 ORDER BY 整列番号 LIMIT 1)")
-                                  .arg(project);
-    st << QStringLiteral("INSERT INTO inp.T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード, 河川区分コード) SELECT %1, 4, 9, 999901, 2 "
-                         "WHERE EXISTS (SELECT 1 FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1)")
-              .arg(project)
-       << QStringLiteral("UPDATE T_鳥類地区 SET 河川コード = CASE WHEN 調査地区 <= 25 THEN %1 ELSE 999901 END, 河川環境縦断区分 = 1 WHERE 業務コード = %2")
-              .arg(mainRiver)
-              .arg(project)
-       << QStringLiteral("DELETE FROM T_鳥類結果 WHERE 業務コード = %1").arg(project)
-       << QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数, 入力順2) "
-                         "SELECT R.業務コード, R.調査地区, R.調査回, 0, c.種コード, c.種名, c.k % 3 + 1, '方法', (c.k + R.調査地区) % 7 + 1, c.k "
-                         "FROM T_鳥類回 AS R, %1 AS c WHERE R.業務コード = %2")
-              .arg(species.arg(project).arg(300))
-              .arg(project)
-       << QStringLiteral("UPDATE T_鳥類移動 SET 河川コード = %1, 調査回 = 入力順2 % 4 + 1, 季節コード = 入力順2 % 4 + 1 WHERE 業務コード = %2")
-              .arg(mainRiver)
-              .arg(project)
-       << QStringLiteral("DELETE FROM T_鳥類時期設定 WHERE 業務コード = %1").arg(project)
-       << QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回, 季節コード, 季節, 時期) SELECT %1, j, j, '季節' || j, '2016年' || (j + 3) || '月' "
-                         "FROM %2")
-              .arg(project)
-              .arg(r4);
-    for (const auto& [table, count] : {std::pair{"T_植生面積", 500}, std::pair{"T_植生前回面積", 250}})
-        st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = %2").arg(QString::fromUtf8(table)).arg(project)
-           << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                             "INSERT INTO [%2] (業務コード, 面積ID, 整列番号, 河川コード, 河川名, 植生群落コード, 左右岸コード, 距離, 堤防区分コード, 面積) "
-                             "SELECT %3, i, i, %4, '本川', g.植生群落コード, i % 2 + 1, i * 0.2, (i / 2) % 2 + 1, (i % 10) * 0.1 + 0.05 FROM n "
-                             "JOIN (SELECT 植生群落コード, row_number() OVER (ORDER BY 整列番号, 植生群落コード) - 1 AS r FROM mas.植生群落マスタ) AS g "
-                             "ON g.r = n.i % 40")
-                  .arg(count)
-                  .arg(QString::fromUtf8(table))
+    if (!dam) {
+        const QString mainRiver = QStringLiteral("(SELECT 河川コード FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1 ORDER BY 整列番号 LIMIT 1)")
+                                      .arg(project);
+        st << QStringLiteral("INSERT INTO inp.T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード, 河川区分コード) SELECT %1, 4, 9, 999901, 2 "
+                             "WHERE EXISTS (SELECT 1 FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1)")
                   .arg(project)
-                  .arg(mainRiver);
+           << QStringLiteral("UPDATE T_鳥類地区 SET 河川コード = CASE WHEN 調査地区 <= 25 THEN %1 ELSE 999901 END, 河川環境縦断区分 = 1 WHERE 業務コード = %2")
+                  .arg(mainRiver)
+                  .arg(project)
+           << QStringLiteral("DELETE FROM T_鳥類結果 WHERE 業務コード = %1").arg(project)
+           << QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数, 入力順2) "
+                             "SELECT R.業務コード, R.調査地区, R.調査回, 0, c.種コード, c.種名, c.k % 3 + 1, '方法', (c.k + R.調査地区) % 7 + 1, c.k "
+                             "FROM T_鳥類回 AS R, %1 AS c WHERE R.業務コード = %2")
+                  .arg(species.arg(project).arg(300))
+                  .arg(project)
+           << QStringLiteral("UPDATE T_鳥類移動 SET 河川コード = %1, 調査回 = 入力順2 % 4 + 1, 季節コード = 入力順2 % 4 + 1 WHERE 業務コード = %2")
+                  .arg(mainRiver)
+                  .arg(project)
+           << QStringLiteral("DELETE FROM T_鳥類時期設定 WHERE 業務コード = %1").arg(project)
+           << QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回, 季節コード, 季節, 時期) SELECT %1, j, j, '季節' || j, '2016年' || (j + 3) || '月' "
+                             "FROM %2")
+                  .arg(project)
+                  .arg(r4);
+        for (const auto& [table, count] : {std::pair{"T_植生面積", 500}, std::pair{"T_植生前回面積", 250}})
+            st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = %2").arg(QString::fromUtf8(table)).arg(project)
+               << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO [%2] (業務コード, 面積ID, 整列番号, 河川コード, 河川名, 植生群落コード, 左右岸コード, 距離, 堤防区分コード, 面積) "
+                                 "SELECT %3, i, i, %4, '本川', g.植生群落コード, i % 2 + 1, i * 0.2, (i / 2) % 2 + 1, (i % 10) * 0.1 + 0.05 FROM n "
+                                 "JOIN (SELECT 植生群落コード, row_number() OVER (ORDER BY 整列番号, 植生群落コード) - 1 AS r FROM mas.植生群落マスタ) AS g "
+                                 "ON g.r = n.i % 40")
+                      .arg(count)
+                      .arg(QString::fromUtf8(table))
+                      .arg(project)
+                      .arg(mainRiver);
+    }
     for (QString x : st)
         if (!s.exec(x)) {
             std::fprintf(stderr, "seed: %s in %s\n", s.error().toStdString().c_str(), x.left(120).toStdString().c_str());
@@ -1508,7 +1510,7 @@ void prepareLater(const QString& folder, bool dam, bool program)
 {
     collectForStatus(dam, folder);
     CloseInputDatabaseHandles();
-    seedLaterGroups(folder, made(dam).project.project, made(dam).project.resultRows);
+    seedLaterGroups(folder, made(dam).project.project, made(dam).project.resultRows, dam);
     if (program) openProgram(dam, folder);
 }
 
