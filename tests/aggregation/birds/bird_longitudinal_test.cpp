@@ -143,8 +143,10 @@ TEST_P(BirdLongitudinalTest, TheSample)
         << ProgressLines().join(u'\n').toStdString();
     MsgFrm::CloseRun();
 
-    // a rerun writes the same rows
+    // a rerun writes the same rows; a row left in a table of the kind without
+    // rivers is emptied all the same
     const QStringList first = snapshot({QStringLiteral("T_鳥類_流程分布_")});
+    out().Execute(QStringLiteral("INSERT INTO [%1全期間_1] (業務コード, 出力順) VALUES (?, 1)").arg(kTributary), {Value(project.code)});
     release();
     ASSERT_EQ(run(), 1);
     EXPECT_EQ(snapshot({QStringLiteral("T_鳥類_流程分布_")}), first);
