@@ -26,12 +26,18 @@
 //  - the dispatchers of the base map, plants, amphibians, birds and insects
 //    over projects of those groups seeded into the copies at the large
 //    project's size, both editions; the baseline: per table one DELETE and
-//    one INSERT … SELECT from the same sources, numbered in their order.
+//    one INSERT … SELECT from the same sources, numbered in their order;
+//    in the river edition also the bird longitudinal distribution tables
+//    (spots on a main river and a tributary × 4 rounds × 300 species by
+//    three methods, moving birds, four seasons) and the vegetation areas by
+//    section and at 1 km pitch (500 points of this survey, 250 of the
+//    previous one), the baseline the same tallies as grouped INSERT … SELECT.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
 
 #include "aggregation/benthic/BenthicSheets.h"
+#include "aggregation/birds/BirdLongitudinalTables.h"
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/CatalogueNumbering.h"
 #include "aggregation/core/CollectPhase.h"
@@ -1312,7 +1318,7 @@ void BM_PlanktonSheetsSql(benchmark::State& state)
 // seen while moving as many as the fish project's, 500 rows of each
 // water-area and structure list, two spots per bird round and round marks in
 // every class.
-bool seedLaterGroups(const QString& folder, int32_t project, long resultRows)
+bool seedLaterGroups(const QString& folder, int32_t project, long resultRows, bool dam)
 {
     Sql s;
     if (sqlite3_open_v2((folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)).toUtf8().constData(), &s.db,
@@ -1403,6 +1409,48 @@ bool seedLaterGroups(const QString& folder, int32_t project, long resultRows)
                              "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) SELECT i FROM n)")
                   .arg(QString::fromUtf8(t))
                   .arg(project);
+    // River edition: the bird spots on the project's first river and on a
+    // tributary added to the target rivers, results of 300 species by three
+    // methods in every round, the moving birds on the river by round and
+    // season, four seasons; 500 vegetation-area points of this survey (both
+    // levee classes, both banks) and 250 of the previous one.
+    if (!dam) st << QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input))
+       << QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master));
+    if (!dam) {
+        const QString mainRiver = QStringLiteral("(SELECT 河川コード FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1 ORDER BY 整列番号 LIMIT 1)")
+                                      .arg(project);
+        st << QStringLiteral("INSERT INTO inp.T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード, 河川区分コード) SELECT %1, 4, 9, 999901, 2 "
+                             "WHERE EXISTS (SELECT 1 FROM inp.T_調査対象河川流域 WHERE 業務コード = %1 AND 河川区分コード = 1)")
+                  .arg(project)
+           << QStringLiteral("UPDATE T_鳥類地区 SET 河川コード = CASE WHEN 調査地区 <= 25 THEN %1 ELSE 999901 END, 河川環境縦断区分 = 1 WHERE 業務コード = %2")
+                  .arg(mainRiver)
+                  .arg(project)
+           << QStringLiteral("DELETE FROM T_鳥類結果 WHERE 業務コード = %1").arg(project)
+           << QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数, 入力順2) "
+                             "SELECT R.業務コード, R.調査地区, R.調査回, 0, c.種コード, c.種名, c.k % 3 + 1, '方法', (c.k + R.調査地区) % 7 + 1, c.k "
+                             "FROM T_鳥類回 AS R, %1 AS c WHERE R.業務コード = %2")
+                  .arg(species.arg(project).arg(300))
+                  .arg(project)
+           << QStringLiteral("UPDATE T_鳥類移動 SET 河川コード = %1, 調査回 = 入力順2 % 4 + 1, 季節コード = 入力順2 % 4 + 1 WHERE 業務コード = %2")
+                  .arg(mainRiver)
+                  .arg(project)
+           << QStringLiteral("DELETE FROM T_鳥類時期設定 WHERE 業務コード = %1").arg(project)
+           << QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回, 季節コード, 季節, 時期) SELECT %1, j, j, '季節' || j, '2016年' || (j + 3) || '月' "
+                             "FROM %2")
+                  .arg(project)
+                  .arg(r4);
+        for (const auto& [table, count] : {std::pair{"T_植生面積", 500}, std::pair{"T_植生前回面積", 250}})
+            st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = %2").arg(QString::fromUtf8(table)).arg(project)
+               << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO [%2] (業務コード, 面積ID, 整列番号, 河川コード, 河川名, 植生群落コード, 左右岸コード, 距離, 堤防区分コード, 面積) "
+                                 "SELECT %3, i, i, %4, '本川', g.植生群落コード, i % 2 + 1, i * 0.2, (i / 2) % 2 + 1, (i % 10) * 0.1 + 0.05 FROM n "
+                                 "JOIN (SELECT 植生群落コード, row_number() OVER (ORDER BY 整列番号, 植生群落コード) - 1 AS r FROM mas.植生群落マスタ) AS g "
+                                 "ON g.r = n.i % 40")
+                      .arg(count)
+                      .arg(QString::fromUtf8(table))
+                      .arg(project)
+                      .arg(mainRiver);
+    }
     for (QString x : st)
         if (!s.exec(x)) {
             std::fprintf(stderr, "seed: %s in %s\n", s.error().toStdString().c_str(), x.left(120).toStdString().c_str());
@@ -1462,7 +1510,7 @@ void prepareLater(const QString& folder, bool dam, bool program)
 {
     collectForStatus(dam, folder);
     CloseInputDatabaseHandles();
-    seedLaterGroups(folder, made(dam).project.project, made(dam).project.resultRows);
+    seedLaterGroups(folder, made(dam).project.project, made(dam).project.resultRows, dam);
     if (program) openProgram(dam, folder);
 }
 
@@ -1610,6 +1658,143 @@ const QStringList& linkedSourceViews()
 // The same tables as plain SQL: per table one DELETE of the project's rows and
 // one INSERT … SELECT of the columns both sides have, numbered in the
 // source's order; the header rows and district maps likewise.
+// The longitudinal bird tables and the vegetation-area tables (river
+// edition) as grouped INSERT … SELECT statements over the same views: the
+// same row grains and tallies (the habitat ranks of the spot columns left out).
+QStringList longitudinalAndAreaBaseline()
+{
+    QStringList st;
+    const QString classes = QStringLiteral("(SELECT 1 AS m UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4)");
+    for (int kind = 1; kind <= 2; ++kind) {
+        const QString rivers = QStringLiteral("(SELECT 河川コード FROM inp.T_調査対象河川流域 WHERE 業務コード = ?1 AND 河川区分コード = %1 "
+                                              "AND 河川コード IS NOT NULL)").arg(kind);
+        for (int path = 1; path <= 2; ++path) {
+            const QStringList t = Hensyu_Cyo_Ryutei_TableNames(path, kind);
+            for (const QString& name : t) st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = ?1").arg(name);
+            const bool all = path == 1;
+            // the period columns and their partition
+            const QString pc = all ? QString() : QStringLiteral("調査回, 季節コード, ");
+            const QString part = all ? QString() : QStringLiteral("PARTITION BY x.調査回, x.季節コード ");
+            const QString px = all ? QString() : QStringLiteral("x.調査回, x.季節コード, ");
+            const QString where = QStringLiteral("業務コード = ?1 AND 河川コード IN %1").arg(rivers);
+            st << (all ? QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, No, 種コード, 科名, 種名, 調査方法コード, 調査方法, 最大期) "
+                                        "SELECT ?1, row_number() OVER (ORDER BY c.生物確認種コード, x.方法コード), row_number() OVER (ORDER BY "
+                                        "c.生物確認種コード, x.方法コード), x.種コード, c.科名, c.種名, x.方法コード, x.方法, x.v FROM (SELECT 目録階層コード, "
+                                        "種コード, 方法コード, 方法, max(s) AS v FROM (SELECT 目録階層コード, 種コード, 方法コード, 方法, 季節コード, sum(個体数) "
+                                        "AS s FROM agg.Q_鳥類_流程分布_1 WHERE %2 GROUP BY 1, 2, 3, 4, 5) GROUP BY 1, 2, 3, 4) AS x JOIN agg.T_業務別目録 AS c "
+                                        "ON +c.業務コード = ?1 AND c.目録階層コード = x.目録階層コード AND c.種コード = x.種コード")
+                             .arg(t[0], where)
+                       : QStringLiteral("INSERT INTO [%1] (業務コード, 調査回, 季節コード, 出力順, No, 種コード, 科名, 種名, 調査方法コード, 調査方法, 小計) "
+                                        "SELECT ?1, x.調査回, x.季節コード, row_number() OVER (%3ORDER BY c.生物確認種コード, x.方法コード), row_number() "
+                                        "OVER (%3ORDER BY c.生物確認種コード, x.方法コード), x.種コード, c.科名, c.種名, x.方法コード, x.方法, x.v FROM "
+                                        "(SELECT 調査回, 季節コード, 目録階層コード, 種コード, 方法コード, 方法, sum(個体数) AS v FROM agg.Q_鳥類_流程分布_1 "
+                                        "WHERE %2 AND 調査回 > 0 GROUP BY 1, 2, 3, 4, 5, 6) AS x JOIN agg.T_業務別目録 AS c ON +c.業務コード = ?1 AND "
+                                        "c.目録階層コード = x.目録階層コード AND c.種コード = x.種コード")
+                             .arg(t[0], where, part))
+               << QStringLiteral("INSERT INTO [%1] (業務コード, %2横出力順, 河川コード, 河川名, 河川環境縦断区分コード, 河川環境縦断区分, 箇所番号, 縦断距離) "
+                                 "SELECT ?1, %3row_number() OVER (%4ORDER BY x.河川コード, ifnull(x.距離1, 0), ifnull(x.距離2, 0), x.調査地区), x.河川コード, "
+                                 "x.河川名, x.河川環境縦断区分, x.河川環境縦断区分名, x.地区番号, CASE WHEN x.距離2 > x.距離1 THEN x.距離1 || '～' || x.距離2 || 'km' "
+                                 "ELSE ifnull(x.距離1, 0) || 'km' END FROM (SELECT DISTINCT %2河川コード, 河川名, 河川環境縦断区分, 河川環境縦断区分名, 調査地区, "
+                                 "地区番号, 距離1, 距離2 FROM agg.Q_鳥類_流程分布_2 WHERE %5%6) AS x")
+                      .arg(t[1], pc, px, part, where, all ? QString() : QStringLiteral(" AND 調査回 > 0"));
+            const QString periodJoin = all ? QString() : QStringLiteral(" AND r.調査回 = x.調査回 AND r.季節コード = x.季節コード");
+            const QString spotJoin = all ? QString() : QStringLiteral(" AND s.調査回 = x.調査回 AND s.季節コード = x.季節コード");
+            st << QStringLiteral("INSERT INTO [%1] (業務コード, %2出力順, 横出力順, 箇所番号, 種数) SELECT ?1, %3r.出力順, ifnull(s.横出力順, 0), x.地区番号, x.v "
+                                 "FROM (SELECT %2河川コード, 調査地区, 地区番号, 距離1, 距離2, 目録階層コード, 種コード, 方法コード, max(個体数) AS v FROM "
+                                 "agg.Q_鳥類_流程分布_3 WHERE %4 GROUP BY %2河川コード, 調査地区, 地区番号, 距離1, 距離2, 目録階層コード, 種コード, 方法コード) "
+                                 "AS x JOIN [%5] AS r ON +r.業務コード = ?1 AND r.種コード = x.種コード AND r.調査方法コード = x.方法コード%6 LEFT JOIN [%7] AS s "
+                                 "ON +s.業務コード = ?1 AND s.河川コード = x.河川コード AND s.箇所番号 = x.地区番号%8")
+                      .arg(t[2], pc, px, where, t[0], periodJoin, t[1], spotJoin)
+               << QStringLiteral("INSERT INTO [%1] (業務コード, %2出力順, 箇所番号, 分類, 個体数, 種数, 備考) SELECT ?1, %3s.横出力順, x.地区番号, m.m, "
+                                 "sum(x.v), count(*), '' FROM (SELECT %2河川コード, 調査地区, 地区番号, 方法コード, sum(個体数) AS v FROM agg.Q_鳥類_流程分布_3 "
+                                 "WHERE %4 GROUP BY %2河川コード, 調査地区, 地区番号, 距離1, 距離2, 方法コード, 目録階層コード, 種コード) AS x JOIN [%5] AS s "
+                                 "ON +s.業務コード = ?1 AND s.河川コード = x.河川コード AND s.箇所番号 = x.地区番号%6 JOIN %7 AS m ON m.m = 4 OR m.m = x.方法コード "
+                                 "GROUP BY %3s.横出力順, m.m HAVING sum(x.v) >= 1")
+                      .arg(t[3], pc, px, where, t[1], spotJoin, classes)
+               << QStringLiteral("INSERT INTO [%1] (業務コード, %2出力順, 分類, 科名, 種名, 個体数, 種数, 備考) SELECT ?1, %3m.m, m.m, count(DISTINCT c.科コード), "
+                                 "count(DISTINCT x.種コード), %4, count(DISTINCT x.種コード), '' FROM agg.Q_鳥類_流程分布_1 AS x JOIN %5 AS m ON m.m = 4 OR "
+                                 "m.m = x.方法コード LEFT JOIN agg.T_業務別目録 AS c ON +c.業務コード = ?1 AND c.目録階層コード = x.目録階層コード AND c.種コード = "
+                                 "x.種コード WHERE x.%6 GROUP BY %3m.m")
+                      .arg(t[4], pc, px,
+                           all ? QStringLiteral("(SELECT max(v) FROM (SELECT sum(y.個体数) AS v FROM agg.Q_鳥類_流程分布_3 AS y WHERE y.業務コード = ?1 "
+                                                "AND y.河川コード IN %1 AND (m.m = 4 OR y.方法コード = m.m) GROUP BY y.季節コード))").arg(rivers)
+                               : QStringLiteral("sum(x.個体数)"),
+                           classes, where + (all ? QString() : QStringLiteral(" AND x.調査回 > 0")));
+            if (!all) continue;
+            st << QStringLiteral("INSERT INTO [%1] (業務コード, 横出力順, 調査回, 季節コード, 季節, 時期) SELECT ?1, row_number() OVER (ORDER BY min(調査回)), "
+                                 "row_number() OVER (ORDER BY min(調査回)), 季節コード, 季節, group_concat(時期, '、') FROM agg.T_鳥類時期設定 "
+                                 "WHERE 業務コード = ?1 GROUP BY 季節コード, 季節")
+                      .arg(t[5])
+               << QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査回, 種数) SELECT ?1, r.出力順, s.横出力順, sum(x.個体数) FROM agg.Q_鳥類_流程分布_3 "
+                                 "AS x JOIN [%2] AS r ON +r.業務コード = ?1 AND r.種コード = x.種コード AND r.調査方法コード = x.方法コード JOIN [%3] AS s ON "
+                                 "s.業務コード = ?1 AND s.季節コード = x.季節コード WHERE x.%4 GROUP BY r.出力順, s.横出力順")
+                      .arg(t[6], t[0], t[5], where)
+               << QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 調査回, 分類, 個体数, 種数, 備考) SELECT ?1, CAST(s.横出力順 || m.m AS INTEGER), "
+                                 "s.横出力順, m.m, sum(x.個体数), count(DISTINCT x.目録階層コード || '|' || x.種コード), '' FROM agg.Q_鳥類_流程分布_3 AS x "
+                                 "JOIN [%2] AS s ON +s.業務コード = ?1 AND s.季節コード = x.季節コード JOIN %3 AS m ON m.m = 4 OR m.m = x.方法コード "
+                                 "WHERE x.%4 GROUP BY s.横出力順, m.m HAVING sum(x.個体数) >= 1")
+                      .arg(t[7], t[5], classes, where);
+        }
+    }
+    // vegetation areas by section
+    const QString k = QStringLiteral("T_植物_区間別植生面積変動状況一覧表_"), p = QStringLiteral("T_植物_1kmピッチ植生面積集計一覧表_");
+    for (int n = 1; n <= 3; ++n)
+        st << QStringLiteral("DELETE FROM [%1%2] WHERE 業務コード = ?1").arg(k).arg(n) << QStringLiteral("DELETE FROM [%1%2] WHERE 業務コード = ?1").arg(p).arg(n);
+    const QString inSection = QStringLiteral("FROM agg.T_区間設定 AS k JOIN agg.Q_基図_植生面積 AS a ON a.業務コード = ?1 AND a.河川コード = k.河川コード AND "
+                                             "a.距離 >= k.距離1 AND a.距離 < k.距離2 WHERE k.業務コード = ?1");
+    const QString sums = QStringLiteral("sum(CASE WHEN a.前回フラグ = 0 AND a.左右岸コード = 1 THEN a.面積 ELSE 0 END) AS l1, sum(CASE WHEN "
+                                        "a.前回フラグ = 0 AND a.左右岸コード = 2 THEN a.面積 ELSE 0 END) AS r1, sum(CASE WHEN a.前回フラグ = 0 THEN a.面積 ELSE 0 "
+                                        "END) AS t1, sum(CASE WHEN a.前回フラグ <> 0 AND a.左右岸コード = 1 THEN a.面積 ELSE 0 END) AS l2, sum(CASE WHEN "
+                                        "a.前回フラグ <> 0 AND a.左右岸コード <> 1 THEN a.面積 ELSE 0 END) AS r2, sum(CASE WHEN a.前回フラグ <> 0 THEN a.面積 "
+                                        "ELSE 0 END) AS t2");
+    const QString withNames = QString(inSection).replace(QStringLiteral("WHERE k.業務コード"), QStringLiteral("LEFT JOIN mas.植生群落マスタ AS m ON "
+                                                                                                            "m.植生群落コード = a.植生群落コード WHERE k.業務コード"));
+    st << QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 河川コード, 河川名, 距離1, 距離2, 河川環境横断区分コード, 河川環境横断区分) SELECT ?1, "
+                         "row_number() OVER (ORDER BY 整列番号), 河川コード, 河川名, 距離1, 距離2, 区分コード, 環境区分 FROM agg.T_区間設定 WHERE 業務コード = ?1")
+              .arg(k + u'1')
+       << QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 河川コード, 河川環境横断区分コード, 植生基本分類コード, 植生基本分類) SELECT ?1, row_number() "
+                         "OVER (PARTITION BY x.整列番号 ORDER BY x.c), x.河川コード, x.区分コード, x.c, ifnull(v.植生基本分類名, '') FROM (SELECT DISTINCT "
+                         "k.整列番号, k.河川コード, k.区分コード, a.植生基本分類コード AS c %2) AS x LEFT JOIN mas.植生基本分類マスタ AS v ON "
+                         "v.植生基本分類コード = x.c")
+              .arg(k + u'2', inSection)
+       << QStringLiteral("INSERT INTO [%1] (業務コード, 出力順, 河川コード, 河川環境横断区分コード, 分類, 植生基本分類コード, 植生群落コード, 植生群落, 左岸1, 右岸1, "
+                         "合計1, 左岸2, 右岸2, 合計2, 特記事項) SELECT ?1, row_number() OVER (PARTITION BY x.s ORDER BY x.o1, x.o2, x.g), x.河川コード, "
+                         "x.区分コード, x.kind, x.c, x.g, x.name, x.l1, x.r1, x.t1, x.l2, x.r2, x.t2, '' FROM (SELECT k.整列番号 AS s, k.河川コード, "
+                         "k.区分コード, 1 AS kind, a.植生基本分類コード AS c, a.植生群落コード AS g, ifnull(m.植生群落名, '') AS name, a.植生基本分類コード "
+                         "AS o1, 1 AS o2, %3 %2 GROUP BY 1, 2, 3, 4, 5, 6 UNION ALL SELECT k.整列番号, k.河川コード, k.区分コード, 2, a.植生基本分類コード, 0, "
+                         "'小計', a.植生基本分類コード, 2, %3 %2 GROUP BY 1, 2, 3, 4, 5 UNION ALL SELECT k.整列番号, k.河川コード, k.区分コード, 3, 0, 0, "
+                         "'合計', 999999, 3, %3 %2 GROUP BY 1, 2, 3) AS x")
+              .arg(k + u'3', withNames, sums)
+       // 1 km pitch
+       << QStringLiteral("INSERT INTO [%1] (業務コード, 堤防区分コード, 出力順, 植生基本分類コード, 植生基本分類, 植生群落コード, 植生群落, 区分番号) SELECT ?1, "
+                         "x.堤防区分コード, row_number() OVER (PARTITION BY x.堤防区分コード ORDER BY x.植生基本分類コード, x.植生群落コード), "
+                         "x.植生基本分類コード, ifnull(v.植生基本分類名, ''), x.植生群落コード, ifnull(m.植生群落名, ''), ifnull(m.備考, '') FROM (SELECT "
+                         "DISTINCT 堤防区分コード, 植生基本分類コード, 植生群落コード FROM agg.Q_基図_植生面積 WHERE 業務コード = ?1 AND 前回フラグ = 0) AS x "
+                         "LEFT JOIN mas.植生基本分類マスタ AS v ON v.植生基本分類コード = x.植生基本分類コード LEFT JOIN mas.植生群落マスタ AS m ON "
+                         "m.植生群落コード = x.植生群落コード")
+              .arg(p + u'1')
+       << QStringLiteral("INSERT INTO [%1] (業務コード, 堤防区分コード, 横出力順, 分類, 河川コード, 河川名, 距離コード, 距離, 合計面積左岸, 合計面積右岸) "
+                         "SELECT ?1, x.堤防区分コード, row_number() OVER (PARTITION BY x.堤防区分コード ORDER BY x.河川コード, x.kind, x.d), x.kind, "
+                         "x.河川コード, x.河川名, x.code, x.label, x.l, x.r FROM (SELECT 堤防区分コード, 河川コード, min(河川名) AS 河川名, 1 AS kind, -1 AS d, "
+                         "'0' AS code, '合計' AS label, sum(CASE WHEN 左右岸コード = 1 THEN 面積の合計 ELSE 0 END) AS l, sum(CASE WHEN 左右岸コード = 1 "
+                         "THEN 0 ELSE 面積の合計 END) AS r FROM agg.Q_基図_1kmピッチ植生面積_2 WHERE 業務コード = ?1 GROUP BY 1, 2 UNION ALL SELECT "
+                         "堤防区分コード, 河川コード, min(河川名), 2, CAST(距離コード AS INTEGER), 距離コード, 距離コード || '～' || (CAST(距離コード AS "
+                         "INTEGER) + 1) || 'km', sum(CASE WHEN 左右岸コード = 1 THEN 面積の合計 ELSE 0 END), sum(CASE WHEN 左右岸コード = 1 THEN 0 ELSE "
+                         "面積の合計 END) FROM agg.Q_基図_1kmピッチ植生面積_2 WHERE 業務コード = ?1 GROUP BY 堤防区分コード, 河川コード, 距離コード) AS x")
+              .arg(p + u'2')
+       << QStringLiteral("INSERT INTO [%1] (業務コード, 堤防区分コード, 出力順, 植生群落コード, 分類, 河川コード, 距離コード, 左岸, 右岸) SELECT ?1, "
+                         "a.堤防区分コード, c.出力順, a.植生群落コード, 2, a.河川コード, a.距離コード, max(CASE WHEN a.左右岸コード = 1 THEN a.面積の合計 END), "
+                         "max(CASE WHEN a.左右岸コード = 1 THEN NULL ELSE a.面積の合計 END) FROM agg.Q_基図_1kmピッチ植生面積_3 AS a JOIN [%2] AS c ON "
+                         "c.業務コード = ?1 AND c.堤防区分コード = a.堤防区分コード AND c.植生群落コード = a.植生群落コード WHERE a.業務コード = ?1 GROUP BY "
+                         "a.堤防区分コード, a.河川コード, a.植生群落コード, a.距離コード UNION ALL SELECT ?1, a.堤防区分コード, c.出力順, a.植生群落コード, 1, "
+                         "a.河川コード, '0', sum(CASE WHEN a.左右岸コード = 1 THEN a.面積の合計 ELSE 0 END), sum(CASE WHEN a.左右岸コード = 1 THEN 0 ELSE "
+                         "a.面積の合計 END) FROM agg.Q_基図_1kmピッチ植生面積_3 AS a JOIN [%2] AS c ON +c.業務コード = ?1 AND c.堤防区分コード = "
+                         "a.堤防区分コード AND c.植生群落コード = a.植生群落コード WHERE a.業務コード = ?1 GROUP BY a.堤防区分コード, a.河川コード, "
+                         "a.植生群落コード")
+              .arg(p + u'3', p + u'1');
+    return st;
+}
+
 bool baselineLater(const QString& folder, bool dam, int32_t project, QString& error)
 {
     Sql s;
@@ -1618,6 +1803,7 @@ bool baselineLater(const QString& folder, bool dam, int32_t project, QString& er
         return false;
     s.exec(QStringLiteral("ATTACH '%1' AS agg").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Aggregation)));
     s.exec(QStringLiteral("ATTACH '%1' AS mas").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Master)));
+    s.exec(QStringLiteral("ATTACH '%1' AS inp").arg(folder + QStringLiteral("/") + DatabaseFileName(DbRole::Input)));
     for (const QString& v : linkedSourceViews())
         if (!s.exec(v)) {
             error = s.error() + QStringLiteral(" in ") + v.left(80);
@@ -1663,6 +1849,7 @@ bool baselineLater(const QString& folder, bool dam, int32_t project, QString& er
     for (const char* t : {"T_河床型及び水辺環境分布図", "T_植生図"})
         st << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(QString::fromUtf8(t)))
            << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, KNo, 調査年度) VALUES (?1, 1, 'L', 2016)").arg(q(QString::fromUtf8(t)));
+    if (!dam) st << longitudinalAndAreaBaseline();
     st << QStringLiteral("DELETE FROM T_調査地区位置図 WHERE 業務コード = ?1")
        << QStringLiteral("INSERT INTO T_調査地区位置図 (業務コード, 出力順, ファイル名) SELECT 業務コード, row_number() OVER (), ファイル名 "
                          "FROM agg.T_調査地区位置図 WHERE 業務コード = ?1")

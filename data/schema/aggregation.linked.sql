@@ -388,3 +388,24 @@ FROM (T_植物組成回 AS R LEFT JOIN T_植物組成地区 AS D ON (D.業務コ
 
 CREATE VIEW Q_植物_群落組成調査票3_ダム湖 AS
 SELECT * FROM Q_植物_群落組成調査票3;
+
+-- Vegetation areas by section: every area record of this survey and of the
+-- previous one with its class's names (植生基本分類マスタ, '' for a class
+-- the master lacks, as a deleted unlisted community leaves) and its
+-- community's name (植生群落マスタ, '' for an unlisted community).
+CREATE VIEW Q_基図_区間別植生面積_2 AS
+SELECT A.業務コード, A.河川コード, A.距離, A.植生基本分類コード, Nz(K.植生基本分類名, '') AS 植生基本分類名,
+       Nz(K.植生基本細分類名, '') AS 植生基本細分類名
+FROM Q_基図_植生面積 AS A LEFT JOIN 植生基本分類マスタ AS K ON K.植生基本分類コード = A.植生基本分類コード;
+
+CREATE VIEW Q_基図_区間別植生面積_3 AS
+SELECT A.業務コード, A.河川コード, A.距離, A.植生基本分類コード, A.植生群落コード, Nz(G.植生群落名, '') AS 植生群落名,
+       A.左右岸コード, A.前回フラグ, A.面積
+FROM Q_基図_植生面積 AS A LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = A.植生群落コード;
+
+-- 1 km pitch: the classes and communities of this survey's records by levee
+-- class, the community's name as above.
+CREATE VIEW Q_基図_1kmピッチ植生面積_1 AS
+SELECT DISTINCT A.業務コード, A.堤防区分コード, A.植生基本分類コード, A.植生群落コード, Nz(G.植生群落名, '') AS 植生群落名
+FROM Q_基図_植生面積 AS A LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = A.植生群落コード
+WHERE A.前回フラグ = 0;

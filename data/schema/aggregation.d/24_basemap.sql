@@ -585,3 +585,32 @@ INNER JOIN (SELECT 1 AS "番号", '植生図作成調査' AS "名称" UNION ALL 
    ON (I."番号" = 1 AND P."調査項目コード1" = '1') OR (I."番号" = 2 AND P."調査項目コード2" = '1')
    OR (I."番号" = 4 AND P."調査項目コード4" = '1') OR (I."番号" = 5 AND P."調査項目コード5" = '1')
    OR (I."番号" = 6 AND P."調査項目コード6" = '1');
+
+-- ---- Vegetation areas by section and at 1 km pitch (river edition) ----
+-- The project's area records of this survey (前回フラグ 0) and of the previous
+-- one (1): the community's basic class is its code \ 1000 (listed and
+-- unlisted communities of class k are numbered k × 1000 + …); 距離コード the
+-- whole kilometres of 距離 as text ("12"); a Null area reads 0.
+CREATE VIEW "Q_基図_植生面積" AS
+SELECT A."業務コード", A."河川コード", COALESCE(A."河川名", '') AS "河川名", A."距離",
+       CAST(CAST(A."距離" AS INTEGER) AS TEXT) AS "距離コード", A."左右岸コード", A."堤防区分コード",
+       COALESCE(A."植生群落コード", 0) AS "植生群落コード", COALESCE(A."植生群落コード", 0) / 1000 AS "植生基本分類コード",
+       0 AS "前回フラグ", COALESCE(A."面積", 0) AS "面積"
+FROM "T_植生面積" AS A
+UNION ALL
+SELECT B."業務コード", B."河川コード", COALESCE(B."河川名", ''), B."距離", CAST(CAST(B."距離" AS INTEGER) AS TEXT),
+       B."左右岸コード", B."堤防区分コード", COALESCE(B."植生群落コード", 0), COALESCE(B."植生群落コード", 0) / 1000,
+       1, COALESCE(B."面積", 0)
+FROM "T_植生前回面積" AS B;
+
+-- 1 km pitch: this survey's records only, by levee class.
+CREATE VIEW "Q_基図_1kmピッチ植生面積_2" AS
+SELECT "業務コード", "堤防区分コード", "河川コード", MIN("河川名") AS "河川名", "距離コード", "左右岸コード",
+       SUM("面積") AS "面積の合計"
+FROM "Q_基図_植生面積" WHERE "前回フラグ" = 0
+GROUP BY "業務コード", "堤防区分コード", "河川コード", "距離コード", "左右岸コード";
+
+CREATE VIEW "Q_基図_1kmピッチ植生面積_3" AS
+SELECT "業務コード", "堤防区分コード", "河川コード", "植生群落コード", "距離コード", "左右岸コード", SUM("面積") AS "面積の合計"
+FROM "Q_基図_植生面積" WHERE "前回フラグ" = 0
+GROUP BY "業務コード", "堤防区分コード", "河川コード", "植生群落コード", "距離コード", "左右岸コード";

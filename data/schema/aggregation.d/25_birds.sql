@@ -661,3 +661,84 @@ SELECT M."業務コード", M."ファイル名" FROM "T_調査地区位置図" A
 
 CREATE VIEW "Q_鳥類_集団分布地の位置図" AS
 SELECT M."業務コード", M."ファイル名" FROM "T_集団分布地位置図" AS M;
+
+-- ---- Longitudinal distribution (river edition) ----
+-- The birds seen while moving (T_鳥類移動) stand as district 999999: their
+-- river, their distance read as a number (Null when empty or no number), no
+-- second distance, no spot number and no habitat marks, census method 0
+-- "移動中等" (counted only where all methods are).
+CREATE VIEW "Q_鳥類_流程分布_移動" AS
+SELECT M."業務コード", COALESCE(M."河川コード", 0) AS "河川コード", COALESCE(M."河川名", '') AS "河川名",
+       999999 AS "調査地区", COALESCE(M."調査回", 0) AS "調査回", COALESCE(M."季節コード", 0) AS "季節コード",
+       CASE WHEN TRIM(COALESCE(M."距離1", '')) <> '' AND TRIM(M."距離1") NOT GLOB '*[^0-9.]*'
+                 AND TRIM(M."距離1") NOT GLOB '*.*.*' AND TRIM(M."距離1") <> '.'
+            THEN CAST(TRIM(M."距離1") AS REAL) END AS "距離1",
+       COALESCE(M."目録階層コード", 0) AS "目録階層コード", COALESCE(M."種コード", 0) AS "種コード", COALESCE(M."種名", '') AS "種名",
+       COALESCE(M."個体数", 0) AS "個体数"
+FROM "T_鳥類移動" AS M;
+
+-- Individuals per river, round, taxon and method (district's river, round's season).
+CREATE VIEW "Q_鳥類_流程分布_1" AS
+SELECT R."業務コード", COALESCE(D."河川コード", 0) AS "河川コード", COALESCE(R."調査回", 0) AS "調査回",
+       COALESCE(K."季節コード", 0) AS "季節コード", COALESCE(R."目録階層コード", 0) AS "目録階層コード",
+       COALESCE(R."種コード", 0) AS "種コード", COALESCE(R."種名", '') AS "種名",
+       COALESCE(R."方法コード", 0) AS "方法コード", COALESCE(R."鳥類調査方法", '') AS "方法", COALESCE(R."個体数", 0) AS "個体数"
+FROM ("T_鳥類結果" AS R
+      INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+     LEFT JOIN "T_鳥類回" AS K ON K."業務コード" = R."業務コード" AND K."調査地区" = R."調査地区" AND K."調査回" = R."調査回"
+UNION ALL
+SELECT V."業務コード", V."河川コード", V."調査回", V."季節コード", V."目録階層コード", V."種コード", V."種名",
+       0, '移動中等', V."個体数"
+FROM "Q_鳥類_流程分布_移動" AS V;
+
+-- One row per district and round with the district's river, section and
+-- distances and the round's habitat marks (調査箇所101-121).
+CREATE VIEW "Q_鳥類_流程分布_2" AS
+SELECT D."業務コード", COALESCE(D."河川コード", 0) AS "河川コード", COALESCE(D."河川名", '') AS "河川名",
+       COALESCE(D."河川環境縦断区分", 0) AS "河川環境縦断区分",
+       COALESCE((SELECT MIN(S."環境区分") FROM "T_区間設定" AS S WHERE S."業務コード" = D."業務コード"
+                 AND S."区分コード" = D."河川環境縦断区分"), '') AS "河川環境縦断区分名",
+       D."調査地区", COALESCE(D."地区番号", '') AS "地区番号", D."距離1", D."距離2",
+       COALESCE(R."調査回", 0) AS "調査回", COALESCE(R."季節コード", 0) AS "季節コード",
+       R."調査箇所101",
+       R."調査箇所102",
+       R."調査箇所103",
+       R."調査箇所104",
+       R."調査箇所105",
+       R."調査箇所106",
+       R."調査箇所107",
+       R."調査箇所108",
+       R."調査箇所109",
+       R."調査箇所110",
+       R."調査箇所111",
+       R."調査箇所112",
+       R."調査箇所113",
+       R."調査箇所114",
+       R."調査箇所115",
+       R."調査箇所116",
+       R."調査箇所117",
+       R."調査箇所118",
+       R."調査箇所119",
+       R."調査箇所120",
+       R."調査箇所121"
+FROM "T_鳥類地区" AS D
+INNER JOIN "T_鳥類回" AS R ON R."業務コード" = D."業務コード" AND R."調査地区" = D."調査地区"
+UNION ALL
+SELECT V."業務コード", V."河川コード", V."河川名", 0, '', 999999, '', V."距離1", NULL, V."調査回", V."季節コード",
+       NULL AS "調査箇所101", NULL AS "調査箇所102", NULL AS "調査箇所103", NULL AS "調査箇所104", NULL AS "調査箇所105", NULL AS "調査箇所106", NULL AS "調査箇所107", NULL AS "調査箇所108", NULL AS "調査箇所109", NULL AS "調査箇所110", NULL AS "調査箇所111", NULL AS "調査箇所112", NULL AS "調査箇所113", NULL AS "調査箇所114", NULL AS "調査箇所115", NULL AS "調査箇所116", NULL AS "調査箇所117", NULL AS "調査箇所118", NULL AS "調査箇所119", NULL AS "調査箇所120", NULL AS "調査箇所121"
+FROM "Q_鳥類_流程分布_移動" AS V;
+
+-- The result rows of Q_鳥類_流程分布_1 with their district's columns and the result's remark.
+CREATE VIEW "Q_鳥類_流程分布_3" AS
+SELECT R."業務コード", COALESCE(D."河川コード", 0) AS "河川コード", COALESCE(D."河川名", '') AS "河川名",
+       COALESCE(D."河川環境縦断区分", 0) AS "河川環境縦断区分", R."調査地区", COALESCE(D."地区番号", '') AS "地区番号",
+       D."距離1", D."距離2", COALESCE(R."調査回", 0) AS "調査回", COALESCE(K."季節コード", 0) AS "季節コード",
+       COALESCE(R."目録階層コード", 0) AS "目録階層コード", COALESCE(R."種コード", 0) AS "種コード", COALESCE(R."種名", '') AS "種名",
+       COALESCE(R."方法コード", 0) AS "方法コード", COALESCE(R."個体数", 0) AS "個体数", COALESCE(R."備考", '') AS "備考"
+FROM ("T_鳥類結果" AS R
+      INNER JOIN "T_鳥類地区" AS D ON D."業務コード" = R."業務コード" AND D."調査地区" = R."調査地区")
+     LEFT JOIN "T_鳥類回" AS K ON K."業務コード" = R."業務コード" AND K."調査地区" = R."調査地区" AND K."調査回" = R."調査回"
+UNION ALL
+SELECT V."業務コード", V."河川コード", V."河川名", 0, 999999, '', V."距離1", NULL, V."調査回", V."季節コード",
+       V."目録階層コード", V."種コード", V."種名", 0, V."個体数", ''
+FROM "Q_鳥類_流程分布_移動" AS V;

@@ -597,42 +597,90 @@ CREATE INDEX "IX_植物_群落組成調査票1_3" ON "T_植物_群落組成調�
 -- Vegetation area change by section, part 1.
 CREATE TABLE "T_植物_区間別植生面積変動状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "河川環境横断区分コード" INTEGER,
+    "河川環境横断区分" TEXT(255)
 );
 CREATE INDEX "IX_植物_区間別植生面積変動状況一覧表_1" ON "T_植物_区間別植生面積変動状況一覧表_1" ("業務コード", "出力順");
 
 -- Vegetation area change by section, part 2.
 CREATE TABLE "T_植物_区間別植生面積変動状況一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川環境横断区分コード" INTEGER,
+    "植生基本分類コード" INTEGER,
+    "植生基本分類" TEXT(255)
 );
 CREATE INDEX "IX_植物_区間別植生面積変動状況一覧表_2" ON "T_植物_区間別植生面積変動状況一覧表_2" ("業務コード", "出力順");
 
 -- Vegetation area change by section, part 3.
 CREATE TABLE "T_植物_区間別植生面積変動状況一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川環境横断区分コード" INTEGER,
+    "分類" INTEGER DEFAULT 0,
+    "植生基本分類コード" INTEGER DEFAULT 0,
+    "植生群落コード" INTEGER DEFAULT 0,
+    "植生群落" TEXT(255),
+    "左岸1" DOUBLE DEFAULT 0,
+    "右岸1" DOUBLE DEFAULT 0,
+    "合計1" DOUBLE DEFAULT 0,
+    "左岸2" DOUBLE DEFAULT 0,
+    "右岸2" DOUBLE DEFAULT 0,
+    "合計2" DOUBLE DEFAULT 0,
+    "左岸3" DOUBLE DEFAULT 0,
+    "右岸3" DOUBLE DEFAULT 0,
+    "合計3" DOUBLE DEFAULT 0,
+    "特記事項" TEXT(255)
 );
 CREATE INDEX "IX_植物_区間別植生面積変動状況一覧表_3" ON "T_植物_区間別植生面積変動状況一覧表_3" ("業務コード", "出力順");
 
 -- Vegetation area at 1 km pitch, part 1.
 CREATE TABLE "T_植物_1kmピッチ植生面積集計一覧表_1" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "堤防区分コード" INTEGER,
+    "植生基本分類コード" INTEGER,
+    "植生基本分類" TEXT(255),
+    "植生群落コード" INTEGER,
+    "植生群落" TEXT(255),
+    "区分番号" TEXT(50)
 );
 CREATE INDEX "IX_植物_1kmピッチ植生面積集計一覧表_1" ON "T_植物_1kmピッチ植生面積集計一覧表_1" ("業務コード", "出力順");
 
 -- Vegetation area at 1 km pitch, part 2.
 CREATE TABLE "T_植物_1kmピッチ植生面積集計一覧表_2" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "堤防区分コード" INTEGER,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" INTEGER DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "距離コード" TEXT(50),
+    "距離" TEXT(50),
+    "合計面積左岸" DOUBLE DEFAULT 0,
+    "合計面積右岸" DOUBLE DEFAULT 0
 );
 CREATE INDEX "IX_植物_1kmピッチ植生面積集計一覧表_2" ON "T_植物_1kmピッチ植生面積集計一覧表_2" ("業務コード", "出力順");
 
 -- Vegetation area at 1 km pitch, part 3.
 CREATE TABLE "T_植物_1kmピッチ植生面積集計一覧表_3" (
     "業務コード" INTEGER NOT NULL,
-    "出力順" INTEGER NOT NULL DEFAULT 0
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "堤防区分コード" INTEGER,
+    "植生群落コード" INTEGER,
+    "分類" INTEGER DEFAULT 0,
+    "河川コード" INTEGER,
+    "距離コード" TEXT(50),
+    "左岸" DOUBLE,
+    "右岸" DOUBLE
 );
 CREATE INDEX "IX_植物_1kmピッチ植生面積集計一覧表_3" ON "T_植物_1kmピッチ植生面積集計一覧表_3" ("業務コード", "出力順");
 

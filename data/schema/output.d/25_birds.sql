@@ -1010,3 +1010,342 @@ CREATE TABLE "T_鳥類_集団分布地経年確認状況一覧表_3" (
     "状況" LONGTEXT
 );
 CREATE INDEX "IX_鳥類_集団分布地経年確認状況一覧表_3" ON "T_鳥類_集団分布地経年確認状況一覧表_3" ("業務コード", "出力順");
+
+-- ---------------------------------------------------------------------------
+-- Longitudinal distribution of birds (river edition), main river (本川) and
+-- tributaries (支川), over all periods (全期間, tables 1-8) and by period
+-- (時期別, tables 1-5, one block per 調査回 and 季節コード). Cross tables are
+-- one row per filled cell: 出力順 the row, 横出力順 the column. 備考 of
+-- tables 4, 5, 8 and 季節その他 of table 6 are read by the reports and left
+-- empty by the aggregation. Counts are never Null.
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50),
+    "種コード" INTEGER,
+    "科名" TEXT(255),
+    "種名" TEXT(255),
+    "調査方法コード" TEXT(50),
+    "調査方法" TEXT(255),
+    "最大期" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_1" ON "T_鳥類_流程分布_本川の個体数_全期間_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "縦断距離" TEXT(50),
+    "環境区分1位" TEXT(255),
+    "環境区分2位" TEXT(255),
+    "環境区分3位" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_2" ON "T_鳥類_流程分布_本川の個体数_全期間_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "横出力順" INTEGER DEFAULT 0,
+    "箇所番号" TEXT(50),
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_3" ON "T_鳥類_流程分布_本川の個体数_全期間_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "箇所番号" TEXT(50),
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_4" ON "T_鳥類_流程分布_本川の個体数_全期間_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" INTEGER DEFAULT 0,
+    "科名" INTEGER DEFAULT 0,
+    "種名" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_5" ON "T_鳥類_流程分布_本川の個体数_全期間_5" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_6" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "季節その他" TEXT(255),
+    "時期" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_6" ON "T_鳥類_流程分布_本川の個体数_全期間_6" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_7" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_7" ON "T_鳥類_流程分布_本川の個体数_全期間_7" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_全期間_8" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_全期間_8" ON "T_鳥類_流程分布_本川の個体数_全期間_8" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_時期別_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "No" TEXT(50),
+    "種コード" INTEGER,
+    "科名" TEXT(255),
+    "種名" TEXT(255),
+    "調査方法コード" TEXT(50),
+    "調査方法" TEXT(255),
+    "小計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_時期別_1" ON "T_鳥類_流程分布_本川の個体数_時期別_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_時期別_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "縦断距離" TEXT(50),
+    "環境区分1位" TEXT(255),
+    "環境区分2位" TEXT(255),
+    "環境区分3位" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_時期別_2" ON "T_鳥類_流程分布_本川の個体数_時期別_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_時期別_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "横出力順" INTEGER DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "箇所番号" TEXT(50),
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_時期別_3" ON "T_鳥類_流程分布_本川の個体数_時期別_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_時期別_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "箇所番号" TEXT(50),
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_時期別_4" ON "T_鳥類_流程分布_本川の個体数_時期別_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_本川の個体数_時期別_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "分類" INTEGER DEFAULT 0,
+    "科名" INTEGER DEFAULT 0,
+    "種名" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_本川の個体数_時期別_5" ON "T_鳥類_流程分布_本川の個体数_時期別_5" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "No" TEXT(50),
+    "種コード" INTEGER,
+    "科名" TEXT(255),
+    "種名" TEXT(255),
+    "調査方法コード" TEXT(50),
+    "調査方法" TEXT(255),
+    "最大期" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_1" ON "T_鳥類_流程分布_支川の個体数_全期間_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "縦断距離" TEXT(50),
+    "環境区分1位" TEXT(255),
+    "環境区分2位" TEXT(255),
+    "環境区分3位" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_2" ON "T_鳥類_流程分布_支川の個体数_全期間_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "横出力順" INTEGER DEFAULT 0,
+    "箇所番号" TEXT(50),
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_3" ON "T_鳥類_流程分布_支川の個体数_全期間_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "箇所番号" TEXT(50),
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_4" ON "T_鳥類_流程分布_支川の個体数_全期間_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "分類" INTEGER DEFAULT 0,
+    "科名" INTEGER DEFAULT 0,
+    "種名" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_5" ON "T_鳥類_流程分布_支川の個体数_全期間_5" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_6" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "季節その他" TEXT(255),
+    "時期" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_6" ON "T_鳥類_流程分布_支川の個体数_全期間_6" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_7" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_7" ON "T_鳥類_流程分布_支川の個体数_全期間_7" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_全期間_8" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_全期間_8" ON "T_鳥類_流程分布_支川の個体数_全期間_8" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_時期別_1" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "No" TEXT(50),
+    "種コード" INTEGER,
+    "科名" TEXT(255),
+    "種名" TEXT(255),
+    "調査方法コード" TEXT(50),
+    "調査方法" TEXT(255),
+    "小計" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_時期別_1" ON "T_鳥類_流程分布_支川の個体数_時期別_1" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_時期別_2" (
+    "業務コード" INTEGER NOT NULL,
+    "横出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "河川コード" INTEGER,
+    "河川名" TEXT(255),
+    "河川環境縦断区分コード" INTEGER,
+    "河川環境縦断区分" TEXT(255),
+    "箇所番号" TEXT(50),
+    "縦断距離" TEXT(50),
+    "環境区分1位" TEXT(255),
+    "環境区分2位" TEXT(255),
+    "環境区分3位" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_時期別_2" ON "T_鳥類_流程分布_支川の個体数_時期別_2" ("業務コード", "横出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_時期別_3" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "横出力順" INTEGER DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "箇所番号" TEXT(50),
+    "種数" INTEGER DEFAULT 0
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_時期別_3" ON "T_鳥類_流程分布_支川の個体数_時期別_3" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_時期別_4" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "箇所番号" TEXT(50),
+    "分類" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_時期別_4" ON "T_鳥類_流程分布_支川の個体数_時期別_4" ("業務コード", "出力順");
+
+CREATE TABLE "T_鳥類_流程分布_支川の個体数_時期別_5" (
+    "業務コード" INTEGER NOT NULL,
+    "出力順" INTEGER NOT NULL DEFAULT 0,
+    "調査回" INTEGER,
+    "季節コード" INTEGER,
+    "季節" TEXT(255),
+    "分類" INTEGER DEFAULT 0,
+    "科名" INTEGER DEFAULT 0,
+    "種名" INTEGER DEFAULT 0,
+    "個体数" INTEGER DEFAULT 0,
+    "種数" INTEGER DEFAULT 0,
+    "備考" TEXT(255)
+);
+CREATE INDEX "IX_鳥類_流程分布_支川の個体数_時期別_5" ON "T_鳥類_流程分布_支川の個体数_時期別_5" ("業務コード", "出力順");

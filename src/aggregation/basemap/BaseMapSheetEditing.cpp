@@ -2,11 +2,11 @@
 // families.
 
 #include "aggregation/basemap/BaseMapSheets.h"
+#include "aggregation/basemap/VegetationAreaTables.h"
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
-#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetProcedure.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ProgressWindow.h"
@@ -93,18 +93,12 @@ namespace {
 const QString kKukanStem = QStringLiteral("T_植物_区間別植生面積変動状況一覧表_");
 const QString kPitchStem = QStringLiteral("T_植物_1kmピッチ植生面積集計一覧表_");
 
-// A part step the vegetation-area sheets will fill: noted as not yet built.
 template <class List>
-AreaPartStep<List> pendingPart(const QString& name, const QString& stem)
-{
-    return {name, [name, stem](int32_t, const QString&, List&) { return PendingHensyuStep(name, stem.mid(2).chopped(1)); }};
-}
-
-template <class List>
-std::vector<AreaPartStep<List>> pendingParts(const char* name, const QString& stem)
+std::vector<AreaPartStep<List>> areaParts(const char* name, std::initializer_list<int (*)(int32_t, const QString&, List&)> runs)
 {
     std::vector<AreaPartStep<List>> parts;
-    for (int n = 1; n <= 3; ++n) parts.push_back(pendingPart<List>(QString::fromUtf8(name) + u'_' + QString::number(n), stem));
+    int n = 0;
+    for (auto run : runs) parts.push_back({QString::fromUtf8(name) + u'_' + QString::number(++n), run});
     return parts;
 }
 
@@ -120,13 +114,15 @@ int runFrame(int32_t code, const QString& tag, const QString& stem, List& list, 
 
 std::vector<AreaPartStep<KukanList>>& KukanMensekiParts()
 {
-    static std::vector<AreaPartStep<KukanList>> parts = pendingParts<KukanList>("Hensyu_Kizu_KukanMenseki", kKukanStem);
+    static std::vector<AreaPartStep<KukanList>> parts = areaParts<KukanList>(
+        "Hensyu_Kizu_KukanMenseki", {Hensyu_Kizu_KukanMenseki_1, Hensyu_Kizu_KukanMenseki_2, Hensyu_Kizu_KukanMenseki_3});
     return parts;
 }
 
 std::vector<AreaPartStep<LeveeClassList>>& OnekmPitchParts()
 {
-    static std::vector<AreaPartStep<LeveeClassList>> parts = pendingParts<LeveeClassList>("Hensyu_Kizu_1kmPitch", kPitchStem);
+    static std::vector<AreaPartStep<LeveeClassList>> parts = areaParts<LeveeClassList>(
+        "Hensyu_Kizu_1kmPitch", {Hensyu_Kizu_1kmPitch_1, Hensyu_Kizu_1kmPitch_2, Hensyu_Kizu_1kmPitch_3});
     return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "aggregation/basemap/BaseMapSurveySheets.h"
 #include "aggregation/birds/BirdColonyTables.h"
 #include "aggregation/birds/BirdFieldRecordSheets.h"
+#include "aggregation/birds/BirdLongitudinalTables.h"
 #include "aggregation/birds/BirdMapsAndSpotLists.h"
 #include "aggregation/birds/BirdSheets.h"
 #include "aggregation/benthic/BenthicSheets.h"
@@ -258,7 +259,7 @@ std::vector<HensyuChainStep> cyoSteps()
         step(16, E::River, "Hensyu_Cho_SyudanbunpuItizuKohyo", byCode(Hensyu_Cho_SyudanbunpuItizuKohyo)),
         memberStep(17, E::Both, "Hensyu_Cho_Spot_KasyoIchiran"),
         step(18, E::Both, "Hensyu_Cho_Syudan_KasyoIchiran", byCode(Hensyu_Cho_Syudan_KasyoIchiran)),
-        pendingStep(19, E::River, "Hensyu_Cyo_Ryutei", "T_鳥類_流程分布"),
+        step(19, E::River, "Hensyu_Cyo_Ryutei", withCatalogue(Hensyu_Cyo_Ryutei)),
         step(20, E::Dam, "Hensyu_Cyo_CyosaItizu_Damigai", byCode(Hensyu_Cyo_CyosaItizu_Damigai)),
         step(21, E::Dam, "Hensyu_Cyo_CyosaItizu_Damko", byCode(Hensyu_Cyo_CyosaItizu_Damko)),
         step(22, E::Dam, "Hensyu_Cyo_CyosaItizu_SyudanBunpu", byCode(Hensyu_Cyo_CyosaItizu_SyudanBunpu)),

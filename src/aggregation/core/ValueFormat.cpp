@@ -53,6 +53,13 @@ float GetFieldSingleNz(const Field& field)
     return vb::CSng(v);
 }
 
+double GetFieldDoubleNz(const Field& field)
+{
+    const Value v = field.Value();
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return 0.0;
+    return vb::CDbl(v);
+}
+
 int32_t AnsiByteLength(const Value& value)
 {
     if (value.isNullOrEmpty()) return 0;

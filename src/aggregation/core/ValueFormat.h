@@ -17,6 +17,8 @@ Value GetFieldValueNz(const Field& field, bool useDefault = false);
 
 // The field's value as a single-precision number; 0 when it is Null or no number.
 float GetFieldSingleNz(const Field& field);
+// The field's value as a double; 0 when it is Null or no number.
+double GetFieldDoubleNz(const Field& field);
 
 // Bytes of the value in CP932 (a double-byte character counts 2); 0 for Null.
 int32_t AnsiByteLength(const Value& value);

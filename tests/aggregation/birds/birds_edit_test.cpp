@@ -114,7 +114,7 @@ TEST_P(BirdEditTest, TheSampleFillsTheCopiesOfItsEditionOnly)
     // the notice names the later sheets of the edition, none the run wrote
     const QStringList pending = PendingHensyuSheets();
     EXPECT_FALSE(pending.contains(QStringLiteral("鳥類_集団分布地経年確認状況一覧表")));
-    EXPECT_EQ(pending.contains(QStringLiteral("鳥類_流程分布")), !dam());
+    EXPECT_FALSE(pending.contains(QStringLiteral("鳥類_流程分布")));
     for (const QString& t : dam() ? damTables() : riverTables()) EXPECT_FALSE(pending.contains(t.mid(2))) << t.toStdString();
 }
 
