@@ -50,8 +50,13 @@
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
-// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic (a comma list) runs
-// only the parts named.
+// Then the flora important-species sheet (303) over a flora project of the
+// large project's size (50 districts × 4 rounds, 300 species, the important
+// ones listed in every round) and the base map's five water-area and
+// structure sheets (360-364, 600 rows each, 200 stations on 363), each
+// report's ratio alone and the whole.
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants (a comma list)
+// runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -822,7 +827,7 @@ constexpr int kBenthicDepths = 10;
 QString benthicDate(int round, int day) { return S("2016/%1/%2").arg(round + 4).arg(day); }
 
 // The staff of a district and round: 区分 1 responsible, 3 surveyors, 2 identifiers.
-void writeBenthicStaff(Database& out, int32_t code, int district, int round, int tableNo)
+void writeRoundStaff(Database& out, int32_t code, int district, int round, int tableNo)
 {
     const struct {
         int role;
@@ -926,17 +931,23 @@ void writeBenthicFieldRows(Database& out, int32_t code, int order, int d, const 
                    {e, d, r, line.environment, benthicEnvironment(e), line.area, S(line.areaName), e % 3 != 0, e % 4 != 0,
                     e % 4 == 0 ? S("流れが速く採集できなかった") : QString(), 0.25 * (e % 5 + 1), 12.5 * (e % 6 + 1)});
         }
-        writeBenthicStaff(out, code, d, r, staffTable);
+        writeRoundStaff(out, code, d, r, staffTable);
     }
 }
 
-void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
+// The survey header of a river-edition project of one group and kind.
+void writeRiverHeader(Database& out, int32_t code, const QString& kanri, int group, const QString& groupName, int kind,
+                      const QString& business)
 {
     insert(out, code, S("T_調査基本情報"),
            {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
             S("調査管理番号")},
-           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaBenthos), S("底生動物"),
-            S("河川水辺の国勢調査（底生動物）"), 1, kanri});
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, group, groupName, business, kind, kanri});
+}
+
+void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaBenthos, S("底生動物"), 1, S("河川水辺の国勢調査（底生動物）"));
     int order = 0;
     for (int d = 1; d <= kBenthicDistricts; ++d) {
         for (int r = 1; r <= kBenthicRounds; ++r) writeBenthicSamples(out, code, d, r, false, order);
@@ -991,7 +1002,7 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
                        {e, d, r, e == kBenthicEnvironments ? 99 : 100 + e, benthicEnvironment(e), e % 3 != 0, e % 4 != 0,
                         e % 4 == 0 ? S("水深が深く採集できなかった") : QString(), 0.25 * (e % 5 + 1), QString()});
             writeBenthicSamples(out, code, d, r, true, sampleOrder);
-            writeBenthicStaff(out, code, d, r, 3046);
+            writeRoundStaff(out, code, d, r, 3046);
         }
     }
     // The river-area districts: sheet 206.
@@ -999,6 +1010,105 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
         writeBenthicFieldRows(out, code, i, kBenthicDistricts + i, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), S("流入河川"), 3047,
                               damAreaLine);
 }
+// ---- the flora important-species sheet and the base map's water-area and structure sheets
+
+// The flora project (river edition): the large project's size, 50 districts
+// × 4 rounds and 300 species, the important ones (every eighth, shifted by
+// district and round: 37 or 38) listed in every round, a few with names and
+// remarks of two lines, five persons a round. The base-map project: 600
+// rows in each of the five water-area and structure lists, 200 observation
+// stations, nine persons on each sheet's staff list. Report tables written
+// as the aggregation fills them.
+constexpr int kFloraDistricts = 50;
+constexpr int kFloraRounds = 4;
+constexpr int kFloraSpecies = 300;
+constexpr int kStations = 200;
+
+void writeFloraRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaPlant, S("植物"), 1, S("河川水辺の国勢調査（植物）"));
+    for (int d = 1; d <= kFloraDistricts; ++d) {
+        insert(out, code, S("T_植物_重要種確認状況調査票_1"),
+               {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("河川名"), S("距離1"), S("距離2"), S("左右岸"), S("左右岸コード"),
+                S("位置その他"), S("総合調査地区"), S("河床勾配")},
+               {d, d, S("PL-%1").arg(d), S("植物地区%1").arg(d), S("利根川"), 1.0 * d, 1.0 * d + 0.6, d % 7 == 0 ? S("その他") : S("左岸"),
+                d % 7 == 0 ? 99 : 1, d % 7 == 0 ? S("中州") : QString(), d % 5 == 0 ? -1 : 0, 250 + d});
+        for (int r = 1; r <= kFloraRounds; ++r) {
+            insert(out, code, S("T_植物_重要種確認状況調査票_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"),
+                    S("天候"), S("天候コード"), S("特記事項")},
+                   {r, d, r, S("春季"), 1, S("2016/%1/10").arg(r + 4), S("2016/%1/11").arg(r + 4), S("09:00"), S("15:30"), S("晴れ"), 1,
+                    S("河岸の一部が増水で削られていた。")});
+            int n = 0;
+            for (int k = 1; k <= kFloraSpecies; ++k) {
+                if ((k + d + r) % 8 != 0) continue;
+                ++n;
+                insert(out, code, S("T_植物_重要種確認状況調査票_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("入力順2"), S("種コード"), S("種名"), S("備考")},
+                       {n, d, r, n, k, k % 9 == 0 ? S("タコノアシ（ユキノシタ科、湿地の砂礫地に群生する多年草）%1").arg(k) : S("カワラノギク%1").arg(k),
+                        k % 6 == 0 ? S("河原の砂礫地に点在\n花期の個体を確認") : QString()});
+            }
+            writeRoundStaff(out, code, d, r, 3020);
+        }
+    }
+}
+
+// The staff list of a base-map sheet: nine persons, one past the page's eight lines.
+void writeSheetStaff(Database& out, int32_t code, int tableNo)
+{
+    for (int k = 1; k <= 9; ++k)
+        insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("テーブル番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+               {0, 0, tableNo, k == 1 ? 1 : (k <= 6 ? 3 : 2), S("調査員%1").arg(k), S("株式会社利根環境"), k});
+}
+
+void writeBaseMapRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaPlant, S("植物"), kSyubetuKihonzu, S("河川水辺の国勢調査（河川環境基図作成調査）"));
+    const char* const titles[] = {"早瀬_淵_干潟調査票", "止水域_湧水調査票", "流入支川等調査票", "護岸等調査票", "河川横断工作物調査票"};
+    for (int i = 0; i < 5; ++i) {
+        insert(out, code, S("T_植物_%1_1").arg(S(titles[i])), {S("出力順"), S("調査開始年月日"), S("調査終了年月日"), S("特記事項")},
+               {1, S("2016/7/1"), S("2016/7/15"), S("出水後の調査のため、一部の区間で水位が高かった。")});
+        writeSheetStaff(out, code, 3070 + i);
+    }
+    for (int k = 1; k <= kListRows; ++k) {
+        const double from = 0.2 * k, to = k % 3 == 0 ? 0.2 * k + 0.4 : 0.0;
+        const QString river = k % 4 == 0 ? S("烏川") : S("利根川");
+        const QString remark = k % 6 == 0 ? S("瀬の上流端に大きな転石があり、\n流れが左岸側に寄っていた。") : S("特になし");
+        insert(out, code, S("T_植物_早瀬_淵_干潟調査票_2"),
+               {S("出力順"), S("整列番号"), S("区分1"), S("区分2"), S("区分3"), S("河川名"), S("距離1"), S("距離2"), S("幅"), S("長さ"), S("河床材料1"),
+                S("河床材料2"), S("河床材料3"), S("河床材料4"), S("河床材料5"), S("干潟の底質1"), S("干潟の底質2"), S("干潟の底質3"), S("干潟の底質4"),
+                S("河床勾配"), S("備考")},
+               {k, k, k % 3 == 1 ? -1 : 0, k % 3 == 2 ? -1 : 0, k % 3 == 0 ? -1 : 0, river, from, to, 12.5, 40.0, -1, k % 2 ? -1 : 0, 0,
+                k % 5 ? 0 : -1, 0, 0, k % 3 == 0 ? -1 : 0, 0, 0, S("1/%1").arg(200 + k % 50), remark});
+        insert(out, code, S("T_植物_止水域_湧水調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("区分1"), S("区分2"), S("区分3"), S("幅"),
+                S("長さ"), S("備考")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 3 ? 0 : -1, k % 3 == 1 ? -1 : 0, k % 3 == 2 ? -1 : 0, k % 3 == 0 ? -1 : 0, 5.0, 18.0,
+                remark});
+        insert(out, code, S("T_植物_流入支川等調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("区分"), S("落差の有無"), S("成因1"), S("成因2"),
+                S("樋門"), S("樋管"), S("河川横断工作物"), S("水質"), S("備考")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 2 ? 0 : -1, k % 2 + 1, k % 2 + 1, 1, k % 3 == 0 ? 1 : 0, 1, 2, 2,
+                k % 5 == 0 ? S("やや濁りあり、\n油膜を確認") : S("良好"), remark});
+        insert(out, code, S("T_植物_護岸等調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("護岸水制"), S("種別コード"), S("種別名"),
+                S("工法材料など")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 2 ? 0 : -1, k % 2 + 1, k % 4 + 1, S("低水護岸"),
+                k % 6 == 0 ? S("コンクリートブロック張り（連節ブロック）、\n法尻に根固め工（異形ブロック 2t型）") : S("連節ブロック")});
+        insert(out, code, S("T_植物_河川横断工作物調査票_2"),
+               {S("出力順"), S("整列番号"), S("分類"), S("河川横断工作物分類"), S("名称"), S("河川名等"), S("距離1"), S("距離2"), S("感潮の有無"),
+                S("完成年"), S("区分1"), S("区分2"), S("区分3"), S("区分4"), S("形式1"), S("形式2"), S("形式3"), S("湛水区域"), S("湛水期間"),
+                S("落差"), S("幅"), S("目的1"), S("目的2"), S("目的3"), S("目的4"), S("目的5"), S("目的6"), S("魚道の位置"), S("魚道形式"),
+                S("魚道幅"), S("魚道の通水状況"), S("通水期間"), S("理由"), S("確認日")},
+               {k, k, 1, S("堰"), S("第%1頭首工").arg(k), river, from, to, 2, 1960 + k % 60, -1, 0, k % 2 ? -1 : 0, 0, -1, 1, 0, 350,
+                S("4月～9月"), 2.5, S("85.0"), -1, k % 2 ? -1 : 0, 0, 0, k % 3 ? 0 : -1, 0, k % 3 + 1, S("階段式"), 3.5, k % 3 + 1,
+                S("通年"), k % 6 == 0 ? S("土砂の堆積で\n一部閉塞") : QString(), S("2016/7/%1").arg(k % 15 + 1)});
+    }
+    for (int k = 1; k <= kStations; ++k)
+        insert(out, code, S("T_植物_観測所"), {S("出力順"), S("整列番号"), S("河川名"), S("距離"), S("名称"), S("水位"), S("流量")},
+               {k, k, S("利根川"), 0.5 * k, S("観測所%1").arg(k), 2.35, 120.5});
+}
+
 struct Written {
     QString file;
     long cells = 0;        // cells with a value or a style
@@ -1189,6 +1299,51 @@ void compareWithReference(const char* what, const std::vector<Written>& written,
     std::fflush(stdout);
 }
 
+// The reports made one a call, each workbook alone in the output folder and
+// compared with its own reference (best of three), then the whole; false when
+// a report wrote no workbook.
+bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, int32_t>>& reports, const QString& out, bool copy,
+                       const QString& photoFolder, const QString& mapFolder)
+{
+    QDir().mkpath(out);
+    auto clearOutput = [] {
+        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+            QFile::remove(ReportLib.OutputFolder + f);
+    };
+    std::vector<Written> written;
+    double run = 0, reference = 0;
+    long cells = 0;
+    for (const auto& [yosiki, id] : reports) {
+        clearOutput();
+        const double p0 = now();
+        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
+        const double t = now() - p0;
+        run += t;
+        Written w;
+        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
+            w = countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder);
+            if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
+        }
+        if (w.file.isEmpty()) {
+            std::fprintf(stderr, "様式 %d, report %d wrote no workbook\n", int(yosiki), int(id));
+            return false;
+        }
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, {w}));
+        reference += best;
+        cells += w.cells;
+        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
+                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, best, t / best);
+        std::fflush(stdout);
+        written.push_back(std::move(w));
+    }
+    std::printf("%s: %zu reports, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n", what,
+                written.size(), cells, run, reference, run / reference);
+    std::fflush(stdout);
+    clearOutput();
+    return true;
+}
+
 // The benthic sheets of both editions over the benthic projects.
 bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
                       const QString& mapFolder)
@@ -1264,43 +1419,9 @@ bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const 
         std::fprintf(stderr, "no dam fish project header\n");
         return false;
     }
-    QDir().mkpath(out);
     const std::vector<std::pair<int16_t, int32_t>> damFishReports = {{0, 105}, {0, 107}, {1, 103}, {1, 104}, {1, 105},
                                                                      {1, 106}, {2, 3},   {2, 9},   {2, 10},  {2, 13}};
-    std::vector<Written> damFishWritten;
-    double damFishRun = 0, damFishReference = 0;
-    long damFishCells = 0;
-    for (const auto& [yosiki, id] : damFishReports) {
-        // Each report's workbook alone in the output folder.
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-            QFile::remove(ReportLib.OutputFolder + f);
-        const double p0 = now();
-        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
-        const double t = now() - p0;
-        damFishRun += t;
-        Written w;
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
-            w = countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder);
-            if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
-        }
-        if (w.file.isEmpty()) {
-            std::fprintf(stderr, "様式 %d, report %d wrote no workbook\n", int(yosiki), int(id));
-            return false;
-        }
-        double reference = 1e9;
-        for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, {w}));
-        damFishReference += reference;
-        damFishCells += w.cells;
-        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
-                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, reference, t / reference);
-        std::fflush(stdout);
-        damFishWritten.push_back(std::move(w));
-    }
-    std::printf("dam fish sheets: %zu reports, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
-                damFishWritten.size(), damFishCells, damFishRun, damFishReference, damFishRun / damFishReference);
-    std::fflush(stdout);
-    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-        QFile::remove(ReportLib.OutputFolder + f);
+    if (!compareEachReport("dam fish sheets", damFishReports, out, copy, photoFolder, mapFolder)) return false;
     return true;
 }
 
@@ -1331,6 +1452,34 @@ bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool c
     return true;
 }
 
+// The flora important-species sheet (303) over the flora project and the five
+// water-area and structure sheets (360-364) over the base-map project, each
+// report's time beside its reference's, then the whole.
+bool runPlantSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder, const QString& mapFolder)
+{
+    const int32_t floraCode = lp.project + 5, baseMapCode = lp.project + 6;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeFloraRows(*output, floraCode, lp.kanri + QStringLiteral("F"));
+        writeBaseMapRows(*output, baseMapCode, lp.kanri + QStringLiteral("K"));
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(floraCode)) {
+        std::fprintf(stderr, "no flora project header\n");
+        return false;
+    }
+    if (!compareEachReport("flora important species sheet", {{1, 303}}, out, copy, photoFolder, mapFolder)) return false;
+    if (!GetKihonData(baseMapCode)) {
+        std::fprintf(stderr, "no base-map project header\n");
+        return false;
+    }
+    return compareEachReport("base-map water-area and structure sheets", {{1, 360}, {1, 361}, {1, 362}, {1, 363}, {1, 364}}, out, copy,
+                             photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1339,10 +1488,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
-                                                QStringLiteral("benthic")}
+                                                QStringLiteral("benthic"), QStringLiteral("plants")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -1385,6 +1534,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();
