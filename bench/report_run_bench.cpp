@@ -48,7 +48,9 @@
 // lake (205) and river-area (206) districts, over benthic
 // projects of the same size (50 districts × 4 rounds, in every round 4
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
-// way.
+// way; then the summary lists of both projects (district lists 整理 201 and
+// 現地調査 207, confirmation lists 整理 202 and 12, detailed lists 整理 3 and
+// 11 over 300 taxa), each report's ratio alone and the whole.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
 // Then the flora important-species sheet (303) over a flora project of the
 // large project's size (50 districts × 4 rounds, 300 species, the important
@@ -1010,6 +1012,125 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
         writeBenthicFieldRows(out, code, i, kBenthicDistricts + i, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), S("流入河川"), 3047,
                               damAreaLine);
 }
+// The benthic summary lists of a project (both editions): the district list
+// (50 districts in each of the 4 rounds, 6 places each: 2 qualitative, 4
+// quadrats), the confirmation lists over the 300 taxa (a taxon in a district
+// and round where (taxon + 7 × district + round) is a multiple of 5: 12,000
+// marks against 4 rounds, 50 districts and 200 districts and rounds) and the
+// detailed list (in every district and round the 60 taxa of that rule
+// against its 6 units, with counts and the units' totals).
+constexpr int kBenthicListTaxa = 300;
+
+bool benthicTaxonFound(int k, int district, int round) { return (k + 7 * district + round) % 5 == 0; }
+
+void writeBenthicListRows(Database& out, int32_t code, bool dam)
+{
+    const QString area = dam ? S("湖心") : QString();
+    static const struct {
+        int kind, water;
+        const char* waterName;
+        int quadrat;
+    } units[] = {{1, 1010, "早瀬", 0}, {1, 2010, "淵", 0}, {2, 1010, "早瀬", 1}, {2, 1010, "早瀬", 2}, {2, 2010, "淵", 3}, {2, 2010, "淵", 4}};
+    // district list
+    int order = 0, placeOrder = 0;
+    for (int r = 1; r <= kBenthicRounds; ++r) {
+        insert(out, code, S("T_底生動物_現地調査地区一覧_1"), {S("出力順"), S("調査回"), S("季節"), S("時期")}, {r, r, S("春季"), S("%1月").arg(r + 4)});
+        for (int d = 1; d <= kBenthicDistricts; ++d) {
+            insert(out, code, S("T_底生動物_現地調査地区一覧_2"),
+                   {S("出力順"), S("調査回"), S("調査地区"), S("河川名"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"),
+                    S("感潮の有無"), S("河川形態コード"), S("河川形態"), S("河川形態その他")},
+                   {++order, r, d, S("利根川"), area, S("BT-%1").arg(d), S("底生地区%1").arg(d), 1.0 * d, 1.0 * d + 0.4, d % 10 == 0 ? 1 : 0,
+                    d % 9 == 0 ? 99 : 1, S("Aa型"), d % 9 == 0 ? S("Aa型とBb型の移行区間（砂州の発達した蛇行部）") : QString()});
+            int place = 0;
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_現地調査地区一覧_3"),
+                       {S("出力順"), S("調査回"), S("調査地区"), S("整列番号"), S("水域環境区分コード"), S("水域環境区分"), S("底生環境区分名"), S("定量"),
+                        S("定性")},
+                       {++placeOrder, r, d, ++place, u.water, S(u.waterName), S("礫底の早瀬"), u.kind == 2 ? 1 : 0, u.kind == 1 ? 1 : 0});
+        }
+    }
+    // confirmation lists: 確認状況一覧表 in both editions, 調査時期別調査地区別一覧 in the dam edition
+    for (int k = 1; k <= kBenthicListTaxa; ++k) {
+        const QString family = S("コカゲロウ科%1").arg(k / 6), name = k % 9 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）%1").arg(k)
+                                                                              : S("シロハラコカゲロウ%1").arg(k);
+        insert(out, code, S("T_底生動物_確認状況一覧表_1"), {S("出力順"), S("No"), S("種コード"), S("科名"), S("和名"), S("移動中等"), S("網名"), S("目名")},
+               {k, QString::number(k), k, family, name, k % 10 == 0 ? 1 : 0, S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20)});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_1"), {S("出力順"), S("No"), S("種コード"), S("科名"), S("種名"), S("網名"), S("目名")},
+                   {k, QString::number(k), k, family, name, S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20)});
+    }
+    int column = 0;
+    auto heading = [&](int kind, int district, int round, int codeValue, const QString& name) {
+        insert(out, code, S("T_底生動物_確認状況一覧表_2"), {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {++column, kind, district, round, codeValue, name});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_2"),
+                   {S("横出力順"), S("分類"), S("調査地区"), S("季節コード"), S("ダム湖環境エリア区分コード"), S("名称")},
+                   {column, kind, district, round, kind == 2 ? 1 : 0, kind == 2 ? area : name});
+    };
+    for (int r = 1; r <= kBenthicRounds; ++r) heading(0, 0, r, r, S("%1回").arg(r));
+    for (int d = 1; d <= kBenthicDistricts; ++d) heading(1, d, 0, d, S("BT-%1").arg(d));
+    for (int d = 1; d <= kBenthicDistricts; ++d)
+        for (int r = 1; r <= kBenthicRounds; ++r) heading(2, d, r, d, S("%1回").arg(r));
+    auto mark = [&](int k, int kind, int district, int round, int codeValue, int count) {
+        insert(out, code, S("T_底生動物_確認状況一覧表_3"), {S("出力順"), S("分類"), S("個体数"), S("調査地区"), S("調査回"), S("コード")},
+               {k, kind, count, district, round, codeValue});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_3"),
+                   {S("出力順"), S("分類"), S("個体数"), S("調査地区"), S("季節コード"), S("ダム湖環境エリア区分コード")},
+                   {k, kind, count, district, round, kind == 2 ? 1 : 0});
+    };
+    for (int k = 1; k <= kBenthicListTaxa; ++k) {
+        std::array<int, kBenthicRounds + 1> rounds{};
+        for (int d = 1; d <= kBenthicDistricts; ++d) {
+            int inDistrict = 0;
+            for (int r = 1; r <= kBenthicRounds; ++r)
+                if (benthicTaxonFound(k, d, r)) {
+                    mark(k, 2, d, r, d, 3);
+                    inDistrict += 3;
+                    rounds[size_t(r)] += 3;
+                }
+            if (inDistrict) mark(k, 1, d, 0, d, inDistrict);
+        }
+        for (int r = 1; r <= kBenthicRounds; ++r)
+            if (rounds[size_t(r)]) mark(k, 0, 0, r, r, rounds[size_t(r)]);
+    }
+    // detailed list
+    int speciesOrder = 0, countOrder = 0;
+    for (int d = 1; d <= kBenthicDistricts; ++d) {
+        insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_1"), {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("ダム湖環境エリア区分")},
+               {d, d, S("BT-%1").arg(d), S("底生地区%1").arg(d), area});
+        for (int r = 1; r <= kBenthicRounds; ++r) {
+            insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("Flag"), S("季節"), S("調査年月日1"), S("調査年月日2")},
+                   {r, d, r, dam ? 1 : 0, S("春季"), benthicDate(r, 10), benthicDate(r, 11)});
+            int unit = 0;
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_4"),
+                       {S("横出力順"), S("調査地区"), S("調査回"), S("水域環境区分コード"), S("水域環境区分名"), S("底生調査区分コード"), S("コドラート番号")},
+                       {++unit, d, r, u.water, S(u.waterName), u.kind, u.quadrat});
+            for (int k = 1; k <= kBenthicListTaxa; ++k) {
+                if (!benthicTaxonFound(k, d, r)) continue;
+                ++speciesOrder;
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("No"), S("網名"), S("目名"), S("科名"), S("種コード"), S("和名"), S("学名")},
+                       {speciesOrder, d, r, QString::number(k), S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20), S("コカゲロウ科%1").arg(k / 6), k,
+                        k % 9 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）%1").arg(k) : S("シロハラコカゲロウ%1").arg(k),
+                        S("Baetis thermicus %1").arg(k)});
+                for (const auto& u : units)
+                    insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_5"),
+                           {S("出力順"), S("調査地区"), S("調査回"), S("底生調査区分コード"), S("水域環境区分コード"), S("コドラート番号"), S("個体数")},
+                           {speciesOrder, d, r, u.kind, u.water, u.quadrat, (k * 13 + d + r + u.quadrat) % 120 + 1});
+            }
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_6"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("底生調査区分コード"), S("水域環境区分コード"), S("コドラート番号"), S("個体数"), S("湿重量"),
+                        S("種数")},
+                       {++countOrder, d, r, u.kind, u.water, u.quadrat, 3600, 12.85, 60});
+        }
+    }
+}
+
 // ---- the flora important-species sheet and the base map's water-area and structure sheets
 
 // The flora project (river edition): the large project's size, 50 districts
@@ -1306,9 +1427,12 @@ bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, in
                        const QString& photoFolder, const QString& mapFolder)
 {
     QDir().mkpath(out);
-    auto clearOutput = [] {
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-            QFile::remove(ReportLib.OutputFolder + f);
+    // The output folder of the project the header holds (the run sets
+    // ReportLib.OutputFolder only when it starts).
+    const QString folder = QDir(ReportLib.OutputRoot).filePath(ReportLib.KihonData.調査管理番号) + QStringLiteral("/output/");
+    auto clearOutput = [&folder] {
+        for (const QString& f : QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+            if (!QFile::remove(folder + f)) std::fprintf(stderr, "could not remove %s\n", qPrintable(f));
     };
     std::vector<Written> written;
     double run = 0, reference = 0;
@@ -1320,14 +1444,14 @@ bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, in
         const double t = now() - p0;
         run += t;
         Written w;
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
-            w = countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder);
-            if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
-        }
-        if (w.file.isEmpty()) {
-            std::fprintf(stderr, "様式 %d, report %d wrote no workbook\n", int(yosiki), int(id));
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        if (files.size() != 1) {
+            std::fprintf(stderr, "様式 %d, report %d: %lld workbooks in the output folder (%s) instead of one\n", int(yosiki), int(id),
+                         static_cast<long long>(files.size()), qPrintable(files.join(u',')));
             return false;
         }
+        w = countWritten(folder + files.front(), photoFolder, mapFolder);
+        if (copy) QFile::copy(folder + files.front(), out + u'/' + files.front());
         double best = 1e9;
         for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, {w}));
         reference += best;
@@ -1356,6 +1480,8 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
         ws.BeginTrans();
         writeBenthicRiverRows(*output, riverCode, riverKanri);
         writeBenthicDamRows(*output, damCode, damKanri);
+        writeBenthicListRows(*output, riverCode, false);
+        writeBenthicListRows(*output, damCode, true);
         ws.CommitTrans();
     }
     std::vector<Written> written;
@@ -1389,7 +1515,17 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
     if (!collectWritten(out, copy, photoFolder, mapFolder, 3, "benthic dam", dam)) return false;
     written.insert(written.end(), dam.begin(), dam.end());
     compareWithReference("benthic sheets", written, run, out);
-    return true;
+    // The summary lists, each report alone: district list (整理 201; 現地調査
+    // 207 of the dam), confirmation list (整理 202), the dam's list by survey
+    // period and district (整理 12) and the detailed lists (整理 3; 11 of the
+    // dam, over the same tables).
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) return false;
+    if (!compareEachReport("benthic lists, river edition", {{2, 201}, {2, 202}, {2, 3}}, out, copy, photoFolder, mapFolder)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) return false;
+    return compareEachReport("benthic lists, dam edition", {{1, 207}, {2, 202}, {2, 12}, {2, 3}, {2, 11}}, out, copy, photoFolder,
+                             mapFolder);
 }
 
 // The ten fish sheets of the dam edition over the dam fish project, each
