@@ -49,8 +49,9 @@
 // projects of the same size (50 districts × 4 rounds, in every round 4
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
 // way; then the summary lists of both projects (district lists 整理 201 and
-// 現地調査 207, confirmation lists 整理 202 and 12, detailed lists 整理 3 and
-// 11 over 300 taxa), each report's ratio alone and the whole.
+// 現地調査 207, the dam's execution list 現地調査 12, confirmation lists 整理
+// 202 and 12, detailed lists 整理 3 and 11 over 300 taxa), each report's
+// ratio alone and the whole.
 //   report_run_bench [PHOTOS] [OUTPUT_DIR]
 // Then the flora important-species sheet (303) over a flora project of the
 // large project's size (50 districts × 4 rounds, 300 species, the important
@@ -1095,6 +1096,24 @@ void writeBenthicListRows(Database& out, int32_t code, bool dam)
         for (int r = 1; r <= kBenthicRounds; ++r)
             if (rounds[size_t(r)]) mark(k, 0, 0, r, r, rounds[size_t(r)]);
     }
+    // the survey execution list of the dam edition: the districts, rounds and methods
+    if (dam) {
+        for (int d = 1; d <= kBenthicDistricts; ++d)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_1"),
+                   {S("出力順"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("特徴"), S("選定根拠"), S("前回対応"), S("全体対応"), S("調査方法No")},
+                   {d, area, S("BT-%1").arg(d), S("底生地区%1").arg(d),
+                    d % 4 == 0 ? S("湖岸が急傾斜で、冬季の水位低下時には泥底が広く干出する。流入河川の影響で出水後は濁りが残る。") : S("泥底"),
+                    d % 3 == 0 ? S("前回調査からの継続地区であり、湖内の代表的な底質環境を網羅するため。") : S("継続地区"), S("○"), S("○"), S("1,2")});
+        for (int r = 1; r <= kBenthicRounds; ++r)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_2"),
+                   {S("出力順"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("選定根拠"), S("地区番号"), S("調査方法No")},
+                   {r, r, S("春季"), 1, benthicDate(r, 10), benthicDate(r, 11), S("羽化前の幼虫が多い時期"), S("BT-1～BT-50"), S("1,2")});
+        for (int m = 1; m <= 6; ++m)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_3"),
+                   {S("出力順"), S("調査区分コード"), S("調査区分"), S("調査方法"), S("構造"), S("地区番号"), S("調査回"), S("特記事項")},
+                   {m, m % 2 + 1, m % 2 ? S("定量採集") : S("定性採集"), S("エクマンバージ型採泥器"), S("15cm×15cm"), S("BT-1～BT-50"), S("1、2、3、4"),
+                    m == 3 ? S("水深が深い地点は採泥を2回行った。") : QString()});
+    }
     // detailed list
     int speciesOrder = 0, countOrder = 0;
     for (int d = 1; d <= kBenthicDistricts; ++d) {
@@ -1516,16 +1535,17 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
     written.insert(written.end(), dam.begin(), dam.end());
     compareWithReference("benthic sheets", written, run, out);
     // The summary lists, each report alone: district list (整理 201; 現地調査
-    // 207 of the dam), confirmation list (整理 202), the dam's list by survey
-    // period and district (整理 12) and the detailed lists (整理 3; 11 of the
-    // dam, over the same tables).
+    // 207 of the dam), the dam's survey execution list (現地調査 12),
+    // confirmation list (整理 202), the dam's list by survey period and
+    // district (整理 12) and the detailed lists (整理 3; 11 of the dam, over
+    // the same tables).
     ReportLib.AppConfig.Systemflag = 0;
     if (!GetKihonData(riverCode)) return false;
     if (!compareEachReport("benthic lists, river edition", {{2, 201}, {2, 202}, {2, 3}}, out, copy, photoFolder, mapFolder)) return false;
     ReportLib.AppConfig.Systemflag = 1;
     if (!GetKihonDataDam(damCode)) return false;
-    return compareEachReport("benthic lists, dam edition", {{1, 207}, {2, 202}, {2, 12}, {2, 3}, {2, 11}}, out, copy, photoFolder,
-                             mapFolder);
+    return compareEachReport("benthic lists, dam edition", {{1, 207}, {1, 12}, {2, 202}, {2, 12}, {2, 3}, {2, 11}}, out, copy,
+                             photoFolder, mapFolder);
 }
 
 // The ten fish sheets of the dam edition over the dam fish project, each
