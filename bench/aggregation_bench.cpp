@@ -1484,6 +1484,32 @@ std::vector<const SheetCopyMember*> laterMembers(bool dam)
     return out;
 }
 
+// FENDLE_BENCH_STEP_TIMES set: every step of these chains timed, seconds
+// summed by group and step name over all runs (printed at the end).
+std::map<QString, double>& LaterStepSeconds()
+{
+    static std::map<QString, double> seconds;
+    return seconds;
+}
+
+void timeLaterSteps()
+{
+    static bool wrapped = false;
+    if (wrapped || qEnvironmentVariableIsEmpty("FENDLE_BENCH_STEP_TIMES")) return;
+    wrapped = true;
+    for (const LaterChain& c : laterChains())
+        for (HensyuChainStep& step : c.steps()) {
+            const QString name = QStringLiteral("%1/%2 %3").arg(c.group).arg(c.kind).arg(step.name);
+            step.run = [name, run = step.run](int32_t code, GyomuMokList& catalogue) {
+                QElapsedTimer t;
+                t.start();
+                const int rc = run(code, catalogue);
+                LaterStepSeconds()[name] += t.nsecsElapsed() / 1e9;
+                return rc;
+            };
+        }
+}
+
 std::map<bool, std::map<QString, long>>& LaterRows(bool program)
 {
     static std::map<bool, std::map<bool, std::map<QString, long>>> rows;
@@ -1800,6 +1826,7 @@ void BM_LaterGroupSheets(benchmark::State& state)
                             GyomuMokList catalogue;
                             bool ok = OutDBOpen() && LoadGyomuMokData(code, catalogue);
                             if (ok) {
+                                timeLaterSteps();
                                 WorkspaceTransaction tx(AppDb.DbWorkspace);
                                 for (const LaterChain& c : laterChains()) {
                                     CurrentGyomu.分野コード = static_cast<int16_t>(c.group);
@@ -1918,6 +1945,14 @@ int main(int argc, char** argv)
         for (const auto& [table, rows] : LaterRows(true)[dam])
             if (LaterRows(false)[dam][table] != rows)
                 std::printf("  %s: the program wrote %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, LaterRows(false)[dam][table]);
+    }
+    if (!LaterStepSeconds().empty()) {
+        std::vector<std::pair<double, QString>> steps;
+        for (const auto& [name, sec] : LaterStepSeconds()) steps.emplace_back(sec, name);
+        std::sort(steps.rbegin(), steps.rend());
+        std::printf("steps of the later groups' chains, seconds over all runs (group/kind step):\n");
+        for (const auto& [sec, name] : steps)
+            if (sec >= 0.05) std::printf("  %7.3f  %s\n", sec, name.toStdString().c_str());
     }
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;
