@@ -25,13 +25,16 @@
 //    project; the baseline: the same rows numbered by window functions.
 //  - the dispatchers of the base map, plants, amphibians, birds and insects
 //    over projects of those groups seeded into the copies at the large
-//    project's size, both editions; the baseline: per table one DELETE and
-//    one INSERT … SELECT from the same sources, numbered in their order;
-//    in the river edition also the bird longitudinal distribution tables
-//    (spots on a main river and a tributary × 4 rounds × 300 species by
-//    three methods, moving birds, four seasons) and the vegetation areas by
-//    section and at 1 km pitch (500 points of this survey, 250 of the
-//    previous one), the baseline the same tallies as grouped INSERT … SELECT.
+//    project's size, both editions (bird census results and colonies, insect
+//    collections and their results among them); the baseline: per table one
+//    DELETE and one INSERT … SELECT from the same sources, numbered in their
+//    order, the colony multi-year tables and the insect identification
+//    records as grouped statements; in the river edition also the bird
+//    longitudinal distribution tables (spots on a main river and a tributary
+//    × 4 rounds × 300 species by three methods, moving birds, four seasons)
+//    and the vegetation areas by section and at 1 km pitch (500 points of
+//    this survey, 250 of the previous one), the baseline the same tallies as
+//    grouped INSERT … SELECT.
 // Later aggregation steps extend both sides. Prints the ratios at the end
 // (target: the whole run ≤ 3×) and checks that both sides leave the same
 // number of rows in every copy and in the catalogue.
@@ -1314,10 +1317,12 @@ void BM_PlanktonSheetsSql(benchmark::State& state)
 
 // Projects of these groups under the large project's code and catalogue, of
 // its size: 50 districts of 4 rounds for every group, the result rows of the
-// flora, the composition quadrats, the two amphibian surveys and the birds
-// seen while moving as many as the fish project's, 500 rows of each
-// water-area and structure list, two spots per bird round and round marks in
-// every class.
+// flora, the composition quadrats, the two amphibian surveys, the birds seen
+// while moving, the bird census results and the insect results as many as
+// the fish project's, 500 rows of each water-area and structure list, two
+// spots per bird round and round marks in every class, 500 bird colonies
+// with twelve years of survey information each, three insect collections
+// per district and round.
 bool seedLaterGroups(const QString& folder, int32_t project, long resultRows, bool dam)
 {
     Sql s;
@@ -1335,7 +1340,8 @@ bool seedLaterGroups(const QString& folder, int32_t project, long resultRows, bo
                           "T_植生断面回", "T_植物_早瀬淵干潟", "T_植物_止水域湧水", "T_植物_流入支川等", "T_植物_護岸等", "T_植物_河川横断工作物",
                           "T_植物_観測所", "T_植物水域調査_水辺環境", "T_植物水域調査_河床型", "T_鳥類地区", "T_鳥類回", "T_鳥類箇所", "T_鳥類移動",
                           "T_鳥類使用調査機器一覧", "T_鳥類狩猟", "T_両爬哺地区", "T_両爬哺回T", "T_両爬哺回F", "T_両爬哺種類T", "T_両爬哺結果T",
-                          "T_両爬哺結果F", "T_両爬哺調査手法", "T_昆虫地区", "T_昆虫回", "T_昆虫調査方法規格"})
+                          "T_両爬哺結果F", "T_両爬哺調査手法", "T_昆虫地区", "T_昆虫回", "T_昆虫調査方法規格", "T_鳥類結果",
+                          "T_鳥類集団分布地一覧表", "T_鳥類集団分布地_現地調査情報", "T_昆虫採集", "T_昆虫結果"})
         st << QStringLiteral("DELETE FROM [%1] WHERE 業務コード = %2").arg(QString::fromUtf8(t)).arg(project);
     // districts and rounds of every group
     for (const char* t : {"T_植物相地区", "T_植物組成地区", "T_植生断面地区", "T_両爬哺地区", "T_昆虫地区"})
@@ -1395,6 +1401,48 @@ bool seedLaterGroups(const QString& folder, int32_t project, long resultRows, bo
                          "SELECT i FROM n) AS n")
               .arg(project)
               .arg(species.arg(project).arg(std::max(1L, resultRows / 400)));
+    // Bird census results (field record sheets), as many as the fish
+    // project's: every round's species over its two spots, with ages, means
+    // of identification, some breeding behaviours and remarks; the colony
+    // districts' uses.
+    st << QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 箇所番号, 目録階層コード, 種コード, 種名, 入力順1, 入力順2, 入力順3, 個体数, "
+                         "年齢コード, 調査箇所コード, 確認位置コード, 同定手段1, 同定手段2, 繁殖行動コード, 繁殖行動コード3, 備考) SELECT R.業務コード, "
+                         "R.調査地区, R.調査回, c.k % 2 + 1, 0, c.種コード, c.種名, c.k, c.k, c.k, c.k % 7 + 1, c.k % 3 + 1, 1, 1, -1, "
+                         "CASE WHEN c.k % 2 = 0 THEN -1 ELSE 0 END, CASE WHEN c.k % 4 = 0 THEN 1 END, CASE WHEN c.k % 8 = 0 THEN 3 END, "
+                         "CASE WHEN c.k % 10 = 0 THEN '幼鳥を含む' END FROM T_鳥類回 AS R, %1 AS c WHERE R.業務コード = %2")
+              .arg(species.arg(project).arg(perRound))
+              .arg(project)
+       << QStringLiteral("UPDATE T_鳥類地区 SET 集団繁殖地 = CASE WHEN 調査地区 % 3 = 0 THEN 1 END, 集団ねぐら = CASE WHEN 調査地区 % 3 = 1 THEN 1 END, "
+                         "集団採餌場 = 1, その他 = CASE WHEN 調査地区 % 5 = 0 THEN 1 END, 利用形態その他 = CASE WHEN 調査地区 % 10 = 0 THEN '水浴び' END, "
+                         "主な種類 = 'サギ類' WHERE 業務コード = %1")
+              .arg(project)
+    // 500 colonies out of 分布ID order, with distances of a range, one
+    // point and none, the reed classes among the vegetation codes, interview
+    // and literature marks of each kind; twelve years of survey information each.
+       << n500 + QStringLiteral("INSERT INTO T_鳥類集団分布地一覧表 (分布ID, 業務コード, 整列番号, 河川コード, 河川名, 箇所番号, 調査対象, 距離1, 距離2, "
+                                "左右岸コード, 左右岸その他, 植生区分コード, 聞き取り情報, 聞き取り状況, 文献情報, 文献状況, 河川環境縦断区分) SELECT i, %1, "
+                                "501 - i, 1, '石狩川', 'C-' || i, 'サギ類', CASE WHEN i % 5 = 0 THEN NULL ELSE 0.5 * i END, CASE WHEN i % 3 = 0 THEN "
+                                "0.5 * i + 0.75 ELSE 0 END, i % 3 + 1, CASE WHEN i % 3 = 0 THEN '中州' END, i % 12 + 1, CAST(i % 3 AS TEXT), "
+                                "'聞き取りで営巣を確認', CAST((i + 1) % 3 AS TEXT), '文献に記録あり', 1 FROM n")
+                     .arg(project)
+       << n500 + QStringLiteral("INSERT INTO T_鳥類集団分布地_現地調査情報 (業務コード, 整理番号, 整列番号, 箇所番号, 情報の有無, 年度, 状況) SELECT %1, "
+                                "(i - 1) * 12 + y.j, 501 - i, 'C-' || i, CAST((i + y.j) % 3 AS TEXT), 2004 + y.j, '営巣数 ' || (i % 40) FROM n, "
+                                "(WITH RECURSIVE y(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM y WHERE j < 12) SELECT j FROM y) AS y")
+                     .arg(project)
+    // Insect collections (three a district and round, each its method and a
+    // community of its own) and their results, as many as the fish
+    // project's: every species in each collection of a round.
+       << QStringLiteral("INSERT INTO T_昆虫採集 (業務コード, 調査地区, 調査回, 採集番号, 採集方法コード, 箇所番号, 調査年月日1, 調査年月日2, 調査時刻1, "
+                         "調査時刻2, 群落コード, 回収個数, 備考, 整列番号, 採集方法) SELECT R.業務コード, R.調査地区, R.調査回, n, n, n, '2016/05/10', "
+                         "'2016/05/11', '09:00', '15:00', (R.調査地区 + n) % 6 + 1, 10 * n, CASE WHEN n = 3 THEN '雨で一部流失' END, n, "
+                         "CASE n WHEN 1 THEN 'ライトトラップ法' WHEN 2 THEN 'ピットフォールトラップ法' ELSE '任意採集法' END FROM T_昆虫回 AS R, "
+                         "(SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3) WHERE R.業務コード = %1")
+              .arg(project)
+       << QStringLiteral("INSERT INTO T_昆虫結果 (業務コード, 調査地区, 調査回, 採集番号, 目録階層コード, 種コード, 種名, 入力順1, 入力順2, 入力順3, 個体数, "
+                         "備考) SELECT C.業務コード, C.調査地区, C.調査回, C.採集番号, 0, c.種コード, c.種名, c.k, c.k, 1, c.k % 9 + 1, "
+                         "CASE WHEN c.k % 15 = 0 THEN '破損個体' END FROM T_昆虫採集 AS C, %1 AS c WHERE C.業務コード = %2")
+              .arg(species.arg(project).arg(std::max(1L, perRound / 3)))
+              .arg(project);
     // lists
     for (const char* t : {"T_植物_早瀬淵干潟", "T_植物_止水域湧水", "T_植物_流入支川等", "T_植物_護岸等", "T_植物_河川横断工作物", "T_植物水域調査_水辺環境",
                           "T_植物水域調査_河床型"})
@@ -1484,6 +1532,32 @@ std::vector<const SheetCopyMember*> laterMembers(bool dam)
     return out;
 }
 
+// FENDLE_BENCH_STEP_TIMES set: every step of these chains timed, seconds
+// summed by group and step name over all runs (printed at the end).
+std::map<QString, double>& LaterStepSeconds()
+{
+    static std::map<QString, double> seconds;
+    return seconds;
+}
+
+void timeLaterSteps()
+{
+    static bool wrapped = false;
+    if (wrapped || qEnvironmentVariableIsEmpty("FENDLE_BENCH_STEP_TIMES")) return;
+    wrapped = true;
+    for (const LaterChain& c : laterChains())
+        for (HensyuChainStep& step : c.steps()) {
+            const QString name = QStringLiteral("%1/%2 %3").arg(c.group).arg(c.kind).arg(step.name);
+            step.run = [name, run = step.run](int32_t code, GyomuMokList& catalogue) {
+                QElapsedTimer t;
+                t.start();
+                const int rc = run(code, catalogue);
+                LaterStepSeconds()[name] += t.nsecsElapsed() / 1e9;
+                return rc;
+            };
+        }
+}
+
 std::map<bool, std::map<QString, long>>& LaterRows(bool program)
 {
     static std::map<bool, std::map<bool, std::map<QString, long>>> rows;
@@ -1502,6 +1576,17 @@ void countLater(const QString& folder, bool dam, bool program)
         sqlite3_bind_int(st, 1, made(dam).project.project);
         sqlite3_step(st);
         LaterRows(program)[dam][m->target] = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    // the tables the colony and identification-record drivers write
+    for (const char* t : {"T_鳥類_集団分布地経年確認状況一覧表_1", "T_鳥類_集団分布地経年確認状況一覧表_2", "T_鳥類_集団分布地経年確認状況一覧表_3",
+                          "T_昆虫_同定結果記録票_1", "T_昆虫_同定結果記録票_2", "T_昆虫_同定結果記録票_3", "T_昆虫_同定結果記録票_4"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(s.db, QStringLiteral("SELECT count(*) FROM %1 WHERE 業務コード = ?1").arg(q(QString::fromUtf8(t))).toUtf8().constData(), -1,
+                           &st, nullptr);
+        sqlite3_bind_int(st, 1, made(dam).project.project);
+        sqlite3_step(st);
+        LaterRows(program)[dam][QString::fromUtf8(t)] = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
     }
 }
@@ -1648,6 +1733,13 @@ const QStringList& linkedSourceViews()
                             "S.天候その他, NULLIF(S.風の状況コード, -1) AS 風の状況コード, S.風の状況, S.風の状況その他, S.気温 FROM agg.T_鳥類箇所 AS S "
                             "JOIN agg.T_鳥類地区 AS D ON D.業務コード = S.業務コード AND D.調査地区 = S.調査地区")
                  .arg(pad(QStringLiteral("S.調査時刻1")), pad(QStringLiteral("S.調査時刻2")))
+          << QStringLiteral("CREATE TEMP VIEW Q_鳥類_集団分布地一覧表 AS SELECT C.*, K.環境区分 AS 河川環境縦断区分名, B.左右岸 AS 左右岸, "
+                            "V.植生基本分類名 AS 植生区分名 FROM agg.T_鳥類集団分布地一覧表 AS C LEFT JOIN agg.T_区間設定 AS K ON K.業務コード = "
+                            "C.業務コード AND K.区分コード = C.河川環境縦断区分 LEFT JOIN mas.左右岸マスタ AS B ON B.左右岸コード = C.左右岸コード "
+                            "LEFT JOIN mas.植生基本分類マスタ AS V ON V.植生基本分類コード = C.植生区分コード")
+          << QStringLiteral("CREATE TEMP VIEW Q_昆虫_同定結果記録票_2 AS SELECT K.*, ifnull(V.植生基本分類名, '') AS 設置環境 FROM (SELECT DISTINCT "
+                            "C.業務コード, C.調査地区, C.調査回, max(ifnull(C.採集方法コード, 0), 0) AS 採集方法コード, max(ifnull(C.群落コード, 0), 0) "
+                            "AS 群落コード FROM agg.T_昆虫採集 AS C) AS K LEFT JOIN mas.植生基本分類マスタ AS V ON V.植生基本分類コード = K.群落コード")
           << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_調査位置図（ダム湖）] AS SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 1")
           << QStringLiteral("CREATE TEMP VIEW [Q_鳥類_調査位置図（ダム湖以外）] AS SELECT * FROM Q_鳥類_調査位置図_箇所 WHERE 区分 = 2");
         return v;
@@ -1850,6 +1942,47 @@ bool baselineLater(const QString& folder, bool dam, int32_t project, QString& er
         st << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(QString::fromUtf8(t)))
            << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, KNo, 調査年度) VALUES (?1, 1, 'L', 2016)").arg(q(QString::fromUtf8(t)));
     if (!dam) st << longitudinalAndAreaBaseline();
+    // The colony multi-year tables and the insect identification records:
+    // the same rows as grouped statements (names by correlated look-ups).
+    const QString mark = QStringLiteral("CASE %1 WHEN '1' THEN '○' WHEN '2' THEN '×' ELSE '－' END");
+    const QString sample = QStringLiteral("dense_rank() OVER (ORDER BY 調査地区, 調査回)");
+    for (int k = 1; k <= 3; ++k)
+        st << QStringLiteral("DELETE FROM [T_鳥類_集団分布地経年確認状況一覧表_%1] WHERE 業務コード = ?1").arg(k);
+    for (int k = 1; k <= 4; ++k) st << QStringLiteral("DELETE FROM [T_昆虫_同定結果記録票_%1] WHERE 業務コード = ?1").arg(k);
+    st << QStringLiteral("INSERT INTO [T_鳥類_集団分布地経年確認状況一覧表_1] (業務コード, 出力順, No, 河川コード, 河川名, 河川環境縦断区分コード, "
+                         "河川環境縦断区分名, 箇所番号, 主な種類と利用形態, 縦断距離, 左右岸コード, 左右岸, 位置その他, 植生区分コード, 植生区分名, 聞き取り情報, "
+                         "文献情報, 聞き取り状況, 文献状況) SELECT 業務コード, 分布ID, row_number() OVER (ORDER BY 整列番号, 分布ID), 河川コード, 河川名, "
+                         "河川環境縦断区分, 河川環境縦断区分名, 箇所番号, 調査対象, CASE WHEN ifnull(距離2, 0) <> 0 AND ifnull(距離1, 0) < 距離2 THEN "
+                         "ifnull(距離1, 0) || '～' || 距離2 || 'km' WHEN ifnull(距離1, 0) = 0 THEN '0km' ELSE 距離1 || 'km' END, 左右岸コード, 左右岸, "
+                         "左右岸その他, 植生区分コード, ifnull(植生区分名, '') || CASE 植生区分コード WHEN 7 THEN '(ヨシ群落)' WHEN 8 THEN '(ツルヨシ群落)' "
+                         "WHEN 9 THEN '(オギ群落)' WHEN 10 THEN '(その他の単子葉草本群落)' ELSE '' END, %1, %2, 聞き取り状況, 文献状況 "
+                         "FROM Q_鳥類_集団分布地一覧表 WHERE 業務コード = ?1")
+              .arg(mark.arg(QStringLiteral("聞き取り情報")), mark.arg(QStringLiteral("文献情報")))
+       << QStringLiteral("INSERT INTO [T_鳥類_集団分布地経年確認状況一覧表_2] (業務コード, 横出力順, 年度) SELECT ?1, row_number() OVER (ORDER BY 年度), "
+                         "年度 FROM (SELECT DISTINCT 年度 FROM agg.T_鳥類集団分布地_現地調査情報 WHERE 業務コード = ?1)")
+       << QStringLiteral("INSERT INTO [T_鳥類_集団分布地経年確認状況一覧表_3] (業務コード, 出力順, 年度, 情報の有無, 状況) SELECT 業務コード, 整理番号, 年度, "
+                         "情報の有無, 状況 FROM agg.T_鳥類集団分布地_現地調査情報 WHERE 業務コード = ?1")
+       << QStringLiteral("INSERT INTO [T_昆虫_同定結果記録票_1] (業務コード, 出力順, 調査地区, 地区番号, 地区名, 調査回, 調査年月日, 特記事項) SELECT 業務コード, "
+                         "row_number() OVER (ORDER BY 調査地区, 調査回), 調査地区, 地区番号, 地区名, 調査回, CASE WHEN 調査年月日1 IS NULL THEN '' ELSE "
+                         "substr(調査年月日1, 1, 4) || '年' || substr(調査年月日1, 6, 2) || '月' || substr(調査年月日1, 9, 2) || '日～' || "
+                         "substr(ifnull(調査年月日2, 調査年月日1), 1, 4) || '年' || substr(ifnull(調査年月日2, 調査年月日1), 6, 2) || '月' || "
+                         "substr(ifnull(調査年月日2, 調査年月日1), 9, 2) || '日' END, 特記事項 FROM agg.Q_昆虫_同定結果記録票_1 WHERE 業務コード = ?1")
+       << QStringLiteral("INSERT INTO [T_昆虫_同定結果記録票_2] (業務コード, 出力順, 整理番号, 調査地区, 調査回, 採集方法コード, 採集方法, 群落コード, 設置環境) "
+                         "SELECT 業務コード, row_number() OVER (ORDER BY 調査地区, 調査回, 採集方法コード, 群落コード), %1, 調査地区, 調査回, 採集方法コード, "
+                         "'①', 群落コード, 設置環境 FROM Q_昆虫_同定結果記録票_2 WHERE 業務コード = ?1")
+              .arg(sample)
+       << QStringLiteral("INSERT INTO [T_昆虫_同定結果記録票_3] (業務コード, 出力順, 整理番号, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 個体数, 備考) "
+                         "SELECT ?1, row_number() OVER (ORDER BY 調査地区, 調査回, min(入力順2), 目録階層コード, 種コード), %1, 調査地区, 調査回, "
+                         "目録階層コード, 種コード, (SELECT M.種名 FROM agg.T_業務別目録 AS M WHERE M.業務コード = ?1 AND M.目録階層コード = "
+                         "R.目録階層コード AND M.種コード = R.種コード), sum(個体数), group_concat(nullif(備考, ''), char(13) || char(10)) "
+                         "FROM agg.Q_昆虫_同定結果記録票_3 AS R WHERE 業務コード = ?1 GROUP BY 調査地区, 調査回, 目録階層コード, 種コード")
+              .arg(sample)
+       << QStringLiteral("INSERT INTO [T_昆虫_同定結果記録票_4] (業務コード, 出力順, 整理番号, 調査地区, 調査回, 採集方法コード, 群落コード, 個体数) "
+                         "SELECT ?1, dense_rank() OVER (ORDER BY 調査地区, 調査回, f, 目録階層コード, 種コード), %1, 調査地区, 調査回, 採集方法コード, "
+                         "群落コード, n FROM (SELECT *, min(m) OVER (PARTITION BY 調査地区, 調査回, 目録階層コード, 種コード) AS f FROM (SELECT 調査地区, "
+                         "調査回, 目録階層コード, 種コード, 採集方法コード, 群落コード, sum(個体数) AS n, min(入力順2) AS m FROM agg.Q_昆虫_同定結果記録票_3 "
+                         "WHERE 業務コード = ?1 GROUP BY 調査地区, 調査回, 目録階層コード, 種コード, 採集方法コード, 群落コード)) WHERE n > 0")
+              .arg(sample);
     st << QStringLiteral("DELETE FROM T_調査地区位置図 WHERE 業務コード = ?1")
        << QStringLiteral("INSERT INTO T_調査地区位置図 (業務コード, 出力順, ファイル名) SELECT 業務コード, row_number() OVER (), ファイル名 "
                          "FROM agg.T_調査地区位置図 WHERE 業務コード = ?1")
@@ -1880,6 +2013,7 @@ void BM_LaterGroupSheets(benchmark::State& state)
                             GyomuMokList catalogue;
                             bool ok = OutDBOpen() && LoadGyomuMokData(code, catalogue);
                             if (ok) {
+                                timeLaterSteps();
                                 WorkspaceTransaction tx(AppDb.DbWorkspace);
                                 for (const LaterChain& c : laterChains()) {
                                     CurrentGyomu.分野コード = static_cast<int16_t>(c.group);
@@ -1998,6 +2132,14 @@ int main(int argc, char** argv)
         for (const auto& [table, rows] : LaterRows(true)[dam])
             if (LaterRows(false)[dam][table] != rows)
                 std::printf("  %s: the program wrote %ld rows, plain SQL %ld\n", table.toStdString().c_str(), rows, LaterRows(false)[dam][table]);
+    }
+    if (!LaterStepSeconds().empty()) {
+        std::vector<std::pair<double, QString>> steps;
+        for (const auto& [name, sec] : LaterStepSeconds()) steps.emplace_back(sec, name);
+        std::sort(steps.rbegin(), steps.rend());
+        std::printf("steps of the later groups' chains, seconds over all runs (group/kind step):\n");
+        for (const auto& [sec, name] : steps)
+            if (sec >= 0.05) std::printf("  %7.3f  %s\n", sec, name.toStdString().c_str());
     }
     if (boxes) std::printf("%d message boxes were shown\n", boxes);
     return 0;

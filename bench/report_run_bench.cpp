@@ -48,7 +48,10 @@
 // lake (205) and river-area (206) districts, over benthic
 // projects of the same size (50 districts × 4 rounds, in every round 4
 // quadrats, 25 environment lines and 6 samples of 30 taxa), compared the same
-// way.
+// way; then the summary lists of both projects (district lists 整理 201 and
+// 現地調査 207, the dam's execution list 現地調査 12, confirmation lists 整理
+// 202 and 12, detailed lists 整理 3 and 11 over 300 taxa), each report's
+// ratio alone and the whole.
 //
 // Then the plant and base-map sheets: the river plant field survey sheet
 // (301) and the specified invasive plant sheet (305), each over 50
@@ -62,8 +65,13 @@
 // field sheets (409, 411, 413) over 50 districts × 4 rounds, and the dam
 // confirmation list (整理 407) of 300 species × 200 columns, each against
 // its reference.
-// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds
-// (a comma list) runs only the parts named.
+// Part water-areas: the flora important-species sheet (303) over a flora
+// project of the large project's size (50 districts × 4 rounds, 300 species,
+// the important ones listed in every round) and the base map's five
+// water-area and structure sheets (360-364, 600 rows each, 200 stations on
+// 363), each report's ratio alone and the whole.
+// FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
+// water-areas (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -834,7 +842,7 @@ constexpr int kBenthicDepths = 10;
 QString benthicDate(int round, int day) { return S("2016/%1/%2").arg(round + 4).arg(day); }
 
 // The staff of a district and round: 区分 1 responsible, 3 surveyors, 2 identifiers.
-void writeBenthicStaff(Database& out, int32_t code, int district, int round, int tableNo)
+void writeRoundStaff(Database& out, int32_t code, int district, int round, int tableNo)
 {
     const struct {
         int role;
@@ -938,17 +946,23 @@ void writeBenthicFieldRows(Database& out, int32_t code, int order, int d, const 
                    {e, d, r, line.environment, benthicEnvironment(e), line.area, S(line.areaName), e % 3 != 0, e % 4 != 0,
                     e % 4 == 0 ? S("流れが速く採集できなかった") : QString(), 0.25 * (e % 5 + 1), 12.5 * (e % 6 + 1)});
         }
-        writeBenthicStaff(out, code, d, r, staffTable);
+        writeRoundStaff(out, code, d, r, staffTable);
     }
 }
 
-void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
+// The survey header of a river-edition project of one group and kind.
+void writeRiverHeader(Database& out, int32_t code, const QString& kanri, int group, const QString& groupName, int kind,
+                      const QString& business)
 {
     insert(out, code, S("T_調査基本情報"),
            {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
             S("調査管理番号")},
-           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaBenthos), S("底生動物"),
-            S("河川水辺の国勢調査（底生動物）"), 1, kanri});
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, group, groupName, business, kind, kanri});
+}
+
+void writeBenthicRiverRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaBenthos, S("底生動物"), 1, S("河川水辺の国勢調査（底生動物）"));
     int order = 0;
     for (int d = 1; d <= kBenthicDistricts; ++d) {
         for (int r = 1; r <= kBenthicRounds; ++r) writeBenthicSamples(out, code, d, r, false, order);
@@ -1003,7 +1017,7 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
                        {e, d, r, e == kBenthicEnvironments ? 99 : 100 + e, benthicEnvironment(e), e % 3 != 0, e % 4 != 0,
                         e % 4 == 0 ? S("水深が深く採集できなかった") : QString(), 0.25 * (e % 5 + 1), QString()});
             writeBenthicSamples(out, code, d, r, true, sampleOrder);
-            writeBenthicStaff(out, code, d, r, 3046);
+            writeRoundStaff(out, code, d, r, 3046);
         }
     }
     // The river-area districts: sheet 206.
@@ -1011,6 +1025,242 @@ void writeBenthicDamRows(Database& out, int32_t code, const QString& kanri)
         writeBenthicFieldRows(out, code, i, kBenthicDistricts + i, S("BR-%1").arg(i), S("流入河川地区%1").arg(i), S("流入河川"), 3047,
                               damAreaLine);
 }
+// The benthic summary lists of a project (both editions): the district list
+// (50 districts in each of the 4 rounds, 6 places each: 2 qualitative, 4
+// quadrats), the confirmation lists over the 300 taxa (a taxon in a district
+// and round where (taxon + 7 × district + round) is a multiple of 5: 12,000
+// marks against 4 rounds, 50 districts and 200 districts and rounds) and the
+// detailed list (in every district and round the 60 taxa of that rule
+// against its 6 units, with counts and the units' totals).
+constexpr int kBenthicListTaxa = 300;
+
+bool benthicTaxonFound(int k, int district, int round) { return (k + 7 * district + round) % 5 == 0; }
+
+void writeBenthicListRows(Database& out, int32_t code, bool dam)
+{
+    const QString area = dam ? S("湖心") : QString();
+    static const struct {
+        int kind, water;
+        const char* waterName;
+        int quadrat;
+    } units[] = {{1, 1010, "早瀬", 0}, {1, 2010, "淵", 0}, {2, 1010, "早瀬", 1}, {2, 1010, "早瀬", 2}, {2, 2010, "淵", 3}, {2, 2010, "淵", 4}};
+    // district list
+    int order = 0, placeOrder = 0;
+    for (int r = 1; r <= kBenthicRounds; ++r) {
+        insert(out, code, S("T_底生動物_現地調査地区一覧_1"), {S("出力順"), S("調査回"), S("季節"), S("時期")}, {r, r, S("春季"), S("%1月").arg(r + 4)});
+        for (int d = 1; d <= kBenthicDistricts; ++d) {
+            insert(out, code, S("T_底生動物_現地調査地区一覧_2"),
+                   {S("出力順"), S("調査回"), S("調査地区"), S("河川名"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"),
+                    S("感潮の有無"), S("河川形態コード"), S("河川形態"), S("河川形態その他")},
+                   {++order, r, d, S("利根川"), area, S("BT-%1").arg(d), S("底生地区%1").arg(d), 1.0 * d, 1.0 * d + 0.4, d % 10 == 0 ? 1 : 0,
+                    d % 9 == 0 ? 99 : 1, S("Aa型"), d % 9 == 0 ? S("Aa型とBb型の移行区間（砂州の発達した蛇行部）") : QString()});
+            int place = 0;
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_現地調査地区一覧_3"),
+                       {S("出力順"), S("調査回"), S("調査地区"), S("整列番号"), S("水域環境区分コード"), S("水域環境区分"), S("底生環境区分名"), S("定量"),
+                        S("定性")},
+                       {++placeOrder, r, d, ++place, u.water, S(u.waterName), S("礫底の早瀬"), u.kind == 2 ? 1 : 0, u.kind == 1 ? 1 : 0});
+        }
+    }
+    // confirmation lists: 確認状況一覧表 in both editions, 調査時期別調査地区別一覧 in the dam edition
+    for (int k = 1; k <= kBenthicListTaxa; ++k) {
+        const QString family = S("コカゲロウ科%1").arg(k / 6), name = k % 9 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）%1").arg(k)
+                                                                              : S("シロハラコカゲロウ%1").arg(k);
+        insert(out, code, S("T_底生動物_確認状況一覧表_1"), {S("出力順"), S("No"), S("種コード"), S("科名"), S("和名"), S("移動中等"), S("網名"), S("目名")},
+               {k, QString::number(k), k, family, name, k % 10 == 0 ? 1 : 0, S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20)});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_1"), {S("出力順"), S("No"), S("種コード"), S("科名"), S("種名"), S("網名"), S("目名")},
+                   {k, QString::number(k), k, family, name, S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20)});
+    }
+    int column = 0;
+    auto heading = [&](int kind, int district, int round, int codeValue, const QString& name) {
+        insert(out, code, S("T_底生動物_確認状況一覧表_2"), {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+               {++column, kind, district, round, codeValue, name});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_2"),
+                   {S("横出力順"), S("分類"), S("調査地区"), S("季節コード"), S("ダム湖環境エリア区分コード"), S("名称")},
+                   {column, kind, district, round, kind == 2 ? 1 : 0, kind == 2 ? area : name});
+    };
+    for (int r = 1; r <= kBenthicRounds; ++r) heading(0, 0, r, r, S("%1回").arg(r));
+    for (int d = 1; d <= kBenthicDistricts; ++d) heading(1, d, 0, d, S("BT-%1").arg(d));
+    for (int d = 1; d <= kBenthicDistricts; ++d)
+        for (int r = 1; r <= kBenthicRounds; ++r) heading(2, d, r, d, S("%1回").arg(r));
+    auto mark = [&](int k, int kind, int district, int round, int codeValue, int count) {
+        insert(out, code, S("T_底生動物_確認状況一覧表_3"), {S("出力順"), S("分類"), S("個体数"), S("調査地区"), S("調査回"), S("コード")},
+               {k, kind, count, district, round, codeValue});
+        if (dam)
+            insert(out, code, S("T_底生動物_調査時期別調査地区別一覧_3"),
+                   {S("出力順"), S("分類"), S("個体数"), S("調査地区"), S("季節コード"), S("ダム湖環境エリア区分コード")},
+                   {k, kind, count, district, round, kind == 2 ? 1 : 0});
+    };
+    for (int k = 1; k <= kBenthicListTaxa; ++k) {
+        std::array<int, kBenthicRounds + 1> rounds{};
+        for (int d = 1; d <= kBenthicDistricts; ++d) {
+            int inDistrict = 0;
+            for (int r = 1; r <= kBenthicRounds; ++r)
+                if (benthicTaxonFound(k, d, r)) {
+                    mark(k, 2, d, r, d, 3);
+                    inDistrict += 3;
+                    rounds[size_t(r)] += 3;
+                }
+            if (inDistrict) mark(k, 1, d, 0, d, inDistrict);
+        }
+        for (int r = 1; r <= kBenthicRounds; ++r)
+            if (rounds[size_t(r)]) mark(k, 0, 0, r, r, rounds[size_t(r)]);
+    }
+    // the survey execution list of the dam edition: the districts, rounds and methods
+    if (dam) {
+        for (int d = 1; d <= kBenthicDistricts; ++d)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_1"),
+                   {S("出力順"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("特徴"), S("選定根拠"), S("前回対応"), S("全体対応"), S("調査方法No")},
+                   {d, area, S("BT-%1").arg(d), S("底生地区%1").arg(d),
+                    d % 4 == 0 ? S("湖岸が急傾斜で、冬季の水位低下時には泥底が広く干出する。流入河川の影響で出水後は濁りが残る。") : S("泥底"),
+                    d % 3 == 0 ? S("前回調査からの継続地区であり、湖内の代表的な底質環境を網羅するため。") : S("継続地区"), S("○"), S("○"), S("1,2")});
+        for (int r = 1; r <= kBenthicRounds; ++r)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_2"),
+                   {S("出力順"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("選定根拠"), S("地区番号"), S("調査方法No")},
+                   {r, r, S("春季"), 1, benthicDate(r, 10), benthicDate(r, 11), S("羽化前の幼虫が多い時期"), S("BT-1～BT-50"), S("1,2")});
+        for (int m = 1; m <= 6; ++m)
+            insert(out, code, S("T_底生動物_調査実施状況一覧表_3"),
+                   {S("出力順"), S("調査区分コード"), S("調査区分"), S("調査方法"), S("構造"), S("地区番号"), S("調査回"), S("特記事項")},
+                   {m, m % 2 + 1, m % 2 ? S("定量採集") : S("定性採集"), S("エクマンバージ型採泥器"), S("15cm×15cm"), S("BT-1～BT-50"), S("1、2、3、4"),
+                    m == 3 ? S("水深が深い地点は採泥を2回行った。") : QString()});
+    }
+    // detailed list
+    int speciesOrder = 0, countOrder = 0;
+    for (int d = 1; d <= kBenthicDistricts; ++d) {
+        insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_1"), {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("ダム湖環境エリア区分")},
+               {d, d, S("BT-%1").arg(d), S("底生地区%1").arg(d), area});
+        for (int r = 1; r <= kBenthicRounds; ++r) {
+            insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("Flag"), S("季節"), S("調査年月日1"), S("調査年月日2")},
+                   {r, d, r, dam ? 1 : 0, S("春季"), benthicDate(r, 10), benthicDate(r, 11)});
+            int unit = 0;
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_4"),
+                       {S("横出力順"), S("調査地区"), S("調査回"), S("水域環境区分コード"), S("水域環境区分名"), S("底生調査区分コード"), S("コドラート番号")},
+                       {++unit, d, r, u.water, S(u.waterName), u.kind, u.quadrat});
+            for (int k = 1; k <= kBenthicListTaxa; ++k) {
+                if (!benthicTaxonFound(k, d, r)) continue;
+                ++speciesOrder;
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("No"), S("網名"), S("目名"), S("科名"), S("種コード"), S("和名"), S("学名")},
+                       {speciesOrder, d, r, QString::number(k), S("昆虫綱%1").arg(k / 60), S("カゲロウ目%1").arg(k / 20), S("コカゲロウ科%1").arg(k / 6), k,
+                        k % 9 == 0 ? S("コカゲロウ属の一種（幼虫、若齢で種まで同定できないもの）%1").arg(k) : S("シロハラコカゲロウ%1").arg(k),
+                        S("Baetis thermicus %1").arg(k)});
+                for (const auto& u : units)
+                    insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_5"),
+                           {S("出力順"), S("調査地区"), S("調査回"), S("底生調査区分コード"), S("水域環境区分コード"), S("コドラート番号"), S("個体数")},
+                           {speciesOrder, d, r, u.kind, u.water, u.quadrat, (k * 13 + d + r + u.quadrat) % 120 + 1});
+            }
+            for (const auto& u : units)
+                insert(out, code, S("T_底生動物_調査地区別詳細確認状況一覧表_6"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("底生調査区分コード"), S("水域環境区分コード"), S("コドラート番号"), S("個体数"), S("湿重量"),
+                        S("種数")},
+                       {++countOrder, d, r, u.kind, u.water, u.quadrat, 3600, 12.85, 60});
+        }
+    }
+}
+
+// ---- the flora important-species sheet and the base map's water-area and structure sheets
+
+// The flora project (river edition): the large project's size, 50 districts
+// × 4 rounds and 300 species, the important ones (every eighth, shifted by
+// district and round: 37 or 38) listed in every round, a few with names and
+// remarks of two lines, five persons a round. The base-map project: 600
+// rows in each of the five water-area and structure lists, 200 observation
+// stations, nine persons on each sheet's staff list. Report tables written
+// as the aggregation fills them.
+constexpr int kFloraDistricts = 50;
+constexpr int kFloraRounds = 4;
+constexpr int kFloraSpecies = 300;
+constexpr int kStations = 200;
+
+void writeFloraRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaPlant, S("植物"), 1, S("河川水辺の国勢調査（植物）"));
+    for (int d = 1; d <= kFloraDistricts; ++d) {
+        insert(out, code, S("T_植物_重要種確認状況調査票_1"),
+               {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("河川名"), S("距離1"), S("距離2"), S("左右岸"), S("左右岸コード"),
+                S("位置その他"), S("総合調査地区"), S("河床勾配")},
+               {d, d, S("PL-%1").arg(d), S("植物地区%1").arg(d), S("利根川"), 1.0 * d, 1.0 * d + 0.6, d % 7 == 0 ? S("その他") : S("左岸"),
+                d % 7 == 0 ? 99 : 1, d % 7 == 0 ? S("中州") : QString(), d % 5 == 0 ? -1 : 0, 250 + d});
+        for (int r = 1; r <= kFloraRounds; ++r) {
+            insert(out, code, S("T_植物_重要種確認状況調査票_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"),
+                    S("天候"), S("天候コード"), S("特記事項")},
+                   {r, d, r, S("春季"), 1, S("2016/%1/10").arg(r + 4), S("2016/%1/11").arg(r + 4), S("09:00"), S("15:30"), S("晴れ"), 1,
+                    S("河岸の一部が増水で削られていた。")});
+            int n = 0;
+            for (int k = 1; k <= kFloraSpecies; ++k) {
+                if ((k + d + r) % 8 != 0) continue;
+                ++n;
+                insert(out, code, S("T_植物_重要種確認状況調査票_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("入力順2"), S("種コード"), S("種名"), S("備考")},
+                       {n, d, r, n, k, k % 9 == 0 ? S("タコノアシ（ユキノシタ科、湿地の砂礫地に群生する多年草）%1").arg(k) : S("カワラノギク%1").arg(k),
+                        k % 6 == 0 ? S("河原の砂礫地に点在\n花期の個体を確認") : QString()});
+            }
+            writeRoundStaff(out, code, d, r, 3020);
+        }
+    }
+}
+
+// The staff list of a base-map sheet: nine persons, one past the page's eight lines.
+void writeSheetStaff(Database& out, int32_t code, int tableNo)
+{
+    for (int k = 1; k <= 9; ++k)
+        insert(out, code, S("T_調査担当者一覧"), {S("調査地区"), S("調査回"), S("テーブル番号"), S("区分"), S("氏名"), S("所属"), S("整列番号")},
+               {0, 0, tableNo, k == 1 ? 1 : (k <= 6 ? 3 : 2), S("調査員%1").arg(k), S("株式会社利根環境"), k});
+}
+
+void writeWaterAreaRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaPlant, S("植物"), kSyubetuKihonzu, S("河川水辺の国勢調査（河川環境基図作成調査）"));
+    const char* const titles[] = {"早瀬_淵_干潟調査票", "止水域_湧水調査票", "流入支川等調査票", "護岸等調査票", "河川横断工作物調査票"};
+    for (int i = 0; i < 5; ++i) {
+        insert(out, code, S("T_植物_%1_1").arg(S(titles[i])), {S("出力順"), S("調査開始年月日"), S("調査終了年月日"), S("特記事項")},
+               {1, S("2016/7/1"), S("2016/7/15"), S("出水後の調査のため、一部の区間で水位が高かった。")});
+        writeSheetStaff(out, code, 3070 + i);
+    }
+    for (int k = 1; k <= kListRows; ++k) {
+        const double from = 0.2 * k, to = k % 3 == 0 ? 0.2 * k + 0.4 : 0.0;
+        const QString river = k % 4 == 0 ? S("烏川") : S("利根川");
+        const QString remark = k % 6 == 0 ? S("瀬の上流端に大きな転石があり、\n流れが左岸側に寄っていた。") : S("特になし");
+        insert(out, code, S("T_植物_早瀬_淵_干潟調査票_2"),
+               {S("出力順"), S("整列番号"), S("区分1"), S("区分2"), S("区分3"), S("河川名"), S("距離1"), S("距離2"), S("幅"), S("長さ"), S("河床材料1"),
+                S("河床材料2"), S("河床材料3"), S("河床材料4"), S("河床材料5"), S("干潟の底質1"), S("干潟の底質2"), S("干潟の底質3"), S("干潟の底質4"),
+                S("河床勾配"), S("備考")},
+               {k, k, k % 3 == 1 ? -1 : 0, k % 3 == 2 ? -1 : 0, k % 3 == 0 ? -1 : 0, river, from, to, 12.5, 40.0, -1, k % 2 ? -1 : 0, 0,
+                k % 5 ? 0 : -1, 0, 0, k % 3 == 0 ? -1 : 0, 0, 0, S("1/%1").arg(200 + k % 50), remark});
+        insert(out, code, S("T_植物_止水域_湧水調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("区分1"), S("区分2"), S("区分3"), S("幅"),
+                S("長さ"), S("備考")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 3 ? 0 : -1, k % 3 == 1 ? -1 : 0, k % 3 == 2 ? -1 : 0, k % 3 == 0 ? -1 : 0, 5.0, 18.0,
+                remark});
+        insert(out, code, S("T_植物_流入支川等調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("区分"), S("落差の有無"), S("成因1"), S("成因2"),
+                S("樋門"), S("樋管"), S("河川横断工作物"), S("水質"), S("備考")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 2 ? 0 : -1, k % 2 + 1, k % 2 + 1, 1, k % 3 == 0 ? 1 : 0, 1, 2, 2,
+                k % 5 == 0 ? S("やや濁りあり、\n油膜を確認") : S("良好"), remark});
+        insert(out, code, S("T_植物_護岸等調査票_2"),
+               {S("出力順"), S("整列番号"), S("河川名"), S("距離1"), S("距離2"), S("左岸"), S("右岸"), S("護岸水制"), S("種別コード"), S("種別名"),
+                S("工法材料など")},
+               {k, k, river, from, to, k % 2 ? -1 : 0, k % 2 ? 0 : -1, k % 2 + 1, k % 4 + 1, S("低水護岸"),
+                k % 6 == 0 ? S("コンクリートブロック張り（連節ブロック）、\n法尻に根固め工（異形ブロック 2t型）") : S("連節ブロック")});
+        insert(out, code, S("T_植物_河川横断工作物調査票_2"),
+               {S("出力順"), S("整列番号"), S("分類"), S("河川横断工作物分類"), S("名称"), S("河川名等"), S("距離1"), S("距離2"), S("感潮の有無"),
+                S("完成年"), S("区分1"), S("区分2"), S("区分3"), S("区分4"), S("形式1"), S("形式2"), S("形式3"), S("湛水区域"), S("湛水期間"),
+                S("落差"), S("幅"), S("目的1"), S("目的2"), S("目的3"), S("目的4"), S("目的5"), S("目的6"), S("魚道の位置"), S("魚道形式"),
+                S("魚道幅"), S("魚道の通水状況"), S("通水期間"), S("理由"), S("確認日")},
+               {k, k, 1, S("堰"), S("第%1頭首工").arg(k), river, from, to, 2, 1960 + k % 60, -1, 0, k % 2 ? -1 : 0, 0, -1, 1, 0, 350,
+                S("4月～9月"), 2.5, S("85.0"), -1, k % 2 ? -1 : 0, 0, 0, k % 3 ? 0 : -1, 0, k % 3 + 1, S("階段式"), 3.5, k % 3 + 1,
+                S("通年"), k % 6 == 0 ? S("土砂の堆積で\n一部閉塞") : QString(), S("2016/7/%1").arg(k % 15 + 1)});
+    }
+    for (int k = 1; k <= kStations; ++k)
+        insert(out, code, S("T_植物_観測所"), {S("出力順"), S("整列番号"), S("河川名"), S("距離"), S("名称"), S("水位"), S("流量")},
+               {k, k, S("利根川"), 0.5 * k, S("観測所%1").arg(k), 2.35, 120.5});
+}
+
 struct Written {
     QString file;
     long cells = 0;        // cells with a value or a style
@@ -1201,6 +1451,54 @@ void compareWithReference(const char* what, const std::vector<Written>& written,
     std::fflush(stdout);
 }
 
+// The reports made one a call, each workbook alone in the output folder and
+// compared with its own reference (best of three), then the whole; false when
+// a report wrote no workbook.
+bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, int32_t>>& reports, const QString& out, bool copy,
+                       const QString& photoFolder, const QString& mapFolder)
+{
+    QDir().mkpath(out);
+    // The output folder of the project the header holds (the run sets
+    // ReportLib.OutputFolder only when it starts).
+    const QString folder = QDir(ReportLib.OutputRoot).filePath(ReportLib.KihonData.調査管理番号) + QStringLiteral("/output/");
+    auto clearOutput = [&folder] {
+        for (const QString& f : QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
+            if (!QFile::remove(folder + f)) std::fprintf(stderr, "could not remove %s\n", qPrintable(f));
+    };
+    std::vector<Written> written;
+    double run = 0, reference = 0;
+    long cells = 0;
+    for (const auto& [yosiki, id] : reports) {
+        clearOutput();
+        const double p0 = now();
+        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
+        const double t = now() - p0;
+        run += t;
+        Written w;
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        if (files.size() != 1) {
+            std::fprintf(stderr, "様式 %d, report %d: %lld workbooks in the output folder (%s) instead of one\n", int(yosiki), int(id),
+                         static_cast<long long>(files.size()), qPrintable(files.join(u',')));
+            return false;
+        }
+        w = countWritten(folder + files.front(), photoFolder, mapFolder);
+        if (copy) QFile::copy(folder + files.front(), out + u'/' + files.front());
+        double best = 1e9;
+        for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, {w}));
+        reference += best;
+        cells += w.cells;
+        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
+                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, best, t / best);
+        std::fflush(stdout);
+        written.push_back(std::move(w));
+    }
+    std::printf("%s: %zu reports, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n", what,
+                written.size(), cells, run, reference, run / reference);
+    std::fflush(stdout);
+    clearOutput();
+    return true;
+}
+
 // The benthic sheets of both editions over the benthic projects.
 bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
                       const QString& mapFolder)
@@ -1213,6 +1511,8 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
         ws.BeginTrans();
         writeBenthicRiverRows(*output, riverCode, riverKanri);
         writeBenthicDamRows(*output, damCode, damKanri);
+        writeBenthicListRows(*output, riverCode, false);
+        writeBenthicListRows(*output, damCode, true);
         ws.CommitTrans();
     }
     std::vector<Written> written;
@@ -1246,7 +1546,18 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
     if (!collectWritten(out, copy, photoFolder, mapFolder, 3, "benthic dam", dam)) return false;
     written.insert(written.end(), dam.begin(), dam.end());
     compareWithReference("benthic sheets", written, run, out);
-    return true;
+    // The summary lists, each report alone: district list (整理 201; 現地調査
+    // 207 of the dam), the dam's survey execution list (現地調査 12),
+    // confirmation list (整理 202), the dam's list by survey period and
+    // district (整理 12) and the detailed lists (整理 3; 11 of the dam, over
+    // the same tables).
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) return false;
+    if (!compareEachReport("benthic lists, river edition", {{2, 201}, {2, 202}, {2, 3}}, out, copy, photoFolder, mapFolder)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) return false;
+    return compareEachReport("benthic lists, dam edition", {{1, 207}, {1, 12}, {2, 202}, {2, 12}, {2, 3}, {2, 11}}, out, copy,
+                             photoFolder, mapFolder);
 }
 
 // The ten fish sheets of the dam edition over the dam fish project, each
@@ -1276,43 +1587,9 @@ bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const 
         std::fprintf(stderr, "no dam fish project header\n");
         return false;
     }
-    QDir().mkpath(out);
     const std::vector<std::pair<int16_t, int32_t>> damFishReports = {{0, 105}, {0, 107}, {1, 103}, {1, 104}, {1, 105},
                                                                      {1, 106}, {2, 3},   {2, 9},   {2, 10},  {2, 13}};
-    std::vector<Written> damFishWritten;
-    double damFishRun = 0, damFishReference = 0;
-    long damFishCells = 0;
-    for (const auto& [yosiki, id] : damFishReports) {
-        // Each report's workbook alone in the output folder.
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-            QFile::remove(ReportLib.OutputFolder + f);
-        const double p0 = now();
-        CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
-        const double t = now() - p0;
-        damFishRun += t;
-        Written w;
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
-            w = countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder);
-            if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
-        }
-        if (w.file.isEmpty()) {
-            std::fprintf(stderr, "様式 %d, report %d wrote no workbook\n", int(yosiki), int(id));
-            return false;
-        }
-        double reference = 1e9;
-        for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, {w}));
-        damFishReference += reference;
-        damFishCells += w.cells;
-        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
-                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, reference, t / reference);
-        std::fflush(stdout);
-        damFishWritten.push_back(std::move(w));
-    }
-    std::printf("dam fish sheets: %zu reports, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
-                damFishWritten.size(), damFishCells, damFishRun, damFishReference, damFishRun / damFishReference);
-    std::fflush(stdout);
-    for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-        QFile::remove(ReportLib.OutputFolder + f);
+    if (!compareEachReport("dam fish sheets", damFishReports, out, copy, photoFolder, mapFolder)) return false;
     return true;
 }
 
@@ -1546,7 +1823,7 @@ void writePlantRows(Database& out, int32_t code, const QString& kanri)
                     }
                     insert(out, code, S("T_植物_") + title + S("_3"), cols, values);
                 }
-                if (title == S("現地調査票")) writeBenthicStaff(out, code, d, r, 0);
+                if (title == S("現地調査票")) writeRoundStaff(out, code, d, r, 0);
             }
         }
     }
@@ -1572,7 +1849,7 @@ void writeBaseMapRows(Database& out, int32_t code, const QString& kanri, const Q
                 insert(out, code, S("T_植物_群落組成調査票1_3"), {S("出力順"), S("調査地区"), S("調査回"), S("植生階層コード"), S("被度"), S("群度"), S("種名")},
                        {++speciesOrder, q, v, QString::number(1 + k * 4 / kQuadratSpecies), k % 3 == 0 ? S("+") : S("2"),
                         k % 2 == 0 ? S("2") : QString(), S("植物種%1").arg(k)});
-            writeBenthicStaff(out, code, q, v, 0);
+            writeRoundStaff(out, code, q, v, 0);
         }
     }
     for (int i = 1; i <= kLegendLines; ++i)
@@ -1591,21 +1868,6 @@ void writeBaseMapRows(Database& out, int32_t code, const QString& kanri, const Q
                {S("出力順"), S("調査地区"), S("地区番号"), S("調査年月日1"), S("群落名"), S("ファイル名")},
                {i, i, S("Q-%1").arg(i), S("2016/08/10"), S("ヨシ群落"), name});
     }
-}
-
-// Each report alone in the output folder, compared with its reference.
-bool runEachAlone(const std::vector<std::pair<int16_t, int32_t>>& reports, const QString& out, bool copy,
-                  const QString& photoFolder, const QString& mapFolder, const char* what)
-{
-    for (const auto& [yosiki, id] : reports) {
-        for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files))
-            QFile::remove(ReportLib.OutputFolder + f);
-        const double run = runReports({{yosiki, id}});
-        std::vector<Written> written;
-        if (!collectWritten(out, copy, photoFolder, mapFolder, 1, what, written)) return false;
-        compareWithReference(qPrintable(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(what)).arg(id)), written, run, out);
-    }
-    return true;
 }
 
 // The plant and base-map sheets over their projects.
@@ -1627,12 +1889,12 @@ bool runPlantSheets(const bench::LargeProject& lp, const QString& data, const QS
         std::fprintf(stderr, "no plant project header\n");
         return false;
     }
-    if (!runEachAlone({{1, 301}, {1, 305}}, out, copy, photoFolder, mapFolder, "plant sheet")) return false;
+    if (!compareEachReport("plant sheet", {{1, 301}, {1, 305}}, out, copy, photoFolder, mapFolder)) return false;
     if (!GetKihonData(baseMapCode)) {
         std::fprintf(stderr, "no base-map project header\n");
         return false;
     }
-    return runEachAlone({{1, 353}, {1, 352}, {1, 354}}, out, copy, photoFolder, mapFolder, "base-map sheet");
+    return compareEachReport("base-map sheet", {{1, 353}, {1, 352}, {1, 354}}, out, copy, photoFolder, mapFolder);
 }
 
 
@@ -1715,6 +1977,35 @@ bool runPlantListSheets(const bench::LargeProject& lp, const QString& data, cons
         if (w.file != list.front().file) compareWithReference("vegetation cross-section sheet (356)", {w}, sectionRun, out);
     return true;
 }
+
+// The flora important-species sheet (303) over the flora project and the five
+// water-area and structure sheets (360-364) over the base-map project, each
+// report's time beside its reference's, then the whole.
+bool runWaterAreaSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder, const QString& mapFolder)
+{
+    const int32_t floraCode = lp.project + 8, baseMapCode = lp.project + 9;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeFloraRows(*output, floraCode, lp.kanri + QStringLiteral("F"));
+        writeWaterAreaRows(*output, baseMapCode, lp.kanri + QStringLiteral("W"));
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(floraCode)) {
+        std::fprintf(stderr, "no flora project header\n");
+        return false;
+    }
+    if (!compareEachReport("flora important species sheet", {{1, 303}}, out, copy, photoFolder, mapFolder)) return false;
+    if (!GetKihonData(baseMapCode)) {
+        std::fprintf(stderr, "no base-map project header\n");
+        return false;
+    }
+    return compareEachReport("base-map water-area and structure sheets", {{1, 360}, {1, 361}, {1, 362}, {1, 363}, {1, 364}}, out, copy,
+                             photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1723,11 +2014,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
-    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds), all when unset.
+    // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
+    // water-areas), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
-                                                QStringLiteral("birds")}
+                                                QStringLiteral("birds"), QStringLiteral("water-areas")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -1773,6 +2065,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plant-lists")) && !runPlantListSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("water-areas")) && !runWaterAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

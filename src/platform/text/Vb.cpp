@@ -33,6 +33,119 @@ double toNumberOrThrow(const Value& v)
     }
 }
 
+// The wall-clock date and time of a date text, as CDate reads it.
+struct DateParts {
+    QDate date;
+    QTime time;
+};
+
+// A run of ASCII digits at s[i], at least minDigits and at most maxDigits
+// long, ending where the next character is no digit; i moves past it.
+bool readNumber(QStringView s, qsizetype& i, int minDigits, int maxDigits, int& out)
+{
+    int n = 0, value = 0;
+    while (i + n < s.size() && s[i + n] >= u'0' && s[i + n] <= u'9') {
+        if (n == maxDigits) return false;
+        value = value * 10 + (s[i + n].unicode() - u'0');
+        ++n;
+    }
+    if (n < minDigits) return false;
+    i += n;
+    out = value;
+    return true;
+}
+
+bool readChar(QStringView s, qsizetype& i, char16_t c)
+{
+    if (i >= s.size() || s[i] != c) return false;
+    ++i;
+    return true;
+}
+
+// "H:m" or "H:m:s" (one or two digits each) from s[i]; seconds when asked.
+bool readTime(QStringView s, qsizetype& i, bool withSeconds, QTime& out)
+{
+    int h = 0, m = 0, sec = 0;
+    if (!readNumber(s, i, 1, 2, h) || !readChar(s, i, u':') || !readNumber(s, i, 1, 2, m)) return false;
+    if (withSeconds && (!readChar(s, i, u':') || !readNumber(s, i, 1, 2, sec))) return false;
+    if (h > 23 || m > 59 || sec > 59) return false;
+    out = QTime(h, m, sec);
+    return true;
+}
+
+// A year of exactly four digits, with an optional minus sign (year 0 does
+// not exist).
+bool readYear(QStringView s, qsizetype& i, int& year)
+{
+    const bool negative = readChar(s, i, u'-');
+    if (!readNumber(s, i, 4, 4, year) || year == 0) return false;
+    if (negative) year = -year;
+    return true;
+}
+
+// The texts CDate accepts, read straight into date and time without any
+// time-zone lookup: "yyyy/M/d", "yyyy/M/d H:m", "yyyy/M/d H:m:s",
+// "yyyy-M-d", "yyyy-M-d H:m:s", "H:m", "H:m:s" (on 1899/12/30) and
+// "yyyyMMdd"; month, day, hour, minute and second of one or two digits.
+// Nothing else, not even a blank too many.
+std::optional<DateParts> parseDateText(QStringView s)
+{
+    qsizetype i = 0;
+    QTime time(0, 0);
+    if (s.size() == 9 && s[0] == u'-' && !s.contains(u'/') && s.lastIndexOf(u'-') == 0) {
+        // "yyyyMMdd" with a minus sign before the year
+        const auto positive = parseDateText(s.mid(1));
+        if (!positive || positive->date.year() < 1) return std::nullopt;
+        const QDate d = positive->date;
+        return DateParts{QDate(-d.year(), d.month(), d.day()), time};
+    }
+    if (s.contains(u'/') || s.contains(u'-')) {
+        int year = 0, month = 0, day = 0;
+        if (!readYear(s, i, year) || i >= s.size()) return std::nullopt;
+        const char16_t sep = s[i].unicode();
+        if (sep != u'/' && sep != u'-') return std::nullopt;
+        ++i;
+        if (!readNumber(s, i, 1, 2, month) || !readChar(s, i, sep) || !readNumber(s, i, 1, 2, day))
+            return std::nullopt;
+        if (i < s.size()) {
+            // A time after one blank: minutes optional for "/" dates only.
+            if (!readChar(s, i, u' ')) return std::nullopt;
+            qsizetype j = i;
+            if (!readTime(s, j, true, time)) {
+                if (sep != u'/' || !readTime(s, i, false, time)) return std::nullopt;
+            } else {
+                i = j;
+            }
+            if (i < s.size()) return std::nullopt;
+        }
+        const QDate date(year, month, day);
+        if (!date.isValid()) return std::nullopt;
+        return DateParts{date, time};
+    }
+    if (s.contains(u':')) {
+        qsizetype j = 0;
+        if (readTime(s, j, true, time) && j == s.size()) return DateParts{QDate(1899, 12, 30), time};
+        if (readTime(s, i, false, time) && i == s.size()) return DateParts{QDate(1899, 12, 30), time};
+        return std::nullopt;
+    }
+    int digits = 0;
+    if (s.size() != 8 || !readNumber(s, i, 8, 8, digits)) return std::nullopt;
+    const QDate date(digits / 10000, digits / 100 % 100, digits % 100);
+    if (!date.isValid() || digits / 10000 == 0) return std::nullopt;
+    return DateParts{date, time};
+}
+
+// The local date-time of a wall-clock date and time: one time-zone
+// conversion. A time the local zone skips (the hour a daylight-saving change
+// leaves out) is taken as that long after the day's start, so it names the
+// hour after the change instead of failing.
+QDateTime localDateTime(const QDate& date, const QTime& time)
+{
+    QDateTime d(date, time);
+    if (!d.isValid() && date.isValid() && time.isValid()) d = date.startOfDay().addMSecs(time.msecsSinceStartOfDay());
+    return d;
+}
+
 }  // namespace
 
 double RoundHalfEven(double x)
@@ -260,24 +373,22 @@ QDateTime CDate(const Value& v)
     case Value::Type::Date: return v.rawDate();
     case Value::Type::Null: raise(kErrInvalidNull);
     case Value::Type::String: {
-        const QString s = v.rawString().trimmed();
-        static const char* const fmts[] = {"yyyy/M/d H:m:s", "yyyy/M/d H:m", "yyyy/M/d", "yyyy-M-d H:m:s",
-                                           "yyyy-M-d", "H:m:s", "H:m", "yyyyMMdd"};
-        for (const char* f : fmts) {
-            QDateTime d = QDateTime::fromString(s, QString::fromLatin1(f));
-            if (d.isValid()) {
-                if (QString::fromLatin1(f).startsWith(u'H')) d.setDate(QDate(1899, 12, 30));
-                return d;
-            }
-        }
-        raise(kErrTypeMismatch);
+        const auto parts = parseDateText(v.rawString().trimmed());
+        if (!parts) raise(kErrTypeMismatch);
+        return localDateTime(parts->date, parts->time);
     }
     default: {
         double d = toNumberOrThrow(v);
         double days = std::floor(d);
-        double frac = d - days;
-        QDateTime base(QDate(1899, 12, 30).addDays(static_cast<qint64>(days)), QTime(0, 0));
-        return base.addMSecs(static_cast<qint64>(std::llround(frac * 86400000.0)));
+        qint64 ms = std::llround((d - days) * 86400000.0);
+        if (ms >= 86400000) {  // a fraction that rounds up to a whole day
+            days += 1;
+            ms -= 86400000;
+        }
+        // Built from the wall-clock date and time, as the serial number
+        // counts them: no daylight-saving hour is added or lost.
+        return localDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(days)),
+                             QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
     }
     }
 }
@@ -366,20 +477,14 @@ bool IsNumeric(const Value& v)
 bool IsDate(const Value& v)
 {
     if (v.isDate()) return true;
-    if (!v.isString()) return false;
-    try {
-        CDate(v);
-        return true;
-    } catch (const VbError&) {
-        return false;
-    }
+    return v.isString() && parseDateText(v.rawString().trimmed()).has_value();
 }
 
 Value Nz(const Value& v, const Value& ifNull) { return v.isNull() ? ifNull : v; }
 
 namespace {
 
-QString formatDate(const QDateTime& d, const QString& pat)
+QString formatDate(const QDate& date, const QTime& time, const QString& pat)
 {
     QString out;
     int i = 0;
@@ -394,35 +499,35 @@ QString formatDate(const QDateTime& d, const QString& pat)
         QChar c = pat[i].toLower();
         if (c == u'y') {
             int k = take(u'y');
-            out += k >= 3 ? QString::number(d.date().year()).rightJustified(4, u'0')
-                          : QString::number(d.date().year() % 100).rightJustified(2, u'0');
+            out += k >= 3 ? QString::number(date.year()).rightJustified(4, u'0')
+                          : QString::number(date.year() % 100).rightJustified(2, u'0');
             i += k;
             lastWasHour = false;
         } else if (c == u'm') {
             int k = take(u'm');
-            int val = lastWasHour ? d.time().minute() : d.date().month();
+            int val = lastWasHour ? time.minute() : date.month();
             out += k >= 2 ? QString::number(val).rightJustified(2, u'0') : QString::number(val);
             i += k;
             lastWasHour = false;
         } else if (c == u'd') {
             int k = take(u'd');
-            out += k >= 2 ? QString::number(d.date().day()).rightJustified(2, u'0') : QString::number(d.date().day());
+            out += k >= 2 ? QString::number(date.day()).rightJustified(2, u'0') : QString::number(date.day());
             i += k;
         } else if (c == u'h') {
             int k = take(u'h');
-            out += k >= 2 ? QString::number(d.time().hour()).rightJustified(2, u'0') : QString::number(d.time().hour());
+            out += k >= 2 ? QString::number(time.hour()).rightJustified(2, u'0') : QString::number(time.hour());
             i += k;
             lastWasHour = true;
             continue;
         } else if (c == u'n') {
             int k = take(u'n');
-            out += k >= 2 ? QString::number(d.time().minute()).rightJustified(2, u'0')
-                          : QString::number(d.time().minute());
+            out += k >= 2 ? QString::number(time.minute()).rightJustified(2, u'0')
+                          : QString::number(time.minute());
             i += k;
         } else if (c == u's') {
             int k = take(u's');
-            out += k >= 2 ? QString::number(d.time().second()).rightJustified(2, u'0')
-                          : QString::number(d.time().second());
+            out += k >= 2 ? QString::number(time.second()).rightJustified(2, u'0')
+                          : QString::number(time.second());
             i += k;
         } else if (c == u'\\' && i + 1 < n) {
             out += pat[i + 1];
@@ -520,11 +625,16 @@ QString Format(const Value& v, const QString& pattern)
     if (v.isEmpty()) return pattern.isEmpty() ? QString() : (isDatePattern(pattern) ? QString() : formatNumber(0, pattern));
     if (pattern.isEmpty()) return CStr(v);
     if (isDatePattern(pattern)) {
-        if (v.isDate()) return formatDate(v.rawDate(), pattern);
-        if (v.isString() && !IsDate(v)) {
+        if (v.isDate()) return formatDate(v.rawDate().date(), v.rawDate().time(), pattern);
+        if (v.isString()) {
+            // A date text is formatted from its wall-clock fields, without
+            // making a local time of it first.
+            if (const auto parts = parseDateText(v.rawString().trimmed()))
+                return formatDate(parts->date, parts->time, pattern);
             if (!IsNumeric(v)) return v.rawString();
         }
-        return formatDate(CDate(v), pattern);
+        const QDateTime d = CDate(v);
+        return formatDate(d.date(), d.time(), pattern);
     }
     if (v.isString() && !IsNumeric(v)) return v.rawString();
     return formatNumber(CDbl(v), pattern);

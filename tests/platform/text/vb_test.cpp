@@ -1,6 +1,8 @@
 #include "platform/text/Vb.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 
 using namespace fendle;
@@ -166,6 +168,175 @@ TEST(VbFormat, DateTimeAndNumberPatterns)
         SCOPED_TRACE(c.pattern);
         EXPECT_EQ(Format(c.v, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
     }
+}
+
+namespace {
+
+// What CDate made of a text: "yyyy-MM-dd HH:mm:ss", or "error N".
+QString cdateText(const QString& text)
+{
+    try {
+        return CDate(Value(text)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    } catch (const VbError& e) {
+        return QStringLiteral("error %1").arg(e.number());
+    }
+}
+
+// The same texts read by Qt's own date parser over the formats CDate
+// accepts: the reading every caller relied on before CDate read its texts
+// itself.
+QString referenceText(const QString& text)
+{
+    static const char* const formats[] = {"yyyy/M/d H:m:s", "yyyy/M/d H:m", "yyyy/M/d", "yyyy-M-d H:m:s",
+                                          "yyyy-M-d",       "H:m:s",        "H:m",      "yyyyMMdd"};
+    const QString s = text.trimmed();
+    for (const char* f : formats) {
+        QDateTime d = QDateTime::fromString(s, QString::fromLatin1(f));
+        if (!d.isValid()) continue;
+        if (f[0] == 'H') d.setDate(QDate(1899, 12, 30));
+        return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return QStringLiteral("error 13");
+}
+
+// Sets the process's time zone for one test and restores it after.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ")) old_ = QByteArray(old);
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (old_)
+            qputenv("TZ", *old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<QByteArray> old_;
+};
+
+}  // namespace
+
+TEST(VbDates, TextFormsCallersPass)
+{
+    struct Case {
+        const char* text;
+        const char* cdate;   // CDate's value, or its error
+        const char* format;  // Format(text, "yyyy.m.d hh:nn")
+    } cases[] = {
+        {"2015/6/3", "2015-06-03 00:00:00", "2015.6.3 00:00"},
+        {"2015/06/03", "2015-06-03 00:00:00", "2015.6.3 00:00"},
+        {" 2015/6/3 ", "2015-06-03 00:00:00", "2015.6.3 00:00"},
+        {"2015/6/3 9:5", "2015-06-03 09:05:00", "2015.6.3 09:05"},
+        {"2015/06/03 09:05:07", "2015-06-03 09:05:07", "2015.6.3 09:05"},
+        {"2015-6-3", "2015-06-03 00:00:00", "2015.6.3 00:00"},
+        {"2015-06-03 23:59:59", "2015-06-03 23:59:59", "2015.6.3 23:59"},
+        {"20150603", "2015-06-03 00:00:00", "2015.6.3 00:00"},
+        {"9:05", "1899-12-30 09:05:00", "1899.12.30 09:05"},
+        {"09:05:30", "1899-12-30 09:05:30", "1899.12.30 09:05"},
+        {"2016/2/29", "2016-02-29 00:00:00", "2016.2.29 00:00"},
+        // Texts that are no date: CDate's type mismatch, Format gives them back.
+        {"", "error 13", ""},
+        {"2015.6.3", "error 13", "2015.6.3"},
+        {"2015.06.03", "error 13", "2015.06.03"},
+        {"2015/2/30", "error 13", "2015/2/30"},
+        {"2015/13/1", "error 13", "2015/13/1"},
+        {"10000/1/1", "error 13", "10000/1/1"},
+        {"2015/6/3 24:00", "error 13", "2015/6/3 24:00"},
+        {"2015/6/3 9:60", "error 13", "2015/6/3 9:60"},
+        {"2015-6-3 9:5", "error 13", "2015-6-3 9:5"},
+        {"2015/6/3  9:5", "error 13", "2015/6/3  9:5"},
+        {"15/6/3", "error 13", "15/6/3"},
+        {"不明", "error 13", "不明"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cdateText(text), QString::fromUtf8(c.cdate));
+        EXPECT_EQ(IsDate(Value(text)), QString::fromUtf8(c.cdate).startsWith(u'1') || QString::fromUtf8(c.cdate).startsWith(u'2'));
+        EXPECT_EQ(Format(Value(text), QStringLiteral("yyyy.m.d hh:nn")), QString::fromUtf8(c.format));
+    }
+    EXPECT_THROW(CDate(Value::null()), VbError);
+    // A text of digits alone is a number, not a date text: the error it always raised.
+    EXPECT_THROW(Format(Value("45000"), QStringLiteral("yyyy")), VbError);
+}
+
+TEST(VbDates, TextsReadAsQtsParserReadsThem)
+{
+    // Every combination of year, separator, month, day and time pieces,
+    // right and wrong, reads as Qt's parser over the same formats did. (A set
+    // zone keeps the reference parser from reading the zone file per text.)
+    LocalZone zone("UTC");
+    const char* years[] = {"2015", "0015", "15", "-2015", "10000", "0000", "1999"};
+    const char* seps[] = {"/", "-", ".", ""};
+    const char* months[] = {"6", "06", "006", "0", "12", "13", "2"};
+    const char* days[] = {"3", "03", "31", "30", "29", "0", "003"};
+    const char* times[] = {"",      " 9:5",  " 09:05:07", " 0:0",   " 24:00", " 23:59:59",
+                           " 9:5:", "  9:5", " 9:60",     "T9:5",   " 9:5 x", " 9:5:5:5"};
+    int compared = 0;
+    for (const char* y : years)
+        for (const char* s : seps)
+            for (const char* m : months)
+                for (const char* d : days)
+                    for (const char* t : times) {
+                        const QString text = QString::fromLatin1(y) + QString::fromLatin1(s) + QString::fromLatin1(m) +
+                                             QString::fromLatin1(s) + QString::fromLatin1(d) + QString::fromLatin1(t);
+                        ASSERT_EQ(cdateText(text), referenceText(text)) << text.toStdString();
+                        ++compared;
+                    }
+    const char* others[] = {"9:5",      "09:05:07", "23:59:59", "24:0",     "-1:0",      "1:-1",       "001:02",
+                            "9:5:5:5",  " 9:5",     "20150603", "20151301", "0020150603", "2015063",   "201506031",
+                            "-20150603", "00150603", "00000101", "-0001/1/1", "-0000/1/1", "2015/6-3",  "２０１５/6/3",
+                            "１２:00",  "2015/ 6/3", "2015/6/3 9 :5", "2015/6/3\t9:5", "2015/6/3 am", "12:00:00 "};
+    for (const char* o : others) {
+        const QString text = QString::fromUtf8(o);
+        EXPECT_EQ(cdateText(text), referenceText(text)) << o;
+        ++compared;
+    }
+    EXPECT_GT(compared, 4000);
+}
+
+TEST(VbDates, NumbersAndDatesAcrossADaylightSavingChange)
+{
+    // 2021-03-28 02:00 → 03:00 and 2021-10-31 03:00 → 02:00 in this zone.
+    LocalZone zone("Europe/Berlin");
+    // Serial numbers count wall-clock time: noon of the short day is 12:00.
+    const double march28 = QDate(1899, 12, 30).daysTo(QDate(2021, 3, 28));
+    struct Case {
+        double serial;
+        const char* expected;
+    } serials[] = {
+        {march28 + 0.5, "2021-03-28 12:00:00"},
+        {march28 + 1.0 / 24, "2021-03-28 01:00:00"},
+        {march28 - 0.25, "2021-03-27 18:00:00"},
+        {march28 + 1.0 + 0.75, "2021-03-29 18:00:00"},
+        {march28 + 217.5, "2021-10-31 12:00:00"},
+        {march28 + 0.9999999999, "2021-03-29 00:00:00"},
+    };
+    for (const Case& c : serials) {
+        SCOPED_TRACE(c.expected);
+        const QDateTime d = CDate(Value(c.serial));
+        EXPECT_EQ(d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), QString::fromLatin1(c.expected));
+    }
+    // And back to the same serial number.
+    EXPECT_DOUBLE_EQ(CDbl(Value(CDate(Value(march28 + 0.5)))), march28 + 0.5);
+    // Texts on both change days keep their wall-clock fields.
+    EXPECT_EQ(cdateText(QStringLiteral("2021/3/28 1:30")), "2021-03-28 01:30:00");
+    EXPECT_EQ(cdateText(QStringLiteral("2021/3/28 3:30")), "2021-03-28 03:30:00");
+    EXPECT_EQ(cdateText(QStringLiteral("2021/10/31 2:30")), "2021-10-31 02:30:00");
+    EXPECT_EQ(cdateText(QStringLiteral("2021/3/28")), "2021-03-28 00:00:00");
+    // The skipped hour is no local time: CDate names the hour after the
+    // change; IsDate and Format read the text as written.
+    EXPECT_EQ(cdateText(QStringLiteral("2021/3/28 2:30")), "2021-03-28 03:30:00");
+    EXPECT_TRUE(IsDate(Value("2021/3/28 2:30")));
+    EXPECT_EQ(Format(Value("2021/3/28 2:30"), QStringLiteral("yyyy/mm/dd hh:nn")), "2021/03/28 02:30");
+    EXPECT_EQ(Format(Value("2021/10/31 2:30"), QStringLiteral("yyyy.m.d hh:nn")), "2021.10.31 02:30");
 }
 
 TEST(VbStrings, MidLeftInStrFollowVbIndexing)
