@@ -67,6 +67,19 @@ protected:
         const auto it = row.find(U(field));
         return it == row.end() ? QString() : vb::CStr(vb::Nz(it->second, Value(QString()))).trimmed();
     }
+    // Sets columns of every row of the project in a table (values bound).
+    void update(const QString& table, const OutputValues& values)
+    {
+        QStringList sets;
+        SqlParams params;
+        for (const auto& [column, value] : values) {
+            sets << u'[' + column + QStringLiteral("]=?");
+            params.push_back(value);
+        }
+        params.push_back(Value(project.code));
+        output->Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE 業務コード=?").arg(output->CheckedTableName(table), sets.join(u',')),
+                        params);
+    }
     void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
 
     // n species of the group (the catalog's flag column) in catalog order,
