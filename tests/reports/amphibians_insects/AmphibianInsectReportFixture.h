@@ -80,6 +80,22 @@ protected:
         output->Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE 業務コード=?").arg(output->CheckedTableName(table), sets.join(u',')),
                         params);
     }
+    // The first round (of the round table, in 出力順) alone: every other
+    // district of the district table and every other round's rows of the
+    // round and list tables removed. Returns its district and round.
+    std::pair<int, int> keepOneRound(const char* districtTable, const char* roundTable, const std::vector<const char*>& lists)
+    {
+        const auto rounds = tableRows(U(roundTable), U("出力順"));
+        EXPECT_FALSE(rounds.empty());
+        if (rounds.empty()) return {0, 0};
+        const int d = text(rounds.front(), "調査地区").toInt(), r = text(rounds.front(), "調査回").toInt();
+        exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(U(districtTable)), {Value(d)});
+        std::vector<const char*> tables{roundTable};
+        tables.insert(tables.end(), lists.begin(), lists.end());
+        for (const char* t : tables)
+            exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(t)), {Value(d), Value(r)});
+        return {d, r};
+    }
     void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
 
     // n species of the group (the catalog's flag column) in catalog order,

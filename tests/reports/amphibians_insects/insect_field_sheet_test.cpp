@@ -32,16 +32,7 @@ protected:
     {
         return make(1, 601, kSheet, caseLabel, path);
     }
-    std::pair<int, int> keepOneRound()
-    {
-        const auto rounds = tableRows(U(kT2), U("出力順"));
-        EXPECT_FALSE(rounds.empty());
-        const int d = text(rounds.front(), "調査地区").toInt(), r = text(rounds.front(), "調査回").toInt();
-        exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(U(kT1)), {Value(d)});
-        for (const char* t : {kT2, kT3})
-            exec(U("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(t)), {Value(d), Value(r)});
-        return {d, r};
-    }
+    std::pair<int, int> keepOneRound() { return AmphibianInsectReportTest::keepOneRound(kT1, kT2, {kT3}); }
     void replaceEvents(std::pair<int, int> round, const QStringList& remarks)
     {
         clear(U(kT3));

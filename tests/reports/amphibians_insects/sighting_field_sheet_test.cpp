@@ -33,16 +33,7 @@ protected:
     }
     // The first district and its first round, every other district, round
     // and record removed.
-    std::pair<int, int> keepOneRound()
-    {
-        const auto rounds = tableRows(U(kT2), U("出力順"));
-        EXPECT_FALSE(rounds.empty());
-        const int d = text(rounds.front(), "調査地区").toInt(), r = text(rounds.front(), "調査回").toInt();
-        exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(U(kT1)), {Value(d)});
-        exec(U("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(kT2)), {Value(d), Value(r)});
-        exec(U("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(kT3)), {Value(d), Value(r)});
-        return {d, r};
-    }
+    std::pair<int, int> keepOneRound() { return AmphibianInsectReportTest::keepOneRound(kT1, kT2, {kT3}); }
     // The round's records replaced: one per remark (its lines make its height).
     void replaceRecords(std::pair<int, int> round, const QStringList& remarks)
     {

@@ -32,16 +32,7 @@ protected:
         return make(1, 503, kSheet, caseLabel, path);
     }
     // The first round of the first district alone.
-    std::pair<int, int> keepOneRound()
-    {
-        const auto rounds = tableRows(U(kT2), U("出力順"));
-        EXPECT_FALSE(rounds.empty());
-        const int d = text(rounds.front(), "調査地区").toInt(), r = text(rounds.front(), "調査回").toInt();
-        exec(U("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(U(kT1)), {Value(d)});
-        for (const char* t : {kT2, kT3, kT4})
-            exec(U("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(t)), {Value(d), Value(r)});
-        return {d, r};
-    }
+    std::pair<int, int> keepOneRound() { return AmphibianInsectReportTest::keepOneRound(kT1, kT2, {kT3, kT4}); }
     void replaceStaff(std::pair<int, int> round, int chiefs)
     {
         exec(U("DELETE FROM [T_調査担当者一覧] WHERE 業務コード=? AND テーブル番号=3055"));

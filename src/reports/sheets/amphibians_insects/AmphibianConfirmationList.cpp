@@ -12,6 +12,8 @@
 // T_両爬哺_確認状況一覧表_1 to _5: the columns, cell counts and totals are
 // read once per band, every key bound.
 
+#include "reports/sheets/amphibians_insects/ConfirmationColumns.h"
+
 #include "reports/frame/ConfirmationMatrix.h"
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
@@ -71,38 +73,19 @@ const AmphibianListLayout kRiver{
 // A cancel in the species rows ends the sheet unsaved.
 struct ListCancelled {};
 
-struct ColumnEntry {
-    int32_t kind = 0;  // 分類
-    int32_t code = 0;  // コード
-    int32_t district = 0;
-    int32_t round = 0;
-    QString name;
-};
-
-using ColumnKey = std::tuple<int32_t, int32_t, int32_t, int32_t>;  // 分類, コード, 調査地区, 調査回
-
-ColumnKey keyOf(const ColumnEntry& e) { return {e.kind, e.code, e.district, e.round}; }
-// A key field as a number: Null or a text that is no number counts as 0.
-int32_t keyNumber(const Field& f) { return int32_t(vb::CLng(NumToText(f))); }
-ColumnKey readKey(Recordset& rs)
-{
-    return {keyNumber(rs.Fields(QStringLiteral("分類"))), keyNumber(rs.Fields(QStringLiteral("コード"))),
-            keyNumber(rs.Fields(QStringLiteral("調査地区"))), keyNumber(rs.Fields(QStringLiteral("調査回")))};
-}
-
 QString table(int n) { return QStringLiteral("T_両爬哺_確認状況一覧表_") + QString::number(n); }
 const QString kBandCondition = QStringLiteral("両爬哺分類コード=?");
 
 // Where a band's columns go, as slots of its data columns (slot s: block
 // s / 14, its data column s % 14).
 struct BandColumns {
-    std::vector<ColumnEntry> entries;  // slots 0 … n − 1
+    std::vector<ListColumn> entries;  // slots 0 … n − 1
     long movingSlot = 0;
     bool movingWide = false;  // 移動中等 over the block's last two columns
     long contentSlot = 0;     // 確認内容: this slot and the next
 };
 
-BandColumns placeColumns(std::vector<ColumnEntry> entries, long perBlock)
+BandColumns placeColumns(std::vector<ListColumn> entries, long perBlock)
 {
     BandColumns b;
     b.entries = std::move(entries);
@@ -124,21 +107,9 @@ std::map<int32_t, QString> readDistrictNames()
     std::map<int32_t, QString> names;
     RecordsetPtr rs = RequireReportRows(table(2), QStringLiteral("分類=1"), {}, QStringLiteral("調査地区, 横出力順"));
     for (; !rs->Eof(); rs->MoveNext())
-        names.emplace(keyNumber(rs->Fields(QStringLiteral("調査地区"))), NullToText(rs->Fields(QStringLiteral("名称"))));
+        names.emplace(ListKeyNumber(rs->Fields(QStringLiteral("調査地区"))), NullToText(rs->Fields(QStringLiteral("名称"))));
     CloseRecordset(rs);
     return names;
-}
-
-std::vector<ColumnEntry> readEntries(int32_t band)
-{
-    std::vector<ColumnEntry> entries;
-    RecordsetPtr rs = RequireReportRows(table(2), kBandCondition, {Value(band)}, QStringLiteral("横出力順"));
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const auto [kind, code, district, round] = readKey(*rs);
-        entries.push_back({kind, code, district, round, NullToText(rs->Fields(QStringLiteral("名称")))});
-    }
-    CloseRecordset(rs);
-    return entries;
 }
 
 struct ListRun {
@@ -168,19 +139,10 @@ struct ListRun {
 void writeBandHeadings(ListRun& run, const BandColumns& band, long H, const std::map<int32_t, QString>& districts)
 {
     xlsx::Worksheet* ws = run.ws;
-    std::vector<MatrixHeading> captions;
-    for (const ColumnEntry& e : band.entries) {
-        switch (e.kind) {
-        case 0: captions.push_back({QStringLiteral("季節"), QStringLiteral("k0")}); break;
-        case 1: captions.push_back({QStringLiteral("調査地区"), QStringLiteral("k1")}); break;
-        case 2: {
-            const auto it = districts.find(e.district);
-            captions.push_back({it == districts.end() ? QString() : it->second, QStringLiteral("k2:") + QString::number(e.district)});
-            break;
-        }
-        default: captions.push_back({QString(), QStringLiteral("k") + QString::number(e.kind), false}); break;
-        }
-    }
+    const std::vector<MatrixHeading> captions = ListGroupCaptions(band.entries, [&districts](int32_t d) {
+        const auto it = districts.find(d);
+        return it == districts.end() ? QString() : it->second;
+    });
     run.matrix.writeHeadings(H, captions);
     for (size_t i = 0; i < band.entries.size(); ++i) SetCellText(ws, H + 1, run.matrix.unitColumn(long(i)), band.entries[i].name);
 
@@ -212,7 +174,7 @@ void SetKakuninData(ListRun& run)
     const AmphibianListLayout& l = run.layout;
     long blocks = 1;
     for (size_t b = 0; b < run.bands.size(); ++b) {
-        run.bands[b] = placeColumns(readEntries(l.bands[b].code), l.dataColumns);
+        run.bands[b] = placeColumns(ReadListColumns(table(2), kBandCondition, {Value(l.bands[b].code)}), l.dataColumns);
         blocks = std::max(blocks, run.bands[b].contentSlot / l.dataColumns + 1);
     }
     run.matrix.makeColumnBlocks(blocks * l.dataColumns);
@@ -228,27 +190,25 @@ void SetKakuninData(ListRun& run)
     SetWrapText(run.ws, true, 1, measuring, l.pageRows, measuring);
 }
 
-using CellCounts = std::map<std::pair<ColumnKey, int32_t>, QString>;
+using CellCounts = std::map<std::pair<ListColumnKey, int32_t>, QString>;
 
 CellCounts readCellCounts(int32_t band)
 {
     CellCounts counts;
     RecordsetPtr rs = RequireReportRows(table(3), kBandCondition, {Value(band)}, QStringLiteral("出力順"));
     for (; !rs->Eof(); rs->MoveNext())
-        counts.emplace(std::pair{readKey(*rs), keyNumber(rs->Fields(QStringLiteral("出力順")))},
+        counts.emplace(std::pair{ReadListColumnKey(*rs), ListKeyNumber(rs->Fields(QStringLiteral("出力順")))},
                        NullToText(rs->Fields(QStringLiteral("個体数"))));
     CloseRecordset(rs);
     return counts;
 }
 
-bool nonZero(const QString& text) { return !text.isEmpty() && vb::CDbl(Value(text)) != 0; }
-
 // SetKakuninData2: the counts of one species row of a band.
 void SetKakuninData2(ListRun& run, const BandColumns& band, const CellCounts& counts, int32_t order, long row)
 {
     for (size_t i = 0; i < band.entries.size(); ++i) {
-        const auto it = counts.find({keyOf(band.entries[i]), order});
-        if (it != counts.end() && nonZero(it->second)) SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second);
+        const auto it = counts.find({band.entries[i].key, order});
+        if (it != counts.end() && ShownCount(it->second)) SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second);
     }
 }
 
@@ -256,19 +216,19 @@ void SetKakuninData2(ListRun& run, const BandColumns& band, const CellCounts& co
 // Null count shows 0) and the species confirmed while moving.
 void SetKakuninSyuData(ListRun& run, const BandColumns& band, int32_t code, long row)
 {
-    std::map<ColumnKey, Value> totals;
+    std::map<ListColumnKey, Value> totals;
     RecordsetPtr rs = RequireReportRows(table(4), kBandCondition, {Value(code)}, QStringLiteral("出力順"));
-    for (; !rs->Eof(); rs->MoveNext()) totals.emplace(readKey(*rs), rs->Fields(QStringLiteral("種数")).Value());
+    for (; !rs->Eof(); rs->MoveNext()) totals.emplace(ReadListColumnKey(*rs), rs->Fields(QStringLiteral("種数")).Value());
     CloseRecordset(rs);
     for (size_t i = 0; i < band.entries.size(); ++i) {
-        const auto it = totals.find(keyOf(band.entries[i]));
+        const auto it = totals.find(band.entries[i].key);
         if (it == totals.end()) continue;
         SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second.isNull() ? QStringLiteral("0") : NullToText(it->second));
     }
     rs = RequireReportRows(table(5), kBandCondition, {Value(code)}, QString());
     if (!rs->Eof()) {
         const QString moving = NullToText(rs->Fields(QStringLiteral("移動中等の種数合計")));
-        if (nonZero(moving)) SetCellText(run.ws, row, run.matrix.unitColumn(band.movingSlot), moving);
+        if (ShownCount(moving)) SetCellText(run.ws, row, run.matrix.unitColumn(band.movingSlot), moving);
     }
     CloseRecordset(rs);
 }

@@ -9,6 +9,8 @@
 // written. Tables T_昆虫_確認状況一覧表_1 to _5: the columns, cell counts and
 // totals are read once, every key bound.
 
+#include "reports/sheets/amphibians_insects/ConfirmationColumns.h"
+
 #include "reports/frame/ConfirmationMatrix.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -64,41 +66,13 @@ const InsectListLayout kRiver{
 const std::array<const char*, 5> kMethods{"任意", "ライト", "ピットフォール", "目撃", "その他"};
 constexpr size_t kMethodSlots = 6;
 
-struct ColumnEntry {
-    int32_t kind = 0;  // 分類
-    int32_t code = 0;  // コード
-    int32_t round = 0;     // 調査回
-    int32_t district = 0;  // 調査地区
-    QString name;          // 名称
-};
-
-using ColumnKey = std::tuple<int32_t, int32_t, int32_t, int32_t>;  // 分類, コード, 調査回, 調査地区
-
-ColumnKey keyOf(const ColumnEntry& e) { return {e.kind, e.code, e.round, e.district}; }
-
-// A key field as a number: Null or a text that is no number counts as 0.
-int32_t keyNumber(const Field& f) { return int32_t(vb::CLng(NumToText(f))); }
-
 QString table(int n) { return QStringLiteral("T_昆虫_確認状況一覧表_") + QString::number(n); }
 
-// The column entries (_2) in 横出力順.
-std::vector<ColumnEntry> readEntries()
-{
-    std::vector<ColumnEntry> entries;
-    RecordsetPtr rs = RequireReportRows(table(2), QString(), {}, QStringLiteral("横出力順"));
-    for (; !rs->Eof(); rs->MoveNext())
-        entries.push_back({keyNumber(rs->Fields(QStringLiteral("分類"))), keyNumber(rs->Fields(QStringLiteral("コード"))),
-                           keyNumber(rs->Fields(QStringLiteral("調査回"))), keyNumber(rs->Fields(QStringLiteral("調査地区"))),
-                           NullToText(rs->Fields(QStringLiteral("名称")))});
-    CloseRecordset(rs);
-    return entries;
-}
-
 // The name of a district: the 名称 of its first district column (分類 1).
-QString districtName(const std::vector<ColumnEntry>& entries, int32_t district)
+QString districtName(const std::vector<ListColumn>& columns, int32_t district)
 {
-    for (const ColumnEntry& e : entries)
-        if (e.kind == 1 && e.district == district) return e.name;
+    for (const ListColumn& c : columns)
+        if (c.kind() == 1 && c.district() == district) return c.name;
     return QString();
 }
 
@@ -106,7 +80,7 @@ QString districtName(const std::vector<ColumnEntry>& entries, int32_t district)
 void writeCount(xlsx::Worksheet* ws, long row, long col, const Field& f)
 {
     const QString text = NullToText(f);
-    if (!text.isEmpty() && vb::CDbl(Value(text)) != 0) SetCellText(ws, row, col, text);
+    if (ShownCount(text)) SetCellText(ws, row, col, text);
 }
 
 struct ListRun {
@@ -114,7 +88,7 @@ struct ListRun {
     xlsx::Worksheet* ws;
     const InsectListLayout& layout;
     ConfirmationMatrix matrix;
-    std::vector<ColumnEntry> entries;
+    std::vector<ListColumn> entries;
     // The sheet columns of 任意 … その他 and 移動中等, placed for this sheet.
     std::array<long, kMethodSlots> methodColumns{};
 };
@@ -125,20 +99,11 @@ struct ListRun {
 // first column) and row 5's names.
 void SetKakuninData(ListRun& run)
 {
-    run.entries = readEntries();
+    run.entries = ReadListColumns(table(2));
     const size_t n = run.entries.size();
     run.matrix.makeColumnBlocks(long(n + kMethodSlots));
-    std::vector<MatrixHeading> captions;
-    for (const ColumnEntry& e : run.entries) {
-        switch (e.kind) {
-        case 0: captions.push_back({QStringLiteral("季節"), QStringLiteral("k0")}); break;
-        case 1: captions.push_back({QStringLiteral("調査地区"), QStringLiteral("k1")}); break;
-        case 2:
-            captions.push_back({districtName(run.entries, e.district), QStringLiteral("k2:") + QString::number(e.district)});
-            break;
-        default: captions.push_back({QString(), QStringLiteral("k") + QString::number(e.kind), false}); break;
-        }
-    }
+    std::vector<MatrixHeading> captions =
+        ListGroupCaptions(run.entries, [&run](int32_t d) { return districtName(run.entries, d); });
     for (size_t m = 0; m < kMethods.size(); ++m) captions.push_back({QStringLiteral("調査方法"), QStringLiteral("method")});
     captions.push_back({QStringLiteral("移動中等"), QStringLiteral("moving")});
     run.matrix.writeHeadings(run.layout.captionRow, captions);
@@ -151,26 +116,26 @@ void SetKakuninData(ListRun& run)
 }
 
 // The counts of the project (_3), read once: 個体数 by column and species.
-std::map<std::pair<ColumnKey, int32_t>, QString> readCellCounts()
+using CellCounts = std::map<std::pair<ListColumnKey, int32_t>, QString>;
+
+// The counts of the project (_3), read once: 個体数 by column and species.
+CellCounts readCellCounts()
 {
-    std::map<std::pair<ColumnKey, int32_t>, QString> counts;
+    CellCounts counts;
     RecordsetPtr rs = RequireReportRows(table(3), QString(), {}, QStringLiteral("出力順, 分類"));
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const ColumnKey key{keyNumber(rs->Fields(QStringLiteral("分類"))), keyNumber(rs->Fields(QStringLiteral("コード"))),
-                            keyNumber(rs->Fields(QStringLiteral("調査回"))), keyNumber(rs->Fields(QStringLiteral("調査地区")))};
-        counts.emplace(std::pair{key, keyNumber(rs->Fields(QStringLiteral("出力順")))},
+    for (; !rs->Eof(); rs->MoveNext())
+        counts.emplace(std::pair{ReadListColumnKey(*rs), ListKeyNumber(rs->Fields(QStringLiteral("出力順")))},
                        NullToText(rs->Fields(QStringLiteral("個体数"))));
-    }
     CloseRecordset(rs);
     return counts;
 }
 
 // SetKakuninData2: the counts of one species row.
-void SetKakuninData2(ListRun& run, const std::map<std::pair<ColumnKey, int32_t>, QString>& counts, int32_t order, long row)
+void SetKakuninData2(ListRun& run, const CellCounts& counts, int32_t order, long row)
 {
     for (size_t i = 0; i < run.entries.size(); ++i) {
-        const auto it = counts.find({keyOf(run.entries[i]), order});
-        if (it != counts.end() && !it->second.isEmpty() && vb::CDbl(Value(it->second)) != 0)
+        const auto it = counts.find({run.entries[i].key, order});
+        if (it != counts.end() && ShownCount(it->second))
             SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second);
     }
 }
@@ -179,18 +144,13 @@ void SetKakuninData2(ListRun& run, const std::map<std::pair<ColumnKey, int32_t>,
 // 移動中等 totals (_5) in the count row.
 void SetKakuninSyuData(ListRun& run, long row)
 {
-    std::map<ColumnKey, QString> totals;
+    std::map<ListColumnKey, QString> totals;
     RecordsetPtr rs = RequireReportRows(table(4), QString(), {}, QStringLiteral("出力順"));
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const ColumnKey key{keyNumber(rs->Fields(QStringLiteral("分類"))), keyNumber(rs->Fields(QStringLiteral("コード"))),
-                            keyNumber(rs->Fields(QStringLiteral("調査回"))), keyNumber(rs->Fields(QStringLiteral("調査地区")))};
-        totals.emplace(key, NullToText(rs->Fields(QStringLiteral("種数"))));
-    }
+    for (; !rs->Eof(); rs->MoveNext()) totals.emplace(ReadListColumnKey(*rs), NullToText(rs->Fields(QStringLiteral("種数"))));
     CloseRecordset(rs);
     for (size_t i = 0; i < run.entries.size(); ++i) {
-        const auto it = totals.find(keyOf(run.entries[i]));
-        if (it != totals.end() && !it->second.isEmpty() && vb::CDbl(Value(it->second)) != 0)
-            SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second);
+        const auto it = totals.find(run.entries[i].key);
+        if (it != totals.end() && ShownCount(it->second)) SetCellText(run.ws, row, run.matrix.unitColumn(long(i)), it->second);
     }
     rs = RequireReportRows(table(5), QString(), {}, QString());
     if (!rs->Eof()) {

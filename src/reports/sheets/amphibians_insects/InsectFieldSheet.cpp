@@ -9,6 +9,8 @@
 // repeating rows 1-23, 32 and A37. Tables T_昆虫_現地調査票_1 to _3 and
 // T_調査担当者一覧, every key bound. A district without rounds gives its page back.
 
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
+
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -281,32 +283,13 @@ void writeStaff(SheetRun& run, long firstPage, const Value& district, const Valu
         }
 }
 
-// R_ChousaKaiSet: every round of a district, each from a page of its own.
-void writeRounds(SheetRun& run, const Value& district)
+// R_ChousaKaiSet for one round: its cells, collections and staff.
+void writeRound(SheetRun& run, Recordset& rs, long page, const Value& district)
 {
-    const InsectSheetLayout& l = run.layout;
-    RecordsetPtr rs = RequireReportRows(table(2), QStringLiteral("調査地区=?"), {district});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        run.pages.dropLastPage();
-        return;
-    }
-    long page = run.pages.pageCount();
-    while (!rs->Eof()) {
-        const Value round = rs->Fields(QStringLiteral("調査回")).Value();
-        writeRoundCells(run, *rs, page);
-        writeCollections(run, page, district, round);
-        writeStaff(run, page, district, round);
-        rs->MoveNext();
-        if (!rs->Eof()) {
-            // The next round on a page of its own, the district block from the page before.
-            const long before = run.pages.pageCount();
-            page = run.pages.addPage();
-            run.ws->copyRows(int(run.pages.row(before, l.districtFirstRow)), int(run.pages.row(before, l.districtLastRow)),
-                             int(run.pages.row(page, l.districtFirstRow)));
-        }
-    }
-    CloseRecordset(rs);
+    const Value round = rs.Fields(QStringLiteral("調査回")).Value();
+    writeRoundCells(run, rs, page);
+    writeCollections(run, page, district, round);
+    writeStaff(run, page, district, round);
 }
 
 bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
@@ -329,18 +312,14 @@ bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
         FieldSheetPages pages(ws, layout.page);
         SheetRun run{ws, layout, pages};
         long done = 0;
-        for (bool first = true; !rs->Eof(); first = false) {
-            QCoreApplication::processEvents();
-            if (ReportLib.CancelFlag) throw InsectSheetCancelled{};
-            if (first || pages.pageCount() == 0)
-                pages.begin();
-            else
-                pages.addPage();
-            writeDistrict(ws, *rs, pages.row(pages.pageCount(), 0), layout);
-            writeRounds(run, rs->Fields(QStringLiteral("調査地区")).Value());
-            SetProgBarValue(int32_t(++done));
-            rs->MoveNext();
-        }
+        if (!WriteDistrictRoundPages(
+                pages, *rs, table(2), {layout.districtFirstRow, layout.districtLastRow},
+                [&](Recordset& d, long page) {
+                    writeDistrict(ws, d, pages.row(page, 0), layout);
+                    SetProgBarValue(int32_t(++done));
+                },
+                [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); }))
+            throw InsectSheetCancelled{};
         CloseRecordset(rs);
         pages.finish();
         ws->activeCell = QStringLiteral("A1");

@@ -10,6 +10,7 @@
 // key bound. A district without rounds gives its page back.
 
 #include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
 
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
@@ -72,15 +73,6 @@ const SightingSheetLayout kRiver{
 };
 
 QString table(int n) { return QStringLiteral("T_両爬哺_目撃法フィールドサイン法等調査票") + QString::number(n); }
-
-// A count of a table's rows of the project.
-long countRows(const QString& name)
-{
-    RecordsetPtr rs = RequireReportRows(name, QString(), {}, QString());
-    const long n = GetRecordCount(rs);
-    CloseRecordset(rs);
-    return n;
-}
 
 // "○" when a field's text is "1"; for a number field, when its number is 1
 // (an empty value shows no mark).
@@ -155,30 +147,18 @@ void writeSpecies(SheetRun& run, long page, const Value& district, const Value& 
     CloseRecordset(rs);
 }
 
-// R_ChousaKaiSet: every round of a district, each from a page of its own.
-void writeRounds(SheetRun& run, const Value& district)
+// R_ChousaKaiSet for one round: its row, 特記事項, staff and records.
+void writeRound(SheetRun& run, Recordset& rs, long page, const Value& district)
 {
     const SightingSheetLayout& l = run.layout;
-    RecordsetPtr rs = RequireReportRows(table(2), QStringLiteral("調査地区=?"), {district});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        run.pages.dropLastPage();
-        return;
-    }
-    long page = run.pages.pageCount();
-    while (!rs->Eof()) {
-        const Value round = rs->Fields(QStringLiteral("調査回")).Value();
-        writeRoundRow(run, *rs, page);
-        WriteStaffRows(run.pages, page, l.staff,
-                       ReadStaffRows({{QStringLiteral("調査地区"), district},
-                                      {QStringLiteral("調査回"), round},
-                                      {QStringLiteral("テーブル番号"), Value(l.staffTable)}}));
-        writeSpecies(run, page, district, round);
-        SetProgBarValue(int32_t(++run.progress));
-        rs->MoveNext();
-        if (!rs->Eof()) page = run.pages.addPage(l.districtRows);
-    }
-    CloseRecordset(rs);
+    const Value round = rs.Fields(QStringLiteral("調査回")).Value();
+    writeRoundRow(run, rs, page);
+    WriteStaffRows(run.pages, page, l.staff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district},
+                                  {QStringLiteral("調査回"), round},
+                                  {QStringLiteral("テーブル番号"), Value(l.staffTable)}}));
+    writeSpecies(run, page, district, round);
+    SetProgBarValue(int32_t(++run.progress));
 }
 
 bool MakeSightingSheet(const SightingSheetLayout& layout, const QString& sheetName)
@@ -190,7 +170,7 @@ bool MakeSightingSheet(const SightingSheetLayout& layout, const QString& sheetNa
         if (!ws) return false;
         ws->displayPageBreaks = false;
         WriteSurveyHeader(ws, layout.header);
-        const long total = countRows(table(1)) + countRows(table(2)) + countRows(table(3));
+        const long total = CountReportRows(table(1)) + CountReportRows(table(2)) + CountReportRows(table(3));
         if (total < 1) {
             SetCellText(ws, layout.noDataRow, 1, QStringLiteral("対象データがありません"));
             ws->activeCell = QStringLiteral("A1");
@@ -200,25 +180,16 @@ bool MakeSightingSheet(const SightingSheetLayout& layout, const QString& sheetNa
         rs = RequireReportRows(table(1));
         FieldSheetPages pages(ws, layout.page);
         SheetRun run{ws, layout, pages};
-        pages.begin();
-        bool first = true;
-        while (!rs->Eof()) {
-            QCoreApplication::processEvents();
-            if (ReportLib.CancelFlag) {
-                CloseRecordset(rs);
-                return false;
-            }
-            if (!first) {
-                if (pages.pageCount() == 0)
-                    pages.begin();
-                else
-                    pages.addPage();
-            }
-            first = false;
-            WriteAmphibianDistrictBlock(ws, *rs, pages.row(pages.pageCount(), 1), layout.district);
-            writeRounds(run, rs->Fields(QStringLiteral("調査地区")).Value());
-            SetProgBarValue(int32_t(++run.progress));
-            rs->MoveNext();
+        const bool finished = WriteDistrictRoundPages(
+            pages, *rs, table(2), {1, layout.districtRows},
+            [&](Recordset& d, long page) {
+                WriteAmphibianDistrictBlock(ws, d, pages.row(page, 1), layout.district);
+                SetProgBarValue(int32_t(++run.progress));
+            },
+            [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); });
+        if (!finished) {
+            CloseRecordset(rs);
+            return false;
         }
         CloseRecordset(rs);
         pages.finish();

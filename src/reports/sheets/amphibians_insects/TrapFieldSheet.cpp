@@ -11,6 +11,7 @@
 // every key bound. A district without rounds gives its page back.
 
 #include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
 
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
@@ -82,14 +83,6 @@ QString table(int n) { return QStringLiteral("T_両爬哺_トラップ法調査�
 
 // A cancel inside a list ends the sheet unsaved.
 struct TrapSheetCancelled {};
-
-long countRows(const QString& name)
-{
-    RecordsetPtr rs = RequireReportRows(name, QString(), {}, QString());
-    const long n = GetRecordCount(rs);
-    CloseRecordset(rs);
-    return n;
-}
 
 QString fullWidth(int digit) { return QString(QChar(0xFF10 + digit)); }
 
@@ -224,32 +217,19 @@ void writeCaptures(SheetRun& run, long firstPage, const Value& district, const V
     CloseRecordset(rs);
 }
 
-// R_ChousaKaiSet: every round of a district, each from a page of its own.
-void writeRounds(SheetRun& run, const Value& district)
+// R_ChousaKaiSet for one round: its block, staff, traps and captures.
+void writeRound(SheetRun& run, Recordset& rs, long page, const Value& district)
 {
     const TrapSheetLayout& l = run.layout;
-    RecordsetPtr rs = RequireReportRows(table(2), QStringLiteral("調査地区=?"), {district});
-    if (rs->Eof()) {
-        CloseRecordset(rs);
-        run.pages.dropLastPage();
-        return;
-    }
-    long page = run.pages.pageCount();
-    while (!rs->Eof()) {
-        const Value round = rs->Fields(QStringLiteral("調査回")).Value();
-        writeRoundBlock(run, *rs, page);
-        WriteStaffRows(run.pages, page, l.staff,
-                       ReadStaffRows({{QStringLiteral("調査地区"), district},
-                                      {QStringLiteral("調査回"), round},
-                                      {QStringLiteral("テーブル番号"), Value(l.staffTable)}}));
-        writeTraps(run, page, district, round);
-        writeCaptures(run, page, district, round);
-        SetProgBarValue(int32_t(++run.progress));
-        rs->MoveNext();
-        // The next round after every page this one used.
-        if (!rs->Eof()) page = run.pages.addPage(l.districtRows);
-    }
-    CloseRecordset(rs);
+    const Value round = rs.Fields(QStringLiteral("調査回")).Value();
+    writeRoundBlock(run, rs, page);
+    WriteStaffRows(run.pages, page, l.staff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district},
+                                  {QStringLiteral("調査回"), round},
+                                  {QStringLiteral("テーブル番号"), Value(l.staffTable)}}));
+    writeTraps(run, page, district, round);
+    writeCaptures(run, page, district, round);
+    SetProgBarValue(int32_t(++run.progress));
 }
 
 bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
@@ -261,7 +241,7 @@ bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
         if (!ws) return false;
         ws->displayPageBreaks = false;
         WriteSurveyHeader(ws, layout.header);
-        const long total = countRows(table(2)) + countRows(table(3)) + countRows(table(4));
+        const long total = CountReportRows(table(2)) + CountReportRows(table(3)) + CountReportRows(table(4));
         if (total < 1) {
             SetCellText(ws, layout.noDataRow, 1, QStringLiteral("対象データがありません"));
             return true;
@@ -270,20 +250,11 @@ bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
         rs = RequireReportRows(table(1));
         FieldSheetPages pages(ws, layout.page);
         SheetRun run{ws, layout, pages};
-        pages.begin();
-        for (bool first = true; !rs->Eof(); first = false) {
-            QCoreApplication::processEvents();
-            if (ReportLib.CancelFlag) throw TrapSheetCancelled{};
-            if (!first) {
-                if (pages.pageCount() == 0)
-                    pages.begin();
-                else
-                    pages.addPage();
-            }
-            WriteAmphibianDistrictBlock(ws, *rs, pages.row(pages.pageCount(), 1), layout.district);
-            writeRounds(run, rs->Fields(QStringLiteral("調査地区")).Value());
-            rs->MoveNext();
-        }
+        if (!WriteDistrictRoundPages(
+                pages, *rs, table(2), {1, layout.districtRows},
+                [&](Recordset& d, long page) { WriteAmphibianDistrictBlock(ws, d, pages.row(page, 1), layout.district); },
+                [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); }))
+            throw TrapSheetCancelled{};
         CloseRecordset(rs);
         pages.finish();
         ws->activeCell = QStringLiteral("A1");
