@@ -212,6 +212,11 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
     while (!rs.Eof()) {
         const std::vector<MeasuringText> measuring = writeRow(rs, row);
         height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
+        if (layout.adjustHeight) {
+            const long adjusted = layout.adjustHeight(height);
+            if (adjusted != height) ws->setRowHeight(int(row), double(adjusted));
+            height = adjusted;
+        }
         if (layout.maxHeight > 0 && height > layout.maxHeight) {
             height = layout.maxHeight;
             ws->setRowHeight(int(row), double(height));

@@ -205,6 +205,10 @@ struct FittedRowsLayout {
     // A fitted row taller than this (points, 0: no cap) is set to it and
     // counted at it.
     long maxHeight = 0;
+    // The module's own rule for a fitted row's height (given the whole
+    // points FitRowHeight set, it returns the height the row takes and is
+    // counted at); empty: the fitted height as it is. Runs before maxHeight.
+    std::function<long(long fitted)> adjustHeight;
     // A list that fills its last page exactly is followed by one more page
     // of the unit (the page frame with its carried cells).
     bool pageAfterExactFill = false;

@@ -1,0 +1,65 @@
+// The district and round pages of the field sheets (DistrictRoundPages.h).
+
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
+
+#include "reports/frame/FieldSheetPages.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <QCoreApplication>
+
+namespace fendle {
+
+long CountReportRows(const QString& table)
+{
+    RecordsetPtr rs = RequireReportRows(table, QString(), {}, QString());
+    const long n = GetRecordCount(rs);
+    CloseRecordset(rs);
+    return n;
+}
+
+bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const QString& roundTable, RoundPageRows repeat,
+                             const std::function<void(Recordset& district, long page)>& writeDistrict,
+                             const std::function<void(Recordset& round, long page, const Value& district)>& writeRound)
+{
+    pages.begin();
+    for (bool first = true; !districts.Eof(); first = false) {
+        QCoreApplication::processEvents();
+        if (ReportLib.CancelFlag) return false;
+        // A page for the district (the first exists already, unless every
+        // district before gave its page back).
+        if (!first) {
+            if (pages.pageCount() == 0)
+                pages.begin();
+            else
+                pages.addPage();
+        }
+        writeDistrict(districts, pages.pageCount());
+        const Value district = districts.Fields(QStringLiteral("調査地区")).Value();
+        RecordsetPtr rs = RequireReportRows(roundTable, QStringLiteral("調査地区=?"), {district});
+        if (rs->Eof()) pages.dropLastPage();
+        long page = pages.pageCount();
+        while (!rs->Eof()) {
+            writeRound(*rs, page, district);
+            rs->MoveNext();
+            if (rs->Eof()) break;
+            // The next round after every page this one used, the district rows from the last of them.
+            const long before = pages.pageCount();
+            page = pages.addPage();
+            xlsx::Worksheet* ws = pages.sheet();
+            ws->copyRows(int(pages.row(before, repeat.firstRow)), int(pages.row(before, repeat.lastRow)),
+                         int(pages.row(page, repeat.firstRow)));
+            // Copied rows bring their own breaks: the page keeps the one above it.
+            SetRowPageBreak(ws, pages.row(page, 1));
+        }
+        CloseRecordset(rs);
+        districts.MoveNext();
+    }
+    return true;
+}
+
+}  // namespace fendle

@@ -1,0 +1,37 @@
+#pragma once
+// The page sets the amphibian and insect field sheets share: a page per
+// survey round of every district. The district's page is made before its
+// block is written; a district without rounds gives its page back; each
+// further round of a district gets a page of its own with the district
+// rows of the page before it copied over it.
+
+#include "platform/db/Recordset.h"
+#include "platform/text/Value.h"
+
+#include <QString>
+#include <functional>
+
+namespace fendle {
+
+class FieldSheetPages;
+
+// The rows a further round's page copies from the page before it.
+struct RoundPageRows {
+    long firstRow = 1;
+    long lastRow = 0;
+};
+
+// Rows of a report table of the project (every row, no order).
+long CountReportRows(const QString& table);
+
+// Goes through the districts (the open recordset, in its order) and their
+// rounds (roundTable's rows of the district by 調査地区, in 出力順): the
+// district's page is made and writeDistrict writes its block; each round
+// is written by writeRound from its first page (the round's lists may add
+// pages; the next round's page comes after all of them). Returns false when
+// the user cancelled before a district (checked after pending events ran).
+bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const QString& roundTable, RoundPageRows repeat,
+                             const std::function<void(Recordset& district, long page)>& writeDistrict,
+                             const std::function<void(Recordset& round, long page, const Value& district)>& writeRound);
+
+}  // namespace fendle

@@ -1,0 +1,278 @@
+// R_Torappu1 (m_R_Torappu1): the amphibian, reptile and mammal sheet
+// トラップ法調査票 (現地調査 503). A page of 52 rows (A:AW) per survey round:
+// every district begins a page with its district block (rows 5-17), every
+// further round of it a page repeating rows 1-17; the round row (20), the
+// trap setting (22) and three patrol visits (23-25), 特記事項 (E43), the
+// staff (rows 44-49, six a page, テーブル番号 3055), the trap placements
+// (rows 27-30, four a page) and the captured individuals (rows 33-41, nine
+// of 15 pt fitted by 備考 measured in AX, at most 125 pt, in トラップ箇所番号
+// and 出力順 order) run on to continuation pages repeating rows 1-25 and
+// 特記事項. Tables T_両爬哺_トラップ法調査票_1 to _4 and T_調査担当者一覧,
+// every key bound. A district without rounds gives its page back.
+
+#include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
+
+#include "reports/frame/FieldSheetPages.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/ReportModules.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportRunner.h"
+#include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/SurveyHeader.h"
+#include "reports/frame/ValueConversion.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
+
+#include <QCoreApplication>
+#include <array>
+
+namespace fendle {
+
+namespace {
+namespace trap_field_sheet {
+
+// One edition's sheet.
+struct TrapSheetLayout {
+    const char* entry;
+    SurveyHeaderLayout header;
+    FieldSheetLayout page;
+    AmphibianDistrictBlockLayout district;
+    long districtRows = 17;  // the rows a further round's page repeats
+    long roundRow = 20;
+    std::array<long, 2> roundColumns{};  // 調査回, 季節
+    long settingRow = 22;                // the visits in the three rows below it
+    std::array<long, 5> visitColumns{};  // date, time range, weather, wind, temperature
+    long remarkRow = 43, remarkColumn = 5;
+    StaffLayout staff;
+    int32_t staffTable = 3055;
+    long firstTrapRow = 27, trapsPerPage = 4;
+    std::array<long, 6> trapColumns{};  // 箇所番号, 種類, 餌, 環境, 設置数, 回収数
+    FittedRowsLayout captures;
+    // 種名, 箇所番号, 性別, 頭胴長, 尾長, 後趾長, 耳長, 体重, 前趾長×前趾幅,
+    // 重要種, 特定外来生物, 写真, 標本, 備考, 捕獲日.
+    std::array<long, 15> captureColumns{};
+    long measuringColumn = 50;  // 備考
+    long noDataRow = 3;
+};
+
+const TrapSheetLayout kRiver{
+    .entry = "R_Torappu1",
+    .header = SurveyHeaderAt({1, 11, 20, 29, 41}, SurveyHeaderLayout::RiverOrDam::River),
+    .page = {.pageRows = 52, .lastColumn = 49, .continuationRows = 25, .carriedCells = {{43, 5}}},
+    .district = {.districtColumns = {5, 14, 18, 27, 34, 44},
+                 .sideColumns = {6, 9, 15, 16, 20, 23, 25, 28, 30, 0},
+                 .crossingTextColumn = 33,
+                 .statusColumns = {6, 8, 12, 15, 16, 17, 20, 23, 25, 28, 30, 33, 36, 39, 42, 45, 47, 49}},
+    .roundColumns = {15, 40},
+    .visitColumns = {8, 16, 24, 32, 44},
+    .staff = {.firstRow = 44, .rowsPerPage = 6, .roleColumn = 30, .roleLastColumn = 35, .nameColumn = 36,
+              .affiliationColumn = 44},
+    .trapColumns = {2, 8, 20, 28, 36, 45},
+    .captures = {.firstRow = 33, .rows = 9, .minHeight = 15, .fillerRow = 42, .rounding = RowHeightRounding::Down,
+                 .maxHeight = 125},
+    .captureColumns = {3, 7, 12, 14, 16, 17, 21, 24, 26, 30, 31, 35, 37, 38, 46},
+};
+
+QString table(int n) { return QStringLiteral("T_両爬哺_トラップ法調査票_") + QString::number(n); }
+
+// A cancel inside a list ends the sheet unsaved.
+struct TrapSheetCancelled {};
+
+QString fullWidth(int digit) { return QString(QChar(0xFF10 + digit)); }
+
+// A date as "yyyy年m月d日" (empty for none).
+QString dateText(Recordset& rs, const QString& name)
+{
+    const QString text = NullToText(rs.Fields(name));
+    return text.isEmpty() ? QString() : FormatDateRange(text, QString(), false, 1);
+}
+
+// A time as "h:nn".
+QString clockText(const QString& time)
+{
+    QString t = HoursAndMinutes(time);
+    if (t.size() > 4 && t.startsWith(u'0')) t.remove(0, 1);
+    return t;
+}
+
+// The time range of the setting or a visit: start, "～" and end, each when given.
+QString timeRange(Recordset& rs, const QString& from, const QString& to)
+{
+    QString range;
+    const QString start = NullToText(rs.Fields(from));
+    const QString end = NullToText(rs.Fields(to));
+    if (!start.isEmpty()) range = clockText(start);
+    if (!end.isEmpty()) range += (range.isEmpty() ? QString() : QStringLiteral("～")) + clockText(end);
+    return range;
+}
+
+// A measurement: "0.0" when given, else a centred "―".
+void writeMeasure(xlsx::Worksheet* ws, long row, long column, const QString& text)
+{
+    if (text.isEmpty()) {
+        SetHorizontalAlignment(ws, xlsx::xlCenter, row, column);
+        SetCellText(ws, row, column, QStringLiteral("―"));
+    } else {
+        SetCellText(ws, row, column, text);
+    }
+}
+
+QString measureText(Recordset& rs, const char* name)
+{
+    const double v = vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name)))));
+    return v == 0 ? QString() : QString::number(v, 'f', 1);
+}
+
+QString markIfOne(Recordset& rs, const char* name)
+{
+    return vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name))))) == 1 ? QStringLiteral("○") : QString();
+}
+
+struct SheetRun {
+    xlsx::Worksheet* ws;
+    const TrapSheetLayout& layout;
+    FieldSheetPages& pages;
+    long progress = 0;
+};
+
+// The round row, the trap setting, the three visits and 特記事項.
+void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
+{
+    xlsx::Worksheet* ws = run.ws;
+    const TrapSheetLayout& l = run.layout;
+    const long roundRow = run.pages.row(page, l.roundRow);
+    SetCellText(ws, roundRow, l.roundColumns[0], NullToText(rs.Fields(QStringLiteral("調査回"))));
+    SetCellText(ws, roundRow, l.roundColumns[1], NullToText(rs.Fields(QStringLiteral("季節"))));
+    const auto& c = l.visitColumns;
+    const long setting = run.pages.row(page, l.settingRow);
+    SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
+    SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")));
+    SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候"))));
+    SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況"))));
+    SetCellText(ws, setting, c[4], NumToText(rs.Fields(QStringLiteral("設置気温"))) + QStringLiteral("℃"));
+    for (int v = 1; v <= 3; ++v) {
+        const QString n = fullWidth(v);
+        const long row = setting + v;
+        // The temperature only after another cell of the visit.
+        bool any = SetCellText(ws, row, c[0], dateText(rs, QStringLiteral("見回り年月日") + n));
+        any = SetCellText(ws, row, c[1], timeRange(rs, QStringLiteral("見回り時刻") + n, QStringLiteral("見回り時刻至") + n)) || any;
+        any = SetCellText(ws, row, c[2], NullToText(rs.Fields(QStringLiteral("見回り天候") + n))) || any;
+        any = SetCellText(ws, row, c[3], NullToText(rs.Fields(QStringLiteral("見回り風の状況") + n))) || any;
+        if (any) SetCellText(ws, row, c[4], NullToText(rs.Fields(QStringLiteral("見回り気温") + n)) + QStringLiteral("℃"));
+    }
+    SetCellText(ws, run.pages.row(page, l.remarkRow), l.remarkColumn, NullToText(rs.Fields(QStringLiteral("特記事項"))));
+}
+
+// R_TorappuSet: the trap placements, four a page from the round's first page.
+void writeTraps(SheetRun& run, long firstPage, const Value& district, const Value& round)
+{
+    const TrapSheetLayout& l = run.layout;
+    RecordsetPtr rs = RequireReportRows(table(3), QStringLiteral("調査地区=? AND 調査回=?"), {district, round});
+    long index = 0;
+    for (; !rs->Eof(); rs->MoveNext(), ++index) {
+        const long page = run.pages.ensurePage(firstPage + index / l.trapsPerPage);
+        const long row = run.pages.row(page, l.firstTrapRow + index % l.trapsPerPage);
+        const char* fields[] = {"トラップ箇所番号", "トラップ種類", "餌の種類", "環境", "設置数", "回収数"};
+        for (size_t i = 0; i < l.trapColumns.size(); ++i)
+            SetCellText(run.ws, row, l.trapColumns[i], NullToText(rs->Fields(QString::fromUtf8(fields[i]))));
+        SetProgBarValue(int32_t(++run.progress));
+    }
+    CloseRecordset(rs);
+}
+
+// R_HokakuSet: the captured individuals, fitted rows from the round's first page.
+void writeCaptures(SheetRun& run, long firstPage, const Value& district, const Value& round)
+{
+    const TrapSheetLayout& l = run.layout;
+    RecordsetPtr rs = RequireReportRows(table(4), QStringLiteral("調査地区=? AND 調査回=?"), {district, round},
+                                        QStringLiteral("トラップ箇所番号, 出力順"));
+    const auto writeRow = [&](Recordset& r, long row) -> std::vector<MeasuringText> {
+        QCoreApplication::processEvents();
+        if (ReportLib.CancelFlag) throw TrapSheetCancelled{};
+        xlsx::Worksheet* ws = run.ws;
+        const auto& c = l.captureColumns;
+        SetCellText(ws, row, c[0], NullToText(r.Fields(QStringLiteral("種名"))));
+        SetCellText(ws, row, c[1], NullToText(r.Fields(QStringLiteral("トラップ箇所番号"))));
+        SetCellText(ws, row, c[2], NullToText(r.Fields(QStringLiteral("性別"))));
+        const char* measures[] = {"頭胴長", "尾長", "後趾長", "耳長", "体重"};
+        for (int i = 0; i < 5; ++i) writeMeasure(ws, row, c[size_t(3 + i)], measureText(r, measures[i]));
+        const QString length = measureText(r, "前趾長"), width = measureText(r, "前趾幅");
+        writeMeasure(ws, row, c[8], !length.isEmpty() && !width.isEmpty() ? length + QStringLiteral("×") + width : QString());
+        SetCellText(ws, row, c[9], markIfOne(r, "重要種"));
+        SetCellText(ws, row, c[10], markIfOne(r, "特定外来生物"));
+        SetCellText(ws, row, c[11], markIfOne(r, "写真の有無"));
+        SetCellText(ws, row, c[12], markIfOne(r, "標本の有無"));
+        const QString remark = NullToText(r.Fields(QStringLiteral("備考")));
+        SetCellText(ws, row, c[13], remark);
+        SetCellText(ws, row, c[14], dateText(r, QStringLiteral("捕獲日")));
+        return {{l.measuringColumn, remark}};
+    };
+    WriteFittedRows(run.pages, firstPage, *rs, l.captures, writeRow, run.progress, [](long v) { SetProgBarValue(int32_t(v)); });
+    CloseRecordset(rs);
+}
+
+// R_ChousaKaiSet for one round: its block, staff, traps and captures.
+void writeRound(SheetRun& run, Recordset& rs, long page, const Value& district)
+{
+    const TrapSheetLayout& l = run.layout;
+    const Value round = rs.Fields(QStringLiteral("調査回")).Value();
+    writeRoundBlock(run, rs, page);
+    WriteStaffRows(run.pages, page, l.staff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district},
+                                  {QStringLiteral("調査回"), round},
+                                  {QStringLiteral("テーブル番号"), Value(l.staffTable)}}));
+    writeTraps(run, page, district, round);
+    writeCaptures(run, page, district, round);
+    SetProgBarValue(int32_t(++run.progress));
+}
+
+bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
+{
+    ReportLogScope logScope;
+    RecordsetPtr rs;
+    try {
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        WriteSurveyHeader(ws, layout.header);
+        const long total = CountReportRows(table(2)) + CountReportRows(table(3)) + CountReportRows(table(4));
+        if (total < 1) {
+            SetCellText(ws, layout.noDataRow, 1, QStringLiteral("対象データがありません"));
+            return true;
+        }
+        SetProgBarMax(int32_t(total));
+        rs = RequireReportRows(table(1));
+        FieldSheetPages pages(ws, layout.page);
+        SheetRun run{ws, layout, pages};
+        if (!WriteDistrictRoundPages(
+                pages, *rs, table(2), {1, layout.districtRows},
+                [&](Recordset& d, long page) { WriteAmphibianDistrictBlock(ws, d, pages.row(page, 1), layout.district); },
+                [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); }))
+            throw TrapSheetCancelled{};
+        CloseRecordset(rs);
+        pages.finish();
+        ws->activeCell = QStringLiteral("A1");
+        return true;
+    } catch (const TrapSheetCancelled&) {
+        // The frame keeps nothing of a cancelled sheet.
+    } catch (...) {
+        ShowSheetError(QString::fromUtf8(layout.entry));
+    }
+    CloseRecordset(rs);
+    return false;
+}
+
+const bool registered = RegisterReportModule(QString::fromUtf8(kRiver.entry), [](const ReportEntryArgs& a) {
+    return MakeTrapSheet(kRiver, a.sheetName);
+});
+
+}  // namespace trap_field_sheet
+}  // namespace
+
+}  // namespace fendle

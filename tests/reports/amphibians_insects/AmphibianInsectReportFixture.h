@@ -1,0 +1,122 @@
+#pragma once
+// Set-up of the amphibian and insect report tests: the river sample's
+// project of the group aggregated once per program (the others start from a
+// copy of that output database), then the report library. Cases that need a
+// shape the sample lacks replace the project's report rows with rows of the
+// shipped catalog's species and the sample's districts. Every workbook and PDF
+// is left in FENDLE_TEST_OUTPUT under "amphibians_insects_".
+
+#include "reports/OutputRowsTest.h"
+
+#include "foundation/SharedState.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace fendle::test {
+
+// A species of the shipped catalog with its order and family.
+struct CatalogSpecies {
+    QString order, family, name;
+};
+
+class AmphibianInsectReportTest : public OutputRowsTest {
+protected:
+    AmphibianInsectReportTest() : OutputRowsTest(U("amphibians_insects")) {}
+
+    void start(int group) { startAggregatedCopy(SampleEdition::River, group); }
+
+    // Makes a report of the project through the report run, named caseLabel
+    // in the kept copies; the workbook reopened (null when none was saved).
+    // The run is to show no box.
+    std::unique_ptr<xlsx::Workbook> make(int16_t yosiki, int32_t id, const QString& sheet, const QString& caseLabel,
+                                         QString* pathOut = nullptr)
+    {
+        label = caseLabel;
+        const QString path = run(yosiki, id, sheet);
+        if (pathOut) *pathOut = path;
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        if (path.isEmpty()) return nullptr;
+        return reopen(path, sheet);
+    }
+
+    // The project's rows of a table in an order, each as its columns by name.
+    std::vector<std::map<QString, Value>> tableRows(const QString& table, const QString& order, const QString& where = QString(),
+                                                    SqlParams params = {})
+    {
+        params.insert(params.begin(), Value(project.code));
+        std::vector<std::map<QString, Value>> out;
+        auto rs = output->OpenRecordset(
+            QStringLiteral("SELECT * FROM [%1] WHERE 業務コード=? %2 ORDER BY %3").arg(output->CheckedTableName(table), where, order),
+            kRsReadOnly, params);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            std::map<QString, Value> row;
+            for (int i = 0; i < rs->FieldCount(); ++i) row[rs->Fields(i).Name()] = rs->Fields(i).Value();
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+    static QString text(const std::map<QString, Value>& row, const char* field)
+    {
+        const auto it = row.find(U(field));
+        return it == row.end() ? QString() : vb::CStr(vb::Nz(it->second, Value(QString()))).trimmed();
+    }
+    // Sets columns of every row of the project in a table (values bound).
+    void update(const QString& table, const OutputValues& values)
+    {
+        QStringList sets;
+        SqlParams params;
+        for (const auto& [column, value] : values) {
+            sets << u'[' + column + QStringLiteral("]=?");
+            params.push_back(value);
+        }
+        params.push_back(Value(project.code));
+        output->Execute(QStringLiteral("UPDATE [%1] SET %2 WHERE 業務コード=?").arg(output->CheckedTableName(table), sets.join(u',')),
+                        params);
+    }
+    // The first round (of the round table, in 出力順) alone: every other
+    // district of the district table and every other round's rows of the
+    // round and list tables removed. Returns its district and round.
+    std::pair<int, int> keepOneRound(const char* districtTable, const char* roundTable, const std::vector<const char*>& lists)
+    {
+        const auto rounds = tableRows(U(roundTable), U("出力順"));
+        EXPECT_FALSE(rounds.empty());
+        if (rounds.empty()) return {0, 0};
+        const int d = text(rounds.front(), "調査地区").toInt(), r = text(rounds.front(), "調査回").toInt();
+        exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区<>?").arg(U(districtTable)), {Value(d)});
+        std::vector<const char*> tables{roundTable};
+        tables.insert(tables.end(), lists.begin(), lists.end());
+        for (const char* t : tables)
+            exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(t)), {Value(d), Value(r)});
+        return {d, r};
+    }
+    void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
+
+    // n species of the group (the catalog's flag column) in catalog order,
+    // from the first again when the catalog holds fewer.
+    std::vector<CatalogSpecies> catalogSpecies(const char* flag, int n)
+    {
+        std::vector<CatalogSpecies> all;
+        auto rs = sample->catalog().OpenRecordset(
+            QStringLiteral("SELECT 目和名, 科和名, 種和名 FROM 目録 WHERE 種コード IN (SELECT 種コード FROM 種 WHERE [%1]=True "
+                           "AND 削除フラグ=False) ORDER BY 種コード")
+                .arg(U(flag)),
+            kRsReadOnly);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            CatalogSpecies s{rs->Fields(0).StrOr(), rs->Fields(1).StrOr(), rs->Fields(2).StrOr()};
+            if (!s.name.isEmpty()) all.push_back(s);
+        }
+        EXPECT_FALSE(all.empty()) << "the catalog holds no species of " << flag;
+        std::vector<CatalogSpecies> out;
+        for (int i = 0; i < n && !all.empty(); ++i) out.push_back(all[size_t(i) % all.size()]);
+        return out;
+    }
+};
+
+}  // namespace fendle::test
