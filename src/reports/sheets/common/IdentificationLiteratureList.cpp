@@ -64,18 +64,18 @@ bool A_Doteibunken_D(const QString& sheetName)
     spec.table = QStringLiteral("T_同定文献一覧表");
     spec.orderBy = QStringLiteral("出力順");
     spec.header = baseMap ? KihonHeader::Doteibunken_D_BaseMap : KihonHeader::Doteibunken_D;
-    VariablePageLayout pages;
-    pages.pageHeight = L::kPageHeight;
-    pages.headerRows = L::kHeaderRows;
-    pages.dataRowsPerPage = L::kDataRowsPerPage;
-    pages.standardRowHeight = L::kRowHeight;
-    pages.lastColumn = L::kLastColumn;
-    pages.rebuild = false;
-    pages.lineKind = 1;
-    pages.rounding = VariablePageLayout::Rounding::HalfEven;
     // The row below the last page takes a standard row and what the page has left.
-    pages.padHeight = L::kRowHeight;
-    spec.pages = pages;
+    spec.pages = VariablePageLayout{
+        .pageHeight = L::kPageHeight,
+        .headerRows = L::kHeaderRows,
+        .dataRowsPerPage = L::kDataRowsPerPage,
+        .standardRowHeight = L::kRowHeight,
+        .lastColumn = L::kLastColumn,
+        .lineKind = 1,
+        .rebuild = false,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+        .padHeight = L::kRowHeight,
+    };
     spec.writeRecord = [baseMap](ReportRecord& r) {
         Recordset& rs = *r.rs;
         if (baseMap) {

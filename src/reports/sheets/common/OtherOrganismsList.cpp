@@ -106,16 +106,16 @@ bool A_Sonota_D(const QString& sheetName)
     spec.table = QStringLiteral("T_その他の生物確認状況一覧表");
     spec.orderBy = QStringLiteral("出力順,No");
     spec.header = SurveyHeaderAt({1, 5, 10, 14, 17}, SurveyHeaderLayout::RiverOrDam::Dam);
-    VariablePageLayout pages;
-    pages.pageHeight = L::kPageHeight;
-    pages.headerRows = L::kHeaderRows;
-    pages.dataRowsPerPage = L::kDataRowsPerPage;
-    pages.standardRowHeight = L::kRowHeight;
-    pages.lastColumn = L::kLastColumn;
-    pages.rebuild = true;
-    pages.lineKind = 1;
-    pages.rounding = VariablePageLayout::Rounding::HalfEven;
-    spec.pages = pages;
+    spec.pages = VariablePageLayout{
+        .pageHeight = L::kPageHeight,
+        .headerRows = L::kHeaderRows,
+        .dataRowsPerPage = L::kDataRowsPerPage,
+        .standardRowHeight = L::kRowHeight,
+        .lastColumn = L::kLastColumn,
+        .lineKind = 1,
+        .rebuild = true,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+    };
     spec.writeRecord = [bunya, shubetsu](ReportRecord& r) {
         Recordset& rs = *r.rs;
         xlsx::Worksheet* ws = r.sheet;

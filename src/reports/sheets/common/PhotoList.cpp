@@ -101,16 +101,16 @@ bool A_Syashinseiri_D(const QString& sheetName)
     spec.entryName = QStringLiteral("A_Syashinseiri_D");
     spec.table = QStringLiteral("T_写真一覧表");
     spec.header = birds ? KihonHeader::Syashinseiri_D_Birds : KihonHeader::Syashinseiri_D;
-    VariablePageLayout pages;
-    pages.pageHeight = L::kPageRows;
-    pages.headerRows = L::kHeaderRows;
-    pages.dataRowsPerPage = L::kDataRows;
-    pages.standardRowHeight = L::kRowHeight;
-    pages.lastColumn = L::kLastColumn;
-    pages.rounding = VariablePageLayout::Rounding::HalfEven;
     // The foot's first row takes a standard row and what the last page has left.
-    pages.padHeight = L::kRowHeight;
-    spec.pages = pages;
+    spec.pages = VariablePageLayout{
+        .pageHeight = L::kPageRows,
+        .headerRows = L::kHeaderRows,
+        .dataRowsPerPage = L::kDataRows,
+        .standardRowHeight = L::kRowHeight,
+        .lastColumn = L::kLastColumn,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+        .padHeight = L::kRowHeight,
+    };
     spec.writeRecord = [birds](ReportRecord& r) {
         Recordset& rs = *r.rs;
         auto text = [&rs](const char* field) { return NullToText(rs.Fields(QString::fromUtf8(field))); };

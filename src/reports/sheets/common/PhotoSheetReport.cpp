@@ -23,6 +23,37 @@ const QString kEntry = QStringLiteral("A_Syashinhyo");
 
 bool photoSheetReportGroupThreeOrFive(long bunya) { return bunya == 3 || bunya == 5; }
 
+}  // namespace
+
+namespace photo_sheet_report {
+
+// The header writer of both editions: no automatic page breaks shown, the
+// project's photo folder found, the survey header written.
+std::function<void(xlsx::Worksheet*)> HeaderWriter(QString& folder, const QString& entry, const SurveyHeaderLayout& header)
+{
+    return [&folder, entry, header](xlsx::Worksheet* ws) {
+        ws->displayPageBreaks = false;
+        folder = ProjectPictureFolder(QStringLiteral("Photo"), entry);
+        WriteSurveyHeader(ws, header);
+    };
+}
+
+// Deletes the blocks the last page left empty (lastRow: the last page's last
+// row); the number of rows deleted.
+long DeleteEmptyBlocks(xlsx::Worksheet* ws, long count, long lastRow, long pageRows, long headerRows, long blocksPerPage,
+                       long blockRows)
+{
+    const long left = (blocksPerPage - count % blocksPerPage) % blocksPerPage;
+    if (left == 0) return 0;
+    const long firstEmpty = lastRow - pageRows + headerRows + 1 + (blocksPerPage - left) * blockRows;
+    ws->deleteRows(int(firstEmpty), int(firstEmpty + left * blockRows - 1));
+    return left * blockRows;
+}
+
+}  // namespace photo_sheet_report
+
+namespace {
+
 
 }  // namespace
 
@@ -51,11 +82,7 @@ bool A_Syashinhyo(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = kEntry;
     spec.table = QStringLiteral("T_写真票");
-    spec.writeHeader = [&folder](xlsx::Worksheet* ws) {
-        ws->displayPageBreaks = false;
-        folder = ProjectPictureFolder(QStringLiteral("Photo"), kEntry);
-        WriteSurveyHeader(ws, KihonHeader::A);
-    };
+    spec.writeHeader = photo_sheet_report::HeaderWriter(folder, kEntry, KihonHeader::A);
     spec.pages = FixedPageLayout{layout.pageHeight, PhotoSheetLayout::kHeaderRows, PhotoSheetLayout::kBlocksPerPage,
                                  layout.blockRows, PhotoSheetLayout::kLastColumn};
     spec.writeRecord = [bunya, layout, &folder](ReportRecord& r) {
@@ -90,13 +117,10 @@ bool A_Syashinhyo(const QString& sheetName)
     };
     spec.afterRecords = [layout](xlsx::Worksheet* ws, long count, long lastRow) {
         // The last page keeps only the blocks it filled; the print area ends with it.
-        const long left = (PhotoSheetLayout::kBlocksPerPage - count % PhotoSheetLayout::kBlocksPerPage) %
-                          PhotoSheetLayout::kBlocksPerPage;
-        if (left == 0) return;
-        const long firstEmpty = lastRow - layout.pageHeight + PhotoSheetLayout::kHeaderRows + 1 +
-                                (PhotoSheetLayout::kBlocksPerPage - left) * layout.blockRows;
-        ws->deleteRows(int(firstEmpty), int(firstEmpty + left * layout.blockRows - 1));
-        SetPrintAreaRows(ws, PhotoSheetLayout::kLastColumn, lastRow - left * layout.blockRows);
+        const long deleted = photo_sheet_report::DeleteEmptyBlocks(ws, count, lastRow, layout.pageHeight,
+                                                                   PhotoSheetLayout::kHeaderRows,
+                                                                   PhotoSheetLayout::kBlocksPerPage, layout.blockRows);
+        if (deleted > 0) SetPrintAreaRows(ws, PhotoSheetLayout::kLastColumn, lastRow - deleted);
     };
     return RunReportModule(spec, sheetName);
 }
@@ -139,11 +163,7 @@ bool A_Syashinhyo_D(const QString& sheetName)
     ReportModuleSpec spec;
     spec.entryName = entry;
     spec.table = QStringLiteral("T_写真票");
-    spec.writeHeader = [&folder](xlsx::Worksheet* ws) {
-        ws->displayPageBreaks = false;
-        folder = ProjectPictureFolder(QStringLiteral("Photo"), entry);
-        WriteSurveyHeader(ws, KihonHeader::Syashinhyo_D);
-    };
+    spec.writeHeader = photo_sheet_report::HeaderWriter(folder, entry, KihonHeader::Syashinhyo_D);
     spec.pages = FixedPageLayout{layout.pageRows, L::kHeaderRows, L::kBlocksPerPage, layout.blockRows, L::kLastColumn};
     spec.writeRecord = [layout, &folder](ReportRecord& r) {
         Recordset& rs = *r.rs;
@@ -194,12 +214,9 @@ bool A_Syashinhyo_D(const QString& sheetName)
     };
     spec.afterRecords = [layout](xlsx::Worksheet* ws, long count, long lastRow) {
         // The last page keeps only the blocks it filled; the print area stays over whole pages.
-        const long left = (L::kBlocksPerPage - count % L::kBlocksPerPage) % L::kBlocksPerPage;
-        if (left == 0) return;
-        const long firstEmpty =
-            lastRow - layout.pageRows + L::kHeaderRows + 1 + (L::kBlocksPerPage - left) * layout.blockRows;
-        ws->deleteRows(int(firstEmpty), int(firstEmpty + left * layout.blockRows - 1));
-        SetPrintAreaRows(ws, L::kLastColumn, lastRow);
+        if (photo_sheet_report::DeleteEmptyBlocks(ws, count, lastRow, layout.pageRows, L::kHeaderRows,
+                                                  L::kBlocksPerPage, layout.blockRows) > 0)
+            SetPrintAreaRows(ws, L::kLastColumn, lastRow);
     };
     return RunReportModule(spec, sheetName);
 }

@@ -169,18 +169,27 @@ void SetKihonHeaderHyohonkanri(xlsx::Worksheet* ws, long row, const std::array<l
     WriteSurveyHeader(ws, SurveyHeaderAt(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
+namespace specimen_lists_note {
+
+// A group without a specimen list: the log and the run's list of reports
+// not made say why; False.
+bool NoSpecimenList(long bunya)
+{
+    const QString line = QStringLiteral("標本管理一覧表を作成できません。(分野コード = %1)").arg(bunya);
+    ReportLogLine(line);
+    NoteChohyoNotMade(line);
+    return false;
+}
+
+}  // namespace specimen_lists_note
+
 bool A_Hyohonkanri(const QString& sheetName)
 {
     using L = SpecimenSheet;
     const long bunya = ReportLib.KihonData.分野コード;
     const SpecimenLayout* layout = FindSpecimenLayout(bunya);
-    if (!layout) {
-        // Birds and plankton keep no specimen list of this form.
-        const QString line = QStringLiteral("標本管理一覧表を作成できません。(分野コード = %1)").arg(bunya);
-        ReportLogLine(line);
-        NoteChohyoNotMade(line);
-        return false;
-    }
+    // Birds and plankton keep no specimen list of this form.
+    if (!layout) return specimen_lists_note::NoSpecimenList(bunya);
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("A_Hyohonkanri");
     spec.table = QStringLiteral("T_") + GetBunyaName(bunya) + QStringLiteral("_標本管理一覧表");
@@ -319,29 +328,24 @@ bool A_Hyohonkanri_D(const QString& sheetName)
 {
     const long bunya = ReportLib.KihonData.分野コード;
     const DamSpecimenLayout* layout = FindDamSpecimenLayout(bunya, ReportLib.KihonData.種別コード);
-    if (!layout) {
-        // Birds keep no specimen list: the run lists the report as not made.
-        const QString line = QStringLiteral("標本管理一覧表を作成できません。(分野コード = %1)").arg(bunya);
-        ReportLogLine(line);
-        NoteChohyoNotMade(line);
-        return false;
-    }
+    // Birds keep no specimen list: the run lists the report as not made.
+    if (!layout) return specimen_lists_note::NoSpecimenList(bunya);
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("A_Hyohonkanri_D");
     spec.table = DamSpecimenTable(bunya);
     spec.header = SurveyHeaderAt(layout->headerColumns, SurveyHeaderLayout::RiverOrDam::Dam, 2);
-    VariablePageLayout pages;
-    pages.pageHeight = layout->pageRows;
-    pages.headerRows = layout->headRows;
-    pages.dataRowsPerPage = layout->dataRows;
-    pages.standardRowHeight = DamSpecimenSheet::kRowHeight;
-    pages.lastColumn = layout->lastColumn;
-    pages.closingRows = layout->trailerRows;
-    pages.closingHeight = layout->trailerRows * DamSpecimenSheet::kTrailerHeight;
-    pages.rebuild = true;
-    pages.lineKind = 1;
-    pages.rounding = VariablePageLayout::Rounding::HalfEven;
-    spec.pages = pages;
+    spec.pages = VariablePageLayout{
+        .pageHeight = layout->pageRows,
+        .headerRows = layout->headRows,
+        .dataRowsPerPage = layout->dataRows,
+        .standardRowHeight = DamSpecimenSheet::kRowHeight,
+        .lastColumn = layout->lastColumn,
+        .closingRows = layout->trailerRows,
+        .closingHeight = layout->trailerRows * DamSpecimenSheet::kTrailerHeight,
+        .lineKind = 1,
+        .rebuild = true,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+    };
     spec.writeRecord = [layout](ReportRecord& r) {
         try {
             WriteDamSpecimenRow(r.sheet, *r.rs, r.row, *layout, r.measuring);
