@@ -810,6 +810,43 @@ void writeDamDetailRows(Database& out, int32_t code, const QStringList& species)
     }
 }
 
+// The common field-survey lists of the dam fish project: its photos (the
+// large project's picture files), 600 specimens, 300 other organisms and 200
+// identification documents.
+constexpr int kDamSpecimens = 600, kDamOtherOrganisms = 300, kDamDocuments = 200;
+void writeDamCommonRows(Database& out, int32_t code, const QStringList& species, int photos)
+{
+    for (int i = 1; i <= photos; ++i) {
+        const QString file = QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        const QString district = QStringLiteral("D%1").arg((i - 1) % 50 + 1, 2, 10, QLatin1Char('0'));
+        for (const char* table : {"T_写真一覧表", "T_写真票"})
+            out.Execute(QStringLiteral("INSERT INTO %1 (業務コード, 出力順, 整列番号, 写真区分名, 写真表題, 説明, 撮影年月日, 地区番号, "
+                                       "地区名, 距離1, 距離2, ファイル名) VALUES (?,?,?,'調査状況',?,"
+                                       "'湖岸から撮影した調査地区の全景','2026/05/20',?,?,12.5,13.0,?)")
+                            .arg(QString::fromUtf8(table)),
+                        {code, i, i, QStringLiteral("%1 調査地区全景").arg(district), district, district, file});
+        out.Execute(S("UPDATE T_写真票 SET 左右岸='左岸', 対象位置=1 WHERE 業務コード=? AND 出力順=?"), {code, i});
+    }
+    for (int i = 1; i <= kDamSpecimens; ++i)
+        out.Execute(S("INSERT INTO T_魚類_標本管理一覧表 (業務コード, 出力順, 標本番号, 種名, 地区番号, 地区名, 採集地の地名, 緯度, 経度, "
+                      "個体数, 雌, 雄, 採集者氏名, 採集者所属, 採集年月日1, 同定者氏名, 同定者所属, 同定年月日1, 標本の形式, 備考) "
+                      "VALUES (?,?,?,?,?,'湖岸左岸','貯水池上流端','36.1836','139.4497',?,2,3,'水辺太郎','株式会社ダム環境',"
+                      "'2026-05-20','川原花子','株式会社ダム環境','2026-07-10','液浸',?)"),
+                    {code, i, QStringLiteral("S-%1").arg(i, 4, 10, QLatin1Char('0')), species.value(i % species.size()),
+                     QStringLiteral("D%1").arg(i % 50 + 1), i % 7 + 1, i % 10 == 0 ? S("鰭の一部が欠損\n再同定済み") : QString()});
+    for (int i = 1; i <= kDamOtherOrganisms; ++i)
+        out.Execute(S("INSERT INTO T_その他の生物確認状況一覧表 (業務コード, 出力順, No, 調査項目名, 目名, 科名, 種名, 学名, 写真の有無, "
+                      "標本の有無, 地区番号, 確認日, 確認状況, 同定者氏名, 同定者所属) VALUES (?,?,?,'魚類','カメ目','イシガメ科',"
+                      "'クサガメ','Mauremys reevesii',?,?,?,'2026-05-20',?,'川原花子','株式会社ダム環境')"),
+                    {code, i, i, i % 2, (i + 1) % 2, QStringLiteral("D%1").arg(i % 50 + 1),
+                     i % 5 == 0 ? S("湖岸の浅場で日光浴する個体を確認した。\n捕獲はしていない。") : S("湖岸で確認")});
+    for (int i = 1; i <= kDamDocuments; ++i)
+        out.Execute(S("INSERT INTO T_同定文献一覧表 (業務コード, 出力順, 整列番号, 文献名, 著者名, 発刊年, 発行機関, 分類群) "
+                      "VALUES (?,?,?,?,'川那部浩哉',2001,'山と溪谷社','魚類')"),
+                    {code, i, i, QStringLiteral("日本産淡水魚類図鑑 第%1版").arg(i)});
+}
+
+
 void writeDamFishRows(Database& input, Database& out, int32_t code, const QString& kanri)
 {
     writeDamHeader(out, code, kanri, kBunyaFish, S("魚類"));
@@ -1563,7 +1600,7 @@ bool runBenthicSheets(const bench::LargeProject& lp, const QString& out, bool co
 // The ten fish sheets of the dam edition over the dam fish project, each
 // report's time beside its reference's, then the whole.
 bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
-                      const QString& mapFolder)
+                      const QString& mapFolder, int photos)
 {
     const int32_t damFishCode = lp.project + 4;
     const QString damFishKanri = lp.kanri + QStringLiteral("D");
@@ -1573,7 +1610,15 @@ bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const 
         auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
         ws.BeginTrans();
         writeDamFishRows(*input, *output, damFishCode, damFishKanri);
+        writeDamCommonRows(*output, damFishCode, damFishSpecies(*input), photos);
         ws.CommitTrans();
+    }
+    // The photos: the large project's picture files in the dam project's photo folder.
+    const QString damPhotos = data + damFishKanri + QStringLiteral("/Photo/");
+    QDir().mkpath(damPhotos);
+    for (int i = 1; i <= photos; ++i) {
+        const QString name = QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QFile::link(photoFolder + name, damPhotos + name);
     }
     // The summary map's pictures: the district maps' files in the project's pre-survey folder.
     const QString jizen = data + damFishKanri + QStringLiteral("/Jizen/");
@@ -1587,8 +1632,10 @@ bool runDamFishSheets(const bench::LargeProject& lp, const QString& data, const 
         std::fprintf(stderr, "no dam fish project header\n");
         return false;
     }
-    const std::vector<std::pair<int16_t, int32_t>> damFishReports = {{0, 105}, {0, 107}, {1, 103}, {1, 104}, {1, 105},
-                                                                     {1, 106}, {2, 3},   {2, 9},   {2, 10},  {2, 13}};
+    const std::vector<std::pair<int16_t, int32_t>> damFishReports = {
+        {0, 105}, {0, 107}, {1, 103}, {1, 104}, {1, 105}, {1, 106}, {2, 3}, {2, 9}, {2, 10}, {2, 13},
+        // the common field-survey lists of the dam edition
+        {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 7}};
     if (!compareEachReport("dam fish sheets", damFishReports, out, copy, photoFolder, mapFolder)) return false;
     return true;
 }
@@ -2059,7 +2106,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (parts.contains(QStringLiteral("common")) && !runCommonSheets(lp, photos, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder, photos)) return 1;
     if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;

@@ -65,7 +65,9 @@ CREATE INDEX "IX_底生動物_調査実施状況一覧表_3" ON "T_底生動物_
 
 -- 標本管理一覧表 of benthic animals: the project's specimen register with the
 -- district's name and the name of the survey-target environment class
--- (調査対象環境区分名, "1.瀬" …) added, a row for each specimen.
+-- (調査対象環境区分名, "1.瀬" …) added, a row for each specimen. The dam
+-- edition's list shows the place, count and sexes too; 調査対象環境区分その他
+-- has no source and stays Null.
 CREATE TABLE "T_底生動物_標本管理一覧表" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -81,7 +83,17 @@ CREATE TABLE "T_底生動物_標本管理一覧表" (
     "調査対象環境区分名" TEXT(255) COLLATE NOCASE,
     "同定者氏名" TEXT(255) COLLATE NOCASE,
     "同定者所属" TEXT(255) COLLATE NOCASE,
-    "備考" TEXT(255) COLLATE NOCASE
+    "備考" TEXT(255) COLLATE NOCASE,
+    "採集地の地名" TEXT(255) COLLATE NOCASE,
+    "緯度" TEXT(255) COLLATE NOCASE,
+    "経度" TEXT(255) COLLATE NOCASE,
+    "個体数" INTEGER,
+    "雌" INTEGER,
+    "雄" INTEGER,
+    "調査対象環境区分コード" INTEGER,
+    "調査対象環境区分その他" TEXT(255) COLLATE NOCASE,
+    "同定年月日1" DATETIME,
+    "標本の形式" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_底生動物_標本管理一覧表" ON "T_底生動物_標本管理一覧表" ("業務コード", "出力順");
 

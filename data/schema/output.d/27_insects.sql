@@ -76,6 +76,7 @@ CREATE TABLE "T_昆虫_標本管理一覧表" (
     "採集地の地名" TEXT(255) COLLATE NOCASE,
     "緯度" TEXT(255) COLLATE NOCASE,
     "経度" TEXT(255) COLLATE NOCASE,
+    "個体数" INTEGER,
     "雌" INTEGER,
     "雄" INTEGER,
     "採集者所属" TEXT(255) COLLATE NOCASE,

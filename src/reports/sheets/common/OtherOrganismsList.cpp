@@ -88,10 +88,62 @@ bool A_SonotaSeibutu(const QString& sheetName)
     return RunReportModule(spec, sheetName);
 }
 
+QString DamPresenceMark(const Field& field, long bunyaCode, long shubetsuCode)
+{
+    const QString text = NullToText(field);
+    if (text == QLatin1String("1")) return QStringLiteral("○");
+    if (text == QLatin1String("0") && (bunyaCode == 1 || bunyaCode == 2 || shubetsuCode == 2)) return QStringLiteral("×");
+    return QString();
+}
+
+bool A_Sonota_D(const QString& sheetName)
+{
+    using L = SonotaDamSheet;
+    const long bunya = ReportLib.KihonData.分野コード;
+    const long shubetsu = ReportLib.KihonData.種別コード;
+    ReportModuleSpec spec;
+    spec.entryName = QStringLiteral("A_Sonota_D");
+    spec.table = QStringLiteral("T_その他の生物確認状況一覧表");
+    spec.orderBy = QStringLiteral("出力順,No");
+    spec.header = SurveyHeaderAt({1, 5, 10, 14, 17}, SurveyHeaderLayout::RiverOrDam::Dam);
+    spec.pages = VariablePageLayout{
+        .pageHeight = L::kPageHeight,
+        .headerRows = L::kHeaderRows,
+        .dataRowsPerPage = L::kDataRowsPerPage,
+        .standardRowHeight = L::kRowHeight,
+        .lastColumn = L::kLastColumn,
+        .lineKind = 1,
+        .rebuild = true,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+    };
+    spec.writeRecord = [bunya, shubetsu](ReportRecord& r) {
+        Recordset& rs = *r.rs;
+        xlsx::Worksheet* ws = r.sheet;
+        const long row = r.row;
+        const QString status = Text(rs, "確認状況");
+        SetCellText(ws, row, 1, Text(rs, "No"));
+        SetCellText(ws, row, 2, Text(rs, "調査項目名"));
+        SetCellText(ws, row, 4, Text(rs, "目名"));
+        SetCellText(ws, row, 6, Text(rs, "科名"));
+        SetCellText(ws, row, 8, Text(rs, "種名"));
+        SetCellText(ws, row, 10, Text(rs, "学名"));
+        SetCellText(ws, row, 11, DamPresenceMark(rs.Fields(QStringLiteral("写真の有無")), bunya, shubetsu));
+        SetCellText(ws, row, 12, DamPresenceMark(rs.Fields(QStringLiteral("標本の有無")), bunya, shubetsu));
+        SetCellText(ws, row, 13, Text(rs, "地区番号"));
+        SetCellText(ws, row, 15, SonotaDateText(rs.Fields(QStringLiteral("確認日")), bunya));
+        SetCellText(ws, row, 16, status);
+        SetCellText(ws, row, 18, PersonWithAffiliation(Text(rs, "同定者氏名"), Text(rs, "同定者所属")));
+        r.measuring = {{L::kMeasuringColumn, status}};
+    };
+    return RunReportModule(spec, sheetName);
+}
+
 namespace {
 namespace other_organisms_list {
 const bool registered = RegisterReportModule(QStringLiteral("A_SonotaSeibutu"),
                                              [](const ReportEntryArgs& a) { return A_SonotaSeibutu(a.sheetName); });
+const bool registeredDam =
+    RegisterReportModule(QStringLiteral("A_Sonota_D"), [](const ReportEntryArgs& a) { return A_Sonota_D(a.sheetName); });
 }  // namespace other_organisms_list
 }  // namespace
 

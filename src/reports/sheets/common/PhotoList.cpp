@@ -92,9 +92,56 @@ bool A_Syashinseiri(const QString& sheetName)
     return RunReportModule(spec, sheetName);
 }
 
+bool A_Syashinseiri_D(const QString& sheetName)
+{
+    using L = PhotoListDamLayout;
+    const bool birds = ReportLib.KihonData.分野コード == 4;
+
+    ReportModuleSpec spec;
+    spec.entryName = QStringLiteral("A_Syashinseiri_D");
+    spec.table = QStringLiteral("T_写真一覧表");
+    spec.header = birds ? KihonHeader::Syashinseiri_D_Birds : KihonHeader::Syashinseiri_D;
+    // The foot's first row takes a standard row and what the last page has left.
+    spec.pages = VariablePageLayout{
+        .pageHeight = L::kPageRows,
+        .headerRows = L::kHeaderRows,
+        .dataRowsPerPage = L::kDataRows,
+        .standardRowHeight = L::kRowHeight,
+        .lastColumn = L::kLastColumn,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+        .padHeight = L::kRowHeight,
+    };
+    spec.writeRecord = [birds](ReportRecord& r) {
+        Recordset& rs = *r.rs;
+        auto text = [&rs](const char* field) { return NullToText(rs.Fields(QString::fromUtf8(field))); };
+        const QString title = text("写真表題"), note = text("説明"), date = text("撮影年月日"),
+                      district = text("地区番号"), file = text("ファイル名");
+        SetCellText(r.sheet, r.row, 1, text("整列番号"));
+        SetCellText(r.sheet, r.row, 2, text("写真区分名"));
+        SetCellText(r.sheet, r.row, 3, title);
+        SetCellText(r.sheet, r.row, 5, note);
+        if (birds) {
+            SetCellText(r.sheet, r.row, 9, date);
+            SetCellText(r.sheet, r.row, 11, district);
+            SetCellText(r.sheet, r.row, 12, file);
+            r.measuring = {{15, title}, {16, note}, {17, date}, {18, district}, {19, file}};
+        } else {
+            const QString name = text("地区名");
+            SetCellText(r.sheet, r.row, 7, date);
+            SetCellText(r.sheet, r.row, 8, district);
+            SetCellText(r.sheet, r.row, 10, name);
+            SetCellText(r.sheet, r.row, 13, file);
+            r.measuring = {{15, title}, {16, note}, {17, date}, {18, district}, {19, name}, {20, file}};
+        }
+    };
+    return RunReportModule(spec, sheetName);
+}
+
 namespace {
 const bool registered =
     RegisterReportModule(QStringLiteral("A_Syashinseiri"), [](const ReportEntryArgs& a) { return A_Syashinseiri(a.sheetName); });
+const bool registeredDam = RegisterReportModule(QStringLiteral("A_Syashinseiri_D"),
+                                                [](const ReportEntryArgs& a) { return A_Syashinseiri_D(a.sheetName); });
 }  // namespace
 
 }  // namespace fendle

@@ -1,6 +1,7 @@
 #pragma once
 // The photo list (写真一覧表, m_A_Syashinseiri): every survey photo of a
-// project as one table row, pages filled by measured height, river edition.
+// project as one table row, pages filled by measured height, river and dam
+// editions.
 
 #include <QString>
 
@@ -27,5 +28,18 @@ void SetSyashinseiriHeader(xlsx::Worksheet* ws);
 
 // The entry (帳票ID 2, river edition).
 bool A_Syashinseiri(const QString& sheetName);
+
+// The dam edition: pages of 50 rows, 44 data rows of 15 points (rows 5-48)
+// and a foot of two rows, columns A:N printed; birds take other columns.
+// Columns O:T measure the texts of a row (title, description, date, district
+// number, district name or, for birds, file name, file name).
+struct PhotoListDamLayout {
+    static constexpr long kPageRows = 50;
+    static constexpr long kHeaderRows = 4;
+    static constexpr long kDataRows = 44;
+    static constexpr long kRowHeight = 15;
+    static constexpr long kLastColumn = 14;
+};
+bool A_Syashinseiri_D(const QString& sheetName);
 
 }  // namespace fendle

@@ -6,6 +6,7 @@
 #include "reports/frame/ReportModules.h"
 #include "reports/frame/ReportRunner.h"
 #include "reports/frame/ReportTextHelpers.h"
+#include "reports/frame/ValueConversion.h"
 #include "reports/sheets/common/CommonSheetCells.h"
 
 namespace fendle {
@@ -119,6 +120,28 @@ QString SpecimenCellText(Recordset& rs, const QString& field, const QString& sec
     case C::Person: return PersonWithAffiliation(NullToText(f), NullToText(rs.Fields(second)));
     case C::Date: return DateText(f);
     case C::TwoLineDate: return TwoLineDate(DateText(f));
+    case C::Number: return NumToText(f);
+    case C::NumericSexRatio: {
+        const QString female = NumToText(f), male = NumToText(rs.Fields(second));
+        if (vb::Val(female) == 0 && vb::Val(male) == 0) return QStringLiteral("―");
+        return female + QStringLiteral("：") + male;
+    }
+    case C::DottedYearDate:
+        if (NullToText(f).isEmpty()) return QString();
+        return vb::Format(f.Value(), QStringLiteral("yyyy")) + QStringLiteral(".\r\n") +
+               vb::Format(f.Value(), QStringLiteral("m.d"));
+    case C::YearDate:
+        if (NullToText(f).isEmpty()) return QString();
+        return vb::Format(f.Value(), QStringLiteral("yyyy")) + QStringLiteral("\r\n") +
+               vb::Format(f.Value(), QStringLiteral("m.d"));
+    case C::Environment: {
+        QString text = ChooseText(NullToText(f), NullToText(rs.Fields(second)),
+                                  long(vb::Val(NumToText(rs.Fields(QStringLiteral("調査対象環境区分コード"))))), 4040);
+        if (!text.isEmpty()) text += QStringLiteral("\r\n");
+        const Field& quadrat = rs.Fields(QStringLiteral("コドラート番号"));
+        if (NumToText(quadrat) != QLatin1String("0")) text += NullToText(quadrat);
+        return text;
+    }
     case C::QuadratClass: {
         const QString className = NullToText(rs.Fields(second));
         if (NumToText(f) != QLatin1String("0") && !className.isEmpty())
@@ -146,18 +169,27 @@ void SetKihonHeaderHyohonkanri(xlsx::Worksheet* ws, long row, const std::array<l
     WriteSurveyHeader(ws, SurveyHeaderAt(columns, SurveyHeaderLayout::RiverOrDam::River, row));
 }
 
+namespace specimen_lists_note {
+
+// A group without a specimen list: the log and the run's list of reports
+// not made say why; False.
+bool NoSpecimenList(long bunya)
+{
+    const QString line = QStringLiteral("標本管理一覧表を作成できません。(分野コード = %1)").arg(bunya);
+    ReportLogLine(line);
+    NoteChohyoNotMade(line);
+    return false;
+}
+
+}  // namespace specimen_lists_note
+
 bool A_Hyohonkanri(const QString& sheetName)
 {
     using L = SpecimenSheet;
     const long bunya = ReportLib.KihonData.分野コード;
     const SpecimenLayout* layout = FindSpecimenLayout(bunya);
-    if (!layout) {
-        // Birds and plankton keep no specimen list of this form.
-        const QString line = QStringLiteral("標本管理一覧表を作成できません。(分野コード = %1)").arg(bunya);
-        ReportLogLine(line);
-        NoteChohyoNotMade(line);
-        return false;
-    }
+    // Birds and plankton keep no specimen list of this form.
+    if (!layout) return specimen_lists_note::NoSpecimenList(bunya);
     ReportModuleSpec spec;
     spec.entryName = QStringLiteral("A_Hyohonkanri");
     spec.table = QStringLiteral("T_") + GetBunyaName(bunya) + QStringLiteral("_標本管理一覧表");
@@ -183,10 +215,155 @@ bool A_Hyohonkanri(const QString& sheetName)
     return RunReportModule(spec, sheetName);
 }
 
+namespace specimen_lists_dam {
+
+// Field (and its partner), conversion, and the column in the dam layouts
+// fish, benthic animals, plants, environment base map, plankton (0: not
+// shown), with the spare column right of the print area that measures it.
+struct DamField {
+    const char* field;
+    const char* second;
+    C conversion;
+    std::array<long, 5> columns;
+    std::array<long, 5> measuring;
+};
+
+const std::vector<DamField>& DamFields()
+{
+    static const std::vector<DamField> fields = {
+        {"標本番号", "", C::Text, {1, 1, 1, 1, 1}, {0, 0, 0, 36, 0}},
+        {"種名", "", C::Text, {3, 0, 3, 4, 0}, {}},
+        {"分類群", "", C::Text, {0, 3, 0, 0, 0}, {}},
+        {"地区番号", "", C::Text, {4, 4, 4, 16, 2}, {0, 0, 17, 39, 0}},
+        {"地区名", "", C::Text, {5, 5, 6, 0, 3}, {}},
+        {"調査対象環境区分名", "調査対象環境区分その他", C::Environment, {0, 6, 0, 0, 0}, {}},
+        {"方法", "", C::Text, {0, 0, 0, 0, 4}, {}},
+        {"採集地の地名", "", C::Text, {6, 7, 7, 0, 5}, {}},
+        {"緯度", "経度", C::Position, {7, 8, 8, 0, 6}, {}},
+        {"個体数", "", C::Text, {8, 0, 0, 0, 0}, {}},
+        {"個体数", "", C::Number, {0, 9, 0, 0, 0}, {}},
+        {"雌", "雄", C::SexRatio, {9, 0, 0, 0, 0}, {}},
+        {"雌", "雄", C::NumericSexRatio, {0, 10, 0, 0, 0}, {}},
+        {"採集者氏名", "採集者所属", C::Person, {10, 11, 9, 20, 7}, {0, 0, 0, 40, 0}},
+        {"採集年月日1", "", C::DottedYearDate, {11, 12, 10, 0, 8}, {}},
+        {"採集年月日1", "", C::YearDate, {0, 0, 0, 10, 0}, {0, 0, 0, 37, 0}},
+        {"ダム名", "", C::Text, {0, 0, 0, 13, 0}, {0, 0, 0, 38, 0}},
+        {"同定者氏名", "同定者所属", C::Person, {12, 13, 12, 23, 9}, {0, 0, 0, 41, 0}},
+        {"同定年月日1", "", C::DottedYearDate, {13, 14, 13, 0, 10}, {}},
+        {"標本の形式", "", C::Text, {14, 15, 14, 0, 11}, {}},
+        {"保管場所", "", C::Text, {0, 0, 0, 27, 0}, {0, 0, 0, 42, 0}},
+        {"備考", "", C::Text, {15, 16, 15, 31, 12}, {0, 0, 0, 43, 0}},
+    };
+    return fields;
+}
+
+enum Slot : int { kFish = 0, kBenthic, kPlants, kBaseMap, kPlankton };
+
+const DamSpecimenLayout kLayouts[] = {
+    {"G_Hyohonkanri_D", kFish, 35, 4, 31, 0, 15, {1, 5, 8, 11, 14}},
+    {"T_Hyohonkanri_D", kBenthic, 37, 4, 32, 1, 16, {1, 6, 9, 12, 15}},
+    {"S_Hyohonkanri_D", kPlants, 36, 5, 31, 0, 15, {1, 5, 8, 11, 14}},
+    {"Kizu_Hyohonkanri_D", kBaseMap, 36, 5, 31, 0, 35, {1, 8, 15, 22, 29}},
+    {"P_Hyohonkanri_D", kPlankton, 36, 4, 31, 1, 12, {1, 4, 6, 9, 12}},
+};
+
+const DamField* FindField(const DamSpecimenLayout& layout, const QString& field)
+{
+    for (const DamField& f : DamFields())
+        if (QString::fromUtf8(f.field) == field && f.columns[size_t(layout.slot)] > 0) return &f;
+    return nullptr;
+}
+
+}  // namespace specimen_lists_dam
+
+const DamSpecimenLayout* FindDamSpecimenLayout(long bunyaCode, long shubetsuCode)
+{
+    using namespace specimen_lists_dam;
+    switch (bunyaCode) {
+    case 1:
+    case 5:
+    case 6: return &kLayouts[kFish];
+    case 2: return &kLayouts[kBenthic];
+    case 3: return &kLayouts[shubetsuCode == 2 ? kBaseMap : kPlants];
+    case 7: return &kLayouts[kPlankton];
+    default: return nullptr;
+    }
+}
+
+QString DamSpecimenTable(long bunyaCode)
+{
+    if (bunyaCode == 2) return QStringLiteral("T_底生動物_標本管理一覧表");
+    if (bunyaCode == 7) return QStringLiteral("T_プランクトン_標本管理表");
+    return QStringLiteral("T_") + GetBunyaName(bunyaCode) + QStringLiteral("_標本管理一覧表");
+}
+
+long DamSpecimenColumn(const DamSpecimenLayout& layout, const QString& field)
+{
+    const specimen_lists_dam::DamField* f = specimen_lists_dam::FindField(layout, field);
+    return f ? f->columns[size_t(layout.slot)] : 0;
+}
+
+long DamSpecimenMeasuringColumn(const DamSpecimenLayout& layout, const QString& field)
+{
+    const specimen_lists_dam::DamField* f = specimen_lists_dam::FindField(layout, field);
+    return f ? f->measuring[size_t(layout.slot)] : 0;
+}
+
+void WriteDamSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const DamSpecimenLayout& layout,
+                         std::vector<MeasuringText>& measuring)
+{
+    const size_t slot = size_t(layout.slot);
+    for (const specimen_lists_dam::DamField& f : specimen_lists_dam::DamFields()) {
+        const long column = f.columns[slot];
+        if (column == 0) continue;
+        const QString text =
+            SpecimenCellText(rs, QString::fromUtf8(f.field), QString::fromUtf8(f.second), f.conversion);
+        SetCellText(ws, row, column, text);
+        // The spare copy takes part in the row's height and is cleared after it.
+        if (f.measuring[slot] > 0 && !text.isEmpty()) measuring.push_back({f.measuring[slot], QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))});
+    }
+}
+
+bool A_Hyohonkanri_D(const QString& sheetName)
+{
+    const long bunya = ReportLib.KihonData.分野コード;
+    const DamSpecimenLayout* layout = FindDamSpecimenLayout(bunya, ReportLib.KihonData.種別コード);
+    // Birds keep no specimen list: the run lists the report as not made.
+    if (!layout) return specimen_lists_note::NoSpecimenList(bunya);
+    ReportModuleSpec spec;
+    spec.entryName = QStringLiteral("A_Hyohonkanri_D");
+    spec.table = DamSpecimenTable(bunya);
+    spec.header = SurveyHeaderAt(layout->headerColumns, SurveyHeaderLayout::RiverOrDam::Dam, 2);
+    spec.pages = VariablePageLayout{
+        .pageHeight = layout->pageRows,
+        .headerRows = layout->headRows,
+        .dataRowsPerPage = layout->dataRows,
+        .standardRowHeight = DamSpecimenSheet::kRowHeight,
+        .lastColumn = layout->lastColumn,
+        .closingRows = layout->trailerRows,
+        .closingHeight = layout->trailerRows * DamSpecimenSheet::kTrailerHeight,
+        .lineKind = 1,
+        .rebuild = true,
+        .rounding = VariablePageLayout::Rounding::HalfEven,
+    };
+    spec.writeRecord = [layout](ReportRecord& r) {
+        try {
+            WriteDamSpecimenRow(r.sheet, *r.rs, r.row, *layout, r.measuring);
+        } catch (...) {
+            // One box, named after the layout; the entry adds none.
+            ShowSheetError(QString::fromUtf8(layout->body));
+            throw SheetAborted();
+        }
+    };
+    return RunReportModule(spec, sheetName);
+}
+
 namespace {
 namespace specimen_lists {
 const bool registered = RegisterReportModule(QStringLiteral("A_Hyohonkanri"),
                                              [](const ReportEntryArgs& a) { return A_Hyohonkanri(a.sheetName); });
+const bool registeredDam = RegisterReportModule(QStringLiteral("A_Hyohonkanri_D"),
+                                                [](const ReportEntryArgs& a) { return A_Hyohonkanri_D(a.sheetName); });
 }  // namespace specimen_lists
 }  // namespace
 

@@ -4,9 +4,10 @@
 // insects, from T_<group word>_標本管理一覧表, one row for each specimen on
 // variable-height pages of 21-point rows. One row writer serves the five
 // groups through the layout table (field, conversion, column per group).
-// 現地調査 帳票ID 4, river edition.
+// 現地調査 帳票ID 4, river edition; the dam edition's five layouts below.
 
 #include "platform/db/Recordset.h"
+#include "reports/frame/ReportModuleSteps.h"
 
 #include <QString>
 #include <array>
@@ -27,6 +28,11 @@ enum class SpecimenConversion : uint8_t {
     Date,          // "yyyy.mm.dd"
     TwoLineDate,   // "yyyy." CR LF "mm.dd"
     QuadratClass,  // quadrat "," CR LF class, or the class alone
+    Number,        // NumToText: "0" for Null or a value that is no number
+    NumericSexRatio,  // "―" when both are 0, else NumToText(雌) "：" NumToText(雄)
+    DottedYearDate,   // "yyyy." CR LF "m.d"; an empty date writes nothing
+    YearDate,         // "yyyy" CR LF "m.d"; an empty date writes nothing
+    Environment,      // the class (its other text for code 4040), CR LF, the quadrat unless 0
 };
 
 // The page geometry of one group's list.
@@ -59,6 +65,41 @@ QString SpecimenCellText(Recordset& rs, const QString& field, const QString& sec
 void WriteSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const SpecimenLayout& layout);
 
 bool A_Hyohonkanri(const QString& sheetName);
+
+// The dam edition (A_Hyohonkanri_D): five layouts, each a page block of head
+// rows, data rows of 21 points and, for benthic animals and plankton, one
+// trailer row. Fish, amphibians/reptiles/mammals and insects share the fish
+// layout; plants split by 種別コード into plants and the environment base map.
+struct DamSpecimenLayout {
+    const char* body = "";  // the layout's name, the tag of its error box
+    int slot = 0;           // its column in the dam field table
+    long pageRows = 0;
+    long headRows = 0;
+    long dataRows = 0;
+    long trailerRows = 0;
+    long lastColumn = 0;
+    std::array<long, 5> headerColumns{};  // 地整_都道府県名, 事務所_部局名, 水系名, ダム名, 調査年度
+};
+struct DamSpecimenSheet {
+    static constexpr long kRowHeight = 21;
+    static constexpr long kTrailerHeight = 12;  // the trailer row of the benthic and plankton blocks
+};
+
+// The dam layout of a group (and, for plants, of its 種別コード); null for birds
+// and any code outside 1 to 7.
+const DamSpecimenLayout* FindDamSpecimenLayout(long bunyaCode, long shubetsuCode);
+// The dam report table of a group: T_底生動物_標本管理一覧表, T_プランクトン_標本管理表
+// or T_<group word>_標本管理一覧表.
+QString DamSpecimenTable(long bunyaCode);
+// The column a dam layout writes a field into (0: not shown), and the spare
+// column right of the print area that measures it (0: none).
+long DamSpecimenColumn(const DamSpecimenLayout& layout, const QString& field);
+long DamSpecimenMeasuringColumn(const DamSpecimenLayout& layout, const QString& field);
+// Writes the record's cells into row; the texts of the spare columns go to measuring.
+void WriteDamSpecimenRow(xlsx::Worksheet* ws, Recordset& rs, long row, const DamSpecimenLayout& layout,
+                         std::vector<MeasuringText>& measuring);
+
+bool A_Hyohonkanri_D(const QString& sheetName);
 
 // Row 2 (or the given row): 地整_都道府県名, 事務所_部局名, 水系名, 河川名 and
 // 調査年度 at the five columns.
