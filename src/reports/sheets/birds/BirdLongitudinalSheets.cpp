@@ -1,0 +1,143 @@
+#include "reports/sheets/birds/BirdLongitudinalSheets.h"
+
+#include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/ReportTextHelpers.h"
+
+#include "foundation/DbAccess.h"
+#include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
+
+namespace fendle {
+
+namespace bird_longitudinal_sheets {
+
+// The season code of a season named in 季節その他 (季節マスタ).
+constexpr long kOtherSeason = 99;
+constexpr int kDoubleLine = 6;
+
+void writeLabel(xlsx::Worksheet* ws, long r1, long c1, long r2, long c2, const QString& text)
+{
+    MergeCellRange(ws, r1, c1, r2, c2);
+    SetCellText(ws, r1, c1, text);
+    SetHorizontalAlignment(ws, xlsx::xlRight, r1, c1, r2, c2);
+}
+
+}  // namespace bird_longitudinal_sheets
+
+std::optional<QString> BirdLongitudinalInfix(const QString& sheetName)
+{
+    static const QString names[] = {QStringLiteral("流程分布(本川の個体数 全期間)"), QStringLiteral("流程分布(支川の個体数 全期間)"),
+                                    QStringLiteral("流程分布(本川の個体数 時期別)"), QStringLiteral("流程分布(支川の個体数 時期別)")};
+    static const QString infixes[] = {QStringLiteral("_流程分布_本川の個体数_全期間_"), QStringLiteral("_流程分布_支川の個体数_全期間_"),
+                                      QStringLiteral("_流程分布_本川の個体数_時期別_"), QStringLiteral("_流程分布_支川の個体数_時期別_")};
+    for (int i = 0; i < 4; ++i)
+        if (sheetName == names[i]) return infixes[i];
+    return std::nullopt;
+}
+
+std::vector<BirdLongRound> ReadBirdLongRounds(const QString& table)
+{
+    std::vector<BirdLongRound> rounds;
+    RecordsetPtr rs = RequireReportRows(table, QString(), {}, QStringLiteral("横出力順"));
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const bool other = vb::CLng(Value(NumToText(rs->Fields(QStringLiteral("季節コード"))))) ==
+                           bird_longitudinal_sheets::kOtherSeason;
+        rounds.push_back({vb::CLng(Value(NumToText(rs->Fields(QStringLiteral("調査回"))))),
+                          NullToText(rs->Fields(other ? QStringLiteral("季節その他") : QStringLiteral("季節"))),
+                          NullToText(rs->Fields(QStringLiteral("時期")))});
+    }
+    CloseRecordset(rs);
+    return rounds;
+}
+
+std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table)
+{
+    std::vector<BirdLongSpot> spots;
+    RecordsetPtr rs = RequireReportRows(table, QString(), {}, QStringLiteral("横出力順"));
+    for (; !rs->Eof(); rs->MoveNext()) {
+        BirdLongSpot s;
+        s.order = vb::CLng(Value(NumToText(rs->Fields(QStringLiteral("横出力順")))));
+        s.riverCode = NullToText(rs->Fields(QStringLiteral("河川コード")));
+        s.river = NullToText(rs->Fields(QStringLiteral("河川名")));
+        s.section = NullToText(rs->Fields(QStringLiteral("河川環境縦断区分")));
+        s.spotNumber = NullToText(rs->Fields(QStringLiteral("箇所番号")));
+        s.distance = NullToText(rs->Fields(QStringLiteral("縦断距離")));
+        for (int k = 0; k < 3; ++k) s.environment[k] = NullToText(rs->Fields(QStringLiteral("環境区分%1位").arg(k + 1)));
+        spots.push_back(std::move(s));
+    }
+    CloseRecordset(rs);
+    return spots;
+}
+
+BirdLongColumns WriteBirdLongSpotHeader(xlsx::Worksheet* ws, long rounds, const std::vector<BirdLongSpot>& spots,
+                                        long lineBottom)
+{
+    using namespace bird_longitudinal_sheets;
+    BirdLongColumns cols;
+    cols.firstSpotColumn = kBirdLongFirstRoundColumn + rounds;
+    const long f = cols.firstSpotColumn;
+    for (long c = f; c <= kBirdLongColumnsPerPage; ++c) MergeCellRange(ws, 11, c, 12, c);
+    SetRangeBorders(ws, 11, f, lineBottom, f, kDoubleLine, 0, 0, 0, 0, 0, xlsx::xlThin);
+    writeLabel(ws, 4, 1, 4, f - 1, QStringLiteral("河川名"));
+    writeLabel(ws, 5, 1, 5, f - 1, QStringLiteral("河川環境縦断区分"));
+    writeLabel(ws, 6, 1, 6, f - 1, QStringLiteral("箇所番号"));
+    writeLabel(ws, 7, 1, 7, f - 1, QStringLiteral("縦断距離(㎞)"));
+    writeLabel(ws, 8, 1, 10, f - 3,
+               QStringLiteral("環境区分\n（現地調査での視野範囲(200ｍまで)\nにおいて）"));
+    writeLabel(ws, 8, f - 2, 8, f - 1, QStringLiteral("1位"));
+    writeLabel(ws, 9, f - 2, 9, f - 1, QStringLiteral("2位"));
+    writeLabel(ws, 10, f - 2, 10, f - 1, QStringLiteral("3位"));
+    if (spots.empty()) return cols;
+
+    const long n = long(spots.size());
+    cols.pages = (n + cols.spotsPerPage() - 1) / cols.spotsPerPage();
+    for (long q = 1; q < cols.pages; ++q) ws->copyColumns(1, int(kBirdLongColumnsPerPage), int(q * kBirdLongColumnsPerPage + 1));
+    for (long s = 0; s < n; ++s) {
+        const BirdLongSpot& spot = spots[size_t(s)];
+        const long c = cols.spotColumn(s);
+        // A run of one river on a column page shares one name cell.
+        if (s % cols.spotsPerPage() == 0 || spot.riverCode != spots[size_t(s - 1)].riverCode)
+            SetCellText(ws, 4, c, spot.river);
+        else
+            MergeCellRange(ws, 4, c - 1, 4, c);
+        SetCellText(ws, 5, c, spot.section);
+        SetCellText(ws, 6, c, spot.spotNumber);
+        SetCellText(ws, 7, c, spot.distance);
+        for (int k = 0; k < 3; ++k) SetCellText(ws, 8 + k, c, spot.environment[k]);
+    }
+    return cols;
+}
+
+void SetBirdLongColumnBreaks(xlsx::Worksheet* ws, const BirdLongColumns& cols)
+{
+    for (long q = 1; q < cols.pages; ++q)
+        if (!SetColumnPageBreak(ws, q * kBirdLongColumnsPerPage + 1))
+            throw VbError(1004, QStringLiteral("列の改ページを設定できません。"));
+}
+
+void DrawBirdLongPageLine(xlsx::Worksheet* ws, long row, long lastColumn)
+{
+    // Set as one medium line whatever the template's line was (the double
+    // line under the species rows).
+    ws->setBorder({int(row), 1, int(row), int(lastColumn)}, xlsx::xlEdgeBottom, xlsx::xlContinuous, xlsx::xlMedium);
+}
+
+long BirdLongClassOffset(const QString& kind, long previous)
+{
+    if (kind == QStringLiteral("1")) return 0;
+    if (kind == QStringLiteral("2")) return 2;
+    if (kind == QStringLiteral("3")) return 4;
+    if (kind == QStringLiteral("4")) return 6;
+    return previous;
+}
+
+QString BirdLongCountUnlessZero(const QString& text)
+{
+    double n = 0;
+    if (text.isEmpty() || (vb::TryCDbl(Value(text), n) && n == 0)) return QString();
+    return text;
+}
+
+}  // namespace fendle
