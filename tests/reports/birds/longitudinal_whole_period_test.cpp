@@ -283,7 +283,7 @@ TEST_F(BirdLongitudinalWholePeriodTest, ACancelSavesNothing)
     expectCancelSavesNothing(2, 403, U(kMain));
 }
 
-TEST_F(BirdLongitudinalWholePeriodTest, TheSelectionWindowMakesBothSheets)
+TEST_F(BirdLongitudinalWholePeriodTest, TheSelectionWindowMakesTheFourSheets)
 {
     startRiver();
     ASSERT_TRUE(GetKihonData(project.code));
@@ -291,8 +291,8 @@ TEST_F(BirdLongitudinalWholePeriodTest, TheSelectionWindowMakesBothSheets)
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QStringList chosen = ChooseReports(w, 2, {403, 405});
-    EXPECT_EQ(chosen, (QStringList{U(kMain), U(kTributary)}));
+    const QStringList chosen = ChooseReports(w, 2, {403, 404, 405, 406});
+    EXPECT_EQ(chosen, (QStringList{U(kMain), U("流程分布(本川の個体数 時期別)"), U(kTributary), U("流程分布(支川の個体数 時期別)")}));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));
     MakeChosenReports(w);
     for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();

@@ -52,7 +52,7 @@ std::vector<BirdLongRound> ReadBirdLongRounds(const QString& table)
     return rounds;
 }
 
-std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table)
+std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table, bool bySeason)
 {
     std::vector<BirdLongSpot> spots;
     RecordsetPtr rs = RequireReportRows(table, QString(), {}, QStringLiteral("横出力順"));
@@ -65,48 +65,72 @@ std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table)
         s.spotNumber = NullToText(rs->Fields(QStringLiteral("箇所番号")));
         s.distance = NullToText(rs->Fields(QStringLiteral("縦断距離")));
         for (int k = 0; k < 3; ++k) s.environment[k] = NullToText(rs->Fields(QStringLiteral("環境区分%1位").arg(k + 1)));
+        if (bySeason) {
+            s.round = vb::CLng(Value(NumToText(rs->Fields(QStringLiteral("調査回")))));
+            s.seasonCode = vb::CLng(Value(NumToText(rs->Fields(QStringLiteral("季節コード")))));
+            s.season = NullToText(rs->Fields(QStringLiteral("季節")));
+        }
         spots.push_back(std::move(s));
     }
     CloseRecordset(rs);
     return spots;
 }
 
-BirdLongColumns WriteBirdLongSpotHeader(xlsx::Worksheet* ws, long rounds, const std::vector<BirdLongSpot>& spots,
-                                        long lineBottom)
+void WriteBirdLongLabels(xlsx::Worksheet* ws, long row, long firstSpotColumn)
 {
-    using namespace bird_longitudinal_sheets;
-    BirdLongColumns cols;
-    cols.firstSpotColumn = kBirdLongFirstRoundColumn + rounds;
-    const long f = cols.firstSpotColumn;
-    for (long c = f; c <= kBirdLongColumnsPerPage; ++c) MergeCellRange(ws, 11, c, 12, c);
-    SetRangeBorders(ws, 11, f, lineBottom, f, kDoubleLine, 0, 0, 0, 0, 0, xlsx::xlThin);
-    writeLabel(ws, 4, 1, 4, f - 1, QStringLiteral("河川名"));
-    writeLabel(ws, 5, 1, 5, f - 1, QStringLiteral("河川環境縦断区分"));
-    writeLabel(ws, 6, 1, 6, f - 1, QStringLiteral("箇所番号"));
-    writeLabel(ws, 7, 1, 7, f - 1, QStringLiteral("縦断距離(㎞)"));
-    writeLabel(ws, 8, 1, 10, f - 3,
-               QStringLiteral("環境区分\n（現地調査での視野範囲(200ｍまで)\nにおいて）"));
-    writeLabel(ws, 8, f - 2, 8, f - 1, QStringLiteral("1位"));
-    writeLabel(ws, 9, f - 2, 9, f - 1, QStringLiteral("2位"));
-    writeLabel(ws, 10, f - 2, 10, f - 1, QStringLiteral("3位"));
-    if (spots.empty()) return cols;
+    using bird_longitudinal_sheets::writeLabel;
+    const long f = firstSpotColumn;
+    writeLabel(ws, row, 1, row, f - 1, QStringLiteral("河川名"));
+    writeLabel(ws, row + 1, 1, row + 1, f - 1, QStringLiteral("河川環境縦断区分"));
+    writeLabel(ws, row + 2, 1, row + 2, f - 1, QStringLiteral("箇所番号"));
+    writeLabel(ws, row + 3, 1, row + 3, f - 1, QStringLiteral("縦断距離(㎞)"));
+    writeLabel(ws, row + 4, 1, row + 6, f - 3, QStringLiteral("環境区分\n（現地調査での視野範囲(200ｍまで)\nにおいて）"));
+    writeLabel(ws, row + 4, f - 2, row + 4, f - 1, QStringLiteral("1位"));
+    writeLabel(ws, row + 5, f - 2, row + 5, f - 1, QStringLiteral("2位"));
+    writeLabel(ws, row + 6, f - 2, row + 6, f - 1, QStringLiteral("3位"));
+}
 
-    const long n = long(spots.size());
-    cols.pages = (n + cols.spotsPerPage() - 1) / cols.spotsPerPage();
+BirdLongColumns BirdLongColumnsFor(long firstSpotColumn, long spots)
+{
+    BirdLongColumns cols;
+    cols.firstSpotColumn = firstSpotColumn;
+    if (spots > 0) cols.pages = (spots + cols.spotsPerPage() - 1) / cols.spotsPerPage();
+    return cols;
+}
+
+void CopyBirdLongColumnPages(xlsx::Worksheet* ws, const BirdLongColumns& cols)
+{
     for (long q = 1; q < cols.pages; ++q) ws->copyColumns(1, int(kBirdLongColumnsPerPage), int(q * kBirdLongColumnsPerPage + 1));
+}
+
+void WriteBirdLongSpots(xlsx::Worksheet* ws, long row, const BirdLongColumns& cols, const std::vector<BirdLongSpot>& spots)
+{
+    const long n = long(spots.size());
     for (long s = 0; s < n; ++s) {
         const BirdLongSpot& spot = spots[size_t(s)];
         const long c = cols.spotColumn(s);
         // A run of one river on a column page shares one name cell.
         if (s % cols.spotsPerPage() == 0 || spot.riverCode != spots[size_t(s - 1)].riverCode)
-            SetCellText(ws, 4, c, spot.river);
+            SetCellText(ws, row, c, spot.river);
         else
-            MergeCellRange(ws, 4, c - 1, 4, c);
-        SetCellText(ws, 5, c, spot.section);
-        SetCellText(ws, 6, c, spot.spotNumber);
-        SetCellText(ws, 7, c, spot.distance);
-        for (int k = 0; k < 3; ++k) SetCellText(ws, 8 + k, c, spot.environment[k]);
+            MergeCellRange(ws, row, c - 1, row, c);
+        SetCellText(ws, row + 1, c, spot.section);
+        SetCellText(ws, row + 2, c, spot.spotNumber);
+        SetCellText(ws, row + 3, c, spot.distance);
+        for (int k = 0; k < 3; ++k) SetCellText(ws, row + 4 + k, c, spot.environment[k]);
     }
+}
+
+BirdLongColumns WriteBirdLongSpotHeader(xlsx::Worksheet* ws, long rounds, const std::vector<BirdLongSpot>& spots,
+                                        long lineBottom)
+{
+    const BirdLongColumns cols = BirdLongColumnsFor(kBirdLongFirstRoundColumn + rounds, long(spots.size()));
+    const long f = cols.firstSpotColumn;
+    for (long c = f; c <= kBirdLongColumnsPerPage; ++c) MergeCellRange(ws, 11, c, 12, c);
+    SetRangeBorders(ws, 11, f, lineBottom, f, bird_longitudinal_sheets::kDoubleLine, 0, 0, 0, 0, 0, xlsx::xlThin);
+    WriteBirdLongLabels(ws, 4, f);
+    CopyBirdLongColumnPages(ws, cols);
+    WriteBirdLongSpots(ws, 4, cols, spots);
     return cols;
 }
 
@@ -122,6 +146,42 @@ void DrawBirdLongPageLine(xlsx::Worksheet* ws, long row, long lastColumn)
     // Set as one medium line whatever the template's line was (the double
     // line under the species rows).
     ws->setBorder({int(row), 1, int(row), int(lastColumn)}, xlsx::xlEdgeBottom, xlsx::xlContinuous, xlsx::xlMedium);
+}
+
+BirdLongClassTotal ReadBirdLongTotal(Recordset& rs, bool withFamilies)
+{
+    BirdLongClassTotal t;
+    t.kind = NullToText(rs.Fields(QStringLiteral("分類")));
+    if (withFamilies) {
+        t.families = NullToText(rs.Fields(QStringLiteral("科名")));
+        t.species = NullToText(rs.Fields(QStringLiteral("種名")));
+    }
+    t.individuals = NullToText(rs.Fields(QStringLiteral("個体数")));
+    t.count = NullToText(rs.Fields(QStringLiteral("種数")));
+    t.remark = NullToText(rs.Fields(QStringLiteral("備考")));
+    return t;
+}
+
+void WriteBirdLongColumnTotals(xlsx::Worksheet* ws, long row, long column, const std::vector<BirdLongClassTotal>& totals)
+{
+    long offset = 0;
+    for (const BirdLongClassTotal& t : totals) {
+        offset = BirdLongClassOffset(t.kind, offset);
+        SetCellText(ws, row + offset, column, BirdLongCountUnlessZero(t.individuals));
+        SetCellText(ws, row + offset + 1, column, BirdLongCountUnlessZero(t.count));
+        if (!t.remark.isEmpty()) SetCellText(ws, row + 8, column, t.remark);
+    }
+}
+
+void WriteBirdLongWholeTotals(xlsx::Worksheet* ws, long row, const std::vector<BirdLongClassTotal>& totals)
+{
+    long offset = 0;
+    for (const BirdLongClassTotal& t : totals) {
+        offset = BirdLongClassOffset(t.kind, offset);
+        SetCellText(ws, row + offset, 2, BirdLongCountUnlessZero(t.families) + QStringLiteral("科"));
+        SetCellText(ws, row + offset, 5, BirdLongCountUnlessZero(t.species) + QStringLiteral("種"));
+    }
+    WriteBirdLongColumnTotals(ws, row, kBirdLongCountColumn, totals);
 }
 
 long BirdLongClassOffset(const QString& kind, long previous)

@@ -10,6 +10,7 @@
 
 namespace fendle {
 
+class Recordset;
 namespace xlsx {
 class Worksheet;
 }
@@ -36,13 +37,16 @@ struct BirdLongSpot {
     long order = 0;  // 横出力順
     QString riverCode, river, section, spotNumber, distance;
     QString environment[3];
+    long round = 0, seasonCode = 0;  // 調査回, 季節コード (the by-season set)
+    QString season;                  // 季節 (the by-season set)
 };
 
 // Reads the rounds of table `table` (ORDER BY 横出力順). Throws SheetAborted
 // when it cannot be opened (the open has told the user).
 std::vector<BirdLongRound> ReadBirdLongRounds(const QString& table);
-// Reads the spots of table `table` (ORDER BY 横出力順), the same way.
-std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table);
+// Reads the spots of table `table` (ORDER BY 横出力順), the same way; with
+// `bySeason` also their round, season code and season.
+std::vector<BirdLongSpot> ReadBirdLongSpots(const QString& table, bool bySeason = false);
 
 // The column pages of a sheet whose first spot column is `firstSpotColumn`
 // (12 + the rounds): spots a column page, their count, the column of spot s
@@ -54,6 +58,17 @@ struct BirdLongColumns {
     long spotColumn(long s) const { return (s / spotsPerPage()) * kBirdLongColumnsPerPage + firstSpotColumn + s % spotsPerPage(); }
     long lastColumn() const { return pages * kBirdLongColumnsPerPage; }
 };
+
+// The labels of the spot header in rows row … row + 6 left of the first
+// spot column, each merged and right-aligned.
+void WriteBirdLongLabels(xlsx::Worksheet* ws, long row, long firstSpotColumn);
+// The column pages `spots` spots take beside the first spot column.
+BirdLongColumns BirdLongColumnsFor(long firstSpotColumn, long spots);
+// Copies A:AO onto every further column page.
+void CopyBirdLongColumnPages(xlsx::Worksheet* ws, const BirdLongColumns& cols);
+// The spot header cells in rows row … row + 6: river (a run of one river on
+// a column page merged), section, spot number, distance, three classes.
+void WriteBirdLongSpots(xlsx::Worksheet* ws, long row, const BirdLongColumns& cols, const std::vector<BirdLongSpot>& spots);
 
 // The spot header of rows 4-10 over the spots, the labels left of it, the
 // merged rows 11-12 of the spot columns and the double line left of them
@@ -70,6 +85,21 @@ void SetBirdLongColumnBreaks(xlsx::Worksheet* ws, const BirdLongColumns& cols);
 // A medium line under `row` from column 1 to `lastColumn` (a page closed
 // while more species follow).
 void DrawBirdLongPageLine(xlsx::Worksheet* ws, long row, long lastColumn);
+
+// A class total (a row of a totals table): 分類, 科名 and 種名 (the counts
+// of families and species, whole-block tables only), 個体数, 種数, 備考.
+struct BirdLongClassTotal {
+    QString kind, families, species, individuals, count, remark;
+};
+BirdLongClassTotal ReadBirdLongTotal(Recordset& rs, bool withFamilies);
+
+constexpr long kBirdLongCountColumn = 11;
+// The class totals of one column of the summary block from `row`: the
+// individuals and species of each class on its pair of rows (blank for 0),
+// a remark in row + 8.
+void WriteBirdLongColumnTotals(xlsx::Worksheet* ws, long row, long column, const std::vector<BirdLongClassTotal>& totals);
+// The same in the species columns: "n科" in B, "n種" in E, the counts in K.
+void WriteBirdLongWholeTotals(xlsx::Worksheet* ws, long row, const std::vector<BirdLongClassTotal>& totals);
 
 // The summary row pair of a class: 分類 "1" … "4" give 0, 2, 4, 6; any
 // other value keeps `previous`.

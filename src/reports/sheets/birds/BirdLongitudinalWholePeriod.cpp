@@ -35,33 +35,10 @@ namespace fendle {
 
 namespace bird_longitudinal_whole_period {
 
-constexpr long kPageRows = 50, kFirstSpeciesRow = 13, kSpeciesRows = 25, kSummaryRow = 38, kRemarkOffset = 8;
+constexpr long kPageRows = 50, kFirstSpeciesRow = 13, kSpeciesRows = 25, kSummaryRow = 38;
 constexpr long kSummaryRowsGivenUp = 9;
 constexpr double kGivenUpRowHeight = 11.5;
 constexpr long kLineBottom = 46;  // the double line left of the spot columns
-constexpr long kCountColumn = 11;
-
-// A class total (a row of tables 4, 5 or 8).
-struct ClassTotal {
-    QString kind;  // 分類
-    QString families, species;  // 科名, 種名 (table 5 only)
-    QString individuals, count;  // 個体数, 種数
-    QString remark;  // 備考
-};
-
-ClassTotal readTotal(Recordset& rs, bool whole)
-{
-    ClassTotal t;
-    t.kind = NullToText(rs.Fields(QStringLiteral("分類")));
-    if (whole) {
-        t.families = NullToText(rs.Fields(QStringLiteral("科名")));
-        t.species = NullToText(rs.Fields(QStringLiteral("種名")));
-    }
-    t.individuals = NullToText(rs.Fields(QStringLiteral("個体数")));
-    t.count = NullToText(rs.Fields(QStringLiteral("種数")));
-    t.remark = NullToText(rs.Fields(QStringLiteral("備考")));
-    return t;
-}
 
 long number(Recordset& rs, const char* field) { return vb::CLng(Value(NumToText(rs.Fields(QString::fromUtf8(field))))); }
 
@@ -75,9 +52,9 @@ struct Tables {
     QString name(int n) const { return BirdTable(infix.mid(1) + QString::number(n)); }
     std::map<RoundKey, QString> roundCounts;      // table 7, the first row of a key
     std::map<SpotKey, QString> spotCounts;        // table 3
-    std::map<SpotTotalKey, std::vector<ClassTotal>> spotTotals;  // table 4
-    std::vector<ClassTotal> wholeTotals;          // table 5
-    std::map<long, std::vector<ClassTotal>> roundTotals;  // table 8
+    std::map<SpotTotalKey, std::vector<BirdLongClassTotal>> spotTotals;  // table 4
+    std::vector<BirdLongClassTotal> wholeTotals;          // table 5
+    std::map<long, std::vector<BirdLongClassTotal>> roundTotals;  // table 8
 };
 
 void readTables(Tables& t)
@@ -94,38 +71,14 @@ void readTables(Tables& t)
     rs = RequireReportRows(t.name(4), QString(), {}, QString());
     for (; !rs->Eof(); rs->MoveNext())
         t.spotTotals[SpotTotalKey{number(*rs, "出力順"), NullToText(rs->Fields(QStringLiteral("箇所番号")))}].push_back(
-            readTotal(*rs, false));
+            ReadBirdLongTotal(*rs, false));
     CloseRecordset(rs);
     rs = RequireReportRows(t.name(5), QString(), {}, QStringLiteral("分類"));
-    for (; !rs->Eof(); rs->MoveNext()) t.wholeTotals.push_back(readTotal(*rs, true));
+    for (; !rs->Eof(); rs->MoveNext()) t.wholeTotals.push_back(ReadBirdLongTotal(*rs, true));
     CloseRecordset(rs);
     rs = RequireReportRows(t.name(8), QString(), {}, QString());
-    for (; !rs->Eof(); rs->MoveNext()) t.roundTotals[number(*rs, "調査回")].push_back(readTotal(*rs, false));
+    for (; !rs->Eof(); rs->MoveNext()) t.roundTotals[number(*rs, "調査回")].push_back(ReadBirdLongTotal(*rs, false));
     CloseRecordset(rs);
-}
-
-// The class totals of one round or spot column of the summary block.
-void writeColumnTotals(xlsx::Worksheet* ws, long row, long column, const std::vector<ClassTotal>& totals)
-{
-    long offset = 0;
-    for (const ClassTotal& t : totals) {
-        offset = BirdLongClassOffset(t.kind, offset);
-        SetCellText(ws, row + offset, column, BirdLongCountUnlessZero(t.individuals));
-        SetCellText(ws, row + offset + 1, column, BirdLongCountUnlessZero(t.count));
-        if (!t.remark.isEmpty()) SetCellText(ws, row + kRemarkOffset, column, t.remark);
-    }
-}
-
-// SetSyusuGoukei1: the whole-period totals in the species columns.
-void writeWholeTotals(xlsx::Worksheet* ws, long row, const std::vector<ClassTotal>& totals)
-{
-    long offset = 0;
-    for (const ClassTotal& t : totals) {
-        offset = BirdLongClassOffset(t.kind, offset);
-        SetCellText(ws, row + offset, 2, BirdLongCountUnlessZero(t.families) + QStringLiteral("科"));
-        SetCellText(ws, row + offset, 5, BirdLongCountUnlessZero(t.species) + QStringLiteral("種"));
-    }
-    writeColumnTotals(ws, row, kCountColumn, totals);
 }
 
 // A page full while more species follow: its summary and remark rows give
@@ -193,7 +146,7 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
         }
         SetCellText(ws, row, 6, NullToText(rs->Fields(QStringLiteral("種名"))));
         SetCellText(ws, row, 9, NullToText(rs->Fields(QStringLiteral("調査方法"))));
-        SetCellText(ws, row, kCountColumn, NumToText(rs->Fields(QStringLiteral("最大期"))));
+        SetCellText(ws, row, kBirdLongCountColumn, NumToText(rs->Fields(QStringLiteral("最大期"))));
         // SetShusuu1: the species' count in every round and at every spot.
         const long order = number(*rs, "出力順");
         for (size_t i = 0; i < rounds.size(); ++i) {
@@ -212,17 +165,17 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
     CloseRecordset(rs);
 
     const long summary = (pages - 1) * kPageRows + kSummaryRow;
-    writeWholeTotals(ws, summary, t.wholeTotals);
+    WriteBirdLongWholeTotals(ws, summary, t.wholeTotals);
     for (size_t i = 0; i < rounds.size(); ++i) {
         const auto it = t.roundTotals.find(rounds[i].round);
-        if (it != t.roundTotals.end()) writeColumnTotals(ws, summary, kBirdLongFirstRoundColumn + long(i), it->second);
+        if (it != t.roundTotals.end()) WriteBirdLongColumnTotals(ws, summary, kBirdLongFirstRoundColumn + long(i), it->second);
     }
     // Every further column page repeats the filled species and round columns.
     for (long q = 1; q < cols.pages; ++q)
         ws->copyColumns(1, int(cols.firstSpotColumn - 1), int(q * kBirdLongColumnsPerPage + 1));
     for (size_t s = 0; s < spots.size(); ++s) {
         const auto it = t.spotTotals.find({spots[s].order, spots[s].spotNumber});
-        if (it != t.spotTotals.end()) writeColumnTotals(ws, summary, cols.spotColumn(long(s)), it->second);
+        if (it != t.spotTotals.end()) WriteBirdLongColumnTotals(ws, summary, cols.spotColumn(long(s)), it->second);
     }
     SetBirdLongColumnBreaks(ws, cols);
     SetPrintAreaRows(ws, cols.lastColumn(), pages * kPageRows);
