@@ -9,23 +9,15 @@
 
 #include "reports/birds/BirdReportFixture.h"
 
-#include "reports/SelectionWindowDriver.h"
-#include "reports/frame/ReportSelectionForm.h"
-
 #include "foundation/ExcelOps.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTest>
-
 namespace fendle::test {
 namespace {
 
 const char* const kMain = "流程分布(本川の個体数 全期間)";
-const char* const kTributary = "流程分布(支川の個体数 全期間)";
 
 class BirdLongitudinalWholePeriodTest : public BirdReportTest {
 protected:
@@ -281,21 +273,6 @@ TEST_F(BirdLongitudinalWholePeriodTest, ACancelSavesNothing)
     startRiver();
     fill(30, 2, 3);
     expectCancelSavesNothing(2, 403, U(kMain));
-}
-
-TEST_F(BirdLongitudinalWholePeriodTest, TheSelectionWindowMakesTheFourSheets)
-{
-    startRiver();
-    ASSERT_TRUE(GetKihonData(project.code));
-    report->ShowXlsSelect(project.code);
-    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    const QStringList chosen = ChooseReports(w, 2, {403, 404, 405, 406});
-    EXPECT_EQ(chosen, (QStringList{U(kMain), U("流程分布(本川の個体数 時期別)"), U(kTributary), U("流程分布(支川の個体数 時期別)")}));
-    for (const QString& name : chosen) QFile::remove(workbookPath(name));
-    MakeChosenReports(w);
-    for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "reports/sheets/birds/BirdLongitudinalSheets.h"
 #include "reports/sheets/birds/BirdSheetCommon.h"
 
-#include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
@@ -183,27 +182,15 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
             if (it != t.spotTotals.end()) WriteBirdLongColumnTotals(ws, summary, cols.spotColumn(long(s)), it->second);
         }
     }
-    // Every further column page repeats the filled species columns.
-    for (long q = 1; q < cols.pages; ++q)
-        ws->copyColumns(1, int(kBirdLongFirstRoundColumn - 1), int(q * kBirdLongColumnsPerPage + 1));
+    // The clean page and the block master go; the first real page moves to row 1.
     ws->deleteRows(1, int(2 * kPageRows));
-    const long pages = page - 1;
-    SetBirdLongColumnBreaks(ws, cols);
-    SetPrintAreaRows(ws, cols.lastColumn(), pages * kPageRows);
-    ws->activeCell = QStringLiteral("A1");
+    FinishBirdLongSheet(ws, cols, page - 1, kPageRows);
     return true;
 }
 
 bool C_RyuteibunpuHonsen2(const QString& sheetName)
 {
-    const std::optional<QString> infix = BirdLongitudinalInfix(sheetName);
-    if (!infix || !infix->contains(QStringLiteral("時期別"))) {
-        ShowErrorMessage(QStringLiteral("「") + sheetName + QStringLiteral("」は時期別の流程分布表ではないため作成しません。"),
-                         vbExclamation, true, false);
-        return false;
-    }
-    return RunBirdSheet(QStringLiteral("C_RyuteibunpuHonsen2"), sheetName,
-                        [&infix](xlsx::Worksheet* ws) { return writeSheet(ws, *infix); });
+    return RunBirdLongitudinalSheet(QStringLiteral("C_RyuteibunpuHonsen2"), sheetName, QStringLiteral("時期別"), writeSheet);
 }
 
 const bool registered = RegisterReportModule(QStringLiteral("C_RyuteibunpuHonsen2"), [](const ReportEntryArgs& a) {

@@ -1,9 +1,13 @@
 #include "reports/sheets/birds/BirdLongitudinalSheets.h"
 
+#include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportTextHelpers.h"
 
+#include "reports/sheets/birds/BirdSheetCommon.h"
+
 #include "foundation/DbAccess.h"
+#include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
@@ -146,6 +150,28 @@ void DrawBirdLongPageLine(xlsx::Worksheet* ws, long row, long lastColumn)
     // Set as one medium line whatever the template's line was (the double
     // line under the species rows).
     ws->setBorder({int(row), 1, int(row), int(lastColumn)}, xlsx::xlEdgeBottom, xlsx::xlContinuous, xlsx::xlMedium);
+}
+
+bool RunBirdLongitudinalSheet(const QString& tag, const QString& sheetName, const QString& kind,
+                              const std::function<bool(xlsx::Worksheet*, const QString& infix)>& write)
+{
+    const std::optional<QString> infix = BirdLongitudinalInfix(sheetName);
+    if (!infix || !infix->contains(kind)) {
+        ShowErrorMessage(QStringLiteral("「") + sheetName + QStringLiteral("」は") + kind +
+                             QStringLiteral("の流程分布表ではないため作成しません。"),
+                         vbExclamation, true, false);
+        return false;
+    }
+    return RunBirdSheet(tag, sheetName, [&](xlsx::Worksheet* ws) { return write(ws, *infix); });
+}
+
+void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows)
+{
+    for (long q = 1; q < cols.pages; ++q)
+        ws->copyColumns(1, int(cols.firstSpotColumn - 1), int(q * kBirdLongColumnsPerPage + 1));
+    SetBirdLongColumnBreaks(ws, cols);
+    SetPrintAreaRows(ws, cols.lastColumn(), pages * pageRows);
+    ws->activeCell = QStringLiteral("A1");
 }
 
 BirdLongClassTotal ReadBirdLongTotal(Recordset& rs, bool withFamilies)

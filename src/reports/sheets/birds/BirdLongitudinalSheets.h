@@ -5,6 +5,7 @@
 // the left, the spot columns after them) with their spot header.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,18 @@ void SetBirdLongColumnBreaks(xlsx::Worksheet* ws, const BirdLongColumns& cols);
 // A medium line under `row` from column 1 to `lastColumn` (a page closed
 // while more species follow).
 void DrawBirdLongPageLine(xlsx::Worksheet* ws, long row, long lastColumn);
+
+// The entry of a longitudinal sheet: a sheet name that is not one of the
+// entry's (`kind`: "全期間" or "時期別") is not made (a log line, False);
+// else the template copy and `write` with the table set's infix, as every
+// bird sheet (RunBirdSheet).
+bool RunBirdLongitudinalSheet(const QString& tag, const QString& sheetName, const QString& kind,
+                              const std::function<bool(xlsx::Worksheet*, const QString& infix)>& write);
+
+// The end of a sheet of `pages` pages of `pageRows` rows: the filled
+// columns left of the first spot column repeated on every further column
+// page, the column breaks, the print area and A1.
+void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows);
 
 // A class total (a row of a totals table): 分類, 科名 and 種名 (the counts
 // of families and species, whole-block tables only), 個体数, 種数, 備考.

@@ -13,7 +13,6 @@
 #include "reports/sheets/birds/BirdLongitudinalSheets.h"
 #include "reports/sheets/birds/BirdSheetCommon.h"
 
-#include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
@@ -170,29 +169,18 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
         const auto it = t.roundTotals.find(rounds[i].round);
         if (it != t.roundTotals.end()) WriteBirdLongColumnTotals(ws, summary, kBirdLongFirstRoundColumn + long(i), it->second);
     }
-    // Every further column page repeats the filled species and round columns.
-    for (long q = 1; q < cols.pages; ++q)
-        ws->copyColumns(1, int(cols.firstSpotColumn - 1), int(q * kBirdLongColumnsPerPage + 1));
     for (size_t s = 0; s < spots.size(); ++s) {
         const auto it = t.spotTotals.find({spots[s].order, spots[s].spotNumber});
         if (it != t.spotTotals.end()) WriteBirdLongColumnTotals(ws, summary, cols.spotColumn(long(s)), it->second);
     }
-    SetBirdLongColumnBreaks(ws, cols);
-    SetPrintAreaRows(ws, cols.lastColumn(), pages * kPageRows);
-    ws->activeCell = QStringLiteral("A1");
+    // Every further column page repeats the filled species and round columns.
+    FinishBirdLongSheet(ws, cols, pages, kPageRows);
     return true;
 }
 
 bool C_RyuteibunpuHonsen1(const QString& sheetName)
 {
-    const std::optional<QString> infix = BirdLongitudinalInfix(sheetName);
-    if (!infix || !infix->contains(QStringLiteral("全期間"))) {
-        ShowErrorMessage(QStringLiteral("「") + sheetName + QStringLiteral("」は全期間の流程分布表ではないため作成しません。"),
-                         vbExclamation, true, false);
-        return false;
-    }
-    return RunBirdSheet(QStringLiteral("C_RyuteibunpuHonsen1"), sheetName,
-                        [&infix](xlsx::Worksheet* ws) { return writeSheet(ws, *infix); });
+    return RunBirdLongitudinalSheet(QStringLiteral("C_RyuteibunpuHonsen1"), sheetName, QStringLiteral("全期間"), writeSheet);
 }
 
 const bool registered = RegisterReportModule(QStringLiteral("C_RyuteibunpuHonsen1"), [](const ReportEntryArgs& a) {
