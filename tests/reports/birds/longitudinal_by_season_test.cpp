@@ -184,6 +184,9 @@ TEST_F(BirdLongitudinalBySeasonTest, BlocksAndTheirColumnPages)
                 for (long row : {6L, 15L, 68L, 93L})
                     EXPECT_EQ(ws->text(row, 41 + col), ws->text(row, col)) << row << "," << col;
             EXPECT_EQ(ws->text(55, 66), QString()) << "the round and season on the first column page only";
+            // The survey header of the further column page keeps its spans.
+            EXPECT_TRUE(merged(ws, 4, 41 + 10, 4, 41 + 13));
+            EXPECT_EQ(ws->text(4, 41 + 14), headerValues()[3]);
         }
         if (c.spots == 61) EXPECT_EQ(ws->text(61, 94), U("R2-61"));
         // Block 3 without spots: species and round, no spot header.

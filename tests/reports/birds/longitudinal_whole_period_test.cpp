@@ -201,6 +201,9 @@ TEST_F(BirdLongitudinalWholePeriodTest, ColumnPagesOfTheSpots)
                 for (long row : {4L, 11L, 13L, 15L, 38L, 39L})
                     EXPECT_EQ(ws->text(row, 41 + col), ws->text(row, col)) << row << "," << col;
             EXPECT_EQ(ws->text(6, 82), c.spots == 54 ? U("P54") : QString());
+            // The survey header of the further column page keeps its spans.
+            EXPECT_TRUE(merged(ws, 2, 41 + 14, 2, 41 + 17));
+            EXPECT_EQ(ws->text(2, 41 + 14), headerValues()[3]);
             for (long row = 1; row <= 50; ++row) EXPECT_EQ(ws->text(row, 83), QString()) << row;
         }
         expectPrintedPages(path, int(c.columnPages));

@@ -184,7 +184,7 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
     }
     // The clean page and the block master go; the first real page moves to row 1.
     ws->deleteRows(1, int(2 * kPageRows));
-    FinishBirdLongSheet(ws, cols, page - 1, kPageRows);
+    FinishBirdLongSheet(ws, cols, page - 1, kPageRows, kLabelRow);
     return true;
 }
 

@@ -165,10 +165,14 @@ bool RunBirdLongitudinalSheet(const QString& tag, const QString& sheetName, cons
     return RunBirdSheet(tag, sheetName, [&](xlsx::Worksheet* ws) { return write(ws, *infix); });
 }
 
-void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows)
+void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows, long firstBodyRow)
 {
+    // Page by page below the survey header, whose merges run on past the
+    // first spot column.
     for (long q = 1; q < cols.pages; ++q)
-        ws->copyColumns(1, int(cols.firstSpotColumn - 1), int(q * kBirdLongColumnsPerPage + 1));
+        for (long p = 0; p < pages; ++p)
+            ws->copyRange({int(p * pageRows + firstBodyRow), 1, int((p + 1) * pageRows), int(cols.firstSpotColumn - 1)}, *ws,
+                          int(p * pageRows + firstBodyRow), int(q * kBirdLongColumnsPerPage + 1));
     SetBirdLongColumnBreaks(ws, cols);
     SetPrintAreaRows(ws, cols.lastColumn(), pages * pageRows);
     ws->activeCell = QStringLiteral("A1");

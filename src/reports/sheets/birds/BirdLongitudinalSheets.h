@@ -96,8 +96,9 @@ bool RunBirdLongitudinalSheet(const QString& tag, const QString& sheetName, cons
 
 // The end of a sheet of `pages` pages of `pageRows` rows: the filled
 // columns left of the first spot column repeated on every further column
-// page, the column breaks, the print area and A1.
-void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows);
+// page from each page's row `firstBodyRow` (the survey header above stays
+// as the column page has it), the column breaks, the print area and A1.
+void FinishBirdLongSheet(xlsx::Worksheet* ws, const BirdLongColumns& cols, long pages, long pageRows, long firstBodyRow);
 
 // A class total (a row of a totals table): 分類, 科名 and 種名 (the counts
 // of families and species, whole-block tables only), 個体数, 種数, 備考.

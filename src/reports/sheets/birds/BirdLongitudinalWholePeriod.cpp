@@ -34,7 +34,7 @@ namespace fendle {
 
 namespace bird_longitudinal_whole_period {
 
-constexpr long kPageRows = 50, kFirstSpeciesRow = 13, kSpeciesRows = 25, kSummaryRow = 38;
+constexpr long kPageRows = 50, kSpotHeaderRow = 4, kFirstSpeciesRow = 13, kSpeciesRows = 25, kSummaryRow = 38;
 constexpr long kSummaryRowsGivenUp = 9;
 constexpr double kGivenUpRowHeight = 11.5;
 constexpr long kLineBottom = 46;  // the double line left of the spot columns
@@ -174,7 +174,7 @@ bool writeSheet(xlsx::Worksheet* ws, const QString& infix)
         if (it != t.spotTotals.end()) WriteBirdLongColumnTotals(ws, summary, cols.spotColumn(long(s)), it->second);
     }
     // Every further column page repeats the filled species and round columns.
-    FinishBirdLongSheet(ws, cols, pages, kPageRows);
+    FinishBirdLongSheet(ws, cols, pages, kPageRows, kSpotHeaderRow);
     return true;
 }
 
