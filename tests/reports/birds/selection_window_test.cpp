@@ -52,5 +52,11 @@ TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsAndTheConfirmationList)
     makeThroughTheWindow({{1, {409, 411, 413}}, {2, {407}}});
 }
 
+TEST_F(BirdSelectionTest, TheRiverWindowMakesTheLongitudinalTables)
+{
+    startRiver();
+    makeThroughTheWindow({{2, {403, 404, 405, 406}}});
+}
+
 }  // namespace
 }  // namespace fendle::test
