@@ -9,6 +9,8 @@
 
 #include "reports/amphibians_insects/AmphibianInsectReportFixture.h"
 
+#include "reports/SelectionWindowDriver.h"
+
 #include "foundation/ExcelOps.h"
 #include "platform/xlsx/XlConstants.h"
 #include "reports/frame/ReportLibrary.h"
@@ -344,6 +346,39 @@ TEST_F(InsectDamConfirmationListTest, NoSpeciesAnUnreadableCountAndACancel)
     ASSERT_TRUE(GetKihonDataDam(project.code));
     EXPECT_EQ(ws->text(2, 12), ReportLib.KihonData.ダム名);
     expectPrintedPages(path, 1);
+}
+
+// The dam project's selection window lists both sheets under 整理 and
+// makes each; the river project's window does not offer the 河川域 sheet.
+TEST_F(InsectDamConfirmationListTest, TheDamWindowListsAndMakesBothSheets)
+{
+    startDam();
+    ASSERT_TRUE(GetKihonDataDam(project.code));
+    report->ShowXlsSelect(project.code);
+    f_XlsSelect* dam = ReportLib.XlsSelectForm.data();
+    ASSERT_NE(dam, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dam));
+    const QStringList chosen = ChooseReports(dam, 2, {2, 14});
+    ASSERT_EQ(chosen, (QStringList{kSheet, U("確認状況一覧表（河川域）")}));
+    for (const QString& name : chosen) QFile::remove(workbookPath(name));
+    MakeChosenReports(dam);
+    if (HasFatalFailure()) return;
+    for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
+    closeProject();
+    start(kBunyaInsect);
+    ASSERT_TRUE(GetKihonData(project.code));
+    report->ShowXlsSelect(project.code);
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->optYosiki[2], Qt::LeftButton, {}, QPoint(8, w->optYosiki[2]->height() / 2));
+    bool listed2 = false;
+    for (int r = 0; r < w->lstFormat->count(); ++r) {
+        const int id = w->lstFormat->item(r)->data(Qt::UserRole).toInt();
+        EXPECT_NE(id, 14) << "the 河川域 sheet is a dam report";
+        listed2 = listed2 || id == 2;
+    }
+    EXPECT_TRUE(listed2);
 }
 
 }  // namespace insect_dam_list_test
