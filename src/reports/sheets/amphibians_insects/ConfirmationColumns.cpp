@@ -28,12 +28,13 @@ std::vector<ListColumn> ReadListColumns(const QString& table, const QString& con
 }
 
 std::vector<MatrixHeading> ListGroupCaptions(const std::vector<ListColumn>& columns,
-                                             const std::function<QString(int32_t district)>& districtName)
+                                             const std::function<QString(int32_t district)>& districtName,
+                                             const QString& seasonCaption)
 {
     std::vector<MatrixHeading> captions;
     for (const ListColumn& c : columns) {
         switch (c.kind()) {
-        case 0: captions.push_back({QStringLiteral("季節"), QStringLiteral("k0")}); break;
+        case 0: captions.push_back({seasonCaption, QStringLiteral("k0")}); break;
         case 1: captions.push_back({QStringLiteral("調査地区"), QStringLiteral("k1")}); break;
         case 2:
             captions.push_back({districtName(c.district()), QStringLiteral("k2:") + QString::number(c.district())});

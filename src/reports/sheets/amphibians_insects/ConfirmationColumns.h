@@ -30,10 +30,12 @@ ListColumnKey ReadListColumnKey(Recordset& rs);
 // The columns of a list table in 横出力順 (conditions and their values bound).
 std::vector<ListColumn> ReadListColumns(const QString& table, const QString& conditions = QString(), const SqlParams& params = {});
 
-// The group captions over the columns: "季節", "調査地区", or a district's
-// name over its rounds; a run of one group merged within a block.
+// The group captions over the columns: seasonCaption ("季節" unless the
+// sheet names it otherwise), "調査地区", or a district's name over its
+// rounds; a run of one group merged within a block.
 std::vector<MatrixHeading> ListGroupCaptions(const std::vector<ListColumn>& columns,
-                                             const std::function<QString(int32_t district)>& districtName);
+                                             const std::function<QString(int32_t district)>& districtName,
+                                             const QString& seasonCaption = QStringLiteral("季節"));
 
 // A count's text that is shown: not empty and not 0.
 bool ShownCount(const QString& text);
