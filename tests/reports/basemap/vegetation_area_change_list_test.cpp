@@ -145,6 +145,27 @@ TEST_F(VegetationAreaChangeListTest, ClassesLinesAndTheBlankRest)
     expectPrintedPages(path, 1);
 }
 
+// A section without classes: its page is one blank block per column group
+// over the 36 lines, and its totals.
+TEST_F(VegetationAreaChangeListTest, ASectionWithoutClasses)
+{
+    startAggregated();
+    ASSERT_FALSE(HasFatalFailure());
+    clearAll();
+    section(1);
+    totals(1, 2.0);
+    QString path;
+    auto wb = make(U("no_classes"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(5, 1), U("川1"));
+    EXPECT_EQ(ws->text(45, 14), U("2.00"));
+    const QStringList m = merges(path);
+    for (const char* range : {"A9:A44", "B9:E44", "F9:F44", "O9:S44"})
+        EXPECT_TRUE(m.contains(U(range))) << range << " in " << m.join(u' ').toStdString();
+    expectPrintedPages(path, 1);
+}
+
 // A name that takes two text lines makes its line taller; the blank lines at
 // the bottom pay for it, hidden, and a medium line closes the last one shown.
 TEST_F(VegetationAreaChangeListTest, ATwoLineNameHidesABlankLine)
