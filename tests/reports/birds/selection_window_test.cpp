@@ -40,10 +40,10 @@ protected:
     }
 };
 
-TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecords)
+TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecordsAndSpotLists)
 {
     startRiver();
-    makeThroughTheWindow({{1, {401, 403}}});
+    makeThroughTheWindow({{1, {401, 403, 405, 406}}});
 }
 
 TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsAndTheConfirmationList)
