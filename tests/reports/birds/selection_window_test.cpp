@@ -40,16 +40,16 @@ protected:
     }
 };
 
-TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecordsSpotListsAndHuntingList)
+TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecordsListsAndMaps)
 {
     startRiver();
-    makeThroughTheWindow({{0, {401}}, {1, {401, 403, 405, 406}}});
+    makeThroughTheWindow({{0, {401, 402}}, {1, {401, 403, 405, 406}}, {2, {402}}});
 }
 
-TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsTheHuntingListAndTheConfirmationList)
+TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsListsMapsAndTheConfirmationList)
 {
     startDam();
-    makeThroughTheWindow({{0, {401}}, {1, {409, 411, 413}}, {2, {407}}});
+    makeThroughTheWindow({{0, {401, 402}}, {1, {409, 411, 413}}, {2, {402, 407}}});
 }
 
 }  // namespace
