@@ -1,4 +1,4 @@
-// The bird field sheets and the dam confirmation list as a surveyor makes
+// The bird field sheets, lists and the dam confirmation list as a surveyor makes
 // them: the selection window (出力帳票選択) of each edition's aggregated bird
 // project lists the reports of that edition, and choosing them and pressing
 // 帳票ファイル作成 writes one workbook each, none answered as not yet built.
@@ -40,16 +40,16 @@ protected:
     }
 };
 
-TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecords)
+TEST_F(BirdSelectionTest, TheRiverWindowMakesTheFieldRecordsListsAndMaps)
 {
     startRiver();
-    makeThroughTheWindow({{1, {401, 403}}});
+    makeThroughTheWindow({{0, {401, 402}}, {1, {401, 403, 405, 406}}, {2, {402}}});
 }
 
-TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsAndTheConfirmationList)
+TEST_F(BirdSelectionTest, TheDamWindowMakesTheFieldSheetsListsMapsAndTheConfirmationList)
 {
     startDam();
-    makeThroughTheWindow({{1, {409, 411, 413}}, {2, {407}}});
+    makeThroughTheWindow({{0, {401, 402}}, {1, {409, 411, 413}}, {2, {402, 407}}});
 }
 
 TEST_F(BirdSelectionTest, TheRiverWindowMakesTheLongitudinalTables)
