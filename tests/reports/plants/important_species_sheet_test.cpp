@@ -161,6 +161,13 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
             EXPECT_TRUE(ws->text(r, 21).isEmpty()) << "U" << r;
             EXPECT_TRUE(ws->text(r, 22).isEmpty()) << "V" << r;
         }
+        // カワラノギク's remark of several lines makes its row taller than 15 pt.
+        int longRemarkRow = 0;
+        for (int r = 1; r <= ws->lastRow(); ++r)
+            if (ws->text(r, 6) == U("カワラノギク") && ws->text(r, 9).startsWith(U("河口砂州の礫河原に点在し"))) longRemarkRow = r;
+        ASSERT_GT(longRemarkRow, 0) << "the sample's long remark is printed";
+        EXPECT_TRUE(ws->text(longRemarkRow, 9).endsWith(U("花期は9月下旬から10月中旬。")));
+        EXPECT_GT(ws->rowHeight(longRemarkRow), 15.0);
         const long pages = long(ws->rowBreaks().size()) + 1;
         EXPECT_GE(pages, long(rounds.size()));
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$T$%1").arg(P * pages));
