@@ -515,7 +515,7 @@ TEST_P(SampleSurveyTest, EveryTestHasACopyOfItsOwn)
 Counts ExpectedFloraCounts(bool dam)
 {
     Counts c = {
-        {QStringLiteral("T_調査担当者"), 2},      {QStringLiteral("T_調査対象河川流域"), 1}, {QStringLiteral("T_植物相調査地区"), 2},
+        {QStringLiteral("T_調査担当者"), 2},      {QStringLiteral("T_調査対象河川流域"), 1}, {QStringLiteral("T_植物相調査地区"), dam ? 2 : 3},
         {QStringLiteral("T_植物時期設定"), 2},    {QStringLiteral("T_植物相調査回"), 4},     {QStringLiteral("T_調査担当者一覧"), 6},
         {QStringLiteral("T_植物相調査設定"), 4},  {QStringLiteral("T_植物相調査結果"), 12},
     };
@@ -566,7 +566,10 @@ TEST_P(SampleSurveyTest, TheFloraProjectHoldsTheRowsEnteredThroughItsForms)
               0);
     if (!dam())
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 位置その他 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
-                  (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("2|99|中州")}));
+                  (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("2|99|中州"), QStringLiteral("3|99|NULL")}));
+    if (!dam())
+        EXPECT_EQ(rows(QStringLiteral("SELECT 地区番号 FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = 3"), {p}),
+                  QStringList{QStringLiteral("P-3'")});
     else
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 距離1, 総合調査地区 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
                   (QStringList{QStringLiteral("1|-1|0|0"), QStringLiteral("2|-1|0|0")}));

@@ -5,7 +5,8 @@
 // 2026); target river 石狩川, two river sections, two staff members; periods
 // 1 春季 and 2 秋季;
 //   district 1 "P-1" 石狩大橋左岸 (中流区間, 左岸), district 2 "P-2" 河口
-//   砂州 (下流区間, position "その他": 中州);
+//   砂州 (下流区間, position "その他": 中州), district 3 "P-3'" 旧河道跡 (中流区間,
+//   position "その他" without its text, no round: an apostrophe in its number);
 // rounds 1-1, 1-2, 2-1 and 2-2 with dates, times, weather (once "その他":
 // 霧雨) and surveyors; results naming plant species of the catalog: the
 // important タコノアシ and カワラノギク, the specified alien アレチウリ,
@@ -82,7 +83,9 @@ std::vector<FloraDistrict> FloraDistricts(bool dam)
                 {2, QStringLiteral("P-2"), QStringLiteral("ダム湖岸"), {}, {}, {}, -1, {}}};
     return {{1, QStringLiteral("P-1"), QStringLiteral("石狩大橋左岸"), QStringLiteral("中流区間"), QStringLiteral("30.0"), QStringLiteral("31.0"), 0, {}},
             {2, QStringLiteral("P-2"), QStringLiteral("河口砂州"), QStringLiteral("下流区間"), QStringLiteral("1.0"), QStringLiteral("2.0"), 5,
-             QStringLiteral("中州")}};
+             QStringLiteral("中州")},
+            // no round yet: an apostrophe in its number, position "その他" without its text
+            {3, QStringLiteral("P-3'"), QStringLiteral("旧河道跡"), QStringLiteral("中流区間"), QStringLiteral("40.0"), QStringLiteral("40.5"), 5, {}}};
 }
 
 std::vector<FloraRound> FloraRounds()

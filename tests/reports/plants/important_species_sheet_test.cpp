@@ -182,12 +182,13 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
 TEST_F(ImportantSpeciesSheetTest, PagesByDistrictAndRound)
 {
     start();
-    // A district without rounds between the sample's two.
+    // The sample's district without rounds (P-3') between its two others.
     QStringList ds = districts();
-    ASSERT_EQ(ds.size(), 2);
+    ASSERT_EQ(ds.size(), 3);
     exec(QStringLiteral("UPDATE [%1] SET 出力順=3 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[1].toInt())});
-    insert(table(1), {{U("出力順"), Value(2)}, {U("調査地区"), Value(ds[1].toInt() + 1000)}, {U("地区名"), Value(U("回のない地区"))}});
+    exec(QStringLiteral("UPDATE [%1] SET 出力順=2 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[2].toInt())});
     ds = districts();
+    EXPECT_EQ(column(QStringLiteral("SELECT 地区番号 FROM [%1] WHERE 業務コード=? AND 出力順=2").arg(table(1))), QStringList{U("P-3'")});
     shape({2, 0, 2}, 3);
     exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=2").arg(table(3)), {Value(ds[2].toInt())});
     const QStringList names = column(QStringLiteral("SELECT 地区名 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(1)));
