@@ -34,13 +34,13 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_重要な位置情報"), 2},       {QStringLiteral("T_重要種設定"), 5},         {QStringLiteral("T_魚類へい死一覧表"), 1},
         {QStringLiteral("T_魚類方法"), 2},             {QStringLiteral("T_魚類時期設定"), 2},
         {QStringLiteral("T_魚類標本管理表"), 15},      {QStringLiteral("T_魚類種名エラーチェック情報"), 1},
-        {QStringLiteral("WT_文献更新テーブル"), 6},
         // The literature part: name changes, an interview, a summary.
         {QStringLiteral("T_種名変更"), 2},             {QStringLiteral("T_指導助言聞き取り"), 1},   {QStringLiteral("T_文献概要記録票"), 1},
     };
     Counts edition = dam ? Counts{
         {QStringLiteral("T_データ更新日"), 38},          {QStringLiteral("WT_業務更新テーブル"), 46},
         {QStringLiteral("T_調査基本情報_ダム湖"), 1},    {QStringLiteral("T_前回調査_ダム湖"), 2},      {QStringLiteral("T_前回調査データ_ダム湖"), 7},
+        {QStringLiteral("WT_文献更新テーブル"), 6},
         // two summary maps (the second written as a project brought over has
         // it), a third stocking place with a long remark
         {QStringLiteral("T_調査対象河川流域"), 1},       {QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"), 2},
@@ -53,7 +53,9 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_魚類調査結果"), 9},           {QStringLiteral("T_魚類調査結果_ダム湖"), 8},
     } : Counts{
         {QStringLiteral("T_データ更新日"), 37},          {QStringLiteral("WT_業務更新テーブル"), 44},
-        {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 2},             {QStringLiteral("T_前回調査データ"), 7},
+        // seven more earlier surveys (20 finds), each stamped twice
+        {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 9},             {QStringLiteral("T_前回調査データ"), 27},
+        {QStringLiteral("WT_文献更新テーブル"), 20},
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
         {QStringLiteral("T_調査担当者一覧"), 10},        {QStringLiteral("T_重要種一覧表"), 9},
@@ -254,6 +256,14 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
             EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査設定 WHERE 業務コード = ?"), {Value(p.code)}), 3);
         } else {
             EXPECT_EQ(n(QStringLiteral("T_昆虫調査回")), 3);
+            // Four earlier surveys in the river edition (five year slots with the survey year), none in the dam edition.
+            EXPECT_EQ(rows(QStringLiteral("SELECT P.調査開始年度, Count(D.種名) FROM [%1] AS P LEFT JOIN [%2] AS D ON D.カタログコード = P.カタログコード "
+                                          "WHERE P.業務コード = ? GROUP BY P.カタログコード ORDER BY P.調査開始年度")
+                               .arg(dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査"),
+                                    dam() ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ")),
+                           {Value(p.code)}),
+                      dam() ? QStringList{}
+                            : (QStringList{QStringLiteral("2006|2"), QStringLiteral("2011|2"), QStringLiteral("2016|1"), QStringLiteral("2021|2")}));
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 天候その他 FROM T_昆虫調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(p.code)}),
                       (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|霧雨")}));
             EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 2 + 1);
@@ -505,7 +515,7 @@ TEST_P(SampleSurveyTest, EveryTestHasACopyOfItsOwn)
 Counts ExpectedFloraCounts(bool dam)
 {
     Counts c = {
-        {QStringLiteral("T_調査担当者"), 2},      {QStringLiteral("T_調査対象河川流域"), 1}, {QStringLiteral("T_植物相調査地区"), 2},
+        {QStringLiteral("T_調査担当者"), 2},      {QStringLiteral("T_調査対象河川流域"), 1}, {QStringLiteral("T_植物相調査地区"), dam ? 2 : 3},
         {QStringLiteral("T_植物時期設定"), 2},    {QStringLiteral("T_植物相調査回"), 4},     {QStringLiteral("T_調査担当者一覧"), 6},
         {QStringLiteral("T_植物相調査設定"), 4},  {QStringLiteral("T_植物相調査結果"), 12},
     };
@@ -556,7 +566,10 @@ TEST_P(SampleSurveyTest, TheFloraProjectHoldsTheRowsEnteredThroughItsForms)
               0);
     if (!dam())
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 位置その他 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
-                  (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("2|99|中州")}));
+                  (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("2|99|中州"), QStringLiteral("3|99|NULL")}));
+    if (!dam())
+        EXPECT_EQ(rows(QStringLiteral("SELECT 地区番号 FROM T_植物相調査地区 WHERE 業務コード = ? AND 調査地区 = 3"), {p}),
+                  QStringList{QStringLiteral("P-3'")});
     else
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 距離1, 総合調査地区 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
                   (QStringList{QStringLiteral("1|-1|0|0"), QStringLiteral("2|-1|0|0")}));

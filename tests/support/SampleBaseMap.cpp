@@ -4,11 +4,12 @@
 // its survey period, notes where the list has them, and persons in charge.
 //
 // River edition: "石狩川河川環境基図作成調査" (石狩川, 2026); staff 川瀬守
-// and 水野岸;
+// and 水野岸 (and seven more persons, all nine on the riffle list);
 //   早瀬・淵、干潟: an 早瀬 on 砂礫 and 石, a 淵, a 干潟 of 泥 and 砂;
 //   止水域・湧水: a ワンド on the left bank, a 湧水箇所 on the right;
 //   流入支川等: 幌向川 (流入支川, drop 有, 人為的, 樋門 有) and a 用排水路;
-//   護岸等: a concrete-block revetment (護岸) and a stone groyne (水制);
+//   護岸等: a concrete-block revetment (護岸), a stone groyne (水制) and a
+//   revetment on neither bank;
 //   河川横断工作物: 石狩頭首工 (堰, 許可工作物, 固定, 上水 and 農水, fishway
 //   on the right bank with little flow);
 //   観測所: 石狩大橋 and 月形 with water level and discharge.
@@ -37,6 +38,14 @@ namespace fendle::test {
 
 namespace {
 
+// The river edition's riffle list names nine persons: 川瀬守 and 水野岸 and
+// these seven.
+QStringList RiffleExtraStaff()
+{
+    return {QStringLiteral("瀬川一郎"), QStringLiteral("淵上二郎"), QStringLiteral("浅井三郎"), QStringLiteral("深山四郎"),
+            QStringLiteral("岸本五郎"), QStringLiteral("砂田六郎"), QStringLiteral("礫川七郎")};
+}
+
 class BaseMapPart {
 public:
     explicit BaseMapPart(SampleBuilder& builder) : b(builder), d(builder.d), dam(builder.dam()) {}
@@ -46,8 +55,10 @@ private:
     bool plan();
     template <class W>
     W* openList(StageMenu* menu, int button, const QString& name);
-    // Dates, notes and both persons, then 保存 and close.
-    bool finish(BaseMapListForm* f, const QString& from, const QString& to, const QString& notes);
+    // Dates, notes and both persons (and the extra persons, as 調査担当者
+    // after them), then 保存 and close.
+    bool finish(BaseMapListForm* f, const QString& from, const QString& to, const QString& notes,
+                const QStringList& extraStaff = {});
     void tick(SpreadGrid* g, int col, int row);
     void choose(SpreadGrid* g, int col, int row, int index) { d.chooseComboCell(g, col, row, index); }
     int codeAt(BaseMapListForm* f, const QString& list, int32_t code) { return f->ChoiceList(list).PositionOfCode(code); }
@@ -128,6 +139,14 @@ bool BaseMapPart::plan()
     d.typeCell(staff->SS_Chosa, 2, 1, QStringLiteral("河川環境コンサルタント"));
     d.typeCell(staff->SS_Chosa, 1, 2, QStringLiteral("水野岸"));
     d.typeCell(staff->SS_Chosa, 2, 2, QStringLiteral("北海道水辺研究会"));
+    if (!dam) {
+        int row = 2;
+        for (const QString& name : RiffleExtraStaff()) {
+            ++row;
+            d.typeCell(staff->SS_Chosa, 1, row, name);
+            d.typeCell(staff->SS_Chosa, 2, row, QStringLiteral("河川環境コンサルタント"));
+        }
+    }
     if (!d.save(staff->Command1[0])) return false;
     d.closeWindow(staff);
     d.closeWindow(keikaku);
@@ -149,7 +168,8 @@ void BaseMapPart::tick(SpreadGrid* g, int col, int row)
     QApplication::processEvents();
 }
 
-bool BaseMapPart::finish(BaseMapListForm* f, const QString& from, const QString& to, const QString& notes)
+bool BaseMapPart::finish(BaseMapListForm* f, const QString& from, const QString& to, const QString& notes,
+                         const QStringList& extraStaff)
 {
     d.typeBox(f->imD_Tyosa[0], from);
     d.typeBox(f->imD_Tyosa[1], to);
@@ -158,6 +178,12 @@ bool BaseMapPart::finish(BaseMapListForm* f, const QString& from, const QString&
     if (!d.chooseCellText(f->SS_Tanto_, 2, 1, QStringLiteral("川瀬守"))) return false;
     d.chooseComboCell(f->SS_Tanto_, 1, 2, 2);  // 同定者
     if (!d.chooseCellText(f->SS_Tanto_, 2, 2, QStringLiteral("水野岸"))) return false;
+    int row = 2;
+    for (const QString& name : extraStaff) {
+        ++row;
+        d.chooseComboCell(f->SS_Tanto_, 1, row, 1);  // 調査担当者
+        if (!d.chooseCellText(f->SS_Tanto_, 2, row, name)) return false;
+    }
     if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     return d.ok();
@@ -185,7 +211,8 @@ bool BaseMapPart::riffles(StageMenu* m)
     tick(g, 14, 3);  // 泥
     tick(g, 15, 3);  // 砂
     d.typeCell(g, 19, 2, QStringLiteral("護岸際の深掘れ"));
-    return finish(f, QStringLiteral("2026/07/06"), QStringLiteral("2026/07/08"), QStringLiteral("平水時に調査"));
+    return finish(f, QStringLiteral("2026/07/06"), QStringLiteral("2026/07/08"), QStringLiteral("平水時に調査"),
+                  dam ? QStringList{} : RiffleExtraStaff());
 }
 
 bool BaseMapPart::stillWater(StageMenu* m, int button)
@@ -303,6 +330,13 @@ bool BaseMapPart::revetments(StageMenu* m)
         choose(g, 6, 2, 1);  // 水制
         choose(g, 7, 2, 2);  // 石積み水制
         choose(g, 8, 2, 4);  // 根固め
+        // A revetment on neither bank (a bridge pier's protection in the channel).
+        d.typeCell(g, 1, 3, QStringLiteral("石狩川"));
+        d.typeCell(g, 2, 3, QStringLiteral("34.5"));
+        choose(g, 6, 3, 0);  // 護岸
+        choose(g, 7, 3, 1);  // コンクリートブロック護岸
+        choose(g, 8, 3, 1);  // 低水護岸
+        d.typeCell(g, 9, 3, QStringLiteral("橋脚周りの根固めブロック"));
     }
     return finish(f, QStringLiteral("2026/07/13"), QStringLiteral("2026/07/14"), QStringLiteral("左岸は改修済み"));
 }

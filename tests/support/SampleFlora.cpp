@@ -5,11 +5,13 @@
 // 2026); target river 石狩川, two river sections, two staff members; periods
 // 1 春季 and 2 秋季;
 //   district 1 "P-1" 石狩大橋左岸 (中流区間, 左岸), district 2 "P-2" 河口
-//   砂州 (下流区間, position "その他": 中州);
+//   砂州 (下流区間, position "その他": 中州), district 3 "P-3'" 旧河道跡 (中流区間,
+//   position "その他" without its text, no round: an apostrophe in its number);
 // rounds 1-1, 1-2, 2-1 and 2-2 with dates, times, weather (once "その他":
 // 霧雨) and surveyors; results naming plant species of the catalog: the
 // important タコノアシ and カワラノギク, the specified alien アレチウリ,
-// common grasses, willows and a remark. The species-name check resolves
+// common grasses, willows, a remark and a remark of several lines (カワラノギク
+// in round 2-1). The species-name check resolves
 // every name.
 //
 // Dam edition: "豊平峡ダム植物相調査" (豊平峡ダム, 2026); the related river
@@ -81,7 +83,9 @@ std::vector<FloraDistrict> FloraDistricts(bool dam)
                 {2, QStringLiteral("P-2"), QStringLiteral("ダム湖岸"), {}, {}, {}, -1, {}}};
     return {{1, QStringLiteral("P-1"), QStringLiteral("石狩大橋左岸"), QStringLiteral("中流区間"), QStringLiteral("30.0"), QStringLiteral("31.0"), 0, {}},
             {2, QStringLiteral("P-2"), QStringLiteral("河口砂州"), QStringLiteral("下流区間"), QStringLiteral("1.0"), QStringLiteral("2.0"), 5,
-             QStringLiteral("中州")}};
+             QStringLiteral("中州")},
+            // no round yet: an apostrophe in its number, position "その他" without its text
+            {3, QStringLiteral("P-3'"), QStringLiteral("旧河道跡"), QStringLiteral("中流区間"), QStringLiteral("40.0"), QStringLiteral("40.5"), 5, {}}};
 }
 
 std::vector<FloraRound> FloraRounds()
@@ -94,12 +98,19 @@ std::vector<FloraRound> FloraRounds()
             {2, 2, QStringLiteral("秋季"), QStringLiteral("2026/10/06"), QStringLiteral("2026/10/06"), {}, {}, 0, {}, one}};
 }
 
+// A remark that takes several lines in the printed remark column.
+QString FloraLongRemark()
+{
+    return QStringLiteral("河口砂州の礫河原に点在し、株数は約30株。前回調査時より上流側へ分布が広がっており、"
+                          "一部はツルヨシ群落に被圧されている。花期は9月下旬から10月中旬。");
+}
+
 std::vector<FloraResult> FloraResults()
 {
     return {{1, 1, {{QStringLiteral("ヨシ"), {}}, {QStringLiteral("オギ"), {}}, {QStringLiteral("タコノアシ"), QStringLiteral("湿地に群生")},
                     {QStringLiteral("ネコヤナギ"), {}}}},
             {1, 2, {{QStringLiteral("ヨシ"), {}}, {QStringLiteral("ススキ"), {}}, {QStringLiteral("アレチウリ"), QStringLiteral("堤防法面に繁茂")}}},
-            {2, 1, {{QStringLiteral("ツルヨシ"), {}}, {QStringLiteral("カワラノギク"), {}}, {QStringLiteral("タチヤナギ"), {}}}},
+            {2, 1, {{QStringLiteral("ツルヨシ"), {}}, {QStringLiteral("カワラノギク"), FloraLongRemark()}, {QStringLiteral("タチヤナギ"), {}}}},
             {2, 2, {{QStringLiteral("ミゾソバ"), {}}, {QStringLiteral("オオブタクサ"), {}}}}};
 }
 

@@ -3,7 +3,8 @@
 // windows as a surveyor enters it.
 //
 // "豊平峡ダム動植物プランクトン調査" (豊平峡ダム, 2026); related river 石狩川,
-// two staff members; periods 1 春季 and 2 夏季;
+// two staff members; two survey methods (water sampling at both districts, a
+// vertical net haul at PL-1); periods 1 春季 and 2 夏季;
 //   district 1 "PL-1" 湖心 and district 2 "PL-2" 流入部;
 // the planned rounds 1-1, 1-2 and 2-1 and the unplanned round 1-3 added
 // with 追加, each with dates, times, weather (once "その他": 霧雨), air
@@ -19,6 +20,7 @@
 
 #include "entry/benthic/BenthicMenus.h"
 #include "entry/benthic/DistrictForm.h"
+#include "entry/benthic/MethodSheet.h"
 #include "entry/benthic/PlanktonMethodForm.h"
 #include "entry/benthic/PlanktonResultForm.h"
 #include "entry/benthic/PlanktonRoundForm.h"
@@ -169,11 +171,33 @@ bool PlanktonPart::plan()
     rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(1));
     if (!d.save(rivers->Command1[0])) return false;
     d.closeWindow(rivers);
+    int row = 0;
+
+    d.step(QStringLiteral("plankton methods"));
+    // Water sampling at both districts in every round, a vertical net haul at the lake centre.
+    auto* methods = d.clickOpen<Ptn_CyosaHohou>(keikaku->Command1(3), QStringLiteral("Ptn_CyosaHohou"));
+    if (!methods) return false;
+    const struct {
+        int method;  // list position in the method master
+        QStringList texts;  // equipment, districts, rounds, notes
+    } methodRows[] = {
+        {0, {QStringLiteral("バンドーン採水器 3L"), QStringLiteral("PL-1、PL-2"), QStringLiteral("全回"), QString()}},
+        {1, {QStringLiteral("北原式定量ネット NXX13"), QStringLiteral("PL-1"), QStringLiteral("全回"), QStringLiteral("0-10m鉛直曳き")}},
+    };
+    row = 0;
+    for (const auto& m : methodRows) {
+        ++row;
+        d.chooseComboCell(methods->vaSpread1, 1, row, m.method);
+        for (int c = 0; c < m.texts.size(); ++c)
+            if (!m.texts[c].isEmpty()) d.typeCell(methods->vaSpread1, c + 2, row, m.texts[c]);
+    }
+    if (!d.save(methods->Command1[0])) return false;
+    d.closeWindow(methods);
 
     d.step(QStringLiteral("plankton staff"));
     auto* staff = d.clickOpen<All_K_Chosa>(keikaku->Command1(4), QStringLiteral("All_K_Chosa"));
     if (!staff) return false;
-    int row = 0;
+    row = 0;
     for (const auto& [name, affiliation] : PlanktonStaff()) {
         ++row;
         d.typeCell(staff->SS_Chosa, 1, row, name);

@@ -1,5 +1,5 @@
-// Previous surveys of the flora and bird projects of the sample survey, in
-// either edition. Their literature windows do not exist yet, so the rows are
+// Previous surveys of the flora, bird, fish and insect projects of the sample
+// survey (fish and insects in the river edition only). Their literature windows do not exist yet, so the rows are
 // written one by one, with the catalog's codes already resolved (as the
 // species-name check leaves them), and stamped as the windows stamp them.
 //
@@ -8,6 +8,12 @@
 // Birds: a survey of 2016 (オオヨシキリ at 100.0 km, the end of the only
 // section 0-100 km, so in no section; ウグイス at 50.0 km) and one of 2021
 // (オオヨシキリ at 12.0 km; カワウ without a distance).
+// Fish (river): seven more earlier years besides the fish part's 2016 survey
+// (1986-2011 every five years and 2021), so that with the survey year's own
+// earlier survey and the survey year the year slots fill three column blocks;
+// アユ in every year, ギギ only in 1986, ニホンウナギ not in 1996 and 2001.
+// Insects (river): four earlier years (2006-2021), five slots in two blocks;
+// アキアカネ in every year, エンマコオロギ only in 2006.
 
 #include "support/SampleBuilder.h"
 
@@ -63,6 +69,28 @@ bool writePrevious(SampleBuilder& b, const SampleProject& p, const std::vector<P
     return d.expectNoBoxes();
 }
 
+std::vector<PreviousSurvey> earlierFishSurveys()
+{
+    const QString ayu = QStringLiteral("アユ"), ugui = QStringLiteral("ウグイ"), akaza = QStringLiteral("アカザ"),
+                  unagi = QStringLiteral("ニホンウナギ"), gigi = QStringLiteral("ギギ");
+    return {{QStringLiteral("昭和61年度 石狩川魚類調査"), 1986, {{ayu, 10.0}, {gigi, 20.0}, {ugui, 30.0}, {unagi, 5.0}}},
+            {QStringLiteral("平成3年度 石狩川魚類調査"), 1991, {{ayu, 10.0}, {ugui, 30.0}, {unagi, 5.0}}},
+            {QStringLiteral("平成8年度 石狩川魚類調査"), 1996, {{ayu, 12.5}, {akaza, 40.0}}},
+            {QStringLiteral("平成13年度 石狩川魚類調査"), 2001, {{ayu, 12.5}, {ugui, 35.0}}},
+            {QStringLiteral("平成18年度 石狩川魚類調査"), 2006, {{ayu, 15.0}, {akaza, 42.0}, {unagi, -1}}},
+            {QStringLiteral("平成23年度 石狩川魚類調査"), 2011, {{ayu, 15.0}, {ugui, 30.0}, {unagi, 6.0}}},
+            {QStringLiteral("令和3年度 石狩川魚類調査"), 2021, {{ayu, 10.0}, {akaza, 45.0}, {unagi, 5.0}}}};
+}
+
+std::vector<PreviousSurvey> earlierInsectSurveys()
+{
+    const QString akiakane = QStringLiteral("アキアカネ"), koorogi = QStringLiteral("エンマコオロギ"), tento = QStringLiteral("ナナホシテントウ");
+    return {{QStringLiteral("平成18年度 昆虫類調査"), 2006, {{akiakane, 10.0}, {koorogi, 12.0}}},
+            {QStringLiteral("平成23年度 昆虫類調査"), 2011, {{akiakane, 10.0}, {tento, 20.0}}},
+            {QStringLiteral("平成28年度 昆虫類調査"), 2016, {{akiakane, 11.0}}},
+            {QStringLiteral("令和3年度 昆虫類調査"), 2021, {{akiakane, 10.5}, {tento, -1}}}};
+}
+
 }  // namespace
 
 bool BuildPreviousSample(SampleBuilder& b)
@@ -79,6 +107,10 @@ bool BuildPreviousSample(SampleBuilder& b)
                         {{QStringLiteral("オオヨシキリ"), 100.0}, {QStringLiteral("ウグイス"), 50.0}}},
                        {QStringLiteral("令和3年度 鳥類調査"), 2021,
                         {{QStringLiteral("オオヨシキリ"), 12.0}, {QStringLiteral("カワウ"), -1}}}};
+        else if (p.group == kBunyaFish && !b.dam())
+            surveys = earlierFishSurveys();
+        else if (p.group == kBunyaInsect && !b.dam())
+            surveys = earlierInsectSurveys();
         if (surveys.empty()) continue;
         d.step(QStringLiteral("previous surveys of group %1").arg(p.group));
         if (!b.OpenDataMenu(p)) return d.fail(d.currentStep(), QStringLiteral("the data menu did not open"));

@@ -276,7 +276,9 @@ CREATE TABLE "T_プランクトン_重要な位置情報" (
 CREATE INDEX "IX_プランクトン_重要な位置情報" ON "T_プランクトン_重要な位置情報" ("業務コード", "出力順");
 
 -- Survey-status lists: districts (with the method rows used), periods (with
--- the districts surveyed), methods.
+-- the districts surveyed), methods. The district's area under both names (the
+-- dam list reads ダム湖環境エリア区分); a period has no date range of its own
+-- (調査年月日2 stays empty); the method's name beside its code.
 CREATE TABLE "T_プランクトン_調査実施状況一覧表_1" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
@@ -292,7 +294,8 @@ CREATE TABLE "T_プランクトン_調査実施状況一覧表_1" (
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "前回対応" LONGTEXT COLLATE NOCASE,
     "全体対応" LONGTEXT COLLATE NOCASE,
-    "調査方法No" LONGTEXT COLLATE NOCASE
+    "調査方法No" LONGTEXT COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_プランクトン_調査実施状況一覧表_1" ON "T_プランクトン_調査実施状況一覧表_1" ("業務コード", "出力順");
 
@@ -305,6 +308,7 @@ CREATE TABLE "T_プランクトン_調査実施状況一覧表_2" (
     "季節コード" SMALLINT,
     "時期" TEXT(255) COLLATE NOCASE,
     "調査年月日1" TEXT(255) COLLATE NOCASE,
+    "調査年月日2" TEXT(255) COLLATE NOCASE,
     "選定根拠" LONGTEXT COLLATE NOCASE,
     "地区番号" LONGTEXT COLLATE NOCASE,
     "調査方法No" LONGTEXT COLLATE NOCASE
@@ -319,6 +323,7 @@ CREATE TABLE "T_プランクトン_調査実施状況一覧表_3" (
     "構造" TEXT(255) COLLATE NOCASE,
     "特記事項" TEXT(255) COLLATE NOCASE,
     "地区番号" TEXT(255) COLLATE NOCASE,
-    "調査回" TEXT(255) COLLATE NOCASE
+    "調査回" TEXT(255) COLLATE NOCASE,
+    "調査方法" TEXT(255) COLLATE NOCASE
 );
 CREATE INDEX "IX_プランクトン_調査実施状況一覧表_3" ON "T_プランクトン_調査実施状況一覧表_3" ("業務コード", "出力順");

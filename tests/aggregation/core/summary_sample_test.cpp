@@ -115,6 +115,16 @@ protected:
                          .arg(data()),
                      {catalog, Value(level), code, Value(name), Value(distance), Value(river)});
     }
+    // The year slots of 2016, of the survey year's previous survey and of the
+    // survey year: the river edition's sample has seven earlier surveys more.
+    struct SampleYearSlots {
+        int y2016, previous, current;
+        QString columns(const QString& pattern) const
+        {
+            return QStringList{pattern.arg(y2016), pattern.arg(previous), pattern.arg(current)}.join(QStringLiteral(", "));
+        }
+    };
+    SampleYearSlots yearSlots() const { return dam() ? SampleYearSlots{1, 2, 3} : SampleYearSlots{7, 9, 10}; }
     int32_t firstRiver()
     {
         return vb::CLng(in().Scalar(QStringLiteral("SELECT 河川コード FROM T_調査対象河川流域 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)}));
@@ -237,10 +247,15 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     set(3, QStringLiteral("アカザ"), QStringLiteral("2026"), 30, 31.5);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
 
-    // years: 2016, the previous survey of the survey year, then the survey year
+    // years: the earlier surveys (the river edition's from 1986 on), 2016, the
+    // previous survey of the survey year, then the survey year
+    const SampleYearSlots y = yearSlots();
     EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), QStringLiteral("整列番号, 出力順, 年度1, 年度2, 年度3, 年度4, 年度12")),
-              QStringList{QStringLiteral("1|1|2016|2026|2026|0|0")});
-    const QStringList rows = table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 整列番号, 種名, 距離, 年度1, 年度2"));
+              QStringList{dam() ? QStringLiteral("1|1|2016|2026|2026|0|0") : QStringLiteral("1|1|1986|1991|1996|2001|0")});
+    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), y.columns(QStringLiteral("年度%1"))),
+              QStringList{QStringLiteral("2016|2026|2026")});
+    const QStringList rows =
+        table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 整列番号, 種名, 距離, 年度%1, 年度%2").arg(y.y2016).arg(y.previous));
     ASSERT_EQ(rows.size(), entered);
     EXPECT_EQ(rows[0], QStringLiteral("1|1|アカザ|0～0|1|0"));
     EXPECT_EQ(rows[1], QStringLiteral("2|2|カジカ|12.5|0|0")) << "a year without survey marks nothing";
@@ -248,13 +263,14 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     EXPECT_EQ(rows[2], QStringLiteral("3|3|アカザ|30～31.5|0|1"));
     // the current year's column holds 今回情報
     const QStringList now = QueryRows(in(), QStringLiteral("SELECT 今回情報 FROM T_重要種一覧表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)});
-    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("年度3")), now);
+    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("年度%1").arg(y.current)), now);
 
     // no important species: the rows go, the years stay
     in().Execute(QStringLiteral("DELETE FROM T_重要種一覧表 WHERE 業務コード = ?"), {Value(p.code)});
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_TRUE(table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("*")).isEmpty());
-    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), QStringLiteral("年度1")), QStringList{QStringLiteral("2016")});
+    EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), QStringLiteral("年度1")),
+              QStringList{dam() ? QStringLiteral("2016") : QStringLiteral("1986")});
 }
 
 // ---------------------------------------------------------------------------
@@ -268,15 +284,19 @@ TEST_P(SummarySampleTest, TheMultiYearListMarksTheYearsOfEachTaxon)
     addPrevious(2016, QStringLiteral("アユ's"), 1.0, firstRiver(), 0, ayu);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
-    const QStringList years = table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), QStringLiteral("出力順, 整列番号, 年度1, 年度2, 年度3, 年度4, 年度4種数"));
-    EXPECT_EQ(years, QStringList{QStringLiteral("1|1|2016|2026|2026|<null>|<null>")});
+    const SampleYearSlots y = yearSlots();
+    const QStringList years = table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), QStringLiteral("出力順, 整列番号, 年度1, 年度2, 年度3, 年度4, 年度11"));
+    EXPECT_EQ(years, QStringList{dam() ? QStringLiteral("1|1|2016|2026|2026|<null>|<null>") : QStringLiteral("1|1|1986|1991|1996|2001|<null>")});
+    EXPECT_EQ(table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), y.columns(QStringLiteral("年度%1"))),
+              QStringList{QStringLiteral("2016|2026|2026")});
     const auto marks = [&](const QString& name) {
-        const QStringList r = table(QStringLiteral("T_魚類_経年確認状況一覧表_1"), QStringLiteral("種名, 年度1, 年度2, 年度3")).filter(QRegularExpression(u'^' + name + QStringLiteral("\\|")));
+        const QStringList r = table(QStringLiteral("T_魚類_経年確認状況一覧表_1"), QStringLiteral("種名, ") + y.columns(QStringLiteral("年度%1")))
+                                  .filter(QRegularExpression(u'^' + name + QStringLiteral("\\|")));
         return r.size() == 1 ? r[0].section(u'|', 1) : QStringLiteral("missing");
     };
     // found in 2016, in the survey year's previous survey and now
     EXPECT_EQ(marks(QStringLiteral("アユ")), QStringLiteral("1|1|1"));
-    // only in 2016
+    // only in 2016 (and, in the river edition, in 1986)
     EXPECT_EQ(marks(QStringLiteral("ギギ")), QStringLiteral("1|<null>|<null>"));
     // recorded then as ブラックバス: not the same name, no mark of that year
     EXPECT_EQ(marks(QStringLiteral("オオクチバス")).section(u'|', 0, 0), QStringLiteral("<null>"));
@@ -284,10 +304,14 @@ TEST_P(SummarySampleTest, TheMultiYearListMarksTheYearsOfEachTaxon)
     for (const QString& r : table(QStringLiteral("T_魚類_経年確認状況一覧表_1"), QStringLiteral("出力順, 種コード")))
         EXPECT_EQ(r.section(u'|', 0, 0), r.section(u'|', 1, 1));
     // the species counts per year
-    const QStringList counts = table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), QStringLiteral("年度1種数, 年度2種数, 年度3種数"));
+    const QStringList counts = table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), y.columns(QStringLiteral("年度%1種数")));
     ASSERT_EQ(counts.size(), 1);
     EXPECT_EQ(counts[0].section(u'|', 1, 1), QStringLiteral("2")) << "アユ, ニホンウナギ";
     EXPECT_GE(counts[0].section(u'|', 0, 0).toInt(), 4);
+    if (!dam()) {
+        // the earliest survey: アユ, ギギ, ウグイ and ニホンウナギ in 1986
+        EXPECT_EQ(table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), QStringLiteral("年度1種数")), QStringList{QStringLiteral("4")});
+    }
 
     // without previous surveys only the survey year is listed
     in().Execute(QStringLiteral("DELETE FROM [%1] WHERE カタログコード IN (SELECT カタログコード FROM [%2] WHERE 業務コード = ?)").arg(data(), head()),

@@ -42,7 +42,7 @@ TEST_P(PlantSheetsTest, PeriodsSpecimensAndImportantLocations)
               (QStringList{QStringLiteral("1|P-1,P'2"), QStringLiteral("2|P-1,P'2")}));
 
     const QStringList names = QueryRows(agg(), QStringLiteral("SELECT 地区名 FROM T_植物相地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(project.code)});
-    ASSERT_EQ(names.size(), 2);
+    ASSERT_EQ(names.size(), dam() ? 2 : 3);  // the river edition's third district has no round
     const GyomuInfo g = HensyuHeaderRecord();
     const QString dam_ = dam() ? g.ダム名 : QStringLiteral("<null>");
     const QStringList specimens = rows(QStringLiteral("T_植物_標本管理一覧表"), QStringLiteral("標本番号, 水系名, ダム名, 地区名, 学名, 科名_和名, 保管場所"));

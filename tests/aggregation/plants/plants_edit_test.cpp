@@ -68,7 +68,8 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
     } else {
         // the districts with the bank's name and the other position's text
         EXPECT_EQ(rows(tables[0], QStringLiteral("出力順, 調査地区, 地区番号, 左右岸, 左右岸コード, 位置その他")),
-                  (QStringList{QStringLiteral("1|1|P-1|左岸|1|<null>"), QStringLiteral("2|2|P-2|その他|99|中州")}));
+                  (QStringList{QStringLiteral("1|1|P-1|左岸|1|<null>"), QStringLiteral("2|2|P-2|その他|99|中州"),
+                               QStringLiteral("3|3|P-3'|その他|99|<null>")}));
     }
     // the rounds in district and round order, weather "その他" with its text
     const QStringList rounds = rows(tables[1], QStringLiteral("調査地区, 調査回, 天候コード, 天候その他"));
@@ -90,7 +91,8 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
     EXPECT_EQ(QStringList(aliens).filter(QStringLiteral("アレチウリ")), aliens);
     // the survey execution list of the districts
     EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_1"), QStringLiteral("地区番号")),
-              (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")}));
+              dam() ? (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2")})
+                    : (QStringList{QStringLiteral("P-1"), QStringLiteral("P-2"), QStringLiteral("P-3'")}));
     // the notice names the sheets later work builds, none of those the run wrote
     const QStringList pending = PendingHensyuSheets();
     EXPECT_FALSE(pending.contains(dam() ? QStringLiteral("植物_現地調査票2_ダム湖") : QStringLiteral("植物_現地調査票2")));

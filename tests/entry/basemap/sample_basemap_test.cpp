@@ -46,26 +46,31 @@ TEST_P(SampleBaseMapTest, EveryListOfTheEditionWithItsHeaderAndStaff)
         QString table, header;
         long rows;
         int staffNo;
+        long staff = 2;  // persons on the list
     };
     std::vector<Sheet> sheets = {
         {QStringLiteral("T_植物水域調査_止水域湧水"), QStringLiteral("T_植物水域調査_止水域湧水_回"), dam() ? 1 : 2, 3071},
         {QStringLiteral("T_植物水域調査_流入支川等"), QStringLiteral("T_植物水域調査_流入支川等_回"), 2, 3072},
-        {QStringLiteral("T_植物構造物調査_護岸等"), QStringLiteral("T_植物構造物調査_護岸等_回"), dam() ? 1 : 2, 3073},
+        {QStringLiteral("T_植物構造物調査_護岸等"), QStringLiteral("T_植物構造物調査_護岸等_回"), dam() ? 1 : 3, 3073},
         {QStringLiteral("T_植物構造物調査_河川横断工作物"), QStringLiteral("T_植物構造物調査_河川横断工作物_回"), 1, 3074}};
     if (dam()) {
         sheets.push_back({QStringLiteral("T_植物水域調査_河床型"), QStringLiteral("T_植物水域調査_河床型_回"), 2, 3064});
         sheets.push_back({QStringLiteral("T_植物水域調査_水辺環境"), QStringLiteral("T_植物水域調査_水辺環境_回"), 2, 3065});
     } else {
-        sheets.push_back({QStringLiteral("T_植物水域調査_早瀬淵干潟"), QStringLiteral("T_植物水域調査_早瀬淵干潟_回"), 3, 3070});
+        // nine persons on the riffle list
+        sheets.push_back({QStringLiteral("T_植物水域調査_早瀬淵干潟"), QStringLiteral("T_植物水域調査_早瀬淵干潟_回"), 3, 3070, 9});
     }
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.table.toStdString());
         EXPECT_EQ(count(s.table), s.rows);
         EXPECT_EQ(count(s.header, QStringLiteral(" AND 調査回 = 1 AND 調査開始年月日 Is Not Null")), 1);
-        EXPECT_EQ(count(QStringLiteral("T_調査担当者一覧"), QStringLiteral(" AND テーブル番号 = %1 AND 調査地区 Is Null").arg(s.staffNo)), 2);
+        EXPECT_EQ(count(QStringLiteral("T_調査担当者一覧"), QStringLiteral(" AND テーブル番号 = %1 AND 調査地区 Is Null").arg(s.staffNo)), s.staff);
         EXPECT_TRUE(HasTableStamp(s.table, p.code));
     }
     EXPECT_EQ(count(QStringLiteral("T_植物構造物調査_観測所")), dam() ? 0 : 2);
+    // the river edition's third revetment lies on neither bank
+    EXPECT_EQ(count(QStringLiteral("T_植物構造物調査_護岸等"), QStringLiteral(" AND Coalesce(左岸, 0) = 0 AND Coalesce(右岸, 0) = 0")),
+              dam() ? 0 : 1);
     EXPECT_EQ(count(QStringLiteral("T_植物水域調査_早瀬淵干潟")), dam() ? 0 : 3);
     EXPECT_EQ(count(QStringLiteral("T_植物水域調査_河床型")), dam() ? 2 : 0);
 

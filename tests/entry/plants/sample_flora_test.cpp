@@ -101,7 +101,8 @@ TEST_P(SampleFloraTest, TheFieldChainIsOpenAndTheFormsShowWhatWasEntered)
     QTest::mouseClick(genti->Command1(1), Qt::LeftButton);
     auto* rounds = qobject_cast<Syo_G_Kai_Sou*>(FindOpenForm(QStringLiteral("Syo_G_Kai_Sou")));
     ASSERT_NE(rounds, nullptr);
-    EXPECT_EQ(rounds->SS_Kai->MaxRows(), 4);
+    // two periods of the river edition's three districts (the third has no round), of the dam edition's two
+    EXPECT_EQ(rounds->SS_Kai->MaxRows(), dam() ? 4 : 6);
     EXPECT_EQ(rounds->Txt_GISLinkKey->text().left(3), dam() ? QStringLiteral("DSF") : QStringLiteral("RSF"));
     EXPECT_EQ(rounds->SS_Tanto->GetText(2, 2), QStringLiteral("森川茂"));
     keep(rounds, QStringLiteral("sample-flora-rounds-%1.png").arg(SampleEditionName(GetParam())));

@@ -51,7 +51,8 @@ protected:
 };
 
 // Every member made from the aggregated sample: header, period and notes,
-// the first item's number, one page, the print area.
+// the first item's number, one page (two for the riffles, whose nine persons
+// run onto a second), the print area; a revetment on neither bank.
 TEST_F(WaterAreaSheetsTest, EveryMemberShowsTheSampleSurvey)
 {
     startAggregated();
@@ -65,15 +66,21 @@ TEST_F(WaterAreaSheetsTest, EveryMemberShowsTheSampleSurvey)
         auto wb = make(*m, U("sample"), &path);
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
+        // The riffle list names nine persons: the ninth makes page 2.
+        const long pages = m == &kRiffle ? 2 : 1;
         expectHeader(ws, *m, 1);
-        EXPECT_EQ(ws->pageSetup().printArea, printArea(*m, 1));
-        EXPECT_TRUE(ws->rowBreaks().empty());
+        EXPECT_EQ(ws->pageSetup().printArea, printArea(*m, pages));
+        EXPECT_EQ(ws->rowBreaks(), breaks(*m, pages));
         EXPECT_FALSE(ws->text(int(m->F), 1).isEmpty()) << "the period";
         EXPECT_EQ(ws->text(int(m->F + 1), 2), notes[0]);
         if (m == &kBankProtection) {
             EXPECT_FALSE(ws->text(int(m->H + 1), 1).isEmpty()) << "the river and distance";
             EXPECT_EQ(ws->text(21, 6), U("石狩大橋"));
             EXPECT_EQ(ws->text(22, 6), U("月形"));
+            // The third item lies on neither bank: "―" under both banks.
+            EXPECT_EQ(ws->text(int(m->H + 3), 5), U("―"));
+            EXPECT_EQ(ws->text(int(m->H + 3), 7), U("―"));
+            EXPECT_EQ(ws->text(int(m->H + 3), 18), U("橋脚周りの根固めブロック"));
         } else {
             EXPECT_EQ(ws->text(int(m->H + 1), 1), U("1"));
         }
@@ -82,7 +89,13 @@ TEST_F(WaterAreaSheetsTest, EveryMemberShowsTheSampleSurvey)
             U("SELECT 氏名 FROM [T_調査担当者一覧] WHERE 業務コード=? AND テーブル番号=? ORDER BY 整列番号"), {Value(m->staffTable)});
         ASSERT_FALSE(staff.isEmpty()) << "the aggregation writes the staff of " << m->sheet;
         EXPECT_EQ(ws->text(int(m->F), int(m->nameColumn)), staff[0]);
-        expectPrintedPages(path, 1);
+        if (m == &kRiffle) {
+            ASSERT_EQ(staff.size(), 9);
+            EXPECT_EQ(ws->text(int(m->F + 7), int(m->nameColumn)), staff[7]);
+            EXPECT_EQ(ws->text(int(row(*m, 2, m->F)), int(m->nameColumn)), staff[8]) << "the ninth person starts page 2";
+            EXPECT_EQ(ws->text(int(row(*m, 2, m->F)), int(m->roleColumn)), U("調査担当者"));
+        }
+        expectPrintedPages(path, int(pages));
     }
 }
 

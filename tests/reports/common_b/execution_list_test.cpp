@@ -416,12 +416,77 @@ TEST_F(DamExecutionListTest, NoRowsGiveTheNoDataText)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
 }
 
+// Birds, amphibians, insects and plankton: the same sections over their own
+// tables, list 3 with the group's method and equipment columns, the birds'
+// other season under code 99 and the others' under code 9, rounds by 出力順.
+struct DamGroupCase {
+    int group;
+    const char* word;
+    const char* method;
+    const char* equipment;
+    int otherSeason, plainSeason;  // the code meaning another season, and the other one
+};
+class DamExecutionListGroupTest : public DamExecutionListTest, public ::testing::WithParamInterface<DamGroupCase> {};
+
+TEST_P(DamExecutionListGroupTest, ListsItsOwnTablesMethodsAndSeasons)
+{
+    const DamGroupCase& c = GetParam();
+    start(c.group, 1);
+    const QString t = S("T_%1_調査実施状況一覧表_").arg(QString::fromUtf8(c.word));
+    insert(t + S("1"), 1,
+           {{{"ダム湖環境エリア区分", S("流入部")}, {"地区番号", S("D-1")}, {"地区名", S("流入部左岸")}, {"特徴", S("ヨシ原")},
+             {"調査方法No", S("1,2")}}});
+    // Rounds by 出力順, not by round number.
+    insert(t + S("2"), 1,
+           {{{"調査回", 2}, {"季節", S("その他")}, {"季節コード", c.otherSeason}, {"季節その他", S("渡り期")},
+             {"調査年月日1", S("2026/05/19")}, {"調査年月日2", S("2026/05/21")}, {"地区番号", S("D-1")}}});
+    insert(t + S("2"), 2,
+           {{{"調査回", 1}, {"季節", S("秋季")}, {"季節コード", c.plainSeason}, {"季節その他", S("晩秋")},
+             {"調査年月日1", S("2026/10/05")}}});
+    insert(t + S("3"), 1,
+           {{{c.method, S("手法%1").arg(c.group)}, {c.equipment, S("機材%1").arg(c.group)}, {"地区番号", S("D-1")},
+             {"調査回", S("1,2")}, {"特記事項", S("夜間も実施")}}});
+    xlsx::Worksheet* ws = runDam(S("execution_list_dam_group_%1.xlsx").arg(c.group));
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->text(2, 7), ReportLib.KihonData.ダム名);
+    EXPECT_EQ(ws->text(6, 1), S("流入部"));
+    EXPECT_EQ(ws->text(6, 3), S("D-1"));
+    EXPECT_EQ(ws->text(6, 4), S("流入部左岸"));
+    EXPECT_EQ(ws->text(6, 9), S("1,2"));
+    EXPECT_EQ(ws->text(18, 1), S("2"));
+    EXPECT_EQ(ws->text(18, 2), S("渡り期"));
+    EXPECT_EQ(ws->text(18, 3), S("2026年5月19日～\n5月21日"));
+    EXPECT_EQ(ws->text(18, 8), S("D-1"));
+    EXPECT_EQ(ws->text(19, 1), S("1"));
+    EXPECT_EQ(ws->text(19, 2), S("秋季")) << "code " << c.plainSeason << " is not this group's other season";
+    EXPECT_EQ(ws->text(30, 1), S("1"));
+    EXPECT_EQ(ws->text(30, 2), S("手法%1").arg(c.group));
+    EXPECT_EQ(ws->text(30, 4), S("機材%1").arg(c.group));
+    EXPECT_EQ(ws->text(30, 7), S("D-1"));
+    EXPECT_EQ(ws->text(30, 9), S("1,2"));
+    EXPECT_EQ(ws->text(30, 10), S("夜間も実施"));
+    for (int r = 6; r <= 39; ++r)
+        for (int col = 11; col <= 16; ++col) EXPECT_EQ(ws->text(r, col), QString()) << "measuring cells emptied " << r << "," << col;
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$J$39"));
+    EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, DamExecutionListGroupTest,
+                         ::testing::Values(DamGroupCase{4, "鳥類", "調査方法", "構造", 99, 9},
+                                           DamGroupCase{5, "両爬哺", "調査手法", "使用機材", 9, 99},
+                                           DamGroupCase{6, "昆虫", "採集方法", "規格", 9, 99},
+                                           DamGroupCase{7, "プランクトン", "調査方法", "構造", 9, 99}),
+                         [](const ::testing::TestParamInfo<DamGroupCase>& i) { return "group" + std::to_string(i.param.group); });
+
 TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutIsNotBuiltYet)
 {
-    start(4, 1);
+    start(1, 1);
     ScriptedMessages boxes;
     ReportLib.PartNote.clear();
-    EXPECT_FALSE(CreateGenchi(ChohyoEntry{12, 1, kSheet}));
+    EXPECT_EQ(JokyoDamLayoutFor(1).lists.size(), 0u);
+    EXPECT_EQ(JokyoDamLayoutFor(3).lists.size(), 0u);
+    for (long group : {2, 4, 5, 6, 7}) EXPECT_EQ(JokyoDamLayoutFor(group).lists.size(), 3u) << group;
+    EXPECT_FALSE(T_ChosaJokyoItiran_D(kSheet));
     EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表」はこの版ではまだ作成できません。"));
 }
 

@@ -58,6 +58,13 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
             EXPECT_TRUE(ws->text(r, 21).isEmpty()) << "U" << r;
             EXPECT_TRUE(ws->text(r, 22).isEmpty()) << "V" << r;
         }
+        // カワラノギク's remark of several lines makes its row taller than 15 pt.
+        int longRemarkRow = 0;
+        for (int r = 1; r <= ws->lastRow(); ++r)
+            if (ws->text(r, 6) == U("カワラノギク") && ws->text(r, 9).startsWith(U("河口砂州の礫河原に点在し"))) longRemarkRow = r;
+        ASSERT_GT(longRemarkRow, 0) << "the sample's long remark is printed";
+        EXPECT_TRUE(ws->text(longRemarkRow, 9).endsWith(U("花期は9月下旬から10月中旬。")));
+        EXPECT_GT(ws->rowHeight(longRemarkRow), 15.0);
         const long pages = long(ws->rowBreaks().size()) + 1;
         EXPECT_GE(pages, long(rounds.size()));
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$T$%1").arg(P * pages));
@@ -72,12 +79,13 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
 TEST_F(ImportantSpeciesSheetTest, PagesByDistrictAndRound)
 {
     start();
-    // A district without rounds between the sample's two.
+    // The sample's district without rounds (P-3') between its two others.
     QStringList ds = districts();
-    ASSERT_EQ(ds.size(), 2);
+    ASSERT_EQ(ds.size(), 3);
     exec(QStringLiteral("UPDATE [%1] SET 出力順=3 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[1].toInt())});
-    insert(table(1), {{U("出力順"), Value(2)}, {U("調査地区"), Value(ds[1].toInt() + 1000)}, {U("地区名"), Value(U("回のない地区"))}});
+    exec(QStringLiteral("UPDATE [%1] SET 出力順=2 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[2].toInt())});
     ds = districts();
+    EXPECT_EQ(column(QStringLiteral("SELECT 地区番号 FROM [%1] WHERE 業務コード=? AND 出力順=2").arg(table(1))), QStringList{U("P-3'")});
     shape({2, 0, 2}, 3);
     exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=2").arg(table(3)), {Value(ds[2].toInt())});
     const QStringList names = column(QStringLiteral("SELECT 地区名 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(1)));

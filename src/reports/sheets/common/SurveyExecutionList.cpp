@@ -222,7 +222,9 @@ JokyoWriter damHohou(const char16_t* method, const char16_t* equipment)
 
 QString listTable(long bunya, int n)
 {
-    return QStringLiteral("T_") + GetBunyaName(bunya) + QStringLiteral("_調査実施状況一覧表_") + QString::number(n);
+    // The plankton lists carry a group word of their own (GetBunyaName knows groups 1-6).
+    const QString word = bunya == 7 ? QStringLiteral("プランクトン") : GetBunyaName(bunya);
+    return QStringLiteral("T_") + word + QStringLiteral("_調査実施状況一覧表_") + QString::number(n);
 }
 
 // ---------------------------------------------------------------- the paging state of one sheet
@@ -389,18 +391,33 @@ JokyoLayout JokyoDamLayoutFor(long bunyaCode)
     auto list = [&l, bunyaCode](long firstRow, int n, JokyoWriter w, RowHeightRounding rounding) {
         l.lists.push_back({firstRow, 10, listTable(bunyaCode, n), std::move(w), QStringLiteral("出力順"), rounding});
     };
+    // The method and equipment columns of list 3 by group: birds and plankton
+    // as the benthic animals, amphibians 調査手法/使用機材, insects 採集方法/規格.
+    const char16_t* method = u"調査方法";
+    const char16_t* equipment = u"構造";
     switch (bunyaCode) {
     case 2:
-        list(6, 1, damTiku(), RowHeightRounding::Down);
-        list(18, 2, damKai(9), RowHeightRounding::HalfEven);
-        l.lists.back().orderBy = QStringLiteral("調査回");
-        list(30, 3, damHohou(u"調査方法", u"構造"), RowHeightRounding::HalfEven);
-        // The third section ends its page: what its last page leaves over
-        // stays in the section instead of growing the next page's first row.
-        l.lists.back().leftoverInSection = true;
+    case 4:
+    case 7: break;
+    case 5:
+        method = u"調査手法";
+        equipment = u"使用機材";
         break;
-    default: break;
+    case 6:
+        method = u"採集方法";
+        equipment = u"規格";
+        break;
+    default: return l;
     }
+    list(6, 1, damTiku(), RowHeightRounding::Down);
+    // The birds' other season is code 99, every other group's 9.
+    list(18, 2, damKai(bunyaCode == 4 ? 99 : 9), RowHeightRounding::HalfEven);
+    // The benthic rounds are listed by round number, the others by 出力順.
+    if (bunyaCode == 2) l.lists.back().orderBy = QStringLiteral("調査回");
+    list(30, 3, damHohou(method, equipment), RowHeightRounding::HalfEven);
+    // The third section ends its page: what its last page leaves over
+    // stays in the section instead of growing the next page's first row.
+    l.lists.back().leftoverInSection = true;
     return l;
 }
 
