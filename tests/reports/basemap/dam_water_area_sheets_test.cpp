@@ -1,8 +1,9 @@
-// The dam edition's still-water, inflow, bank-protection and
-// cross-river-structure sheets over the dam sample's aggregated base-map
-// project: pages of fitted lines (an exact page, one line more, an overflow,
-// the balanced last page), the value rules as tables of cases, the no-data
-// sheets, the selection window making all four.
+// The dam edition's list sheets of the base map's water areas and
+// structures (still water, inflow, bank protection, cross-river structure,
+// river-bed type, waterside environment) over the dam sample's aggregated
+// base-map project: pages of fitted lines (an exact page, one line more, an
+// overflow, the balanced last page), the value rules as tables of cases,
+// the no-data sheets, the selection window making all six.
 
 #include "reports/basemap/BaseMapReportFixture.h"
 
@@ -31,18 +32,26 @@ struct DamMember {
     long P, H, N;             // block rows, header rows, lines a page
     const char* lastColumn;
     long lastColumnNumber;
-    double pad;               // the row below the lines takes pad + the shortfall
+    double base;              // the row below the lines takes base + the shortfall
     std::array<long, 5> header;
     bool numbered;            // has 整列番号
     const char* tallField;    // a text column that wraps (a tall line)
     bool headerWithoutData;   // the no-data sheet carries the survey header
+    bool hideAtEqual;         // the last page hides while the height is at least (not over) the lines'
+    const char* table = nullptr;  // a fixed table name
 };
 
-const DamMember kStill{361, "止水域_湧水調査票", 35, 5, 30, "Y", 25, 21, {1, 5, 9, 16, 22}, true, "備考", true};
-const DamMember kInflowDam{362, "流入支川等調査票", 38, 6, 25, "M", 13, 21, {1, 5, 8, 11, 13}, true, "備考", true};
-const DamMember kBank{363, "護岸等調査票", 38, 5, 30, "H", 8, 21, {1, 3, 5, 7, 8}, false, "工法材料など", false};
-const DamMember kStructure{364, "河川横断工作物調査票", 22, 6, 15, "AL", 38, 10, {6, 12, 18, 24, 32}, true, "理由", true};
-const std::vector<const DamMember*> kAll = {&kStill, &kInflowDam, &kBank, &kStructure};
+const DamMember kStill{361, "止水域_湧水調査票", 35, 5, 30, "Y", 25, 21, {1, 5, 9, 16, 22}, true, "備考", true, true};
+const DamMember kInflowDam{362, "流入支川等調査票", 38, 6, 25, "M", 13, 21, {1, 5, 8, 11, 13}, true, "備考", true, true};
+const DamMember kBank{363, "護岸等調査票", 38, 5, 30, "H", 8, 21, {1, 3, 5, 7, 8}, false, "工法材料など", false, true};
+const DamMember kStructure{364, "河川横断工作物調査票", 22, 6, 15, "AL", 38, 10, {6, 12, 18, 24, 32}, true, "理由", true, true};
+// The row below the waterside sheet's block keeps the sheet's default 15 pt;
+// the river-bed sheet's block row 38 is 6 pt.
+const DamMember kRiverBed{366, "河床型調査票", 38, 6, 31, "V", 22, 6, {1, 4, 10, 17, 21}, true, "備考", true, false,
+                          "T_植物水域調査_河床型"};
+const DamMember kWaterside{367, "水辺環境調査票", 23, 7, 16, "Q", 17, 15, {3, 7, 9, 12, 15}, true, "備考", true, false,
+                           "T_植物水域調査_水辺環境"};
+const std::vector<const DamMember*> kAll = {&kStill, &kInflowDam, &kBank, &kStructure, &kRiverBed, &kWaterside};
 
 QString tallText(int lines)
 {
@@ -55,7 +64,7 @@ class DamWaterAreaSheetsTest : public BaseMapReportTest {
 protected:
     void startDam() { startAggregatedCopy(SampleEdition::Dam, kBunyaPlant, kSyubetuKihonzu); }
 
-    static QString table(const DamMember& m) { return U("T_植物_") + U(m.sheet) + U("_2"); }
+    static QString table(const DamMember& m) { return m.table ? U(m.table) : U("T_植物_") + U(m.sheet) + U("_2"); }
     static long lineRow(const DamMember& m, long page, long line) { return (page - 1) * m.P + m.H + line; }
     static QString printArea(const DamMember& m, long pages)
     {
@@ -75,9 +84,17 @@ protected:
     // A line of 21 pt (the distance alone, no river name).
     static OutputValues plainLine(const DamMember& m, int i, OutputValues extra = {})
     {
-        OutputValues r{{U("距離1"), Value(10.0 + i)}, {U("距離2"), Value(10.4 + i)}};
+        OutputValues r;
+        if (m.id == kWaterside.id) {
+            r.push_back({U("水域環境区分"), Value(U("ワンド"))});
+            r.insert(r.end(), extra.begin(), extra.end());
+            return r;
+        }
+        r = {{U("距離1"), Value(10.0 + i)}, {U("距離2"), Value(10.4 + i)}};
         if (m.id == kStructure.id)
             r.push_back({U("河川名等"), Value(U("豊平川"))});
+        else if (m.id == kRiverBed.id)
+            r.push_back({U("水域環境区分"), Value(U("本川"))});
         else
             r.push_back({U("左岸"), Value(1)});
         r.insert(r.end(), extra.begin(), extra.end());
@@ -167,9 +184,10 @@ TEST_F(DamWaterAreaSheetsTest, AnExactPageAndOneLineMore)
 }
 
 // A last page with a tall line: the empty lines are hidden from the block's
-// last line upwards while the used height is at least the lines' standard
-// height, the row below the lines takes pad + the shortfall, a medium line
-// closes the lowest row shown; the page keeps its printed height.
+// last line upwards while the used height is at least (the water-area
+// sheets: over) the lines' standard height, the row below the lines takes
+// its base height + the shortfall, a medium line closes the lowest row
+// shown; the page keeps its printed height.
 TEST_F(DamWaterAreaSheetsTest, TheLastPageWithATallLineIsBalanced)
 {
     startDam();
@@ -185,20 +203,20 @@ TEST_F(DamWaterAreaSheetsTest, TheLastPageWithATallLineIsBalanced)
         ASSERT_GT(tall, 21.0);
         EXPECT_EQ(tall, std::round(tall)) << "a whole number of points";
         long used = long(21 + tall), hidden = 0;
-        while (used >= 2 * 21) {
+        while (d.hideAtEqual ? used >= 2 * 21 : used > 2 * 21) {
             used -= 21;
             ++hidden;
         }
         for (long i = 3; i <= d.N; ++i)
             EXPECT_EQ(ws->rowHeight(int(lineRow(d, 1, i))), i > d.N - hidden ? 0.0 : 21.0) << i;
-        EXPECT_EQ(ws->rowHeight(int(lineRow(d, 1, d.N) + 1)), d.pad + double(2 * 21 - used));
+        EXPECT_EQ(ws->rowHeight(int(lineRow(d, 1, d.N) + 1)), d.base + double(2 * 21 - used));
         EXPECT_EQ(bottom(ws, lineRow(d, 1, d.N - hidden)), xlsx::LineStyle::Medium);
         // The measuring copies are gone.
         for (long c = d.lastColumnNumber + 1; c <= d.lastColumnNumber + 2; ++c)
             EXPECT_TRUE(ws->text(int(lineRow(d, 1, 2)), int(c)).isEmpty()) << c;
         double printed = 0;
         for (long i = 1; i <= d.N + 1; ++i) printed += ws->rowHeight(int(lineRow(d, 1, i)));
-        EXPECT_DOUBLE_EQ(printed, double(d.N * 21) + d.pad);
+        EXPECT_DOUBLE_EQ(printed, double(d.N * 21) + d.base);
         EXPECT_EQ(ws->pageSetup().printArea, printArea(d, 1));
         expectPrintedPages(path, 1);
     }
@@ -241,17 +259,20 @@ TEST_F(DamWaterAreaSheetsTest, TallLinesOverflowToTheNextPage)
 TEST_F(DamWaterAreaSheetsTest, ALineTallerThanThePageStandsAlone)
 {
     startDam();
-    replaceDamItems(kStructure, {plainLine(kStructure, 0), plainLine(kStructure, 1, {{U("理由"), Value(tallText(60))}}),
-                                 plainLine(kStructure, 2)});
-    QString path;
-    auto wb = make(kStructure, U("dam_structure_oversized"), &path);
-    ASSERT_TRUE(wb);
-    xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(int(lineRow(kStructure, 2, 1)), 1), U("2"));
-    EXPECT_LE(ws->rowHeight(int(lineRow(kStructure, 2, 1))), 315.0);
-    EXPECT_EQ(ws->text(int(lineRow(kStructure, 3, 1)), 1), U("3"));
-    EXPECT_EQ(ws->pageSetup().printArea, printArea(kStructure, 3));
-    expectPrintedPages(path, 3);
+    for (const DamMember* m : {&kStructure, &kWaterside}) {
+        SCOPED_TRACE(m->sheet);
+        const DamMember& d = *m;
+        replaceDamItems(d, {plainLine(d, 0), plainLine(d, 1, {{U(d.tallField), Value(tallText(60))}}), plainLine(d, 2)});
+        QString path;
+        auto wb = make(d, U("dam_oversized_") + QString::number(d.id), &path);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(int(lineRow(d, 2, 1)), 1), U("2"));
+        EXPECT_LE(ws->rowHeight(int(lineRow(d, 2, 1))), double(d.N * 21));
+        EXPECT_EQ(ws->text(int(lineRow(d, 3, 1)), 1), U("3"));
+        EXPECT_EQ(ws->pageSetup().printArea, printArea(d, 3));
+        expectPrintedPages(path, 3);
+    }
 }
 
 struct Case {
@@ -372,6 +393,56 @@ TEST_F(DamValueRulesTest, CrossRiverStructure)
     EXPECT_EQ(ws->style(8, 21).numFmt, U("0.00"));
     EXPECT_DOUBLE_EQ(ws->cells(7, 21).number(), 12.5);
     EXPECT_TRUE(ws->cells(8, 20).isEmpty());
+}
+
+TEST_F(DamValueRulesTest, RiverBedType)
+{
+    startDam();
+    expectCells(kRiverBed,
+                {
+                    {{{U("水域環境区分"), Value(U("本川"))}, {U("水域環境河床型"), Value(U("早瀬"))}, {U("幅"), Value(12)},
+                      {U("長さ"), Value(0)}, {U("水深"), Value(0.35)}, {U("河床材料3"), Value(4)}, {U("河床材料10"), Value(6)},
+                      {U("礫の状態記号"), Value(U("浮"))}, {U("写真"), Value(1)}, {U("撮影箇所の水深"), Value(0.2)},
+                      {U("河川名"), Value(U("豊平川"))}, {U("距離1"), Value(1.5)}, {U("距離2"), Value(2)},
+                      {U("河床勾配"), Value(U("1/120"))}, {U("備考"), Value(U("砂州あり"))}},
+                     {{2, U("本川")}, {3, U("早瀬")}, {4, U("12")}, {5, QString()}, {7, QString()}, {8, QString()},
+                      {9, U("4")}, {16, U("6")}, {17, U("浮")}, {18, U("○")}, {20, U("豊平川\n1.50～2.00")},
+                      {21, U("1/120")}, {22, U("砂州あり")}}},
+                    // zeros and Nulls write nothing; a Null 写真 is not set; the river without distances keeps its break
+                    {{{U("水深"), Value()}, {U("写真"), Value()}, {U("河床材料1"), Value(0)}, {U("河川名"), Value(U("豊平川"))},
+                      {U("距離1"), Value()}, {U("距離2"), Value()}},
+                     {{4, QString()}, {6, QString()}, {7, QString()}, {18, QString()}, {19, QString()}, {20, U("豊平川\n")}}},
+                },
+                U("dam_river_bed_values"));
+    // 水深 and 撮影箇所の水深 are numbers in "0.0".
+    auto wb = reopen(workbookPath(U(kRiverBed.sheet)), U(kRiverBed.sheet));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->style(7, 6).numFmt, U("0.0"));
+    EXPECT_DOUBLE_EQ(ws->cells(7, 6).number(), 0.35);
+    EXPECT_EQ(ws->style(7, 19).numFmt, U("0.0"));
+    EXPECT_DOUBLE_EQ(ws->cells(7, 19).number(), 0.2);
+}
+
+TEST_F(DamValueRulesTest, Waterside)
+{
+    startDam();
+    expectCells(kWaterside,
+                {
+                    {{{U("水域環境区分"), Value(U("湛水域"))}, {U("水域環境河床型"), Value(U("淵"))}, {U("幅"), Value(30)},
+                      {U("長さ"), Value(120)}, {U("水深"), Value(1.5)}, {U("基質1"), Value(U("礫"))}, {U("植生1"), Value(U("ヨシ"))},
+                      {U("植生生育割合1"), Value(3)}, {U("樹幹の状況1"), Value(2)}, {U("水際の勾配名1"), Value(U("緩"))},
+                      {U("基質2"), Value(U("砂"))}, {U("植生2"), Value(U("ツルヨシ"))}, {U("水際の勾配名2"), Value(U("急"))},
+                      {U("河川名"), Value(U("豊平川"))}, {U("備考"), Value(U("流木あり"))}},
+                     {{2, U("湛水域")}, {3, U("淵")}, {4, U("30")}, {5, U("120")}, {6, U("1.5")}, {7, U("礫")},
+                      {8, U("ヨシ")}, {9, U("3")}, {10, U("2")}, {11, U("緩")}, {12, U("砂")}, {13, U("ツルヨシ")},
+                      {16, U("急")}, {17, U("豊平川\n流木あり")}}},
+                    // depth 0 and Null: "－"; no vegetation: "無し"; the remark alone
+                    {{{U("水深"), Value(0)}, {U("備考"), Value(U("護岸沿い"))}},
+                     {{6, U("－")}, {8, U("無し")}, {13, U("無し")}, {17, U("護岸沿い")}}},
+                    {{{U("河川名"), Value(U("小樽内川"))}, {U("植生1"), Value(U(""))}}, {{6, U("－")}, {8, U("無し")}, {17, U("小樽内川\n")}}},
+                },
+                U("dam_waterside_values"));
 }
 
 // The dam sample's own items, as the aggregation wrote them, and the

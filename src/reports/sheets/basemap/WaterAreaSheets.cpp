@@ -202,7 +202,8 @@ bool WriteDamWaterAreaSheet(const DamWaterAreaSheet& sheet, const QString& sheet
         ws->displayPageBreaks = false;
         if (!sheet.headerAfterNoDataTest) WriteSurveyHeader(ws, sheet.header);
 
-        RecordsetPtr items = RequireReportRows(WaterAreaTable(sheet.title, 2));
+        RecordsetPtr items =
+            RequireReportRows(sheet.table ? QString::fromUtf8(sheet.table) : WaterAreaTable(sheet.title, 2));
         const long total = GetRecordCount(items);
         if (items->Eof()) {
             SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));

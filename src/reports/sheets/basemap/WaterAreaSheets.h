@@ -67,6 +67,7 @@ bool WriteWaterAreaSheet(const WaterAreaSheet& sheet, const QString& sheetName);
 struct DamWaterAreaSheet {
     const char* entry = "";   // the entry name, the error box's tag
     const char* title = "";   // the report table "T_" & group word & "_" & title & "_2"
+    const char* table = nullptr;  // else this fixed table name
     VariablePageLayout pages;
     SurveyHeaderLayout header;
     // The header is written only when there are items (a sheet without data
