@@ -8,8 +8,9 @@
 //
 // Each member is one layout row (its geometry, header columns, staff
 // columns and table number) and an item writer; WriteWaterAreaSheet runs the
-// steps they share. The dam twins of these sheets are further layout rows
-// over the same writer.
+// steps they share. The dam twins of these sheets (and the dam edition's
+// river-bed type and waterside sheets) are layout rows of
+// WriteDamWaterAreaSheet, a list on the frame's VariablePageWriter.
 
 #include "platform/db/Recordset.h"
 #include "reports/frame/FieldSheetPages.h"
