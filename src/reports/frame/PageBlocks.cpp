@@ -225,7 +225,7 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
 
 bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
-                  long lineKind, double padHeight)
+                  long lineKind, double padHeight, bool hideWhileAtLeast)
 {
     RequireFrameSheet(ws);
     requireRows(standardRowHeight, QStringLiteral("標準の行の高さ"));
@@ -237,7 +237,7 @@ bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long s
     long n = 0;
     // Hide empty rows from the bottom up, one standard row each, until the
     // taller written rows are paid for (never a written row).
-    while (standardTotal < usedHeight && n < emptyRows) {
+    while ((standardTotal < usedHeight || (hideWhileAtLeast && standardTotal == usedHeight)) && n < emptyRows) {
         const long r = last - n;
         if (rebuild) {
             ws->deleteRows(int(r), int(r));
@@ -329,6 +329,9 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
                               layout_.closingRows, layout_.closingHeight, progress_);
     pageClosedByRow_ = complete;
     if (!complete) {
+        if (layout_.thinLineUnderRows)
+            SetRangeBorders(ws_, currentRow_, 1, currentRow_, std::max(1L, layout_.lastColumn), 0, 0, 0, 1, 0, 0,
+                            xlsx::xlThin);
         ++currentRow_;
         rs.MoveNext();
         ++progressCounter_;
@@ -359,7 +362,8 @@ long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& 
     else if (layout_.closingRows > 0 || layout_.padHeight >= 0)
         adjustRow = lastDataRow + 1;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
-                 rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight);
+                 rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight,
+                 layout_.hideWhileAtLeast);
     if (afterFill) afterFill(last);
     ws_->deleteRows(1, int(layout_.pageHeight));
     const long lastRow = pageCount_ * layout_.pageHeight;

@@ -95,10 +95,13 @@ bool SetPageOverflowMerged(xlsx::Worksheet* ws, Recordset& rs, long lastColumn, 
 // With a padHeight of 0 or more, adjustRow is set to padHeight plus what is
 // left over instead of growing by it. Nothing on a full page, an empty page
 // or a page of standard rows. An adjustRow of 0 gives what is left over to
-// the lowest data row kept (a page whose data rows end it). Always false.
+// the lowest data row kept (a page whose data rows end it). With
+// hideWhileAtLeast, rows are hidden while the used height is at least the
+// written rows' standard height (one row more when it comes out even: the
+// adjust row then takes a standard row more). Always false.
 bool FillLastPage(xlsx::Worksheet* ws, long lastColumn, long& usedHeight, long standardRowHeight,
                   long dataRowsPerPage, long rowCounter, long currentRow, long adjustRow, bool rebuild,
-                  long lineKind, double padHeight = -1);
+                  long lineKind, double padHeight = -1, bool hideWhileAtLeast = false);
 
 // Print area "A1:" & the letters of lastColumn & lastRow.
 void SetPrintAreaRows(xlsx::Worksheet* ws, long lastColumn, long lastRow);
@@ -128,6 +131,13 @@ struct VariablePageLayout {
     // The height the last page has left over goes to the row under the
     // closing rows instead of the first closing row.
     bool fillBelowClosingRows = false;
+    // The last page hides its empty rows while the used height is at least
+    // (not above) the written rows' standard height (FillLastPage).
+    bool hideWhileAtLeast = false;
+    // A continuous thin line under every row that stays on its page (the
+    // row that completes a page gets none; an overflow draws the medium line
+    // over it).
+    bool thinLineUnderRows = false;
 };
 
 // The last page of a variable-height list: the rows from firstEmptyRow to

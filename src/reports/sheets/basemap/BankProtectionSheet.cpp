@@ -97,6 +97,37 @@ const bool registered = RegisterReportModule(QStringLiteral("K_GoganChosa"), [](
     return WriteWaterAreaSheet(kProtections, a.sheetName);
 });
 
+// K_GoganChosa_D (m_K_GoganChosa_D): the dam edition, no stations, period,
+// notes or staff: blocks of 38 rows (A:H), lines 6-35 fitted to the kind
+// and the method (measured in I and J), rows 36-38 the template's; row 36
+// takes the last page's shortfall. A sheet without items keeps the
+// template's header row.
+std::vector<MeasuringText> writeDamProtection(xlsx::Worksheet* ws, Recordset& rs, long row)
+{
+    SetCellText(ws, row, 1, RiverAndDistanceText(rs, QStringLiteral("河川名"), 2));
+    WriteBankMarks(ws, row, 2, 3, rs);
+    SetCellText(ws, row, 4, MarkIfNumber(rs.Fields(QStringLiteral("護岸水制")), 1));
+    SetCellText(ws, row, 5, MarkIfNumber(rs.Fields(QStringLiteral("護岸水制")), 2));
+    const QString kind = FieldText(rs, "種別名");
+    const QString method = FieldText(rs, "工法材料など");
+    SetCellText(ws, row, 6, kind);
+    SetCellText(ws, row, 8, method);
+    return {{9, kind}, {10, method}};  // I as wide as F, J as H
+}
+
+const DamWaterAreaSheet kDamProtections{
+    .entry = "K_GoganChosa_D",
+    .title = "護岸等調査票",
+    .pages = DamItemPages(38, 5, 30, 8, 21),
+    .header = SurveyHeaderAt({1, 3, 5, 7, 8}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .headerAfterNoDataTest = true,
+    .writeItem = writeDamProtection,
+};
+
+const bool registeredDam = RegisterReportModule(QStringLiteral("K_GoganChosa_D"), [](const ReportEntryArgs& a) {
+    return WriteDamWaterAreaSheet(kDamProtections, a.sheetName);
+});
+
 }  // namespace bank_protection_sheet
 
 }  // namespace fendle

@@ -79,6 +79,61 @@ const bool registered = RegisterReportModule(QStringLiteral("K_KasenKosakuChosa"
     return WriteWaterAreaSheet(kStructures, a.sheetName);
 });
 
+// K_KasenKosakuChosa_D (m_K_KasenKosakuChosa_D): the dam edition, 38
+// columns (A:AL, landscape), no period, notes or staff: blocks of 22 rows,
+// lines 7-21 fitted to their text, each kept line closed by a thin line;
+// row 22 takes 10 pt plus the last page's shortfall.
+std::vector<MeasuringText> writeDamStructure(xlsx::Worksheet* ws, Recordset& rs, long row)
+{
+    auto field = [&rs](const char* name) { return rs.Fields(QString::fromUtf8(name)); };
+    SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
+    SetCellText(ws, row, 2, FieldText(rs, "名称"));
+    SetCellText(ws, row, 4, FieldText(rs, "河川名等"));
+    SetCellText(ws, row, 6, DistanceText(rs));
+    SetCellText(ws, row, 7, PresenceText(field("感潮の有無")));
+    SetCellText(ws, row, 8, FieldText(rs, "完成年"));
+    // I-L 区分1-4, M 形式1: flags.
+    static const char* const kinds[] = {"区分1", "区分2", "区分3", "区分4", "形式1"};
+    for (long i = 0; i < 5; ++i) SetCellText(ws, row, 9 + i, MarkIfTrue(field(kinds[i])));
+    SetCellText(ws, row, 14, MarkIfNumber(field("形式2"), 1));
+    SetCellText(ws, row, 15, MarkIfNumber(field("形式2"), 2));
+    SetCellText(ws, row, 16, MarkIfNumber(field("形式3"), 1));
+    SetCellText(ws, row, 17, MarkIfNumber(field("形式3"), 2));
+    SetCellText(ws, row, 18, FieldText(rs, "湛水区域"));
+    SetCellText(ws, row, 19, FieldText(rs, "湛水期間"));
+    SetNumberText(ws, row, 20, FieldText(rs, "落差"), QStringLiteral("0.0"));
+    SetNumberText(ws, row, 21, NumToText(field("幅")), QStringLiteral("0.00"));
+    for (long i = 1; i <= 6; ++i)
+        SetCellText(ws, row, 21 + i, MarkIfTrue(rs.Fields(QStringLiteral("目的%1").arg(i))));
+    writeCodeMark(ws, row, 28, field("魚道の位置"));  // AB-AD
+    SetCellText(ws, row, 31, FieldText(rs, "魚道形式"));
+    SetCellText(ws, row, 32, FieldText(rs, "魚道幅"));
+    writeCodeMark(ws, row, 33, field("魚道の通水状況"));  // AG-AI
+    SetCellText(ws, row, 36, FieldText(rs, "通水期間"));
+    SetCellText(ws, row, 37, FieldText(rs, "理由"));
+    SetCellText(ws, row, 38, FieldText(rs, "確認日"));
+    return {};
+}
+
+VariablePageLayout damStructurePages()
+{
+    VariablePageLayout layout = DamItemPages(22, 6, 15, 38, 10);
+    layout.thinLineUnderRows = true;
+    return layout;
+}
+
+const DamWaterAreaSheet kDamStructures{
+    .entry = "K_KasenKosakuChosa_D",
+    .title = "河川横断工作物調査票",
+    .pages = damStructurePages(),
+    .header = SurveyHeaderAt({6, 12, 18, 24, 32}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .writeItem = writeDamStructure,
+};
+
+const bool registeredDam = RegisterReportModule(QStringLiteral("K_KasenKosakuChosa_D"), [](const ReportEntryArgs& a) {
+    return WriteDamWaterAreaSheet(kDamStructures, a.sheetName);
+});
+
 }  // namespace cross_river_structure_sheet
 
 }  // namespace fendle

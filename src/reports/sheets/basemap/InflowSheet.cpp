@@ -65,6 +65,46 @@ const bool registered = RegisterReportModule(QStringLiteral("K_RyunyuChosa"), []
     return WriteWaterAreaSheet(kInflows, a.sheetName);
 });
 
+// K_RyunyuChosa_D (m_K_RyunyuChosa_D): the dam edition, no period, notes
+// or staff: blocks of 38 rows (A:M), lines 7-31 fitted to their text, rows
+// 32-38 the template's; row 32 takes the last page's shortfall. Both
+// causes other than 1 give "―" in G and H.
+std::vector<MeasuringText> writeDamInflow(xlsx::Worksheet* ws, Recordset& rs, long row)
+{
+    SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
+    SetCellText(ws, row, 2, RiverAndDistanceText(rs));
+    WriteBankMarks(ws, row, 3, 4, rs);
+    SetCellText(ws, row, 5, kindText(rs.Fields(QStringLiteral("区分"))));
+    SetCellText(ws, row, 6, PresenceText(rs.Fields(QStringLiteral("落差の有無"))));
+    const QString cause1 = MarkIfNumber(rs.Fields(QStringLiteral("成因1")), 1);
+    const QString cause2 = MarkIfNumber(rs.Fields(QStringLiteral("成因2")), 1);
+    if (cause1.isEmpty() && cause2.isEmpty()) {
+        SetCellText(ws, row, 7, QStringLiteral("―"));
+        SetCellText(ws, row, 8, QStringLiteral("―"));
+    } else {
+        SetCellText(ws, row, 7, cause1);
+        SetCellText(ws, row, 8, cause2);
+    }
+    SetCellText(ws, row, 9, PresenceText(rs.Fields(QStringLiteral("樋門"))));
+    SetCellText(ws, row, 10, PresenceText(rs.Fields(QStringLiteral("樋管"))));
+    SetCellText(ws, row, 11, PresenceText(rs.Fields(QStringLiteral("河川横断工作物"))));
+    SetCellText(ws, row, 12, FieldText(rs, "水質"));
+    SetCellText(ws, row, 13, FieldText(rs, "備考"));
+    return {};
+}
+
+const DamWaterAreaSheet kDamInflows{
+    .entry = "K_RyunyuChosa_D",
+    .title = "流入支川等調査票",
+    .pages = DamItemPages(38, 6, 25, 13, 21),
+    .header = SurveyHeaderAt({1, 5, 8, 11, 13}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .writeItem = writeDamInflow,
+};
+
+const bool registeredDam = RegisterReportModule(QStringLiteral("K_RyunyuChosa_D"), [](const ReportEntryArgs& a) {
+    return WriteDamWaterAreaSheet(kDamInflows, a.sheetName);
+});
+
 }  // namespace inflow_sheet
 
 }  // namespace fendle

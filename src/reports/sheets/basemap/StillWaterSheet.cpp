@@ -81,6 +81,37 @@ const bool registered = RegisterReportModule(QStringLiteral("K_WakimizuChosa"), 
     return WriteWaterAreaSheet(kStillWaters, a.sheetName);
 });
 
+// K_WakimizuChosa_D (m_K_WakimizuChosa_D): the dam edition, no period,
+// notes or staff: blocks of 35 rows (A:Y), lines 6-35 fitted to their text
+// (the remark measured in Z); the last page's shortfall goes to the row
+// below the block.
+std::vector<MeasuringText> writeDamSite(xlsx::Worksheet* ws, Recordset& rs, long row)
+{
+    SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
+    SetCellText(ws, row, 2, RiverAndDistanceText(rs));
+    WriteBankMarks(ws, row, 5, 6, rs);
+    SetCellText(ws, row, 7, MarkIfTrue(rs.Fields(QStringLiteral("区分1"))));
+    SetCellText(ws, row, 8, MarkIfTrue(rs.Fields(QStringLiteral("区分2"))));
+    SetCellText(ws, row, 10, MarkIfTrue(rs.Fields(QStringLiteral("区分3"))));
+    SetCellText(ws, row, 12, FieldText(rs, "幅"));
+    SetCellText(ws, row, 15, FieldText(rs, "長さ"));
+    const QString remark = FieldText(rs, "備考");
+    SetCellText(ws, row, 18, remark);
+    return {{26, remark}};  // Z, as wide as R:Y
+}
+
+const DamWaterAreaSheet kDamStillWaters{
+    .entry = "K_WakimizuChosa_D",
+    .title = "止水域_湧水調査票",
+    .pages = DamItemPages(35, 5, 30, kLastColumn, kItemHeight),
+    .header = SurveyHeaderAt({1, 5, 9, 16, 22}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .writeItem = writeDamSite,
+};
+
+const bool registeredDam = RegisterReportModule(QStringLiteral("K_WakimizuChosa_D"), [](const ReportEntryArgs& a) {
+    return WriteDamWaterAreaSheet(kDamStillWaters, a.sheetName);
+});
+
 }  // namespace still_water_sheet
 
 }  // namespace fendle

@@ -11,6 +11,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
 #include "platform/text/Vb.h"
+#include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QCoreApplication>
@@ -58,17 +59,17 @@ QString MarkIfNumber(const Field& field, long value)
     return water_area_sheets::number(field) == double(value) ? QStringLiteral("○") : QString();
 }
 
-QString DistanceText(Recordset& rs)
+QString DistanceText(Recordset& rs, int rangeKind)
 {
     return FormatValueRange(Value(NumToText(rs.Fields(QStringLiteral("距離1")))),
-                            Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 2, 1, 1);
+                            Value(NumToText(rs.Fields(QStringLiteral("距離2")))), QString(), 2, 1, rangeKind);
 }
 
-QString RiverAndDistanceText(Recordset& rs, const QString& riverField)
+QString RiverAndDistanceText(Recordset& rs, const QString& riverField, int rangeKind)
 {
     QString text = NullToText(rs.Fields(riverField));
     if (!text.isEmpty()) text += u'\n';
-    return text + DistanceText(rs);
+    return text + DistanceText(rs, rangeKind);
 }
 
 void WriteBankMarks(xlsx::Worksheet* ws, long row, long leftColumn, long rightColumn, Recordset& rs)
@@ -156,6 +157,75 @@ bool WriteWaterAreaSheet(const WaterAreaSheet& sheet, const QString& sheetName)
         WriteStaffRows(pages, first, staff, ReadStaffList({{QStringLiteral("テーブル番号"), Value(sheet.staffTable)}}));
         if (sheet.afterStaff) sheet.afterStaff(pages, progress);
 
+        pages.finish();
+        ws->activeCell = QStringLiteral("A1");
+        return true;
+    } catch (...) {
+        ShowSheetError(tag);
+    }
+    return false;
+}
+
+VariablePageLayout DamItemPages(long pageRows, long headerRows, long dataRows, long lastColumn, double padHeight)
+{
+    return VariablePageLayout{.pageHeight = pageRows,
+                              .headerRows = headerRows,
+                              .dataRowsPerPage = dataRows,
+                              .standardRowHeight = water_area_sheets::kItemHeight,
+                              .lastColumn = lastColumn,
+                              .lineKind = 1,
+                              .rounding = RowHeightRounding::HalfEven,
+                              .padHeight = padHeight,
+                              .hideWhileAtLeast = true};
+}
+
+void SetNumberText(xlsx::Worksheet* ws, long row, long column, const QString& text, const QString& format)
+{
+    if (text.isEmpty()) return;
+    if (!vb::IsNumeric(Value(text))) {
+        SetCellText(ws, row, column, text);
+        return;
+    }
+    xlsx::Range cell = ws->cells(int(row), int(column));
+    cell.setNumber(vb::Val(text));
+    cell.setNumberFormat(format);
+}
+
+bool WriteDamWaterAreaSheet(const DamWaterAreaSheet& sheet, const QString& sheetName)
+{
+    using namespace water_area_sheets;
+    ReportLogScope logScope;
+    const QString tag = QString::fromUtf8(sheet.entry);
+    try {
+        xlsx::Worksheet* ws = CopyReportSheet(sheetName);
+        if (!ws) return false;
+        ws->displayPageBreaks = false;
+        if (!sheet.headerAfterNoDataTest) WriteSurveyHeader(ws, sheet.header);
+
+        RecordsetPtr items =
+            RequireReportRows(sheet.table ? QString::fromUtf8(sheet.table) : WaterAreaTable(sheet.title, 2));
+        const long total = GetRecordCount(items);
+        if (items->Eof()) {
+            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
+            CloseRecordset(items);
+            ws->activeCell = QStringLiteral("A1");
+            return true;
+        }
+        if (sheet.headerAfterNoDataTest) WriteSurveyHeader(ws, sheet.header);
+        SetProgBarMax(int32_t(total));
+
+        VariablePageWriter pages(ws, sheet.pages, [](long written) {
+            SetProgBarValue(int32_t(written));
+            stopOnCancel();
+        });
+        pages.begin();
+        stopOnCancel();
+        while (!items->Eof()) {
+            const auto measuring = sheet.writeItem(ws, *items, pages.currentRow());
+            pages.placeRow(*items, measuring);
+            stopOnCancel();
+        }
+        CloseRecordset(items);
         pages.finish();
         ws->activeCell = QStringLiteral("A1");
         return true;

@@ -8,11 +8,13 @@
 //
 // Each member is one layout row (its geometry, header columns, staff
 // columns and table number) and an item writer; WriteWaterAreaSheet runs the
-// steps they share. The dam twins of these sheets are further layout rows
-// over the same writer.
+// steps they share. The dam twins of these sheets (and the dam edition's
+// river-bed type and waterside sheets) are layout rows of
+// WriteDamWaterAreaSheet, a list on the frame's VariablePageWriter.
 
 #include "platform/db/Recordset.h"
 #include "reports/frame/FieldSheetPages.h"
+#include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/SurveyHeader.h"
 
@@ -60,6 +62,34 @@ struct WaterAreaSheet {
 // query the user gave up on; the caller then saves nothing.
 bool WriteWaterAreaSheet(const WaterAreaSheet& sheet, const QString& sheetName);
 
+// The dam edition's sheets of the same items: no period, notes or staff;
+// the items fill pages of fitted lines (VariablePageWriter with the
+// sheet's layout), the survey header in row 2 with the year.
+struct DamWaterAreaSheet {
+    const char* entry = "";   // the entry name, the error box's tag
+    const char* title = "";   // the report table "T_" & group word & "_" & title & "_2"
+    const char* table = nullptr;  // else this fixed table name
+    VariablePageLayout pages;
+    SurveyHeaderLayout header;
+    // The header is written only when there are items (a sheet without data
+    // shows the template's row 2).
+    bool headerAfterNoDataTest = false;
+    std::function<std::vector<MeasuringText>(xlsx::Worksheet*, Recordset&, long row)> writeItem;
+};
+
+bool WriteDamWaterAreaSheet(const DamWaterAreaSheet& sheet, const QString& sheetName);
+
+// The page layout the dam sheets share: blocks of pageRows rows, headerRows
+// above dataRows lines of 21 pt, fitted heights rounded half to even, on
+// the last page the empty lines hidden while the used height is at least
+// the lines' standard height and the row below the lines taking
+// padHeight + the shortfall.
+VariablePageLayout DamItemPages(long pageRows, long headerRows, long dataRows, long lastColumn, double padHeight);
+
+// A number cell in the given number format for a numeric text; any other
+// text as it is (nothing for an empty one).
+void SetNumberText(xlsx::Worksheet* ws, long row, long column, const QString& text, const QString& format);
+
 // A report table of the project's group: "T_" & group word & "_" & name
 // ("T_植物_観測所").
 QString GroupReportTable(const QString& name);
@@ -72,10 +102,11 @@ QString PresenceText(const Field& field);
 // "○" when the field's number equals `value` (Null and text count as 0).
 QString MarkIfNumber(const Field& field, long value);
 // The distance text of 距離1 and 距離2: "" when both are 0, "a～b" when b is
-// not 0 and a < b, else a alone, each "0.00".
-QString DistanceText(Recordset& rs);
+// not 0 and a < b, else a alone, each "0.00"; a rangeKind of 2 puts "-"
+// between them.
+QString DistanceText(Recordset& rs, int rangeKind = 1);
 // The river name, a line break when it is not empty, the distance text.
-QString RiverAndDistanceText(Recordset& rs, const QString& riverField = QStringLiteral("河川名"));
+QString RiverAndDistanceText(Recordset& rs, const QString& riverField = QStringLiteral("河川名"), int rangeKind = 1);
 // The bank marks of 左岸 and 右岸: each its ○ when either is set, "―" in
 // both when neither is (a Null flag counts as not set).
 void WriteBankMarks(xlsx::Worksheet* ws, long row, long leftColumn, long rightColumn, Recordset& rs);

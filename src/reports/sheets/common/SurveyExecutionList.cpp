@@ -237,6 +237,7 @@ struct JokyoState {
     long lastRowHeight = 0;
     long pageRecordNo = 1;
     long prevCode = -1;      // the same-as-above code of the list
+    long sectionMaxRowHeight = 0;
     RowHeightRounding rounding = RowHeightRounding::Up;
 };
 
@@ -255,7 +256,9 @@ void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count,
     case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
     }
     for (long c = 0; c < count; ++c) ws->cells(int(row), int(firstMeasuring + c)).clearContents();
-    const long cap = st.layout->maxRowHeight > 0 ? st.layout->maxRowHeight : st.sectionHeight - 20;
+    const long cap = st.sectionMaxRowHeight > 0   ? st.sectionMaxRowHeight
+                     : st.layout->maxRowHeight > 0 ? st.layout->maxRowHeight
+                                                   : st.sectionHeight - 20;
     if (height <= JokyoLayout::kRowHeight)
         height = JokyoLayout::kRowHeight;
     else if (height > cap)
@@ -458,7 +461,7 @@ bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const 
 
         JokyoState st;
         st.layout = &layout;
-        WriteSurveyHeader(ws, SurveyHeaderAt(layout.headerColumns, layout.headerRule, 2));
+        if (!layout.headerAfterNoData) WriteSurveyHeader(ws, SurveyHeaderAt(layout.headerColumns, layout.headerRule, 2));
 
         // The records of every list, for the progress bar and the no-data case.
         long total = 0, firstListRecords = 0;
@@ -474,6 +477,7 @@ bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const 
             ws->activeCell = QStringLiteral("A1");
             return true;
         }
+        if (layout.headerAfterNoData) WriteSurveyHeader(ws, SurveyHeaderAt(layout.headerColumns, layout.headerRule, 2));
         SetProgBarMax(int32_t(total));
         const long pageRows = layout.pageRows;
         // The lists share the pages: the first list that needs a page makes it.
@@ -496,6 +500,7 @@ bool WriteJokyoSheet(const QString& sheetName, const JokyoLayout& layout, const 
             st.sectionHeight = R * JokyoLayout::kRowHeight;
             st.prevCode = -1;
             st.rounding = list.rounding;
+            st.sectionMaxRowHeight = list.maxRowHeight;
             long page = 1;
             long row = pageRows + F;
             while (!rs->Eof()) {

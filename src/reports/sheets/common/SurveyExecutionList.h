@@ -61,6 +61,7 @@ struct JokyoSection {
     // keeps its height instead of the row below the section (for a section
     // that ends with its page, whose next row is the next page's first).
     bool leftoverInSection = false;
+    long maxRowHeight = 0;  // a fitted row's cap in this section (0: the layout's)
 };
 
 struct JokyoLayout {
@@ -73,6 +74,7 @@ struct JokyoLayout {
     bool noDataByFirstList = false;        // list 1 alone decides (else all lists together)
     bool renewHiddenRows = true;           // the last page's hidden rows are deleted and inserted anew
     long maxRowHeight = 0;                 // a fitted row's cap (0: its section's budget less 20)
+    bool headerAfterNoData = false;        // the header only on a sheet with data (no-data: the template's)
     static constexpr long kRowHeight = 21;
 };
 
