@@ -7,7 +7,7 @@
 //     ミゾソバ; every row with its specimen number, district, dates and
 //     persons (the dam edition's rows with their storage place);
 //   - river edition: community areas at the point 石狩川 left bank 29.0 km
-//     (有堤区間): three areas in 整列番号 order, one without its 面積;
+//     (堤防敷を除く河川区域): three areas in 整列番号 order, one without its 面積;
 //   - community list: two communities of the first class (lettered A and B)
 //     and one of the second with an attribute; the dam edition's list has
 //     one community of each of the first two classes.
@@ -102,7 +102,7 @@ bool VegetationMapPart::areas(StageMenu* vegMap)
     d.chooseCell(f->SS_Chiten, M::PtRiver, 1, 0);     // 石狩川
     d.chooseCell(f->SS_Chiten, M::PtBank, 1, 0);      // 左岸
     d.typeCell(f->SS_Chiten, M::PtDistance, 1, QStringLiteral("29.0"));
-    d.chooseCell(f->SS_Chiten, M::PtLevee, 1, 0);   // 有堤区間
+    d.chooseCell(f->SS_Chiten, M::PtLevee, 1, 0);   // 堤防敷を除く河川区域
     struct Area {
         int cls, item;
         QString order, ha;

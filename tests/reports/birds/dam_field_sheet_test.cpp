@@ -224,7 +224,7 @@ TEST_P(BirdDamFieldSheetTest, StaffRunOverTwoPagesWithTheirRolesMerged)
 TEST_P(BirdDamFieldSheetTest, TheVisitsTextsFollowTheirCodes)
 {
     startDam();
-    const Visit v = onlyFirstVisit();
+    onlyFirstVisit();
     struct TextCase {
         const char* label;
         Value seasonCode, seasonOther, weatherCode, weatherOther, windCode, windOther, temperature, date1, date2;
