@@ -70,8 +70,13 @@
 // the important ones listed in every round) and the base map's five
 // water-area and structure sheets (360-364, 600 rows each, 200 stations on
 // 363), each report's ratio alone and the whole.
+// Part plant-areas: the 1 km vegetation area list (整理 352) of 100
+// communities × 2 levee classes over 60 stretches, the area change list
+// (整理 353) of 20 sections × 10 classes × 10 communities, and the dam flora
+// and dam base-map confirmation lists (整理 2 and 14) of 300 species × 200
+// columns, each report's ratio alone.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas (a comma list) runs only the parts named.
+// water-areas,plant-areas (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -418,13 +423,13 @@ PlanktonTaxon planktonTaxon(int kind, int k)
 }
 
 // The survey header of a dam-edition project of one group.
-void writeDamHeader(Database& out, int32_t code, const QString& kanri, int group, const QString& groupName)
+void writeDamHeader(Database& out, int32_t code, const QString& kanri, int group, const QString& groupName, int subItem = 1)
 {
     insert(out, code, S("T_調査基本情報_ダム湖"),
            {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
             S("管轄名"), S("ダム名"), S("ダム湖名"), S("所在地名"), S("調査管理番号")},
            {S("関東地方整備局"), S("利根川ダム統合管理事務所"), S("利根川"), S("利根川"), 2016, group, groupName,
-            S("ダム湖環境基図作成業務（%1）").arg(groupName), 1, S("国土交通省"), S("矢木沢ダム"), S("奥利根湖"), S("群馬県利根郡みなかみ町"), kanri});
+            S("ダム湖環境基図作成業務（%1）").arg(groupName), subItem, S("国土交通省"), S("矢木沢ダム"), S("奥利根湖"), S("群馬県利根郡みなかみ町"), kanri});
 }
 
 void writePlanktonRows(Database& out, int32_t code, const QString& kanri)
@@ -1951,13 +1956,13 @@ bool runPlantSheets(const bench::LargeProject& lp, const QString& data, const QS
 // each with a camera-sized picture of the project's section folder.
 constexpr int kListSpecies = 300, kListColumns = 200, kSections = 50, kBands = 20;
 
-void writePlantListRows(Database& out, int32_t code, const QString& kanri)
+// The confirmation list's tables: 300 species (every sixth a new family)
+// against 200 status columns of the five kinds (4 rounds, 36 districts, 140
+// district rounds, 10 and 10 of the last two), a third of the cells marked,
+// each column's count. The dam lists' columns carry a river and distance too,
+// their marks read "1" (the dam flora list marks nothing else).
+void writeListTables(Database& out, int32_t code, bool dam)
 {
-    insert(out, code, S("T_調査基本情報"),
-           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
-            S("調査管理番号")},
-           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlant), S("植物"),
-            S("河川水辺の国勢調査（河川環境基図作成調査）"), int(kSyubetuKihonzu), kanri});
     for (int k = 1; k <= kListSpecies; ++k)
         insert(out, code, S("T_植物_確認状況一覧表_1"), {S("出力順"), S("No"), S("科名"), S("和名"), S("移動中等")},
                {k, QString::number(k), S("科%1").arg((k - 1) / 6 + 1), S("植物種%1").arg(k), k % 9 == 0 ? 1 : 0});
@@ -1965,15 +1970,31 @@ void writePlantListRows(Database& out, int32_t code, const QString& kanri)
         const int kind = c <= 4 ? 0 : c <= 40 ? 1 : c <= 180 ? 2 : c <= 190 ? 3 : 4;
         const int district = kind == 1 ? c - 4 : kind == 2 ? (c - 41) / 4 + 1 : 0;
         const int round = kind == 0 || kind == 2 ? c % 4 + 1 : 0;
-        insert(out, code, S("T_植物_確認状況一覧表_2"), {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
-               {c, kind, district, round, c, S("列%1").arg(c)});
+        QStringList cols{S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")};
+        SqlParams values{c, kind, district, round, c, S("列%1").arg(c)};
+        if (dam) {
+            cols << S("河川名") << S("距離");
+            values.push_back(S("流入河川%1").arg(c % 5 + 1));
+            values.push_back(S("%1.0k").arg(c));
+        }
+        insert(out, code, S("T_植物_確認状況一覧表_2"), cols, values);
         for (int k = c % 3 + 1; k <= kListSpecies; k += 3)
             insert(out, code, S("T_植物_確認状況一覧表_3"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("状況")},
-                   {k, kind, district, round, c, S("○")});
+                   {k, kind, district, round, c, dam ? S("1") : S("○")});
         insert(out, code, S("T_植物_確認状況一覧表_4"), {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数")},
                {c, kind, district, round, c, kListSpecies / 3});
     }
     insert(out, code, S("T_植物_確認状況一覧表_5"), {S("移動中等の種数合計")}, {kListSpecies / 9});
+}
+
+void writePlantListRows(Database& out, int32_t code, const QString& kanri)
+{
+    insert(out, code, S("T_調査基本情報"),
+           {S("地整_都道府県名"), S("事務所_部局名"), S("水系名"), S("河川名"), S("調査年度"), S("分野コード"), S("分野名"), S("業務名"), S("種別コード"),
+            S("調査管理番号")},
+           {S("関東地方整備局"), S("利根川上流河川事務所"), S("利根川"), S("利根川"), 2016, int(kBunyaPlant), S("植物"),
+            S("河川水辺の国勢調査（河川環境基図作成調査）"), int(kSyubetuKihonzu), kanri});
+    writeListTables(out, code, false);
     const QDateTime day(QDate(2016, 9, 12), QTime(0, 0));
     int order = 0;
     for (int d = 1; d <= kSections; ++d) {
@@ -2053,6 +2074,103 @@ bool runWaterAreaSheets(const bench::LargeProject& lp, const QString& out, bool 
                              photoFolder, mapFolder);
 }
 
+// The vegetation area lists of a river base-map project: the 1 km list of 100
+// communities (10 classes of 10) in each of the 2 levee classes over 60
+// stretches, every cell filled (9 column blocks), and the change list of 20
+// sections × 10 classes × 10 communities, a totals row a section.
+constexpr int kPitchCommunities = 100, kPitchStretches = 60, kChangeSections = 20, kChangeClasses = 10, kChangeCommunities = 10;
+
+void writeAreaListRows(Database& out, int32_t code)
+{
+    for (int levee = 1; levee <= 2; ++levee) {
+        for (int i = 1; i <= kPitchCommunities; ++i)
+            insert(out, code, S("T_植物_1kmピッチ植生面積集計一覧表_1"),
+                   {S("出力順"), S("堤防区分コード"), S("植生基本分類コード"), S("植生基本分類"), S("植生群落コード"), S("植生群落"), S("区分番号")},
+                   {i, levee, (i - 1) / 10 + 1, S("基本分類%1").arg((i - 1) / 10 + 1), i,
+                    i % 25 == 0 ? S("ヨシ群落（高茎で密生し、堤防側から低水路側まで連続するもの）") : S("群落%1").arg(i), QString::number(i)});
+        for (int k = 1; k <= kPitchStretches; ++k) {
+            const QString distance = QString::number(k - 1);
+            insert(out, code, S("T_植物_1kmピッチ植生面積集計一覧表_2"),
+                   {S("出力順"), S("堤防区分コード"), S("横出力順"), S("分類"), S("河川コード"), S("河川名"), S("距離コード"), S("距離"),
+                    S("合計面積左岸"), S("合計面積右岸")},
+                   {k, levee, k, 2, 1, S("利根川"), distance, S("%1.0k～%2.0k").arg(k - 1).arg(k), 1000.0 + k, 2000.0 + k});
+            for (int i = 1; i <= kPitchCommunities; ++i)
+                insert(out, code, S("T_植物_1kmピッチ植生面積集計一覧表_3"),
+                       {S("出力順"), S("堤防区分コード"), S("植生群落コード"), S("分類"), S("河川コード"), S("距離コード"), S("左岸"), S("右岸")},
+                       {i, levee, i, 2, 1, distance, (i * 7 + k) % 100 / 4.0, (i * 3 + k) % 100 / 8.0});
+        }
+    }
+    const char* areas[] = {"左岸1", "右岸1", "合計1", "左岸2", "右岸2", "合計2", "左岸3", "右岸3", "合計3"};
+    for (int s = 1; s <= kChangeSections; ++s) {
+        insert(out, code, S("T_植物_区間別植生面積変動状況一覧表_1"),
+               {S("出力順"), S("河川コード"), S("河川名"), S("距離1"), S("距離2"), S("河川環境横断区分コード"), S("河川環境横断区分")},
+               {s, s, S("利根川"), 2.5 * (s - 1), 2.5 * s, 1, S("水際部")});
+        for (int c = 1; c <= kChangeClasses; ++c) {
+            insert(out, code, S("T_植物_区間別植生面積変動状況一覧表_2"),
+                   {S("出力順"), S("河川コード"), S("河川環境横断区分コード"), S("植生基本分類コード"), S("植生基本分類")},
+                   {c, s, 1, c, S("基本分類%1").arg(c)});
+            for (int i = 1; i <= kChangeCommunities; ++i) {
+                QStringList cols{S("出力順"), S("河川コード"), S("河川環境横断区分コード"), S("分類"), S("植生基本分類コード"), S("植生群落コード"),
+                                 S("植生群落"), S("特記事項")};
+                SqlParams values{i, s, 1, 1, c, (c - 1) * kChangeCommunities + i, S("群落%1").arg((c - 1) * kChangeCommunities + i),
+                                 i % 5 == 0 ? S("前回調査から拡大") : QString()};
+                for (int f = 0; f < 9; ++f) {
+                    cols << S(areas[f]);
+                    values.push_back(double((s + c + i + f) % 40) * 0.25);
+                }
+                insert(out, code, S("T_植物_区間別植生面積変動状況一覧表_3"), cols, values);
+            }
+        }
+        QStringList cols{S("河川コード"), S("河川環境横断区分コード"), S("分類")};
+        SqlParams values{s, 1, 3};
+        for (int f = 0; f < 9; ++f) {
+            cols << S(areas[f]);
+            values.push_back(100.0 + f);
+        }
+        insert(out, code, S("T_植物_区間別植生面積変動状況一覧表_3"), cols, values);
+    }
+}
+
+// The vegetation area lists (整理 352, 353) over a river base-map project and
+// the dam confirmation lists (整理 2 and 14) over a dam flora and a dam
+// base-map project, each report's ratio alone and each edition's whole.
+bool runPlantAreaSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder, const QString& mapFolder)
+{
+    const int32_t areaCode = lp.project + 12, damFloraCode = lp.project + 13, damBaseMapCode = lp.project + 14;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeProjectHeader(*output, areaCode, lp.kanri + QStringLiteral("P"), 2, S("河川水辺の国勢調査（河川環境基図）"));
+        writeAreaListRows(*output, areaCode);
+        writeDamHeader(*output, damFloraCode, lp.kanri + QStringLiteral("Q"), kBunyaPlant, S("植物"), 1);
+        writeListTables(*output, damFloraCode, true);
+        writeDamHeader(*output, damBaseMapCode, lp.kanri + QStringLiteral("R"), kBunyaPlant, S("植物"), kSyubetuKihonzu);
+        writeListTables(*output, damBaseMapCode, true);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(areaCode)) {
+        std::fprintf(stderr, "no base-map project header\n");
+        return false;
+    }
+    if (!compareEachReport("vegetation area lists", {{2, 352}, {2, 353}}, out, copy, photoFolder, mapFolder)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    const struct {
+        int32_t code;
+        const char* what;
+    } dams[] = {{damFloraCode, "dam flora confirmation lists"}, {damBaseMapCode, "dam base-map confirmation lists"}};
+    for (const auto& d : dams) {
+        if (!GetKihonDataDam(d.code)) {
+            std::fprintf(stderr, "no dam plant project header\n");
+            return false;
+        }
+        if (!compareEachReport(d.what, {{2, 2}, {2, 14}}, out, copy, photoFolder, mapFolder)) return false;
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2062,11 +2180,11 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas), all when unset.
+    // water-areas, plant-areas), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
-                                                QStringLiteral("birds"), QStringLiteral("water-areas")}
+                                                QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2113,6 +2231,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("plant-lists")) && !runPlantListSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("water-areas")) && !runWaterAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("plant-areas")) && !runPlantAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();
