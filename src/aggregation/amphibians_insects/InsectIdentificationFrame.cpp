@@ -84,12 +84,13 @@ int Hensyu_Kon_DoteiKekka_4(int32_t code, const QString& table, DoteiSheetList& 
                         rs->Fields(QStringLiteral("個体数")) = Value(count);
                         rs->Update();
                     }
-                    if (!ShowHensyuProgress(table, progress, 0)) {
-                        SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>');
-                        CloseRecordset(rs);
-                        return 0;
-                    }
                 }
+            }
+            // the progress line and the cancel check once a sheet
+            if (!ShowHensyuProgress(table, progress, 0)) {
+                SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>');
+                CloseRecordset(rs);
+                return 0;
             }
         }
         CloseRecordset(rs);
