@@ -75,8 +75,12 @@
 // (整理 353) of 20 sections × 10 classes × 10 communities, and the dam flora
 // and dam base-map confirmation lists (整理 2 and 14) of 300 species × 200
 // columns, each report's ratio alone.
+// Part amphibians-insects: the river trap (503) and sighting (501) field
+// sheets and the insect field sheet (601), 50 districts × 4 rounds of 20
+// records, and both groups' confirmation lists (整理 2, 300 species × 200
+// columns), each report's ratio alone and each group's whole.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -2171,6 +2175,178 @@ bool runPlantAreaSheets(const bench::LargeProject& lp, const QString& out, bool 
     return true;
 }
 
+// The river amphibian and insect sheets: the trap (503) and sighting (501)
+// field sheets of an amphibian project and the insect field sheet (601), each
+// over 50 districts × 4 rounds of 20 records (traps four a round), and the
+// confirmation lists (整理 2) of both groups over 300 species × 200 columns
+// (the amphibian list's species in its three bands of 100, each band over the
+// 200 columns); their report tables written as the aggregation fills them.
+constexpr int kAmphibianDistricts = 50;
+constexpr int kAmphibianRounds = 4;
+constexpr int kAmphibianRecords = 20;
+constexpr int kAmphibianTraps = 4;
+constexpr int kAmphibianListSpecies = 300;
+constexpr int kAmphibianListColumns = 200;
+constexpr int kAmphibianBands = 3;
+
+QString amphibianDate(int round, int day) { return S("2016/%1/%2").arg(round + 4).arg(day); }
+
+// A district of a field sheet's district table (the columns its sheet prints).
+void writeAmphibianDistrict(Database& out, int32_t code, const QString& table, int d, const char* prefix)
+{
+    insert(out, code, table, {S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("距離1"), S("距離2"), S("総合調査地区"), S("河床勾配")},
+           {d, d, S("%1-%2").arg(QString::fromUtf8(prefix)).arg(d), S("利根川%1k地区").arg(d * 2), d * 2.0, d * 2.0 + 0.8,
+            d % 5 == 0 ? 1 : 0, 200});
+}
+
+// A confirmation list (tables _1 to _5 of stem): species × columns, a count
+// in every cell; with bands, each band's species over every column.
+void writeConfirmationListRows(Database& out, int32_t code, const QString& stem, bool bands)
+{
+    const int bandCount = bands ? kAmphibianBands : 1;
+    const int perBand = kAmphibianListSpecies / bandCount;
+    // the band's code on every row of a banded list
+    const auto withBand = [bands](QStringList cols, SqlParams values, int b) {
+        if (bands) {
+            cols << S("両爬哺分類コード");
+            values.push_back(SqlParam(Value(b)));
+        }
+        return std::pair{cols, values};
+    };
+    for (int b = 1; b <= bandCount; ++b) {
+        for (int c = 1; c <= kAmphibianListColumns; ++c) {
+            const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+            const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+            const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+            auto [cols2, values2] = withBand({S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称")},
+                                             {c, kind, district, round, c, kind == 1 ? S("地区%1").arg(district) : S("第%1回").arg(round + 1)}, b);
+            insert(out, code, stem + u'2', cols2, values2);
+            auto [cols4, values4] =
+                withBand({S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数")}, {c, kind, district, round, c, perBand}, b);
+            insert(out, code, stem + u'4', cols4, values4);
+        }
+        for (int k = (b - 1) * perBand + 1; k <= b * perBand; ++k) {
+            auto [cols1, values1] =
+                bands ? withBand({S("出力順"), S("No"), S("科名"), S("和名"), S("移動中等"), S("確認方法"), S("確認状態")},
+                                 {k, QString::number(k), S("科%1").arg(k / 4), S("ニホンアマガエル%1").arg(k), k % 3, S("目撃、鳴き声"),
+                                  S("成体、幼体")},
+                                 b)
+                      : withBand({S("出力順"), S("No"), S("目名"), S("科名"), S("和名"), S("移動中等"), S("任意"), S("ライト")},
+                                 {k, QString::number(k), S("目%1").arg(k / 20), S("科%1").arg(k / 4), S("ナミテントウ%1").arg(k), k % 3, 1,
+                                  k % 2},
+                                 b);
+            insert(out, code, stem + u'1', cols1, values1);
+            for (int c = 1; c <= kAmphibianListColumns; ++c) {
+                const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+                const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+                const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+                auto [cols3, values3] = withBand({S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数")},
+                                                 {k, kind, district, round, c, (k + c) % 20 + 1}, b);
+                insert(out, code, stem + u'3', cols3, values3);
+            }
+        }
+        auto [cols5, values5] = withBand({S("移動中等の種数合計")}, {perBand / 3}, b);
+        insert(out, code, stem + u'5', cols5, values5);
+    }
+}
+
+void writeAmphibianRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaRyohaho, S("両生類・爬虫類・哺乳類"), 1, S("河川水辺の国勢調査（両生類・爬虫類・哺乳類）"));
+    const QString trap = S("T_両爬哺_トラップ法調査票_"), sight = S("T_両爬哺_目撃法フィールドサイン法等調査票");
+    int order = 0;
+    for (int d = 1; d <= kAmphibianDistricts; ++d) {
+        writeAmphibianDistrict(out, code, trap + u'1', d, "A");
+        writeAmphibianDistrict(out, code, sight + u'1', d, "A");
+        for (int r = 1; r <= kAmphibianRounds; ++r) {
+            ++order;
+            insert(out, code, trap + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("設置年月日"), S("設置時刻自"), S("設置時刻至"), S("設置天候"), S("設置風の状況"),
+                    S("設置気温"), S("見回り年月日1"), S("見回り時刻1"), S("見回り天候1"), S("見回り風の状況1"), S("見回り気温1"), S("特記事項")},
+                   {order, d, r, S("春季"), amphibianDate(r, 10), S("16:00:00"), S("17:30:00"), S("晴れ"), S("弱い"), 18.5, amphibianDate(r, 11),
+                    S("07:00:00"), S("曇り"), S("無風"), 14.0, S("前日の降雨で水位がやや高い。")});
+            insert(out, code, sight + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"), S("天候"),
+                    S("天候コード"), S("気温"), S("特記事項")},
+                   {order, d, r, S("春季"), amphibianDate(r, 12), amphibianDate(r, 13), S("09:00:00"), S("15:00:00"), S("晴れ"), 1, 20.0,
+                    S("河畔林の林縁を中心に踏査した。")});
+            for (int t = 1; t <= kAmphibianTraps; ++t)
+                insert(out, code, trap + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("トラップ箇所番号"), S("トラップ種類"), S("餌の種類"), S("環境"), S("設置数"), S("回収数")},
+                       {t, d, r, S("T%1").arg(t), S("シャーマントラップ"), S("落花生"), S("ヨシ原の縁"), 10, 10});
+            for (int k = 1; k <= kAmphibianRecords; ++k) {
+                insert(out, code, trap + u'4',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("トラップ箇所番号"), S("種名"), S("性別"), S("頭胴長"), S("尾長"), S("後趾長"),
+                        S("耳長"), S("体重"), S("前趾長"), S("前趾幅"), S("重要種"), S("写真の有無"), S("備考"), S("捕獲日")},
+                       {k, d, r, S("T%1").arg((k - 1) % kAmphibianTraps + 1), S("アカネズミ%1").arg(k), k % 2 ? S("♂") : S("♀"), 95.5, 88.0,
+                        23.5, 15.0, 32.5, 10.0, 4.5, k % 7 == 0 ? 1 : 0, 1,
+                        k % 5 == 0 ? S("放獣時に個体の写真を撮影し、前趾の計測を二度行った。") : QString(), amphibianDate(r, 11)});
+                insert(out, code, sight + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("確認方法"), S("確認状態"), S("種名"), S("個体数"), S("観察環境"), S("重要種"),
+                        S("写真の有無"), S("備考")},
+                       {k, d, r, k % 3 ? S("目撃") : S("フィールドサイン（足跡）"), S("成体"), S("ニホンアカガエル%1").arg(k), k % 4 + 1,
+                        S("水田脇の水路"), k % 6 == 0 ? S("1") : S("0"), 1,
+                        k % 4 == 0 ? S("水路の泥上に連続した足跡を確認した。") : QString()});
+            }
+            writeRoundStaff(out, code, d, r, 3055);
+            writeRoundStaff(out, code, d, r, 3054);
+        }
+    }
+    writeConfirmationListRows(out, code, S("T_両爬哺_確認状況一覧表_"), true);
+}
+
+void writeInsectRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeRiverHeader(out, code, kanri, kBunyaInsect, S("陸上昆虫類等"), 1, S("河川水辺の国勢調査（陸上昆虫類等）"));
+    const QString sheet = S("T_昆虫_現地調査票_");
+    int order = 0;
+    for (int d = 1; d <= kAmphibianDistricts; ++d) {
+        writeAmphibianDistrict(out, code, sheet + u'1', d, "K");
+        for (int r = 1; r <= kAmphibianRounds; ++r) {
+            insert(out, code, sheet + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("調査年月日1"), S("調査年月日2"), S("天候"), S("天候コード"), S("風の状況"),
+                    S("風の状況コード"), S("気温"), S("特記事項")},
+                   {++order, d, r, S("夏季"), amphibianDate(r, 20), amphibianDate(r, 22), S("晴れ"), 1, S("弱い"), 1, 26.5,
+                    S("ライトトラップは新月の前後に設置した。")});
+            for (int k = 1; k <= kAmphibianRecords; ++k)
+                insert(out, code, sheet + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("採集番号"), S("採集方法コード"), S("採集方法"), S("調査年月日1"), S("調査年月日2"),
+                        S("調査時刻1"), S("調査時刻2"), S("状況備考")},
+                       {k, d, r, k, k % 5 + 1, S("任意採集法"), amphibianDate(r, 20), amphibianDate(r, 21), S("09:00:00"), S("16:00:00"),
+                        k % 3 == 0 ? S("草地と河畔林の林縁でスウィーピングとビーティングを行った。\r\n設置環境:ヨシ群落\r\n回収個数:10")
+                                   : S("河原の草地で採集した。")});
+            writeRoundStaff(out, code, d, r, 0);
+        }
+    }
+    writeConfirmationListRows(out, code, S("T_昆虫_確認状況一覧表_"), false);
+}
+
+// The river amphibian and insect sheets, each report's time beside its reference's.
+bool runAmphibianInsectSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                              const QString& mapFolder)
+{
+    const int32_t amphibianCode = lp.project + 10, insectCode = lp.project + 11;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeAmphibianRows(*output, amphibianCode, lp.kanri + QStringLiteral("A"));
+        writeInsectRows(*output, insectCode, lp.kanri + QStringLiteral("I"));
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(amphibianCode)) {
+        std::fprintf(stderr, "no amphibian project header\n");
+        return false;
+    }
+    if (!compareEachReport("amphibian sheets", {{1, 503}, {1, 501}, {2, 2}}, out, copy, photoFolder, mapFolder)) return false;
+    if (!GetKihonData(insectCode)) {
+        std::fprintf(stderr, "no insect project header\n");
+        return false;
+    }
+    return compareEachReport("insect sheets", {{1, 601}, {2, 2}}, out, copy, photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2180,11 +2356,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas), all when unset.
+    // water-areas, plant-areas, amphibians-insects), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
-                                                QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas")}
+                                                QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
+                                                QStringLiteral("amphibians-insects")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2232,6 +2409,9 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("water-areas")) && !runWaterAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("plant-areas")) && !runPlantAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("amphibians-insects")) &&
+        !runAmphibianInsectSheets(lp, out, argc > 2, photoFolder, mapFolder))
+        return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

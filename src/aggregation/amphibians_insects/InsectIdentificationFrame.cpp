@@ -7,6 +7,7 @@
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/SheetProcedure.h"
 #include "foundation/ErrorBox.h"
+#include "platform/db/Database.h"
 #include "platform/text/Vb.h"
 
 namespace fendle {
@@ -62,7 +63,13 @@ int Hensyu_Kon_DoteiKekka_4(int32_t code, const QString& table, DoteiSheetList& 
     const QString tag = QStringLiteral("Hensyu_Kon_DoteiKekka_4");
     RecordsetPtr rs;
     try {
+        // the open logs a missing or unreadable table as the other parts do;
+        // the rows then go in through one bound INSERT (its statement cached)
         if (!OpenHensyuTarget(code, table, rs, tag)) return -1;
+        CloseRecordset(rs);
+        const QString insert = QStringLiteral("INSERT INTO [") + AppDb.OutputDb->CheckedTableName(table) +
+                               QStringLiteral("] (業務コード, 整理番号, 調査地区, 調査回, 出力順, 採集方法コード, 群落コード, 個体数) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         long progress = 0;
         for (size_t k = 0; k < sheets.size(); ++k) {
             const DoteiSheet& sheet = sheets[k];
@@ -72,24 +79,18 @@ int Hensyu_Kon_DoteiKekka_4(int32_t code, const QString& table, DoteiSheetList& 
                 for (size_t i = 0; i < sheet.entries.size(); ++i) {
                     ++progress;
                     const int32_t count = sheet.entries[i].count(static_cast<int>(j + 1));
-                    if (count > 0) {
-                        rs->AddNew();
-                        rs->Fields(QStringLiteral("業務コード")) = Value(code);
-                        rs->Fields(QStringLiteral("整理番号")) = Value(static_cast<int32_t>(k + 1));
-                        rs->Fields(QStringLiteral("調査地区")) = Value(sheet.調査地区);
-                        rs->Fields(QStringLiteral("調査回")) = Value(sheet.調査回);
-                        rs->Fields(QStringLiteral("出力順")) = Value(static_cast<int32_t>(i + 1));
-                        rs->Fields(QStringLiteral("採集方法コード")) = Value(sheet.columns[j].採集方法コード);
-                        rs->Fields(QStringLiteral("群落コード")) = Value(sheet.columns[j].群落コード);
-                        rs->Fields(QStringLiteral("個体数")) = Value(count);
-                        rs->Update();
-                    }
-                    if (!ShowHensyuProgress(table, progress, 0)) {
-                        SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>');
-                        CloseRecordset(rs);
-                        return 0;
-                    }
+                    if (count > 0)
+                        AppDb.OutputDb->Execute(insert, {Value(code), Value(static_cast<int32_t>(k + 1)), Value(sheet.調査地区),
+                                                         Value(sheet.調査回), Value(static_cast<int32_t>(i + 1)),
+                                                         Value(sheet.columns[j].採集方法コード), Value(sheet.columns[j].群落コード),
+                                                         Value(count)});
                 }
+            }
+            // the progress line and the cancel check once a sheet
+            if (!ShowHensyuProgress(table, progress, 0)) {
+                SyuLog(QStringLiteral("[キャンセル]ボタンが押されました。 <") + tag + u'>');
+                CloseRecordset(rs);
+                return 0;
             }
         }
         CloseRecordset(rs);

@@ -178,7 +178,9 @@ int Hensyu_Kon_DoteiKekka_2(int32_t code, const QString& table, DoteiSheetList& 
             sheet.columns.clear();
             int method = 0;
             int32_t previous = 0;
-            for (const ColumnRow& r : bySheet.value(iir::sheetKey(sheet.調査地区, sheet.調査回))) {
+            const auto sheetRows = bySheet.constFind(iir::sheetKey(sheet.調査地区, sheet.調査回));
+            if (sheetRows == bySheet.constEnd()) continue;
+            for (const ColumnRow& r : *sheetRows) {
                 ++progress;
                 if (r.column.採集方法コード != previous) {
                     ++method;
@@ -199,8 +201,9 @@ int Hensyu_Kon_DoteiKekka_2(int32_t code, const QString& table, DoteiSheetList& 
                 target->Fields(QStringLiteral("群落コード")) = Value(r.column.群落コード);
                 target->Fields(QStringLiteral("設置環境")) = r.environment;
                 target->Update();
-                if (!ShowHensyuProgress(table, progress, 0)) return iir::cancelled(tag);
             }
+            // the progress line and the cancel check once a sheet
+            if (!ShowHensyuProgress(table, progress, 0)) return iir::cancelled(tag);
         }
         return 1;
     });
@@ -241,7 +244,9 @@ int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& 
         for (size_t i = 0; i < sheets.size(); ++i) {
             DoteiSheet& sheet = sheets[i];
             sheet.entries.clear();
-            const std::vector<iir::TaxonRow> rows = bySheet.value(iir::sheetKey(sheet.調査地区, sheet.調査回));
+            const auto sheetRows = bySheet.constFind(iir::sheetKey(sheet.調査地区, sheet.調査回));
+            static const std::vector<iir::TaxonRow> kNoRows;
+            const std::vector<iir::TaxonRow>& rows = sheetRows == bySheet.constEnd() ? kNoRows : *sheetRows;
             for (size_t k = 0; k < rows.size();) {
                 ++progress;
                 const auto found = taxa.constFind(iir::sheetKey(rows[k].level, rows[k].species));
@@ -267,10 +272,11 @@ int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& 
                         }
                         if (!r.note.isEmpty()) entry.備考 += (entry.備考.isEmpty() ? QString() : QStringLiteral("\r\n")) + r.note;
                     }
-                    sheet.entries.push_back(entry);
+                    sheet.entries.push_back(std::move(entry));
                 }
-                if (!ShowHensyuProgress(table, progress, 0)) return iir::cancelled(tag);
             }
+            // the progress line and the cancel check once a sheet
+            if (!ShowHensyuProgress(table, progress, 0)) return iir::cancelled(tag);
             if (sheet.entries.empty()) continue;
             NumberGyomuMokData(sheet.entries, true);
             for (size_t e = 0; e < sheet.entries.size(); ++e) {
