@@ -35,7 +35,7 @@ struct PreviousSurvey {
     std::vector<PreviousRecord> records;
 };
 
-bool writePrevious(SampleBuilder& b, const SampleProject& p, const std::vector<PreviousSurvey>& surveys)
+bool writePrevious(SampleBuilder& b, const SampleProject& p, const std::vector<PreviousSurvey>& surveys, bool checked)
 {
     SampleDriver& d = b.d;
     const QString catalog = b.dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
@@ -64,6 +64,12 @@ bool writePrevious(SampleBuilder& b, const SampleProject& p, const std::vector<P
         if (!b.WriteRows(data, rows)) return false;
         if (!MarkLiteratureUpdated(catalog, code, 0) || !MarkLiteratureUpdated(data, code, 0))
             return d.fail(d.currentStep(), QStringLiteral("the literature stamps could not be written"));
+        // The earlier surveys of a project whose names the sample has checked
+        // carry the check's stamp too, as the check leaves them.
+        TableRegistryRow reg;
+        if (checked && LookupTableRegistry(data, reg) > 0 && reg.種のチェックの有無 == 1 &&
+            !SetLiteratureUpdate(QString::number(code), reg.種のチェックの有無, reg.テーブル番号, kUpdateChecked, true))
+            return d.fail(d.currentStep(), QStringLiteral("the check stamp could not be written"));
     }
     if (!b.dam() && !MarkTableUpdated(catalog, -1)) return d.fail(d.currentStep(), QStringLiteral("the stamp could not be written"));
     return d.expectNoBoxes();
@@ -114,7 +120,7 @@ bool BuildPreviousSample(SampleBuilder& b)
         if (surveys.empty()) continue;
         d.step(QStringLiteral("previous surveys of group %1").arg(p.group));
         if (!b.OpenDataMenu(p)) return d.fail(d.currentStep(), QStringLiteral("the data menu did not open"));
-        const bool ok = writePrevious(b, p, surveys);
+        const bool ok = writePrevious(b, p, surveys, p.group == kBunyaFish || p.group == kBunyaInsect);
         b.CloseWindows();
         if (!ok) return false;
     }

@@ -20,6 +20,11 @@ ScriptedMessages::ScriptedMessages()
                               << call.text.toStdString();
             const int cancel = MessageService::cancelAnswer(call.style);
             c.answer = cancel ? cancel : (MessageService::answerFits(call.style, vbNo) ? vbNo : vbAbort);
+        } else if (call.text.contains(QStringLiteral("出力した帳票を開きますか"))) {
+            // A test never opens the spreadsheet program's window: a report
+            // run's closing question left unscripted (an earlier box took the
+            // scripted No) is answered No.
+            c.answer = vbNo;
         } else {
             c.answer = MessageService::defaultAnswer(call.style);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Answers every message box from a script and records it. Unscripted boxes
-// get their default button and are recorded too, so tests can assert on them;
+// get their default button (No for a report run's question whether to open
+// what it made) and are recorded too, so tests can assert on them;
 // past 200 unscripted boxes in a row the test fails and boxes get No/Cancel,
 // so a question asked in a loop cannot hang a test.
 

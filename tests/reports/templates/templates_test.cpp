@@ -182,15 +182,30 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                 EXPECT_EQ(ws->shape(QStringLiteral("表")) != nullptr, ws->name() == QStringLiteral("魚類流程分布図マスタ")) << at;
                 continue;
             }
+            // The bird longitudinal tables by season: one page with the block's
+            // round and season in row 2 and the survey header in rows 3-4, which
+            // the module copies for every block; A3 landscape.
+            if (book == QStringLiteral("鳥類Frm.xlsx") && ws->name().startsWith(QStringLiteral("流程分布(")) &&
+                ws->name().contains(QStringLiteral("時期別"))) {
+                EXPECT_EQ(ws->pageSetup().paperSize, 8) << at;
+                EXPECT_EQ(ws->pageSetup().orientation, 2) << at;
+                EXPECT_EQ(ws->text(3, 1), QStringLiteral("地方整備局等")) << at;
+                continue;
+            }
             // The district map of the dam plant and base-map workbooks keeps A1 for
             // its no-data text: its captions stand below the values, its title in row 4.
             const bool captionsBelow = ws->name() == QStringLiteral("調査地区位置図") &&
                                        (book == QStringLiteral("ダム_植物Frm.xlsx") || book == QStringLiteral("ダム_基図Frm.xlsx"));
             const int captionRow = captionsBelow ? 3 : 1, titleRow = captionsBelow ? 4 : 3, freeRow = captionsBelow ? 1 : 3;
             // Row 1: the captions; row 2: the header values a module writes, empty here.
-            // The cross-section sheet's header starts in column B.
-            const bool headerFromB = ws->name() == QStringLiteral("植生断面調査票");
-            EXPECT_EQ(ws->text(captionRow, headerFromB ? 2 : 1), QStringLiteral("地方整備局等")) << at;
+            // The cross-section sheet's header starts in column B; two dam base-map
+            // sheets whose first columns are narrow start it further right.
+            static const std::map<QString, int> headerColumn = {{QStringLiteral("植生断面調査票"), 2},
+                                                                {QStringLiteral("ダム_基図Frm.xlsx/河川横断工作物調査票"), 6},
+                                                                {QStringLiteral("ダム_基図Frm.xlsx/水辺環境調査票"), 3}};
+            const auto start = headerColumn.count(ws->name()) ? headerColumn.find(ws->name())
+                                                               : headerColumn.find(book + u'/' + ws->name());
+            EXPECT_EQ(ws->text(captionRow, start == headerColumn.end() ? 1 : start->second), QStringLiteral("地方整備局等")) << at;
             QStringList row1;
             for (int c = 1; c <= 60; ++c)
                 if (!ws->text(captionRow, c).isEmpty()) row1 << ws->text(captionRow, c);
@@ -198,7 +213,10 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_底生Frm.xlsx/確認状況一覧表"),
-                                                        QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表")};
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
+                                                        QStringLiteral("ダム_基図Frm.xlsx/1kmピッチ植生面積集計一覧表"),
+                                                        QStringLiteral("ダム_基図Frm.xlsx/区間別植生面積変動状況一覧表"),
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図")};
             // So do the discussion sheets, in every workbook.
             static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
                                                          QStringLiteral("生息と河川環境の関わりについて"),
@@ -226,7 +244,8 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             // sheets whose modules set none (their blocks print as they are
             // copied, behind their page breaks).
             const bool a3 = (ws->name() == QStringLiteral("標本管理一覧表") && !dam) ||
-                            ws->name() == QStringLiteral("重要種標本管理一覧表");
+                            ws->name() == QStringLiteral("重要種標本管理一覧表") ||
+                            (book == QStringLiteral("鳥類Frm.xlsx") && ws->name().startsWith(QStringLiteral("流程分布(")));
             EXPECT_EQ(ws->pageSetup().paperSize, a3 ? 8 : 9) << at;
             EXPECT_EQ(ws->pageSetup().printArea.isEmpty(),
                       ws->name() == QStringLiteral("現地調査結果の概要") || ws->name() == QStringLiteral("植生断面調査票"))
