@@ -40,6 +40,7 @@
 #include "platform/print/WorkbookPrint.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "reports/PrintedPageChecks.h"
@@ -56,6 +57,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <limits>
 
 using namespace fendle;
 using namespace fendle::test;
@@ -402,13 +405,21 @@ protected:
                         if (!ws->text(r, c).isEmpty()) lastWritten = r;
                 EXPECT_GT(lastWritten, 0);
                 EXPECT_LE(lastWritten, areaLast) << area.toStdString();
-                // Pages: the manual breaks inside the print area, the same in both readers.
+                // Pages: the manual breaks inside the print area, the same in both
+                // readers; a sheet wider than a page prints its column blocks
+                // (a column break before each further one) for every row page.
                 const std::set<int>& breaks = ws->rowBreaks();
                 EXPECT_EQ(view.value(QStringLiteral("rowBreaks")).toArray().size(), static_cast<qsizetype>(breaks.size()));
                 int sheetPages = 1;
                 for (int b : breaks)
                     if (b < areaLast) ++sheetPages;
-                pages[path] += sheetPages;
+                const QString lastCell = area.section(u':', -1).remove(u'$');
+                const int areaLastColumn = area.isEmpty() ? std::numeric_limits<int>::max()
+                                                          : xlsx::columnNumber(lastCell.left(lastCell.indexOf(QRegularExpression(QStringLiteral("[0-9]")))));
+                int columnBlocks = 1;
+                for (int b : ws->columnBreaks())
+                    if (b < areaLastColumn) ++columnBlocks;
+                pages[path] += sheetPages * columnBlocks;
             }
         }
         return pages;

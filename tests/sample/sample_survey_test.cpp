@@ -53,9 +53,10 @@ Counts ExpectedCounts(bool dam)
         {QStringLiteral("T_魚類調査結果"), 9},           {QStringLiteral("T_魚類調査結果_ダム湖"), 8},
     } : Counts{
         {QStringLiteral("T_データ更新日"), 37},          {QStringLiteral("WT_業務更新テーブル"), 44},
-        // seven more earlier surveys (20 finds), each stamped twice
+        // seven more earlier surveys (20 finds), each stamped twice and
+        // once more as name-checked
         {QStringLiteral("T_調査基本情報"), 1},           {QStringLiteral("T_前回調査"), 9},             {QStringLiteral("T_前回調査データ"), 27},
-        {QStringLiteral("WT_文献更新テーブル"), 20},
+        {QStringLiteral("WT_文献更新テーブル"), 27},
         {QStringLiteral("T_調査対象河川流域"), 2},       {QStringLiteral("T_区間設定"), 3},             {QStringLiteral("T_河川基本設定"), 2},
         {QStringLiteral("T_河川工作物"), 3},             {QStringLiteral("T_河川標高"), 5},
         {QStringLiteral("T_調査担当者一覧"), 10},        {QStringLiteral("T_重要種一覧表"), 9},
