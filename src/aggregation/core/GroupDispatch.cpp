@@ -15,7 +15,6 @@
 #include "aggregation/benthic/BenthicSheets.h"
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/GroupSheetCommon.h"
-#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/fish/FishSheets.h"
 #include "aggregation/plankton/PlanktonSheets.h"
@@ -47,15 +46,6 @@ HensyuChainStep step(int order, E edition, const char* name, HensyuStepRun run)
 }
 
 HensyuChainStep memberStep(int order, E edition, const char* name) { return step(order, edition, name, member(name)); }
-
-// A step whose sheet later work builds: logged and noted (the report table it
-// will fill, or the stem of its family, without "T_").
-HensyuChainStep pendingStep(int order, E edition, const char* name, const char* table)
-{
-    const QString n = QString::fromUtf8(name);
-    const QString sheet = QString::fromUtf8(table).mid(2);
-    return step(order, edition, name, [n, sheet](int32_t, GyomuMokList&) { return PendingHensyuStep(n, sheet); });
-}
 
 std::vector<HensyuChainStep> gyoSteps()
 {

@@ -3,8 +3,7 @@
 // the base map, plants, amphibians, reptiles and mammals, birds, insects):
 // each a table of steps (order, edition, name, run) walked by one chain
 // routine, which runs the steps of the open edition in turn and stops at the
-// first result of 0 or less. A step of later work is a placeholder row that
-// logs and notes the report table it will fill (PendingHensyuStep).
+// first result of 0 or less.
 
 #include "aggregation/core/EditPhase.h"
 
