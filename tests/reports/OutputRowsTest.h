@@ -75,16 +75,7 @@ protected:
     // report `id` of 様式 1 (現地調査) as `sheet` and makes its workbook.
     void makeThroughSelectionWindow(int32_t id, const QString& sheet)
     {
-        ASSERT_TRUE(dam ? GetKihonDataDam(project.code) : GetKihonData(project.code));
-        report->ShowXlsSelect(project.code);
-        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_EQ(ChooseReports(w, 1, {id}), QStringList{sheet});
-        QFile::remove(workbookPath(sheet));
-        MakeChosenReports(w);
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(QFileInfo::exists(workbookPath(sheet)));
+        EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 1, id, sheet, workbookPath(sheet)));
     }
 
     // The first column of a query on the output database, the project's code bound first.
