@@ -1,5 +1,5 @@
 #pragma once
-// Page blocks of the report sheets (m_ExcelPageSet). A template sheet holds
+// Page blocks of the report sheets. A template sheet holds
 // one printed page: a block of rows (or, for wide tables, columns) with the
 // titles, the header row, the column headings, the ruled data rows and the
 // closing rows. These routines turn it into as many pages as the data need:

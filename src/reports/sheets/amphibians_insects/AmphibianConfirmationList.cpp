@@ -1,4 +1,4 @@
-// R_Kakuninjyoukyoichiran (m_R_Kakuninjyoukyoichiran): the amphibian,
+// R_Kakuninjyoukyoichiran: the amphibian,
 // reptile and mammal sheet 確認状況一覧表 (整理 2). Every page of 45 rows
 // carries three bands (両爬哺分類コード 1 両生類, 2 爬虫類, 3 哺乳類), each with
 // its heading and name rows, eight species rows of 15 pt (fitted, the

@@ -1,4 +1,4 @@
-// K_Kakuninjyoukyoichiran (m_K_Kakuninjyoukyoichiran): the insect sheet
+// K_Kakuninjyoukyoichiran: the insect sheet
 // 確認状況一覧表 (整理 2): one row per confirmed species (No, 目名, 科名,
 // 和名), one column per season, district and round of a district with the
 // individuals of the species there, six method columns (任意, ライト,

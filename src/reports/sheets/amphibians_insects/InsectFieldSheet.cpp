@@ -1,4 +1,4 @@
-// R_Genchichosa1 (m_R_Genchichosa1): the insect sheet 現地調査票 (現地調査
+// R_Genchichosa1: the insect sheet 現地調査票 (現地調査
 // 601). A page of 40 rows (A:AF) per survey round of a district: the round
 // row (5), the district block (rows 8-23: the district row, the environment
 // rows 12-13, the land states 17-18 and 22-23), up to six collection events

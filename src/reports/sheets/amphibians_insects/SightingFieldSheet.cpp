@@ -1,4 +1,4 @@
-// R_FieldChousa1 (m_R_FieldChousa1): the amphibian, reptile and mammal
+// R_FieldChousa1: the amphibian, reptile and mammal
 // sheet 目撃法フィールドサイン法等調査票 (現地調査 501). A page of 49 rows
 // (A:AN) per survey round: every district begins a page with its district
 // block (rows 5-17), every further round of it a page repeating rows 1-17;

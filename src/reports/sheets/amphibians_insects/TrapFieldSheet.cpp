@@ -1,4 +1,4 @@
-// R_Torappu1 (m_R_Torappu1): the amphibian, reptile and mammal sheet
+// R_Torappu1: the amphibian, reptile and mammal sheet
 // トラップ法調査票 (現地調査 503). A page of 52 rows (A:AW) per survey round:
 // every district begins a page with its district block (rows 5-17), every
 // further round of it a page repeating rows 1-17; the round row (20), the

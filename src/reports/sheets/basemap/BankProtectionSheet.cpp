@@ -1,4 +1,4 @@
-// K_GoganChosa (m_K_GoganChosa): 護岸等調査票 (現地調査 363), the bank
+// K_GoganChosa: 護岸等調査票 (現地調査 363), the bank
 // protection and similar works, one record a row: river and distance, bank,
 // kind (護岸 or 水制), type name and construction method or material; below
 // them every page has four rows of observation stations (river and
@@ -97,7 +97,7 @@ const bool registered = RegisterReportModule(QStringLiteral("K_GoganChosa"), [](
     return WriteWaterAreaSheet(kProtections, a.sheetName);
 });
 
-// K_GoganChosa_D (m_K_GoganChosa_D): the dam edition, no stations, period,
+// K_GoganChosa_D: the dam edition, no stations, period,
 // notes or staff: blocks of 38 rows (A:H), lines 6-35 fitted to the kind
 // and the method (measured in I and J), rows 36-38 the template's; row 36
 // takes the last page's shortfall. A sheet without items keeps the

@@ -1,4 +1,4 @@
-// K_GunkumiChousa2 (m_K_GunkumiChousa2): 群落組成調査票2 (現地調査 354, both
+// K_GunkumiChousa2: 群落組成調査票2 (現地調査 354, both
 // editions), a page per surveyed community plot with its picture. Pages of
 // 37 rows (river) or 35 (dam) over A:T, all made before the first plot is
 // written, the template page being page 1. Per page: the survey header in

@@ -1,4 +1,4 @@
-// K_GunkumiChousa1 (m_K_GunkumiChousa1): 群落組成調査票1 (現地調査 353, river
+// K_GunkumiChousa1: 群落組成調査票1 (現地調査 353, river
 // edition), a page of 48 rows (A:U) for every visit of every quadrat. Row 2
 // the survey header, D4 the visit's dates, rows 5-16 the quadrat (place,
 // area, site, community and its four layers), rows 19-37 the visit's species

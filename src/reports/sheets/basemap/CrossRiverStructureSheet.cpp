@@ -1,4 +1,4 @@
-// K_KasenKosakuChosa (m_K_KasenKosakuChosa): 河川横断工作物調査票 (現地調査
+// K_KasenKosakuChosa: 河川横断工作物調査票 (現地調査
 // 364), the structures across the river, one a row in 34 columns: number,
 // name, river, distance, tidal reach, year of completion, kind, type and
 // purpose marks, impounded area and period, drop, width, the fishway's
@@ -79,7 +79,7 @@ const bool registered = RegisterReportModule(QStringLiteral("K_KasenKosakuChosa"
     return WriteWaterAreaSheet(kStructures, a.sheetName);
 });
 
-// K_KasenKosakuChosa_D (m_K_KasenKosakuChosa_D): the dam edition, 38
+// K_KasenKosakuChosa_D: the dam edition, 38
 // columns (A:AL, landscape), no period, notes or staff: blocks of 22 rows,
 // lines 7-21 fitted to their text, each kept line closed by a thin line;
 // row 22 takes 10 pt plus the last page's shortfall.

@@ -1,5 +1,5 @@
 // PlaceSectionPicture, FitDrawingToArea and DrawBandTable of the vegetation
-// cross-section sheet (m_K_DanmenChousa1).
+// cross-section sheet.
 
 #include "reports/sheets/basemap/CrossSectionDrawing.h"
 

@@ -1,4 +1,4 @@
-// K_DanmenChousa1 (m_K_DanmenChousa1): the base map's vegetation
+// K_DanmenChousa1: the base map's vegetation
 // cross-section sheet 植生断面調査票 (現地調査 356, both editions): one page of
 // 66 rows a cross-section (survey district and round) of T_植物_断面調査票1 in
 // 出力順, with the survey header, the section's dates, river (or dam-lake

@@ -1,4 +1,4 @@
-// K_RyunyuChosa (m_K_RyunyuChosa): 流入支川等調査票 (現地調査 362), the
+// K_RyunyuChosa: 流入支川等調査票 (現地調査 362), the
 // tributaries and drains flowing into the river, one inflow a row: its
 // number, river and distance, bank, kind (支川, 排水), drop at the
 // confluence and its cause, sluice gate, sluice pipe, cross-river structure,
@@ -65,7 +65,7 @@ const bool registered = RegisterReportModule(QStringLiteral("K_RyunyuChosa"), []
     return WriteWaterAreaSheet(kInflows, a.sheetName);
 });
 
-// K_RyunyuChosa_D (m_K_RyunyuChosa_D): the dam edition, no period, notes
+// K_RyunyuChosa_D: the dam edition, no period, notes
 // or staff: blocks of 38 rows (A:M), lines 7-31 fitted to their text, rows
 // 32-38 the template's; row 32 takes the last page's shortfall. Both
 // causes other than 1 give "―" in G and H.

@@ -1,4 +1,4 @@
-// K_KasyouChosa_D (m_K_KasyouChosa_D): 河床型調査票 (現地調査 366), the
+// K_KasyouChosa_D: 河床型調査票 (現地調査 366), the
 // reaches of the base map's water-area survey, one a line: number, class and
 // river-bed type, width, length, depth, the ten bed-material shares (R … 不明,
 // tenths), the gravel state, the photograph mark and its depth, river and

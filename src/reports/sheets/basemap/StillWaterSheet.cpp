@@ -1,4 +1,4 @@
-// K_WakimizuChosa (m_K_WakimizuChosa): 止水域_湧水調査票 (現地調査 361), the
+// K_WakimizuChosa: 止水域_湧水調査票 (現地調査 361), the
 // still waters and springs of the base-map survey, one site a row: its
 // number, river and distance, bank, kind (湛水域, ワンド・たまり, 湧水箇所),
 // size and remark. Pages of 37 rows (A:Y), twenty item rows of 21 pt from
@@ -81,7 +81,7 @@ const bool registered = RegisterReportModule(QStringLiteral("K_WakimizuChosa"), 
     return WriteWaterAreaSheet(kStillWaters, a.sheetName);
 });
 
-// K_WakimizuChosa_D (m_K_WakimizuChosa_D): the dam edition, no period,
+// K_WakimizuChosa_D: the dam edition, no period,
 // notes or staff: blocks of 35 rows (A:Y), lines 6-35 fitted to their text
 // (the remark measured in Z); the last page's shortfall goes to the row
 // below the block.

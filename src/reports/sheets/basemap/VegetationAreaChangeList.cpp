@@ -1,4 +1,4 @@
-// Ki_KukanHendoiItiran (m_Ki_KukanHendoiItiran): the base-map sheet
+// Ki_KukanHendoiItiran: the base-map sheet
 // 区間別植生面積変動状況一覧表 (整理 353): for every river section (a river, a
 // distance range and a cross-sectional zone) the communities found in it
 // under their basic vegetation class, each with this survey's, the previous

@@ -1,4 +1,4 @@
-// Ki_1kmShokuseiItiran (m_Ki_1kmShokuseiItiran): the base-map sheet
+// Ki_1kmShokuseiItiran: the base-map sheet
 // 1kmピッチ植生面積集計一覧表 (整理 352): the area of every community summed per
 // distance column along the river, left and right bank. Lines are the
 // communities under their basic vegetation class, listed for 堤防区分 1 (the

@@ -1,4 +1,4 @@
-// S_ShokuseiHanrei (m_S_ShokuseiHanrei): 植生図凡例 (現地調査 352, both
+// S_ShokuseiHanrei: 植生図凡例 (現地調査 352, both
 // editions), the legend of the project's vegetation map. A page of 35 rows
 // (A:T): the survey header in row 2 (河川名 or ダム名 by edition), 31 legend
 // lines from row 5 of at least 21 pt (651 pt a page) closed by printed

@@ -1,4 +1,4 @@
-// K_MizubeKankyouChosa_D (m_K_MizubeKankyouChosa_D): 水辺環境調査票 (現地調査
+// K_MizubeKankyouChosa_D: 水辺環境調査票 (現地調査
 // 367), the water areas of the base map's water-area survey, one a line:
 // number, class and river-bed type, width, length, depth, and the two water
 // edges (右岸, 左岸: substrate, vegetation, its share, the tree crowns, the

@@ -1,4 +1,4 @@
-// A_DoteiKekka (m_A_DoteiKekka) and A_DoteiKekka_D (m_A_DoteiKekka_D): the
+// A_DoteiKekka and A_DoteiKekka_D: the
 // benthic identification result record 同定結果記録票 (現地調査 10) of the
 // river and the dam edition. Every sample (a collection keyed by 調査地区,
 // 調査回, コドラート番号, 底生調査区分コード and 水域環境区分コード_集計用) starts on a

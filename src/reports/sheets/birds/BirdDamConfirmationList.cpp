@@ -1,4 +1,4 @@
-// C_Kakuninjyoukyoichiran_D (m_C_Kakuninjyoukyoichiran_D): the bird sheet
+// C_Kakuninjyoukyoichiran_D: the bird sheet
 // 確認状況一覧表 of the dam edition (整理 407): one row per species (No, 科名,
 // 種名), one column per season, survey district and visit of a site with
 // the individuals confirmed there, a column 移動中 for those confirmed while

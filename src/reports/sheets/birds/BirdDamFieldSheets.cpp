@@ -1,6 +1,4 @@
-// C_GenchiChousa_DamIgai, C_GenchiChousa_Dam, C_ShudanKirokuhyou_D
-// (m_C_GenchiChousa_DamIgai, m_C_GenchiChousa_Dam, m_C_ShudanKirokuhyou_D):
-// the bird field sheets of the dam edition, 現地調査票（ダム湖以外）
+// C_GenchiChousa_DamIgai, C_GenchiChousa_Dam, C_ShudanKirokuhyou_D: the bird field sheets of the dam edition, 現地調査票（ダム湖以外）
 // (現地調査 409), 現地調査票（ダム湖） (411) and 現地調査票（集団分布地）_ダム湖
 // (413). A page for every visit (a spot of a round of a district): the
 // district and its survey-environment marks, the visit's round, season,

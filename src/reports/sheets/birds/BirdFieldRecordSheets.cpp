@@ -1,5 +1,4 @@
-// C_ShudanKirokuhyou, C_SpotKirokuhyou (m_C_ShudanKirokuhyou,
-// m_C_SpotKirokuhyou): the bird field records 現地記録票（集団分布地）
+// C_ShudanKirokuhyou, C_SpotKirokuhyou: the bird field records 現地記録票（集団分布地）
 // (現地調査 403) and 現地記録票（スポットセンサス法） (現地調査 401). A page
 // for every round of every district: the round's conditions in rows 4-9
 // (the staff as one text in Q7), the species in fitted rows of at least

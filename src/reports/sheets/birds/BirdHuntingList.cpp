@@ -1,4 +1,4 @@
-// C_Syuryo, C_Syuryo_D (m_C_Syuryo, m_C_Syuryo_D): the bird pre-survey list
+// C_Syuryo, C_Syuryo_D: the bird pre-survey list
 // 狩猟及び保護等に関する一覧表 (事前調査 401), one line an area in pages of 35 rows.
 // River edition: 26 fitted lines from row 5 over A:T, the count row 31
 // ("n地域" on the last page, its cells merged when that page is short), the

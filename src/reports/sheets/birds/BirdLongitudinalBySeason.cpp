@@ -1,4 +1,4 @@
-// C_RyuteibunpuHonsen2 (m_C_RyuteibunpuHonsen2): the bird longitudinal
+// C_RyuteibunpuHonsen2: the bird longitudinal
 // distribution table by season (整理 404 main river, 406 tributaries; the
 // sheet name picks the table set). A block per round and season (調査回,
 // 季節コード), each from a new page: the round and season in row 2, the

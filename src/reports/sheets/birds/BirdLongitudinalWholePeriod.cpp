@@ -1,4 +1,4 @@
-// C_RyuteibunpuHonsen1 (m_C_RyuteibunpuHonsen1): the bird longitudinal
+// C_RyuteibunpuHonsen1: the bird longitudinal
 // distribution table over the whole survey period (整理 403 main river, 405
 // tributaries; the sheet name picks the table set). One row per species
 // (No, 科名, 種名, 調査方法, 最大期), a column per round with the species'

@@ -1,5 +1,4 @@
-// C_JyuyosyuSyudanbunpuItizu, C_SyuryoIchizu (m_C_JyuyosyuSyudanbunpuItizu,
-// m_C_SyuryoIchizu): the bird map sheets 重要種及び集団分布地位置図 (整理 402,
+// C_JyuyosyuSyudanbunpuItizu, C_SyuryoIchizu: the bird map sheets 重要種及び集団分布地位置図 (整理 402,
 // pages of 35 rows, the river's name in the header of both editions) and
 // 鳥類狩猟位置図 (事前調査 402, pages of 49 rows, the river or dam name by
 // edition). One page a picture, copied from the template page with its

@@ -1,5 +1,4 @@
-// C_ShudanKashoItiran, C_SpotChousaItiran (m_C_ShudanKashoItiran,
-// m_C_SpotChousaItiran): the bird spot lists 集団分布地調査の調査箇所一覧表
+// C_ShudanKashoItiran, C_SpotChousaItiran: the bird spot lists 集団分布地調査の調査箇所一覧表
 // (現地調査 406) and スポットセンサス法の調査箇所一覧表 (現地調査 405). One line a
 // spot in pages of 34 rows: 27 fitted lines of at least 21 pt from row 6,
 // the totals row 33 (36 pt) closing every page. A river's name (B) and a

@@ -1,5 +1,5 @@
 #pragma once
-// 助言聞き取り等調査票 (m_A_Sidojyogen): one page block of 49 rows per advice
+// 助言聞き取り等調査票: one page block of 49 rows per advice
 // or interview of a project, with its number, the person interviewed, the
 // survey staff present, date and time, place, and its long texts in the
 // page's text boxes, from T_助言聞き取り等調査票 and the staff rows of

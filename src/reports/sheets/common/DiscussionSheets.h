@@ -2,12 +2,12 @@
 // The discussion sheets (様式 3 考察) of a project, laid out from the texts of
 // the group's discussion tables:
 //
-// - 現地調査確認種について (m_A_Genchikakuninsyu): one row per record of
+// - 現地調査確認種について: one row per record of
 //   T_<group>_現地調査確認種について (区分, 種名, 確認状況とその評価), rows fitted to
 //   their text (at least 12 points), a page break wherever the rows written
 //   since the last one pass 62 times the template's first data row;
-// - 生息と河川環境の関わりについて (m_A_Seisokutokasen) and アドバイザー等の所見
-//   (m_A_Syoken): one page per record, its text in the page's text box.
+// - 生息と河川環境の関わりについて and アドバイザー等の所見
+//  : one page per record, its text in the page's text box.
 //
 // A group without a group word (plankton) has no discussion tables: the
 // part is noted "「帳票名」はこの業務では作成できません。" and not made. The

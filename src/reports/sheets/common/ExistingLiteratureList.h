@@ -1,5 +1,5 @@
 #pragma once
-// 既往文献一覧表 (m_A_Kiobunken): the existing literature consulted for a
+// 既往文献一覧表: the existing literature consulted for a
 // project, one row per document (number, title, authors, year, publisher,
 // where it was obtained), 42 documents on each page block of 48 rows, from
 // T_既往文献一覧表 of the output database. 事前調査 帳票ID 1, both editions.

@@ -1,5 +1,5 @@
 #pragma once
-// 現地調査結果の概要 (m_A_Genchigaiyo): the written overview of a project's
+// 現地調査結果の概要: the written overview of a project's
 // field survey results, one block of rows 4-66 (63 rows) per entry of
 // T_現地調査結果の概要 with two text boxes, the overview and the information
 // on important species; rows 1-3 with the survey header stand once at the

@@ -1,5 +1,5 @@
 #pragma once
-// 同定文献一覧表 (m_A_Doteibunken): the literature used to identify the
+// 同定文献一覧表: the literature used to identify the
 // species of a project, one row per document of T_同定文献一覧表 (number,
 // title, authors, year, publisher, taxon group), on variable-height pages of
 // 44 rows of 15 points; the long texts are measured in columns 13-15, right
@@ -27,7 +27,7 @@ struct DoteibunkenSheet {
 
 bool A_Doteibunken(const QString& sheetName);
 
-// The dam edition (m_A_Doteibunken_D): pages of 48 rows, 44 data rows of 15
+// The dam edition: pages of 48 rows, 44 data rows of 15
 // points from row 5, columns A:J printed. Every group but the environment
 // base map: 整列番号 1, 分類群 3, 文献名 4, 著者名 6, 発刊年 8 (not 0), 発行機関 10,
 // measured in 11-14. The base map: 分類群 2 and the literature text (著者名,

@@ -1,5 +1,5 @@
-// JuyoshuKeinen (m_A_Tokuteisyuichiran) and Ki_JuyoshuKeinen
-// (m_A_Tokuteisyuichiran2): the important-species lists 重要種一覧表 of the
+// JuyoshuKeinen and Ki_JuyoshuKeinen
+//: the important-species lists 重要種一覧表 of the
 // river edition (整理 1) and the base map's lists (整理 1 of the base map,
 // and 重要な群落一覧表, 整理 8). One row per row of T_<group>_重要種一覧表 in
 // 出力順 order: species, category, river, distance, (位置), the

@@ -1,5 +1,5 @@
 #pragma once
-// 文献概要記録票 (m_A_BunkenGaiyo): one page per piece of literature collected
+// 文献概要記録票: one page per piece of literature collected
 // for a project, its bibliographic data in cells and its long texts in the
 // page's text boxes, from T_文献概要記録票. 事前調査 帳票ID 2: A_BunkenGaiyo
 // in the river edition, A_BunkenGaiyo_D in the dam edition. Both entries are

@@ -1,4 +1,4 @@
-// 調査地区位置図 and 調査箇所位置図 (m_A_ChosaIchizu): read T_調査地区位置図 and
+// 調査地区位置図 and 調査箇所位置図: read T_調査地区位置図 and
 // T_調査箇所位置図, one row per picture in 出力順.
 
 #include "reports/sheets/common/LocationMapSheets.h"

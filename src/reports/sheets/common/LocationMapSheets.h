@@ -1,5 +1,5 @@
 #pragma once
-// The location-map picture sheets (m_A_ChosaIchizu): the district location
+// The location-map picture sheets: the district location
 // map (調査地区位置図, A_ChosaIchizu, a picture every 35 rows of a template
 // that holds its blocks) and the survey spot location map of the bird survey
 // (調査箇所位置図, C_ChosaIchizu, one page per picture). Pictures come from

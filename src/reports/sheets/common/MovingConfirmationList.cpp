@@ -1,4 +1,4 @@
-// 移動中等における確認状況一覧表 (m_A_IdouKakunin): groups 3 and 5
+// 移動中等における確認状況一覧表: groups 3 and 5
 // (SetIdouSyoRyoRow), river birds (C_IdouKakunin), dam birds
 // (C_IdouKakunin_D) and every other group (SetIdouRow), as one entry over a
 // layout table. Pages are written by the frame's variable-height page writer;

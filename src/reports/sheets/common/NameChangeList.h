@@ -1,5 +1,5 @@
 #pragma once
-// 種名変更状況一覧表 (m_A_Syumeihenko): the species-name changes recorded for
+// 種名変更状況一覧表: the species-name changes recorded for
 // a project, one row per record of T_種名変更状況一覧表 (the name as first
 // recorded and the name it was changed to, Japanese and scientific, the
 // survey year and a remark), on variable-height pages of 36 rows: 6 heading

@@ -1,5 +1,5 @@
 #pragma once
-// その他の生物確認状況一覧表 (m_A_Sonota): the other organisms confirmed during
+// その他の生物確認状況一覧表: the other organisms confirmed during
 // a project's field survey, one row per record of
 // T_その他の生物確認状況一覧表, on variable-height pages of 32 data rows of
 // 21 points; birds have a layout of their own (出力順 in column 1, no
@@ -24,7 +24,7 @@ struct SonotaSheet {
 
 bool A_SonotaSeibutu(const QString& sheetName);
 
-// The dam edition (m_A_Sonota_D, every group one layout): page blocks of 34
+// The dam edition (every group one layout): page blocks of 34
 // rows, 29 data rows of 21 points from row 6, columns A:R printed, column S
 // measuring 確認状況.
 struct SonotaDamSheet {

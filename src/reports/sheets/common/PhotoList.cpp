@@ -1,4 +1,4 @@
-// 写真一覧表 (m_A_Syashinseiri): reads T_写真一覧表, which holds a photo's
+// 写真一覧表: reads T_写真一覧表, which holds a photo's
 // position as text in 対象位置 and its code in 左右岸コード.
 
 #include "reports/sheets/common/PhotoList.h"

@@ -1,4 +1,4 @@
-// 写真票 (m_A_Syashinhyo): reads T_写真票, which holds a photo's position as
+// 写真票: reads T_写真票, which holds a photo's position as
 // text in 左右岸 and its code in 対象位置 (the photo list has them the other
 // way round). Pictures come from the project's "Photo" folder.
 

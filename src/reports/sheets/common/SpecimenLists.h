@@ -1,5 +1,5 @@
 #pragma once
-// 標本管理一覧表 (m_A_Hyohonkanri): the specimens a project keeps, for fish,
+// 標本管理一覧表: the specimens a project keeps, for fish,
 // benthic animals, plants, amphibians/reptiles/mammals and terrestrial
 // insects, from T_<group word>_標本管理一覧表, one row for each specimen on
 // variable-height pages of 21-point rows. One row writer serves the five

@@ -1,4 +1,4 @@
-// 調査実施状況一覧表 (m_A_ChosaJokyoItiran): reads the lists
+// 調査実施状況一覧表: reads the lists
 // T_<group word>_調査実施状況一覧表_1 … _3 of the project. Each list starts on
 // page 1 in its own section; whichever list first needs a page makes it; a
 // row is as tall as its wrapping texts need, capped at its section's budget

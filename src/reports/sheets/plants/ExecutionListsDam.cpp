@@ -1,4 +1,4 @@
-// S_ChosaJokyoItiran_D and Ki_ChosaJokyoItiran_D (m_S_ChosaJokyoItiran_D):
+// S_ChosaJokyoItiran_D and Ki_ChosaJokyoItiran_D:
 // 調査実施状況一覧表 (現地調査 12) of a plant project in the dam edition, by
 // 種別: the flora's districts and rounds (pages of 37 rows, A:H), the base
 // map's communities, districts and survey items (pages of 38 rows, A:J).

@@ -1,4 +1,4 @@
-// S_JuyoKakuninJokyo1 (m_S_JuyoKakuninJokyo1): 重要種確認状況調査票 (現地調査
+// S_JuyoKakuninJokyo1: 重要種確認状況調査票 (現地調査
 // 303, both editions), the important plant species confirmed in each survey
 // round of each district. A page of 50 rows (A:T) for every round of every
 // district: the district in row 5, the round (season, dates, times, weather)

@@ -1,4 +1,4 @@
-// S_TokuteigairaiJokyo1 (m_S_TokuteigairaiJokyo1): 特定外来生物確認状況調査票
+// S_TokuteigairaiJokyo1: 特定外来生物確認状況調査票
 // (現地調査 305, both editions, 河川名 in the header of both), the specified
 // invasive plants confirmed in each survey round of each district. The page
 // of the important species sheet: 50 rows (A:T) a round, the district in

@@ -1,4 +1,4 @@
-// S_Kakuninjyoukyoichiran (m_S_Kakuninjyoukyoichiran): the plant and river
+// S_Kakuninjyoukyoichiran: the plant and river
 // base-map sheet 確認状況一覧表 (整理 2): one row per confirmed species, one
 // status column per season, survey district, column of a district, the
 // community composition survey and the cross-section survey, a "○" where the

@@ -1,4 +1,4 @@
-// S_Genchichosa1 (m_S_Genchichosa1): 現地調査票 of the plant survey (現地調査
+// S_Genchichosa1: 現地調査票 of the plant survey (現地調査
 // 301, river edition). A page of 51 rows (A:T) for every survey round of
 // every district: the district in row 5, the round in row 8 (dates on one
 // line), the round's species in rows 15-39 in two sides of 25 lines of 15 pt
