@@ -223,8 +223,14 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
         }
         used += height;
         ++counter;
-        if (!SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress,
-                             layout.closingRows, layout.closingHeight, onProgress)) {
+        const bool full =
+            layout.mergedGroups.empty()
+                ? SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress,
+                                  layout.closingRows, layout.closingHeight, onProgress)
+                : SetPageOverflowMerged(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row,
+                                        layout.mergedGroups, layout.spanningGroups,
+                                        pages.row(page, layout.spanningFirstRow), progress, onProgress);
+        if (!full) {
             ++row;
             rs.MoveNext();
             ++progress;

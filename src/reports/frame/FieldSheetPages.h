@@ -215,6 +215,15 @@ struct FittedRowsLayout {
     // Balances the list's last page in place of FillLastPage: given the
     // page, the height its rows used and the row counter (1 + rows written).
     std::function<void(long page, long usedHeight, long rowCounter)> balanceLastPage;
+    // Body rows made of merged column groups (the groups' first columns, the
+    // last entry closing the last group); empty: plain rows. A row that does
+    // not fit leaves the page's rest to the row above it, whose groups reach
+    // down to the page's last body row; the spanning groups (a caption
+    // column beside the list) are merged from page row spanningFirstRow down
+    // to the last row that stays (SetPageOverflowMerged).
+    std::vector<long> mergedGroups;
+    std::vector<long> spanningGroups;
+    long spanningFirstRow = 0;
 };
 
 // Writes the recordset's rows from the unit's first page on: writeRow writes

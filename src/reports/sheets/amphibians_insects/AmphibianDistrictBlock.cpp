@@ -72,4 +72,13 @@ void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTo
     SetTeigaiTeinaiRows(ws, rs, base + l.firstStatusRow, l.statusColumns);
 }
 
+void WriteDamDistrictHead(xlsx::Worksheet* ws, Recordset& rs, long pageTop, const DamDistrictHeadLayout& l)
+{
+    const long row = pageTop - 1 + l.districtRow;
+    const char* fields[] = {"ダム湖環境エリア区分", "地区番号", "地区名"};
+    for (size_t i = 0; i < l.districtColumns.size(); ++i)
+        SetCellText(ws, row, l.districtColumns[i], NullToText(rs.Fields(QString::fromUtf8(fields[i]))));
+    SetChosaKankyoRow(ws, rs, pageTop - 1 + l.environmentRow, l.environmentColumns);
+}
+
 }  // namespace fendle

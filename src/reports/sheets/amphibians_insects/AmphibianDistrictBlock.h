@@ -28,6 +28,18 @@ struct AmphibianDistrictBlockLayout {
     std::vector<long> statusColumns;  // the 18 columns of the land-state values
 };
 
+// The district head of the dam edition: ダム湖環境エリア区分, 地区番号 and
+// 地区名 in one row, 調査環境1 to 調査環境18 in another.
+struct DamDistrictHeadLayout {
+    long districtRow = 0;  // 0: the sheet has the river block instead
+    std::array<long, 3> districtColumns{};
+    long environmentRow = 0;
+    std::vector<long> environmentColumns;  // the 18 columns of 調査環境1 … 18
+};
+
+// Writes the dam head on the page whose first sheet row is pageTop.
+void WriteDamDistrictHead(xlsx::Worksheet* ws, Recordset& rs, long pageTop, const DamDistrictHeadLayout& layout);
+
 // Writes the block on the page whose first sheet row is pageTop. A yes/no field is yes when its number is −1; an
 // empty 総合調査地区 shows no mark.
 void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTop, const AmphibianDistrictBlockLayout& layout);

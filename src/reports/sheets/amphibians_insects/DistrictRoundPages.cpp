@@ -5,14 +5,38 @@
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace fendle {
+
+QString ClockText(const QString& time)
+{
+    static const QRegularExpression clock(QStringLiteral("^(?:\\d{4}[-/]\\d{1,2}[-/]\\d{1,2}[ T])?(\\d{1,2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?$"));
+    const QRegularExpressionMatch m = clock.match(time.trimmed());
+    if (!m.hasMatch()) return time;
+    return QString::number(m.captured(1).toInt()) + u':' + m.captured(2);
+}
+
+namespace {
+namespace district_round_pages {
+
+// A key a row cannot do without: Null or empty ends the sheet naming the table and the row.
+void requireKey(Recordset& rs, const QString& table, const QString& key)
+{
+    if (!NullToText(rs.Fields(key)).isEmpty()) return;
+    throw VbError(94, QStringLiteral("Null の使い方が不正です。（%1 の出力順 %2 の%3が空です）")
+                          .arg(table, NullToText(rs.Fields(QStringLiteral("出力順"))), key));
+}
+
+}  // namespace district_round_pages
+}  // namespace
 
 long CountReportRows(const QString& table)
 {
@@ -26,6 +50,7 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
                              const std::function<void(Recordset& district, long page)>& writeDistrict,
                              const std::function<void(Recordset& round, long page, const Value& district)>& writeRound)
 {
+    using district_round_pages::requireKey;
     pages.begin();
     for (bool first = true; !districts.Eof(); first = false) {
         QCoreApplication::processEvents();
@@ -40,10 +65,12 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
         }
         writeDistrict(districts, pages.pageCount());
         const Value district = districts.Fields(QStringLiteral("調査地区")).Value();
+        if (!repeat.districtTable.isEmpty()) requireKey(districts, repeat.districtTable, QStringLiteral("調査地区"));
         RecordsetPtr rs = RequireReportRows(roundTable, QStringLiteral("調査地区=?"), {district});
         if (rs->Eof()) pages.dropLastPage();
         long page = pages.pageCount();
         while (!rs->Eof()) {
+            if (!repeat.districtTable.isEmpty()) requireKey(*rs, roundTable, QStringLiteral("調査回"));
             writeRound(*rs, page, district);
             rs->MoveNext();
             if (rs->Eof()) break;

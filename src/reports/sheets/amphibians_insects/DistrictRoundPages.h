@@ -19,7 +19,16 @@ class FieldSheetPages;
 struct RoundPageRows {
     long firstRow = 1;
     long lastRow = 0;
+    // Not empty: the districts' table; a district without 調査地区 or a round
+    // without 調査回 ends the sheet with an error naming its table and row
+    // (empty: such a district gives its page back).
+    QString districtTable;
 };
+
+// A time of day as "h:nn" (the hour without a leading zero): from a time
+// with or without seconds, or the time of a date and time; any other text
+// as it is.
+QString ClockText(const QString& time);
 
 // Rows of a report table of the project (every row, no order).
 long CountReportRows(const QString& table);

@@ -1,5 +1,6 @@
-// R_Torappu1: the amphibian, reptile and mammal sheet
-// トラップ法調査票 (現地調査 503). A page of 52 rows (A:AW) per survey round:
+// R_Torappu1 and R_Torappu1_D: the amphibian, reptile and mammal sheet
+// トラップ法調査票 (現地調査 503) of the river and the dam edition, one layout
+// row each. River: a page of 52 rows (A:AW) per survey round:
 // every district begins a page with its district block (rows 5-17), every
 // further round of it a page repeating rows 1-17; the round row (20), the
 // trap setting (22) and three patrol visits (23-25), 特記事項 (E43), the
@@ -7,8 +8,17 @@
 // (rows 27-30, four a page) and the captured individuals (rows 33-41, nine
 // of 15 pt fitted by 備考 measured in AX, at most 125 pt, in トラップ箇所番号
 // and 出力順 order) run on to continuation pages repeating rows 1-25 and
-// 特記事項. Tables T_両爬哺_トラップ法調査票_1 to _4 and T_調査担当者一覧,
-// every key bound. A district without rounds gives its page back.
+// 特記事項.
+// Dam: a page of 51 rows (A:AW) per survey round: the district head (row 7)
+// and its survey environment (row 11), repeated by a further round's page;
+// the round row (15), the setting (17) and visits (18-20), the placements
+// (22-25, four a page), the numbered captures (28-36, nine of 15 pt, merged
+// column groups, a capture that does not fit keeps its number on the next
+// page, 種名, トラップ種類, 餌の種類 and 備考 measured in AX:BA), 特記事項 (A38)
+// beside the staff (38-42, five a page, no label), the spare height of the
+// last page in row 43; continuation pages repeat rows 1-20 and 特記事項.
+// Tables T_両爬哺_トラップ法調査票_1 to _4 and T_調査担当者一覧, every key
+// bound. A district without rounds gives its page back.
 
 #include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
 #include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
@@ -43,11 +53,15 @@ struct TrapSheetLayout {
     SurveyHeaderLayout header;
     FieldSheetLayout page;
     AmphibianDistrictBlockLayout district;
+    DamDistrictHeadLayout damDistrict;  // districtRow 0: the river block above
     long districtRows = 17;  // the rows a further round's page repeats
     long roundRow = 20;
     std::array<long, 2> roundColumns{};  // 調査回, 季節
+    bool seasonByCode = false;           // 季節その他 for 季節コード 9
     long settingRow = 22;                // the visits in the three rows below it
     std::array<long, 5> visitColumns{};  // date, time range, weather, wind, temperature
+    // A setting without 設置気温 shows nothing (else "0℃").
+    bool blankWithoutTemperature = false;
     long remarkRow = 43, remarkColumn = 5;
     StaffLayout staff;
     int32_t staffTable = 3055;
@@ -55,10 +69,17 @@ struct TrapSheetLayout {
     std::array<long, 6> trapColumns{};  // 箇所番号, 種類, 餌, 環境, 設置数, 回収数
     FittedRowsLayout captures;
     // 種名, 箇所番号, 性別, 頭胴長, 尾長, 後趾長, 耳長, 体重, 前趾長×前趾幅,
-    // 重要種, 特定外来生物, 写真, 標本, 備考, 捕獲日.
+    // 重要種, 特定外来生物, 写真, 標本, 備考, 捕獲日 (0: not on the sheet).
     std::array<long, 15> captureColumns{};
-    long measuringColumn = 50;  // 備考
+    // The capture's number within the round, トラップ種類, 餌の種類 (0: not on the sheet).
+    std::array<long, 3> captureExtraColumns{};
+    std::vector<std::pair<long, const char*>> measuring{{50, "備考"}};  // measuring column, field
+    bool captureDateOnTwoLines = false;  // the year on the first line
     long noDataRow = 3;
+    // Without districts the sheet shows the no-data text (else only when
+    // every table is empty).
+    bool noDataWithoutDistricts = false;
+    bool keysRequired = false;  // a district or round without its key ends the sheet
 };
 
 const TrapSheetLayout kRiver{
@@ -79,6 +100,39 @@ const TrapSheetLayout kRiver{
     .captureColumns = {3, 7, 12, 14, 16, 17, 21, 24, 26, 30, 31, 35, 37, 38, 46},
 };
 
+const TrapSheetLayout kDam{
+    .entry = "R_Torappu1_D",
+    .header = SurveyHeaderAt({1, 11, 20, 29, 41}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .page = {.pageRows = 51, .lastColumn = 49, .continuationRows = 20, .carriedCells = {{38, 1}}},
+    .damDistrict = {.districtRow = 7,
+                    .districtColumns = {5, 16, 24},
+                    .environmentRow = 11,
+                    .environmentColumns = {6, 8, 11, 15, 16, 17, 21, 24, 26, 28, 30, 33, 37, 40, 43, 46, 48, 49}},
+    .districtRows = 11,
+    .roundRow = 15,
+    .roundColumns = {15, 40},
+    .seasonByCode = true,
+    .settingRow = 17,
+    .visitColumns = {8, 16, 24, 32, 44},
+    .blankWithoutTemperature = true,
+    .remarkRow = 38,
+    .remarkColumn = 1,
+    .staff = {.firstRow = 38, .rowsPerPage = 5, .nameColumn = 30, .affiliationColumn = 41},
+    .firstTrapRow = 22,
+    .trapColumns = {2, 8, 20, 28, 36, 45},
+    .captures = {.firstRow = 28, .rows = 9, .minHeight = 15, .fillerRow = 43, .rounding = RowHeightRounding::Down,
+                 .maxHeight = 125,
+                 .mergedGroups = {1, 2, 5, 6, 10, 16, 17, 21, 24, 27, 29, 31, 35, 38, 43, 45, 47, 49, 50},
+                 .spanningGroups = {1, 2},
+                 .spanningFirstRow = 27},
+    .captureColumns = {6, 16, 21, 24, 27, 29, 31, 35, 38, 0, 0, 43, 45, 47, 49},
+    .captureExtraColumns = {2, 10, 17},
+    .measuring = {{50, "種名"}, {51, "トラップ種類"}, {52, "餌の種類"}, {53, "備考"}},
+    .captureDateOnTwoLines = true,
+    .noDataWithoutDistricts = true,
+    .keysRequired = true,
+};
+
 QString table(int n) { return QStringLiteral("T_両爬哺_トラップ法調査票_") + QString::number(n); }
 
 // A cancel inside a list ends the sheet unsaved.
@@ -93,22 +147,14 @@ QString dateText(Recordset& rs, const QString& name)
     return text.isEmpty() ? QString() : FormatDateRange(text, QString(), false, 1);
 }
 
-// A time as "h:nn".
-QString clockText(const QString& time)
-{
-    QString t = HoursAndMinutes(time);
-    if (t.size() > 4 && t.startsWith(u'0')) t.remove(0, 1);
-    return t;
-}
-
 // The time range of the setting or a visit: start, "～" and end, each when given.
 QString timeRange(Recordset& rs, const QString& from, const QString& to)
 {
     QString range;
     const QString start = NullToText(rs.Fields(from));
     const QString end = NullToText(rs.Fields(to));
-    if (!start.isEmpty()) range = clockText(start);
-    if (!end.isEmpty()) range += (range.isEmpty() ? QString() : QStringLiteral("～")) + clockText(end);
+    if (!start.isEmpty()) range = ClockText(start);
+    if (!end.isEmpty()) range += (range.isEmpty() ? QString() : QStringLiteral("～")) + ClockText(end);
     return range;
 }
 
@@ -127,6 +173,12 @@ QString measureText(Recordset& rs, const char* name)
 {
     const double v = vb::CDbl(Value(NumToText(rs.Fields(QString::fromUtf8(name)))));
     return v == 0 ? QString() : QString::number(v, 'f', 1);
+}
+
+// A cell of a column the sheet may lack (0).
+void putText(xlsx::Worksheet* ws, long row, long column, const QString& text)
+{
+    if (column != 0) SetCellText(ws, row, column, text);
 }
 
 QString markIfOne(Recordset& rs, const char* name)
@@ -148,14 +200,20 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
     const TrapSheetLayout& l = run.layout;
     const long roundRow = run.pages.row(page, l.roundRow);
     SetCellText(ws, roundRow, l.roundColumns[0], NullToText(rs.Fields(QStringLiteral("調査回"))));
-    SetCellText(ws, roundRow, l.roundColumns[1], NullToText(rs.Fields(QStringLiteral("季節"))));
+    const QString season = NullToText(rs.Fields(QStringLiteral("季節")));
+    SetCellText(ws, roundRow, l.roundColumns[1],
+                l.seasonByCode ? ChooseText(season, NullToText(rs.Fields(QStringLiteral("季節その他"))),
+                                            vb::CLng(NumToText(rs.Fields(QStringLiteral("季節コード")))), 9)
+                               : season);
     const auto& c = l.visitColumns;
     const long setting = run.pages.row(page, l.settingRow);
     SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
     SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")));
     SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候"))));
     SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況"))));
-    SetCellText(ws, setting, c[4], NumToText(rs.Fields(QStringLiteral("設置気温"))) + QStringLiteral("℃"));
+    const Field temperature = rs.Fields(QStringLiteral("設置気温"));
+    if (!l.blankWithoutTemperature || !NullToText(temperature).isEmpty())
+        SetCellText(ws, setting, c[4], NumToText(temperature) + QStringLiteral("℃"));
     for (int v = 1; v <= 3; ++v) {
         const QString n = fullWidth(v);
         const long row = setting + v;
@@ -197,6 +255,10 @@ void writeCaptures(SheetRun& run, long firstPage, const Value& district, const V
         if (ReportLib.CancelFlag) throw TrapSheetCancelled{};
         xlsx::Worksheet* ws = run.ws;
         const auto& c = l.captureColumns;
+        // A capture moved on to the next page is written again under its number.
+        putText(ws, row, l.captureExtraColumns[0], QString::number(r.AbsolutePosition() + 1));
+        putText(ws, row, l.captureExtraColumns[1], NullToText(r.Fields(QStringLiteral("トラップ種類"))));
+        putText(ws, row, l.captureExtraColumns[2], NullToText(r.Fields(QStringLiteral("餌の種類"))));
         SetCellText(ws, row, c[0], NullToText(r.Fields(QStringLiteral("種名"))));
         SetCellText(ws, row, c[1], NullToText(r.Fields(QStringLiteral("トラップ箇所番号"))));
         SetCellText(ws, row, c[2], NullToText(r.Fields(QStringLiteral("性別"))));
@@ -204,14 +266,17 @@ void writeCaptures(SheetRun& run, long firstPage, const Value& district, const V
         for (int i = 0; i < 5; ++i) writeMeasure(ws, row, c[size_t(3 + i)], measureText(r, measures[i]));
         const QString length = measureText(r, "前趾長"), width = measureText(r, "前趾幅");
         writeMeasure(ws, row, c[8], !length.isEmpty() && !width.isEmpty() ? length + QStringLiteral("×") + width : QString());
-        SetCellText(ws, row, c[9], markIfOne(r, "重要種"));
-        SetCellText(ws, row, c[10], markIfOne(r, "特定外来生物"));
+        putText(ws, row, c[9], markIfOne(r, "重要種"));
+        putText(ws, row, c[10], markIfOne(r, "特定外来生物"));
         SetCellText(ws, row, c[11], markIfOne(r, "写真の有無"));
         SetCellText(ws, row, c[12], markIfOne(r, "標本の有無"));
-        const QString remark = NullToText(r.Fields(QStringLiteral("備考")));
-        SetCellText(ws, row, c[13], remark);
-        SetCellText(ws, row, c[14], dateText(r, QStringLiteral("捕獲日")));
-        return {{l.measuringColumn, remark}};
+        SetCellText(ws, row, c[13], NullToText(r.Fields(QStringLiteral("備考"))));
+        QString caught = dateText(r, QStringLiteral("捕獲日"));
+        if (l.captureDateOnTwoLines && caught.size() > 5) caught = caught.left(5) + u'\n' + caught.mid(5);
+        SetCellText(ws, row, c[14], caught);
+        std::vector<MeasuringText> measuring;
+        for (const auto& [column, field] : l.measuring) measuring.push_back({column, NullToText(r.Fields(QString::fromUtf8(field)))});
+        return measuring;
     };
     WriteFittedRows(run.pages, firstPage, *rs, l.captures, writeRow, run.progress, [](long v) { SetProgBarValue(int32_t(v)); });
     CloseRecordset(rs);
@@ -241,8 +306,12 @@ bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
         if (!ws) return false;
         ws->displayPageBreaks = false;
         WriteSurveyHeader(ws, layout.header);
-        const long total = CountReportRows(table(2)) + CountReportRows(table(3)) + CountReportRows(table(4));
-        if (total < 1) {
+        // The dam sheet counts its districts too, and sets the maximum before it looks for data.
+        const long districts = CountReportRows(table(1));
+        const long rest = CountReportRows(table(2)) + CountReportRows(table(3)) + CountReportRows(table(4));
+        const long total = layout.noDataWithoutDistricts ? districts + rest : rest;
+        if (layout.noDataWithoutDistricts) SetProgBarMax(int32_t(total));
+        if (layout.noDataWithoutDistricts ? districts < 1 : rest < 1) {
             SetCellText(ws, layout.noDataRow, 1, QStringLiteral("対象データがありません"));
             return true;
         }
@@ -251,8 +320,14 @@ bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
         FieldSheetPages pages(ws, layout.page);
         SheetRun run{ws, layout, pages};
         if (!WriteDistrictRoundPages(
-                pages, *rs, table(2), {1, layout.districtRows},
-                [&](Recordset& d, long page) { WriteAmphibianDistrictBlock(ws, d, pages.row(page, 1), layout.district); },
+                pages, *rs, table(2), {1, layout.districtRows, layout.keysRequired ? table(1) : QString()},
+                [&](Recordset& d, long page) {
+                    if (layout.damDistrict.districtRow != 0) {
+                        WriteDamDistrictHead(ws, d, pages.row(page, 1), layout.damDistrict);
+                        SetProgBarValue(int32_t(++run.progress));
+                    } else
+                        WriteAmphibianDistrictBlock(ws, d, pages.row(page, 1), layout.district);
+                },
                 [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); }))
             throw TrapSheetCancelled{};
         CloseRecordset(rs);
@@ -270,6 +345,9 @@ bool MakeTrapSheet(const TrapSheetLayout& layout, const QString& sheetName)
 
 const bool registered = RegisterReportModule(QString::fromUtf8(kRiver.entry), [](const ReportEntryArgs& a) {
     return MakeTrapSheet(kRiver, a.sheetName);
+});
+const bool registeredDam = RegisterReportModule(QString::fromUtf8(kDam.entry), [](const ReportEntryArgs& a) {
+    return MakeTrapSheet(kDam, a.sheetName);
 });
 
 }  // namespace trap_field_sheet
