@@ -2347,6 +2347,77 @@ bool runAmphibianInsectSheets(const bench::LargeProject& lp, const QString& out,
     return compareEachReport("insect sheets", {{1, 601}, {2, 2}}, out, copy, photoFolder, mapFolder);
 }
 
+// The dam amphibian field sheets' tables: districts with their survey
+// environment, rounds with the dam round's fields, placements, captures
+// with their trap and bait, sighting records and both staff lists.
+void writeAmphibianDamRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaRyohaho, S("両生類・爬虫類・哺乳類"));
+    const QString trap = S("T_両爬哺_トラップ法調査票_"), sight = S("T_両爬哺_目撃法フィールドサイン法等調査票");
+    QStringList districtColumns{S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("ダム湖環境エリア区分")};
+    for (int e = 1; e <= 18; ++e) districtColumns << S("調査環境%1").arg(e);
+    int order = 0;
+    for (int d = 1; d <= kAmphibianDistricts; ++d) {
+        SqlParams district{d, d, S("AD-%1").arg(d), S("奥利根湖湖岸%1地区").arg(d), d % 2 ? S("ダム湖岸") : S("流入河川")};
+        for (int e = 1; e <= 18; ++e) district.push_back(SqlParam(Value(e % 4 == 0 ? S("20") : e % 3 == 0 ? S("+") : QString())));
+        insert(out, code, trap + u'1', districtColumns, district);
+        insert(out, code, sight + u'1', districtColumns, district);
+        for (int r = 1; r <= kAmphibianRounds; ++r) {
+            ++order;
+            insert(out, code, trap + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("設置年月日"), S("設置時刻自"), S("設置時刻至"), S("設置天候"),
+                    S("設置風の状況"), S("設置気温"), S("見回り年月日1"), S("見回り時刻1"), S("見回り天候1"), S("見回り風の状況1"), S("見回り気温1"),
+                    S("特記事項")},
+                   {order, d, r, S("春季"), 1, amphibianDate(r, 10), S("16:00:00"), S("17:30:00"), S("晴れ"), S("弱い"), 18.5,
+                    amphibianDate(r, 11), S("07:00:00"), S("曇り"), S("無風"), 14.0, S("湖岸の水位が前日より下がっていた。")});
+            insert(out, code, sight + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("調査年月日1"), S("調査年月日2"), S("調査時刻1"), S("調査時刻2"),
+                    S("天候"), S("天候コード"), S("気温"), S("風の状況"), S("風の状況コード"), S("特記事項")},
+                   {order, d, r, S("春季"), 1, amphibianDate(r, 12), amphibianDate(r, 13), S("09:00:00"), S("15:00:00"), S("晴れ"), 1, 20.0,
+                    S("弱い"), 1, S("湖岸の林縁を中心に踏査した。")});
+            for (int t = 1; t <= kAmphibianTraps; ++t)
+                insert(out, code, trap + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("トラップ箇所番号"), S("トラップ種類"), S("餌の種類"), S("環境"), S("設置数"), S("回収数")},
+                       {t, d, r, t, S("シャーマントラップ"), S("落花生"), S("湖岸の草地"), 10, 10});
+            for (int k = 1; k <= kAmphibianRecords; ++k) {
+                insert(out, code, trap + u'4',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("トラップ箇所番号"), S("種名"), S("トラップ種類"), S("餌の種類"), S("性別"), S("頭胴長"),
+                        S("尾長"), S("後趾長"), S("耳長"), S("体重"), S("前趾長"), S("前趾幅"), S("写真の有無"), S("標本の有無"), S("備考"), S("捕獲日")},
+                       {k, d, r, (k - 1) % kAmphibianTraps + 1, S("アカネズミ%1").arg(k), S("シャーマントラップ"), S("落花生"),
+                        k % 2 ? S("♂") : S("♀"), 95.5, 88.0, 23.5, 15.0, 32.5, 10.0, 4.5, 1, k % 3 == 0 ? 1 : 0,
+                        k % 5 == 0 ? S("放獣時に個体の写真を撮影し、前趾の計測を二度行った。") : QString(), amphibianDate(r, 11)});
+                insert(out, code, sight + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("確認方法"), S("確認状態"), S("種名"), S("個体数"), S("観察環境"), S("写真の有無"),
+                        S("標本の有無"), S("備考")},
+                       {k, d, r, k % 3 ? S("目撃") : S("フィールドサイン（足跡）"), S("成体"), S("ニホンアカガエル%1").arg(k), k % 4 + 1,
+                        S("湖岸の湿地"), 1, 0, k % 4 == 0 ? S("湖岸の泥上に連続した足跡を確認した。") : QString()});
+            }
+            writeRoundStaff(out, code, d, r, 3055);
+            writeRoundStaff(out, code, d, r, 3054);
+        }
+    }
+}
+
+// The dam amphibian field sheets, each report's time beside its reference's.
+bool runAmphibianDamSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                           const QString& mapFolder)
+{
+    const int32_t code = lp.project + 17;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeAmphibianDamRows(*output, code, lp.kanri + QStringLiteral("AD"));
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(code)) {
+        std::fprintf(stderr, "no dam amphibian project header\n");
+        return false;
+    }
+    return compareEachReport("amphibian sheets, dam edition", {{1, 503}, {1, 501}}, out, copy, photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2356,12 +2427,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2411,6 +2482,8 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("plant-areas")) && !runPlantAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("amphibians-insects")) &&
         !runAmphibianInsectSheets(lp, out, argc > 2, photoFolder, mapFolder))
+        return 1;
+    if (parts.contains(QStringLiteral("amphibian-sheets-dam")) && !runAmphibianDamSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     // The library's windows and handles go before the application does.
     report.reset();
