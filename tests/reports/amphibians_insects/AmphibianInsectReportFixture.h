@@ -96,6 +96,20 @@ protected:
             exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND NOT (調査地区=? AND 調査回=?)").arg(U(t)), {Value(d), Value(r)});
         return {d, r};
     }
+    // n numbered lines of a remark ("備考1" …), its height in lines.
+    static QString remarkLines(int n)
+    {
+        QStringList l;
+        for (int i = 0; i < n; ++i) l << QStringLiteral("備考%1").arg(i + 1);
+        return l.join(u'\n');
+    }
+    // The height of sheet rows first … last together, in points.
+    static double rowsHeight(xlsx::Worksheet* ws, long first, long last)
+    {
+        double h = 0;
+        for (long r = first; r <= last; ++r) h += ws->rowHeight(int(r));
+        return h;
+    }
     void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
 
     // n species of the group (the catalog's flag column) in catalog order,

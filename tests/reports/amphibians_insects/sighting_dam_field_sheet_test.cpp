@@ -66,18 +66,6 @@ protected:
                                                {U("整列番号"), Value(order + 1)},
                                                {U("氏名"), Value(QStringLiteral("担当%1").arg(order + 1))}});
     }
-    static QString lines(int n)
-    {
-        QStringList l;
-        for (int i = 0; i < n; ++i) l << QStringLiteral("備考%1").arg(i + 1);
-        return l.join(u'\n');
-    }
-    static double height(xlsx::Worksheet* ws, long first, long last)
-    {
-        double h = 0;
-        for (long r = first; r <= last; ++r) h += ws->rowHeight(int(r));
-        return h;
-    }
 };
 
 TEST_F(SightingDamFieldSheetTest, SampleRoundsWithDistrictHeadRoundRowRecordsAndStaff)
@@ -111,7 +99,7 @@ TEST_F(SightingDamFieldSheetTest, SampleRoundsWithDistrictHeadRoundRowRecordsAnd
             EXPECT_EQ(ws->text(top + 16 + long(i), 14), text(records[i], "種名"));
             EXPECT_EQ(ws->text(top + 16 + long(i), 21), text(records[i], "個体数"));
         }
-        EXPECT_DOUBLE_EQ(height(ws, top + 16, top + 25) + ws->rowHeight(int(top + 34)), 150 + 4);
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, top + 16, top + 25) + ws->rowHeight(int(top + 34)), 150 + 4);
         const auto staff = tableRows(U("T_調査担当者一覧"), U("区分, 整列番号"), U("AND テーブル番号=3054 AND 調査地区=? AND 調査回=?"),
                                      {round.at(U("調査地区")), round.at(U("調査回"))});
         EXPECT_FALSE(staff.empty());
@@ -215,20 +203,20 @@ TEST_F(SightingDamFieldSheetTest, RecordsAndStaffShareTheRoundsPages)
 
     // Two short records and a tall one: the third moves on under number 3.
     replaceStaff(round, 2, 3);
-    replaceRecords(round, {U("a"), U("b"), lines(30)});
+    replaceRecords(round, {U("a"), U("b"), remarkLines(30)});
     QString path;
     auto wb = makeSheet(U("tall"), &path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->text(kPage + 16, 3), U("3"));
-    EXPECT_EQ(ws->text(kPage + 16, 33), lines(30));
+    EXPECT_EQ(ws->text(kPage + 16, 33), remarkLines(30));
     EXPECT_DOUBLE_EQ(ws->rowHeight(int(kPage + 16)), 135) << "a record is capped at 135 pt";
     EXPECT_TRUE(ws->text(18, 33).isEmpty());
     EXPECT_EQ(ws->mergeArea(17, 33).r2, 25) << "the record above reaches down the block";
     EXPECT_EQ(ws->mergeArea(17, 14).r2, 25);
     EXPECT_EQ(ws->mergeArea(16, 1).r1, 14);
-    EXPECT_DOUBLE_EQ(height(ws, 16, 25), 150);
-    EXPECT_DOUBLE_EQ(height(ws, kPage + 16, kPage + 25) + ws->rowHeight(int(kPage + 34)), 150 + 4);
+    EXPECT_DOUBLE_EQ(rowsHeight(ws, 16, 25), 150);
+    EXPECT_DOUBLE_EQ(rowsHeight(ws, kPage + 16, kPage + 25) + ws->rowHeight(int(kPage + 34)), 150 + 4);
     // Staff: 2 leaders merged under one label, 2 surveyors on page 1, the
     // third surveyor on page 2 with its label again.
     EXPECT_EQ(ws->text(27, 25), U("調査責任者"));
@@ -288,6 +276,76 @@ TEST_F(SightingDamFieldSheetTest, DistrictsWithoutRoundsNoDistrictsAMissingKeyAn
     wb = makeSheet(U("no_districts"));
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
+}
+
+// The fields only the dam sheets read are in the dam project's tables.
+TEST_F(SightingDamFieldSheetTest, TheFieldsOfTheDamSheetsAreInTheirTables)
+{
+    startDam();
+    QStringList head{U("調査地区"), U("出力順"), U("ダム湖環境エリア区分"), U("地区番号"), U("地区名")};
+    for (int e = 1; e <= 18; ++e) head << QStringLiteral("調査環境%1").arg(e);
+    const std::vector<std::pair<const char*, QStringList>> tables = {
+        {"T_両爬哺_目撃法フィールドサイン法等調査票1", head},
+        {"T_両爬哺_トラップ法調査票_1", head},
+        {"T_両爬哺_目撃法フィールドサイン法等調査票2",
+         {U("季節コード"), U("季節その他"), U("気温"), U("風の状況"), U("風の状況その他"), U("風の状況コード")}},
+        {"T_両爬哺_トラップ法調査票_2", {U("季節コード"), U("季節その他")}},
+        {"T_両爬哺_トラップ法調査票_4", {U("トラップ種類"), U("餌の種類")}},
+    };
+    for (const auto& [table, fields] : tables) {
+        SCOPED_TRACE(table);
+        auto rs = output->OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 0=1").arg(output->CheckedTableName(U(table))),
+                                        kRsReadOnly);
+        ASSERT_TRUE(rs);
+        for (const QString& f : fields) EXPECT_TRUE(rs->HasField(f)) << f.toStdString();
+    }
+}
+
+// The template sheets have the geometry the layouts count on: the page, the
+// body rows and their height, the header columns, the merged groups of a
+// body row, and measuring columns as wide as the cells they mirror.
+TEST_F(SightingDamFieldSheetTest, TheTemplateSheetsHaveTheLayoutsGeometry)
+{
+    QString error;
+    auto wb = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/ダム_両爬哺Frm.xlsx"), &error);
+    ASSERT_TRUE(wb) << error.toStdString();
+    const struct {
+        const char* sheet;
+        const char* printArea;
+        long firstBodyRow, bodyRows;
+        std::vector<long> header, groups;
+        std::vector<std::pair<long, long>> measuring;  // measuring column, the first column of the cell it mirrors
+    } cases[] = {
+        {"目撃法フィールドサイン法等調査票", "$A$1:$AN$45", 16, 10, {1, 10, 17, 25, 33}, {3, 5, 9, 13, 14, 21, 25, 29, 31, 33, 41},
+         {{41, 33}, {42, 25}}},
+        {"トラップ法調査票", "$A$1:$AW$51", 28, 9, {1, 11, 20, 29, 41},
+         {1, 2, 5, 6, 10, 16, 17, 21, 24, 27, 29, 31, 35, 38, 43, 45, 47, 49, 50}, {{50, 6}, {51, 10}, {52, 17}, {53, 47}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        xlsx::Worksheet* ws = wb->sheet(U(c.sheet));
+        ASSERT_NE(ws, nullptr);
+        EXPECT_EQ(ws->pageSetup().printArea, U(c.printArea));
+        for (long col : c.header) EXPECT_EQ(ws->mergeArea(2, int(col)).c1, int(col)) << "header column " << col;
+        for (long r = c.firstBodyRow; r < c.firstBodyRow + c.bodyRows; ++r) {
+            EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 15) << r;
+            // Every group of a body row is one merged cell of its own.
+            for (size_t g = 0; g + 1 < c.groups.size(); ++g) {
+                const xlsx::CellRect a = ws->mergeArea(int(r), int(c.groups[g]));
+                if (c.groups[g] == 1) continue;  // the caption column, merged down the list
+                EXPECT_EQ(a.c1, int(c.groups[g])) << r << " " << c.groups[g];
+                EXPECT_EQ(a.c2, int(c.groups[g + 1] - 1)) << r << " " << c.groups[g];
+                EXPECT_EQ(a.r1, a.r2) << r << " " << c.groups[g];
+            }
+        }
+        for (const auto& [measure, mirrored] : c.measuring) {
+            const xlsx::CellRect a = ws->mergeArea(int(c.firstBodyRow), int(mirrored));
+            double width = 0;
+            for (int col = a.c1; col <= a.c2; ++col) width += ws->columnWidthPoints(col);
+            EXPECT_NEAR(ws->columnWidthPoints(int(measure)), width, 1.5) << "measuring column " << measure;
+            EXPECT_TRUE(ws->style(int(c.firstBodyRow), int(measure)).align.wrap) << measure;
+        }
+    }
 }
 
 // The dam project's selection window lists both amphibian field sheets

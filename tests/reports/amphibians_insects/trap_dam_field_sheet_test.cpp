@@ -86,18 +86,6 @@ protected:
                             {U("備考"), Value(remarks[i])},
                             {U("捕獲日"), i == 0 && dated ? Value(U("2026-05-11")) : Value()}});
     }
-    static QString lines(int n)
-    {
-        QStringList l;
-        for (int i = 0; i < n; ++i) l << QStringLiteral("備考%1").arg(i + 1);
-        return l.join(u'\n');
-    }
-    static double height(xlsx::Worksheet* ws, long first, long last)
-    {
-        double h = 0;
-        for (long r = first; r <= last; ++r) h += ws->rowHeight(int(r));
-        return h;
-    }
 };
 
 TEST_F(TrapDamFieldSheetTest, SampleRoundsWithDistrictHeadSettingTrapsCapturesAndStaff)
@@ -141,7 +129,7 @@ TEST_F(TrapDamFieldSheetTest, SampleRoundsWithDistrictHeadSettingTrapsCapturesAn
             EXPECT_EQ(ws->text(top + 28 + long(i), 10), text(captures[i], "トラップ種類"));
             EXPECT_EQ(ws->text(top + 28 + long(i), 21), text(captures[i], "性別"));
         }
-        EXPECT_DOUBLE_EQ(height(ws, top + 28, top + 36) + ws->rowHeight(int(top + 43)), 9 * 15 + 4)
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, top + 28, top + 36) + ws->rowHeight(int(top + 43)), 9 * 15 + 4)
             << "the capture area keeps its printed height";
     }
     // The district's survey environment of the sample: "20" and "+" (a plus mark).
@@ -337,7 +325,7 @@ TEST_F(TrapDamFieldSheetTest, CapturesFillTheAreaMoveOnUnderTheirNumberAndAreCap
     }
 
     // About 40 pt is four lines of the remark column: three such captures and a fourth.
-    replaceCaptures(round, {lines(4), lines(4), lines(4), lines(4)}, false);
+    replaceCaptures(round, {remarkLines(4), remarkLines(4), remarkLines(4), remarkLines(4)}, false);
     QString path;
     auto wb = makeSheet(U("captures_40pt"), &path);
     ASSERT_TRUE(wb);
@@ -349,7 +337,7 @@ TEST_F(TrapDamFieldSheetTest, CapturesFillTheAreaMoveOnUnderTheirNumberAndAreCap
     for (long r : {29L, 30L}) EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), tall);
     {
         EXPECT_EQ(ws->text(kPage + 28, 2), U("4")) << "the fourth capture keeps its number on the next page";
-        EXPECT_EQ(ws->text(kPage + 28, 47), lines(4));
+        EXPECT_EQ(ws->text(kPage + 28, 47), remarkLines(4));
         EXPECT_TRUE(ws->text(31, 47).isEmpty());
         const xlsx::CellRect third = ws->mergeArea(30, 47);
         EXPECT_EQ(third.r1, 30);
@@ -357,11 +345,11 @@ TEST_F(TrapDamFieldSheetTest, CapturesFillTheAreaMoveOnUnderTheirNumberAndAreCap
         EXPECT_EQ(ws->mergeArea(30, 6).r2, 36);
         EXPECT_EQ(ws->mergeArea(28, 1).r1, 27);
         EXPECT_EQ(ws->mergeArea(28, 1).r2, 36) << "the caption column beside the captures";
-        EXPECT_DOUBLE_EQ(height(ws, 31, 36), 135 - 3 * tall) << "the rows below share what is left";
-        EXPECT_DOUBLE_EQ(height(ws, 28, 36), 135);
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, 31, 36), 135 - 3 * tall) << "the rows below share what is left";
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, 28, 36), 135);
         // The last page: one tall capture, the rows under it hidden and the
         // spare row taking the rest, so the page keeps its height.
-        EXPECT_DOUBLE_EQ(height(ws, kPage + 28, kPage + 36) + ws->rowHeight(int(kPage + 43)), 135 + 4);
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, kPage + 28, kPage + 36) + ws->rowHeight(int(kPage + 43)), 135 + 4);
         EXPECT_DOUBLE_EQ(ws->rowHeight(int(kPage + 36)), 0);
         const xlsx::CellRect second = ws->mergeArea(int(kPage + 29), 6);
         EXPECT_EQ(second.r1, second.r2) << "merges restart on each page";
@@ -369,20 +357,20 @@ TEST_F(TrapDamFieldSheetTest, CapturesFillTheAreaMoveOnUnderTheirNumberAndAreCap
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AW$%1").arg(2 * kPage));
     expectPrintedPages(path, 2);
 
-    replaceCaptures(round, {U("a"), lines(40), U("c")}, false);
+    replaceCaptures(round, {U("a"), remarkLines(40), U("c")}, false);
     wb = makeSheet(U("capped"), &path);
     ASSERT_TRUE(wb);
     ws = wb->sheet(1);
     // 15 + 125 passes 135: the capped capture moves to page 2 under number
     // 2, and the third (125 + 15) to page 3 under number 3.
-    EXPECT_EQ(ws->text(int(kPage + 28), 47), lines(40));
+    EXPECT_EQ(ws->text(int(kPage + 28), 47), remarkLines(40));
     EXPECT_DOUBLE_EQ(ws->rowHeight(int(kPage + 28)), 125);
     EXPECT_EQ(ws->text(int(kPage + 28), 2), U("2"));
     EXPECT_EQ(ws->text(int(2 * kPage + 28), 47), U("c"));
     EXPECT_EQ(ws->text(int(2 * kPage + 28), 2), U("3"));
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AW$%1").arg(3 * kPage));
     for (long p = 0; p < 3; ++p)
-        EXPECT_DOUBLE_EQ(height(ws, p * kPage + 28, p * kPage + 36) + ws->rowHeight(int(p * kPage + 43)), 135 + 4) << p;
+        EXPECT_DOUBLE_EQ(rowsHeight(ws, p * kPage + 28, p * kPage + 36) + ws->rowHeight(int(p * kPage + 43)), 135 + 4) << p;
     expectPrintedPages(path, 3);
 }
 
