@@ -480,13 +480,13 @@ TEST_F(AmphibianDamConfirmationListTest, TheDamWindowListsAndMakesBothSheets)
     startDam();
     ASSERT_TRUE(GetKihonDataDam(project.code));
     report->ShowXlsSelect(project.code);
-    f_XlsSelect* dam = ReportLib.XlsSelectForm.data();
-    ASSERT_NE(dam, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dam));
-    const QStringList chosen = ChooseReports(dam, 2, {2, 14});
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QStringList chosen = ChooseReports(w, 2, {2, 14});
     ASSERT_EQ(chosen, (QStringList{kSheet, U("確認状況一覧表（河川域）")}));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));
-    MakeChosenReports(dam);
+    MakeChosenReports(w);
     if (HasFatalFailure()) return;
     for (const QString& name : chosen) EXPECT_TRUE(QFileInfo::exists(workbookPath(name))) << name.toStdString();
 }
