@@ -285,7 +285,12 @@ TEST_F(AmphibianDamConfirmationListTest, ColumnCountsPlaceTheRemarkColumnAndTheB
     replaceColumns(1, 0);
     replaceColumns(2, 13);
     replaceColumns(3, 0);
-    replaceSpecies(2, 2);
+    replaceSpecies(2, 3);
+    // The remark forms: method and state, the state alone, neither.
+    exec(U("UPDATE [T_両爬哺_確認状況一覧表（ダム湖）_1] SET 確認方法=Null, 確認状態='死体' WHERE 業務コード=? AND "
+           "両爬哺分類コード=2 AND 出力順=2"));
+    exec(U("UPDATE [T_両爬哺_確認状況一覧表（ダム湖）_1] SET 確認方法=Null, 確認状態=Null WHERE 業務コード=? AND "
+           "両爬哺分類コード=2 AND 出力順=3"));
     QString path;
     auto wb = makeList(U("dam_class1_none_class2_13"), &path);
     ASSERT_TRUE(wb);
@@ -294,6 +299,8 @@ TEST_F(AmphibianDamConfirmationListTest, ColumnCountsPlaceTheRemarkColumnAndTheB
     EXPECT_EQ(ws->text(7, 6), U("目撃―成体"));
     EXPECT_EQ(ws->text(18, 25), U("確認内容\n※1"));
     EXPECT_EQ(ws->text(20, 25), U("目撃―成体"));
+    EXPECT_EQ(ws->text(21, 25), U("死体"));
+    EXPECT_TRUE(ws->text(22, 25).isEmpty());
     EXPECT_EQ(ws->text(19, 18), U("季13")) << "class 2's headings in block 1 stay";
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AL$45"));
     expectPrintedPages(path, 2);
