@@ -2,8 +2,8 @@
 // 4) of the river and the dam edition over the sample's project. The
 // aggregation run does not write this group's multi-year tables yet: each
 // test writes them from catalog species (years, counts, lines by class).
-// River: three lines a class (3 and 4 species, 7/2/4 over three pages, a
-// class without species), year blocks (years 1-4, 1-6, none), the legend
+// River: three lines a class (3 and 4 species, 7/2/4 over three pages,
+// classes without lines), year blocks (years 1-4, 1-6, none), the legend
 // (17 entries alone, 14 in two groups, one more refused), the no-data sheet,
 // an error and a cancel. Dam: four lines a class (4 and 5, 9 + 2), years
 // 1-5, no year row, the no-data sheet. Both through the selection window.
@@ -195,10 +195,12 @@ TEST_F(AmphibianMultiYearListTest, RiverPagesYearBlocksAndNoYears)
     const auto c1 = writeLines(1, 7, 6);
     writeLines(2, 2, 6);
     writeLines(3, 4, 6);
+    writeLines(4, 1, 6);  // a class code outside 1-3: counted, listed nowhere
     QString path;
     auto wb = makeList(U("multi_year_river_7_2_4"), &path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
+    for (long r = 1; r <= 147; ++r) EXPECT_NE(ws->text(int(r), 1), U("4-1")) << r;
     for (int i = 0; i < 7; ++i) EXPECT_EQ(ws->text(int(lineRow(0, i / 3, i % 3)), 3), c1[size_t(i)].name) << i;
     EXPECT_EQ(ws->text(int(countRow(0, 2)), 8), U("11")) << "class 1 ends on page 3";
     EXPECT_EQ(ws->text(int(countRow(1, 0)), 8), U("0")) << "class 2 has no year record: its counts are 0";
@@ -256,6 +258,12 @@ TEST_F(AmphibianMultiYearListTest, RiverLegendFitsItsRowsOrIsRefused)
     EXPECT_EQ(ws->text(33, 2), U("重1:"));
     EXPECT_EQ(ws->text(49, 2), U("重17:")) << "the last legend row";
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$Q$49"));
+    // Classes 2 and 3 without lines: their count lines on page 1.
+    EXPECT_TRUE(ws->text(17, 1).isEmpty());
+    EXPECT_EQ(ws->text(20, 8), U("21"));
+    EXPECT_EQ(ws->text(20, 16), U("2"));
+    EXPECT_EQ(ws->text(29, 8), U("31"));
+    EXPECT_EQ(ws->text(29, 17), U("13"));
 
     writeLegend(0, 17);
     wb = makeList(U("multi_year_legend_alien_17"));
