@@ -79,8 +79,11 @@
 // sheets and the insect field sheet (601), 50 districts × 4 rounds of 20
 // records, and both groups' confirmation lists (整理 2, 300 species × 200
 // columns), each report's ratio alone and each group's whole.
+// Part amphibian-lists: the dam amphibian confirmation lists (整理 2 and 14,
+// 300 species × 200 columns) and the amphibian multi-year list (整理 4) of
+// both editions (300 species over twelve years), each report's ratio alone.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -2418,6 +2421,100 @@ bool runAmphibianDamSheets(const bench::LargeProject& lp, const QString& out, bo
     return compareEachReport("amphibian sheets, dam edition", {{1, 503}, {1, 501}}, out, copy, photoFolder, mapFolder);
 }
 
+// Part amphibian-lists: the dam amphibian confirmation lists (整理 2 and 14)
+// of 300 species in three classes of 100, each class over 200 columns
+// (counts as the aggregation writes them, "3(2)+"), and the multi-year list
+// (整理 4) of both editions, 300 species in three classes over twelve years;
+// their report tables written as the aggregation fills them.
+constexpr int kAmphibianYears = 12;
+
+void writeDamAmphibianListRows(Database& out, int32_t code)
+{
+    const QString stem = S("T_両爬哺_確認状況一覧表（ダム湖）_");
+    const int perClass = kAmphibianListSpecies / kAmphibianBands;
+    for (int b = 1; b <= kAmphibianBands; ++b) {
+        for (int c = 1; c <= kAmphibianListColumns; ++c) {
+            const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+            const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+            const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+            insert(out, code, stem + u'2', {S("横出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("名称"), S("両爬哺分類コード")},
+                   {c, kind, district, round, c, kind == 1 ? S("地区%1").arg(district) : S("第%1回").arg(round + 1), b});
+            insert(out, code, stem + u'4',
+                   {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("種数合計１"), S("種数合計２"), S("両爬哺分類コード")},
+                   {c, kind, district, round, c, perClass, perClass / 2, b});
+        }
+        for (int k = (b - 1) * perClass + 1; k <= b * perClass; ++k) {
+            insert(out, code, stem + u'1', {S("出力順"), S("No"), S("科名"), S("和名"), S("確認方法"), S("確認状態"), S("両爬哺分類コード")},
+                   {k, QString::number(k), S("科%1").arg(k / 4), S("ニホンアマガエル%1").arg(k), S("目撃、鳴き声"), S("成体、幼体"), b});
+            for (int c = 1; c <= kAmphibianListColumns; ++c) {
+                const int kind = c <= 4 ? 0 : c <= 50 ? 1 : 2;
+                const int district = kind == 0 ? 0 : kind == 1 ? c - 4 : (c - 51) / 3 + 1;
+                const int round = kind == 2 ? (c - 51) % 3 + 1 : 0;
+                insert(out, code, stem + u'3', {S("出力順"), S("分類"), S("調査地区"), S("調査回"), S("コード"), S("個体数"), S("両爬哺分類コード")},
+                       {k, kind, district, round, c, S("%1(%2)+").arg((k + c) % 20 + 1).arg((k + c) % 3), b});
+            }
+        }
+    }
+}
+
+void writeAmphibianMultiYearRows(Database& out, int32_t code)
+{
+    const int perClass = kAmphibianListSpecies / kAmphibianBands;
+    for (int b = 1; b <= kAmphibianBands; ++b) {
+        QStringList cols{S("出力順"), S("両爬哺分類"), S("重要種種数"), S("外来種種数")};
+        SqlParams values{b, b, 12, 3};
+        for (int y = 1; y <= kAmphibianYears; ++y) {
+            cols << S("年度%1").arg(y) << S("年度%1種数").arg(y);
+            values.push_back(SqlParam(Value(1994 + 2 * y)));
+            values.push_back(SqlParam(Value(perClass - y)));
+        }
+        insert(out, code, S("T_両爬哺_経年確認状況一覧表_2"), cols, values);
+        for (int k = 1; k <= perClass; ++k) {
+            QStringList lineCols{S("出力順"), S("両爬哺分類"), S("No"), S("種名"), S("重要種区分名"), S("外来種区分")};
+            SqlParams line{k, b, QString::number(k), S("ニホンアカガエル%1").arg(k), k % 8 == 0 ? S("国RL") : QString(),
+                           k % 25 == 0 ? S("特定") : QString()};
+            for (int y = 1; y <= kAmphibianYears; ++y) {
+                lineCols << S("年度%1").arg(y);
+                line.push_back(SqlParam(Value((k + y) % 4 ? S("捕獲-成体") : QString())));
+            }
+            insert(out, code, S("T_両爬哺_経年確認状況一覧表_1"), lineCols, line);
+        }
+    }
+}
+
+// The amphibian lists of both editions, each report's time beside its reference's.
+bool runAmphibianListSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                            const QString& mapFolder)
+{
+    const int32_t riverCode = lp.project + 18, damCode = lp.project + 19;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeRiverHeader(*output, riverCode, lp.kanri + QStringLiteral("AL"), kBunyaRyohaho, S("両生類・爬虫類・哺乳類"), 1,
+                         S("河川水辺の国勢調査（両生類・爬虫類・哺乳類）"));
+        writeAmphibianMultiYearRows(*output, riverCode);
+        writeDamHeader(*output, damCode, lp.kanri + QStringLiteral("ALD"), kBunyaRyohaho, S("両生類・爬虫類・哺乳類"));
+        writeDamAmphibianListRows(*output, damCode);
+        writeAmphibianMultiYearRows(*output, damCode);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) {
+        std::fprintf(stderr, "no amphibian project header\n");
+        return false;
+    }
+    if (!compareEachReport("amphibian multi-year list", {{2, 4}}, out, copy, photoFolder, mapFolder)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) {
+        std::fprintf(stderr, "no dam amphibian project header\n");
+        return false;
+    }
+    const bool done = compareEachReport("dam amphibian lists", {{2, 2}, {2, 14}, {2, 4}}, out, copy, photoFolder, mapFolder);
+    ReportLib.AppConfig.Systemflag = 0;
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2427,12 +2524,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2484,6 +2581,8 @@ int main(int argc, char** argv)
         !runAmphibianInsectSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     if (parts.contains(QStringLiteral("amphibian-sheets-dam")) && !runAmphibianDamSheets(lp, out, argc > 2, photoFolder, mapFolder))
+        return 1;
+    if (parts.contains(QStringLiteral("amphibian-lists")) && !runAmphibianListSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     // The library's windows and handles go before the application does.
     report.reset();
