@@ -184,6 +184,20 @@ TEST_F(DamImportantSpeciesTest, RunsOfASpeciesAndOfACategoryShareCells)
     for (const QString& r : merges) EXPECT_FALSE(r.startsWith(S("A36:")) || r.startsWith(S("B36:"))) << r.toStdString();
 }
 
+// The sheet's highest row (409 pt) is lower than a page's 630 pt of data
+// rows: a line of sixty text lines takes 409 pt and the next line fits beside it.
+TEST_F(DamImportantSpeciesTest, ALineOfSixtyTextLinesTakesTheHighestRowAndLeavesRoom)
+{
+    begin(5);
+    addYears({S("2020")});
+    add({1, S("カジカガエル"), S("県RL:NT"), S("1"), Lines(60)});
+    add({2, S("トノサマガエル"), S("環境省RL:NT")});
+    const MadeReport m = make(S("高い行"));
+    EXPECT_EQ(m.printArea(), S("$A$1:$M$36"));
+    EXPECT_EQ(m.ws->rowHeight(7), 409.0);
+    EXPECT_EQ(m.cell(S("B8")), S("トノサマガエル"));
+}
+
 TEST_F(DamImportantSpeciesTest, TheInvestigatorsCellFollowsTheGroup)
 {
     struct Case {

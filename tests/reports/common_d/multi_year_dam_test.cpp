@@ -179,6 +179,22 @@ TEST_F(DamMultiYearTest, ThirtyTwoRowsFillAPageAndATallRowMovesToTheNext)
     expectPrinted(kKeinen, 2, S("植物_改ページ"));
 }
 
+// A row never outgrows a page here: the sheet's highest row (409 pt) is
+// lower than a page's 672 pt of data rows, so a name of sixty lines takes
+// 409 pt and the next row still fits beside it.
+TEST_F(DamMultiYearTest, ANameOfSixtyLinesTakesTheHighestRowAndLeavesRoom)
+{
+    begin(1);
+    addYears({1});
+    addSpecies(1, S("1"), Lines(60));
+    addSpecies(2, S("2"), S("アユ"));
+    const MadeReport m = make(S("魚類_高い行"));
+    EXPECT_EQ(m.printArea(), S("$A$1:$J$38"));
+    EXPECT_EQ(m.ws->rowHeight(6), 409.0);
+    EXPECT_EQ(m.cell(S("A7")), S("2"));
+    EXPECT_EQ(m.cell(S("E38")), S("11"));
+}
+
 TEST_F(DamMultiYearTest, BenthicHeadingsPrintWhereTheyChangeAndAgainForAMovedRow)
 {
     begin(2);
