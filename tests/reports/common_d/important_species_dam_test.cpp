@@ -10,7 +10,7 @@
 using namespace fendle;
 using namespace fendle::test;
 
-namespace {
+namespace important_species_dam_test {
 
 const QString kJuyo = S("重要種一覧表");
 
@@ -236,4 +236,4 @@ TEST_F(DamImportantSpeciesTest, TheBaseMapsCommunityListAndNoData)
     EXPECT_FALSE(QFileInfo::exists(reportFile(kJuyo)));
 }
 
-}  // namespace
+}  // namespace important_species_dam_test

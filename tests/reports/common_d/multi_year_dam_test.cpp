@@ -10,7 +10,7 @@
 using namespace fendle;
 using namespace fendle::test;
 
-namespace {
+namespace multi_year_dam_test {
 
 const QString kKeinen = S("経年確認状況一覧表");
 
@@ -335,4 +335,4 @@ TEST_F(DamMultiYearTest, WithoutSpeciesTheSheetSaysSoAndACancelSavesNothing)
     EXPECT_FALSE(QFileInfo::exists(reportFile(kKeinen)));
 }
 
-}  // namespace
+}  // namespace multi_year_dam_test
