@@ -82,8 +82,12 @@
 // Part amphibian-lists: the dam amphibian confirmation lists (整理 2 and 14,
 // 300 species × 200 columns) and the amphibian multi-year list (整理 4) of
 // both editions (300 species over twelve years), each report's ratio alone.
+// Part dam-multi-year: the dam edition's multi-year list (整理 4) and
+// important-species list (整理 1) of a dam fish project (300 species in twelve
+// years, 120 important lines under eight legend lines), and the multi-year
+// list of a dam benthic project (300 species with class, order and family).
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects,amphibian-lists (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -2515,6 +2519,65 @@ bool runAmphibianListSheets(const bench::LargeProject& lp, const QString& out, b
     return done;
 }
 
+// ---- the dam multi-year and important-species lists
+
+// The benthic multi-year list of the dam edition: 300 species under 24
+// classes, orders and families (each heading printed where it changes), in
+// twelve year slots (three column blocks).
+void writeDamBenthicMultiYearRows(Database& out, int32_t code)
+{
+    for (const char* t : {"T_底生動物_経年確認状況一覧表_1", "T_底生動物_経年確認状況一覧表_2"})
+        out.Execute(S("DELETE FROM [%1] WHERE 業務コード=?").arg(S(t)), {code});
+    QStringList yearColumns, countColumns;
+    SqlParams years{1};
+    for (int y = 1; y <= 12; ++y) {
+        yearColumns << S("年度%1").arg(y);
+        countColumns << S("年度%1種数").arg(y);
+        years.push_back(2004 + 2 * y);
+    }
+    for (int y = 1; y <= 12; ++y) years.push_back(200 + y);
+    insert(out, code, S("T_底生動物_経年確認状況一覧表_2"), QStringList{S("出力順")} + yearColumns + countColumns, years);
+    for (int k = 1; k <= 300; ++k) {
+        SqlParams row{k, QString::number(k), k % 9 == 0 ? S("底生種%1（亜種を含む長い和名の例）").arg(k) : S("底生種%1").arg(k),
+                      S("綱%1").arg(k / 100), S("目%1").arg(k / 30), S("科%1").arg(k / 12), S("Genus species %1").arg(k)};
+        for (int y = 1; y <= 12; ++y) row.push_back((k + y) % 3 == 0 ? Value(S("1")) : Value::null());
+        insert(out, code, S("T_底生動物_経年確認状況一覧表_1"),
+               QStringList{S("出力順"), S("No"), S("種名"), S("網名"), S("目名"), S("科名"), S("学名")} + yearColumns, row);
+    }
+}
+
+// The dam edition's multi-year and important-species lists: the dam fish
+// project (the summary rows of the river fish project: 300 species in twelve
+// years, 120 important-species lines under eight legend lines) and a dam
+// benthic project.
+bool runDamMultiYearSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                           const QString& mapFolder)
+{
+    const int32_t fishCode = lp.project + 23, benthicCode = lp.project + 24;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeDamHeader(*output, fishCode, lp.kanri + QStringLiteral("MY"), kBunyaFish, S("魚類"));
+        writeSummaryRows(*output, fishCode);
+        writeDamHeader(*output, benthicCode, lp.kanri + QStringLiteral("MY2"), kBunyaBenthos, S("底生動物"));
+        writeDamBenthicMultiYearRows(*output, benthicCode);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(fishCode)) {
+        std::fprintf(stderr, "no dam fish project header\n");
+        return false;
+    }
+    if (!compareEachReport("dam fish multi-year and important-species lists", {{2, 4}, {2, 1}}, out, copy, photoFolder, mapFolder))
+        return false;
+    if (!GetKihonDataDam(benthicCode)) {
+        std::fprintf(stderr, "no dam benthic project header\n");
+        return false;
+    }
+    return compareEachReport("dam benthic multi-year list", {{2, 4}}, out, copy, photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2524,12 +2587,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2583,6 +2646,8 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("amphibian-sheets-dam")) && !runAmphibianDamSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     if (parts.contains(QStringLiteral("amphibian-lists")) && !runAmphibianListSheets(lp, out, argc > 2, photoFolder, mapFolder))
+        return 1;
+    if (parts.contains(QStringLiteral("dam-multi-year")) && !runDamMultiYearSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     // The library's windows and handles go before the application does.
     report.reset();

@@ -12,6 +12,8 @@
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/TemplateFolder.h"
 #include "reports/sheets/common/IdentificationLiteratureList.h"
+#include "reports/sheets/common/ImportantSpeciesLists.h"
+#include "reports/sheets/common/MultiYearConfirmationLists.h"
 #include "reports/sheets/common/OtherOrganismsList.h"
 #include "reports/sheets/common/PhotoList.h"
 #include "reports/sheets/common/PhotoSheetReport.h"
@@ -56,6 +58,21 @@ Block BlockOf(const QString& entry, int bunya, int shubetsu)
         if (!l) return {};
         return {l->pageRows, l->lastColumn, l->headRows + 1, l->dataRows, 21, l->headerColumns};
     }
+    auto headerOf = [](const SurveyHeaderLayout& h) {
+        return std::array<long, 5>{h.regionColumn, h.officeColumn, h.waterSystemColumn, h.riverOrDamColumn, h.yearColumn};
+    };
+    if (entry.startsWith(S("A_KeinenKakunin")) && entry != S("A_KeinenKakunin4_D")) {
+        const DamMultiYearListLayout& l = entry == S("A_KeinenKakunin1_D")   ? kDamMultiYearFishPlants
+                                          : entry == S("A_KeinenKakunin2_D") ? kDamMultiYearBenthic
+                                          : entry == S("A_KeinenKakunin3_D") ? kDamMultiYearBirds
+                                                                             : kDamMultiYearInsects;
+        // The insects' block ends two rows below its count row.
+        return {l.pageRows, l.printedColumns, 6, l.dataRows, 21, headerOf(l.header)};
+    }
+    if (entry == S("A_JuyoKeinenKakunin_D")) {
+        const ImportantListLayout& l = kImportantDamList;
+        return {l.legend.pageRows, l.printedColumns, l.legend.firstDataRow, l.legend.dataRows, 21, headerOf(l.header)};
+    }
     if (entry == S("A_Sonota_D")) {
         using L = SonotaDamSheet;
         return {L::kPageHeight, L::kLastColumn, 6, L::kDataRowsPerPage, 21, {1, 5, 10, 14, 17}};
@@ -63,15 +80,43 @@ Block BlockOf(const QString& entry, int bunya, int shubetsu)
     return {};
 }
 
-class DamReportListTest : public DamSheetsTest {};
+class DamReportListTest : public DamSheetsTest {
+protected:
+    // Every report of the ids a kind of dam project is offered in a 様式: its
+    // sheet, its registered entry and the page block of the entry's layout;
+    // the number of reports checked by entry.
+    void walk(int16_t yosiki, const std::set<int32_t>& ids, std::map<QString, int>& checked);
+};
 
 TEST_F(DamReportListTest, EveryOfferedReportHasItsSheetItsModuleAndItsPageBlock)
 {
     createReport(1);
-    const std::set<int32_t> ids = {1, 2, 3, 4, 7};  // 現地調査
+    std::map<QString, int> checked;
+    walk(1, {1, 2, 3, 4, 7}, checked);  // 現地調査
+    for (const char* entry : {"A_Doteibunken_D", "A_Syashinseiri_D", "A_Syashinhyo_D", "A_Hyohonkanri_D", "A_Sonota_D"})
+        EXPECT_GT(checked[S(entry)], 0) << entry;
+    // The base map's specimen sheet, which the list does not offer, matches its layout too.
+    auto baseMap = xlsx::Workbook::open(kTemplates + TemplateFileName(1, 3, 2));
+    ASSERT_TRUE(baseMap);
+    const xlsx::Worksheet* ws = baseMap->sheet(S("標本管理一覧表"));
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$AI$36"));
+}
+
+TEST_F(DamReportListTest, TheImportantSpeciesAndMultiYearListsOfEveryGroup)
+{
+    createReport(1);
+    std::map<QString, int> checked;
+    walk(2, {1, 4, 8}, checked);  // 整理
+    EXPECT_EQ(checked[S("A_JuyoKeinenKakunin_D")], 8);  // six groups and the base map's two sheets
+    EXPECT_EQ(checked[S("A_KeinenKakunin1_D")], 2);
+    for (const char* entry : {"A_KeinenKakunin2_D", "A_KeinenKakunin3_D", "A_KeinenKakunin5_D"}) EXPECT_EQ(checked[S(entry)], 1) << entry;
+}
+
+void DamReportListTest::walk(int16_t yosiki, const std::set<int32_t>& ids, std::map<QString, int>& checked)
+{
     const std::pair<int32_t, int32_t> kinds[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {3, 2}};
     std::map<QString, std::unique_ptr<xlsx::Workbook>> books;
-    std::map<QString, int> checked;
     ScriptedMessages boxes;
     ReportLib.AppConfig.Systemflag = 1;
     for (const auto& [bunya, shubetsu] : kinds) {
@@ -83,15 +128,16 @@ TEST_F(DamReportListTest, EveryOfferedReportHasItsSheetItsModuleAndItsPageBlock)
             ASSERT_TRUE(books[book]) << book.toStdString();
         }
         QList<ChohyoEntry> list;
-        ASSERT_TRUE(GetChohyoList(1, {}, list, QString()));
+        ASSERT_TRUE(GetChohyoList(yosiki, {}, list, QString()));
         for (const ChohyoEntry& e : list) {
             if (!ids.count(e.帳票ID)) continue;
             const std::string at = (book + u'/' + e.帳票名 + QStringLiteral(" (分野 %1, 種別 %2)").arg(bunya).arg(shubetsu)).toStdString();
             const xlsx::Worksheet* ws = books[book]->sheet(e.帳票名);
             ASSERT_TRUE(ws) << at << ": no sheet";
-            const DispatchChoice choice = ChooseDispatchRow(1, e.帳票ID, 1, bunya, shubetsu);
+            const DispatchChoice choice = ChooseDispatchRow(yosiki, e.帳票ID, 1, bunya, shubetsu);
             ASSERT_TRUE(choice.row && !choice.row->entry.isEmpty()) << at << ": no entry";
             const QString entry = choice.row->entry;
+            if (entry == S("A_KeinenKakunin4_D")) continue;  // the amphibian list is a module of its own
             EXPECT_TRUE(FindReportModule(entry)) << at << ": " << entry.toStdString() << " is not registered";
             const Block b = BlockOf(entry, bunya, shubetsu);
             ASSERT_GT(b.pageRows, 0) << at << ": no layout in " << entry.toStdString();
@@ -104,13 +150,6 @@ TEST_F(DamReportListTest, EveryOfferedReportHasItsSheetItsModuleAndItsPageBlock)
         }
     }
     EXPECT_EQ(boxes.count(), 0);
-    for (const char* entry : {"A_Doteibunken_D", "A_Syashinseiri_D", "A_Syashinhyo_D", "A_Hyohonkanri_D", "A_Sonota_D"})
-        EXPECT_GT(checked[S(entry)], 0) << entry;
-    // The base map's specimen sheet, which the list does not offer, matches its layout too.
-    const auto& baseMap = books[TemplateFileName(1, 3, 2)];
-    const xlsx::Worksheet* ws = baseMap->sheet(S("標本管理一覧表"));
-    ASSERT_TRUE(ws);
-    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$AI$36"));
 }
 
 }  // namespace

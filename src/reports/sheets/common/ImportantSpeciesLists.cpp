@@ -40,7 +40,6 @@ namespace important_species_lists {
 
 constexpr long kYearCount = 12, kYearsPerBlock = 4;
 constexpr long kHeadingRows = 6, kYearRow = 6, kRowHeight = 21;
-constexpr double kGapRowHeight = 10.5;  // the row under the data rows, which takes the last page's spare height
 
 // The state of one run.
 struct ImportantRun {
@@ -52,6 +51,7 @@ struct ImportantRun {
     long blocks = 1;
     LegendSize legend;
     long shownSpecies = 0;
+    QString shownSpeciesName;
     QString shownCategory;
     long shownCategoryCode = -1;
 
@@ -117,14 +117,17 @@ void writeRow(ImportantRun& run, ReportRecord& rec)
     // run as an error), or 種コード as a number, else 0 (Ki_JuyoshuKeinen).
     const long code = f.categoryByCode ? long(vb::CLng(NumToText(rs.Fields(QStringLiteral("種コード")))))
                                        : long(vb::CLng(QStringLiteral("0") + text("種コード")));
-    const bool sameSpecies = rec.rowOnPage != 1 && code == run.shownSpecies;
+    // Rows of equal codes but other names (no code at all reads as 0) are other species.
+    const bool sameSpecies = rec.rowOnPage != 1 && code == run.shownSpecies &&
+                             (!f.speciesByName || species == run.shownSpeciesName);
     if (sameSpecies) {
         mergeWithRowAbove(run, ws, r, 1, 1);
         mergeWithRowAbove(run, ws, r, f.species, f.speciesLast);
     } else {
         inBlocks(f.species, species);
-        rec.measuring.push_back({f.speciesMeasure, species});
+        if (f.speciesMeasure) rec.measuring.push_back({f.speciesMeasure, species});
         run.shownSpecies = code;
+        run.shownSpeciesName = species;
         run.shownCategoryCode = -1;
     }
     if (f.categoryByCode) {
@@ -144,8 +147,8 @@ void writeRow(ImportantRun& run, ReportRecord& rec)
         }
         run.shownCategory = category;
     }
-    inBlocks(f.river, text("河川名"));
-    inBlocks(f.distance, text("距離"));
+    if (f.river) inBlocks(f.river, text("河川名"));
+    if (f.distance) inBlocks(f.distance, text("距離"));
     if (f.position && run.showPosition) inBlocks(f.position, text("位置"));
     if (f.years)
         for (long i = 0; i < kYearCount; ++i)
@@ -153,9 +156,12 @@ void writeRow(ImportantRun& run, ReportRecord& rec)
                 SetCellText(ws, r, run.yearColumn(i), QStringLiteral("○"));
     const QString affiliation = text("調査者所属");
     const QString investigators =
-        text("調査者氏名") + QStringLiteral("\r\n") +
-        (f.affiliationInParentheses ? (affiliation.isEmpty() ? QString() : QStringLiteral("(") + affiliation + QStringLiteral(")"))
-                                    : affiliation);
+        f.investigatorsByGroup
+            ? DamInvestigatorsText(text("調査者氏名"), affiliation, ReportLib.KihonData.分野コード, ReportLib.KihonData.種別コード)
+            : text("調査者氏名") + QStringLiteral("\r\n") +
+                  (f.affiliationInParentheses
+                       ? (affiliation.isEmpty() ? QString() : QStringLiteral("(") + affiliation + QStringLiteral(")"))
+                       : affiliation);
     inBlocks(f.investigators, investigators);
     rec.measuring.push_back({f.investigatorsMeasure, investigators});
     const QString habitat = text("生息状況");
@@ -186,7 +192,8 @@ bool WriteImportantList(const ImportantListLayout& form, const QString& sheetNam
     pages.rounding = VariablePageLayout::Rounding::Down;
     pages.rebuild = true;
     pages.lineKind = 1;
-    pages.padHeight = kGapRowHeight;
+    pages.padHeight = form.gapRowHeight;
+    pages.fillBelowClosingRows = form.gapRowHeight < 0;  // no closing rows: the row under the data rows
     spec.pages = pages;
     spec.writeRecord = [run](ReportRecord& r) { writeRow(*run, r); };
     if (!form.lastPageGroups.empty())
@@ -199,7 +206,26 @@ bool WriteImportantList(const ImportantListLayout& form, const QString& sheetNam
     return RunReportModule(spec, sheetName);
 }
 
+}  // namespace important_species_lists
+
+QString DamInvestigatorsText(const QString& name, const QString& affiliation, long bunyaCode, long shubetsuCode)
+{
+    if (name.isEmpty()) return QString();
+    // The name as stored (only blanks around it dropped by the field read).
+    if (bunyaCode == 1 || (bunyaCode == 3 && shubetsuCode == 2)) return name + QStringLiteral("\r\n") + affiliation;
+    return name + QStringLiteral("\r\n（") + affiliation + QStringLiteral("）");
+}
+
+bool A_JuyoKeinenKakunin_D(const QString& sheetName)
+{
+    return important_species_lists::WriteImportantList(kImportantDamList, sheetName);
+}
+
+namespace important_species_lists {
+
 const bool registered =
+    RegisterReportModule(QStringLiteral("A_JuyoKeinenKakunin_D"),
+                         [](const ReportEntryArgs& a) { return A_JuyoKeinenKakunin_D(a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("JuyoshuKeinen"),
                          [](const ReportEntryArgs& a) { return WriteImportantList(kImportantRiverList, a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("Ki_JuyoshuKeinen"),

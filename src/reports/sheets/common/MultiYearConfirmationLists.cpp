@@ -75,23 +75,26 @@ struct ListRun {
 
 long NumberOf(const QString& text) { return text.isEmpty() ? 0 : long(vb::CLng(text)); }
 
-// The year header: the first row of table 2 (none: every slot absent).
-void readYears(ListRun& run)
+// The year header: the first row of table 2 (none: every slot absent), and
+// the number of column blocks it asks for.
+long readYearSlots(const QString& table, std::array<YearSlot, kSlots>& years, long* importantTotal, long* alienTotal)
 {
-    RecordsetPtr rs = RequireReportRows(run.table(2), QString(), {}, QStringLiteral("出力順"));
+    RecordsetPtr rs = RequireReportRows(table, QString(), {}, QStringLiteral("出力順"));
     if (!rs->Eof()) {
         for (long i = 0; i < kSlots; ++i) {
             const QString field = QStringLiteral("年度") + QString::number(i + 1);
             const QString year = NullToText(rs->Fields(field));
             if (year.isEmpty()) continue;
-            run.years[size_t(i)] = {year, NumberOf(NullToText(rs->Fields(field + QStringLiteral("種数")))), true};
+            years[size_t(i)] = {year, NumberOf(NullToText(rs->Fields(field + QStringLiteral("種数")))), true};
         }
-        run.importantTotal = NumberOf(NullToText(rs->Fields(QStringLiteral("重要種種数"))));
-        run.alienTotal = NumberOf(NullToText(rs->Fields(QStringLiteral("外来種種数"))));
+        if (importantTotal) *importantTotal = NumberOf(NullToText(rs->Fields(QStringLiteral("重要種種数"))));
+        if (alienTotal) *alienTotal = NumberOf(NullToText(rs->Fields(QStringLiteral("外来種種数"))));
     }
     CloseRecordset(rs);
-    run.blocks = run.years[8].present ? 3 : run.years[4].present ? 2 : 1;
+    return years[8].present ? 3 : years[4].present ? 2 : 1;
 }
+
+void readYears(ListRun& run) { run.blocks = readYearSlots(run.table(2), run.years, &run.importantTotal, &run.alienTotal); }
 
 // The template block before any page is made: header, legend (the page
 // shrinks with it), the line under the headings, the column blocks and the
@@ -217,7 +220,188 @@ bool WriteMultiYearList(const MultiYearListLayout& form, const QString& sheetNam
     return RunReportModule(spec, sheetName);
 }
 
+// The dam edition's lists.
+
+// The state of one run.
+struct DamListRun {
+    const DamMultiYearListLayout* form = nullptr;
+    QString word;
+    std::array<YearSlot, kSlots> years;
+    long blocks = 1;
+    QString shownClass, shownOrder, shownFamily;
+    QString lastNo = QStringLiteral("0");
+    long lastIndex = -1;  // the record written last (a record written anew on the next page has the same)
+
+    QString table(int n) const
+    {
+        return QStringLiteral("T_") + word + QStringLiteral("_経年確認状況一覧表_") + QString::number(n);
+    }
+    long offset(long block) const { return block * form->blockColumns; }
+    long slotColumn(long i) const { return offset(i / kSlotsPerBlock) + form->yearColumns[size_t(i % kSlotsPerBlock)]; }
+    long lastColumn() const { return offset(blocks - 1) + form->printedColumns; }
+};
+
+// The template block before any page is made: header, column blocks, year headings.
+bool prepareDamTemplate(DamListRun& run, xlsx::Worksheet* ws, VariablePageLayout* pages)
+{
+    const DamMultiYearListLayout& f = *run.form;
+    WriteSurveyHeader(ws, f.header);
+    run.blocks = readYearSlots(run.table(2), run.years, nullptr, nullptr);
+    CopyYearBlocks(ws, run.blocks, f.blockColumns);
+    for (long b = 0; b < run.blocks; ++b)
+        if (run.years[size_t(b * kSlotsPerBlock)].present)
+            for (long i = b * kSlotsPerBlock; i < (b + 1) * kSlotsPerBlock; ++i)
+                SetCellText(ws, kHeadingRow, run.slotColumn(i), run.years[size_t(i)].heading);
+    pages->lastColumn = run.lastColumn();
+    return true;
+}
+
+void writeDamRow(DamListRun& run, ReportRecord& r)
+{
+    using Headings = DamMultiYearListLayout::Headings;
+    const DamMultiYearListLayout& f = *run.form;
+    Recordset& rs = *r.rs;
+    xlsx::Worksheet* ws = r.sheet;
+    const long row = r.row;
+    const bool pageTop = r.rowOnPage == 1;
+    // The row's headings: those shown go into every block and block 1's measuring column.
+    auto show = [&](long column, long measure, const QString& text) {
+        for (long b = 0; b < run.blocks; ++b) SetCellText(ws, row, run.offset(b) + column, text);
+        r.measuring.push_back({measure, text});
+    };
+    auto field = [&rs](const char* name) { return NullToText(rs.Fields(QString::fromUtf8(name))); };
+
+    switch (f.headings) {
+    case Headings::None:
+        break;
+    case Headings::Benthic: {
+        // A record written anew on the next page shows its headings there again:
+        // the row that showed them went with the rest of the old page.
+        if (r.index == run.lastIndex) run.shownClass = run.shownOrder = run.shownFamily = QString();
+        const QString cls = field("網名"), order = field("目名"), family = field("科名");
+        if (cls != run.shownClass) {
+            show(f.taxonClass, f.classMeasure, cls);
+            run.shownClass = cls;
+            run.shownOrder = run.shownFamily = QString();
+        }
+        if (order != run.shownOrder) {
+            show(f.order, f.orderMeasure, order);
+            run.shownOrder = order;
+            run.shownFamily = QString();
+        }
+        if (family != run.shownFamily) {
+            show(f.family, f.familyMeasure, family);
+            run.shownFamily = family;
+        }
+        break;
+    }
+    case Headings::Birds: {
+        const QString no = NumToText(rs.Fields(QStringLiteral("No")));
+        if (vb::Val(no) != 0) run.lastNo = no;
+        const QString family = field("科名");
+        if (family != run.shownFamily || pageTop) {
+            show(f.family, f.familyMeasure, family);
+            run.shownFamily = family;
+        } else {
+            for (long b = 0; b < run.blocks; ++b)
+                for (size_t m = 0; m + 1 < f.familyMerges.size(); m += 2)
+                    MergeCellRange(ws, row - 1, run.offset(b) + f.familyMerges[m], row, run.offset(b) + f.familyMerges[m + 1]);
+        }
+        break;
+    }
+    case Headings::Insects: {
+        const QString order = field("目名"), family = field("科名");
+        if (order != run.shownOrder || pageTop) {
+            show(f.order, f.orderMeasure, order);
+            run.shownOrder = order;
+            run.shownFamily = QString();
+        }
+        if (family != run.shownFamily || pageTop) {
+            show(f.family, f.familyMeasure, family);
+            run.shownFamily = family;
+        }
+        break;
+    }
+    }
+    run.lastIndex = r.index;
+
+    const QString no = field("No");
+    for (long b = 0; b < run.blocks; ++b) SetCellText(ws, row, run.offset(b) + f.no, no);
+    show(f.species, f.speciesMeasure, field("種名"));
+    if (f.scientific) show(f.scientific, f.scientificMeasure, field("学名"));
+    for (long i = 0; i < kSlots; ++i)
+        if (run.years[size_t(i)].present &&
+            NullToText(rs.Fields(QStringLiteral("年度") + QString::number(i + 1))) == QStringLiteral("1"))
+            SetCellText(ws, row, run.slotColumn(i), QStringLiteral("●"));
+}
+
+// The count row under the last page's data rows: every year's species count
+// ("0" for a year without one) and, for birds, the last species number.
+void writeDamCounts(const DamListRun& run, xlsx::Worksheet* ws, long row)
+{
+    for (long i = 0; i < kSlots; ++i)
+        if (run.years[size_t(i)].present) SetCellText(ws, row, run.slotColumn(i), QString::number(run.years[size_t(i)].count));
+    if (run.form->speciesTotalColumn) SetCellText(ws, row, run.form->speciesTotalColumn, run.lastNo + QStringLiteral("種"));
+}
+
+bool WriteDamMultiYearList(const DamMultiYearListLayout& form, const QString& sheetName)
+{
+    auto run = std::make_shared<DamListRun>();
+    run->form = &form;
+    run->word = GetBunyaName(ReportLib.KihonData.分野コード);
+
+    ReportModuleSpec spec;
+    spec.entryName = form.entry;
+    spec.table = run->table(1);
+    spec.hideAutomaticPageBreaks = true;
+    spec.writeHeader = [](xlsx::Worksheet*) {};  // on the template block before its columns are copied
+    spec.beforeRows = [run](xlsx::Worksheet* ws, VariablePageLayout* pages) { return prepareDamTemplate(*run, ws, pages); };
+    VariablePageLayout pages;
+    pages.pageHeight = form.pageRows;
+    pages.headerRows = kHeadingRow;
+    pages.dataRowsPerPage = form.dataRows;
+    pages.standardRowHeight = kRowHeight;
+    pages.closingRows = 1;
+    pages.closingHeight = form.countHeight;
+    pages.rounding = VariablePageLayout::Rounding::HalfEven;
+    pages.rebuild = true;
+    pages.lineKind = 1;
+    pages.fillBelowClosingRows = true;
+    spec.pages = pages;
+    spec.writeRecord = [run](ReportRecord& r) { writeDamRow(*run, r); };
+    spec.afterLastPage = [run](xlsx::Worksheet* ws, const LastPageRows& last) { writeDamCounts(*run, ws, last.lastDataRow + 1); };
+    spec.afterRecords = [run](xlsx::Worksheet* ws, long, long) {
+        FinishYearBlocks(ws, run->form->zeroWidth, run->blocks, run->form->blockColumns);
+    };
+    return RunReportModule(spec, sheetName);
+}
+
+}  // namespace multi_year_confirmation_lists
+
+bool A_KeinenKakunin1_D(const QString& sheetName)
+{
+    return multi_year_confirmation_lists::WriteDamMultiYearList(kDamMultiYearFishPlants, sheetName);
+}
+bool A_KeinenKakunin2_D(const QString& sheetName)
+{
+    return multi_year_confirmation_lists::WriteDamMultiYearList(kDamMultiYearBenthic, sheetName);
+}
+bool A_KeinenKakunin3_D(const QString& sheetName)
+{
+    return multi_year_confirmation_lists::WriteDamMultiYearList(kDamMultiYearBirds, sheetName);
+}
+bool A_KeinenKakunin5_D(const QString& sheetName)
+{
+    return multi_year_confirmation_lists::WriteDamMultiYearList(kDamMultiYearInsects, sheetName);
+}
+
+namespace multi_year_confirmation_lists {
+
 const bool registered =
+    RegisterReportModule(QStringLiteral("A_KeinenKakunin1_D"), [](const ReportEntryArgs& a) { return A_KeinenKakunin1_D(a.sheetName); }) &&
+    RegisterReportModule(QStringLiteral("A_KeinenKakunin2_D"), [](const ReportEntryArgs& a) { return A_KeinenKakunin2_D(a.sheetName); }) &&
+    RegisterReportModule(QStringLiteral("A_KeinenKakunin3_D"), [](const ReportEntryArgs& a) { return A_KeinenKakunin3_D(a.sheetName); }) &&
+    RegisterReportModule(QStringLiteral("A_KeinenKakunin5_D"), [](const ReportEntryArgs& a) { return A_KeinenKakunin5_D(a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_KeinenKakunin1"),
                          [](const ReportEntryArgs& a) { return WriteMultiYearList(kMultiYearFishBenthicPlants, a.sheetName); }) &&
     RegisterReportModule(QStringLiteral("A_KeinenKakunin2"),
