@@ -1,7 +1,7 @@
 // The amphibian, reptile and mammal multi-year list (経年確認状況一覧表, 整理
-// 4) of the river and the dam edition over the sample's project. The
-// aggregation run does not write this group's multi-year tables yet: each
-// test writes them from catalog species (years, counts, lines by class).
+// 4) of the river and the dam edition over the sample's project: one test
+// prints the aggregated sample as it is; the others write the tables from
+// catalog species (years, counts, lines by class).
 // River: three lines a class (3 and 4 species, 7/2/4 over three pages,
 // classes without lines), year blocks (years 1-4, 1-6, none), the legend
 // (17 entries alone, 14 in two groups, one more refused), the no-data sheet,
@@ -408,3 +408,33 @@ TEST_F(AmphibianMultiYearListTest, TheSelectionWindowsMakeTheListInBothEditions)
 
 }  // namespace amphibian_multi_year_test
 }  // namespace fendle::test
+namespace fendle::test::amphibian_multi_year_test {
+
+// The aggregation's own rows: every line of the sample's river project stands
+// on the sheet with its first year's observation text, under its class.
+TEST_F(AmphibianMultiYearListTest, TheAggregatedSampleShowsEveryLine)
+{
+    start(kBunyaRyohaho);
+    const auto lines = tableRows(U(kT1), U("両爬哺分類, 出力順"));
+    ASSERT_GE(lines.size(), 3u) << "the sample's amphibian project lists its species";
+    QString path;
+    auto wb = makeList(U("multi_year_river_sample"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    std::map<QString, long> rowOf;
+    for (long r = 1; r <= ws->lastRow(); ++r)
+        if (!ws->text(int(r), 3).isEmpty()) rowOf[ws->text(int(r), 3)] = r;
+    for (const auto& line : lines) {
+        const QString name = line.at(U("種名")).rawString();
+        ASSERT_TRUE(rowOf.count(name)) << qPrintable(name);
+        const long r = rowOf[name];
+        const int c = int(line.at(U("両爬哺分類")).rawNumber()) - 1;
+        ASSERT_GE(c, 0);
+        EXPECT_GT(r % kRiver.page, kRiver.yearRow[size_t(c)]) << qPrintable(name);
+        EXPECT_LE(r % kRiver.page, kRiver.yearRow[size_t(c)] + kRiver.lines) << qPrintable(name);
+        EXPECT_EQ(ws->text(int(r), int(kRiver.yearColumns[0])), line.at(U("年度1")).rawString()) << qPrintable(name);
+    }
+    expectPrintedPages(path, 2);
+}
+
+}  // namespace fendle::test::amphibian_multi_year_test
