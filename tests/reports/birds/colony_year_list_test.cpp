@@ -8,6 +8,9 @@
 
 #include "reports/birds/BirdReportFixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
 
@@ -159,6 +162,15 @@ TEST_F(BirdColonyYearListTest, YearsMakeColumnPagesThatRepeatTheSiteColumns)
         // The measuring columns stand right of the last column page, emptied.
         EXPECT_EQ(ws->text(8, c.lastColumn + 1), QString());
         EXPECT_DOUBLE_EQ(ws->columnWidth(int(c.lastColumn + 1)), ws->columnWidth(10));
+        if (c.years == 5) {
+            // The independent reader sees the same sheet.
+            const QJsonObject sheet = openpyxlSheet(path, U("集団分布地経年確認状況一覧表"));
+            EXPECT_EQ(sheet.value(U("printArea")).toString(), U("$A$1:$AD$28"));
+            const QJsonArray merges = sheet.value(U("merges")).toArray();
+            for (const char* m : {"J5:J6", "L5:O5", "Y5:AD5", "P7:P8"}) EXPECT_TRUE(merges.contains(U(m))) << m;
+            EXPECT_EQ(sheet.value(U("cells")).toObject().value(U("Y7")).toObject().value(U("v")).toString(), U("○"));
+            EXPECT_EQ(sheet.value(U("colBreaks")).toArray().size(), 1);
+        }
         expectPrintedPages(path, int(c.columnPages));
     }
 }

@@ -7,6 +7,9 @@
 
 #include "reports/birds/BirdReportFixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "reports/frame/SummaryLegend.h"
 
 #include "platform/xlsx/Worksheet.h"
@@ -112,7 +115,23 @@ TEST_F(BirdImportantSpeciesTest, TheLegendSizesThePage)
         EXPECT_EQ(ws->text(7, 8), U("○"));
         expectPrintedPages(path, 2);
     }
-    // 54 lines leave one data row; 55 none: the refusal, no workbook.
+    // 54 lines leave one data row of 21 pt: a record taller than that stands
+    // alone on its page, capped, instead of moving on without end.
+    replaceLegend(54);
+    std::vector<Entry> tall = plain(2);
+    tall[0].name = QStringList(8, tall[0].name).join(u'\n');
+    replaceEntries(tall);
+    {
+        QString path;
+        auto wb = makeSheet(U("legend_54_tall_row"), &path);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        expectPagePerUnit(ws, 65, 2, 15, kImportantHeader);
+        EXPECT_DOUBLE_EQ(ws->rowHeight(7), 21.0);
+        EXPECT_EQ(ws->text(at(65, 2, 7), 1), U("2"));
+        expectPrintedPages(path, 2);
+    }
+    // 55 lines leave none: the refusal, no workbook.
     replaceLegend(55);
     label = U("legend_55");
     EXPECT_TRUE(run(2, 1, kImportantSheet).isEmpty());
@@ -163,6 +182,14 @@ TEST_F(BirdImportantSpeciesTest, YearsMakePanels)
             EXPECT_EQ(ws->text(2, o + 1), headerValues()[0]);
         }
         for (long col : {16L, 26L, 42L, 52L}) EXPECT_DOUBLE_EQ(ws->columnWidth(int(col)), 0.0) << col;
+        if (c.panels == 3) {
+            // The independent reader sees the same panels.
+            const QJsonObject sheet = openpyxlSheet(path, kImportantSheet);
+            EXPECT_EQ(sheet.value(U("printArea")).toString(), U("$A$1:$BO$39"));
+            EXPECT_EQ(sheet.value(U("colBreaks")).toArray().size(), 2);
+            EXPECT_EQ(sheet.value(U("cells")).toObject().value(U("BH7")).toObject().value(U("v")).toString(), U("○"));
+            EXPECT_TRUE(sheet.value(U("merges")).toArray().contains(U("BC7:BD7")));
+        }
         expectPrintedPages(path, int(c.panels));
     }
 }

@@ -7,6 +7,9 @@
 
 #include "reports/birds/BirdReportFixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "platform/xlsx/Worksheet.h"
 
 namespace fendle::test {
@@ -163,6 +166,11 @@ TEST_F(BirdPeriodsEquipmentTest, AMethodsRunIsMergedAndShownAgainOnTheNextPage)
     EXPECT_EQ(ws->text(row(2, 16), 2), U("集団分布地調査"));
     EXPECT_TRUE(merged(ws, row(2, 16), 1, row(2, 20), 1));
     EXPECT_EQ(ws->text(row(2, 20), 5), U("双眼鏡21"));
+    // The independent reader sees the same merges and print area.
+    const QJsonObject sheet = openpyxlSheet(path, U("調査時期及び調査機器"));
+    EXPECT_EQ(sheet.value(U("printArea")).toString(), U("$A$1:$T$66"));
+    const QJsonArray merges = sheet.value(U("merges")).toArray();
+    for (const char* m : {"A16:A18", "B16:D18", "A19:A31", "B19:D31", "A49:A53"}) EXPECT_TRUE(merges.contains(U(m))) << m;
     expectBlockHeights(ws, 2);
     expectPrintedPages(path, 2);
 }

@@ -45,6 +45,10 @@ const SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 5, 8, 13, 15}, SurveyHeade
 const LegendLayout kLegend{.firstRow = 38, .headingColumn = 1, .categoryColumn = 2, .remarkColumn = 4,
                            .importantOnly = true, .firstDataRow = 7, .dataRows = 30, .pageRows = 36,
                            .deleteBoth = 2, .deleteOne = 2, .extraBoth = 11, .extraOne = 11};
+// Rows fitted to their whole points, the last page balanced with fresh rows
+// and a continuous line; the page's size comes from the legend.
+const VariablePageLayout kPages{.headerRows = kHeadingRows, .standardRowHeight = kRowHeight, .lineKind = 1, .rebuild = true,
+                                .rounding = VariablePageLayout::Rounding::Down, .padHeight = kSpacerHeight};
 // The measuring and spare columns of panels 1 and 2, width 0 and hidden.
 const std::vector<long> kHiddenColumns{16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                        42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
@@ -162,14 +166,7 @@ bool C_JuyoshuKeinen(const QString& sheetName)
     spec.beforeRows = [run, sheetName](xlsx::Worksheet* ws, VariablePageLayout* pages) {
         return prepareTemplate(*run, ws, pages, sheetName);
     };
-    VariablePageLayout pages;
-    pages.headerRows = kHeadingRows;
-    pages.standardRowHeight = kRowHeight;
-    pages.rounding = VariablePageLayout::Rounding::Down;
-    pages.rebuild = true;
-    pages.lineKind = 1;
-    pages.padHeight = kSpacerHeight;
-    spec.pages = pages;
+    spec.pages = kPages;
     spec.writeRecord = [run](ReportRecord& r) { writeRow(*run, r); };
     spec.afterRecords = [run](xlsx::Worksheet* ws, long, long) {
         FinishYearBlocks(ws, kHiddenColumns, run->panels, kPanelColumns);
