@@ -258,6 +258,8 @@ TEST_F(BirdColonyYearListTest, MarksAndBanksOfTheRarerValues)
     };
     std::vector<Site> sites;
     for (const Case& c : cases) sites.push_back(Site{.bank = c.bank, .position = U(c.position), .marks = {c.mark}});
+    // A long status only in a year column raises its site's second row.
+    sites[0].yearStatus = lines(6);
     // A site without a row for the year leaves it blank.
     sites.push_back(Site{.interview = QString()});
     replace(sites, {2021});
@@ -273,6 +275,9 @@ TEST_F(BirdColonyYearListTest, MarksAndBanksOfTheRarerValues)
         EXPECT_EQ(ws->text(slot(1, long(i) + 1), 8), U(cases[i].bankShown));
     }
     EXPECT_EQ(ws->text(slot(1, 7), 12), QString());
+    EXPECT_EQ(ws->text(slot(1, 1) + 1, 12), lines(6));
+    EXPECT_GT(ws->rowHeight(int(slot(1, 1) + 1)), 50.0);
+    expectPageBodies(ws, 1);
     EXPECT_EQ(ws->text(25, 10), U("6箇所"));
     EXPECT_EQ(ws->text(25, 11), U("0箇所"));
     EXPECT_EQ(ws->text(25, 12), U("1箇所"));
