@@ -86,8 +86,12 @@
 // important-species list (整理 1) of a dam fish project (300 species in twelve
 // years, 120 important lines under eight legend lines), and the multi-year
 // list of a dam benthic project (300 species with class, order and family).
+// Part bird-lists: the bird periods and equipment (408) of 50 rounds and
+// equipment lines, the colony sites year by year (整理 401) of 100 sites ×
+// 12 years in both editions and the important species by year (整理 1) of
+// 300 rows × 12 years, each report's ratio alone.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -1811,6 +1815,94 @@ bool runBirdSheets(const bench::LargeProject& lp, const QString& out, bool copy,
     return true;
 }
 
+constexpr int kBirdListRounds = 50;       // rounds and equipment lines
+constexpr int kBirdImportantRows = 300;   // important-species rows over twelve years
+constexpr int kBirdColonies = 100;        // colony sites over twelve years
+constexpr int kBirdListYears = 12;
+
+// The bird lists' tables of one project: rounds and equipment, colony sites
+// year by year and (river only) the important species by year with a legend.
+void writeBirdListRows(Database& out, int32_t code, bool dam)
+{
+    for (int r = 1; r <= kBirdListRounds; ++r) {
+        insert(out, code, S("T_鳥類_調査時期及び調査機器_1"), {S("出力順"), S("調査回"), S("季節コード"), S("季節"), S("時期"), S("選定根拠")},
+               {r, r, r % 5 == 0 ? 99 : r % 4 + 1, S("春季"), S("2016年5月%1日～5月%2日").arg(r % 28 + 1).arg(r % 28 + 2),
+                r % 3 == 0 ? S("繁殖期の前半にあたり、さえずりによる確認が多い時期のため。") : S("繁殖期にあたるため。")});
+        insert(out, code, S("T_鳥類_調査時期及び調査機器_2"),
+               {S("出力順"), S("整列番号"), S("鳥類調査方法コード"), S("鳥類調査方法"), S("機器"), S("仕様"), S("特記事項")},
+               {r, r, r / 5 + 1, S("スポットセンサス法"), S("双眼鏡%1").arg(r), S("8倍、口径42mm"),
+                r % 4 == 0 ? S("防水型。予備を含め二台を携行した。") : QString()});
+    }
+    const QString colony = S("T_鳥類_集団分布地経年確認状況一覧表_");
+    for (int y = 1; y <= kBirdListYears; ++y) insert(out, code, colony + u'2', {S("横出力順"), S("年度")}, {y, 2004 + y});
+    for (int c = 1; c <= kBirdColonies; ++c) {
+        insert(out, code, colony + u'1',
+               {S("出力順"), S("No"), S("河川名"), S("河川環境縦断区分名"), S("ダム湖環境エリア区分"), S("箇所番号"), S("主な種類と利用形態"),
+                S("縦断距離"), S("左右岸コード"), S("左右岸"), S("植生区分名"), S("聞き取り情報"), S("聞き取り状況"), S("文献情報"), S("文献状況")},
+               {1000 + c, c, S("利根川"), S("区間%1").arg(c % 7), S("湖岸"), S("C-%1").arg(c), S("サギ類 集団繁殖地"), S("%1.2").arg(c),
+                c % 2 + 1, c % 2 ? S("右岸") : S("左岸"), S("ヤナギ低木林"), S("○"),
+                c % 5 == 0 ? S("地元の方から毎年営巣しているとの情報を得た。") : S("営巣の情報あり"), c % 3 ? S("○") : S("×"), S("報告書に記載")});
+        for (int y = 1; y <= kBirdListYears; ++y)
+            insert(out, code, colony + u'3', {S("出力順"), S("年度"), S("情報の有無"), S("状況")},
+                   {1000 + c, 2004 + y, QString::number((c + y) % 3), (c + y) % 3 == 1 ? S("営巣数約%1").arg(c % 40 + 5) : QString()});
+    }
+    if (dam) return;
+    for (int i = 1; i <= 4; ++i)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {i, i, S("区分%1").arg(i), S("環境省レッドリストのカテゴリー%1").arg(i)});
+    QStringList yearCols{S("出力順")};
+    SqlParams years{1};
+    for (int y = 1; y <= kBirdListYears; ++y) {
+        yearCols << S("年度%1").arg(y);
+        years.push_back(2004 + y);
+    }
+    insert(out, code, S("T_鳥類_重要種一覧表_2"), yearCols, years);
+    for (int k = 1; k <= kBirdImportantRows; ++k) {
+        QStringList cols{S("出力順"), S("整列番号"), S("種コード"), S("種名"), S("重要種区分名"), S("河川コード"), S("河川名"), S("距離"),
+                         S("調査者氏名"), S("調査者所属"), S("生息状況")};
+        SqlParams values{k, k, k / 3 + 1, birdName(k / 3), S("VU"), k % 2 + 1, S("利根川"), S("%1.0k").arg(k % 90),
+                         S("野鳥一郎"), S("株式会社利根環境"), S("河畔林で繁殖しているのを確認した。")};
+        for (int y = 1; y <= kBirdListYears; ++y) {
+            cols << S("年度%1").arg(y);
+            values.push_back((k + y) % 2);
+        }
+        insert(out, code, S("T_鳥類_重要種一覧表"), cols, values);
+    }
+}
+
+// Part bird-lists: the periods and equipment (408), the colony sites year by
+// year (整理 401) of both editions and the river's important species by
+// year (整理 1), each report's ratio alone.
+bool runBirdListSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                       const QString& mapFolder)
+{
+    const int32_t riverCode = lp.project + 25, damCode = lp.project + 27;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeRiverHeader(*output, riverCode, lp.kanri + QStringLiteral("BL"), kBunyaBird, S("鳥類"), 1, S("河川水辺の国勢調査（鳥類）"));
+        writeBirdListRows(*output, riverCode, false);
+        writeDamHeader(*output, damCode, lp.kanri + QStringLiteral("BLD"), kBunyaBird, S("鳥類"));
+        writeBirdListRows(*output, damCode, true);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) {
+        std::fprintf(stderr, "no bird list project header\n");
+        return false;
+    }
+    if (!compareEachReport("bird lists, river edition", {{1, 408}, {2, 1}, {2, 401}}, out, copy, photoFolder, mapFolder)) return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) {
+        std::fprintf(stderr, "no dam bird list project header\n");
+        return false;
+    }
+    const bool ok = compareEachReport("bird lists, dam edition", {{1, 408}, {2, 401}}, out, copy, photoFolder, mapFolder);
+    ReportLib.AppConfig.Systemflag = 0;
+    return ok;
+}
+
 // The ten plankton sheets of the dam edition over the plankton project.
 bool runPlanktonSheets(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
                        const QString& mapFolder)
@@ -2587,12 +2679,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2649,6 +2741,7 @@ int main(int argc, char** argv)
         return 1;
     if (parts.contains(QStringLiteral("dam-multi-year")) && !runDamMultiYearSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
+    if (parts.contains(QStringLiteral("bird-lists")) && !runBirdListSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

@@ -58,5 +58,17 @@ TEST_F(BirdSelectionTest, TheRiverWindowMakesTheLongitudinalTables)
     makeThroughTheWindow({{2, {403, 404, 405, 406}}});
 }
 
+TEST_F(BirdSelectionTest, TheRiverWindowMakesThePeriodsTheImportantSpeciesAndTheColonyYears)
+{
+    startRiver();
+    makeThroughTheWindow({{1, {408}}, {2, {1, 401}}});
+}
+
+TEST_F(BirdSelectionTest, TheDamWindowMakesThePeriodsAndTheColonyYears)
+{
+    startDam();
+    makeThroughTheWindow({{1, {408}}, {2, {401}}});
+}
+
 }  // namespace
 }  // namespace fendle::test

@@ -214,6 +214,7 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                                         QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_底生Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/調査時期及び調査機器"),
                                                         QStringLiteral("ダム_基図Frm.xlsx/1kmピッチ植生面積集計一覧表"),
                                                         QStringLiteral("ダム_基図Frm.xlsx/区間別植生面積変動状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図")};
