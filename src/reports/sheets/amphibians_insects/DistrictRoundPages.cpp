@@ -5,6 +5,7 @@
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
+#include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
@@ -20,6 +21,15 @@ long CountReportRows(const QString& table)
     const long n = GetRecordCount(rs);
     CloseRecordset(rs);
     return n;
+}
+
+Value RequiredReportKey(Recordset& rs, const QString& table, const QString& field)
+{
+    const Value v = rs.Fields(field).Value();
+    if (v.isNull() || NullToText(v).isEmpty())
+        throw VbError(94, QStringLiteral("%1 の出力順 %2 の行に %3 がありません。")
+                              .arg(table, NullToText(rs.Fields(QStringLiteral("出力順"))), field));
+    return v;
 }
 
 bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const QString& roundTable, RoundPageRows repeat,
@@ -41,7 +51,7 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
         writeDistrict(districts, pages.pageCount());
         const Value district = districts.Fields(QStringLiteral("調査地区")).Value();
         RecordsetPtr rs = RequireReportRows(roundTable, QStringLiteral("調査地区=?"), {district});
-        if (rs->Eof()) pages.dropLastPage();
+        if (rs->Eof() && !repeat.keepPageWithoutRounds) pages.dropLastPage();
         long page = pages.pageCount();
         while (!rs->Eof()) {
             writeRound(*rs, page, district);

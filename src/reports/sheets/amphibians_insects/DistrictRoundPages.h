@@ -19,10 +19,15 @@ class FieldSheetPages;
 struct RoundPageRows {
     long firstRow = 1;
     long lastRow = 0;
+    bool keepPageWithoutRounds = false;  // a district without rounds keeps its page (else gives it back)
 };
 
 // Rows of a report table of the project (every row, no order).
 long CountReportRows(const QString& table);
+
+// A key the later queries of a record need (調査地区, 調査回): an empty one
+// ends the sheet with one box naming the table and the record's 出力順.
+Value RequiredReportKey(Recordset& rs, const QString& table, const QString& field);
 
 // Goes through the districts (the open recordset, in its order) and their
 // rounds (roundTable's rows of the district by 調査地区, in 出力順): the

@@ -10,6 +10,8 @@
 // district's remarks. One routine over the layout of each edition; tables
 // T_昆虫_同定結果記録票_1 to _4 and T_調査担当者一覧, every key bound.
 
+#include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
+
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -283,15 +285,6 @@ void writeDistrict(SheetRun& run, long page, const Value& district, const Value&
                                         l.staffUnreadEndsSheet));
 }
 
-// A district key the later queries need: a Null one ends the sheet with one box.
-Value requiredKey(Recordset& rs, const QString& field, long recordNumber)
-{
-    const Value v = rs.Fields(field).Value();
-    if (v.isNull() || NullToText(v).isEmpty())
-        throw VbError(94, QStringLiteral("%1 の %2 件目のレコードの %3 が空です。").arg(table(1)).arg(recordNumber).arg(field));
-    return v;
-}
-
 bool makeRecord(const RecordLayout& l, const QString& sheetName)
 {
     ReportLogScope logScope;
@@ -317,11 +310,11 @@ bool makeRecord(const RecordLayout& l, const QString& sheetName)
         FieldSheetPages pages(ws, pageLayout);
         SheetRun run{ws, l, shape, pages};
         long page = pages.begin();
-        for (long n = 1; !rs->Eof(); ++n) {
+        while (!rs->Eof()) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) throw RecordCancelled{};
-            const Value district = requiredKey(*rs, QStringLiteral("調査地区"), n);
-            const Value round = requiredKey(*rs, QStringLiteral("調査回"), n);
+            const Value district = RequiredReportKey(*rs, table(1), QStringLiteral("調査地区"));
+            const Value round = RequiredReportKey(*rs, table(1), QStringLiteral("調査回"));
             const long row = pages.row(page, kDistrictRow);
             SetCellText(ws, row, l.districtColumns[0], NullToText(rs->Fields(QStringLiteral("調査年月日"))));
             SetCellText(ws, row, l.districtColumns[1], NullToText(rs->Fields(QStringLiteral("地区番号"))));
