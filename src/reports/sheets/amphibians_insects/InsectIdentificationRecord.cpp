@@ -152,24 +152,29 @@ bool writeLegend(xlsx::Worksheet* ws, const RecordLayout& l, PageShape& shape)
     return true;
 }
 
-// A district round's counts by species (出力順 of the species): each count
-// record in the table's order, its method code as text and its placement.
+// The counts by species (出力順 of the species) of one district round: each
+// count record in the table's order, its method code as text and its placement.
 struct CountRecord {
     QString method;
     long community = 0;
     QString count;
 };
 using DistrictCounts = std::map<long, std::vector<CountRecord>>;
+using RoundKey = std::pair<long, long>;  // 調査地区, 調査回
 
-DistrictCounts readCounts(const SqlParams& keys)
+long wholeNumber(const Field& f) { return vb::CLng(vb::Val(NumToText(f))); }
+
+// The project's count table read once, by district round.
+std::map<RoundKey, DistrictCounts> readCounts()
 {
-    DistrictCounts counts;
-    RecordsetPtr rs = RequireReportRows(table(4), QStringLiteral("調査地区=? AND 調査回=?"), keys, QStringLiteral("rowid"));
-    for (; !rs->Eof(); rs->MoveNext())
-        counts[vb::CLng(vb::Val(NumToText(rs->Fields(QStringLiteral("出力順")))))].push_back(
-            {NumToText(rs->Fields(QStringLiteral("採集方法コード"))),
-             vb::CLng(vb::Val(NumToText(rs->Fields(QStringLiteral("群落コード"))))),
+    std::map<RoundKey, DistrictCounts> counts;
+    RecordsetPtr rs = RequireReportRows(table(4), QString(), {}, QStringLiteral("rowid"));
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const RoundKey key{wholeNumber(rs->Fields(QStringLiteral("調査地区"))), wholeNumber(rs->Fields(QStringLiteral("調査回")))};
+        counts[key][wholeNumber(rs->Fields(QStringLiteral("出力順")))].push_back(
+            {NumToText(rs->Fields(QStringLiteral("採集方法コード"))), wholeNumber(rs->Fields(QStringLiteral("群落コード"))),
              NumToText(rs->Fields(QStringLiteral("個体数")))});
+    }
     CloseRecordset(rs);
     return counts;
 }
@@ -197,6 +202,7 @@ struct SheetRun {
     const RecordLayout& layout;
     const PageShape& shape;
     FieldSheetPages& pages;
+    const std::map<RoundKey, DistrictCounts>& counts;
     long progress = 0;
 };
 
@@ -209,7 +215,7 @@ std::array<long, 3> writePlacements(SheetRun& run, long page, const SqlParams& k
     for (size_t i = 0; i < codes.size() && !rs->Eof(); ++i, rs->MoveNext()) {
         SetCellText(run.ws, run.pages.row(page, kHeadingRow), run.layout.placementColumn + long(i),
                     NullToText(rs->Fields(QStringLiteral("設置環境"))));
-        codes[i] = vb::CLng(vb::Val(NumToText(rs->Fields(QStringLiteral("群落コード")))));
+        codes[i] = wholeNumber(rs->Fields(QStringLiteral("群落コード")));
     }
     CloseRecordset(rs);
     return codes;
@@ -224,13 +230,15 @@ void writeDistrict(SheetRun& run, long page, const Value& district, const Value&
     const SqlParams keys{district, round};
     RecordsetPtr species = RequireReportRows(table(3), QStringLiteral("調査地区=? AND 調査回=?"), keys);
     const std::array<long, 3> placements = writePlacements(run, page, keys);
-    const DistrictCounts counts = readCounts(keys);
+    const auto roundCounts = run.counts.find(RoundKey{vb::CLng(vb::Val(NullToText(district))), vb::CLng(vb::Val(NullToText(round)))});
+    const DistrictCounts noCounts;
+    const DistrictCounts& counts = roundCounts == run.counts.end() ? noCounts : roundCounts->second;
     const std::vector<CountRecord> none;
     QString previousOrder, previousFamily;
     const auto writeSpecies = [&](Recordset& rs, long row) -> std::vector<MeasuringText> {
         QCoreApplication::processEvents();
         if (ReportLib.CancelFlag) throw RecordCancelled{};
-        const auto it = counts.find(vb::CLng(vb::Val(NumToText(rs.Fields(QStringLiteral("出力順"))))));
+        const auto it = counts.find(wholeNumber(rs.Fields(QStringLiteral("出力順"))));
         writeCounts(ws, row, l, it == counts.end() ? none : it->second, placements);
         SetCellText(ws, row, 1, NullToText(rs.Fields(QStringLiteral("No"))));
         // Order and family: written where they change and at the top of a
@@ -308,7 +316,8 @@ bool makeRecord(const RecordLayout& l, const QString& sheetName)
         FieldSheetLayout pageLayout{.pageRows = shape.pageRows, .lastColumn = l.lastColumn, .continuationRows = 8};
         if (l.districtRemark.row > 0) pageLayout.carriedCells = {l.districtRemark};
         FieldSheetPages pages(ws, pageLayout);
-        SheetRun run{ws, l, shape, pages};
+        const std::map<RoundKey, DistrictCounts> counts = readCounts();
+        SheetRun run{ws, l, shape, pages, counts};
         long page = pages.begin();
         while (!rs->Eof()) {
             QCoreApplication::processEvents();
