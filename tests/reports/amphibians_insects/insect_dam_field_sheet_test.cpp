@@ -310,5 +310,39 @@ TEST_F(InsectDamFieldSheetTest, WithoutRoundsNullKeyCancelAndNoData)
     EXPECT_EQ(wb->sheet(1)->text(2, 20), ReportLib.KihonData.ダム名);
 }
 
+// The dam project's selection window lists the insect field sheet and makes
+// its workbook; the tables of the field sheet and of the identification
+// record hold every field the sheets read.
+TEST_F(InsectDamFieldSheetTest, TheWindowMakesTheSheetOverItsTables)
+{
+    startDam();
+    const std::vector<std::pair<const char*, QStringList>> tables = {
+        {"T_昆虫_現地調査票_1", {U("調査地区"), U("出力順"), U("ダム湖環境エリア区分"), U("地区番号"), U("地区名")}},
+        {"T_昆虫_現地調査票_2",
+         {U("調査地区"), U("調査回"), U("出力順"), U("季節"), U("季節その他"), U("季節コード"), U("天候"), U("天候その他"), U("天候コード"),
+          U("気温"), U("風の状況"), U("風の状況その他"), U("風の状況コード"), U("特記事項")}},
+        {"T_昆虫_現地調査票_3",
+         {U("調査地区"), U("調査回"), U("出力順"), U("採集方法"), U("調査年月日１"), U("調査時刻１"), U("調査年月日２"), U("調査時刻２"),
+          U("状況備考")}},
+        {"T_昆虫_同定結果記録票_1", {U("出力順"), U("調査地区"), U("調査回"), U("調査年月日"), U("地区番号"), U("地区名"), U("特記事項")}},
+        {"T_昆虫_同定結果記録票_2", {U("調査地区"), U("調査回"), U("採集方法コード"), U("出力順"), U("設置環境"), U("群落コード")}},
+        {"T_昆虫_同定結果記録票_3",
+         {U("調査地区"), U("調査回"), U("出力順"), U("No"), U("目名"), U("科名"), U("種名"), U("個体数"), U("重要種区分名"), U("外来種区分"),
+          U("初めて確認された種"), U("未掲載種"), U("備考")}},
+        {"T_昆虫_同定結果記録票_4", {U("調査地区"), U("調査回"), U("出力順"), U("採集方法コード"), U("群落コード"), U("個体数")}},
+    };
+    for (const auto& [table, fields] : tables) {
+        SCOPED_TRACE(table);
+        auto rs = output->OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 0=1").arg(output->CheckedTableName(U(table))),
+                                        kRsReadOnly);
+        ASSERT_TRUE(rs);
+        QStringList fieldsEnv = fields;
+        if (QString::fromUtf8(table) == U("T_昆虫_現地調査票_1"))
+            for (int i = 1; i <= 18; ++i) fieldsEnv << QStringLiteral("調査環境%1").arg(i);
+        for (const QString& f : fieldsEnv) EXPECT_TRUE(rs->HasField(f)) << f.toStdString();
+    }
+    makeThroughSelectionWindow(601, kSheet);
+}
+
 }  // namespace insect_dam_sheet_test
 }  // namespace fendle::test

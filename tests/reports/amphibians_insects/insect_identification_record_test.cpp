@@ -187,6 +187,19 @@ TEST_F(InsectIdentificationRecordTest, SampleDistrictRoundsRiver)
     checkSample(false);
 }
 
+// The selection window of each edition lists the record and makes its workbook.
+TEST_F(InsectIdentificationRecordTest, TheRiverWindowMakesTheRecord)
+{
+    startRiver();
+    makeThroughSelectionWindow(10, kSheet);
+}
+
+TEST_F(InsectIdentificationRecordTest, TheDamWindowMakesTheRecord)
+{
+    startDam();
+    makeThroughSelectionWindow(10, kSheet);
+}
+
 TEST_F(InsectIdentificationRecordTest, SampleDistrictRoundsDam)
 {
     startDam();
