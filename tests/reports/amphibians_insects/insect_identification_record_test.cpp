@@ -117,6 +117,45 @@ protected:
                                            {U("氏名"), Value(QStringLiteral("担当%1").arg(i + 1))},
                                            {U("所属"), Value(QStringLiteral("会社%1").arg(i + 1))}});
     }
+    // Four placements of method 3 (the first with a Null community, code
+    // 0) and one of method 1; counts of species 1 by methods 1, 2, 4, 99,
+    // 7 (no column) and 3 at communities 0, 13, 14; species 2 a Null count
+    // by method 1 and 2 at community 12.
+    void writePlacementsAndCounts(std::pair<int, int> round)
+    {
+        const Value d(round.first), r(round.second);
+        clear(U(kT2));
+        const std::vector<std::pair<Value, const char*>> places = {{Value(), "林縁"}, {Value(12), "草地"}, {Value(13), "河原"}, {Value(14), "竹林"}};
+        for (size_t i = 0; i < places.size(); ++i)
+            insert(U(kT2), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(int(i + 1))}, {U("採集方法コード"), Value(3)},
+                            {U("群落コード"), places[i].first}, {U("設置環境"), Value(U(places[i].second))}});
+        insert(U(kT2), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(0)}, {U("採集方法コード"), Value(1)},
+                        {U("設置環境"), Value(U("任意の場所"))}});
+        struct Count {
+            int species, method;
+            Value community, count;
+        };
+        const Count counts[] = {
+            {1, 1, Value(), Value(3)},  {1, 2, Value(), Value(4)},   {1, 4, Value(), Value(5)},  {1, 99, Value(), Value(6)},
+            {1, 7, Value(), Value(8)},  {1, 3, Value(0), Value(7)},  {1, 3, Value(13), Value(9)}, {1, 3, Value(14), Value(11)},
+            {2, 1, Value(), Value()},   {2, 3, Value(12), Value(2)},
+        };
+        for (const Count& c : counts)
+            insert(U(kT4), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(c.species)}, {U("採集方法コード"), Value(c.method)},
+                            {U("群落コード"), c.community}, {U("個体数"), c.count}});
+    }
+    // The counts of species 1 and 2 as the sheet shows them: methods 1, 2,
+    // the three placements, 4 and 99 from column `first`.
+    static void expectCounts(xlsx::Worksheet* ws, long first)
+    {
+        QStringList shown;
+        for (long c = first; c < first + 7; ++c) shown << ws->text(9, int(c));
+        EXPECT_EQ(shown, (QStringList{U("3"), U("4"), U("7"), QString(), U("9"), U("5"), U("6")}));
+        EXPECT_EQ(ws->text(10, int(first)), U("0")) << "a Null count";
+        EXPECT_EQ(ws->text(10, int(first + 3)), U("2"));
+        const QStringList headings = {ws->text(8, int(first + 2)), ws->text(8, int(first + 3)), ws->text(8, int(first + 4))};
+        EXPECT_EQ(headings, (QStringList{U("林縁"), U("草地"), U("河原")})) << "the first three of method 3 in 出力順";
+    }
     void checkSample(bool dam);
     void checkFailures(bool dam);
     static double listHeight(xlsx::Worksheet* ws, long top, long rows)
@@ -348,26 +387,7 @@ TEST_F(InsectIdentificationRecordTest, RiverCountsMarksRunsAndIdentifiers)
     const auto round = keepOneDistrict();
     replaceSpecies(round, plain(5));
     replaceStaff(round, {U("2"), U("2"), U("2"), U("2")});
-    const Value d(round.first), r(round.second);
-    clear(U(kT2));
-    const std::vector<std::pair<Value, const char*>> places = {{Value(), "林縁"}, {Value(12), "草地"}, {Value(13), "河原"}, {Value(14), "竹林"}};
-    for (size_t i = 0; i < places.size(); ++i)
-        insert(U(kT2), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(int(i + 1))}, {U("採集方法コード"), Value(3)},
-                        {U("群落コード"), places[i].first}, {U("設置環境"), Value(U(places[i].second))}});
-    insert(U(kT2), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(0)}, {U("採集方法コード"), Value(1)},
-                    {U("設置環境"), Value(U("任意の場所"))}});
-    struct Count {
-        int species, method;
-        Value community, count;
-    };
-    const Count counts[] = {
-        {1, 1, Value(), Value(3)},  {1, 2, Value(), Value(4)},   {1, 4, Value(), Value(5)},  {1, 99, Value(), Value(6)},
-        {1, 7, Value(), Value(8)},  {1, 3, Value(0), Value(7)},  {1, 3, Value(13), Value(9)}, {1, 3, Value(14), Value(11)},
-        {2, 1, Value(), Value()},   {2, 3, Value(12), Value(2)},
-    };
-    for (const Count& c : counts)
-        insert(U(kT4), {{U("調査地区"), d}, {U("調査回"), r}, {U("出力順"), Value(c.species)}, {U("採集方法コード"), Value(c.method)},
-                        {U("群落コード"), c.community}, {U("個体数"), c.count}});
+    writePlacementsAndCounts(round);
     exec(U("UPDATE [T_昆虫_同定結果記録票_3] SET 重要種区分名='環境省VU', 外来種区分='国外', 初めて確認された種=True, 未掲載種=3, "
            "備考='成虫' WHERE 業務コード=? AND 出力順=1"));
     exec(U("UPDATE [T_昆虫_同定結果記録票_3] SET 未掲載種=0 WHERE 業務コード=? AND 出力順=2"));
@@ -375,21 +395,13 @@ TEST_F(InsectIdentificationRecordTest, RiverCountsMarksRunsAndIdentifiers)
     auto wb = makeRecord(U("counts"), &path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    // Placement headings: the first three of method 3 in 出力順.
-    EXPECT_EQ(ws->text(8, 12), U("林縁"));
-    EXPECT_EQ(ws->text(8, 13), U("草地"));
-    EXPECT_EQ(ws->text(8, 14), U("河原"));
-    const QStringList first = {ws->text(9, 10), ws->text(9, 11), ws->text(9, 12), ws->text(9, 13),
-                               ws->text(9, 14), ws->text(9, 15), ws->text(9, 16)};
-    EXPECT_EQ(first, (QStringList{U("3"), U("4"), U("7"), QString(), U("9"), U("5"), U("6")}));
+    expectCounts(ws, 10);
     EXPECT_EQ(ws->text(9, 17), U("環境省VU"));
     EXPECT_EQ(ws->text(9, 18), U("国外"));
     EXPECT_EQ(ws->text(9, 19), U("○"));
     EXPECT_EQ(ws->text(9, 20), U("3"));
     EXPECT_EQ(ws->text(9, 21), U("成虫"));
     for (long c = 22; c <= 30; ++c) EXPECT_TRUE(ws->text(9, int(c)).isEmpty()) << "measuring cell cleared, method 7 nowhere";
-    EXPECT_EQ(ws->text(10, 10), U("0")) << "a Null count";
-    EXPECT_EQ(ws->text(10, 13), U("2"));
     EXPECT_TRUE(ws->text(10, 19).isEmpty());
     EXPECT_TRUE(ws->text(10, 20).isEmpty()) << "an unlisted number of 0";
     // 目0 over rows 9-12, 目1 from row 13; 科0 over 9-10, 科1 over 11-12.
@@ -464,6 +476,26 @@ TEST_F(InsectIdentificationRecordTest, DamRowsRemarksAndStaff)
         EXPECT_EQ(ws->text(52 + 44, 16), U("会社6"));
         expectPrintedPages(path, 2);
     }
+}
+
+// The dam page's counts: the same placements and counts from column I, the
+// placements heading K:M; no columns for categories or marks.
+TEST_F(InsectIdentificationRecordTest, DamCountsByMethodAndPlacement)
+{
+    startDam();
+    const auto round = keepOneDistrict();
+    replaceSpecies(round, plain(2));
+    writePlacementsAndCounts(round);
+    exec(U("UPDATE [T_昆虫_同定結果記録票_3] SET 備考='成虫', 重要種区分名='環境省VU' WHERE 業務コード=? AND 出力順=1"));
+    QString path;
+    auto wb = makeRecord(U("dam_counts"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    expectCounts(ws, 9);
+    EXPECT_EQ(ws->text(9, 8), U("1")) << "the species' total";
+    EXPECT_EQ(ws->text(9, 16), U("成虫"));
+    for (long c = 17; c <= 24; ++c) EXPECT_TRUE(ws->text(9, int(c)).isEmpty()) << c;
+    expectPrintedPages(path, 1);
 }
 
 // A Null district key ends the sheet with one box naming the table; a cancel
