@@ -91,7 +91,7 @@
 // 12 years in both editions and the important species by year (整理 1) of
 // 300 rows × 12 years, each report's ratio alone.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -2670,6 +2670,110 @@ bool runDamMultiYearSheets(const bench::LargeProject& lp, const QString& out, bo
     return compareEachReport("dam benthic multi-year list", {{2, 4}}, out, copy, photoFolder, mapFolder);
 }
 
+// The insect identification records of both editions (現地調査 10) and the
+// dam edition's insect field sheet (601) over 50 districts × 4 rounds: each
+// record page of 40 species (every species counted by four methods and two
+// placements of three), each field-sheet round of 20 collections.
+constexpr int kInsectRecordSpecies = 40;
+constexpr int kInsectCollections = 20;
+
+void writeInsectIdentificationRows(Database& out, int32_t code, bool dam)
+{
+    const QString stem = S("T_昆虫_同定結果記録票_");
+    int order = 0;
+    for (int d = 1; d <= kAmphibianDistricts; ++d)
+        for (int r = 1; r <= kAmphibianRounds; ++r) {
+            insert(out, code, stem + u'1', {S("出力順"), S("調査地区"), S("調査回"), S("地区番号"), S("地区名"), S("調査年月日"), S("特記事項")},
+                   {++order, d, r, S("K-%1").arg(d), S("利根川%1k地区").arg(d * 2), amphibianDate(r, 20),
+                    dam ? S("ピットフォールトラップは降雨で一部が冠水した。") : QString()});
+            const char* const places[] = {"ヨシ群落", "河畔林の林床", "礫河原"};
+            for (int p = 0; p < 3; ++p)
+                insert(out, code, stem + u'2', {S("出力順"), S("調査地区"), S("調査回"), S("採集方法コード"), S("群落コード"), S("設置環境")},
+                       {p + 1, d, r, 3, 100 + p, S(places[p])});
+            for (int k = 1; k <= kInsectRecordSpecies; ++k) {
+                insert(out, code, stem + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("No"), S("目名"), S("科名"), S("種名"), S("個体数"), S("重要種区分名"), S("外来種区分"),
+                        S("初めて確認された種"), S("未掲載種"), S("備考")},
+                       {k, d, r, QString::number(k), S("コウチュウ目%1").arg(k / 10), S("オサムシ科%1").arg(k / 3),
+                        k % 11 == 0 ? S("キベリマルクビゴミムシ（後翅の退化した地域個体群を含む）%1").arg(k) : S("アオゴミムシ%1").arg(k), k * 3,
+                        k % 13 == 0 ? S("環境省NT") : QString(), k % 17 == 0 ? S("国外") : QString(), k % 5 == 0 ? 1 : 0, k % 19 == 0 ? k : 0,
+                        k % 7 == 0 ? S("灯火に飛来した個体") : QString()});
+                const int methods[][2] = {{1, 0}, {2, 0}, {3, 100}, {3, 102}, {4, 0}, {99, 0}};
+                for (const auto& m : methods)
+                    insert(out, code, stem + u'4', {S("出力順"), S("調査地区"), S("調査回"), S("採集方法コード"), S("群落コード"), S("個体数")},
+                           {k, d, r, m[0], m[1], k % 4 + m[0] % 5});
+            }
+            writeRoundStaff(out, code, d, r, 0);
+        }
+    for (int i = 1; i <= 3; ++i)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {i, i, S("重%1").arg(i), S("重要種の指定区分%1").arg(i)});
+    for (int i = 1; i <= 2; ++i)
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {i, i, S("外%1").arg(i), S("外来種の区分%1").arg(i)});
+}
+
+void writeInsectDamFieldRows(Database& out, int32_t code)
+{
+    const QString sheet = S("T_昆虫_現地調査票_");
+    int order = 0;
+    for (int d = 1; d <= kAmphibianDistricts; ++d) {
+        QStringList cols{S("出力順"), S("調査地区"), S("地区番号"), S("地区名"), S("ダム湖環境エリア区分")};
+        SqlParams values{d, d, S("K-%1").arg(d), S("奥利根湖%1地区").arg(d), d % 2 ? S("ダム湖") : S("流入河川")};
+        for (int e = 1; e <= 18; ++e) {
+            cols << S("調査環境%1").arg(e);
+            values.push_back(SqlParam(Value((d + e) % 3 ? S("+") : S("12"))));
+        }
+        insert(out, code, sheet + u'1', cols, values);
+        for (int r = 1; r <= kAmphibianRounds; ++r) {
+            insert(out, code, sheet + u'2',
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("天候"), S("天候コード"), S("風の状況"), S("風の状況コード"),
+                    S("気温"), S("特記事項")},
+                   {++order, d, r, S("夏季"), 2, S("晴れ"), 1, S("弱い"), 1, 26.5, S("ライトトラップは新月の前後に設置した。")});
+            for (int k = 1; k <= kInsectCollections; ++k)
+                insert(out, code, sheet + u'3',
+                       {S("出力順"), S("調査地区"), S("調査回"), S("採集番号"), S("採集方法コード"), S("採集方法"), S("調査年月日1"), S("調査年月日2"),
+                        S("調査時刻1"), S("調査時刻2"), S("状況備考")},
+                       {k, d, r, k, k % 5 + 1, S("任意採集法"), amphibianDate(r, 20), amphibianDate(r, 21), S("09:00:00"), S("16:00:00"),
+                        k % 3 == 0 ? S("草地と河畔林の林縁でスウィーピングとビーティングを行った。\r\n設置環境:ヨシ群落\r\n回収個数:10")
+                                   : S("湖岸の草地で採集した。")});
+        }
+    }
+}
+
+// The insect identification records of both editions and the dam edition's
+// insect field sheet, each report's time beside its reference's.
+bool runInsectSheetsDam(const bench::LargeProject& lp, const QString& out, bool copy, const QString& photoFolder,
+                        const QString& mapFolder)
+{
+    const int32_t riverCode = lp.project + 15, damCode = lp.project + 16;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeRiverHeader(*output, riverCode, lp.kanri + QStringLiteral("IR"), kBunyaInsect, S("陸上昆虫類等"), 1,
+                         S("河川水辺の国勢調査（陸上昆虫類等）"));
+        writeInsectIdentificationRows(*output, riverCode, false);
+        writeDamHeader(*output, damCode, lp.kanri + QStringLiteral("ID"), kBunyaInsect, S("陸上昆虫類等"));
+        writeInsectIdentificationRows(*output, damCode, true);
+        writeInsectDamFieldRows(*output, damCode);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    if (!GetKihonData(riverCode)) {
+        std::fprintf(stderr, "no river insect project header\n");
+        return false;
+    }
+    if (!compareEachReport("insect identification record, river edition", {{1, 10}}, out, copy, photoFolder, mapFolder))
+        return false;
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(damCode)) {
+        std::fprintf(stderr, "no dam insect project header\n");
+        return false;
+    }
+    return compareEachReport("insect sheets, dam edition", {{1, 10}, {1, 601}}, out, copy, photoFolder, mapFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2679,12 +2783,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists, insect-sheets-dam), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists"), QStringLiteral("insect-sheets-dam")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2742,6 +2846,8 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("dam-multi-year")) && !runDamMultiYearSheets(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     if (parts.contains(QStringLiteral("bird-lists")) && !runBirdListSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("insect-sheets-dam")) && !runInsectSheetsDam(lp, out, argc > 2, photoFolder, mapFolder))
+        return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

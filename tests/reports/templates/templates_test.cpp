@@ -213,6 +213,7 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
             static const QStringList riverNameInBoth = {QStringLiteral("ダム_魚類Frm.xlsx/確認状況一覧表"),
                                                         QStringLiteral("ダム_魚類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_底生Frm.xlsx/確認状況一覧表"),
+                                                        QStringLiteral("ダム_昆虫Frm.xlsx/同定結果記録票"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/調査時期及び調査機器"),
                                                         QStringLiteral("ダム_基図Frm.xlsx/1kmピッチ植生面積集計一覧表"),

@@ -46,6 +46,15 @@ long CountReportRows(const QString& table)
     return n;
 }
 
+Value RequiredReportKey(Recordset& rs, const QString& table, const QString& field)
+{
+    const Value v = rs.Fields(field).Value();
+    if (v.isNull() || NullToText(v).isEmpty())
+        throw VbError(94, QStringLiteral("%1 の出力順 %2 の行に %3 がありません。")
+                              .arg(table, NullToText(rs.Fields(QStringLiteral("出力順"))), field));
+    return v;
+}
+
 bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const QString& roundTable, RoundPageRows repeat,
                              const std::function<void(Recordset& district, long page)>& writeDistrict,
                              const std::function<void(Recordset& round, long page, const Value& district)>& writeRound)
@@ -67,7 +76,7 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
         const Value district = districts.Fields(QStringLiteral("調査地区")).Value();
         if (!repeat.districtTable.isEmpty()) requireKey(districts, repeat.districtTable, QStringLiteral("調査地区"));
         RecordsetPtr rs = RequireReportRows(roundTable, QStringLiteral("調査地区=?"), {district});
-        if (rs->Eof()) pages.dropLastPage();
+        if (rs->Eof() && !repeat.keepPageWithoutRounds) pages.dropLastPage();
         long page = pages.pageCount();
         while (!rs->Eof()) {
             if (!repeat.districtTable.isEmpty()) requireKey(*rs, roundTable, QStringLiteral("調査回"));

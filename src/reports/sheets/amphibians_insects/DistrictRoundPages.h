@@ -23,6 +23,7 @@ struct RoundPageRows {
     // without 調査回 ends the sheet with an error naming its table and row
     // (empty: such a district gives its page back).
     QString districtTable;
+    bool keepPageWithoutRounds = false;  // a district without rounds keeps its page (else gives it back)
 };
 
 // A time of day as "h:nn" (the hour without a leading zero): from a time
@@ -32,6 +33,10 @@ QString ClockText(const QString& time);
 
 // Rows of a report table of the project (every row, no order).
 long CountReportRows(const QString& table);
+
+// A key the later queries of a record need (調査地区, 調査回): an empty one
+// ends the sheet with one box naming the table and the record's 出力順.
+Value RequiredReportKey(Recordset& rs, const QString& table, const QString& field);
 
 // Goes through the districts (the open recordset, in its order) and their
 // rounds (roundTable's rows of the district by 調査地区, in 出力順): the

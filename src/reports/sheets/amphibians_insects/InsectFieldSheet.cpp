@@ -8,6 +8,15 @@
 // hides its empty rows and pads row 33; staff past four go to a page
 // repeating rows 1-23, 32 and A37. Tables T_昆虫_現地調査票_1 to _3 and
 // T_調査担当者一覧, every key bound. A district without rounds gives its page back.
+//
+// R_Genchichosa1_D: the dam edition's sheet (現地調査 601). A page of 40
+// rows (A:AF) per survey round: the district row (5) and its 18 environment
+// marks (9), the round row (12), up to ten collections in rows 15-24 (fitted
+// heights in a block of 210 pt, the filler row 25 under them), 特記事項 (D26)
+// and seven staff lines a page by role (rows 27-33, lines between roles).
+// Collections and staff that run past the page continue on pages repeating
+// rows 1-12 and the remarks; every further round's page repeats rows 1-9. A
+// district without rounds keeps its page.
 
 #include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
 
@@ -58,6 +67,14 @@ struct InsectSheetLayout {
     long remarkRow = 37, remarkColumn = 1;
     long firstStaffRow = 37, staffPerPage = 4, staffColumn = 21;
     long noDataRow = 3;
+    // The dam sheet's steps: its district row and environment row, its
+    // round row, collections of fitted height and staff by role; a district
+    // without rounds keeps its page, and the progress counts districts,
+    // rounds and collections. Empty for the river sheet.
+    bool damSteps = false;
+    FittedRowsLayout collections;
+    StaffLayout staff;
+    std::array<long, 5> damRoundColumns{};  // 調査回, 季節, 天候, 気温, 風の状況
 };
 
 const InsectSheetLayout kRiver{
@@ -70,6 +87,28 @@ const InsectSheetLayout kRiver{
     .statusColumns = {4, 5, 6, 8, 10, 11, 12, 15, 17, 18, 20, 22, 24, 26, 28, 29, 31, 32},
     .collectionColumns = {2, 10, 14, 19},
     .weatherColumns = {8, 19, 29},
+};
+
+const InsectSheetLayout kDam{
+    .entry = "R_Genchichosa1_D",
+    .header = SurveyHeaderAt({1, 7, 13, 20, 28}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .page = {.pageRows = 40, .lastColumn = 32, .continuationRows = 12, .carriedCells = {{26, 4}}},
+    .districtFirstRow = 1,
+    .districtLastRow = 9,
+    .roundRow = 12,
+    .districtRow = 5,
+    .districtColumns = {4, 11, 20},  // ダム湖環境エリア区分, 地区番号, 地区名
+    .envRow = 9,
+    .statusColumns = {4, 5, 6, 8, 10, 11, 12, 15, 17, 18, 20, 22, 24, 26, 28, 29, 31, 32},
+    .collectionColumns = {4, 9, 15, 21},
+    .remarkRow = 26,
+    .remarkColumn = 4,
+    .damSteps = true,
+    .collections = {.firstRow = 15, .rows = 10, .minHeight = 21, .fillerRow = 25,
+                    .rounding = RowHeightRounding::HalfEven, .rebuild = true},
+    .staff = {.firstRow = 27, .rowsPerPage = 7, .roleColumn = 19, .roleLastColumn = 21, .nameColumn = 22,
+              .affiliationColumn = 28, .rulesBetweenRoles = true},
+    .damRoundColumns = {4, 6, 10, 15, 19},
 };
 
 QString table(int n) { return QStringLiteral("T_昆虫_現地調査票_") + QString::number(n); }
@@ -292,6 +331,71 @@ void writeRound(SheetRun& run, Recordset& rs, long page, const Value& district)
     writeStaff(run, page, district, round);
 }
 
+// The dam sheet's district: the district row and the environment marks.
+void writeDamDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSheetLayout& l)
+{
+    const long row = base + l.districtRow;
+    const char* const fields[] = {"ダム湖環境エリア区分", "地区番号", "地区名"};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        SetCellText(ws, row, l.districtColumns[i], NullToText(rs.Fields(QString::fromUtf8(fields[i]))));
+    SetChosaKankyoRow(ws, rs, base + l.envRow, l.statusColumns);
+}
+
+// A time of day as "h:nn"; a text that is no time as it is stored.
+QString damClockText(const QString& time)
+{
+    const Value v(time);
+    return !time.isEmpty() && vb::IsDate(v) ? vb::Format(v, QStringLiteral("h:nn")) : time;
+}
+
+// The dam sheet's date and time of a collection on two lines.
+QString damWhenText(Recordset& rs, const QString& date, const QString& time)
+{
+    const QString d = NullToText(rs.Fields(date));
+    return (d.isEmpty() ? QString() : FormatDateRange(d, QString(), false, 1)) + QStringLiteral("\n") +
+           damClockText(NullToText(rs.Fields(time)));
+}
+
+// R_GenchiKaiSet for one round of the dam sheet: the round row and remarks,
+// the collections from the round's page on, then the staff on the same pages.
+void writeDamRound(SheetRun& run, Recordset& rs, long page, const Value& district, long& progress)
+{
+    const InsectSheetLayout& l = run.layout;
+    xlsx::Worksheet* ws = run.ws;
+    const Value round = RequiredReportKey(rs, table(2), QStringLiteral("調査回"));
+    const long row = run.pages.row(page, l.roundRow);
+    const auto& c = l.damRoundColumns;
+    const auto coded = [&](const char* name, const char* other, const char* code, long otherCode) {
+        return ChooseText(NullToText(rs.Fields(QString::fromUtf8(name))), NullToText(rs.Fields(QString::fromUtf8(other))),
+                          vb::CLng(vb::Val(NumToText(rs.Fields(QString::fromUtf8(code))))), otherCode);
+    };
+    SetCellText(ws, row, c[0], NullToText(rs.Fields(QStringLiteral("調査回"))));
+    SetCellText(ws, row, c[1], coded("季節", "季節その他", "季節コード", 9));
+    SetCellText(ws, row, c[2], coded("天候", "天候その他", "天候コード", 99));
+    // No temperature stays empty instead of "0℃".
+    if (!NullToText(rs.Fields(QStringLiteral("気温"))).isEmpty())
+        SetCellText(ws, row, c[3], NumToText(rs.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, row, c[4], coded("風の状況", "風の状況その他", "風の状況コード", 99));
+    SetCellText(ws, run.pages.row(page, l.remarkRow), l.remarkColumn, NullToText(rs.Fields(QStringLiteral("特記事項"))));
+
+    RecordsetPtr events = RequireReportRows(table(3), QStringLiteral("調査地区=? AND 調査回=?"), {district, round});
+    const auto writeEvent = [&](Recordset& e, long r) -> std::vector<MeasuringText> {
+        const auto& cc = l.collectionColumns;
+        const QString remark = NullToText(e.Fields(QStringLiteral("状況備考")));
+        SetCellText(ws, r, cc[0], NullToText(e.Fields(QStringLiteral("採集方法"))));
+        SetCellText(ws, r, cc[1], damWhenText(e, QStringLiteral("調査年月日１"), QStringLiteral("調査時刻１")));
+        SetCellText(ws, r, cc[2], damWhenText(e, QStringLiteral("調査年月日２"), QStringLiteral("調査時刻２")));
+        SetCellText(ws, r, cc[3], remark);
+        return {{l.measuringColumn, remark}};
+    };
+    WriteFittedRows(run.pages, page, *events, l.collections, writeEvent, progress,
+                    [](long v) { SetProgBarValue(int32_t(v)); });
+    CloseRecordset(events);
+    WriteStaffRows(run.pages, page, l.staff,
+                   ReadStaffRows({{QStringLiteral("調査地区"), district}, {QStringLiteral("調査回"), round}}));
+    SetProgBarValue(int32_t(++progress));
+}
+
 bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
 {
     ReportLogScope logScope;
@@ -300,25 +404,39 @@ bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
         ws->displayPageBreaks = false;
+        // The dam sheet's progress counts districts, rounds and collections.
+        const long rows = layout.damSteps ? CountReportRows(table(1)) + CountReportRows(table(2)) + CountReportRows(table(3)) : 0;
         rs = RequireReportRows(table(1));
         WriteSurveyHeader(ws, layout.header);
         const long n = GetRecordCount(rs);
+        if (layout.damSteps) SetProgBarMax(int32_t(rows));
         if (n == 0) {
             SetCellText(ws, layout.noDataRow, 1, QStringLiteral("対象データがありません"));
             CloseRecordset(rs);
             return true;
         }
-        SetProgBarMax(int32_t(n));
+        if (!layout.damSteps) SetProgBarMax(int32_t(n));
         FieldSheetPages pages(ws, layout.page);
         SheetRun run{ws, layout, pages};
         long done = 0;
-        if (!WriteDistrictRoundPages(
-                pages, *rs, table(2), {layout.districtFirstRow, layout.districtLastRow},
-                [&](Recordset& d, long page) {
-                    writeDistrict(ws, d, pages.row(page, 0), layout);
-                    SetProgBarValue(int32_t(++done));
-                },
-                [&](Recordset& r, long page, const Value& district) { writeRound(run, r, page, district); }))
+        const auto districtStep = [&](Recordset& d, long page) {
+            if (layout.damSteps) {
+                RequiredReportKey(d, table(1), QStringLiteral("調査地区"));
+                writeDamDistrict(ws, d, pages.row(page, 0), layout);
+            } else {
+                writeDistrict(ws, d, pages.row(page, 0), layout);
+            }
+            SetProgBarValue(int32_t(++done));
+        };
+        const auto roundStep = [&](Recordset& r, long page, const Value& district) {
+            if (layout.damSteps)
+                writeDamRound(run, r, page, district, done);
+            else
+                writeRound(run, r, page, district);
+        };
+        if (!WriteDistrictRoundPages(pages, *rs, table(2),
+                                     {layout.districtFirstRow, layout.districtLastRow, layout.damSteps}, districtStep,
+                                     roundStep))
             throw InsectSheetCancelled{};
         CloseRecordset(rs);
         pages.finish();
@@ -335,6 +453,9 @@ bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
 
 const bool registered = RegisterReportModule(QString::fromUtf8(kRiver.entry), [](const ReportEntryArgs& a) {
     return MakeInsectSheet(kRiver, a.sheetName);
+});
+const bool registeredDam = RegisterReportModule(QString::fromUtf8(kDam.entry), [](const ReportEntryArgs& a) {
+    return MakeInsectSheet(kDam, a.sheetName);
 });
 
 }  // namespace insect_field_sheet
