@@ -435,7 +435,7 @@ bool MakeInsectSheet(const InsectSheetLayout& layout, const QString& sheetName)
                 writeRound(run, r, page, district);
         };
         if (!WriteDistrictRoundPages(pages, *rs, table(2),
-                                     {layout.districtFirstRow, layout.districtLastRow, layout.damSteps}, districtStep,
+                                     {.firstRow = layout.districtFirstRow, .lastRow = layout.districtLastRow, .keepPageWithoutRounds = layout.damSteps}, districtStep,
                                      roundStep))
             throw InsectSheetCancelled{};
         CloseRecordset(rs);
