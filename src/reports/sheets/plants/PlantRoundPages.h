@@ -27,6 +27,8 @@ class Recordset;
 struct RoundLineColumns {
     long round = 3, season = 6, dates = 8, start = 11, end = 14, hours = 16, weather = 19;
     bool datesInTwoLines = true;  // a line break after "～"
+    // Not 0: 季節その他 stands for 季節 when 季節コード is this code and it is not empty.
+    long seasonOtherCode = 0;
 };
 
 struct PlantRoundSheetLayout {
@@ -36,6 +38,14 @@ struct PlantRoundSheetLayout {
     SurveyHeaderLayout header;
     bool hideAutomaticPageBreaks = true;
     long districtRow = 5;
+    // The district line's cells; empty: the river sheets' line (地区番号,
+    // 地区名, distances, position, ☆, bed gradient).
+    std::function<void(xlsx::Worksheet* ws, long row, Recordset& district)> writeDistrict;
+    // true: a district without rounds keeps its page (the district line only).
+    bool keepDistrictWithoutRounds = false;
+    // true: the progress bar counts districts, rounds and species (the rows
+    // of all three tables); false: the species only.
+    bool progressOverAllTables = false;
     long roundRow = 8;
     RoundLineColumns roundColumns;
     PageCell notes;  // the round's 特記事項
