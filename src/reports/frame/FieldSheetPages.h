@@ -215,6 +215,10 @@ struct FittedRowsLayout {
     // Balances the list's last page in place of FillLastPage: given the
     // page, the height its rows used and the row counter (1 + rows written).
     std::function<void(long page, long usedHeight, long rowCounter)> balanceLastPage;
+    // A row whose measuring texts are all empty (its other cells merged or
+    // of one line) takes minHeight without being fitted: the fit looks at
+    // every merge of the sheet, which a long list makes slow.
+    bool standardWithoutText = false;
 };
 
 // Writes the recordset's rows from the unit's first page on: writeRow writes

@@ -159,7 +159,8 @@ void WriteGenchiDamSpecies(FieldSheetPages& pages, long firstPage, const Value& 
                            long& progress)
 {
     static const FittedRowsLayout kSpecies{
-        .firstRow = 11, .rows = 28, .minHeight = kLineHeight, .fillerRow = 39, .rounding = RowHeightRounding::HalfEven};
+        .firstRow = 11, .rows = 28, .minHeight = kLineHeight, .fillerRow = 39, .rounding = RowHeightRounding::HalfEven,
+        .standardWithoutText = true};
     RecordsetPtr rs = RequireReportRows(PlantRoundTable(kDamTableTitle, 3), QStringLiteral("調査地区=? AND 調査回=?"),
                                         {district, round});
     const auto writeRow = [&pages](Recordset& s, long row) -> std::vector<MeasuringText> {
