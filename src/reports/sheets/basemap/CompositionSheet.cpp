@@ -89,6 +89,19 @@ QString areaText(const QString& a, const QString& b)
     return a + QStringLiteral("m×") + b + QStringLiteral("m＝") + QString::number(qint64(area)) + QStringLiteral("㎡");
 }
 
+// The quadrat's site and community, both editions: landform and aspect in
+// row 8, environment, soil moisture and texture in row 9, the community in
+// C11.
+void writeSite(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Recordset& q)
+{
+    SetCellText(ws, pages.row(page, 8), 4, coded(q, "群落地形"));
+    SetCellText(ws, pages.row(page, 8), 11, text(q, "方位"));
+    SetCellText(ws, pages.row(page, 9), 4, coded(q, "群落環境"));
+    SetCellText(ws, pages.row(page, 9), 11, coded(q, "群落土湿"));
+    SetCellText(ws, pages.row(page, 9), 19, coded(q, "群落土性"));
+    SetCellText(ws, pages.row(page, 11), 3, text(q, "群落名"));
+}
+
 // Rows 5-16 of the quadrat's page.
 void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Recordset& q)
 {
@@ -101,13 +114,8 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
     SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
     SetCellText(ws, at(7), 4, text(q, "地区番号"));
     SetCellText(ws, at(7), 16, areaText(text(q, "概略面積1"), text(q, "概略面積2")));
-    SetCellText(ws, at(8), 4, coded(q, "群落地形"));
-    SetCellText(ws, at(8), 11, text(q, "方位"));
+    writeSite(ws, pages, page, q);
     SetCellText(ws, at(8), 19, text(q, "傾斜") + QStringLiteral("度"));
-    SetCellText(ws, at(9), 4, coded(q, "群落環境"));
-    SetCellText(ws, at(9), 11, coded(q, "群落土湿"));
-    SetCellText(ws, at(9), 19, coded(q, "群落土性"));
-    SetCellText(ws, at(11), 3, text(q, "群落名"));
     for (int n = 1; n <= 4; ++n) {
         const long row = at(12 + n);
         const QString i = QString::number(n);
@@ -140,14 +148,9 @@ void writeDamQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Rec
     SetCellText(ws, at(7), 11,
                 a + QStringLiteral("m×") + b + QStringLiteral("m＝") +
                     QString::number(qint64(std::nearbyint(vb::Val(a) * vb::Val(b)))) + QStringLiteral("㎡"));
-    SetCellText(ws, at(8), 4, coded(q, "群落地形"));
-    SetCellText(ws, at(8), 11, text(q, "方位"));
+    writeSite(ws, pages, page, q);
     SetCellText(ws, at(8), 19,
                 vb::Val(number(QStringLiteral("傾斜"))) == 0 ? QStringLiteral("―") : text(q, "傾斜") + QStringLiteral("度"));
-    SetCellText(ws, at(9), 4, coded(q, "群落環境"));
-    SetCellText(ws, at(9), 11, coded(q, "群落土湿"));
-    SetCellText(ws, at(9), 19, coded(q, "群落土性"));
-    SetCellText(ws, at(11), 3, text(q, "群落名"));
     for (int n = 1; n <= 4; ++n) {
         const long row = at(12 + n);
         const QString i = QString::number(n);

@@ -5,7 +5,8 @@
 // the round line in row 8, the round's notes, its species (written by the
 // module) and its staff from the round's first page on; continuation pages
 // repeat the heading rows and the notes. A district without rounds gives its
-// page back. A module names one layout row and writes only its species.
+// page back (or keeps it, as the layout says). A module names one layout row
+// and writes only its species.
 //
 // Tables: T_<group>_<title>_1 (districts, 出力順), _2 (rounds of a district),
 // _3 (species of a round, read by the module) and T_調査担当者一覧 by
