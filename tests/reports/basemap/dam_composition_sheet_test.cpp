@@ -3,8 +3,8 @@
 // aggregation writes it, then rounds, species and staff reshaped over the
 // run's quadrats and species names: no quadrat (B7), no round, three
 // rounds, the quadrat values as a table, layers 1, 1, 2, 2, 2 and the cover
-// rules, 20, 40 and 41 species, four staff, the selection window and a
-// cancel between quadrats.
+// rules, 20, 40 and 41 species, four staff, lists that cannot be read, the
+// selection window and a cancel between quadrats.
 
 #include "reports/basemap/BaseMapReportFixture.h"
 
@@ -303,6 +303,24 @@ TEST_F(DamCompositionSheetTest, TheSelectionWindowMakesIt)
     start();
     ASSERT_FALSE(HasFatalFailure());
     makeThroughSelectionWindow(353, U(kSheet));
+}
+
+// A round's species or staff that cannot be read end the sheet unsaved
+// after one message (the sheet is not finished without them).
+TEST_F(DamCompositionSheetTest, ListsThatCannotBeReadSaveNothing)
+{
+    start();
+    shape({1}, ofLayer(3));
+    for (const char* broken : {"T_植物_群落組成調査票1_3", "T_調査担当者一覧"}) {
+        SCOPED_TRACE(broken);
+        output->Execute(QStringLiteral("ALTER TABLE [%1] RENAME COLUMN 調査回 TO 回").arg(U(broken)));
+        QString path;
+        make(U("dam_list_failed"), &path, false);
+        EXPECT_TRUE(path.isEmpty());
+        ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages()[0].contains(U(broken))) << messages()[0].toStdString();
+        output->Execute(QStringLiteral("ALTER TABLE [%1] RENAME COLUMN 回 TO 調査回").arg(U(broken)));
+    }
 }
 
 // A cancel saves nothing; it takes effect between quadrats.

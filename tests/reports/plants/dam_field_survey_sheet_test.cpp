@@ -4,7 +4,8 @@
 // and species names: districts without rounds keep their page, 28 and 29
 // species, taller lines (a 30-pt third species, a species that no longer
 // fits its page), the values of the round and species lines as a table,
-// staff past their page, no district, the selection window and a cancel.
+// staff past their page, no district, species that cannot be read, the
+// selection window and a cancel.
 
 #include "reports/plants/PlantRoundFixture.h"
 
@@ -263,6 +264,21 @@ TEST_F(DamFieldSurveySheetTest, LineValues)
         EXPECT_TRUE(ws->text(8, 8).contains(u'\n')) << ws->text(8, 8).toStdString();
         EXPECT_TRUE(ws->text(8, 8).startsWith(U("2015年5月10日～")));
     }
+}
+
+// A round's species that cannot be read end the sheet unsaved after one
+// message, not one a level.
+TEST_F(DamFieldSurveySheetTest, SpeciesThatCannotBeReadSaveNothing)
+{
+    start();
+    keepDistricts(1);
+    shape({2}, 3);
+    output->Execute(QStringLiteral("ALTER TABLE [%1] RENAME COLUMN 調査回 TO 回").arg(table(3)));
+    QString path;
+    make(U("dam_species_failed"), &path, false);
+    EXPECT_TRUE(path.isEmpty()) << "a sheet without its species is not saved";
+    ASSERT_EQ(messages().size(), 1) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(messages()[0].contains(table(3))) << messages()[0].toStdString();
 }
 
 TEST_F(DamFieldSurveySheetTest, TheSelectionWindowMakesIt)
