@@ -90,8 +90,11 @@
 // equipment lines, the colony sites year by year (整理 401) of 100 sites ×
 // 12 years in both editions and the important species by year (整理 1) of
 // 300 rows × 12 years, each report's ratio alone.
+// Part plants-dam: the dam edition's plant and base-map sheets (301, 353,
+// 361-364, 366, 367 and both execution lists, 現地調査 12), each report's
+// ratio alone and each project's whole.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -2774,6 +2777,110 @@ bool runInsectSheetsDam(const bench::LargeProject& lp, const QString& out, bool 
     return compareEachReport("insect sheets, dam edition", {{1, 10}, {1, 601}}, out, copy, photoFolder, mapFolder);
 }
 
+// Part plants-dam: the dam edition's plant and base-map sheets. The dam flora
+// project: the field sheet (301) over 50 districts × 4 rounds × 300 species
+// (a two-line remark now and then) and its survey execution list (現地調査
+// 12, 600 districts and 600 rounds). The dam base-map project: the
+// composition sheet 1 (353) over the quadrats of the river part's writer,
+// the water-area and structure sheets (361-364) over its 600 rows, the
+// waterside and river-bed type sheets (367, 366) and the execution list
+// (12) of 600 rows a list. Each report's ratio alone and each project's whole.
+void writeDamFloraRows(Database& out, int32_t code, const QString& kanri)
+{
+    writeDamHeader(out, code, kanri, kBunyaPlant, S("植物"));
+    const QString remark = S("湖岸の礫地に点在し、個体数は少ない。\n開花個体を確認。");
+    int roundOrder = 0, speciesOrder = 0;
+    for (int d = 1; d <= kPlantDistricts; ++d) {
+        insert(out, code, S("T_植物_現地調査票1（ダム湖）_1"), {S("出力順"), S("調査地区"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名")},
+               {d, d, S("ダム湖岸"), S("PD-%1").arg(d), S("植物地区%1").arg(d)});
+        for (int r = 1; r <= kPlantRounds; ++r) {
+            insert(out, code, S("T_植物_現地調査票1（ダム湖）_2"),
+                   {S("出力順"), S("調査地区"), S("調査回"), S("季節"), S("季節コード"), S("季節その他"), S("調査年月日1"), S("調査年月日2"),
+                    S("調査時刻1"), S("調査時刻2"), S("天候"), S("天候コード"), S("特記事項")},
+                   {++roundOrder, d, r, S("春季"), r == 4 ? 9 : 1, r == 4 ? S("梅雨期") : QString(), S("2016/05/10"), S("2016/05/11"),
+                    S("09:30:00"), S("15:00:00"), S("晴れ"), 1, S("湖岸の植生は前回調査から大きな変化なし。")});
+            for (int k = 1; k <= kPlantSpecies; ++k)
+                insert(out, code, S("T_植物_現地調査票1（ダム湖）_3"),
+                       {S("出力順"), S("調査地区"), S("調査回"), S("種名"), S("重要種"), S("特定外来生物"), S("備考")},
+                       {++speciesOrder, d, r, S("植物種%1").arg(k), k % 30 == 0 ? S("○") : S("0"), k % 45 == 0 ? S("○") : QString(),
+                        k % 25 == 0 ? remark : QString()});
+            writeRoundStaff(out, code, d, r, 0);
+        }
+    }
+    for (int k = 1; k <= kListRows; ++k) {
+        insert(out, code, S("T_植物_調査実施状況一覧表_1"),
+               {S("出力順"), S("調査地区"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("特徴"), S("選定根拠"), S("前回対応"), S("全体対応")},
+               {k, k, S("ダム湖岸"), S("PD-%1").arg(k), S("植物地区%1").arg(k), S("湖岸の砂礫地"),
+                k % 6 == 0 ? S("前回調査と同じ地区で、\n湖岸の植生の変化を追うため") : S("前回と同じ"), S("同一地区"), S("全地区")});
+        insert(out, code, S("T_植物_調査実施状況一覧表_2"),
+               {S("出力順"), S("調査回"), S("季節"), S("季節コード"), S("季節その他"), S("調査時期"), S("選定根拠"), S("地区番号")},
+               {k, k, S("春季"), k % 5 == 0 ? 9 : 1, k % 5 == 0 ? S("梅雨期") : QString(), S("5月中旬"),
+                k % 4 == 0 ? S("開花期の確認のため、\n春季と秋季に実施") : S("開花期"), S("PD-1～PD-%1").arg(k % 50 + 1)});
+    }
+}
+
+void writeDamBaseMapRows(Database& out, int32_t code, const QString& kanri, const QString& mapFolder, const QString& data)
+{
+    // The composition quadrats and the water-area lists as the river parts write them, under the dam header.
+    writeBaseMapRows(out, code, kanri, mapFolder, data);
+    writeWaterAreaRows(out, code, kanri);
+    writeDamHeader(out, code, kanri, kBunyaPlant, S("植物"), kSyubetuKihonzu);
+    for (int k = 1; k <= kListRows; ++k) {
+        const QString remark = k % 6 == 0 ? S("水際に倒木が多く、\n植生の被度は低い。") : S("特になし");
+        insert(out, code, S("T_植物水域調査_水辺環境"),
+               {S("出力順"), S("整列番号"), S("水域環境区分"), S("水域環境河床型"), S("河川名"), S("幅"), S("長さ"), S("水深"), S("基質1"), S("植生1"),
+                S("植生生育割合1"), S("樹幹の状況1"), S("水際の勾配名1"), S("基質2"), S("植生2"), S("植生生育割合2"), S("樹幹の状況2"),
+                S("水際の勾配名2"), S("備考")},
+               {k, k, S("流入河川"), S("早瀬"), k % 4 == 0 ? S("奥利根川") : S("利根川"), 12, 40, 0.5, S("礫"), S("ツルヨシ"), 30, 1, S("緩"), S("砂"),
+                S("ヨシ"), 50, 2, S("急"), remark});
+        insert(out, code, S("T_植物水域調査_河床型"),
+               {S("出力順"), S("整列番号"), S("水域環境区分"), S("水域環境河床型"), S("河川名"), S("幅"), S("長さ"), S("水深"), S("河床材料1"),
+                S("河床材料2"), S("河床材料3"), S("河床材料4"), S("河床材料5"), S("礫の状態記号"), S("写真"), S("撮影箇所の水深"), S("距離1"),
+                S("距離2"), S("河床勾配"), S("備考")},
+               {k, k, S("流入河川"), S("平瀬"), k % 4 == 0 ? S("奥利根川") : S("利根川"), 10, 30, 0.4, -1, k % 2 ? -1 : 0, 0, k % 5 ? 0 : -1, 0,
+                S("浮き石"), k % 3 ? 0 : -1, 0.3, 0.2 * k, 0.2 * k + 0.4, S("1/%1").arg(200 + k % 50), remark});
+        insert(out, code, S("T_植物_調査実施状況一覧表_1"),
+               {S("出力順"), S("調査地区"), S("ダム湖環境エリア区分"), S("地区番号"), S("地区名"), S("特徴"), S("選定根拠"), S("前回対応"), S("全体対応")},
+               {k, k, S("ダム湖岸"), S("KD-%1").arg(k), S("基図地区%1").arg(k), k % 6 == 0 ? S("湖岸の砂礫地で、\n冠水の影響を受ける") : S("湖岸"),
+                S("前回と同じ"), S("同一地区"), S("全地区")});
+        insert(out, code, S("T_植物_調査実施状況一覧表_2"),
+               {S("出力順"), S("調査回"), S("調査項目コード1"), S("季節"), S("調査時期"), S("選定根拠"), S("地区番号")},
+               {k, k, S("群落組成調査"), S("夏季"), S("8月上旬"), k % 4 == 0 ? S("植生の最盛期のため、\n夏季に実施") : S("最盛期"),
+                S("KD-%1").arg(k)});
+        insert(out, code, S("T_植物_調査実施状況一覧表_3"),
+               {S("出力順"), S("ダム湖環境エリア区分"), S("地区番号"), S("植生群落"), S("設置理由")},
+               {k, S("ダム湖岸"), S("KD-%1").arg(k), S("ヨシ群落"), k % 5 == 0 ? S("代表的な群落のため、\n継続して調査") : S("代表的な群落")});
+    }
+}
+
+bool runDamPlantSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
+                       const QString& mapFolder)
+{
+    const int32_t floraCode = lp.project + 26, baseMapCode = lp.project + 28;
+    {
+        DbWorkspace ws;
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        ws.BeginTrans();
+        writeDamFloraRows(*output, floraCode, lp.kanri + QStringLiteral("PD"));
+        writeDamBaseMapRows(*output, baseMapCode, lp.kanri + QStringLiteral("KD"), mapFolder, data);
+        ws.CommitTrans();
+    }
+    ReportLib.AppConfig.Systemflag = 1;
+    if (!GetKihonDataDam(floraCode)) {
+        std::fprintf(stderr, "no dam flora project header\n");
+        return false;
+    }
+    if (!compareEachReport("dam flora sheets", {{1, 301}, {1, 12}}, out, copy, photoFolder, mapFolder)) return false;
+    if (!GetKihonDataDam(baseMapCode)) {
+        std::fprintf(stderr, "no dam base-map project header\n");
+        return false;
+    }
+    const bool done = compareEachReport("dam base-map sheets", {{1, 353}, {1, 361}, {1, 362}, {1, 363}, {1, 364}, {1, 366}, {1, 367}, {1, 12}},
+                                        out, copy, photoFolder, mapFolder);
+    ReportLib.AppConfig.Systemflag = 0;
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2783,12 +2890,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists, insect-sheets-dam), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists, insect-sheets-dam, plants-dam), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists"), QStringLiteral("insect-sheets-dam")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists"), QStringLiteral("insect-sheets-dam"), QStringLiteral("plants-dam")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2848,6 +2955,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("bird-lists")) && !runBirdListSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
     if (parts.contains(QStringLiteral("insect-sheets-dam")) && !runInsectSheetsDam(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
+    if (parts.contains(QStringLiteral("plants-dam")) && !runDamPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

@@ -9,6 +9,8 @@
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportTextHelpers.h"
 
+#include <algorithm>
+
 namespace fendle {
 
 FieldSheetPages::FieldSheetPages(xlsx::Worksheet* ws, FieldSheetLayout layout) : ws_(ws), layout_(std::move(layout))
@@ -211,7 +213,13 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
     if (rs.Eof()) return page;
     while (!rs.Eof()) {
         const std::vector<MeasuringText> measuring = writeRow(rs, row);
-        height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
+        if (layout.standardWithoutText &&
+            std::all_of(measuring.begin(), measuring.end(), [](const MeasuringText& m) { return m.text.isEmpty(); })) {
+            height = layout.minHeight;
+            ws->setRowHeight(int(row), double(height));
+        } else {
+            height = FitRowHeight(ws, row, measuring, layout.minHeight, layout.rounding);
+        }
         if (layout.adjustHeight) {
             const long adjusted = layout.adjustHeight(height);
             if (adjusted != height) ws->setRowHeight(int(row), double(adjusted));

@@ -224,6 +224,10 @@ struct FittedRowsLayout {
     std::vector<long> mergedGroups;
     std::vector<long> spanningGroups;
     long spanningFirstRow = 0;
+    // A row whose measuring texts are all empty (its other cells merged or
+    // of one line) takes minHeight without being fitted: the fit looks at
+    // every merge of the sheet, which a long list makes slow.
+    bool standardWithoutText = false;
 };
 
 // Writes the recordset's rows from the unit's first page on: writeRow writes

@@ -12,6 +12,14 @@
 // both lists. A quadrat without visits has one page with its block only.
 // Tables T_植物_群落組成調査票1_1 (quadrats), _2 (visits), _3 (species) and
 // T_調査担当者一覧, every key bound.
+//
+// K_GunkumiChousa1_D: the dam edition (現地調査 353), the same page loop as
+// another layout row: the quadrat block with the dam-lake area in D5, the
+// distance in km, the area always (D7 … K7), "―" for a slope of 0, the
+// trunk diameter in cm; the species in rows 19-38 (two halves of 20), no
+// notes, three staff names a page in rows 41-43 (name M, affiliation Q, no
+// role label); the no-data text in B7 (wrapping off) of the template page;
+// a cancel takes effect between quadrats.
 
 #include "reports/frame/FieldSheetPages.h"
 #include "reports/frame/PageBlocks.h"
@@ -37,17 +45,21 @@ namespace fendle {
 
 namespace composition_sheet {
 
-constexpr long kDateRow = 4, kNotesRow = 39, kNotesColumn = 3;
-constexpr long kFirstSpeciesRow = 19, kLastSpeciesRow = 37, kRowsPerHalf = 19;
+constexpr long kDateRow = 4, kFirstSpeciesRow = 19;
 
-const FieldSheetLayout kPage{.pageRows = 48,
-                             .lastColumn = 21,
-                             .continuationRows = 16,
-                             .carriedCells = {{.row = kNotesRow, .column = kNotesColumn}}};
-// Eight staff lines a page from row 40: role M:N, name O, affiliation R.
-const StaffLayout kStaff{.firstRow = 40, .rowsPerPage = 8, .roleColumn = 13, .roleLastColumn = 14, .nameColumn = 15,
-                         .affiliationColumn = 18, .pageBeforeEveryRole = true};
-constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 5, 10, 14, 18}, SurveyHeaderLayout::RiverOrDam::River);
+// One edition's sheet.
+struct CompositionLayout {
+    QString entryName;  // the error box's tag
+    SurveyHeaderLayout header;
+    FieldSheetLayout page;
+    StaffLayout staff;
+    long rowsPerHalf = 19;        // species rows of a half, from row 19
+    PageCell notes;               // the visit's 特記事項 (row 0: none)
+    PageCell noData;              // where the no-data text goes on the template page
+    bool noDataWrapOff = false;   // the no-data cell's wrapping switched off
+    bool cancelWithinQuadrat = true;  // false: the cancel is tested once per quadrat only
+    void (*writeQuadrat)(xlsx::Worksheet*, FieldSheetPages&, long, Recordset&) = nullptr;
+};
 
 QString table(int part)
 {
@@ -77,6 +89,19 @@ QString areaText(const QString& a, const QString& b)
     return a + QStringLiteral("m×") + b + QStringLiteral("m＝") + QString::number(qint64(area)) + QStringLiteral("㎡");
 }
 
+// The quadrat's site and community, both editions: landform and aspect in
+// row 8, environment, soil moisture and texture in row 9, the community in
+// C11.
+void writeSite(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Recordset& q)
+{
+    SetCellText(ws, pages.row(page, 8), 4, coded(q, "群落地形"));
+    SetCellText(ws, pages.row(page, 8), 11, text(q, "方位"));
+    SetCellText(ws, pages.row(page, 9), 4, coded(q, "群落環境"));
+    SetCellText(ws, pages.row(page, 9), 11, coded(q, "群落土湿"));
+    SetCellText(ws, pages.row(page, 9), 19, coded(q, "群落土性"));
+    SetCellText(ws, pages.row(page, 11), 3, text(q, "群落名"));
+}
+
 // Rows 5-16 of the quadrat's page.
 void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Recordset& q)
 {
@@ -89,13 +114,8 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
     SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
     SetCellText(ws, at(7), 4, text(q, "地区番号"));
     SetCellText(ws, at(7), 16, areaText(text(q, "概略面積1"), text(q, "概略面積2")));
-    SetCellText(ws, at(8), 4, coded(q, "群落地形"));
-    SetCellText(ws, at(8), 11, text(q, "方位"));
+    writeSite(ws, pages, page, q);
     SetCellText(ws, at(8), 19, text(q, "傾斜") + QStringLiteral("度"));
-    SetCellText(ws, at(9), 4, coded(q, "群落環境"));
-    SetCellText(ws, at(9), 11, coded(q, "群落土湿"));
-    SetCellText(ws, at(9), 19, coded(q, "群落土性"));
-    SetCellText(ws, at(11), 3, text(q, "群落名"));
     for (int n = 1; n <= 4; ++n) {
         const long row = at(12 + n);
         const QString i = QString::number(n);
@@ -108,6 +128,42 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
     }
     const QString diameter = text(q, "胸高直径1a");
     if (printable(diameter)) SetCellText(ws, at(13), 16, diameter + QStringLiteral("～") + text(q, "胸高直径1b"));
+    for (long r : {14, 15, 16}) SetCellText(ws, at(r), 16, QStringLiteral("―"));
+}
+
+// Rows 5-16 of the quadrat's page, dam edition.
+void writeDamQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Recordset& q)
+{
+    const auto at = [&](long r) { return pages.row(page, r); };
+    const auto number = [&](const QString& field) { return NumToText(q.Fields(field)); };
+    const auto given = [&](const QString& field) { return vb::Val(number(field)) != -1; };
+    SetCellText(ws, at(5), 4, text(q, "ダム湖環境エリア区分"));
+    SetCellText(ws, at(5), 16, text(q, "市区町村名"));
+    SetCellText(ws, at(6), 4,
+                FormatValueRange(Value(number(QStringLiteral("距離1"))), Value(number(QStringLiteral("距離2"))),
+                                 QStringLiteral("km"), 0, 0, 1));
+    SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
+    SetCellText(ws, at(7), 4, text(q, "地区番号"));
+    const QString a = number(QStringLiteral("概略面積1")), b = number(QStringLiteral("概略面積2"));
+    SetCellText(ws, at(7), 11,
+                a + QStringLiteral("m×") + b + QStringLiteral("m＝") +
+                    QString::number(qint64(std::nearbyint(vb::Val(a) * vb::Val(b)))) + QStringLiteral("㎡"));
+    writeSite(ws, pages, page, q);
+    SetCellText(ws, at(8), 19,
+                vb::Val(number(QStringLiteral("傾斜"))) == 0 ? QStringLiteral("―") : text(q, "傾斜") + QStringLiteral("度"));
+    for (int n = 1; n <= 4; ++n) {
+        const long row = at(12 + n);
+        const QString i = QString::number(n);
+        SetCellText(ws, row, 4, text(q, QStringLiteral("優占種") + i));
+        if (given(QStringLiteral("高さ") + i + u'a'))
+            SetCellText(ws, row, 10,
+                        number(QStringLiteral("高さ") + i + u'a') + QStringLiteral("～") + number(QStringLiteral("高さ") + i + u'b'));
+        if (given(QStringLiteral("植被率") + i)) SetCellText(ws, row, 13, text(q, QStringLiteral("植被率") + i));
+    }
+    if (given(QStringLiteral("胸高直径1a")))
+        SetCellText(ws, at(13), 16,
+                    number(QStringLiteral("胸高直径1a")) + QStringLiteral("～") + number(QStringLiteral("胸高直径1b")) +
+                        QStringLiteral("cm"));
     for (long r : {14, 15, 16}) SetCellText(ws, at(r), 16, QStringLiteral("―"));
 }
 
@@ -143,8 +199,10 @@ void mergeEmptyHalf(xlsx::Worksheet* ws, long from, long to, long c)
 // WriteGunkumiRows: the visit's species from its first page on, left half
 // then right half, then the next page; groups of one layer code in a run.
 // False when the user cancelled.
-bool WriteGunkumiRows(FieldSheetPages& pages, long firstPage, const Value& quadrat, const Value& visit, long& progress)
+bool WriteGunkumiRows(const CompositionLayout& layout, FieldSheetPages& pages, long firstPage, const Value& quadrat,
+                      const Value& visit, long& progress)
 {
+    const long rowsPerHalf = layout.rowsPerHalf, lastSpeciesRow = kFirstSpeciesRow + rowsPerHalf - 1;
     xlsx::Worksheet* ws = pages.sheet();
     RecordsetPtr rs = RequireReportRows(table(3), QStringLiteral("調査地区=? AND 調査回=?"), {quadrat, visit});
     if (rs->Eof()) {
@@ -155,13 +213,15 @@ bool WriteGunkumiRows(FieldSheetPages& pages, long firstPage, const Value& quadr
     long row = pages.row(page, kFirstSpeciesRow);
     QString previous;
     for (; !rs->Eof(); rs->MoveNext()) {
-        QCoreApplication::processEvents();
-        if (ReportLib.CancelFlag) {
-            CloseRecordset(rs);
-            return false;
+        if (layout.cancelWithinQuadrat) {
+            QCoreApplication::processEvents();
+            if (ReportLib.CancelFlag) {
+                CloseRecordset(rs);
+                return false;
+            }
         }
         const QString layer = text(*rs, "植生階層コード");
-        if (layer != previous || k == 1 || k == kRowsPerHalf + 1) {
+        if (layer != previous || k == 1 || k == rowsPerHalf + 1) {
             SetCellText(ws, row, c, GetKaisoNumeral(layer));
             previous = layer;
             topLine(ws, row, c);
@@ -172,10 +232,10 @@ bool WriteGunkumiRows(FieldSheetPages& pages, long firstPage, const Value& quadr
         SetCellText(ws, row, c + 6, text(*rs, "種名"));
         ++k;
         SetProgBarValue(int32_t(++progress));
-        if (k == kRowsPerHalf + 1) {
+        if (k == rowsPerHalf + 1) {
             row = pages.row(page, kFirstSpeciesRow);
             c = 12;
-        } else if (k == 2 * kRowsPerHalf + 1) {
+        } else if (k == 2 * rowsPerHalf + 1) {
             pages.ensurePage(++page);
             row = pages.row(page, kFirstSpeciesRow);
             c = 1;
@@ -187,19 +247,19 @@ bool WriteGunkumiRows(FieldSheetPages& pages, long firstPage, const Value& quadr
     CloseRecordset(rs);
     // The last group closed, the rest of the list one empty cell a group.
     topLine(ws, row, c);
-    const long last = pages.row(page, kLastSpeciesRow);
+    const long last = pages.row(page, lastSpeciesRow);
     mergeEmptyHalf(ws, row, last, c);
     if (c == 1) mergeEmptyHalf(ws, pages.row(page, kFirstSpeciesRow), last, 12);
     return true;
 }
 
-bool K_GunkumiChousa1(const QString& sheetName)
+bool WriteGunkumiSheet(const CompositionLayout& layout, const QString& sheetName)
 {
     ReportLogScope logScope;
     try {
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
-        WriteSurveyHeader(ws, kHeader);
+        WriteSurveyHeader(ws, layout.header);
 
         long total = 0;
         for (int part = 1; part <= 3; ++part) {
@@ -212,11 +272,12 @@ bool K_GunkumiChousa1(const QString& sheetName)
 
         RecordsetPtr quadrats = RequireReportRows(table(1));
         if (quadrats->Eof()) {
-            SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
+            if (layout.noDataWrapOff) SetWrapText(ws, false, layout.noData.row, layout.noData.column, 0, 0);
+            SetCellText(ws, layout.noData.row, layout.noData.column, QStringLiteral("対象データがありません"));
             CloseRecordset(quadrats);
             return true;
         }
-        FieldSheetPages pages(ws, kPage);
+        FieldSheetPages pages(ws, layout.page);
         for (; !quadrats->Eof(); quadrats->MoveNext()) {
             QCoreApplication::processEvents();
             if (ReportLib.CancelFlag) {
@@ -224,27 +285,30 @@ bool K_GunkumiChousa1(const QString& sheetName)
                 return false;
             }
             long page = pages.addPage();
-            writeQuadrat(ws, pages, page, *quadrats);
+            layout.writeQuadrat(ws, pages, page, *quadrats);
             const Value quadrat = quadrats->Fields(QStringLiteral("調査地区")).Value();
             RecordsetPtr visits = RequireReportRows(table(2), QStringLiteral("調査地区=?"), {quadrat});
             while (!visits->Eof()) {
-                QCoreApplication::processEvents();
-                if (ReportLib.CancelFlag) {
-                    CloseRecordset(visits);
-                    CloseRecordset(quadrats);
-                    return false;
+                if (layout.cancelWithinQuadrat) {
+                    QCoreApplication::processEvents();
+                    if (ReportLib.CancelFlag) {
+                        CloseRecordset(visits);
+                        CloseRecordset(quadrats);
+                        return false;
+                    }
                 }
                 page = pages.pageCount();
                 SetCellText(ws, pages.row(page, kDateRow), 4,
                             FormatDateRange(text(*visits, "調査年月日1"), text(*visits, "調査年月日2"), false, 1));
-                SetCellText(ws, pages.row(page, kNotesRow), kNotesColumn, text(*visits, "特記事項"));
+                if (layout.notes.row)
+                    SetCellText(ws, pages.row(page, layout.notes.row), layout.notes.column, text(*visits, "特記事項"));
                 const Value visit = visits->Fields(QStringLiteral("調査回")).Value();
-                if (!WriteGunkumiRows(pages, page, quadrat, visit, progress)) {
+                if (!WriteGunkumiRows(layout, pages, page, quadrat, visit, progress)) {
                     CloseRecordset(visits);
                     CloseRecordset(quadrats);
                     return false;
                 }
-                WriteStaffRows(pages, page, kStaff,
+                WriteStaffRows(pages, page, layout.staff,
                                ReadStaffRows({{QStringLiteral("調査地区"), quadrat}, {QStringLiteral("調査回"), visit}},
                                              StaffRoleOrder(), true));
                 visits->MoveNext();
@@ -263,13 +327,49 @@ bool K_GunkumiChousa1(const QString& sheetName)
         ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {
-        ShowSheetError(QStringLiteral("K_GunkumiChousa1"));
+        ShowSheetError(layout.entryName);
     }
     return false;
 }
 
+constexpr long kNotesRow = 39, kNotesColumn = 3;
+
+// The river edition: species rows 19-37, notes C39, eight staff lines a page
+// from row 40 (role M:N, name O, affiliation R), a role that finds the block
+// full moving to the next page.
+const CompositionLayout kRiver{
+    .entryName = QStringLiteral("K_GunkumiChousa1"),
+    .header = SurveyHeaderAt({1, 5, 10, 14, 18}, SurveyHeaderLayout::RiverOrDam::River),
+    .page = {.pageRows = 48,
+             .lastColumn = 21,
+             .continuationRows = 16,
+             .carriedCells = {{.row = kNotesRow, .column = kNotesColumn}}},
+    .staff = {.firstRow = 40, .rowsPerPage = 8, .roleColumn = 13, .roleLastColumn = 14, .nameColumn = 15,
+              .affiliationColumn = 18, .pageBeforeEveryRole = true},
+    .rowsPerHalf = 19,
+    .notes = {.row = kNotesRow, .column = kNotesColumn},
+    .noData = {.row = 3, .column = 1},
+    .writeQuadrat = writeQuadrat,
+};
+
+// The dam edition: species rows 19-38, no notes, three staff names a page
+// from row 41 (name M, affiliation Q).
+const CompositionLayout kDam{
+    .entryName = QStringLiteral("K_GunkumiChousa1_D"),
+    .header = SurveyHeaderAt({1, 5, 10, 14, 18}, SurveyHeaderLayout::RiverOrDam::Dam),
+    .page = {.pageRows = 48, .lastColumn = 21, .continuationRows = 16},
+    .staff = {.firstRow = 41, .rowsPerPage = 3, .nameColumn = 13, .affiliationColumn = 17},
+    .rowsPerHalf = 20,
+    .noData = {.row = 7, .column = 2},
+    .noDataWrapOff = true,
+    .cancelWithinQuadrat = false,
+    .writeQuadrat = writeDamQuadrat,
+};
+
 const bool registered = RegisterReportModule(QStringLiteral("K_GunkumiChousa1"),
-                                             [](const ReportEntryArgs& a) { return K_GunkumiChousa1(a.sheetName); });
+                                             [](const ReportEntryArgs& a) { return WriteGunkumiSheet(kRiver, a.sheetName); });
+const bool registeredDam = RegisterReportModule(
+    QStringLiteral("K_GunkumiChousa1_D"), [](const ReportEntryArgs& a) { return WriteGunkumiSheet(kDam, a.sheetName); });
 
 }  // namespace composition_sheet
 

@@ -13,6 +13,16 @@
 // 1-8 and the notes; a district without rounds gives its page back.
 // Tables T_植物_現地調査票_1 (districts), _2 (rounds), _3 (species) and
 // T_調査担当者一覧, every key bound.
+//
+// S_Genchichosa1_D: 現地調査票 of the dam edition (現地調査 301), the same
+// page loop over pages of 50 rows (A:T): the district line in row 5 (ダム湖
+// 環境エリア区分 C, 地区番号 H, 地区名 L), the round line in row 8 (季節その他
+// for 季節コード 9, dates in two lines, no hours), one side of 28 species
+// lines from row 11 (種名 B, 重要種 F unless "0", 特定外来生物 I, 備考 L
+// measured in U) of at least 15 pt in 420 pt, a species that does not fit
+// moving to the next page and the round's last page balanced by row 39, the
+// notes in C40, staff in rows 41-48. A district without rounds keeps its
+// page. Tables T_植物_現地調査票1（ダム湖）_1 … _3.
 
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportModules.h"
@@ -129,6 +139,69 @@ PlantRoundSheetLayout layout()
 
 const bool registered = RegisterReportModule(QStringLiteral("S_Genchichosa1"), [](const ReportEntryArgs& a) {
     static const PlantRoundSheetLayout kLayout = layout();
+    return WritePlantRoundSheet(kLayout, a.sheetName);
+});
+
+// The dam edition.
+const QString kDamTableTitle = QStringLiteral("現地調査票1（ダム湖）");
+constexpr long kDamNotesRow = 40;
+
+void writeDamDistrict(xlsx::Worksheet* ws, long row, Recordset& d)
+{
+    SetCellText(ws, row, 3, PlantRoundText(d, "ダム湖環境エリア区分"));
+    SetCellText(ws, row, 8, PlantRoundText(d, "地区番号"));
+    SetCellText(ws, row, 12, PlantRoundText(d, "地区名"));
+}
+
+// WriteGenchiDamSpecies: 28 lines of at least 15 pt from row 11 (420 pt a
+// page); row 39 takes what the round's last page leaves.
+void WriteGenchiDamSpecies(FieldSheetPages& pages, long firstPage, const Value& district, const Value& round,
+                           long& progress)
+{
+    static const FittedRowsLayout kSpecies{
+        .firstRow = 11, .rows = 28, .minHeight = kLineHeight, .fillerRow = 39, .rounding = RowHeightRounding::HalfEven,
+        .standardWithoutText = true};
+    RecordsetPtr rs = RequireReportRows(PlantRoundTable(kDamTableTitle, 3), QStringLiteral("調査地区=? AND 調査回=?"),
+                                        {district, round});
+    const auto writeRow = [&pages](Recordset& s, long row) -> std::vector<MeasuringText> {
+        xlsx::Worksheet* ws = pages.sheet();
+        const QString important = PlantRoundText(s, "重要種"), remark = PlantRoundText(s, "備考");
+        SetCellText(ws, row, 2, PlantRoundText(s, "種名"));
+        if (important != QStringLiteral("0")) SetCellText(ws, row, 6, important);
+        SetCellText(ws, row, 9, PlantRoundText(s, "特定外来生物"));
+        SetCellText(ws, row, 12, remark);
+        return {{kMeasureColumn, remark}};
+    };
+    WriteFittedRows(pages, firstPage, *rs, kSpecies, writeRow, progress, [](long v) { SetProgBarValue(int32_t(v)); });
+    CloseRecordset(rs);
+}
+
+PlantRoundSheetLayout damLayout()
+{
+    return PlantRoundSheetLayout{
+        .entryName = QStringLiteral("S_Genchichosa1_D"),
+        .tableTitle = kDamTableTitle,
+        .page = {.pageRows = 50,
+                 .lastColumn = 20,
+                 .continuationRows = 8,
+                 .carriedCells = {{.row = kDamNotesRow, .column = kNotesColumn}}},
+        .header = SurveyHeaderAt({1, 5, 9, 13, 17}, SurveyHeaderLayout::RiverOrDam::Dam),
+        .writeDistrict = writeDamDistrict,
+        .keepDistrictWithoutRounds = true,
+        .progressOverAllTables = true,
+        .roundColumns = {.round = 3, .season = 6, .dates = 8, .start = 11, .end = 15, .hours = 0, .weather = 19,
+                         .datesInTwoLines = true, .seasonOtherCode = 9},
+        .notes = {.row = kDamNotesRow, .column = kNotesColumn},
+        // Eight staff lines a page from row 41: role L:M, name N, affiliation Q.
+        .staff = {.firstRow = 41, .rowsPerPage = 8, .roleColumn = 12, .roleLastColumn = 13, .nameColumn = 14,
+                  .affiliationColumn = 17},
+        .staffByRole = true,
+        .writeSpecies = WriteGenchiDamSpecies,
+    };
+}
+
+const bool registeredDam = RegisterReportModule(QStringLiteral("S_Genchichosa1_D"), [](const ReportEntryArgs& a) {
+    static const PlantRoundSheetLayout kLayout = damLayout();
     return WritePlantRoundSheet(kLayout, a.sheetName);
 });
 

@@ -42,25 +42,29 @@ void writeDistrict(xlsx::Worksheet* ws, long row, Recordset& d)
 void writeRound(xlsx::Worksheet* ws, long row, Recordset& r, const RoundLineColumns& c)
 {
     SetCellText(ws, row, c.round, PlantRoundText(r, "調査回"));
-    SetCellText(ws, row, c.season, PlantRoundText(r, "季節"));
+    const QString season = PlantRoundText(r, "季節");
+    SetCellText(ws, row, c.season,
+                c.seasonOtherCode ? ChooseText(season, PlantRoundText(r, "季節その他"), number(r, "季節コード"), c.seasonOtherCode)
+                                  : season);
     SetCellText(ws, row, c.dates,
                 FormatDateRange(PlantRoundText(r, "調査年月日1"), PlantRoundText(r, "調査年月日2"), c.datesInTwoLines, 1));
     const QString from = PlantRoundText(r, "調査時刻1"), to = PlantRoundText(r, "調査時刻2");
     SetCellText(ws, row, c.start, HoursAndMinutes(from));
     SetCellText(ws, row, c.end, HoursAndMinutes(to));
-    SetCellText(ws, row, c.hours, GetTimeSpanHours(from, to));
+    if (c.hours) SetCellText(ws, row, c.hours, GetTimeSpanHours(from, to));
     SetCellText(ws, row, c.weather,
                 ChooseText(PlantRoundText(r, "天候"), PlantRoundText(r, "天候その他"), number(r, "天候コード"), 99));
 }
 
 // Every round of the district on a page of its own after the pages of the
-// round before it; the district's page is given back when it has no round.
+// round before it; the district's page is given back when it has no round
+// (unless the layout keeps it).
 void writeRounds(const PlantRoundSheetLayout& layout, FieldSheetPages& pages, const Value& district, long& progress)
 {
     xlsx::Worksheet* ws = pages.sheet();
     RecordsetPtr rs = RequireReportRows(PlantRoundTable(layout.tableTitle, 2), QStringLiteral("調査地区=?"), {district});
     if (rs->Eof()) {
-        pages.dropLastPage();
+        if (!layout.keepDistrictWithoutRounds) pages.dropLastPage();
         CloseRecordset(rs);
         return;
     }
@@ -73,6 +77,7 @@ void writeRounds(const PlantRoundSheetLayout& layout, FieldSheetPages& pages, co
         const StaffKeys keys{{QStringLiteral("調査地区"), district}, {QStringLiteral("調査回"), round}};
         WriteStaffRows(pages, page, layout.staff, layout.staffByRole ? ReadStaffRows(keys) : ReadStaffList(keys));
         rs->MoveNext();
+        if (layout.progressOverAllTables) SetProgBarValue(int32_t(++progress));
         // The next round repeats the header and the district line.
         if (!rs->Eof()) pages.addPage(layout.districtRow);
     }
@@ -143,12 +148,16 @@ bool WritePlantRoundSheet(const PlantRoundSheetLayout& layout, const QString& sh
         if (layout.hideAutomaticPageBreaks) ws->displayPageBreaks = false;
         WriteSurveyHeader(ws, layout.header);
 
-        RecordsetPtr rs = RequireReportRows(PlantRoundTable(layout.tableTitle, 3));
-        SetProgBarMax(int32_t(GetRecordCount(rs)));
-        CloseRecordset(rs);
+        long total = 0;
+        for (int part = layout.progressOverAllTables ? 1 : 3; part <= 3; ++part) {
+            RecordsetPtr counted = RequireReportRows(PlantRoundTable(layout.tableTitle, part));
+            total += GetRecordCount(counted);
+            CloseRecordset(counted);
+        }
+        SetProgBarMax(int32_t(total));
         long progress = 0;
 
-        rs = RequireReportRows(PlantRoundTable(layout.tableTitle, 1));
+        RecordsetPtr rs = RequireReportRows(PlantRoundTable(layout.tableTitle, 1));
         if (rs->Eof()) {
             SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
             ws->activeCell = QStringLiteral("A1");
@@ -163,8 +172,12 @@ bool WritePlantRoundSheet(const PlantRoundSheetLayout& layout, const QString& sh
                 return false;
             }
             const long page = pages.addPage();
-            plant_round_pages::writeDistrict(ws, pages.row(page, layout.districtRow), *rs);
+            if (layout.writeDistrict)
+                layout.writeDistrict(ws, pages.row(page, layout.districtRow), *rs);
+            else
+                plant_round_pages::writeDistrict(ws, pages.row(page, layout.districtRow), *rs);
             plant_round_pages::writeRounds(layout, pages, rs->Fields(QStringLiteral("調査地区")).Value(), progress);
+            if (layout.progressOverAllTables) SetProgBarValue(int32_t(++progress));
         }
         CloseRecordset(rs);
         pages.finish();

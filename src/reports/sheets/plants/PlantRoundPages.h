@@ -5,7 +5,8 @@
 // the round line in row 8, the round's notes, its species (written by the
 // module) and its staff from the round's first page on; continuation pages
 // repeat the heading rows and the notes. A district without rounds gives its
-// page back. A module names one layout row and writes only its species.
+// page back (or keeps it, as the layout says). A module names one layout row
+// and writes only its species.
 //
 // Tables: T_<group>_<title>_1 (districts, 出力順), _2 (rounds of a district),
 // _3 (species of a round, read by the module) and T_調査担当者一覧 by
@@ -27,6 +28,8 @@ class Recordset;
 struct RoundLineColumns {
     long round = 3, season = 6, dates = 8, start = 11, end = 14, hours = 16, weather = 19;
     bool datesInTwoLines = true;  // a line break after "～"
+    // Not 0: 季節その他 stands for 季節 when 季節コード is this code and it is not empty.
+    long seasonOtherCode = 0;
 };
 
 struct PlantRoundSheetLayout {
@@ -36,6 +39,14 @@ struct PlantRoundSheetLayout {
     SurveyHeaderLayout header;
     bool hideAutomaticPageBreaks = true;
     long districtRow = 5;
+    // The district line's cells; empty: the river sheets' line (地区番号,
+    // 地区名, distances, position, ☆, bed gradient).
+    std::function<void(xlsx::Worksheet* ws, long row, Recordset& district)> writeDistrict;
+    // true: a district without rounds keeps its page (the district line only).
+    bool keepDistrictWithoutRounds = false;
+    // true: the progress bar counts districts, rounds and species (the rows
+    // of all three tables); false: the species only.
+    bool progressOverAllTables = false;
     long roundRow = 8;
     RoundLineColumns roundColumns;
     PageCell notes;  // the round's 特記事項
