@@ -1558,6 +1558,26 @@ void timeLaterSteps()
         }
 }
 
+// FENDLE_BENCH_LATER_WITHOUT_LONGITUDINAL set: both sides leave out the
+// river edition's bird longitudinal and vegetation-area tables (the
+// program's steps answer 1 without writing, the baseline skips their
+// statements), so the ratio of the river edition's other sheets shows
+// apart from the longitudinal tables, whose grouped statements are the
+// baseline's slowest part.
+bool laterWithoutLongitudinal() { return !qEnvironmentVariableIsEmpty("FENDLE_BENCH_LATER_WITHOUT_LONGITUDINAL"); }
+
+void skipLaterLongitudinalSteps()
+{
+    static bool skipped = false;
+    if (skipped || !laterWithoutLongitudinal()) return;
+    skipped = true;
+    for (const LaterChain& c : laterChains())
+        for (HensyuChainStep& step : c.steps())
+            if (step.name == QStringLiteral("Hensyu_Cyo_Ryutei") || step.name == QStringLiteral("Hensyu_Kizu_KukanMenseki") ||
+                step.name == QStringLiteral("Hensyu_Kizu_1kmPitch"))
+                step.run = [](int32_t, GyomuMokList&) { return 1; };
+}
+
 std::map<bool, std::map<QString, long>>& LaterRows(bool program)
 {
     static std::map<bool, std::map<bool, std::map<QString, long>>> rows;
@@ -1651,8 +1671,9 @@ const QStringList& linkedSourceViews()
           << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票1_1 AS SELECT D.*, D.左右岸 AS 位置, D.左右岸その他 AS 位置その他, "
                             "nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 FROM agg.T_植物組成地区 AS D "
                             "LEFT JOIN mas.植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード")
-          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票2 AS SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.地区番号, D.地区名, "
-                            "R.調査年月日1, R.調査年月日2, R.ファイル名, nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 "
+          << QStringLiteral("CREATE TEMP VIEW Q_植物_群落組成調査票2 AS SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.河川名, "
+                            "D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.市区町村名, D.距離1, D.距離2, D.左右岸 AS 位置, D.左右岸その他 AS 位置その他, "
+                            "nullif(D.左右岸コード, -1) AS 左右岸コード, D.地区番号, D.地区名, R.調査年月日1, R.調査年月日2, R.ファイル名, nullif(D.植生基本分類コード, -1) AS 植生群落コード, ifnull(G.植生群落名, '') AS 群落名 "
                             "FROM agg.T_植物組成回 AS R INNER JOIN (SELECT DISTINCT 業務コード, 調査地区, 調査回, 調査設定ID FROM agg.T_植物組成結果) AS S "
                             "ON S.業務コード = R.業務コード AND S.調査地区 = R.調査地区 AND S.調査回 = R.調査回 LEFT JOIN agg.T_植物組成地区 AS D ON "
                             "D.業務コード = R.業務コード AND D.調査地区 = R.調査地区 LEFT JOIN mas.植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード")
@@ -1941,7 +1962,7 @@ bool baselineLater(const QString& folder, bool dam, int32_t project, QString& er
     for (const char* t : {"T_河床型及び水辺環境分布図", "T_植生図"})
         st << QStringLiteral("DELETE FROM %1 WHERE 業務コード = ?1").arg(q(QString::fromUtf8(t)))
            << QStringLiteral("INSERT INTO %1 (業務コード, 出力順, KNo, 調査年度) VALUES (?1, 1, 'L', 2016)").arg(q(QString::fromUtf8(t)));
-    if (!dam) st << longitudinalAndAreaBaseline();
+    if (!dam && !laterWithoutLongitudinal()) st << longitudinalAndAreaBaseline();
     // The colony multi-year tables and the insect identification records:
     // the same rows as grouped statements (names by correlated look-ups).
     const QString mark = QStringLiteral("CASE %1 WHEN '1' THEN '○' WHEN '2' THEN '×' ELSE '－' END");
@@ -2013,6 +2034,7 @@ void BM_LaterGroupSheets(benchmark::State& state)
                             GyomuMokList catalogue;
                             bool ok = OutDBOpen() && LoadGyomuMokData(code, catalogue);
                             if (ok) {
+                                skipLaterLongitudinalSteps();
                                 timeLaterSteps();
                                 WorkspaceTransaction tx(AppDb.DbWorkspace);
                                 for (const LaterChain& c : laterChains()) {

@@ -366,9 +366,11 @@ SELECT D.業務コード, D.調査地区, D.河川名, D.ダム湖環境エリ�
 FROM T_植物組成地区 AS D LEFT JOIN 植生群落マスタ AS G ON G.植生群落コード = D.植生基本分類コード;
 
 -- 2: one row per quadrat, round and survey setting of its results, with the
--- round's dates and picture file.
+-- round's dates and picture file and the quadrat's place as in 1_1.
 CREATE VIEW Q_植物_群落組成調査票2 AS
-SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.地区番号, D.地区名, R.調査年月日1, R.調査年月日2, R.ファイル名,
+SELECT R.業務コード, R.調査地区, R.調査回, S.調査設定ID, D.河川名, D.ダム湖環境エリア区分名 AS ダム湖環境エリア区分, D.市区町村名,
+       D.距離1, D.距離2, D.左右岸 AS 位置, D.左右岸その他 AS 位置その他, IIf(D.左右岸コード = -1, Null, D.左右岸コード) AS 左右岸コード,
+       D.地区番号, D.地区名, R.調査年月日1, R.調査年月日2, R.ファイル名,
        IIf(D.植生基本分類コード = -1, Null, D.植生基本分類コード) AS 植生群落コード, Nz(G.植生群落名, '') AS 群落名
 FROM ((T_植物組成回 AS R
        INNER JOIN (SELECT DISTINCT 業務コード, 調査地区, 調査回, 調査設定ID FROM T_植物組成結果) AS S

@@ -496,13 +496,22 @@ CREATE TABLE "T_植物_群落組成調査票1_1" (
 );
 CREATE INDEX "IX_植物_群落組成調査票1_1" ON "T_植物_群落組成調査票1_1" ("業務コード", "出力順");
 
--- Sheet 2: one row per quadrat, round and survey setting, in 調査設定ID order.
+-- Sheet 2: one row per quadrat, round and survey setting, in 調査設定ID order,
+-- with the quadrat's place as sheet 1-1 has it.
 CREATE TABLE "T_植物_群落組成調査票2" (
     "業務コード" INTEGER NOT NULL,
     "出力順" INTEGER NOT NULL DEFAULT 0,
     "調査地区" INTEGER,
     "調査回" INTEGER,
     "調査設定ID" INTEGER,
+    "河川名" TEXT(255) COLLATE NOCASE,
+    "ダム湖環境エリア区分" TEXT(255) COLLATE NOCASE,
+    "市区町村名" TEXT(255) COLLATE NOCASE,
+    "距離1" DOUBLE,
+    "距離2" DOUBLE,
+    "位置" TEXT(255) COLLATE NOCASE,
+    "位置その他" TEXT(255) COLLATE NOCASE,
+    "左右岸コード" INTEGER,
     "地区番号" TEXT(255) COLLATE NOCASE,
     "地区名" TEXT(255) COLLATE NOCASE,
     "調査年月日1" TEXT(255) COLLATE NOCASE,

@@ -6,6 +6,8 @@
 #include "aggregation/core/SheetProcedure.h"
 #include "aggregation/core/SpeciesListSheets.h"
 #include "foundation/ErrorBox.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbImpl.h"
 #include "platform/text/Vb.h"
 
 #include <QHash>
@@ -81,6 +83,39 @@ int cancelled(const QString& tag)
     SyuLog(kCancel + tag + u'>');
     return 0;
 }
+
+// The rows of a table written through one bound INSERT (its statement
+// cached by the connection) instead of an updatable recordset, which keeps
+// every added row in memory. Each value is converted to its column as the
+// recordset converts it (yes/no as -1/0, a number into a text column as
+// text, a text longer than its column an error), with the column layout
+// of the recordset the open made.
+class RowInserter {
+public:
+    RowInserter(Recordset& opened, const QString& table, const QStringList& columns)
+    {
+        QStringList names, marks;
+        for (const QString& c : columns) {
+            fields_.push_back(opened.Fields(c).Info());
+            names << u'[' + fields_.back().name + u']';
+            marks << QStringLiteral("?");
+        }
+        sql_ = QStringLiteral("INSERT INTO [") + AppDb.OutputDb->CheckedTableName(table) + QStringLiteral("] (") + names.join(u',') +
+               QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+    }
+    // One value per column, in the order given.
+    void insert(const std::vector<Value>& values)
+    {
+        SqlParams params;
+        params.reserve(values.size());
+        for (size_t i = 0; i < values.size(); ++i) params.push_back(dbimpl::ConvertForField(values[i], fields_[i]));
+        AppDb.OutputDb->Execute(sql_, params);
+    }
+
+private:
+    std::vector<FieldInfo> fields_;
+    QString sql_;
+};
 
 // One row of the taxon query.
 struct TaxonRow {
@@ -221,6 +256,14 @@ int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& 
         return -1;
     }
     return iir::guarded(tag, target, source, [&] {
+        iir::RowInserter writer(*target, table,
+                              {QStringLiteral("業務コード"), QStringLiteral("整理番号"), QStringLiteral("出力順"), QStringLiteral("調査地区"),
+                               QStringLiteral("調査回"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("No"),
+                               QStringLiteral("目名"), QStringLiteral("科名"), QStringLiteral("種名"), QStringLiteral("個体数"),
+                               QStringLiteral("重要種区分"), QStringLiteral("重要種区分名"), QStringLiteral("外来種区分コード"),
+                               QStringLiteral("外来種区分"), QStringLiteral("初めて確認された種"), QStringLiteral("未掲載種"),
+                               QStringLiteral("備考")});
+        CloseRecordset(target);
         QHash<qint64, std::vector<iir::TaxonRow>> bySheet;
         for (; !source->Eof(); source->MoveNext()) {
             const int32_t district = iir::requiredLong(*source, QStringLiteral("調査地区"), query);
@@ -282,37 +325,27 @@ int Hensyu_Kon_DoteiKekka_3(int32_t code, const QString& table, DoteiSheetList& 
             for (size_t e = 0; e < sheet.entries.size(); ++e) {
                 const GyomuMokRecord& entry = sheet.entries[e];
                 const int32_t own = GetMokLevelCode(entry);
-                target->AddNew();
-                target->Fields(QStringLiteral("業務コード")) = Value(code);
-                target->Fields(QStringLiteral("整理番号")) = Value(static_cast<int32_t>(i + 1));
-                target->Fields(QStringLiteral("出力順")) = Value(static_cast<int32_t>(e + 1));
-                target->Fields(QStringLiteral("調査地区")) = Value(sheet.調査地区);
-                target->Fields(QStringLiteral("調査回")) = Value(sheet.調査回);
-                target->Fields(QStringLiteral("目録階層コード")) = Value(static_cast<int32_t>(entry.目録階層コード));
-                target->Fields(QStringLiteral("種コード")) = Value(own);
-                target->Fields(QStringLiteral("No")) = Value(entry.numberText);
-                target->Fields(QStringLiteral("目名")) = Value(entry.目名);
-                target->Fields(QStringLiteral("科名")) = Value(entry.科名);
-                target->Fields(QStringLiteral("種名")) = Value(entry.種名);
-                target->Fields(QStringLiteral("個体数")) = Value(entry.total);
+                // the category columns stay Null for a taxon that is not important or not alien
+                Value kubun, kubunName, alienCode, alien;
                 if (entry.重要種) {
-                    QString kubun, name;
-                    Hensyu_GetJyuyoSyu(code, entry.目録階層コード, own, kubun, name);
-                    target->Fields(QStringLiteral("重要種区分")) = Value(kubun);
-                    target->Fields(QStringLiteral("重要種区分名")) = Value(name);
+                    QString k, name;
+                    Hensyu_GetJyuyoSyu(code, entry.目録階層コード, own, k, name);
+                    kubun = Value(k);
+                    kubunName = Value(name);
                 }
                 if (entry.特定外来生物) {
-                    int32_t alienCode = 0;
-                    QString alien;
-                    Hensyu_GetGairaiSyu(own, alienCode, alien);
-                    target->Fields(QStringLiteral("外来種区分コード")) = Value(alienCode);
-                    target->Fields(QStringLiteral("外来種区分")) = Value(alien);
+                    int32_t c = 0;
+                    QString name;
+                    Hensyu_GetGairaiSyu(own, c, name);
+                    alienCode = Value(c);
+                    alien = Value(name);
                 }
-                target->Fields(QStringLiteral("初めて確認された種")) = Value(entry.初めて確認された種);
-                target->Fields(QStringLiteral("未掲載種")) =
-                    entry.未掲載フラグ ? Value(GetMikeisaiBunkenNo(code, entry.目録階層コード, own)) : Value::null();
-                target->Fields(QStringLiteral("備考")) = Value(entry.備考);
-                target->Update();
+                writer.insert({Value(code), Value(static_cast<int32_t>(i + 1)), Value(static_cast<int32_t>(e + 1)), Value(sheet.調査地区),
+                             Value(sheet.調査回), Value(static_cast<int32_t>(entry.目録階層コード)), Value(own), Value(entry.numberText),
+                             Value(entry.目名), Value(entry.科名), Value(entry.種名), Value(entry.total), kubun, kubunName, alienCode, alien,
+                             Value(entry.初めて確認された種),
+                             entry.未掲載フラグ ? Value(GetMikeisaiBunkenNo(code, entry.目録階層コード, own)) : Value::null(),
+                             Value(entry.備考)});
             }
         }
         return 1;

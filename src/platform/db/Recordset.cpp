@@ -44,6 +44,12 @@ struct Recordset::Private {
     QHash<qint64, long> rowIndex;
     long rowsIndexed = 0;
     bool open = true;
+    // The date-times of the texts of date columns read so far (an invalid
+    // one: a text that is no date). A column repeats few dates and times,
+    // and parsing one into a local date-time costs far more than reading the
+    // rest of a row; at most kMaxDateTexts kept.
+    QHash<QString, QDateTime> dateTexts;
+    static constexpr qsizetype kMaxDateTexts = 4096;
 
     sqlite3* conn() const
     {
@@ -350,8 +356,15 @@ Value Recordset::rowValue(long row, int col) const
         return Value(c.d);
     case Cell::Text:
         if (declared && type == dbDate) {
-            QDateTime d;
-            if (jetsql::ParseDateText(texts_[c.s], d)) return Value(d);
+            const QString& text = texts_[c.s];
+            auto found = d_->dateTexts.constFind(text);
+            if (found == d_->dateTexts.constEnd()) {
+                QDateTime d;
+                if (!jetsql::ParseDateText(text, d)) d = QDateTime();
+                if (d_->dateTexts.size() >= Private::kMaxDateTexts) d_->dateTexts.clear();
+                found = d_->dateTexts.insert(text, d);
+            }
+            if (found->isValid()) return Value(*found);
         }
         return Value(texts_[c.s]);
     }

@@ -147,6 +147,10 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
         << taxa.join(u'\n').toStdString();
     EXPECT_EQ(rows(kRecord + u'3', QStringLiteral("種コード"), QStringLiteral("rowid")).filter(QString::number(genus)).size(), 1)
         << "the genus row carries its 属コード";
+    // stored as a recordset stores them: the number as text, yes/no as -1 or 0
+    EXPECT_EQ(rows(kRecord + u'3', QStringLiteral("DISTINCT typeof(No), typeof(初めて確認された種), 初めて確認された種 IN (-1, 0)"),
+                   QStringLiteral("1")),
+              QStringList{QStringLiteral("text|integer|1")});
     // the counts per column: the row of the collection that is no column and the round without columns count in the totals only
     EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|1|0|1"),
                                     QStringLiteral("1|エンマコオロギ|2|0|2"), QStringLiteral("1|エンマコオロギ|3|1|2"),

@@ -12,6 +12,7 @@
 #include "aggregation/basemap/VegetationLookups.h"
 #include "aggregation/core/GroupSheetCommon.h"
 
+#include <QHash>
 #include <algorithm>
 #include <tuple>
 
@@ -254,9 +255,9 @@ TEST_P(BaseMapSheetsTest, VegetationMapLegend)
 }
 
 // The composition sheets: the unlisted community's name on sheets 1-1 and
-// 2, sheet 2 in survey-setting order, sheet 3's distance range (with "km" in
-// the dam form; a second distance of 0 gives the first alone) and its bank
-// without default.
+// 2, sheet 2 in survey-setting order with its quadrat's place, sheet 3's
+// distance range (with "km" in the dam form; a second distance of 0 gives
+// the first alone) and its bank without default.
 TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
 {
     ASSERT_EQ(collect(), 1);
@@ -287,6 +288,22 @@ TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
             EXPECT_TRUE(r.endsWith(QStringLiteral("|ヤナギ類低木群落"))) << r.toStdString();
         }
     }
+    // every row of sheet 2 carries its quadrat's place as sheet 1-1 has it
+    const QString place = QStringLiteral("調査地区, 河川名, ダム湖環境エリア区分, 市区町村名, 距離1, 距離2, 位置, 位置その他, 左右岸コード");
+    QHash<QString, QString> placeOf;
+    for (const QString& r : rows(QStringLiteral("T_植物_群落組成調査票1_1"), place)) placeOf.insert(r.section(u'|', 0, 0), r);
+    const QStringList placed = rows(QStringLiteral("T_植物_群落組成調査票2"), place);
+    ASSERT_EQ(placed.size(), settings.size());
+    for (const QString& r : placed) EXPECT_EQ(r, placeOf.value(r.section(u'|', 0, 0))) << r.toStdString();
+    ASSERT_EQ(placeOf.size(), 2);
+    // the sample's own names, the distances and the other bank without text set above
+    for (const QString& r : placeOf) {
+        EXPECT_NE(r.section(u'|', dam() ? 2 : 1, dam() ? 2 : 1), QStringLiteral("<null>")) << r.toStdString();
+        EXPECT_NE(r.section(u'|', 3, 3), QStringLiteral("<null>")) << r.toStdString();
+    }
+    EXPECT_EQ(placeOf.value(QStringLiteral("1")).section(u'|', 4, 5), QStringLiteral("1.5|2"));
+    EXPECT_EQ(placeOf.value(QStringLiteral("2")).section(u'|', 4, 5), QStringLiteral("1.5|0"));
+    EXPECT_EQ(placeOf.value(QStringLiteral("2")).section(u'|', 7), QStringLiteral("<null>|99"));
     // sheet 3 of the edition
     const GyomuInfo g = HensyuHeaderRecord();
     const QString own = dam() ? QStringLiteral("T_植物_群落組成調査票3_ダム湖") : QStringLiteral("T_植物_群落組成調査票3");

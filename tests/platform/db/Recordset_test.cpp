@@ -41,6 +41,38 @@ TEST(Recordset, YesNoReadsBooleanAndStoresMinusOne)
               (QStringList{QStringLiteral("0"), QStringLiteral("-1")}));
 }
 
+// The texts of a date column read as date-times in every shape the column
+// takes, a text repeated in many rows each time alike, a text that is no
+// date as text.
+TEST(Recordset, DateTextsReadAlikeInEveryRow)
+{
+    SmallSet set;
+    set.input->Execute(QStringLiteral("DELETE FROM T_魚"));
+    const QStringList texts = {QStringLiteral("2016/05/10"), QStringLiteral("09:05"),   QStringLiteral("2016-03-31 13:45:10"),
+                               QStringLiteral("不明"),       QStringLiteral("2016/05/10"), QStringLiteral("09:05"),
+                               QStringLiteral("2016-03-31 13:45:10"), QStringLiteral("不明")};
+    for (const QString& t : texts)
+        set.input->Execute(QStringLiteral("INSERT INTO T_魚 (業務コード, 更新日) VALUES (1, ?)"), {Value(t)});
+    const QDateTime expected[] = {QDateTime(QDate(2016, 5, 10), QTime(0, 0)), QDateTime(QDate(1899, 12, 30), QTime(9, 5)),
+                                  QDateTime(QDate(2016, 3, 31), QTime(13, 45, 10))};
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT 更新日 FROM T_魚 ORDER BY ID"), kRsReadOnly);
+    for (int i = 0; i < int(texts.size()); ++i, rs->MoveNext()) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(rs->Eof());
+        const Value v = rs->Fields(0).Value();
+        if (i % 4 == 3) {
+            ASSERT_EQ(v.type(), Value::Type::String);
+            EXPECT_EQ(v.rawString(), QStringLiteral("不明"));
+        } else {
+            ASSERT_EQ(v.type(), Value::Type::Date);
+            EXPECT_EQ(v.rawDate(), expected[i % 4]);
+        }
+        // read twice, alike
+        EXPECT_EQ(vb::CStr(rs->Fields(0).Value()), vb::CStr(v));
+    }
+    EXPECT_TRUE(rs->Eof());
+}
+
 TEST(Recordset, FieldsMatchIgnoringWidthAndCaseInColumnOrder)
 {
     SmallSet set;

@@ -3,9 +3,7 @@
 // edition with their pictures from the project's Sosei folder (A1:T111 in
 // the river edition, A1:T105 in the dam edition), the value rules, a
 // missing picture, file names that are no plain names, the selection window
-// and a cancel. The run does not write the plot's place (river or dam-lake
-// area, municipality, distances, position) yet: the test adds those columns
-// to its copy of the output database.
+// over the plots and places the aggregation wrote, and a cancel.
 
 #include "reports/basemap/BaseMapReportFixture.h"
 #include "reports/SelectionWindowDriver.h"
@@ -26,15 +24,6 @@ protected:
     void start(SampleEdition edition = SampleEdition::River)
     {
         startAggregatedCopy(edition, kBunyaPlant, kSyubetuKihonzu);
-        if (HasFatalFailure()) return;
-        // The plot's place, as the composition copy is to write it.
-        const QStringList have = column(QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE ?<>0").arg(kTable));
-        for (const char* c : {"河川名", "ダム湖環境エリア区分", "市区町村名", "位置", "位置その他"})
-            if (!have.contains(QString::fromUtf8(c)))
-                output->Execute(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] TEXT").arg(kTable, QString::fromUtf8(c)));
-        for (const char* c : {"距離1", "距離2", "左右岸コード"})
-            if (!have.contains(QString::fromUtf8(c)))
-                output->Execute(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] DOUBLE").arg(kTable, QString::fromUtf8(c)));
     }
     long pageRows() const { return dam ? 35 : 37; }
     QString pictureFolder() const { return root.path() + u'/' + project.kanri + U("/Sosei/"); }
@@ -176,14 +165,37 @@ TEST_F(CompositionPictureSheetTest, ValuesAndFileNames)
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
 }
 
+// The selection window over the sample's plots as the aggregation wrote
+// them: the first page shows the first plot's place (river or dam-lake
+// area, municipality, distance, position).
 TEST_F(CompositionPictureSheetTest, TheSelectionWindowMakesItInBothEditions)
 {
     for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
         SCOPED_TRACE(edition == SampleEdition::Dam ? "dam" : "river");
         start(edition);
         ASSERT_FALSE(HasFatalFailure());
+        const auto first = [&](const char* c) {
+            return column(QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード=? ORDER BY 出力順").arg(U(c), kTable)).value(0);
+        };
+        const QString area = first(dam ? "ダム湖環境エリア区分" : "河川名"), town = first("市区町村名"), from = first("距離1"),
+                      bank = first("左右岸コード") == U("99") ? first("位置その他") : first("位置");
+        ASSERT_FALSE(area.isEmpty());
+        ASSERT_FALSE(town.isEmpty());
+        // the river sample's first plot has a distance and a bank, the dam sample's neither
+        EXPECT_EQ(from == U("0"), dam) << from.toStdString();
+        EXPECT_EQ(bank.isEmpty(), dam) << bank.toStdString();
         makeThroughSelectionWindow(354, U(kSheet));
         if (HasFatalFailure()) return;
+        auto wb = reopen(workbookPath(U(kSheet)), U(kSheet));
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(5, 4), area);
+        EXPECT_EQ(ws->text(5, 14), town);
+        if (from == U("0"))
+            EXPECT_EQ(ws->text(6, 10), QString());
+        else
+            EXPECT_TRUE(ws->text(6, 10).startsWith(from)) << ws->text(6, 10).toStdString();
+        EXPECT_EQ(ws->text(6, 17), bank);
         closeProject();
     }
 }

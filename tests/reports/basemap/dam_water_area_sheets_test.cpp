@@ -483,6 +483,33 @@ TEST_F(DamWaterAreaSheetsTest, TheSampleThroughTheSelectionWindow)
                   printArea(*m, pages).remove(u'$'));
         expectPrintedPages(path, int(pages));
     }
+    // The water edges and the gravel state print as the aggregation named
+    // them from their masters: each chosen code's name on its line.
+    const struct {
+        const DamMember* member;
+        const char* code;
+        const char* name;
+        int column;
+    } named[] = {{&kWaterside, "基質コード1", "基質1", 7},        {&kWaterside, "植生コード1", "植生1", 8},
+                 {&kWaterside, "水際の勾配1", "水際の勾配名1", 11}, {&kWaterside, "基質コード2", "基質2", 12},
+                 {&kWaterside, "植生コード2", "植生2", 13},        {&kWaterside, "水際の勾配2", "水際の勾配名2", 16},
+                 {&kRiverBed, "礫の状態コード", "礫の状態記号", 17}};
+    int namedCodes = 0;
+    for (const auto& n : named) {
+        SCOPED_TRACE(n.name);
+        const QString sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE 業務コード=? ORDER BY 出力順").arg(U("%1"), table(*n.member));
+        const QStringList codes = column(sql.arg(U(n.code))), names = column(sql.arg(U(n.name)));
+        ASSERT_EQ(codes.size(), names.size());
+        auto wb = reopen(workbookPath(U(n.member->sheet)), U(n.member->sheet));
+        ASSERT_TRUE(wb);
+        for (int r = 0; r < int(codes.size()); ++r) {
+            if (codes[r].toInt() <= 0) continue;
+            ++namedCodes;
+            EXPECT_FALSE(names[r].isEmpty()) << "code " << codes[r].toStdString();
+            EXPECT_EQ(wb->sheet(1)->text(int(n.member->H) + 1 + r, n.column), names[r]);
+        }
+    }
+    EXPECT_GE(namedCodes, 7) << "the dam sample chooses each of them at least once";
 }
 
 }  // namespace dam_water_area_sheets
