@@ -2,7 +2,8 @@
 // survey's environment base-map project (the project SampleBaseMap.cpp makes),
 // entered through the field-survey menu's windows, in either edition:
 //   - river edition: two river sections of 石狩川 (下流区間, 中流区間) for the
-//     quadrats and cross-sections to lie in; dam edition: dam-lake areas;
+//     quadrats and cross-sections to lie in, and a third (上流区間, 100-120 km)
+//     without any; dam edition: dam-lake areas;
 //   - one survey period (夏季) that includes the composition and the
 //     cross-section surveys;
 //   - quadrats 1 "Q-1" (a ヨシ community on a river bank) and 2 "Q-2", each
@@ -112,6 +113,11 @@ bool PlantSectionsPart::sections()
     d.typeCell(f->vaSpread1, 2, 2, QStringLiteral("30"));
     d.typeCell(f->vaSpread1, 3, 2, QStringLiteral("100"));
     d.typeCell(f->vaSpread1, 4, 2, QStringLiteral("中流区間"));
+    // A section where the vegetation map has no points.
+    d.chooseCell(f->vaSpread1, 1, 3, 0);
+    d.typeCell(f->vaSpread1, 2, 3, QStringLiteral("100"));
+    d.typeCell(f->vaSpread1, 3, 3, QStringLiteral("120"));
+    d.typeCell(f->vaSpread1, 4, 3, QStringLiteral("上流区間"));
     if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     d.closeWindow(keikaku);
