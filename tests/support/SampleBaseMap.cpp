@@ -3,7 +3,8 @@
 // opened from the field-survey menu's 水域調査 and 構造物調査 menus, each with
 // its survey period, notes where the list has them, and persons in charge.
 //
-// River edition: "石狩川河川環境基図作成調査" (石狩川, 2026); staff 川瀬守
+// River edition: "石狩川河川環境基図作成調査" (石狩川 and its tributary 豊平川,
+// 2026); staff 川瀬守
 // and 水野岸 (and seven more persons, all nine on the riffle list);
 //   早瀬・淵、干潟: an 早瀬 on 砂礫 and 石, a 淵, a 干潟 of 泥 and 砂;
 //   止水域・湧水: a ワンド on the left bank, a 湧水箇所 on the right;
@@ -130,6 +131,19 @@ bool BaseMapPart::plan()
         d.typeBox(rivers->ImN_EKukan, QStringLiteral("100"));
     }
     if (!d.save(rivers->Command1[0])) return false;
+    if (!dam) {
+        // The vegetation map has a point on a second river, the tributary 豊平川.
+        d.selectRow(rivers->SS1, 1, 2);
+        const auto second = rivers->Lst_Kasen->findItems(QStringLiteral("豊平川"), Qt::MatchExactly);
+        if (second.isEmpty()) return d.fail(d.currentStep(), QStringLiteral("no river 豊平川"));
+        rivers->Lst_Kasen->setCurrentItem(second.first());
+        rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(2));
+        d.typeBox(rivers->ImN_RMen, QStringLiteral("902"));
+        d.typeBox(rivers->ImN_REn, QStringLiteral("72"));
+        d.typeBox(rivers->ImN_SKukan, QStringLiteral("0"));
+        d.typeBox(rivers->ImN_EKukan, QStringLiteral("20"));
+        if (!d.save(rivers->Command1[0])) return false;
+    }
     d.closeWindow(rivers);
 
     d.step(QStringLiteral("base-map staff"));

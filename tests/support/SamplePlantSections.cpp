@@ -2,7 +2,8 @@
 // survey's environment base-map project (the project SampleBaseMap.cpp makes),
 // entered through the field-survey menu's windows, in either edition:
 //   - river edition: two river sections of 石狩川 (下流区間, 中流区間) for the
-//     quadrats and cross-sections to lie in; dam edition: dam-lake areas;
+//     quadrats and cross-sections to lie in, and a third (上流区間, 100-120 km)
+//     without any; dam edition: dam-lake areas;
 //   - one survey period (夏季) that includes the composition and the
 //     cross-section surveys;
 //   - quadrats 1 "Q-1" (a ヨシ community on a river bank) and 2 "Q-2", each
@@ -10,7 +11,9 @@
 //     picture; species with layer, cover and sociability, among them the
 //     important タコノアシ;
 //   - cross-section district 1 "D-1" with its round (date and figure) and
-//     species along the section, among them the important カワラノギク.
+//     species along the section, among them the important カワラノギク;
+//   - cross-section district 2 "D-2" whose round has no figure, with two
+//     communities over the same stretch (5-12.5 m).
 // The species-name check then resolves every name of the project.
 
 #include "support/SampleBuilder.h"
@@ -110,6 +113,11 @@ bool PlantSectionsPart::sections()
     d.typeCell(f->vaSpread1, 2, 2, QStringLiteral("30"));
     d.typeCell(f->vaSpread1, 3, 2, QStringLiteral("100"));
     d.typeCell(f->vaSpread1, 4, 2, QStringLiteral("中流区間"));
+    // A section where the vegetation map has no points.
+    d.chooseCell(f->vaSpread1, 1, 3, 0);
+    d.typeCell(f->vaSpread1, 2, 3, QStringLiteral("100"));
+    d.typeCell(f->vaSpread1, 3, 3, QStringLiteral("120"));
+    d.typeCell(f->vaSpread1, 4, 3, QStringLiteral("上流区間"));
     if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     d.closeWindow(keikaku);
@@ -253,21 +261,30 @@ bool PlantSectionsPart::crossDistricts(StageMenu* genti)
     d.step(QStringLiteral("cross-section districts"));
     auto* f = d.clickOpen<Syo_Danmen_Tiku>(genti->Command1(11), QStringLiteral("Syo_Danmen_Tiku"));
     if (!f) return false;
-    if (!addNumber(f->Command2, 1)) return false;
-    if (dam) {
-        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 2)) return false;
-    } else if (!d.choose(f->Cmb_Judan_Kubun, QStringLiteral("中流区間"))) {
-        return false;
+    struct District {
+        int32_t no;
+        QString number, name, distance, width, reason;
+    };
+    const std::vector<District> list = {
+        {1, QStringLiteral("D-1"), QStringLiteral("月形横断"), QStringLiteral("40.0"), QStringLiteral("1200"), QStringLiteral("砂礫河原から堤防までの代表断面")},
+        {2, QStringLiteral("D-2"), QStringLiteral("浦臼横断"), QStringLiteral("52.0"), QStringLiteral("800"), QStringLiteral("ワンドを横切る断面")}};
+    for (const District& s : list) {
+        if (!addNumber(f->Command2, s.no)) return false;
+        if (dam) {
+            if (!d.chooseIndex(f->Cmb_Judan_Kubun, 2)) return false;
+        } else if (!d.choose(f->Cmb_Judan_Kubun, QStringLiteral("中流区間"))) {
+            return false;
+        }
+        if (f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
+        d.typeBox(f->Text3, s.number);
+        d.typeBox(f->Text4, s.name);
+        d.typeBox(f->ImNumber1[0], s.distance);
+        d.typeBox(f->ImNumber1[1], s.distance);
+        if (!dam && !d.chooseIndex(f->Combo3, 0)) return false;
+        d.typeBox(f->ImNumber2, s.width);
+        d.typeBox(f->Txt_Konkyo, s.reason);
+        if (!d.save(f->Command1[0])) return false;
     }
-    if (f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
-    d.typeBox(f->Text3, QStringLiteral("D-1"));
-    d.typeBox(f->Text4, QStringLiteral("月形横断"));
-    d.typeBox(f->ImNumber1[0], QStringLiteral("40.0"));
-    d.typeBox(f->ImNumber1[1], QStringLiteral("40.0"));
-    if (!dam && !d.chooseIndex(f->Combo3, 0)) return false;
-    d.typeBox(f->ImNumber2, QStringLiteral("1200"));
-    d.typeBox(f->Txt_Konkyo, QStringLiteral("砂礫河原から堤防までの代表断面"));
-    if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     return d.ok();
 }
@@ -286,6 +303,12 @@ bool PlantSectionsPart::crossRounds(StageMenu* genti)
     const bool chosen = d.click(f->Cmd_File);
     SetPictureFilePicker({});
     if (!chosen || !d.save(f->Command1[0])) return false;
+    // The second cross-section's round: its date only, no figure.
+    const int second = f->FindRow(2, 1);
+    if (second < 1) return d.fail(d.currentStep(), QStringLiteral("cross-section 2-1 is not listed"));
+    d.selectRow(f->SS_Kai, 3, second);
+    d.typeBox(f->imD_Tyosa[0], QStringLiteral("2026/07/21"));
+    if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     return d.ok();
 }
@@ -295,29 +318,37 @@ bool PlantSectionsPart::crossResults(StageMenu* genti)
     d.step(QStringLiteral("cross-section results"));
     auto* f = d.clickOpen<Sho_Danmen>(genti->Command1(7), QStringLiteral("Sho_Danmen"));
     if (!f) return false;
-    const int unit = f->FindRow(1, 1);
-    if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("cross-section 1-1 is not listed"));
-    d.selectRow(f->SS_Kai, 3, unit);
     struct Stretch {
         QString name;
         int community;  // position in the first class's list
         int layer;
         QString from, to;
     };
-    const std::vector<Stretch> rows = {{QStringLiteral("ツルヨシ"), 0, 3, QStringLiteral("0"), QStringLiteral("15")},
-                                       {QStringLiteral("カワラノギク"), 0, 3, QStringLiteral("15"), QStringLiteral("22.5")},
-                                       {QStringLiteral("ヨシ"), 1, 3, QStringLiteral("22.5"), QStringLiteral("60")}};
-    int row = 0;
-    for (const Stretch& s : rows) {
-        ++row;
-        d.typeCell(f->vaSpread1, Sho_Danmen::ColName, row, s.name);
-        d.chooseCell(f->vaSpread1, Sho_Danmen::ColClass, row, 0);
-        d.chooseCell(f->vaSpread1, Sho_Danmen::ColCommunity, row, s.community);
-        d.chooseCell(f->vaSpread1, Sho_Danmen::ColLayer, row, s.layer);
-        d.typeCell(f->vaSpread1, Sho_Danmen::ColDist1, row, s.from);
-        d.typeCell(f->vaSpread1, Sho_Danmen::ColDist2, row, s.to);
+    // Section 2: two communities over one stretch.
+    const std::vector<std::pair<int32_t, std::vector<Stretch>>> sections = {
+        {1,
+         {{QStringLiteral("ツルヨシ"), 0, 3, QStringLiteral("0"), QStringLiteral("15")},
+          {QStringLiteral("カワラノギク"), 0, 3, QStringLiteral("15"), QStringLiteral("22.5")},
+          {QStringLiteral("ヨシ"), 1, 3, QStringLiteral("22.5"), QStringLiteral("60")}}},
+        {2,
+         {{QStringLiteral("オギ"), 0, 3, QStringLiteral("5"), QStringLiteral("12.5")},
+          {QStringLiteral("ヨシ"), 1, 3, QStringLiteral("5"), QStringLiteral("12.5")}}}};
+    for (const auto& [district, rows] : sections) {
+        const int unit = f->FindRow(district, 1);
+        if (unit < 1) return d.fail(d.currentStep(), QStringLiteral("cross-section %1-1 is not listed").arg(district));
+        d.selectRow(f->SS_Kai, 3, unit);
+        int row = 0;
+        for (const Stretch& s : rows) {
+            ++row;
+            d.typeCell(f->vaSpread1, Sho_Danmen::ColName, row, s.name);
+            d.chooseCell(f->vaSpread1, Sho_Danmen::ColClass, row, 0);
+            d.chooseCell(f->vaSpread1, Sho_Danmen::ColCommunity, row, s.community);
+            d.chooseCell(f->vaSpread1, Sho_Danmen::ColLayer, row, s.layer);
+            d.typeCell(f->vaSpread1, Sho_Danmen::ColDist1, row, s.from);
+            d.typeCell(f->vaSpread1, Sho_Danmen::ColDist2, row, s.to);
+        }
+        if (!d.save(f->Command1[0])) return false;
     }
-    if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
     return d.ok();
 }

@@ -38,6 +38,9 @@ enum class SampleEdition { River, Dam };
 
 // "river" or "dam", for folder and file names.
 QString SampleEditionName(SampleEdition e);
+// The plant community the river edition's sample registers (未掲載植物群落登録)
+// below the first class's communities.
+QString SampleAddedCommunityName();
 
 // One project of the sample survey.
 struct SampleProject {

@@ -7,7 +7,13 @@
 //     ミゾソバ; every row with its specimen number, district, dates and
 //     persons (the dam edition's rows with their storage place);
 //   - river edition: community areas at the point 石狩川 left bank 29.0 km
-//     (堤防敷を除く河川区域): three areas in 整列番号 order, one without its 面積;
+//     (堤防敷を除く河川区域): three areas in 整列番号 order, one without its 面積,
+//     and a fourth of the community the user registered (未掲載植物群落登録:
+//     "ツルヨシ-ミゾソバ群落", first class); further points at 29.5 km right
+//     bank, at 30.0 km (a section boundary), at 45.2 km right bank, at 29.0 km
+//     left bank of levee class 2 and on the second target river 豊平川 at
+//     1.5 km; previous-survey areas at 29.0 km, among them a community found
+//     only then;
 //   - community list: two communities of the first class (lettered A and B)
 //     and one of the second with an attribute; the dam edition's list has
 //     one community of each of the first two classes.
@@ -18,11 +24,62 @@
 #include "entry/plants/PlantSpecimenRegister.h"
 #include "entry/plants/VegetationMap.h"
 #include "foundation/GroupDataMenu.h"
+#include "foundation/MainWindow.h"
+#include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
+#include "species/AddedCommunities.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace fendle::test {
+
+namespace sample_vegetation_map {
+
+struct AreaRow {
+    int cls;       // position in the class list
+    int item;      // position in the class's community list (-1: by name)
+    QString name;  // the community's name where item is -1
+    QString order, ha;
+};
+struct AreaPoint {
+    int river, bank, levee;  // positions in the point grid's lists
+    QString distance;
+    std::vector<AreaRow> rows;
+};
+
+// Enters each point with its areas in the area window (current or previous
+// survey), one save a point, the window opened afresh for each.
+bool EnterAreaPoints(SampleDriver& d, StageMenu* vegMap, int button, const QString& name, const std::vector<AreaPoint>& points)
+{
+    using M = Syok_Menseki;
+    for (const AreaPoint& pt : points) {
+        auto* f = d.clickOpen<M>(vegMap->Command1(button), name);
+        if (!f) return false;
+        const int at = f->SS_Chiten->MaxRows();  // the empty row below the stored points
+        d.chooseCell(f->SS_Chiten, M::PtRiver, at, pt.river);
+        d.chooseCell(f->SS_Chiten, M::PtBank, at, pt.bank);
+        d.typeCell(f->SS_Chiten, M::PtDistance, at, pt.distance);
+        d.chooseCell(f->SS_Chiten, M::PtLevee, at, pt.levee);
+        for (size_t i = 0; i < pt.rows.size(); ++i) {
+            const AreaRow& a = pt.rows[i];
+            const int row = static_cast<int>(i) + 1;
+            d.chooseCell(f->SS_Menseki, M::ArClass, row, a.cls);
+            if (a.item >= 0)
+                d.chooseCell(f->SS_Menseki, M::ArName, row, a.item);
+            else if (!d.chooseCellText(f->SS_Menseki, M::ArName, row, a.name))
+                return false;
+            d.typeCell(f->SS_Menseki, M::ArOrder, row, a.order);
+            if (!a.ha.isEmpty()) d.typeCell(f->SS_Menseki, M::ArArea, row, a.ha);
+        }
+        f->SS_Chiten->SetActiveCell(M::PtRiver, at);
+        if (!d.save(f->Command1[0])) return false;
+        d.closeWindow(f);
+    }
+    return d.ok();
+}
+
+}  // namespace sample_vegetation_map
 
 namespace {
 
@@ -33,7 +90,9 @@ public:
 
 private:
     bool specimens(StageMenu* genti);
+    bool addedCommunity();
     bool areas(StageMenu* vegMap);
+    bool previousAreas(StageMenu* vegMap);
     bool communities(StageMenu* vegMap);
 
     SampleBuilder& b;
@@ -55,7 +114,7 @@ bool VegetationMapPart::build()
     d.step(QStringLiteral("vegetation-map menu"));
     auto* vegMap = d.clickOpen<StageMenu>(genti->Command1(8), QStringLiteral("Syok_Main"));
     if (!vegMap) return false;
-    if (!dam && !areas(vegMap)) return false;
+    if (!dam && (!addedCommunity() || !areas(vegMap) || !previousAreas(vegMap))) return false;
     if (!communities(vegMap)) return false;
     d.closeWindow(vegMap);
     d.closeWindow(genti);
@@ -93,34 +152,55 @@ bool VegetationMapPart::specimens(StageMenu* genti)
     return d.ok();
 }
 
+// The community the surveyors found that the master lacks, registered below
+// the last community of the first class.
+bool VegetationMapPart::addedCommunity()
+{
+    d.step(QStringLiteral("added community"));
+    const Value known = b.in().Scalar(QStringLiteral("SELECT Count(*) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"), {Value(SampleAddedCommunityName())});
+    if (vb::CLng(known) > 0) return true;  // registered by an earlier part (the list is system-wide)
+    auto* w = qobject_cast<Add_Gunraku*>(d.openWindow(QStringLiteral("Add_Gunraku"), b.Main()));
+    if (!w) return d.fail(d.currentStep(), QStringLiteral("未掲載植物群落登録 did not open"));
+    d.selectRow(w->SS_Kihon, 1, 1);
+    if (w->CurrentClass() != 1 || w->SS_Gun->MaxRows() < 1) return d.fail(d.currentStep(), QStringLiteral("the first class lists no communities"));
+    d.selectRow(w->SS_Gun, 1, w->SS_Gun->MaxRows());
+    w->Txt_Gun->setText(SampleAddedCommunityName());
+    if (!d.click(w->Command2[1])) return false;  // 下に追加
+    if (!d.expectNoBoxes()) return false;
+    d.closeWindow(w);
+    const Value n = b.in().Scalar(QStringLiteral("SELECT Count(*) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"), {Value(SampleAddedCommunityName())});
+    if (vb::CLng(n) != 1) return d.fail(d.currentStep(), QStringLiteral("nothing was registered"));
+    return d.ok();
+}
+
 bool VegetationMapPart::areas(StageMenu* vegMap)
 {
-    using M = Syok_Menseki;
     d.step(QStringLiteral("vegetation areas"));
-    auto* f = d.clickOpen<M>(vegMap->Command1(0), QStringLiteral("Syok_Menseki"));
-    if (!f) return false;
-    d.chooseCell(f->SS_Chiten, M::PtRiver, 1, 0);     // 石狩川
-    d.chooseCell(f->SS_Chiten, M::PtBank, 1, 0);      // 左岸
-    d.typeCell(f->SS_Chiten, M::PtDistance, 1, QStringLiteral("29.0"));
-    d.chooseCell(f->SS_Chiten, M::PtLevee, 1, 0);   // 堤防敷を除く河川区域
-    struct Area {
-        int cls, item;
-        QString order, ha;
-    };
-    const std::vector<Area> list = {{0, 0, QStringLiteral("1"), QStringLiteral("0.35")},
-                                    {1, 0, QStringLiteral("2"), QStringLiteral("1.2")},
-                                    {1, 1, QStringLiteral("3"), QString()}};
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        d.chooseCell(f->SS_Menseki, M::ArClass, row, list[i].cls);
-        d.chooseCell(f->SS_Menseki, M::ArName, row, list[i].item);
-        d.typeCell(f->SS_Menseki, M::ArOrder, row, list[i].order);
-        if (!list[i].ha.isEmpty()) d.typeCell(f->SS_Menseki, M::ArArea, row, list[i].ha);
-    }
-    f->SS_Chiten->SetActiveCell(M::PtRiver, 1);
-    if (!d.save(f->Command1[0])) return false;
-    d.closeWindow(f);
-    return d.ok();
+    // 石狩川 and 豊平川 (the project's rivers), 左岸 and 右岸, levee classes 1 and 2.
+    const std::vector<sample_vegetation_map::AreaPoint> points = {
+        {0,
+         0,
+         0,
+         QStringLiteral("29.0"),
+         {{0, 0, {}, QStringLiteral("1"), QStringLiteral("0.35")},
+          {1, 0, {}, QStringLiteral("2"), QStringLiteral("1.2")},
+          {1, 1, {}, QStringLiteral("3"), QString()},
+          {0, -1, SampleAddedCommunityName(), QStringLiteral("4"), QStringLiteral("0.1")}}},
+        {0, 1, 0, QStringLiteral("29.5"), {{0, 0, {}, QStringLiteral("1"), QStringLiteral("0.5")}}},
+        {0, 0, 0, QStringLiteral("30.0"), {{1, 0, {}, QStringLiteral("1"), QStringLiteral("0.8")}}},
+        {0, 1, 0, QStringLiteral("45.2"), {{1, 2, {}, QStringLiteral("1"), QStringLiteral("0.6")}}},
+        {0, 0, 1, QStringLiteral("29.0"), {{0, 0, {}, QStringLiteral("1"), QStringLiteral("0.2")}}},
+        {1, 0, 0, QStringLiteral("1.5"), {{0, 0, {}, QStringLiteral("1"), QStringLiteral("0.4")}}}};
+    return sample_vegetation_map::EnterAreaPoints(d, vegMap, 0, QStringLiteral("Syok_Menseki"), points);
+}
+
+bool VegetationMapPart::previousAreas(StageMenu* vegMap)
+{
+    d.step(QStringLiteral("previous vegetation areas"));
+    // エビモ群落 as now; the third community of the first class only then, on the right bank.
+    const std::vector<sample_vegetation_map::AreaPoint> points = {{0, 0, 0, QStringLiteral("29.0"), {{0, 0, {}, QStringLiteral("1"), QStringLiteral("0.3")}}},
+                                           {0, 1, 0, QStringLiteral("29.0"), {{0, 2, {}, QStringLiteral("1"), QStringLiteral("0.25")}}}};
+    return sample_vegetation_map::EnterAreaPoints(d, vegMap, 2, QStringLiteral("Syok_Menseki_Zen"), points);
 }
 
 bool VegetationMapPart::communities(StageMenu* vegMap)
@@ -145,6 +225,8 @@ bool VegetationMapPart::communities(StageMenu* vegMap)
 }
 
 }  // namespace
+
+QString SampleAddedCommunityName() { return QStringLiteral("ツルヨシ-ミゾソバ群落"); }
 
 bool BuildVegetationMapSample(SampleBuilder& b) { return VegetationMapPart(b).build(); }
 

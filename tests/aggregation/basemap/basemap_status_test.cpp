@@ -57,7 +57,7 @@ TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
     // sheet 2: one row per ticked item in item order; the districts of the
     // composition and cross-section rounds, none for the water area
     EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_2"), QStringLiteral("調査回, 調査項目コード1, 季節, 地区番号")),
-              (QStringList{QStringLiteral("1|群落組成調査|夏季|Q-1,Q-2"), QStringLiteral("1|植生断面調査|夏季|D-1"),
+              (QStringList{QStringLiteral("1|群落組成調査|夏季|Q-1,Q-2"), QStringLiteral("1|植生断面調査|夏季|D-1,D-2"),
                            QStringLiteral("1|") + (dam() ? QStringLiteral("水域(河川)調査") : QStringLiteral("水域調査")) + QStringLiteral("|夏季|")}));
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_調査実施状況一覧表_3")));
 }
@@ -124,7 +124,7 @@ TEST_P(BaseMapSheetsTest, VegetationAndDistrictLookups)
                                  QStringLiteral("01001"), QString(), QStringLiteral("沈水植物群落/"), QStringLiteral("前/前"),
                                  QStringLiteral("12003"), QStringLiteral("前"), QString(), QStringLiteral("後の名"),
                                  QStringLiteral("岸辺"), QString(), QString(), QStringLiteral("no log"),
-                                 QStringLiteral("D-1,D-1"), QString()}));
+                                 QStringLiteral("D-1,D-1,D-2"), QString()}));
 }
 
 TEST_P(BaseMapSheetsTest, SpecimensAndImportantLocations)
@@ -187,9 +187,13 @@ TEST_P(BaseMapSheetsTest, CrossSectionSheets)
     EXPECT_EQ(boxes.count(), 0);
     const QStringList species = rows(QStringLiteral("T_植物_断面調査票1_2"), QStringLiteral("調査地区, 調査回, 距離1, 距離2, 群落名, 種名"));
     ASSERT_EQ(species.size(), sampleRows.size() + 2);
-    // the sample's bands keep the master's names; the added ones come last
-    for (const QString& r : species.mid(0, sampleRows.size())) EXPECT_FALSE(r.section(u'|', 4, 4).isEmpty()) << r.toStdString();
-    EXPECT_EQ(species.mid(sampleRows.size()), (QStringList{QStringLiteral("1|1|100|120|湿地の群落|ミゾソバ"), QStringLiteral("1|1|130|140||ヨモギ")}));
+    // the sample's bands (all under 100 m) keep the master's names; the added
+    // ones come after section 1's
+    QStringList sampleBands, addedBands;
+    for (const QString& r : species) (r.section(u'|', 2, 2).toDouble() >= 100 ? addedBands : sampleBands) << r;
+    EXPECT_EQ(sampleBands.size(), sampleRows.size());
+    for (const QString& r : sampleBands) EXPECT_FALSE(r.section(u'|', 4, 4).isEmpty()) << r.toStdString();
+    EXPECT_EQ(addedBands, (QStringList{QStringLiteral("1|1|100|120|湿地の群落|ミゾソバ"), QStringLiteral("1|1|130|140||ヨモギ")}));
     // the date text of the round on every row and on sheet 2
     const QStringList dates = QueryRows(agg(), QStringLiteral("SELECT 調査年月日1, 調査年月日2 FROM T_植生断面回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"),
                                         {Value(project.code)});
@@ -198,15 +202,19 @@ TEST_P(BaseMapSheetsTest, CrossSectionSheets)
                                                                                    ? Value::null()
                                                                                    : Value(dates[0].section(u'|', 1, 1)));
     EXPECT_TRUE(dateText.startsWith(QStringLiteral("2026年"))) << dateText.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票1_2"), QStringLiteral("DISTINCT 調査年月日"), QStringLiteral("1")), QStringList{dateText});
+    // (the sample's second section was surveyed a day later)
+    const QString secondDate = QStringLiteral("2026年7月21日");
+    EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票1_2"), QStringLiteral("DISTINCT 調査年月日"), QStringLiteral("1")), (QStringList{dateText, secondDate}));
     const GyomuInfo g = HensyuHeaderRecord();
     if (dam()) {
         EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票2_ダム湖"), QStringLiteral("KNo, ダム名, ダム名2, 地区番号, 調査年月日")),
-                  QStringList{g.調査管理番号 + u'|' + g.ダム名 + u'|' + g.ダム名 + QStringLiteral("|D-1|") + dateText});
+                  (QStringList{g.調査管理番号 + u'|' + g.ダム名 + u'|' + g.ダム名 + QStringLiteral("|D-1|") + dateText,
+                               g.調査管理番号 + u'|' + g.ダム名 + u'|' + g.ダム名 + QStringLiteral("|D-2|") + secondDate}));
         EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2")), 0);
     } else {
         EXPECT_EQ(rows(QStringLiteral("T_植物_断面調査票2"), QStringLiteral("KNo, 河川名, 地区番号, 調査年月日")),
-                  QStringList{g.調査管理番号 + u'|' + g.河川名 + QStringLiteral("|D-1|") + dateText});
+                  (QStringList{g.調査管理番号 + u'|' + g.河川名 + QStringLiteral("|D-1|") + dateText,
+                               g.調査管理番号 + u'|' + g.河川名 + QStringLiteral("|D-2|") + secondDate}));
         EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2_ダム湖")), 0);
     }
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_断面調査票1_2")));

@@ -1,10 +1,12 @@
 // The vegetation-area tables of the sample survey's base-map project (river
-// edition): the sample's three areas at 29.0 km, then the cases set in the
-// copies between the collect and the edit phase: points at 29.5 km right bank,
-// at 30.0 km (a section boundary) and at 45.2 km right bank only, a point of
-// levee class 2, a point on a second river, previous-survey areas (one
-// community only there, one on a bank other than 1 and 2), an unlisted
-// community and a third section without areas.
+// edition) as the sample entered them: areas at 29.0 km left bank (among them
+// the community the user registered), points at 29.5 km right bank, at
+// 30.0 km (a section boundary) and at 45.2 km right bank only, a point of
+// levee class 2, a point on the second river 豊平川, previous-survey areas
+// (one community only there, on the right bank) and a third section without
+// areas; then a previous-survey area on a bank other than 1 and 2, which the
+// area window does not offer, set in the copies between the collect and the
+// edit phase.
 
 #include "aggregation/core/SampleGroupEditFixture.h"
 
@@ -33,29 +35,15 @@ protected:
     }
     void addCases()
     {
-        const Value p(project.code);
-        const auto area = [&](const char* table, int32_t river, const char* name, double distance, int bank, int levee, int32_t community,
-                              double value) {
-            agg().Execute(QStringLiteral("INSERT INTO [%1] (業務コード, 河川コード, 河川名, 距離, 左右岸コード, 堤防区分コード, 植生群落コード, 面積) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                              .arg(QString::fromUtf8(table)),
-                          {p, Value(river), Value(QString::fromUtf8(name)), Value(distance), Value(bank), Value(levee), Value(community),
-                           Value(value)});
-        };
-        area("T_植生面積", 810101, "石狩川", 29.5, 2, 1, 1001, 0.5);
-        area("T_植生面積", 810101, "石狩川", 30.0, 1, 1, 2001, 0.8);
-        area("T_植生面積", 810101, "石狩川", 45.2, 2, 1, 2003, 0.6);
-        area("T_植生面積", 810101, "石狩川", 29.0, 1, 2, 1001, 0.2);
-        area("T_植生面積", 810106, "豊平川", 1.5, 1, 1, 1001, 0.4);
-        area("T_植生面積", 810101, "石狩川", 29.0, 1, 1, 1901, 0.1);
-        area("T_植生前回面積", 810101, "石狩川", 29.0, 1, 1, 1001, 0.3);
-        area("T_植生前回面積", 810101, "石狩川", 29.0, 3, 1, 1003, 0.25);
-        if (vb::CLng(db->input().Scalar(QStringLiteral("SELECT COUNT(*) FROM 植生群落_未掲載 WHERE 植生群落コード = 1901"))) == 0)
-            db->input().Execute(QStringLiteral("INSERT INTO 植生群落_未掲載 (植生基本分類コード, 植生群落コード, 植生群落名, 備考) "
-                                               "VALUES (1, 1901, '試験群落', 'M1901')"));
-        agg().Execute(QStringLiteral("INSERT INTO T_区間設定 (区分コード, 業務コード, 河川コード, 整列番号, 距離1, 距離2, 環境区分, 河川名) "
-                                     "VALUES (8, ?, 810101, 3, 100, 120, '上流区間', '石狩川')"),
-                      {p});
+        agg().Execute(QStringLiteral("INSERT INTO [T_植生前回面積] (業務コード, 河川コード, 河川名, 距離, 左右岸コード, 堤防区分コード, 植生群落コード, 面積) "
+                                     "VALUES (?, 810101, '石狩川', 29.0, 3, 1, 1003, 0.25)"),
+                      {Value(project.code)});
+    }
+    // The code of the community the sample registered.
+    QString addedCode()
+    {
+        return QString::number(vb::CLng(db->input().Scalar(QStringLiteral("SELECT 植生群落コード FROM 植生群落_未掲載 WHERE 植生群落名 = ?"),
+                                                           {Value(SampleAddedCommunityName())})));
     }
 };
 
@@ -68,6 +56,8 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_区間別植生面積変動状況一覧表")));
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_1kmピッチ植生面積集計一覧表")));
+    const QString c = addedCode(), n = SampleAddedCommunityName();
+    ASSERT_NE(c, QStringLiteral("0"));
 
     // sections; the third has no areas: no class and no area rows
     EXPECT_EQ(table(kSection, 1, QStringLiteral("出力順, 河川名, 距離1, 距離2, 河川環境横断区分コード, 河川環境横断区分"), QStringLiteral("出力順")),
@@ -82,15 +72,15 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     EXPECT_EQ(table(kSection, 3, areas, QStringLiteral("rowid")),
               (QStringList{
                   QStringLiteral("6|1|1|1|1001|エビモ群落|0.55|0.5|1.05|0.3|0|0.3|0.25|0.5|0.75|"),
-                  // only in the previous survey, on bank 3: counted right
-                  QStringLiteral("6|2|1|1|1003|セキショウモ群落|0|0|0|0|0.25|0.25|0|-0.25|-0.25|"),
-                  // an unlisted community: the name the user gave it
-                  QStringLiteral("6|3|1|1|1901|試験群落|0.1|0|0.1|0|0|0|0.1|0|0.1|"),
-                  QStringLiteral("6|4|2|1|0|小計|0.65|0.5|1.15|0.3|0.25|0.55|0.35|0.25|0.6|"),
+                  // only in the previous survey, on banks 2 and 3: both counted right
+                  QStringLiteral("6|2|1|1|1003|セキショウモ群落|0|0|0|0|0.5|0.5|0|-0.5|-0.5|"),
+                  // the community the user registered: the name given it
+                  QStringLiteral("6|3|1|1|") + c + u'|' + n + QStringLiteral("|0.1|0|0.1|0|0|0|0.1|0|0.1|"),
+                  QStringLiteral("6|4|2|1|0|小計|0.65|0.5|1.15|0.3|0.5|0.8|0.35|0|0.35|"),
                   QStringLiteral("6|5|1|2|2001|ヒシ群落|1.2|0|1.2|0|0|0|1.2|0|1.2|"),
                   QStringLiteral("6|6|1|2|2002|アサザ群落|0|0|0|0|0|0|0|0|0|"),
                   QStringLiteral("6|7|2|2|0|小計|1.2|0|1.2|0|0|0|1.2|0|1.2|"),
-                  QStringLiteral("6|8|3|0|0|合計|1.85|0.5|2.35|0.3|0.25|0.55|1.55|0.25|1.8|"),
+                  QStringLiteral("6|8|3|0|0|合計|1.85|0.5|2.35|0.3|0.5|0.8|1.55|0|1.55|"),
                   QStringLiteral("7|1|1|2|2001|ヒシ群落|0.8|0|0.8|0|0|0|0.8|0|0.8|"),
                   QStringLiteral("7|2|1|2|2003|ガガブタ群落|0|0.6|0.6|0|0|0|0|0.6|0.6|"),
                   QStringLiteral("7|3|2|2|0|小計|0.8|0.6|1.4|0|0|0|0.8|0.6|1.4|"),
@@ -99,7 +89,7 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     // 1 km pitch: communities per levee class (出力順 from 1 in each), names and display codes
     EXPECT_EQ(table(kPitch, 1, QStringLiteral("堤防区分コード, 出力順, 植生基本分類, 植生群落コード, 植生群落, 区分番号"),
                     QStringLiteral("堤防区分コード, 出力順")),
-              (QStringList{QStringLiteral("1|1|沈水植物群落|1001|エビモ群落|01001"), QStringLiteral("1|2|沈水植物群落|1901|試験群落|"),
+              (QStringList{QStringLiteral("1|1|沈水植物群落|1001|エビモ群落|01001"), QStringLiteral("1|2|沈水植物群落|") + c + u'|' + n + u'|',
                            QStringLiteral("1|3|浮葉植物群落|2001|ヒシ群落|02001"), QStringLiteral("1|4|浮葉植物群落|2002|アサザ群落|02002"),
                            QStringLiteral("1|5|浮葉植物群落|2003|ガガブタ群落|02003"), QStringLiteral("2|1|沈水植物群落|1001|エビモ群落|01001")}));
     // rivers with their totals ("合計", 距離コード 0) and stretches in kilometre order
@@ -113,7 +103,7 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     EXPECT_EQ(table(kPitch, 3, QStringLiteral("堤防区分コード, 河川コード, 出力順, 植生群落コード, 分類, 距離コード, ROUND(左岸, 3), ROUND(右岸, 3)"),
                     QStringLiteral("rowid")),
               (QStringList{QStringLiteral("1|810101|1|1001|2|29|0.35|0.5"), QStringLiteral("1|810101|1|1001|1|0|0.35|0.5"),
-                           QStringLiteral("1|810101|2|1901|2|29|0.1|<null>"), QStringLiteral("1|810101|2|1901|1|0|0.1|0"),
+                           QStringLiteral("1|810101|2|") + c + QStringLiteral("|2|29|0.1|<null>"), QStringLiteral("1|810101|2|") + c + QStringLiteral("|1|0|0.1|0"),
                            QStringLiteral("1|810101|3|2001|2|29|1.2|<null>"), QStringLiteral("1|810101|3|2001|2|30|0.8|<null>"),
                            QStringLiteral("1|810101|3|2001|1|0|2|0"), QStringLiteral("1|810101|4|2002|2|29|0|<null>"),
                            QStringLiteral("1|810101|4|2002|1|0|0|0"), QStringLiteral("1|810101|5|2003|2|45|<null>|0.6"),

@@ -763,9 +763,10 @@ TEST_F(ChecksTest, ConsistencyRowsOfGroupThreeByNumberAndParentsWithoutProjectCo
         EXPECT_EQ(f[0], S("T_魚類調査回 > T_植生断面調査結果"));
         details << f[1];
     }
-    // the fish rounds 1-1 and 1-2 have their rows; district 2's rounds 1 and 2 lack theirs
-    EXPECT_EQ(details, (QStringList{S("調査地区 = 2: 調査回 = 1のデータがT_植生断面調査結果にありません。"),
-                                    S("調査地区 = 2: 調査回 = 2のデータがT_植生断面調査結果にありません。")}));
+    // the fish rounds 1-1 and 1-2 have their rows; round 2-1 finds the rows of
+    // the base map's second cross-section (no project code narrows the
+    // lookup); round 2-2 lacks its rows
+    EXPECT_EQ(details, (QStringList{S("調査地区 = 2: 調査回 = 2のデータがT_植生断面調査結果にありません。")}));
 }
 
 TEST_F(ChecksTest, ANullKeyIsComparedWithIsNullAndItsOrphanListedWithAnEmptyValue)

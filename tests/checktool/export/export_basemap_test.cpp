@@ -56,6 +56,7 @@ TEST_P(ExportBaseMapTest, RegisterAndVegetationMapTravelInTheSet)
     // Each table by a column whose values the set carries as stored.
     const std::vector<std::pair<QString, QString>> tables = {{QStringLiteral("T_植物標本管理表"), QStringLiteral("種名")},
                                                              {QStringLiteral("T_植生面積"), QStringLiteral("植生群落コード")},
+                                                             {QStringLiteral("T_植生前回面積"), QStringLiteral("植生群落コード")},
                                                              {QStringLiteral("T_植生群落"), QStringLiteral("区分細分番号")},
                                                              {QStringLiteral("T_河川沿い市区町村名"), QStringLiteral("市区町村名")}};
     for (const auto& [table, column] : tables) {
@@ -72,12 +73,14 @@ TEST_P(ExportBaseMapTest, RegisterAndVegetationMapTravelInTheSet)
         EXPECT_EQ(written, stored);
     }
     // The sample has a fetched and a typed specimen, communities with
-    // subdivisions and, in the river edition, areas.
+    // subdivisions and, in the river edition, areas of six points (one of
+    // them a community the user registered) and two previous-survey areas.
     EXPECT_GE(BaseMapColumnValues(QStringLiteral("T_植物標本管理表"), QStringLiteral("種名"), project.code).size(), 2);
     EXPECT_TRUE(BaseMapColumnValues(QStringLiteral("T_植物標本管理表"), QStringLiteral("種名"), project.code).contains(QStringLiteral("ミゾソバ")));
     EXPECT_EQ(BaseMapColumnValues(QStringLiteral("T_植生群落"), QStringLiteral("区分細分番号"), project.code),
               dam() ? (QStringList{QStringLiteral("0"), QStringLiteral("0")}) : (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(BaseMapColumnValues(QStringLiteral("T_植生面積"), QStringLiteral("植生群落コード"), project.code).size(), dam() ? 0 : 3);
+    EXPECT_EQ(BaseMapColumnValues(QStringLiteral("T_植生面積"), QStringLiteral("植生群落コード"), project.code).size(), dam() ? 0 : 9);
+    EXPECT_EQ(BaseMapColumnValues(QStringLiteral("T_植生前回面積"), QStringLiteral("植生群落コード"), project.code).size(), dam() ? 0 : 2);
     stopTool();
 }
 

@@ -101,7 +101,9 @@ TEST_P(SamplePlantSectionsTest, TheQuadratsRoundsAndCrossSectionAreStoredAsEnter
     EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植生断面調査回 WHERE 業務コード = ? AND ファイル名 = '断面1.jpg'")), 1);
     EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植生断面調査結果 r JOIN T_植生断面調査回 k ON r.調査断面ID = k.調査断面ID "
                                           "WHERE k.業務コード = ? AND r.種コード IS NOT NULL")),
-              3);
+              5);
+    // The second cross-section's round has no figure.
+    EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植生断面調査回 WHERE 業務コード = ? AND 調査地区 = 2 AND Coalesce(ファイル名, '') = ''")), 1);
     // The quadrat form shows quadrat 1 as entered.
     QTest::mouseClick(menu->Command1[2], Qt::LeftButton);
     QApplication::processEvents();

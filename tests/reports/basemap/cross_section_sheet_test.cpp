@@ -197,8 +197,9 @@ TEST(CrossSectionBands, BandsLayersAndRanges)
     EXPECT_TRUE(BuildBandTable({}).columns.empty());
 }
 
-// Both editions as the aggregation wrote them: one page, its header, the
-// picture and the band table of the sample's section.
+// Both editions as the aggregation wrote them: a page a section, its header,
+// the picture and the band table of the first section; the second section has
+// no figure and two communities over one stretch, each a column of its own.
 TEST_F(CrossSectionSheetTest, TheSampleOfBothEditions)
 {
     for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
@@ -206,9 +207,13 @@ TEST_F(CrossSectionSheetTest, TheSampleOfBothEditions)
         start(edition);
         ASSERT_FALSE(HasFatalFailure());
         const QStringList files = column(U("SELECT ファイル名 FROM [T_植物_断面調査票1] WHERE 業務コード=? ORDER BY 出力順"));
-        const QStringList species = column(U("SELECT 種名 FROM [T_植物_断面調査票1_2] WHERE 業務コード=? ORDER BY 距離1, 距離2, 群落名, 出力順"));
-        ASSERT_EQ(files.size(), 1);
+        const QStringList species = column(U("SELECT 種名 FROM [T_植物_断面調査票1_2] WHERE 業務コード=? AND 調査地区=1 ORDER BY 距離1, 距離2, 群落名, 出力順"));
+        const QStringList sameStretch =
+            column(U("SELECT 種名 || '|' || 群落名 FROM [T_植物_断面調査票1_2] WHERE 業務コード=? AND 調査地区=2 ORDER BY 距離1, 距離2, 群落名, 出力順"));
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_TRUE(files[1].isEmpty()) << "the second section has no figure";
         ASSERT_EQ(species.size(), 3);
+        ASSERT_EQ(sameStretch.size(), 2);
         makePicture(files[0], 800, 400);
         QString path;
         auto wb = make(dam ? U("dam_sample") : U("river_sample"), &path);
@@ -218,26 +223,48 @@ TEST_F(CrossSectionSheetTest, TheSampleOfBothEditions)
         EXPECT_EQ(ws->text(2, 6), dam ? ReportLib.KihonData.ダム名 : ReportLib.KihonData.河川名);
         EXPECT_EQ(ws->text(4, 3), dam ? U("ダム湖環境エリア区分") : U("河川名"));
         EXPECT_EQ(ws->text(5, 2), U("2026年7月20日"));
-        EXPECT_EQ(ws->text(5, 3), column(dam ? U("SELECT ダム湖環境エリア区分 FROM [T_植物_断面調査票1] WHERE 業務コード=?")
-                                             : U("SELECT 河川名 FROM [T_植物_断面調査票1] WHERE 業務コード=?"))
+        EXPECT_EQ(ws->text(5, 3), column(dam ? U("SELECT ダム湖環境エリア区分 FROM [T_植物_断面調査票1] WHERE 業務コード=? ORDER BY 出力順")
+                                             : U("SELECT 河川名 FROM [T_植物_断面調査票1] WHERE 業務コード=? ORDER BY 出力順"))
                                       .value(0));
         EXPECT_FALSE(ws->text(5, 3).isEmpty());
         EXPECT_EQ(ws->text(5, 5), U("D-1"));
         EXPECT_EQ(ws->text(5, 7), U("月形横断"));
+        EXPECT_TRUE(ws->text(8, 2).isEmpty());
+        // The second section's page.
+        EXPECT_EQ(ws->text(P + 5, 2), U("2026年7月21日"));
+        EXPECT_EQ(ws->text(P + 5, 5), U("D-2"));
+        EXPECT_EQ(ws->text(P + 5, 7), U("浦臼横断"));
+        EXPECT_EQ(ws->text(P + 8, 2), U("画像がありません"));
+        EXPECT_EQ(ws->rowBreaks(), (std::set<int>{67}));
         const auto pictures = ofKind(ws, xlsx::Shape::Kind::Picture);
         const auto groups = ofKind(ws, xlsx::Shape::Kind::Group);
         ASSERT_EQ(pictures.size(), 1u);
-        ASSERT_EQ(groups.size(), 1u);
+        ASSERT_EQ(groups.size(), 2u);
         expectInside(ws, pictures[0], 8, 40);
         expectInside(ws, groups[0], 41, 65);
+        expectInside(ws, groups[1], P + 41, P + 65);
         EXPECT_EQ(groups[0]->children.size(), 24u) << "three bands and the headings";
         for (const QString& s : species) EXPECT_TRUE(childTexts(groups[0]).contains(s)) << s.toStdString();
+        // Two communities over 5-12.5 m: a column each, the stretch in both.
+        ASSERT_EQ(groups[1]->children.size(), 18u) << "two bands and the headings";
+        const QStringList t2 = childTexts(groups[1]);
+        for (int band = 0; band < 2; ++band) {
+            const QStringList parts = sameStretch[band].split(u'|');
+            EXPECT_EQ(t2[6 * (band + 1)], U("5～12.5m"));
+            EXPECT_EQ(t2[6 * (band + 1) + 4], parts[0]) << "草本層";
+            EXPECT_EQ(t2[6 * (band + 1) + 5], parts[1]);
+        }
+        EXPECT_NE(t2[11], t2[17]);
+        QStringList names;
+        for (const auto& c : groups[1]->children) names << c->name;
+        EXPECT_EQ(names.first(), U("wShp24"));
+        EXPECT_EQ(names.last(), U("wShp41"));
         EXPECT_LE(ws->usedRange().c2, 8) << "the work table is gone";
         const QJsonObject sheet = openpyxlSheet(path, U(kSheet));
         EXPECT_TRUE(sheet.value(U("printArea")).isNull());
         EXPECT_EQ(sheet.value(U("images")).toInt(), 1);
-        EXPECT_TRUE(sheet.value(U("rowBreaks")).toArray().isEmpty());
-        expectPrintedPages(path, 1);
+        EXPECT_EQ(sheet.value(U("rowBreaks")).toArray().size(), 1);
+        expectPrintedPages(path, 2);
         closeProject();
     }
 }
