@@ -18,7 +18,7 @@ namespace {
 
 const QString kRuns = U("回遊性魚類の遡上降河");
 const QString kKills = U("へい死事例一覧表");
-const QString kStocking = U("放流場所産卵場所禁漁区間");
+const QString kPreSurveyStocking = U("放流場所産卵場所禁漁区間");
 
 class PreSurveyListTest : public FishReportTest {
 protected:
@@ -152,7 +152,7 @@ TEST_F(PreSurveyListTest, NoDataLeavesTheTemplatePageWithItsMessage)
     start(SampleEdition::River);
     for (const auto& [id, name, table] : {std::tuple{101, kRuns, U("T_魚類_回遊性魚類の遡上降河")},
                                           std::tuple{102, kKills, U("T_魚類_へい死事例一覧表")},
-                                          std::tuple{104, kStocking, U("T_魚類_放流場所産卵場所禁漁区間")}}) {
+                                          std::tuple{104, kPreSurveyStocking, U("T_魚類_放流場所産卵場所禁漁区間")}}) {
         rows->clear(table);
         label = U("nodata");
         const QString path = run(0, id, name);
@@ -231,10 +231,10 @@ TEST_F(PreSurveyListTest, StockingPlacesMarksAndAnUnfilledMarkShowsNothing)
     rows->insert(U("T_魚類_放流場所産卵場所禁漁区間"),
                  {{U("業務コード"), Value(project.code)}, {U("出力順"), Value(99)}, {U("種名"), Value(U("サクラマス"))},
                   {U("放流場所"), Value::null()}, {U("産卵場所"), Value(true)}, {U("禁漁区間"), Value::null()}});
-    const QString path = run(0, 104, kStocking);
+    const QString path = run(0, 104, kPreSurveyStocking);
     ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, kStocking);
+    auto wb = reopen(path, kPreSurveyStocking);
     xlsx::Worksheet* ws = wb->sheet(1);
     auto src = output->OpenRecordset(U("SELECT * FROM T_魚類_放流場所産卵場所禁漁区間 WHERE 業務コード=? ORDER BY 出力順"),
                                      kRsReadOnly, {project.code});
