@@ -24,20 +24,6 @@ QString ClockText(const QString& time)
     return QString::number(m.captured(1).toInt()) + u':' + m.captured(2);
 }
 
-namespace {
-namespace district_round_pages {
-
-// A key a row cannot do without: Null or empty ends the sheet naming the table and the row.
-void requireKey(Recordset& rs, const QString& table, const QString& key)
-{
-    if (!NullToText(rs.Fields(key)).isEmpty()) return;
-    throw VbError(94, QStringLiteral("Null の使い方が不正です。（%1 の出力順 %2 の%3が空です）")
-                          .arg(table, NullToText(rs.Fields(QStringLiteral("出力順"))), key));
-}
-
-}  // namespace district_round_pages
-}  // namespace
-
 long CountReportRows(const QString& table)
 {
     RecordsetPtr rs = RequireReportRows(table, QString(), {}, QString());
@@ -59,7 +45,6 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
                              const std::function<void(Recordset& district, long page)>& writeDistrict,
                              const std::function<void(Recordset& round, long page, const Value& district)>& writeRound)
 {
-    using district_round_pages::requireKey;
     pages.begin();
     for (bool first = true; !districts.Eof(); first = false) {
         QCoreApplication::processEvents();
@@ -74,12 +59,12 @@ bool WriteDistrictRoundPages(FieldSheetPages& pages, Recordset& districts, const
         }
         writeDistrict(districts, pages.pageCount());
         const Value district = districts.Fields(QStringLiteral("調査地区")).Value();
-        if (!repeat.districtTable.isEmpty()) requireKey(districts, repeat.districtTable, QStringLiteral("調査地区"));
+        if (!repeat.districtTable.isEmpty()) RequiredReportKey(districts, repeat.districtTable, QStringLiteral("調査地区"));
         RecordsetPtr rs = RequireReportRows(roundTable, QStringLiteral("調査地区=?"), {district});
         if (rs->Eof() && !repeat.keepPageWithoutRounds) pages.dropLastPage();
         long page = pages.pageCount();
         while (!rs->Eof()) {
-            if (!repeat.districtTable.isEmpty()) requireKey(*rs, roundTable, QStringLiteral("調査回"));
+            if (!repeat.districtTable.isEmpty()) RequiredReportKey(*rs, roundTable, QStringLiteral("調査回"));
             writeRound(*rs, page, district);
             rs->MoveNext();
             if (rs->Eof()) break;
