@@ -1632,7 +1632,9 @@ const QStringList& linkedSourceViews()
         v << QStringLiteral("CREATE TEMP VIEW Q_植物_現地調査票_3 AS SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.種名, %1 AS 重要種, %2 AS 特定外来生物, "
                             "R.備考 FROM agg.T_植物相結果 AS R")
                  .arg(important, alien.arg(QString()))
-          << QStringLiteral("CREATE TEMP VIEW [Q_植物_現地調査票1（ダム湖）_3] AS SELECT * FROM Q_植物_現地調査票_3")
+          << QStringLiteral("CREATE TEMP VIEW [Q_植物_現地調査票1（ダム湖）_3] AS SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.種名, "
+                            "CASE WHEN R.重要種 = '1' THEN '○' ELSE '0' END AS 重要種, "
+                            "CASE WHEN R.特定外来生物 = '1' THEN '○' ELSE '' END AS 特定外来生物, R.備考 FROM Q_植物_現地調査票_3 AS R")
           << QStringLiteral("CREATE TEMP VIEW Q_植物_特定外来生物確認状況調査票 AS SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.種名, R.備考 "
                             "FROM agg.T_植物相結果 AS R WHERE %1 = '1'")
                  .arg(alien.arg(QString()))

@@ -85,8 +85,15 @@ SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階
        R.備考
 FROM T_植物相結果 AS R;
 
+-- The dam edition's sheet prints 重要種 and 特定外来生物 as they stand, so
+-- its rows carry the mark itself: "○" for an important species ("0", which
+-- the sheet leaves blank, otherwise) and "○" for a specified alien species
+-- ("" otherwise).
 CREATE VIEW Q_植物_現地調査票1（ダム湖）_3 AS
-SELECT * FROM Q_植物_現地調査票_3;
+SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名,
+       IIf(R.重要種 = '1', '○', '0') AS 重要種, IIf(R.特定外来生物 = '1', '○', '') AS 特定外来生物,
+       R.備考
+FROM Q_植物_現地調査票_3 AS R;
 
 CREATE VIEW Q_植物_特定外来生物確認状況調査票 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名, R.備考

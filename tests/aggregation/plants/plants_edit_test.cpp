@@ -75,11 +75,20 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
     const QStringList rounds = rows(tables[1], QStringLiteral("調査地区, 調査回, 天候コード, 天候その他"));
     ASSERT_EQ(rounds.size(), 4);
     EXPECT_EQ(rounds.filter(QStringLiteral("|99|霧雨")).size(), 1) << rounds.join(u',').toStdString();
-    // the species of a round numbered in entry order, with their marks
+    // the species of a round numbered in entry order, with their marks: the
+    // river sheet's flags, the mark itself on the dam sheet, which prints
+    // them as they stand
     const QStringList species = rows(tables[2], QStringLiteral("種名, 重要種, 特定外来生物"), QStringLiteral("調査地区, 調査回, 出力順"));
     ASSERT_GT(species.size(), 4);
-    EXPECT_TRUE(species.contains(QStringLiteral("アレチウリ|0|1"))) << species.join(u',').toStdString();
-    EXPECT_TRUE(species.contains(QStringLiteral("タコノアシ|1|"))) << species.join(u',').toStdString();
+    const QString yes = dam() ? QStringLiteral("○") : QStringLiteral("1");
+    for (const QString& s : species) {
+        const QString name = s.section(u'|', 0, 0);
+        const bool important = name == QStringLiteral("タコノアシ") || name == QStringLiteral("カワラノギク");
+        EXPECT_EQ(s, name + u'|' + (important ? yes : QStringLiteral("0")) + u'|' +
+                         (name == QStringLiteral("アレチウリ") ? yes : QString()));
+    }
+    EXPECT_TRUE(species.contains(QStringLiteral("アレチウリ|0|") + yes)) << species.join(u',').toStdString();
+    EXPECT_TRUE(species.contains(QStringLiteral("タコノアシ|") + yes + u'|')) << species.join(u',').toStdString();
     // the important-species sheet: only the districts, rounds and rows of an important species
     const QStringList important = rows(QStringLiteral("T_植物_重要種確認状況調査票_3"), QStringLiteral("種名"));
     ASSERT_FALSE(important.isEmpty());

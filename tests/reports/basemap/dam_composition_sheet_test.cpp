@@ -179,7 +179,7 @@ TEST_F(DamCompositionSheetTest, QuadratValues)
           {U("距離2"), Value()}, {U("ダム湖環境エリア区分"), Value(U("湖岸"))}, {U("優占種1"), Value(U("ヤナギ"))},
           {U("高さ1a"), Value()}, {U("高さ1b"), Value(8)}, {U("胸高直径1a"), Value()}, {U("胸高直径1b"), Value()}},
          {{{7, 11}, U("0m×0m＝0㎡")}, {{8, 19}, U("―")}, {{6, 4}, QString()}, {{5, 4}, U("湖岸")},
-          {{13, 4}, U("ヤナギ")}, {{13, 10}, U("0～8")}, {{13, 16}, U("0～0cm")}, {{14, 16}, U("―")}}},
+          {{13, 4}, U("ヤナギ")}, {{13, 10}, QString()}, {{13, 16}, QString()}, {{14, 16}, U("―")}}},
         {{{U("概略面積1"), Value(10)}, {U("概略面積2"), Value(2.5)}, {U("傾斜"), Value(30)}, {U("距離1"), Value(1.5)},
           {U("距離2"), Value(2)}, {U("高さ2a"), Value(-1)}, {U("高さ3a"), Value(3)}, {U("高さ3b"), Value(5)},
           {U("植被率1"), Value(-1)}, {U("植被率2"), Value(60)}, {U("胸高直径1a"), Value(10)}, {U("胸高直径1b"), Value(25)},
@@ -190,6 +190,11 @@ TEST_F(DamCompositionSheetTest, QuadratValues)
         {{{U("概略面積1"), Value(1)}, {U("概略面積2"), Value(2.5)}, {U("傾斜"), Value()}, {U("胸高直径1a"), Value(-1)},
           {U("左右岸コード"), Value(99)}, {U("位置その他"), Value()}},
          {{{7, 11}, U("1m×2.5m＝2㎡")}, {{8, 19}, U("―")}, {{13, 16}, QString()}, {{6, 16}, U("左岸")}}},
+        // a second value left empty or -1 leaves the first alone; values of 0 entered are printed
+        {{{U("高さ1a"), Value(12.5)}, {U("高さ1b"), Value(-1)}, {U("高さ2a"), Value(4)}, {U("高さ2b"), Value()},
+          {U("高さ3a"), Value(0)}, {U("高さ3b"), Value(0)}, {U("胸高直径1a"), Value(30)}, {U("胸高直径1b"), Value()}},
+         {{{13, 10}, U("12.5")}, {{14, 10}, U("4")}, {{15, 10}, U("0～0")}, {{13, 16}, U("30cm")}}},
+        {{{U("胸高直径1a"), Value(0)}, {U("胸高直径1b"), Value(-1)}}, {{{13, 16}, U("0cm")}}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);

@@ -73,6 +73,45 @@ TEST_F(DamFieldSurveySheetTest, TheSample)
     expectPrintedPages(path, int(expected));
 }
 
+// The sample's specified alien species as the aggregation marks it, and
+// タコノアシ and カワラノギク with the mark the run gives a species of the
+// project's important-species list (the sample's list is empty): "○" in F and
+// I on their lines, never the flag's "0" or "1", nothing on other lines.
+TEST_F(DamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString marks = QStringLiteral("SELECT 種名 FROM [%1] WHERE 業務コード=? AND %2 ORDER BY 種名").arg(table(3));
+    EXPECT_EQ(column(marks.arg(U("特定外来生物='○'"))), QStringList{U("アレチウリ")});
+    EXPECT_TRUE(column(marks.arg(U("ifnull(特定外来生物, '') NOT IN ('○', '')"))).isEmpty());
+    EXPECT_TRUE(column(marks.arg(U("ifnull(重要種, '') <> '0'"))).isEmpty()) << "the sample's list is empty";
+    const QStringList important{U("カワラノギク"), U("タコノアシ")};
+    exec(QStringLiteral("UPDATE [%1] SET 重要種='○' WHERE 業務コード=? AND 種名 IN ('タコノアシ', 'カワラノギク')").arg(table(3)));
+    ASSERT_EQ(column(marks.arg(U("重要種='○'"))), important) << "the dam flora sample holds both";
+    const QStringList names = column(QStringLiteral("SELECT s.種名 FROM [%1] AS s JOIN [%2] AS k ON k.業務コード=s.業務コード "
+                                                    "AND k.調査地区=s.調査地区 AND k.調査回=s.調査回 JOIN [%3] AS d "
+                                                    "ON d.業務コード=s.業務コード AND d.調査地区=s.調査地区 "
+                                                    "WHERE s.業務コード=? ORDER BY d.出力順, k.出力順, s.出力順")
+                                         .arg(table(3), table(2), table(1)));
+    QString path;
+    auto wb = make(U("dam_sample_marks"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    // The species lines of every page in page order: name, F, I.
+    QStringList printed;
+    const long pages = long(ws->rowBreaks().size()) + 1;
+    for (long p = 1; p <= pages; ++p)
+        for (long r = 11; r <= 38; ++r)
+            if (const QString name = ws->text(at(p, r), 2); !name.isEmpty())
+                printed << name + u'|' + ws->text(at(p, r), 6) + u'|' + ws->text(at(p, r), 9);
+    QStringList expected;
+    for (const QString& name : names)
+        expected << name + u'|' + (important.contains(name) ? U("○") : QString()) + u'|' +
+                        (name == U("アレチウリ") ? U("○") : QString());
+    EXPECT_EQ(printed, expected);
+    expectPrintedPages(path, int(pages));
+}
+
 // A first district without rounds keeps its page ahead of the next
 // district's threeLines rounds; no district at all says so in A3.
 TEST_F(DamFieldSurveySheetTest, DistrictsWithoutRoundsAndNoDistrict)

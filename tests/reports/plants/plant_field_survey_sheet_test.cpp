@@ -51,6 +51,46 @@ TEST_F(PlantFieldSurveySheetTest, TheSample)
     expectPrintedPages(path, int(pages));
 }
 
+// The sample's specified alien species as the aggregation marks it, and
+// タコノアシ and カワラノギク with the flag the run gives a species of the
+// project's important-species list (the sample's list is empty): "○" on
+// their lines (E and F of the left side, O and P of the right), nothing on
+// other lines.
+TEST_F(PlantFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString marks = QStringLiteral("SELECT 種名 FROM [%1] WHERE 業務コード=? AND %2 ORDER BY 種名").arg(table(3));
+    EXPECT_EQ(column(marks.arg(U("特定外来生物='1'"))), QStringList{U("アレチウリ")});
+    EXPECT_TRUE(column(marks.arg(U("ifnull(重要種, '') <> '0'"))).isEmpty()) << "the sample's list is empty";
+    const QStringList important{U("カワラノギク"), U("タコノアシ")};
+    exec(QStringLiteral("UPDATE [%1] SET 重要種='1' WHERE 業務コード=? AND 種名 IN ('タコノアシ', 'カワラノギク')").arg(table(3)));
+    ASSERT_EQ(column(marks.arg(U("重要種='1'"))), important) << "the flora sample holds both";
+    const QStringList names = column(QStringLiteral("SELECT s.種名 FROM [%1] AS s JOIN [%2] AS k ON k.業務コード=s.業務コード "
+                                                    "AND k.調査地区=s.調査地区 AND k.調査回=s.調査回 JOIN [%3] AS d "
+                                                    "ON d.業務コード=s.業務コード AND d.調査地区=s.調査地区 "
+                                                    "WHERE s.業務コード=? ORDER BY d.出力順, k.出力順, s.出力順")
+                                         .arg(table(3), table(2), table(1)));
+    QString path;
+    auto wb = make(U("sample_marks"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    // The species lines of every page, left side then right side: name, marks.
+    QStringList printed;
+    const long pages = long(ws->rowBreaks().size()) + 1;
+    for (long p = 1; p <= pages; ++p)
+        for (long side : {0, 10})
+            for (long r = 15; r <= 39; ++r)
+                if (const QString name = ws->text(at(p, r), side + 2); !name.isEmpty())
+                    printed << name + u'|' + ws->text(at(p, r), side + 5) + u'|' + ws->text(at(p, r), side + 6);
+    QStringList expected;
+    for (const QString& name : names)
+        expected << name + u'|' + (important.contains(name) ? U("○") : QString()) + u'|' +
+                        (name == U("アレチウリ") ? U("○") : QString());
+    EXPECT_EQ(printed, expected);
+    expectPrintedPages(path, int(pages));
+}
+
 // A first district without rounds gives its page back; two rounds of the
 // next district make two pages; no round anywhere leaves the template page
 // (A1:T51); no district at all says so.

@@ -16,7 +16,8 @@
 // K_GunkumiChousa1_D: the dam edition (現地調査 353), the same page loop as
 // another layout row: the quadrat block with the dam-lake area in D5, the
 // distance in km, the area always (D7 … K7), "―" for a slope of 0, the
-// trunk diameter in cm; the species in rows 19-38 (two halves of 20), no
+// trunk diameter in cm, a height or diameter left empty not printed (nor its
+// empty second value); the species in rows 19-38 (two halves of 20), no
 // notes, three staff names a page in rows 41-43 (name M, affiliation Q, no
 // role label); the no-data text in B7 (wrapping off) of the template page;
 // a cancel takes effect between quadrats.
@@ -79,6 +80,18 @@ QString coded(Recordset& rs, const char* item) { return coded(rs, QString::fromU
 
 // A value that is not printed: empty or -1.
 bool printable(const QString& value) { return !value.isEmpty() && vb::Val(value) != -1; }
+
+// A measured range of the dam edition (heights, trunk diameter): nothing
+// when its first value was not entered (empty or -1), the first value alone
+// when the second was not, else "a～b"; the unit after it. A value left
+// empty is never shown as 0.
+QString measuredRange(Recordset& rs, const QString& low, const QString& high, const QString& unit)
+{
+    if (!printable(text(rs, low))) return QString();
+    QString range = NumToText(rs.Fields(low));
+    if (printable(text(rs, high))) range += QStringLiteral("～") + NumToText(rs.Fields(high));
+    return range + unit;
+}
 
 // The area "a m×b m＝n㎡", n the product rounded half to even; nothing
 // unless both sides are given.
@@ -155,15 +168,10 @@ void writeDamQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Rec
         const long row = at(12 + n);
         const QString i = QString::number(n);
         SetCellText(ws, row, 4, text(q, QStringLiteral("優占種") + i));
-        if (given(QStringLiteral("高さ") + i + u'a'))
-            SetCellText(ws, row, 10,
-                        number(QStringLiteral("高さ") + i + u'a') + QStringLiteral("～") + number(QStringLiteral("高さ") + i + u'b'));
+        SetCellText(ws, row, 10, measuredRange(q, QStringLiteral("高さ") + i + u'a', QStringLiteral("高さ") + i + u'b', QString()));
         if (given(QStringLiteral("植被率") + i)) SetCellText(ws, row, 13, text(q, QStringLiteral("植被率") + i));
     }
-    if (given(QStringLiteral("胸高直径1a")))
-        SetCellText(ws, at(13), 16,
-                    number(QStringLiteral("胸高直径1a")) + QStringLiteral("～") + number(QStringLiteral("胸高直径1b")) +
-                        QStringLiteral("cm"));
+    SetCellText(ws, at(13), 16, measuredRange(q, QStringLiteral("胸高直径1a"), QStringLiteral("胸高直径1b"), QStringLiteral("cm")));
     for (long r : {14, 15, 16}) SetCellText(ws, at(r), 16, QStringLiteral("―"));
 }
 
