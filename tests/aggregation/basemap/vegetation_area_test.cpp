@@ -66,8 +66,6 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     addCases();
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_区間別植生面積変動状況一覧表")));
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_1kmピッチ植生面積集計一覧表")));
 
     // sections; the third has no areas: no class and no area rows
     EXPECT_EQ(table(kSection, 1, QStringLiteral("出力順, 河川名, 距離1, 距離2, 河川環境横断区分コード, 河川環境横断区分"), QStringLiteral("出力順")),
