@@ -25,8 +25,7 @@ bool IsWindowRegistered(const QString& name) { return registry().contains(name);
 
 QString NotAvailableText(const QString& name, const QString& caption)
 {
-    return QStringLiteral("「") + caption + QStringLiteral("」の画面（") + name +
-           QStringLiteral("）はまだ利用できません。この版には含まれていません。");
+    return QStringLiteral("「") + caption + QStringLiteral("」の画面（") + name + QStringLiteral("）を開けません。この画面は登録されていません。");
 }
 
 FormStackWindow* OpenModelessWindow(const QString& name, QWidget* opener, const QString& caption)

@@ -28,7 +28,7 @@ FormStackWindow* OpenModelessWindow(const QString& name, QWidget* opener, const 
 // when a dialog ran.
 bool RunModalWindow(const QString& name, QWidget* owner, const QString& caption);
 
-// The notice of a window not built yet.
+// The notice of a name no window is registered under.
 QString NotAvailableText(const QString& name, const QString& caption);
 
 }  // namespace fendle

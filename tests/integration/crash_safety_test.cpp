@@ -4,6 +4,9 @@
 // commit, and an import killed after it deleted the project to replace it
 // and before the commit. Afterwards every database file is sound, the state
 // committed before the run is there as it was, and the next run completes.
+// A report run killed while it builds a workbook, or half-way through writing
+// it to disk, leaves the workbook an earlier run made as it was; the next run
+// clears what the killed one left and makes the workbook anew.
 
 #include "DatabaseFiles.h"
 #include "KilledChild.h"
@@ -25,6 +28,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
+#include "platform/xlsx/Zip.h"
+#include "reports/SampleReportFixture.h"
+#include "reports/frame/ReportDispatch.h"
+#include "reports/frame/ReportList.h"
 #include "support/SampleSurvey.h"
 
 #include <QDirIterator>
@@ -310,6 +317,103 @@ TEST_P(ImportKillTest, KilledBeforeItsCommitLeavesTheProjectAsItWasAndTheNextImp
 
 INSTANTIATE_TEST_SUITE_P(Editions, ImportKillTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+// ---------------------------------------------------------------- report run
+
+class ReportKillTest : public SampleReportTest {
+protected:
+    ReportKillTest() : SampleReportTest(QStringLiteral("crash")) {}
+    void TearDown() override
+    {
+        xlsx::SetZipWriteProgressHookForTest({});
+        ReportLib.DispatchForTest = {};
+        SampleReportTest::TearDown();
+    }
+    // The files of the project's report folder, by name.
+    QMap<QString, QByteArray> reportFiles() const { return CrashFolderFiles(QFileInfo(workbookPath(QStringLiteral("x"))).absolutePath()); }
+};
+
+TEST_F(ReportKillTest, KilledWhileWritingAWorkbookLeavesTheEarlierOneAndTheNextRunMakesItAnew)
+{
+    startSample(SampleEdition::River, kBunyaFish);
+    ASSERT_FALSE(HasFatalFailure());
+    runAggregation(kBunyaFish);
+    ASSERT_FALSE(HasFatalFailure());
+    startLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    // The child opens what it needs itself.
+    output.reset();
+    outputWorkspace.reset();
+
+    // A part of 整理 with a workbook of several pages' members: the first the fish project lists.
+    QList<ChohyoEntry> list;
+    {
+        ScriptedMessages quiet;
+        ASSERT_TRUE(GetKihonData(project.code));
+        ASSERT_TRUE(GetChohyoList(2, {}, list, QString()));
+    }
+    ASSERT_FALSE(list.isEmpty());
+    const ChohyoEntry part = list.first();
+    const QString path = run(2, part.帳票ID, part.帳票名, false);
+    ASSERT_FALSE(path.isEmpty()) << (boxes && boxes->count() ? boxes->last().text.toStdString() : std::string());
+    boxes.reset();
+    ASSERT_EQ(QStringList(reportFiles().keys()), QStringList{QFileInfo(path).fileName()});
+
+    const struct {
+        const char* where;
+        bool writing;  // killed half-way through writing the file, else while the sheet is built
+    } cases[] = {{"while the sheet is built", false}, {"half-way through writing the file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // The workbook the last complete run wrote.
+        const QByteArray earlier = reportFiles().value(QFileInfo(path).fileName());
+        ASSERT_GT(earlier.size(), 1000);
+        const KilledChildOutcome child = RunAndKillAtPause([&] {
+            ScriptedMessages answers;
+            answers.answer(vbYes);  // "既に…が存在します。上書きしますか？"
+            answers.answer(vbNo);   // "出力した帳票を開きますか？"
+            if (!GetKihonData(project.code)) PauseForKill(QStringLiteral("no project"));
+            if (c.writing) {
+                xlsx::SetZipWriteProgressHookForTest([](double share) {
+                    if (share >= 0.5 && share < 1.0) PauseForKill(QStringLiteral("writing %1").arg(share));
+                });
+            } else {
+                ReportLib.DispatchForTest = [](int16_t yosiki, const ChohyoEntry& e) {
+                    const bool made = DispatchByYosiki(yosiki, e);
+                    PauseForKill(QStringLiteral("built %1").arg(made));
+                    return made;
+                };
+            }
+            CreateExcelMain(kChohyoCreate, 2, {part.帳票ID}, nullptr);
+        });
+        ASSERT_TRUE(child.paused) << child.note.toStdString();
+        EXPECT_TRUE(child.killed);
+        EXPECT_TRUE(child.note.startsWith(c.writing ? QStringLiteral("writing ") : QStringLiteral("built 1"))) << child.note.toStdString();
+
+        // The workbook of that name is the earlier one, byte for byte; what
+        // the killed run was writing lies beside it under a name of its own.
+        const QMap<QString, QByteArray> after = reportFiles();
+        EXPECT_EQ(after.value(QFileInfo(path).fileName()), earlier);
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (it.key() != QFileInfo(path).fileName()) EXPECT_TRUE(it.key().startsWith(u'.')) << it.key().toStdString();
+        if (c.writing) EXPECT_GT(after.size(), 1) << "the kill left no file it was writing";
+
+        // The next run overwrites the workbook, leaves nothing else behind,
+        // and what it wrote opens.
+        ScriptedMessages answers;
+        answers.answer(vbYes);
+        answers.answer(vbNo);
+        ASSERT_TRUE(GetKihonData(project.code));
+        EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {part.帳票ID}, nullptr));
+        ASSERT_GE(answers.count(), 1);
+        EXPECT_EQ(answers.last().text, QStringLiteral("終了しました。\r\n出力した帳票を開きますか？"));
+        EXPECT_EQ(QStringList(reportFiles().keys()), QStringList{QFileInfo(path).fileName()});
+        QString error;
+        auto wb = xlsx::Workbook::open(path, &error);
+        ASSERT_TRUE(wb) << error.toStdString();
+        EXPECT_EQ(wb->sheetNames(), QStringList{part.帳票名});
+    }
+}
 
 }  // namespace
 }  // namespace fendle::test

@@ -163,8 +163,9 @@ protected:
     }
 
     // Runs one report through the report run; the boxes it showed stay in
-    // `boxes`. Returns the workbook's path (empty when none was saved).
-    QString run(int16_t yosiki, int32_t id, const QString& sheetName)
+    // `boxes`. Returns the workbook's path (empty when none was saved). With
+    // `keep` false the workbook is not kept (nor spooled for printing).
+    QString run(int16_t yosiki, int32_t id, const QString& sheetName, bool keep = true)
     {
         QFile::remove(workbookPath(sheetName));
         boxes.reset();  // the earlier script goes first, so it cannot restore over the new one
@@ -174,7 +175,7 @@ protected:
         EXPECT_TRUE(CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr));
         const QString path = workbookPath(sheetName);
         if (!QFileInfo::exists(path)) return QString();
-        KeepOutput(path, keepPrefix_ + QStringLiteral("%1_%2_%3_%4.xlsx").arg(dam ? U("dam") : U("river")).arg(yosiki).arg(id).arg(label));
+        if (keep) KeepOutput(path, keepPrefix_ + QStringLiteral("%1_%2_%3_%4.xlsx").arg(dam ? U("dam") : U("river")).arg(yosiki).arg(id).arg(label));
         return path;
     }
 

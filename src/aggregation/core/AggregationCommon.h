@@ -28,9 +28,6 @@ struct AggregationRunState {
     // order, read once per run; valid when ImportantCategoriesRead is set.
     bool ImportantCategoriesRead = false;
     QList<QPair<int32_t, QString>> ImportantCategories;
-    // Sheets of the edit phase whose data later work builds (noted by the
-    // pending steps, listed after the run's closing box).
-    QStringList PendingSheets;
     // The species categories of the identification records, read once per
     // run: the project's important-species list (first row per level and
     // code: 特定種区分, 特定種区分名), the alien category of each species

@@ -1,7 +1,6 @@
 #include "aggregation/core/AggregationForm.h"
 
 #include "aggregation/core/AggregationCommon.h"
-#include "aggregation/core/PendingSteps.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
 #include "foundation/ProgressWindow.h"
@@ -153,8 +152,6 @@ void All_Syuukei::Command1_Click(int index)
         ShowCancelMessage(QString());
     } else {
         MsgBox(SyuukeiOutcomeText(r, SyukeiRun().SyukeiDataFound), vbInformation, QStringLiteral("データ集計処理"));
-        if (r == 1 && !PendingHensyuNotice().isEmpty())
-            MsgBox(PendingHensyuNotice(), vbInformation, QStringLiteral("データ集計処理"));
     }
     SaveSyukeiKanri(flags);
     MsgFrm::CloseRun();

@@ -7,7 +7,6 @@
 #include "aggregation/core/GroupDispatch.h"
 #include "aggregation/core/LongitudinalSheets.h"
 #include "aggregation/core/MultiYearSheets.h"
-#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SpeciesListSheets.h"

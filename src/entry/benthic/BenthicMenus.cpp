@@ -246,25 +246,4 @@ Ptn_M_Seiri::Ptn_M_Seiri(QWidget* parent)
     SetBehaviour(b);
 }
 
-// --------------------------------------------------------------------------
-// Windows still to come
-
-const std::vector<std::pair<QString, QString>>& BenthicPlanktonPendingWindowCaptions()
-{
-    static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("Tei_G_Kai"), QStringLiteral("底生回データ入力")},
-        {QStringLiteral("Tei_G_Kai_Dam"), QStringLiteral("底生回データ入力")},
-        {QStringLiteral("Tei_G_Kasyo"), QStringLiteral("底生調査対象環境区分データ入力")},
-        {QStringLiteral("Tei_G_Kasyo_Dam"), QStringLiteral("底生調査対象環境区分データ入力")},
-        {QStringLiteral("Tei_G_Kekka"), QStringLiteral("底生結果データ入力")},
-        {QStringLiteral("Tei_G_Kekka_Dam"), QStringLiteral("底生結果データ入力")},
-        {QStringLiteral("Tei_Hyo_Kanri"), QStringLiteral("重要種標本管理")},
-        {QStringLiteral("Tei_Hyo_Kanri2"), QStringLiteral("標本管理")},
-        {QStringLiteral("Ptn_G_Kai"), QStringLiteral("動植物プランクトン回データ入力")},
-        {QStringLiteral("Ptn_G_Hohou"), QStringLiteral("調査方法入力")},
-        {QStringLiteral("Ptn_G_Kekka"), QStringLiteral("動植物プランクトン結果データ入力")},
-        {QStringLiteral("Ptn_Hyo_Kanri"), QStringLiteral("動植物プランクトン標本管理一覧表")}};
-    return list;
-}
-
 }  // namespace fendle

@@ -55,11 +55,7 @@ public:
     explicit Ptn_M_Seiri(QWidget* parent = nullptr);
 };
 
-// The windows of both groups' chains that are still to come, with their captions.
-const std::vector<std::pair<QString, QString>>& BenthicPlanktonPendingWindowCaptions();
-
-// Registers the menus, district forms and method sheets of both groups and
-// the pending windows (names registered already are left as they are).
+// Registers the menus, district forms, method sheets and data windows of both groups.
 void RegisterBenthicPlanktonWindows();
 
 }  // namespace fendle

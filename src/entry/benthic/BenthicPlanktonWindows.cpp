@@ -40,9 +40,6 @@ void RegisterBenthicPlanktonWindows()
     RegisterModelessWindow(QStringLiteral("Ptn_G_Hohou"), [] { return new Ptn_G_Hohou; });
     RegisterModelessWindow(QStringLiteral("Ptn_G_Kekka"), [] { return new Ptn_G_Kekka; });
     RegisterModelessWindow(QStringLiteral("Ptn_Hyo_Kanri"), [] { return new Ptn_Hyo_Kanri; });
-    for (const auto& [name, caption] : BenthicPlanktonPendingWindowCaptions())
-        if (!IsWindowRegistered(name))
-            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
 }
 
 }  // namespace fendle

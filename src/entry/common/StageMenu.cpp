@@ -226,24 +226,4 @@ void StageMenu::runStep(const MenuStep& step)
     OpenModelessWindow(target, this, flat(buttons_.value(step.index)->text()));
 }
 
-// --------------------------------------------------------------------------
-
-PendingWindow::PendingWindow(const QString& formName, const QString& caption, QWidget* parent) : FormStackWindow(parent)
-{
-    setObjectName(formName);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(caption);
-    message_ = QStringLiteral("「") + caption + QStringLiteral("」の入力画面はまだ利用できません。この版では開くことだけができます。");
-    auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(message_, this);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* exit = new QPushButton(QStringLiteral("終了"), this);
-    exit->setObjectName(QStringLiteral("Command1(1)"));
-    layout->addWidget(exit);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    resize(420, 140);
-}
-
 }  // namespace fendle

@@ -126,16 +126,4 @@ private:
     QLabel* image1_ = nullptr;
 };
 
-// A window of a group's chain not built yet: follows the child-window
-// protocol and says so in its body.
-class PendingWindow : public FormStackWindow {
-    Q_OBJECT
-public:
-    PendingWindow(const QString& formName, const QString& caption, QWidget* parent = nullptr);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
-};
-
 }  // namespace fendle

@@ -227,40 +227,4 @@ Gyo_M_Seiri::Gyo_M_Seiri(QWidget* parent)
         if (QLabel* a = Image(QStringLiteral("Image3"), 0)) Place(a, tw(2475, 1785, 255, 255));
 }
 
-// --------------------------------------------------------------------------
-// Windows still to come
-
-const QStringList& FishPendingWindowNames()
-{
-    static const QStringList names = [] {
-        QStringList n;
-        for (const auto& [name, caption] : FishPendingWindowCaptions()) n << name;
-        return n;
-    }();
-    return names;
-}
-
-const std::vector<std::pair<QString, QString>>& FishPendingWindowCaptions()
-{
-    static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("Gyo_G_Kai"), QStringLiteral("調査回入力")},
-        {QStringLiteral("Gyo_G_Kai_Dam"), QStringLiteral("調査回入力(現地調査様式1-2)")},
-        {QStringLiteral("Gyo_G_Kasyo"), QStringLiteral("調査対象環境区分入力")},
-        {QStringLiteral("Gyo_G_Hohou"), QStringLiteral("調査方法入力")},
-        {QStringLiteral("Gyo_G_Hohou_Dam"), QStringLiteral("調査方法入力(現地調査様式1-2)")},
-        {QStringLiteral("Gyo_G_Kekka"), QStringLiteral("調査結果入力")},
-        {QStringLiteral("Gyo_G_Kekka_Dam"), QStringLiteral("調査結果入力(現地調査様式1-2)")},
-        {QStringLiteral("Gyo_Hyo_Kanri"), QStringLiteral("標本管理")},
-        {QStringLiteral("Gyo_Gyogu"), QStringLiteral("調査方法")},
-        {QStringLiteral("Gyo_Ryutei"), QStringLiteral("流程分布図")},
-        {QStringLiteral("Gyo_JituSeiri"), QStringLiteral("漁業実態調査票")},
-        {QStringLiteral("Gyo_JituNen"), QStringLiteral("漁業実態調査データ")},
-        {QStringLiteral("Gyo_Fujyosi"), QStringLiteral("魚類へい死事例")},
-        {QStringLiteral("Gyo_Sojyo"), QStringLiteral("回遊性魚類の遡上・降河状況")},
-        {QStringLiteral("Gyo_Sanran"), QStringLiteral("魚類放流場所・産卵場所・禁漁区間等")},
-        {QStringLiteral("Gyo_Soukatuzu"), QStringLiteral("漁業・遊漁実態及び主要魚種の総括図")}};
-    return list;
-}
-
-
 }  // namespace fendle

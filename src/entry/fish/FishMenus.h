@@ -43,13 +43,7 @@ public:
     explicit Gyo_M_Seiri(QWidget* parent = nullptr);
 };
 
-// The windows the fish menus open that are still to come.
-const QStringList& FishPendingWindowNames();
-// Each with the caption its window shows.
-const std::vector<std::pair<QString, QString>>& FishPendingWindowCaptions();
-
-// Registers the fish menus, the district and period forms, and the pending
-// windows (names another part registered already are left as they are).
+// Registers the fish menus and every window they open.
 void RegisterFishWindows();
 
 }  // namespace fendle

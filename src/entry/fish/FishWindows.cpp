@@ -46,9 +46,6 @@ void RegisterFishWindows()
     RegisterModelessWindow(QStringLiteral("Gyo_Ryutei"), [] { return new Gyo_Ryutei; });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::RiverDistricts); });
     RegisterModelessWindow(QStringLiteral("Gyo_G_Kekka_Dam"), [] { return new Gyo_G_Kekka(Gyo_G_Kekka::LakeDistricts); });
-    for (const auto& [name, caption] : FishPendingWindowCaptions())
-        if (!IsWindowRegistered(name))
-            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
 }
 
 }  // namespace fendle

@@ -45,11 +45,7 @@ public:
     explicit Syo_M_Seiri(Kind kind, QWidget* parent = nullptr);
 };
 
-// The windows the plant menus open that are still to come, with their captions.
-const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions();
-
-// Registers the plant menus and forms, and the pending windows (names
-// another part registered already are left as they are).
+// Registers the plant menus and forms.
 void RegisterPlantWindows();
 
 }  // namespace fendle

@@ -17,13 +17,6 @@
 
 namespace fendle {
 
-const std::vector<std::pair<QString, QString>>& PlantPendingWindowCaptions()
-{
-    // Every plant window has landed; a window still to come would be listed here.
-    static const std::vector<std::pair<QString, QString>> list;
-    return list;
-}
-
 void RegisterPlantWindows()
 {
     RegisterModelessWindow(QStringLiteral("Syo_M_Keikaku"), [] { return new Syo_M_Keikaku; });
@@ -53,9 +46,6 @@ void RegisterPlantWindows()
     RegisterModelessWindow(QStringLiteral("Syok_Bunpu"), [] { return new Syok_Bunpu; });
     // Syo_M_Genti2 buttons 0 and 1: the water-area and structure menus.
     RegisterBaseMapWindows();
-    for (const auto& [name, caption] : PlantPendingWindowCaptions())
-        if (!IsWindowRegistered(name))
-            RegisterModelessWindow(name, [name = name, caption = caption] { return new PendingWindow(name, caption); });
 }
 
 }  // namespace fendle

@@ -38,6 +38,20 @@ bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* e
     return true;
 }
 
+namespace {
+std::function<void(double)>& writeProgressHook()
+{
+    static std::function<void(double)> hook;
+    return hook;
+}
+void callWriteProgressHook(zip_t*, double share, void*)
+{
+    if (writeProgressHook()) writeProgressHook()(share);
+}
+}  // namespace
+
+void SetZipWriteProgressHookForTest(std::function<void(double)> hook) { writeProgressHook() = std::move(hook); }
+
 bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members, QString* error)
 {
     int err = 0;
@@ -63,6 +77,7 @@ bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArr
         const bool isMedia = name.endsWith(QLatin1String(".png")) || name.endsWith(QLatin1String(".jpeg"));
         zip_set_file_compression(z, zip_uint64_t(idx), isMedia ? ZIP_CM_STORE : ZIP_CM_DEFLATE, isMedia ? 0 : 6);
     }
+    if (writeProgressHook()) zip_register_progress_callback_with_state(z, 0.0, callWriteProgressHook, nullptr, nullptr);
     if (zip_close(z) != 0) {
         if (error) *error = QStringLiteral("ブックを保存できません: ") + QString::fromUtf8(zip_strerror(z));
         zip_discard(z);

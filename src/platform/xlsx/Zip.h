@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,5 +15,10 @@ namespace fendle::xlsx {
 bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error);
 // Writes the members in order (deflated) to path; false and a reason on failure.
 bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members, QString* error);
+
+// Tests only: called while writeZip writes a package to disk, with the share
+// written so far (0 to 1), so a test can stop the process half-way through
+// the file. An empty function ends it.
+void SetZipWriteProgressHookForTest(std::function<void(double)> hook);
 
 }  // namespace fendle::xlsx

@@ -36,7 +36,12 @@ bool dispatch(int16_t yosiki, const ChohyoEntry& entry, const QString& tag)
         if (choice.row->args != DispatchArgs::SheetName) args.gyomuCode = k.業務コード;
         if (choice.row->args == DispatchArgs::GyomuNumberSheet) args.number = 3;
         const ReportEntryFn fn = FindReportModule(choice.row->entry);
-        return fn ? fn(args) : NotBuiltYetEntry(args);
+        if (!fn) {
+            ReportLogLine(entry.帳票名 + QStringLiteral("：処理 %1 が登録されていません。").arg(choice.row->entry));
+            NoteChohyoNotMade(ChohyoModuleMissingText(entry.帳票名));
+            return false;
+        }
+        return fn(args);
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), tag, vbCritical, true, true);
     } catch (const std::exception& e) {
@@ -63,10 +68,9 @@ bool DispatchByYosiki(int16_t yosiki, const ChohyoEntry& entry)
     }
 }
 
-bool NotBuiltYetEntry(const ReportEntryArgs& args)
+QString ChohyoModuleMissingText(const QString& sheetName)
 {
-    NoteChohyoNotMade(QStringLiteral("「%1」はこの版ではまだ作成できません。").arg(args.sheetName));
-    return false;
+    return QStringLiteral("「%1」を作成する処理がありません。").arg(sheetName);
 }
 
 }  // namespace fendle

@@ -2,8 +2,8 @@
 // The dispatch of a report part by its 様式 and 帳票ID (ChohyoDispatchTable)
 // to the report module entry that makes it. The four dispatchers take one
 // part of the run and return the entry's result; a part the table cannot
-// serve for this project, and an entry no module has registered yet, give
-// False with a note that the run's last message shows.
+// serve for this project, and an entry no module has registered, give False
+// with a note that the run's last message shows.
 
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportModules.h"
@@ -25,9 +25,9 @@ bool DispatchByYosiki(int16_t yosiki, const ChohyoEntry& entry);
 // lacks notes it, as the dispatch does for a combination it does not list).
 QString ChohyoCannotServeText(const QString& sheetName);
 
-// The placeholder entry of every name the table gives but no module has
-// registered: notes "「帳票名」はこの版ではまだ作成できません。" for the run and
-// returns False.
-bool NotBuiltYetEntry(const ReportEntryArgs& args);
+// The note of a part whose entry no module has registered (every entry the
+// table gives has one; a test that sets a module aside meets it):
+// "「帳票名」を作成する処理がありません。".
+QString ChohyoModuleMissingText(const QString& sheetName);
 
 }  // namespace fendle

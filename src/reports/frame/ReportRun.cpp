@@ -88,6 +88,18 @@ bool replaceFile(const QString& temp, const QString& target, QString* why)
     return true;
 }
 
+// A run killed while it wrote a part leaves the part's temporary file, or the
+// workbook writer's and the zip writer's own named after it (".NAME.saving",
+// ".NAME.saving.XXXXXX"), beside the report: the next run of the part clears
+// them before it writes.
+void removeLeftoverParts(const QString& temp)
+{
+    const QFileInfo fi(temp);
+    const QDir dir = fi.absoluteDir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(fi.fileName()) || name.startsWith(u'.' + fi.fileName())) QFile::remove(dir.filePath(name));
+}
+
 }  // namespace
 
 QString TemplateFileName(int32_t systemflag, int32_t bunyaCode, int32_t shubetsuCode)
@@ -195,6 +207,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             // The part is written beside its file and takes its place only when complete.
             const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");
             bool saved = false;
+            removeLeftoverParts(temp);
             if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
                 notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
             } else if (!copyTemplateSheet(templateFont, e)) {

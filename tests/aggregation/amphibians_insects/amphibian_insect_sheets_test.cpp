@@ -122,7 +122,6 @@ TEST_P(InsectStatusSheetsTest, PeriodsSpecimensAndImportantLocations)
         EXPECT_EQ(rows(QStringLiteral("T_昆虫_重要な位置情報"), QStringLiteral("確認日")),
                   (QStringList{QStringLiteral("2015.06.05"), QStringLiteral("<null>")}));
     }
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("昆虫_標本管理一覧表")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AmphibianStatusSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

@@ -73,9 +73,6 @@ TEST_P(AmphibianSheetsTest, TheSheetsOfTheEdition)
         EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 地区番号 FROM [%1] WHERE 業務コード = ?").arg(t), {Value(project.code + 1)}),
                   QStringList{QStringLiteral("他")})
             << t.toStdString();
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(kTrap.mid(2)) || pending.contains(lake(kTrap).mid(2)));
-    EXPECT_FALSE(pending.contains(kSign.mid(2)) || pending.contains(lake(kSign).mid(2)));
 }
 
 // 位置 at code 99 without its text reads "その他"; a Null distance an empty

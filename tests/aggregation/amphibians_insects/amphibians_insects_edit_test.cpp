@@ -70,9 +70,6 @@ TEST_P(AmphibianEditTest, TheSampleFillsTheTrapAndFieldSignSheets)
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0], QStringLiteral("1|ホンドタヌキ|足跡|2"));
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_調査実施状況一覧表_3")), 3);
-    const QStringList pending = PendingHensyuSheets();
-    // every sheet of the group is written now: the run notes none as missing
-    EXPECT_TRUE(pending.isEmpty()) << pending.join(u',').toStdString();
 }
 
 // A failure in step 2 gives -1 before any field-sign sheet is written.
@@ -112,11 +109,6 @@ TEST_P(InsectEditTest, TheSampleFillsTheFieldSheetsAndStatusLists)
         EXPECT_NE(status[0].section(u'|', 1, 1), QStringLiteral("<null>")) << "the district's dam-lake area";
     }
     EXPECT_EQ(count(QStringLiteral("T_昆虫_調査実施状況一覧表_3")), 3);
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_標本管理一覧表")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_3")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_重要な位置情報")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_1")));
 }
 
 // A catalogue record counting the given values in columns 1, 2, ….

@@ -71,7 +71,6 @@ TEST_P(InsectSheetsTest, TheSampleFillsTheIdentificationRecords)
     }
     EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|3|1|2"),
                                     QStringLiteral("1|ナナホシテントウ|2|0|3")}));
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("昆虫_同定結果記録票_3")));
 
     // a rerun writes the same rows
     const QStringList first = snapshot({kRecord});
@@ -261,8 +260,6 @@ TEST_P(InsectSheetsTest, TheFieldSheets)
                            QStringLiteral("1|1|2|ピットフォールトラップ法|\r\n設置環境:沈水植物群落\r\n回収個数:18"),
                            QStringLiteral("1|1|3|任意採集法|スウィーピング"),
                            QStringLiteral("2|1|1|ピットフォールトラップ法|\r\n設置環境:沈水植物群落\r\n回収個数:20")}));
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(QStringLiteral("昆虫_現地調査票_3")));
     if (!dam()) {
         EXPECT_EQ(rows(QStringLiteral("T_昆虫_現地調査票2"), QStringLiteral("河川名, 調査地区, 調査回, 地区番号, 調査年月日, 総合調査地区, [距 離], 河床勾配")),
                   (QStringList{HensyuHeaderRecord().河川名 + QStringLiteral("|1|1|A-1|2026年5月11日||10.2km～11km|1/200"),

@@ -68,11 +68,6 @@ TEST_P(BaseMapEditTest, TheSampleFillsTheWaterAreaAndStructureSheets)
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 植生階層コード FROM T_植物_断面調査票1_3 ORDER BY rowid")),
               QueryRows(db->master(), QStringLiteral("SELECT 植生階層コード FROM 植生階層マスタ")));
     // the notice names the later sheets, none of those the run wrote
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(QStringLiteral("植物_群落組成調査票2")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("植物_断面調査票1_2")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("植物_護岸等調査票_2")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("植物_断面調査票1_3")));
 }
 
 // One header row per project in each header-row table, also after a rerun and

@@ -59,7 +59,6 @@ TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
     EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_2"), QStringLiteral("調査回, 調査項目コード1, 季節, 地区番号")),
               (QStringList{QStringLiteral("1|群落組成調査|夏季|Q-1,Q-2"), QStringLiteral("1|植生断面調査|夏季|D-1,D-2"),
                            QStringLiteral("1|") + (dam() ? QStringLiteral("水域(河川)調査") : QStringLiteral("水域調査")) + QStringLiteral("|夏季|")}));
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_調査実施状況一覧表_3")));
 }
 
 TEST_P(BaseMapSheetsTest, UnlistedCommunityWithoutANameAndAnUnreadableList)
@@ -217,7 +216,6 @@ TEST_P(BaseMapSheetsTest, CrossSectionSheets)
                                g.調査管理番号 + u'|' + g.河川名 + QStringLiteral("|D-2|") + secondDate}));
         EXPECT_EQ(count(QStringLiteral("T_植物_断面調査票2_ダム湖")), 0);
     }
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_断面調査票1_2")));
 }
 
 // The legend over the map's communities: the class colour and names of the
@@ -259,7 +257,6 @@ TEST_P(BaseMapSheetsTest, VegetationMapLegend)
                std::make_pair(b.section(u'|', 0, 0).toInt(), b.section(u'|', 1, 1).toInt());
     });
     EXPECT_EQ(keys, sorted);
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_植生図凡例")));
 }
 
 // The composition sheets: the unlisted community's name on sheets 1-1 and

@@ -54,8 +54,6 @@ TEST_P(VegetationAreaTest, TheAreasOfEachSectionAndStretch)
     addCases();
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_区間別植生面積変動状況一覧表")));
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("植物_1kmピッチ植生面積集計一覧表")));
     const QString c = addedCode(), n = SampleAddedCommunityName();
     ASSERT_NE(c, QStringLiteral("0"));
 

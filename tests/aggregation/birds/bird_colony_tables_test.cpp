@@ -65,7 +65,6 @@ TEST_P(BirdColonyTablesTest, TheSampleColonies)
                                               "WHERE y.業務コード = ? ORDER BY c.No, y.年度"),
                         {Value(project.code)}),
               (QStringList{QStringLiteral("1|2016"), QStringLiteral("1|") + year, QStringLiteral("2|2016"), QStringLiteral("2|") + year}));
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("鳥類_集団分布地経年確認状況一覧表")));
 }
 
 TEST_P(BirdColonyTablesTest, TheEdgeCases)

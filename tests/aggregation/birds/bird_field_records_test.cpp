@@ -107,8 +107,6 @@ TEST_P(BirdFieldRecordsTest, TheJoinedColumns)
     colonyUses(QStringLiteral("集団繁殖地 = 0, 集団ねぐら = 0, 集団越冬地 = 0, 集団中継地 = 0, 集団採餌場 = 0, その他 = 1, 利用形態その他 = NULL"));
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     for (const QString& u : uses()) EXPECT_EQ(u, QStringLiteral("その他"));
-    const QStringList pending = PendingHensyuSheets();
-    for (const SpeciesTable& t : speciesTables()) EXPECT_FALSE(pending.contains(QString::fromUtf8(t.table).mid(2))) << t.table;
 }
 
 // A failure while writing the colony rounds (river) or districts (dam): its

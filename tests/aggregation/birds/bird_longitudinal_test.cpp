@@ -138,7 +138,6 @@ TEST_P(BirdLongitudinalTest, TheSample)
                            QStringLiteral("1|4|11|13|58|13"), QStringLiteral("2|1|2|3|37|3"), QStringLiteral("2|4|3|4|39|4")}));
     // no tributary: its 13 tables keep no rows of the project
     EXPECT_EQ(projectRows(Hensyu_Cyo_Ryutei_TableNames(1, 2) + Hensyu_Cyo_Ryutei_TableNames(2, 2)), 0);
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("鳥類_流程分布")));
     EXPECT_TRUE(ProgressLines().join(u'\n').contains(QStringLiteral("《T_鳥類_流程分布_本川の個体数_時期別_5》 出力完了")))
         << ProgressLines().join(u'\n').toStdString();
     MsgFrm::CloseRun();

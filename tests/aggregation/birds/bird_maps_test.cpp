@@ -41,9 +41,6 @@ TEST_P(RiverBirdMapsTest, RiverMapsAndTheColonySpotList)
               QStringList{QStringLiteral("other.png")});
     EXPECT_EQ(rows(QStringLiteral("T_鳥類_集団分布地調査の調査箇所一覧表"), QStringLiteral("箇所番号, 河川名, 主な種類, 利用形態, 時期1, 時期2")),
               QStringList{QStringLiteral("C-1|石狩川|サギ類|集団繁殖地,休息地|○|")});
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(QStringLiteral("鳥類_視野範囲の位置図")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("集団分布地の位置図")));
 }
 
 // The dam survey location maps: the colony with its uses and 縦断距離, the

@@ -41,7 +41,6 @@ TEST_P(BirdStatusTest, PeriodsWithTheirDistrictsAndEquipment)
                   expected.join(u','))
             << round;
     }
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("鳥類_調査実施状況一覧表_2")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BirdStatusTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

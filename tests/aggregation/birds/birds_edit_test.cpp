@@ -112,10 +112,6 @@ TEST_P(BirdEditTest, TheSampleFillsTheCopiesOfItsEditionOnly)
         EXPECT_EQ(count(QStringLiteral("T_鳥類_調査実施状況一覧表_3")), count(QStringLiteral("T_鳥類_調査時期及び調査機器_2")));
     }
     // the notice names the later sheets of the edition, none the run wrote
-    const QStringList pending = PendingHensyuSheets();
-    EXPECT_FALSE(pending.contains(QStringLiteral("鳥類_集団分布地経年確認状況一覧表")));
-    EXPECT_FALSE(pending.contains(QStringLiteral("鳥類_流程分布")));
-    for (const QString& t : dam() ? damTables() : riverTables()) EXPECT_FALSE(pending.contains(t.mid(2))) << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BirdEditTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

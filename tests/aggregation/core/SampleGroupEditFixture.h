@@ -15,7 +15,6 @@
 #include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
-#include "aggregation/core/PendingSteps.h"
 #include "support/SampleSurvey.h"
 
 

@@ -7,7 +7,6 @@
 
 #include "aggregation/core/CommonSheets.h"
 #include "aggregation/core/EditPhase.h"
-#include "aggregation/core/PendingSteps.h"
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SheetProcedure.h"
 
@@ -419,19 +418,6 @@ TEST_F(EditTest, DispatcherAndGroupStepsByGroup)
     EXPECT_EQ(ran.last(), QStringLiteral("Hensyu_All_PicHyo"));
     EXPECT_FALSE(AppDb.OutputDb);
     EXPECT_FALSE(AppDb.SyukeiDb);
-}
-
-TEST_F(EditTest, PendingStepsAreNamedOnceInOneNotice)
-{
-    EXPECT_EQ(PendingHensyuNotice(), QString());
-    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_SyudanKeinen"), QStringLiteral("鳥類_集団分布地経年確認状況一覧表")), 1);
-    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_Ryutei"), QStringLiteral("鳥類_流程分布")), 1);
-    EXPECT_EQ(PendingHensyuStep(QStringLiteral("Hensyu_Cyo_SyudanKeinen"), QStringLiteral("鳥類_集団分布地経年確認状況一覧表")), 1);
-    EXPECT_EQ(PendingHensyuNotice(), QStringLiteral("次の帳票データの編集はまだ利用できません。この版には含まれていません。\r\n"
-                                                    "\r\n・鳥類_集団分布地経年確認状況一覧表\r\n・鳥類_流程分布"));
-    EXPECT_TRUE(logText().contains(QStringLiteral("  [Hensyu_Cyo_Ryutei]はまだ利用できません。")));
-    SyukeiRun().reset();
-    EXPECT_TRUE(PendingHensyuSheets().isEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "aggregation/core/CollectPhase.h"
 #include "aggregation/core/EditPhase.h"
-#include "aggregation/core/PendingSteps.h"
 #include "support/SampleSurvey.h"
 
 namespace fendle::test {
@@ -241,7 +240,6 @@ TEST_P(SampleEditTest, EveryCommonTableIsWrittenAsTheSheetsReadIt)
               legend);
 
     // the fish sheets are written by the fish dispatcher, not left to later work
-    EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("魚類の各帳票")));
 }
 
 TEST_P(SampleEditTest, ASecondRunRewritesTheRowsInPlace)

@@ -111,9 +111,6 @@ TEST_P(PlantSheetsTest, FieldSheetTwoAndTheStatusSheetsTwo)
     ASSERT_EQ(alien.size(), alienRounds.size());
     ASSERT_FALSE(alien.isEmpty());
     for (int i = 0; i < alien.size(); ++i) EXPECT_TRUE(alien[i].startsWith(alienRounds[i] + u'|' + g.河川名 + u'|')) << alien[i].toStdString();
-    const QStringList pending = PendingHensyuSheets();
-    for (const char* t : {"植物_現地調査票2", "植物_現地調査票2_ダム湖", "植物_重要種確認状況調査票2", "植物_特定外来生物確認状況調査票2"})
-        EXPECT_FALSE(pending.contains(QString::fromUtf8(t))) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PlantSheetsTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),

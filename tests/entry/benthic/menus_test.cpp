@@ -9,12 +9,14 @@
 #include "entry/benthic/MethodSheet.h"
 #include "entry/common/StageMenu.h"
 #include "foundation/UpdateNotices.h"
+#include "support/StandInWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::StandInWindow;
 
 namespace {
 
@@ -175,7 +177,7 @@ TEST_F(BenthicMenuTest, ResultsMenuOpensTheImportantSpeciesList)
     EXPECT_TRUE(m->Command1(1)->isEnabled());
     screenshot(m, QStringLiteral("Tei_M_Seiri.png"));
     // A stand-in under the list's name shows which window the button opens.
-    RegisterModelessWindow(QStringLiteral("Toku_Ichiran"), [] { return new PendingWindow(QStringLiteral("Toku_Ichiran"), QStringLiteral("重要種一覧表")); });
+    RegisterModelessWindow(QStringLiteral("Toku_Ichiran"), [] { return StandInWindow(QStringLiteral("Toku_Ichiran"), QStringLiteral("重要種一覧表")); });
     ScriptedMessages boxes;
     QTest::mouseClick(m->Command1(1), Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0);

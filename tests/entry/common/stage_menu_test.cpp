@@ -6,6 +6,7 @@
 #include "entry/common/StageMenu.h"
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
+#include "support/StandInWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::StandInWindow;
 
 namespace {
 
@@ -104,10 +106,10 @@ TEST_F(StageMenuTest, TheTableGivesButtonsArrowsAndTagsAndTheStampsOpenTheSteps)
     EXPECT_TRUE(m->Command1(2)->isEnabled());
     EXPECT_TRUE(arrowOpen(m, 1));
 
-    // A step opens its window by the protocol; a window not built says so.
-    RegisterModelessWindow(QStringLiteral("Zz_Map"), [] { return new PendingWindow(QStringLiteral("Zz_Map"), QStringLiteral("位置図")); });
+    // A step opens its window by the protocol.
+    RegisterModelessWindow(QStringLiteral("Zz_Map"), [] { return StandInWindow(QStringLiteral("Zz_Map"), QStringLiteral("位置図")); });
     m->Command1(3)->click();
-    auto* map = qobject_cast<PendingWindow*>(FindOpenForm(QStringLiteral("Zz_Map")));
+    auto* map = qobject_cast<FormStackWindow*>(FindOpenForm(QStringLiteral("Zz_Map")));
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(m->isEnabled());
     map->close();
@@ -134,7 +136,7 @@ TEST_F(StageMenuTest, TheDamEditionTakesItsCaptionsTargetsPlacesAndFrame)
     EXPECT_EQ(StageMenu::TwipsOf(m->Command1(9)).top(), 6100);
     EXPECT_EQ(m->property("TwipsHeight").toInt(), 7200);
 
-    RegisterModelessWindow(QStringLiteral("Zz_Map_Dam"), [] { return new PendingWindow(QStringLiteral("Zz_Map_Dam"), QStringLiteral("調査位置図")); });
+    RegisterModelessWindow(QStringLiteral("Zz_Map_Dam"), [] { return StandInWindow(QStringLiteral("Zz_Map_Dam"), QStringLiteral("調査位置図")); });
     m->Command1(3)->click();
     EXPECT_NE(FindOpenForm(QStringLiteral("Zz_Map_Dam")), nullptr);
     EXPECT_EQ(FindOpenForm(QStringLiteral("Zz_Map")), nullptr);

@@ -6,12 +6,14 @@
 #include "FishFixture.h"
 #include "foundation/GroupDataMenu.h"
 #include "foundation/UpdateNotices.h"
+#include "support/StandInWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
+using fendle::test::StandInWindow;
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(FishMenuTest, SummaryMenuOfTheDamEditionShowsTwoButtons)
     screenshot(r, QStringLiteral("Gyo_M_Seiri_river.png"));
 }
 
-TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
+TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStack)
 {
     exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, Flag) VALUES (?, 1, 0)"), {Value(kProject)});
     exec(QStringLiteral("INSERT INTO T_魚類時期設定 (業務コード, 調査回, 季節コード) VALUES (?, 1, 1)"), {Value(kProject)});
@@ -187,7 +189,6 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         m->Command1(1)->click();
         QWidget* kai = FindOpenForm(QStringLiteral("Gyo_G_Kai"));
         ASSERT_NE(kai, nullptr);
-        EXPECT_EQ(qobject_cast<PendingWindow*>(kai), nullptr);
         EXPECT_EQ(kai->windowTitle(), QStringLiteral("魚類回データ入力"));
         kai->close();
         EXPECT_EQ(quiet.count(), 0);
@@ -199,7 +200,6 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         m->Command1(2)->click();
         QWidget* kasyo = FindOpenForm(QStringLiteral("Gyo_G_Kasyo"));
         ASSERT_NE(kasyo, nullptr);
-        EXPECT_EQ(qobject_cast<PendingWindow*>(kasyo), nullptr);
         EXPECT_EQ(kasyo->windowTitle(), QStringLiteral("魚類調査対象環境区分データ入力"));
         EXPECT_FALSE(m->isEnabled());
         EXPECT_EQ(FormStackDepth(), 2);
@@ -208,16 +208,6 @@ TEST_F(FishMenuTest, StepOpensItsWindowUnderTheStackAndPendingWindowsSaySo)
         EXPECT_EQ(FormStackDepth(), 1);
         EXPECT_EQ(quiet.count(), 0);
     }
-    // A window not built yet says so and keeps the stack like any other.
-    auto* pending = new PendingWindow(QStringLiteral("Gyo_G_Kekka"), QStringLiteral("調査結果入力"));
-    pending->ShowFrom(m);
-    EXPECT_TRUE(pending->Message().contains(QStringLiteral("まだ利用できません")));
-    EXPECT_FALSE(m->isEnabled());
-    EXPECT_EQ(FormStackDepth(), 2);
-    pending->close();
-    EXPECT_TRUE(m->isEnabled());
-    EXPECT_EQ(FormStackDepth(), 1);
-
     // The district step opens the district form.
     ScriptedMessages boxes;
     m->Command1(0)->click();
@@ -233,14 +223,15 @@ TEST_F(FishMenuTest, RegistrationLeavesWindowsOfOthersAlone)
     bool ours = false;
     RegisterModelessWindow(QStringLiteral("Dou_Bunken"), [&ours] {
         ours = true;
-        return new PendingWindow(QStringLiteral("Dou_Bunken"), QStringLiteral("x"));
+        return StandInWindow(QStringLiteral("Dou_Bunken"), QStringLiteral("x"));
     });
     RegisterFishWindows();
     QWidget owner;
     FormStackWindow* w = OpenModelessWindow(QStringLiteral("Dou_Bunken"), &owner, QStringLiteral("同定文献"));
     EXPECT_TRUE(ours);
     if (w) w->close();
-    for (const QString& name : FishPendingWindowNames()) EXPECT_TRUE(IsWindowRegistered(name)) << name.toStdString();
+    for (const char* name : {"Gyo_G_Kai", "Gyo_G_Kekka", "Gyo_G_Kekka_Dam", "Gyo_Hyo_Kanri", "Gyo_Ryutei", "Gyo_Soukatuzu"})
+        EXPECT_TRUE(IsWindowRegistered(QString::fromLatin1(name))) << name;
     UnregisterWindow(QStringLiteral("Dou_Bunken"));
 }
 

@@ -59,8 +59,6 @@ TEST_F(LiteratureSettingsTest, TheMenusOpenTheRealWindows)
 {
     for (const QString& name : {QStringLiteral("Bun_Catalog"), QStringLiteral("Bun_Catalog_Dam"), QStringLiteral("Bun_Gaiyo"), QStringLiteral("Jyo_Kikitori"),
                                 QStringLiteral("Dou_Bunken"), QStringLiteral("Bun_HData"), QStringLiteral("All_M_BKikitori"), QStringLiteral("DBun_Catalog")}) {
-        EXPECT_FALSE(FishPendingWindowNames().contains(name)) << name.toStdString();
-        for (const auto& [pending, caption] : PlantPendingWindowCaptions()) EXPECT_NE(pending, name);
         EXPECT_TRUE(IsWindowRegistered(name)) << name.toStdString();
     }
     makeProject(6);
@@ -68,7 +66,6 @@ TEST_F(LiteratureSettingsTest, TheMenusOpenTheRealWindows)
     for (const QString& name : {QStringLiteral("Bun_Catalog"), QStringLiteral("Bun_HData"), QStringLiteral("Dou_Bunken"), QStringLiteral("DBun_Catalog")}) {
         FormStackWindow* w = OpenModelessWindow(name, opener, name);
         ASSERT_NE(w, nullptr) << name.toStdString();
-        EXPECT_EQ(qobject_cast<PendingWindow*>(w), nullptr) << name.toStdString();
         EXPECT_EQ(w->objectName(), name);
         w->close();
         QApplication::processEvents();

@@ -159,7 +159,6 @@ TEST_F(PlantMenuTest, BaseMapFieldMenuOfTheDamEdition)
     m->Command1(0)->click();
     auto* water = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Genti2_1_Dam")));
     ASSERT_NE(water, nullptr);
-    EXPECT_EQ(qobject_cast<PendingWindow*>(FindOpenForm(QStringLiteral("Syo_M_Genti2_1_Dam"))), nullptr);
     EXPECT_FALSE(m->isEnabled());
     water->close();
     EXPECT_TRUE(m->isEnabled());
@@ -191,7 +190,6 @@ TEST_F(PlantMenuTest, TheMainMenuFindsEveryPlantMenuByName)
     for (const QString& name : {QStringLiteral("Syo_M_Keikaku"), QStringLiteral("Syo_M_Genti"), QStringLiteral("Syo_M_Genti2"),
                                 QStringLiteral("Syo_M_Seiri"), QStringLiteral("Syo_M_Seiri2"), QStringLiteral("Syo_G_Tiku_Sou")})
         EXPECT_TRUE(IsWindowRegistered(name)) << name.toStdString();
-    for (const auto& [name, caption] : PlantPendingWindowCaptions()) EXPECT_TRUE(IsWindowRegistered(name)) << name.toStdString();
 }
 
 }  // namespace

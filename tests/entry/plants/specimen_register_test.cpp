@@ -151,7 +151,6 @@ TEST_F(PlantSpecimenTest, TheFieldMenusOpenTheRegisterAndTheVegetationMap)
         QApplication::processEvents();
         QWidget* opened = FindOpenForm(c.window);
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(qobject_cast<PendingWindow*>(opened), nullptr);
         opened->close();
         menu->close();
         QApplication::processEvents();

@@ -478,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, DamExecutionListGroupTest,
                                            DamGroupCase{7, "プランクトン", "調査方法", "構造", 9, 99}),
                          [](const ::testing::TestParamInfo<DamGroupCase>& i) { return "group" + std::to_string(i.param.group); });
 
-TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutIsNotBuiltYet)
+TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutCannotHaveIt)
 {
     start(1, 1);
     ScriptedMessages boxes;
@@ -487,7 +487,7 @@ TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutIsNotBuiltYet)
     EXPECT_EQ(JokyoDamLayoutFor(3).lists.size(), 0u);
     for (long group : {2, 4, 5, 6, 7}) EXPECT_EQ(JokyoDamLayoutFor(group).lists.size(), 3u) << group;
     EXPECT_FALSE(T_ChosaJokyoItiran_D(kSheet));
-    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表」はこの業務では作成できません。"));
 }
 
 }  // namespace

@@ -182,15 +182,31 @@ TEST_F(DiscussionTest, TextSheetsTakeOnePageARecord)
     expectPrintedPages(path, 1);
 }
 
-// Plankton has no discussion tables: each part is noted for the run, no
-// retry question is asked and nothing is saved.
-TEST_F(DiscussionTest, PlanktonIsNotedAndNotMade)
+// Plankton has no discussion tables: its sheets are made as for a group
+// whose tables hold nothing, with the survey header and the no-data text.
+TEST_F(DiscussionTest, PlanktonGetsTheNoDataSheets)
 {
     start(SampleEdition::Dam, 7);
-    for (const auto& [id, sheet] : {std::pair{1, kSpeciesSheet}, std::pair{2, kHabitatSheet}, std::pair{3, kFindingsSheet}}) {
-        EXPECT_TRUE(run(3, id, sheet).isEmpty());
-        ASSERT_EQ(boxes->count(), 1) << messages().join(u'\n').toStdString();
-        EXPECT_TRUE(boxes->last().text.contains(ChohyoCannotServeText(sheet))) << boxes->last().text.toStdString();
+    label = U("plankton");
+    QString path = made(1, kSpeciesSheet);
+    ASSERT_FALSE(path.isEmpty());
+    {
+        auto wb = reopen(path, kSpeciesSheet);
+        xlsx::Worksheet* ws = wb->sheet(kSpeciesSheet);
+        EXPECT_EQ(ws->text(6, 1), U("対象データがありません"));
+        EXPECT_EQ(ws->text(2, 16), ReportLib.KihonData.河川名);
+        EXPECT_FALSE(ws->text(2, 16).isEmpty());
+        expectPrintedPages(path, 1);
+    }
+    for (const auto& [id, sheet] : {std::pair{2, kHabitatSheet}, std::pair{3, kFindingsSheet}}) {
+        path = made(id, sheet);
+        ASSERT_FALSE(path.isEmpty());
+        auto wb = reopen(path, sheet);
+        xlsx::Worksheet* ws = wb->sheet(sheet);
+        ASSERT_EQ(ws->shapeCount(), 2);
+        EXPECT_EQ(ws->shape(1)->text, U("対象データがありません"));
+        EXPECT_EQ(ws->text(2, 4), ReportLib.KihonData.河川名);
+        expectPrintedPages(path, 1);
     }
 }
 

@@ -3,9 +3,8 @@
 // workbooks: every report part a project of a group (1-7, and the base map)
 // and edition is offered has its sheet in the project's template workbook and
 // a dispatch row with an entry; every dispatched 帳票ID is offered somewhere;
-// every entry is a registered module or answered by the placeholder. The
-// entries still answered by the placeholder are printed, so each report issue
-// shortens that list.
+// every entry is a registered module, and every registered module is an
+// entry of the table.
 
 #include "reports/ReportFixture.h"
 #include "reports/frame/ReportDispatchTable.h"
@@ -81,15 +80,13 @@ TEST_F(ConsistencyTest, ListTemplatesDispatchAndModulesAgree)
                 << "様式 " << row.yosiki << " 帳票ID " << id << " (" << row.entry.toStdString() << ") is never offered";
     }
 
-    // Every entry is a registered module or the placeholder's: print what the placeholder still answers.
-    QStringList placeholders;
+    // Every entry is a registered module.
+    QStringList missing;
     for (const QString& name : entries)
-        if (!FindReportModule(name)) placeholders << name;
+        if (!FindReportModule(name)) missing << name;
+    EXPECT_TRUE(missing.isEmpty()) << "entries no module serves: " << missing.join(QStringLiteral(", ")).toStdString();
     for (const QString& name : RegisteredReportModules())
         EXPECT_TRUE(entries.count(name)) << name.toStdString() << " is registered but the dispatch table never calls it";
-    std::cout << "Report entries answered by the placeholder (" << placeholders.size() << " of " << entries.size()
-              << "): " << placeholders.join(QStringLiteral(", ")).toStdString() << std::endl;
-    RecordProperty("placeholders", placeholders.size());
 }
 
 }  // namespace

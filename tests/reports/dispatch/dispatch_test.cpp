@@ -105,16 +105,16 @@ TEST_F(DispatchTest, PartsTheTableCannotServeSaySoForTheRun)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(DispatchTest, AnEntryNotBuiltYetIsAnsweredByThePlaceholder)
+TEST_F(DispatchTest, AnEntryWithoutItsModuleIsNotMadeAndSaysSo)
 {
     start(0, 2);  // a river benthic project
-    // The first field-survey part of the list whose entry is not built yet.
+    // The first field-survey part of the list, its module set aside.
     const auto notBuilt = partsNotBuilt(1, 1, 0, 2);
     ASSERT_FALSE(notBuilt.isEmpty());
     const auto& [id, name] = notBuilt.front();
     ScriptedMessages boxes;
     EXPECT_FALSE(CreateGenchi(ChohyoEntry{id, 1, name}));
-    EXPECT_EQ(ReportLib.PartNote, S("「") + name + S("」はこの版ではまだ作成できません。"));
+    EXPECT_EQ(ReportLib.PartNote, ChohyoModuleMissingText(name));
     EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(SelectionRunTest, APartWithoutItsModuleEndsTheRunWithItsNoticeAndTheOther
     ASSERT_EQ(boxes.count(), 1);
     const QString last = boxes.last().text;
     EXPECT_TRUE(last.startsWith(S("終了しました。"))) << last.toStdString();
-    EXPECT_TRUE(last.contains(S("「%1」はこの版ではまだ作成できません。").arg(parts[1].second))) << last.toStdString();
+    EXPECT_TRUE(last.contains(ChohyoModuleMissingText(parts[1].second))) << last.toStdString();
     EXPECT_FALSE(last.contains(madePart));
 
     const QString folder = data.path() + u'/' + HeaderProject{}.kanri + S("/output/");

@@ -241,7 +241,7 @@ TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("既往文献一覧表"))));
 }
 
-TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
+TEST_F(ReportRunTest, PartsWhoseModulesAreMissingSaySoAndNothingIsOffered)
 {
     start();  // no test module: the stand-in dispatch
     const auto parts = partsNotBuilt(2, 2);
@@ -249,8 +249,8 @@ TEST_F(ReportRunTest, PartsWhoseModulesAreNotBuiltYetSaySoAndNothingIsOffered)
     ScriptedMessages boxes;
     EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 2, {parts[0].first, parts[1].first}, nullptr));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「%1」はこの版ではまだ"
-                                                "作成できません。\r\n・「%2」はこの版ではまだ作成できません。")
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。\r\n\r\n作成できなかった帳票：\r\n・「%1」を作成する処理がありません。"
+                                                "\r\n・「%2」を作成する処理がありません。")
                                      .arg(parts[0].second, parts[1].second));
     EXPECT_EQ(boxes.last().style, vbExclamation);  // OK only: nothing to open
     EXPECT_TRUE(filesInFolder().isEmpty());

@@ -21,15 +21,13 @@ namespace {
 
 const QString kNoDataText = QStringLiteral("対象データがありません");
 
-// The group's table of a discussion sheet; empty (after the note) for a group
-// without a group word, whose tables do not exist.
-QString DiscussionTable(const QString& sheetName, const QString& title)
+// The group's table of a discussion sheet; empty for a group without a group
+// word (plankton), which has no discussion tables: its sheets are made with
+// no records, as for a group whose table holds none.
+QString DiscussionTable(const QString& title)
 {
     const QString word = GetBunyaName(ReportLib.KihonData.分野コード);
-    if (word.isEmpty()) {
-        NoteChohyoNotMade(ChohyoCannotServeText(sheetName));
-        return QString();
-    }
+    if (word.isEmpty()) return QString();
     return QStringLiteral("T_") + word + QStringLiteral("_") + title;
 }
 
@@ -61,11 +59,10 @@ bool RunTextSheet(const QString& entry, const QString& title, const QString& fie
     try {
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
-        const QString table = DiscussionTable(sheetName, title);
-        if (table.isEmpty()) return false;
+        const QString table = DiscussionTable(title);
         // The table's own order (出力順 is how the rows were stored).
-        if (!OpenReportRows(table, rs, QString(), {}, QStringLiteral("出力順"))) return false;
-        const long count = GetRecordCount(rs);
+        if (!table.isEmpty() && !OpenReportRows(table, rs, QString(), {}, QStringLiteral("出力順"))) return false;
+        const long count = table.isEmpty() ? 0 : GetRecordCount(rs);
         SetProgBarMax(int32_t(count));
         WriteSurveyHeader(ws, KihonHeader::Discussion);
         const long lastBlockRow = L::kFirstBlockRow + L::kBlockRows - 1;
@@ -110,13 +107,12 @@ bool A_Genchikakuninsyu(const QString& sheetName)
     try {
         xlsx::Worksheet* ws = CopyReportSheet(sheetName);
         if (!ws) return false;
-        const QString table = DiscussionTable(sheetName, QStringLiteral("現地調査確認種について"));
-        if (table.isEmpty()) return false;
-        if (!OpenReportRows(table, rs)) return false;
+        const QString table = DiscussionTable(QStringLiteral("現地調査確認種について"));
+        if (!table.isEmpty() && !OpenReportRows(table, rs)) return false;
         const long firstRow = L::kHeaderRows + 1;
         const double limit = Points(double(L::kBlockRows) * ws->rowHeight(int(firstRow)));
         WriteSurveyHeader(ws, KihonHeader::B);
-        const long count = GetRecordCount(rs);
+        const long count = table.isEmpty() ? 0 : GetRecordCount(rs);
         if (count == 0) {
             SetWrapText(ws, false, firstRow, 1);
             SetHorizontalAlignment(ws, xlsx::xlLeft, firstRow, 1);

@@ -9,9 +9,9 @@
 // - 生息と河川環境の関わりについて and アドバイザー等の所見
 //  : one page per record, its text in the page's text box.
 //
-// A group without a group word (plankton) has no discussion tables: the
-// part is noted "「帳票名」はこの業務では作成できません。" and not made. The
-// header row always names the river.
+// A group without a group word (plankton) has no discussion tables: its
+// sheets are made as for an empty table, with the header and
+// "対象データがありません". The header row always names the river.
 
 #include "reports/frame/SurveyHeader.h"
 

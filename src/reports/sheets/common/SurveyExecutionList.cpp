@@ -428,7 +428,11 @@ bool T_ChosaJokyoItiran_D(const QString& sheetName)
 {
     ReportLogScope logScope;
     const JokyoLayout layout = JokyoDamLayoutFor(ReportLib.KihonData.分野コード);
-    if (layout.lists.empty()) return NotBuiltYetEntry(ReportEntryArgs{sheetName});
+    if (layout.lists.empty()) {
+        // The group has no dam layout of this list.
+        NoteChohyoNotMade(ChohyoCannotServeText(sheetName));
+        return false;
+    }
     return WriteJokyoSheet(sheetName, layout, QStringLiteral("T_ChosaJokyoItiran_D"));
 }
 
