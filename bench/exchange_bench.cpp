@@ -1,10 +1,11 @@
 // Export and import of the large project (50 districts × 4 rounds × 300
-// species, both editions; fish and benthic animals) against the same tables copied as plain CSV
+// species, both editions; fish, benthic animals and flora) against the same tables copied as plain CSV
 // through the SQLite C API, measured in the same run:
 //  - Layer_*: the export run writes the project's survey data file set; the
 //    import run reads it into a fresh database set (new keys, unlisted
 //    entries, stamps), f_Check closed by its test hook; the fish project
-//    (…River, …Dam) and the benthic one (…BenthicRiver, …BenthicDam);
+//    (…River, …Dam), the benthic one (…BenthicRiver, …BenthicDam) and the
+//    flora one (…FloraRiver, …FloraDam);
 //  - Raw_*: every table the set carries is selected and written as a CSV
 //    file, then read back and inserted into a fresh input file, one prepared
 //    statement per table in one transaction.
@@ -425,6 +426,10 @@ void Layer_ExchangeBenthicRiver(benchmark::State& state) { layer(state, false, 2
 void Raw_ExchangeBenthicRiver(benchmark::State& state) { raw(state, false, 2); }
 void Layer_ExchangeBenthicDam(benchmark::State& state) { layer(state, true, 2); }
 void Raw_ExchangeBenthicDam(benchmark::State& state) { raw(state, true, 2); }
+void Layer_ExchangeFloraRiver(benchmark::State& state) { layer(state, false, 3); }
+void Raw_ExchangeFloraRiver(benchmark::State& state) { raw(state, false, 3); }
+void Layer_ExchangeFloraDam(benchmark::State& state) { layer(state, true, 3); }
+void Raw_ExchangeFloraDam(benchmark::State& state) { raw(state, true, 3); }
 
 BENCHMARK(Layer_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -436,6 +441,10 @@ BENCHMARK(Layer_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(Raw_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Layer_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
@@ -456,14 +465,14 @@ int main(int argc, char** argv)
     // Both sides against the project itself, table by table: every row the
     // export writes arrives, and the plain copy is a fair baseline only when
     // it copies the rows as they are.
-    for (int group : {1, 2})
+    for (int group : {1, 2, 3})
     for (bool dam : {false, true}) {
         const TableRows& imported = Rows()[{dam, group, true}];
         const TableRows& copied = Rows()[{dam, group, false}];
         if (imported.empty() && copied.empty()) continue;
         const TableRows source = countRows(made(dam, group).project.folder, dam, group);
         std::printf("%s edition, %s: rows of the project's tables %ld, after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
-                    group == 2 ? "benthic animals" : "fish", total(source), total(imported), total(copied));
+                    group == 3 ? "flora" : group == 2 ? "benthic animals" : "fish", total(source), total(imported), total(copied));
         auto count = [](const TableRows& rows, const QString& table) {
             const auto it = rows.find(table);
             return it == rows.end() ? 0L : it->second;

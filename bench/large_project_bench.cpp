@@ -1,6 +1,6 @@
 // How long the large project of the benchmarks takes to build: 50 districts
 // × 4 rounds × 300 species in each edition and group (fish, benthic
-// animals), a fresh database set each time (the shipped schema and rows
+// animals, flora), a fresh database set each time (the shipped schema and rows
 // included). The other benchmarks build it as their fixture; this one only
 // says what that costs. Prints the seconds of each edition and group and the
 // rows written.
@@ -43,7 +43,7 @@ void BM_LargeProject(benchmark::State& state)
     }
     state.counters["result_rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_LargeProject)->ArgsProduct({{0, 1}, {1, 2}})->ArgNames({"dam", "group"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LargeProject)->ArgsProduct({{0, 1}, {1, 2, 3}})->ArgNames({"dam", "group"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -54,6 +54,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     for (const auto& [key, s] : Seconds())
         std::printf("large project, %s edition, %s: built in %.2f s (last run)\n", key.first ? "dam" : "river",
-                    key.second == 2 ? "benthic animals" : "fish", s);
+                    key.second == 3 ? "flora" : key.second == 2 ? "benthic animals" : "fish", s);
     return 0;
 }

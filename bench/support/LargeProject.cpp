@@ -188,9 +188,11 @@ private:
     LargeProjectSpec spec_;
     bool dam() const { return spec_.dam; }
     bool benthic() const { return spec_.group == 2; }
-    int group() const { return benthic() ? 2 : 1; }
+    bool flora() const { return spec_.group == 3; }
+    int group() const { return benthic() || flora() ? spec_.group : 1; }
     void benthicRounds();
     void benthicResults();
+    void floraRounds();
     int64_t project_ = 0;
     QString kanri_;
     std::vector<Species> species_;
@@ -218,7 +220,7 @@ void Generator::readCatalog()
     Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE %1 <> 0 AND 削除フラグ = 0 "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"種\" o WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号")
-                                       .arg(benthic() ? QStringLiteral("底生") : QStringLiteral("魚類")));
+                                       .arg(benthic() ? QStringLiteral("底生") : flora() ? QStringLiteral("植物") : QStringLiteral("魚類")));
     for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
     if (species_.empty()) throw Failure("the catalog lists no species of the group");
     // The river edition's life form: every third species a migrant (the
@@ -248,8 +250,8 @@ void Generator::readCatalog()
         s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
         s.unlisted = true;
         s.life = anchor.life;
-        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(benthic() ? 0 : -1), I(benthic() ? -1 : 0),
-                 I(0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
+        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(group() == 1 ? -1 : 0), I(group() == 2 ? -1 : 0),
+                 I(group() == 3 ? -1 : 0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
                  T(QStringLiteral("0"))});
         species_.push_back(s);
         ++unlisted_;
@@ -285,7 +287,7 @@ void Generator::project()
                            QStringLiteral("豊平川")});
     }
     const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
-    const QString what = benthic() ? QStringLiteral("底生動物") : QStringLiteral("魚類");
+    const QString what = benthic() ? QStringLiteral("底生動物") : flora() ? QStringLiteral("植物相") : QStringLiteral("魚類");
     const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(what);
     const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
                                 QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
@@ -343,7 +345,7 @@ void Generator::plan()
     }
     Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("氏名"), QStringLiteral("所属")}));
     for (int i = 0; i < kStaff.size(); ++i) staff.run({I(project_), I(i + 1), T(kStaff[i]), T(kAffiliation[i])});
-    if (!benthic()) {
+    if (group() == 1) {
     Statement gear(db_, InsertSql(QStringLiteral("T_魚類方法"), {QStringLiteral("業務コード"), QStringLiteral("魚類調査方法コード"), QStringLiteral("規格"),
                                                                 QStringLiteral("特記事項"), QStringLiteral("地区番号"), QStringLiteral("調査回"), QStringLiteral("整列番号")}));
     gear.run({I(project_), I(0), T(QStringLiteral("目合い12mm")), Null, T(QStringLiteral("全地区")), T(QStringLiteral("全回")), I(1)});
@@ -351,10 +353,10 @@ void Generator::plan()
     written_ << QStringLiteral("T_魚類方法");
     }
     // Survey periods: every round a period (the lake districts their own in the dam edition).
-    const QString periods = benthic() ? QStringLiteral("T_底生時期設定") : QStringLiteral("T_魚類時期設定");
-    for (const QString& table : dam() ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
-        Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"), QStringLiteral("時期"),
-                                           QStringLiteral("選定根拠")}));
+    const QString periods = benthic() ? QStringLiteral("T_底生時期設定") : flora() ? QStringLiteral("T_植物時期設定") : QStringLiteral("T_魚類時期設定");
+    for (const QString& table : dam() && !flora() ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
+        Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                           flora() ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
         for (int r = 1; r <= spec_.rounds; ++r)
             p.run({I(project_), I(r), I(seasons_[static_cast<size_t>(r - 1) % seasons_.size()]), T(QStringLiteral("2026年第%1期").arg(r)),
                    T(QStringLiteral("平水時"))});
@@ -365,8 +367,14 @@ void Generator::plan()
 
 void Generator::districts()
 {
-    const QString districtTable = benthic() ? QStringLiteral("T_底生調査地区") : QStringLiteral("T_魚類調査地区");
-    Statement s(db_, InsertSql(districtTable,
+    const QString districtTable = benthic() ? QStringLiteral("T_底生調査地区") : flora() ? QStringLiteral("T_植物相調査地区") : QStringLiteral("T_魚類調査地区");
+    Statement floraDistrict(db_, InsertSql(QStringLiteral("T_植物相調査地区"),
+                                           {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川コード"),
+                                            QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"),
+                                            QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"), QStringLiteral("選定根拠"),
+                                            QStringLiteral("特徴")}));
+    // (the flora districts have columns of their own; this statement then stays unused)
+    Statement s(db_, InsertSql(flora() ? QStringLiteral("T_魚類調査地区") : districtTable,
                                {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川コード"),
                                 QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"), QStringLiteral("距離2"),
                                 QStringLiteral("河床勾配"), QStringLiteral("セグメント区分コード"), QStringLiteral("感潮の有無"), QStringLiteral("汽水域の有無"),
@@ -380,7 +388,7 @@ void Generator::districts()
         District x;
         x.no = d;
         x.number = QStringLiteral("St.%1").arg(d);
-        x.lake = dam() && d > spec_.districts / 2;
+        x.lake = dam() && !flora() && d > spec_.districts / 2;
         if (!dam()) {
             const bool main = d % 5 != 0;  // every fifth district on the tributary
             x.river = main ? rivers_[0].index : rivers_[1].index;
@@ -393,6 +401,10 @@ void Generator::districts()
             x.from = x.lake ? 0 : 1.0 + d * 0.1;
             x.to = x.lake ? 0 : x.from + 0.5;
         }
+        if (flora())
+            floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
+                               I(d % 2 + 1), I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
+        else
         s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), I(0),
                I(x.lake ? -1 : 2), I(0), I(-1), I(x.lake ? -1 : 1), T(QStringLiteral("前回調査からの継続地区")),
                T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
@@ -614,6 +626,43 @@ void Generator::benthicResults()
     if (dam()) written_ << QStringLiteral("T_底生調査結果_ダム湖");
 }
 
+void Generator::floraRounds()
+{
+    // The flora survey: every district and round one setting with its map
+    // link key, the round's staff, every species once in it, numbered 1, 2,
+    // 3 … as the grid (入力順1 is the row's own number).
+    const Arg roundNo = I(one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_植物相調査回'")).toLongLong());
+    auto role = [&](const QString& name) { return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong()); };
+    const Arg lead = role(QStringLiteral("調査責任者")), identifier = role(QStringLiteral("同定者"));
+    Statement round(db_, InsertSql(QStringLiteral("T_植物相調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                     QStringLiteral("GISリンクキー"), QStringLiteral("季節コード"), QStringLiteral("調査年月日1"),
+                                                                     QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"), QStringLiteral("天候コード")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_植物相調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号"), QStringLiteral("テーブル番号"), QStringLiteral("区分"),
+                                                                       QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_植物相調査結果"), {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                                                                        QStringLiteral("種名"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2"),
+                                                                        QStringLiteral("入力順3")}));
+    for (const District& x : districts_) {
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
+            const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+            const QString key = (dam() ? QStringLiteral("DGP") : QStringLiteral("RGP")) + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0'));
+            round.run({I(project_), I(x.no), I(r), T(key), I(season), T(date), T(QStringLiteral("09:00")), T(QStringLiteral("15:00")), I(1)});
+            staff.run({I(project_), I(x.no), I(r), Null, roundNo, lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+            staff.run({I(project_), I(x.no), I(r), Null, roundNo, identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            for (size_t i = 0; i < species_.size(); ++i) {
+                result.run({I(id), I(0), I(species_[i].code), T(species_[i].name), T(key), I(static_cast<int64_t>(i) + 1), I(0)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_植物相調査回") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_植物相調査設定") << QStringLiteral("T_植物相調査結果");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -759,6 +808,8 @@ void Generator::run(LargeProject& out)
     if (benthic()) {
         benthicRounds();
         benthicResults();
+    } else if (flora()) {
+        floraRounds();
     } else {
         rounds();
         results();
@@ -779,6 +830,13 @@ void Generator::run(LargeProject& out)
 
 QStringList LargeProjectTables(bool dam, int group)
 {
+    if (group == 3)
+        return QStringList{dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
+                QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_植物時期設定"),
+                QStringLiteral("T_植物相調査地区"), QStringLiteral("T_植物相調査回"), QStringLiteral("T_調査担当者一覧"),
+                QStringLiteral("T_植物相調査設定"), QStringLiteral("T_植物相調査結果"), QStringLiteral("T_データ更新日"),
+                QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 2) {
         QStringList t = {dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
                          QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_底生時期設定"),

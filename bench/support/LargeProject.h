@@ -14,7 +14,9 @@
 // With group 2 the project is a benthic one of the same size: the
 // catalog's benthic taxa, every round sampled qualitatively (one spot of
 // its environment) and quantitatively (two quadrats), lake districts of the
-// dam edition at one fixed point with their temperature profiles.
+// dam edition at one fixed point with their temperature profiles. With
+// group 3 a flora project: every district and round one setting holding
+// every species (no lake districts in either edition).
 //
 // A small instance (tests/sample) passes the same table-by-table checks as
 // the sample survey entered through the forms, and fills the same columns
@@ -28,7 +30,7 @@ namespace fendle::bench {
 
 struct LargeProjectSpec {
     bool dam = false;
-    int group = 1;      // 分野コード: 1 fish, 2 benthic animals
+    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora
     int districts = 50;
     int rounds = 4;     // survey periods; every district has every round
     int species = 300;  // each species once in every district and round
