@@ -780,7 +780,7 @@ void Generator::stamps()
                                    QStringLiteral("種のチェックの有無"), QStringLiteral("更新日")};
     Statement queue(db_, InsertSql(QStringLiteral("WT_業務更新テーブル"), queueCols));
     // The lake round's temperature profile is stamped under the lake round by its form.
-    const QStringList stampedWithAnother = {QStringLiteral("T_魚類調査回状況"), QStringLiteral("T_底生調査回状況")};
+    const QStringList stampedWithAnother = {QStringLiteral("T_魚類調査回状況")};
     std::vector<std::pair<int64_t, int64_t>> checked;  // table number, class
     Statement checkedTables(db_, QStringLiteral("SELECT 結果テーブル FROM \"エラーチェック設定\" WHERE モード = ? AND 分野コード = ? AND \"Check\" <> 0"));
     QStringList covered;
