@@ -64,6 +64,26 @@ protected:
         AppConfig.Systemflag = dam() ? 1 : 0;
         ASSERT_TRUE(OpenInputDatabases());
     }
+    // The species-name check of the group over the project as the check
+    // window runs it (list, check), answering no question.
+    void runNameCheck(int group)
+    {
+        CurrentGyomu = GyomuInfo{};
+        CurrentGyomu.業務コード = made.project;
+        CurrentGyomu.分野コード = group;
+        CurrentGyomu.種別コード = 1;
+        CurrentGyomu.調査年度 = 2026;
+        SurveyContext = SurveyContextRecord{};
+        SurveyContext.業務コード = made.project;
+        SurveyContext.分野コード = group;
+        ScriptedMessages boxes;
+        NameCheckSession session;
+        ASSERT_TRUE(InitErrCheck(session, false));
+        std::vector<ErrCheckRow> rows;
+        ASSERT_TRUE(LoadErrList(session, true, rows));
+        ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
+        EXPECT_EQ(boxes.count(), 0);
+    }
     Database& in() { return *AppDb.InputDb; }
     long number(const QString& sql, const SqlParams& params = {}) { return static_cast<long>(vb::CLng(in().Scalar(sql, params))); }
 
@@ -141,21 +161,8 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
     const QString table = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
     const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(table);
     const QString before = vb::CStr(in().Scalar(codes));
-    CurrentGyomu = GyomuInfo{};
-    CurrentGyomu.業務コード = made.project;
-    CurrentGyomu.分野コード = 1;
-    CurrentGyomu.種別コード = 1;
-    CurrentGyomu.調査年度 = 2026;
-    SurveyContext = SurveyContextRecord{};
-    SurveyContext.業務コード = made.project;
-    SurveyContext.分野コード = 1;
-    ScriptedMessages boxes;
-    NameCheckSession session;
-    ASSERT_TRUE(InitErrCheck(session, false));
-    std::vector<ErrCheckRow> rows;
-    ASSERT_TRUE(LoadErrList(session, true, rows));
-    ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
-    EXPECT_EQ(boxes.count(), 0);
+    runNameCheck(1);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
     const QStringList findings =
         RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), {Value(made.project)});
@@ -201,21 +208,8 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
         ASSERT_TRUE(LoadMasters());
         const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(QString::fromUtf8(g.results));
         const QString before = vb::CStr(in().Scalar(codes));
-        CurrentGyomu = GyomuInfo{};
-        CurrentGyomu.業務コード = made.project;
-        CurrentGyomu.分野コード = g.group;
-        CurrentGyomu.種別コード = 1;
-        CurrentGyomu.調査年度 = 2026;
-        SurveyContext = SurveyContextRecord{};
-        SurveyContext.業務コード = made.project;
-        SurveyContext.分野コード = g.group;
-        ScriptedMessages boxes;
-        NameCheckSession session;
-        ASSERT_TRUE(InitErrCheck(session, false));
-        std::vector<ErrCheckRow> rows;
-        ASSERT_TRUE(LoadErrList(session, true, rows));
-        ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
-        EXPECT_EQ(boxes.count(), 0);
+        runNameCheck(g.group);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
         const QStringList findings = RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM [%1] WHERE 業務コード = ?").arg(QString::fromUtf8(g.findings)),
                                               {Value(made.project)});
