@@ -1,9 +1,11 @@
 // Export and import of the large project (50 districts × 4 rounds × 300
-// species, both editions) against the same tables copied as plain CSV
+// species, both editions; fish, benthic animals and flora) against the same tables copied as plain CSV
 // through the SQLite C API, measured in the same run:
 //  - Layer_*: the export run writes the project's survey data file set; the
 //    import run reads it into a fresh database set (new keys, unlisted
-//    entries, stamps), f_Check closed by its test hook;
+//    entries, stamps), f_Check closed by its test hook; the fish project
+//    (…River, …Dam), the benthic one (…BenthicRiver, …BenthicDam) and the
+//    flora one (…FloraRiver, …FloraDam);
 //  - Raw_*: every table the set carries is selected and written as a CSV
 //    file, then read back and inserted into a fresh input file, one prepared
 //    statement per table in one transaction.
@@ -40,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <tuple>
 
 using namespace fendle;
 using namespace fendle::bench;
@@ -52,14 +55,15 @@ struct Made {
     QString fresh;  // a fresh database set (schema and shipped rows)
     QString error;
 };
-Made& made(bool dam)
+Made& made(bool dam, int group = 1)
 {
-    static std::map<bool, std::unique_ptr<Made>> cache;
-    auto& m = cache[dam];
+    static std::map<std::pair<bool, int>, std::unique_ptr<Made>> cache;
+    auto& m = cache[{dam, group}];
     if (!m) {
         m = std::make_unique<Made>();
         LargeProjectSpec spec;
         spec.dam = dam;
+        spec.group = group;
         GenerateLargeProject(m->dir.filePath(QStringLiteral("set")), spec, m->project, &m->error);
         m->fresh = m->dir.filePath(QStringLiteral("fresh"));
         QString error;
@@ -69,9 +73,9 @@ Made& made(bool dam)
 }
 
 // The large project of the edition, or null after the benchmark is skipped.
-Made* madeOrSkip(benchmark::State& state, bool dam)
+Made* madeOrSkip(benchmark::State& state, bool dam, int group = 1)
 {
-    Made& m = made(dam);
+    Made& m = made(dam, group);
     if (m.error.isEmpty()) return &m;
     state.SkipWithError(m.error.toStdString().c_str());
     return nullptr;
@@ -106,11 +110,11 @@ bool openTool(bool dam, const QString& folder)
            OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);
 }
 
-// Rows of each of the project's basic tables, by edition and side (true: after the import).
+// Rows of each of the project's basic tables, by edition, group and side (true: after the import).
 using TableRows = std::map<QString, long>;
-std::map<std::pair<bool, bool>, TableRows>& Rows()
+std::map<std::tuple<bool, int, bool>, TableRows>& Rows()
 {
-    static std::map<std::pair<bool, bool>, TableRows> rows;
+    static std::map<std::tuple<bool, int, bool>, TableRows> rows;
     return rows;
 }
 
@@ -122,12 +126,12 @@ long total(const TableRows& rows)
 }
 
 // Rows of the project's basic tables in the input file of folder.
-TableRows countRows(const QString& folder, bool dam)
+TableRows countRows(const QString& folder, bool dam, int group)
 {
     sqlite3* db = nullptr;
     TableRows rows;
     if (sqlite3_open_v2((folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        for (const QString& t : LargeProjectTables(dam)) {
+        for (const QString& t : LargeProjectTables(dam, group)) {
             if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, QStringLiteral("SELECT count(*) FROM [%1]").arg(t).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
@@ -140,9 +144,9 @@ TableRows countRows(const QString& folder, bool dam)
     return rows;
 }
 
-void layer(benchmark::State& state, bool dam)
+void layer(benchmark::State& state, bool dam, int group = 1)
 {
-    Made* ready = madeOrSkip(state, dam);
+    Made* ready = madeOrSkip(state, dam, group);
     if (!ready) return;
     Made& m = *ready;
     QTemporaryDir dir;
@@ -179,7 +183,7 @@ void layer(benchmark::State& state, bool dam)
             state.SkipWithError("the export or the import failed");
             break;
         }
-        Rows()[{dam, true}] = countRows(dst, dam);
+        Rows()[{dam, group, true}] = countRows(dst, dam, group);
         state.ResumeTiming();
     }
     quandel::SetCheckSheetTicksForTest(std::nullopt);
@@ -244,13 +248,13 @@ QList<QStringList> parseCsv(const QString& text)
     return records;
 }
 
-bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& out, QString& error)
+bool rawCopy(bool dam, int group, const QString& src, const QString& dst, const QString& out, QString& error)
 {
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     sqlite3_open_v2((src + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2((dst + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
-    const QStringList tables = LargeProjectTables(dam);
+    const QStringList tables = LargeProjectTables(dam, group);
     // out: one CSV file per table
     for (const QString& t : tables) {
         if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
@@ -313,9 +317,9 @@ bool rawCopy(bool dam, const QString& src, const QString& dst, const QString& ou
     return true;
 }
 
-void raw(benchmark::State& state, bool dam)
+void raw(benchmark::State& state, bool dam, int group = 1)
 {
-    Made* ready = madeOrSkip(state, dam);
+    Made* ready = madeOrSkip(state, dam, group);
     if (!ready) return;
     Made& m = *ready;
     QTemporaryDir dir;
@@ -329,13 +333,13 @@ void raw(benchmark::State& state, bool dam)
         copySet(m.fresh, dst);
         QString error;
         state.ResumeTiming();
-        const bool ok = rawCopy(dam, m.project.folder, dst, out, error);
+        const bool ok = rawCopy(dam, group, m.project.folder, dst, out, error);
         state.PauseTiming();
         if (!ok) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        Rows()[{dam, false}] = countRows(dst, dam);
+        Rows()[{dam, group, false}] = countRows(dst, dam, group);
         state.ResumeTiming();
     }
 }
@@ -418,6 +422,14 @@ void Layer_ExchangeRiver(benchmark::State& state) { layer(state, false); }
 void Raw_ExchangeRiver(benchmark::State& state) { raw(state, false); }
 void Layer_ExchangeDam(benchmark::State& state) { layer(state, true); }
 void Raw_ExchangeDam(benchmark::State& state) { raw(state, true); }
+void Layer_ExchangeBenthicRiver(benchmark::State& state) { layer(state, false, 2); }
+void Raw_ExchangeBenthicRiver(benchmark::State& state) { raw(state, false, 2); }
+void Layer_ExchangeBenthicDam(benchmark::State& state) { layer(state, true, 2); }
+void Raw_ExchangeBenthicDam(benchmark::State& state) { raw(state, true, 2); }
+void Layer_ExchangeFloraRiver(benchmark::State& state) { layer(state, false, 3); }
+void Raw_ExchangeFloraRiver(benchmark::State& state) { raw(state, false, 3); }
+void Layer_ExchangeFloraDam(benchmark::State& state) { layer(state, true, 3); }
+void Raw_ExchangeFloraDam(benchmark::State& state) { raw(state, true, 3); }
 
 BENCHMARK(Layer_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -425,6 +437,14 @@ BENCHMARK(Layer_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 BENCHMARK(Raw_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Layer_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Layer_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(Raw_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
@@ -445,13 +465,14 @@ int main(int argc, char** argv)
     // Both sides against the project itself, table by table: every row the
     // export writes arrives, and the plain copy is a fair baseline only when
     // it copies the rows as they are.
+    for (int group : {1, 2, 3})
     for (bool dam : {false, true}) {
-        const TableRows& imported = Rows()[{dam, true}];
-        const TableRows& copied = Rows()[{dam, false}];
+        const TableRows& imported = Rows()[{dam, group, true}];
+        const TableRows& copied = Rows()[{dam, group, false}];
         if (imported.empty() && copied.empty()) continue;
-        const TableRows source = countRows(made(dam).project.folder, dam);
-        std::printf("%s edition: rows of the project's tables %ld, after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
-                    total(source), total(imported), total(copied));
+        const TableRows source = countRows(made(dam, group).project.folder, dam, group);
+        std::printf("%s edition, %s: rows of the project's tables %ld, after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
+                    group == 3 ? "flora" : group == 2 ? "benthic animals" : "fish", total(source), total(imported), total(copied));
         auto count = [](const TableRows& rows, const QString& table) {
             const auto it = rows.find(table);
             return it == rows.end() ? 0L : it->second;

@@ -187,6 +187,12 @@ private:
     sqlite3* db_;
     LargeProjectSpec spec_;
     bool dam() const { return spec_.dam; }
+    bool benthic() const { return spec_.group == 2; }
+    bool flora() const { return spec_.group == 3; }
+    int group() const { return benthic() || flora() ? spec_.group : 1; }
+    void benthicRounds();
+    void benthicResults();
+    void floraRounds();
     int64_t project_ = 0;
     QString kanri_;
     std::vector<Species> species_;
@@ -211,11 +217,12 @@ void Generator::readCatalog()
     // The catalog's fish species in catalog order: rows in use whose name is
     // no other taxon's name or synonym (the name check would leave such a
     // name unresolved, as a homonym a surveyor has to settle).
-    Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE 魚類 <> 0 AND 削除フラグ = 0 "
+    Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE %1 <> 0 AND 削除フラグ = 0 "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"種\" o WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) "
-                                       "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号"));
+                                       "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号")
+                                       .arg(benthic() ? QStringLiteral("底生") : flora() ? QStringLiteral("植物") : QStringLiteral("魚類")));
     for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
-    if (species_.empty()) throw Failure("the catalog lists no fish");
+    if (species_.empty()) throw Failure("the catalog lists no species of the group");
     // The river edition's life form: every third species a migrant (the
     // catalog does not say; the forms take what the surveyor chooses).
     for (size_t i = 0; i < species_.size(); ++i) species_[i].life = i % 3 == 2 ? 2 : 1;
@@ -243,8 +250,8 @@ void Generator::readCatalog()
         s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
         s.unlisted = true;
         s.life = anchor.life;
-        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(-1), I(0),
-                 I(0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
+        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(group() == 1 ? -1 : 0), I(group() == 2 ? -1 : 0),
+                 I(group() == 3 ? -1 : 0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
                  T(QStringLiteral("0"))});
         species_.push_back(s);
         ++unlisted_;
@@ -280,26 +287,27 @@ void Generator::project()
                            QStringLiteral("豊平川")});
     }
     const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
-    const QString name = dam() ? QStringLiteral("豊平峡ダム魚類調査（大規模）") : QStringLiteral("石狩川魚類調査（大規模）");
+    const QString what = benthic() ? QStringLiteral("底生動物") : flora() ? QStringLiteral("植物相") : QStringLiteral("魚類");
+    const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(what);
     const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
                                 QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
                                 QStringLiteral("調査終了年度"), QStringLiteral("分野コード"), QStringLiteral("入力業者名"), QStringLiteral("入力者所属"),
                                 QStringLiteral("入力者氏名"), QStringLiteral("住所"), QStringLiteral("電話番号"), QStringLiteral("FAX"),
                                 QStringLiteral("メールアドレス"), QStringLiteral("システム使用種別コード"), QStringLiteral("種別コード")};
     if (!dam()) {
-        kanri_ = QStringLiteral("R2026_81_8101_1_") + timeId;
+        kanri_ = QStringLiteral("R2026_81_8101_%1_").arg(group()) + timeId;
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報"), common))
-            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(1), T(QStringLiteral("北海道環境調査株式会社")),
+            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
                   T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1)});
         written_ << QStringLiteral("T_調査基本情報");
     } else {
-        kanri_ = QStringLiteral("D2026_81_0001_1_") + timeId;
+        kanri_ = QStringLiteral("D2026_81_0001_%1_").arg(group()) + timeId;
         QStringList cols = common;
         cols << QStringLiteral("所在地コード") << QStringLiteral("所在地名") << QStringLiteral("水系名") << QStringLiteral("河川名") << QStringLiteral("管轄名")
              << QStringLiteral("管轄コード") << QStringLiteral("ダム名") << QStringLiteral("ダムコード") << QStringLiteral("ダム湖名");
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報_ダム湖"), cols))
-            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(1), T(QStringLiteral("北海道環境調査株式会社")),
+            .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
                   T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1), I(0), T(QStringLiteral("北海道")),
                   T(QStringLiteral("石狩川")), T(rivers_[0].name), T(QStringLiteral("直轄")), I(1), T(QStringLiteral("豊平峡ダム")), T(QStringLiteral("0001")),
@@ -317,8 +325,8 @@ void Generator::plan()
                                    {QStringLiteral("業務コード"), QStringLiteral("分野コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
                                     QStringLiteral("流域面積"), QStringLiteral("流路延長"), QStringLiteral("調査対象河川区間1"), QStringLiteral("調査対象河川区間2"),
                                     QStringLiteral("河川区分コード")}));
-        s.run({I(project_), I(1), I(1), I(rivers_[0].index), I(14330), D(268), D(0), D(100), I(1)});
-        s.run({I(project_), I(1), I(2), I(rivers_[1].index), I(2618), D(195), D(0), D(20), I(1)});
+        s.run({I(project_), I(group()), I(1), I(rivers_[0].index), I(14330), D(268), D(0), D(100), I(1)});
+        s.run({I(project_), I(group()), I(2), I(rivers_[1].index), I(2618), D(195), D(0), D(20), I(1)});
         // Sections: five of 20 km on the main river, one on the tributary.
         Statement k(db_, InsertSql(QStringLiteral("T_区間設定"), {QStringLiteral("業務コード"), QStringLiteral("河川コード"), QStringLiteral("整列番号"),
                                                                  QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("環境区分")}));
@@ -332,30 +340,41 @@ void Generator::plan()
     } else {
         Statement(db_, InsertSql(QStringLiteral("T_調査対象河川流域"), {QStringLiteral("業務コード"), QStringLiteral("分野コード"), QStringLiteral("整列番号"),
                                                                       QStringLiteral("河川コード"), QStringLiteral("河川区分コード")}))
-            .run({I(project_), I(1), I(1), I(rivers_[0].index), I(1)});
+            .run({I(project_), I(group()), I(1), I(rivers_[0].index), I(1)});
         written_ << QStringLiteral("T_調査対象河川流域");
     }
     Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("氏名"), QStringLiteral("所属")}));
     for (int i = 0; i < kStaff.size(); ++i) staff.run({I(project_), I(i + 1), T(kStaff[i]), T(kAffiliation[i])});
+    if (group() == 1) {
     Statement gear(db_, InsertSql(QStringLiteral("T_魚類方法"), {QStringLiteral("業務コード"), QStringLiteral("魚類調査方法コード"), QStringLiteral("規格"),
                                                                 QStringLiteral("特記事項"), QStringLiteral("地区番号"), QStringLiteral("調査回"), QStringLiteral("整列番号")}));
     gear.run({I(project_), I(0), T(QStringLiteral("目合い12mm")), Null, T(QStringLiteral("全地区")), T(QStringLiteral("全回")), I(1)});
     gear.run({I(project_), I(2), T(QStringLiteral("D型網 40cm")), T(QStringLiteral("水際部を中心に")), T(QStringLiteral("全地区")), Null, I(2)});
+    written_ << QStringLiteral("T_魚類方法");
+    }
     // Survey periods: every round a period (the lake districts their own in the dam edition).
-    for (const QString& table : dam() ? QStringList{QStringLiteral("T_魚類時期設定"), QStringLiteral("T_魚類時期設定_ダム湖")} : QStringList{QStringLiteral("T_魚類時期設定")}) {
-        Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"), QStringLiteral("時期"),
-                                           QStringLiteral("選定根拠")}));
+    const QString periods = benthic() ? QStringLiteral("T_底生時期設定") : flora() ? QStringLiteral("T_植物時期設定") : QStringLiteral("T_魚類時期設定");
+    for (const QString& table : dam() && !flora() ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
+        Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                           flora() ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
         for (int r = 1; r <= spec_.rounds; ++r)
             p.run({I(project_), I(r), I(seasons_[static_cast<size_t>(r - 1) % seasons_.size()]), T(QStringLiteral("2026年第%1期").arg(r)),
                    T(QStringLiteral("平水時"))});
         written_ << table;
     }
-    written_ << QStringLiteral("T_調査担当者") << QStringLiteral("T_魚類方法");
+    written_ << QStringLiteral("T_調査担当者");
 }
 
 void Generator::districts()
 {
-    Statement s(db_, InsertSql(QStringLiteral("T_魚類調査地区"),
+    const QString districtTable = benthic() ? QStringLiteral("T_底生調査地区") : flora() ? QStringLiteral("T_植物相調査地区") : QStringLiteral("T_魚類調査地区");
+    Statement floraDistrict(db_, InsertSql(QStringLiteral("T_植物相調査地区"),
+                                           {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川コード"),
+                                            QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"),
+                                            QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"), QStringLiteral("選定根拠"),
+                                            QStringLiteral("特徴")}));
+    // (the flora districts have columns of their own; this statement then stays unused)
+    Statement s(db_, InsertSql(flora() ? QStringLiteral("T_魚類調査地区") : districtTable,
                                {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川コード"),
                                 QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"), QStringLiteral("距離2"),
                                 QStringLiteral("河床勾配"), QStringLiteral("セグメント区分コード"), QStringLiteral("感潮の有無"), QStringLiteral("汽水域の有無"),
@@ -369,7 +388,7 @@ void Generator::districts()
         District x;
         x.no = d;
         x.number = QStringLiteral("St.%1").arg(d);
-        x.lake = dam() && d > spec_.districts / 2;
+        x.lake = dam() && !flora() && d > spec_.districts / 2;
         if (!dam()) {
             const bool main = d % 5 != 0;  // every fifth district on the tributary
             x.river = main ? rivers_[0].index : rivers_[1].index;
@@ -382,12 +401,16 @@ void Generator::districts()
             x.from = x.lake ? 0 : 1.0 + d * 0.1;
             x.to = x.lake ? 0 : x.from + 0.5;
         }
+        if (flora())
+            floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
+                               I(d % 2 + 1), I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
+        else
         s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), I(0),
                I(x.lake ? -1 : 2), I(0), I(-1), I(x.lake ? -1 : 1), T(QStringLiteral("前回調査からの継続地区")),
                T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
         districts_.push_back(x);
     }
-    written_ << QStringLiteral("T_魚類調査地区");
+    written_ << districtTable;
 }
 
 void Generator::rounds()
@@ -517,6 +540,129 @@ void Generator::results()
     if (dam()) written_ << QStringLiteral("T_魚類調査結果_ダム湖");
 }
 
+void Generator::benthicRounds()
+{
+    // Every round: one qualitative spot (its water environment) and two
+    // quadrats in the river-type districts, one fixed point in the lake
+    // districts with a temperature profile; a setting per spot, the staff
+    // of each round.
+    auto tableNo = [&](const QString& t) {
+        return I(one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(t)}).toLongLong());
+    };
+    const Arg roundNo = tableNo(QStringLiteral("T_底生調査回")), lakeNo = tableNo(QStringLiteral("T_底生調査回_ダム湖"));
+    auto role = [&](const QString& name) { return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong()); };
+    const Arg lead = role(QStringLiteral("調査責任者")), identifier = role(QStringLiteral("同定者"));
+    const QStringList roundCols = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                   QStringLiteral("調査年月日1"), QStringLiteral("調査時刻1"), QStringLiteral("天候コード"), QStringLiteral("水温"),
+                                   QStringLiteral("気温")};
+    Statement round(db_, InsertSql(QStringLiteral("T_底生調査回"), roundCols));
+    Statement lakeRound(db_, InsertSql(QStringLiteral("T_底生調査回_ダム湖"), roundCols));
+    const QStringList spotCols = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                  QStringLiteral("底生調査区分コード"), QStringLiteral("水域環境区分コード"), QStringLiteral("コドラート番号"),
+                                  QStringLiteral("GISリンクキー")};
+    Statement spot(db_, InsertSql(QStringLiteral("T_底生調査箇所"), spotCols));
+    Statement lakeSpot(db_, InsertSql(QStringLiteral("T_底生調査箇所_ダム湖"), spotCols));
+    Statement setting(db_, InsertSql(QStringLiteral("T_底生調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号"), QStringLiteral("底生調査区分コード"),
+                                                                       QStringLiteral("水域環境区分コード"), QStringLiteral("コドラート番号")}));
+    Statement profile(db_, InsertSql(QStringLiteral("T_底生調査回状況"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                        QStringLiteral("水温"), QStringLiteral("水深"), QStringLiteral("整列番号")}));
+    Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号"), QStringLiteral("テーブル番号"), QStringLiteral("区分"),
+                                                                       QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")}));
+    // The river spots' environment: the first code of the benthic environment master.
+    const Arg water = I(one(QStringLiteral("SELECT Min(調査対象環境区分コード) FROM master.\"底生環境区分\"")).toLongLong());
+    auto key = [&] { return (dam() ? QStringLiteral("DGB") : QStringLiteral("RGB")) + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0')); };
+    for (const District& x : districts_) {
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
+            const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+            (x.lake ? lakeRound : round).run({I(project_), I(x.no), I(r), I(season), T(date), T(QStringLiteral("10:00")), I(2), D(12.5), D(18.0)});
+            staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+            staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
+            // kind, quadrat: qualitative, then two quadrats (a lake: one fixed point)
+            const std::vector<std::pair<int, int>> kinds = x.lake ? std::vector<std::pair<int, int>>{{3, 0}}
+                                                                  : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {2, 2}};
+            for (size_t k = 0; k < kinds.size(); ++k) {
+                Spot s{x.no, r, static_cast<int32_t>(k + 1), x.lake, key(), 0, {}};
+                const Arg quadrat = kinds[k].second ? I(kinds[k].second) : Null;
+                (x.lake ? lakeSpot : spot).run({I(project_), I(x.no), I(r), I(s.spot), I(kinds[k].first), water, quadrat, T(s.key)});
+                setting.run({I(project_), I(x.no), I(r), I(s.spot), I(kinds[k].first), water, quadrat});
+                s.setting = lastId();
+                spots_.push_back(s);
+            }
+            if (x.lake)
+                for (int i = 0; i < 3; ++i) profile.run({I(project_), I(x.no), I(r), D(21.5 - i * 6), D(i == 0 ? 0.5 : i * 5.0), I(i + 1)});
+        }
+    }
+    written_ << QStringLiteral("T_底生調査回") << QStringLiteral("T_底生調査箇所") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_底生調査設定");
+    if (dam()) written_ << QStringLiteral("T_底生調査回_ダム湖") << QStringLiteral("T_底生調査箇所_ダム湖") << QStringLiteral("T_底生調査回状況");
+}
+
+void Generator::benthicResults()
+{
+    // Every taxon once in each district and round, shared out over the
+    // round's spots; each spot's rows numbered 1, 2, 3 … as the grid (入力順1
+    // is the row's own number).
+    const QStringList cols = {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                              QStringLiteral("入力順2"),    QStringLiteral("入力順3"),       QStringLiteral("個体数"),   QStringLiteral("GISリンクキー")};
+    Statement river(db_, InsertSql(QStringLiteral("T_底生調査結果"), cols));
+    Statement lake(db_, InsertSql(QStringLiteral("T_底生調査結果_ダム湖"), cols));
+    std::map<std::pair<int32_t, int32_t>, std::vector<const Spot*>> units;
+    for (const Spot& s : spots_) units[{s.district, s.round}].push_back(&s);
+    for (const auto& [unit, spots] : units) {
+        std::map<int64_t, int> order;  // 調査設定ID → rows so far
+        for (size_t i = 0; i < species_.size(); ++i) {
+            const Spot* spot = spots[i % spots.size()];
+            const Species& sp = species_[i];
+            const int n = ++order[spot->setting];
+            (spot->lake ? lake : river)
+                .run({I(spot->setting), I(0), I(sp.code), T(sp.name), I(n), I(0),
+                      I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(unit.second)) % 40)), T(spot->key)});
+            ++resultRows_;
+        }
+    }
+    written_ << QStringLiteral("T_底生調査結果");
+    if (dam()) written_ << QStringLiteral("T_底生調査結果_ダム湖");
+}
+
+void Generator::floraRounds()
+{
+    // The flora survey: every district and round one setting with its map
+    // link key, the round's staff, every species once in it, numbered 1, 2,
+    // 3 … as the grid (入力順1 is the row's own number).
+    const Arg roundNo = I(one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = 'T_植物相調査回'")).toLongLong());
+    auto role = [&](const QString& name) { return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong()); };
+    const Arg lead = role(QStringLiteral("調査責任者")), identifier = role(QStringLiteral("同定者"));
+    Statement round(db_, InsertSql(QStringLiteral("T_植物相調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                     QStringLiteral("GISリンクキー"), QStringLiteral("季節コード"), QStringLiteral("調査年月日1"),
+                                                                     QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"), QStringLiteral("天候コード")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_植物相調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement staff(db_, InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号"), QStringLiteral("テーブル番号"), QStringLiteral("区分"),
+                                                                       QStringLiteral("氏名"), QStringLiteral("所属"), QStringLiteral("整列番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_植物相調査結果"), {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                                                                        QStringLiteral("種名"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2"),
+                                                                        QStringLiteral("入力順3")}));
+    for (const District& x : districts_) {
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
+            const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+            const QString key = (dam() ? QStringLiteral("DGP") : QStringLiteral("RGP")) + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0'));
+            round.run({I(project_), I(x.no), I(r), T(key), I(season), T(date), T(QStringLiteral("09:00")), T(QStringLiteral("15:00")), I(1)});
+            staff.run({I(project_), I(x.no), I(r), Null, roundNo, lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+            staff.run({I(project_), I(x.no), I(r), Null, roundNo, identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            for (size_t i = 0; i < species_.size(); ++i) {
+                result.run({I(id), I(0), I(species_[i].code), T(species_[i].name), T(key), I(static_cast<int64_t>(i) + 1), I(0)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_植物相調査回") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_植物相調査設定") << QStringLiteral("T_植物相調査結果");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -636,9 +782,9 @@ void Generator::stamps()
     // The lake round's temperature profile is stamped under the lake round by its form.
     const QStringList stampedWithAnother = {QStringLiteral("T_魚類調査回状況")};
     std::vector<std::pair<int64_t, int64_t>> checked;  // table number, class
-    Statement checkedTables(db_, QStringLiteral("SELECT 結果テーブル FROM \"エラーチェック設定\" WHERE モード = ? AND 分野コード = 1 AND \"Check\" <> 0"));
+    Statement checkedTables(db_, QStringLiteral("SELECT 結果テーブル FROM \"エラーチェック設定\" WHERE モード = ? AND 分野コード = ? AND \"Check\" <> 0"));
     QStringList covered;
-    for (const auto& r : checkedTables.rows({I(dam() ? 1 : 0)})) covered << r[0];
+    for (const auto& r : checkedTables.rows({I(dam() ? 1 : 0), I(group())})) covered << r[0];
     for (const QString& table : written_) {
         if (stampedWithAnother.contains(table)) continue;
         const auto r = reg.rows({T(table)});
@@ -659,12 +805,19 @@ void Generator::run(LargeProject& out)
     project();
     plan();
     districts();
-    rounds();
-    results();
-    register_();
-    confirmations();
-    important();
-    literature();
+    if (benthic()) {
+        benthicRounds();
+        benthicResults();
+    } else if (flora()) {
+        floraRounds();
+    } else {
+        rounds();
+        results();
+        register_();
+        confirmations();
+        important();
+        literature();
+    }
     stamps();
     exec(QStringLiteral("COMMIT"));
     out.project = static_cast<int32_t>(project_);
@@ -675,8 +828,29 @@ void Generator::run(LargeProject& out)
 
 }  // namespace
 
-QStringList LargeProjectTables(bool dam)
+QStringList LargeProjectTables(bool dam, int group)
 {
+    if (group == 3)
+        return QStringList{dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
+                QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_植物時期設定"),
+                QStringLiteral("T_植物相調査地区"), QStringLiteral("T_植物相調査回"), QStringLiteral("T_調査担当者一覧"),
+                QStringLiteral("T_植物相調査設定"), QStringLiteral("T_植物相調査結果"), QStringLiteral("T_データ更新日"),
+                QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
+    if (group == 2) {
+        QStringList t = {dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
+                         QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_底生時期設定"),
+                         QStringLiteral("T_底生調査地区"), QStringLiteral("T_底生調査回"), QStringLiteral("T_底生調査箇所"),
+                         QStringLiteral("T_調査担当者一覧"), QStringLiteral("T_底生調査設定"), QStringLiteral("T_底生調査結果"),
+                         QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"),
+                         QStringLiteral("T_発行済コード")};
+        if (dam)
+            t << QStringLiteral("T_底生時期設定_ダム湖") << QStringLiteral("T_底生調査回_ダム湖") << QStringLiteral("T_底生調査箇所_ダム湖")
+              << QStringLiteral("T_底生調査回状況") << QStringLiteral("T_底生調査結果_ダム湖");
+        else
+            t << QStringLiteral("T_区間設定");
+        return t;
+    }
     QStringList t = {dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
                      QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_魚類方法"), QStringLiteral("T_魚類時期設定"),
                      QStringLiteral("T_魚類調査地区"), QStringLiteral("T_魚類調査回"), QStringLiteral("T_魚類調査箇所"), QStringLiteral("T_調査担当者一覧"),

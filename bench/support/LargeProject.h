@@ -11,6 +11,13 @@
 // rest lake districts with their lake rounds, temperature profiles and the
 // "_ダム湖" method and result tables.
 //
+// With group 2 the project is a benthic one of the same size: the
+// catalog's benthic taxa, every round sampled qualitatively (one spot of
+// its environment) and quantitatively (two quadrats), lake districts of the
+// dam edition at one fixed point with their temperature profiles. With
+// group 3 a flora project: every district and round one setting holding
+// every species (no lake districts in either edition).
+//
 // A small instance (tests/sample) passes the same table-by-table checks as
 // the sample survey entered through the forms, and fills the same columns
 // of every table it writes.
@@ -23,6 +30,7 @@ namespace fendle::bench {
 
 struct LargeProjectSpec {
     bool dam = false;
+    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora
     int districts = 50;
     int rounds = 4;     // survey periods; every district has every round
     int species = 300;  // each species once in every district and round
@@ -43,7 +51,7 @@ struct LargeProject {
 // in error when anything failed.
 bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error = nullptr);
 
-// The input tables the generator writes, for the edition.
-QStringList LargeProjectTables(bool dam);
+// The input tables the generator writes, for the edition and group.
+QStringList LargeProjectTables(bool dam, int group = 1);
 
 }  // namespace fendle::bench

@@ -1,7 +1,10 @@
 // The large-project generator of the benchmarks, on a small instance of two
 // districts: it passes the same table-by-table checks as the sample survey
 // entered through the windows, fills the same columns of every table it
-// writes, and the species-name check finds its codes as it left them.
+// writes, and the species-name check finds its codes as it left them; its
+// benthic and flora projects pass the checks of their group, hold every
+// taxon in every district and round, and come out of the name check as
+// written.
 
 #include "bench/support/LargeProject.h"
 #include "support/SampleChecks.h"
@@ -40,23 +43,46 @@ protected:
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
 
-    // The small instance, with the program's handles open on it.
-    void generate(int districts)
+    // The small instance, with the program's handles open on it (each group
+    // in a folder of its own).
+    void generate(int districts, int group = 1)
     {
+        const QString folder = group == 1 ? tmp.path() : tmp.file(QStringLiteral("group%1").arg(group));
         LargeProjectSpec spec;
         spec.dam = dam();
+        spec.group = group;
         spec.districts = districts;
         spec.dataDir = QStringLiteral(FENDLE_DATA_DIR);
         QString error;
-        ASSERT_TRUE(GenerateLargeProject(tmp.path(), spec, made, &error)) << error.toStdString();
+        ASSERT_TRUE(GenerateLargeProject(folder, spec, made, &error)) << error.toStdString();
         CloseInputDatabaseHandles();
-        AppConfig.InputDbPath = tmp.file(DatabaseFileName(DbRole::Input));
-        AppConfig.OutputDbPath = tmp.file(DatabaseFileName(DbRole::Output));
-        AppConfig.SyukeiDbPath = tmp.file(DatabaseFileName(DbRole::Aggregation));
-        AppConfig.MasterDbPath = tmp.file(DatabaseFileName(DbRole::Master));
-        AppConfig.MokurokuDbPath = tmp.file(DatabaseFileName(DbRole::Catalog));
+        AppConfig.InputDbPath = folder + u'/' + DatabaseFileName(DbRole::Input);
+        AppConfig.OutputDbPath = folder + u'/' + DatabaseFileName(DbRole::Output);
+        AppConfig.SyukeiDbPath = folder + u'/' + DatabaseFileName(DbRole::Aggregation);
+        AppConfig.MasterDbPath = folder + u'/' + DatabaseFileName(DbRole::Master);
+        AppConfig.MokurokuDbPath = folder + u'/' + DatabaseFileName(DbRole::Catalog);
         AppConfig.Systemflag = dam() ? 1 : 0;
         ASSERT_TRUE(OpenInputDatabases());
+    }
+    // The species-name check of the group over the project as the check
+    // window runs it (list, check), answering no question.
+    void runNameCheck(int group)
+    {
+        CurrentGyomu = GyomuInfo{};
+        CurrentGyomu.業務コード = made.project;
+        CurrentGyomu.分野コード = group;
+        CurrentGyomu.種別コード = 1;
+        CurrentGyomu.調査年度 = 2026;
+        SurveyContext = SurveyContextRecord{};
+        SurveyContext.業務コード = made.project;
+        SurveyContext.分野コード = group;
+        ScriptedMessages boxes;
+        NameCheckSession session;
+        ASSERT_TRUE(InitErrCheck(session, false));
+        std::vector<ErrCheckRow> rows;
+        ASSERT_TRUE(LoadErrList(session, true, rows));
+        ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
+        EXPECT_EQ(boxes.count(), 0);
     }
     Database& in() { return *AppDb.InputDb; }
     long number(const QString& sql, const SqlParams& params = {}) { return static_cast<long>(vb::CLng(in().Scalar(sql, params))); }
@@ -135,25 +161,60 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
     const QString table = dam() ? QStringLiteral("T_魚類調査結果_ダム湖") : QStringLiteral("T_魚類調査結果");
     const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(table);
     const QString before = vb::CStr(in().Scalar(codes));
-    CurrentGyomu = GyomuInfo{};
-    CurrentGyomu.業務コード = made.project;
-    CurrentGyomu.分野コード = 1;
-    CurrentGyomu.種別コード = 1;
-    CurrentGyomu.調査年度 = 2026;
-    SurveyContext = SurveyContextRecord{};
-    SurveyContext.業務コード = made.project;
-    SurveyContext.分野コード = 1;
-    ScriptedMessages boxes;
-    NameCheckSession session;
-    ASSERT_TRUE(InitErrCheck(session, false));
-    std::vector<ErrCheckRow> rows;
-    ASSERT_TRUE(LoadErrList(session, true, rows));
-    ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
-    EXPECT_EQ(boxes.count(), 0);
+    runNameCheck(1);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
     const QStringList findings =
         RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM T_魚類種名エラーチェック情報 WHERE 業務コード = ?"), {Value(made.project)});
     EXPECT_TRUE(findings.isEmpty()) << "every name resolves without a finding: " << findings.join(u' ').toStdString();
+}
+
+// The other groups the generator writes: 分野コード, the result and setting
+// tables, the name check's findings table.
+struct GeneratedGroup {
+    int group;
+    const char* results;
+    const char* lakeResults;  // dam edition; empty: none
+    const char* settings;
+    const char* findings;
+};
+const GeneratedGroup kGeneratedGroups[] = {
+    {2, "T_底生調査結果", "T_底生調査結果_ダム湖", "T_底生調査設定", "T_底生種名エラーチェック情報"},
+    {3, "T_植物相調査結果", "", "T_植物相調査設定", "T_植物種名エラーチェック情報"},
+};
+
+TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
+{
+    for (const GeneratedGroup& g : kGeneratedGroups) {
+        SCOPED_TRACE(g.group);
+        TearDown();
+        generate(2, g.group);
+        ASSERT_FALSE(HasFatalFailure());
+        const QStringList breaches = CheckSurveyTables(in(), made.project, g.group, dam());
+        EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+        // Every taxon once in every district and round.
+        QString results = QStringLiteral("SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
+                              .arg(QString::fromUtf8(g.results), QString::fromUtf8(g.settings));
+        if (dam() && *g.lakeResults)
+            results += QStringLiteral(" UNION ALL SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
+                           .arg(QString::fromUtf8(g.lakeResults), QString::fromUtf8(g.settings));
+        EXPECT_EQ(made.resultRows, 2 * 4 * 300);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 調査地区, 調査回, 種コード FROM (") + results + QStringLiteral("))")), 2400);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査基本情報%1 WHERE 業務コード = ? AND 分野コード = ?")
+                             .arg(dam() ? QStringLiteral("_ダム湖") : QString()),
+                         {Value(made.project), Value(g.group)}),
+                  1);
+        // The name check resolves every name as written, without a finding.
+        ASSERT_TRUE(LoadMasters());
+        const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(QString::fromUtf8(g.results));
+        const QString before = vb::CStr(in().Scalar(codes));
+        runNameCheck(g.group);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
+        const QStringList findings = RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM [%1] WHERE 業務コード = ?").arg(QString::fromUtf8(g.findings)),
+                                              {Value(made.project)});
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u' ').toStdString();
+    }
 }
 
 TEST(LargeProjectGenerator, RefusesAnEmptyProjectAndAnUsedFolder)
