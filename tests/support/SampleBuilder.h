@@ -115,6 +115,9 @@ bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
 bool BuildPlantSectionsSample(SampleBuilder& b);
 bool BuildVegetationMapSample(SampleBuilder& b);
+// Registers SampleAddedCommunityName() through 未掲載植物群落登録 unless it is
+// registered already (the base-map parts that use it call it first).
+bool RegisterSampleAddedCommunity(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
 bool BuildPlanktonSample(SampleBuilder& b);
 
