@@ -14,7 +14,8 @@
 // "その他" on 1-2 and, in the dam edition, wind and temperature; each round
 // with its staff. Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1,
 // 1-2 and 2-1 with weather, wind, temperature and staff.
-// Both: an equipment list of three rows (AmphibianPart::equipment).
+// Both: an equipment list of three rows (AmphibianPart::equipment); in the
+// dam edition important locations (two in group 5, one in group 6).
 // Group 5 also: trap placements of round 1-1 (1 シャーマントラップ ×20 in 草地,
 // 2 kind その他 "手製箱わな" ×5 in 水辺 with bait) and 2-1 (1 墜落かん ×10,
 // collected 8); trap results: placement 1-1/1 アカネズミ (哺乳類, オス, the
@@ -115,6 +116,18 @@ bool AmphibianPart::build()
     StageMenu* genti = b.OpenStage(menu, 3, gentiName);
     if (!genti) return false;
     if (!districts(genti) || !periods(genti)) return false;
+    // The dam menus list 重要な位置情報: two locations in group 5, one in group 6.
+    if (dam) {
+        d.step(QStringLiteral("important locations"));
+        const std::vector<SampleBuilder::ImportantLocation> rows =
+            group == 5 ? std::vector<SampleBuilder::ImportantLocation>{{QStringLiteral("2026/05/11"), QStringLiteral("ニホンアカガエルの産卵場"),
+                                                                         QStringLiteral("流入部の湿地")},
+                                                                        {QStringLiteral("2026/07/02"), QStringLiteral("ホンドタヌキのため糞場"),
+                                                                         QStringLiteral("左岸の林縁")}}
+                       : std::vector<SampleBuilder::ImportantLocation>{
+                             {QStringLiteral("2026/06/20"), QStringLiteral("ゲンジボタルの発生地"), QStringLiteral("流入河川の細流")}};
+        if (!b.EnterImportantLocations(genti, group == 5 ? 15 : 13, rows)) return false;
+    }
     if (group == 5) {
         if (!rounds(genti, 2, QStringLiteral("Ryo_Kai_T"), {{1, 1}, {2, 1}})) return false;
         if (!rounds(genti, 1, QStringLiteral("Ryo_Kai_F"), {{1, 1}, {1, 2}, {2, 1}})) return false;

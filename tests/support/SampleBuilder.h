@@ -93,6 +93,14 @@ public:
     // step adds to the schema).
     bool HasColumn(const QString& table, const QString& column) const;
 
+    // Enters the rows (date, title, text) in the open project's 重要な位置情報
+    // sheet, opened through the stage menu's button (the dam menus list it)
+    // or, where button is negative, by name as the river edition does; one save.
+    struct ImportantLocation {
+        QString date, title, text;
+    };
+    bool EnterImportantLocations(StageMenu* genti, int button, const std::vector<ImportantLocation>& rows);
+
     // A small JPEG (64 × 48, filled with colour) in the scratch folder; its path.
     QString MakePicture(const QString& name, const QColor& colour);
 
@@ -115,6 +123,9 @@ bool BuildFloraSample(SampleBuilder& b);
 bool BuildBaseMapSample(SampleBuilder& b);
 bool BuildPlantSectionsSample(SampleBuilder& b);
 bool BuildVegetationMapSample(SampleBuilder& b);
+// Registers SampleAddedCommunityName() through 未掲載植物群落登録 unless it is
+// registered already (the base-map parts that use it call it first).
+bool RegisterSampleAddedCommunity(SampleBuilder& b);
 bool BuildBenthicSample(SampleBuilder& b);
 bool BuildPlanktonSample(SampleBuilder& b);
 

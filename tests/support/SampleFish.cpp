@@ -838,19 +838,9 @@ bool FishPart::districtMap(StageMenu* genti)
 bool FishPart::importantLocations(StageMenu* genti)
 {
     d.step(QStringLiteral("important locations"));
-    // The dam menu lists the sheet; the river edition opens it by name.
-    auto* f = dam ? d.clickOpen<All_JyuyoIti>(genti->Command1(13), QStringLiteral("All_JyuyoIti"))
-                  : qobject_cast<All_JyuyoIti*>(d.openWindow(QStringLiteral("All_JyuyoIti"), genti));
-    if (!f) return d.fail(d.currentStep(), QStringLiteral("the sheet did not open"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColDate, 1, QStringLiteral("2026/05/20"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColTitle, 1, QStringLiteral("アカザの生息地"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColText, 1, QStringLiteral("St.1 右岸の浮き石帯"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColDate, 2, QStringLiteral("2026/10/08"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColTitle, 2, QStringLiteral("ニホンウナギの確認地点"));
-    d.typeCell(f->SS1, All_JyuyoIti::ColText, 2, QStringLiteral("淵の岩陰"));
-    if (!d.save(f->Command1[0])) return false;
-    d.closeWindow(f);
-    return d.ok();
+    return b.EnterImportantLocations(genti, dam ? 13 : -1,
+                                     {{QStringLiteral("2026/05/20"), QStringLiteral("アカザの生息地"), QStringLiteral("St.1 右岸の浮き石帯")},
+                                      {QStringLiteral("2026/10/08"), QStringLiteral("ニホンウナギの確認地点"), QStringLiteral("淵の岩陰")}});
 }
 
 bool FishPart::overview(StageMenu* genti)

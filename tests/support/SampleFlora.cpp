@@ -16,7 +16,7 @@
 //
 // Dam edition: "豊平峡ダム植物相調査" (豊平峡ダム, 2026); the related river
 // 石狩川, one dam-lake area per district (districts 1 and 2), the same periods,
-// rounds and kinds of results.
+// rounds and kinds of results, and one important location (タコノアシの自生地).
 
 #include "support/SampleBuilder.h"
 
@@ -147,6 +147,12 @@ bool FloraPart::build()
     StageMenu* genti = b.OpenStage(menu, 3, QStringLiteral("Syo_M_Genti"));
     if (!genti) return false;
     if (!districts(genti) || !periods(genti) || !rounds(genti) || !results(genti)) return false;
+    // The dam menu lists 重要な位置情報.
+    if (dam) {
+        d.step(QStringLiteral("flora important locations"));
+        if (!b.EnterImportantLocations(genti, 4, {{QStringLiteral("2026/06/12"), QStringLiteral("タコノアシの自生地"), QStringLiteral("流入部の湿地")}}))
+            return false;
+    }
     d.closeWindow(genti);
     return b.RunNameCheck();
 }

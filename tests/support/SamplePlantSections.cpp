@@ -6,7 +6,8 @@
 //     without any; dam edition: dam-lake areas;
 //   - one survey period (夏季) that includes the composition and the
 //     cross-section surveys;
-//   - quadrats 1 "Q-1" (a ヨシ community on a river bank) and 2 "Q-2", each
+//   - quadrats 1 "Q-1" (a ヨシ community on a river bank) and 2 "Q-2" (of the
+//     community the user registered, SampleAddedCommunityName()), each
 //     with its round of the period: season, date, two persons and a small
 //     picture; species with layer, cover and sociability, among them the
 //     important タコノアシ;
@@ -89,6 +90,7 @@ bool PlantSectionsPart::build()
     menu = b.OpenDataMenu(p);
     if (!menu) return false;
     if (!dam && !sections()) return false;
+    if (!RegisterSampleAddedCommunity(b)) return false;
     StageMenu* genti = b.OpenStage(menu, 3, QStringLiteral("Syo_M_Genti2"));
     if (!genti) return false;
     if (!period(genti) || !quadrats(genti) || !compositionRounds(genti) || !compositionResults(genti) || !crossDistricts(genti) ||
@@ -186,8 +188,9 @@ bool PlantSectionsPart::quadrats(StageMenu* genti)
             return false;
         d.typeBox(f->Text5, QStringLiteral("南"));
         d.typeBox(f->imNumber5, QStringLiteral("5"));
-        // A community of the first basic class.
-        if (!d.chooseIndex(f->Combo7, 0) || !d.chooseIndex(f->Combo8, 0)) return false;
+        // A community of the first basic class; quadrat 2's is the registered one.
+        if (!d.chooseIndex(f->Combo7, 0)) return false;
+        if (!(q == 1 ? d.chooseIndex(f->Combo8, 0) : d.choose(f->Combo8, SampleAddedCommunityName()))) return false;
         d.typeBox(f->Txt_Riyu, q == 1 ? QStringLiteral("代表的な河畔の群落") : QStringLiteral("高水敷の群落"));
         d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColDominant, 4, q == 1 ? QStringLiteral("ヨシ") : QStringLiteral("オギ"));
         d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColHeight1, 4, QStringLiteral("1.5"));

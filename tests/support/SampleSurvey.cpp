@@ -16,6 +16,8 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
+#include "entry/common/StageMenu.h"
+#include "projects/ImportantLocations.h"
 #include "projects/ProjectDialog.h"
 #include "projects/ProjectHeaderForm.h"
 #include "projects/ProjectRecord.h"
@@ -242,6 +244,23 @@ bool SampleBuilder::RunNameCheck(bool literature)
     if (!LoadErrList(session, true, rows)) return d.fail(d.currentStep(), QStringLiteral("the check list could not be loaded"));
     if (!RunErrCheck(session, rows, true, true, nullptr)) return d.fail(d.currentStep(), QStringLiteral("the check run failed"));
     return d.expectNoBoxes();
+}
+
+bool SampleBuilder::EnterImportantLocations(StageMenu* genti, int button, const std::vector<ImportantLocation>& rows)
+{
+    if (!d.ok()) return false;
+    auto* f = button >= 0 ? d.clickOpen<All_JyuyoIti>(genti->Command1(button), QStringLiteral("All_JyuyoIti"))
+                          : qobject_cast<All_JyuyoIti*>(d.openWindow(QStringLiteral("All_JyuyoIti"), genti));
+    if (!f) return d.fail(d.currentStep(), QStringLiteral("the important-location sheet did not open"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        d.typeCell(f->SS1, All_JyuyoIti::ColDate, row, rows[i].date);
+        d.typeCell(f->SS1, All_JyuyoIti::ColTitle, row, rows[i].title);
+        d.typeCell(f->SS1, All_JyuyoIti::ColText, row, rows[i].text);
+    }
+    if (!d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
 }
 
 bool SampleBuilder::HasColumn(const QString& table, const QString& column) const

@@ -38,9 +38,12 @@ enum class SampleEdition { River, Dam };
 
 // "river" or "dam", for folder and file names.
 QString SampleEditionName(SampleEdition e);
-// The plant community the river edition's sample registers (未掲載植物群落登録)
-// below the first class's communities.
+// The plant community the sample registers (未掲載植物群落登録) below the
+// first class's communities; quadrat 2 of the base map has it, and the river
+// edition's vegetation map.
 QString SampleAddedCommunityName();
+// Its code in the input file's unlisted communities (0 when not registered).
+int32_t SampleAddedCommunityCode(Database& input);
 
 // One project of the sample survey.
 struct SampleProject {

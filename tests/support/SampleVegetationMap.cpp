@@ -90,7 +90,6 @@ public:
 
 private:
     bool specimens(StageMenu* genti);
-    bool addedCommunity();
     bool areas(StageMenu* vegMap);
     bool previousAreas(StageMenu* vegMap);
     bool communities(StageMenu* vegMap);
@@ -114,7 +113,7 @@ bool VegetationMapPart::build()
     d.step(QStringLiteral("vegetation-map menu"));
     auto* vegMap = d.clickOpen<StageMenu>(genti->Command1(8), QStringLiteral("Syok_Main"));
     if (!vegMap) return false;
-    if (!dam && (!addedCommunity() || !areas(vegMap) || !previousAreas(vegMap))) return false;
+    if (!dam && (!RegisterSampleAddedCommunity(b) || !areas(vegMap) || !previousAreas(vegMap))) return false;
     if (!communities(vegMap)) return false;
     d.closeWindow(vegMap);
     d.closeWindow(genti);
@@ -149,27 +148,6 @@ bool VegetationMapPart::specimens(StageMenu* genti)
     d.putCell(f->SS1, R::ColRemarks, fetched + 1, QStringLiteral("調査地区外で採集"));
     if (!d.save(f->Command1[0])) return false;
     d.closeWindow(f);
-    return d.ok();
-}
-
-// The community the surveyors found that the master lacks, registered below
-// the last community of the first class.
-bool VegetationMapPart::addedCommunity()
-{
-    d.step(QStringLiteral("added community"));
-    const Value known = b.in().Scalar(QStringLiteral("SELECT Count(*) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"), {Value(SampleAddedCommunityName())});
-    if (vb::CLng(known) > 0) return true;  // registered by an earlier part (the list is system-wide)
-    auto* w = qobject_cast<Add_Gunraku*>(d.openWindow(QStringLiteral("Add_Gunraku"), b.Main()));
-    if (!w) return d.fail(d.currentStep(), QStringLiteral("未掲載植物群落登録 did not open"));
-    d.selectRow(w->SS_Kihon, 1, 1);
-    if (w->CurrentClass() != 1 || w->SS_Gun->MaxRows() < 1) return d.fail(d.currentStep(), QStringLiteral("the first class lists no communities"));
-    d.selectRow(w->SS_Gun, 1, w->SS_Gun->MaxRows());
-    w->Txt_Gun->setText(SampleAddedCommunityName());
-    if (!d.click(w->Command2[1])) return false;  // 下に追加
-    if (!d.expectNoBoxes()) return false;
-    d.closeWindow(w);
-    const Value n = b.in().Scalar(QStringLiteral("SELECT Count(*) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"), {Value(SampleAddedCommunityName())});
-    if (vb::CLng(n) != 1) return d.fail(d.currentStep(), QStringLiteral("nothing was registered"));
     return d.ok();
 }
 
@@ -227,6 +205,33 @@ bool VegetationMapPart::communities(StageMenu* vegMap)
 }  // namespace
 
 QString SampleAddedCommunityName() { return QStringLiteral("ツルヨシ-ミゾソバ群落"); }
+
+int32_t SampleAddedCommunityCode(Database& input)
+{
+    return vb::CLng(input.Scalar(QStringLiteral("SELECT Coalesce(Max(植生群落コード), 0) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"),
+                                  {Value(SampleAddedCommunityName())}));
+}
+
+// The community the surveyors found that the master lacks, registered below
+// the last community of the first class (once: the list is system-wide).
+bool RegisterSampleAddedCommunity(SampleBuilder& b)
+{
+    SampleDriver& d = b.d;
+    d.step(QStringLiteral("added community"));
+    if (SampleAddedCommunityCode(b.in()) != 0) return true;  // registered by an earlier part (the list is system-wide)
+    auto* w = qobject_cast<Add_Gunraku*>(d.openWindow(QStringLiteral("Add_Gunraku"), b.Main()));
+    if (!w) return d.fail(d.currentStep(), QStringLiteral("未掲載植物群落登録 did not open"));
+    d.selectRow(w->SS_Kihon, 1, 1);
+    if (w->CurrentClass() != 1 || w->SS_Gun->MaxRows() < 1) return d.fail(d.currentStep(), QStringLiteral("the first class lists no communities"));
+    d.selectRow(w->SS_Gun, 1, w->SS_Gun->MaxRows());
+    w->Txt_Gun->setText(SampleAddedCommunityName());
+    if (!d.click(w->Command2[1])) return false;  // 下に追加
+    if (!d.expectNoBoxes()) return false;
+    d.closeWindow(w);
+    const Value n = b.in().Scalar(QStringLiteral("SELECT Count(*) FROM 植生群落_未掲載 WHERE 植生群落名 = ?"), {Value(SampleAddedCommunityName())});
+    if (vb::CLng(n) != 1) return d.fail(d.currentStep(), QStringLiteral("nothing was registered"));
+    return d.ok();
+}
 
 bool BuildVegetationMapSample(SampleBuilder& b) { return VegetationMapPart(b).build(); }
 

@@ -23,8 +23,8 @@ protected:
     InsectStatusSheetsTest() : SampleGroupEditTest(kBunyaInsect, 1) {}
 };
 
-// Two important locations of the project in the aggregation copy: one dated
-// 5 June 2015, one without a date.
+// Two important locations of the project in the aggregation copy (the river
+// edition enters none): one dated 5 June 2015, one without a date.
 void addImportantLocations(Database& agg, int32_t code)
 {
     agg.Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 内容, 整列番号) VALUES "
@@ -41,6 +41,8 @@ TEST_P(AmphibianStatusSheetsTest, StatusListsOfTheDistrictsAndPeriods)
                   {Value(project.code)});
     agg().Execute(QStringLiteral("UPDATE T_両爬哺調査手法 SET 調査回 = '11、12', 地区番号 = 'A-11、A-12' WHERE 業務コード = ? AND 整列番号 = 3"),
                   {Value(project.code)});
+    // a project without important locations (the dam sample's are taken away)
+    agg().Execute(QStringLiteral("DELETE FROM T_重要な位置情報 WHERE 業務コード = ?"), {Value(project.code)});
     ScriptedMessages boxes;
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -67,14 +69,20 @@ TEST_P(AmphibianStatusSheetsTest, StatusListsOfTheDistrictsAndPeriods)
     ASSERT_EQ(inputDates.size(), 1);
     EXPECT_TRUE(dates[0].startsWith(QStringLiteral("1|") + inputDates[0].section(u'|', 0, 0).left(10)))
         << dates[0].toStdString() << " / " << inputDates[0].toStdString();
-    // a project without important locations: no rows, and the run still gave 1
+    // no important locations: no rows, and the run still gave 1
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_重要な位置情報")), 0);
 }
 
 TEST_P(AmphibianStatusSheetsTest, SpecimensAndImportantLocations)
 {
     ASSERT_EQ(collect(), 1);
-    addImportantLocations(agg(), project.code);
+    // the dam sample's two important locations, the second losing its date;
+    // the river edition's copy gets two
+    if (dam())
+        agg().Execute(QStringLiteral("UPDATE T_重要な位置情報 SET 調査年月日 = NULL WHERE 業務コード = ? AND 表題 = 'ホンドタヌキのため糞場'"),
+                      {Value(project.code)});
+    else
+        addImportantLocations(agg(), project.code);
     // a genus-only specimen (Apodemus), a specimen without codes after it;
     // district 1's number with an apostrophe
     agg().Execute(QStringLiteral("UPDATE T_両爬哺地区 SET 地区番号 = 'A''1' WHERE 業務コード = ? AND 調査地区 = 1"), {Value(project.code)});
@@ -97,13 +105,14 @@ TEST_P(AmphibianStatusSheetsTest, SpecimensAndImportantLocations)
     }
     const GyomuInfo g = HensyuHeaderRecord();
     const QString head = g.調査管理番号 + u'|' + g.ダム名 + u'|' + QString::number(g.調査年度) + u'|';
-    EXPECT_EQ(places, (QStringList{head + QStringLiteral("2015.06.05|産卵場"), head + QStringLiteral("<null>|越冬地")}));
+    EXPECT_EQ(places, (QStringList{head + QStringLiteral("2026.05.11|ニホンアカガエルの産卵場"), head + QStringLiteral("<null>|ホンドタヌキのため糞場")}));
 }
 
 TEST_P(InsectStatusSheetsTest, PeriodsSpecimensAndImportantLocations)
 {
     ASSERT_EQ(collect(), 1);
-    addImportantLocations(agg(), project.code);
+    // the dam sample has one important location; the river edition's copy gets two
+    if (!dam()) addImportantLocations(agg(), project.code);
     ScriptedMessages boxes;
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -117,10 +126,10 @@ TEST_P(InsectStatusSheetsTest, PeriodsSpecimensAndImportantLocations)
     const QString water = HensyuHeaderRecord().水系名;
     EXPECT_EQ(specimens[0], QStringLiteral("INS-2026-001|") + water + QStringLiteral("|石狩大橋"));
     EXPECT_EQ(specimens[3], QStringLiteral("INS-2026-004|") + water + QStringLiteral("|当別川合流点"));
-    EXPECT_EQ(count(QStringLiteral("T_昆虫_重要な位置情報")), dam() ? 2 : 0);
+    EXPECT_EQ(count(QStringLiteral("T_昆虫_重要な位置情報")), dam() ? 1 : 0);
     if (dam()) {
-        EXPECT_EQ(rows(QStringLiteral("T_昆虫_重要な位置情報"), QStringLiteral("確認日")),
-                  (QStringList{QStringLiteral("2015.06.05"), QStringLiteral("<null>")}));
+        EXPECT_EQ(rows(QStringLiteral("T_昆虫_重要な位置情報"), QStringLiteral("確認日, 表題, 内容")),
+                  QStringList{QStringLiteral("2026.06.20|ゲンジボタルの発生地|流入河川の細流")});
     }
 }
 

@@ -22,21 +22,20 @@ namespace basemap_status {
 class BaseMapSheetsTest : public SampleGroupEditTest {
 protected:
     BaseMapSheetsTest() : SampleGroupEditTest(kBunyaPlant, kSyubetuKihonzu) {}
-    // Quadrat 2 of the copy gets the community 12501, which only the user's
-    // unlisted communities name.
-    void unlistedCommunityInQuadratTwo(const QVariant& name)
+    // The code of the community the user registered (未掲載植物群落登録),
+    // which the sample's quadrat 2 has and only the unlisted list names.
+    QString addedCode()
     {
-        agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 植生基本分類コード = 12501 WHERE 業務コード = ? AND 調査地区 = 2"),
-                      {Value(project.code)});
-        db->input().Execute(QStringLiteral("INSERT INTO 植生群落_未掲載 (植生基本分類コード, 植生群落コード, 植生群落名, 備考) VALUES (12, 12501, ?, '12501')"),
-                            {name.isNull() ? Value::null() : Value(name.toString())});
+        return QString::number(SampleAddedCommunityCode(db->input()));
     }
+    // Quadrat 2 as sheets 1-1 and 3 of the status list show it.
+    QString quadratTwo() { return QStringLiteral("Q-2|") + addedCode() + u'|' + SampleAddedCommunityName(); }
 };
 
 TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
 {
     ASSERT_EQ(collect(), 1);
-    unlistedCommunityInQuadratTwo(QStringLiteral("ヤナギ類低木群落"));
+    ASSERT_NE(addedCode(), QStringLiteral("0"));
     // the period also ticks the water-area survey
     agg().Execute(QStringLiteral("UPDATE T_植物時期設定 SET 調査項目コード5 = '1' WHERE 業務コード = ?"), {Value(project.code)});
     ScriptedMessages boxes;
@@ -49,7 +48,7 @@ TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
                                         {Value(quadrats[0].section(u'|', 1, 1).toInt())});
     ASSERT_EQ(first.size(), 1) << quadrats[0].toStdString();
     EXPECT_EQ(quadrats[0], QStringLiteral("Q-1|") + first[0]);
-    EXPECT_EQ(quadrats[1], QStringLiteral("Q-2|12501|ヤナギ類低木群落"));
+    EXPECT_EQ(quadrats[1], quadratTwo());
     const QStringList areas = rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("ダム湖環境エリア区分"));
     if (dam()) {
         EXPECT_FALSE(areas.contains(QStringLiteral("<null>"))) << areas.join(u',').toStdString();
@@ -64,16 +63,17 @@ TEST_P(BaseMapSheetsTest, QuadratsAndPeriodsOfTheStatusList)
 TEST_P(BaseMapSheetsTest, UnlistedCommunityWithoutANameAndAnUnreadableList)
 {
     ASSERT_EQ(collect(), 1);
-    unlistedCommunityInQuadratTwo(QVariant());
+    const QString code = addedCode();
+    ASSERT_NE(code, QStringLiteral("0"));
+    // the registered community has lost its name
+    db->input().Execute(QStringLiteral("UPDATE 植生群落_未掲載 SET 植生群落名 = NULL WHERE 植生群落コード = ?"), {Value(code.toInt())});
     ScriptedMessages boxes;
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
-    EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("植生群落コード, 植生群落")).value(1), QStringLiteral("12501|"));
+    EXPECT_EQ(rows(QStringLiteral("T_植物_調査実施状況一覧表_3"), QStringLiteral("植生群落コード, 植生群落")).value(1), code + u'|');
 
     // the unlisted communities cannot be read: -1, every report table as it was
     const QStringList before = snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_基図_")});
     ASSERT_EQ(collect(), 1);
-    agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 植生基本分類コード = 12501 WHERE 業務コード = ? AND 調査地区 = 2"),
-                  {Value(project.code)});
     db->input().Execute(QStringLiteral("ALTER TABLE 植生群落_未掲載 RENAME TO 植生群落_未掲載_退避"));
     ScriptedMessages answers;
     answers.answer(vbNo);  // no retry of the open
@@ -266,7 +266,7 @@ TEST_P(BaseMapSheetsTest, VegetationMapLegend)
 TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
 {
     ASSERT_EQ(collect(), 1);
-    unlistedCommunityInQuadratTwo(QStringLiteral("ヤナギ類低木群落"));
+    ASSERT_NE(addedCode(), QStringLiteral("0"));
     agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 距離1 = 1.5, 距離2 = 2 WHERE 業務コード = ? AND 調査地区 = 1"), {Value(project.code)});
     agg().Execute(QStringLiteral("UPDATE T_植物組成地区 SET 距離1 = 1.5, 距離2 = 0, 左右岸コード = 99, 左右岸その他 = NULL WHERE 業務コード = ? AND 調査地区 = 2"),
                   {Value(project.code)});
@@ -276,7 +276,7 @@ TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
     const QStringList quadrats = rows(QStringLiteral("T_植物_群落組成調査票1_1"), QStringLiteral("地区番号, 植生群落コード, 群落名"));
     ASSERT_EQ(quadrats.size(), 2);
     EXPECT_FALSE(quadrats[0].endsWith(u'|')) << "the master's name: " << quadrats[0].toStdString();
-    EXPECT_EQ(quadrats[1], QStringLiteral("Q-2|12501|ヤナギ類低木群落"));
+    EXPECT_EQ(quadrats[1], quadratTwo());
     // sheet 2: per quadrat and round the survey settings in order
     const QStringList settings = rows(QStringLiteral("T_植物_群落組成調査票2"), QStringLiteral("調査地区, 調査回, 調査設定ID, 群落名"));
     ASSERT_FALSE(settings.isEmpty());
@@ -290,7 +290,7 @@ TEST_P(BaseMapSheetsTest, CommunityCompositionSheets)
     EXPECT_EQ(settings, sorted);
     for (const QString& r : settings) {
         if (r.startsWith(QStringLiteral("2|"))) {
-            EXPECT_TRUE(r.endsWith(QStringLiteral("|ヤナギ類低木群落"))) << r.toStdString();
+            EXPECT_TRUE(r.endsWith(u'|' + SampleAddedCommunityName())) << r.toStdString();
         }
     }
     // every row of sheet 2 carries its quadrat's place as sheet 1-1 has it

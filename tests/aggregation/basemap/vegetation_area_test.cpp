@@ -42,8 +42,7 @@ protected:
     // The code of the community the sample registered.
     QString addedCode()
     {
-        return QString::number(vb::CLng(db->input().Scalar(QStringLiteral("SELECT 植生群落コード FROM 植生群落_未掲載 WHERE 植生群落名 = ?"),
-                                                           {Value(SampleAddedCommunityName())})));
+        return QString::number(SampleAddedCommunityCode(db->input()));
     }
 };
 

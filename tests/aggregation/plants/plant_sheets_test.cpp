@@ -20,9 +20,11 @@ TEST_P(PlantSheetsTest, PeriodsSpecimensAndImportantLocations)
     // a period without rounds
     agg().Execute(QStringLiteral("INSERT INTO T_植物時期設定 (業務コード, 調査回, 季節コード, 調査時期) VALUES (?, 3, 4, '冬')"),
                   {Value(project.code)});
-    agg().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 整列番号) VALUES "
-                                 "(?, 'K1', '2015-06-05 00:00:00', '自生地', 1)"),
-                  {Value(project.code)});
+    // the dam sample enters one important location; the river edition's copy gets one
+    if (!dam())
+        agg().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 整列番号) VALUES "
+                                     "(?, 'K1', '2015-06-05 00:00:00', '自生地', 1)"),
+                      {Value(project.code)});
     // specimens: a species of district 1, a genus of district 2 whose number
     // has an apostrophe, one without codes
     agg().Execute(QStringLiteral("UPDATE T_植物相地区 SET 地区番号 = 'P''2' WHERE 業務コード = ? AND 調査地区 = 2"), {Value(project.code)});
@@ -55,7 +57,7 @@ TEST_P(PlantSheetsTest, PeriodsSpecimensAndImportantLocations)
 
     if (dam()) {
         EXPECT_EQ(rows(QStringLiteral("T_植物_重要な位置情報"), QStringLiteral("KNo, ダム名, 確認日, 表題")),
-                  QStringList{g.調査管理番号 + u'|' + g.ダム名 + QStringLiteral("|2015.06.05|自生地")});
+                  QStringList{g.調査管理番号 + u'|' + g.ダム名 + QStringLiteral("|2026.06.12|タコノアシの自生地")});
     } else {
         EXPECT_EQ(count(QStringLiteral("T_植物_重要な位置情報")), 0);
     }
