@@ -1,8 +1,9 @@
 // The longitudinal distribution tables of birds over the sample survey's
-// bird project: the sample as entered (one main river, no tributary, two
-// periods, moving birds with and without a distance), then the cases set in
-// the copies between the collect and the edit phase (a tributary with its
-// spot and habitat marks, a third period first met in round 3, season totals
+// bird project: the sample as entered (the main river and the tributary
+// 豊平川 with its spot and tied habitat marks, two periods, moving birds with
+// and without a distance), then the cases set in the copies between the
+// collect and the edit phase (a river row without a code, a third period
+// first met in round 3, season totals
 // 3, 7 and 5, two counts of one species at one spot, distances missing or
 // out of order, a taxon missing from the catalogue, no season list), the dam
 // edition, a rerun, a cancel and a failure.
@@ -21,7 +22,7 @@ namespace bird_longitudinal_test {
 
 const QString kMain = QStringLiteral("T_鳥類_流程分布_本川の個体数_");
 const QString kTributary = QStringLiteral("T_鳥類_流程分布_支川の個体数_");
-constexpr int32_t kIshikari = 810101, kToyohira = 810106;
+constexpr int32_t kIshikari = 810101;
 
 QStringList allTables()
 {
@@ -136,15 +137,20 @@ TEST_P(BirdLongitudinalTest, TheSample)
     EXPECT_EQ(table(kMain, QStringLiteral("時期別_5"), QStringLiteral("調査回, 分類, 科名, 種名, 個体数, 種数"), QStringLiteral("調査回, 出力順")),
               (QStringList{QStringLiteral("1|1|4|4|11|4"), QStringLiteral("1|2|1|2|23|2"), QStringLiteral("1|3|1|1|7|1"),
                            QStringLiteral("1|4|11|13|58|13"), QStringLiteral("2|1|2|3|37|3"), QStringLiteral("2|4|3|4|39|4")}));
-    // no tributary: its 13 tables keep no rows of the project
-    EXPECT_EQ(projectRows(Hensyu_Cyo_Ryutei_TableNames(1, 2) + Hensyu_Cyo_Ryutei_TableNames(2, 2)), 0);
+    // the tributary 豊平川: its own tables, the habitat ranks with ties and "+"
+    EXPECT_EQ(table(kTributary, all + u'2', QStringLiteral("横出力順, 河川名, 河川環境縦断区分, 箇所番号, 縦断距離, 環境区分1位, 環境区分2位, 環境区分3位"),
+                    QStringLiteral("横出力順")),
+              QStringList{QStringLiteral("1|豊平川|下流区間|T-1|3～5km|流水、砂地|広葉樹林、針葉樹林|人工構造物")});
+    EXPECT_EQ(table(kTributary, all + u'1', QStringLiteral("出力順, 種名, 最大期")), (QStringList{QStringLiteral("1|マガモ|4"), QStringLiteral("2|カワセミ|1")}));
+    EXPECT_EQ(table(kTributary, all + u'4', QStringLiteral("出力順, 箇所番号, 分類, 個体数, 種数, 備考")), (QStringList{QStringLiteral("1|T-1|1|5|2|"), QStringLiteral("1|T-1|4|5|2|")}));
+    EXPECT_EQ(table(kTributary, all + u'8', QStringLiteral("出力順, 個体数")), (QStringList{QStringLiteral("11|5"), QStringLiteral("14|5")}));
+    EXPECT_EQ(table(kTributary, QStringLiteral("時期別_1"), QStringLiteral("調査回, 出力順, 種名, 小計")), (QStringList{QStringLiteral("1|1|マガモ|4"), QStringLiteral("1|2|カワセミ|1")}));
     EXPECT_FALSE(PendingHensyuSheets().contains(QStringLiteral("鳥類_流程分布")));
     EXPECT_TRUE(ProgressLines().join(u'\n').contains(QStringLiteral("《T_鳥類_流程分布_本川の個体数_時期別_5》 出力完了")))
         << ProgressLines().join(u'\n').toStdString();
     MsgFrm::CloseRun();
 
-    // a rerun writes the same rows; a row left in a table of the kind without
-    // rivers is emptied all the same
+    // a rerun writes the same rows; a row left over in a table is replaced
     const QStringList first = snapshot({QStringLiteral("T_鳥類_流程分布_")});
     out().Execute(QStringLiteral("INSERT INTO [%1全期間_1] (業務コード, 出力順) VALUES (?, 1)").arg(kTributary), {Value(project.code)});
     release();
@@ -161,18 +167,10 @@ protected:
     void addCases()
     {
         const Value p(project.code);
-        // a tributary, and a river row without a code (left out of the list)
+        // a river row without a code (left out of the list)
         db->input().Execute(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード, 河川区分コード) "
-                                           "VALUES (?, 4, 2, ?, 2), (?, 4, 3, NULL, 2)"),
-                            {p, Value(kToyohira), p});
-        agg().Execute(QStringLiteral("INSERT INTO T_鳥類地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 方法コード, 河川コード, 河川名, 河川環境縦断区分) "
-                                     "VALUES (?, 7, 'T-1', 3, 5, 1, ?, '豊平川', 10)"),
-                      {p, Value(kToyohira)});
-        // marks: 流水 5 and 砂地 5 tie, 広葉樹林 "+" and 針葉樹林 1 tie, 人工構造物 0.5
-        aggExec(QStringLiteral("INSERT INTO T_鳥類回 (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査箇所101, 調査箇所107, 調査箇所112, 調査箇所113, 調査箇所120) "
-                               "VALUES (?, 7, 1, 11, '繁殖期', '5', '5', '+', '1', '0.5')"));
-        aggExec(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数) "
-                               "VALUES (?, 7, 1, 0, 19000281, 'マガモ', 1, 'スポットセンサス法', 4)"));
+                                           "VALUES (?, 4, 3, NULL, 2)"),
+                            {p});
         // a third period (code 10) first met in round 3: seasons ordered by their first round
         aggExec(QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回, 季節コード, 季節, 時期) VALUES (?, 3, 10, '秋季', '2026年10月')"));
         aggExec(QStringLiteral("INSERT INTO T_鳥類回 (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査箇所101) VALUES (?, 1, 3, 10, '秋季', '10')"));
@@ -242,16 +240,6 @@ TEST_P(BirdLongitudinalRiverTest, TheCasesTheSampleLacks)
     ASSERT_FALSE(classes.isEmpty());
     EXPECT_EQ(classes[0], QStringLiteral("1|8|50|5")) << classes.join(u' ').toStdString();
 
-    // the tributary: its own 13 tables, the habitat ranks with ties and "+"
-    EXPECT_EQ(table(kTributary, all + u'2', QStringLiteral("横出力順, 河川名, 箇所番号, 縦断距離, 環境区分1位, 環境区分2位, 環境区分3位"),
-                    QStringLiteral("横出力順")),
-              QStringList{QStringLiteral("1|豊平川|T-1|3～5km|流水、砂地|広葉樹林、針葉樹林|人工構造物")});
-    EXPECT_EQ(table(kTributary, all + u'1', QStringLiteral("出力順, 種名, 最大期")), QStringList{QStringLiteral("1|マガモ|4")});
-    EXPECT_EQ(table(kTributary, all + u'4', QStringLiteral("出力順, 箇所番号, 分類, 個体数, 種数, 備考")),
-              (QStringList{QStringLiteral("1|T-1|1|4|1|"), QStringLiteral("1|T-1|4|4|1|")}));
-    EXPECT_EQ(table(kTributary, all + u'8', QStringLiteral("出力順, 個体数")), (QStringList{QStringLiteral("11|4"), QStringLiteral("14|4")}));
-    EXPECT_EQ(table(kTributary, QStringLiteral("時期別_1"), QStringLiteral("調査回, 出力順, 種名, 小計")),
-              QStringList{QStringLiteral("1|1|マガモ|4")});
     // the main river's third period is a block of its own, numbered from 1
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 横出力順, 箇所番号, 環境区分1位 FROM [%1時期別_2] WHERE 業務コード = ? AND 調査回 = 3").arg(kMain),
                         {Value(project.code)}),
