@@ -152,19 +152,29 @@ TEST_P(SampleSurveyTest, TheBirdProjectHoldsEveryMethodOrAreaWithRoundsSpotsAndS
         const auto it = actual.find(table);
         return it == actual.end() ? 0L : it->second;
     };
-    EXPECT_EQ(n(QStringLiteral("T_鳥類時期設定")), 2);
+    EXPECT_EQ(n(QStringLiteral("T_鳥類時期設定")), dam() ? 2 : 3);
     EXPECT_EQ(n(QStringLiteral("T_調査担当者")), 2);
     if (!dam()) {
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 方法コード, 地区番号 FROM T_鳥類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(bird.code)}),
                   (QStringList{QStringLiteral("1|1|S-1"), QStringLiteral("2|2|C-1"), QStringLiteral("3|3|B-1"), QStringLiteral("4|4|P-1"),
-                               QStringLiteral("5|5|L-1"), QStringLiteral("6|6|N-1")}));
-        EXPECT_EQ(n(QStringLiteral("T_鳥類調査回")), 7);
-        EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 14);
+                               QStringLiteral("5|5|L-1"), QStringLiteral("6|6|N-1"), QStringLiteral("7|1|T-1")}));
+        EXPECT_EQ(n(QStringLiteral("T_鳥類調査回")), 9);
+        EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 18);
+        // The tributary's spot lies on 豊平川 in its own section, with round marks that tie.
+        EXPECT_EQ(rows(QStringLiteral("SELECT 河川コード, 河川区分コード FROM T_調査対象河川流域 WHERE 業務コード = ? AND 分野コード = 4 ORDER BY 整列番号"),
+                       {Value(bird.code)}),
+                  (QStringList{QStringLiteral("810101|1"), QStringLiteral("810106|2")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT d.河川コード, d.距離1, d.距離2, k.環境区分, c.調査箇所101, c.調査箇所107, c.調査箇所112, c.調査箇所113, "
+                                      "c.調査箇所120 FROM T_鳥類調査地区 d JOIN T_鳥類調査回 c ON c.業務コード = d.業務コード AND c.調査地区 = d.調査地区 "
+                                      "JOIN T_区間設定 k ON k.業務コード = d.業務コード AND k.区分コード = d.河川環境縦断区分 "
+                                      "WHERE d.業務コード = ? AND d.調査地区 = 7"),
+                       {Value(bird.code)}),
+                  QStringList{QStringLiteral("810106|3|5|下流区間|5|5|2|2|+")});
         // Every round's map link key follows its spot's census method.
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, substr(GISリンクキー, 1, 3) FROM T_鳥類調査回 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"),
                        {Value(bird.code)}),
-                  (QStringList{QStringLiteral("1|1|RCS"), QStringLiteral("1|2|RCS"), QStringLiteral("2|1|RCG"), QStringLiteral("3|1|RCC"),
-                               QStringLiteral("4|1|RCT"), QStringLiteral("5|1|RCR"), QStringLiteral("6|1|RCK")}));
+                  (QStringList{QStringLiteral("1|1|RCS"), QStringLiteral("1|2|RCS"), QStringLiteral("1|3|RCS"), QStringLiteral("2|1|RCG"), QStringLiteral("3|1|RCC"),
+                               QStringLiteral("4|1|RCT"), QStringLiteral("5|1|RCR"), QStringLiteral("6|1|RCK"), QStringLiteral("7|1|RCS")}));
         // The boat census keeps no distances and no marks.
         EXPECT_EQ(rows(QStringLiteral("SELECT 距離1, 距離2, 調査箇所101 FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = 3"), {Value(bird.code)}),
                   QStringList{QStringLiteral("0|0|NULL")});

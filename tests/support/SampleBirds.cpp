@@ -8,9 +8,14 @@
 //   2 "C-1" 集団分布地調査 (集団繁殖地 and その他 "休息地", main species サギ類),
 //   3 "B-1" 船上センサス法, 4 "P-1" 定点センサス法, 5 "L-1" ラインセンサス法,
 //   6 "N-1" 任意観察;
-// round 1 of every spot and round 2 of spot 1, each with dates, times,
-// weather, wind force, marks and staff (round 1-1 with a change reason, round
-// 2-1 with weather "その他").
+// the tributary 豊平川 (河川区分 2) with its section 下流区間 and spot
+//   7 "T-1" スポットセンサス法 (3.0-5.0 km), whose round marks tie
+//   (流水 5 and 砂地 5, 広葉樹林 2 and 針葉樹林 2, 人工構造物 "+");
+// a third period 秋の渡り期 (river); round 1 of every spot, rounds 2 and 3
+// (river) of spot 1, each with dates, times, weather, wind force, marks and
+// staff (round 1-1 with a change reason, round 2-1 with weather "その他").
+// At S-1 カワセミ counts 2, 7 and 5 in the three periods, ハクセキレイ 4 and
+// 6 in rounds 1 and 2, and カワウ is seen there as well as from the boat (B-1).
 //
 // Dam edition: "豊平峡ダム鳥類調査" (豊平峡ダム, 2026); periods as above;
 // districts 1 "D-1" ダム湖, 2 "D-2" ダム湖以外 (marks), 3 "D-3" 集団分布地
@@ -69,6 +74,8 @@ struct BirdDistrictSpec {
     QString number;
     int choice;  // river: census method position; dam: area position
     QString name;
+    QString section = QString();  // river: the section's text; empty: the first listed
+    QString from = QStringLiteral("10.0"), to = QStringLiteral("12.0");
 };
 
 struct BirdSpotSpec {
@@ -85,7 +92,8 @@ std::vector<BirdDistrictSpec> BirdDistricts(bool dam)
                 {3, QStringLiteral("D-3"), 2, QString()}};
     return {{1, QStringLiteral("S-1"), 0, QStringLiteral("石狩大橋")}, {2, QStringLiteral("C-1"), 1, QString()},
             {3, QStringLiteral("B-1"), 2, QStringLiteral("河口")},      {4, QStringLiteral("P-1"), 3, QStringLiteral("当別川合流点")},
-            {5, QStringLiteral("L-1"), 4, QStringLiteral("右岸堤防")},  {6, QStringLiteral("N-1"), 5, QStringLiteral("河川敷")}};
+            {5, QStringLiteral("L-1"), 4, QStringLiteral("右岸堤防")},  {6, QStringLiteral("N-1"), 5, QStringLiteral("河川敷")},
+            {7, QStringLiteral("T-1"), 0, QStringLiteral("豊平橋"), QStringLiteral("下流区間"), QStringLiteral("3.0"), QStringLiteral("5.0")}};
 }
 
 // Rounds stored: every district's round 1, and round 2 of one district.
@@ -94,6 +102,7 @@ std::vector<std::pair<int32_t, int32_t>> BirdRounds(bool dam)
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const BirdDistrictSpec& s : BirdDistricts(dam)) out.push_back({s.no, 1});
     out.push_back({dam ? 2 : 1, 2});
+    if (!dam) out.push_back({1, 3});  // the third period (river)
     return out;
 }
 
@@ -182,6 +191,17 @@ bool BirdPart::plan()
         d.typeBox(rivers->ImN_SKukan, QStringLiteral("0"));
         d.typeBox(rivers->ImN_EKukan, QStringLiteral("100"));
         if (!d.save(rivers->Command1[0])) return false;
+        // The tributary 豊平川, with a section and one spot of its own.
+        d.selectRow(rivers->SS1, 1, 2);
+        const auto tributary = rivers->Lst_Kasen->findItems(QStringLiteral("豊平川"), Qt::MatchExactly);
+        if (tributary.isEmpty()) return d.fail(d.currentStep(), QStringLiteral("no river 豊平川"));
+        rivers->Lst_Kasen->setCurrentItem(tributary.first());
+        rivers->Cmb_KKubun->setCurrentIndex(rivers->Cmb_KKubun->findData(2));
+        d.typeBox(rivers->ImN_RMen, QStringLiteral("902"));
+        d.typeBox(rivers->ImN_REn, QStringLiteral("72"));
+        d.typeBox(rivers->ImN_SKukan, QStringLiteral("0"));
+        d.typeBox(rivers->ImN_EKukan, QStringLiteral("20"));
+        if (!d.save(rivers->Command1[0])) return false;
         d.closeWindow(rivers);
 
         d.step(QStringLiteral("bird river sections"));
@@ -191,6 +211,10 @@ bool BirdPart::plan()
         d.typeCell(sections->vaSpread1, 2, 1, QStringLiteral("0"));
         d.typeCell(sections->vaSpread1, 3, 1, QStringLiteral("100"));
         d.typeCell(sections->vaSpread1, 4, 1, QStringLiteral("中流区間"));
+        d.chooseCell(sections->vaSpread1, 1, 2, 1);
+        d.typeCell(sections->vaSpread1, 2, 2, QStringLiteral("0"));
+        d.typeCell(sections->vaSpread1, 3, 2, QStringLiteral("20"));
+        d.typeCell(sections->vaSpread1, 4, 2, QStringLiteral("下流区間"));
         if (!d.save(sections->Command1[0])) return false;
         d.closeWindow(sections);
     }
@@ -216,9 +240,11 @@ bool BirdPart::periods(StageMenu* genti)
     d.step(QStringLiteral("bird periods"));
     auto* f = d.clickOpen<JikiItiran>(genti->Command1(5), QStringLiteral("Cho_Kon_JikiItiran"));
     if (!f) return false;
+    std::vector<std::pair<QString, QString>> seasons = {{QStringLiteral("繁殖期"), QStringLiteral("2026年6月")},
+                                                        {QStringLiteral("越冬期"), QStringLiteral("2027年1月")}};
+    if (!dam) seasons.push_back({QStringLiteral("秋の渡り期"), QStringLiteral("2026年9月")});
     int row = 0;
-    for (const auto& [season, when] : std::vector<std::pair<QString, QString>>{{QStringLiteral("繁殖期"), QStringLiteral("2026年6月")},
-                                                                               {QStringLiteral("越冬期"), QStringLiteral("2027年1月")}}) {
+    for (const auto& [season, when] : seasons) {
         ++row;
         d.selectRow(f->SS_List, 1, row);
         if (!d.choose(f->Cmb_Kisetu, season)) return false;
@@ -244,7 +270,7 @@ bool BirdPart::districts(StageMenu* genti)
         if (!d.click(f->Command2)) return false;
         if (SurveyContext.調査地区 != s.no) return d.fail(d.currentStep(), QStringLiteral("district %1 was not added").arg(s.no));
         if (dam && !d.chooseIndex(f->Combo5, s.choice)) return false;
-        if (!d.chooseIndex(f->Cmb_Judan_Kubun, 0)) return false;
+        if (s.section.isEmpty() ? !d.chooseIndex(f->Cmb_Judan_Kubun, 0) : !d.choose(f->Cmb_Judan_Kubun, s.section)) return false;
         if (f->Combo2->currentIndex() < 0 && !d.chooseIndex(f->Combo2, 0)) return false;
         d.typeBox(f->Text3, s.number);
         if (!dam && !d.chooseIndex(f->Cmb_Houho, s.choice)) return false;
@@ -255,8 +281,8 @@ bool BirdPart::districts(StageMenu* genti)
             f->Check1->setChecked(s.no == 1);
         }
         if (f->ImNumber1[0]->isEnabled()) {
-            d.typeBox(f->ImNumber1[0], QStringLiteral("10.0"));
-            d.typeBox(f->ImNumber1[1], QStringLiteral("12.0"));
+            d.typeBox(f->ImNumber1[0], s.from);
+            d.typeBox(f->ImNumber1[1], s.to);
         }
         if (colony) {
             f->Chk_Keitai[0]->setChecked(true);
@@ -296,15 +322,29 @@ bool BirdPart::rounds(StageMenu* genti)
         const int row = f->FindRow(district, round);
         if (row < 1) return d.fail(d.currentStep(), QStringLiteral("round %1-%2 is not listed").arg(district).arg(round));
         d.selectRow(f->SS_Kai, 3, row);
-        if (!d.choose(f->Combo3, round == 1 ? QStringLiteral("繁殖期") : QStringLiteral("越冬期"))) return false;
-        if (f->Marks->isEnabled()) d.putCell(f->Marks, 2, 1, round == 1 ? QStringLiteral("20") : QStringLiteral("+"));
+        const QString season = round == 1 ? QStringLiteral("繁殖期") : round == 2 ? QStringLiteral("越冬期") : QStringLiteral("秋の渡り期");
+        if (!d.choose(f->Combo3, season)) return false;
+        if (f->Marks->isEnabled()) {
+            if (district == 7) {
+                // 流水 and 砂地 tie, 広葉樹林 and 針葉樹林 tie, then 人工構造物 "+"
+                for (const auto& [col, mark] : std::vector<std::pair<int, QString>>{
+                         {1, QStringLiteral("5")}, {7, QStringLiteral("5")}, {12, QStringLiteral("2")}, {13, QStringLiteral("2")}, {20, QStringLiteral("+")}})
+                    d.putCell(f->Marks, col, 1, mark);
+            } else if (round == 3) {
+                d.putCell(f->Marks, 1, 1, QStringLiteral("10"));
+            } else {
+                d.putCell(f->Marks, 2, 1, round == 1 ? QStringLiteral("20") : QStringLiteral("+"));
+            }
+        }
         if (!dam) {
-            const QString date = round == 1 ? QStringLiteral("2026/06/%1").arg(9 + district) : QStringLiteral("2027/01/20");
+            const QString date = round == 1   ? QStringLiteral("2026/06/%1").arg(9 + district)
+                                 : round == 2 ? QStringLiteral("2027/01/20")
+                                              : QStringLiteral("2026/09/15");
             d.typeBox(f->imD_Tyosa[0], date);
             d.typeBox(f->imD_Tyosa[1], date);
             d.typeBox(f->imT_Tyosa[0], QStringLiteral("05:30"));
             d.typeBox(f->imT_Tyosa[1], QStringLiteral("08:00"));
-            if (!d.chooseIndex(f->Combo1, round == 1 ? 1 : 5)) return false;  // 晴れ, その他
+            if (!d.chooseIndex(f->Combo1, round == 2 ? 5 : 1)) return false;  // 晴れ, その他
             if (round == 2) d.typeBox(f->Text1, QStringLiteral("霧"));
             d.typeBox(f->ImNumber1_1, QStringLiteral("2"));
             if (district == 1 && round == 1) d.typeBox(f->Txt_Riyu, QStringLiteral("増水のため1日順延"));
@@ -396,14 +436,18 @@ std::vector<BirdResultUnit> BirdResults(bool dam)
                            S(QStringLiteral("マガモ"), QStringLiteral("24"), v).at(QStringLiteral("水面"), QStringLiteral("水面"))}}};
     return {{1, 1, 0, {S(QStringLiteral("カワセミ"), QStringLiteral("2"), v).breed(QStringLiteral("さえずり")), S(QStringLiteral("アオサギ"), QStringLiteral("5"), vs),
                        S(QStringLiteral("ハヤブサ"), QStringLiteral("1"), v).beyond().note(QStringLiteral("鉄塔に止まる")),
-                       S(QStringLiteral("ガビチョウ"), QStringLiteral("3"), s)}},
-            {1, 2, 0, {S(QStringLiteral("マガモ"), QStringLiteral("24"), v), S(QStringLiteral("コガモ"), QStringLiteral("12"), v), S(QStringLiteral("オオタカ"), QStringLiteral("1"), v)}},
+                       S(QStringLiteral("ガビチョウ"), QStringLiteral("3"), s), S(QStringLiteral("ハクセキレイ"), QStringLiteral("4"), v),
+                       S(QStringLiteral("カワウ"), QStringLiteral("3"), v)}},
+            {1, 2, 0, {S(QStringLiteral("マガモ"), QStringLiteral("24"), v), S(QStringLiteral("コガモ"), QStringLiteral("12"), v), S(QStringLiteral("オオタカ"), QStringLiteral("1"), v),
+                       S(QStringLiteral("カワセミ"), QStringLiteral("7"), v), S(QStringLiteral("ハクセキレイ"), QStringLiteral("6"), v)}},
+            {1, 3, 0, {S(QStringLiteral("カワセミ"), QStringLiteral("5"), v)}},
             {2, 1, 0, {S(QStringLiteral("ダイサギ"), QStringLiteral("15"), v).breed(QStringLiteral("抱卵")).colony(QStringLiteral("6"), QStringLiteral("成")),
                        S(QStringLiteral("コサギ"), QStringLiteral("8"), vc).colony(QStringLiteral("3"), QStringLiteral("幼"))}},
             {3, 1, 0, {S(QStringLiteral("カワウ"), QStringLiteral("7"), v)}},
             {4, 1, 0, {S(QStringLiteral("ミサゴ"), QStringLiteral("1"), v), S(QStringLiteral("セグロセキレイ"), QStringLiteral("2"), vs)}},
             {5, 1, 0, {S(QStringLiteral("ヒバリ"), QStringLiteral("3"), s).breed(QStringLiteral("さえずり")), S(QStringLiteral("オオヨシキリ"), QStringLiteral("4"), s)}},
-            {6, 1, 0, {S(QStringLiteral("コアジサシ"), QStringLiteral("6"), v).beyond()}}};
+            {6, 1, 0, {S(QStringLiteral("コアジサシ"), QStringLiteral("6"), v).beyond()}},
+            {7, 1, 0, {S(QStringLiteral("マガモ"), QStringLiteral("4"), v), S(QStringLiteral("カワセミ"), QStringLiteral("1"), v)}}};
 }
 
 bool BirdPart::results(StageMenu* genti)

@@ -1,11 +1,12 @@
 // The longitudinal distribution tables of birds over the sample survey's
-// bird project: the sample as entered (one main river, no tributary, two
-// periods, moving birds with and without a distance), then the cases set in
-// the copies between the collect and the edit phase (a tributary with its
-// spot and habitat marks, a third period first met in round 3, season totals
-// 3, 7 and 5, two counts of one species at one spot, distances missing or
-// out of order, a taxon missing from the catalogue, no season list), the dam
-// edition, a rerun, a cancel and a failure.
+// bird project: the sample as entered (the main river and the tributary
+// 豊平川 with its spot and tied habitat marks, three periods, カワセミ with
+// season totals 2, 7 and 5, ハクセキレイ counted 4 and 6 at one spot, カワウ
+// by two methods, moving birds with and without a distance), then the cases
+// set in the copies between the collect and the edit phase (a river row
+// without a code, distances missing or out of order, a taxon missing from the
+// catalogue, no season list), the dam edition, a rerun, a cancel and a
+// failure.
 
 #include "aggregation/core/SampleGroupEditFixture.h"
 
@@ -21,7 +22,7 @@ namespace bird_longitudinal_test {
 
 const QString kMain = QStringLiteral("T_鳥類_流程分布_本川の個体数_");
 const QString kTributary = QStringLiteral("T_鳥類_流程分布_支川の個体数_");
-constexpr int32_t kIshikari = 810101, kToyohira = 810106;
+constexpr int32_t kIshikari = 810101;
 
 QStringList allTables()
 {
@@ -109,12 +110,16 @@ TEST_P(BirdLongitudinalTest, TheSample)
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
     const QString all = QStringLiteral("全期間_");
-    // rows: one per taxon and method in catalogue order; オオタカ by two methods
+    // rows: one per taxon and method in catalogue order; オオタカ and カワウ by two methods;
+    // 最大期 of カワセミ is its largest season total, 7 of 2, 7 and 5
     const QStringList heads = table(kMain, all + u'1', QStringLiteral("No, 種名, 調査方法コード, 調査方法, 最大期"));
-    ASSERT_EQ(heads.size(), 18);
+    ASSERT_EQ(heads.size(), 20);
+    EXPECT_EQ(heads.filter(QStringLiteral("|カワウ|")).size(), 2);
+    EXPECT_EQ(heads.filter(QStringLiteral("|カワセミ|")).size(), 1);
+    EXPECT_TRUE(heads.filter(QStringLiteral("|カワセミ|"))[0].endsWith(QStringLiteral("|スポットセンサス法|7")));
     EXPECT_EQ(heads.first(), QStringLiteral("1|コガモ|1|スポットセンサス法|12"));
     EXPECT_EQ(heads.filter(QStringLiteral("|オオタカ|")),
-              (QStringList{QStringLiteral("9|オオタカ|0|移動中等|1"), QStringLiteral("10|オオタカ|1|スポットセンサス法|1")}));
+              (QStringList{QStringLiteral("10|オオタカ|0|移動中等|1"), QStringLiteral("11|オオタカ|1|スポットセンサス法|1")}));
     // columns along the river: start distance, end distance, district; moving birds per distance
     EXPECT_EQ(table(kMain, all + u'2', QStringLiteral("横出力順, 河川名, 河川環境縦断区分, 箇所番号, 縦断距離, 環境区分1位"), QStringLiteral("横出力順")),
               (QStringList{QStringLiteral("1|石狩川|中流区間|B-1|0km|湛水"), QStringLiteral("2|石狩川|中流区間|P-1|0km|湛水"),
@@ -122,28 +127,37 @@ TEST_P(BirdLongitudinalTest, TheSample)
                            QStringLiteral("5|石狩川|||<null>|"), QStringLiteral("6|石狩川|中流区間|S-1|10～12km|湛水"),
                            QStringLiteral("7|石狩川|中流区間|C-1|10～12km|湛水"), QStringLiteral("8|石狩川|||11.5km|"),
                            QStringLiteral("9|石狩川|||12km|")}));
-    // the seasons and their totals: season 1 class 4 is 14
+    // the seasons and their totals: the third period from round 3
     EXPECT_EQ(table(kMain, all + u'6', QStringLiteral("横出力順, 調査回, 季節コード, 季節, 時期"), QStringLiteral("横出力順")),
-              (QStringList{QStringLiteral("1|1|11|繁殖期|2026年6月"), QStringLiteral("2|2|12|越冬期|2027年1月")}));
+              (QStringList{QStringLiteral("1|1|11|繁殖期|2026年6月"), QStringLiteral("2|2|12|越冬期|2027年1月"),
+                           QStringLiteral("3|3|14|秋の渡り期|2026年9月")}));
     EXPECT_EQ(table(kMain, all + u'8', QStringLiteral("出力順, 調査回, 分類, 個体数, 種数")),
-              (QStringList{QStringLiteral("11|1|1|11|4"), QStringLiteral("12|1|2|23|2"), QStringLiteral("13|1|3|7|1"),
-                           QStringLiteral("14|1|4|58|13"), QStringLiteral("21|2|1|37|3"), QStringLiteral("24|2|4|39|4")}));
+              (QStringList{QStringLiteral("11|1|1|18|6"), QStringLiteral("12|1|2|23|2"), QStringLiteral("13|1|3|7|1"),
+                           QStringLiteral("14|1|4|65|14"), QStringLiteral("21|2|1|50|5"), QStringLiteral("24|2|4|52|5"),
+                           QStringLiteral("31|3|1|5|1"), QStringLiteral("34|3|4|5|1")}));
     // by period: one block per period, numbered from 1 in each
     EXPECT_EQ(table(kMain, QStringLiteral("時期別_2"), QStringLiteral("調査回, 季節, 横出力順, 箇所番号, 縦断距離"), QStringLiteral("調査回, 横出力順")),
               (QStringList{QStringLiteral("1|繁殖期|1|B-1|0km"), QStringLiteral("1|繁殖期|2|P-1|0km"), QStringLiteral("1|繁殖期|3|L-1|0km"),
                            QStringLiteral("1|繁殖期|4|N-1|0km"), QStringLiteral("1|繁殖期|5|S-1|10～12km"), QStringLiteral("1|繁殖期|6|C-1|10～12km"),
-                           QStringLiteral("1|繁殖期|7||11.5km"), QStringLiteral("2|越冬期|1|S-1|10～12km"), QStringLiteral("2|越冬期|2||12km")}));
+                           QStringLiteral("1|繁殖期|7||11.5km"), QStringLiteral("2|越冬期|1|S-1|10～12km"), QStringLiteral("2|越冬期|2||12km"),
+                           QStringLiteral("3|秋の渡り期|1|S-1|10～12km")}));
     EXPECT_EQ(table(kMain, QStringLiteral("時期別_5"), QStringLiteral("調査回, 分類, 科名, 種名, 個体数, 種数"), QStringLiteral("調査回, 出力順")),
-              (QStringList{QStringLiteral("1|1|4|4|11|4"), QStringLiteral("1|2|1|2|23|2"), QStringLiteral("1|3|1|1|7|1"),
-                           QStringLiteral("1|4|11|13|58|13"), QStringLiteral("2|1|2|3|37|3"), QStringLiteral("2|4|3|4|39|4")}));
-    // no tributary: its 13 tables keep no rows of the project
-    EXPECT_EQ(projectRows(Hensyu_Cyo_Ryutei_TableNames(1, 2) + Hensyu_Cyo_Ryutei_TableNames(2, 2)), 0);
+              (QStringList{QStringLiteral("1|1|6|6|18|6"), QStringLiteral("1|2|1|2|23|2"), QStringLiteral("1|3|1|1|7|1"),
+                           QStringLiteral("1|4|11|14|65|14"), QStringLiteral("2|1|4|5|50|5"), QStringLiteral("2|4|4|5|52|5"),
+                           QStringLiteral("3|1|1|1|5|1"), QStringLiteral("3|4|1|1|5|1")}));
+    // the tributary 豊平川: its own tables, the habitat ranks with ties and "+"
+    EXPECT_EQ(table(kTributary, all + u'2', QStringLiteral("横出力順, 河川名, 河川環境縦断区分, 箇所番号, 縦断距離, 環境区分1位, 環境区分2位, 環境区分3位"),
+                    QStringLiteral("横出力順")),
+              QStringList{QStringLiteral("1|豊平川|下流区間|T-1|3～5km|流水、砂地|広葉樹林、針葉樹林|人工構造物")});
+    EXPECT_EQ(table(kTributary, all + u'1', QStringLiteral("出力順, 種名, 最大期")), (QStringList{QStringLiteral("1|マガモ|4"), QStringLiteral("2|カワセミ|1")}));
+    EXPECT_EQ(table(kTributary, all + u'4', QStringLiteral("出力順, 箇所番号, 分類, 個体数, 種数, 備考")), (QStringList{QStringLiteral("1|T-1|1|5|2|"), QStringLiteral("1|T-1|4|5|2|")}));
+    EXPECT_EQ(table(kTributary, all + u'8', QStringLiteral("出力順, 個体数")), (QStringList{QStringLiteral("11|5"), QStringLiteral("14|5")}));
+    EXPECT_EQ(table(kTributary, QStringLiteral("時期別_1"), QStringLiteral("調査回, 出力順, 種名, 小計")), (QStringList{QStringLiteral("1|1|マガモ|4"), QStringLiteral("1|2|カワセミ|1")}));
     EXPECT_TRUE(ProgressLines().join(u'\n').contains(QStringLiteral("《T_鳥類_流程分布_本川の個体数_時期別_5》 出力完了")))
         << ProgressLines().join(u'\n').toStdString();
     MsgFrm::CloseRun();
 
-    // a rerun writes the same rows; a row left in a table of the kind without
-    // rivers is emptied all the same
+    // a rerun writes the same rows; a row left over in a table is replaced
     const QStringList first = snapshot({QStringLiteral("T_鳥類_流程分布_")});
     out().Execute(QStringLiteral("INSERT INTO [%1全期間_1] (業務コード, 出力順) VALUES (?, 1)").arg(kTributary), {Value(project.code)});
     release();
@@ -160,30 +174,10 @@ protected:
     void addCases()
     {
         const Value p(project.code);
-        // a tributary, and a river row without a code (left out of the list)
+        // a river row without a code (left out of the list)
         db->input().Execute(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード, 河川区分コード) "
-                                           "VALUES (?, 4, 2, ?, 2), (?, 4, 3, NULL, 2)"),
-                            {p, Value(kToyohira), p});
-        agg().Execute(QStringLiteral("INSERT INTO T_鳥類地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 方法コード, 河川コード, 河川名, 河川環境縦断区分) "
-                                     "VALUES (?, 7, 'T-1', 3, 5, 1, ?, '豊平川', 10)"),
-                      {p, Value(kToyohira)});
-        // marks: 流水 5 and 砂地 5 tie, 広葉樹林 "+" and 針葉樹林 1 tie, 人工構造物 0.5
-        aggExec(QStringLiteral("INSERT INTO T_鳥類回 (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査箇所101, 調査箇所107, 調査箇所112, 調査箇所113, 調査箇所120) "
-                               "VALUES (?, 7, 1, 11, '繁殖期', '5', '5', '+', '1', '0.5')"));
-        aggExec(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数) "
-                               "VALUES (?, 7, 1, 0, 19000281, 'マガモ', 1, 'スポットセンサス法', 4)"));
-        // a third period (code 10) first met in round 3: seasons ordered by their first round
-        aggExec(QStringLiteral("INSERT INTO T_鳥類時期設定 (業務コード, 調査回, 季節コード, 季節, 時期) VALUES (?, 3, 10, '秋季', '2026年10月')"));
-        aggExec(QStringLiteral("INSERT INTO T_鳥類回 (業務コード, 調査地区, 調査回, 季節コード, 季節, 調査箇所101) VALUES (?, 1, 3, 10, '秋季', '10')"));
-        // カワセミ (spot census) at S-1: season totals 3, 7 and 5
-        for (const auto& [round, n] : {std::pair{1, 1}, {2, 7}, {3, 5}})
-            agg().Execute(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, "
-                                         "鳥類調査方法, 個体数) VALUES (?, 1, ?, 0, 19000302, 'カワセミ', 1, 'スポットセンサス法', ?)"),
-                          {p, Value(round), Value(n)});
-        // アオサギ at S-1: 4 in round 1, 6 in round 2
-        aggExec(QStringLiteral("UPDATE T_鳥類結果 SET 個体数 = 4 WHERE 業務コード = ? AND 種コード = 19000289"));
-        aggExec(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数) "
-                               "VALUES (?, 1, 2, 0, 19000289, 'アオサギ', 1, 'スポットセンサス法', 6)"));
+                                           "VALUES (?, 4, 3, NULL, 2)"),
+                            {p});
         // a taxon the catalogue does not hold
         aggExec(QStringLiteral("INSERT INTO T_鳥類結果 (業務コード, 調査地区, 調査回, 目録階層コード, 種コード, 種名, 方法コード, 鳥類調査方法, 個体数) "
                                "VALUES (?, 1, 1, 0, 99999999, '不明種', 1, 'スポットセンサス法', 9)"));
@@ -205,25 +199,27 @@ TEST_P(BirdLongitudinalRiverTest, TheCasesTheSampleLacks)
 
     // seasons in the order of their first round
     EXPECT_EQ(table(kMain, all + u'6', QStringLiteral("横出力順, 季節コード, 季節"), QStringLiteral("横出力順")),
-              (QStringList{QStringLiteral("1|11|繁殖期"), QStringLiteral("2|12|越冬期"), QStringLiteral("3|10|秋季")}));
-    // 最大期 is the largest season total (7 of 3, 7, 5); the unknown taxon has no row
+              (QStringList{QStringLiteral("1|11|繁殖期"), QStringLiteral("2|12|越冬期"), QStringLiteral("3|14|秋の渡り期")}));
+    // 最大期 is the largest season total (7 of 2, 7, 5); the unknown taxon has no row
     const QStringList heads = table(kMain, all + u'1', QStringLiteral("出力順, 種名, 調査方法, 最大期"));
-    EXPECT_EQ(heads.size(), 18);
+    EXPECT_EQ(heads.size(), 20);
     EXPECT_TRUE(heads.filter(QStringLiteral("不明種")).isEmpty());
     const QStringList kawasemi = heads.filter(QStringLiteral("|カワセミ|"));
     ASSERT_EQ(kawasemi.size(), 1);
     EXPECT_TRUE(kawasemi[0].endsWith(QStringLiteral("|スポットセンサス法|7")));
     const QString kawasemiRow = kawasemi[0].section(u'|', 0, 0);
-    const QString aosagiRow = heads.filter(QStringLiteral("|アオサギ|"))[0].section(u'|', 0, 0);
+    const QStringList sekirei = heads.filter(QStringLiteral("|ハクセキレイ|スポットセンサス法|"));
+    ASSERT_EQ(sekirei.size(), 1);
+    const QString sekireiRow = sekirei[0].section(u'|', 0, 0);
 
     // columns: the distance cases, sorted along the river
     const QStringList columns = table(kMain, all + u'2', QStringLiteral("横出力順, 箇所番号, 縦断距離"), QStringLiteral("横出力順"));
     EXPECT_EQ(columns, (QStringList{QStringLiteral("1|P-1|0km"), QStringLiteral("2|N-1|0km"), QStringLiteral("3||<null>"),
                                     QStringLiteral("4|B-1|2.5km"), QStringLiteral("5|L-1|2.5～3km"), QStringLiteral("6|S-1|10～12km"),
                                     QStringLiteral("7|C-1|10～12km"), QStringLiteral("8||11.5km"), QStringLiteral("9||12km")}));
-    // a cell is the largest count of the species at the spot: 6 of 4 and 6
+    // a cell is the largest count of the species at the spot: 6 of 4 and 6 (ハクセキレイ at S-1)
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 横出力順, 種数 FROM [%1全期間_3] WHERE 業務コード = ? AND 出力順 = ?").arg(kMain),
-                        {Value(project.code), Value(aosagiRow.toInt())}),
+                        {Value(project.code), Value(sekireiRow.toInt())}),
               QStringList{QStringLiteral("6|6")});
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 横出力順, 種数 FROM [%1全期間_3] WHERE 業務コード = ? AND 出力順 = ?").arg(kMain),
                         {Value(project.code), Value(kawasemiRow.toInt())}),
@@ -231,26 +227,16 @@ TEST_P(BirdLongitudinalRiverTest, TheCasesTheSampleLacks)
     // season cells of カワセミ, and the season totals: season 3 class 1 is 31
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 調査回, 種数 FROM [%1全期間_7] WHERE 業務コード = ? AND 出力順 = ? ORDER BY 調査回").arg(kMain),
                         {Value(project.code), Value(kawasemiRow.toInt())}),
-              (QStringList{QStringLiteral("1|3"), QStringLiteral("2|7"), QStringLiteral("3|5")}));
+              (QStringList{QStringLiteral("1|2"), QStringLiteral("2|7"), QStringLiteral("3|5")}));
     const QStringList seasonTotals = table(kMain, all + u'8', QStringLiteral("出力順, 調査回, 分類, 個体数, 種数"));
     EXPECT_TRUE(seasonTotals.contains(QStringLiteral("31|3|1|5|1"))) << seasonTotals.join(u' ').toStdString();
     EXPECT_TRUE(seasonTotals.contains(QStringLiteral("34|3|4|5|1")));
-    // class 1 over all periods: 8 taxa (the unknown one too); the largest season
+    // class 1 over all periods: 10 taxa (the unknown one too); the largest season
     // total is winter's 50 (24 + 12 + 1 + 7 + 6), with its 5 species
     const QStringList classes = table(kMain, all + u'5', QStringLiteral("分類, 種名, 個体数, 種数"));
     ASSERT_FALSE(classes.isEmpty());
-    EXPECT_EQ(classes[0], QStringLiteral("1|8|50|5")) << classes.join(u' ').toStdString();
+    EXPECT_EQ(classes[0], QStringLiteral("1|10|50|5")) << classes.join(u' ').toStdString();
 
-    // the tributary: its own 13 tables, the habitat ranks with ties and "+"
-    EXPECT_EQ(table(kTributary, all + u'2', QStringLiteral("横出力順, 河川名, 箇所番号, 縦断距離, 環境区分1位, 環境区分2位, 環境区分3位"),
-                    QStringLiteral("横出力順")),
-              QStringList{QStringLiteral("1|豊平川|T-1|3～5km|流水、砂地|広葉樹林、針葉樹林|人工構造物")});
-    EXPECT_EQ(table(kTributary, all + u'1', QStringLiteral("出力順, 種名, 最大期")), QStringList{QStringLiteral("1|マガモ|4")});
-    EXPECT_EQ(table(kTributary, all + u'4', QStringLiteral("出力順, 箇所番号, 分類, 個体数, 種数, 備考")),
-              (QStringList{QStringLiteral("1|T-1|1|4|1|"), QStringLiteral("1|T-1|4|4|1|")}));
-    EXPECT_EQ(table(kTributary, all + u'8', QStringLiteral("出力順, 個体数")), (QStringList{QStringLiteral("11|4"), QStringLiteral("14|4")}));
-    EXPECT_EQ(table(kTributary, QStringLiteral("時期別_1"), QStringLiteral("調査回, 出力順, 種名, 小計")),
-              QStringList{QStringLiteral("1|1|マガモ|4")});
     // the main river's third period is a block of its own, numbered from 1
     EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 横出力順, 箇所番号, 環境区分1位 FROM [%1時期別_2] WHERE 業務コード = ? AND 調査回 = 3").arg(kMain),
                         {Value(project.code)}),
@@ -270,8 +256,8 @@ TEST_P(BirdLongitudinalRiverTest, NoSeasonList)
     const QString all = QStringLiteral("全期間_");
     for (const char* n : {"6", "7", "8"}) EXPECT_EQ(rowCount(kMain + all + QString::fromUtf8(n)), 0) << n;
     EXPECT_EQ(table(kMain, all + u'5', QStringLiteral("分類, 種名, 個体数, 種数")),
-              (QStringList{QStringLiteral("1|7|0|0"), QStringLiteral("2|2|0|0"), QStringLiteral("3|1|0|0"), QStringLiteral("4|17|0|0")}));
-    EXPECT_EQ(rowCount(kMain + all + u'1'), 18);
+              (QStringList{QStringLiteral("1|9|0|0"), QStringLiteral("2|2|0|0"), QStringLiteral("3|1|0|0"), QStringLiteral("4|17|0|0")}));
+    EXPECT_EQ(rowCount(kMain + all + u'1'), 20);
 }
 
 // A cancel in the column table: 0, the line naming the step, everything rolled back.

@@ -79,7 +79,7 @@ TEST_P(BirdEditTest, TheSampleFillsTheCopiesOfItsEditionOnly)
     // both editions: hunting areas, periods, equipment with its method's name, moving birds
     EXPECT_EQ(count(QStringLiteral("T_鳥類_狩猟及び保護等に関する一覧表")), 2);
     EXPECT_EQ(rows(QStringLiteral("T_鳥類_調査時期及び調査機器_1"), QStringLiteral("調査回")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}) + (dam() ? QStringList{} : QStringList{QStringLiteral("3")}));
     const QStringList equipment = rows(QStringLiteral("T_鳥類_調査時期及び調査機器_2"), QStringLiteral("鳥類調査方法コード, 鳥類調査方法"));
     ASSERT_FALSE(equipment.isEmpty());
     for (const QString& e : equipment) EXPECT_FALSE(e.endsWith(QStringLiteral("|<null>"))) << e.toStdString();
@@ -88,16 +88,19 @@ TEST_P(BirdEditTest, TheSampleFillsTheCopiesOfItsEditionOnly)
     EXPECT_TRUE(moving.first().startsWith(QStringLiteral("1|1|")));
 
     if (!dam()) {
-        // spot census: district S-1, its rounds 1 and 2, each round's habitat marks as rows (class 2 湛水)
-        EXPECT_EQ(rows(riverTables()[0], QStringLiteral("地区番号")), QStringList{QStringLiteral("S-1")});
+        // spot census: districts S-1 and T-1 (the tributary), their rounds, each round's habitat marks as rows
+        EXPECT_EQ(rows(riverTables()[0], QStringLiteral("地区番号")), (QStringList{QStringLiteral("S-1"), QStringLiteral("T-1")}));
         EXPECT_EQ(rows(riverTables()[1], QStringLiteral("調査回, 鳥類調査方法")),
-                  (QStringList{QStringLiteral("1|スポットセンサス法"), QStringLiteral("2|スポットセンサス法")}));
+                  (QStringList{QStringLiteral("1|スポットセンサス法"), QStringLiteral("2|スポットセンサス法"), QStringLiteral("3|スポットセンサス法"),
+                               QStringLiteral("1|スポットセンサス法")}));
         const QStringList habitat = rows(riverTables()[2], QStringLiteral("調査回, 整列番号, 環境区分, 面積"));
-        EXPECT_EQ(habitat, (QStringList{QStringLiteral("1|2|湛水|20"), QStringLiteral("2|2|湛水|+")}));
+        EXPECT_EQ(habitat, (QStringList{QStringLiteral("1|2|湛水|20"), QStringLiteral("2|2|湛水|+"), QStringLiteral("3|1|流水|10"), QStringLiteral("1|1|流水|5"),
+                                        QStringLiteral("1|7|砂地|5"), QStringLiteral("1|12|広葉樹林|2"), QStringLiteral("1|13|針葉樹林|2"),
+                                        QStringLiteral("1|20|人工構造物|+")}));
         EXPECT_EQ(rows(riverTables()[3], QStringLiteral("地区番号")), QStringList{QStringLiteral("C-1")});
         // the spot list: "○" in the periods of the district's rounds
         EXPECT_EQ(rows(QStringLiteral("T_鳥類_スポットセンサス法の調査箇所一覧表"), QStringLiteral("箇所番号, 時期１, 時期２, 時期３")),
-                  QStringList{QStringLiteral("S-1|○|○|")});
+                  (QStringList{QStringLiteral("S-1|○|○|○"), QStringLiteral("T-1|○||")}));
     } else {
         EXPECT_EQ(rows(damTables()[1], QStringLiteral("地区番号")), QStringList{QStringLiteral("D-2")});
         EXPECT_EQ(rows(damTables()[4], QStringLiteral("地区番号")), QStringList{QStringLiteral("D-1")});

@@ -410,17 +410,18 @@ TEST_P(SummarySampleTest, TheBirdListTakesItsResultsAndThePreviousSurveys)
         EXPECT_TRUE(counts.isEmpty());
         return;
     }
-    // one section, 0-100 km, over the sample's bird results: オオヨシキリ now and at 12.0 km (its
+    // the main river's section, 0-100 km, over the sample's bird results: オオヨシキリ now and at 12.0 km (its
     // 100.0 km record lies past the end), ウグイス only before at 50.0 km, カワウ now only (its
     // previous record has no distance and counts nowhere)
     EXPECT_TRUE(marks.contains(QStringLiteral("ウグイス|0|1"))) << marks.join(u',').toStdString();
     EXPECT_TRUE(marks.contains(QStringLiteral("オオヨシキリ|1|1"))) << marks.join(u',').toStdString();
     EXPECT_TRUE(marks.contains(QStringLiteral("カワウ|1|0"))) << marks.join(u',').toStdString();
     EXPECT_EQ(marks.filter(QRegularExpression(QStringLiteral("\\|1$"))).size(), 2);  // recorded before in the section
-    // the section's counts agree with its marks
+    // the sections' counts agree with their marks: the main river's section, then the
+    // tributary's (マガモ and カワセミ at T-1, nothing recorded before)
     const int now = int(marks.filter(QRegularExpression(QStringLiteral("\\|1\\|[01]$"))).size());
     EXPECT_GT(now, 10);
-    EXPECT_EQ(counts, QStringList{QStringLiteral("2|%1|%2").arg(now).arg(marks.size())});
+    EXPECT_EQ(counts, (QStringList{QStringLiteral("2|%1|%2").arg(now - 2).arg(marks.size() - 2), QStringLiteral("0|2|2")}));
 }
 
 // The river sections of the river edition (the dam edition's fish sections are its districts).

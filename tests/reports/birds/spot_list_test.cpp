@@ -130,10 +130,22 @@ TEST_P(BirdSpotListTest, TheSampleSpotWithItsTotals)
     EXPECT_EQ(ws->text(6, 2), river.name);
     EXPECT_FALSE(ws->text(6, 3).isEmpty()) << "the section's name";
     EXPECT_FALSE(ws->text(6, 4).isEmpty()) << "the spot's number";
-    EXPECT_EQ(ws->text(7, 1), QString());
-    EXPECT_EQ(ws->text(33, 2), U("1河川"));
-    EXPECT_EQ(ws->text(33, 3), U("1区分"));
-    EXPECT_EQ(ws->text(33, 4), U("1箇所"));
+    if (GetParam() == &kCensusSpots) {
+        // the spot census has a second spot, T-1 on the tributary 豊平川 in its own section
+        EXPECT_EQ(ws->text(7, 1), U("2"));
+        EXPECT_EQ(ws->text(7, 2), U("豊平川"));
+        EXPECT_EQ(ws->text(7, 3), U("下流区間"));
+        EXPECT_EQ(ws->text(7, 4), U("T-1"));
+        EXPECT_EQ(ws->text(8, 1), QString());
+        EXPECT_EQ(ws->text(33, 2), U("2河川"));
+        EXPECT_EQ(ws->text(33, 3), U("2区分"));
+        EXPECT_EQ(ws->text(33, 4), U("2箇所"));
+    } else {
+        EXPECT_EQ(ws->text(7, 1), QString());
+        EXPECT_EQ(ws->text(33, 2), U("1河川"));
+        EXPECT_EQ(ws->text(33, 3), U("1区分"));
+        EXPECT_EQ(ws->text(33, 4), U("1箇所"));
+    }
     // The measuring columns are emptied again.
     EXPECT_EQ(ws->text(6, 23), QString());
     EXPECT_EQ(ws->text(6, 24), QString());
