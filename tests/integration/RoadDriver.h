@@ -250,7 +250,7 @@ protected:
         ScriptedMessages boxes;
         boxes.answer(vbNo);  // do not open what was made
         ASSERT_TRUE(ReportObject);
-        EXPECT_TRUE(ReportObject->CreateExcel(project.code, 0, 3, {}));
+        EXPECT_TRUE(ReportObject->CreateExcel(CurrentGyomu.業務コード, 0, 3, {}));
         for (const MessageBoxCall& c : boxes.calls())
             EXPECT_FALSE(c.text.contains(QStringLiteral("作成できません")) || c.text.contains(QStringLiteral("エラー"))) << c.text.toStdString();
     }
@@ -325,6 +325,52 @@ protected:
             }
         }
         return pages;
+    }
+
+    // The species-name check window from the data menu, where `wrong` (typed
+    // for `right` in one row that waits for the check) is the only finding:
+    // corrected through the rename dialog, which the check history records,
+    // the rows are named `right` again (`countRight`, `named` before), and
+    // the next check finds every name.
+    void renameTheMisspelling(All_Main* m, const QString& wrong, const QString& right, long named, const std::function<long()>& countRight)
+    {
+        ScriptedMessages boxes;
+        auto* w = click<ErrCheckWindow>(m->Command1[7], QStringLiteral("All_ErrList"));
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        boxes.clear();
+        int row = 0;
+        QStringList findings;
+        for (int r = 1; r <= w->grid()->MaxRows(); ++r) {
+            if (!w->grid()->GetText(kErrColClass, r).isEmpty()) findings << w->grid()->GetText(kErrColName, r);
+            if (w->grid()->GetText(kErrColName, r) == wrong) row = r;
+        }
+        EXPECT_EQ(findings, QStringList{wrong}) << "only the misspelt name is a finding";
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w->grid()->GetText(kErrColClass, row), QStringLiteral("エラー"));
+        shot(w, QStringLiteral("road_%1_namecheck.png").arg(roadName()));
+
+        w->grid()->SetActiveCell(kErrColName, row);
+        w->SelectGridRow(row);
+        SpeciesRenameDialog* d = w->renameDialog();
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_EQ(d->nameBox()->text(), wrong);
+        d->nameBox()->setText(right);
+        QTest::mouseClick(d->changeButton(), Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
+        boxes.clear();
+        EXPECT_EQ(countRight(), named);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_エラーチェック履歴 WHERE 業務コード = ? AND 変更前種名 = ? AND 変更後種名 = ?"),
+                         {Value(project.code), Value(wrong), Value(right)}),
+                  1);
+
+        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        for (int r = 1; r <= w->grid()->MaxRows(); ++r)
+            EXPECT_TRUE(w->grid()->GetText(kErrColClass, r).isEmpty()) << w->grid()->GetText(kErrColName, r).toStdString();
+        closeWindow(w);
     }
 
     // The aggregation form from the data menu, run to its end; the
@@ -476,6 +522,13 @@ protected:
     std::map<QString, long> compareImportedTables(const TempFolder& fresh, int32_t imported)
     {
         const QMap<QString, QString> parents = exportParents();
+        // Tables the export's settings do not carry for the group or edition.
+        static const char* const groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+        const QString groupColumn = project.group == kBunyaPlant && project.subItem == 2 ? QStringLiteral("環境基図")
+                                                                                         : QString::fromUtf8(groupColumns[project.group]);
+        const QStringList notCarried = FileQueryRows(sample->path(DbRole::Master),
+                                                     QStringLiteral("SELECT テーブル名 FROM エクスポート設定 WHERE [%1] = 0 OR [%2] = 0")
+                                                         .arg(groupColumn, dam() ? QStringLiteral("ダム湖") : QStringLiteral("河川")));
         QStringList settingsTables;
         for (const QString& t : AppDb.InputDb->TableNames(false))
             if (t.endsWith(QStringLiteral("調査設定"))) settingsTables << t;
@@ -489,8 +542,14 @@ protected:
             auto def = AppDb.InputDb->TableDefinition(t);
             if (!def) continue;
             QStringList keep;
-            for (const FieldInfo& f : def->fields)
-                if (!ExchangeRenumbered(t, f.name) && !notExchanged.contains(t + u'|' + f.name)) keep << QStringLiteral("NULLIF(\"%1\", '')").arg(f.name);
+            for (const FieldInfo& f : def->fields) {
+                if (ExchangeRenumbered(t, f.name) || notExchanged.contains(t + u'|' + f.name)) continue;
+                // A district's river section is the section's new key: compared by the section it names.
+                if (f.name == QStringLiteral("河川環境縦断区分"))
+                    keep << QStringLiteral("(SELECT k.\"整列番号\" || ':' || k.\"環境区分\" FROM \"T_区間設定\" AS k WHERE k.\"区分コード\" = \"%1\".\"河川環境縦断区分\")").arg(t);
+                else
+                    keep << QStringLiteral("NULLIF(\"%1\", '')").arg(f.name);
+            }
             QString where;
             if (def->field(QStringLiteral("業務コード")))
                 where = QStringLiteral(" WHERE \"業務コード\" = ?");
@@ -503,7 +562,7 @@ protected:
                     if (t.startsWith(s.chopped(4)) && s.size() > owner.size()) owner = s;
                 if (!owner.isEmpty()) where = QStringLiteral(" WHERE \"調査設定ID\" IN (SELECT \"調査設定ID\" FROM \"%1\" WHERE \"業務コード\" = ?)").arg(owner);
             }
-            if (keep.isEmpty() || where.isEmpty()) continue;
+            if (keep.isEmpty() || where.isEmpty() || notCarried.contains(t)) continue;
             const QString sql = QStringLiteral("SELECT %1 FROM \"%2\"%3").arg(keep.join(u','), t, where);
             const QStringList now = FileQueryRows(fresh.file(DatabaseFileName(DbRole::Input)), sql, {imported});
             const QStringList before = FileQueryRows(sample->path(DbRole::Input), sql, {project.code});
@@ -565,6 +624,11 @@ protected:
                 if (cells.value(it.key()) != it.value()) {
                     ++shownDiffs;
                     ADD_FAILURE() << it.key().toStdString() << ": " << it.value().toStdString() << " -> " << cells.value(it.key()).toStdString();
+                }
+            for (auto it = cells.begin(); it != cells.end() && shownDiffs < 5; ++it)
+                if (!first.contains(it.key())) {
+                    ++shownDiffs;
+                    ADD_FAILURE() << it.key().toStdString() << ": (empty) -> " << it.value().toStdString();
                 }
         }
     }

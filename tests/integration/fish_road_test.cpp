@@ -49,49 +49,17 @@ protected:
                          .arg(table),
                      {Value(wrong), Value(project.code), Value(right)});
 
-        ScriptedMessages boxes;
-        auto* w = click<ErrCheckWindow>(m->Command1[7], QStringLiteral("All_ErrList"));
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
-        boxes.clear();
-        int row = 0;
-        QStringList findings;
-        for (int r = 1; r <= w->grid()->MaxRows(); ++r) {
-            if (!w->grid()->GetText(kErrColClass, r).isEmpty()) findings << w->grid()->GetText(kErrColName, r);
-            if (w->grid()->GetText(kErrColName, r) == wrong) row = r;
-        }
-        EXPECT_EQ(findings, QStringList{wrong}) << "only the misspelt name is a finding";
-        ASSERT_GT(row, 0);
-        EXPECT_EQ(w->grid()->GetText(kErrColClass, row), QStringLiteral("エラー"));
-        shot(w, QStringLiteral("road_%1_namecheck.png").arg(edition()));
-
-        w->grid()->SetActiveCell(kErrColName, row);
-        w->SelectGridRow(row);
-        SpeciesRenameDialog* d = w->renameDialog();
-        ASSERT_TRUE(d->isVisible());
-        EXPECT_EQ(d->nameBox()->text(), wrong);
-        d->nameBox()->setText(right);
-        QTest::mouseClick(d->changeButton(), Qt::LeftButton);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
-        boxes.clear();
-        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
-                                 {Value(project.code), Value(project.code), Value(right)}), named);
-        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_エラーチェック履歴 WHERE 業務コード = ? AND 変更前種名 = ? AND 変更後種名 = ?"),
-                         {Value(project.code), Value(wrong), Value(right)}),
-                  1);
-
-        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
-        for (int r = 1; r <= w->grid()->MaxRows(); ++r)
-            EXPECT_TRUE(w->grid()->GetText(kErrColClass, r).isEmpty()) << w->grid()->GetText(kErrColName, r).toStdString();
+        renameTheMisspelling(m, wrong, right, named, [&] {
+            return number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
+                          {Value(project.code), Value(project.code), Value(right)});
+        });
+        ASSERT_FALSE(HasFatalFailure());
         // Every result of the project now carries its catalog code.
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種コード")) + QStringLiteral(") WHERE 種コード IS NULL"),
                          {Value(project.code), Value(project.code)}),
                   0);
-        closeWindow(w);
     }
+
     // The aggregation form from the data menu, run to its end: the
     // aggregation and output databases hold the project's rows, the survey
     // header, a row per district of the field survey sheet, and the species
