@@ -88,7 +88,7 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
                                   QStringLiteral("特記事項"),     QStringLiteral("気温"),       QStringLiteral("風の状況コード"),
                                   QStringLiteral("風の状況その他")};
         const SqlParams values = {Value(static_cast<int>(record.方法コード)),
-                                  Value(record.夜間調査 != 0 ? 1 : 0),
+                                  Value(record.夜間調査 != 0 ? -1 : 0),  // YESNO: true is -1
                                   Value(static_cast<int>(record.ダム湖面位置コード < 0 ? -1 : record.ダム湖面位置コード)),
                                   birdSpotsCodeOrNull(record.天候コード),
                                   birdSpotsTextOrNull(record.天候その他),

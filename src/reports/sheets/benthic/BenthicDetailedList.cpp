@@ -253,7 +253,8 @@ long addPage(DetailedRun& run)
     if (dest + kBlockRows - 1 > xlsx::kMaxRows)
         throw VbError(1004, QStringLiteral("シートの行数を超えるため、ページを追加できません。"));
     run.ws->copyRows(int(run.blockRow(1, 1)), int(run.blockRow(1, kBlockRows)), int(dest));
-    SetRowPageBreak(run.ws, dest);
+    // The first page follows the two blocks deleted at the end: no break before it.
+    if (run.pageCount > 2) SetRowPageBreak(run.ws, dest);
     return run.blockRow(run.pageCount, kFirstSpeciesRow);
 }
 

@@ -1,0 +1,715 @@
+#pragma once
+// The main road of one project of the sample survey, driven as a surveyor
+// drives it: the group data menu of the main program (species-name check,
+// aggregation form, "様式出力"), each workbook reopened by our engine and the
+// independent reader, the checking tool's checks, the survey data file set
+// exported and imported into a fresh database set, and the same reports made
+// again there. The fish road and the road of every other group share it.
+
+#include "DatabaseFiles.h"
+#include "FishSurveyDriver.h"
+
+#include "aggregation/core/AggregationCommon.h"
+#include "aggregation/core/AggregationForm.h"
+#include "aggregation/core/AggregationRun.h"
+#include "aggregation/core/EditPhase.h"
+#include "checktool/ToolFixture.h"
+#include "checktool/checks/RunCheck.h"
+#include "checktool/exchange/ExportRun.h"
+#include "checktool/exchange/ImportWindow.h"
+#include "checktool/shell/CheckWindows.h"
+#include "checktool/shell/MainForm.h"
+#include "checktool/shell/ToolStartup.h"
+#include "checktool/shell/ToolState.h"
+#include "checktool/shell/ToolWindows.h"
+#include "checktool/verify/CheckPrint.h"
+#include "checktool/verify/CheckSheet.h"
+#include "checktool/verify/PrintWindow.h"
+#include "checktool/verify/VerifierSignOffForm.h"
+#include "foundation/DatabaseSet.h"
+#include "foundation/ExcelOps.h"
+#include "foundation/LogFile.h"
+#include "foundation/ProgressWindow.h"
+#include "foundation/Startup.h"
+#include "foundation/SystemMenu.h"
+#include "platform/os/ProgramLauncher.h"
+#include "platform/print/FormPrinter.h"
+#include "platform/print/WorkbookPrint.h"
+#include "platform/ui/FieldEdits.h"
+#include "platform/xlsx/OpenpyxlDump.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+#include "reports/PrintedPageChecks.h"
+#include "reports/frame/ReportLibrary.h"
+#include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportSelectionForm.h"
+#include "reports/frame/c_Tabulon_40.h"
+#include "species/SpeciesRename.h"
+#include "support/RenumberedKeys.h"
+#include "support/SampleSurvey.h"
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <limits>
+#include <map>
+
+namespace fendle::test {
+
+// One workbook's cells as our engine reads them: "sheet!R,C" -> text.
+inline QMap<QString, QString> RoadWorkbookCells(const QString& path)
+{
+    QMap<QString, QString> out;
+    QString why;
+    auto wb = xlsx::Workbook::open(path, &why);
+    if (!wb) {
+        out.insert(QStringLiteral("(error)"), why);
+        return out;
+    }
+    for (const QString& name : wb->sheetNames()) {
+        const xlsx::Worksheet* ws = wb->sheet(name);
+        for (int r = 1; r <= ws->lastRow(); ++r)
+            for (int c = 1; c <= 60; ++c) {
+                const QString t = ws->text(r, c);
+                if (!t.isEmpty()) out.insert(QStringLiteral("%1!%2,%3").arg(name).arg(r).arg(c), t);
+            }
+    }
+    return out;
+}
+
+class SurveyRoad : public FishDriverBase {
+public:
+    static void SetUpTestSuite() { PrepareSampleSurveys(); }
+
+protected:
+    // The program started on a copy of the edition's sample survey, with the
+    // project of the group (and sub-item) as the road's project.
+    void startRoad(SampleEdition e, int group, int subItem = 1)
+    {
+        edition_ = e;
+        sample = std::make_unique<SampleDatabases>(e);
+        ASSERT_TRUE(sample->ok()) << sample->error().toStdString();
+        project = sample->survey().project(group, subItem);
+        ASSERT_GT(project.code, 0) << "the sample survey has no project of group " << group << "-" << subItem;
+        startProgram(sample->dataFolder());
+        if (HasFatalFailure()) return;
+        AppConfig.Systemflag = dam() ? 1 : 0;
+        RegisterAggregationWindows();
+        // The report library as the main program wires it: its settings files
+        // name this output database, its folder holds the built templates.
+        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("Path"), QStringLiteral("DataPath"), sample->dataFolder());
+        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("System"), QStringLiteral("Systemflag"), dam() ? QStringLiteral("1") : QStringLiteral("0"));
+        WriteIniValue(prog.file(QStringLiteral("TovDB.ini")), QStringLiteral("DataBase"), QStringLiteral("Output"), sample->path(DbRole::Output));
+        ReportLib.LibraryFolder = lib.path();
+        ASSERT_TRUE(QFile::link(QStringLiteral(FENDLE_BIN_DIR "/フォームExl"), lib.file(QStringLiteral("フォームExl"))));
+        ReportLib.PrinterReadyForTest = [] { return true; };
+        SetReportObjectFactory([](const QString& folder) {
+            auto r = std::make_shared<c_Tabulon_40>();
+            r->SetAppFolder(folder);
+            return r;
+        });
+        SetReportSelectionHandler([](int32_t code) {
+            if (ReportObject) ReportObject->ShowXlsSelect(code);
+        });
+        SetUrlOpenerForTest([](const QUrl&) { return true; });
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(CreateReportObject());
+        }
+    }
+    void TearDown() override
+    {
+        closeReportWindows();
+        ReleaseReportObject();
+        SetReportObjectFactory({});
+        QuitExcel();
+        ReportLib = ReportLibraryState{};
+        SetUrlOpenerForTest({});
+        stopTool();
+        SetProgramStarter({});
+        SetCheckToolInstanceFolder(QString());
+        quandel::SetCheckSheetTicksForTest(std::nullopt);
+        quandel::SetPrintFilePickerForTest({});
+        SetPrintToPrinter();
+        ClearPrintSpool();
+        FishDriverBase::TearDown();
+        CloseInputDatabaseHandles();
+        sample.reset();
+    }
+    bool dam() const { return edition_ == SampleEdition::Dam; }
+    QString edition() const { return SampleEditionName(edition_); }
+
+    void closeReportWindows()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<::fendle::f_XlsSelect*>(w) || qobject_cast<::fendle::f_Prog*>(w)) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
+    }
+
+    // ------------------------------------------------------------ the main program
+
+    // The main window with the project chosen, and its group data menu.
+    All_Main* openDataMenu(int32_t code)
+    {
+        main = new MainWindow(dam() ? Edition::Dam : Edition::River);
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        int row = 0;
+        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
+            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
+        EXPECT_GT(row, 0) << "the main window lists the project";
+        if (row == 0) return nullptr;
+        main->SS1->SetActiveCell(1, row);
+        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
+        auto* m = window<All_Main>(QStringLiteral("All_Main"));
+        EXPECT_EQ(CurrentGyomu.業務コード, code);
+        return m;
+    }
+
+    // The rows of the project in every table of a database that has 業務コード.
+    static QMap<QString, long> projectTableRows(Database& db, int32_t code)
+    {
+        QMap<QString, long> out;
+        for (const QString& t : db.TableNames(false)) {
+            auto def = db.TableDefinition(t);
+            if (!def || !def->field(QStringLiteral("業務コード"))) continue;
+            const long n = vb::CLng(db.Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 業務コード = ?").arg(t), {Value(code)}));
+            if (n > 0) out.insert(t, n);
+        }
+        return out;
+    }
+
+    // Every report of every 様式 of the open selection window chosen and
+    // written; the number of reports listed.
+    int writeFromSelection()
+    {
+        ScriptedMessages boxes;
+        QApplication::processEvents();
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        EXPECT_NE(w, nullptr);
+        if (!w) return 0;
+        int listed = 0;
+        for (int yosiki = 0; yosiki < 3; ++yosiki) {
+            QTest::mouseClick(w->optYosiki[size_t(yosiki)], Qt::LeftButton, {}, QPoint(8, w->optYosiki[size_t(yosiki)]->height() / 2));
+            EXPECT_EQ(w->Yosiki(), yosiki);
+            if (w->lstFormat->count() == 0) continue;
+            listed += w->lstFormat->count();
+            QTest::mouseClick(w->lstFormat->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+            w->menuSelectMain->actions().at(0)->trigger();
+            w->menuSelectMain->hide();
+            EXPECT_EQ(w->lstFormat->selectedItems().size(), w->lstFormat->count());
+            boxes.clear();
+            boxes.answer(vbNo);  // do not open what was made
+            QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
+            EXPECT_GE(boxes.count(), 1);
+            if (boxes.count()) {
+                EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("終了しました。"))) << boxes.last().text.toStdString();
+            }
+            // Reports whose modules are not built yet say so by name; nothing else fails.
+            for (const MessageBoxCall& c : boxes.calls())
+                for (const QString& line : c.text.split(u'\n')) {
+                    if (line.trimmed().endsWith(QStringLiteral("はこの版ではまだ作成できません。"))) {
+                        notYetBuilt << line.section(u'「', 1).section(u'」', 0, 0);
+                        continue;
+                    }
+                    EXPECT_FALSE(line.contains(QStringLiteral("作成できません")) || line.contains(QStringLiteral("エラー"))) << c.text.toStdString();
+                }
+        }
+        return listed;
+    }
+
+    // "様式出力": every report of every 様式 chosen and written. The workbooks made.
+    QStringList writeEveryReport(All_Main* m)
+    {
+        const QString folder = AppConfig.DataPath + project.kanri + QStringLiteral("/output/");
+        QDir(folder).removeRecursively();
+        QTest::mouseClick(m->Command1[10], Qt::LeftButton);
+        QApplication::processEvents();
+        f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+        EXPECT_NE(w, nullptr);
+        if (!w) return {};
+        EXPECT_EQ(w->lblGName->text(), project.name);
+        const int listed = writeFromSelection();
+        EXPECT_GT(listed, 5);
+        if (discussion && !dam()) writeDiscussionSheets();
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+        QStringList paths;
+        for (const QString& f : files) paths << folder + f;
+        return paths;
+    }
+
+    // The discussion sheets (様式 3), which the selection does not list: the
+    // report library's run without the window (river edition only).
+    void writeDiscussionSheets()
+    {
+        ScriptedMessages boxes;
+        boxes.answer(vbNo);  // do not open what was made
+        ASSERT_TRUE(ReportObject);
+        EXPECT_TRUE(ReportObject->CreateExcel(CurrentGyomu.業務コード, 0, 3, {}));
+        for (const MessageBoxCall& c : boxes.calls())
+            EXPECT_FALSE(c.text.contains(QStringLiteral("作成できません")) || c.text.contains(QStringLiteral("エラー"))) << c.text.toStdString();
+    }
+
+    // Each workbook reopened by our engine and by the independent reader:
+    // the project's header in the top rows, the data rows inside the print
+    // area, the page count of the manual breaks the same for both.
+    // The pages each workbook prints on.
+    QMap<QString, int> checkWorkbooks(const QStringList& paths, const QStringList& headerTexts)
+    {
+        QMap<QString, int> pages;
+        for (const QString& path : paths) {
+            SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+            QString why;
+            auto wb = xlsx::Workbook::open(path, &why);
+            EXPECT_TRUE(wb) << why.toStdString();
+            if (!wb) continue;
+            const QJsonObject dump = openpyxlDump(path);
+            EXPECT_FALSE(dump.contains(QStringLiteral("error"))) << dump.value(QStringLiteral("error")).toString().toStdString();
+            QStringList readerSheets;
+            for (const auto& v : dump.value(QStringLiteral("sheets")).toArray()) readerSheets << v.toString();
+            EXPECT_EQ(readerSheets, wb->sheetNames());
+            for (const QString& name : wb->sheetNames()) {
+                SCOPED_TRACE(name.toStdString());
+                xlsx::Worksheet* ws = wb->sheet(name);
+                const QJsonObject view = dump.value(QStringLiteral("ws")).toObject().value(name).toObject();
+                // The header: a value of the project's survey header in the top
+                // rows (a chart sheet carries it in a text box of its drawing).
+                bool header = false;
+                for (int r = 1; r <= std::min(ws->lastRow(), 8) && !header; ++r)
+                    for (int c = 1; c <= 40 && !header; ++c)
+                        for (const QString& h : headerTexts)
+                            if (!h.isEmpty() && ws->text(r, c).contains(h)) header = true;
+                for (int i = 1; i <= ws->shapeCount() && !header; ++i)
+                    for (const QString& h : headerTexts)
+                        if (!h.isEmpty() && ws->shape(i)->text.contains(h)) header = true;
+                if (!header) {
+                    QStringList top;
+                    for (int r = 1; r <= std::min(ws->lastRow(), 8); ++r)
+                        for (int c = 1; c <= 40; ++c)
+                            if (!ws->text(r, c).isEmpty()) top << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(ws->text(r, c));
+                    ADD_FAILURE() << "no header value in the top rows: " << top.join(u' ').toStdString();
+                }
+                // The print area covers the last written row; both readers agree on it.
+                // (A sheet may print its whole used range and set no area.)
+                const QString area = ws->pageSetup().printArea;
+                QString readerArea = view.value(QStringLiteral("printArea")).toString();
+                readerArea.remove(u'\'').remove(name + u'!');
+                EXPECT_EQ(readerArea, area);
+                const int areaLast = area.isEmpty() ? ws->lastRow() : area.section(u'$', -1).toInt();
+                int lastWritten = 0;
+                for (int r = 1; r <= ws->lastRow(); ++r)
+                    for (int c = 1; c <= 60; ++c)
+                        if (!ws->text(r, c).isEmpty()) lastWritten = r;
+                EXPECT_GT(lastWritten, 0);
+                EXPECT_LE(lastWritten, areaLast) << area.toStdString();
+                // Pages: the manual breaks inside the print area, the same in both
+                // readers; a sheet wider than a page prints its column blocks
+                // (a column break before each further one) for every row page.
+                const std::set<int>& breaks = ws->rowBreaks();
+                EXPECT_EQ(view.value(QStringLiteral("rowBreaks")).toArray().size(), static_cast<qsizetype>(breaks.size()));
+                int sheetPages = 1;
+                for (int b : breaks)
+                    if (b < areaLast) ++sheetPages;
+                const QString lastCell = area.section(u':', -1).remove(u'$');
+                const int areaLastColumn = area.isEmpty() ? std::numeric_limits<int>::max()
+                                                          : xlsx::columnNumber(lastCell.left(lastCell.indexOf(QRegularExpression(QStringLiteral("[0-9]")))));
+                int columnBlocks = 1;
+                for (int b : ws->columnBreaks())
+                    if (b < areaLastColumn) ++columnBlocks;
+                pages[path] += sheetPages * columnBlocks;
+            }
+        }
+        return pages;
+    }
+
+    // The species-name check window from the data menu, where `wrong` (typed
+    // for `right` in one row that waits for the check) is the only finding:
+    // corrected through the rename dialog, which the check history records,
+    // the rows are named `right` again (`countRight`, `named` before), and
+    // the next check finds every name.
+    void renameTheMisspelling(All_Main* m, const QString& wrong, const QString& right, long named, const std::function<long()>& countRight)
+    {
+        ScriptedMessages boxes;
+        auto* w = click<ErrCheckWindow>(m->Command1[7], QStringLiteral("All_ErrList"));
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        boxes.clear();
+        int row = 0;
+        QStringList findings;
+        for (int r = 1; r <= w->grid()->MaxRows(); ++r) {
+            if (!w->grid()->GetText(kErrColClass, r).isEmpty()) findings << w->grid()->GetText(kErrColName, r);
+            if (w->grid()->GetText(kErrColName, r) == wrong) row = r;
+        }
+        EXPECT_EQ(findings, QStringList{wrong}) << "only the misspelt name is a finding";
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w->grid()->GetText(kErrColClass, row), QStringLiteral("エラー"));
+        shot(w, QStringLiteral("road_%1_namecheck.png").arg(roadName()));
+
+        w->grid()->SetActiveCell(kErrColName, row);
+        w->SelectGridRow(row);
+        SpeciesRenameDialog* d = w->renameDialog();
+        ASSERT_TRUE(d->isVisible());
+        EXPECT_EQ(d->nameBox()->text(), wrong);
+        d->nameBox()->setText(right);
+        QTest::mouseClick(d->changeButton(), Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("種名を変更しました。\nもう一度エラーチェックを実行して下さい。"));
+        boxes.clear();
+        EXPECT_EQ(countRight(), named);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_エラーチェック履歴 WHERE 業務コード = ? AND 変更前種名 = ? AND 変更後種名 = ?"),
+                         {Value(project.code), Value(wrong), Value(right)}),
+                  1);
+
+        QTest::mouseClick(w->checkButton(), Qt::LeftButton);
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        for (int r = 1; r <= w->grid()->MaxRows(); ++r)
+            EXPECT_TRUE(w->grid()->GetText(kErrColClass, r).isEmpty()) << w->grid()->GetText(kErrColName, r).toStdString();
+        closeWindow(w);
+    }
+
+    // The aggregation form from the data menu, run to its end; the
+    // aggregation and output databases then hold the project's rows, the
+    // output its survey header. The project's rows per table of each.
+    void runAggregationForm(All_Main* m, int32_t code, QMap<QString, long>* aggregatedRows = nullptr, QMap<QString, long>* outputRows = nullptr)
+    {
+        ScriptedMessages boxes;
+        auto* f = click<All_Syuukei>(m->Command1[9], QStringLiteral("All_Syuukei"));
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("データ集計処理が終了しました。"));
+        EXPECT_EQ(boxes.count(), 1) << boxes.calls().first().text.toStdString();
+        shot(f, QStringLiteral("road_%1_aggregation.png").arg(roadName()));
+        closeWindow(f);
+
+        ASSERT_TRUE(OutDBOpen());
+        const QMap<QString, long> aggregated = projectTableRows(*AppDb.SyukeiDb, code);
+        const QMap<QString, long> output = projectTableRows(*AppDb.OutputDb, code);
+        const Value name = AppDb.OutputDb->Scalar(QStringLiteral("SELECT 業務名 FROM [%1] WHERE 業務コード = ?").arg(headerTable()), {Value(code)});
+        CloseDatabase(AppDb.SyukeiDb);
+        CloseDatabase(AppDb.OutputDb);
+        EXPECT_FALSE(aggregated.isEmpty());
+        EXPECT_GE(output.size(), 2) << QStringList(output.keys()).join(u' ').toStdString();
+        EXPECT_EQ(vb::CStr(name), project.name);
+        if (aggregatedRows) *aggregatedRows = aggregated;
+        if (outputRows) *outputRows = output;
+    }
+    // The second round's aggregation runs the same steps (a road may check more).
+    virtual void aggregateFromTheMenu(All_Main* m, int32_t code) { runAggregationForm(m, code); }
+
+    QString headerTable() const { return dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"); }
+    // Names the road's kept files (screenshots, workbooks, PDFs).
+    virtual QString roadName() const { return edition(); }
+
+    // Values of the project's survey header a report shows in its top rows.
+    QStringList headerTexts()
+    {
+        QStringList texts{project.name};
+        for (const QString& sql : {QStringLiteral("SELECT 事務所_部局名 FROM %1 WHERE 業務コード = ?"), QStringLiteral("SELECT 河川名 FROM %1 WHERE 業務コード = ?"),
+                                   QStringLiteral("SELECT 地整_都道府県名 FROM %1 WHERE 業務コード = ?")}) {
+            EXPECT_TRUE(OutDBOpen());
+            if (!AppDb.OutputDb) continue;
+            texts << vb::CStr(vb::Nz(AppDb.OutputDb->Scalar(sql.arg(headerTable()), {Value(project.code)})));
+            CloseDatabase(AppDb.SyukeiDb);
+            CloseDatabase(AppDb.OutputDb);
+        }
+        return texts;
+    }
+    // Each workbook's cells by its name without the project code, each kept in
+    // FENDLE_TEST_OUTPUT.
+    QMap<QString, QMap<QString, QString>> keepCells(const QStringList& workbooks)
+    {
+        QMap<QString, QMap<QString, QString>> cells;
+        for (const QString& path : workbooks) {
+            cells.insert(QFileInfo(path).fileName().section(u'_', 1), RoadWorkbookCells(path));
+            KeepOutput(path, QStringLiteral("road_%1_%2").arg(roadName(), QFileInfo(path).fileName()));
+        }
+        return cells;
+    }
+
+    // The main program left and the checking tool started from its system menu.
+    void startToolFromSystemMenu()
+    {
+        leaveTheMainProgram();
+        QStringList started;
+        SetProgramStarter([&started](const QString& path, const QStringList&) {
+            started << QFileInfo(path).fileName();
+            return true;
+        });
+        QFile exe(prog.file(QStringLiteral("quandel")));
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+        exe.write("#!/bin/sh\nexit 0\n");
+        exe.close();
+        exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(OpenInputDatabases());
+        {
+            ScriptedMessages boxes;
+            Sys_Menu menu;
+            menu.show();
+            QTest::mouseClick(menu.Command1[4], Qt::LeftButton);
+            EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        }
+        CloseInputDatabaseHandles();
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_TRUE(started.first().startsWith(QStringLiteral("quandel"), Qt::CaseInsensitive)) << started.first().toStdString();
+    }
+    // Every check of both windows runs on the clean survey to its end and
+    // writes its result; the species-code check finds nothing.
+    void runEveryCheck(quandel::f_Main* w, ScriptedMessages& boxes)
+    {
+        const std::vector<std::pair<int, int>> checks{{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {1, 3}, {1, 0}};
+        QList<MessageBoxCall> shown;
+        for (const auto& [family, button] : checks) {
+            SCOPED_TRACE(quandel::CheckTitle(family * 10 + button).toStdString());
+            QFile::remove(quandel::CheckResultPath(family * 10 + button));
+            shown = runCheckButton(w, family, button, boxes);
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(shown.last().text, QStringLiteral("終了しました。\r\nファイルを開きますか？"));
+            EXPECT_TRUE(QFileInfo::exists(quandel::CheckResultPath(family * 10 + button)));
+        }
+        EXPECT_TRUE(speciesCodeFindings(QStringLiteral("road_%1_種コードチェック_clean.xlsx").arg(roadName())).isEmpty());
+    }
+
+    // The project's survey data file set (in `exchange`) imported into a fresh
+    // database set made as the settings program makes it, through the
+    // checking tool's import window; the project's new code in `imported`.
+    void importIntoFreshSet(const TempFolder& exchange, const TempFolder& fresh, ScriptedMessages& boxes, int32_t& imported)
+    {
+        QString error;
+        ASSERT_TRUE(BuildDatabaseSet(fresh.path(), QStringLiteral(FENDLE_DATA_DIR), false, &error)) << error.toStdString();
+        QDir().mkpath(fresh.file(QStringLiteral("Data")));
+        AppConfig = SystemConfig{};
+        AppConfig.InputDbPath = fresh.file(DatabaseFileName(DbRole::Input));
+        AppConfig.OutputDbPath = fresh.file(DatabaseFileName(DbRole::Output));
+        AppConfig.SyukeiDbPath = fresh.file(DatabaseFileName(DbRole::Aggregation));
+        AppConfig.MasterDbPath = fresh.file(DatabaseFileName(DbRole::Master));
+        AppConfig.MokurokuDbPath = fresh.file(DatabaseFileName(DbRole::Catalog));
+        AppConfig.DataPath = fresh.file(QStringLiteral("Data")) + u'/';
+        quandel::f_Main* w = startTool(exchange.path() + u'/');
+        ASSERT_TRUE(w);
+        quandel::SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        QTest::mouseClick(w->optMode[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdInport[0], Qt::LeftButton);
+        auto* in = qobject_cast<quandel::f_Inport*>(quandel::FindToolWindow(QStringLiteral("f_Inport")));
+        ASSERT_TRUE(in);
+        in->SetFileList(in->txtPath->text());
+        int importRow = 0;
+        for (int r = 1; r <= in->ssList->MaxRows(); ++r)
+            if (in->ssList->GetText(quandel::ProjectListWindow::kColKanriNo, r) == project.kanri) importRow = r;
+        ASSERT_GT(importRow, 0);
+        QTest::mouseClick(in->ssList->viewport(), Qt::LeftButton, {}, in->ssList->visualRect(in->ssList->model()->index(importRow - 1, 2)).center());
+        boxes.clear();
+        QTest::mouseClick(in->cmdInport, Qt::LeftButton);
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+        imported = vb::CLng(
+            vb::Nz(AppDb.InputDb->Scalar(QStringLiteral("SELECT 業務コード FROM [%1] WHERE 調査管理番号 = ?").arg(headerTable()), {Value(project.kanri)})));
+        ASSERT_GT(imported, 0);
+    }
+
+    // Every table of the fresh set holding rows of the project gives the
+    // original's rows but for the keys the import gives anew. (An empty text
+    // and Null are one value in the exchange files.) Rows without 業務コード
+    // belong to the project through their parent's key, as the export's
+    // settings name it, or through the group's survey settings (調査設定ID).
+    // The rows compared per table.
+    std::map<QString, long> compareImportedTables(const TempFolder& fresh, int32_t imported)
+    {
+        const QMap<QString, QString> parents = exportParents();
+        // Tables the export's settings do not carry for the group or edition.
+        static const char* const groupColumns[] = {"", "魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+        const QString groupColumn = project.group == kBunyaPlant && project.subItem == 2 ? QStringLiteral("環境基図")
+                                                                                         : QString::fromUtf8(groupColumns[project.group]);
+        const QStringList notCarried = FileQueryRows(sample->path(DbRole::Master),
+                                                     QStringLiteral("SELECT テーブル名 FROM エクスポート設定 WHERE [%1] = 0 OR [%2] = 0")
+                                                         .arg(groupColumn, dam() ? QStringLiteral("ダム湖") : QStringLiteral("河川")));
+        QStringList settingsTables;
+        for (const QString& t : AppDb.InputDb->TableNames(false))
+            if (t.endsWith(QStringLiteral("調査設定"))) settingsTables << t;
+        // Columns the edition does not exchange (the settings of the export) are left out.
+        const QStringList notExchanged = FileQueryRows(sample->path(DbRole::Master),
+                                                       QStringLiteral("SELECT テーブル名, フィールド名 FROM エクスポート出力フィールド WHERE %1 = 0")
+                                                           .arg(dam() ? QStringLiteral("ダム湖") : QStringLiteral("河川")));
+        EXPECT_FALSE(notExchanged.filter(QStringLiteral("(error)")).size()) << notExchanged.join(u'\n').toStdString();
+        std::map<QString, long> compared;
+        for (const QString& t : AppDb.InputDb->TableNames(false)) {
+            auto def = AppDb.InputDb->TableDefinition(t);
+            if (!def) continue;
+            QStringList keep;
+            for (const FieldInfo& f : def->fields) {
+                if (ExchangeRenumbered(t, f.name) || notExchanged.contains(t + u'|' + f.name)) continue;
+                // A district's river section is the section's new key: compared by the section it names.
+                if (f.name == QStringLiteral("河川環境縦断区分"))
+                    keep << QStringLiteral("(SELECT k.\"整列番号\" || ':' || k.\"環境区分\" FROM \"T_区間設定\" AS k WHERE k.\"区分コード\" = \"%1\".\"河川環境縦断区分\")").arg(t);
+                else
+                    keep << QStringLiteral("NULLIF(\"%1\", '')").arg(f.name);
+            }
+            QString where;
+            if (def->field(QStringLiteral("業務コード")))
+                where = QStringLiteral(" WHERE \"業務コード\" = ?");
+            else if (parents.contains(t))
+                where = QStringLiteral(" WHERE \"%1\" IN (SELECT \"%1\" FROM \"%2\" WHERE \"業務コード\" = ?)")
+                            .arg(parents.value(t).section(u'|', 1), parents.value(t).section(u'|', 0, 0));
+            else if (def->field(QStringLiteral("調査設定ID"))) {
+                QString owner;
+                for (const QString& s : settingsTables)
+                    if (t.startsWith(s.chopped(4)) && s.size() > owner.size()) owner = s;
+                if (!owner.isEmpty()) where = QStringLiteral(" WHERE \"調査設定ID\" IN (SELECT \"調査設定ID\" FROM \"%1\" WHERE \"業務コード\" = ?)").arg(owner);
+            }
+            if (keep.isEmpty() || where.isEmpty() || notCarried.contains(t)) continue;
+            const QString sql = QStringLiteral("SELECT %1 FROM \"%2\"%3").arg(keep.join(u','), t, where);
+            const QStringList now = FileQueryRows(fresh.file(DatabaseFileName(DbRole::Input)), sql, {imported});
+            const QStringList before = FileQueryRows(sample->path(DbRole::Input), sql, {project.code});
+            if (now.isEmpty() && before.isEmpty()) continue;
+            // The receiving set's own rows: its history of checks, the update
+            // stamps and the aggregation record it writes anew, and the work
+            // tables of export and import.
+            if (t == QStringLiteral("一次チェック履歴") || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_集計編集管理情報") ||
+                t.startsWith(QStringLiteral("WT_")) || t.startsWith(QStringLiteral("T_Exp")) || t.startsWith(QStringLiteral("T_Inp")))
+                continue;
+            compared[t] = static_cast<long>(before.size());
+            EXPECT_EQ(now, before) << t.toStdString() << "\n" << FirstDifferences({{t, before}}, {{t, now}}).toStdString();
+        }
+        return compared;
+    }
+    // The export's parent of each table without 業務コード: table -> "parent|key".
+    QMap<QString, QString> exportParents() const
+    {
+        QMap<QString, QString> out;
+        for (const QString& row : FileQueryRows(sample->path(DbRole::Master),
+                                                QStringLiteral("SELECT テーブル名, 親テーブル名, 接続フィールド名 FROM エクスポート設定 "
+                                                               "WHERE Coalesce(親テーブル名, '') <> '' AND Coalesce(接続フィールド名, '') <> ''")))
+            out.insert(row.section(u'|', 0, 0), row.section(u'|', 1));
+        return out;
+    }
+
+    // Aggregation and every report again, on the imported project, from the
+    // main program on the fresh set: the same workbooks with the same cells.
+    void reportsAgain(int32_t imported, const QMap<QString, QMap<QString, QString>>& firstCells, const QStringList& firstNotBuilt)
+    {
+        ReleaseReportObject();
+        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("Path"), QStringLiteral("DataPath"), AppConfig.DataPath);
+        WriteIniValue(prog.file(QStringLiteral("TovDB.ini")), QStringLiteral("DataBase"), QStringLiteral("Output"), AppConfig.OutputDbPath);
+        ASSERT_TRUE(OpenInputDatabases());
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(LoadMasters());
+            ASSERT_TRUE(CreateReportObject());
+        }
+        AppConfig.Systemflag = dam() ? 1 : 0;
+        All_Main* m = openDataMenu(imported);
+        ASSERT_NE(m, nullptr);
+        aggregateFromTheMenu(m, imported);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString againFolder = AppConfig.DataPath + project.kanri + QStringLiteral("/output/");
+        writeEveryReport(m);
+        const QStringList againBooks = QDir(againFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+        QStringList againNames;
+        for (const QString& f : againBooks) againNames << f.section(u'_', 1);
+        EXPECT_EQ(againNames, QStringList(firstCells.keys()));
+        EXPECT_EQ(notYetBuilt.mid(firstNotBuilt.size()), firstNotBuilt);
+        for (const QString& f : againBooks) {
+            SCOPED_TRACE(f.toStdString());
+            const QMap<QString, QString> cells = RoadWorkbookCells(againFolder + f);
+            const QMap<QString, QString> first = firstCells.value(f.section(u'_', 1));
+            EXPECT_EQ(cells.size(), first.size());
+            int shownDiffs = 0;
+            for (auto it = first.begin(); it != first.end() && shownDiffs < 5; ++it)
+                if (cells.value(it.key()) != it.value()) {
+                    ++shownDiffs;
+                    ADD_FAILURE() << it.key().toStdString() << ": " << it.value().toStdString() << " -> " << cells.value(it.key()).toStdString();
+                }
+            for (auto it = cells.begin(); it != cells.end() && shownDiffs < 5; ++it)
+                if (!first.contains(it.key())) {
+                    ++shownDiffs;
+                    ADD_FAILURE() << it.key().toStdString() << ": (empty) -> " << it.value().toStdString();
+                }
+        }
+    }
+
+    // ------------------------------------------------------------ the checking tool
+
+    // Closes the main program's windows and handles, as the surveyor leaves it.
+    void leaveTheMainProgram()
+    {
+        closeReportWindows();
+        DeleteProgramWindows(true);
+        delete main.data();
+        CloseInputDatabaseHandles();
+    }
+    // Starts the checking tool in this process on the settings files of the program folder.
+    quandel::f_Main* startTool(const QString& chk)
+    {
+        quandel::ResetToolStartupForTest();
+        SetCheckToolInstanceFolder(prog.path());
+        AppConfig.ChkPath = chk;
+        AppConfig.BCode = QStringLiteral("11111111");
+        EXPECT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        WriteIniValue(prog.file(QStringLiteral("TovSys.ini")), QStringLiteral("System"), QStringLiteral("Systemflag"), dam() ? QStringLiteral("1") : QStringLiteral("0"));
+        tool = quandel::Main();
+        return qobject_cast<quandel::f_Main*>(tool.data());
+    }
+    void stopTool()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QStringLiteral("f_"))) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
+        StopCheckTool();
+    }
+    // A check of the quantity (family 0) or quality (1) window run on the
+    // project's row; the boxes shown.
+    QList<MessageBoxCall> runCheckButton(quandel::f_Main* w, int family, int button, ScriptedMessages& boxes)
+    {
+        QTest::mouseClick(w->cmdCheck[static_cast<size_t>(family)], Qt::LeftButton);
+        auto* c = qobject_cast<quandel::CheckWindow*>(
+            quandel::FindToolWindow(family == 0 ? QStringLiteral("f_ChkSuryo") : QStringLiteral("f_ChkHinsitu")));
+        EXPECT_TRUE(c);
+        if (!c) return {};
+        int row = 0;
+        for (int r = 1; r <= c->ssList->MaxRows(); ++r)
+            if (c->ssList->GetText(quandel::ProjectListWindow::kColCode, r) == QString::number(project.code)) row = r;
+        EXPECT_GT(row, 0) << "project not listed";
+        const QRect cell = c->ssList->visualRect(c->ssList->model()->index(row - 1, 3));
+        QTest::mouseClick(c->ssList->viewport(), Qt::LeftButton, {}, cell.center());
+        boxes.clear();
+        boxes.answer(vbNo);  // do not open the result
+        QTest::mouseClick(c->cmdCheck[static_cast<size_t>(button)], Qt::LeftButton);
+        const QList<MessageBoxCall> calls = boxes.calls();
+        c->close();
+        QApplication::processEvents();
+        return calls;
+    }
+    // The findings of the species-code check's result workbook: name -> text.
+    QMap<QString, QString> speciesCodeFindings(const QString& keepAs)
+    {
+        QMap<QString, QString> found;
+        const QString path = quandel::CheckResultFolder() + QStringLiteral("種コードチェック.xlsx");
+        QString why;
+        auto wb = xlsx::Workbook::open(path, &why);
+        EXPECT_TRUE(wb) << why.toStdString();
+        if (!wb) return found;
+        KeepOutput(path, keepAs);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        for (int r = 5; r <= ws->lastRow(); ++r)
+            if (!ws->text(r, 5).isEmpty()) found.insert(ws->text(r, 4), ws->text(r, 5));
+        return found;
+    }
+
+    SampleEdition edition_ = SampleEdition::River;
+    std::unique_ptr<SampleDatabases> sample;
+    SampleProject project;
+    QPointer<MainWindow> main;
+    QPointer<QWidget> tool;
+    TempFolder lib;
+    bool discussion = false;  // "様式出力" makes the discussion sheets too
+    QStringList notYetBuilt;  // reports the selection offered whose modules say they are not built yet
+};
+
+}  // namespace fendle::test

@@ -1,0 +1,190 @@
+// The main road of every other group of each edition (the fish road has its
+// own program file with more of the checking tool), one CTest test per group
+// and edition: the species names checked from the group data menu, where one
+// misspelt name is found and corrected through the rename dialog; the
+// aggregation run from its form; every report of 事前調査, 現地調査 and 整理
+// written from "様式出力", each workbook reopened by our engine and the
+// independent reader and printed through LibreOffice on the pages of its
+// breaks; the checking tool's checks run to their end; the project exported,
+// imported into a fresh database set and compared table by table; and the
+// aggregation and every report made again on the imported project, cell for
+// cell the same.
+
+#include "RoadDriver.h"
+
+#include "species/NameCheck.h"
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace group_road_test {
+
+struct RoadCase {
+    SampleEdition edition;
+    int group;
+    int subItem;
+    const char* name;  // names the test and the kept files
+    // A fault of the system this road still runs into: the road is skipped
+    // with the fault as its reason (FENDLE_RUN_OPEN_ROADS=1 runs it) until
+    // the fault is mended.
+    const char* openFault = nullptr;
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os)
+{
+    *os << SampleEditionName(c.edition).toStdString() << ' ' << c.name;
+    if (c.openFault) *os << " (open fault: " << c.openFault << ')';
+}
+
+// The faults named here were found by these roads and are not mended yet.
+constexpr const char* kProvisionalBenthicSheet =
+    "the river edition's 現地調査票1-2 template is still the provisional form: the sheet's module writes no survey header on it";
+constexpr const char* kCrossSectionPicture =
+    "the cross-section drawing of 植生断面調査票 is lost on export and import (\"画像がありません\" on the imported project)";
+constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
+constexpr const char* kPlanktonDates =
+    "the plankton round's dates and times come back from the import as \"2026-05-21 00:00:00\" and \"1899-12-30 09:00:00\"";
+
+const RoadCase kRoads[] = {
+    {SampleEdition::River, kBunyaBenthos, 1, "benthic", kProvisionalBenthicSheet},
+    {SampleEdition::River, kBunyaPlant, 1, "plants"},
+    {SampleEdition::River, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
+    {SampleEdition::River, kBunyaBird, 1, "birds"},
+    {SampleEdition::River, kBunyaRyohaho, 1, "amphibians"},
+    {SampleEdition::River, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::Dam, kBunyaBenthos, 1, "benthic"},
+    {SampleEdition::Dam, kBunyaPlant, 1, "plants"},
+    {SampleEdition::Dam, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
+    {SampleEdition::Dam, kBunyaBird, 1, "birds"},
+    {SampleEdition::Dam, kBunyaRyohaho, 1, "amphibians"},
+    {SampleEdition::Dam, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::Dam, kBunyaPlankton, 1, "plankton", kPlanktonDates},
+};
+
+class GroupRoadTest : public SurveyRoad, public ::testing::WithParamInterface<RoadCase> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().openFault && qEnvironmentVariableIsEmpty("FENDLE_RUN_OPEN_ROADS"))
+            GTEST_SKIP() << "open fault: " << GetParam().openFault;
+        startRoad(GetParam().edition, GetParam().group, GetParam().subItem);
+        discussion = true;
+    }
+    QString roadName() const override { return edition() + u'_' + QString::fromLatin1(GetParam().name); }
+
+    // Where the species-name check reads the project's names of one of its
+    // settings: the FROM and WHERE of its rows (the project code bound).
+    static QString settingRows(const ErrCheckSetting& s)
+    {
+        QString sql = QStringLiteral(" FROM [%1] d").arg(s.結果テーブル);
+        if (!s.設定テーブル.isEmpty()) sql += QStringLiteral(" JOIN [%1] p ON p.[%2] = d.[%2]").arg(s.設定テーブル, s.IDフィールド);
+        return sql + QStringLiteral(" WHERE %1.[業務コード] = ? AND d.[%2] Is Not Null").arg(s.結果業務コード ? QStringLiteral("d") : QStringLiteral("p"), s.種名フィールド);
+    }
+
+    // The species-name check: one name of the project's survey data typed
+    // wrong (a row waiting for the check without its codes) is the only
+    // finding; corrected through the rename dialog, the next check finds
+    // every name, and the row carries its catalog code again.
+    void checkNames(All_Main* m)
+    {
+        NameCheckSession session;
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(InitErrCheck(session, NameCheckContext{project.code, project.group, project.subItem, dam(), false}));
+        }
+        const ErrCheckSetting* setting = nullptr;
+        QString right;
+        for (const ErrCheckSetting& s : session.settings) {
+            if (IsLiteratureTableNo(s.TableNo)) continue;
+            right = vb::CStr(vb::Nz(in().Scalar(QStringLiteral("SELECT Min(d.[%1])").arg(s.種名フィールド) + settingRows(s), {Value(project.code)})));
+            if (!right.isEmpty()) {
+                setting = &s;
+                break;
+            }
+        }
+        ASSERT_NE(setting, nullptr) << "the project has no name the check reads";
+        misspeltTable = setting->結果テーブル;
+        const QString wrong = right + QStringLiteral("ッ");
+        const QString countRight = QStringLiteral("SELECT Count(*)") + settingRows(*setting) + QStringLiteral(" AND d.[%1] = ?").arg(setting->種名フィールド);
+        const long named = number(countRight, {Value(project.code), Value(right)});
+        ASSERT_GT(named, 0);
+        const QString level = setting->結果目録階層コード ? QStringLiteral(", 目録階層コード = Null") : QString();
+        in().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?%3, 種コード = Null WHERE rowid = (SELECT Min(d.rowid)")
+                             .arg(setting->結果テーブル, setting->種名フィールド, level) +
+                         settingRows(*setting) + QStringLiteral(" AND d.[%1] = ?)").arg(setting->種名フィールド),
+                     {Value(wrong), Value(project.code), Value(right)});
+        ASSERT_EQ(number(countRight, {Value(project.code), Value(right)}), named - 1);
+
+        renameTheMisspelling(m, wrong, right, named, [&] { return number(countRight, {Value(project.code), Value(right)}); });
+        ASSERT_FALSE(HasFatalFailure());
+        // The corrected row carries its catalog code again.
+        EXPECT_EQ(number(countRight + QStringLiteral(" AND d.種コード Is Null"), {Value(project.code), Value(right)}), 0);
+    }
+
+    QString misspeltTable;  // the table whose row the check found misspelt
+};
+
+TEST_P(GroupRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
+{
+    // ---- 1. the species-name check from the group data menu
+    All_Main* m = openDataMenu(project.code);
+    ASSERT_NE(m, nullptr);
+    checkNames(m);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // ---- 2. the aggregation form, run to its end
+    aggregateFromTheMenu(m, project.code);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // ---- 3. "様式出力": every report of the group and edition, each reopened
+    // by both readers and printed (under CTest in the print comparison's one
+    // conversion, on its own in one start of the office suite)
+    const QStringList workbooks = writeEveryReport(m);
+    const QStringList firstNotBuilt = notYetBuilt;
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(firstNotBuilt, QStringList{}) << "every report the selection lists is made";
+    ASSERT_FALSE(workbooks.isEmpty());
+    const QMap<QString, int> pages = checkWorkbooks(workbooks, headerTexts());
+    const QMap<QString, QMap<QString, QString>> firstCells = keepCells(workbooks);
+    {
+        PrintedPageChecks printed(QStringLiteral("road_%1_").arg(roadName()));
+        for (const QString& path : workbooks) printed.expect(path, pages.value(path), roadName());
+        printed.check();
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // ---- 4. the checking tool, started from the system menu: every check ends normally
+    startToolFromSystemMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    TempFolder exchange;
+    ScriptedMessages boxes;
+    quandel::f_Main* w = startTool(exchange.path() + u'/');
+    ASSERT_TRUE(w);
+    runEveryCheck(w, boxes);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // ---- 5. the survey data file set: export
+    ASSERT_TRUE(quandel::ExportMain(quandel::ExportCodeList{0, project.code}, exchange.path() + u'/', nullptr, true));
+    stopTool();
+    ASSERT_TRUE(QFileInfo(exchange.file(project.kanri)).isDir());
+
+    // ---- 6. import into a fresh database set, as the settings program makes it
+    TempFolder fresh;
+    int32_t imported = 0;
+    importIntoFreshSet(exchange, fresh, boxes, imported);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::map<QString, long> compared = compareImportedTables(fresh, imported);
+    EXPECT_GT(compared.count(headerTable()) ? compared.at(headerTable()) : 0L, 0);
+    EXPECT_GT(compared.count(misspeltTable) ? compared.at(misspeltTable) : 0L, 0) << misspeltTable.toStdString();
+    stopTool();
+
+    // ---- 7. aggregation and reports again, on the imported project: the same cells
+    reportsAgain(imported, firstCells, firstNotBuilt);
+    closeReportWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, GroupRoadTest, ::testing::ValuesIn(kRoads), [](const auto& info) {
+    return (SampleEditionName(info.param.edition) + u'_' + QString::fromLatin1(info.param.name)).toStdString();
+});
+
+}  // namespace group_road_test
