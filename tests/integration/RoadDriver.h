@@ -210,10 +210,10 @@ protected:
             if (boxes.count()) {
                 EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("終了しました。"))) << boxes.last().text.toStdString();
             }
-            // Reports whose modules are not built yet say so by name; nothing else fails.
+            // A report without a module says so by name (collected: the roads expect none); nothing else fails.
             for (const MessageBoxCall& c : boxes.calls())
                 for (const QString& line : c.text.split(u'\n')) {
-                    if (line.trimmed().endsWith(QStringLiteral("はこの版ではまだ作成できません。"))) {
+                    if (line.trimmed().endsWith(QStringLiteral("を作成する処理がありません。"))) {
                         notYetBuilt << line.section(u'「', 1).section(u'」', 0, 0);
                         continue;
                     }

@@ -102,6 +102,7 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     const QStringList workbooks = writeEveryReport(m);
     const QStringList firstNotBuilt = notYetBuilt;
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(firstNotBuilt, QStringList{}) << "every report the selection lists is made";
     ASSERT_GT(workbooks.size(), 5);
     const QMap<QString, int> pages = checkWorkbooks(workbooks, headerTexts());
     const QMap<QString, QMap<QString, QString>> firstCells = keepCells(workbooks);
