@@ -218,6 +218,9 @@ TEST_F(CompositionSheetTest, QuadratValues)
          {{{7, 16}, U("3m×0.5m＝2㎡")}, {{13, 16}, QString()}, {{14, 13}, U("40")}}},
         {{{U("概略面積1"), Value(3)}, {U("概略面積2"), Value()}, {U("距離1"), Value()}, {U("距離2"), Value()}},
          {{{7, 16}, QString()}, {{6, 4}, QString()}}},
+        // a first height or diameter entered without its second (stored -1): no "-1" printed
+        {{{U("高さ1a"), Value(3)}, {U("高さ1b"), Value(-1)}, {U("胸高直径1a"), Value(12)}, {U("胸高直径1b"), Value(-1)}},
+         {{{13, 10}, U("3～")}, {{13, 16}, U("12～")}}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);

@@ -81,6 +81,14 @@ QString coded(Recordset& rs, const char* item) { return coded(rs, QString::fromU
 // A value that is not printed: empty or -1.
 bool printable(const QString& value) { return !value.isEmpty() && vb::Val(value) != -1; }
 
+// A value as stored, or nothing for one not entered (-1): the river sheet's
+// second height or diameter.
+QString entered(Recordset& rs, const QString& field)
+{
+    const QString value = text(rs, field);
+    return printable(value) ? value : QString();
+}
+
 // A measured range of the dam edition (heights, trunk diameter): nothing
 // when its first value was not entered (empty or -1), the first value alone
 // when the second was not, else "a～b"; the unit after it. A value left
@@ -135,12 +143,12 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
         SetCellText(ws, row, 3, text(q, QStringLiteral("優占種") + i));
         if (NumToText(q.Fields(QStringLiteral("高さ") + i + u'a')) != QStringLiteral("-1"))
             SetCellText(ws, row, 10,
-                        text(q, QStringLiteral("高さ") + i + u'a') + QStringLiteral("～") + text(q, QStringLiteral("高さ") + i + u'b'));
+                        text(q, QStringLiteral("高さ") + i + u'a') + QStringLiteral("～") + entered(q, QStringLiteral("高さ") + i + u'b'));
         const QString cover = text(q, QStringLiteral("植被率") + i);
         if (printable(cover)) SetCellText(ws, row, 13, cover);
     }
     const QString diameter = text(q, "胸高直径1a");
-    if (printable(diameter)) SetCellText(ws, at(13), 16, diameter + QStringLiteral("～") + text(q, "胸高直径1b"));
+    if (printable(diameter)) SetCellText(ws, at(13), 16, diameter + QStringLiteral("～") + entered(q, QStringLiteral("胸高直径1b")));
     for (long r : {14, 15, 16}) SetCellText(ws, at(r), 16, QStringLiteral("―"));
 }
 
