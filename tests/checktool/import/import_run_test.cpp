@@ -206,6 +206,15 @@ public:
                 if (codeCol >= 0 && row.value(codeCol) == code) return row.value(nameCol);
             return QStringLiteral("(none %1 %2)").arg(t, code);
         };
+        auto sectionName = [](const Blocks& b, const QString& key) {
+            const QString t = QStringLiteral("T_区間設定");
+            const int keyCol = static_cast<int>(b.columns[t].indexOf(QStringLiteral("区分コード")));
+            const int orderCol = static_cast<int>(b.columns[t].indexOf(QStringLiteral("整列番号")));
+            const int nameCol = static_cast<int>(b.columns[t].indexOf(QStringLiteral("環境区分")));
+            for (const QStringList& row : b.rows[t])
+                if (keyCol >= 0 && row.value(keyCol) == key) return row.value(orderCol) + u':' + row.value(nameCol);
+            return key.isEmpty() || key == QStringLiteral("Null") ? key : QStringLiteral("(none 区間設定 %1)").arg(key);
+        };
         int registered = 0;
         for (const QString& t : first.order) {
             SCOPED_TRACE(t.toStdString());
@@ -220,6 +229,12 @@ public:
                     if (ExchangeRenumbered(t, col)) continue;
                     const QString& a = first.rows[t][r].at(c);
                     const QString& b = second.rows[t][r].at(c);
+                    // A district's river section is the section's key, renumbered by the import:
+                    // compared by the section it names.
+                    if (col == QStringLiteral("河川環境縦断区分")) {
+                        EXPECT_EQ(sectionName(second, b), sectionName(first, a)) << "row " << r + 1 << " " << col.toStdString();
+                        continue;
+                    }
                     if (col == QStringLiteral("種コード") && levelCol >= 0 && a.toLongLong() >= kFirstUnlistedCode) {
                         ++registered;
                         EXPECT_NE(b, a) << "row " << r + 1;  // the fresh set had taken that number
