@@ -43,6 +43,7 @@
 #include "reports/PrintedPageChecks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportProgressForm.h"
+#include "reports/frame/ReportRun.h"
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/c_Tabulon_40.h"
 #include "species/SpeciesRename.h"
@@ -287,6 +288,12 @@ protected:
                 for (int i = 1; i <= ws->shapeCount() && !header; ++i)
                     for (const QString& h : headerTexts)
                         if (!h.isEmpty() && ws->shape(i)->text.contains(h)) header = true;
+                if (!header && isBlankForm(name)) {
+                    // By design no project value to find: the sheet must be
+                    // its template's form, nothing lost and nothing added.
+                    expectTheTemplatesForm(*ws, name);
+                    header = true;
+                }
                 if (!header) {
                     QStringList top;
                     for (int r = 1; r <= std::min(ws->lastRow(), 8); ++r)
@@ -325,6 +332,42 @@ protected:
             }
         }
         return pages;
+    }
+
+    // Reports whose workbook is, by design, the template's blank form that the
+    // surveyor prints and fills in by hand at the district: their module
+    // writes nothing into the sheet, so it carries no value of the project's
+    // survey header for the check above to find (only their captions).
+    bool isBlankForm(const QString& sheetName) const
+    {
+        struct BlankForm {
+            SampleEdition edition;
+            int group;
+            const char16_t* sheet;
+        };
+        static const BlankForm kBlankForms[] = {
+            {SampleEdition::River, kBunyaBenthos, u"現地調査票1-2"},  // the qualitative collection's field form
+        };
+        for (const BlankForm& f : kBlankForms)
+            if (f.edition == edition_ && f.group == project.group && sheetName == QString::fromUtf16(f.sheet)) return true;
+        return false;
+    }
+    // A blank form's sheet, cell for cell and merge for merge the sheet of its
+    // name in the edition's template workbook of the group.
+    void expectTheTemplatesForm(const xlsx::Worksheet& made, const QString& sheetName)
+    {
+        QString why;
+        const QString book = TemplateFileName(dam() ? 1 : 0, project.group, project.subItem);
+        auto form = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/") + book, &why);
+        ASSERT_TRUE(form) << why.toStdString();
+        const xlsx::Worksheet* blank = form->sheet(sheetName);
+        ASSERT_NE(blank, nullptr) << book.toStdString();
+        const xlsx::CellRect used = blank->usedRange();
+        EXPECT_EQ(made.usedRange(), used);
+        for (int r = used.r1; r <= used.r2; ++r)
+            for (int c = used.c1; c <= used.c2; ++c) EXPECT_EQ(made.text(r, c), blank->text(r, c)) << r << ',' << c;
+        EXPECT_EQ(made.merges(), blank->merges());
+        EXPECT_EQ(made.pageSetup().printArea, blank->pageSetup().printArea);
     }
 
     // The species-name check window from the data menu, where `wrong` (typed

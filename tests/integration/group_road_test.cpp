@@ -37,8 +37,6 @@ void PrintTo(const RoadCase& c, std::ostream* os)
 }
 
 // The faults named here were found by these roads and are not mended yet.
-constexpr const char* kProvisionalBenthicSheet =
-    "the river edition's 現地調査票1-2 template is still the provisional form: the sheet's module writes no survey header on it";
 constexpr const char* kCrossSectionPicture =
     "the cross-section drawing of 植生断面調査票 is lost on export and import (\"画像がありません\" on the imported project)";
 constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
@@ -46,7 +44,7 @@ constexpr const char* kPlanktonDates =
     "the plankton round's dates and times come back from the import as \"2026-05-21 00:00:00\" and \"1899-12-30 09:00:00\"";
 
 const RoadCase kRoads[] = {
-    {SampleEdition::River, kBunyaBenthos, 1, "benthic", kProvisionalBenthicSheet},
+    {SampleEdition::River, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::River, kBunyaPlant, 1, "plants"},
     {SampleEdition::River, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
     {SampleEdition::River, kBunyaBird, 1, "birds"},

@@ -1,6 +1,8 @@
 // The benthic field survey sheets through the report run: 現地調査票1-2
 // (現地調査 202), the blank form of the template workbook saved under the
-// report's name as the only sheet of its workbook; 現地調査票1-2（河川域）
+// report's name as the only sheet of its workbook (the qualitative
+// collection's hand-filled form: its captions, its target classes as the
+// input database lists them, one A4 page); 現地調査票1-2（河川域）
 // (現地調査 206) of the dam edition over the sample aggregated by the run, its
 // page boundaries (4th quadrat, 26th checklist line, 6th person), its value
 // conversions and a tall line on the round's rows edited from the run's own.
@@ -41,6 +43,59 @@ TEST_F(BenthicReportTest, TheQualitativeSheetIsTheTemplatesBlankForm)
         }
     EXPECT_GT(texts, 5);
     EXPECT_EQ(made->merges(), blank->merges());
+
+    // A form to fill in by hand: the captions of the survey header, the
+    // project, the district, the round and the persons in charge are printed,
+    // their value cells left empty.
+    QSet<QString> all;
+    for (int r = used.r1; r <= used.r2; ++r)
+        for (int c = used.c1; c <= used.c2; ++c) all.insert(made->text(r, c));
+    for (const char16_t* caption : {u"地方整備局等", u"事務所", u"水系名", u"河川名", u"調査年度", u"業務名", u"調査地区", u"地区番号",
+                                    u"地区名", u"調査回", u"調査年月日", u"開始時刻", u"終了時刻", u"天候", u"水温(℃)", u"水域環境区分",
+                                    u"底生環境区分", u"環境の有無", u"採集", u"採集しなかった理由", u"特記事項", u"調査担当者", u"氏名"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(caption))) << QString::fromUtf16(caption).toStdString();
+    EXPECT_EQ(made->text(2, 1), QString());  // the header values are the surveyor's
+    EXPECT_EQ(made->text(4, 4), QString());  // the project's name too
+
+    // One checklist line per target class of the river edition's qualitative
+    // collection, as the input database lists them (water area, class code
+    // and name), in the order of their codes: the water area stands merged
+    // over its classes, every line's result cells are empty.
+    const auto merged = [&](int r, int c) {
+        for (const xlsx::CellRect& m : made->merges())
+            if (m.contains(r, c)) return m;
+        return xlsx::CellRect{r, c, r, c};
+    };
+    QStringList printed;
+    int firstLine = 0;
+    for (int r = 1; r <= used.r2; ++r) {
+        bool isCode = false;
+        made->text(r, 8).toInt(&isCode);
+        if (!isCode) continue;
+        if (!firstLine) firstLine = r;
+        const xlsx::CellRect area = merged(r, 4);
+        printed << made->text(area.r1, area.c1) + u'|' + made->text(r, 8) + u'|' + made->text(r, 10);
+        for (int c = 15; c <= 32; ++c) EXPECT_EQ(made->text(r, c), QString()) << r << ',' << c;
+    }
+    DbWorkspace inputSpace;
+    auto input = inputSpace.OpenDatabase(sample->path(DbRole::Input));
+    ASSERT_TRUE(input);
+    QStringList classes;
+    auto rs = input->OpenRecordset(
+        U("SELECT 水域環境区分, 底生環境区分コード, 底生環境区分 FROM Q_定性採集_調査対象環境区分 ORDER BY 水域環境区分コード, 底生環境区分コード"),
+        kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext())
+        classes << vb::CStr(rs->Fields(0).Value()) + u'|' + vb::CStr(rs->Fields(1).Value()) + u'|' + vb::CStr(rs->Fields(2).Value());
+    rs.reset();
+    EXPECT_GT(classes.size(), 15);
+    EXPECT_EQ(printed, classes);
+    EXPECT_EQ(firstLine, 13);
+
+    // One A4 portrait page over the whole form.
+    EXPECT_EQ(made->pageSetup().printArea, U("$A$1:$AF$41"));
+    EXPECT_EQ(made->pageSetup().paperSize, 9);
+    EXPECT_EQ(made->pageSetup().orientation, 1);
+    EXPECT_TRUE(made->rowBreaks().empty());
     expectPrintedPages(path, 1);
 }
 
