@@ -39,9 +39,6 @@ void PrintTo(const RoadCase& c, std::ostream* os)
 // The faults named here were found by these roads and are not mended yet.
 constexpr const char* kProvisionalBenthicSheet =
     "the river edition's 現地調査票1-2 template is still the provisional form: the sheet's module writes no survey header on it";
-constexpr const char* kCompositionCommunity =
-    "a community the user registered, named by a composition quadrat alone (the dam sample), is not carried by the set: "
-    "its name is empty on the imported project's 群落組成調査票";
 constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
 
 const RoadCase kRoads[] = {
@@ -53,7 +50,7 @@ const RoadCase kRoads[] = {
     {SampleEdition::River, kBunyaInsect, 1, "insects", kInsectSampleName},
     {SampleEdition::Dam, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::Dam, kBunyaPlant, 1, "plants"},
-    {SampleEdition::Dam, kBunyaPlant, 2, "basemap", kCompositionCommunity},
+    {SampleEdition::Dam, kBunyaPlant, 2, "basemap"},
     {SampleEdition::Dam, kBunyaBird, 1, "birds"},
     {SampleEdition::Dam, kBunyaRyohaho, 1, "amphibians"},
     {SampleEdition::Dam, kBunyaInsect, 1, "insects", kInsectSampleName},

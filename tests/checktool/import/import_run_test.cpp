@@ -414,7 +414,11 @@ TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
 TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out, 3, 2);
+    // the community of each composition quadrat, by the name of the user's
+    // registered community it names (official communities show Null here)
+    const QString quadratCommunities = QStringLiteral("SELECT q.調査地区, c.植生群落名 FROM T_植物組成調査地区 AS q LEFT JOIN 植生群落_未掲載 AS c "
+                                                      "ON c.植生群落コード = q.植生基本分類コード WHERE q.業務コード = ?");
+    exportSample(out, 3, 2, quadratCommunities);
     if (HasFatalFailure()) return;
     const QString K = project.kanri;
     const QString set = out + K + u'/';
@@ -425,6 +429,21 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
         EXPECT_FALSE(first.rows[t].isEmpty()) << t.toStdString() << " was not exported";
     const QStringList crossing = first.columns[QStringLiteral("T_植物構造物調査_河川横断工作物")];
     ASSERT_EQ(crossing.count(QStringLiteral("分類")), 2) << "the code column and its name column";
+    // The quadrat naming the registered community: the set names it beside
+    // its code and carries the community itself in the unlisted file.
+    const QString community = QStringLiteral("ツルヨシ-ミゾソバ群落");
+    EXPECT_TRUE(sampleRows.contains(QStringLiteral("2|") + community)) << sampleRows.join(u' ').toStdString();
+    const QString quadrats = QStringLiteral("T_植物組成調査地区");
+    const int nameColumn = static_cast<int>(first.columns[quadrats].indexOf(QStringLiteral("植生群落名")));
+    ASSERT_EQ(nameColumn, first.columns[quadrats].indexOf(QStringLiteral("植生基本分類コード")) + 1);
+    QStringList carriedNames;
+    for (const QStringList& r : first.rows[quadrats]) carriedNames << r.value(nameColumn);
+    EXPECT_TRUE(carriedNames.contains(community)) << carriedNames.join(u' ').toStdString();
+    const Blocks unlisted = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
+    const int unlistedName = static_cast<int>(unlisted.columns[QStringLiteral("植生群落_未掲載")].indexOf(QStringLiteral("植生群落名")));
+    QStringList unlistedNames;
+    for (const QStringList& r : unlisted.rows[QStringLiteral("植生群落_未掲載")]) unlistedNames << r.value(unlistedName);
+    EXPECT_TRUE(unlistedNames.contains(community)) << unlistedNames.join(u' ').toStdString();
 
     f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
@@ -448,6 +467,9 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
     const QStringList pictures = expectPicturesInPlace(K);
     for (const QString& expected : {QStringLiteral("Danmen/断面1.jpg"), QStringLiteral("Sosei/組成1.jpg"), QStringLiteral("Sosei/組成2.jpg")})
         EXPECT_TRUE(pictures.contains(expected)) << expected.toStdString();
+    // Each quadrat names the same community in the receiving set.
+    EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), quadratCommunities, {code}).join(u' ').toStdString(),
+              sampleRows.join(u' ').toStdString());
     EXPECT_EQ(vb::CStr(AppDb.InputDb->Scalar(QStringLiteral("SELECT ファイル名 FROM T_植生断面調査回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"), {code})),
               QStringLiteral("断面1.jpg"));
     EXPECT_EQ(vb::CStr(AppDb.InputDb->Scalar(QStringLiteral("SELECT Group_Concat(ファイル名, '|') FROM (SELECT ファイル名 FROM T_植物組成調査回 "
