@@ -517,6 +517,34 @@ TEST_P(ImportRunTest, ExportedPlanktonRoundsKeepTheirDatesAndTimes)
     EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), rounds, {code}).join(u'\n').toStdString(), sampleRows.join(u'\n').toStdString());
 }
 
+// The bird project: the pictures of its maps (the dam edition's hunting and
+// protection area map among them) are in the imported project's folders,
+// byte for byte, and its map rows name them.
+TEST_P(ImportRunTest, ExportedBirdProjectKeepsItsMapPictures)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, kBunyaBird, 1, QStringLiteral("SELECT ファイル名 FROM T_鳥類狩猟位置図 WHERE 業務コード = ?"));
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    if (dam()) {
+        EXPECT_EQ(sampleRows.join(u' ').toStdString(), "狩猟位置図.jpg");
+        EXPECT_TRUE(QFileInfo::exists(out + K + QStringLiteral("/Pic/Syuryo/狩猟位置図.jpg")));
+    }
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    const int32_t code = importedCode(K);
+    ASSERT_GT(code, 0);
+    const QStringList pictures = expectPicturesInPlace(K);
+    EXPECT_EQ(pictures.join(u' ').toStdString(), QStringList(storedPictures.keys()).join(u' ').toStdString());
+    if (dam()) EXPECT_TRUE(pictures.contains(QStringLiteral("Syuryo/狩猟位置図.jpg"))) << pictures.join(u' ').toStdString();
+    EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), QStringLiteral("SELECT ファイル名 FROM T_鳥類狩猟位置図 WHERE 業務コード = ?"), {code})
+                  .join(u' ')
+                  .toStdString(),
+              sampleRows.join(u' ').toStdString());
+}
+
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
