@@ -213,6 +213,17 @@ public:
         QTest::mouseClick(f->cmdInport, Qt::LeftButton);
         return boxes.count() ? boxes.last().text : QString();
     }
+    // Starts the tool on the fresh set and imports the exported project's set
+    // through the window to its end; code is the imported project's.
+    void importIntoFresh(const QString& out, int32_t& code)
+    {
+        f_Main* w = startFresh(out);
+        ASSERT_TRUE(w);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        EXPECT_EQ(importThroughWindow(w, project.kanri), QStringLiteral("終了しました。"));
+        code = importedCode(project.kanri);
+        ASSERT_GT(code, 0);
+    }
     int32_t importedCode(const QString& kanri)
     {
         const Value v = AppDb.InputDb->Scalar(
@@ -385,12 +396,9 @@ TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
     // Code columns travel with their names from the masters.
     EXPECT_TRUE(first.columns[QStringLiteral("T_底生調査回")].contains(QStringLiteral("天候")));
 
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     const QString out2 = data.file(QStringLiteral("Again")) + u'/';
     QDir().mkpath(out2);
     ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
@@ -445,12 +453,9 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
     for (const QStringList& r : unlisted.rows[QStringLiteral("植生群落_未掲載")]) unlistedNames << r.value(unlistedName);
     EXPECT_TRUE(unlistedNames.contains(community)) << unlistedNames.join(u' ').toStdString();
 
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     const QString out2 = data.file(QStringLiteral("Again")) + u'/';
     QDir().mkpath(out2);
     ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
@@ -508,12 +513,9 @@ TEST_P(ImportRunTest, ExportedPlanktonRoundsKeepTheirDatesAndTimes)
     EXPECT_TRUE(carried.contains(QStringLiteral("09:00"))) << carried.join(u' ').toStdString();
     EXPECT_TRUE(carried.contains(QStringLiteral("11:30"))) << carried.join(u' ').toStdString();
 
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), rounds, {code}).join(u'\n').toStdString(), sampleRows.join(u'\n').toStdString());
 }
 
@@ -530,12 +532,9 @@ TEST_P(ImportRunTest, ExportedBirdProjectKeepsItsMapPictures)
         EXPECT_EQ(sampleRows.join(u' ').toStdString(), "狩猟位置図.jpg");
         EXPECT_TRUE(QFileInfo::exists(out + K + QStringLiteral("/Pic/Syuryo/狩猟位置図.jpg")));
     }
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     const QStringList pictures = expectPicturesInPlace(K);
     EXPECT_EQ(pictures.join(u' ').toStdString(), QStringList(storedPictures.keys()).join(u' ').toStdString());
     if (dam()) EXPECT_TRUE(pictures.contains(QStringLiteral("Syuryo/狩猟位置図.jpg"))) << pictures.join(u' ').toStdString();
