@@ -52,6 +52,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -554,6 +555,27 @@ protected:
         imported = vb::CLng(
             vb::Nz(AppDb.InputDb->Scalar(QStringLiteral("SELECT 業務コード FROM [%1] WHERE 調査管理番号 = ?").arg(headerTable()), {Value(project.kanri)})));
         ASSERT_GT(imported, 0);
+        expectSameProjectFiles(sample->dataFolder() + project.kanri + u'/', AppConfig.DataPath + project.kanri + u'/');
+    }
+
+    // Every file of the project's data folder (the pictures the entry copied
+    // there, its map data) is in the receiving set's folder of the project,
+    // byte for byte. The report workbooks of the first round (output/) are
+    // compared by their cells once the reports are made again.
+    static void expectSameProjectFiles(const QString& from, const QString& to)
+    {
+        QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = QDir(from).relativeFilePath(path);
+            if (rel.startsWith(QStringLiteral("output/"))) continue;
+            QFile a(path), b(to + rel);
+            if (!b.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << rel.toStdString() << " of the project's data folder did not come along";
+                continue;
+            }
+            EXPECT_TRUE(a.open(QIODevice::ReadOnly) && a.readAll() == b.readAll()) << rel.toStdString() << " differs after the import";
+        }
     }
 
     // Every table of the fresh set holding rows of the project gives the

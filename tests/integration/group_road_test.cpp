@@ -37,26 +37,22 @@ void PrintTo(const RoadCase& c, std::ostream* os)
 }
 
 // The faults named here were found by these roads and are not mended yet.
-constexpr const char* kCrossSectionPicture =
-    "the cross-section drawing of 植生断面調査票 is lost on export and import (\"画像がありません\" on the imported project)";
 constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
-constexpr const char* kPlanktonDates =
-    "the plankton round's dates and times come back from the import as \"2026-05-21 00:00:00\" and \"1899-12-30 09:00:00\"";
 
 const RoadCase kRoads[] = {
     {SampleEdition::River, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::River, kBunyaPlant, 1, "plants"},
-    {SampleEdition::River, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
+    {SampleEdition::River, kBunyaPlant, 2, "basemap"},
     {SampleEdition::River, kBunyaBird, 1, "birds"},
     {SampleEdition::River, kBunyaRyohaho, 1, "amphibians"},
     {SampleEdition::River, kBunyaInsect, 1, "insects", kInsectSampleName},
     {SampleEdition::Dam, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::Dam, kBunyaPlant, 1, "plants"},
-    {SampleEdition::Dam, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
+    {SampleEdition::Dam, kBunyaPlant, 2, "basemap"},
     {SampleEdition::Dam, kBunyaBird, 1, "birds"},
     {SampleEdition::Dam, kBunyaRyohaho, 1, "amphibians"},
     {SampleEdition::Dam, kBunyaInsect, 1, "insects", kInsectSampleName},
-    {SampleEdition::Dam, kBunyaPlankton, 1, "plankton", kPlanktonDates},
+    {SampleEdition::Dam, kBunyaPlankton, 1, "plankton"},
 };
 
 class GroupRoadTest : public SurveyRoad, public ::testing::WithParamInterface<RoadCase> {

@@ -45,6 +45,22 @@ QString dateText(const Value& v, bool time)
     return vb::CStr(v);
 }
 
+// The round's dates and times are date columns: a date is stored as that day
+// at midnight, a time as that time of the day the date columns count from
+// (1899/12/30), the values an import of the round's survey data file set
+// stores for the texts the set carries ("2026/05/21", "09:00").
+Value planktonRoundDateValue(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return Value::null();
+    return Value(QDateTime(vb::CDate(Value(text)).date(), QTime(0, 0)));
+}
+
+Value planktonRoundTimeValue(const QString& text)
+{
+    if (text.trimmed().isEmpty()) return Value::null();
+    return Value(QDateTime(QDate(1899, 12, 30), vb::CDate(Value(text)).time()));
+}
+
 void planktonRoundSelectCode(QComboBox* c, int32_t code)
 {
     const QSignalBlocker b(c);
@@ -337,10 +353,10 @@ bool Ptn_G_Kai::SaveRound()
                                   QStringLiteral("DO2"),           QStringLiteral("特記事項"), QStringLiteral("透明度")};
         const SqlParams values = {Value(static_cast<int>(rec_.季節コード)),
                                   Value(rec_.気温),
-                                  TextOrNull(rec_.調査年月日1),
-                                  TextOrNull(rec_.調査年月日2),
-                                  TextOrNull(rec_.調査時刻1),
-                                  TextOrNull(rec_.調査時刻2),
+                                  planktonRoundDateValue(rec_.調査年月日1),
+                                  planktonRoundDateValue(rec_.調査年月日2),
+                                  planktonRoundTimeValue(rec_.調査時刻1),
+                                  planktonRoundTimeValue(rec_.調査時刻2),
                                   rec_.天候コード == -1 ? Value::null() : Value(static_cast<int>(rec_.天候コード)),
                                   TextOrNull(rec_.天候その他),
                                   Value(rec_.貯水位),

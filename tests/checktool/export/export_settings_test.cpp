@@ -8,6 +8,7 @@
 #include "checktool/exchange/ExportSql.h"
 #include "foundation/Settings.h"
 #include "platform/db/Db.h"
+#include "platform/os/ProgramFolder.h"
 #include "support/TestDatabases.h"
 
 #include <QSet>
@@ -115,6 +116,53 @@ TEST_F(ExportSettingsTest, EveryNamedTableFieldAndMasterExists)
 
 // Each group and edition: the list builds and every selection opens (on an
 // empty project: the columns and joins are what is checked here).
+// A picture the entry copied into the project's folder is named in a ファイル名
+// column: every exported table with one marks it as a picture of a kind with
+// its own folder, and the import copies the same kind back, so a picture
+// never stays behind on either side of the exchange.
+TEST_F(ExportSettingsTest, EveryPictureNameColumnTravelsBothWays)
+{
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    auto kinds = [](Database& d, const QString& sql) {
+        QMap<QString, int> out;
+        RecordsetPtr rs = d.OpenRecordset(sql, kRsReadOnly);
+        for (; !rs->Eof(); rs->MoveNext())
+            out.insert(QStringLiteral("%1/%2/%3").arg(rs->Fields(0).Lng()).arg(rs->Fields(1).Lng()).arg(rs->Fields(2).Str()), rs->Fields(3).Lng());
+        return out;
+    };
+    const QMap<QString, int> exported =
+        kinds(db.master(), QStringLiteral("SELECT 分類, TableNo, フィールド名1, 画像 FROM エクスポートフィールド設定 WHERE 画像 <> 0"));
+    const QMap<QString, int> imported =
+        kinds(db.input(), QStringLiteral("SELECT 分類, TableNo, フィールド名, 画像 FROM インポートフィールド設定 WHERE 画像 <> 0"));
+    auto text = [](const QMap<QString, int>& m) {
+        QStringList out;
+        for (auto it = m.cbegin(); it != m.cend(); ++it) out << it.key() + u'=' + QString::number(it.value());
+        return out.join(u' ').toStdString();
+    };
+    EXPECT_EQ(text(imported), text(exported));
+
+    QSet<int> folders;
+    RecordsetPtr rs = db.master().OpenRecordset(QStringLiteral("SELECT 種別コード, フォルダ名 FROM エクスポート画像フォルダ"), kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        EXPECT_TRUE(IsSinglePathComponent(rs->Fields(1).Str())) << rs->Fields(1).Str().toStdString();
+        folders.insert(rs->Fields(0).Lng());
+    }
+    int pictureTables = 0;
+    rs = db.master().OpenRecordset(QStringLiteral("SELECT 分類, TableNo, テーブル名 FROM エクスポート設定"), kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString table = rs->Fields(2).Str();
+        const auto def = db.input().TableDefinition(table);
+        if (!def || !def->field(QStringLiteral("ファイル名"))) continue;
+        ++pictureTables;
+        const QString key = QStringLiteral("%1/%2/ファイル名").arg(rs->Fields(0).Lng()).arg(rs->Fields(1).Lng());
+        EXPECT_TRUE(exported.contains(key)) << table.toStdString() << " exports its picture names without the pictures";
+        EXPECT_TRUE(folders.contains(exported.value(key))) << table.toStdString();
+    }
+    // the photo sheet, the two location maps, the hunting map, the fishery
+    // summary map and the composition and cross-section rounds
+    EXPECT_EQ(pictureTables, 7);
+}
+
 TEST_F(ExportSettingsTest, EverySelectionOpensInEachGroupAndEdition)
 {
     ASSERT_TRUE(db.ok()) << db.error().toStdString();

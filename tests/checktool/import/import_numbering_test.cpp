@@ -216,6 +216,18 @@ TEST_F(ImportNumberingTest, FieldConversions)
     const InportFldList rsets = GetInportFldList(ctx, r);
     EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 1, true), QStringLiteral("1-82-012-901-001-0"));
     EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 2, true), QStringLiteral("1-82-001-901-001-0"));
+
+    // a composition quadrat keeps its community's code in 植生基本分類コード: a
+    // community the user registered takes the receiving set's code, an
+    // official one is kept
+    input().Execute(QStringLiteral("INSERT INTO T_Inp植生群落_未掲載 (業務コード, Csv植生群落コード, 植生群落コード) VALUES (7, '1501', '1504')"));
+    ImportBlock q;
+    q.table = QStringLiteral("T_植物組成調査地区");
+    q.fields = QStringList{QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("植生基本分類コード")};
+    q.records = {{QStringLiteral("99"), QStringLiteral("1"), QStringLiteral("1501")}, {QStringLiteral("99"), QStringLiteral("2"), QStringLiteral("1001")}};
+    const InportFldList qsets = GetInportFldList(ctx, q);
+    EXPECT_EQ(CnvFldValue(ctx, q.table, qsets, q, 3, 1, true), QStringLiteral("1504"));
+    EXPECT_EQ(CnvFldValue(ctx, q.table, qsets, q, 3, 2, true), QStringLiteral("1001"));
 }
 
 TEST_F(ImportNumberingTest, PreparedLookUpsAnswerAsLookUpsPreparedPerValue)

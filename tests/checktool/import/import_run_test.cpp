@@ -15,6 +15,7 @@
 #include "checktool/shell/ProgressForm.h"
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
+#include "integration/DatabaseFiles.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogRanks.h"
@@ -22,6 +23,7 @@
 #include "support/SampleSurvey.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <random>
 #include <sqlite3.h>
 #include <QLineEdit>
@@ -90,7 +92,9 @@ public:
 
     // Exports a project of the sample (the fish project unless another group
     // is given) into out (the tool runs on a copy of the sample, then stops).
-    void exportSample(const QString& out, int group = 1, int subItem = 1)
+    // keepRows, when given, is a query of the project's rows (業務コード bound)
+    // whose stored texts are kept in sampleRows before the export.
+    void exportSample(const QString& out, int group = 1, int subItem = 1, const QString& keepRows = QString())
     {
         QDir().mkpath(out);
         SampleDatabases sample(GetParam(), false);
@@ -111,8 +115,36 @@ public:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(file.toUtf8());
         }
+        // the pictures the entry forms copied into the project's data folder, byte for byte
+        storedPictures.clear();
+        QDirIterator pictures(dataK, QDir::Files, QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QString path = pictures.next();
+            const QString rel = QDir(dataK).relativeFilePath(path);
+            if (rel.startsWith(QStringLiteral("GIS/")) || rel.startsWith(QStringLiteral("output/"))) continue;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+            storedPictures.insert(rel, f.readAll());
+        }
+        if (!keepRows.isEmpty()) sampleRows = FileQueryRows(sample.path(DbRole::Input), keepRows, {project.code});
         ASSERT_TRUE(ExportMain(ExportCodeList{0, project.code}, out, nullptr, true));
         stopTool();
+    }
+    // Every picture of the exported project is in the imported project's
+    // data folder with the same bytes; the relative paths compared.
+    QStringList expectPicturesInPlace(const QString& kanri)
+    {
+        QStringList found;
+        for (auto it = storedPictures.cbegin(); it != storedPictures.cend(); ++it) {
+            QFile f(AppConfig.DataPath + kanri + u'/' + it.key());
+            if (!f.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << it.key().toStdString() << " is not in the imported project's folder";
+                continue;
+            }
+            EXPECT_TRUE(f.readAll() == it.value()) << it.key().toStdString() << " differs from the exported picture";
+            found << it.key();
+        }
+        return found;
     }
     // The fresh set already gave out numbers: AutoNumbers from 1001 on, and
     // unlisted taxa and rivers of its own, so that every key of the set must
@@ -180,6 +212,17 @@ public:
         boxes.clear();
         QTest::mouseClick(f->cmdInport, Qt::LeftButton);
         return boxes.count() ? boxes.last().text : QString();
+    }
+    // Starts the tool on the fresh set and imports the exported project's set
+    // through the window to its end; code is the imported project's.
+    void importIntoFresh(const QString& out, int32_t& code)
+    {
+        f_Main* w = startFresh(out);
+        ASSERT_TRUE(w);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        EXPECT_EQ(importThroughWindow(w, project.kanri), QStringLiteral("終了しました。"));
+        code = importedCode(project.kanri);
+        ASSERT_GT(code, 0);
     }
     int32_t importedCode(const QString& kanri)
     {
@@ -249,6 +292,9 @@ public:
     }
 
     SampleProject project;
+    // The pictures below the exported project's data folder (relative path -> bytes).
+    QMap<QString, QByteArray> storedPictures;
+    QStringList sampleRows;  // the stored texts exportSample kept
 };
 
 TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
@@ -282,6 +328,7 @@ TEST_P(ImportRunTest, ExportedSampleComesBackWholeInAFreshSet)
     EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("GIS/") + K + QStringLiteral(".mdb")));
     EXPECT_TRUE(QFileInfo::exists(dataK + QStringLiteral("output/魚類_確認状況.xlsx")));
     EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    EXPECT_TRUE(expectPicturesInPlace(K).contains(QStringLiteral("Photo/アカザ.jpg")));
     // stamps of the imported tables
     EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Count(*) FROM T_データ更新日 WHERE 業務コード = ?"), {code})), 5);
     if (!dam()) {
@@ -349,12 +396,9 @@ TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
     // Code columns travel with their names from the masters.
     EXPECT_TRUE(first.columns[QStringLiteral("T_底生調査回")].contains(QStringLiteral("天候")));
 
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     const QString out2 = data.file(QStringLiteral("Again")) + u'/';
     QDir().mkpath(out2);
     ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
@@ -378,7 +422,11 @@ TEST_P(ImportRunTest, ExportedBenthicProjectComesBackWhole)
 TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out, 3, 2);
+    // the community of each composition quadrat, by the name of the user's
+    // registered community it names (official communities show Null here)
+    const QString quadratCommunities = QStringLiteral("SELECT q.調査地区, c.植生群落名 FROM T_植物組成調査地区 AS q LEFT JOIN 植生群落_未掲載 AS c "
+                                                      "ON c.植生群落コード = q.植生基本分類コード WHERE q.業務コード = ?");
+    exportSample(out, 3, 2, quadratCommunities);
     if (HasFatalFailure()) return;
     const QString K = project.kanri;
     const QString set = out + K + u'/';
@@ -389,13 +437,25 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
         EXPECT_FALSE(first.rows[t].isEmpty()) << t.toStdString() << " was not exported";
     const QStringList crossing = first.columns[QStringLiteral("T_植物構造物調査_河川横断工作物")];
     ASSERT_EQ(crossing.count(QStringLiteral("分類")), 2) << "the code column and its name column";
+    // The quadrat naming the registered community: the set names it beside
+    // its code and carries the community itself in the unlisted file.
+    const QString community = QStringLiteral("ツルヨシ-ミゾソバ群落");
+    EXPECT_TRUE(sampleRows.contains(QStringLiteral("2|") + community)) << sampleRows.join(u' ').toStdString();
+    const QString quadrats = QStringLiteral("T_植物組成調査地区");
+    const int nameColumn = static_cast<int>(first.columns[quadrats].indexOf(QStringLiteral("植生群落名")));
+    ASSERT_EQ(nameColumn, first.columns[quadrats].indexOf(QStringLiteral("植生基本分類コード")) + 1);
+    QStringList carriedNames;
+    for (const QStringList& r : first.rows[quadrats]) carriedNames << r.value(nameColumn);
+    EXPECT_TRUE(carriedNames.contains(community)) << carriedNames.join(u' ').toStdString();
+    const Blocks unlisted = ReadBlocks(set + QStringLiteral("Csv/") + K + QStringLiteral("_unreg.csv"));
+    const int unlistedName = static_cast<int>(unlisted.columns[QStringLiteral("植生群落_未掲載")].indexOf(QStringLiteral("植生群落名")));
+    QStringList unlistedNames;
+    for (const QStringList& r : unlisted.rows[QStringLiteral("植生群落_未掲載")]) unlistedNames << r.value(unlistedName);
+    EXPECT_TRUE(unlistedNames.contains(community)) << unlistedNames.join(u' ').toStdString();
 
-    f_Main* w = startFresh(out);
-    ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
-    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
-    const int32_t code = importedCode(K);
-    ASSERT_GT(code, 0);
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
     const QString out2 = data.file(QStringLiteral("Again")) + u'/';
     QDir().mkpath(out2);
     ASSERT_TRUE(ExportMain(ExportCodeList{0, code}, out2, nullptr, false));
@@ -404,6 +464,84 @@ TEST_P(ImportRunTest, ExportedBaseMapProjectComesBackWhole)
     expectSameRows(first, second, set, out2 + K + u'/');
     // The specimens took numbers of the receiving set (it had given out 1000).
     EXPECT_GT(vb::CLng(AppDb.InputDb->Scalar(QStringLiteral("SELECT Min(標本ID) FROM T_植物標本管理表 WHERE 業務コード = ?"), {code})), 1000);
+    // The cross-section drawing and the composition pictures travel in the
+    // set's picture folders and land in the new project's folders, byte for
+    // byte, named by their imported rounds.
+    EXPECT_TRUE(QFileInfo::exists(set + QStringLiteral("Pic/Danmen/断面1.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(set + QStringLiteral("Pic/Sosei/組成1.jpg")));
+    const QStringList pictures = expectPicturesInPlace(K);
+    for (const QString& expected : {QStringLiteral("Danmen/断面1.jpg"), QStringLiteral("Sosei/組成1.jpg"), QStringLiteral("Sosei/組成2.jpg")})
+        EXPECT_TRUE(pictures.contains(expected)) << expected.toStdString();
+    // Each quadrat names the same community in the receiving set.
+    EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), quadratCommunities, {code}).join(u' ').toStdString(),
+              sampleRows.join(u' ').toStdString());
+    EXPECT_EQ(vb::CStr(AppDb.InputDb->Scalar(QStringLiteral("SELECT ファイル名 FROM T_植生断面調査回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"), {code})),
+              QStringLiteral("断面1.jpg"));
+    EXPECT_EQ(vb::CStr(AppDb.InputDb->Scalar(QStringLiteral("SELECT Group_Concat(ファイル名, '|') FROM (SELECT ファイル名 FROM T_植物組成調査回 "
+                                                            "WHERE 業務コード = ? ORDER BY 調査地区, 調査回)"),
+                                             {code})),
+              QStringLiteral("組成1.jpg|組成2.jpg"));
+}
+
+// The plankton project of the dam edition: the dates and times of its rounds
+// come back as the round window stored them, texts for texts and dates for
+// dates, so the imported rounds read, aggregate and export as the entered ones.
+TEST_P(ImportRunTest, ExportedPlanktonRoundsKeepTheirDatesAndTimes)
+{
+    if (!dam()) GTEST_SKIP() << "plankton is surveyed in the dam edition only";
+    const QString rounds = QStringLiteral("SELECT 調査地区, 調査回, 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2, 季節コード "
+                                          "FROM T_プランクトン調査回 WHERE 業務コード = ?");
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, kBunyaPlankton, 1, rounds);
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    // What the round window stored for the sample's first round: entered as
+    // "2026/05/21" and "09:00" - "11:30", a date and two times of the day.
+    ASSERT_FALSE(sampleRows.isEmpty());
+    const QStringList firstRound = sampleRows.filter(QRegularExpression(QStringLiteral("^1\\|1\\|")));
+    ASSERT_EQ(firstRound.size(), 1) << sampleRows.join(u'\n').toStdString();
+    EXPECT_EQ(firstRound.front().section(u'|', 0, 5).toStdString(), "1|1|2026-05-21 00:00:00|2026-05-21 00:00:00|1899-12-30 09:00:00|1899-12-30 11:30:00");
+    // The set carries them as the round window shows them.
+    const Blocks first = ReadBlocks(out + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
+    const QString table = QStringLiteral("T_プランクトン調査回");
+    const QStringList columns = first.columns[table];
+    ASSERT_FALSE(first.rows[table].isEmpty());
+    QStringList carried;
+    for (const QStringList& r : first.rows[table])
+        for (const char* c : {"調査年月日1", "調査時刻1", "調査時刻2"}) carried << r.value(static_cast<int>(columns.indexOf(QString::fromUtf8(c))));
+    EXPECT_TRUE(carried.contains(QStringLiteral("2026/05/21"))) << carried.join(u' ').toStdString();
+    EXPECT_TRUE(carried.contains(QStringLiteral("09:00"))) << carried.join(u' ').toStdString();
+    EXPECT_TRUE(carried.contains(QStringLiteral("11:30"))) << carried.join(u' ').toStdString();
+
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), rounds, {code}).join(u'\n').toStdString(), sampleRows.join(u'\n').toStdString());
+}
+
+// The bird project: the pictures of its maps (the dam edition's hunting and
+// protection area map among them) are in the imported project's folders,
+// byte for byte, and its map rows name them.
+TEST_P(ImportRunTest, ExportedBirdProjectKeepsItsMapPictures)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    exportSample(out, kBunyaBird, 1, QStringLiteral("SELECT ファイル名 FROM T_鳥類狩猟位置図 WHERE 業務コード = ?"));
+    if (HasFatalFailure()) return;
+    const QString K = project.kanri;
+    if (dam()) {
+        EXPECT_EQ(sampleRows.join(u' ').toStdString(), "狩猟位置図.jpg");
+        EXPECT_TRUE(QFileInfo::exists(out + K + QStringLiteral("/Pic/Syuryo/狩猟位置図.jpg")));
+    }
+    int32_t code = 0;
+    importIntoFresh(out, code);
+    if (HasFatalFailure()) return;
+    const QStringList pictures = expectPicturesInPlace(K);
+    EXPECT_EQ(pictures.join(u' ').toStdString(), QStringList(storedPictures.keys()).join(u' ').toStdString());
+    if (dam()) EXPECT_TRUE(pictures.contains(QStringLiteral("Syuryo/狩猟位置図.jpg"))) << pictures.join(u' ').toStdString();
+    EXPECT_EQ(FileQueryRows(data.file(QStringLiteral("Input.mdb")), QStringLiteral("SELECT ファイル名 FROM T_鳥類狩猟位置図 WHERE 業務コード = ?"), {code})
+                  .join(u' ')
+                  .toStdString(),
+              sampleRows.join(u' ').toStdString());
 }
 
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
