@@ -41,7 +41,6 @@ constexpr const char* kProvisionalBenthicSheet =
     "the river edition's 現地調査票1-2 template is still the provisional form: the sheet's module writes no survey header on it";
 constexpr const char* kCrossSectionPicture =
     "the cross-section drawing of 植生断面調査票 is lost on export and import (\"画像がありません\" on the imported project)";
-constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
 constexpr const char* kPlanktonDates =
     "the plankton round's dates and times come back from the import as \"2026-05-21 00:00:00\" and \"1899-12-30 09:00:00\"";
 
@@ -51,13 +50,13 @@ const RoadCase kRoads[] = {
     {SampleEdition::River, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
     {SampleEdition::River, kBunyaBird, 1, "birds"},
     {SampleEdition::River, kBunyaRyohaho, 1, "amphibians"},
-    {SampleEdition::River, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::River, kBunyaInsect, 1, "insects"},
     {SampleEdition::Dam, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::Dam, kBunyaPlant, 1, "plants"},
     {SampleEdition::Dam, kBunyaPlant, 2, "basemap", kCrossSectionPicture},
     {SampleEdition::Dam, kBunyaBird, 1, "birds"},
     {SampleEdition::Dam, kBunyaRyohaho, 1, "amphibians"},
-    {SampleEdition::Dam, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::Dam, kBunyaInsect, 1, "insects"},
     {SampleEdition::Dam, kBunyaPlankton, 1, "plankton", kPlanktonDates},
 };
 

@@ -135,9 +135,14 @@ TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
         EXPECT_EQ(it == actual.end() ? 0 : it->second, n) << table.toStdString();
     }
     for (const auto& [table, n] : actual) EXPECT_TRUE(expected.count(table)) << table.toStdString() << " holds " << n << " rows";
-    // The one system-wide addition: the taxon registered for the results.
-    EXPECT_EQ(rows(QStringLiteral("SELECT 種コード, 属コード, 追加位置種コード, 相対追加位置, 種和名, 学名, 魚類 FROM 種_未掲載")),
-              QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True")});
+    // The system-wide additions: the fish taxon registered for the results,
+    // and the insect project's beetle with its genus, registered from the
+    // name check (the first species of a registered genus is its own anchor).
+    EXPECT_EQ(rows(QStringLiteral("SELECT 種コード, 属コード, 追加位置種コード, 相対追加位置, 種和名, 学名, 魚類, 昆虫 FROM 種_未掲載 ORDER BY 種コード")),
+              (QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True|False"),
+                           QStringLiteral("90000002|90000001|90000002|0|オオゴミムシ|Lesticus magnus|False|True")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 属コード, 亜科コード, 追加位置属コード, 相対追加位置, 属和名, 属, 昆虫, 魚類 FROM 属_未掲載")),
+              QStringList{QStringLiteral("90000001|17000088|18000124|1|オオゴミムシ属|Lesticus|True|False")});
     // Nothing was aggregated yet.
     for (DbRole role : {DbRole::Output, DbRole::Aggregation}) EXPECT_TRUE(QFileInfo::exists(db->path(role)));
 }
