@@ -146,7 +146,7 @@ bool insectRegister(SampleBuilder& b, StageMenu* genti)
     return d.ok();
 }
 
-// The beetle the catalog lacks: its genus and the species.
+// The name of the ground beetle the shipped catalog lacks.
 const QString kBeetle = QStringLiteral("オオゴミムシ");
 
 // One registration of 目録未掲載種登録: the rank chosen, the official or
