@@ -612,6 +612,10 @@ protected:
                 // A district's river section is the section's new key: compared by the section it names.
                 if (f.name == QStringLiteral("河川環境縦断区分"))
                     keep << QStringLiteral("(SELECT k.\"整列番号\" || ':' || k.\"環境区分\" FROM \"T_区間設定\" AS k WHERE k.\"区分コード\" = \"%1\".\"河川環境縦断区分\")").arg(t);
+                // A registered taxon's code is the receiving set's own (its
+                // registrations are numbered anew): compared by the taxon's name.
+                else if (f.name == QStringLiteral("種コード"))
+                    keep << registeredTaxonByName(t, def->field(QStringLiteral("目録階層コード")) != nullptr);
                 else
                     keep << QStringLiteral("NULLIF(\"%1\", '')").arg(f.name);
             }
@@ -643,6 +647,17 @@ protected:
         }
         return compared;
     }
+    // The species-code column of `table` with a registered species' or
+    // genus' code (from 90000001 up) given as its name; other codes as they are.
+    static QString registeredTaxonByName(const QString& table, bool hasLevel)
+    {
+        const QString code = QStringLiteral("\"%1\".\"種コード\"").arg(table);
+        const QString species = QStringLiteral("(SELECT u.\"種和名\" FROM \"種_未掲載\" AS u WHERE u.\"種コード\" = %1)").arg(code);
+        const QString genus = QStringLiteral("(SELECT u.\"属和名\" FROM \"属_未掲載\" AS u WHERE u.\"属コード\" = %1)").arg(code);
+        const QString name = hasLevel ? QStringLiteral("CASE \"%1\".\"目録階層コード\" WHEN 1 THEN %2 WHEN 0 THEN %3 END").arg(table, genus, species) : species;
+        return QStringLiteral("CASE WHEN %1 > 90000000 THEN COALESCE('registered ' || %2, %1) ELSE NULLIF(%1, '') END").arg(code, name);
+    }
+
     // The export's parent of each table without 業務コード: table -> "parent|key".
     QMap<QString, QString> exportParents() const
     {

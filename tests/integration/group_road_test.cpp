@@ -36,8 +36,7 @@ void PrintTo(const RoadCase& c, std::ostream* os)
     if (c.openFault) *os << " (open fault: " << c.openFault << ')';
 }
 
-// The faults named here were found by these roads and are not mended yet.
-constexpr const char* kInsectSampleName = "a name of the sample's insect project (オオゴミムシ) stays a finding of the species-name check";
+// A row names a fault in `openFault` while the road still runs into it; none is open now.
 
 const RoadCase kRoads[] = {
     {SampleEdition::River, kBunyaBenthos, 1, "benthic"},
@@ -45,13 +44,13 @@ const RoadCase kRoads[] = {
     {SampleEdition::River, kBunyaPlant, 2, "basemap"},
     {SampleEdition::River, kBunyaBird, 1, "birds"},
     {SampleEdition::River, kBunyaRyohaho, 1, "amphibians"},
-    {SampleEdition::River, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::River, kBunyaInsect, 1, "insects"},
     {SampleEdition::Dam, kBunyaBenthos, 1, "benthic"},
     {SampleEdition::Dam, kBunyaPlant, 1, "plants"},
     {SampleEdition::Dam, kBunyaPlant, 2, "basemap"},
     {SampleEdition::Dam, kBunyaBird, 1, "birds"},
     {SampleEdition::Dam, kBunyaRyohaho, 1, "amphibians"},
-    {SampleEdition::Dam, kBunyaInsect, 1, "insects", kInsectSampleName},
+    {SampleEdition::Dam, kBunyaInsect, 1, "insects"},
     {SampleEdition::Dam, kBunyaPlankton, 1, "plankton"},
 };
 

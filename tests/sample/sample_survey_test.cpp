@@ -135,9 +135,14 @@ TEST_P(SampleSurveyTest, EveryTableHoldsTheRowsEntered)
         EXPECT_EQ(it == actual.end() ? 0 : it->second, n) << table.toStdString();
     }
     for (const auto& [table, n] : actual) EXPECT_TRUE(expected.count(table)) << table.toStdString() << " holds " << n << " rows";
-    // The one system-wide addition: the taxon registered for the results.
-    EXPECT_EQ(rows(QStringLiteral("SELECT 種コード, 属コード, 追加位置種コード, 相対追加位置, 種和名, 学名, 魚類 FROM 種_未掲載")),
-              QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True")});
+    // The system-wide additions: the fish taxon registered for the results,
+    // and the insect project's beetle with its genus, registered from the
+    // name check (the first species of a registered genus is its own anchor).
+    EXPECT_EQ(rows(QStringLiteral("SELECT 種コード, 属コード, 追加位置種コード, 相対追加位置, 種和名, 学名, 魚類, 昆虫 FROM 種_未掲載 ORDER BY 種コード")),
+              (QStringList{QStringLiteral("90000001|18000201|19000243|1|ビワヨシノボリ|Rhinogobius biwaensis|True|False"),
+                           QStringLiteral("90000002|90000001|90000002|0|オオゴミムシ|Lesticus magnus|False|True")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 属コード, 亜科コード, 追加位置属コード, 相対追加位置, 属和名, 属, 昆虫, 魚類 FROM 属_未掲載")),
+              QStringList{QStringLiteral("90000001|17000088|18000124|1|オオゴミムシ属|Lesticus|True|False")});
     // Nothing was aggregated yet.
     for (DbRole role : {DbRole::Output, DbRole::Aggregation}) EXPECT_TRUE(QFileInfo::exists(db->path(role)));
 }
@@ -382,6 +387,27 @@ TEST_P(SampleSurveyTest, ResultsOfEveryKindResolvedByTheNameCheck)
     EXPECT_EQ(resolved(QStringLiteral("ビワヨシノボリ")), QStringList{QStringLiteral("0|90000001")}) << "the registered taxon";
     EXPECT_EQ(resolved(QStringLiteral("ヨシノボリ属")), QStringList{QStringLiteral("1|18000201")}) << "a genus";
     EXPECT_EQ(resolved(QStringLiteral("アカザ")), QStringList{QStringLiteral("0|19000214")});
+    // The insect project's beetle, registered from the check with its genus,
+    // in its results and its specimen register; the base map's reed
+    // specimen identified to its genus, at the genus level.
+    const SampleProject insects = db->survey().project(6), baseMap = db->survey().project(3, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT r.目録階層コード, r.種コード, u.学名, g.属和名 FROM T_昆虫調査結果 r INNER JOIN T_昆虫調査設定 s "
+                                  "ON s.調査設定ID = r.調査設定ID LEFT JOIN 種_未掲載 u ON u.種コード = r.種コード LEFT JOIN 属_未掲載 g ON g.属コード = u.属コード "
+                                  "WHERE s.業務コード = ? AND r.種名 = 'オオゴミムシ'"),
+                   {Value(insects.code)}),
+              QStringList{QStringLiteral("0|90000002|Lesticus magnus|オオゴミムシ属")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT 目録階層コード, 種コード FROM T_昆虫標本管理表 WHERE 業務コード = ? AND 種名 = 'オオゴミムシ'"), {Value(insects.code)}),
+              QStringList{QStringLiteral("0|90000002")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT r.目録階層コード, r.種コード, r.地区番号 FROM T_植物標本管理表 r INNER JOIN 属 g ON g.属コード = r.種コード "
+                                  "WHERE r.業務コード = ? AND r.種名 = g.属和名"),
+                   {Value(baseMap.code)}),
+              QStringList{QStringLiteral("1|18000034|D-1")});
+    // No project keeps an open error of the check (the fish project's one
+    // record is the literature mode's warning on the synonym ブラックバス).
+    for (const QString& group : {QStringLiteral("魚類"), QStringLiteral("底生"), QStringLiteral("植物"), QStringLiteral("鳥類"), QStringLiteral("両爬哺"),
+                                 QStringLiteral("昆虫"), QStringLiteral("プランクトン")})
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM [T_%1種名エラーチェック情報] WHERE エラー種別 >= 3 AND Not 対処済みフラグ").arg(group), {}), 0)
+            << group.toStdString();
     // Important species (designated in a category the project chose) and specified aliens are among the results.
     const QString mine = QStringLiteral("SELECT r.種コード FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? "
                                         "UNION SELECT r.種コード FROM T_魚類調査結果_ダム湖 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "

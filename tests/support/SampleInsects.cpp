@@ -12,7 +12,11 @@
 //   specimen register: "自動取得" (the four names), each row with its
 //            storage and specimen numbers, district, date, collector and
 //            identifier, counts 2 / 1 / 1 on the first row;
-// then the species-name check of the project.
+// then the species-name check window from the group data menu, which finds
+// オオゴミムシ (Lesticus magnus), a ground beetle the national catalog does not
+// list: through its 目録未掲載種登録 the surveyor registers the genus
+// オオゴミムシ属 (Lesticus) below アオゴミムシ属 in ゴミムシ亜科 and the species
+// in it, for the insects; the check then finds every name.
 
 #include "support/SampleBuilder.h"
 
@@ -21,8 +25,16 @@
 #include "entry/amphibians_insects/InsectSpecimenRegister.h"
 #include "entry/common/StageMenu.h"
 #include "foundation/GroupDataMenu.h"
+#include "foundation/MainWindow.h"
+#include "platform/ui/SpreadGrid.h"
+#include "species/NameCheckWindow.h"
+#include "species/UnlistedTaxa.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace fendle::test {
 
@@ -134,6 +146,63 @@ bool insectRegister(SampleBuilder& b, StageMenu* genti)
     return d.ok();
 }
 
+// The name of the ground beetle the shipped catalog lacks.
+const QString kBeetle = QStringLiteral("オオゴミムシ");
+
+// One registration of 目録未掲載種登録: the rank chosen, the official or
+// registered taxon `search` found in list `list`, then the names typed and
+// `button` (上に追加 0, 下に追加 1, 追加 2), identified by the insect
+// catalogue, for the insects only.
+bool registerTaxon(SampleDriver& d, Mokuroku* w, int rank, int list, const QString& search, int button, const QStringList& names)
+{
+    if (!d.chooseIndex(w->Cmb_TMoku, rank)) return false;
+    w->OptKensaku[size_t(list)]->setChecked(true);
+    w->Txt_Kensaku->setText(search);
+    if (!d.click(w->Command1[1])) return false;
+    if (!d.expectNoBoxes()) return false;
+    for (int i = 0; i < names.size(); ++i) w->Text2[size_t(i)]->setText(names[i]);
+    if (!d.choose(w->Cmb_DBunken, QStringLiteral("日本産昆虫総目録"))) return false;
+    for (int g = 1; g <= 7; ++g) w->Chk_Add_BName[size_t(g)]->setChecked(g == 6);
+    if (!d.click(w->Command2[size_t(button)])) return false;
+    return d.expectNoBoxes();
+}
+
+// The check window's finding for the beetle, settled by registering it.
+bool registerTheBeetle(SampleBuilder& b, All_Main* menu)
+{
+    SampleDriver& d = b.d;
+    d.step(QStringLiteral("insect names the catalog lacks"));
+    auto* w = d.clickOpen<ErrCheckWindow>(menu->Command1[7], QStringLiteral("All_ErrList"));
+    if (!w) return false;
+    if (!d.click(w->checkButton()) || !d.expectNoBoxes()) return false;
+    int found = 0;
+    QStringList findings;
+    for (int r = 1; r <= w->grid()->MaxRows(); ++r) {
+        if (w->grid()->GetText(kErrColClass, r).isEmpty()) continue;
+        findings << w->grid()->GetText(kErrColName, r);
+        if (w->grid()->GetText(kErrColName, r) == kBeetle && found == 0) found = r;
+    }
+    if (found == 0 || findings.removeAll(kBeetle) == 0 || !findings.isEmpty())
+        return d.fail(d.currentStep(), QStringLiteral("the check did not find the beetle alone: ") + findings.join(u','));
+    w->grid()->SetActiveCell(kErrColName, found);
+    w->SelectGridRow(found);
+    if (!d.click(w->taisyo(4))) return false;
+    auto* m = d.window<Mokuroku>(QStringLiteral("Mokuroku"));
+    if (!m) return false;
+    // the genus (rank 属, list 3 the genera) below the ground beetles' genus, then the species in it (rank 種, list 2 the genera)
+    if (!registerTaxon(d, m, 7, 3, QStringLiteral("アオゴミムシ属"), 1, {QStringLiteral("オオゴミムシ属"), QStringLiteral("Lesticus")}) ||
+        !registerTaxon(d, m, 8, 2, QStringLiteral("オオゴミムシ属"), 2,
+                       {kBeetle, QStringLiteral("magnus"), QStringLiteral("Lesticus magnus")}))
+        return false;
+    d.closeWindow(m);
+    if (!d.click(w->checkButton()) || !d.expectNoBoxes()) return false;
+    for (int r = 1; r <= w->grid()->MaxRows(); ++r)
+        if (!w->grid()->GetText(kErrColClass, r).isEmpty())
+            return d.fail(d.currentStep(), QStringLiteral("still a finding: ") + w->grid()->GetText(kErrColName, r));
+    d.closeWindow(w);
+    return d.ok();
+}
+
 }  // namespace
 
 bool BuildInsectSample(SampleBuilder& b)
@@ -148,6 +217,7 @@ bool BuildInsectSample(SampleBuilder& b)
     if (!genti) return false;
     if (!insectCollections(b, genti) || !insectResults(b, genti) || !insectRegister(b, genti)) return false;
     b.d.closeWindow(genti);
+    if (!registerTheBeetle(b, menu)) return false;
     return b.RunNameCheck();
 }
 

@@ -3,8 +3,10 @@
 // quadrats and cross-sections of SamplePlantSections.cpp), entered through the
 // field-survey menu's 標本管理 and 植生図作成調査 windows:
 //   - specimen register (both editions): "自動取得" lists the species of the
-//     project's composition and cross-section results; a typed row adds
-//     ミゾソバ; every row with its specimen number, district, dates and
+//     project's composition and cross-section results; typed rows add
+//     ミゾソバ and the genus ヨシ属 (a reed identified to its genus only,
+//     from the cross-section district D-1);
+//     every row with its specimen number, district, dates and
 //     persons (the dam edition's rows with their storage place);
 //   - river edition: community areas at the point 石狩川 left bank 29.0 km
 //     (堤防敷を除く河川区域): three areas in 整列番号 order, one without its 面積,
@@ -16,7 +18,9 @@
 //     only then;
 //   - community list: two communities of the first class (lettered A and B)
 //     and one of the second with an attribute; the dam edition's list has
-//     one community of each of the first two classes.
+//     one community of each of the first two classes;
+// then the species-name check of the project, which codes the register's
+// rows (ヨシ属 at genus level).
 
 #include "support/SampleBuilder.h"
 
@@ -117,7 +121,8 @@ bool VegetationMapPart::build()
     if (!communities(vegMap)) return false;
     d.closeWindow(vegMap);
     d.closeWindow(genti);
-    return d.ok();
+    // The register's names (the genus among them) checked like the results.
+    return b.RunNameCheck();
 }
 
 bool VegetationMapPart::specimens(StageMenu* genti)
@@ -130,10 +135,18 @@ bool VegetationMapPart::specimens(StageMenu* genti)
     if (!d.expectNoBoxes()) return false;
     const int fetched = f->SS1->MaxRows() - 1;
     if (fetched < 1) return d.fail(d.currentStep(), QStringLiteral("nothing was fetched from the results"));
-    for (int row = 1; row <= fetched + 1; ++row) {
+    // Two typed rows: ミゾソバ, and a reed identified to its genus only,
+    // typed as the catalog names the genus.
+    const int typed = fetched + 2;
+    for (int row = 1; row <= typed; ++row) {
         if (row == fetched + 1) d.putCell(f->SS1, R::ColSpecies, row, QStringLiteral("ミゾソバ"));
+        if (row == fetched + 2) d.putCell(f->SS1, R::ColSpecies, row, QStringLiteral("ヨシ属"));
         d.putCell(f->SS1, R::ColSpecimen, row, QStringLiteral("P-%1").arg(row, 3, 10, QLatin1Char('0')));
-        d.chooseComboCell(f->SS1, R::ColDistrict, row, row % 2);
+        if (row == fetched + 2) {
+            if (!d.chooseCellText(f->SS1, R::ColDistrict, row, QStringLiteral("D-1"))) return false;  // the first cross-section
+        } else {
+            d.chooseComboCell(f->SS1, R::ColDistrict, row, row % 2);
+        }
         d.putCell(f->SS1, R::ColDate, row, QStringLiteral("2026/08/20"));
         if (!d.chooseCellText(f->SS1, R::ColCollector, row, QStringLiteral("川瀬守"))) return false;
         if (!d.chooseCellText(f->SS1, R::ColIdentifier, row, QStringLiteral("水野岸"))) return false;

@@ -2,7 +2,8 @@
 // survey's insect project in both editions, through the real aggregation
 // run; edge cases are made by changing the copies between the collect and
 // the edit phase (a taxon in three rows, a genus, the category marks, the
-// date forms, two pitfall communities, a round without collections).
+// date forms, two pitfall communities, a round without collections, a
+// result without codes).
 
 #include "aggregation/core/SampleGroupEditFixture.h"
 
@@ -58,19 +59,20 @@ TEST_P(InsectSheetsTest, TheSampleFillsTheIdentificationRecords)
     EXPECT_EQ(record(2, QStringLiteral("整理番号, 出力順, 調査地区, 調査回, 採集方法コード, 採集方法, 群落コード, 設置環境")),
               (QStringList{QStringLiteral("1|1|1|1|1|①|0|"), QStringLiteral("1|2|1|1|2|②|0|"),
                            QStringLiteral("1|3|1|1|3|③|1|沈水植物群落"), QStringLiteral("3|1|2|1|3|①|1|沈水植物群落")}));
-    // オオゴミムシ is no name of the catalogue: its rows make no taxon row (sheet 3 has none)
+    // オオゴミムシ, which the catalogue lacks, was registered from the name
+    // check: a taxon row of its own on sheets 1 and 3, marked unlisted
     const QStringList taxa = record(3, QStringLiteral("整理番号, 種名, 個体数, 備考"), QStringLiteral("整理番号, 種名"));
-    EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|アキアカネ|1|灯火に飛来"), QStringLiteral("1|エンマコオロギ|2|"),
-                                 QStringLiteral("1|ナナホシテントウ|3|")}));
+    EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|アキアカネ|1|灯火に飛来"), QStringLiteral("1|エンマコオロギ|2|"), QStringLiteral("1|オオゴミムシ|5|"),
+                                 QStringLiteral("1|ナナホシテントウ|3|"), QStringLiteral("3|オオゴミムシ|4|")}));
     // the rows of a sheet follow the numbered catalogue: 出力順 1, 2, … in the order of No
-    const QStringList numbered = record(3, QStringLiteral("整理番号, 出力順, No, 目録階層コード, 未掲載種, 重要種区分"));
-    ASSERT_EQ(numbered.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(numbered[i].startsWith(QStringLiteral("1|%1|%1|").arg(i + 1))) << numbered[i].toStdString();
-        EXPECT_TRUE(numbered[i].endsWith(QStringLiteral("|0|<null>|<null>"))) << "not unlisted, not important: " << numbered[i].toStdString();
-    }
-    EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|3|1|2"),
-                                    QStringLiteral("1|ナナホシテントウ|2|0|3")}));
+    // (the beetle's genus sits in the catalogue's order among the beetles,
+    // after the cricket, before the ladybird); 未掲載種 only on the beetle's rows
+    const QStringList numbered = record(3, QStringLiteral("整理番号, 出力順, No, 目録階層コード, 未掲載種, 重要種区分, 種名"));
+    EXPECT_EQ(numbered, (QStringList{QStringLiteral("1|1|1|0|<null>|<null>|アキアカネ"), QStringLiteral("1|2|2|0|<null>|<null>|エンマコオロギ"),
+                                     QStringLiteral("1|3|3|0|0|<null>|オオゴミムシ"), QStringLiteral("1|4|4|0|<null>|<null>|ナナホシテントウ"),
+                                     QStringLiteral("3|1|1|0|0|<null>|オオゴミムシ")}));
+    EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|3|1|2"), QStringLiteral("1|オオゴミムシ|3|1|5"),
+                                    QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("3|オオゴミムシ|3|1|4")}));
 
     // a rerun writes the same rows
     const QStringList first = snapshot({kRecord});
@@ -82,7 +84,7 @@ TEST_P(InsectSheetsTest, TheSampleFillsTheIdentificationRecords)
 // The edge cases of the records: one taxon in three rows and a row of a
 // collection that is no column, a round without collections, two pitfall
 // communities sharing their label, a count of 0, a genus, the marks, the
-// date forms.
+// date forms, a result row without codes.
 TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
 {
     ASSERT_EQ(collect(), 1);
@@ -123,6 +125,9 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
     db->input().Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名, 削除フラグ) VALUES (4, ?, 'ナナホシテントウ', False)"),
                         {ladybird});
     agg().Execute(QStringLiteral("UPDATE T_業務別目録 SET 未掲載フラグ = 1 WHERE 業務コード = ? AND 種名 = 'エンマコオロギ'"), {Value(project.code)});
+    // round 2-1's beetle left without codes (a name no check resolved): no taxon row, no cell
+    agg().Execute(QStringLiteral("UPDATE T_昆虫結果 SET 種コード = NULL, 目録階層コード = NULL WHERE 業務コード = ? AND 調査地区 = 2 AND 種名 = 'オオゴミムシ'"),
+                  {Value(project.code)});
     // the dates: 1-1 without its second date, 2-1 without its first
     agg().Execute(QStringLiteral("UPDATE T_昆虫回 SET 調査年月日2 = NULL WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"), {Value(project.code)});
     agg().Execute(QStringLiteral("UPDATE T_昆虫回 SET 調査年月日1 = NULL WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1"), {Value(project.code)});
@@ -140,6 +145,7 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
                                     QStringLiteral("整理番号, 種名"));
     EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|0|アキアカネ|1|3|VU|<null>|<null>|<null>|灯火に飛来"),
                                  QStringLiteral("1|0|エンマコオロギ|15|<null>|<null>|<null>|<null>|0|幼虫\r\n成虫"),
+                                 QStringLiteral("1|0|オオゴミムシ|5|<null>|<null>|<null>|<null>|0|"),
                                  QStringLiteral("1|0|ナナホシテントウ|9|<null>|<null>|4|国外外来種|<null>|"),
                                  QStringLiteral("2|0|アキアカネ|4|3|VU|<null>|<null>|<null>|単独"),
                                  QStringLiteral("3|1|テントウムシ属の一種|3|<null>|<null>|<null>|<null>|<null>|")}))
@@ -153,7 +159,7 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
     // the counts per column: the row of the collection that is no column and the round without columns count in the totals only
     EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|1|0|1"),
                                     QStringLiteral("1|エンマコオロギ|2|0|2"), QStringLiteral("1|エンマコオロギ|3|1|2"),
-                                    QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("1|ナナホシテントウ|3|2|6"),
+                                    QStringLiteral("1|オオゴミムシ|3|1|5"), QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("1|ナナホシテントウ|3|2|6"),
                                     QStringLiteral("3|テントウムシ属の一種|3|1|3")}));
 }
 

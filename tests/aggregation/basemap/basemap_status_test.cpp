@@ -132,12 +132,18 @@ TEST_P(BaseMapSheetsTest, SpecimensAndImportantLocations)
     agg().Execute(QStringLiteral("INSERT INTO T_重要な位置情報 (業務コード, GISリンクキー, 調査年月日, 表題, 整列番号) VALUES "
                                  "(?, 'K1', '2015-06-05 00:00:00', '群落', 1), (?, 'K2', NULL, '湧水', 2)"),
                   {Value(project.code), Value(project.code)});
-    // after the sample's specimens: one from cross-section district 1 (the
-    // genus Phragmites) and one without district
-    const int sampled = QueryRows(agg(), QStringLiteral("SELECT 1 FROM T_植物標本管理表 WHERE 業務コード = ?"), {Value(project.code)}).size();
+    // the sample's specimens, the last of them a reed identified to its genus
+    // (ヨシ属) from cross-section district 1, and after them one without
+    // codes or district
+    const QStringList sampleRows = QueryRows(agg(), QStringLiteral("SELECT 標本番号, 種名, 目録階層コード FROM T_植物標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"),
+                                             {Value(project.code)});
+    ASSERT_FALSE(sampleRows.isEmpty());
+    const int sampled = sampleRows.size();
+    ASSERT_EQ(sampleRows.last().section(u'|', 1), QStringLiteral("ヨシ属|1")) << "the genus is coded at its level by the sample's name check";
+    const QString genusSpecimen = sampleRows.last().section(u'|', 0, 0);
     agg().Execute(QStringLiteral("INSERT INTO T_植物標本管理表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名, 地区番号, 調査地区, 標本番号) VALUES "
-                                 "(?, 901, 1, 18000034, 'ヨシ属', 'D-1', 1, 'P-901'), (?, 902, NULL, NULL, '不明', NULL, NULL, 'P-902')"),
-                  {Value(project.code), Value(project.code)});
+                                 "(?, 902, NULL, NULL, '不明', NULL, NULL, 'P-902')"),
+                  {Value(project.code)});
     ScriptedMessages boxes;
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     // a rerun over a row that holds a district name: the row without district keeps it
@@ -149,9 +155,9 @@ TEST_P(BaseMapSheetsTest, SpecimensAndImportantLocations)
                                  .value(0);
     const GyomuInfo g = HensyuHeaderRecord();
     const QStringList specimens = rows(QStringLiteral("T_植物_標本管理一覧表"), QStringLiteral("標本番号, 水系名, ダム名, 地区名, 学名"));
-    ASSERT_EQ(specimens.size(), sampled + 2);
-    EXPECT_EQ(specimens.mid(sampled),
-              (QStringList{QStringLiteral("P-901|") + g.水系名 + u'|' + (dam() ? g.ダム名 : QStringLiteral("<null>")) + u'|' + district +
+    ASSERT_EQ(specimens.size(), sampled + 1);
+    EXPECT_EQ(specimens.mid(sampled - 1),
+              (QStringList{genusSpecimen + u'|' + g.水系名 + u'|' + (dam() ? g.ダム名 : QStringLiteral("<null>")) + u'|' + district +
                                QStringLiteral("|Phragmites sp."),
                            QStringLiteral("P-902|") + g.水系名 + u'|' + (dam() ? g.ダム名 : QStringLiteral("<null>")) +
                                QStringLiteral("|前回の地区|")}));
