@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <variant>
@@ -188,8 +190,32 @@ private:
     LargeProjectSpec spec_;
     bool dam() const { return spec_.dam; }
     bool benthic() const { return spec_.group == 2; }
-    bool flora() const { return spec_.group == 3; }
-    int group() const { return benthic() || flora() ? spec_.group : 1; }
+    bool flora() const { return spec_.group == 3 && spec_.subItem != 2; }
+    bool baseMap() const { return spec_.group == 3 && spec_.subItem == 2; }
+    bool plankton() const { return spec_.group == 7; }
+    bool birds() const { return spec_.group == 4; }
+    bool amphibians() const { return spec_.group == 5; }
+    bool insects() const { return spec_.group == 6; }
+    int group() const { return spec_.group; }
+    // The word of the group in its table names (T_<word>時期設定) and the catalog column of its species.
+    QString periodsTable() const;
+    QString catalogColumn() const;
+    // The registry number of a table.
+    Arg tableNo(const QString& table);
+    // A staff role's code by its name.
+    Arg role(const QString& name);
+    // The two staff of a unit, the lead and the identifier, under the unit table's number.
+    void unitStaff(Statement& staff, const Arg& tableNumber, int32_t district, int32_t round, const Arg& spot);
+    QString date(const District& x, int32_t round) const
+    {
+        return QDate(2026, 4, 1).addDays(round * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+    }
+    int season(int32_t round) const { return seasons_[static_cast<size_t>(round - 1) % seasons_.size()]; }
+    QString nextKey(const QString& letters)
+    {
+        return (dam() ? QStringLiteral("D") : QStringLiteral("R")) + letters + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0'));
+    }
+    void planktonSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -207,6 +233,7 @@ private:
     int gisNumber_ = 0;
     int64_t tick_ = 0;
     QStringList written_;  // tables with rows of the project, in writing order
+    std::unique_ptr<Arg> lead_, identifier_;  // the staff roles, looked up once
 };
 
 const QStringList kStaff = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
@@ -220,7 +247,7 @@ void Generator::readCatalog()
     Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE %1 <> 0 AND 削除フラグ = 0 "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"種\" o WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号")
-                                       .arg(benthic() ? QStringLiteral("底生") : flora() ? QStringLiteral("植物") : QStringLiteral("魚類")));
+                                       .arg(catalogColumn()));
     for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
     if (species_.empty()) throw Failure("the catalog lists no species of the group");
     // The river edition's life form: every third species a migrant (the
@@ -250,9 +277,12 @@ void Generator::readCatalog()
         s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
         s.unlisted = true;
         s.life = anchor.life;
-        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(group() == 1 ? -1 : 0), I(group() == 2 ? -1 : 0),
-                 I(group() == 3 ? -1 : 0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
-                 T(QStringLiteral("0"))});
+        // marked for the group its catalog species belong to
+        const QString column = catalogColumn();
+        auto mark = [&](const char16_t* c) { return I(column == QString::fromUtf16(c) ? -1 : 0); };
+        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), mark(u"魚類"), mark(u"底生"),
+                 mark(u"植物"), mark(u"鳥類"), mark(u"両爬哺"), mark(u"昆虫"), mark(u"プランクトン"), T(QStringLiteral("2026-04-01 00:00:00")), I(0),
+                 T(QStringLiteral("Species sp. %1").arg(k + 1)), T(QStringLiteral("0"))});
         species_.push_back(s);
         ++unlisted_;
     }
@@ -268,8 +298,10 @@ void Generator::readCatalog()
         for (int i = 1; i <= 2; ++i) n.effort[i] = r[static_cast<size_t>(6 + i)].isEmpty() ? QString() : r[static_cast<size_t>(6 + i)];
         methodNames_[r[0].toInt()] = n;
     }
-    // Seasons the periods take, in master order (the bird seasons left out).
-    Statement seasons(db_, QStringLiteral("SELECT 季節コード FROM master.\"季節マスタ\" WHERE 季節コード < 9 ORDER BY 季節コード"));
+    // Seasons the periods take, in master order: the bird seasons for birds,
+    // the others for every other group.
+    Statement seasons(db_, QStringLiteral("SELECT 季節コード FROM master.\"季節マスタ\" WHERE %1 ORDER BY 季節コード")
+                               .arg(birds() ? QStringLiteral("季節コード BETWEEN 11 AND 14") : QStringLiteral("季節コード < 9")));
     for (const auto& r : seasons.rows()) seasons_.push_back(r[0].toInt());
     if (seasons_.empty()) throw Failure("the season master is empty");
 }
@@ -287,7 +319,14 @@ void Generator::project()
                            QStringLiteral("豊平川")});
     }
     const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
-    const QString what = benthic() ? QStringLiteral("底生動物") : flora() ? QStringLiteral("植物相") : QStringLiteral("魚類");
+    const QString what = benthic()      ? QStringLiteral("底生動物")
+                         : flora()      ? QStringLiteral("植物相")
+                         : baseMap()    ? QStringLiteral("環境基図作成")
+                         : plankton()   ? QStringLiteral("動植物プランクトン")
+                         : birds()      ? QStringLiteral("鳥類")
+                         : amphibians() ? QStringLiteral("両爬哺")
+                         : insects()    ? QStringLiteral("昆虫")
+                                        : QStringLiteral("魚類");
     const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(what);
     const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
                                 QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
@@ -299,7 +338,7 @@ void Generator::project()
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報"), common))
             .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
-                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1)});
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(spec_.subItem)});
         written_ << QStringLiteral("T_調査基本情報");
     } else {
         kanri_ = QStringLiteral("D2026_81_0001_%1_").arg(group()) + timeId;
@@ -309,7 +348,7 @@ void Generator::project()
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報_ダム湖"), cols))
             .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
-                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1), I(0), T(QStringLiteral("北海道")),
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(spec_.subItem), I(0), T(QStringLiteral("北海道")),
                   T(QStringLiteral("石狩川")), T(rivers_[0].name), T(QStringLiteral("直轄")), I(1), T(QStringLiteral("豊平峡ダム")), T(QStringLiteral("0001")),
                   T(QStringLiteral("定山湖"))});
         written_ << QStringLiteral("T_調査基本情報_ダム湖");
@@ -353,10 +392,11 @@ void Generator::plan()
     written_ << QStringLiteral("T_魚類方法");
     }
     // Survey periods: every round a period (the lake districts their own in the dam edition).
-    const QString periods = benthic() ? QStringLiteral("T_底生時期設定") : flora() ? QStringLiteral("T_植物時期設定") : QStringLiteral("T_魚類時期設定");
-    for (const QString& table : dam() && !flora() ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
+    const QString periods = periodsTable();
+    const bool lakePeriods = dam() && (group() == 1 || group() == 2);
+    for (const QString& table : lakePeriods ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
         Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
-                                           flora() ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
+                                           group() == 3 ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
         for (int r = 1; r <= spec_.rounds; ++r)
             p.run({I(project_), I(r), I(seasons_[static_cast<size_t>(r - 1) % seasons_.size()]), T(QStringLiteral("2026年第%1期").arg(r)),
                    T(QStringLiteral("平水時"))});
@@ -388,7 +428,10 @@ void Generator::districts()
         District x;
         x.no = d;
         x.number = QStringLiteral("St.%1").arg(d);
-        x.lake = dam() && !flora() && d > spec_.districts / 2;
+        // The dam edition's second half lies in the lake area; the fish and
+        // benthic surveys take its districts as lake districts.
+        const bool lakeHalf = dam() && !flora() && d > spec_.districts / 2;
+        x.lake = lakeHalf && (group() == 1 || group() == 2);
         if (!dam()) {
             const bool main = d % 5 != 0;  // every fifth district on the tributary
             x.river = main ? rivers_[0].index : rivers_[1].index;
@@ -397,11 +440,13 @@ void Generator::districts()
             x.section = main ? sections_[static_cast<size_t>(x.from / 20)] : sections_.back();
         } else {
             x.river = rivers_[0].index;
-            x.section = x.lake ? lakeArea : riverArea;
-            x.from = x.lake ? 0 : 1.0 + d * 0.1;
-            x.to = x.lake ? 0 : x.from + 0.5;
+            x.section = lakeHalf ? lakeArea : riverArea;
+            x.from = lakeHalf ? 0 : 1.0 + d * 0.1;
+            x.to = lakeHalf ? 0 : x.from + 0.5;
         }
-        if (flora())
+        if (group() > 3 || baseMap()) {
+            // written by the group's own survey
+        } else if (flora())
             floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
                                I(d % 2 + 1), I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
         else
@@ -410,7 +455,7 @@ void Generator::districts()
                T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
         districts_.push_back(x);
     }
-    written_ << districtTable;
+    if (group() <= 3 && !baseMap()) written_ << districtTable;
 }
 
 void Generator::rounds()
@@ -663,6 +708,108 @@ void Generator::floraRounds()
     written_ << QStringLiteral("T_植物相調査回") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_植物相調査設定") << QStringLiteral("T_植物相調査結果");
 }
 
+QString Generator::periodsTable() const
+{
+    return QStringLiteral("T_%1時期設定").arg(group() == 3 ? QStringLiteral("植物") : catalogColumn());
+}
+
+QString Generator::catalogColumn() const
+{
+    static const char16_t* const words[] = {u"魚類", u"底生", u"植物", u"鳥類", u"両爬哺", u"昆虫", u"プランクトン"};
+    return QString::fromUtf16(words[std::clamp(group(), 1, 7) - 1]);
+}
+
+Arg Generator::tableNo(const QString& table)
+{
+    return I(one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(table)}).toLongLong());
+}
+
+Arg Generator::role(const QString& name)
+{
+    return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong());
+}
+
+void Generator::unitStaff(Statement& staff, const Arg& tableNumber, int32_t district, int32_t round, const Arg& spot)
+{
+    if (!lead_) {
+        lead_ = std::make_unique<Arg>(role(QStringLiteral("調査責任者")));
+        identifier_ = std::make_unique<Arg>(role(QStringLiteral("同定者")));
+    }
+    staff.run({I(project_), I(district), I(round), spot, tableNumber, *lead_, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+    staff.run({I(project_), I(district), I(round), spot, tableNumber, *identifier_, T(kStaff[2]), T(kAffiliation[2]), I(2)});
+}
+
+QString StaffSql()
+{
+    return InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                                       QStringLiteral("テーブル番号"), QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"),
+                                                       QStringLiteral("整列番号")});
+}
+
+void Generator::planktonSurvey()
+{
+    // The reservoir's plankton: every district a sampling point with its map
+    // link key, every round its water quality and staff and two collections
+    // (phytoplankton by water sampling at the surface, zooplankton by a
+    // vertical net haul), a setting each; every species once in each district
+    // and round, shared out over the two collections, numbered 1, 2, 3 … per
+    // collection as the grid; the results carry the point's key.
+    Statement methods(db_, InsertSql(QStringLiteral("T_プランクトン調査手法"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("調査手法コード"),
+                                                                          QStringLiteral("構造"), QStringLiteral("特記事項"), QStringLiteral("地区番号"),
+                                                                          QStringLiteral("調査回")}));
+    methods.run({I(project_), I(1), I(1), T(QStringLiteral("バンドーン採水器 3L")), Null, T(QStringLiteral("全地区")), T(QStringLiteral("全回"))});
+    methods.run({I(project_), I(2), I(2), T(QStringLiteral("北原式定量ネット NXX13")), T(QStringLiteral("0-10m鉛直曳き")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回"))});
+    Statement district(db_, InsertSql(QStringLiteral("T_プランクトン調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("GISリンクキー"), QStringLiteral("河川コード"),
+                                       QStringLiteral("河川環境縦断区分"), QStringLiteral("選定根拠"), QStringLiteral("緯度"), QStringLiteral("経度")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_プランクトン調査回"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                    QStringLiteral("気温"), QStringLiteral("調査年月日1"), QStringLiteral("調査時刻1"), QStringLiteral("天候コード"),
+                                    QStringLiteral("貯水位"), QStringLiteral("水温"), QStringLiteral("pH"), QStringLiteral("透明度"), QStringLiteral("特記事項")}));
+    Statement collection(db_, InsertSql(QStringLiteral("T_プランクトン調査方法"),
+                                        {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号"),
+                                         QStringLiteral("区分"), QStringLiteral("調査方法コード"), QStringLiteral("使用機材"), QStringLiteral("計数方法コード"),
+                                         QStringLiteral("採取層コード"), QStringLiteral("試料採取深1"), QStringLiteral("試料採取量1"), QStringLiteral("整列番号")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_プランクトン調査設定"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_プランクトン調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("入力順2"), QStringLiteral("個体数"), QStringLiteral("GISリンクキー")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_プランクトン調査回"));
+    for (const District& x : districts_) {
+        const QString key = nextKey(QStringLiteral("PN"));
+        district.run({I(project_), I(x.no), T(QStringLiteral("PL-%1").arg(x.no)), D(0), D(0), T(QStringLiteral("地点%1").arg(x.no)), T(key), I(x.river),
+                      I(x.section), T(QStringLiteral("湖の代表地点")), T(QStringLiteral("42.93")), T(QStringLiteral("141.16"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            round.run({I(project_), I(x.no), I(r), I(season(r)), D(14.5), T(date(x, r)), T(QStringLiteral("09:00")), I(2), D(478.25), D(10.2), D(7.4),
+                       D(4.5), T(QStringLiteral("第%1回調査").arg(r))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            int64_t ids[2] = {0, 0};
+            collection.run({I(project_), I(x.no), I(r), I(1), I(1), I(1), T(QStringLiteral("バンドーン採水器")), I(1), I(1), T(QStringLiteral("0.5")),
+                            D(1.0), I(1)});
+            setting.run({I(project_), I(x.no), I(r), I(1)});
+            ids[0] = lastId();
+            collection.run({I(project_), I(x.no), I(r), I(2), I(0), I(2), T(QStringLiteral("NXX13プランクトンネット")), I(0), I(0), T(QStringLiteral("0-10")),
+                            D(628.3), I(2)});
+            setting.run({I(project_), I(x.no), I(r), I(2)});
+            ids[1] = lastId();
+            int order[2] = {0, 0};
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const size_t c = i % 2;
+                result.run({I(ids[c]), I(0), I(species_[i].code), T(species_[i].name), I(++order[c]),
+                            I(100 + static_cast<int64_t>((i * 37 + static_cast<size_t>(r)) % 5000)), T(key)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_プランクトン調査手法") << QStringLiteral("T_プランクトン調査地区") << QStringLiteral("T_プランクトン調査回")
+             << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_プランクトン調査方法") << QStringLiteral("T_プランクトン調査設定")
+             << QStringLiteral("T_プランクトン調査結果");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -808,6 +955,8 @@ void Generator::run(LargeProject& out)
     if (benthic()) {
         benthicRounds();
         benthicResults();
+    } else if (plankton()) {
+        planktonSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -828,8 +977,30 @@ void Generator::run(LargeProject& out)
 
 }  // namespace
 
-QStringList LargeProjectTables(bool dam, int group)
+std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
 {
+    std::vector<LargeProjectKind> out = {{1, 1, "fish"}, {2, 1, "benthic animals"}, {3, 1, "flora"}};
+    if (dam) out.push_back({7, 1, "plankton"});
+    return out;
+}
+
+const char* LargeProjectKindName(int group, int subItem)
+{
+    for (const LargeProjectKind& k : LargeProjectKinds(true))
+        if (k.group == group && k.subItem == subItem) return k.name;
+    return "";
+}
+
+QStringList LargeProjectTables(bool dam, int group, int subItem)
+{
+    Q_UNUSED(subItem);
+    const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
+    const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
+                                QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 7)
+        return common + QStringList{QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_プランクトン調査手法"), QStringLiteral("T_プランクトン調査地区"),
+                                    QStringLiteral("T_プランクトン調査回"), QStringLiteral("T_プランクトン調査方法"), QStringLiteral("T_プランクトン調査設定"),
+                                    QStringLiteral("T_プランクトン調査結果")};
     if (group == 3)
         return QStringList{dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
                 QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_植物時期設定"),
@@ -877,6 +1048,11 @@ bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, L
         return false;
     };
     if (spec.districts < 1 || spec.rounds < 1 || spec.species < 1) return fail(QStringLiteral("districts, rounds and species must be at least 1"));
+    if (*LargeProjectKindName(spec.group, spec.subItem) == 0 || (spec.group == 7 && !spec.dam))
+        return fail(QStringLiteral("no large project of group %1 (sub-item %2) in the %3 edition")
+                        .arg(spec.group)
+                        .arg(spec.subItem)
+                        .arg(spec.dam ? QStringLiteral("dam") : QStringLiteral("river")));
     const QString dataDir = spec.dataDir.isEmpty() ? FindDataFolder() : spec.dataDir;
     for (DbRole role : DatabaseRoles())
         if (QFile::exists(folder + u'/' + DatabaseFileName(role))) return fail(QStringLiteral("the folder holds database files already: ") + folder);

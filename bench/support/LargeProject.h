@@ -25,12 +25,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace fendle::bench {
 
 struct LargeProjectSpec {
     bool dam = false;
-    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora
+    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora (or the base map),
+                        // 4 birds, 5 amphibians/reptiles/mammals, 6 insects, 7 plankton (dam only)
+    int subItem = 1;    // 種別コード: 2 with group 3 is the base map
     int districts = 50;
     int rounds = 4;     // survey periods; every district has every round
     int species = 300;  // each species once in every district and round
@@ -52,6 +55,18 @@ struct LargeProject {
 bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error = nullptr);
 
 // The input tables the generator writes, for the edition and group.
-QStringList LargeProjectTables(bool dam, int group = 1);
+QStringList LargeProjectTables(bool dam, int group = 1, int subItem = 1);
+
+// A group (and sub-item) the generator writes.
+struct LargeProjectKind {
+    int group = 1;
+    int subItem = 1;
+    const char* name = "";  // "fish", "benthic animals", … for the benchmarks' lines
+};
+// The kinds the generator writes in an edition, in the order the benchmarks
+// measure them (plankton in the dam edition only).
+std::vector<LargeProjectKind> LargeProjectKinds(bool dam);
+// The name of a kind ("" when the generator does not write it).
+const char* LargeProjectKindName(int group, int subItem = 1);
 
 }  // namespace fendle::bench

@@ -45,12 +45,13 @@ protected:
 
     // The small instance, with the program's handles open on it (each group
     // in a folder of its own).
-    void generate(int districts, int group = 1)
+    void generate(int districts, int group = 1, int subItem = 1)
     {
-        const QString folder = group == 1 ? tmp.path() : tmp.file(QStringLiteral("group%1").arg(group));
+        const QString folder = group == 1 ? tmp.path() : tmp.file(QStringLiteral("group%1-%2").arg(group).arg(subItem));
         LargeProjectSpec spec;
         spec.dam = dam();
         spec.group = group;
+        spec.subItem = subItem;
         spec.districts = districts;
         spec.dataDir = QStringLiteral(FENDLE_DATA_DIR);
         QString error;
@@ -66,12 +67,12 @@ protected:
     }
     // The species-name check of the group over the project as the check
     // window runs it (list, check), answering no question.
-    void runNameCheck(int group)
+    void runNameCheck(int group, int subItem = 1)
     {
         CurrentGyomu = GyomuInfo{};
         CurrentGyomu.業務コード = made.project;
         CurrentGyomu.分野コード = group;
-        CurrentGyomu.種別コード = 1;
+        CurrentGyomu.種別コード = subItem;
         CurrentGyomu.調査年度 = 2026;
         SurveyContext = SurveyContextRecord{};
         SurveyContext.業務コード = made.project;
@@ -170,25 +171,30 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
 }
 
 // The other groups the generator writes: 分野コード, the result and setting
-// tables, the name check's findings table.
+// tables, the name check's findings table, the sub-item (種別コード) and
+// whether the group is surveyed in the dam edition only.
 struct GeneratedGroup {
     int group;
     const char* results;
     const char* lakeResults;  // dam edition; empty: none
     const char* settings;
     const char* findings;
+    int subItem = 1;
+    bool damOnly = false;
 };
 const GeneratedGroup kGeneratedGroups[] = {
     {2, "T_底生調査結果", "T_底生調査結果_ダム湖", "T_底生調査設定", "T_底生種名エラーチェック情報"},
     {3, "T_植物相調査結果", "", "T_植物相調査設定", "T_植物種名エラーチェック情報"},
+    {7, "T_プランクトン調査結果", "", "T_プランクトン調査設定", "T_プランクトン種名エラーチェック情報", 1, true},
 };
 
 TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
 {
     for (const GeneratedGroup& g : kGeneratedGroups) {
-        SCOPED_TRACE(g.group);
+        if (g.damOnly && !dam()) continue;
+        SCOPED_TRACE(g.group * 10 + g.subItem);
         TearDown();
-        generate(2, g.group);
+        generate(2, g.group, g.subItem);
         ASSERT_FALSE(HasFatalFailure());
         const QStringList breaches = CheckSurveyTables(in(), made.project, g.group, dam());
         EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
@@ -208,7 +214,7 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
         ASSERT_TRUE(LoadMasters());
         const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(QString::fromUtf8(g.results));
         const QString before = vb::CStr(in().Scalar(codes));
-        runNameCheck(g.group);
+        runNameCheck(g.group, g.subItem);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
         const QStringList findings = RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM [%1] WHERE 業務コード = ?").arg(QString::fromUtf8(g.findings)),
@@ -227,7 +233,17 @@ TEST(LargeProjectGenerator, RefusesAnEmptyProjectAndAnUsedFolder)
     QString error;
     EXPECT_FALSE(GenerateLargeProject(tmp.path(), spec, made, &error));
     EXPECT_FALSE(error.isEmpty());
+    // Plankton is a reservoir survey: no river-edition project of it, nor of an unknown group.
     spec.districts = 1;
+    for (const auto& [group, dam] : {std::pair{7, false}, std::pair{8, true}, std::pair{0, false}}) {
+        spec.group = group;
+        spec.dam = dam;
+        error.clear();
+        EXPECT_FALSE(GenerateLargeProject(tmp.file(QStringLiteral("refused%1").arg(group)), spec, made, &error)) << group;
+        EXPECT_FALSE(error.isEmpty());
+    }
+    spec.group = 1;
+    spec.dam = false;
     spec.species = 10;  // fewer than the catalog holds: catalog species only
     ASSERT_TRUE(GenerateLargeProject(tmp.path(), spec, made, &error)) << error.toStdString();
     EXPECT_EQ(made.unlistedSpecies, 0);

@@ -211,6 +211,13 @@ QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam)
                 // An interview record's persons: 調査地区 is the record's number.
                 unit = QStringLiteral("a.調査回 IS NULL AND a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_指導助言聞き取り r "
                                       "WHERE r.業務コード = a.業務コード AND r.整列番号 = a.調査地区)");
+            else if (const auto def = in.TableDefinition(table);
+                     def && def->field(QStringLiteral("業務コード")) && def->field(QStringLiteral("調査地区")) && def->field(QStringLiteral("調査回"))) {
+                // Any other group's round or spot table: the staff name one of its stored rows.
+                const QString spot = def->field(QStringLiteral("箇所番号")) ? QStringLiteral("r.箇所番号 = a.箇所番号") : QStringLiteral("a.箇所番号 IS NULL");
+                unit = QStringLiteral("EXISTS (SELECT 1 FROM [%1] r WHERE r.業務コード = a.業務コード AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回 AND %2)")
+                           .arg(in.CheckedTableName(table), spot);
+            }
             if (unit.isEmpty()) {
                 out << QStringLiteral("T_調査担当者一覧: staff filed under table number %1 (%2), which is no unit table").arg(Text(row[0]), table);
                 continue;
