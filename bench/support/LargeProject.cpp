@@ -211,11 +211,14 @@ private:
         return QDate(2026, 4, 1).addDays(round * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
     }
     int season(int32_t round) const { return seasons_[static_cast<size_t>(round - 1) % seasons_.size()]; }
+    // The next map link key of a prefix's sequence, as the forms draw them (edition letter, the table's letters, a number).
     QString nextKey(const QString& letters)
     {
-        return (dam() ? QStringLiteral("D") : QStringLiteral("R")) + letters + QStringLiteral("%1").arg(++gisNumber_, 4, 10, QLatin1Char('0'));
+        const QString prefix = (dam() ? QStringLiteral("D") : QStringLiteral("R")) + letters;
+        return prefix + QStringLiteral("%1").arg(++keyNumbers_[prefix], 4, 10, QLatin1Char('0'));
     }
     void planktonSurvey();
+    void birdSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -234,6 +237,7 @@ private:
     int64_t tick_ = 0;
     QStringList written_;  // tables with rows of the project, in writing order
     std::unique_ptr<Arg> lead_, identifier_;  // the staff roles, looked up once
+    std::map<QString, int> keyNumbers_;        // map link key prefix → last number drawn
 };
 
 const QStringList kStaff = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
@@ -810,6 +814,90 @@ void Generator::planktonSurvey()
              << QStringLiteral("T_プランクトン調査結果");
 }
 
+void Generator::birdSurvey()
+{
+    // The bird census. River edition: every district one census method (a
+    // spot census, every fifth a fixed-point census), every round its map
+    // link key drawn with the method's letters, one setting (spot 0) holding
+    // every species. Dam edition: every round two spots (a spot census and a
+    // fixed-point census) with their own keys and settings, the species
+    // shared out over them. Each setting's rows are numbered 1, 2, 3 … as the
+    // grid, each carrying its unit's key; the staff of each unit.
+    Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
+                                                                     QStringLiteral("機器"), QStringLiteral("仕様"), QStringLiteral("特記事項"),
+                                                                     QStringLiteral("整列番号")}));
+    gear.run({I(project_), I(1), T(QStringLiteral("双眼鏡")), T(QStringLiteral("8倍")), T(QStringLiteral("全調査回で使用")), I(1)});
+    gear.run({I(project_), I(4), T(QStringLiteral("望遠鏡")), T(QStringLiteral("20～60倍")), T(QStringLiteral("全調査回で使用")), I(2)});
+    Statement district(db_, InsertSql(QStringLiteral("T_鳥類調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("方法コード"), QStringLiteral("河川コード"),
+                                       QStringLiteral("区分"), QStringLiteral("河川環境縦断区分"), QStringLiteral("総合調査地区"), QStringLiteral("左右岸コード"),
+                                       QStringLiteral("前回対応")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_鳥類調査回"),
+                                   dam() ? QStringList{QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード")}
+                                         : QStringList{QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                       QStringLiteral("季節コード"), QStringLiteral("GISリンクキー"), QStringLiteral("天候コード"),
+                                                       QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                                                       QStringLiteral("調査時刻2"), QStringLiteral("特記事項"), QStringLiteral("風力")}));
+    Statement spot(db_, InsertSql(QStringLiteral("T_鳥類調査箇所"),
+                                  {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                   QStringLiteral("GISリンクキー"), QStringLiteral("方法コード"), QStringLiteral("夜間調査"), QStringLiteral("ダム湖面位置コード"),
+                                   QStringLiteral("天候コード"), QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                                   QStringLiteral("調査時刻2"), QStringLiteral("特記事項"), QStringLiteral("気温"), QStringLiteral("風の状況コード")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_鳥類調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_鳥類調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("方法コード"), QStringLiteral("種名"), QStringLiteral("個体数"),
+                                     QStringLiteral("調査箇所コード"), QStringLiteral("確認位置コード"), QStringLiteral("同定手段1"), QStringLiteral("観察時間"),
+                                     QStringLiteral("巣の数"), QStringLiteral("入力順2"), QStringLiteral("重複個体"), QStringLiteral("種コード"),
+                                     QStringLiteral("目録階層コード"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順3")}));
+    Statement staff(db_, StaffSql());
+    const Arg unitNo = tableNo(dam() ? QStringLiteral("T_鳥類調査箇所") : QStringLiteral("T_鳥類調査回"));
+    struct Unit {
+        int64_t setting;
+        int method;
+        QString key;
+    };
+    for (const District& x : districts_) {
+        const int method = dam() ? -1 : x.no % 5 == 0 ? 4 : 1;
+        district.run({I(project_), I(x.no), T(QStringLiteral("%1-%2").arg(method == 4 ? QStringLiteral("P") : QStringLiteral("S")).arg(x.no)), D(x.from),
+                      D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(method), I(x.river), I(dam() ? 1 : -1), I(x.section), I(0), I(dam() ? -1 : 1),
+                      T(QStringLiteral("前回調査と同じ"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            std::vector<Unit> units;
+            if (!dam()) {
+                const QString key = nextKey(BirdMethodLetters(method));
+                round.run({I(project_), I(x.no), I(r), I(season(r)), T(key), I(2), T(date(x, r)), T(date(x, r)), T(QStringLiteral("05:30")),
+                           T(QStringLiteral("08:00")), T(QStringLiteral("視界良好")), I(2)});
+                unitStaff(staff, unitNo, x.no, r, Null);
+                setting.run({I(project_), I(x.no), I(r), I(0)});
+                units.push_back({lastId(), method, key});
+            } else {
+                round.run({I(project_), I(x.no), I(r), I(season(r))});
+                for (int32_t k = 1; k <= 2; ++k) {
+                    const int m = k == 1 ? 1 : 4;
+                    const QString key = nextKey(BirdMethodLetters(m));
+                    spot.run({I(project_), I(x.no), I(r), I(k), T(key), I(m), I(0), I(-1), I(2), T(date(x, r)), T(date(x, r)), T(QStringLiteral("06:00")),
+                              T(QStringLiteral("07:30")), T(QStringLiteral("湖面は穏やか")), D(18.5), I(2)});
+                    unitStaff(staff, unitNo, x.no, r, I(k));
+                    setting.run({I(project_), I(x.no), I(r), I(k)});
+                    units.push_back({lastId(), m, key});
+                }
+            }
+            std::vector<int> order(units.size(), 0);
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const size_t u = i % units.size();
+                result.run({I(units[u].setting), I(units[u].method), T(species_[i].name), I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(r)) % 30)),
+                            I(-1), I(-1), I(-1), I(0), T(QStringLiteral("0")), I(++order[u]), I(0), I(species_[i].code), I(0), T(units[u].key), I(0)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_鳥類使用調査機器一覧") << QStringLiteral("T_鳥類調査地区") << QStringLiteral("T_鳥類調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_鳥類調査設定") << QStringLiteral("T_鳥類調査結果");
+    if (dam()) written_ << QStringLiteral("T_鳥類調査箇所");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -957,6 +1045,8 @@ void Generator::run(LargeProject& out)
         benthicResults();
     } else if (plankton()) {
         planktonSurvey();
+    } else if (birds()) {
+        birdSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -981,6 +1071,7 @@ std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
 {
     std::vector<LargeProjectKind> out = {{1, 1, "fish"}, {2, 1, "benthic animals"}, {3, 1, "flora"}};
     if (dam) out.push_back({7, 1, "plankton"});
+    out.push_back({4, 1, "birds"});
     return out;
 }
 
@@ -997,6 +1088,10 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
     const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
                                 QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 4)
+        return common + QStringList{QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類使用調査機器一覧"), QStringLiteral("T_鳥類調査地区"),
+                                    QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査設定"), QStringLiteral("T_鳥類調査結果")}
+               + (dam ? QStringList{QStringLiteral("T_鳥類調査箇所")} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 7)
         return common + QStringList{QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_プランクトン調査手法"), QStringLiteral("T_プランクトン調査地区"),
                                     QStringLiteral("T_プランクトン調査回"), QStringLiteral("T_プランクトン調査方法"), QStringLiteral("T_プランクトン調査設定"),

@@ -186,6 +186,7 @@ const GeneratedGroup kGeneratedGroups[] = {
     {2, "T_底生調査結果", "T_底生調査結果_ダム湖", "T_底生調査設定", "T_底生種名エラーチェック情報"},
     {3, "T_植物相調査結果", "", "T_植物相調査設定", "T_植物種名エラーチェック情報"},
     {7, "T_プランクトン調査結果", "", "T_プランクトン調査設定", "T_プランクトン種名エラーチェック情報", 1, true},
+    {4, "T_鳥類調査結果", "", "T_鳥類調査設定", "T_鳥類種名エラーチェック情報"},
 };
 
 TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
