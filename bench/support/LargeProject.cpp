@@ -116,6 +116,7 @@ struct Species {
     QString name;
     bool unlisted = false;
     int life = 1;  // 魚類生活型コード in the river edition
+    int amphibianClass = 0;  // 両爬哺分類コード: 1 amphibian, 2 reptile, 3 mammal (by the catalog's class)
 };
 
 struct RiverRow {
@@ -219,6 +220,7 @@ private:
     }
     void planktonSurvey();
     void birdSurvey();
+    void amphibianSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -254,6 +256,18 @@ void Generator::readCatalog()
                                        .arg(catalogColumn()));
     for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
     if (species_.empty()) throw Failure("the catalog lists no species of the group");
+    // The class of an amphibian, reptile or mammal, as the surveyor chooses it:
+    // from the catalog's class of the species.
+    if (amphibians()) {
+        Statement classes(db_, QStringLiteral("SELECT s.種コード, k.綱和名 FROM mok.\"種\" s INNER JOIN mok.\"属\" g ON g.属コード = s.属コード "
+                                              "INNER JOIN mok.\"亜科\" a ON a.亜科コード = g.亜科コード INNER JOIN mok.\"科\" f ON f.科コード = a.科コード "
+                                              "INNER JOIN mok.\"目\" o ON o.目コード = f.目コード INNER JOIN mok.\"亜綱\" b ON b.亜綱コード = o.亜綱コード "
+                                              "INNER JOIN mok.\"綱\" k ON k.綱コード = b.綱コード WHERE s.両爬哺 <> 0"));
+        std::map<int64_t, int> byCode;
+        for (const auto& r : classes.rows())
+            byCode[r[0].toLongLong()] = r[1] == QStringLiteral("両生綱") ? 1 : r[1] == QStringLiteral("爬虫綱") ? 2 : 3;
+        for (Species& sp : species_) sp.amphibianClass = byCode.count(sp.code) ? byCode[sp.code] : 3;
+    }
     // The river edition's life form: every third species a migrant (the
     // catalog does not say; the forms take what the surveyor chooses).
     for (size_t i = 0; i < species_.size(); ++i) species_[i].life = i % 3 == 2 ? 2 : 1;
@@ -281,6 +295,7 @@ void Generator::readCatalog()
         s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
         s.unlisted = true;
         s.life = anchor.life;
+        s.amphibianClass = anchor.amphibianClass;
         // marked for the group its catalog species belong to
         const QString column = catalogColumn();
         auto mark = [&](const char16_t* c) { return I(column == QString::fromUtf16(c) ? -1 : 0); };
@@ -898,6 +913,97 @@ void Generator::birdSurvey()
     if (dam()) written_ << QStringLiteral("T_鳥類調査箇所");
 }
 
+void Generator::amphibianSurvey()
+{
+    // Amphibians, reptiles and mammals: every district and round one setting
+    // with a field round (its map link key) and a trap round (one trap place
+    // with its key); three species of four recorded in the field, each record
+    // with a key of its own and its round's, the fourth caught in the trap;
+    // each species in the class the catalog gives it. Rows numbered 1, 2, 3 …
+    // per setting (the field) and per trap place as the grids; the staff of
+    // both rounds.
+    Statement methods(db_, InsertSql(QStringLiteral("T_両爬哺調査手法"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("調査手法"),
+                                                                    QStringLiteral("使用機材"), QStringLiteral("地区番号"), QStringLiteral("調査回"),
+                                                                    QStringLiteral("特記事項")}));
+    methods.run({I(project_), I(1), T(QStringLiteral("目撃法・フィールドサイン法")), T(QStringLiteral("双眼鏡")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    methods.run({I(project_), I(2), T(QStringLiteral("トラップ法")), T(QStringLiteral("シャーマントラップ 20個")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), T(QStringLiteral("夕方設置、翌朝回収"))});
+    Statement district(db_, InsertSql(QStringLiteral("T_両爬哺調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                       QStringLiteral("総合調査地区"), QStringLiteral("河川形態コード"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"),
+                                       QStringLiteral("選定根拠"), QStringLiteral("特徴")}));
+    QStringList fieldCols = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("GISリンクキー"),
+                             QStringLiteral("季節コード"), QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                             QStringLiteral("調査時刻2"), QStringLiteral("天候コード"), QStringLiteral("特記事項")};
+    if (dam()) fieldCols << QStringLiteral("風の状況コード") << QStringLiteral("気温");
+    Statement fieldRound(db_, InsertSql(QStringLiteral("T_両爬哺調査回F"), fieldCols));
+    Statement trapRound(db_, InsertSql(QStringLiteral("T_両爬哺調査回T"),
+                                       {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                        QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("特記事項"), QStringLiteral("設置年月日"),
+                                        QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"), QStringLiteral("設置天候コード"),
+                                        QStringLiteral("設置風の状況コード"), QStringLiteral("設置気温"), QStringLiteral("見回り年月日1"),
+                                        QStringLiteral("見回り時刻自1"), QStringLiteral("見回り天候コード1"), QStringLiteral("見回り気温1")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_両爬哺調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement trap(db_, InsertSql(QStringLiteral("T_両爬哺調査種類T"), {QStringLiteral("調査設定ID"), QStringLiteral("GISリンクキー"),
+                                                                       QStringLiteral("トラップ箇所番号"), QStringLiteral("トラップ種類コード"),
+                                                                       QStringLiteral("餌の種類"), QStringLiteral("設置環境"), QStringLiteral("設置数"),
+                                                                       QStringLiteral("回収数")}));
+    Statement field(db_, InsertSql(QStringLiteral("T_両爬哺調査結果F"),
+                                   {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                    QStringLiteral("GISリンクキー"), QStringLiteral("両爬哺分類コード"), QStringLiteral("個体数"),
+                                    QStringLiteral("観察内容確認コード"), QStringLiteral("観察内容状態コード"), QStringLiteral("観察環境"),
+                                    QStringLiteral("写真の有無"), QStringLiteral("標本の有無"), QStringLiteral("入力順2"), QStringLiteral("GISリンクキー_回")}));
+    Statement caught(db_, InsertSql(QStringLiteral("T_両爬哺調査結果T"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("設置場所ID"), QStringLiteral("両爬哺分類コード"), QStringLiteral("性別コード"), QStringLiteral("頭胴長"),
+                                     QStringLiteral("尾長"), QStringLiteral("体重"), QStringLiteral("写真の有無"), QStringLiteral("標本の有無"),
+                                     QStringLiteral("捕獲日"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2")}));
+    Statement staff(db_, StaffSql());
+    const Arg fieldNo = tableNo(QStringLiteral("T_両爬哺調査回F")), trapNo = tableNo(QStringLiteral("T_両爬哺調査回T"));
+    // How each class is observed (confirmation, state), as the sample's windows chose them.
+    const std::pair<int, int> observed[4] = {{1, 1}, {12, 5}, {1, 1}, {2, 8}};
+    for (const District& x : districts_) {
+        district.run({I(project_), I(x.no), T(QStringLiteral("A-%1").arg(x.no)), D(x.from), D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(x.river),
+                      I(x.section), I(0), I(1), I(x.no % 2 ? 1 : 2), I(800), T(QStringLiteral("代表的な河畔環境")), T(QStringLiteral("河畔林と草地が続く"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString day = date(x, r);
+            const QString roundKey = nextKey(QStringLiteral("HR"));
+            std::vector<Arg> fr = {I(project_), I(x.no), I(r), T(roundKey), I(season(r)), T(day), T(day), T(QStringLiteral("09:00")), T(QStringLiteral("12:00")),
+                                   I(2), T(QStringLiteral("天候良好"))};
+            if (dam()) fr.insert(fr.end(), {I(2), D(18.5)});
+            fieldRound.run(fr);
+            trapRound.run({I(project_), I(x.no), I(r), I(season(r)), T(day), T(day), T(QStringLiteral("天候良好")), T(day), T(QStringLiteral("16:00")),
+                           T(QStringLiteral("17:00")), I(2), I(1), D(18.5), T(day), T(QStringLiteral("06:00")), I(3), D(12.0)});
+            unitStaff(staff, fieldNo, x.no, r, Null);
+            unitStaff(staff, trapNo, x.no, r, Null);
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            const QString trapKey = nextKey(QStringLiteral("HT"));
+            trap.run({I(id), T(trapKey), I(1), I(1), T(QStringLiteral("ピーナッツ")), I(1), I(20), I(20)});
+            const int64_t place = lastId();
+            int fieldOrder = 0, trapOrder = 0;
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const Species& sp = species_[i];
+                const int cls = std::clamp(sp.amphibianClass, 1, 3);
+                if (i % 4 == 3) {
+                    caught.run({I(id), I(0), I(sp.code), T(sp.name), I(place), I(cls), I(static_cast<int64_t>(i % 2)), D(80.0 + static_cast<double>(i % 40)),
+                                D(60.0), D(14.0 + static_cast<double>(i % 20)), I(0), I(0), T(QStringLiteral("2026-05-11 00:00:00")), T(trapKey),
+                                I(++trapOrder)});
+                } else {
+                    field.run({I(id), I(0), I(sp.code), T(sp.name), T(nextKey(QStringLiteral("HF"))), I(cls), I(1 + static_cast<int64_t>((i + static_cast<size_t>(r)) % 9)),
+                               I(observed[cls].first), I(observed[cls].second), I(5), T(QStringLiteral("0")), I(0), I(++fieldOrder), T(roundKey)});
+                }
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_両爬哺調査手法") << QStringLiteral("T_両爬哺調査地区") << QStringLiteral("T_両爬哺調査回F") << QStringLiteral("T_両爬哺調査回T")
+             << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_両爬哺調査設定") << QStringLiteral("T_両爬哺調査種類T")
+             << QStringLiteral("T_両爬哺調査結果F") << QStringLiteral("T_両爬哺調査結果T");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -1047,6 +1153,8 @@ void Generator::run(LargeProject& out)
         planktonSurvey();
     } else if (birds()) {
         birdSurvey();
+    } else if (amphibians()) {
+        amphibianSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -1072,6 +1180,7 @@ std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
     std::vector<LargeProjectKind> out = {{1, 1, "fish"}, {2, 1, "benthic animals"}, {3, 1, "flora"}};
     if (dam) out.push_back({7, 1, "plankton"});
     out.push_back({4, 1, "birds"});
+    out.push_back({5, 1, "amphibians"});
     return out;
 }
 
@@ -1088,6 +1197,11 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
     const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
                                 QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 5)
+        return common + QStringList{QStringLiteral("T_両爬哺時期設定"), QStringLiteral("T_両爬哺調査手法"), QStringLiteral("T_両爬哺調査地区"),
+                                    QStringLiteral("T_両爬哺調査回F"), QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査設定"),
+                                    QStringLiteral("T_両爬哺調査種類T"), QStringLiteral("T_両爬哺調査結果F"), QStringLiteral("T_両爬哺調査結果T")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 4)
         return common + QStringList{QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類使用調査機器一覧"), QStringLiteral("T_鳥類調査地区"),
                                     QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査設定"), QStringLiteral("T_鳥類調査結果")}
