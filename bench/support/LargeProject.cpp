@@ -221,6 +221,7 @@ private:
     void planktonSurvey();
     void birdSurvey();
     void amphibianSurvey();
+    void insectSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -1004,6 +1005,74 @@ void Generator::amphibianSurvey()
              << QStringLiteral("T_両爬哺調査結果F") << QStringLiteral("T_両爬哺調査結果T");
 }
 
+void Generator::insectSurvey()
+{
+    // Insects: every district and round its round and three collections
+    // (sweeping, a light trap, pitfall traps), each with its map link key and
+    // a setting of its own; every species once in each district and round,
+    // shared out over the three, numbered 1, 2, 3 … per collection as the
+    // grid and carrying the collection's key; the staff of each round.
+    Statement methods(db_, InsertSql(QStringLiteral("T_昆虫調査方法規格"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("採集方法コード"),
+                                                                     QStringLiteral("使用機材"), QStringLiteral("規格"), QStringLiteral("地区番号"),
+                                                                     QStringLiteral("調査回"), QStringLiteral("特記事項")}));
+    methods.run({I(project_), I(1), I(1), T(QStringLiteral("捕虫網")), T(QStringLiteral("口径42cm 2本")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                 T(QStringLiteral("スウィーピング・ビーティング"))});
+    methods.run({I(project_), I(2), I(2), T(QStringLiteral("カーテン法用白布・水銀灯")), T(QStringLiteral("160W 1灯")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    methods.run({I(project_), I(3), I(3), T(QStringLiteral("プラスチックコップ")), T(QStringLiteral("口径7cm 20個")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    Statement district(db_, InsertSql(QStringLiteral("T_昆虫調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                       QStringLiteral("総合調査地区"), QStringLiteral("感潮の有無"), QStringLiteral("汽水域の有無"), QStringLiteral("河川形態コード"),
+                                       QStringLiteral("河床勾配"), QStringLiteral("選定根拠"), QStringLiteral("特徴")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_昆虫調査回"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                    QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("天候コード"), QStringLiteral("風の状況コード"),
+                                    QStringLiteral("気温"), QStringLiteral("特記事項")}));
+    Statement collection(db_, InsertSql(QStringLiteral("T_昆虫調査採集"),
+                                        {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号"),
+                                         QStringLiteral("GISリンクキー"), QStringLiteral("採集方法コード"), QStringLiteral("箇所番号"), QStringLiteral("調査年月日1"),
+                                         QStringLiteral("調査年月日2"), QStringLiteral("群落コード"), QStringLiteral("回収個数"), QStringLiteral("整列番号")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_昆虫調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("採集番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_昆虫調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("入力順2"), QStringLiteral("個体数"), QStringLiteral("GISリンクキー")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_昆虫調査回"));
+    for (const District& x : districts_) {
+        district.run({I(project_), I(x.no), T(QStringLiteral("A-%1").arg(x.no)), D(x.from), D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(x.river),
+                      I(x.section), I(0), I(0), I(1), I(1), I(800), T(QStringLiteral("代表的な河畔環境")), T(QStringLiteral("河畔林と草地が続く"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString day = QDate::fromString(date(x, r), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            round.run({I(project_), I(x.no), I(r), I(season(r)), T(date(x, r)), T(date(x, r)), I(2), I(2), D(17.5), T(QStringLiteral("天候良好"))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            struct Taken {
+                int64_t setting;
+                QString key;
+                int rows;
+            };
+            std::vector<Taken> taken;
+            for (int32_t c = 1; c <= 3; ++c) {
+                const QString key = nextKey(QStringLiteral("KN"));
+                // method 1 sweeping, 2 a light trap, 3 pitfall traps (set one day, taken the next)
+                collection.run({I(project_), I(x.no), I(r), I(c), T(key), I(c), I(c), T(day), c == 3 ? T(day) : Null, I(c == 3 ? 1 : 0), I(c == 3 ? 18 : 0), I(c)});
+                setting.run({I(project_), I(x.no), I(r), I(c)});
+                taken.push_back({lastId(), key, 0});
+            }
+            for (size_t i = 0; i < species_.size(); ++i) {
+                Taken& t = taken[i % taken.size()];
+                result.run({I(t.setting), I(0), I(species_[i].code), T(species_[i].name), I(++t.rows), I(1 + static_cast<int64_t>((i * 7 + static_cast<size_t>(r)) % 25)),
+                            T(t.key)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_昆虫調査方法規格") << QStringLiteral("T_昆虫調査地区") << QStringLiteral("T_昆虫調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_昆虫調査採集") << QStringLiteral("T_昆虫調査設定") << QStringLiteral("T_昆虫調査結果");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -1155,6 +1224,8 @@ void Generator::run(LargeProject& out)
         birdSurvey();
     } else if (amphibians()) {
         amphibianSurvey();
+    } else if (insects()) {
+        insectSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -1181,6 +1252,7 @@ std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
     if (dam) out.push_back({7, 1, "plankton"});
     out.push_back({4, 1, "birds"});
     out.push_back({5, 1, "amphibians"});
+    out.push_back({6, 1, "insects"});
     return out;
 }
 
@@ -1197,6 +1269,11 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
     const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
                                 QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 6)
+        return common + QStringList{QStringLiteral("T_昆虫時期設定"), QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("T_昆虫調査地区"),
+                                    QStringLiteral("T_昆虫調査回"), QStringLiteral("T_昆虫調査採集"), QStringLiteral("T_昆虫調査設定"),
+                                    QStringLiteral("T_昆虫調査結果")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 5)
         return common + QStringList{QStringLiteral("T_両爬哺時期設定"), QStringLiteral("T_両爬哺調査手法"), QStringLiteral("T_両爬哺調査地区"),
                                     QStringLiteral("T_両爬哺調査回F"), QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査設定"),

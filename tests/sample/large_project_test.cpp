@@ -189,6 +189,7 @@ const GeneratedGroup kGeneratedGroups[] = {
     {7, "T_プランクトン調査結果", "", "T_プランクトン調査設定", "T_プランクトン種名エラーチェック情報", 1, true},
     {4, "T_鳥類調査結果", "", "T_鳥類調査設定", "T_鳥類種名エラーチェック情報"},
     {5, "T_両爬哺調査結果F", "", "T_両爬哺調査設定", "T_両爬哺種名エラーチェック情報", 1, false, "T_両爬哺調査結果T"},
+    {6, "T_昆虫調査結果", "", "T_昆虫調査設定", "T_昆虫種名エラーチェック情報"},
 };
 
 TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
