@@ -94,6 +94,8 @@ Arg T(const QString& v) { return v.isNull() ? Null : Arg(v); }
 // The previous survey holds the first hundred species, each confirmed at its
 // own distance along the first district's river.
 constexpr size_t kPreviousSpecies = 100;
+// Species rows of every vegetation cross-section round of the base map.
+constexpr int kSectionSpecies = 20;
 double previousDistance(size_t i) { return 0.5 * static_cast<double>(i + 1); }
 
 // An INSERT of the named columns into a table.
@@ -222,6 +224,7 @@ private:
     void birdSurvey();
     void amphibianSurvey();
     void insectSurvey();
+    void baseMapSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -1073,6 +1076,96 @@ void Generator::insectSurvey()
              << QStringLiteral("T_昆虫調査採集") << QStringLiteral("T_昆虫調査設定") << QStringLiteral("T_昆虫調査結果");
 }
 
+void Generator::baseMapSurvey()
+{
+    // The environment base map. The project's list of communities (the
+    // first twenty of the community master); river edition: at every
+    // district's distance, on both banks, an area of every community. Every
+    // district a vegetation quadrat and a cross section. Every quadrat round
+    // its map link key, staff and setting with every species once, numbered
+    // 1, 2, 3 … as the grid; every section round its key and twenty species
+    // along the section, each in a community of the list.
+    std::vector<std::pair<int64_t, int64_t>> communities;  // code, basic class
+    Statement master(db_, QStringLiteral("SELECT 植生群落コード, 植生基本分類コード FROM master.\"植生群落マスタ\" ORDER BY 植生群落コード LIMIT 20"));
+    for (const auto& r : master.rows()) communities.emplace_back(r[0].toLongLong(), r[1].toLongLong());
+    if (communities.empty()) throw Failure("the community master is empty");
+    Statement list(db_, InsertSql(QStringLiteral("T_植生群落"), {QStringLiteral("業務コード"), QStringLiteral("植生群落コード"), QStringLiteral("植生基本分類コード"),
+                                                                QStringLiteral("区分細分番号")}));
+    for (const auto& [code, cls] : communities) list.run({I(project_), I(code), I(cls), I(0)});
+    if (!dam()) {
+        Statement area(db_, InsertSql(QStringLiteral("T_植生面積"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
+                                                                    QStringLiteral("左右岸コード"), QStringLiteral("距離"), QStringLiteral("堤防区分コード"),
+                                                                    QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
+        for (const District& x : districts_)
+            for (int bank = 1; bank <= 2; ++bank)
+                for (size_t c = 0; c < communities.size(); ++c)
+                    area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
+                              D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no)) % 20 + 1))});
+        written_ << QStringLiteral("T_植生面積");
+    }
+    Statement quadrat(db_, InsertSql(QStringLiteral("T_植物組成調査地区"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                      QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("市区町村名"),
+                                      QStringLiteral("地区番号"), QStringLiteral("総合調査地区"), QStringLiteral("概略面積1"), QStringLiteral("概略面積2"),
+                                      QStringLiteral("群落地形コード"), QStringLiteral("方位"), QStringLiteral("傾斜"), QStringLiteral("群落環境コード"),
+                                      QStringLiteral("群落土湿コード"), QStringLiteral("群落土性コード"), QStringLiteral("植生基本分類コード"),
+                                      QStringLiteral("設置理由")}));
+    Statement quadratRound(db_, InsertSql(QStringLiteral("T_植物組成調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                           QStringLiteral("GISリンクキー"), QStringLiteral("季節コード"),
+                                                                           QStringLiteral("調査年月日1"), QStringLiteral("特記事項")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_植物組成調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement composition(db_, InsertSql(QStringLiteral("T_植物組成調査結果"),
+                                         {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                          QStringLiteral("植生階層コード"), QStringLiteral("被度"), QStringLiteral("群度"), QStringLiteral("GISリンクキー"),
+                                          QStringLiteral("入力順2"), QStringLiteral("入力順3")}));
+    Statement section(db_, InsertSql(QStringLiteral("T_植生断面調査地区"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                      QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"),
+                                      QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"), QStringLiteral("選定根拠")}));
+    Statement sectionRound(db_, InsertSql(QStringLiteral("T_植生断面調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                           QStringLiteral("GISリンクキー"), QStringLiteral("調査年月日1")}));
+    Statement along(db_, InsertSql(QStringLiteral("T_植生断面調査結果"),
+                                   {QStringLiteral("調査断面ID"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("目録階層コード"),
+                                    QStringLiteral("種コード"), QStringLiteral("種名"), QStringLiteral("植生群落コード"), QStringLiteral("植生階層コード"),
+                                    QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_植物組成調査回"));
+    const QString cover[] = {QStringLiteral("+"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    for (const District& x : districts_) {
+        const auto& community = communities[static_cast<size_t>(x.no - 1) % communities.size()];
+        quadrat.run({I(project_), I(x.no), I(x.river), I(x.section), D(x.from), D(x.from + 0.2), I(dam() ? -1 : 1), T(QStringLiteral("江別市")),
+                     T(QStringLiteral("Q-%1").arg(x.no)), I(0), D(10), D(10), I(1), T(QStringLiteral("南")), I(5), I(1), I(3), I(2), I(community.first),
+                     T(QStringLiteral("代表的な河畔の群落"))});
+        section.run({I(project_), I(x.no), I(x.river), I(x.section), T(QStringLiteral("D-%1").arg(x.no)), T(QStringLiteral("横断%1").arg(x.no)), I(0),
+                     D(x.from), D(x.from), I(dam() ? -1 : 1), I(800), T(QStringLiteral("砂礫河原から堤防までの代表断面"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString key = nextKey(QStringLiteral("SQ"));
+            quadratRound.run({I(project_), I(x.no), I(r), T(key), I(season(r)), T(date(x, r)), T(QStringLiteral("群落の最盛期"))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            for (size_t i = 0; i < species_.size(); ++i) {
+                composition.run({I(id), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i % 4) + 1), T(cover[i % 6]),
+                                 T(cover[(i + 1) % 5 + 1]), T(key), I(static_cast<int64_t>(i) + 1), I(0)});
+                ++resultRows_;
+            }
+            const QString sectionKey = nextKey(QStringLiteral("SS"));
+            const QString day = QDate::fromString(date(x, r), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            sectionRound.run({I(project_), I(x.no), I(r), T(sectionKey), T(day)});
+            const int64_t sectionId = lastId();
+            for (int k = 0; k < kSectionSpecies; ++k) {
+                const Species& sp = species_[(static_cast<size_t>(x.no) * 7 + static_cast<size_t>(k)) % species_.size()];
+                along.run({I(sectionId), I(x.no), I(r), I(0), I(sp.code), T(sp.name), I(communities[static_cast<size_t>(k) % communities.size()].first),
+                           I(k % 4 + 1), D(k * 10.0), D(k * 10.0 + 10), T(sectionKey), I(k + 1)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_植生群落") << QStringLiteral("T_植物組成調査地区") << QStringLiteral("T_植物組成調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_植物組成調査設定") << QStringLiteral("T_植物組成調査結果") << QStringLiteral("T_植生断面調査地区")
+             << QStringLiteral("T_植生断面調査回") << QStringLiteral("T_植生断面調査結果");
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -1226,6 +1319,8 @@ void Generator::run(LargeProject& out)
         amphibianSurvey();
     } else if (insects()) {
         insectSurvey();
+    } else if (baseMap()) {
+        baseMapSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -1253,6 +1348,7 @@ std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
     out.push_back({4, 1, "birds"});
     out.push_back({5, 1, "amphibians"});
     out.push_back({6, 1, "insects"});
+    out.push_back({3, 2, "base map"});
     return out;
 }
 
@@ -1265,10 +1361,14 @@ const char* LargeProjectKindName(int group, int subItem)
 
 QStringList LargeProjectTables(bool dam, int group, int subItem)
 {
-    Q_UNUSED(subItem);
     const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
                                 QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 3 && subItem == 2)
+        return common + QStringList{QStringLiteral("T_植物時期設定"), QStringLiteral("T_植生群落"), QStringLiteral("T_植物組成調査地区"),
+                                    QStringLiteral("T_植物組成調査回"), QStringLiteral("T_植物組成調査設定"), QStringLiteral("T_植物組成調査結果"),
+                                    QStringLiteral("T_植生断面調査地区"), QStringLiteral("T_植生断面調査回"), QStringLiteral("T_植生断面調査結果")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_植生面積"), QStringLiteral("T_区間設定")});
     if (group == 6)
         return common + QStringList{QStringLiteral("T_昆虫時期設定"), QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("T_昆虫調査地区"),
                                     QStringLiteral("T_昆虫調査回"), QStringLiteral("T_昆虫調査採集"), QStringLiteral("T_昆虫調査設定"),

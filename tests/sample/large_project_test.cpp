@@ -182,6 +182,7 @@ struct GeneratedGroup {
     int subItem = 1;
     bool damOnly = false;
     const char* moreResults = "";  // a second result table of the same settings, both editions
+    int otherRowsPerRound = 0;      // rows of other species tables in each district and round
 };
 const GeneratedGroup kGeneratedGroups[] = {
     {2, "T_底生調査結果", "T_底生調査結果_ダム湖", "T_底生調査設定", "T_底生種名エラーチェック情報"},
@@ -190,6 +191,8 @@ const GeneratedGroup kGeneratedGroups[] = {
     {4, "T_鳥類調査結果", "", "T_鳥類調査設定", "T_鳥類種名エラーチェック情報"},
     {5, "T_両爬哺調査結果F", "", "T_両爬哺調査設定", "T_両爬哺種名エラーチェック情報", 1, false, "T_両爬哺調査結果T"},
     {6, "T_昆虫調査結果", "", "T_昆虫調査設定", "T_昆虫種名エラーチェック情報"},
+    // the base map: quadrats, and twenty species along each cross section
+    {3, "T_植物組成調査結果", "", "T_植物組成調査設定", "T_植物種名エラーチェック情報", 2, false, "", 20},
 };
 
 TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
@@ -211,7 +214,7 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
         if (*g.moreResults)
             results += QStringLiteral(" UNION ALL SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
                            .arg(QString::fromUtf8(g.moreResults), QString::fromUtf8(g.settings));
-        EXPECT_EQ(made.resultRows, 2 * 4 * 300);
+        EXPECT_EQ(made.resultRows, 2 * 4 * (300 + g.otherRowsPerRound));
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + results + u')'), 2400);
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 調査地区, 調査回, 種コード FROM (") + results + QStringLiteral("))")), 2400);
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査基本情報%1 WHERE 業務コード = ? AND 分野コード = ?")
