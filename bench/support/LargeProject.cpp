@@ -1343,12 +1343,12 @@ void Generator::run(LargeProject& out)
 
 std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
 {
-    std::vector<LargeProjectKind> out = {{1, 1, "fish"}, {2, 1, "benthic animals"}, {3, 1, "flora"}};
-    if (dam) out.push_back({7, 1, "plankton"});
-    out.push_back({4, 1, "birds"});
-    out.push_back({5, 1, "amphibians"});
-    out.push_back({6, 1, "insects"});
-    out.push_back({3, 2, "base map"});
+    std::vector<LargeProjectKind> out = {{1, 1, "fish", "Fish"}, {2, 1, "benthic animals", "Benthic"}, {3, 1, "flora", "Flora"}};
+    if (dam) out.push_back({7, 1, "plankton", "Plankton"});
+    out.push_back({4, 1, "birds", "Birds"});
+    out.push_back({5, 1, "amphibians", "Amphibians"});
+    out.push_back({6, 1, "insects", "Insects"});
+    out.push_back({3, 2, "base map", "BaseMap"});
     return out;
 }
 

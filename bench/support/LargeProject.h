@@ -61,7 +61,8 @@ QStringList LargeProjectTables(bool dam, int group = 1, int subItem = 1);
 struct LargeProjectKind {
     int group = 1;
     int subItem = 1;
-    const char* name = "";  // "fish", "benthic animals", … for the benchmarks' lines
+    const char* name = "";   // "fish", "benthic animals", … for the benchmarks' lines
+    const char* token = "";  // "Fish", "Benthic", … in the benchmarks' names
 };
 // The kinds the generator writes in an edition, in the order the benchmarks
 // measure them (plankton in the dam edition only).
