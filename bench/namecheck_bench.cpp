@@ -212,6 +212,29 @@ ProjectSet& projectSet()
 long g_peakKb = 0;
 int g_findings = 0;
 
+// Opens the program's handles on the set in run and starts the check of the
+// project as the check window does; the reason when that failed, else null.
+const char* openCheck(const QTemporaryDir& run, bool dam, int32_t project, int group, int subItem, NameCheckSession& session)
+{
+    AppConfig.Systemflag = dam ? 1 : 0;
+    AppConfig.InputDbPath = run.filePath(DatabaseFileName(DbRole::Input));
+    AppConfig.OutputDbPath = run.filePath(DatabaseFileName(DbRole::Output));
+    AppConfig.SyukeiDbPath = run.filePath(DatabaseFileName(DbRole::Aggregation));
+    AppConfig.MasterDbPath = run.filePath(DatabaseFileName(DbRole::Master));
+    AppConfig.MokurokuDbPath = run.filePath(DatabaseFileName(DbRole::Catalog));
+    if (!OpenInputDatabases() || !LoadMasters()) return "the database set could not be opened";
+    CurrentGyomu = GyomuInfo();
+    CurrentGyomu.業務コード = project;
+    CurrentGyomu.分野コード = group;
+    CurrentGyomu.種別コード = subItem;
+    CurrentGyomu.調査年度 = 2026;
+    SurveyContext = SurveyContextRecord();
+    SurveyContext.業務コード = project;
+    SurveyContext.分野コード = group;
+    if (!InitErrCheck(session, false)) return "the check settings could not be loaded";
+    return nullptr;
+}
+
 void Layer_NameCheck100k(benchmark::State& state)
 {
     QList<MessageBoxCall> boxes;
@@ -223,26 +246,9 @@ void Layer_NameCheck100k(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir run;
         projectSet().copyTo(run.path());
-        AppConfig.Systemflag = 0;
-        AppConfig.InputDbPath = run.filePath(DatabaseFileName(DbRole::Input));
-        AppConfig.OutputDbPath = run.filePath(DatabaseFileName(DbRole::Output));
-        AppConfig.SyukeiDbPath = run.filePath(DatabaseFileName(DbRole::Aggregation));
-        AppConfig.MasterDbPath = run.filePath(DatabaseFileName(DbRole::Master));
-        AppConfig.MokurokuDbPath = run.filePath(DatabaseFileName(DbRole::Catalog));
-        if (!OpenInputDatabases() || !LoadMasters()) {
-            state.SkipWithError("the database set could not be opened");
-            break;
-        }
-        CurrentGyomu = GyomuInfo();
-        CurrentGyomu.業務コード = kProject;
-        CurrentGyomu.分野コード = 1;
-        CurrentGyomu.種別コード = 1;
-        SurveyContext = SurveyContextRecord();
-        SurveyContext.業務コード = kProject;
-        SurveyContext.分野コード = 1;
         NameCheckSession session;
-        if (!InitErrCheck(session, false)) {
-            state.SkipWithError("the check settings could not be loaded");
+        if (const char* why = openCheck(run, false, kProject, 1, 1, session)) {
+            state.SkipWithError(why);
             break;
         }
         RatioReporter::ResetPeakResident();
@@ -451,27 +457,9 @@ void layerGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         state.PauseTiming();
         QTemporaryDir run;
         copySet(set.dir.path(), run.path());
-        AppConfig.Systemflag = dam ? 1 : 0;
-        AppConfig.InputDbPath = run.filePath(DatabaseFileName(DbRole::Input));
-        AppConfig.OutputDbPath = run.filePath(DatabaseFileName(DbRole::Output));
-        AppConfig.SyukeiDbPath = run.filePath(DatabaseFileName(DbRole::Aggregation));
-        AppConfig.MasterDbPath = run.filePath(DatabaseFileName(DbRole::Master));
-        AppConfig.MokurokuDbPath = run.filePath(DatabaseFileName(DbRole::Catalog));
-        if (!OpenInputDatabases() || !LoadMasters()) {
-            state.SkipWithError("the database set could not be opened");
-            break;
-        }
-        CurrentGyomu = GyomuInfo();
-        CurrentGyomu.業務コード = set.project.project;
-        CurrentGyomu.分野コード = k.group;
-        CurrentGyomu.種別コード = k.subItem;
-        CurrentGyomu.調査年度 = 2026;
-        SurveyContext = SurveyContextRecord();
-        SurveyContext.業務コード = set.project.project;
-        SurveyContext.分野コード = k.group;
         NameCheckSession session;
-        if (!InitErrCheck(session, false)) {
-            state.SkipWithError("the check settings could not be loaded");
+        if (const char* why = openCheck(run, dam, set.project.project, k.group, k.subItem, session)) {
+            state.SkipWithError(why);
             break;
         }
         state.ResumeTiming();

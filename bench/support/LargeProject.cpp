@@ -966,8 +966,8 @@ void Generator::amphibianSurvey()
                                      QStringLiteral("捕獲日"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2")}));
     Statement staff(db_, StaffSql());
     const Arg fieldNo = tableNo(QStringLiteral("T_両爬哺調査回F")), trapNo = tableNo(QStringLiteral("T_両爬哺調査回T"));
-    // How each class is observed (confirmation, state), as the sample's windows chose them.
-    const std::pair<int, int> observed[4] = {{1, 1}, {12, 5}, {1, 1}, {2, 8}};
+    // How each class is observed (confirmation, state): codes of the masters that the class's lists offer.
+    const std::pair<int, int> observed[4] = {{1, 1}, {12, 5}, {1, 1}, {1, 9}};
     for (const District& x : districts_) {
         district.run({I(project_), I(x.no), T(QStringLiteral("A-%1").arg(x.no)), D(x.from), D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(x.river),
                       I(x.section), I(0), I(1), I(x.no % 2 ? 1 : 2), I(800), T(QStringLiteral("代表的な河畔環境")), T(QStringLiteral("河畔林と草地が続く"))});

@@ -18,6 +18,14 @@
 // group 3 a flora project: every district and round one setting holding
 // every species (no lake districts in either edition).
 //
+// The other groups, at the same size with their own units: plankton (group
+// 7, dam edition only: sampling points, two collections a round), birds
+// (4: census districts and rounds, in the dam edition two census spots a
+// round), amphibians, reptiles and mammals (5: field records with keys of
+// their own and a trap a round), insects (6: three collections a round) and
+// the base map (group 3, sub-item 2: community areas, quadrats and cross
+// sections).
+//
 // A small instance (tests/sample) passes the same table-by-table checks as
 // the sample survey entered through the forms, and fills the same columns
 // of every table it writes.

@@ -98,6 +98,8 @@ TEST_P(LargeProjectTest, PassesTheChecksOfTheSampleSurvey)
     ASSERT_FALSE(HasFatalFailure());
     const QStringList breaches = CheckSurveyTables(in(), made.project, 1, dam());
     EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+    const QStringList unnamed = CheckMasterCodes(in(), made.project, dam());
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 }
 
 TEST_P(LargeProjectTest, FillsTheColumnsTheFormsFill)
@@ -205,6 +207,9 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
         ASSERT_FALSE(HasFatalFailure());
         const QStringList breaches = CheckSurveyTables(in(), made.project, g.group, dam());
         EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+        // Every code the survey data file set names from a master is one of its codes.
+        const QStringList unnamed = CheckMasterCodes(in(), made.project, dam());
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
         // Every taxon once in every district and round.
         QString results = QStringLiteral("SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
                               .arg(QString::fromUtf8(g.results), QString::fromUtf8(g.settings));

@@ -479,6 +479,37 @@ QStringList CheckUpdateStamps(Database& in, int32_t project, int group, bool dam
     return out;
 }
 
+QStringList CheckMasterCodes(Database& in, int32_t project, bool dam)
+{
+    QStringList out;
+    try {
+        const auto rules = Rows(in,
+                                QStringLiteral("SELECT DISTINCT e.テーブル名, f.フィールド名1, f.マスタテーブル, f.コードフィールド1 FROM エクスポートフィールド設定 f "
+                                               "INNER JOIN エクスポート設定 e ON e.分類 = f.分類 AND e.TableNo = f.TableNo WHERE f.画像 = 0 "
+                                               "AND Coalesce(f.フィールド名2, '') = '' AND Coalesce(f.キーフィールド名, '') = '' AND f.マスタテーブル IS NOT NULL"),
+                                {});
+        for (const auto& rule : rules) {
+            const QString table = vb::CStr(rule[0]), field = vb::CStr(rule[1]), master = vb::CStr(rule[2]), code = vb::CStr(rule[3]);
+            if (!in.TableExists(table) || !in.TableExists(master)) continue;
+            // The quadrat window keeps the quadrat's community (a community code) in this column.
+            if (table == QStringLiteral("T_植物組成調査地区") && field == QStringLiteral("植生基本分類コード")) continue;
+            const QString from = ProjectFilter(in, table, dam);
+            const auto def = in.TableDefinition(table);
+            if (from.isEmpty() || !def || !def->field(field)) continue;
+            const QString column = in.CheckedColumnName(table, field);
+            for (const auto& row : Rows(in, QStringLiteral("SELECT DISTINCT [%1]").arg(column) + from, {Value(project)})) {
+                // The export names positive codes only (Null, 0 and -1 stand for none).
+                if (row[0].isNull() || !vb::IsNumeric(row[0]) || vb::CDbl(row[0]) <= 0) continue;
+                const long n = Count(in, QStringLiteral("SELECT Count(*) FROM [%1] WHERE [%2] = ?").arg(in.CheckedTableName(master), code), {row[0]});
+                if (n == 0) out << QStringLiteral("%1: %2 %3 is no code of %4").arg(table, field, vb::CStr(row[0]), master);
+            }
+        }
+    } catch (const VbError& e) {
+        out << QStringLiteral("master codes could not be checked: %1").arg(e.info().description);
+    }
+    return out;
+}
+
 QStringList CheckSurveyTables(Database& in, int32_t project, int group, bool dam)
 {
     QStringList out;
