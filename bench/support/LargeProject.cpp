@@ -645,7 +645,9 @@ void Generator::benthicRounds()
         for (int32_t r = 1; r <= spec_.rounds; ++r) {
             const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
             const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
-            (x.lake ? lakeRound : round).run({I(project_), I(x.no), I(r), I(season), T(date), T(QStringLiteral("10:00")), I(2), D(12.5), D(18.0)});
+            // (the air temperature only where the dam edition's round window asks for it)
+            (x.lake ? lakeRound : round).run({I(project_), I(x.no), I(r), I(season), T(date), T(QStringLiteral("10:00")), I(2), D(12.5),
+                                              dam() ? D(18.0) : Null});
             staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
             staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
             // kind, quadrat: qualitative, then two quadrats (a lake: one fixed point)
@@ -673,7 +675,7 @@ void Generator::benthicResults()
     // round's spots; each spot's rows numbered 1, 2, 3 … as the grid (入力順1
     // is the row's own number).
     const QStringList cols = {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
-                              QStringLiteral("入力順2"),    QStringLiteral("入力順3"),       QStringLiteral("個体数"),   QStringLiteral("GISリンクキー")};
+                              QStringLiteral("入力順2"),    QStringLiteral("個体数"),        QStringLiteral("GISリンクキー")};
     Statement river(db_, InsertSql(QStringLiteral("T_底生調査結果"), cols));
     Statement lake(db_, InsertSql(QStringLiteral("T_底生調査結果_ダム湖"), cols));
     std::map<std::pair<int32_t, int32_t>, std::vector<const Spot*>> units;
@@ -685,7 +687,7 @@ void Generator::benthicResults()
             const Species& sp = species_[i];
             const int n = ++order[spot->setting];
             (spot->lake ? lake : river)
-                .run({I(spot->setting), I(0), I(sp.code), T(sp.name), I(n), I(0),
+                .run({I(spot->setting), I(0), I(sp.code), T(sp.name), I(n),
                       I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(unit.second)) % 40)), T(spot->key)});
             ++resultRows_;
         }
@@ -842,11 +844,23 @@ void Generator::birdSurvey()
     // fixed-point census) with their own keys and settings, the species
     // shared out over them. Each setting's rows are numbered 1, 2, 3 … as the
     // grid, each carrying its unit's key; the staff of each unit.
-    Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
-                                                                     QStringLiteral("機器"), QStringLiteral("仕様"), QStringLiteral("特記事項"),
-                                                                     QStringLiteral("整列番号")}));
-    gear.run({I(project_), I(1), T(QStringLiteral("双眼鏡")), T(QStringLiteral("8倍")), T(QStringLiteral("全調査回で使用")), I(1)});
-    gear.run({I(project_), I(4), T(QStringLiteral("望遠鏡")), T(QStringLiteral("20～60倍")), T(QStringLiteral("全調査回で使用")), I(2)});
+    // The equipment list: instrument and its specification (river edition),
+    // or the equipment with its districts and rounds (dam edition).
+    if (!dam()) {
+        Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
+                                                                         QStringLiteral("機器"), QStringLiteral("仕様"), QStringLiteral("特記事項"),
+                                                                         QStringLiteral("整列番号")}));
+        gear.run({I(project_), I(1), T(QStringLiteral("双眼鏡")), T(QStringLiteral("8倍")), T(QStringLiteral("全調査回で使用")), I(1)});
+        gear.run({I(project_), I(4), T(QStringLiteral("望遠鏡")), T(QStringLiteral("20～60倍")), T(QStringLiteral("全調査回で使用")), I(2)});
+    } else {
+        Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
+                                                                         QStringLiteral("特記事項"), QStringLiteral("地区番号"), QStringLiteral("調査回"),
+                                                                         QStringLiteral("構造規格数等"), QStringLiteral("整列番号")}));
+        gear.run({I(project_), I(1), T(QStringLiteral("全調査回で使用")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                  T(QStringLiteral("双眼鏡8倍2台")), I(1)});
+        gear.run({I(project_), I(4), T(QStringLiteral("全調査回で使用")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                  T(QStringLiteral("望遠鏡20～60倍1台")), I(2)});
+    }
     Statement district(db_, InsertSql(QStringLiteral("T_鳥類調査地区"),
                                       {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
                                        QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("方法コード"), QStringLiteral("河川コード"),

@@ -239,6 +239,35 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
     }
 }
 
+TEST_P(LargeProjectTest, OtherGroupsFillOnlyColumnsTheFormsFill)
+{
+    // The columns the windows filled in the sample survey's project of each
+    // kind, table by table…
+    std::map<std::pair<int, int>, std::map<QString, QStringList>> sample;
+    {
+        SampleDatabases db(GetParam());
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        for (const GeneratedGroup& g : kGeneratedGroups) {
+            const SampleProject* p = db.survey().find(g.group, g.subItem);
+            if (!p || (g.damOnly && !dam())) continue;
+            for (const QString& table : fendle::bench::LargeProjectTables(dam(), g.group, g.subItem))
+                if (ProjectRows(db.input(), table, p->code, dam()) > 0) sample[{g.group, g.subItem}][table] = FilledColumns(db.input(), table, p->code, dam());
+        }
+    }
+    // …hold every column the generator fills in the same tables.
+    for (const GeneratedGroup& g : kGeneratedGroups) {
+        const auto it = sample.find({g.group, g.subItem});
+        if (it == sample.end()) continue;
+        SCOPED_TRACE(g.group * 10 + g.subItem);
+        TearDown();
+        generate(2, g.group, g.subItem);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& [table, columns] : it->second)
+            for (const QString& c : FilledColumns(in(), table, made.project, dam()))
+                EXPECT_TRUE(columns.contains(c)) << table.toStdString() << ": " << c.toStdString() << " is filled, which the windows left empty";
+    }
+}
+
 TEST(LargeProjectGenerator, RefusesAnEmptyProjectAndAnUsedFolder)
 {
     TempFolder tmp;
