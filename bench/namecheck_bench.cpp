@@ -212,6 +212,34 @@ ProjectSet& projectSet()
 long g_peakKb = 0;
 int g_findings = 0;
 
+// A result row of the baseline: its rowid and the name it holds.
+using NamedRow = std::pair<sqlite3_int64, std::string>;
+
+// The baseline's work on the rows of one table: one indexed catalog look-up
+// (find, prepared) and one UPDATE of the codes per row; the rows whose name
+// the catalog does not hold.
+long resolveRows(sqlite3* db, sqlite3_stmt* find, const std::string& table, const std::vector<NamedRow>& rows)
+{
+    sqlite3_stmt* update = prepareOrDie(db, ("UPDATE [" + table + "] SET 種コード = ?1, 目録階層コード = ?2 WHERE rowid = ?3").c_str());
+    long unknown = 0;
+    for (const auto& [rowid, name] : rows) {
+        sqlite3_bind_text(find, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        if (sqlite3_step(find) == SQLITE_ROW) {
+            sqlite3_bind_int64(update, 1, sqlite3_column_int64(find, 0));
+            sqlite3_bind_int(update, 2, 0);
+        } else {
+            sqlite3_bind_null(update, 1);
+            sqlite3_bind_null(update, 2);
+            ++unknown;
+        }
+        sqlite3_reset(find);
+        sqlite3_bind_int64(update, 3, rowid);
+        stepOrDie(db, update);
+    }
+    sqlite3_finalize(update);
+    return unknown;
+}
+
 // Opens the program's handles on the set in run and starts the check of the
 // project as the check window does; the reason when that failed, else null.
 const char* openCheck(const QTemporaryDir& run, bool dam, int32_t project, int group, int subItem, NameCheckSession& session)
@@ -296,18 +324,14 @@ void Raw_NameCheck100k(benchmark::State& state)
         sqlite3* db = nullptr;
         sqlite3_open_v2(input.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         execOrDie(db, attach.c_str());
-        struct Row {
-            sqlite3_int64 rowid;
-            std::string name;
-        };
-        std::vector<Row> rows;
+        std::vector<NamedRow> rows;
         {
             sqlite3_stmt* s = prepareOrDie(db,
                                            "SELECT r.rowid, r.種名 FROM T_魚類調査結果 AS r INNER JOIN T_魚類調査設定 AS s "
                                            "ON r.調査設定ID = s.調査設定ID WHERE s.業務コード = ?1 AND r.種名 IS NOT NULL");
             sqlite3_bind_int(s, 1, kProject);
             while (sqlite3_step(s) == SQLITE_ROW)
-                rows.push_back({sqlite3_column_int64(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1))});
+                rows.emplace_back(sqlite3_column_int64(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
             sqlite3_finalize(s);
         }
         execOrDie(db, "BEGIN");
@@ -318,25 +342,8 @@ void Raw_NameCheck100k(benchmark::State& state)
             break;
         }
         sqlite3_stmt* find = prepareOrDie(db, findSql);
-        sqlite3_stmt* update =
-            prepareOrDie(db, "UPDATE T_魚類調査結果 SET 種コード = ?1, 目録階層コード = ?2 WHERE rowid = ?3");
-        int unknown = 0;
-        for (const Row& r : rows) {
-            sqlite3_bind_text(find, 1, r.name.data(), static_cast<int>(r.name.size()), SQLITE_STATIC);
-            if (sqlite3_step(find) == SQLITE_ROW) {
-                sqlite3_bind_int64(update, 1, sqlite3_column_int64(find, 0));
-                sqlite3_bind_int(update, 2, 0);
-            } else {
-                sqlite3_bind_null(update, 1);
-                sqlite3_bind_null(update, 2);
-                ++unknown;
-            }
-            sqlite3_reset(find);
-            sqlite3_bind_int64(update, 3, r.rowid);
-            stepOrDie(db, update);
-        }
+        const long unknown = resolveRows(db, find, "T_魚類調査結果", rows);
         sqlite3_finalize(find);
-        sqlite3_finalize(update);
         execOrDie(db, "COMMIT");
         sqlite3_close(db);
 
@@ -514,28 +521,13 @@ void rawGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         execOrDie(db, "BEGIN");
         sqlite3_stmt* find = prepareOrDie(db, findSql);
         for (const CheckedTable& t : checkedTables(db, dam, k)) {
-            std::vector<std::pair<sqlite3_int64, std::string>> rows;
+            std::vector<NamedRow> rows;
             sqlite3_stmt* s = prepareOrDie(db, t.rowsSql().c_str());
             sqlite3_bind_int(s, 1, set.project.project);
             while (sqlite3_step(s) == SQLITE_ROW) rows.emplace_back(sqlite3_column_int64(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
             sqlite3_finalize(s);
             if (rows.empty()) continue;
-            sqlite3_stmt* update = prepareOrDie(db, ("UPDATE [" + t.results + "] SET 種コード = ?1, 目録階層コード = ?2 WHERE rowid = ?3").c_str());
-            for (const auto& [rowid, name] : rows) {
-                sqlite3_bind_text(find, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-                if (sqlite3_step(find) == SQLITE_ROW) {
-                    sqlite3_bind_int64(update, 1, sqlite3_column_int64(find, 0));
-                    sqlite3_bind_int(update, 2, 0);
-                } else {
-                    sqlite3_bind_null(update, 1);
-                    sqlite3_bind_null(update, 2);
-                    ++unknown;
-                }
-                sqlite3_reset(find);
-                sqlite3_bind_int64(update, 3, rowid);
-                stepOrDie(db, update);
-            }
-            sqlite3_finalize(update);
+            unknown += resolveRows(db, find, t.results, rows);
             rowsSeen += static_cast<long>(rows.size());
         }
         sqlite3_finalize(find);
