@@ -830,6 +830,17 @@ void Generator::planktonSurvey()
             }
         }
     }
+    // The specimen register: a sample of each district's first round (the register names no species).
+    Statement specimen(db_, InsertSql(QStringLiteral("T_プランクトン標本管理表"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"), QStringLiteral("標本番号"),
+                                       QStringLiteral("地区番号"), QStringLiteral("調査地区"), QStringLiteral("採集地の地名"), QStringLiteral("採集年月日1"),
+                                       QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"), QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"),
+                                       QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"), QStringLiteral("方法")}));
+    for (const District& x : districts_)
+        specimen.run({I(project_), I(x.no), I(x.river), T(QStringLiteral("PL-S%1").arg(x.no, 3, 10, QLatin1Char('0'))), T(QStringLiteral("PL-%1").arg(x.no)),
+                      I(x.no), T(QStringLiteral("豊平峡ダム湖")), T(QStringLiteral("2026-05-21 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]),
+                      T(kAffiliation[2]), T(QStringLiteral("2026-06-15 00:00:00")), T(QStringLiteral("ホルマリン固定")), T(QStringLiteral("採水法・表層"))});
+    written_ << QStringLiteral("T_プランクトン標本管理表");
     written_ << QStringLiteral("T_プランクトン調査手法") << QStringLiteral("T_プランクトン調査地区") << QStringLiteral("T_プランクトン調査回")
              << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_プランクトン調査方法") << QStringLiteral("T_プランクトン調査設定")
              << QStringLiteral("T_プランクトン調査結果");
@@ -926,6 +937,23 @@ void Generator::birdSurvey()
             }
         }
     }
+    // Birds seen moving between the units: every species once, in the rounds
+    // in turn (a map link key each in the dam edition).
+    QStringList movingCols = {QStringLiteral("業務コード"), QStringLiteral("入力順2"), QStringLiteral("入力順3"), QStringLiteral("種名"),
+                              QStringLiteral("個体数"), QStringLiteral("河川コード"), QStringLiteral("距離1"), QStringLiteral("左右岸コード"),
+                              QStringLiteral("調査回"), QStringLiteral("季節コード"), QStringLiteral("行動環境区分"), QStringLiteral("写真の有無"),
+                              QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("種コード"), QStringLiteral("目録階層コード")};
+    if (dam()) movingCols << QStringLiteral("GISリンクキー");
+    Statement moving(db_, InsertSql(QStringLiteral("T_鳥類移動"), movingCols));
+    for (size_t i = 0; i < species_.size(); ++i) {
+        const int32_t r = static_cast<int32_t>(i % static_cast<size_t>(spec_.rounds)) + 1;
+        std::vector<Arg> v = {I(project_), I(static_cast<int64_t>(i) + 1), I(0), T(species_[i].name), I(1 + static_cast<int64_t>(i % 5)), I(rivers_[0].index),
+                              T(dam() ? QStringLiteral("貯水池左岸") : QStringLiteral("%1").arg(10.0 + static_cast<double>(i % 40) * 0.5)), I(-1), I(r),
+                              I(season(r)), T(QStringLiteral("上空を通過")), I(0), T(kStaff[2]), T(kAffiliation[2]), I(species_[i].code), I(0)};
+        if (dam()) v.push_back(T(nextKey(QStringLiteral("CI"))));
+        moving.run(v);
+    }
+    written_ << QStringLiteral("T_鳥類移動");
     written_ << QStringLiteral("T_鳥類使用調査機器一覧") << QStringLiteral("T_鳥類調査地区") << QStringLiteral("T_鳥類調査回") << QStringLiteral("T_調査担当者一覧")
              << QStringLiteral("T_鳥類調査設定") << QStringLiteral("T_鳥類調査結果");
     if (dam()) written_ << QStringLiteral("T_鳥類調査箇所");
@@ -1086,6 +1114,24 @@ void Generator::insectSurvey()
             }
         }
     }
+    // The specimen register: one batch of every species, from the districts in turn.
+    QStringList registerCols = {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                                QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("標本番号"), QStringLiteral("地区番号"),
+                                QStringLiteral("調査地区"), QStringLiteral("採集年月日1"), QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"),
+                                QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"),
+                                QStringLiteral("個体数"), QStringLiteral("雄"), QStringLiteral("雌")};
+    if (!dam()) registerCols << QStringLiteral("保管番号");
+    Statement specimen(db_, InsertSql(QStringLiteral("T_昆虫標本管理表"), registerCols));
+    for (size_t i = 0; i < species_.size(); ++i) {
+        const District& x = districts_[i % districts_.size()];
+        std::vector<Arg> v = {I(project_), I(static_cast<int64_t>(i) + 1), I(0), I(species_[i].code), T(species_[i].name), I(x.river),
+                              T(QStringLiteral("INS-2026-%1").arg(i + 1, 3, 10, QLatin1Char('0'))), T(QStringLiteral("A-%1").arg(x.no)), I(x.no),
+                              T(QStringLiteral("2026-05-11 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]), T(kAffiliation[2]),
+                              T(QStringLiteral("2026-06-20 00:00:00")), T(QStringLiteral("乾燥標本")), I(2), I(1), I(1)};
+        if (!dam()) v.push_back(T(QStringLiteral("K-%1").arg(i + 1)));
+        specimen.run(v);
+    }
+    written_ << QStringLiteral("T_昆虫標本管理表");
     written_ << QStringLiteral("T_昆虫調査方法規格") << QStringLiteral("T_昆虫調査地区") << QStringLiteral("T_昆虫調査回") << QStringLiteral("T_調査担当者一覧")
              << QStringLiteral("T_昆虫調査採集") << QStringLiteral("T_昆虫調査設定") << QStringLiteral("T_昆虫調査結果");
 }
@@ -1386,7 +1432,7 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
     if (group == 6)
         return common + QStringList{QStringLiteral("T_昆虫時期設定"), QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("T_昆虫調査地区"),
                                     QStringLiteral("T_昆虫調査回"), QStringLiteral("T_昆虫調査採集"), QStringLiteral("T_昆虫調査設定"),
-                                    QStringLiteral("T_昆虫調査結果")}
+                                    QStringLiteral("T_昆虫調査結果"), QStringLiteral("T_昆虫標本管理表")}
                + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 5)
         return common + QStringList{QStringLiteral("T_両爬哺時期設定"), QStringLiteral("T_両爬哺調査手法"), QStringLiteral("T_両爬哺調査地区"),
@@ -1395,12 +1441,13 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
                + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 4)
         return common + QStringList{QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類使用調査機器一覧"), QStringLiteral("T_鳥類調査地区"),
-                                    QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査設定"), QStringLiteral("T_鳥類調査結果")}
+                                    QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査設定"), QStringLiteral("T_鳥類調査結果"),
+                                    QStringLiteral("T_鳥類移動")}
                + (dam ? QStringList{QStringLiteral("T_鳥類調査箇所")} : QStringList{QStringLiteral("T_区間設定")});
     if (group == 7)
         return common + QStringList{QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_プランクトン調査手法"), QStringLiteral("T_プランクトン調査地区"),
                                     QStringLiteral("T_プランクトン調査回"), QStringLiteral("T_プランクトン調査方法"), QStringLiteral("T_プランクトン調査設定"),
-                                    QStringLiteral("T_プランクトン調査結果")};
+                                    QStringLiteral("T_プランクトン調査結果"), QStringLiteral("T_プランクトン標本管理表")};
     if (group == 3)
         return QStringList{dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
                 QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_植物時期設定"),
