@@ -472,9 +472,15 @@ void layerGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         state.ResumeTiming();
 
         std::vector<ErrCheckRow> rows;
+        QElapsedTimer timer;
+        timer.start();
         bool ok = LoadErrList(session, true, rows);
+        const qint64 loaded = timer.elapsed();
         ok = ok && RunErrCheck(session, rows, true, false, nullptr);
+        const qint64 checked = timer.elapsed();
         ok = ok && LoadErrList(session, true, rows);
+        std::fprintf(stderr, "  %s: LoadErrList %lld ms, RunErrCheck %lld ms, LoadErrList %lld ms\n", k.name, loaded, checked - loaded,
+                     timer.elapsed() - checked);
 
         state.PauseTiming();
         long findings = 0;
