@@ -1,11 +1,13 @@
 // Export and import of the large project (50 districts × 4 rounds × 300
-// species, both editions; fish, benthic animals and flora) against the same tables copied as plain CSV
+// species, both editions; every group the generator writes) against the same tables copied as plain CSV
 // through the SQLite C API, measured in the same run:
 //  - Layer_*: the export run writes the project's survey data file set; the
 //    import run reads it into a fresh database set (new keys, unlisted
 //    entries, stamps), f_Check closed by its test hook; the fish project
 //    (…River, …Dam), the benthic one (…BenthicRiver, …BenthicDam) and the
-//    flora one (…FloraRiver, …FloraDam);
+//    flora one (…FloraRiver, …FloraDam); the other groups' projects are
+//    registered by kind (…PlanktonDam, …BirdsRiver, …AmphibiansDam,
+//    …InsectsRiver, …BaseMapDam and so on);
 //  - Raw_*: every table the set carries is selected and written as a CSV
 //    file, then read back and inserted into a fresh input file, one prepared
 //    statement per table in one transaction.
@@ -55,15 +57,19 @@ struct Made {
     QString fresh;  // a fresh database set (schema and shipped rows)
     QString error;
 };
-Made& made(bool dam, int group = 1)
+// A group and sub-item as one key: 分野コード × 10 + 種別コード.
+int kindKey(int group, int subItem) { return group * 10 + subItem; }
+
+Made& made(bool dam, int group = 1, int subItem = 1)
 {
     static std::map<std::pair<bool, int>, std::unique_ptr<Made>> cache;
-    auto& m = cache[{dam, group}];
+    auto& m = cache[{dam, kindKey(group, subItem)}];
     if (!m) {
         m = std::make_unique<Made>();
         LargeProjectSpec spec;
         spec.dam = dam;
         spec.group = group;
+        spec.subItem = subItem;
         GenerateLargeProject(m->dir.filePath(QStringLiteral("set")), spec, m->project, &m->error);
         m->fresh = m->dir.filePath(QStringLiteral("fresh"));
         QString error;
@@ -73,9 +79,9 @@ Made& made(bool dam, int group = 1)
 }
 
 // The large project of the edition, or null after the benchmark is skipped.
-Made* madeOrSkip(benchmark::State& state, bool dam, int group = 1)
+Made* madeOrSkip(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
 {
-    Made& m = made(dam, group);
+    Made& m = made(dam, group, subItem);
     if (m.error.isEmpty()) return &m;
     state.SkipWithError(m.error.toStdString().c_str());
     return nullptr;
@@ -110,7 +116,7 @@ bool openTool(bool dam, const QString& folder)
            OpenDatabase(AppDb.DbWorkspace, AppConfig.MokurokuDbPath, AppDb.MokurokuDb);
 }
 
-// Rows of each of the project's basic tables, by edition, group and side (true: after the import).
+// Rows of each of the project's basic tables, by edition, kind (kindKey) and side (true: after the import).
 using TableRows = std::map<QString, long>;
 std::map<std::tuple<bool, int, bool>, TableRows>& Rows()
 {
@@ -126,12 +132,12 @@ long total(const TableRows& rows)
 }
 
 // Rows of the project's basic tables in the input file of folder.
-TableRows countRows(const QString& folder, bool dam, int group)
+TableRows countRows(const QString& folder, bool dam, int group, int subItem = 1)
 {
     sqlite3* db = nullptr;
     TableRows rows;
     if (sqlite3_open_v2((folder + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        for (const QString& t : LargeProjectTables(dam, group)) {
+        for (const QString& t : LargeProjectTables(dam, group, subItem)) {
             if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
             sqlite3_stmt* st = nullptr;
             if (sqlite3_prepare_v2(db, QStringLiteral("SELECT count(*) FROM [%1]").arg(t).toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
@@ -144,9 +150,9 @@ TableRows countRows(const QString& folder, bool dam, int group)
     return rows;
 }
 
-void layer(benchmark::State& state, bool dam, int group = 1)
+void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
 {
-    Made* ready = madeOrSkip(state, dam, group);
+    Made* ready = madeOrSkip(state, dam, group, subItem);
     if (!ready) return;
     Made& m = *ready;
     QTemporaryDir dir;
@@ -183,7 +189,7 @@ void layer(benchmark::State& state, bool dam, int group = 1)
             state.SkipWithError("the export or the import failed");
             break;
         }
-        Rows()[{dam, group, true}] = countRows(dst, dam, group);
+        Rows()[{dam, kindKey(group, subItem), true}] = countRows(dst, dam, group, subItem);
         state.ResumeTiming();
     }
     quandel::SetCheckSheetTicksForTest(std::nullopt);
@@ -248,13 +254,13 @@ QList<QStringList> parseCsv(const QString& text)
     return records;
 }
 
-bool rawCopy(bool dam, int group, const QString& src, const QString& dst, const QString& out, QString& error)
+bool rawCopy(bool dam, int group, int subItem, const QString& src, const QString& dst, const QString& out, QString& error)
 {
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     sqlite3_open_v2((src + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2((dst + u'/' + DatabaseFileName(DbRole::Input)).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr);
-    const QStringList tables = LargeProjectTables(dam, group);
+    const QStringList tables = LargeProjectTables(dam, group, subItem);
     // out: one CSV file per table
     for (const QString& t : tables) {
         if (t.startsWith(QStringLiteral("WT_")) || t == QStringLiteral("T_データ更新日") || t == QStringLiteral("T_発行済コード")) continue;
@@ -317,9 +323,9 @@ bool rawCopy(bool dam, int group, const QString& src, const QString& dst, const 
     return true;
 }
 
-void raw(benchmark::State& state, bool dam, int group = 1)
+void raw(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
 {
-    Made* ready = madeOrSkip(state, dam, group);
+    Made* ready = madeOrSkip(state, dam, group, subItem);
     if (!ready) return;
     Made& m = *ready;
     QTemporaryDir dir;
@@ -333,13 +339,13 @@ void raw(benchmark::State& state, bool dam, int group = 1)
         copySet(m.fresh, dst);
         QString error;
         state.ResumeTiming();
-        const bool ok = rawCopy(dam, group, m.project.folder, dst, out, error);
+        const bool ok = rawCopy(dam, group, subItem, m.project.folder, dst, out, error);
         state.PauseTiming();
         if (!ok) {
             state.SkipWithError(error.toStdString().c_str());
             break;
         }
-        Rows()[{dam, group, false}] = countRows(dst, dam, group);
+        Rows()[{dam, kindKey(group, subItem), false}] = countRows(dst, dam, group, subItem);
         state.ResumeTiming();
     }
 }
@@ -446,6 +452,26 @@ BENCHMARK(Raw_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)-
 BENCHMARK(Layer_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(Raw_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The other groups' projects (plankton, birds, amphibians, insects, the base
+// map), each edition the group is surveyed in, registered by kind.
+void RegisterOtherGroups()
+{
+    for (bool dam : {false, true})
+        for (const LargeProjectKind& k : LargeProjectKinds(dam)) {
+            if (k.group <= 2 || (k.group == 3 && k.subItem == 1)) continue;  // registered above
+            const std::string name = std::string("Exchange") + k.token + (dam ? "Dam" : "River");
+            const int group = k.group, subItem = k.subItem;
+            benchmark::RegisterBenchmark(("Layer_" + name).c_str(), [=](benchmark::State& st) { layer(st, dam, group, subItem); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(3);
+            benchmark::RegisterBenchmark(("Raw_" + name).c_str(), [=](benchmark::State& st) { raw(st, dam, group, subItem); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(3);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -458,6 +484,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "box: %s\n", call.text.toStdString().c_str());
         return MessageService::defaultAnswer(call.style);
     });
+    RegisterOtherGroups();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(3.0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -465,14 +492,15 @@ int main(int argc, char** argv)
     // Both sides against the project itself, table by table: every row the
     // export writes arrives, and the plain copy is a fair baseline only when
     // it copies the rows as they are.
-    for (int group : {1, 2, 3})
+    for (const LargeProjectKind& k : LargeProjectKinds(true))
     for (bool dam : {false, true}) {
-        const TableRows& imported = Rows()[{dam, group, true}];
-        const TableRows& copied = Rows()[{dam, group, false}];
+        const int group = k.group, subItem = k.subItem;
+        const TableRows& imported = Rows()[{dam, kindKey(group, subItem), true}];
+        const TableRows& copied = Rows()[{dam, kindKey(group, subItem), false}];
         if (imported.empty() && copied.empty()) continue;
-        const TableRows source = countRows(made(dam, group).project.folder, dam, group);
+        const TableRows source = countRows(made(dam, group, subItem).project.folder, dam, group, subItem);
         std::printf("%s edition, %s: rows of the project's tables %ld, after the import %ld, after the plain copy %ld\n", dam ? "dam" : "river",
-                    group == 3 ? "flora" : group == 2 ? "benthic animals" : "fish", total(source), total(imported), total(copied));
+                    k.name, total(source), total(imported), total(copied));
         auto count = [](const TableRows& rows, const QString& table) {
             const auto it = rows.find(table);
             return it == rows.end() ? 0L : it->second;

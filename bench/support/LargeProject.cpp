@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <variant>
@@ -92,6 +94,8 @@ Arg T(const QString& v) { return v.isNull() ? Null : Arg(v); }
 // The previous survey holds the first hundred species, each confirmed at its
 // own distance along the first district's river.
 constexpr size_t kPreviousSpecies = 100;
+// Species rows of every vegetation cross-section round of the base map.
+constexpr int kSectionSpecies = 20;
 double previousDistance(size_t i) { return 0.5 * static_cast<double>(i + 1); }
 
 // An INSERT of the named columns into a table.
@@ -114,6 +118,7 @@ struct Species {
     QString name;
     bool unlisted = false;
     int life = 1;  // 魚類生活型コード in the river edition
+    int amphibianClass = 0;  // 両爬哺分類コード: 1 amphibian, 2 reptile, 3 mammal (by the catalog's class)
 };
 
 struct RiverRow {
@@ -188,8 +193,38 @@ private:
     LargeProjectSpec spec_;
     bool dam() const { return spec_.dam; }
     bool benthic() const { return spec_.group == 2; }
-    bool flora() const { return spec_.group == 3; }
-    int group() const { return benthic() || flora() ? spec_.group : 1; }
+    bool flora() const { return spec_.group == 3 && spec_.subItem != 2; }
+    bool baseMap() const { return spec_.group == 3 && spec_.subItem == 2; }
+    bool plankton() const { return spec_.group == 7; }
+    bool birds() const { return spec_.group == 4; }
+    bool amphibians() const { return spec_.group == 5; }
+    bool insects() const { return spec_.group == 6; }
+    int group() const { return spec_.group; }
+    // The word of the group in its table names (T_<word>時期設定) and the catalog column of its species.
+    QString periodsTable() const;
+    QString catalogColumn() const;
+    // The registry number of a table.
+    Arg tableNo(const QString& table);
+    // A staff role's code by its name.
+    Arg role(const QString& name);
+    // The two staff of a unit, the lead and the identifier, under the unit table's number.
+    void unitStaff(Statement& staff, const Arg& tableNumber, int32_t district, int32_t round, const Arg& spot);
+    QString date(const District& x, int32_t round) const
+    {
+        return QDate(2026, 4, 1).addDays(round * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
+    }
+    int season(int32_t round) const { return seasons_[static_cast<size_t>(round - 1) % seasons_.size()]; }
+    // The next map link key of a prefix's sequence, as the forms draw them (edition letter, the table's letters, a number).
+    QString nextKey(const QString& letters)
+    {
+        const QString prefix = (dam() ? QStringLiteral("D") : QStringLiteral("R")) + letters;
+        return prefix + QStringLiteral("%1").arg(++keyNumbers_[prefix], 4, 10, QLatin1Char('0'));
+    }
+    void planktonSurvey();
+    void birdSurvey();
+    void amphibianSurvey();
+    void insectSurvey();
+    void baseMapSurvey();
     void benthicRounds();
     void benthicResults();
     void floraRounds();
@@ -207,6 +242,8 @@ private:
     int gisNumber_ = 0;
     int64_t tick_ = 0;
     QStringList written_;  // tables with rows of the project, in writing order
+    std::unique_ptr<Arg> lead_, identifier_;  // the staff roles, looked up once
+    std::map<QString, int> keyNumbers_;        // map link key prefix → last number drawn
 };
 
 const QStringList kStaff = {QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"), QStringLiteral("鈴木一郎")};
@@ -220,9 +257,21 @@ void Generator::readCatalog()
     Statement fish(db_, QStringLiteral("SELECT 種コード, 属コード, 種和名 FROM mok.\"種\" s WHERE %1 <> 0 AND 削除フラグ = 0 "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"種\" o WHERE o.種和名 = s.種和名 AND o.種コード <> s.種コード) "
                                        "AND NOT EXISTS (SELECT 1 FROM mok.\"異名\" y WHERE y.異名和名 = s.種和名) ORDER BY 整列番号")
-                                       .arg(benthic() ? QStringLiteral("底生") : flora() ? QStringLiteral("植物") : QStringLiteral("魚類")));
+                                       .arg(catalogColumn()));
     for (const auto& r : fish.rows()) species_.push_back({r[0].toLongLong(), r[1].toLongLong(), r[2], false, 1});
     if (species_.empty()) throw Failure("the catalog lists no species of the group");
+    // The class of an amphibian, reptile or mammal, as the surveyor chooses it:
+    // from the catalog's class of the species.
+    if (amphibians()) {
+        Statement classes(db_, QStringLiteral("SELECT s.種コード, k.綱和名 FROM mok.\"種\" s INNER JOIN mok.\"属\" g ON g.属コード = s.属コード "
+                                              "INNER JOIN mok.\"亜科\" a ON a.亜科コード = g.亜科コード INNER JOIN mok.\"科\" f ON f.科コード = a.科コード "
+                                              "INNER JOIN mok.\"目\" o ON o.目コード = f.目コード INNER JOIN mok.\"亜綱\" b ON b.亜綱コード = o.亜綱コード "
+                                              "INNER JOIN mok.\"綱\" k ON k.綱コード = b.綱コード WHERE s.両爬哺 <> 0"));
+        std::map<int64_t, int> byCode;
+        for (const auto& r : classes.rows())
+            byCode[r[0].toLongLong()] = r[1] == QStringLiteral("両生綱") ? 1 : r[1] == QStringLiteral("爬虫綱") ? 2 : 3;
+        for (Species& sp : species_) sp.amphibianClass = byCode.count(sp.code) ? byCode[sp.code] : 3;
+    }
     // The river edition's life form: every third species a migrant (the
     // catalog does not say; the forms take what the surveyor chooses).
     for (size_t i = 0; i < species_.size(); ++i) species_[i].life = i % 3 == 2 ? 2 : 1;
@@ -250,9 +299,13 @@ void Generator::readCatalog()
         s.name = QStringLiteral("%1近似種%2").arg(anchor.name).arg(place);
         s.unlisted = true;
         s.life = anchor.life;
-        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), I(group() == 1 ? -1 : 0), I(group() == 2 ? -1 : 0),
-                 I(group() == 3 ? -1 : 0), I(0), I(0), I(0), I(0), T(QStringLiteral("2026-04-01 00:00:00")), I(0), T(QStringLiteral("Species sp. %1").arg(k + 1)),
-                 T(QStringLiteral("0"))});
+        s.amphibianClass = anchor.amphibianClass;
+        // marked for the group its catalog species belong to
+        const QString column = catalogColumn();
+        auto mark = [&](const char16_t* c) { return I(column == QString::fromUtf16(c) ? -1 : 0); };
+        add.run({I(s.code), T(s.name), T(QStringLiteral("sp%1").arg(k + 1)), I(s.genus), I(anchor.code), I(place), T(document), I(1), mark(u"魚類"), mark(u"底生"),
+                 mark(u"植物"), mark(u"鳥類"), mark(u"両爬哺"), mark(u"昆虫"), mark(u"プランクトン"), T(QStringLiteral("2026-04-01 00:00:00")), I(0),
+                 T(QStringLiteral("Species sp. %1").arg(k + 1)), T(QStringLiteral("0"))});
         species_.push_back(s);
         ++unlisted_;
     }
@@ -268,8 +321,10 @@ void Generator::readCatalog()
         for (int i = 1; i <= 2; ++i) n.effort[i] = r[static_cast<size_t>(6 + i)].isEmpty() ? QString() : r[static_cast<size_t>(6 + i)];
         methodNames_[r[0].toInt()] = n;
     }
-    // Seasons the periods take, in master order (the bird seasons left out).
-    Statement seasons(db_, QStringLiteral("SELECT 季節コード FROM master.\"季節マスタ\" WHERE 季節コード < 9 ORDER BY 季節コード"));
+    // Seasons the periods take, in master order: the bird seasons for birds,
+    // the others for every other group.
+    Statement seasons(db_, QStringLiteral("SELECT 季節コード FROM master.\"季節マスタ\" WHERE %1 ORDER BY 季節コード")
+                               .arg(birds() ? QStringLiteral("季節コード BETWEEN 11 AND 14") : QStringLiteral("季節コード < 9")));
     for (const auto& r : seasons.rows()) seasons_.push_back(r[0].toInt());
     if (seasons_.empty()) throw Failure("the season master is empty");
 }
@@ -287,7 +342,14 @@ void Generator::project()
                            QStringLiteral("豊平川")});
     }
     const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
-    const QString what = benthic() ? QStringLiteral("底生動物") : flora() ? QStringLiteral("植物相") : QStringLiteral("魚類");
+    const QString what = benthic()      ? QStringLiteral("底生動物")
+                         : flora()      ? QStringLiteral("植物相")
+                         : baseMap()    ? QStringLiteral("環境基図作成")
+                         : plankton()   ? QStringLiteral("動植物プランクトン")
+                         : birds()      ? QStringLiteral("鳥類")
+                         : amphibians() ? QStringLiteral("両爬哺")
+                         : insects()    ? QStringLiteral("昆虫")
+                                        : QStringLiteral("魚類");
     const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(what);
     const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
                                 QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
@@ -299,7 +361,7 @@ void Generator::project()
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報"), common))
             .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
-                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1)});
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(spec_.subItem)});
         written_ << QStringLiteral("T_調査基本情報");
     } else {
         kanri_ = QStringLiteral("D2026_81_0001_%1_").arg(group()) + timeId;
@@ -309,7 +371,7 @@ void Generator::project()
         Statement(db_, InsertSql(QStringLiteral("T_調査基本情報_ダム湖"), cols))
             .run({T(kanri_), T(name), I(81), I(8101), I(1), I(rivers_[0].index), I(2026), I(2026), I(2026), I(group()), T(QStringLiteral("北海道環境調査株式会社")),
                   T(QStringLiteral("調査部")), T(QStringLiteral("山田太郎")), T(QStringLiteral("札幌市中央区北1条西1丁目")), T(QStringLiteral("011-000-0000")),
-                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(1), I(0), T(QStringLiteral("北海道")),
+                  T(QStringLiteral("011-000-0001")), T(QStringLiteral("survey@example.jp")), I(99), I(spec_.subItem), I(0), T(QStringLiteral("北海道")),
                   T(QStringLiteral("石狩川")), T(rivers_[0].name), T(QStringLiteral("直轄")), I(1), T(QStringLiteral("豊平峡ダム")), T(QStringLiteral("0001")),
                   T(QStringLiteral("定山湖"))});
         written_ << QStringLiteral("T_調査基本情報_ダム湖");
@@ -353,10 +415,11 @@ void Generator::plan()
     written_ << QStringLiteral("T_魚類方法");
     }
     // Survey periods: every round a period (the lake districts their own in the dam edition).
-    const QString periods = benthic() ? QStringLiteral("T_底生時期設定") : flora() ? QStringLiteral("T_植物時期設定") : QStringLiteral("T_魚類時期設定");
-    for (const QString& table : dam() && !flora() ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
+    const QString periods = periodsTable();
+    const bool lakePeriods = dam() && (group() == 1 || group() == 2);
+    for (const QString& table : lakePeriods ? QStringList{periods, periods + QStringLiteral("_ダム湖")} : QStringList{periods}) {
         Statement p(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
-                                           flora() ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
+                                           group() == 3 ? QStringLiteral("調査時期") : QStringLiteral("時期"), QStringLiteral("選定根拠")}));
         for (int r = 1; r <= spec_.rounds; ++r)
             p.run({I(project_), I(r), I(seasons_[static_cast<size_t>(r - 1) % seasons_.size()]), T(QStringLiteral("2026年第%1期").arg(r)),
                    T(QStringLiteral("平水時"))});
@@ -388,7 +451,10 @@ void Generator::districts()
         District x;
         x.no = d;
         x.number = QStringLiteral("St.%1").arg(d);
-        x.lake = dam() && !flora() && d > spec_.districts / 2;
+        // The dam edition's second half lies in the lake area; the fish and
+        // benthic surveys take its districts as lake districts.
+        const bool lakeHalf = dam() && !flora() && d > spec_.districts / 2;
+        x.lake = lakeHalf && (group() == 1 || group() == 2);
         if (!dam()) {
             const bool main = d % 5 != 0;  // every fifth district on the tributary
             x.river = main ? rivers_[0].index : rivers_[1].index;
@@ -397,11 +463,13 @@ void Generator::districts()
             x.section = main ? sections_[static_cast<size_t>(x.from / 20)] : sections_.back();
         } else {
             x.river = rivers_[0].index;
-            x.section = x.lake ? lakeArea : riverArea;
-            x.from = x.lake ? 0 : 1.0 + d * 0.1;
-            x.to = x.lake ? 0 : x.from + 0.5;
+            x.section = lakeHalf ? lakeArea : riverArea;
+            x.from = lakeHalf ? 0 : 1.0 + d * 0.1;
+            x.to = lakeHalf ? 0 : x.from + 0.5;
         }
-        if (flora())
+        if (group() > 3 || baseMap()) {
+            // written by the group's own survey
+        } else if (flora())
             floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
                                I(d % 2 + 1), I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
         else
@@ -410,7 +478,7 @@ void Generator::districts()
                T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
         districts_.push_back(x);
     }
-    written_ << districtTable;
+    if (group() <= 3 && !baseMap()) written_ << districtTable;
 }
 
 void Generator::rounds()
@@ -577,7 +645,9 @@ void Generator::benthicRounds()
         for (int32_t r = 1; r <= spec_.rounds; ++r) {
             const int season = seasons_[static_cast<size_t>(r - 1) % seasons_.size()];
             const QString date = QDate(2026, 4, 1).addDays(r * 45 + x.no % 7).toString(QStringLiteral("yyyy/MM/dd"));
-            (x.lake ? lakeRound : round).run({I(project_), I(x.no), I(r), I(season), T(date), T(QStringLiteral("10:00")), I(2), D(12.5), D(18.0)});
+            // (the air temperature only where the dam edition's round window asks for it)
+            (x.lake ? lakeRound : round).run({I(project_), I(x.no), I(r), I(season), T(date), T(QStringLiteral("10:00")), I(2), D(12.5),
+                                              dam() ? D(18.0) : Null});
             staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
             staff.run({I(project_), I(x.no), I(r), Null, x.lake ? lakeNo : roundNo, identifier, T(kStaff[2]), T(kAffiliation[2]), I(2)});
             // kind, quadrat: qualitative, then two quadrats (a lake: one fixed point)
@@ -605,7 +675,7 @@ void Generator::benthicResults()
     // round's spots; each spot's rows numbered 1, 2, 3 … as the grid (入力順1
     // is the row's own number).
     const QStringList cols = {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
-                              QStringLiteral("入力順2"),    QStringLiteral("入力順3"),       QStringLiteral("個体数"),   QStringLiteral("GISリンクキー")};
+                              QStringLiteral("入力順2"),    QStringLiteral("個体数"),        QStringLiteral("GISリンクキー")};
     Statement river(db_, InsertSql(QStringLiteral("T_底生調査結果"), cols));
     Statement lake(db_, InsertSql(QStringLiteral("T_底生調査結果_ダム湖"), cols));
     std::map<std::pair<int32_t, int32_t>, std::vector<const Spot*>> units;
@@ -617,7 +687,7 @@ void Generator::benthicResults()
             const Species& sp = species_[i];
             const int n = ++order[spot->setting];
             (spot->lake ? lake : river)
-                .run({I(spot->setting), I(0), I(sp.code), T(sp.name), I(n), I(0),
+                .run({I(spot->setting), I(0), I(sp.code), T(sp.name), I(n),
                       I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(unit.second)) % 40)), T(spot->key)});
             ++resultRows_;
         }
@@ -661,6 +731,499 @@ void Generator::floraRounds()
         }
     }
     written_ << QStringLiteral("T_植物相調査回") << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_植物相調査設定") << QStringLiteral("T_植物相調査結果");
+}
+
+QString Generator::periodsTable() const
+{
+    return QStringLiteral("T_%1時期設定").arg(group() == 3 ? QStringLiteral("植物") : catalogColumn());
+}
+
+QString Generator::catalogColumn() const
+{
+    static const char16_t* const words[] = {u"魚類", u"底生", u"植物", u"鳥類", u"両爬哺", u"昆虫", u"プランクトン"};
+    return QString::fromUtf16(words[std::clamp(group(), 1, 7) - 1]);
+}
+
+Arg Generator::tableNo(const QString& table)
+{
+    return I(one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(table)}).toLongLong());
+}
+
+Arg Generator::role(const QString& name)
+{
+    return I(one(QStringLiteral("SELECT 区分コード FROM master.\"調査者区分マスタ\" WHERE 区分名 = ?"), {T(name)}).toLongLong());
+}
+
+void Generator::unitStaff(Statement& staff, const Arg& tableNumber, int32_t district, int32_t round, const Arg& spot)
+{
+    if (!lead_) {
+        lead_ = std::make_unique<Arg>(role(QStringLiteral("調査責任者")));
+        identifier_ = std::make_unique<Arg>(role(QStringLiteral("同定者")));
+    }
+    staff.run({I(project_), I(district), I(round), spot, tableNumber, *lead_, T(kStaff[0]), T(kAffiliation[0]), I(1)});
+    staff.run({I(project_), I(district), I(round), spot, tableNumber, *identifier_, T(kStaff[2]), T(kAffiliation[2]), I(2)});
+}
+
+QString StaffSql()
+{
+    return InsertSql(QStringLiteral("T_調査担当者一覧"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                                       QStringLiteral("テーブル番号"), QStringLiteral("区分"), QStringLiteral("氏名"), QStringLiteral("所属"),
+                                                       QStringLiteral("整列番号")});
+}
+
+void Generator::planktonSurvey()
+{
+    // The reservoir's plankton: every district a sampling point with its map
+    // link key, every round its water quality and staff and two collections
+    // (phytoplankton by water sampling at the surface, zooplankton by a
+    // vertical net haul), a setting each; every species once in each district
+    // and round, shared out over the two collections, numbered 1, 2, 3 … per
+    // collection as the grid; the results carry the point's key.
+    Statement methods(db_, InsertSql(QStringLiteral("T_プランクトン調査手法"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("調査手法コード"),
+                                                                          QStringLiteral("構造"), QStringLiteral("特記事項"), QStringLiteral("地区番号"),
+                                                                          QStringLiteral("調査回")}));
+    methods.run({I(project_), I(1), I(1), T(QStringLiteral("バンドーン採水器 3L")), Null, T(QStringLiteral("全地区")), T(QStringLiteral("全回"))});
+    methods.run({I(project_), I(2), I(2), T(QStringLiteral("北原式定量ネット NXX13")), T(QStringLiteral("0-10m鉛直曳き")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回"))});
+    Statement district(db_, InsertSql(QStringLiteral("T_プランクトン調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("GISリンクキー"), QStringLiteral("河川コード"),
+                                       QStringLiteral("河川環境縦断区分"), QStringLiteral("選定根拠"), QStringLiteral("緯度"), QStringLiteral("経度")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_プランクトン調査回"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                    QStringLiteral("気温"), QStringLiteral("調査年月日1"), QStringLiteral("調査時刻1"), QStringLiteral("天候コード"),
+                                    QStringLiteral("貯水位"), QStringLiteral("水温"), QStringLiteral("pH"), QStringLiteral("透明度"), QStringLiteral("特記事項")}));
+    Statement collection(db_, InsertSql(QStringLiteral("T_プランクトン調査方法"),
+                                        {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号"),
+                                         QStringLiteral("区分"), QStringLiteral("調査方法コード"), QStringLiteral("使用機材"), QStringLiteral("計数方法コード"),
+                                         QStringLiteral("採取層コード"), QStringLiteral("試料採取深1"), QStringLiteral("試料採取量1"), QStringLiteral("整列番号")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_プランクトン調査設定"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_プランクトン調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("入力順2"), QStringLiteral("個体数"), QStringLiteral("GISリンクキー")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_プランクトン調査回"));
+    for (const District& x : districts_) {
+        const QString key = nextKey(QStringLiteral("PN"));
+        district.run({I(project_), I(x.no), T(QStringLiteral("PL-%1").arg(x.no)), D(0), D(0), T(QStringLiteral("地点%1").arg(x.no)), T(key), I(x.river),
+                      I(x.section), T(QStringLiteral("湖の代表地点")), T(QStringLiteral("42.93")), T(QStringLiteral("141.16"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            round.run({I(project_), I(x.no), I(r), I(season(r)), D(14.5), T(date(x, r)), T(QStringLiteral("09:00")), I(2), D(478.25), D(10.2), D(7.4),
+                       D(4.5), T(QStringLiteral("第%1回調査").arg(r))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            int64_t ids[2] = {0, 0};
+            collection.run({I(project_), I(x.no), I(r), I(1), I(1), I(1), T(QStringLiteral("バンドーン採水器")), I(1), I(1), T(QStringLiteral("0.5")),
+                            D(1.0), I(1)});
+            setting.run({I(project_), I(x.no), I(r), I(1)});
+            ids[0] = lastId();
+            collection.run({I(project_), I(x.no), I(r), I(2), I(0), I(2), T(QStringLiteral("NXX13プランクトンネット")), I(0), I(0), T(QStringLiteral("0-10")),
+                            D(628.3), I(2)});
+            setting.run({I(project_), I(x.no), I(r), I(2)});
+            ids[1] = lastId();
+            int order[2] = {0, 0};
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const size_t c = i % 2;
+                result.run({I(ids[c]), I(0), I(species_[i].code), T(species_[i].name), I(++order[c]),
+                            I(100 + static_cast<int64_t>((i * 37 + static_cast<size_t>(r)) % 5000)), T(key)});
+                ++resultRows_;
+            }
+        }
+    }
+    // The specimen register: a sample of each district's first round (the register names no species).
+    Statement specimen(db_, InsertSql(QStringLiteral("T_プランクトン標本管理表"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"), QStringLiteral("標本番号"),
+                                       QStringLiteral("地区番号"), QStringLiteral("調査地区"), QStringLiteral("採集地の地名"), QStringLiteral("採集年月日1"),
+                                       QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"), QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"),
+                                       QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"), QStringLiteral("方法")}));
+    for (const District& x : districts_)
+        specimen.run({I(project_), I(x.no), I(x.river), T(QStringLiteral("PL-S%1").arg(x.no, 3, 10, QLatin1Char('0'))), T(QStringLiteral("PL-%1").arg(x.no)),
+                      I(x.no), T(QStringLiteral("豊平峡ダム湖")), T(QStringLiteral("2026-05-21 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]),
+                      T(kAffiliation[2]), T(QStringLiteral("2026-06-15 00:00:00")), T(QStringLiteral("ホルマリン固定")), T(QStringLiteral("採水法・表層"))});
+    written_ << QStringLiteral("T_プランクトン標本管理表");
+    written_ << QStringLiteral("T_プランクトン調査手法") << QStringLiteral("T_プランクトン調査地区") << QStringLiteral("T_プランクトン調査回")
+             << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_プランクトン調査方法") << QStringLiteral("T_プランクトン調査設定")
+             << QStringLiteral("T_プランクトン調査結果");
+}
+
+void Generator::birdSurvey()
+{
+    // The bird census. River edition: every district one census method (a
+    // spot census, every fifth a fixed-point census), every round its map
+    // link key drawn with the method's letters, one setting (spot 0) holding
+    // every species. Dam edition: every round two spots (a spot census and a
+    // fixed-point census) with their own keys and settings, the species
+    // shared out over them. Each setting's rows are numbered 1, 2, 3 … as the
+    // grid, each carrying its unit's key; the staff of each unit.
+    // The equipment list: instrument and its specification (river edition),
+    // or the equipment with its districts and rounds (dam edition).
+    if (!dam()) {
+        Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
+                                                                         QStringLiteral("機器"), QStringLiteral("仕様"), QStringLiteral("特記事項"),
+                                                                         QStringLiteral("整列番号")}));
+        gear.run({I(project_), I(1), T(QStringLiteral("双眼鏡")), T(QStringLiteral("8倍")), T(QStringLiteral("全調査回で使用")), I(1)});
+        gear.run({I(project_), I(4), T(QStringLiteral("望遠鏡")), T(QStringLiteral("20～60倍")), T(QStringLiteral("全調査回で使用")), I(2)});
+    } else {
+        Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),
+                                                                         QStringLiteral("特記事項"), QStringLiteral("地区番号"), QStringLiteral("調査回"),
+                                                                         QStringLiteral("構造規格数等"), QStringLiteral("整列番号")}));
+        gear.run({I(project_), I(1), T(QStringLiteral("全調査回で使用")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                  T(QStringLiteral("双眼鏡8倍2台")), I(1)});
+        gear.run({I(project_), I(4), T(QStringLiteral("全調査回で使用")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                  T(QStringLiteral("望遠鏡20～60倍1台")), I(2)});
+    }
+    Statement district(db_, InsertSql(QStringLiteral("T_鳥類調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("方法コード"), QStringLiteral("河川コード"),
+                                       QStringLiteral("区分"), QStringLiteral("河川環境縦断区分"), QStringLiteral("総合調査地区"), QStringLiteral("左右岸コード"),
+                                       QStringLiteral("前回対応")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_鳥類調査回"),
+                                   dam() ? QStringList{QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード")}
+                                         : QStringList{QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                       QStringLiteral("季節コード"), QStringLiteral("GISリンクキー"), QStringLiteral("天候コード"),
+                                                       QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                                                       QStringLiteral("調査時刻2"), QStringLiteral("特記事項"), QStringLiteral("風力")}));
+    Statement spot(db_, InsertSql(QStringLiteral("T_鳥類調査箇所"),
+                                  {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("箇所番号"),
+                                   QStringLiteral("GISリンクキー"), QStringLiteral("方法コード"), QStringLiteral("夜間調査"), QStringLiteral("ダム湖面位置コード"),
+                                   QStringLiteral("天候コード"), QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                                   QStringLiteral("調査時刻2"), QStringLiteral("特記事項"), QStringLiteral("気温"), QStringLiteral("風の状況コード")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_鳥類調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("箇所番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_鳥類調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("方法コード"), QStringLiteral("種名"), QStringLiteral("個体数"),
+                                     QStringLiteral("調査箇所コード"), QStringLiteral("確認位置コード"), QStringLiteral("同定手段1"), QStringLiteral("観察時間"),
+                                     QStringLiteral("巣の数"), QStringLiteral("入力順2"), QStringLiteral("重複個体"), QStringLiteral("種コード"),
+                                     QStringLiteral("目録階層コード"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順3")}));
+    Statement staff(db_, StaffSql());
+    const Arg unitNo = tableNo(dam() ? QStringLiteral("T_鳥類調査箇所") : QStringLiteral("T_鳥類調査回"));
+    struct Unit {
+        int64_t setting;
+        int method;
+        QString key;
+    };
+    for (const District& x : districts_) {
+        const int method = dam() ? -1 : x.no % 5 == 0 ? 4 : 1;
+        district.run({I(project_), I(x.no), T(QStringLiteral("%1-%2").arg(method == 4 ? QStringLiteral("P") : QStringLiteral("S")).arg(x.no)), D(x.from),
+                      D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(method), I(x.river), I(dam() ? 1 : -1), I(x.section), I(0), I(dam() ? -1 : 1),
+                      T(QStringLiteral("前回調査と同じ"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            std::vector<Unit> units;
+            if (!dam()) {
+                const QString key = nextKey(BirdMethodLetters(method));
+                round.run({I(project_), I(x.no), I(r), I(season(r)), T(key), I(2), T(date(x, r)), T(date(x, r)), T(QStringLiteral("05:30")),
+                           T(QStringLiteral("08:00")), T(QStringLiteral("視界良好")), I(2)});
+                unitStaff(staff, unitNo, x.no, r, Null);
+                setting.run({I(project_), I(x.no), I(r), I(0)});
+                units.push_back({lastId(), method, key});
+            } else {
+                round.run({I(project_), I(x.no), I(r), I(season(r))});
+                for (int32_t k = 1; k <= 2; ++k) {
+                    const int m = k == 1 ? 1 : 4;
+                    const QString key = nextKey(BirdMethodLetters(m));
+                    spot.run({I(project_), I(x.no), I(r), I(k), T(key), I(m), I(0), I(-1), I(2), T(date(x, r)), T(date(x, r)), T(QStringLiteral("06:00")),
+                              T(QStringLiteral("07:30")), T(QStringLiteral("湖面は穏やか")), D(18.5), I(2)});
+                    unitStaff(staff, unitNo, x.no, r, I(k));
+                    setting.run({I(project_), I(x.no), I(r), I(k)});
+                    units.push_back({lastId(), m, key});
+                }
+            }
+            std::vector<int> order(units.size(), 0);
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const size_t u = i % units.size();
+                result.run({I(units[u].setting), I(units[u].method), T(species_[i].name), I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(r)) % 30)),
+                            I(-1), I(-1), I(-1), I(0), T(QStringLiteral("0")), I(++order[u]), I(0), I(species_[i].code), I(0), T(units[u].key), I(0)});
+                ++resultRows_;
+            }
+        }
+    }
+    // Birds seen moving between the units: every species once, in the rounds
+    // in turn (a map link key each in the dam edition).
+    QStringList movingCols = {QStringLiteral("業務コード"), QStringLiteral("入力順2"), QStringLiteral("入力順3"), QStringLiteral("種名"),
+                              QStringLiteral("個体数"), QStringLiteral("河川コード"), QStringLiteral("距離1"), QStringLiteral("左右岸コード"),
+                              QStringLiteral("調査回"), QStringLiteral("季節コード"), QStringLiteral("行動環境区分"), QStringLiteral("写真の有無"),
+                              QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("種コード"), QStringLiteral("目録階層コード")};
+    if (dam()) movingCols << QStringLiteral("GISリンクキー");
+    Statement moving(db_, InsertSql(QStringLiteral("T_鳥類移動"), movingCols));
+    for (size_t i = 0; i < species_.size(); ++i) {
+        const int32_t r = static_cast<int32_t>(i % static_cast<size_t>(spec_.rounds)) + 1;
+        std::vector<Arg> v = {I(project_), I(static_cast<int64_t>(i) + 1), I(0), T(species_[i].name), I(1 + static_cast<int64_t>(i % 5)), I(rivers_[0].index),
+                              T(dam() ? QStringLiteral("貯水池左岸") : QStringLiteral("%1").arg(10.0 + static_cast<double>(i % 40) * 0.5)), I(-1), I(r),
+                              I(season(r)), T(QStringLiteral("上空を通過")), I(0), T(kStaff[2]), T(kAffiliation[2]), I(species_[i].code), I(0)};
+        if (dam()) v.push_back(T(nextKey(QStringLiteral("CI"))));
+        moving.run(v);
+    }
+    written_ << QStringLiteral("T_鳥類移動");
+    written_ << QStringLiteral("T_鳥類使用調査機器一覧") << QStringLiteral("T_鳥類調査地区") << QStringLiteral("T_鳥類調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_鳥類調査設定") << QStringLiteral("T_鳥類調査結果");
+    if (dam()) written_ << QStringLiteral("T_鳥類調査箇所");
+}
+
+void Generator::amphibianSurvey()
+{
+    // Amphibians, reptiles and mammals: every district and round one setting
+    // with a field round (its map link key) and a trap round (one trap place
+    // with its key); three species of four recorded in the field, each record
+    // with a key of its own and its round's, the fourth caught in the trap;
+    // each species in the class the catalog gives it. Rows numbered 1, 2, 3 …
+    // per setting (the field) and per trap place as the grids; the staff of
+    // both rounds.
+    Statement methods(db_, InsertSql(QStringLiteral("T_両爬哺調査手法"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("調査手法"),
+                                                                    QStringLiteral("使用機材"), QStringLiteral("地区番号"), QStringLiteral("調査回"),
+                                                                    QStringLiteral("特記事項")}));
+    methods.run({I(project_), I(1), T(QStringLiteral("目撃法・フィールドサイン法")), T(QStringLiteral("双眼鏡")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    methods.run({I(project_), I(2), T(QStringLiteral("トラップ法")), T(QStringLiteral("シャーマントラップ 20個")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), T(QStringLiteral("夕方設置、翌朝回収"))});
+    Statement district(db_, InsertSql(QStringLiteral("T_両爬哺調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                       QStringLiteral("総合調査地区"), QStringLiteral("河川形態コード"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"),
+                                       QStringLiteral("選定根拠"), QStringLiteral("特徴")}));
+    QStringList fieldCols = {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("GISリンクキー"),
+                             QStringLiteral("季節コード"), QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("調査時刻1"),
+                             QStringLiteral("調査時刻2"), QStringLiteral("天候コード"), QStringLiteral("特記事項")};
+    if (dam()) fieldCols << QStringLiteral("風の状況コード") << QStringLiteral("気温");
+    Statement fieldRound(db_, InsertSql(QStringLiteral("T_両爬哺調査回F"), fieldCols));
+    Statement trapRound(db_, InsertSql(QStringLiteral("T_両爬哺調査回T"),
+                                       {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                        QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("特記事項"), QStringLiteral("設置年月日"),
+                                        QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"), QStringLiteral("設置天候コード"),
+                                        QStringLiteral("設置風の状況コード"), QStringLiteral("設置気温"), QStringLiteral("見回り年月日1"),
+                                        QStringLiteral("見回り時刻自1"), QStringLiteral("見回り天候コード1"), QStringLiteral("見回り気温1")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_両爬哺調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement trap(db_, InsertSql(QStringLiteral("T_両爬哺調査種類T"), {QStringLiteral("調査設定ID"), QStringLiteral("GISリンクキー"),
+                                                                       QStringLiteral("トラップ箇所番号"), QStringLiteral("トラップ種類コード"),
+                                                                       QStringLiteral("餌の種類"), QStringLiteral("設置環境"), QStringLiteral("設置数"),
+                                                                       QStringLiteral("回収数")}));
+    Statement field(db_, InsertSql(QStringLiteral("T_両爬哺調査結果F"),
+                                   {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                    QStringLiteral("GISリンクキー"), QStringLiteral("両爬哺分類コード"), QStringLiteral("個体数"),
+                                    QStringLiteral("観察内容確認コード"), QStringLiteral("観察内容状態コード"), QStringLiteral("観察環境"),
+                                    QStringLiteral("写真の有無"), QStringLiteral("標本の有無"), QStringLiteral("入力順2"), QStringLiteral("GISリンクキー_回")}));
+    Statement caught(db_, InsertSql(QStringLiteral("T_両爬哺調査結果T"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("設置場所ID"), QStringLiteral("両爬哺分類コード"), QStringLiteral("性別コード"), QStringLiteral("頭胴長"),
+                                     QStringLiteral("尾長"), QStringLiteral("体重"), QStringLiteral("写真の有無"), QStringLiteral("標本の有無"),
+                                     QStringLiteral("捕獲日"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2")}));
+    Statement staff(db_, StaffSql());
+    const Arg fieldNo = tableNo(QStringLiteral("T_両爬哺調査回F")), trapNo = tableNo(QStringLiteral("T_両爬哺調査回T"));
+    // How each class is observed (confirmation, state): codes of the masters that the class's lists offer.
+    const std::pair<int, int> observed[4] = {{1, 1}, {12, 5}, {1, 1}, {1, 9}};
+    for (const District& x : districts_) {
+        district.run({I(project_), I(x.no), T(QStringLiteral("A-%1").arg(x.no)), D(x.from), D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(x.river),
+                      I(x.section), I(0), I(1), I(x.no % 2 ? 1 : 2), I(800), T(QStringLiteral("代表的な河畔環境")), T(QStringLiteral("河畔林と草地が続く"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString day = date(x, r);
+            const QString roundKey = nextKey(QStringLiteral("HR"));
+            std::vector<Arg> fr = {I(project_), I(x.no), I(r), T(roundKey), I(season(r)), T(day), T(day), T(QStringLiteral("09:00")), T(QStringLiteral("12:00")),
+                                   I(2), T(QStringLiteral("天候良好"))};
+            if (dam()) fr.insert(fr.end(), {I(2), D(18.5)});
+            fieldRound.run(fr);
+            trapRound.run({I(project_), I(x.no), I(r), I(season(r)), T(day), T(day), T(QStringLiteral("天候良好")), T(day), T(QStringLiteral("16:00")),
+                           T(QStringLiteral("17:00")), I(2), I(1), D(18.5), T(day), T(QStringLiteral("06:00")), I(3), D(12.0)});
+            unitStaff(staff, fieldNo, x.no, r, Null);
+            unitStaff(staff, trapNo, x.no, r, Null);
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            const QString trapKey = nextKey(QStringLiteral("HT"));
+            trap.run({I(id), T(trapKey), I(1), I(1), T(QStringLiteral("ピーナッツ")), I(1), I(20), I(20)});
+            const int64_t place = lastId();
+            int fieldOrder = 0, trapOrder = 0;
+            for (size_t i = 0; i < species_.size(); ++i) {
+                const Species& sp = species_[i];
+                const int cls = std::clamp(sp.amphibianClass, 1, 3);
+                if (i % 4 == 3) {
+                    caught.run({I(id), I(0), I(sp.code), T(sp.name), I(place), I(cls), I(static_cast<int64_t>(i % 2)), D(80.0 + static_cast<double>(i % 40)),
+                                D(60.0), D(14.0 + static_cast<double>(i % 20)), I(0), I(0), T(QStringLiteral("2026-05-11 00:00:00")), T(trapKey),
+                                I(++trapOrder)});
+                } else {
+                    field.run({I(id), I(0), I(sp.code), T(sp.name), T(nextKey(QStringLiteral("HF"))), I(cls), I(1 + static_cast<int64_t>((i + static_cast<size_t>(r)) % 9)),
+                               I(observed[cls].first), I(observed[cls].second), I(5), T(QStringLiteral("0")), I(0), I(++fieldOrder), T(roundKey)});
+                }
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_両爬哺調査手法") << QStringLiteral("T_両爬哺調査地区") << QStringLiteral("T_両爬哺調査回F") << QStringLiteral("T_両爬哺調査回T")
+             << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_両爬哺調査設定") << QStringLiteral("T_両爬哺調査種類T")
+             << QStringLiteral("T_両爬哺調査結果F") << QStringLiteral("T_両爬哺調査結果T");
+}
+
+void Generator::insectSurvey()
+{
+    // Insects: every district and round its round and three collections
+    // (sweeping, a light trap, pitfall traps), each with its map link key and
+    // a setting of its own; every species once in each district and round,
+    // shared out over the three, numbered 1, 2, 3 … per collection as the
+    // grid and carrying the collection's key; the staff of each round.
+    Statement methods(db_, InsertSql(QStringLiteral("T_昆虫調査方法規格"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("採集方法コード"),
+                                                                     QStringLiteral("使用機材"), QStringLiteral("規格"), QStringLiteral("地区番号"),
+                                                                     QStringLiteral("調査回"), QStringLiteral("特記事項")}));
+    methods.run({I(project_), I(1), I(1), T(QStringLiteral("捕虫網")), T(QStringLiteral("口径42cm 2本")), T(QStringLiteral("全地区")), T(QStringLiteral("全回")),
+                 T(QStringLiteral("スウィーピング・ビーティング"))});
+    methods.run({I(project_), I(2), I(2), T(QStringLiteral("カーテン法用白布・水銀灯")), T(QStringLiteral("160W 1灯")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    methods.run({I(project_), I(3), I(3), T(QStringLiteral("プラスチックコップ")), T(QStringLiteral("口径7cm 20個")), T(QStringLiteral("全地区")),
+                 T(QStringLiteral("全回")), Null});
+    Statement district(db_, InsertSql(QStringLiteral("T_昆虫調査地区"),
+                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("地区番号"), QStringLiteral("距離1"),
+                                       QStringLiteral("距離2"), QStringLiteral("地区名"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                       QStringLiteral("総合調査地区"), QStringLiteral("感潮の有無"), QStringLiteral("汽水域の有無"), QStringLiteral("河川形態コード"),
+                                       QStringLiteral("河床勾配"), QStringLiteral("選定根拠"), QStringLiteral("特徴")}));
+    Statement round(db_, InsertSql(QStringLiteral("T_昆虫調査回"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("季節コード"),
+                                    QStringLiteral("調査年月日1"), QStringLiteral("調査年月日2"), QStringLiteral("天候コード"), QStringLiteral("風の状況コード"),
+                                    QStringLiteral("気温"), QStringLiteral("特記事項")}));
+    Statement collection(db_, InsertSql(QStringLiteral("T_昆虫調査採集"),
+                                        {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("採集番号"),
+                                         QStringLiteral("GISリンクキー"), QStringLiteral("採集方法コード"), QStringLiteral("箇所番号"), QStringLiteral("調査年月日1"),
+                                         QStringLiteral("調査年月日2"), QStringLiteral("群落コード"), QStringLiteral("回収個数"), QStringLiteral("整列番号")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_昆虫調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                       QStringLiteral("採集番号")}));
+    Statement result(db_, InsertSql(QStringLiteral("T_昆虫調査結果"),
+                                    {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                     QStringLiteral("入力順2"), QStringLiteral("個体数"), QStringLiteral("GISリンクキー")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_昆虫調査回"));
+    for (const District& x : districts_) {
+        district.run({I(project_), I(x.no), T(QStringLiteral("A-%1").arg(x.no)), D(x.from), D(x.to), T(QStringLiteral("地区%1").arg(x.no)), I(x.river),
+                      I(x.section), I(0), I(0), I(1), I(1), I(800), T(QStringLiteral("代表的な河畔環境")), T(QStringLiteral("河畔林と草地が続く"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString day = QDate::fromString(date(x, r), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            round.run({I(project_), I(x.no), I(r), I(season(r)), T(date(x, r)), T(date(x, r)), I(2), I(2), D(17.5), T(QStringLiteral("天候良好"))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            struct Taken {
+                int64_t setting;
+                QString key;
+                int rows;
+            };
+            std::vector<Taken> taken;
+            for (int32_t c = 1; c <= 3; ++c) {
+                const QString key = nextKey(QStringLiteral("KN"));
+                // method 1 sweeping, 2 a light trap, 3 pitfall traps (set one day, taken the next)
+                collection.run({I(project_), I(x.no), I(r), I(c), T(key), I(c), I(c), T(day), c == 3 ? T(day) : Null, I(c == 3 ? 1 : 0), I(c == 3 ? 18 : 0), I(c)});
+                setting.run({I(project_), I(x.no), I(r), I(c)});
+                taken.push_back({lastId(), key, 0});
+            }
+            for (size_t i = 0; i < species_.size(); ++i) {
+                Taken& t = taken[i % taken.size()];
+                result.run({I(t.setting), I(0), I(species_[i].code), T(species_[i].name), I(++t.rows), I(1 + static_cast<int64_t>((i * 7 + static_cast<size_t>(r)) % 25)),
+                            T(t.key)});
+                ++resultRows_;
+            }
+        }
+    }
+    // The specimen register: one batch of every species, from the districts in turn.
+    QStringList registerCols = {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                                QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("標本番号"), QStringLiteral("地区番号"),
+                                QStringLiteral("調査地区"), QStringLiteral("採集年月日1"), QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"),
+                                QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"),
+                                QStringLiteral("個体数"), QStringLiteral("雄"), QStringLiteral("雌")};
+    if (!dam()) registerCols << QStringLiteral("保管番号");
+    Statement specimen(db_, InsertSql(QStringLiteral("T_昆虫標本管理表"), registerCols));
+    for (size_t i = 0; i < species_.size(); ++i) {
+        const District& x = districts_[i % districts_.size()];
+        std::vector<Arg> v = {I(project_), I(static_cast<int64_t>(i) + 1), I(0), I(species_[i].code), T(species_[i].name), I(x.river),
+                              T(QStringLiteral("INS-2026-%1").arg(i + 1, 3, 10, QLatin1Char('0'))), T(QStringLiteral("A-%1").arg(x.no)), I(x.no),
+                              T(QStringLiteral("2026-05-11 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]), T(kAffiliation[2]),
+                              T(QStringLiteral("2026-06-20 00:00:00")), T(QStringLiteral("乾燥標本")), I(2), I(1), I(1)};
+        if (!dam()) v.push_back(T(QStringLiteral("K-%1").arg(i + 1)));
+        specimen.run(v);
+    }
+    written_ << QStringLiteral("T_昆虫標本管理表");
+    written_ << QStringLiteral("T_昆虫調査方法規格") << QStringLiteral("T_昆虫調査地区") << QStringLiteral("T_昆虫調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_昆虫調査採集") << QStringLiteral("T_昆虫調査設定") << QStringLiteral("T_昆虫調査結果");
+}
+
+void Generator::baseMapSurvey()
+{
+    // The environment base map. The project's list of communities (the
+    // first twenty of the community master); river edition: at every
+    // district's distance, on both banks, an area of every community. Every
+    // district a vegetation quadrat and a cross section. Every quadrat round
+    // its map link key, staff and setting with every species once, numbered
+    // 1, 2, 3 … as the grid; every section round its key and twenty species
+    // along the section, each in a community of the list.
+    std::vector<std::pair<int64_t, int64_t>> communities;  // code, basic class
+    Statement master(db_, QStringLiteral("SELECT 植生群落コード, 植生基本分類コード FROM master.\"植生群落マスタ\" ORDER BY 植生群落コード LIMIT 20"));
+    for (const auto& r : master.rows()) communities.emplace_back(r[0].toLongLong(), r[1].toLongLong());
+    if (communities.empty()) throw Failure("the community master is empty");
+    Statement list(db_, InsertSql(QStringLiteral("T_植生群落"), {QStringLiteral("業務コード"), QStringLiteral("植生群落コード"), QStringLiteral("植生基本分類コード"),
+                                                                QStringLiteral("区分細分番号")}));
+    for (const auto& [code, cls] : communities) list.run({I(project_), I(code), I(cls), I(0)});
+    if (!dam()) {
+        Statement area(db_, InsertSql(QStringLiteral("T_植生面積"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
+                                                                    QStringLiteral("左右岸コード"), QStringLiteral("距離"), QStringLiteral("堤防区分コード"),
+                                                                    QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
+        for (const District& x : districts_)
+            for (int bank = 1; bank <= 2; ++bank)
+                for (size_t c = 0; c < communities.size(); ++c)
+                    area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
+                              D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no)) % 20 + 1))});
+        written_ << QStringLiteral("T_植生面積");
+    }
+    Statement quadrat(db_, InsertSql(QStringLiteral("T_植物組成調査地区"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                      QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("市区町村名"),
+                                      QStringLiteral("地区番号"), QStringLiteral("総合調査地区"), QStringLiteral("概略面積1"), QStringLiteral("概略面積2"),
+                                      QStringLiteral("群落地形コード"), QStringLiteral("方位"), QStringLiteral("傾斜"), QStringLiteral("群落環境コード"),
+                                      QStringLiteral("群落土湿コード"), QStringLiteral("群落土性コード"), QStringLiteral("植生基本分類コード"),
+                                      QStringLiteral("設置理由")}));
+    Statement quadratRound(db_, InsertSql(QStringLiteral("T_植物組成調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                           QStringLiteral("GISリンクキー"), QStringLiteral("季節コード"),
+                                                                           QStringLiteral("調査年月日1"), QStringLiteral("特記事項")}));
+    Statement setting(db_, InsertSql(QStringLiteral("T_植物組成調査設定"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回")}));
+    Statement composition(db_, InsertSql(QStringLiteral("T_植物組成調査結果"),
+                                         {QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                                          QStringLiteral("植生階層コード"), QStringLiteral("被度"), QStringLiteral("群度"), QStringLiteral("GISリンクキー"),
+                                          QStringLiteral("入力順2"), QStringLiteral("入力順3")}));
+    Statement section(db_, InsertSql(QStringLiteral("T_植生断面調査地区"),
+                                     {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
+                                      QStringLiteral("地区番号"), QStringLiteral("地区名"), QStringLiteral("総合調査地区"), QStringLiteral("距離1"),
+                                      QStringLiteral("距離2"), QStringLiteral("左右岸コード"), QStringLiteral("河床勾配"), QStringLiteral("選定根拠")}));
+    Statement sectionRound(db_, InsertSql(QStringLiteral("T_植生断面調査回"), {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                                                           QStringLiteral("GISリンクキー"), QStringLiteral("調査年月日1")}));
+    Statement along(db_, InsertSql(QStringLiteral("T_植生断面調査結果"),
+                                   {QStringLiteral("調査断面ID"), QStringLiteral("調査地区"), QStringLiteral("調査回"), QStringLiteral("目録階層コード"),
+                                    QStringLiteral("種コード"), QStringLiteral("種名"), QStringLiteral("植生群落コード"), QStringLiteral("植生階層コード"),
+                                    QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("GISリンクキー"), QStringLiteral("入力順2")}));
+    Statement staff(db_, StaffSql());
+    const Arg roundNo = tableNo(QStringLiteral("T_植物組成調査回"));
+    const QString cover[] = {QStringLiteral("+"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+    for (const District& x : districts_) {
+        const auto& community = communities[static_cast<size_t>(x.no - 1) % communities.size()];
+        quadrat.run({I(project_), I(x.no), I(x.river), I(x.section), D(x.from), D(x.from + 0.2), I(dam() ? -1 : 1), T(QStringLiteral("江別市")),
+                     T(QStringLiteral("Q-%1").arg(x.no)), I(0), D(10), D(10), I(1), T(QStringLiteral("南")), I(5), I(1), I(3), I(2), I(community.first),
+                     T(QStringLiteral("代表的な河畔の群落"))});
+        section.run({I(project_), I(x.no), I(x.river), I(x.section), T(QStringLiteral("D-%1").arg(x.no)), T(QStringLiteral("横断%1").arg(x.no)), I(0),
+                     D(x.from), D(x.from), I(dam() ? -1 : 1), I(800), T(QStringLiteral("砂礫河原から堤防までの代表断面"))});
+        for (int32_t r = 1; r <= spec_.rounds; ++r) {
+            const QString key = nextKey(QStringLiteral("SQ"));
+            quadratRound.run({I(project_), I(x.no), I(r), T(key), I(season(r)), T(date(x, r)), T(QStringLiteral("群落の最盛期"))});
+            unitStaff(staff, roundNo, x.no, r, Null);
+            setting.run({I(project_), I(x.no), I(r)});
+            const int64_t id = lastId();
+            for (size_t i = 0; i < species_.size(); ++i) {
+                composition.run({I(id), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i % 4) + 1), T(cover[i % 6]),
+                                 T(cover[(i + 1) % 5 + 1]), T(key), I(static_cast<int64_t>(i) + 1), I(0)});
+                ++resultRows_;
+            }
+            const QString sectionKey = nextKey(QStringLiteral("SS"));
+            const QString day = QDate::fromString(date(x, r), QStringLiteral("yyyy/MM/dd")).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            sectionRound.run({I(project_), I(x.no), I(r), T(sectionKey), T(day)});
+            const int64_t sectionId = lastId();
+            for (int k = 0; k < kSectionSpecies; ++k) {
+                const Species& sp = species_[(static_cast<size_t>(x.no) * 7 + static_cast<size_t>(k)) % species_.size()];
+                along.run({I(sectionId), I(x.no), I(r), I(0), I(sp.code), T(sp.name), I(communities[static_cast<size_t>(k) % communities.size()].first),
+                           I(k % 4 + 1), D(k * 10.0), D(k * 10.0 + 10), T(sectionKey), I(k + 1)});
+                ++resultRows_;
+            }
+        }
+    }
+    written_ << QStringLiteral("T_植生群落") << QStringLiteral("T_植物組成調査地区") << QStringLiteral("T_植物組成調査回") << QStringLiteral("T_調査担当者一覧")
+             << QStringLiteral("T_植物組成調査設定") << QStringLiteral("T_植物組成調査結果") << QStringLiteral("T_植生断面調査地区")
+             << QStringLiteral("T_植生断面調査回") << QStringLiteral("T_植生断面調査結果");
 }
 
 void Generator::register_()
@@ -808,6 +1371,16 @@ void Generator::run(LargeProject& out)
     if (benthic()) {
         benthicRounds();
         benthicResults();
+    } else if (plankton()) {
+        planktonSurvey();
+    } else if (birds()) {
+        birdSurvey();
+    } else if (amphibians()) {
+        amphibianSurvey();
+    } else if (insects()) {
+        insectSurvey();
+    } else if (baseMap()) {
+        baseMapSurvey();
     } else if (flora()) {
         floraRounds();
     } else {
@@ -828,8 +1401,53 @@ void Generator::run(LargeProject& out)
 
 }  // namespace
 
-QStringList LargeProjectTables(bool dam, int group)
+std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
 {
+    std::vector<LargeProjectKind> out = {{1, 1, "fish", "Fish"}, {2, 1, "benthic animals", "Benthic"}, {3, 1, "flora", "Flora"}};
+    if (dam) out.push_back({7, 1, "plankton", "Plankton"});
+    out.push_back({4, 1, "birds", "Birds"});
+    out.push_back({5, 1, "amphibians", "Amphibians"});
+    out.push_back({6, 1, "insects", "Insects"});
+    out.push_back({3, 2, "base map", "BaseMap"});
+    return out;
+}
+
+const char* LargeProjectKindName(int group, int subItem)
+{
+    for (const LargeProjectKind& k : LargeProjectKinds(true))
+        if (k.group == group && k.subItem == subItem) return k.name;
+    return "";
+}
+
+QStringList LargeProjectTables(bool dam, int group, int subItem)
+{
+    const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
+    const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
+                                QStringLiteral("T_データ更新日"), QStringLiteral("WT_業務更新テーブル"), QStringLiteral("種_未掲載"), QStringLiteral("T_発行済コード")};
+    if (group == 3 && subItem == 2)
+        return common + QStringList{QStringLiteral("T_植物時期設定"), QStringLiteral("T_植生群落"), QStringLiteral("T_植物組成調査地区"),
+                                    QStringLiteral("T_植物組成調査回"), QStringLiteral("T_植物組成調査設定"), QStringLiteral("T_植物組成調査結果"),
+                                    QStringLiteral("T_植生断面調査地区"), QStringLiteral("T_植生断面調査回"), QStringLiteral("T_植生断面調査結果")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_植生面積"), QStringLiteral("T_区間設定")});
+    if (group == 6)
+        return common + QStringList{QStringLiteral("T_昆虫時期設定"), QStringLiteral("T_昆虫調査方法規格"), QStringLiteral("T_昆虫調査地区"),
+                                    QStringLiteral("T_昆虫調査回"), QStringLiteral("T_昆虫調査採集"), QStringLiteral("T_昆虫調査設定"),
+                                    QStringLiteral("T_昆虫調査結果"), QStringLiteral("T_昆虫標本管理表")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
+    if (group == 5)
+        return common + QStringList{QStringLiteral("T_両爬哺時期設定"), QStringLiteral("T_両爬哺調査手法"), QStringLiteral("T_両爬哺調査地区"),
+                                    QStringLiteral("T_両爬哺調査回F"), QStringLiteral("T_両爬哺調査回T"), QStringLiteral("T_両爬哺調査設定"),
+                                    QStringLiteral("T_両爬哺調査種類T"), QStringLiteral("T_両爬哺調査結果F"), QStringLiteral("T_両爬哺調査結果T")}
+               + (dam ? QStringList{} : QStringList{QStringLiteral("T_区間設定")});
+    if (group == 4)
+        return common + QStringList{QStringLiteral("T_鳥類時期設定"), QStringLiteral("T_鳥類使用調査機器一覧"), QStringLiteral("T_鳥類調査地区"),
+                                    QStringLiteral("T_鳥類調査回"), QStringLiteral("T_鳥類調査設定"), QStringLiteral("T_鳥類調査結果"),
+                                    QStringLiteral("T_鳥類移動")}
+               + (dam ? QStringList{QStringLiteral("T_鳥類調査箇所")} : QStringList{QStringLiteral("T_区間設定")});
+    if (group == 7)
+        return common + QStringList{QStringLiteral("T_プランクトン時期設定"), QStringLiteral("T_プランクトン調査手法"), QStringLiteral("T_プランクトン調査地区"),
+                                    QStringLiteral("T_プランクトン調査回"), QStringLiteral("T_プランクトン調査方法"), QStringLiteral("T_プランクトン調査設定"),
+                                    QStringLiteral("T_プランクトン調査結果"), QStringLiteral("T_プランクトン標本管理表")};
     if (group == 3)
         return QStringList{dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"),
                 QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_植物時期設定"),
@@ -877,6 +1495,11 @@ bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, L
         return false;
     };
     if (spec.districts < 1 || spec.rounds < 1 || spec.species < 1) return fail(QStringLiteral("districts, rounds and species must be at least 1"));
+    if (*LargeProjectKindName(spec.group, spec.subItem) == 0 || (spec.group == 7 && !spec.dam))
+        return fail(QStringLiteral("no large project of group %1 (sub-item %2) in the %3 edition")
+                        .arg(spec.group)
+                        .arg(spec.subItem)
+                        .arg(spec.dam ? QStringLiteral("dam") : QStringLiteral("river")));
     const QString dataDir = spec.dataDir.isEmpty() ? FindDataFolder() : spec.dataDir;
     for (DbRole role : DatabaseRoles())
         if (QFile::exists(folder + u'/' + DatabaseFileName(role))) return fail(QStringLiteral("the folder holds database files already: ") + folder);

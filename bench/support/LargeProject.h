@@ -18,6 +18,14 @@
 // group 3 a flora project: every district and round one setting holding
 // every species (no lake districts in either edition).
 //
+// The other groups, at the same size with their own units: plankton (group
+// 7, dam edition only: sampling points, two collections a round), birds
+// (4: census districts and rounds, in the dam edition two census spots a
+// round), amphibians, reptiles and mammals (5: field records with keys of
+// their own and a trap a round), insects (6: three collections a round) and
+// the base map (group 3, sub-item 2: community areas, quadrats and cross
+// sections).
+//
 // A small instance (tests/sample) passes the same table-by-table checks as
 // the sample survey entered through the forms, and fills the same columns
 // of every table it writes.
@@ -25,12 +33,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace fendle::bench {
 
 struct LargeProjectSpec {
     bool dam = false;
-    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora
+    int group = 1;      // 分野コード: 1 fish, 2 benthic animals, 3 flora (or the base map),
+                        // 4 birds, 5 amphibians/reptiles/mammals, 6 insects, 7 plankton (dam only)
+    int subItem = 1;    // 種別コード: 2 with group 3 is the base map
     int districts = 50;
     int rounds = 4;     // survey periods; every district has every round
     int species = 300;  // each species once in every district and round
@@ -52,6 +63,19 @@ struct LargeProject {
 bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error = nullptr);
 
 // The input tables the generator writes, for the edition and group.
-QStringList LargeProjectTables(bool dam, int group = 1);
+QStringList LargeProjectTables(bool dam, int group = 1, int subItem = 1);
+
+// A group (and sub-item) the generator writes.
+struct LargeProjectKind {
+    int group = 1;
+    int subItem = 1;
+    const char* name = "";   // "fish", "benthic animals", … for the benchmarks' lines
+    const char* token = "";  // "Fish", "Benthic", … in the benchmarks' names
+};
+// The kinds the generator writes in an edition, in the order the benchmarks
+// measure them (plankton in the dam edition only).
+std::vector<LargeProjectKind> LargeProjectKinds(bool dam);
+// The name of a kind ("" when the generator does not write it).
+const char* LargeProjectKindName(int group, int subItem = 1);
 
 }  // namespace fendle::bench

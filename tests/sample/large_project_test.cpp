@@ -45,12 +45,13 @@ protected:
 
     // The small instance, with the program's handles open on it (each group
     // in a folder of its own).
-    void generate(int districts, int group = 1)
+    void generate(int districts, int group = 1, int subItem = 1)
     {
-        const QString folder = group == 1 ? tmp.path() : tmp.file(QStringLiteral("group%1").arg(group));
+        const QString folder = group == 1 ? tmp.path() : tmp.file(QStringLiteral("group%1-%2").arg(group).arg(subItem));
         LargeProjectSpec spec;
         spec.dam = dam();
         spec.group = group;
+        spec.subItem = subItem;
         spec.districts = districts;
         spec.dataDir = QStringLiteral(FENDLE_DATA_DIR);
         QString error;
@@ -66,12 +67,12 @@ protected:
     }
     // The species-name check of the group over the project as the check
     // window runs it (list, check), answering no question.
-    void runNameCheck(int group)
+    void runNameCheck(int group, int subItem = 1)
     {
         CurrentGyomu = GyomuInfo{};
         CurrentGyomu.業務コード = made.project;
         CurrentGyomu.分野コード = group;
-        CurrentGyomu.種別コード = 1;
+        CurrentGyomu.種別コード = subItem;
         CurrentGyomu.調査年度 = 2026;
         SurveyContext = SurveyContextRecord{};
         SurveyContext.業務コード = made.project;
@@ -97,6 +98,8 @@ TEST_P(LargeProjectTest, PassesTheChecksOfTheSampleSurvey)
     ASSERT_FALSE(HasFatalFailure());
     const QStringList breaches = CheckSurveyTables(in(), made.project, 1, dam());
     EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+    const QStringList unnamed = CheckMasterCodes(in(), made.project, dam());
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 }
 
 TEST_P(LargeProjectTest, FillsTheColumnsTheFormsFill)
@@ -170,35 +173,54 @@ TEST_P(LargeProjectTest, TheNameCheckFindsEveryCodeAsWritten)
 }
 
 // The other groups the generator writes: 分野コード, the result and setting
-// tables, the name check's findings table.
+// tables, the name check's findings table, the sub-item (種別コード) and
+// whether the group is surveyed in the dam edition only.
 struct GeneratedGroup {
     int group;
     const char* results;
     const char* lakeResults;  // dam edition; empty: none
     const char* settings;
     const char* findings;
+    int subItem = 1;
+    bool damOnly = false;
+    const char* moreResults = "";  // a second result table of the same settings, both editions
+    int otherRowsPerRound = 0;      // rows of other species tables in each district and round
 };
 const GeneratedGroup kGeneratedGroups[] = {
     {2, "T_底生調査結果", "T_底生調査結果_ダム湖", "T_底生調査設定", "T_底生種名エラーチェック情報"},
     {3, "T_植物相調査結果", "", "T_植物相調査設定", "T_植物種名エラーチェック情報"},
+    {7, "T_プランクトン調査結果", "", "T_プランクトン調査設定", "T_プランクトン種名エラーチェック情報", 1, true},
+    {4, "T_鳥類調査結果", "", "T_鳥類調査設定", "T_鳥類種名エラーチェック情報"},
+    {5, "T_両爬哺調査結果F", "", "T_両爬哺調査設定", "T_両爬哺種名エラーチェック情報", 1, false, "T_両爬哺調査結果T"},
+    {6, "T_昆虫調査結果", "", "T_昆虫調査設定", "T_昆虫種名エラーチェック情報"},
+    // the base map: quadrats, and twenty species along each cross section
+    {3, "T_植物組成調査結果", "", "T_植物組成調査設定", "T_植物種名エラーチェック情報", 2, false, "", 20},
 };
 
 TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
 {
     for (const GeneratedGroup& g : kGeneratedGroups) {
-        SCOPED_TRACE(g.group);
+        if (g.damOnly && !dam()) continue;
+        SCOPED_TRACE(g.group * 10 + g.subItem);
         TearDown();
-        generate(2, g.group);
+        generate(2, g.group, g.subItem);
         ASSERT_FALSE(HasFatalFailure());
         const QStringList breaches = CheckSurveyTables(in(), made.project, g.group, dam());
         EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
+        // Every code the survey data file set names from a master is one of its codes.
+        const QStringList unnamed = CheckMasterCodes(in(), made.project, dam());
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
         // Every taxon once in every district and round.
         QString results = QStringLiteral("SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
                               .arg(QString::fromUtf8(g.results), QString::fromUtf8(g.settings));
         if (dam() && *g.lakeResults)
             results += QStringLiteral(" UNION ALL SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
                            .arg(QString::fromUtf8(g.lakeResults), QString::fromUtf8(g.settings));
-        EXPECT_EQ(made.resultRows, 2 * 4 * 300);
+        if (*g.moreResults)
+            results += QStringLiteral(" UNION ALL SELECT s.調査地区, s.調査回, r.種コード FROM [%1] r INNER JOIN [%2] s ON s.調査設定ID = r.調査設定ID")
+                           .arg(QString::fromUtf8(g.moreResults), QString::fromUtf8(g.settings));
+        EXPECT_EQ(made.resultRows, 2 * 4 * (300 + g.otherRowsPerRound));
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + results + u')'), 2400);
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 調査地区, 調査回, 種コード FROM (") + results + QStringLiteral("))")), 2400);
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_調査基本情報%1 WHERE 業務コード = ? AND 分野コード = ?")
                              .arg(dam() ? QStringLiteral("_ダム湖") : QString()),
@@ -208,12 +230,41 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
         ASSERT_TRUE(LoadMasters());
         const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(QString::fromUtf8(g.results));
         const QString before = vb::CStr(in().Scalar(codes));
-        runNameCheck(g.group);
+        runNameCheck(g.group, g.subItem);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(vb::CStr(in().Scalar(codes)), before);
         const QStringList findings = RowTexts(in(), QStringLiteral("SELECT 種名, エラー種別, エラー名称 FROM [%1] WHERE 業務コード = ?").arg(QString::fromUtf8(g.findings)),
                                               {Value(made.project)});
         EXPECT_TRUE(findings.isEmpty()) << findings.join(u' ').toStdString();
+    }
+}
+
+TEST_P(LargeProjectTest, OtherGroupsFillOnlyColumnsTheFormsFill)
+{
+    // The columns the windows filled in the sample survey's project of each
+    // kind, table by table…
+    std::map<std::pair<int, int>, std::map<QString, QStringList>> sample;
+    {
+        SampleDatabases db(GetParam());
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        for (const GeneratedGroup& g : kGeneratedGroups) {
+            const SampleProject* p = db.survey().find(g.group, g.subItem);
+            if (!p || (g.damOnly && !dam())) continue;
+            for (const QString& table : fendle::bench::LargeProjectTables(dam(), g.group, g.subItem))
+                if (ProjectRows(db.input(), table, p->code, dam()) > 0) sample[{g.group, g.subItem}][table] = FilledColumns(db.input(), table, p->code, dam());
+        }
+    }
+    // …hold every column the generator fills in the same tables.
+    for (const GeneratedGroup& g : kGeneratedGroups) {
+        const auto it = sample.find({g.group, g.subItem});
+        if (it == sample.end()) continue;
+        SCOPED_TRACE(g.group * 10 + g.subItem);
+        TearDown();
+        generate(2, g.group, g.subItem);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& [table, columns] : it->second)
+            for (const QString& c : FilledColumns(in(), table, made.project, dam()))
+                EXPECT_TRUE(columns.contains(c)) << table.toStdString() << ": " << c.toStdString() << " is filled, which the windows left empty";
     }
 }
 
@@ -227,7 +278,17 @@ TEST(LargeProjectGenerator, RefusesAnEmptyProjectAndAnUsedFolder)
     QString error;
     EXPECT_FALSE(GenerateLargeProject(tmp.path(), spec, made, &error));
     EXPECT_FALSE(error.isEmpty());
+    // Plankton is a reservoir survey: no river-edition project of it, nor of an unknown group.
     spec.districts = 1;
+    for (const auto& [group, dam] : {std::pair{7, false}, std::pair{8, true}, std::pair{0, false}}) {
+        spec.group = group;
+        spec.dam = dam;
+        error.clear();
+        EXPECT_FALSE(GenerateLargeProject(tmp.file(QStringLiteral("refused%1").arg(group)), spec, made, &error)) << group;
+        EXPECT_FALSE(error.isEmpty());
+    }
+    spec.group = 1;
+    spec.dam = false;
     spec.species = 10;  // fewer than the catalog holds: catalog species only
     ASSERT_TRUE(GenerateLargeProject(tmp.path(), spec, made, &error)) << error.toStdString();
     EXPECT_EQ(made.unlistedSpecies, 0);

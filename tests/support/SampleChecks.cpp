@@ -211,6 +211,13 @@ QStringList CheckSurveyKeys(Database& in, int32_t project, bool dam)
                 // An interview record's persons: 調査地区 is the record's number.
                 unit = QStringLiteral("a.調査回 IS NULL AND a.箇所番号 IS NULL AND EXISTS (SELECT 1 FROM T_指導助言聞き取り r "
                                       "WHERE r.業務コード = a.業務コード AND r.整列番号 = a.調査地区)");
+            else if (const auto def = in.TableDefinition(table);
+                     def && def->field(QStringLiteral("業務コード")) && def->field(QStringLiteral("調査地区")) && def->field(QStringLiteral("調査回"))) {
+                // Any other group's round or spot table: the staff name one of its stored rows.
+                const QString spot = def->field(QStringLiteral("箇所番号")) ? QStringLiteral("r.箇所番号 = a.箇所番号") : QStringLiteral("a.箇所番号 IS NULL");
+                unit = QStringLiteral("EXISTS (SELECT 1 FROM [%1] r WHERE r.業務コード = a.業務コード AND r.調査地区 = a.調査地区 AND r.調査回 = a.調査回 AND %2)")
+                           .arg(in.CheckedTableName(table), spot);
+            }
             if (unit.isEmpty()) {
                 out << QStringLiteral("T_調査担当者一覧: staff filed under table number %1 (%2), which is no unit table").arg(Text(row[0]), table);
                 continue;
@@ -468,6 +475,37 @@ QStringList CheckUpdateStamps(Database& in, int32_t project, int group, bool dam
         }
     } catch (const VbError& e) {
         out << QStringLiteral("update stamps could not be checked: %1").arg(e.info().description);
+    }
+    return out;
+}
+
+QStringList CheckMasterCodes(Database& in, int32_t project, bool dam)
+{
+    QStringList out;
+    try {
+        const auto rules = Rows(in,
+                                QStringLiteral("SELECT DISTINCT e.テーブル名, f.フィールド名1, f.マスタテーブル, f.コードフィールド1 FROM エクスポートフィールド設定 f "
+                                               "INNER JOIN エクスポート設定 e ON e.分類 = f.分類 AND e.TableNo = f.TableNo WHERE f.画像 = 0 "
+                                               "AND Coalesce(f.フィールド名2, '') = '' AND Coalesce(f.キーフィールド名, '') = '' AND f.マスタテーブル IS NOT NULL"),
+                                {});
+        for (const auto& rule : rules) {
+            const QString table = vb::CStr(rule[0]), field = vb::CStr(rule[1]), master = vb::CStr(rule[2]), code = vb::CStr(rule[3]);
+            if (!in.TableExists(table) || !in.TableExists(master)) continue;
+            // The quadrat window keeps the quadrat's community (a community code) in this column.
+            if (table == QStringLiteral("T_植物組成調査地区") && field == QStringLiteral("植生基本分類コード")) continue;
+            const QString from = ProjectFilter(in, table, dam);
+            const auto def = in.TableDefinition(table);
+            if (from.isEmpty() || !def || !def->field(field)) continue;
+            const QString column = in.CheckedColumnName(table, field);
+            for (const auto& row : Rows(in, QStringLiteral("SELECT DISTINCT [%1]").arg(column) + from, {Value(project)})) {
+                // The export names positive codes only (Null, 0 and -1 stand for none).
+                if (row[0].isNull() || !vb::IsNumeric(row[0]) || vb::CDbl(row[0]) <= 0) continue;
+                const long n = Count(in, QStringLiteral("SELECT Count(*) FROM [%1] WHERE [%2] = ?").arg(in.CheckedTableName(master), code), {row[0]});
+                if (n == 0) out << QStringLiteral("%1: %2 %3 is no code of %4").arg(table, field, vb::CStr(row[0]), master);
+            }
+        }
+    } catch (const VbError& e) {
+        out << QStringLiteral("master codes could not be checked: %1").arg(e.info().description);
     }
     return out;
 }

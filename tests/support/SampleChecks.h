@@ -38,6 +38,13 @@ QStringList CheckUpdateStamps(Database& in, int32_t project, int group, bool dam
 // All of them.
 QStringList CheckSurveyTables(Database& in, int32_t project, int group, bool dam);
 
+// The coded values of the project's rows that the survey data file set names
+// from a master (the export's name rules of one code field) and that no row
+// of that master holds, one line per table, field and code. Left out of
+// CheckSurveyTables: the sample survey keeps a few codes its windows offer
+// from older lists.
+QStringList CheckMasterCodes(Database& in, int32_t project, bool dam);
+
 // The rows of a query as texts, cells joined by "|" and Null shown "NULL".
 QStringList RowTexts(Database& in, const QString& sql, const SqlParams& params = {});
 
