@@ -491,8 +491,6 @@ QStringList CheckMasterCodes(Database& in, int32_t project, bool dam)
         for (const auto& rule : rules) {
             const QString table = vb::CStr(rule[0]), field = vb::CStr(rule[1]), master = vb::CStr(rule[2]), code = vb::CStr(rule[3]);
             if (!in.TableExists(table) || !in.TableExists(master)) continue;
-            // The quadrat window keeps the quadrat's community (a community code) in this column.
-            if (table == QStringLiteral("T_植物組成調査地区") && field == QStringLiteral("植生基本分類コード")) continue;
             const QString from = ProjectFilter(in, table, dam);
             const auto def = in.TableDefinition(table);
             if (from.isEmpty() || !def || !def->field(field)) continue;
