@@ -3101,6 +3101,26 @@ void writeRemainingBaseMapLists(Database& out, int32_t code, bool dam)
     }
 }
 
+// A group's species catalogue (確認種目録) of 300 species with class, order
+// and family, under legends of eight important and four alien categories.
+void writeRemainingCatalogue(Database& out, int32_t code, const QString& word)
+{
+    for (int k = 1; k <= 8; ++k)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
+    for (int k = 1; k <= 4; ++k)
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    for (int k = 1; k <= kRemainingSpecies; ++k)
+        insert(out, code, S("T_") + word + S("_確認種目録"),
+               {S("出力順"), S("No"), S("種コード"), S("綱名"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"),
+                S("初めて確認された種"), S("未掲載種")},
+               {k, QString::number(k), k, S("綱%1").arg(k / 60), S("目%1").arg(k / 20), S("科%1").arg(k / 6),
+                k % 9 == 0 ? S("%1種%2（亜種を含む長い和名の例）").arg(word).arg(k) : S("%1種%2").arg(word).arg(k),
+                k % 7 == 0 ? S("Genus species subspecies varietas nova") : S("Genus species"), k % 5 == 0 ? S("重1") : QString(),
+                k % 11 == 0 ? S("外1") : QString(), k % 13 == 0 ? 1 : 0, k % 17 == 0 ? 1 : 0});
+}
+
 // Part remaining: the reports no other part makes, over projects of the large
 // project's size: the fish pre-survey lists (事前調査 101-104, 106), the river
 // fish field survey sheet (現地調査 101), its longitudinal list (整理 7) and
@@ -3109,12 +3129,15 @@ void writeRemainingBaseMapLists(Database& out, int32_t code, bool dam)
 // 416), the colony map and the longitudinal tables (整理 402-406); the
 // benthic blank form (現地調査 202); the base map's execution list, district
 // maps and important communities of both editions (現地調査 358, 359, 368,
-// 整理 8). Each report's ratio alone and each project's whole.
+// 整理 8), and the dam catalogue (整理 15) of benthic animals and of plants,
+// the three catalogue layouts. Each report's ratio alone and each project's
+// whole.
 bool runRemainingSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
                         const QString& mapFolder)
 {
     const int32_t fishCode = lp.project + 31, damFishCode = lp.project + 32, birdCode = lp.project + 33, damBirdCode = lp.project + 34,
-                  benthicCode = lp.project + 35, baseMapCode = lp.project + 36, damBaseMapCode = lp.project + 37;
+                  benthicCode = lp.project + 35, baseMapCode = lp.project + 36, damBaseMapCode = lp.project + 37,
+                  damBenthicCode = lp.project + 38, damPlantCode = lp.project + 39;
     const QString fishKanri = lp.kanri + S("RMF"), damFishKanri = lp.kanri + S("RMFD"), birdKanri = lp.kanri + S("RMB"),
                   damBirdKanri = lp.kanri + S("RMBD"), baseMapKanri = lp.kanri + S("RMK"), damBaseMapKanri = lp.kanri + S("RMKD");
     {
@@ -3154,6 +3177,11 @@ bool runRemainingSheets(const bench::LargeProject& lp, const QString& data, cons
         writeDamHeader(*output, damBaseMapCode, damBaseMapKanri, kBunyaPlant, S("植物"), kSyubetuKihonzu);
         writeRemainingBaseMapLists(*output, damBaseMapCode, true);
         linkRemainingPictures(*output, damBaseMapCode, S("T_調査地区位置図"), data + damBaseMapKanri + S("/Tiku/"), mapFolder);
+
+        writeDamHeader(*output, damBenthicCode, lp.kanri + S("RMTD"), kBunyaBenthos, S("底生動物"));
+        writeRemainingCatalogue(*output, damBenthicCode, S("底生動物"));
+        writeDamHeader(*output, damPlantCode, lp.kanri + S("RMSD"), kBunyaPlant, S("植物"));
+        writeRemainingCatalogue(*output, damPlantCode, S("植物"));
         ws.CommitTrans();
     }
     struct Project {
@@ -3171,6 +3199,8 @@ bool runRemainingSheets(const bench::LargeProject& lp, const QString& data, cons
         {benthicCode, false, "benthic blank form", {{1, 202}}},
         {baseMapCode, false, "remaining base-map reports, river edition", {{1, 358}, {1, 359}, {2, 8}}},
         {damBaseMapCode, true, "remaining base-map reports, dam edition", {{1, 368}, {2, 8}}},
+        {damBenthicCode, true, "benthic catalogue, dam edition", {{2, 15}}},
+        {damPlantCode, true, "plant catalogue, dam edition", {{2, 15}}},
     };
     bool done = true;
     for (const Project& p : projects) {
