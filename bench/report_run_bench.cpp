@@ -270,6 +270,18 @@ void writeListRows(Database& out, int32_t code, const QString& system, const QSt
     }
 }
 
+// The legends of a summary sheet: `important` categories of important species
+// and `alien` categories of alien species.
+void writeCategoryLegends(Database& out, int32_t code, int important, int alien)
+{
+    for (int k = 1; k <= important; ++k)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
+    for (int k = 1; k <= alien; ++k)
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+}
+
 // The summary and discussion sheets' rows: a catalogue of 300 species under
 // both legends, 100 name changes, 300 confirmed-species texts and 40 text pages.
 void writeSummaryRows(Database& out, int32_t code)
@@ -277,12 +289,7 @@ void writeSummaryRows(Database& out, int32_t code)
     for (const char* t : {"T_魚類_確認種目録", "T_魚類_確認種目録_2", "T_重要種凡例", "T_外来種凡例", "T_種名変更状況一覧表",
                           "T_魚類_現地調査確認種について", "T_魚類_生息と河川環境の関わりについて", "T_魚類_アドバイザー等の所見"})
         out.Execute(S("DELETE FROM [%1] WHERE 業務コード=?").arg(S(t)), {code});
-    for (int k = 1; k <= 8; ++k)
-        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
-               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
-    for (int k = 1; k <= 4; ++k)
-        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
-               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    writeCategoryLegends(out, code, 8, 4);
     for (int k = 1; k <= 300; ++k) {
         insert(out, code, S("T_魚類_確認種目録"), {S("出力順"), S("No"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"), S("初めて確認された種"), S("未掲載種")},
                {k, QString::number(k), S("目%1").arg(k / 40), S("科%1").arg(k / 8), S("種%1").arg(k),
@@ -3105,12 +3112,7 @@ void writeRemainingBaseMapLists(Database& out, int32_t code, bool dam)
 // and family, under legends of eight important and four alien categories.
 void writeRemainingCatalogue(Database& out, int32_t code, const QString& word)
 {
-    for (int k = 1; k <= 8; ++k)
-        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
-               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
-    for (int k = 1; k <= 4; ++k)
-        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
-               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    writeCategoryLegends(out, code, 8, 4);
     for (int k = 1; k <= kRemainingSpecies; ++k)
         insert(out, code, S("T_") + word + S("_確認種目録"),
                {S("出力順"), S("No"), S("種コード"), S("綱名"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"),
