@@ -93,8 +93,13 @@
 // Part plants-dam: the dam edition's plant and base-map sheets (301, 353,
 // 361-364, 366, 367 and both execution lists, 現地調査 12), each report's
 // ratio alone and each project's whole.
+// Part remaining: the reports no other part makes (the fish pre-survey lists,
+// the river fish field sheet and longitudinal list, the dam catalogue, the
+// bird hunting list, spot lists, maps and longitudinal tables, the benthic
+// blank form, the base map's execution list, district maps and important
+// communities of both editions), each report's ratio alone.
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
-// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam (a comma list) runs only the parts named.
+// water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam,remaining (a comma list) runs only the parts named.
 
 #include "bench/support/LargeProject.h"
 
@@ -265,6 +270,18 @@ void writeListRows(Database& out, int32_t code, const QString& system, const QSt
     }
 }
 
+// The legends of a summary sheet: `important` categories of important species
+// and `alien` categories of alien species.
+void writeCategoryLegends(Database& out, int32_t code, int important, int alien)
+{
+    for (int k = 1; k <= important; ++k)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
+    for (int k = 1; k <= alien; ++k)
+        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
+               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+}
+
 // The summary and discussion sheets' rows: a catalogue of 300 species under
 // both legends, 100 name changes, 300 confirmed-species texts and 40 text pages.
 void writeSummaryRows(Database& out, int32_t code)
@@ -272,12 +289,7 @@ void writeSummaryRows(Database& out, int32_t code)
     for (const char* t : {"T_魚類_確認種目録", "T_魚類_確認種目録_2", "T_重要種凡例", "T_外来種凡例", "T_種名変更状況一覧表",
                           "T_魚類_現地調査確認種について", "T_魚類_生息と河川環境の関わりについて", "T_魚類_アドバイザー等の所見"})
         out.Execute(S("DELETE FROM [%1] WHERE 業務コード=?").arg(S(t)), {code});
-    for (int k = 1; k <= 8; ++k)
-        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
-               {k, k, S("重%1").arg(k), S("重要種の選定基準 %1 の区分").arg(k)});
-    for (int k = 1; k <= 4; ++k)
-        insert(out, code, S("T_外来種凡例"), {S("整列番号"), S("外来種区分コード"), S("外来種区分"), S("備考")},
-               {k, k, S("外%1").arg(k), S("外来種の区分 %1").arg(k)});
+    writeCategoryLegends(out, code, 8, 4);
     for (int k = 1; k <= 300; ++k) {
         insert(out, code, S("T_魚類_確認種目録"), {S("出力順"), S("No"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"), S("初めて確認された種"), S("未掲載種")},
                {k, QString::number(k), S("目%1").arg(k / 40), S("科%1").arg(k / 8), S("種%1").arg(k),
@@ -2881,6 +2893,334 @@ bool runDamPlantSheets(const bench::LargeProject& lp, const QString& data, const
     return done;
 }
 
+// ---- the reports no other part makes
+
+// The large project's size for the lists of the remaining reports.
+constexpr int kRemainingSpecies = 300;      // species rows of the matrices and lists
+constexpr int kRemainingSpots = 50;         // spots along a river (the longitudinal tables)
+constexpr int kRemainingRounds = 4;         // rounds of the longitudinal tables
+constexpr int kRemainingCooperatives = 50;  // fishery cooperatives, 20 catch rows each
+constexpr int kRemainingCatchRows = 20;
+
+// The district maps' files linked into a project's picture folder, as M001.jpg … (the
+// names the reference embeds), and a table of their names.
+void linkRemainingPictures(Database& out, int32_t code, const QString& table, const QString& folder, const QString& mapFolder)
+{
+    QDir().mkpath(folder);
+    for (int i = 1; i <= kMaps; ++i) {
+        const QString name = QStringLiteral("M%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        QFile::link(mapFolder + name, folder + name);
+        insert(out, code, table, {S("出力順"), S("ファイル名")}, {i, name});
+    }
+}
+
+// The fish pre-survey lists: migratory runs (101, 106), fish kills (102),
+// fishery cooperatives with five years of catches (103) and stocking places (104).
+void writeRemainingFishPresurvey(Database& out, int32_t code, const QStringList& species)
+{
+    for (int k = 1; k <= kRemainingSpecies; ++k)
+        insert(out, code, S("T_魚類_回遊性魚類の遡上降河"),
+               {S("出力順"), S("種名"), S("遡上時期"), S("遡上時の全長"), S("降河時期"), S("降河時の全長"), S("活動時間帯"), S("備考"), S("文献聞き取り")},
+               {k, species[(k - 1) % species.size()], S("3月～5月"), S("5～8cm"), S("9月～11月"), S("15～25cm"), S("夜間"),
+                k % 8 == 0 ? S("河口堰の魚道を遡上する個体を確認。遡上数は年により大きく変動する。") : S("特になし"),
+                S("利根川漁業協同組合への聞き取り")});
+    for (int k = 1; k <= kListRows; ++k) {
+        insert(out, code, S("T_魚類_へい死事例一覧表"),
+               {S("出力順"), S("発生日"), S("河川名"), S("市区町村名"), S("場所名"), S("距離1"), S("距離2"), S("へい死魚数"), S("魚種"), S("原因")},
+               {k, S("2015/%1/%2").arg(k % 12 + 1).arg(k % 28 + 1), S("利根川"), S("群馬県前橋市"), S("大渡橋下流%1").arg(k), 0.2 * k,
+                0.2 * k + 0.5, k * 3, species[k % species.size()],
+                k % 7 == 0 ? S("工場排水の流入による酸欠と推定される。\n詳細は調査中。") : S("不明")});
+        insert(out, code, S("T_魚類_放流場所産卵場所禁漁区間"),
+               {S("出力順"), S("種名"), S("河川名"), S("距離"), S("放流場所"), S("産卵場所"), S("禁漁区間"), S("文献聞き取り先"), S("備考")},
+               {k, species[k % species.size()], S("利根川"), S("%1.0").arg(k % 90), k % 2 == 0, k % 3 == 0, k % 5 == 0,
+                S("利根川漁業協同組合への聞き取り（令和8年度）"),
+                k % 10 == 0 ? S("毎年4月に稚魚を放流している。放流量は年により異なり、近年は減少傾向にある。") : S("稚魚放流")});
+    }
+    int catchOrder = 0;
+    for (int c = 1; c <= kRemainingCooperatives; ++c) {
+        insert(out, code, S("T_魚類_漁業実態調査票_1"),
+               {S("出力順"), S("整理番号"), S("協同組合名"), S("所在地"), S("代表者名"), S("共同漁場番号"), S("漁業権設定期間1"), S("漁業権設定期間2"),
+                S("設定区間"), S("対象魚介類名"), S("特記事項"), S("文献聞き取り先1"), S("文献聞き取り先2"), S("文献聞き取り先3")},
+               {c, c, S("利根川第%1漁業協同組合").arg(c), S("群馬県前橋市大手町%1丁目").arg(c % 9 + 1), S("水辺太郎"), S("内共第%1号").arg(c),
+                QDateTime(QDate(2014, 1, 1), QTime(0, 0)), QDateTime(QDate(2023, 12, 31), QTime(0, 0)), S("大渡橋から坂東橋まで"),
+                S("あゆ、うぐい、おいかわ、こい、ふな、うなぎ、やまめ、いわな"),
+                c % 4 == 0 ? S("近年は冷水病の影響で漁獲量が減少している。\n稚鮎の放流量を増やしている。") : S("特になし"),
+                S("漁業協同組合への聞き取り"), S("県の漁業統計"), S("組合の事業報告書")});
+        insert(out, code, S("T_魚類_漁業実態調査票_3"), {S("整理番号"), S("出力順"), S("年度1"), S("年度2"), S("年度3"), S("年度4"), S("年度5")},
+               {c, 1, S("2011"), S("2012"), S("2013"), S("2014"), S("2015")});
+        for (int k = 1; k <= kRemainingCatchRows; ++k) {
+            QStringList cols{S("整理番号"), S("出力順"), S("魚介類名"), S("単位コード"), S("単位"), S("単位その他"), S("種苗産地"), S("備考")};
+            SqlParams values{c, ++catchOrder, species[(c + k) % species.size()], k % 5 == 0 ? 99 : 1, S("kg"),
+                             k % 5 == 0 ? S("尾（稚魚）") : QString(), S("群馬県水産試験場"),
+                             k % 6 == 0 ? S("放流量は前年並み。\n漁獲量は推定値。") : QString()};
+            for (int y = 1; y <= 10; ++y) {
+                cols << S("漁獲量放流量%1").arg(y);
+                values.push_back(double((c * 7 + k * 13 + y) % 500) + 0.5);
+            }
+            insert(out, code, S("T_魚類_漁業実態調査票_2"), cols, values);
+        }
+    }
+}
+
+// The bird pre-survey and field lists: hunting and protection areas, the spot
+// census and colony spots, birds met while moving.
+void writeRemainingBirdLists(Database& out, int32_t code)
+{
+    for (int k = 1; k <= kListRows; ++k) {
+        insert(out, code, S("T_鳥類_狩猟及び保護等に関する一覧表"),
+               {S("出力順"), S("名称"), S("所在地"), S("鳥類保護区分コード"), S("鳥類保護区分"), S("距離1"), S("距離2"), S("存続期間"), S("備考")},
+               {k, S("利根川鳥獣保護区%1").arg(k), S("群馬県前橋市"), k % 4 + 1, S("鳥獣保護区"), 0.5 * k, 0.5 * k + 1.5,
+                S("2012/11/1～2022/10/31"), k % 6 == 0 ? S("銃猟禁止区域を含む。\n区域の一部は特別保護地区。") : QString()});
+        const int section = (k - 1) / 20 + 1;
+        insert(out, code, S("T_鳥類_スポットセンサス法の調査箇所一覧表"),
+               {S("出力順"), S("整列番号"), S("調査地区"), S("河川コード"), S("河川名"), S("河川環境縦断区分"), S("河川環境縦断区分名"), S("箇所番号"),
+                S("総合調査地区"), S("距離1"), S("距離2"), S("位置"), S("左右岸コード"), S("横断方向位置"), S("前回対応"), S("時期1"), S("時期2"),
+                S("時期3"), S("時期4"), S("時期5"), S("備考")},
+               {k, k, (k - 1) / 12 + 1, k <= 400 ? 1 : 2, k <= 400 ? S("利根川") : S("烏川"), section, S("区分%1").arg(section), S("SP-%1").arg(k),
+                k % 10 == 0 ? 1 : 0, 0.5 * k, 0.5 * k + 0.2, S("左岸"), 1, S("高水敷"), S("SP-%1").arg(k), S("○"), S("○"),
+                k % 2 ? S("○") : QString(), S("○"), k % 3 ? QString() : S("○"),
+                k % 7 == 0 ? S("河畔林の縁で見通しが悪く、\n観察位置を少し移動した。") : QString()});
+        insert(out, code, S("T_鳥類_集団分布地調査の調査箇所一覧表"),
+               {S("出力順"), S("整列番号"), S("調査地区"), S("河川コード"), S("河川名"), S("河川環境縦断区分"), S("河川環境縦断区分名"), S("箇所番号"),
+                S("距離1"), S("距離2"), S("左右岸"), S("左右岸コード"), S("横断方向位置"), S("主な種類"), S("利用形態"), S("時期1"), S("時期2"),
+                S("時期3"), S("時期4"), S("時期5"), S("備考")},
+               {k, k, (k - 1) / 12 + 1, k <= 400 ? 1 : 2, k <= 400 ? S("利根川") : S("烏川"), section, S("区分%1").arg(section), S("C-%1").arg(k),
+                0.5 * k, 0.5 * k + 0.2, S("右岸"), 2, S("水際"), S("サギ類"), S("集団繁殖地"), S("○"), k % 2 ? S("○") : QString(), S("○"),
+                QString(), S("○"), k % 5 == 0 ? S("毎年営巣が確認されている。\n営巣数は減少傾向。") : QString()});
+    }
+    for (int k = 1; k <= kMovingRows; ++k)
+        insert(out, code, S("T_鳥類_移動中等における確認状況一覧表"),
+               {S("出力順"), S("No"), S("種コード"), S("種名"), S("重要種"), S("特定外来生物"), S("写真の有無"), S("個体数"), S("河川コード"),
+                S("河川名"), S("距離"), S("左右岸"), S("時期"), S("調査年月日"), S("行動環境区分"), S("同定者氏名"), S("同定者所属")},
+               {k, k, k / 2 + 1, birdName(k / 2 + 1), k % 9 == 0, k % 13 == 0, k % 4 == 0, k % 20 + 1, 1, S("利根川"), S("%1.0").arg(k % 90),
+                S("左岸"), S("春季"), QDateTime(QDate(2016, 5, k % 28 + 1), QTime(0, 0)), S("水面・採餌"), S("野鳥一郎"), S("株式会社利根環境")});
+}
+
+// The bird longitudinal tables of the main river or the tributaries ("本川",
+// "支川"): 300 species over 50 spots and 4 rounds, for the whole period and
+// round by round, each species counted at a third of the spots.
+void writeRemainingBirdLongitudinal(Database& out, int32_t code, const char* river)
+{
+    const QString whole = S("T_鳥類_流程分布_%1の個体数_全期間_").arg(S(river)), bySeason = S("T_鳥類_流程分布_%1の個体数_時期別_").arg(S(river));
+    const QStringList environments{S("環境区分1位"), S("環境区分2位"), S("環境区分3位")};
+    for (int s = 1; s <= kRemainingSpots; ++s) {
+        insert(out, code, whole + u'2',
+               QStringList{S("横出力順"), S("河川コード"), S("河川名"), S("河川環境縦断区分コード"), S("河川環境縦断区分"), S("箇所番号"), S("縦断距離")} +
+                   environments,
+               {s, s <= 30 ? 1 : 2, s <= 30 ? S("利根川") : S("烏川"), (s - 1) / 10 + 1, S("区分%1").arg((s - 1) / 10 + 1), S("P%1").arg(s),
+                S("%1.0").arg(2 * s), S("開放水面"), S("ヨシ原"), S("河畔林")});
+        for (int c = 1; c <= 4; ++c)
+            insert(out, code, whole + u'4', {S("出力順"), S("箇所番号"), S("分類"), S("個体数"), S("種数")}, {s, S("P%1").arg(s), c, 10 * s + c, s % 40 + c});
+    }
+    for (int r = 1; r <= kRemainingRounds; ++r) {
+        insert(out, code, whole + u'6', {S("横出力順"), S("調査回"), S("季節コード"), S("季節"), S("季節その他"), S("時期")},
+               {r, r, r == kRemainingRounds ? 99 : r, S("季節%1").arg(r), S("渡り期"), S("2016年%1月").arg(r * 3)});
+        for (int c = 1; c <= 4; ++c)
+            insert(out, code, whole + u'8', {S("調査回"), S("分類"), S("個体数"), S("種数")}, {r, c, 100 * r + c, 40 + c});
+    }
+    for (int c = 1; c <= 4; ++c)
+        insert(out, code, whole + u'5', {S("分類"), S("科名"), S("種名"), S("個体数"), S("種数"), S("備考")},
+               {c, c == 2 ? 0 : 60, c == 2 ? 0 : kRemainingSpecies, 1000 * c, c == 3 ? 0 : kRemainingSpecies, c == 4 ? S("合計") : QString()});
+    for (int i = 1; i <= kRemainingSpecies; ++i) {
+        insert(out, code, whole + u'1', {S("出力順"), S("No"), S("種コード"), S("科名"), S("種名"), S("調査方法コード"), S("調査方法"), S("最大期")},
+               {i, QString::number(i), i, S("科%1").arg((i - 1) / 5 + 1), birdName(i), S("1"), S("スポットセンサス"), i % 40 + 1});
+        for (int r = 1; r <= kRemainingRounds; ++r)
+            insert(out, code, whole + u'7', {S("出力順"), S("調査回"), S("種数")}, {i, r, (i + r) % 12});
+        for (int s = 1; s <= kRemainingSpots; ++s)
+            if ((i + s) % 3 == 0)
+                insert(out, code, whole + u'3', {S("出力順"), S("横出力順"), S("箇所番号"), S("種数")}, {i, s, S("P%1").arg(s), (i + s) % 25 + 1});
+    }
+    for (int r = 1; r <= kRemainingRounds; ++r) {
+        const int season = r == kRemainingRounds ? 99 : r;
+        const QString seasonName = S("季節%1").arg(r);
+        for (int s = 1; s <= kRemainingSpots; ++s) {
+            const QString spot = S("R%1-%2").arg(r).arg(s);
+            insert(out, code, bySeason + u'2',
+                   QStringList{S("横出力順"), S("調査回"), S("季節コード"), S("季節"), S("河川コード"), S("河川名"), S("河川環境縦断区分コード"),
+                               S("河川環境縦断区分"), S("箇所番号"), S("縦断距離")} +
+                       environments,
+                   {s, r, season, seasonName, s <= 30 ? 1 : 2, s <= 30 ? S("利根川") : S("烏川"), (s - 1) / 10 + 1, S("区分%1").arg((s - 1) / 10 + 1),
+                    spot, S("%1.0").arg(2 * s), S("開放水面"), S("ヨシ原"), S("河畔林")});
+            for (int c = 1; c <= 4; ++c)
+                insert(out, code, bySeason + u'4', {S("出力順"), S("調査回"), S("季節コード"), S("季節"), S("箇所番号"), S("分類"), S("個体数"), S("種数")},
+                       {s, r, season, seasonName, spot, c, 10 * s + c, s % 40 + c});
+        }
+        for (int c = 1; c <= 4; ++c)
+            insert(out, code, bySeason + u'5', {S("調査回"), S("季節コード"), S("季節"), S("分類"), S("科名"), S("種名"), S("個体数"), S("種数")},
+                   {r, season, seasonName, c, c == 2 ? 0 : 60, c == 2 ? 0 : kRemainingSpecies, 100 * c, kRemainingSpecies});
+        for (int i = 1; i <= kRemainingSpecies; ++i) {
+            insert(out, code, bySeason + u'1',
+                   {S("出力順"), S("調査回"), S("季節コード"), S("季節"), S("No"), S("種コード"), S("科名"), S("種名"), S("調査方法コード"), S("調査方法"),
+                    S("小計")},
+                   {i, r, season, seasonName, QString::number(i), i, S("科%1").arg((i - 1) / 5 + 1), birdName(i), S("1"), S("スポットセンサス"),
+                    (i + r) % 30});
+            for (int s = 1; s <= kRemainingSpots; ++s)
+                if ((i + s + r) % 3 == 0)
+                    insert(out, code, bySeason + u'3', {S("出力順"), S("横出力順"), S("調査回"), S("季節コード"), S("季節"), S("箇所番号"), S("種数")},
+                           {i, s, r, season, seasonName, S("R%1-%2").arg(r).arg(s), (i + s) % 25 + 1});
+        }
+    }
+}
+
+// The base map's execution lists (districts, rounds, composition plots) and
+// its list of important communities with their legend.
+void writeRemainingBaseMapLists(Database& out, int32_t code, bool dam)
+{
+    for (int k = 1; k <= kListRows; ++k) {
+        const int section = (k - 1) / 20 + 1;
+        insert(out, code, S("T_植物_調査実施状況一覧表_1"),
+               {S("出力順"), S("調査地区"), S("ダム湖環境エリア区分"), S("河川コード"), S("河川名"), S("河川環境縦断区分"), S("地区番号"), S("地区名"),
+                S("距離1"), S("距離2"), S("位置"), S("左右岸コード"), S("総合調査地区"), S("河床勾配"), S("特徴"), S("選定根拠"), S("前回対応"),
+                S("全体対応")},
+               {k, k, dam ? S("ダム湖岸") : QString(), k <= 400 ? 1 : 2, k <= 400 ? S("利根川") : S("烏川"), S("区分%1").arg(section), S("KB-%1").arg(k),
+                S("基図地区%1").arg(k), 0.5 * k, 0.5 * k + 0.4, S("左岸"), 1, k % 10 == 0 ? 1 : 0, 250,
+                k % 6 == 0 ? S("礫河原とヨシ原が連続し、\n水際に湿地が見られる") : S("礫河原"), k % 4 == 0 ? S("前回調査と同じ地区で、\n植生の変化を追うため") : S("前回と同じ"),
+                S("同一地区"), S("全地区")});
+        insert(out, code, S("T_植物_調査実施状況一覧表_2"),
+               {S("出力順"), S("調査回"), S("調査項目コード1"), S("季節"), S("季節コード"), S("調査時期"), S("選定根拠"), S("地区番号")},
+               {k, k, S("群落組成調査"), S("夏季"), 2, S("8月上旬"), k % 4 == 0 ? S("植生の最盛期のため、\n夏季に実施") : S("最盛期"), S("KB-%1").arg(k)});
+        insert(out, code, S("T_植物_調査実施状況一覧表_3"),
+               {S("出力順"), S("河川名"), S("河川環境縦断区分"), S("地区番号"), S("距離1"), S("距離2"), S("左右岸"), S("左右岸コード"), S("植生群落"),
+                S("設置理由"), S("ダム湖環境エリア区分")},
+               {k, S("利根川"), S("区分%1").arg(section), S("KB-%1").arg(k), 0.5 * k, 0.5 * k + 0.1, S("左岸"), 1, S("ヨシ群落"),
+                k % 5 == 0 ? S("代表的な群落のため、\n継続して調査") : S("代表的な群落"), dam ? S("ダム湖岸") : QString()});
+    }
+    for (int k = 1; k <= 8; ++k)
+        insert(out, code, S("T_重要種凡例"), {S("整列番号"), S("重要種指定区分コード"), S("重要種指定区分"), S("備考")},
+               {k, k, S("重%1").arg(k), S("重要な群落の選定基準 %1 の区分").arg(k)});
+    QStringList yearCols;
+    SqlParams years{1};
+    for (int y = 1; y <= 12; ++y) {
+        yearCols << S("年度%1").arg(y);
+        years.push_back(2004 + y);
+    }
+    insert(out, code, S("T_植物_重要種一覧表_2"), QStringList{S("出力順")} + yearCols, years);
+    for (int k = 1; k <= kRemainingSpecies; ++k) {
+        SqlParams row{k, k / 3 + 1, k / 3 + 1, k % 9 == 0 ? S("群落%1（河畔に帯状に分布する高茎の群落）").arg(k / 3 + 1) : S("群落%1").arg(k / 3 + 1),
+                      QString::number(k % 8 + 1), S("重%1").arg(k % 8 + 1), 1, S("利根川"), S("左岸"), S("%1.0k").arg(k % 90), S("水辺花子"),
+                      S("株式会社利根環境"), k % 4 == 0 ? S("河畔に帯状に分布し、\n前回より面積が減少した。") : S("分布を確認")};
+        for (int y = 1; y <= 12; ++y) row.push_back((k + y) % 4 == 0 ? 1 : 0);
+        insert(out, code, S("T_植物_重要種一覧表"),
+               QStringList{S("出力順"), S("整列番号"), S("種コード"), S("種名"), S("重要種区分"), S("重要種区分名"), S("河川コード"), S("河川名"),
+                           S("位置"), S("距離"), S("調査者氏名"), S("調査者所属"), S("生息状況")} +
+                   yearCols,
+               row);
+    }
+}
+
+// A group's species catalogue (確認種目録) of 300 species with class, order
+// and family, under legends of eight important and four alien categories.
+void writeRemainingCatalogue(Database& out, int32_t code, const QString& word)
+{
+    writeCategoryLegends(out, code, 8, 4);
+    for (int k = 1; k <= kRemainingSpecies; ++k)
+        insert(out, code, S("T_") + word + S("_確認種目録"),
+               {S("出力順"), S("No"), S("種コード"), S("綱名"), S("目名"), S("科名"), S("種名"), S("学名"), S("重要種区分名"), S("外来種区分"),
+                S("初めて確認された種"), S("未掲載種")},
+               {k, QString::number(k), k, S("綱%1").arg(k / 60), S("目%1").arg(k / 20), S("科%1").arg(k / 6),
+                k % 9 == 0 ? S("%1種%2（亜種を含む長い和名の例）").arg(word).arg(k) : S("%1種%2").arg(word).arg(k),
+                k % 7 == 0 ? S("Genus species subspecies varietas nova") : S("Genus species"), k % 5 == 0 ? S("重1") : QString(),
+                k % 11 == 0 ? S("外1") : QString(), k % 13 == 0 ? 1 : 0, k % 17 == 0 ? 1 : 0});
+}
+
+// Part remaining: the reports no other part makes, over projects of the large
+// project's size: the fish pre-survey lists (事前調査 101-104, 106), the river
+// fish field survey sheet (現地調査 101), its longitudinal list (整理 7) and
+// the dam catalogue (整理 15); the bird hunting list and maps (事前調査 401,
+// 402), spot lists, spot maps and the moving list (現地調査 405-407, 415,
+// 416), the colony map and the longitudinal tables (整理 402-406); the
+// benthic blank form (現地調査 202); the base map's execution list, district
+// maps and important communities of both editions (現地調査 358, 359, 368,
+// 整理 8), and the dam catalogue (整理 15) of benthic animals and of plants,
+// the three catalogue layouts. Each report's ratio alone and each project's
+// whole.
+bool runRemainingSheets(const bench::LargeProject& lp, const QString& data, const QString& out, bool copy, const QString& photoFolder,
+                        const QString& mapFolder)
+{
+    const int32_t fishCode = lp.project + 31, damFishCode = lp.project + 32, birdCode = lp.project + 33, damBirdCode = lp.project + 34,
+                  benthicCode = lp.project + 35, baseMapCode = lp.project + 36, damBaseMapCode = lp.project + 37,
+                  damBenthicCode = lp.project + 38, damPlantCode = lp.project + 39;
+    const QString fishKanri = lp.kanri + S("RMF"), damFishKanri = lp.kanri + S("RMFD"), birdKanri = lp.kanri + S("RMB"),
+                  damBirdKanri = lp.kanri + S("RMBD"), baseMapKanri = lp.kanri + S("RMK"), damBaseMapKanri = lp.kanri + S("RMKD");
+    {
+        DbWorkspace ws;
+        auto input = ws.OpenDatabase(lp.folder + QStringLiteral("/Input.mdb"));
+        auto output = ws.OpenDatabase(lp.folder + QStringLiteral("/Output.mdb"));
+        const QStringList species = damFishSpecies(*input);
+        ws.BeginTrans();
+        writeRiverHeader(*output, fishCode, fishKanri, kBunyaFish, S("魚類"), 1, S("河川水辺の国勢調査（魚類）"));
+        writeRemainingFishPresurvey(*output, fishCode, species);
+        // The field sheet's districts, rounds, methods and catches as the dam
+        // part writes them; the river sheet reads its staff by table number.
+        writeDamFieldSheetRows(*output, fishCode, species);
+        output->Execute(S("UPDATE T_調査担当者一覧 SET テーブル番号=3008 WHERE 業務コード=?"), {fishCode});
+        writeDamSummaryRows(*output, fishCode, species);
+        writeDamHeader(*output, damFishCode, damFishKanri, kBunyaFish, S("魚類"));
+        writeRemainingFishPresurvey(*output, damFishCode, species);
+        writeSummaryRows(*output, damFishCode);
+
+        writeRiverHeader(*output, birdCode, birdKanri, kBunyaBird, S("鳥類"), 1, S("河川水辺の国勢調査（鳥類）"));
+        writeRemainingBirdLists(*output, birdCode);
+        writeRemainingBirdLongitudinal(*output, birdCode, "本川");
+        writeRemainingBirdLongitudinal(*output, birdCode, "支川");
+        linkRemainingPictures(*output, birdCode, S("T_鳥類狩猟位置図"), data + birdKanri + S("/Syuryo/"), mapFolder);
+        linkRemainingPictures(*output, birdCode, S("T_鳥類_重要種及び集団分布地位置図"), data + birdKanri + S("/SyudanBunpu/"), mapFolder);
+        linkRemainingPictures(*output, birdCode, S("T_調査箇所位置図"), data + birdKanri + S("/Tiku/"), mapFolder);
+        writeDamHeader(*output, damBirdCode, damBirdKanri, kBunyaBird, S("鳥類"));
+        writeRemainingBirdLists(*output, damBirdCode);
+        linkRemainingPictures(*output, damBirdCode, S("T_鳥類狩猟位置図"), data + damBirdKanri + S("/Syuryo/"), mapFolder);
+        linkRemainingPictures(*output, damBirdCode, S("T_調査箇所位置図"), data + damBirdKanri + S("/Tiku/"), mapFolder);
+
+        writeRiverHeader(*output, benthicCode, lp.kanri + S("RMT"), kBunyaBenthos, S("底生動物"), 1, S("河川水辺の国勢調査（底生動物）"));
+
+        writeRiverHeader(*output, baseMapCode, baseMapKanri, kBunyaPlant, S("植物"), kSyubetuKihonzu, S("河川水辺の国勢調査（河川環境基図作成調査）"));
+        writeRemainingBaseMapLists(*output, baseMapCode, false);
+        linkRemainingPictures(*output, baseMapCode, S("T_調査地区位置図"), data + baseMapKanri + S("/Tiku/"), mapFolder);
+        writeDamHeader(*output, damBaseMapCode, damBaseMapKanri, kBunyaPlant, S("植物"), kSyubetuKihonzu);
+        writeRemainingBaseMapLists(*output, damBaseMapCode, true);
+        linkRemainingPictures(*output, damBaseMapCode, S("T_調査地区位置図"), data + damBaseMapKanri + S("/Tiku/"), mapFolder);
+
+        writeDamHeader(*output, damBenthicCode, lp.kanri + S("RMTD"), kBunyaBenthos, S("底生動物"));
+        writeRemainingCatalogue(*output, damBenthicCode, S("底生動物"));
+        writeDamHeader(*output, damPlantCode, lp.kanri + S("RMSD"), kBunyaPlant, S("植物"));
+        writeRemainingCatalogue(*output, damPlantCode, S("植物"));
+        ws.CommitTrans();
+    }
+    struct Project {
+        int32_t code;
+        bool dam;
+        const char* what;
+        std::vector<std::pair<int16_t, int32_t>> reports;
+    };
+    const Project projects[] = {
+        {fishCode, false, "remaining fish reports, river edition", {{0, 101}, {0, 102}, {0, 103}, {0, 104}, {1, 101}, {2, 7}}},
+        {damFishCode, true, "remaining fish reports, dam edition", {{0, 106}, {0, 102}, {0, 103}, {2, 15}}},
+        {birdCode, false, "remaining bird reports, river edition",
+         {{0, 401}, {0, 402}, {1, 405}, {1, 406}, {1, 407}, {1, 415}, {2, 402}, {2, 403}, {2, 404}, {2, 405}, {2, 406}}},
+        {damBirdCode, true, "remaining bird reports, dam edition", {{0, 401}, {0, 402}, {1, 415}, {1, 416}}},
+        {benthicCode, false, "benthic blank form", {{1, 202}}},
+        {baseMapCode, false, "remaining base-map reports, river edition", {{1, 358}, {1, 359}, {2, 8}}},
+        {damBaseMapCode, true, "remaining base-map reports, dam edition", {{1, 368}, {2, 8}}},
+        {damBenthicCode, true, "benthic catalogue, dam edition", {{2, 15}}},
+        {damPlantCode, true, "plant catalogue, dam edition", {{2, 15}}},
+    };
+    bool done = true;
+    for (const Project& p : projects) {
+        ReportLib.AppConfig.Systemflag = p.dam ? 1 : 0;
+        if (!(p.dam ? GetKihonDataDam(p.code) : GetKihonData(p.code))) {
+            std::fprintf(stderr, "no project header for the %s\n", p.what);
+            done = false;
+            break;
+        }
+        if (!compareEachReport(p.what, p.reports, out, copy, photoFolder, mapFolder)) {
+            done = false;
+            break;
+        }
+    }
+    ReportLib.AppConfig.Systemflag = 0;
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -2890,12 +3230,12 @@ int main(int argc, char** argv)
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
-    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists, insect-sheets-dam, plants-dam), all when unset.
+    // water-areas, plant-areas, amphibians-insects, amphibian-sheets-dam, amphibian-lists, dam-multi-year, bird-lists, insect-sheets-dam, plants-dam, remaining), all when unset.
     const QStringList parts = qEnvironmentVariableIsEmpty("FENDLE_BENCH_PARTS")
                                   ? QStringList{QStringLiteral("common"), QStringLiteral("dam-fish"), QStringLiteral("plankton"),
                                                 QStringLiteral("benthic"), QStringLiteral("plants"), QStringLiteral("plant-lists"),
                                                 QStringLiteral("birds"), QStringLiteral("water-areas"), QStringLiteral("plant-areas"),
-                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists"), QStringLiteral("insect-sheets-dam"), QStringLiteral("plants-dam")}
+                                                QStringLiteral("amphibians-insects"), QStringLiteral("amphibian-sheets-dam"), QStringLiteral("amphibian-lists"), QStringLiteral("dam-multi-year"), QStringLiteral("bird-lists"), QStringLiteral("insect-sheets-dam"), QStringLiteral("plants-dam"), QStringLiteral("remaining")}
                                   : qEnvironmentVariable("FENDLE_BENCH_PARTS").split(u',', Qt::SkipEmptyParts);
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path() + QStringLiteral("/out");
 
@@ -2956,6 +3296,7 @@ int main(int argc, char** argv)
     if (parts.contains(QStringLiteral("insect-sheets-dam")) && !runInsectSheetsDam(lp, out, argc > 2, photoFolder, mapFolder))
         return 1;
     if (parts.contains(QStringLiteral("plants-dam")) && !runDamPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
+    if (parts.contains(QStringLiteral("remaining")) && !runRemainingSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();
