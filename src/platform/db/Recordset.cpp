@@ -470,12 +470,12 @@ const char* Recordset::TextStore::add(const char* utf8, size_t bytes)
 {
     if (bytes > left_) {
         if (bytes > Blocks::kBytes / 4) {
-            own_.push_back(std::make_unique<char[]>(bytes));
+            own_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
             std::memcpy(own_.back().get(), utf8, bytes);
             return own_.back().get();
         }
         if (own_.empty()) {
-            own_.push_back(std::make_unique<char[]>(kFirstBytes));
+            own_.push_back(std::make_unique_for_overwrite<char[]>(kFirstBytes));
             free_ = own_.back().get();
             left_ = kFirstBytes;
         } else {
