@@ -24,8 +24,14 @@ QString besideTarget(const QString& target, const QString& ending)
 
 bool writeWhole(const QString& path, const QStringList& lines, QString* error)
 {
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
     QString text;
-    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    text.reserve(size);
+    for (const QString& l : lines) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
     const QByteArray bytes = cp932::encode(text);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {

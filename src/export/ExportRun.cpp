@@ -209,18 +209,27 @@ void m_ExportSub::WriteCsvGyomuHead(CsvLines& out, const CsvVerData& ver, const 
                .join(u',');
 }
 
-void m_ExportSub::WriteCsvTableHead(CsvLines& out, const QString& table, int32_t rows)
+namespace {
+
+QString csvTableHeadLine(const QString& table, int32_t rows) { return QStringLiteral("0,\"%1\",%2").arg(table).arg(rows); }
+
+// The project's columns that lead every record line.
+QString csvProjectColumns(const CsvGyomuRecord& gyomu)
 {
-    out << QStringLiteral("0,\"%1\",%2").arg(table).arg(rows);
+    return QStringList{QString::number(gyomu.地整コード), gyomu.事務所コード, QString::number(gyomu.水系コード), gyomu.河川コード,
+                       gyomu.調査年度}
+        .join(u',');
 }
+
+}  // namespace
+
+void m_ExportSub::WriteCsvTableHead(CsvLines& out, const QString& table, int32_t rows) { out << csvTableHeadLine(table, rows); }
 
 void m_ExportSub::WriteCsvTableData(CsvLines& out, const QString& shortName, const CsvGyomuRecord& gyomu, const CsvTableData& data,
                                     QStringList& messages)
 {
     WriteCsvTableHead(out, shortName, static_cast<int32_t>(data.size()));
-    const QString project = QStringList{QString::number(gyomu.地整コード), gyomu.事務所コード, QString::number(gyomu.水系コード), gyomu.河川コード,
-                                        gyomu.調査年度}
-                                .join(u',');
+    const QString project = csvProjectColumns(gyomu);
     int32_t r = 0;
     for (const std::vector<CsvCell>& row : data) out << CsvRecordLine(++r, project, row);
     AddLogLine(shortName, QStringLiteral("E"), messages);
@@ -251,13 +260,23 @@ bool m_ExportSub::ExportGyomuCsv(int32_t gyomuCode, int16_t bunyaCode, const QSt
     CsvLines csv;
     WriteCsvGyomuHead(csv, ver, gyomu);
     const QStringList tables = GetCsvTableList(gyomu.分野コード);
+    // Each table's records are written as they are read, under a head line
+    // that gets its count at the end; a table that fails leaves no line.
+    const QString project = csvProjectColumns(gyomu);
     for (const QString& table : tables) {
         if (table.isEmpty()) continue;
         std::vector<CsvFieldDef> fields;
-        CsvTableData data;
         QString shortName;
-        if (GetCsvTableData(gyomu, table, fields, data, shortName, messages, QStringLiteral("Ex"), 0))
-            WriteCsvTableData(csv, shortName, gyomu, data, messages);
+        const qsizetype head = csv.size();
+        csv << QString();
+        int32_t rows = 0;
+        if (ReadCsvTableRecords(gyomu, table, fields, shortName, messages, QStringLiteral("Ex"), 0,
+                                [&](const std::vector<CsvCell>& cells) { csv << CsvRecordLine(++rows, project, cells); })) {
+            csv[head] = csvTableHeadLine(shortName, rows);
+            AddLogLine(shortName, QStringLiteral("E"), messages);
+        } else {
+            csv.erase(csv.begin() + head, csv.end());
+        }
     }
 
     const QStringList header = CsvTxtLines(fileName, txt);

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fendle {
@@ -91,6 +92,11 @@ public:
     // ---- Table records and values.
     bool GetCsvTableData(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields, CsvTableData& data,
                          QString& shortName, QStringList& messages, const QString& mode, int selector) override;
+    // GetCsvTableData handing each record to `record` as it is read (one
+    // cell buffer for all of them) instead of keeping the whole table.
+    bool ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields, QString& shortName,
+                             QStringList& messages, const QString& mode, int selector,
+                             const std::function<void(const std::vector<CsvCell>&)>& record);
     // The cell of one value by its column's kind. Throws CsvUnwritableValue
     // for a text the file cannot carry.
     void FormatCsvValue(int16_t bunyaCode, const QString& table, const QString& column, int32_t row, const Value& value, CsvCell& cell,

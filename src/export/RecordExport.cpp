@@ -169,8 +169,18 @@ void m_ExportSub::FormatCsvValue(int16_t bunyaCode, const QString& table, const 
 bool m_ExportSub::GetCsvTableData(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields, CsvTableData& data,
                                   QString& shortName, QStringList& messages, const QString& mode, int selector)
 {
-    shortName = table.mid(2);
     data.clear();
+    const bool read = ReadCsvTableRecords(gyomu, table, fields, shortName, messages, mode, selector,
+                                          [&data](const std::vector<CsvCell>& cells) { data.push_back(cells); });
+    if (!read) data.clear();
+    return read;
+}
+
+bool m_ExportSub::ReadCsvTableRecords(const CsvGyomuRecord& gyomu, const QString& table, std::vector<CsvFieldDef>& fields,
+                                      QString& shortName, QStringList& messages, const QString& mode, int selector,
+                                      const std::function<void(const std::vector<CsvCell>&)>& record)
+{
+    shortName = table.mid(2);
     RecordsetPtr rs;
     int32_t row = 0;
     QString column;
@@ -196,27 +206,26 @@ bool m_ExportSub::GetCsvTableData(const CsvGyomuRecord& gyomu, const QString& ta
         // column our rows do not hold, is an empty value of its kind.
         const std::vector<int> source = CsvPositionSources(*rs, fields, sources, shortName, messages);
 
-        data.reserve(static_cast<size_t>(rs->RecordCount()));
+        std::vector<CsvCell> cells(fields.size());
         for (; !rs->Eof(); rs->MoveNext()) {
             ++row;
-            std::vector<CsvCell>& cells = data.emplace_back(fields.size());
             for (size_t c = 0; c < fields.size(); ++c) {
                 column = fields[c].name;
                 const Value v = source[c] >= 0 ? rs->Fields(source[c]).Value() : Value::null();
+                cells[c] = CsvCell();
                 FormatCsvValue(gyomu.分野コード, table, column, row, v, cells[c], fields[c].kind, messages, mode);
             }
+            record(cells);
         }
         CloseRecordset(rs);
         return true;
     } catch (const CsvUnwritableValue& e) {
         // The table is left out; its start line stays without an end line.
         CloseRecordset(rs);
-        data.clear();
         AppendMessageLine(messages, shortName + QStringLiteral(": ") + e.info().description);
         return false;
     } catch (const VbError& e) {
         CloseRecordset(rs);
-        data.clear();
         const QString at = row > 0 ? QString::number(row) + QStringLiteral("行目 ") + column + QStringLiteral(": ") : QString();
         AppendMessageLine(messages, shortName + QStringLiteral(": ") + at + e.info().description);
         return false;

@@ -327,13 +327,20 @@ bool ExlSheetCopy2(const QString& templatePath, xlsx::Workbook* wb, const QStrin
 {
     xlsx::Workbook* tpl = nullptr;
     if (!OpenWorkbook(tpl, templatePath, false, false)) return false;
-    const bool ok = guardedTagged(QStringLiteral("ExlSheetCopy2"), [&] {
+    const bool ok = ExlSheetCopyFrom(*tpl, wb, sheet, name);
+    CloseWorkbook(tpl);
+    return ok;
+}
+
+bool ExlSheetCopyFrom(const xlsx::Workbook& tpl, xlsx::Workbook* wb, const QString& sheet, QString& name)
+{
+    return guardedTagged(QStringLiteral("ExlSheetCopy2"), [&] {
         requireBook(wb);
-        xlsx::Worksheet* src = tpl->sheet(sheet);
+        xlsx::Worksheet* src = tpl.sheet(sheet);
         if (!src) return false;
         // The workbook keeps only this sheet: it takes the template's default
         // font, so column widths (in characters of that font) keep their size.
-        wb->setDefaultFont(tpl->defaultFont().name, tpl->defaultFont().size);
+        wb->setDefaultFont(tpl.defaultFont().name, tpl.defaultFont().size);
         QString why;
         xlsx::Worksheet* first = wb->copySheet(src, 1, QString(), &why);
         if (!first) raise(kErrApp, why);
@@ -346,8 +353,6 @@ bool ExlSheetCopy2(const QString& templatePath, xlsx::Workbook* wb, const QStrin
         name = n;
         return true;
     });
-    CloseWorkbook(tpl);
-    return ok;
 }
 
 QString ToExcelLineBreaks(const QString& text)

@@ -50,6 +50,8 @@ QString CleanSheetName(const QString& text, const QString& replacement);
 bool ExlSheetCountSave(xlsx::Workbook*& wb);
 bool ExlSheetCopy(xlsx::Workbook*& wb, const QString& source, QString& name);
 bool ExlSheetCopy2(const QString& templatePath, xlsx::Workbook* wb, const QString& sheet, QString& name);
+// ExlSheetCopy2 from a template workbook already read (left unchanged).
+bool ExlSheetCopyFrom(const xlsx::Workbook& tpl, xlsx::Workbook* wb, const QString& sheet, QString& name);
 bool SetCellText(xlsx::Worksheet* ws, long row, long column, const QString& text);
 QString ToExcelLineBreaks(const QString& text);
 bool CopyCellRange(xlsx::Worksheet* ws, long row1, long column1, long row2, long column2, xlsx::Worksheet* dest,

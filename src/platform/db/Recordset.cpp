@@ -4,7 +4,9 @@
 #include "platform/text/Vb.h"
 
 #include <array>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace fendle {
@@ -251,22 +253,21 @@ void Recordset::Requery()
     p.rowsIndexed = 0;
     deletedCount_ = 0;
     const int nf = static_cast<int>(p.fields.size());
-    // Short texts that repeat in a column (names, codes as text) are kept
-    // once in the pool and shared by their cells, from the kSharingFrom-th row
-    // on. A column that reaches kDistinctTexts different texts hardly repeats:
-    // its texts are no longer looked up.
+    std::vector<int> ordinal(static_cast<size_t>(nf));
+    for (int i = 0; i < nf; ++i) ordinal[static_cast<size_t>(i)] = p.fields.at(i).ordinal;
+    // Short texts that repeat in a column (names, codes as text) are stored
+    // once: each column remembers where its recent short texts went, one slot
+    // by a text's hash, and a text met again takes the bytes stored before.
     constexpr int kShortText = 64;
-    constexpr qsizetype kDistinctTexts = 4096;
-    constexpr size_t kSharingFrom = 64;
-    std::vector<QHash<QByteArray, qint32>> seen;
-    std::vector<char> sharing;
+    constexpr size_t kRecentSlots = 128;
+    struct RecentText {
+        const char* text = nullptr;
+        quint32 bytes = 0;
+    };
+    std::vector<std::unique_ptr<RecentText[]>> recent(static_cast<size_t>(nf));  // made at a column's first short text
     while (st.step()) {
-        if (rowids_.size() == kSharingFrom) {
-            seen.resize(static_cast<size_t>(nf));
-            sharing.assign(static_cast<size_t>(nf), 1);
-        }
         for (int i = 0; i < nf; ++i) {
-            const int col = p.fields.at(i).ordinal;
+            const int col = ordinal[static_cast<size_t>(i)];
             Cell c;
             switch (sqlite3_column_type(s, col)) {
             case SQLITE_NULL: break;
@@ -279,27 +280,24 @@ void Recordset::Requery()
                 c.d = sqlite3_column_double(s, col);
                 break;
             default: {
-                c.kind = Cell::Text;
                 const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
                 const int bytes = sqlite3_column_bytes(s, col);
-                QHash<QByteArray, qint32>* known =
-                    seen.empty() || bytes > kShortText || !sharing[static_cast<size_t>(i)] ? nullptr : &seen[static_cast<size_t>(i)];
-                if (known) {
-                    const auto it = known->constFind(QByteArray::fromRawData(text, bytes));
-                    if (it != known->constEnd()) {
-                        c.s = it.value();
-                        break;
-                    }
+                if (bytes > kShortText) {
+                    c = textCell(text, bytes);
+                    break;
                 }
-                c.s = static_cast<qint32>(texts_.size());
-                texts_.push_back(QString::fromUtf8(text, bytes));
-                if (known) {
-                    known->insert(QByteArray(text, bytes), c.s);
-                    if (known->size() >= kDistinctTexts) {
-                        sharing[static_cast<size_t>(i)] = 0;
-                        *known = {};
-                    }
+                std::unique_ptr<RecentText[]>& column = recent[static_cast<size_t>(i)];
+                if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
+                RecentText& slot = column[qHashBits(text, static_cast<size_t>(bytes)) % kRecentSlots];
+                if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
+                    std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
+                    c.kind = Cell::Text;
+                    c.text = slot.text;
+                    c.bytes = slot.bytes;
+                    break;
                 }
+                c = textCell(text, bytes);
+                slot = {c.text, c.bytes};
             }
             }
             cells_.push_back(c);
@@ -356,7 +354,7 @@ Value Recordset::rowValue(long row, int col) const
         return Value(c.d);
     case Cell::Text:
         if (declared && type == dbDate) {
-            const QString& text = texts_[c.s];
+            const QString text = this->text(c);
             auto found = d_->dateTexts.constFind(text);
             if (found == d_->dateTexts.constEnd()) {
                 QDateTime d;
@@ -366,7 +364,7 @@ Value Recordset::rowValue(long row, int col) const
             }
             if (found->isValid()) return Value(*found);
         }
-        return Value(texts_[c.s]);
+        return Value(text(c));
     }
     return Value::null();
 }
@@ -401,17 +399,107 @@ Recordset::Cell Recordset::toCell(const Value& v)
         c.d = v.rawNumber();
         break;
     case Value::Type::String:
-        c.kind = Cell::Text;
-        c.s = static_cast<qint32>(texts_.size());
-        texts_.push_back(v.rawString());
-        break;
-    case Value::Type::Date:
-        c.kind = Cell::Text;
-        c.s = static_cast<qint32>(texts_.size());
-        texts_.push_back(jetsql::DateText(v.rawDate()));
-        break;
+    case Value::Type::Date: {
+        const QByteArray utf8 = (v.type() == Value::Type::Date ? jetsql::DateText(v.rawDate()) : v.rawString()).toUtf8();
+        return textCell(utf8.constData(), utf8.size());
+    }
     }
     return c;
+}
+
+Recordset::Cell Recordset::textCell(const char* utf8, qsizetype bytes)
+{
+    Cell c;
+    c.kind = Cell::Text;
+    c.text = texts_.add(utf8, static_cast<size_t>(bytes));
+    c.bytes = static_cast<quint32>(bytes);
+    return c;
+}
+
+// ---------------------------------------------------------------- storage
+
+namespace {
+
+// Blocks given back, kept for the next recordset up to kKeptBlocks (16 MB).
+struct BlockPool {
+    static constexpr size_t kKeptBlocks = 256;
+    std::mutex lock;
+    std::vector<char*> kept;
+};
+
+BlockPool& blockPool()
+{
+    static BlockPool* pool = new BlockPool;  // lives as long as the program
+    return *pool;
+}
+
+}  // namespace
+
+char* Recordset::Blocks::add()
+{
+    char* block = nullptr;
+    {
+        BlockPool& pool = blockPool();
+        const std::lock_guard<std::mutex> guard(pool.lock);
+        if (!pool.kept.empty()) {
+            block = pool.kept.back();
+            pool.kept.pop_back();
+        }
+    }
+    if (!block) block = new char[kBytes];
+    list_.push_back(block);
+    return block;
+}
+
+void Recordset::Blocks::clear()
+{
+    if (list_.empty()) return;
+    BlockPool& pool = blockPool();
+    {
+        const std::lock_guard<std::mutex> guard(pool.lock);
+        while (!list_.empty() && pool.kept.size() < BlockPool::kKeptBlocks) {
+            pool.kept.push_back(list_.back());
+            list_.pop_back();
+        }
+    }
+    for (char* block : list_) delete[] block;
+    list_ = {};
+}
+
+const char* Recordset::TextStore::add(const char* utf8, size_t bytes)
+{
+    if (bytes > left_) {
+        if (bytes > Blocks::kBytes / 4) {
+            own_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+            std::memcpy(own_.back().get(), utf8, bytes);
+            return own_.back().get();
+        }
+        if (own_.empty()) {
+            own_.push_back(std::make_unique_for_overwrite<char[]>(kFirstBytes));
+            free_ = own_.back().get();
+            left_ = kFirstBytes;
+        } else {
+            free_ = blocks_.add();
+            left_ = Blocks::kBytes;
+        }
+        if (bytes > left_) {  // a first chunk too small for the text
+            free_ = blocks_.add();
+            left_ = Blocks::kBytes;
+        }
+    }
+    char* at = free_;
+    if (bytes) std::memcpy(at, utf8, bytes);
+    free_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
+void Recordset::TextStore::clear()
+{
+    own_.clear();
+    blocks_.clear();
+    free_ = nullptr;
+    left_ = 0;
 }
 
 void Recordset::storeRow(long row, const std::vector<Value>& values)
@@ -818,7 +906,7 @@ QString Field::Str() const
 {
     if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Text &&
                                                             Info().type != dbDate)
-        return rs_->texts_[c->s];
+        return rs_->text(*c);
     const fendle::Value v = rs_->cell(index_);
     if (v.isString()) return v.rawString();
     if (v.isNullOrEmpty()) nullError(*this);

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace fendle {
@@ -135,52 +136,89 @@ public:
     bool IsOpen() const;
     QString Source() const { return source_; }
 
-    // Internal: one stored cell, typed on read by its field's type.
+    // Internal: one stored cell, typed on read by its field's type. A text
+    // is kept as its UTF-8 bytes in the recordset's text store and made a
+    // QString when read, so reading a row allocates nothing per text cell.
     struct Cell {
         enum Kind : uint8_t { Null, Int, Real, Text };
         union {
             qint64 i;
             double d;
-            qint32 s;  // index into the text pool
+            const char* text;  // Text: its bytes in the text store
         };
         Kind kind = Null;
+        quint32 bytes = 0;  // Text: length of its bytes
         Cell() : i(0) {}
     };
 
-    // Cells of the rows: the first kBlock in a vector that grows as usual
-    // (small recordsets stay small), the rest in fixed-size blocks, so that
-    // a large recordset grows without copying what it has read.
+    // Memory of the cells and texts beyond the first few rows comes in
+    // fixed-size blocks from a pool the recordsets share: a recordset gives
+    // its blocks back when it is requeried, closed or destroyed, and the next
+    // one takes them, so a program that walks one recordset after another
+    // reuses memory it has already touched instead of fresh pages each time.
+    class Blocks {
+    public:
+        static constexpr size_t kBytes = 64 * 1024;
+        Blocks() = default;
+        Blocks(const Blocks&) = delete;
+        Blocks& operator=(const Blocks&) = delete;
+        ~Blocks() { clear(); }
+        char* add();  // a block of kBytes at the end
+        char* at(size_t i) const { return list_[i]; }
+        void clear();  // gives every block back
+    private:
+        std::vector<char*> list_;
+    };
+
+    // Cells of the rows: the first kFirst in a vector that grows as usual
+    // (small recordsets stay small), the rest in blocks, so that a large
+    // recordset grows without copying what it has read.
     class CellStore {
     public:
         void push_back(const Cell& c)
         {
-            if (size_ < kBlock) {
+            if (size_ < kFirst) {
                 first_.push_back(c);
             } else {
-                const size_t j = size_ - kBlock;
-                if (j % kBlock == 0) blocks_.push_back(std::make_unique<Cell[]>(kBlock));
-                blocks_.back()[j % kBlock] = c;
+                const size_t j = size_ - kFirst;
+                if (j % kPerBlock == 0) blocks_.add();
+                new (blocks_.at(j / kPerBlock) + (j % kPerBlock) * sizeof(Cell)) Cell(c);
             }
             ++size_;
         }
-        Cell& operator[](size_t i) { return i < kBlock ? first_[i] : blocks_[(i - kBlock) / kBlock][(i - kBlock) % kBlock]; }
-        const Cell& operator[](size_t i) const
-        {
-            return i < kBlock ? first_[i] : blocks_[(i - kBlock) / kBlock][(i - kBlock) % kBlock];
-        }
+        Cell& operator[](size_t i) { return i < kFirst ? first_[i] : blockCell(i - kFirst); }
+        const Cell& operator[](size_t i) const { return i < kFirst ? first_[i] : blockCell(i - kFirst); }
         size_t size() const { return size_; }
         void clear()
         {
-            first_.clear();
+            first_ = {};
             blocks_.clear();
             size_ = 0;
         }
 
     private:
-        static constexpr size_t kBlock = 4096;
+        static constexpr size_t kFirst = 1024;
+        static constexpr size_t kPerBlock = Blocks::kBytes / sizeof(Cell);
+        Cell& blockCell(size_t j) const { return reinterpret_cast<Cell*>(blocks_.at(j / kPerBlock))[j % kPerBlock]; }
         std::vector<Cell> first_;
-        std::vector<std::unique_ptr<Cell[]>> blocks_;
+        Blocks blocks_;
         size_t size_ = 0;
+    };
+
+    // UTF-8 bytes of the text cells, never moved once stored: a first small
+    // chunk of its own, then blocks; a text longer than a quarter block gets
+    // a chunk of its own.
+    class TextStore {
+    public:
+        const char* add(const char* utf8, size_t bytes);
+        void clear();
+
+    private:
+        static constexpr size_t kFirstBytes = 4096;
+        std::vector<std::unique_ptr<char[]>> own_;
+        Blocks blocks_;
+        char* free_ = nullptr;
+        size_t left_ = 0;
     };
 
 private:
@@ -199,6 +237,9 @@ private:
     std::vector<fendle::Value> rowValues(long row) const;
     void storeRow(long row, const std::vector<fendle::Value>& values);
     Cell toCell(const fendle::Value& v);
+    Cell textCell(const char* utf8, qsizetype bytes);
+    // An empty text stays an empty (not null) string, as the statement gives it.
+    static QString text(const Cell& c) { return QString::fromUtf8(c.bytes ? c.text : "", c.bytes); }
     bool validIndex(long i) const;
 
     std::unique_ptr<Private> d_;
@@ -206,7 +247,7 @@ private:
     CellStore cells_;              // rowCount() x FieldCount(), row by row
     std::vector<qint64> rowids_;   // rowid of each row (-1 when not updatable)
     std::vector<uint8_t> deleted_;
-    std::vector<QString> texts_;   // text pool of the cells
+    TextStore texts_;
     long deletedCount_ = 0;
     long pos_ = -1;   // row index; see atBof_/atEof_
     bool atBof_ = true;

@@ -101,21 +101,23 @@ bool isPlatformDependent(QChar c)
 QByteArray encode(const QString& s)
 {
     const auto& t = table().code;
-    QByteArray out;
-    out.reserve(s.size() * 2);
+    // Written straight into a buffer of the longest length, cut to size at the end.
+    QByteArray out(s.size() * 2, Qt::Uninitialized);
+    char* p = out.data();
     for (QChar c : s) {
         uint16_t code = t[c.unicode()];
         if (c.unicode() == 0)
-            out.append('\0');
+            *p++ = '\0';
         else if (code == 0)
-            out.append('?');
+            *p++ = '?';
         else if (code <= 0xFF)
-            out.append(static_cast<char>(code));
+            *p++ = static_cast<char>(code);
         else {
-            out.append(static_cast<char>(code >> 8));
-            out.append(static_cast<char>(code & 0xFF));
+            *p++ = static_cast<char>(code >> 8);
+            *p++ = static_cast<char>(code & 0xFF);
         }
     }
+    out.truncate(p - out.constData());
     return out;
 }
 
@@ -153,26 +155,30 @@ QString decode(const QByteArray& bytes)
         }
         iconv_close(cd);
     });
-    QString out;
-    out.reserve(bytes.size());
-    const int n = bytes.size();
-    for (int i = 0; i < n; ++i) {
+    // At most one character a byte: written straight into a buffer of that
+    // length, cut to size at the end.
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* p = begin;
+    for (qsizetype i = 0; i < n; ++i) {
         uint8_t b = static_cast<uint8_t>(bytes[i]);
         if (b < 0x80) {
-            out += QChar(b);
+            *p++ = b;
             continue;
         }
         bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
         if (lead && i + 1 < n) {
             uint16_t code = static_cast<uint16_t>((b << 8) | static_cast<uint8_t>(bytes[i + 1]));
             uint16_t u = (*reverse)[code];
-            out += u ? QChar(u) : QChar(0xFFFD);
+            *p++ = u ? u : 0xFFFD;
             ++i;
         } else {
             uint16_t u = (*reverse)[b];
-            out += u ? QChar(u) : QChar(0xFFFD);
+            *p++ = u ? u : 0xFFFD;
         }
     }
+    out.truncate(p - begin);
     return out;
 }
 

@@ -11,12 +11,14 @@
 #include "reports/frame/ReportProgressForm.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace fendle {
@@ -28,14 +30,42 @@ constexpr int kNotMadeListed = 20;  // reasons listed in the last message; the r
 
 void letEventsRun() { QCoreApplication::processEvents(); }
 
+// The template workbook as last read, kept while its file stays the same
+// (path, size, time of change): the reports of a run, and of the next run,
+// copy their sheets from it instead of reading the whole workbook each time.
+struct ReadTemplateBook {
+    QString path;
+    qint64 size = -1;
+    QDateTime changed;
+    std::shared_ptr<const xlsx::Workbook> book;
+};
+
+std::shared_ptr<const xlsx::Workbook> readTemplateBook(const QString& path)
+{
+    static ReadTemplateBook last;
+    const QFileInfo fi(path);
+    const QString absolute = fi.absoluteFilePath();
+    if (!fi.isFile()) {
+        last = {};
+        return nullptr;
+    }
+    if (last.book && last.path == absolute && last.size == fi.size() && last.changed == fi.lastModified()) return last.book;
+    QString why;
+    std::shared_ptr<const xlsx::Workbook> book(xlsx::Workbook::open(path, &why));
+    if (book) last = {absolute, fi.size(), fi.lastModified(), book};
+    else last = {};
+    return book;
+}
+
 // The part's new workbook takes the template workbook's default font before
 // the template sheet is copied in, so the sheet keeps its fonts and printed
 // widths, and its empty cells carry no styles of their own.
-bool copyTemplateSheet(const xlsx::Font& templateFont, const ChohyoEntry& e)
+bool copyTemplateSheet(const xlsx::Workbook& tpl, const ChohyoEntry& e)
 {
+    const xlsx::Font& templateFont = tpl.defaultFont();
     if (!templateFont.name.isEmpty() && ReportLib.OutputWorkbook)
         ReportLib.OutputWorkbook->setDefaultFont(templateFont.name, templateFont.size);
-    return ExlSheetCopy2(ReportLib.TemplatePath, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName);
+    return ExlSheetCopyFrom(tpl, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName);
 }
 
 bool fail(const QString& text)
@@ -164,16 +194,9 @@ bool DispatchChohyo(int16_t yosiki, const ChohyoEntry& entry)
 bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStringList& files)
 {
     files.clear();
-    // The template's sheet names and default font, read once for the run.
-    QStringList templateSheets;
-    xlsx::Font templateFont;
-    {
-        QString why;
-        if (auto tpl = xlsx::Workbook::open(ReportLib.TemplatePath, &why)) {
-            templateSheets = tpl->sheetNames();
-            templateFont = tpl->defaultFont();
-        }
-    }
+    // The template workbook, read once for the run (or kept from the last one).
+    const std::shared_ptr<const xlsx::Workbook> tpl = readTemplateBook(ReportLib.TemplatePath);
+    const QStringList templateSheets = tpl ? tpl->sheetNames() : QStringList();
     const QString templateName = QFileInfo(ReportLib.TemplatePath).fileName();
     bool cancelled = false;
     for (int i = 0; i < entries.size(); ++i) {
@@ -210,7 +233,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             removeLeftoverParts(temp);
             if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
                 notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
-            } else if (!copyTemplateSheet(templateFont, e)) {
+            } else if (!copyTemplateSheet(*tpl, e)) {
                 notMade(e, QStringLiteral("「%1」のひな形シートを写せませんでした。").arg(e.帳票名));
             } else if (DispatchChohyo(yosiki, e) && !ReportLib.CancelFlag) {
                 DeleteSheet(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName);

@@ -491,3 +491,77 @@ TEST(Recordset, AutoNumberIsClaimedAtAddNewAgainstOtherPrograms)
     rs->Update();
     EXPECT_EQ(column(*set.input, QStringLiteral("SELECT 業務コード FROM T_魚 WHERE ID IN (6, 7)")), (QStringList{"8", "9"}));
 }
+
+// Rows enough to fill several storage blocks of cells and of texts: repeated
+// short names, unique texts, empty texts, Nulls and texts longer than a block
+// all read back as stored, forwards and backwards, while recordsets opened
+// and closed beside it take and give back storage.
+TEST(Recordset, LargeRecordsetsKeepEveryValueWhileOthersComeAndGo)
+{
+    SmallSet set;
+    constexpr int kRows = 12000;
+    const auto nameOf = [](int i) { return QStringLiteral("名前%1").arg(i % 7); };
+    const auto noteOf = [](int i) -> QString {
+        if (i % 1000 == 999) return QString(20000 + i, QChar(u'長'));  // longer than a storage block
+        if (i % 10 == 3) return QString();                             // stored as an empty text
+        return QStringLiteral("備考-%1-").arg(i).repeated(1 + i % 5);
+    };
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(set.inputPath.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_exec(raw, "CREATE TABLE T_多 (ID INTEGER PRIMARY KEY, 名 TEXT(50), 備考 MEMO, 数 INTEGER); BEGIN", nullptr, nullptr,
+                     nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "INSERT INTO T_多 VALUES (?1, ?2, ?3, ?4)", -1, &s, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const QByteArray name = nameOf(i).toUtf8(), note = noteOf(i).toUtf8();
+            sqlite3_bind_int(s, 1, i + 1);
+            sqlite3_bind_text(s, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 3, note.constData(), int(note.size()), SQLITE_TRANSIENT);
+            if (i % 10 == 7) sqlite3_bind_null(s, 4);
+            else sqlite3_bind_int(s, 4, i * 3);
+            ASSERT_EQ(sqlite3_step(s), SQLITE_DONE);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    DbWorkspace ws;
+    auto db = ws.OpenDatabase(set.inputPath);
+    const auto checkRow = [&](Recordset& rs, int i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rs.Fields(0).Lng(), i + 1);
+        EXPECT_EQ(rs.Fields(1).Str(), nameOf(i));
+        EXPECT_FALSE(rs.Fields(2).IsNull());
+        EXPECT_EQ(rs.Fields(2).Str(), noteOf(i));
+        EXPECT_EQ(rs.Fields(3).IsNull(), i % 10 == 7);
+        if (i % 10 != 7) EXPECT_EQ(rs.Fields(3).Lng(), i * 3);
+    };
+    const QString sql = QStringLiteral("SELECT ID, 名, 備考, 数 FROM T_多 ORDER BY ID");
+    auto first = db->OpenRecordset(sql, kRsReadOnly);
+    auto kept = db->OpenRecordset(sql);
+    ASSERT_EQ(kept->RecordCount(), kRows);
+    first->Close();
+    auto after = db->OpenRecordset(sql, kRsReadOnly);  // takes the storage the closed one gave back
+    for (int i = 0; !kept->Eof(); ++i, kept->MoveNext()) checkRow(*kept, i);
+    kept->MoveLast();
+    for (int i = kRows - 1; !kept->Bof(); --i, kept->MovePrevious()) checkRow(*kept, i);
+    after.reset();
+
+    // An edited text is read back, and a requery reads the stored rows again.
+    ASSERT_TRUE(kept->MoveToRowId(5001));
+    kept->Edit();
+    kept->Fields(1) = Value(QStringLiteral("直した名前"));
+    kept->Fields(2) = Value(QStringLiteral("短い"));
+    kept->Update();
+    EXPECT_EQ(kept->Fields(1).Str(), QStringLiteral("直した名前"));
+    EXPECT_EQ(kept->Fields(2).Str(), QStringLiteral("短い"));
+    kept->Requery();
+    ASSERT_TRUE(kept->MoveToRowId(5001));
+    EXPECT_EQ(kept->Fields(1).Str(), QStringLiteral("直した名前"));
+    ASSERT_TRUE(kept->MoveToRowId(5000));
+    checkRow(*kept, 4999);
+    kept->MoveLast();
+    checkRow(*kept, kRows - 1);
+}
