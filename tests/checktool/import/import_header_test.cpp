@@ -113,7 +113,7 @@ TEST_F(ImportHeaderTest, ReadsWhatTheExportWroteInBothEditions)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-struct HeaderCase {
+struct ImportHeaderCase {
     const char* name;
     int edition;
     QStringList lines;     // after the title line
@@ -131,7 +131,7 @@ QStringList Body(const QString& kanri, const QString& group = QStringLiteral("�
 TEST_F(ImportHeaderTest, TableOfHeaders)
 {
     ASSERT_TRUE(db.ok()) << db.error().toStdString();
-    const HeaderCase cases[] = {
+    const ImportHeaderCase cases[] = {
         {"river_R", 0, Body(QStringLiteral("R1")), true, true, 0},
         {"dam_R_refused", 1, Body(QStringLiteral("R1")), true, false, 0},
         {"dam_D", 1, Body(QStringLiteral("D1")), true, true, 0},
@@ -147,7 +147,7 @@ TEST_F(ImportHeaderTest, TableOfHeaders)
         {"no_kanri_line", 0, QStringList{QStringLiteral("分野    : 魚類")}, true, false, 0},
     };
     int n = 0;
-    for (const HeaderCase& c : cases) {
+    for (const ImportHeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         AppConfig.Systemflag = c.edition;
         QStringList lines;

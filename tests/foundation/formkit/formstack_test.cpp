@@ -48,8 +48,8 @@ private:
 };
 
 // The main window is no protocol window: it only opens the first child.
-struct MainWindow : QWidget {
-    MainWindow()
+struct StackMainWindow : QWidget {
+    StackMainWindow()
     {
         setObjectName(QStringLiteral("TovMain"));
         auto* lay = new QVBoxLayout(this);
@@ -78,7 +78,7 @@ void activate(QWidget* w)
 TEST(FormStack, NestedWindowsDisableTheirOpenersAndGiveThemBack)
 {
     FormStack().reset();
-    MainWindow main;
+    StackMainWindow main;
     QPointer<ChainWindow> menu, sub, entry;
     QObject::connect(main.open, &QPushButton::clicked, &main, [&]() {
         menu = new ChainWindow(QStringLiteral("All_Main"), [&]() {
@@ -134,7 +134,7 @@ TEST(FormStack, NestedWindowsDisableTheirOpenersAndGiveThemBack)
 TEST(FormStack, ACancelledUnloadKeepsTheOpenerDisabled)
 {
     FormStack().reset();
-    MainWindow main;
+    StackMainWindow main;
     main.show();
     auto* child = new ChainWindow(QStringLiteral("Gyo_Gyogu"));
     child->ShowFrom(&main);
@@ -154,7 +154,7 @@ TEST(FormStack, ACancelledUnloadKeepsTheOpenerDisabled)
 TEST(FormStack, AWindowDestroyedWithoutUnloadStillGivesItsOpenerBack)
 {
     FormStack().reset();
-    MainWindow main;
+    StackMainWindow main;
     main.show();
     auto* menu = new ChainWindow(QStringLiteral("All_Main"));
     menu->ShowFrom(&main);

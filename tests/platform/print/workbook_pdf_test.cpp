@@ -29,6 +29,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -153,6 +155,39 @@ bool ConvertOnEveryCore(const QStringList& books, const QString& out, QStringLis
     return true;
 }
 
+// What a workbook's page setup makes and what its PDF printed.
+struct BookPages {
+    bool opened = false;
+    QString error;  // why the workbook did not open or its PDF did not render
+    std::vector<test::ExpectedPage> expected;
+    std::vector<test::RenderedPage> printed;
+};
+
+// Opens every book and renders its PDF on as many threads as there are cores
+// (rendering runs pdftoppm and reads its pages back, about a sixth of the
+// run on one core, while on one thread the other cores stood idle). The
+// checks then go through the results in the order of the books.
+std::vector<BookPages> MeasureOnEveryCore(const QStringList& books, const QStringList& pdfs)
+{
+    std::vector<BookPages> measured(size_t(books.size()));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < int(books.size()); i = next++) {
+            BookPages& book = measured[size_t(i)];
+            auto wb = xlsx::Workbook::open(books[i], &book.error);
+            book.opened = bool(wb);
+            if (!wb) continue;
+            book.expected = test::ExpectedPages(*wb);
+            book.printed = test::RenderPdfPages(pdfs[i], book.expected, &book.error);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < std::clamp(UsableCores(), 1, 8); ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    return measured;
+}
+
 // Removes the spool folder when the run is over, so that test programs started
 // by hand afterwards spool nothing.
 struct SpoolCloser {
@@ -195,9 +230,14 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
     QStringList pdfs;
     QString err;
     // A workbook LibreOffice cannot convert is a fault of the workbook engine.
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(ConvertOnEveryCore(books, out, &pdfs, &err)) << err.toStdString();
     ASSERT_EQ(pdfs.size(), books.size());
-
+    const auto converted = std::chrono::steady_clock::now();
+    const std::vector<BookPages> measured = MeasureOnEveryCore(books, pdfs);
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    std::cout << "[ info ] converted in " << seconds(started, converted) << " s, pages rendered and measured in "
+              << seconds(converted, std::chrono::steady_clock::now()) << " s" << std::endl;
     for (int i = 0; i < books.size(); ++i) {
         const QString name = QFileInfo(books[i]).fileName();
         SCOPED_TRACE(name.toStdString());
@@ -209,11 +249,11 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
             test::KeepOutput(png, base + QStringLiteral(".pdf.png"));
         }
 
-        auto wb = xlsx::Workbook::open(books[i], &err);
-        ASSERT_TRUE(wb) << err.toStdString();
-        const std::vector<test::ExpectedPage> expected = test::ExpectedPages(*wb);
-        const std::vector<test::RenderedPage> printed = test::RenderPdfPages(pdfs[i], expected, &err);
-        ASSERT_FALSE(printed.empty()) << err.toStdString();
+        const BookPages& book = measured[size_t(i)];
+        ASSERT_TRUE(book.opened) << book.error.toStdString();
+        const std::vector<test::ExpectedPage>& expected = book.expected;
+        const std::vector<test::RenderedPage>& printed = book.printed;
+        ASSERT_FALSE(printed.empty()) << book.error.toStdString();
         if (handCounted.contains(books[i])) {
             EXPECT_EQ(int(printed.size()), handCounted.value(books[i]));
         }

@@ -42,7 +42,7 @@ inline void KeepScreenshot(QWidget* w, const QString& name)
 }
 
 // Types text into the widget with the focus (a grid opens its editor on the first character).
-inline void TypeText(QWidget* fallback, const QString& text)
+inline void TypeIntoFocus(QWidget* fallback, const QString& text)
 {
     for (QChar ch : text) {
         QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;

@@ -56,7 +56,7 @@ protected:
         }
         f->SS1->setFocus();
         f->SS1->SetActiveCell(col, row);
-        TypeText(f->SS1, text);
+        TypeIntoFocus(f->SS1, text);
         KeyToFocus(f->SS1, Qt::Key_Return);
     }
     // Title -> key of the stored rows.

@@ -19,6 +19,7 @@
 #include "projects/PhotoSheet.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "support/TestText.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,9 @@
 #include <QTest>
 #include <memory>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace fendle::test {
 
-inline constexpr int32_t kProject = 40001;
+inline constexpr int32_t kPhotoProject = 40001;
 
 class PhotoTest : public ::testing::Test {
 protected:
@@ -83,7 +82,7 @@ protected:
     {
         AppConfig.Systemflag = dam ? 1 : 0;
         CurrentGyomu = GyomuInfo();
-        CurrentGyomu.業務コード = kProject;
+        CurrentGyomu.業務コード = kPhotoProject;
         CurrentGyomu.業務名 = QStringLiteral("石狩川水系河川水辺調査");
         CurrentGyomu.水系コード = 1;
         CurrentGyomu.調査年度 = 2026;
@@ -91,7 +90,7 @@ protected:
         CurrentGyomu.種別コード = static_cast<int16_t>(kind);
         CurrentGyomu.調査管理番号 = QStringLiteral("R2026-01");
         SurveyContext = SurveyContextRecord();
-        SurveyContext.業務コード = kProject;
+        SurveyContext.業務コード = kPhotoProject;
         SurveyContext.分野コード = static_cast<int16_t>(group);
         SurveyContext.業務名 = CurrentGyomu.業務名;
         SurveyContext.調査年度 = 2026;
@@ -127,7 +126,7 @@ protected:
         }
         return out;
     }
-    bool stamped(const QString& table) { return HasTableStamp(table, kProject); }
+    bool stamped(const QString& table) { return HasTableStamp(table, kPhotoProject); }
 
     // A small JPEG at path, coloured c (so two files differ).
     static QString makeJpeg(const QString& path, QColor c = Qt::darkGreen)

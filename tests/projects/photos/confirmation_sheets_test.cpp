@@ -15,11 +15,11 @@ protected:
         int order = 0;
         for (int code : {810101, 810102}) {
             exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 分野コード, 整列番号, 河川コード) VALUES (?, 1, ?, ?)"),
-                 {Value(kProject), Value(++order), Value(code)});
+                 {Value(kPhotoProject), Value(++order), Value(code)});
         }
         exec(QStringLiteral("INSERT INTO T_調査担当者 (業務コード, 整列番号, 氏名, 所属) VALUES (?, 1, '山田太郎', '北海道開発コンサル'), "
                             "(?, 2, '佐藤花子', '石狩生物研究所')"),
-             {Value(kProject), Value(kProject)});
+             {Value(kPhotoProject), Value(kPhotoProject)});
         SurveyContext.調査項目名 = QStringLiteral("魚類");
     }
     KakuninSheet* openSheet(const QString& name)
@@ -59,13 +59,13 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO T_その他の生物確認状況 (業務コード, 入力順2, 入力順3, 分類コード, 種名, 河川コード, 位置, 同定者氏名, "
                             "写真の有無, 標本の有無, 種コード, 目録階層コード) VALUES (?, ?, 0, ?, ?, ?, ?, '山田太郎', 1, 0, 555, 7)"),
-             {Value(kProject), Value(order2), Value(group), Value(species), river, Value(pos)});
+             {Value(kPhotoProject), Value(order2), Value(group), Value(species), river, Value(pos)});
     }
     QStringList sonota()
     {
         return rows(QStringLiteral("SELECT 入力順1, 入力順2, 分類コード, 種名, 河川コード, 位置, 同定者氏名, 同定者所属, 種コード, 目録階層コード "
                                    "FROM T_その他の生物確認状況 WHERE 業務コード = ? ORDER BY 入力順1"),
-                    {Value(kProject)});
+                    {Value(kPhotoProject)});
     }
 };
 
@@ -237,7 +237,7 @@ TEST_F(KakuninTest, TheFirstActivationFillsNoSpeciesAndEnablesDeletionOnAStoredR
         AppConfig.InpAssist = on;
         for (const QString& form : {QStringLiteral("Sonota_SKakuninHyo"), QStringLiteral("CyosaTikugai")}) {
             exec(QStringLiteral("DELETE FROM T_調査地区外確認状況"));
-            exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'ウグイ', 1, 1)"), {Value(kProject)});
+            exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード) VALUES (?, 1, 'ウグイ', 1, 1)"), {Value(kPhotoProject)});
             auto* f = openSheet(form);
             ASSERT_NE(f, nullptr);
             if (on) { EXPECT_TRUE(f->Command1[2]->isEnabled()); }  // the first row holds data
@@ -294,7 +294,7 @@ TEST_F(KakuninTest, MovementSheetCaptionsColumnsAndSeasons)
     // a stored season 0 shows the first season; a Null in a strict column stops the load
     openProject(1);
     exec(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 入力順2, 種名, 調査回, 季節コード, 河川コード, 同定者氏名) VALUES (?, 1, 'ウグイ', 2, 0, 810101, '山田太郎')"),
-         {Value(kProject)});
+         {Value(kPhotoProject)});
     auto* f = openSheet(QStringLiteral("CyosaTikugai"));
     EXPECT_EQ(f->vaSpread1->GetText(7, 1), QStringLiteral("春季"));
     EXPECT_EQ(f->vaSpread1->GetText(9, 1), QStringLiteral("810101"));
@@ -342,7 +342,7 @@ TEST_F(KakuninTest, AFailedWriteRollsBackAndKeepsTheGrid)
     boxes.clear();
     EXPECT_FALSE(f->SaveClicked());
     EXPECT_GE(boxes.count(), 1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT 確認状況 FROM T_その他の生物確認状況 WHERE 業務コード = ?"), {Value(kProject)}),
+    EXPECT_EQ(rows(QStringLiteral("SELECT 確認状況 FROM T_その他の生物確認状況 WHERE 業務コード = ?"), {Value(kPhotoProject)}),
               QStringList{QStringLiteral("NULL")});
     EXPECT_FALSE(stamped(QStringLiteral("T_その他の生物確認状況")));
     EXPECT_EQ(f->vaSpread1->GetText(9, 1), QStringLiteral("編集"));

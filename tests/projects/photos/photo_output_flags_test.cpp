@@ -18,13 +18,13 @@ protected:
     void addPhoto(int no, int cd, bool flag)
     {
         exec(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, 写真表題, フォトCD番号, 写真区分, 対象位置) VALUES (?, ?, ?, ?, 1, 1)"),
-             {Value(kProject), Value(no), QStringLiteral("写真") + QString::number(no), cd ? Value(cd) : Value::null()});
+             {Value(kPhotoProject), Value(no), QStringLiteral("写真") + QString::number(no), cd ? Value(cd) : Value::null()});
         exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, ?, ?, ?)"),
-             {Value(kProject), Value(no), Value(cd ? cd : no), Value(flag ? -1 : 0)});
+             {Value(kPhotoProject), Value(no), Value(cd ? cd : no), Value(flag ? -1 : 0)});
     }
     QStringList flags()
     {
-        return rows(QStringLiteral("SELECT 整列番号, 出力フラグ FROM T_写真出力フラグ WHERE 業務コード = ? ORDER BY 整列番号"), {Value(kProject)});
+        return rows(QStringLiteral("SELECT 整列番号, 出力フラグ FROM T_写真出力フラグ WHERE 業務コード = ? ORDER BY 整列番号"), {Value(kPhotoProject)});
     }
     void clickFlag(All_Pic_Hyo_Flag& d, int row)
     {
@@ -68,9 +68,9 @@ TEST_F(PhotoFlagTest, EveryPhotoListedIsStillWrittenByNumber)
     addPhoto(5, 5, false);
     addPhoto(9, 9, false);
     exec(QStringLiteral("DELETE FROM T_写真出力フラグ WHERE 整列番号 = 5"));
-    exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, 7, 7, 0)"), {Value(kProject)});
-    exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, 5, 5, 0)"), {Value(kProject)});
-    exec(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, フォトCD番号) VALUES (?, 7, NULL)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, 7, 7, 0)"), {Value(kPhotoProject)});
+    exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, 5, 5, 0)"), {Value(kPhotoProject)});
+    exec(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, フォトCD番号) VALUES (?, 7, NULL)"), {Value(kPhotoProject)});
     All_Pic_Hyo_Flag d(menu.get());
     EXPECT_EQ(d.ListedRows(), 2);
     clickFlag(d, 2);  // photo 9

@@ -25,11 +25,11 @@ protected:
     {
         exec(QStringLiteral("INSERT INTO T_写真表 (業務コード, 整列番号, 写真表題, ファイル名, 写真区分, 種名, 種コード, 目録階層コード, 撮影年月日, 対象位置) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 6)"),
-             {Value(kProject), Value(no), Value(title), file.isEmpty() ? Value::null() : Value(file), Value(kubun),
+             {Value(kPhotoProject), Value(no), Value(title), file.isEmpty() ? Value::null() : Value(file), Value(kubun),
               species.isEmpty() ? Value::null() : Value(species), sCode, mCode, Value(QDate(2026, 5, 20))});
         if (flag)
             exec(QStringLiteral("INSERT INTO T_写真出力フラグ (業務コード, 整列番号, フォトCD番号, 出力フラグ) VALUES (?, ?, ?, -1)"),
-                 {Value(kProject), Value(no), Value(no)});
+                 {Value(kPhotoProject), Value(no), Value(no)});
     }
     void typeNumber(NumberEdit* e, const QString& t)
     {
@@ -48,12 +48,12 @@ protected:
     {
         return rows(QStringLiteral("SELECT 整列番号, 写真表題, ファイル名, 写真区分, 種名, 種コード, 目録階層コード FROM T_写真表 WHERE 業務コード = ? "
                                    "ORDER BY 整列番号"),
-                    {Value(kProject)});
+                    {Value(kPhotoProject)});
     }
     QStringList flags()
     {
         return rows(QStringLiteral("SELECT 整列番号, フォトCD番号, 出力フラグ FROM T_写真出力フラグ WHERE 業務コード = ? ORDER BY 整列番号"),
-                    {Value(kProject)});
+                    {Value(kPhotoProject)});
     }
 };
 
@@ -321,7 +321,7 @@ TEST_F(PhotoSheetTest, DeletionRemovesPhotoAndFlagRowsAndLeavesTheFile)
 TEST_F(PhotoSheetTest, DistrictLookupByGroupAndDeleteInTheCombo)
 {
     exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 1, '石狩1', 12.5, 13, '石狩大橋')"),
-         {Value(kProject)});
+         {Value(kPhotoProject)});
     auto* f = openSheet();
     ASSERT_EQ(f->Cmb_tiku->count(), 1);
     f->Cmb_tiku->setCurrentIndex(0);
@@ -340,7 +340,7 @@ TEST_F(PhotoSheetTest, DistrictLookupByGroupAndDeleteInTheCombo)
 TEST_F(PhotoSheetTest, BirdLabelsInBothEditionsAndTheirLookup)
 {
     exec(QStringLiteral("INSERT INTO T_鳥類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 4, 'L1', 2, 3.5, NULL)"),
-         {Value(kProject)});
+         {Value(kPhotoProject)});
     for (bool dam : {false, true}) {
         SCOPED_TRACE(dam ? "dam" : "river");
         boxes.clear();
@@ -366,9 +366,9 @@ TEST_F(PhotoSheetTest, BirdLabelsInBothEditionsAndTheirLookup)
 TEST_F(PhotoSheetTest, BaseMapListsBothDistrictTablesAndStartsWithEmptyDistances)
 {
     openProject(3, 2);
-    exec(QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2) VALUES (?, 1, 'Q1', 1, 1.2)"), {Value(kProject)});
+    exec(QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2) VALUES (?, 1, 'Q1', 1, 1.2)"), {Value(kPhotoProject)});
     exec(QStringLiteral("INSERT INTO T_植生断面調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 2, 'S1', 4, 4.5, '断面A')"),
-         {Value(kProject)});
+         {Value(kPhotoProject)});
     auto* f = openSheet();
     EXPECT_EQ(f->DistrictTables(), (QStringList{QStringLiteral("T_植物組成調査地区"), QStringLiteral("T_植生断面調査地区")}));
     EXPECT_TRUE(f->Num_Kyori[0]->GetValue().isNull());

@@ -18,6 +18,7 @@
 #include "projects/PlanningWindows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,6 @@
 #include <QPointer>
 #include <QTest>
 #include <memory>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
 
