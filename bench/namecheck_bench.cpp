@@ -263,6 +263,22 @@ const char* openCheck(const QTemporaryDir& run, bool dam, int32_t project, int g
     return nullptr;
 }
 
+// The measured step of a check: the error list, the check and the list
+// again, each one's time on stderr after the label.
+bool timedNameCheck(NameCheckSession& session, std::vector<ErrCheckRow>& rows, const QString& label)
+{
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = LoadErrList(session, true, rows);
+    const qint64 loaded = timer.elapsed();
+    ok = ok && RunErrCheck(session, rows, true, false, nullptr);
+    const qint64 checked = timer.elapsed();
+    ok = ok && LoadErrList(session, true, rows);
+    std::fprintf(stderr, "  %sLoadErrList %lld ms, RunErrCheck %lld ms, LoadErrList %lld ms\n", label.toUtf8().constData(), loaded,
+                 checked - loaded, timer.elapsed() - checked);
+    return ok;
+}
+
 void Layer_NameCheck100k(benchmark::State& state)
 {
     QList<MessageBoxCall> boxes;
@@ -283,16 +299,7 @@ void Layer_NameCheck100k(benchmark::State& state)
         state.ResumeTiming();
 
         std::vector<ErrCheckRow> rows;
-        QElapsedTimer timer;
-        timer.start();
-        bool ok = LoadErrList(session, true, rows);
-        const qint64 loaded = timer.elapsed();
-        ok = ok && RunErrCheck(session, rows, true, false, nullptr);
-        const qint64 checked = timer.elapsed();
-        ok = ok && LoadErrList(session, true, rows);
-        const qint64 reloaded = timer.elapsed();
-        std::fprintf(stderr, "  LoadErrList %lld ms, RunErrCheck %lld ms, LoadErrList %lld ms\n", loaded, checked - loaded,
-                     reloaded - checked);
+        const bool ok = timedNameCheck(session, rows, QString());
 
         state.PauseTiming();
         g_peakKb = std::max(g_peakKb, RatioReporter::PeakResidentKb());
@@ -472,15 +479,7 @@ void layerGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         state.ResumeTiming();
 
         std::vector<ErrCheckRow> rows;
-        QElapsedTimer timer;
-        timer.start();
-        bool ok = LoadErrList(session, true, rows);
-        const qint64 loaded = timer.elapsed();
-        ok = ok && RunErrCheck(session, rows, true, false, nullptr);
-        const qint64 checked = timer.elapsed();
-        ok = ok && LoadErrList(session, true, rows);
-        std::fprintf(stderr, "  %s: LoadErrList %lld ms, RunErrCheck %lld ms, LoadErrList %lld ms\n", k.name, loaded, checked - loaded,
-                     timer.elapsed() - checked);
+        const bool ok = timedNameCheck(session, rows, QString::fromUtf8(k.name) + QStringLiteral(": "));
 
         state.PauseTiming();
         long findings = 0;
