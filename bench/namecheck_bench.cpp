@@ -263,6 +263,16 @@ const char* openCheck(const QTemporaryDir& run, bool dam, int32_t project, int g
     return nullptr;
 }
 
+// Every message box of a measured check answers by default and is kept in
+// `boxes`: a run that showed one is not a clean run.
+void keepMessageBoxes(QList<MessageBoxCall>& boxes)
+{
+    MessageService::setHandler([&boxes](const MessageBoxCall& c) {
+        boxes << c;
+        return MessageService::defaultAnswer(c.style);
+    });
+}
+
 // The measured step of a check: the error list, the check and the list
 // again, each one's time on stderr after the label.
 bool timedNameCheck(NameCheckSession& session, std::vector<ErrCheckRow>& rows, const QString& label)
@@ -282,10 +292,7 @@ bool timedNameCheck(NameCheckSession& session, std::vector<ErrCheckRow>& rows, c
 void Layer_NameCheck100k(benchmark::State& state)
 {
     QList<MessageBoxCall> boxes;
-    MessageService::setHandler([&](const MessageBoxCall& c) {
-        boxes << c;
-        return MessageService::defaultAnswer(c.style);
-    });
+    keepMessageBoxes(boxes);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir run;
@@ -463,10 +470,7 @@ void layerGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         return;
     }
     QList<MessageBoxCall> boxes;
-    MessageService::setHandler([&](const MessageBoxCall& c) {
-        boxes << c;
-        return MessageService::defaultAnswer(c.style);
-    });
+    keepMessageBoxes(boxes);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir run;

@@ -57,14 +57,12 @@ std::shared_ptr<const xlsx::Workbook> readTemplateBook(const QString& path)
     return book;
 }
 
-// The part's new workbook takes the template workbook's default font before
-// the template sheet is copied in, so the sheet keeps its fonts and printed
-// widths, and its empty cells carry no styles of their own.
+// The template sheet copied into the part's new workbook, which takes the
+// template workbook's default font with it (ExlSheetCopyFrom), so the sheet
+// keeps its fonts and printed widths, and its empty cells carry no styles of
+// their own.
 bool copyTemplateSheet(const xlsx::Workbook& tpl, const ChohyoEntry& e)
 {
-    const xlsx::Font& templateFont = tpl.defaultFont();
-    if (!templateFont.name.isEmpty() && ReportLib.OutputWorkbook)
-        ReportLib.OutputWorkbook->setDefaultFont(templateFont.name, templateFont.size);
     return ExlSheetCopyFrom(tpl, ReportLib.OutputWorkbook, e.帳票名, ReportLib.TemplateSheetName);
 }
 

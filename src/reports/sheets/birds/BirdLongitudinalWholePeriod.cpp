@@ -1,6 +1,6 @@
 // C_RyuteibunpuHonsen1: the bird longitudinal
 // distribution table over the whole survey period, of the main river or of
-// the tributaries, whichever the sheet's name asks for. One row per species
+// the tributaries, chosen by the sheet's name. One row per species
 // (No, 科名, 種名, 調査方法, 最大期), a column per round with the species'
 // count in it, then a column per spot along the river with its count there;
 // the class totals at the foot of the last page. Pages of 50 rows (25
