@@ -114,8 +114,6 @@ TEST_F(ExportSettingsTest, EveryNamedTableFieldAndMasterExists)
     }
 }
 
-// Each group and edition: the list builds and every selection opens (on an
-// empty project: the columns and joins are what is checked here).
 // A picture the entry copied into the project's folder is named in a ファイル名
 // column: every exported table with one marks it as a picture of a kind with
 // its own folder, and the import copies the same kind back, so a picture
@@ -163,6 +161,8 @@ TEST_F(ExportSettingsTest, EveryPictureNameColumnTravelsBothWays)
     EXPECT_EQ(pictureTables, 7);
 }
 
+// Each group and edition: the list builds and every selection opens (on an
+// empty project: the columns and joins are what is checked here).
 TEST_F(ExportSettingsTest, EverySelectionOpensInEachGroupAndEdition)
 {
     ASSERT_TRUE(db.ok()) << db.error().toStdString();
