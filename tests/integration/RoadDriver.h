@@ -26,6 +26,12 @@
 #include "checktool/verify/CheckSheet.h"
 #include "checktool/verify/PrintWindow.h"
 #include "checktool/verify/VerifierSignOffForm.h"
+#include "entry/benthic/BenthicResultForm.h"
+#include "entry/benthic/PlanktonResultForm.h"
+#include "entry/common/ResultForm.h"
+#include "entry/common/ResultGrid.h"
+#include "entry/common/StageMenu.h"
+#include "entry/common/UnitList.h"
 #include "foundation/DatabaseSet.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/LogFile.h"
@@ -46,6 +52,7 @@
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "species/NameCheck.h"
 #include "species/SpeciesRename.h"
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
@@ -238,20 +245,31 @@ protected:
         EXPECT_EQ(w->lblGName->text(), project.name);
         const int listed = writeFromSelection();
         EXPECT_GT(listed, 5);
-        if (discussion && !dam()) writeDiscussionSheets();
+        if (discussion) writeDiscussionSheets();
         const QStringList files = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
         QStringList paths;
         for (const QString& f : files) paths << folder + f;
         return paths;
     }
 
-    // The discussion sheets (様式 3), which the selection does not list: the
-    // report library's run without the window (river edition only).
+    // The discussion sheets (様式 3), which the selection window lists in
+    // neither edition: the report library's run without the window makes
+    // them. The dam edition has no run without the window (the library
+    // refuses it before reading anything) and no other way to 様式 3, so
+    // its road makes none and checks that the run is refused.
     void writeDiscussionSheets()
     {
         ScriptedMessages boxes;
         boxes.answer(vbNo);  // do not open what was made
         ASSERT_TRUE(ReportObject);
+        if (dam()) {
+            const QString folder = AppConfig.DataPath + project.kanri + QStringLiteral("/output/");
+            const QStringList made = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+            EXPECT_FALSE(ReportObject->CreateExcel(CurrentGyomu.業務コード, 0, 3, {}));
+            EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files), made);
+            EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+            return;
+        }
         EXPECT_TRUE(ReportObject->CreateExcel(CurrentGyomu.業務コード, 0, 3, {}));
         for (const MessageBoxCall& c : boxes.calls())
             EXPECT_FALSE(c.text.contains(QStringLiteral("作成できません")) || c.text.contains(QStringLiteral("エラー"))) << c.text.toStdString();
@@ -369,6 +387,157 @@ protected:
             for (int c = used.c1; c <= used.c2; ++c) EXPECT_EQ(made.text(r, c), blank->text(r, c)) << r << ',' << c;
         EXPECT_EQ(made.merges(), blank->merges());
         EXPECT_EQ(made.pageSetup().printArea, blank->pageSetup().printArea);
+    }
+
+    // Where the sample survey enters the species rows of a group's field
+    // survey: the 現地調査 menu of each edition (stage 3 of the data menu),
+    // the menu's button of the results window, and the unit list a person
+    // clicks (its name and column) to choose a unit.
+    struct SpeciesEntryWindow {
+        int group;
+        int subItem;
+        const char16_t* riverMenu;  // null: the edition has no project of the group
+        const char16_t* damMenu;
+        int button;
+        const char16_t* window;
+        const char16_t* unitGrid;
+        int unitColumn;
+    };
+    const SpeciesEntryWindow* speciesEntryWindow() const
+    {
+        static const SpeciesEntryWindow kWindows[] = {
+            {kBunyaFish, 1, u"Gyo_M_Genti", u"Gyo_M_Genti2", 3, u"Gyo_G_Kekka", u"SS_Kasyo", ResultForm::UnitNumber},
+            {kBunyaBenthos, 1, u"Tei_M_Genti", u"Tei_M_Genti2", 3, u"Tei_G_Kekka", u"SS_Kasyo", Tei_G_Kekka::UnitNumber},
+            {kBunyaPlant, 1, u"Syo_M_Genti", u"Syo_M_Genti", 2, u"Syo_G_Kekka_Sou", u"SS_Kai", 3},
+            {kBunyaPlant, 2, u"Syo_M_Genti2", u"Syo_M_Genti2", 5, u"Syo_G_Kekka_Sosei", u"SS_Kai", 3},
+            {kBunyaBird, 1, u"Cho_M_Genti", u"Cho_M_Genti2", 3, u"Cho_G_Kekka", u"SS_Kasyo", ResultForm::UnitNumber},
+            {kBunyaRyohaho, 1, u"Ryo_M_Genti", u"Ryo_M_Genti", 4, u"Ryo_G_Kekka_T", u"SS_Kasyo", ResultForm::UnitNumber},
+            {kBunyaInsect, 1, u"Kon_M_Genti", u"Kon_M_Genti", 3, u"Kon_G_Kekka", u"SS_Kasyo", ResultForm::UnitNumber},
+            {kBunyaPlankton, 1, nullptr, u"Ptn_M_Genti", 5, u"Ptn_G_Kekka", u"SS_Kasyo", Ptn_G_Kekka::UnitDistrictNo},
+        };
+        for (const SpeciesEntryWindow& w : kWindows)
+            if (w.group == project.group && w.subItem == project.subItem && (dam() ? w.damMenu : w.riverMenu)) return &w;
+        return nullptr;
+    }
+
+    // Where the species-name check reads the project's names of one of its
+    // settings: the FROM and WHERE of its rows (the project code bound).
+    static QString settingRows(const ErrCheckSetting& s)
+    {
+        QString sql = QStringLiteral(" FROM [%1] d").arg(s.結果テーブル);
+        if (!s.設定テーブル.isEmpty()) sql += QStringLiteral(" JOIN [%1] p ON p.[%2] = d.[%2]").arg(s.設定テーブル, s.IDフィールド);
+        return sql + QStringLiteral(" WHERE %1.[業務コード] = ? AND d.[%2] Is Not Null").arg(s.結果業務コード ? QStringLiteral("d") : QStringLiteral("p"), s.種名フィールド);
+    }
+    long namedIn(const ErrCheckSetting& s, const QString& name)
+    {
+        return number(QStringLiteral("SELECT Count(*)") + settingRows(s) + QStringLiteral(" AND d.[%1] = ?").arg(s.種名フィールド), {Value(project.code), Value(name)});
+    }
+
+    // The surveyor mistypes one species name in the group's results window:
+    // a unit chosen in its list, the first species row's name cleared with
+    // Delete and typed again with a stray "ッ", saved with 保存 and the
+    // window closed with 終了. Only that row of the project's data now holds
+    // the wrong name; the setting of the check that reads it in `setting`,
+    // the names in `right` and `wrong`, the rows named right before in `named`.
+    void mistypeOneName(All_Main* m, const std::vector<ErrCheckSetting>& settings, const ErrCheckSetting*& setting, QString& right, QString& wrong, long& named)
+    {
+        const SpeciesEntryWindow* entry = speciesEntryWindow();
+        ASSERT_NE(entry, nullptr) << "no results window of group " << project.group << "-" << project.subItem;
+        ScriptedMessages boxes;
+        auto* stage = click<StageMenu>(m->Command1[2], QString::fromUtf16(dam() ? entry->damMenu : entry->riverMenu));
+        ASSERT_NE(stage, nullptr);
+        auto* w = click<FormStackWindow>(stage->Command1(entry->button), QString::fromUtf16(entry->window));
+        ASSERT_NE(w, nullptr);
+        auto* units = w->findChild<UnitGrid*>(QString::fromUtf16(entry->unitGrid));
+        auto* grid = w->findChild<ResultGrid*>(QStringLiteral("vaSpread1"));
+        ASSERT_TRUE(units && grid);
+        const int col = grid->SpeciesColumn();
+        // The first unit with a species row.
+        for (int u = 1; u <= units->MaxRows() && right.isEmpty(); ++u) {
+            units->SetActiveCell(entry->unitColumn, u);
+            QApplication::processEvents();
+            right = grid->GetText(col, 1);
+        }
+        ASSERT_FALSE(right.isEmpty()) << "no unit of the window has a species row";
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        std::vector<long> before;
+        for (const ErrCheckSetting& s : settings) before.push_back(namedIn(s, right));
+        wrong = right + QStringLiteral("ッ");
+
+        grid->SetActiveCell(col, 1);
+        grid->activateWindow();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Delete);
+        EXPECT_EQ(grid->GetText(col, 1), QString());
+        TypeCell(grid, col, 1, wrong);
+        EXPECT_EQ(grid->GetText(col, 1), wrong);
+        QPushButton* save = nullptr;
+        QPushButton* exit = nullptr;
+        // The buttons by their caption (a picture button shows it as its tip).
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            const QString caption = b->text().isEmpty() ? b->toolTip() : b->text();
+            if (caption == QStringLiteral("保存")) save = b;
+            if (caption == QStringLiteral("終了")) exit = b;
+        }
+        ASSERT_TRUE(save && exit);
+        EXPECT_TRUE(save->isEnabled()) << "the typed name is an edit to save";
+        boxes.clear();
+        QTest::mouseClick(save, Qt::LeftButton);
+        // A name the catalog does not know is saved as typed: the check finds it later.
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        EXPECT_FALSE(save->isEnabled()) << "the save kept its edits unsaved";
+        shot(w, QStringLiteral("road_%1_mistyped.png").arg(roadName()));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QApplication::processEvents();
+        closeWindow(stage);
+        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+
+        // Exactly that row holds the wrong name, in the table of one setting
+        // of the check. (The window keeps the catalog codes the row had when
+        // its name is typed over; the check's run over all the data clears
+        // them and resolves every name anew, so the row is found by its name.)
+        QSet<QString> tables;
+        long wrongRows = 0;
+        for (size_t i = 0; i < settings.size(); ++i) {
+            const ErrCheckSetting& s = settings[i];
+            if (tables.contains(s.結果テーブル + u'|' + s.種名フィールド)) continue;
+            tables.insert(s.結果テーブル + u'|' + s.種名フィールド);
+            const long n = number(QStringLiteral("SELECT Count(*) FROM [%1] WHERE [%2] = ?").arg(s.結果テーブル, s.種名フィールド), {Value(wrong)});
+            wrongRows += n;
+            if (n > 0) {
+                setting = &s;
+                named = before[i];
+                EXPECT_EQ(namedIn(s, right), named - 1) << "the row named right before is the mistyped one";
+            }
+        }
+        EXPECT_EQ(wrongRows, 1);
+        ASSERT_NE(setting, nullptr) << "no table of the check holds the typed name";
+        misspeltTable = setting->結果テーブル;
+    }
+
+    // The species-name check: the name the surveyor mistyped is the only
+    // finding; corrected through the rename dialog, the next check finds
+    // every name, and the row carries its catalog code again.
+    void checkNames(All_Main* m)
+    {
+        NameCheckSession session;
+        {
+            ScriptedMessages quiet;
+            ASSERT_TRUE(InitErrCheck(session, NameCheckContext{project.code, project.group, project.subItem, dam(), false}));
+        }
+        std::vector<ErrCheckSetting> settings;
+        for (const ErrCheckSetting& s : session.settings)
+            if (!IsLiteratureTableNo(s.TableNo)) settings.push_back(s);
+        const ErrCheckSetting* setting = nullptr;
+        QString right, wrong;
+        long named = 0;
+        mistypeOneName(m, settings, setting, right, wrong, named);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString countRight = QStringLiteral("SELECT Count(*)") + settingRows(*setting) + QStringLiteral(" AND d.[%1] = ?").arg(setting->種名フィールド);
+        renameTheMisspelling(m, wrong, right, named, [&] { return number(countRight, {Value(project.code), Value(right)}); });
+        ASSERT_FALSE(HasFatalFailure());
+        // The corrected row carries its catalog code again.
+        EXPECT_EQ(number(countRight + QStringLiteral(" AND d.種コード Is Null"), {Value(project.code), Value(right)}), 0);
     }
 
     // The species-name check window from the data menu, where `wrong` (typed
@@ -789,6 +958,7 @@ protected:
     QPointer<QWidget> tool;
     TempFolder lib;
     bool discussion = false;  // "様式出力" makes the discussion sheets too
+    QString misspeltTable;    // the table whose row the surveyor mistyped
     QStringList notYetBuilt;  // reports the selection offered whose modules say they are not built yet
 };
 

@@ -30,29 +30,11 @@ protected:
         return parts.join(QStringLiteral(" UNION ALL "));
     }
 
-    // The species-name check: a name typed wrong is found, corrected through
-    // the rename dialog, and the next check finds every name.
+    // The species-name check of every road (the surveyor mistypes a name
+    // in the results window, the check finds it, the rename corrects it).
     void checkNames(All_Main* m)
     {
-        const QString table = resultsTable();
-        const QString right = vb::CStr(in().Scalar(
-            QStringLiteral("SELECT r.種名 FROM [%1] r JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? ORDER BY r.種名 LIMIT 1").arg(table),
-            {Value(project.code)}));
-        ASSERT_FALSE(right.isEmpty());
-        const QString wrong = right + QStringLiteral("ッ");
-        const long named = number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
-                                 {Value(project.code), Value(project.code), Value(right)});
-        ASSERT_GT(named, 0);
-        // The surveyor typed the name wrong in one row: it waits for the check without codes.
-        in().Execute(QStringLiteral("UPDATE [%1] SET 種名 = ?, 目録階層コード = Null, 種コード = Null WHERE rowid = (SELECT Min(r.rowid) FROM [%1] r "
-                                    "JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID WHERE s.業務コード = ? AND r.種名 = ?)")
-                         .arg(table),
-                     {Value(wrong), Value(project.code), Value(right)});
-
-        renameTheMisspelling(m, wrong, right, named, [&] {
-            return number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種名")) + QStringLiteral(") WHERE 種名 = ?"),
-                          {Value(project.code), Value(project.code), Value(right)});
-        });
+        SurveyRoad::checkNames(m);
         ASSERT_FALSE(HasFatalFailure());
         // Every result of the project now carries its catalog code.
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM (") + projectResults(QStringLiteral("r.種コード")) + QStringLiteral(") WHERE 種コード IS NULL"),

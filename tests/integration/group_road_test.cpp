@@ -12,8 +12,6 @@
 
 #include "RoadDriver.h"
 
-#include "species/NameCheck.h"
-
 using namespace fendle;
 using namespace fendle::test;
 
@@ -65,56 +63,6 @@ protected:
     }
     QString roadName() const override { return edition() + u'_' + QString::fromLatin1(GetParam().name); }
 
-    // Where the species-name check reads the project's names of one of its
-    // settings: the FROM and WHERE of its rows (the project code bound).
-    static QString settingRows(const ErrCheckSetting& s)
-    {
-        QString sql = QStringLiteral(" FROM [%1] d").arg(s.結果テーブル);
-        if (!s.設定テーブル.isEmpty()) sql += QStringLiteral(" JOIN [%1] p ON p.[%2] = d.[%2]").arg(s.設定テーブル, s.IDフィールド);
-        return sql + QStringLiteral(" WHERE %1.[業務コード] = ? AND d.[%2] Is Not Null").arg(s.結果業務コード ? QStringLiteral("d") : QStringLiteral("p"), s.種名フィールド);
-    }
-
-    // The species-name check: one name of the project's survey data typed
-    // wrong (a row waiting for the check without its codes) is the only
-    // finding; corrected through the rename dialog, the next check finds
-    // every name, and the row carries its catalog code again.
-    void checkNames(All_Main* m)
-    {
-        NameCheckSession session;
-        {
-            ScriptedMessages quiet;
-            ASSERT_TRUE(InitErrCheck(session, NameCheckContext{project.code, project.group, project.subItem, dam(), false}));
-        }
-        const ErrCheckSetting* setting = nullptr;
-        QString right;
-        for (const ErrCheckSetting& s : session.settings) {
-            if (IsLiteratureTableNo(s.TableNo)) continue;
-            right = vb::CStr(vb::Nz(in().Scalar(QStringLiteral("SELECT Min(d.[%1])").arg(s.種名フィールド) + settingRows(s), {Value(project.code)})));
-            if (!right.isEmpty()) {
-                setting = &s;
-                break;
-            }
-        }
-        ASSERT_NE(setting, nullptr) << "the project has no name the check reads";
-        misspeltTable = setting->結果テーブル;
-        const QString wrong = right + QStringLiteral("ッ");
-        const QString countRight = QStringLiteral("SELECT Count(*)") + settingRows(*setting) + QStringLiteral(" AND d.[%1] = ?").arg(setting->種名フィールド);
-        const long named = number(countRight, {Value(project.code), Value(right)});
-        ASSERT_GT(named, 0);
-        const QString level = setting->結果目録階層コード ? QStringLiteral(", 目録階層コード = Null") : QString();
-        in().Execute(QStringLiteral("UPDATE [%1] SET [%2] = ?%3, 種コード = Null WHERE rowid = (SELECT Min(d.rowid)")
-                             .arg(setting->結果テーブル, setting->種名フィールド, level) +
-                         settingRows(*setting) + QStringLiteral(" AND d.[%1] = ?)").arg(setting->種名フィールド),
-                     {Value(wrong), Value(project.code), Value(right)});
-        ASSERT_EQ(number(countRight, {Value(project.code), Value(right)}), named - 1);
-
-        renameTheMisspelling(m, wrong, right, named, [&] { return number(countRight, {Value(project.code), Value(right)}); });
-        ASSERT_FALSE(HasFatalFailure());
-        // The corrected row carries its catalog code again.
-        EXPECT_EQ(number(countRight + QStringLiteral(" AND d.種コード Is Null"), {Value(project.code), Value(right)}), 0);
-    }
-
-    QString misspeltTable;  // the table whose row the check found misspelt
 };
 
 TEST_P(GroupRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
