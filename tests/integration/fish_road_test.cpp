@@ -1,7 +1,7 @@
 // The fish main road of each edition, driven as a surveyor drives it over
-// the sample survey (entered through the program's windows): the species
-// names checked from the group data menu and a misspelt name corrected
-// through the rename dialog, the aggregation run from its form, every fish
+// the sample survey (entered through the program's windows): one species
+// name mistyped in the results window, the species names checked from the
+// group data menu and that name corrected through the rename dialog, the aggregation run from its form, every fish
 // report of the edition written from "様式出力" and reopened with our engine
 // and the independent reader (a few also printed to PDF), the checking tool
 // started from the system menu (its checks, a deliberate fault, the

@@ -1,7 +1,8 @@
 // The main road of every other group of each edition (the fish road has its
 // own program file with more of the checking tool), one CTest test per group
-// and edition: the species names checked from the group data menu, where one
-// misspelt name is found and corrected through the rename dialog; the
+// and edition: one species name mistyped in the group's results window, then
+// the species names checked from the group data menu, where that name is
+// found and corrected through the rename dialog; the
 // aggregation run from its form; every report of 事前調査, 現地調査 and 整理
 // written from "様式出力", each workbook reopened by our engine and the
 // independent reader and printed through LibreOffice on the pages of its
