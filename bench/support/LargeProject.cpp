@@ -1159,25 +1159,18 @@ void Generator::baseMapSurvey()
                                                                 QStringLiteral("区分細分番号")}));
     for (const auto& [code, cls] : communities) list.run({I(project_), I(code), I(cls), I(0)});
     if (!dam()) {
-        Statement area(db_, InsertSql(QStringLiteral("T_植生面積"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
-                                                                    QStringLiteral("左右岸コード"), QStringLiteral("距離"), QStringLiteral("堤防区分コード"),
-                                                                    QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
-        for (const District& x : districts_)
-            for (int bank = 1; bank <= 2; ++bank)
-                for (size_t c = 0; c < communities.size(); ++c)
-                    area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
-                              D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no)) % 20 + 1))});
-        written_ << QStringLiteral("T_植生面積");
-        // The previous survey's areas, entered beside them in the same shape.
-        Statement before(db_, InsertSql(QStringLiteral("T_植生前回面積"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
-                                                                          QStringLiteral("左右岸コード"), QStringLiteral("距離"), QStringLiteral("堤防区分コード"),
-                                                                          QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
-        for (const District& x : districts_)
-            for (int bank = 1; bank <= 2; ++bank)
-                for (size_t c = 0; c < communities.size(); ++c)
-                    before.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
-                                D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no) + 3) % 20 + 1))});
-        written_ << QStringLiteral("T_植生前回面積");
+        // This survey's areas, and the previous survey's entered beside them
+        // in the same shape (the areas shifted by three steps).
+        for (const auto& [table, shift] : {std::pair{QStringLiteral("T_植生面積"), size_t{0}}, std::pair{QStringLiteral("T_植生前回面積"), size_t{3}}}) {
+            Statement area(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"), QStringLiteral("左右岸コード"),
+                                                  QStringLiteral("距離"), QStringLiteral("堤防区分コード"), QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
+            for (const District& x : districts_)
+                for (int bank = 1; bank <= 2; ++bank)
+                    for (size_t c = 0; c < communities.size(); ++c)
+                        area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
+                                  D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no) + shift) % 20 + 1))});
+            written_ << table;
+        }
     }
     Statement quadrat(db_, InsertSql(QStringLiteral("T_植物組成調査地区"),
                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
