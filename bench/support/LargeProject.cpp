@@ -1606,9 +1606,10 @@ void Generator::run(LargeProject& out)
     } else if (flora()) {
         floraRounds();
     }
-    // The previous surveys and the important species of every group but
-    // plankton (the important-species acquisition reads no plankton).
-    if (group() != 1 && !plankton()) {
+    // The previous surveys and the important species of every other group
+    // whose survey data file set carries them: not plankton (the
+    // important-species acquisition reads no plankton) nor the base map.
+    if (group() != 1 && !plankton() && !baseMap()) {
         literature();
         important();
     }
@@ -1655,8 +1656,8 @@ const char* LargeProjectKindName(int group, int subItem)
 QStringList LargeProjectTables(bool dam, int group, int subItem)
 {
     QStringList t = LargeProjectSurveyTables(dam, group, subItem);
-    // The previous surveys and important species every group keeps but plankton (the fish tables list them already).
-    if (group != 1 && group != 7)
+    // The previous surveys and important species of the other groups but plankton and the base map (the fish tables list them already).
+    if (group != 1 && group != 7 && !(group == 3 && subItem == 2))
         t << (dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査")) << (dam ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ"))
           << QStringLiteral("WT_文献更新テーブル") << QStringLiteral("T_重要種設定") << QStringLiteral("T_重要種一覧表");
     if (group == 4) t << QStringLiteral("T_鳥類集団分布地一覧表") << QStringLiteral("T_鳥類集団分布地_現地調査情報");

@@ -302,6 +302,7 @@ const KeptList kKeptLists[] = {
     // Flora.
     {3, 1, "T_前回調査データ", 400, true, false},
     {3, 1, "T_前回調査データ_ダム湖", 400, false, true},
+    {3, 1, "T_重要種設定", 5, true, true, "", 1},
     // Birds, with the colony sites and their finds.
     {4, 1, "T_前回調査データ", 400, true, false},
     {4, 1, "T_前回調査データ_ダム湖", 400, false, true},
@@ -316,9 +317,8 @@ const KeptList kKeptLists[] = {
     {6, 1, "T_前回調査データ", 400, true, false},
     {6, 1, "T_前回調査データ_ダム湖", 400, false, true, "", 4},
     {6, 1, "T_重要種一覧表", -1, true, true, "", 1},
-    // The base map: its previous areas, water areas and structures.
-    {3, 2, "T_前回調査データ_ダム湖", 400, false, true, "", 4},
-    {3, 2, "T_重要種設定", 5, true, true, "", 1},
+    // The base map: its previous areas, water areas and structures (its
+    // survey data file set carries no previous survey nor important species).
     {3, 2, "T_植生前回面積", 2 * 2 * 20, true, false},
     {3, 2, "T_植物水域調査_早瀬淵干潟", 2 * 2 + 1, true, false},
     {3, 2, "T_植物水域調査_止水域湧水", 2},
