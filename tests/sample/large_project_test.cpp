@@ -361,6 +361,14 @@ TEST_P(LargeProjectTest, KeepsTheListsAndRegistersOfEveryGroup)
             current = {k.group, k.subItem};
         }
         const QString table = QString::fromUtf8(k.table);
+        // The survey data file set of the kind and edition carries the table.
+        static const char* const kindColumns[] = {"魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+        const QString kind = k.group == 3 && k.subItem == 2 ? QStringLiteral("環境基図") : QString::fromUtf8(kindColumns[k.group - 1]);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM エクスポート設定 WHERE テーブル名 = ? AND [%1] <> 0 AND [%2] <> 0")
+                             .arg(kind, dam() ? QStringLiteral("ダム湖") : QStringLiteral("河川")),
+                         {Value(table)}),
+                  1)
+            << "the survey data file set does not carry it";
         const long rows = ProjectRows(in(), table, made.project, dam());
         if (k.rows < 0) EXPECT_GT(rows, 0);
         else EXPECT_EQ(rows, k.rows);
