@@ -187,6 +187,11 @@ private:
     void confirmations();
     void important();
     void literature();
+    void animalRegister(const QString& table, const QString& prefix, const QString& form, const std::vector<size_t>& which);
+    void birdColonies();
+    void baseMapWaterAreas();
+    std::vector<int> previousYears() const;  // start years of the previous surveys
+    QString surveyWord() const;             // the survey's subject in titles (魚類, 鳥類, …)
     void stamps();
 
     sqlite3* db_;
@@ -329,6 +334,24 @@ void Generator::readCatalog()
     if (seasons_.empty()) throw Failure("the season master is empty");
 }
 
+QString Generator::surveyWord() const
+{
+    return benthic()      ? QStringLiteral("底生動物")
+           : flora()      ? QStringLiteral("植物相")
+           : baseMap()    ? QStringLiteral("環境基図作成")
+           : plankton()   ? QStringLiteral("動植物プランクトン")
+           : birds()      ? QStringLiteral("鳥類")
+           : amphibians() ? QStringLiteral("両爬哺")
+           : insects()    ? QStringLiteral("昆虫")
+                          : QStringLiteral("魚類");
+}
+
+// A year as the survey titles give it: 平成 up to 2018, 令和 from 2019.
+QString EraYear(int year)
+{
+    return year >= 2019 ? QStringLiteral("令和%1").arg(year - 2018) : QStringLiteral("平成%1").arg(year - 1988);
+}
+
 void Generator::project()
 {
     // The rivers: 石狩川 and 空知川 (river edition), or the dam's river.
@@ -342,15 +365,7 @@ void Generator::project()
                            QStringLiteral("豊平川")});
     }
     const QString timeId = TimeIdAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
-    const QString what = benthic()      ? QStringLiteral("底生動物")
-                         : flora()      ? QStringLiteral("植物相")
-                         : baseMap()    ? QStringLiteral("環境基図作成")
-                         : plankton()   ? QStringLiteral("動植物プランクトン")
-                         : birds()      ? QStringLiteral("鳥類")
-                         : amphibians() ? QStringLiteral("両爬哺")
-                         : insects()    ? QStringLiteral("昆虫")
-                                        : QStringLiteral("魚類");
-    const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(what);
+    const QString name = (dam() ? QStringLiteral("豊平峡ダム%1調査（大規模）") : QStringLiteral("石狩川%1調査（大規模）")).arg(surveyWord());
     const QStringList common = {QStringLiteral("調査管理番号"), QStringLiteral("業務名"), QStringLiteral("地整コード"), QStringLiteral("事務所コード"),
                                 QStringLiteral("水系コード"), QStringLiteral("河川コード"), QStringLiteral("調査年度"), QStringLiteral("調査開始年度"),
                                 QStringLiteral("調査終了年度"), QStringLiteral("分野コード"), QStringLiteral("入力業者名"), QStringLiteral("入力者所属"),
@@ -1045,6 +1060,10 @@ void Generator::amphibianSurvey()
             }
         }
     }
+    // The specimen register: the species caught in the traps, one specimen each.
+    std::vector<size_t> trapped;
+    for (size_t i = 3; i < species_.size(); i += 4) trapped.push_back(i);
+    animalRegister(QStringLiteral("T_両爬哺標本管理表"), QStringLiteral("AMP"), QStringLiteral("液浸標本"), trapped);
     written_ << QStringLiteral("T_両爬哺調査手法") << QStringLiteral("T_両爬哺調査地区") << QStringLiteral("T_両爬哺調査回F") << QStringLiteral("T_両爬哺調査回T")
              << QStringLiteral("T_調査担当者一覧") << QStringLiteral("T_両爬哺調査設定") << QStringLiteral("T_両爬哺調査種類T")
              << QStringLiteral("T_両爬哺調査結果F") << QStringLiteral("T_両爬哺調査結果T");
@@ -1115,23 +1134,10 @@ void Generator::insectSurvey()
         }
     }
     // The specimen register: one batch of every species, from the districts in turn.
-    QStringList registerCols = {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
-                                QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("標本番号"), QStringLiteral("地区番号"),
-                                QStringLiteral("調査地区"), QStringLiteral("採集年月日1"), QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"),
-                                QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"),
-                                QStringLiteral("個体数"), QStringLiteral("雄"), QStringLiteral("雌")};
-    if (!dam()) registerCols << QStringLiteral("保管番号");
-    Statement specimen(db_, InsertSql(QStringLiteral("T_昆虫標本管理表"), registerCols));
-    for (size_t i = 0; i < species_.size(); ++i) {
-        const District& x = districts_[i % districts_.size()];
-        std::vector<Arg> v = {I(project_), I(static_cast<int64_t>(i) + 1), I(0), I(species_[i].code), T(species_[i].name), I(x.river),
-                              T(QStringLiteral("INS-2026-%1").arg(i + 1, 3, 10, QLatin1Char('0'))), T(QStringLiteral("A-%1").arg(x.no)), I(x.no),
-                              T(QStringLiteral("2026-05-11 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]), T(kAffiliation[2]),
-                              T(QStringLiteral("2026-06-20 00:00:00")), T(QStringLiteral("乾燥標本")), I(2), I(1), I(1)};
-        if (!dam()) v.push_back(T(QStringLiteral("K-%1").arg(i + 1)));
-        specimen.run(v);
-    }
-    written_ << QStringLiteral("T_昆虫標本管理表");
+    // The specimen register: a dried specimen of every species.
+    std::vector<size_t> everySpecies(species_.size());
+    for (size_t i = 0; i < everySpecies.size(); ++i) everySpecies[i] = i;
+    animalRegister(QStringLiteral("T_昆虫標本管理表"), QStringLiteral("INS"), QStringLiteral("乾燥標本"), everySpecies);
     written_ << QStringLiteral("T_昆虫調査方法規格") << QStringLiteral("T_昆虫調査地区") << QStringLiteral("T_昆虫調査回") << QStringLiteral("T_調査担当者一覧")
              << QStringLiteral("T_昆虫調査採集") << QStringLiteral("T_昆虫調査設定") << QStringLiteral("T_昆虫調査結果");
 }
@@ -1153,15 +1159,18 @@ void Generator::baseMapSurvey()
                                                                 QStringLiteral("区分細分番号")}));
     for (const auto& [code, cls] : communities) list.run({I(project_), I(code), I(cls), I(0)});
     if (!dam()) {
-        Statement area(db_, InsertSql(QStringLiteral("T_植生面積"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"),
-                                                                    QStringLiteral("左右岸コード"), QStringLiteral("距離"), QStringLiteral("堤防区分コード"),
-                                                                    QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
-        for (const District& x : districts_)
-            for (int bank = 1; bank <= 2; ++bank)
-                for (size_t c = 0; c < communities.size(); ++c)
-                    area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
-                              D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no)) % 20 + 1))});
-        written_ << QStringLiteral("T_植生面積");
+        // This survey's areas, and the previous survey's entered beside them
+        // in the same shape (the areas shifted by three steps).
+        for (const auto& [table, shift] : {std::pair{QStringLiteral("T_植生面積"), size_t{0}}, std::pair{QStringLiteral("T_植生前回面積"), size_t{3}}}) {
+            Statement area(db_, InsertSql(table, {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"), QStringLiteral("左右岸コード"),
+                                                  QStringLiteral("距離"), QStringLiteral("堤防区分コード"), QStringLiteral("植生群落コード"), QStringLiteral("面積")}));
+            for (const District& x : districts_)
+                for (int bank = 1; bank <= 2; ++bank)
+                    for (size_t c = 0; c < communities.size(); ++c)
+                        area.run({I(project_), I(static_cast<int64_t>(c) + 1), I(x.river), I(bank), D(x.from), I(1), I(communities[c].first),
+                                  D(0.05 * static_cast<double>((c + static_cast<size_t>(x.no) + shift) % 20 + 1))});
+            written_ << table;
+        }
     }
     Statement quadrat(db_, InsertSql(QStringLiteral("T_植物組成調査地区"),
                                      {QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("河川コード"), QStringLiteral("河川環境縦断区分"),
@@ -1226,6 +1235,190 @@ void Generator::baseMapSurvey()
              << QStringLiteral("T_植生断面調査回") << QStringLiteral("T_植生断面調査結果");
 }
 
+void Generator::animalRegister(const QString& table, const QString& prefix, const QString& form, const std::vector<size_t>& which)
+{
+    // As the register window of insects and of amphibians, reptiles and
+    // mammals writes it: each specimen in a district in turn, collected by
+    // the member and identified by the identifier (the storage number in
+    // the river edition only).
+    QStringList cols = {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"),
+                        QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("標本番号"), QStringLiteral("地区番号"),
+                        QStringLiteral("調査地区"), QStringLiteral("採集年月日1"), QStringLiteral("採集者氏名"), QStringLiteral("採集者所属"),
+                        QStringLiteral("同定者氏名"), QStringLiteral("同定者所属"), QStringLiteral("同定年月日1"), QStringLiteral("標本の形式"),
+                        QStringLiteral("個体数"), QStringLiteral("雄"), QStringLiteral("雌")};
+    if (!dam()) cols << QStringLiteral("保管番号");
+    Statement specimen(db_, InsertSql(table, cols));
+    int64_t row = 0;
+    for (size_t i : which) {
+        ++row;
+        const District& x = districts_[static_cast<size_t>(row - 1) % districts_.size()];
+        std::vector<Arg> v = {I(project_), I(row), I(0), I(species_[i].code), T(species_[i].name), I(x.river),
+                              T(QStringLiteral("%1-2026-%2").arg(prefix).arg(row, 3, 10, QLatin1Char('0'))), T(QStringLiteral("A-%1").arg(x.no)), I(x.no),
+                              T(QStringLiteral("2026-05-11 00:00:00")), T(kStaff[1]), T(kAffiliation[1]), T(kStaff[2]), T(kAffiliation[2]),
+                              T(QStringLiteral("2026-06-20 00:00:00")), T(form), I(2), I(1), I(1)};
+        if (!dam()) v.push_back(T(QStringLiteral("K-%1").arg(row)));
+        specimen.run(v);
+    }
+    written_ << table;
+}
+
+void Generator::birdColonies()
+{
+    // The colony sites (集団分布地): a heronry or a cormorant roost every fifth
+    // district, as a long river's survey keeps about ten, each with the
+    // finds of this survey and of the previous one; the river edition
+    // numbers the sites.
+    Statement site(db_, InsertSql(QStringLiteral("T_鳥類集団分布地一覧表"),
+                                  {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("河川コード"), QStringLiteral("箇所番号"),
+                                   QStringLiteral("調査対象"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("左右岸コード"),
+                                   QStringLiteral("植生区分コード"), QStringLiteral("聞き取り情報"), QStringLiteral("聞き取り状況"), QStringLiteral("文献情報"),
+                                   QStringLiteral("河川環境縦断区分")}));
+    Statement finds(db_, InsertSql(QStringLiteral("T_鳥類集団分布地_現地調査情報"),
+                                   {QStringLiteral("業務コード"), QStringLiteral("整理番号"), QStringLiteral("整列番号"), QStringLiteral("箇所番号"),
+                                    QStringLiteral("情報の有無"), QStringLiteral("年度"), QStringLiteral("状況")}));
+    int n = 0;
+    for (const District& x : districts_) {
+        if (x.no % 5 != 1 && districts_.size() > 1) continue;
+        ++n;
+        const bool heronry = n % 2 == 1;
+        const Arg number = dam() ? Null : T(QStringLiteral("C-%1").arg(n));
+        site.run({I(project_), I(n), I(x.river), number,
+                  T(heronry ? QStringLiteral("サギ類の集団繁殖地（ダイサギ、コサギ）") : QStringLiteral("カワウの集団ねぐら")), D(x.from), D(0),
+                  I(n % 2 + 1), I(1), I(heronry ? 1 : 2), T(QStringLiteral("地元の野鳥の会による")), I(0), I(x.section)});
+        const int64_t id = lastId();
+        finds.run({I(project_), I(id), I(1), number, I(1), I(2026), T(QStringLiteral("現地で確認"))});
+        finds.run({I(project_), I(id), I(2), number, I(heronry ? 1 : 2), I(2016), Null});
+    }
+    written_ << QStringLiteral("T_鳥類集団分布地一覧表") << QStringLiteral("T_鳥類集団分布地_現地調査情報");
+}
+
+void Generator::baseMapWaterAreas()
+{
+    // The water areas and structures of the base map, along the river as a
+    // long river's survey records them: in every district a riffle, a pool
+    // and (every fifth) a tidal flat, a still water, a stretch of revetment
+    // and a groyne; every fifth district a tributary or drain flowing in,
+    // every tenth a weir and a gauging station. The dam edition records the
+    // reservoir's river-bed types and waterside environments instead of
+    // riffles and has no gauging stations. Each table one survey round.
+    const QString river = rivers_[0].name;
+    // Every k-th district; a project of fewer districts has one such in its last.
+    auto every = [&](const District& x, int k) {
+        return x.no % k == 0 || (static_cast<int>(districts_.size()) < k && x.no == static_cast<int>(districts_.size()));
+    };
+    auto insert = [&](const QString& table, const QStringList& cols) { return std::make_unique<Statement>(db_, InsertSql(table, cols)); };
+    const QStringList common = {QStringLiteral("業務コード"), QStringLiteral("整列番号")};
+    std::vector<std::pair<QString, QString>> rounds;  // table, remark
+    if (!dam()) {
+        auto riffles = insert(QStringLiteral("T_植物水域調査_早瀬淵干潟"),
+                              common + QStringList{QStringLiteral("GISリンクキー"), QStringLiteral("区分1"), QStringLiteral("区分2"), QStringLiteral("区分3"),
+                                                   QStringLiteral("河川名"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("幅"),
+                                                   QStringLiteral("長さ"), QStringLiteral("河床材料1"), QStringLiteral("河床材料2"), QStringLiteral("河床材料3"),
+                                                   QStringLiteral("河床材料4"), QStringLiteral("河床材料5"), QStringLiteral("干潟の底質1"),
+                                                   QStringLiteral("干潟の底質2"), QStringLiteral("干潟の底質3"), QStringLiteral("干潟の底質4"),
+                                                   QStringLiteral("河床勾配"), QStringLiteral("備考")});
+        auto stations = insert(QStringLiteral("T_植物構造物調査_観測所"), common + QStringList{QStringLiteral("河川名"), QStringLiteral("距離"), QStringLiteral("名称"),
+                                                                                        QStringLiteral("水位"), QStringLiteral("流量")});
+        int n = 0, m = 0;
+        for (const District& x : districts_) {
+            riffles->run({I(project_), I(++n), T(nextKey(QStringLiteral("RS"))), I(1), I(0), I(0), T(river), D(x.from), D(x.from + 0.2), D(20), D(200), I(0),
+                          I(1), I(1), I(0), I(0), I(0), I(0), I(0), I(0), T(QStringLiteral("1/800")), Null});
+            riffles->run({I(project_), I(++n), T(nextKey(QStringLiteral("RS"))), I(0), I(1), I(0), T(river), D(x.from + 0.5), D(x.from + 0.6), D(40), D(250),
+                          I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), Null, T(QStringLiteral("護岸際の深掘れ"))});
+            if (every(x, 5))
+                riffles->run({I(project_), I(++n), T(nextKey(QStringLiteral("RS"))), I(0), I(0), I(1), T(river), D(x.from + 1.0), D(x.from + 1.4), D(60),
+                              D(300), I(0), I(0), I(0), I(0), I(0), I(1), I(1), I(0), I(0), Null, Null});
+            if (every(x, 10))
+                stations->run({I(project_), I(++m), T(river), D(x.from + 0.3), T(QStringLiteral("観測所%1").arg(m)), D(3.12), D(420.5)});
+        }
+        written_ << QStringLiteral("T_植物水域調査_早瀬淵干潟") << QStringLiteral("T_植物構造物調査_観測所");
+        rounds.emplace_back(QStringLiteral("T_植物水域調査_早瀬淵干潟_回"), QStringLiteral("平水時に調査"));
+    } else {
+        auto bed = insert(QStringLiteral("T_植物水域調査_河床型"),
+                          common + QStringList{QStringLiteral("水域環境河床型コード"), QStringLiteral("水域環境区分コード"), QStringLiteral("河川名"),
+                                               QStringLiteral("幅"), QStringLiteral("長さ"), QStringLiteral("水深"), QStringLiteral("河床材料1"),
+                                               QStringLiteral("河床材料2"), QStringLiteral("河床材料3"), QStringLiteral("河床材料4"), QStringLiteral("河床材料5"),
+                                               QStringLiteral("河床材料6"), QStringLiteral("河床材料7"), QStringLiteral("河床材料8"), QStringLiteral("河床材料9"),
+                                               QStringLiteral("河床材料10"), QStringLiteral("礫の状態コード"), QStringLiteral("写真"),
+                                               QStringLiteral("撮影箇所の水深"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("備考")});
+        auto side = insert(QStringLiteral("T_植物水域調査_水辺環境"),
+                           common + QStringList{QStringLiteral("水域環境河床型コード"), QStringLiteral("水域環境区分コード"), QStringLiteral("河川名"),
+                                                QStringLiteral("幅"), QStringLiteral("長さ"), QStringLiteral("水深"), QStringLiteral("基質コード1"),
+                                                QStringLiteral("基質コード2"), QStringLiteral("植生コード1"), QStringLiteral("植生コード2"),
+                                                QStringLiteral("植生生育割合1"), QStringLiteral("植生生育割合2"), QStringLiteral("樹幹の状況1"),
+                                                QStringLiteral("樹幹の状況2"), QStringLiteral("水際の勾配1"), QStringLiteral("水際の勾配2"), QStringLiteral("備考")});
+        int n = 0, m = 0;
+        for (const District& x : districts_) {
+            bed->run({I(project_), I(++n), I(1), I(1000), T(river), D(12), D(80), D(0.3), I(0), I(0), I(0), I(4), I(6), I(0), I(0), I(0), I(0), I(0), I(1),
+                      I(1), D(0.2), D(x.from), D(x.to), T(QStringLiteral("Bb型"))});
+            bed->run({I(project_), I(++n), I(3), I(2010), T(river), D(0), D(0), D(1.5), I(0), I(0), I(10), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(-1),
+                      I(0), D(0), D(0), D(0), Null});
+            side->run({I(project_), I(++m), I(2), I(1000), T(river), D(10), D(100), D(0), I(2), I(-1), I(1), I(-1), I(60), I(0), I(30), I(0), I(1), I(-1), Null});
+            side->run({I(project_), I(++m), I(99), I(3030), T(river), D(20), D(200), D(0), I(-1), I(5), I(-1), I(4), I(0), I(0), I(0), I(0), I(-1), I(4),
+                       T(QStringLiteral("湛水域の護岸沿い"))});
+        }
+        written_ << QStringLiteral("T_植物水域調査_河床型") << QStringLiteral("T_植物水域調査_水辺環境");
+        rounds.emplace_back(QStringLiteral("T_植物水域調査_河床型_回"), QString());
+        rounds.emplace_back(QStringLiteral("T_植物水域調査_水辺環境_回"), QString());
+    }
+    auto still = insert(QStringLiteral("T_植物水域調査_止水域湧水"),
+                        common + QStringList{QStringLiteral("GISリンクキー"), QStringLiteral("河川名"), QStringLiteral("距離1"), QStringLiteral("距離2"),
+                                             QStringLiteral("左岸"), QStringLiteral("右岸"), QStringLiteral("区分1"), QStringLiteral("区分2"), QStringLiteral("区分3"),
+                                             QStringLiteral("幅"), QStringLiteral("長さ"), QStringLiteral("備考")});
+    auto inflow = insert(QStringLiteral("T_植物水域調査_流入支川等"),
+                         common + QStringList{QStringLiteral("GISリンクキー"), QStringLiteral("河川名"), QStringLiteral("距離1"), QStringLiteral("距離2"),
+                                              QStringLiteral("左岸"), QStringLiteral("右岸"), QStringLiteral("区分"), QStringLiteral("落差の有無"),
+                                              QStringLiteral("成因1"), QStringLiteral("成因2"), QStringLiteral("樋門"), QStringLiteral("樋管"),
+                                              QStringLiteral("河川横断工作物"), QStringLiteral("水質"), QStringLiteral("備考")});
+    auto revetment = insert(QStringLiteral("T_植物構造物調査_護岸等"),
+                            common + QStringList{QStringLiteral("GISリンクキー"), QStringLiteral("河川名"), QStringLiteral("距離1"), QStringLiteral("距離2"),
+                                                 QStringLiteral("左岸"), QStringLiteral("右岸"), QStringLiteral("護岸水制"), QStringLiteral("種別コード"),
+                                                 QStringLiteral("工法材料など"), QStringLiteral("護岸区分")});
+    auto weir = insert(QStringLiteral("T_植物構造物調査_河川横断工作物"),
+                       common + QStringList{QStringLiteral("GISリンクキー"), QStringLiteral("分類"), QStringLiteral("名称"), QStringLiteral("河川名等"),
+                                            QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("感潮の有無"), QStringLiteral("完成年"),
+                                            QStringLiteral("区分1"), QStringLiteral("区分2"), QStringLiteral("区分3"), QStringLiteral("区分4"),
+                                            QStringLiteral("形式1"), QStringLiteral("形式2"), QStringLiteral("形式3"), QStringLiteral("湛水区域"),
+                                            QStringLiteral("湛水期間"), QStringLiteral("落差"), QStringLiteral("幅"), QStringLiteral("目的1"),
+                                            QStringLiteral("目的2"), QStringLiteral("目的3"), QStringLiteral("目的4"), QStringLiteral("目的5"),
+                                            QStringLiteral("目的6"), QStringLiteral("魚道の位置"), QStringLiteral("魚道形式"), QStringLiteral("魚道幅"),
+                                            QStringLiteral("魚道の通水状況"), QStringLiteral("通水期間"), QStringLiteral("理由"), QStringLiteral("確認日")});
+    int stills = 0, inflows = 0, revetments = 0, weirs = 0;
+    for (const District& x : districts_) {
+        // (the dam edition's forms take no remark for the still waters)
+        still->run({I(project_), I(++stills), T(nextKey(QStringLiteral("RS"))), T(river), D(x.from + 0.8), D(x.from + 1.0), I(1), I(0), I(0), I(1), I(0), D(15),
+                    D(60), dam() ? Null : T(QStringLiteral("冬季も凍結しない"))});
+        if (every(x, 5))
+            inflow->run({I(project_), I(++inflows), T(nextKey(QStringLiteral("RR"))), T(QStringLiteral("支川%1").arg(inflows)), D(x.from + 0.4), D(0), I(1), I(0),
+                         I(1), I(1), I(0), I(1), I(1), I(2), I(0), T(QStringLiteral("やや濁り")), T(QStringLiteral("農業用排水"))});
+        revetment->run({I(project_), I(++revetments), T(nextKey(QStringLiteral("RG"))), T(river), D(x.from), D(x.from + 0.6), I(1), I(0), I(1), I(2),
+                        T(QStringLiteral("連節ブロック")), I(2)});
+        revetment->run({I(project_), I(++revetments), T(nextKey(QStringLiteral("RG"))), T(river), D(x.from + 1.0), D(0), I(0), I(1), I(2), I(13), Null, I(5)});
+        if (every(x, 10))
+            weir->run({I(project_), I(++weirs), T(nextKey(QStringLiteral("RK"))), I(dam() ? 5 : 1),
+                       T(dam() ? QStringLiteral("第%1砂防堰堤").arg(weirs) : QStringLiteral("頭首工%1").arg(weirs)), T(river), D(x.from + 0.2), D(0), I(dam() ? 0 : 2),
+                       I(1964), I(dam() ? 1 : 0), I(0), I(dam() ? 0 : 1), I(0), I(1), I(2), I(0), I(1200), T(QStringLiteral("通年")), D(2.5), D(120), I(0), I(0),
+                       I(1), I(0), I(dam() ? 0 : 1), I(0), I(3), T(QStringLiteral("階段式")), D(3.5), I(2), T(QStringLiteral("4月～10月")),
+                       T(QStringLiteral("冬季は取水停止")), T(QStringLiteral("2026/07/15"))});
+    }
+    written_ << QStringLiteral("T_植物水域調査_止水域湧水") << QStringLiteral("T_植物水域調査_流入支川等") << QStringLiteral("T_植物構造物調査_護岸等")
+             << QStringLiteral("T_植物構造物調査_河川横断工作物");
+    rounds.emplace_back(QStringLiteral("T_植物水域調査_止水域湧水_回"), QStringLiteral("ワンドは増水時に本川と連続"));
+    rounds.emplace_back(QStringLiteral("T_植物水域調査_流入支川等_回"), QStringLiteral("合流部を踏査"));
+    rounds.emplace_back(QStringLiteral("T_植物構造物調査_護岸等_回"), QStringLiteral("左岸は改修済み"));
+    rounds.emplace_back(QStringLiteral("T_植物構造物調査_河川横断工作物_回"), QStringLiteral("魚道は左岸側も確認"));
+    for (const auto& [table, remark] : rounds) {
+        QStringList cols = {QStringLiteral("業務コード"), QStringLiteral("調査回"), QStringLiteral("調査開始年月日"), QStringLiteral("調査終了年月日")};
+        std::vector<Arg> v = {I(project_), I(1), T(QStringLiteral("2026/07/06")), T(QStringLiteral("2026/07/10"))};
+        if (!remark.isEmpty()) {
+            cols << QStringLiteral("特記事項");
+            v.push_back(T(remark));
+        }
+        Statement(db_, InsertSql(table, cols)).run(v);
+        written_ << table;
+    }
+}
+
 void Generator::register_()
 {
     // The specimen register: one batch of every species, as fetched from the results.
@@ -1270,7 +1463,8 @@ void Generator::confirmations()
 void Generator::important()
 {
     // The designations the sample project chose, and the rows the automatic
-    // acquisition makes of them: one per important species and unit.
+    // acquisition makes of them: one per important species and unit of the
+    // first district, and one per previous survey that found it.
     const std::vector<std::pair<QString, int64_t>> chosen = {{QStringLiteral("天然"), 20001}, {QStringLiteral("CR"), 40001}, {QStringLiteral("EN"), 50001},
                                                               {QStringLiteral("VU"), 60001},  {QStringLiteral("NT"), 70001}};
     Statement set(db_, InsertSql(QStringLiteral("T_重要種設定"), {QStringLiteral("業務コード"), QStringLiteral("指定区分略字"), QStringLiteral("特定種地域指定コード")}));
@@ -1284,6 +1478,10 @@ void Generator::important()
                                    QStringLiteral("種名"), QStringLiteral("河川コード"), QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("今回情報"),
                                    QStringLiteral("前回情報"), QStringLiteral("前回年度"), QStringLiteral("特定種区分"), QStringLiteral("調査地区"),
                                    QStringLiteral("調査回"), QStringLiteral("調査箇所")}));
+    // The unit's spot as the acquisition reads it: the spot or collection
+    // number where the group's settings have one (the river bird census
+    // counts in spot 0), none for flora, the base map and amphibians.
+    const int64_t spot = group() == 3 || group() == 5 ? 0 : birds() && !dam() ? 0 : 1;
     int n = 0;
     for (size_t i = 0; i < species_.size(); ++i) {
         const Species& sp = species_[i];
@@ -1294,41 +1492,63 @@ void Generator::important()
         const District& x = districts_.front();
         for (int32_t r = 1; r <= spec_.rounds; ++r)
             list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(x.from), D(x.to), I(1), I(0), Null, T(codes),
-                      I(x.no), I(r), I(1)});
-        // and its find in the previous survey (literature(): the first hundred species)
+                      I(x.no), I(r), I(spot)});
+        // and its finds in the previous surveys (literature(): the first hundred species in each)
         if (i < kPreviousSpecies)
-            list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(previousDistance(i)), D(0), I(0), I(1),
-                      T(QStringLiteral("2016")), T(codes), I(0), I(0), I(0)});
+            for (int year : previousYears())
+                list.run({I(project_), I(++n), I(0), I(sp.code), T(sp.name), I(x.river), D(previousDistance(i)), D(0), I(0), I(1),
+                          T(QString::number(year)), T(codes), I(0), I(0), I(0)});
     }
     written_ << QStringLiteral("T_重要種設定") << QStringLiteral("T_重要種一覧表");
 }
 
+std::vector<int> Generator::previousYears() const
+{
+    // The fish project keeps the one survey the fish benchmarks were measured
+    // over; every other group the four surveys of the last twenty years a
+    // survey cycle of five years leaves, which the multi-year lists read.
+    if (group() == 1) return {2016};
+    return {2006, 2011, 2016, 2021};
+}
+
 void Generator::literature()
 {
-    // One previous survey with the first hundred species, checked.
+    // The previous surveys, each with the first hundred species, checked.
     const QString catalog = dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
     const QString data = dam() ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ");
     const District& x = districts_.front();
-    Statement(db_, InsertSql(catalog, {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査開始年度"), QStringLiteral("調査終了年度"),
-                                       QStringLiteral("分野コード"), QStringLiteral("河川コード")}))
-        .run({I(project_), T(QStringLiteral("平成28年度 魚類調査")), I(2016), I(2016), I(1), I(x.river)});
-    const int64_t code = lastId();
-    Statement rows(db_, InsertSql(data, {QStringLiteral("カタログコード"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
-                                         QStringLiteral("入力順1"), QStringLiteral("入力順2"), QStringLiteral("河川コード"), QStringLiteral("確認距離"),
-                                         QStringLiteral("確認状況1")}));
-    for (size_t i = 0; i < species_.size() && i < kPreviousSpecies; ++i)
-        rows.run({I(code), I(0), I(species_[i].code), T(species_[i].name), I(static_cast<int64_t>(i) + 1), I(static_cast<int64_t>(i) + 1),
-                  I(x.river), D(previousDistance(i)), I(1)});
+    Statement survey(db_, InsertSql(catalog, {QStringLiteral("業務コード"), QStringLiteral("業務名"), QStringLiteral("調査開始年度"), QStringLiteral("調査終了年度"),
+                                              QStringLiteral("分野コード"), QStringLiteral("河川コード")}));
+    QStringList dataCols = {QStringLiteral("カタログコード"), QStringLiteral("目録階層コード"), QStringLiteral("種コード"), QStringLiteral("種名"),
+                            QStringLiteral("入力順1"),       QStringLiteral("入力順2"),       QStringLiteral("河川コード"), QStringLiteral("確認距離"),
+                            QStringLiteral("確認状況1")};
+    // The previous-survey grid of amphibians, reptiles and mammals has a class column.
+    if (amphibians()) dataCols << QStringLiteral("両爬哺分類コード");
+    Statement rows(db_, InsertSql(data, dataCols));
     const int64_t catalogNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(catalog)}).toLongLong();
     const int64_t dataNo = one(QStringLiteral("SELECT テーブル番号 FROM master.\"テーブル名称マスタ\" WHERE テーブル名称 = ?"), {T(data)}).toLongLong();
     Statement queue(db_, InsertSql(QStringLiteral("WT_文献更新テーブル"), {QStringLiteral("カタログコード"), QStringLiteral("更新区分"), QStringLiteral("テーブル番号"),
                                                                           QStringLiteral("種のチェックの有無"), QStringLiteral("更新日")}));
-    queue.run({I(code), I(1), I(catalogNo), I(0), T(stampTime())});
-    queue.run({I(code), I(1), I(dataNo), I(1), T(stampTime())});
-    queue.run({I(code), I(2), I(dataNo), I(2), T(stampTime())});
-    Statement(db_, InsertSql(QStringLiteral("T_同定文献調査"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("文献コード")}))
-        .run({I(project_), I(1), I(1)});
-    written_ << catalog << data << QStringLiteral("T_同定文献調査");
+    int64_t order = 0;
+    for (int year : previousYears()) {
+        survey.run({I(project_), T(QStringLiteral("%1年度 %2調査").arg(EraYear(year), surveyWord())), I(year), I(year), I(group()), I(x.river)});
+        const int64_t code = lastId();
+        for (size_t i = 0; i < species_.size() && i < kPreviousSpecies; ++i) {
+            std::vector<Arg> v = {I(code), I(0), I(species_[i].code), T(species_[i].name), I(++order), I(static_cast<int64_t>(i) + 1),
+                                  I(x.river), D(previousDistance(i)), I(1)};
+            if (amphibians()) v.push_back(I(std::clamp(species_[i].amphibianClass, 1, 3)));
+            rows.run(v);
+        }
+        queue.run({I(code), I(1), I(catalogNo), I(0), T(stampTime())});
+        queue.run({I(code), I(1), I(dataNo), I(1), T(stampTime())});
+        queue.run({I(code), I(2), I(dataNo), I(2), T(stampTime())});
+    }
+    written_ << catalog << data;
+    if (group() == 1) {
+        Statement(db_, InsertSql(QStringLiteral("T_同定文献調査"), {QStringLiteral("業務コード"), QStringLiteral("整列番号"), QStringLiteral("文献コード")}))
+            .run({I(project_), I(1), I(1)});
+        written_ << QStringLiteral("T_同定文献調査");
+    }
 }
 
 void Generator::stamps()
@@ -1375,15 +1595,25 @@ void Generator::run(LargeProject& out)
         planktonSurvey();
     } else if (birds()) {
         birdSurvey();
+        birdColonies();
     } else if (amphibians()) {
         amphibianSurvey();
     } else if (insects()) {
         insectSurvey();
     } else if (baseMap()) {
         baseMapSurvey();
+        baseMapWaterAreas();
     } else if (flora()) {
         floraRounds();
-    } else {
+    }
+    // The previous surveys and the important species of every other group
+    // whose survey data file set carries them: not plankton (the
+    // important-species acquisition reads no plankton) nor the base map.
+    if (group() != 1 && !plankton() && !baseMap()) {
+        literature();
+        important();
+    }
+    if (group() == 1) {
         rounds();
         results();
         register_();
@@ -1399,6 +1629,10 @@ void Generator::run(LargeProject& out)
     out.unlistedSpecies = unlisted_;
 }
 
+}  // namespace
+
+namespace {
+QStringList LargeProjectSurveyTables(bool dam, int group, int subItem);
 }  // namespace
 
 std::vector<LargeProjectKind> LargeProjectKinds(bool dam)
@@ -1420,6 +1654,32 @@ const char* LargeProjectKindName(int group, int subItem)
 }
 
 QStringList LargeProjectTables(bool dam, int group, int subItem)
+{
+    QStringList t = LargeProjectSurveyTables(dam, group, subItem);
+    // The previous surveys and important species of the other groups but plankton and the base map (the fish tables list them already).
+    if (group != 1 && group != 7 && !(group == 3 && subItem == 2))
+        t << (dam ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査")) << (dam ? QStringLiteral("T_前回調査データ_ダム湖") : QStringLiteral("T_前回調査データ"))
+          << QStringLiteral("WT_文献更新テーブル") << QStringLiteral("T_重要種設定") << QStringLiteral("T_重要種一覧表");
+    if (group == 4) t << QStringLiteral("T_鳥類集団分布地一覧表") << QStringLiteral("T_鳥類集団分布地_現地調査情報");
+    if (group == 5) t << QStringLiteral("T_両爬哺標本管理表");
+    if (group == 3 && subItem == 2) {
+        t << QStringLiteral("T_植物水域調査_止水域湧水") << QStringLiteral("T_植物水域調査_流入支川等") << QStringLiteral("T_植物構造物調査_護岸等")
+          << QStringLiteral("T_植物構造物調査_河川横断工作物") << QStringLiteral("T_植物水域調査_止水域湧水_回") << QStringLiteral("T_植物水域調査_流入支川等_回")
+          << QStringLiteral("T_植物構造物調査_護岸等_回") << QStringLiteral("T_植物構造物調査_河川横断工作物_回");
+        if (dam)
+            t << QStringLiteral("T_植物水域調査_河床型") << QStringLiteral("T_植物水域調査_水辺環境") << QStringLiteral("T_植物水域調査_河床型_回")
+              << QStringLiteral("T_植物水域調査_水辺環境_回");
+        else
+            t << QStringLiteral("T_植生前回面積") << QStringLiteral("T_植物水域調査_早瀬淵干潟") << QStringLiteral("T_植物構造物調査_観測所")
+              << QStringLiteral("T_植物水域調査_早瀬淵干潟_回");
+    }
+    return t;
+}
+
+namespace {
+
+// The tables of the group's own survey.
+QStringList LargeProjectSurveyTables(bool dam, int group, int subItem)
 {
     const QString basic = dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報");
     const QStringList common = {basic, QStringLiteral("T_調査対象河川流域"), QStringLiteral("T_調査担当者"), QStringLiteral("T_調査担当者一覧"),
@@ -1485,6 +1745,8 @@ QStringList LargeProjectTables(bool dam, int group, int subItem)
         t << QStringLiteral("T_区間設定");
     return t;
 }
+
+}  // namespace
 
 bool GenerateLargeProject(const QString& folder, const LargeProjectSpec& spec, LargeProject& out, QString* error)
 {

@@ -24,7 +24,11 @@
 // round), amphibians, reptiles and mammals (5: field records with keys of
 // their own and a trap a round), insects (6: three collections a round) and
 // the base map (group 3, sub-item 2: community areas, quadrats and cross
-// sections).
+// sections). Every group but fish, plankton and the base map also keeps four
+// previous surveys and the important species found; birds their colony sites,
+// amphibians the specimens of the trapped species, the base map its water
+// areas, structures and (river edition) previous community areas, each at
+// the size a long river's survey keeps.
 //
 // A small instance (tests/sample) passes the same table-by-table checks as
 // the sample survey entered through the forms, and fills the same columns

@@ -226,9 +226,16 @@ TEST_P(LargeProjectTest, OtherGroupsPassTheirChecksAndTheNameCheck)
                              .arg(dam() ? QStringLiteral("_ダム湖") : QString()),
                          {Value(made.project), Value(g.group)}),
                   1);
-        // The name check resolves every name as written, without a finding.
+        // The name check resolves every name as written, without a finding:
+        // in the results, the previous surveys and the specimen registers.
         ASSERT_TRUE(LoadMasters());
-        const QString codes = QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード), Count(種コード) FROM [%1]").arg(QString::fromUtf8(g.results));
+        QStringList named = {QString::fromUtf8(g.results)};
+        for (const QString& table : {QStringLiteral("T_前回調査データ"), QStringLiteral("T_前回調査データ_ダム湖"), QStringLiteral("T_両爬哺標本管理表"),
+                                     QStringLiteral("T_昆虫標本管理表"), QStringLiteral("T_重要種一覧表")})
+            if (number(QStringLiteral("SELECT Count(*) FROM [%1]").arg(table)) > 0) named << table;
+        QStringList sums;
+        for (const QString& table : named) sums << QStringLiteral("SELECT Sum(種コード * 3 + 目録階層コード) || '/' || Count(種コード) AS s FROM [%1]").arg(table);
+        const QString codes = QStringLiteral("SELECT group_concat(s, ' ') FROM (") + sums.join(QStringLiteral(" UNION ALL ")) + u')';
         const QString before = vb::CStr(in().Scalar(codes));
         runNameCheck(g.group, g.subItem);
         ASSERT_FALSE(HasFatalFailure());
@@ -265,6 +272,110 @@ TEST_P(LargeProjectTest, OtherGroupsFillOnlyColumnsTheFormsFill)
         for (const auto& [table, columns] : it->second)
             for (const QString& c : FilledColumns(in(), table, made.project, dam()))
                 EXPECT_TRUE(columns.contains(c)) << table.toStdString() << ": " << c.toStdString() << " is filled, which the windows left empty";
+    }
+}
+
+// The lists and registers each group keeps beside its survey (each kind's
+// rows together): the table, the rows a project of two districts holds, and
+// the table and project kind of
+// the sample survey whose window fills the same columns (the previous
+// surveys, important species and specimen registers are one window of many
+// groups; the sample enters some of them for one group only).
+struct KeptList {
+    int group;
+    int subItem;
+    const char* table;
+    long rows;                 // -1: some
+    bool river = true, dam = true;
+    const char* sampleTable = "";  // "" the same table
+    int sampleGroup = 0;           // 0 the same group
+};
+const KeptList kKeptLists[] = {
+    // Benthic animals: four previous surveys of a hundred species each (as
+    // every group keeps but fish and plankton), the important species found
+    // here and in them.
+    {2, 1, "T_前回調査", 4, true, false, "", 1},
+    {2, 1, "T_前回調査データ", 400, true, false, "", 4},
+    {2, 1, "T_前回調査_ダム湖", 4, false, true, "", 1},
+    {2, 1, "T_前回調査データ_ダム湖", 400, false, true, "", 4},
+    {2, 1, "T_重要種一覧表", -1, true, true, "", 1},
+    // Flora.
+    {3, 1, "T_前回調査データ", 400, true, false},
+    {3, 1, "T_前回調査データ_ダム湖", 400, false, true},
+    {3, 1, "T_重要種設定", 5, true, true, "", 1},
+    // Birds, with the colony sites and their finds.
+    {4, 1, "T_前回調査データ", 400, true, false},
+    {4, 1, "T_前回調査データ_ダム湖", 400, false, true},
+    {4, 1, "T_重要種一覧表", -1, true, true, "", 1},
+    {4, 1, "T_鳥類集団分布地一覧表", 1},
+    {4, 1, "T_鳥類集団分布地_現地調査情報", 2},
+    // Amphibians, reptiles and mammals, with the trapped animals' specimens
+    // (the insect register's window).
+    {5, 1, "T_前回調査データ", 400, true, false, "", 4},
+    {5, 1, "T_両爬哺標本管理表", 75, true, true, "T_昆虫標本管理表", 6},
+    // Insects.
+    {6, 1, "T_前回調査データ", 400, true, false},
+    {6, 1, "T_前回調査データ_ダム湖", 400, false, true, "", 4},
+    {6, 1, "T_重要種一覧表", -1, true, true, "", 1},
+    // The base map: its previous areas, water areas and structures (its
+    // survey data file set carries no previous survey nor important species).
+    {3, 2, "T_植生前回面積", 2 * 2 * 20, true, false},
+    {3, 2, "T_植物水域調査_早瀬淵干潟", 2 * 2 + 1, true, false},
+    {3, 2, "T_植物水域調査_止水域湧水", 2},
+    {3, 2, "T_植物水域調査_流入支川等", 1},
+    {3, 2, "T_植物構造物調査_護岸等", 4},
+    {3, 2, "T_植物構造物調査_河川横断工作物", 1},
+    {3, 2, "T_植物構造物調査_観測所", 1, true, false},
+    {3, 2, "T_植物水域調査_河床型", 4, false, true},
+    {3, 2, "T_植物水域調査_水辺環境", 4, false, true},
+    {3, 2, "T_植物構造物調査_河川横断工作物_回", 1},
+};
+
+TEST_P(LargeProjectTest, KeepsTheListsAndRegistersOfEveryGroup)
+{
+    // The columns the sample's windows filled in each table the list names…
+    std::map<std::pair<QString, int>, QStringList> sample;  // table, group → columns
+    {
+        SampleDatabases db(GetParam());
+        ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        for (const KeptList& k : kKeptLists) {
+            if (!(dam() ? k.dam : k.river)) continue;
+            const QString table = QString::fromUtf8(*k.sampleTable ? k.sampleTable : k.table);
+            const int group = k.sampleGroup ? k.sampleGroup : k.group;
+            const SampleProject* p = db.survey().find(group, k.sampleGroup ? 1 : k.subItem);
+            ASSERT_NE(p, nullptr) << group;
+            const QStringList columns = FilledColumns(db.input(), table, p->code, dam());
+            ASSERT_FALSE(columns.isEmpty()) << table.toStdString() << " of group " << group << " holds no row in the sample";
+            sample[{table, group}] = columns;
+        }
+    }
+    // …hold the columns the generator fills, and every list has its rows.
+    std::pair<int, int> current{0, 0};
+    for (const KeptList& k : kKeptLists) {
+        if (!(dam() ? k.dam : k.river)) continue;
+        SCOPED_TRACE(std::string(k.table) + " of group " + std::to_string(k.group * 10 + k.subItem));
+        if (current != std::pair{k.group, k.subItem}) {
+            TearDown();
+            generate(2, k.group, k.subItem);
+            ASSERT_FALSE(HasFatalFailure());
+            current = {k.group, k.subItem};
+        }
+        const QString table = QString::fromUtf8(k.table);
+        // The survey data file set of the kind and edition carries the table.
+        static const char* const kindColumns[] = {"魚類", "底生", "植物", "鳥類", "両爬哺", "昆虫", "プランクトン"};
+        const QString kind = k.group == 3 && k.subItem == 2 ? QStringLiteral("環境基図") : QString::fromUtf8(kindColumns[k.group - 1]);
+        EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM エクスポート設定 WHERE テーブル名 = ? AND [%1] <> 0 AND [%2] <> 0")
+                             .arg(kind, dam() ? QStringLiteral("ダム湖") : QStringLiteral("河川")),
+                         {Value(table)}),
+                  1)
+            << "the survey data file set does not carry it";
+        const long rows = ProjectRows(in(), table, made.project, dam());
+        if (k.rows < 0) EXPECT_GT(rows, 0);
+        else EXPECT_EQ(rows, k.rows);
+        const QStringList& columns = sample[{QString::fromUtf8(*k.sampleTable ? k.sampleTable : k.table), k.sampleGroup ? k.sampleGroup : k.group}];
+        for (const QString& c : FilledColumns(in(), table, made.project, dam()))
+            EXPECT_TRUE(columns.contains(c) || (c == QStringLiteral("両爬哺分類コード") && k.group == 5))
+                << c.toStdString() << " is filled, which the window left empty";
     }
 }
 
