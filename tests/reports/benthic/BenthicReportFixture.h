@@ -11,11 +11,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
+#include "support/TestText.h"
 
 #include <map>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
 

@@ -16,7 +16,7 @@ namespace district_list_test {
 const QString kSheet = U("現地調査地区一覧");
 const QString kT = U("T_底生動物_現地調査地区一覧_");
 
-class DistrictListTest : public BenthicReportTest {
+class BenthicDistrictListTest : public BenthicReportTest {
 protected:
     static long row(long page, long r) { return (page - 1) * 38 + r; }
     std::unique_ptr<xlsx::Workbook> make(const QString& name)
@@ -70,7 +70,7 @@ protected:
     QString lastPath;
 };
 
-TEST_F(DistrictListTest, RiverRoundsDistrictsSpotsAndPageBoundaries)
+TEST_F(BenthicDistrictListTest, RiverRoundsDistrictsSpotsAndPageBoundaries)
 {
     start(SampleEdition::River);
     // The sample: each round on max(1, ⌈rows / 29⌉) pages, its header on each.
@@ -178,7 +178,7 @@ TEST_F(DistrictListTest, RiverRoundsDistrictsSpotsAndPageBoundaries)
     expectPrintedPages(lastPath, 1);
 }
 
-TEST_F(DistrictListTest, DamRowsByHeightMergedDistrictsAndATallRow)
+TEST_F(BenthicDistrictListTest, DamRowsByHeightMergedDistrictsAndATallRow)
 {
     start(SampleEdition::Dam);
     const QStringList rounds = rowsOf(U("SELECT 調査回, 季節, 時期 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(kT + U("1")));

@@ -14,6 +14,7 @@
 
 namespace fendle::test {
 namespace {
+namespace benthic_identification_record {
 
 const QString kSheet = U("同定結果記録票");
 
@@ -30,7 +31,7 @@ struct Sample {
     QString district, round, quadrat, collection, water, districtNo;
 };
 
-class IdentificationRecordTest : public BenthicReportTest, public ::testing::WithParamInterface<SampleEdition> {
+class BenthicIdentificationRecordTest : public BenthicReportTest, public ::testing::WithParamInterface<SampleEdition> {
 protected:
     const Geometry& g() const { return dam ? kDam : kRiver; }
 
@@ -131,7 +132,7 @@ protected:
     }
 };
 
-TEST_P(IdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPlacesTaxaStaffAndTotals)
+TEST_P(BenthicIdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPlacesTaxaStaffAndTotals)
 {
     start(GetParam());
     const std::vector<Sample> all = samples();
@@ -202,7 +203,7 @@ TEST_P(IdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPlacesTaxa
 }
 
 // Taxa and staff counts on one sample, and what stands where.
-TEST_P(IdentificationRecordTest, PageBoundariesOfTaxaAndStaff)
+TEST_P(BenthicIdentificationRecordTest, PageBoundariesOfTaxaAndStaff)
 {
     start(GetParam());
     const Sample s = keepOnly(0);
@@ -300,7 +301,7 @@ TEST_P(IdentificationRecordTest, PageBoundariesOfTaxaAndStaff)
 // scientific name, both measured): standing after a page's worth of rows but
 // one, its row passes the page's height before the last body line and moves
 // to the next page, written once; both pages keep their printed height.
-TEST_P(IdentificationRecordTest, ATallTaxonRowMovesOnAndIsCountedOnce)
+TEST_P(BenthicIdentificationRecordTest, ATallTaxonRowMovesOnAndIsCountedOnce)
 {
     start(GetParam());
     const Sample s = keepOnly(0);
@@ -337,7 +338,7 @@ TEST_P(IdentificationRecordTest, ATallTaxonRowMovesOnAndIsCountedOnce)
 }
 
 // Sheet 1 empty; samples whose places are all gone; one sample without places among others.
-TEST_P(IdentificationRecordTest, SamplesWithoutPlacesGiveTheirPagesBack)
+TEST_P(BenthicIdentificationRecordTest, SamplesWithoutPlacesGiveTheirPagesBack)
 {
     start(GetParam());
     const std::vector<Sample> all = samples();
@@ -394,7 +395,7 @@ TEST_P(IdentificationRecordTest, SamplesWithoutPlacesGiveTheirPagesBack)
     EXPECT_EQ(wb->sheet(1)->text(2, 22), dam ? ReportLib.KihonData.ダム名 : ReportLib.KihonData.河川名);
 }
 
-TEST_P(IdentificationRecordTest, ACancelDuringTheSheetSavesNothing)
+TEST_P(BenthicIdentificationRecordTest, ACancelDuringTheSheetSavesNothing)
 {
     start(GetParam());
     QTimer::singleShot(0, [] { ReportLib.CancelFlag = true; });
@@ -403,7 +404,7 @@ TEST_P(IdentificationRecordTest, ACancelDuringTheSheetSavesNothing)
     EXPECT_TRUE(path.isEmpty()) << "a cancelled sheet is not saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, IdentificationRecordTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+INSTANTIATE_TEST_SUITE_P(Editions, BenthicIdentificationRecordTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
                          [](const auto& info) { return info.param == SampleEdition::Dam ? "Dam" : "River"; });
 
 // The dam edition's sample header and water area: the collection method by
@@ -468,5 +469,6 @@ TEST_F(BenthicReportTest, DamSampleHeaderConversions)
     }
 }
 
+}  // namespace benthic_identification_record
 }  // namespace
 }  // namespace fendle::test

@@ -11,6 +11,7 @@
 
 namespace fendle::test {
 namespace {
+namespace benthic_lake_field_sheet {
 
 const QString kLake = U("現地調査票1-1（ダム湖）");
 const QString kT = U("T_底生動物_現地調査票1_1（ダム湖）_");
@@ -187,5 +188,6 @@ TEST_F(LakeSheetTest, NoDistrictsAndACancel)
     EXPECT_EQ(wb->sheet(1)->text(2, 21), ReportLib.KihonData.ダム名);
 }
 
+}  // namespace benthic_lake_field_sheet
 }  // namespace
 }  // namespace fendle::test

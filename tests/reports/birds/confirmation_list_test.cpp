@@ -17,6 +17,7 @@
 
 namespace fendle::test {
 namespace {
+namespace bird_confirmation_list {
 
 constexpr int32_t kId = 407;
 const char* const kSheet = "確認状況一覧表";
@@ -244,5 +245,6 @@ TEST_F(BirdConfirmationListTest, NoSpeciesShowsTheNoDataTextAndCancelSavesNothin
     for (const auto& m : ws->merges()) EXPECT_FALSE(m.r1 <= 6 && m.r2 >= 6 && m.c1 <= 2 && m.c2 >= 2) << "B6 unmerged";
 }
 
+}  // namespace bird_confirmation_list
 }  // namespace
 }  // namespace fendle::test

@@ -16,6 +16,7 @@
 
 namespace fendle::test {
 namespace {
+namespace bird_important_species {
 
 const QString kImportantSheet = U("重要種一覧表");
 const std::array<long, 5> kImportantHeader{1, 5, 8, 13, 15};
@@ -267,5 +268,6 @@ TEST_F(BirdImportantSpeciesTest, NoDataAndCancel)
     expectNoDataSheet(wb->sheet(1), path, 13);
 }
 
+}  // namespace bird_important_species
 }  // namespace
 }  // namespace fendle::test

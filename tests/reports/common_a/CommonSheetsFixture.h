@@ -10,6 +10,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/SurveyHeader.h"
+#include "support/TestText.h"
 
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Range.h"
@@ -22,11 +23,8 @@
 #include <QProcess>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace fendle::test {
-
-inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The texts of a workbook's text boxes, sheet by sheet, read from the drawing parts.
 inline QJsonObject drawingTexts(const QString& path)

@@ -12,6 +12,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace common_lists {
 
 
 const QString kSonota = S("その他の生物確認状況一覧表");
@@ -505,4 +506,5 @@ TEST_F(SpecimenTest, WithoutSpecimensTheSheetSaysSo)
     }
 }
 
+}  // namespace common_lists
 }  // namespace

@@ -16,6 +16,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace common_literature {
 
 
 const QString kKiobunken = S("既往文献一覧表");
@@ -377,4 +378,5 @@ TEST_F(LiteratureTest, AbstractsOfOneOutputOrderComeInTheirListOrder)
     EXPECT_EQ(m.cell(S("B103")), S("文献3"));
 }
 
+}  // namespace common_literature
 }  // namespace

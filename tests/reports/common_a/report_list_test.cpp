@@ -26,6 +26,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace common_report_list {
 
 const QString kTemplates = QStringLiteral(FENDLE_BIN_DIR "/フォームExl/");
 
@@ -281,4 +282,5 @@ TEST(TemplateEditionLines, ASheetFileKeepsEachEditionsLinesForItsWorkbooks)
     EXPECT_TRUE(why.contains(S("一覧.txt:1"))) << why.toStdString();
 }
 
+}  // namespace common_report_list
 }  // namespace

@@ -10,11 +10,13 @@
 // catalog (ReportFixture). Every report is made by the report run, and the
 // workbook it saved is what the tests open.
 
+#include "reports/ReportCells.h"
 #include "reports/ReportFixture.h"
 #include "reports/common_b/SampleOutputRows.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/SurveyHeader.h"
 #include "support/SampleSurvey.h"
+#include "support/TestText.h"
 
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Range.h"
@@ -25,8 +27,6 @@
 #include <QJsonArray>
 
 namespace fendle::test {
-
-inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 inline QByteArray FileBytes(const QString& path)
 {
@@ -91,14 +91,6 @@ inline QString OpenpyxlLoadError(const QString& path)
     if (!p.waitForFinished(120000)) return QStringLiteral("openpyxl did not finish");
     if (p.exitCode() != 0) return QString::fromUtf8(p.readAllStandardError());
     return QString();
-}
-
-inline long PrintAreaLastRow(const xlsx::Worksheet* ws) { return ws->pageSetup().printArea.section(u'$', 4).toLong(); }
-inline double RowsHeight(const xlsx::Worksheet* ws, long r1, long r2)
-{
-    double h = 0;
-    for (long r = r1; r <= r2; ++r) h += ws->rowHeight(int(r));
-    return h;
 }
 
 class SampleSheetTest : public ::testing::Test, public ReportRunHelper {

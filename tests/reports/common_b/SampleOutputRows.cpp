@@ -11,17 +11,17 @@ namespace fendle::test {
 
 namespace {
 
-Value text(Database& db, const QString& sql, const SqlParams& params) { return db.Scalar(sql, params); }
+Value sampleText(Database& db, const QString& sql, const SqlParams& params) { return db.Scalar(sql, params); }
 
 // A Yes/No value (-1 / 0) for an entered flag.
-Value yesNo(bool b) { return Value(int32_t(b ? -1 : 0)); }
+Value sampleYesNo(bool b) { return Value(int32_t(b ? -1 : 0)); }
 
 void append(SqlParams& p, std::initializer_list<Value> values)
 {
     for (const Value& v : values) p.emplace_back(v);
 }
 
-Value field(Recordset& rs, const char* name) { return rs.Fields(QString::fromUtf8(name)).Value(); }
+Value sampleField(Recordset& rs, const char* name) { return rs.Fields(QString::fromUtf8(name)).Value(); }
 
 QString riverName(Database& master, const Value& riverIndex)
 {
@@ -69,26 +69,26 @@ void WriteHeaderRows(const SampleSources& s)
                                      : QStringLiteral("SELECT * FROM T_調査基本情報 WHERE 業務コード=?"),
                                kRsReadOnly, {s.code});
     ASSERT_FALSE(rs->Eof());
-    const Value region = text(m, QStringLiteral("SELECT 地整都道府県名 FROM 地整都道府県マスタ WHERE 地整都道府県コード=?"),
-                              {field(*rs, "地整コード")});
-    const Value office = text(m, QStringLiteral("SELECT 事務所名 FROM 事務所マスタ WHERE 事務所Index=?"), {field(*rs, "事務所コード")});
-    const Value system = s.dam ? field(*rs, "水系名")
-                               : text(m, QStringLiteral("SELECT 水系名 FROM 水系マスタ WHERE 地整都道府県コード=? AND 水系コード=?"),
-                                      {field(*rs, "地整コード"), field(*rs, "水系コード")});
-    const Value river = s.dam ? field(*rs, "河川名") : Value(riverName(m, field(*rs, "河川コード")));
-    const SqlParams common = {s.code, region, office, system, river, field(*rs, "調査年度"), field(*rs, "分野コード"),
-                              bunyaName, field(*rs, "業務名"), field(*rs, "種別コード")};
+    const Value region = sampleText(m, QStringLiteral("SELECT 地整都道府県名 FROM 地整都道府県マスタ WHERE 地整都道府県コード=?"),
+                              {sampleField(*rs, "地整コード")});
+    const Value office = sampleText(m, QStringLiteral("SELECT 事務所名 FROM 事務所マスタ WHERE 事務所Index=?"), {sampleField(*rs, "事務所コード")});
+    const Value system = s.dam ? sampleField(*rs, "水系名")
+                               : sampleText(m, QStringLiteral("SELECT 水系名 FROM 水系マスタ WHERE 地整都道府県コード=? AND 水系コード=?"),
+                                      {sampleField(*rs, "地整コード"), sampleField(*rs, "水系コード")});
+    const Value river = s.dam ? sampleField(*rs, "河川名") : Value(riverName(m, sampleField(*rs, "河川コード")));
+    const SqlParams common = {s.code, region, office, system, river, sampleField(*rs, "調査年度"), sampleField(*rs, "分野コード"),
+                              bunyaName, sampleField(*rs, "業務名"), sampleField(*rs, "種別コード")};
     SqlParams p = common;
-    append(p, {field(*rs, "調査管理番号")});
+    append(p, {sampleField(*rs, "調査管理番号")});
     s.output.Execute(QStringLiteral("INSERT INTO T_調査基本情報 (業務コード, 地整_都道府県名, 事務所_部局名, 水系名, 河川名, 調査年度, "
                                     "分野コード, 分野名, 業務名, 種別コード, 調査管理番号) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
                      p);
     SqlParams d = common;
     if (s.dam)
-        append(d, {field(*rs, "管轄名"), field(*rs, "ダム名"), field(*rs, "ダム湖名"), field(*rs, "所在地名")});
+        append(d, {sampleField(*rs, "管轄名"), sampleField(*rs, "ダム名"), sampleField(*rs, "ダム湖名"), sampleField(*rs, "所在地名")});
     else
         append(d, {Value::null(), Value::null(), Value::null(), Value::null()});
-    append(d, {field(*rs, "調査管理番号")});
+    append(d, {sampleField(*rs, "調査管理番号")});
     s.output.Execute(QStringLiteral("INSERT INTO T_調査基本情報_ダム湖 (業務コード, 地整_都道府県名, 事務所_部局名, 水系名, 河川名, "
                                     "調査年度, 分野コード, 分野名, 業務名, 種別コード, 管轄名, ダム名, ダム湖名, 所在地名, 調査管理番号) "
                                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
@@ -103,21 +103,21 @@ void WritePhotoRows(const SampleSources& s)
     for (; !rs->Eof(); rs->MoveNext()) {
         ++order;
         const Value kind =
-            s.master.Scalar(QStringLiteral("SELECT 写真区分 FROM 写真区分マスタ WHERE 写真区分コード=?"), {field(*rs, "写真区分")});
-        const Value position = field(*rs, "対象位置");
+            s.master.Scalar(QStringLiteral("SELECT 写真区分 FROM 写真区分マスタ WHERE 写真区分コード=?"), {sampleField(*rs, "写真区分")});
+        const Value position = sampleField(*rs, "対象位置");
         const Value positionText = bankText(s.master, position);
-        const SqlParams head = {s.code,           order,           field(*rs, "整列番号"), kind, field(*rs, "写真表題"),
-                                field(*rs, "説明"), field(*rs, "撮影年月日"), field(*rs, "地区番号"), field(*rs, "地区名"),
-                                field(*rs, "距離1"), field(*rs, "距離2")};
+        const SqlParams head = {s.code,           order,           sampleField(*rs, "整列番号"), kind, sampleField(*rs, "写真表題"),
+                                sampleField(*rs, "説明"), sampleField(*rs, "撮影年月日"), sampleField(*rs, "地区番号"), sampleField(*rs, "地区名"),
+                                sampleField(*rs, "距離1"), sampleField(*rs, "距離2")};
         // The list holds the position's text in 対象位置 and its code in 左右岸コード; the sheet the other way round.
         SqlParams list = head;
-        append(list, {positionText, field(*rs, "対象位置その他"), position, field(*rs, "ファイル名")});
+        append(list, {positionText, sampleField(*rs, "対象位置その他"), position, sampleField(*rs, "ファイル名")});
         s.output.Execute(QStringLiteral("INSERT INTO T_写真一覧表 (業務コード, 出力順, 整列番号, 写真区分名, 写真表題, 説明, 撮影年月日, "
                                         "地区番号, 地区名, 距離1, 距離2, 対象位置, 対象位置その他, 左右岸コード, ファイル名) "
                                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                          list);
         SqlParams sheet = head;
-        append(sheet, {positionText, position, field(*rs, "対象位置その他"), field(*rs, "ファイル名")});
+        append(sheet, {positionText, position, sampleField(*rs, "対象位置その他"), sampleField(*rs, "ファイル名")});
         s.output.Execute(QStringLiteral("INSERT INTO T_写真票 (業務コード, 出力順, 整列番号, 写真区分名, 写真表題, 説明, 撮影年月日, "
                                         "地区番号, 地区名, 距離1, 距離2, 左右岸, 対象位置, 対象位置その他, ファイル名) "
                                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
@@ -140,7 +140,7 @@ void WriteMovingRows(const SampleSources& s)
                                     kRsReadOnly, {s.code});
     int32_t order = 0;
     for (; !rs->Eof(); rs->MoveNext()) {
-        const Value species = field(*rs, "種コード");
+        const Value species = sampleField(*rs, "種コード");
         const bool important = vb::CLng(s.input.Scalar(
                                    QStringLiteral("SELECT COUNT(*) FROM T_重要種一覧表 WHERE 業務コード=? AND 種コード=?"),
                                    {s.code, species})) > 0;
@@ -150,11 +150,11 @@ void WriteMovingRows(const SampleSources& s)
         s.output.Execute(QStringLiteral("INSERT INTO T_移動中等における確認状況一覧表 (業務コード, 出力順, No, 種コード, 種名, 重要種, "
                                         "特定外来生物, 写真の有無, 標本の有無, 河川名, 距離, 左右岸, 調査年月日, 確認状況, 同定者氏名, "
                                         "同定者所属) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                         {s.code, ++order, field(*rs, "入力順2"), species, field(*rs, "種名"), yesNo(important), yesNo(alien),
-                          yesNo(vb::CLng(field(*rs, "写真の有無")) != 0), yesNo(vb::CLng(field(*rs, "標本の有無")) != 0),
-                          riverName(s.master, field(*rs, "河川コード")), field(*rs, "距離"),
-                          bankText(s.master, field(*rs, "左右岸コード")), field(*rs, "調査年月日"), field(*rs, "確認状況"),
-                          field(*rs, "同定者氏名"), field(*rs, "同定者所属")});
+                         {s.code, ++order, sampleField(*rs, "入力順2"), species, sampleField(*rs, "種名"), sampleYesNo(important), sampleYesNo(alien),
+                          sampleYesNo(vb::CLng(sampleField(*rs, "写真の有無")) != 0), sampleYesNo(vb::CLng(sampleField(*rs, "標本の有無")) != 0),
+                          riverName(s.master, sampleField(*rs, "河川コード")), sampleField(*rs, "距離"),
+                          bankText(s.master, sampleField(*rs, "左右岸コード")), sampleField(*rs, "調査年月日"), sampleField(*rs, "確認状況"),
+                          sampleField(*rs, "同定者氏名"), sampleField(*rs, "同定者所属")});
     }
 }
 
@@ -172,16 +172,16 @@ void WriteFishStatusRows(const SampleSources& s)
                            "地区名, 距離1, 距離2, 総合調査地区, 河床勾配, 河川形態, 河川形態その他, 河川形態コード, セグメント区分, "
                            "セグメント区分その他, セグメント区分コード, 感潮の有無, 汽水域の有無, 特徴, 選定根拠, 前回対応, 全体対応, "
                            "調査方法No) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {s.code, ++order, field(*d, "河川コード"), riverName(m, field(*d, "河川コード")),
-             m.Scalar(QStringLiteral("SELECT 確認区間 FROM 確認区間マスタ WHERE 確認区間コード=?"), {field(*d, "河川環境縦断区分")}),
-             number, field(*d, "地区名"), field(*d, "距離1"), field(*d, "距離2"),
-             yesNo(vb::CLng(field(*d, "総合調査地区")) != 0), field(*d, "河床勾配"),
-             m.Scalar(QStringLiteral("SELECT 河川形態 FROM 河川形態マスタ WHERE 河川形態コード=?"), {field(*d, "河川形態コード")}),
-             field(*d, "河川形態その他"), field(*d, "河川形態コード"),
+            {s.code, ++order, sampleField(*d, "河川コード"), riverName(m, sampleField(*d, "河川コード")),
+             m.Scalar(QStringLiteral("SELECT 確認区間 FROM 確認区間マスタ WHERE 確認区間コード=?"), {sampleField(*d, "河川環境縦断区分")}),
+             number, sampleField(*d, "地区名"), sampleField(*d, "距離1"), sampleField(*d, "距離2"),
+             sampleYesNo(vb::CLng(sampleField(*d, "総合調査地区")) != 0), sampleField(*d, "河床勾配"),
+             m.Scalar(QStringLiteral("SELECT 河川形態 FROM 河川形態マスタ WHERE 河川形態コード=?"), {sampleField(*d, "河川形態コード")}),
+             sampleField(*d, "河川形態その他"), sampleField(*d, "河川形態コード"),
              m.Scalar(QStringLiteral("SELECT セグメント区分 FROM セグメント区分マスタ WHERE セグメント区分コード=?"),
-                      {field(*d, "セグメント区分コード")}),
-             field(*d, "セグメント区分その他"), field(*d, "セグメント区分コード"), field(*d, "感潮の有無"), field(*d, "汽水域の有無"),
-             field(*d, "特徴"), field(*d, "選定根拠"), field(*d, "前回対応"), field(*d, "全体対応"),
+                      {sampleField(*d, "セグメント区分コード")}),
+             sampleField(*d, "セグメント区分その他"), sampleField(*d, "セグメント区分コード"), sampleField(*d, "感潮の有無"), sampleField(*d, "汽水域の有無"),
+             sampleField(*d, "特徴"), sampleField(*d, "選定根拠"), sampleField(*d, "前回対応"), sampleField(*d, "全体対応"),
              methodNumbers(in, s.code, "地区番号", number)});
     }
     order = 0;
@@ -193,24 +193,24 @@ void WriteFishStatusRows(const SampleSources& s)
                                                  "(T_魚類調査回.業務コード = T_魚類調査地区.業務コード) AND (T_魚類調査回.調査地区 = "
                                                  "T_魚類調査地区.調査地区) WHERE T_魚類調査回.業務コード=? AND T_魚類調査回.調査回=? "
                                                  "ORDER BY T_魚類調査回.調査地区"),
-                                  kRsReadOnly, {s.code, field(*p, "調査回")});
+                                  kRsReadOnly, {s.code, sampleField(*p, "調査回")});
         for (; !r->Eof(); r->MoveNext()) districts << r->Fields(0).StrOr();
         s.output.Execute(QStringLiteral("INSERT INTO T_魚類_調査実施状況一覧表_2 (業務コード, 出力順, 調査回, 季節, 季節その他, 季節コード, "
                                         "時期, 選定根拠, 地区番号, 調査方法No) VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                         {s.code, ++order, field(*p, "調査回"),
-                          m.Scalar(QStringLiteral("SELECT 季節 FROM 季節マスタ WHERE 季節コード=?"), {field(*p, "季節コード")}),
-                          field(*p, "季節その他"), field(*p, "季節コード"), field(*p, "時期"), field(*p, "選定根拠"),
-                          districts.join(u','), methodNumbers(in, s.code, "調査回", vb::CStr(field(*p, "調査回")))});
+                         {s.code, ++order, sampleField(*p, "調査回"),
+                          m.Scalar(QStringLiteral("SELECT 季節 FROM 季節マスタ WHERE 季節コード=?"), {sampleField(*p, "季節コード")}),
+                          sampleField(*p, "季節その他"), sampleField(*p, "季節コード"), sampleField(*p, "時期"), sampleField(*p, "選定根拠"),
+                          districts.join(u','), methodNumbers(in, s.code, "調査回", vb::CStr(sampleField(*p, "調査回")))});
     }
     order = 0;
     auto k = in.OpenRecordset(QStringLiteral("SELECT * FROM T_魚類方法 WHERE 業務コード=? ORDER BY 整列番号"), kRsReadOnly, {s.code});
     for (; !k->Eof(); k->MoveNext())
         s.output.Execute(QStringLiteral("INSERT INTO T_魚類_調査実施状況一覧表_3 (業務コード, 出力順, 整列番号, 魚類調査方法, 規格, 地区番号, "
                                         "調査回, 特記事項) VALUES (?,?,?,?,?,?,?,?)"),
-                         {s.code, ++order, field(*k, "整列番号"),
+                         {s.code, ++order, sampleField(*k, "整列番号"),
                           m.Scalar(QStringLiteral("SELECT 魚類調査方法 FROM 魚類調査方法マスタ WHERE 魚類調査方法コード=?"),
-                                   {field(*k, "魚類調査方法コード")}),
-                          field(*k, "規格"), field(*k, "地区番号"), field(*k, "調査回"), field(*k, "特記事項")});
+                                   {sampleField(*k, "魚類調査方法コード")}),
+                          sampleField(*k, "規格"), sampleField(*k, "地区番号"), sampleField(*k, "調査回"), sampleField(*k, "特記事項")});
 }
 
 void WriteCommonSheetRows(const SampleSources& s)

@@ -15,6 +15,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace group_execution_list {
 
 const QString kSheet = QString::fromUtf8("調査実施状況一覧表");
 
@@ -76,7 +77,7 @@ TEST_F(ExecutionListSampleTest, TheFishDistrictsRoundsAndMethodsOfTheSampleSurve
     EXPECT_EQ(DumpText(SheetDump(dump, kSheet), S("D5")), S("石狩大橋"));
 }
 
-class ExecutionListTest : public GroupSheetTest {
+class GroupExecutionListTest : public GroupSheetTest {
 protected:
     void insert(const QString& table, int order, const Row& row)
     {
@@ -117,7 +118,7 @@ protected:
     std::unique_ptr<xlsx::Workbook> wb;
 };
 
-TEST_F(ExecutionListTest, TwelveDistrictsFillTheirSectionAndAThirteenthStartsPageTwo)
+TEST_F(GroupExecutionListTest, TwelveDistrictsFillTheirSectionAndAThirteenthStartsPageTwo)
 {
     start(1);
     districts(13, river(830101));
@@ -140,7 +141,7 @@ TEST_F(ExecutionListTest, TwelveDistrictsFillTheirSectionAndAThirteenthStartsPag
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }
 
-TEST_F(ExecutionListTest, EightStandardRowsThenOneOfAboutAHundredPointsGoesToTheNextPage)
+TEST_F(GroupExecutionListTest, EightStandardRowsThenOneOfAboutAHundredPointsGoesToTheNextPage)
 {
     start(1);
     districts(8, river(830101));
@@ -164,7 +165,7 @@ TEST_F(ExecutionListTest, EightStandardRowsThenOneOfAboutAHundredPointsGoesToThe
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }
 
-TEST_F(ExecutionListTest, RowsAreCappedAtTheirSectionsBudgetLessTwentyPoints)
+TEST_F(GroupExecutionListTest, RowsAreCappedAtTheirSectionsBudgetLessTwentyPoints)
 {
     start(1);
     insert(S("T_魚類_調査実施状況一覧表_1"), 1, {{{"河川名", river(830101)}, {"特徴", longText(2000)}}});
@@ -176,7 +177,7 @@ TEST_F(ExecutionListTest, RowsAreCappedAtTheirSectionsBudgetLessTwentyPoints)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$T$35"));  // a capped row always fits an empty section
 }
 
-TEST_F(ExecutionListTest, TheValueRulesOfTheDistrictColumns)
+TEST_F(GroupExecutionListTest, TheValueRulesOfTheDistrictColumns)
 {
     start(1);
     struct Case {
@@ -220,7 +221,7 @@ TEST_F(ExecutionListTest, TheValueRulesOfTheDistrictColumns)
     }
 }
 
-TEST_F(ExecutionListTest, ANullRoundShowsZeroInTheFishBenthicAndPlantListsAndNothingElsewhere)
+TEST_F(GroupExecutionListTest, ANullRoundShowsZeroInTheFishBenthicAndPlantListsAndNothingElsewhere)
 {
     struct Case {
         int bunya, shubetsu;
@@ -252,7 +253,7 @@ TEST_F(ExecutionListTest, ANullRoundShowsZeroInTheFishBenthicAndPlantListsAndNot
     }
 }
 
-TEST_F(ExecutionListTest, TheBaseMapHasItsCompositionDistrictsOnTopAndWritesTheRiverInEveryRow)
+TEST_F(GroupExecutionListTest, TheBaseMapHasItsCompositionDistrictsOnTopAndWritesTheRiverInEveryRow)
 {
     start(3, 0, 2);
     insert(S("T_植物_調査実施状況一覧表_1"), 1, {{{"河川コード", 830101}, {"河川名", river(830101)}, {"地区番号", S("K1")},
@@ -282,7 +283,7 @@ TEST_F(ExecutionListTest, TheBaseMapHasItsCompositionDistrictsOnTopAndWritesTheR
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }
 
-TEST_F(ExecutionListTest, InsectDistrictsShowTidalAndBrackishWaterAndAmphibianRoundsTheirDates)
+TEST_F(GroupExecutionListTest, InsectDistrictsShowTidalAndBrackishWaterAndAmphibianRoundsTheirDates)
 {
     start(6);
     insert(S("T_昆虫_調査実施状況一覧表_1"), 1, {{{"河川名", river(830101)}, {"感潮の有無", 2}, {"汽水域の有無", 1},
@@ -304,7 +305,7 @@ TEST_F(ExecutionListTest, InsectDistrictsShowTidalAndBrackishWaterAndAmphibianRo
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }
 
-TEST_F(ExecutionListTest, ListTwoAloneMakesAsManyPagesAsItNeeds)
+TEST_F(GroupExecutionListTest, ListTwoAloneMakesAsManyPagesAsItNeeds)
 {
     start(2);
     for (int i = 1; i <= 8; ++i) insert(S("T_底生動物_調査実施状況一覧表_2"), i, {{{"調査回", i}, {"季節", S("春季")}}});
@@ -316,7 +317,7 @@ TEST_F(ExecutionListTest, ListTwoAloneMakesAsManyPagesAsItNeeds)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$S$70"));
 }
 
-TEST_F(ExecutionListTest, NoRowsInAnyListGiveTheTemplatePageWithTheNoDataText)
+TEST_F(GroupExecutionListTest, NoRowsInAnyListGiveTheTemplatePageWithTheNoDataText)
 {
     start(5);
     xlsx::Worksheet* ws = run(S("execution_list_no_data.xlsx"));
@@ -326,7 +327,7 @@ TEST_F(ExecutionListTest, NoRowsInAnyListGiveTheTemplatePageWithTheNoDataText)
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$S$35"));  // the template's own
 }
 
-TEST_F(ExecutionListTest, AGroupWithoutALayoutIsNamedAndMakesNoSheet)
+TEST_F(GroupExecutionListTest, AGroupWithoutALayoutIsNamedAndMakesNoSheet)
 {
     start(4);
     ScriptedMessages boxes;
@@ -339,7 +340,7 @@ TEST_F(ExecutionListTest, AGroupWithoutALayoutIsNamedAndMakesNoSheet)
 
 // The dam edition (現地調査 12): three sections of ten rows sharing pages of
 // 39 rows, here with the benthic group's lists.
-class DamExecutionListTest : public ExecutionListTest {
+class DamExecutionListTest : public GroupExecutionListTest {
 protected:
     void damDistricts(int n, int firstOrder = 1, const QString& feature = S("平瀬"))
     {
@@ -490,4 +491,5 @@ TEST_F(DamExecutionListTest, AGroupWithoutADamLayoutCannotHaveIt)
     EXPECT_EQ(ReportLib.PartNote, S("「調査実施状況一覧表」はこの業務では作成できません。"));
 }
 
+}  // namespace group_execution_list
 }  // namespace

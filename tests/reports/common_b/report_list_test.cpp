@@ -24,6 +24,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace group_report_list {
 
 struct Project {
     int32_t edition, bunya, shubetsu;
@@ -226,9 +227,11 @@ TEST_F(CommonSheetListTest, TheMovingListIsOfferedToPlanktonAndTheSurveyExecutio
     EXPECT_EQ(flag(358, "環境基図"), -1);
 }
 
+}  // namespace group_report_list
 }  // namespace
 
 namespace {
+namespace group_report_list {
 
 // Cancel pressed while a module writes its sheet: the module stops and no
 // workbook of the part is left.
@@ -264,4 +267,5 @@ TEST_F(CommonSheetCancelTest, CancelWhileAModuleWritesSavesNothing)
     }
 }
 
+}  // namespace group_report_list
 }  // namespace

@@ -26,6 +26,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace dam_report_list {
 
 const QString kTemplates = QStringLiteral(FENDLE_BIN_DIR "/フォームExl/");
 
@@ -152,4 +153,5 @@ void DamReportListTest::walk(int16_t yosiki, const std::set<int32_t>& ids, std::
     EXPECT_EQ(boxes.count(), 0);
 }
 
+}  // namespace dam_report_list
 }  // namespace

@@ -27,6 +27,7 @@ using fendle::test::HeaderProject;
 using fendle::test::ScriptedMessages;
 
 namespace {
+namespace report_runner {
 
 
 constexpr long kHeaderRows = 4, kLastColumn = 10;
@@ -368,4 +369,5 @@ TEST_F(ReportRunnerTest, FixedPagesAreCopiedBeforeTheLoop)
     EXPECT_EQ(ws->rowBreaks().size(), size_t(pages - 1));
 }
 
+}  // namespace report_runner
 }  // namespace

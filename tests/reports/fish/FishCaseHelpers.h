@@ -3,6 +3,7 @@
 // the print area's last row, the text of a run of cells, and a cancel that
 // comes while a module writes its sheet.
 
+#include "reports/ReportCells.h"
 #include "reports/frame/ReportLibrary.h"
 
 #include "platform/xlsx/Workbook.h"
@@ -24,19 +25,6 @@ inline QStringList CatalogFishNames(Database& catalog, int n)
     for (; !rs->Eof() && names.size() < n; rs->MoveNext())
         if (!rs->Fields(0).StrOr().isEmpty()) names << rs->Fields(0).StrOr();
     return names;
-}
-
-// The last row of a print area "$A$1:$X$n".
-inline long PrintAreaLastRow(const xlsx::Worksheet* ws)
-{
-    return ws->pageSetup().printArea.section(u'$', 4).toLong();
-}
-
-inline double RowsHeight(const xlsx::Worksheet* ws, long r1, long r2)
-{
-    double h = 0;
-    for (long r = r1; r <= r2; ++r) h += ws->rowHeight(int(r));
-    return h;
 }
 
 // Sets the run's cancel flag (as the progress window's cancel button does)

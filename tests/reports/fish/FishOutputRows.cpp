@@ -1,6 +1,7 @@
 #include "reports/fish/FishOutputRows.h"
 
 #include "platform/text/Vb.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 namespace fendle::test {
 
 namespace {
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 Value field(Recordset& rs, const QString& name) { return rs.Fields(name).Value(); }
 QString text(Recordset& rs, const QString& name) { return rs.Fields(name).StrOr(); }

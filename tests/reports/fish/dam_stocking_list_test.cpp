@@ -17,6 +17,7 @@ using namespace fendle;
 using namespace fendle::test;
 
 namespace {
+namespace fish_dam_stocking_list {
 
 const QString kStocking = U("放流場所産卵場所禁漁区間");
 const QString kTable = U("T_魚類_放流場所産卵場所禁漁区間");
@@ -193,4 +194,5 @@ TEST_F(DamStockingListTest, NoRowsLeaveTheTemplatePageWithTheHeaderAndItsMessage
     expectPrintedPages(path, 1);
 }
 
+}  // namespace fish_dam_stocking_list
 }  // namespace

@@ -16,9 +16,9 @@ namespace dam_field_survey_sheet_test {
 
 constexpr long P = 50;
 
-class DamFieldSurveySheetTest : public PlantRoundFixture {
+class PlantDamFieldSurveySheetTest : public PlantRoundFixture {
 protected:
-    DamFieldSurveySheetTest() : PlantRoundFixture(U("現地調査票1（ダム湖）"), U("現地調査票"), 301, P) {}
+    PlantDamFieldSurveySheetTest() : PlantRoundFixture(U("現地調査票1（ダム湖）"), U("現地調査票"), 301, P) {}
     void start() { startAggregatedCopy(SampleEdition::Dam, kBunyaPlant); }
 
     // The printed height of the species lines 11-38 and the closing row 39 of page p.
@@ -44,7 +44,7 @@ protected:
 // The sample as aggregated: every round has its page (and a district
 // without rounds would have one too); the dam's name in the header; nothing
 // left in U.
-TEST_F(DamFieldSurveySheetTest, TheSample)
+TEST_F(PlantDamFieldSurveySheetTest, TheSample)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
@@ -77,7 +77,7 @@ TEST_F(DamFieldSurveySheetTest, TheSample)
 // タコノアシ and カワラノギク with the mark the run gives a species of the
 // project's important-species list (the sample's list is empty): "○" in F and
 // I on their lines, never the flag's "0" or "1", nothing on other lines.
-TEST_F(DamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
+TEST_F(PlantDamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
@@ -114,7 +114,7 @@ TEST_F(DamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
 
 // A first district without rounds keeps its page ahead of the next
 // district's threeLines rounds; no district at all says so in A3.
-TEST_F(DamFieldSurveySheetTest, DistrictsWithoutRoundsAndNoDistrict)
+TEST_F(PlantDamFieldSurveySheetTest, DistrictsWithoutRoundsAndNoDistrict)
 {
     start();
     keepDistricts(1);
@@ -152,7 +152,7 @@ TEST_F(DamFieldSurveySheetTest, DistrictsWithoutRoundsAndNoDistrict)
 // Twenty-eight one-line species fill the round's page; the 29th opens a
 // continuation page that repeats rows 1-8 and the notes. Every page keeps
 // the printed height of 28 lines.
-TEST_F(DamFieldSurveySheetTest, TwentyEightAndTwentyNineSpecies)
+TEST_F(PlantDamFieldSurveySheetTest, TwentyEightAndTwentyNineSpecies)
 {
     start();
     keepDistricts(1);
@@ -192,7 +192,7 @@ TEST_F(DamFieldSurveySheetTest, TwentyEightAndTwentyNineSpecies)
 // such species does not fit the 15 pt left after 27 lines: it starts the
 // next page, and the page's last line keeps the room left, closed by a
 // medium line.
-TEST_F(DamFieldSurveySheetTest, TallerLines)
+TEST_F(PlantDamFieldSurveySheetTest, TallerLines)
 {
     start();
     keepDistricts(1);
@@ -233,7 +233,7 @@ TEST_F(DamFieldSurveySheetTest, TallerLines)
 
 // Nine 調査責任者: eight on the round's page, the ninth on the next page with
 // its label again, 調査担当者 before 同定者.
-TEST_F(DamFieldSurveySheetTest, StaffLines)
+TEST_F(PlantDamFieldSurveySheetTest, StaffLines)
 {
     start();
     keepDistricts(1);
@@ -262,7 +262,7 @@ TEST_F(DamFieldSurveySheetTest, StaffLines)
 }
 
 // The round and species lines by their values.
-TEST_F(DamFieldSurveySheetTest, LineValues)
+TEST_F(PlantDamFieldSurveySheetTest, LineValues)
 {
     start();
     shape({1}, 3);
@@ -307,7 +307,7 @@ TEST_F(DamFieldSurveySheetTest, LineValues)
 
 // A round's species that cannot be read end the sheet unsaved after one
 // message, not one a level.
-TEST_F(DamFieldSurveySheetTest, SpeciesThatCannotBeReadSaveNothing)
+TEST_F(PlantDamFieldSurveySheetTest, SpeciesThatCannotBeReadSaveNothing)
 {
     start();
     keepDistricts(1);
@@ -320,14 +320,14 @@ TEST_F(DamFieldSurveySheetTest, SpeciesThatCannotBeReadSaveNothing)
     EXPECT_TRUE(messages()[0].contains(table(3))) << messages()[0].toStdString();
 }
 
-TEST_F(DamFieldSurveySheetTest, TheSelectionWindowMakesIt)
+TEST_F(PlantDamFieldSurveySheetTest, TheSelectionWindowMakesIt)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
     makeThroughSelectionWindow(id, sheetName);
 }
 
-TEST_F(DamFieldSurveySheetTest, ACancelSavesNothing)
+TEST_F(PlantDamFieldSurveySheetTest, ACancelSavesNothing)
 {
     start();
     shape({2, 2}, 10);
