@@ -730,9 +730,12 @@ bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
             const PlaceLabels::Districts* districts = districtLabel && any ? &labels.districts(s.TableNo) : nullptr;
             const PlaceLabels::Rounds* rounds = roundLabel && any ? &labels.rounds(s.TableNo) : nullptr;
             const PlaceLabels::Collections* collections = collectionLabel && any ? &labels.collections() : nullptr;
-            rows.reserve(rows.size() + static_cast<size_t>(rs->RecordCount()));
+            // Room for the setting's rows, grown by at least half each time:
+            // a list gathered over many settings is not moved once per setting.
+            const size_t need = rows.size() + static_cast<size_t>(rs->RecordCount());
+            if (need > rows.capacity()) rows.reserve(std::max(need, rows.capacity() + rows.capacity() / 2));
             for (; !rs->Eof(); rs->MoveNext()) {
-                ErrCheckRow r;
+                ErrCheckRow& r = rows.emplace_back();
                 r.title = s.タイトル;
                 r.tableNo = s.TableNo;
                 r.key1 = lngAt(*rs, key1, -1);
@@ -753,7 +756,6 @@ bool loadByPlace(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
                     if (r.key2Label.isEmpty()) r.key2Label = QStringLiteral("調査回： ") + QString::number(r.key2);
                 }
                 if (collections) r.key3Label = collections->value({r.key1, r.key2, r.key3});
-                rows.push_back(std::move(r));
             }
         } catch (const VbError& e) {
             ShowErrorMessage(e.info(), QStringLiteral("<LoadErrList>"));

@@ -267,21 +267,24 @@ void Recordset::Requery()
     std::vector<std::unique_ptr<RecentText[]>> recent(static_cast<size_t>(nf));  // made at a column's first short text
     while (st.step()) {
         for (int i = 0; i < nf; ++i) {
-            const int col = ordinal[static_cast<size_t>(i)];
+            // One look-up of the column's value, then its type and content
+            // read from it: the connection is used from one thread without
+            // the API mutex, so the unprotected value reads as a protected one.
+            sqlite3_value* v = sqlite3_column_value(s, ordinal[static_cast<size_t>(i)]);
             Cell c;
-            switch (sqlite3_column_type(s, col)) {
+            switch (sqlite3_value_type(v)) {
             case SQLITE_NULL: break;
             case SQLITE_INTEGER:
                 c.kind = Cell::Int;
-                c.i = sqlite3_column_int64(s, col);
+                c.i = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.kind = Cell::Real;
-                c.d = sqlite3_column_double(s, col);
+                c.d = sqlite3_value_double(v);
                 break;
             default: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-                const int bytes = sqlite3_column_bytes(s, col);
+                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int bytes = sqlite3_value_bytes(v);
                 if (bytes > kShortText) {
                     c = textCell(text, bytes);
                     break;
@@ -657,7 +660,7 @@ Value Recordset::cell(int index) const
 const Recordset::Cell* Recordset::storedCell(int index) const
 {
     if (editMode_) return nullptr;
-    requireCurrent();
+    if (atBof_ || atEof_ || pos_ < 0 || !d_->open || deleted_[pos_]) requireCurrent();  // raises
     return &cells_[static_cast<size_t>(pos_) * d_->fields.size() + index];
 }
 
