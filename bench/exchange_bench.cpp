@@ -150,6 +150,19 @@ TableRows countRows(const QString& folder, bool dam, int group, int subItem = 1)
     return rows;
 }
 
+// With FENDLE_BENCH_KEEP_IMPORT set to a folder, the input file an import
+// wrote is copied there (one file per edition and kind, the last repetition's), so
+// the imported tables of two builds can be dumped and compared.
+void keepImported(const QString& folder, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("FENDLE_BENCH_KEEP_IMPORT");
+    if (keep.isEmpty()) return;
+    QDir().mkpath(keep);
+    const QString to = keep + u'/' + name + QStringLiteral(".db");
+    QFile::remove(to);
+    QFile::copy(folder + u'/' + DatabaseFileName(DbRole::Input), to);
+}
+
 void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
 {
     Made* ready = madeOrSkip(state, dam, group, subItem);
@@ -190,6 +203,7 @@ void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
             break;
         }
         Rows()[{dam, kindKey(group, subItem), true}] = countRows(dst, dam, group, subItem);
+        keepImported(dst, QStringLiteral("%1-%2").arg(dam ? QStringLiteral("dam") : QStringLiteral("river")).arg(kindKey(group, subItem)));
         state.ResumeTiming();
     }
     quandel::SetCheckSheetTicksForTest(std::nullopt);
