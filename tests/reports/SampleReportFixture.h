@@ -31,6 +31,7 @@
 #include "reports/frame/ReportSelectionForm.h"
 #include "reports/frame/SurveyHeader.h"
 #include "reports/frame/c_Tabulon_40.h"
+#include "support/AggregatedSample.h"
 #include "support/SampleSurvey.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
@@ -92,35 +93,19 @@ protected:
     }
     // The aggregation run over the project of the group, the project opened
     // as the project dialog opens it (its geography names the survey header,
-    // the year is the one the header window is set to).
+    // the year is the one the header window is set to). A copy still equal
+    // to the ready sample takes the result of an earlier process's run from
+    // the cache shared between processes (support/AggregatedSample.h); the
+    // output database, when open, is opened again on the restored file.
     void runAggregation(int group, int subItem = 1)
     {
-        {
-            ScriptedMessages quiet;
-            ASSERT_TRUE(LoadMasters());
+        const SampleAggregation done = AggregateSampleCached(*sample, group, subItem);
+        ASSERT_TRUE(done.error.isEmpty()) << done.error.toStdString();
+        if (done.fromCache && output) {
+            output.reset();
+            outputWorkspace.reset();
+            openOutput();
         }
-        AppConfig.Systemflag = dam ? 1 : 0;
-        GyomuList list;
-        ASSERT_TRUE(LoadProjectList(CurrentProjectEdition(), list, SurveyItemCode(group, subItem)));
-        FillOfficeNames(list);
-        GyomuInfo g;
-        for (const GyomuInfo& p : list)
-            if (p.業務コード == project.code) g = p;
-        ASSERT_EQ(g.業務コード, project.code);
-        g.分野コード = int16_t(group);
-        g.種別コード = int16_t(subItem);
-        g.調査管理番号 = project.kanri;
-        g.調査年度 = project.year;
-        CurrentGyomu = g;
-        ProgressCancelled = false;
-        SyukeiRun().reset();
-        {
-            ScriptedMessages quiet;
-            SyuSuccessFlags flags{};
-            ASSERT_EQ(RunSyuukeiHensyu(flags), 1);
-        }
-        CurrentGyomu = GyomuInfo{};
-        AppConfig.Systemflag = 0;
     }
 
     // A copy of the edition's sample survey and its project of the group.
