@@ -80,13 +80,14 @@ double Workbook::pointsToChars(double pt) const
 Worksheet* Workbook::sheet(int index) const
 {
     if (index < 1 || index > int(sheets_.size())) return nullptr;
-    return sheets_[size_t(index - 1)].get();
+    Worksheet* ws = sheets_[size_t(index - 1)].get();
+    return !source_ || readPending(ws) ? ws : nullptr;
 }
 
 Worksheet* Workbook::sheet(const QString& name) const
 {
     for (const auto& s : sheets_)
-        if (s->name().compare(name, Qt::CaseInsensitive) == 0) return s.get();
+        if (s->name().compare(name, Qt::CaseInsensitive) == 0) return !source_ || readPending(s.get()) ? s.get() : nullptr;
     return nullptr;
 }
 
@@ -175,6 +176,7 @@ bool Workbook::deleteSheet(Worksheet* ws, QString* error)
         if (error) *error = QStringLiteral("ブックには少なくとも 1 つのシートが必要です。");
         return false;
     }
+    if (source_) forgetPending(ws);
     sheets_.erase(sheets_.begin() + (i - 1));
     if (active_ >= i - 1 && active_ > 0) --active_;
     if (active_ >= int(sheets_.size())) active_ = int(sheets_.size()) - 1;
@@ -198,7 +200,7 @@ bool Workbook::moveSheet(Worksheet* ws, int position)
 {
     const int i = indexOf(ws);
     if (i == 0) return false;
-    Worksheet* active = activeSheet();
+    const Worksheet* active = sheets_[size_t(std::clamp(active_, 0, int(sheets_.size()) - 1))].get();
     auto own = std::move(sheets_[size_t(i - 1)]);
     sheets_.erase(sheets_.begin() + (i - 1));
     const int at = (position < 1 || position > int(sheets_.size())) ? int(sheets_.size()) : position - 1;
@@ -210,7 +212,8 @@ bool Workbook::moveSheet(Worksheet* ws, int position)
 Worksheet* Workbook::activeSheet() const
 {
     if (sheets_.empty()) return nullptr;
-    return sheets_[size_t(std::clamp(active_, 0, int(sheets_.size()) - 1))].get();
+    Worksheet* ws = sheets_[size_t(std::clamp(active_, 0, int(sheets_.size()) - 1))].get();
+    return !source_ || readPending(ws) ? ws : nullptr;
 }
 
 void Workbook::activate(Worksheet* ws)

@@ -30,6 +30,17 @@ public:
     static std::unique_ptr<Workbook> create();
     // Reads a file; nullptr and a reason when it is not a readable workbook.
     static std::unique_ptr<Workbook> open(const QString& path, QString* error = nullptr);
+    // Reads a file's workbook part, styles and shared strings now and each
+    // sheet's cells, page setup and drawing when the sheet is first asked for
+    // (sheet(), activeSheet(), sheetsRef(), saving), so a caller that copies one
+    // sheet of a large workbook parses that one only. Names, count and order of
+    // the sheets are known at once. A sheet that cannot be read is never handed
+    // out: sheet() gives nullptr for it, sheetError() says why, saving fails,
+    // and every other sheet reads as before.
+    static std::unique_ptr<Workbook> openOnDemand(const QString& path, QString* error = nullptr);
+    // Why the named sheet of a workbook read on demand could not be read;
+    // empty when it was read, is not read yet or is not here.
+    QString sheetError(const QString& name) const;
 
     // Writes to a new file beside the target and renames it over the target, so
     // a failed save leaves any earlier file intact.
@@ -74,7 +85,11 @@ public:
 
     std::vector<DefinedName>& definedNames() { return names_; }
     const std::vector<DefinedName>& definedNames() const { return names_; }
-    std::vector<std::unique_ptr<Worksheet>>& sheetsRef() { return sheets_; }
+    std::vector<std::unique_ptr<Worksheet>>& sheetsRef()
+    {
+        if (source_) readAllPending(nullptr);
+        return sheets_;
+    }
     void setActiveIndex(int i) { active_ = i; }
     int activeIndex() const { return active_; }
     // Whole parts carried through unchanged (theme).
@@ -83,7 +98,17 @@ public:
     QString title, creator = QStringLiteral("Fendle");
 
 private:
+    // The parts of a workbook read on demand whose sheets are not read yet.
+    struct SheetSource;
+    static std::unique_ptr<Workbook> read(const QString& path, QString* error, bool onDemand);
+    // Reads the sheet when it waits to be read; false when it cannot be read.
+    bool readPending(const Worksheet* ws) const;
+    // Reads every sheet waiting; false and the first reason when one cannot be read.
+    bool readAllPending(QString* error) const;
+    void forgetPending(const Worksheet* ws);
+
     std::vector<std::unique_ptr<Worksheet>> sheets_;
+    std::shared_ptr<SheetSource> source_;  // null unless read on demand
     StyleTable styles_;
     std::vector<DefinedName> names_;
     QString path_;

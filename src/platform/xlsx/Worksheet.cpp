@@ -1063,11 +1063,12 @@ double Worksheet::fittedRowHeight(int r) const
     if (r >= 1 && r <= int(rows_.size())) {
         const RowInfo& row = rows_[size_t(r - 1)];
         if (row.style >= 0) best = TextMeasure::lineHeight(wb_->styles().at(uint32_t(row.style)).font.size);
-        // The column spans of the merges through this row, gathered in one
-        // pass (a sheet of many pages holds many merges).
+        // The column spans of the merges through this row, from the index of
+        // the areas by row (a sheet of many pages holds many merges).
         std::vector<std::pair<int, int>> merged;
-        for (const auto& m : merges_)
-            if (m.r1 <= r && r <= m.r2) merged.emplace_back(m.c1, m.c2);
+        const std::vector<uint32_t> near = mergesNearRows(r, r);
+        for (size_t k = 0; k + 3 < near.size(); k += 4)
+            if (int(near[k]) <= r && r <= int(near[k + 2])) merged.emplace_back(int(near[k + 1]), int(near[k + 3]));
         const auto isMergedHere = [&merged](int c) {
             for (const auto& [c1, c2] : merged)
                 if (c1 <= c && c <= c2) return true;

@@ -11,7 +11,9 @@
 #include <QImageReader>
 #include <QMap>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <pugixml.hpp>
 
 namespace fendle::xlsx {
@@ -726,10 +728,28 @@ QString stripSheet(const QString& ref)
 
 }  // namespace
 
-std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
+// The parts a workbook read on demand keeps until its sheets are read: the
+// package's members, the shared strings and the style map (both read once),
+// and the sheets waiting with their parts. Kept while a sheet failed, so the
+// failure stays known.
+struct Workbook::SheetSource {
+    std::recursive_mutex lock;
+    QMap<QString, QByteArray> zip;
+    std::vector<SstEntry> sst;
+    std::vector<uint32_t> xf;
+    std::vector<std::pair<const Worksheet*, QString>> pending;  // sheet, its part
+    std::vector<std::pair<const Worksheet*, QString>> failed;   // sheet, why
+};
+
+std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error) { return read(path, error, false); }
+
+std::unique_ptr<Workbook> Workbook::openOnDemand(const QString& path, QString* error) { return read(path, error, true); }
+
+std::unique_ptr<Workbook> Workbook::read(const QString& path, QString* error, bool onDemand)
 {
     try {
-        QMap<QString, QByteArray> zip;
+        auto src = std::make_shared<SheetSource>();
+        QMap<QString, QByteArray>& zip = src->zip;
         if (!QFileInfo(path).isFile()) {
             if (error) *error = QStringLiteral("ファイルがありません: ") + path;
             return nullptr;
@@ -762,14 +782,13 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
                     else if (type.endsWith(QLatin1String("/theme"))) themePart = target;
                 }
         }
-        std::vector<uint32_t> xf = readStyles(*wb, zip.value(stylesPart));
+        src->xf = readStyles(*wb, zip.value(stylesPart));
         if (!themePart.isEmpty()) wb->themeXml = zip.value(themePart);
-        std::vector<SstEntry> sst;
         if (!sstPart.isEmpty()) {
             pugi::xml_document doc;
             if (parse(doc, zip.value(sstPart)))
                 for (auto si : doc.first_child().children())
-                    if (is(si, "si")) sst.push_back(readStringItem(si));
+                    if (is(si, "si")) src->sst.push_back(readStringItem(si));
         }
         pugi::xml_document wdoc;
         if (!parse(wdoc, zip.value(wbPart))) {
@@ -783,20 +802,22 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
             const QString part = rels.value(qs(attr(s, "id")));
             if (!zip.contains(part)) continue;  // chart sheets and missing parts are skipped
             auto ws = std::make_unique<Worksheet>(wb.get(), name);
-            readSheet(*ws, *wb, zip, part, sst, xf);
-            wb->sheetsRef().push_back(std::move(ws));
+            src->pending.emplace_back(ws.get(), part);
+            wb->sheets_.push_back(std::move(ws));
         }
-        if (wb->sheetsRef().empty()) {
+        if (wb->sheets_.empty()) {
             if (error) *error = QStringLiteral("ブックにワークシートがありません: ") + path;
             return nullptr;
         }
         wb->setActiveIndex(std::clamp(attr(child(child(root, "bookViews"), "workbookView"), "activeTab").as_int(), 0,
                                       wb->sheetCount() - 1));
+        // The print areas and titles go to the sheets' page setup, which the
+        // reading of a sheet leaves as it finds them.
         for (auto dn : child(root, "definedNames").children()) {
             const QString name = qs(attr(dn, "name"));
             const int local = attr(dn, "localSheetId") ? attr(dn, "localSheetId").as_int() : -1;
             const QString formula = qs(dn.text().get());
-            Worksheet* ws = wb->sheet(local + 1);
+            Worksheet* ws = local >= 0 && local < int(wb->sheets_.size()) ? wb->sheets_[size_t(local)].get() : nullptr;
             if (ws && name == QLatin1String("_xlnm.Print_Area")) {
                 QStringList areas;
                 for (const QString& part : stripSheet(formula).split(QLatin1Char(','))) {
@@ -816,6 +837,13 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
                 wb->definedNames().push_back({name, local, formula});
             }
         }
+        if (onDemand) {
+            wb->source_ = std::move(src);
+        } else {
+            // Every sheet now: a workbook that has one it cannot read is not opened.
+            for (const auto& [ws, part] : src->pending)
+                readSheet(*const_cast<Worksheet*>(ws), *wb, zip, part, src->sst, src->xf);
+        }
         wb->path_ = QFileInfo(path).absoluteFilePath();
         wb->saved_ = true;
         return wb;
@@ -823,6 +851,62 @@ std::unique_ptr<Workbook> Workbook::open(const QString& path, QString* error)
         if (error) *error = QStringLiteral("ブックを読み取れません: ") + QString::fromUtf8(e.what());
         return nullptr;
     }
+}
+
+bool Workbook::readPending(const Worksheet* ws) const
+{
+    SheetSource& src = *source_;
+    const std::lock_guard<std::recursive_mutex> hold(src.lock);
+    for (const auto& f : src.failed)
+        if (f.first == ws) return false;
+    const auto it = std::find_if(src.pending.begin(), src.pending.end(), [ws](const auto& p) { return p.first == ws; });
+    if (it == src.pending.end()) return true;
+    const QString part = it->second;
+    src.pending.erase(it);  // taken first: the reading asks for nothing of its own sheet again
+    Worksheet& sheet = *const_cast<Worksheet*>(ws);
+    try {
+        readSheet(sheet, *const_cast<Workbook*>(this), src.zip, part, src.sst, src.xf);
+    } catch (const std::exception& e) {
+        src.failed.emplace_back(ws, QStringLiteral("シート「%1」を読み取れません: %2").arg(ws->name(), QString::fromUtf8(e.what())));
+        return false;
+    }
+    src.zip.remove(part);
+    if (src.pending.empty()) {
+        // Nothing left to read: the package's members, strings and styles go.
+        src.zip.clear();
+        src.sst.clear();
+        src.xf.clear();
+    }
+    return true;
+}
+
+bool Workbook::readAllPending(QString* error) const
+{
+    SheetSource& src = *source_;
+    const std::lock_guard<std::recursive_mutex> hold(src.lock);
+    while (!src.pending.empty()) readPending(src.pending.front().first);
+    if (src.failed.empty()) return true;
+    if (error) *error = src.failed.front().second;
+    return false;
+}
+
+void Workbook::forgetPending(const Worksheet* ws)
+{
+    SheetSource& src = *source_;
+    const std::lock_guard<std::recursive_mutex> hold(src.lock);
+    const auto same = [ws](const auto& p) { return p.first == ws; };
+    src.pending.erase(std::remove_if(src.pending.begin(), src.pending.end(), same), src.pending.end());
+    src.failed.erase(std::remove_if(src.failed.begin(), src.failed.end(), same), src.failed.end());
+}
+
+QString Workbook::sheetError(const QString& name) const
+{
+    if (!source_) return QString();
+    SheetSource& src = *source_;
+    const std::lock_guard<std::recursive_mutex> hold(src.lock);
+    for (const auto& [ws, why] : src.failed)
+        if (ws->name().compare(name, Qt::CaseInsensitive) == 0) return why;
+    return QString();
 }
 
 }  // namespace fendle::xlsx

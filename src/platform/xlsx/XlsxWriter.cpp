@@ -783,6 +783,8 @@ bool Workbook::saveAs(const QString& path, QString* error)
             if (error) *error = QStringLiteral("シートのないブックは保存できません。");
             return false;
         }
+        // A sheet never read would be written empty.
+        if (source_ && !readAllPending(error)) return false;
         for (auto& sheet : sheets_) fitPictures(sheet->shapesRef());
         std::vector<std::pair<QString, QByteArray>> parts;
         std::vector<std::pair<QString, QByteArray>> media;

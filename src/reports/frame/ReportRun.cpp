@@ -51,7 +51,8 @@ std::shared_ptr<const xlsx::Workbook> readTemplateBook(const QString& path)
     }
     if (last.book && last.path == absolute && last.size == fi.size() && last.changed == fi.lastModified()) return last.book;
     QString why;
-    std::shared_ptr<const xlsx::Workbook> book(xlsx::Workbook::open(path, &why));
+    // Each sheet is parsed when a report first copies it, so a report pays for its own sheet only.
+    std::shared_ptr<const xlsx::Workbook> book(xlsx::Workbook::openOnDemand(path, &why));
     if (book) last = {absolute, fi.size(), fi.lastModified(), book};
     else last = {};
     return book;
@@ -232,7 +233,10 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
                 notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
             } else if (!copyTemplateSheet(*tpl, e)) {
-                notMade(e, QStringLiteral("「%1」のひな形シートを写せませんでした。").arg(e.帳票名));
+                const QString damaged = tpl->sheetError(e.帳票名);
+                notMade(e, damaged.isEmpty() ? QStringLiteral("「%1」のひな形シートを写せませんでした。").arg(e.帳票名)
+                                             : QStringLiteral("帳票フォーマットファイル（%1）の「%2」のシートを読み取れないため作成できません（%3）。")
+                                                   .arg(templateName, e.帳票名, damaged));
             } else if (DispatchChohyo(yosiki, e) && !ReportLib.CancelFlag) {
                 DeleteSheet(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName);
                 saved = SaveWorkbook(ReportLib.OutputWorkbook, temp);

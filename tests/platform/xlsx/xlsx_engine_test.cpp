@@ -650,6 +650,123 @@ TEST(XlsxEngine, DamagedFilesAndFailedSavesLoseNothing)
     }
 }
 
+namespace {
+
+// A package's members, written back as a zip with some of them replaced.
+QString rewritePackage(const QString& from, const QString& to, const QMap<QString, QByteArray>& replaced)
+{
+    QString err;
+    QMap<QString, QByteArray> members;
+    if (!readZip(from, &members, &err)) return err;
+    for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) members[it.key()] = it.value();
+    std::vector<std::pair<QString, QByteArray>> parts;
+    for (auto it = members.cbegin(); it != members.cend(); ++it) parts.emplace_back(it.key(), it.value());
+    return writeZip(to, parts, &err) ? QString() : err;
+}
+
+// The members a workbook writes, but for the document properties (they carry the time of writing).
+QMap<QString, QByteArray> writtenParts(Workbook& wb, const QString& path)
+{
+    QString err;
+    QMap<QString, QByteArray> members;
+    EXPECT_TRUE(wb.saveAs(path, &err)) << err.toStdString();
+    EXPECT_TRUE(readZip(path, &members, &err)) << err.toStdString();
+    members.remove(QStringLiteral("docProps/core.xml"));
+    return members;
+}
+
+}  // namespace
+
+TEST(XlsxEngine, SheetsReadOnDemandReadAsAWholeReadAndABrokenSheetFailsAlone)
+{
+    test::TempFolder tmp;
+    auto wb = Workbook::create();
+    wb->setDefaultFont(QStringLiteral("IPAゴシック"), 10);
+    Worksheet* first = wb->sheet(1);
+    ASSERT_TRUE(wb->renameSheet(first, QStringLiteral("一覧")));
+    first->cells(1, 1).setText(QStringLiteral("調査地区"));
+    first->cells(1, 2).setNumber(12.5);
+    first->cells(2, 1).setText(QStringLiteral("調査地区"));  // a shared string used twice
+    first->cells(2, 2).setText(QStringLiteral("未対処です"));
+    first->cells(2, 2).setCharactersColor(1, 3, 0x0000FF);
+    first->range(3, 1, 4, 3).merge();
+    first->range(3, 1, 4, 3).setBorderAround(xlContinuous, xlMedium);
+    first->cells(3, 1).setBold(true);
+    first->setColumnWidth(2, 17.5);
+    first->setRowHeight(5, 33);
+    first->pageSetup().orientation = xlLandscape;
+    first->pageSetup().printArea = QStringLiteral("$A$1:$F$40");
+    first->pageSetup().printTitleRows = QStringLiteral("$1:$2");
+    first->setRowPageBreak(21, true);
+    first->addLine(10, 10, 120, 60);
+    Worksheet* second = wb->addSheet(QStringLiteral("壊れる"));
+    second->cells(1, 1).setText(QStringLiteral("読めない"));
+    Worksheet* third = wb->addSheet(QStringLiteral("三"));
+    third->cells(4, 2).setText(QStringLiteral("残る"));
+    third->pageSetup().printArea = QStringLiteral("$A$1:$C$9");
+    wb->activate(third);
+    const QString good = tmp.file(QStringLiteral("good.xlsx"));
+    QString err;
+    ASSERT_TRUE(wb->saveAs(good, &err)) << err.toStdString();
+
+    // Read on demand, every sheet is what the whole read makes of it: both written again alike.
+    auto whole = Workbook::open(good, &err);
+    auto lazy = Workbook::openOnDemand(good, &err);
+    ASSERT_TRUE(whole && lazy) << err.toStdString();
+    EXPECT_EQ(lazy->sheetNames(), whole->sheetNames());
+    EXPECT_EQ(lazy->activeIndex(), whole->activeIndex());
+    ASSERT_TRUE(lazy->sheet(QStringLiteral("三")));
+    EXPECT_EQ(lazy->sheet(QStringLiteral("三"))->text(4, 2), QStringLiteral("残る"));
+    EXPECT_EQ(writtenParts(*lazy, tmp.file(QStringLiteral("lazy.xlsx"))), writtenParts(*whole, tmp.file(QStringLiteral("whole.xlsx"))));
+    // A sheet copied out of a workbook read on demand carries its styles, merges and page setup.
+    auto copyOfLazy = Workbook::create();
+    auto copyOfWhole = Workbook::create();
+    auto lazyAgain = Workbook::openOnDemand(good, &err);
+    ASSERT_TRUE(lazyAgain) << err.toStdString();
+    ASSERT_TRUE(copyOfLazy->copySheet(lazyAgain->sheet(QStringLiteral("一覧")), 1, QStringLiteral("写し"), &err));
+    ASSERT_TRUE(copyOfWhole->copySheet(whole->sheet(QStringLiteral("一覧")), 1, QStringLiteral("写し"), &err));
+    EXPECT_EQ(writtenParts(*copyOfLazy, tmp.file(QStringLiteral("c1.xlsx"))), writtenParts(*copyOfWhole, tmp.file(QStringLiteral("c2.xlsx"))));
+
+    // One sheet's XML broken: the whole read refuses the file, the read on
+    // demand reports it when the sheet is asked for and keeps the others.
+    const QString bad = tmp.file(QStringLiteral("bad.xlsx"));
+    ASSERT_EQ(rewritePackage(good, bad, {{QStringLiteral("xl/worksheets/sheet2.xml"), QByteArray("<worksheet><sheetData><row")}}), QString());
+    err.clear();
+    EXPECT_FALSE(Workbook::open(bad, &err));
+    EXPECT_FALSE(err.isEmpty());
+    auto broken = Workbook::openOnDemand(bad, &err);
+    ASSERT_TRUE(broken) << err.toStdString();
+    EXPECT_EQ(broken->sheetCount(), 3);
+    EXPECT_TRUE(broken->sheetError(QStringLiteral("壊れる")).isEmpty());  // not asked for yet
+    ASSERT_TRUE(broken->sheet(QStringLiteral("三")));
+    EXPECT_EQ(broken->sheet(QStringLiteral("三"))->text(4, 2), QStringLiteral("残る"));
+    EXPECT_EQ(broken->sheet(QStringLiteral("壊れる")), nullptr);
+    EXPECT_EQ(broken->sheet(2), nullptr);
+    const QString why = broken->sheetError(QStringLiteral("壊れる"));
+    EXPECT_TRUE(why.contains(QStringLiteral("壊れる"))) << why.toStdString();
+    EXPECT_TRUE(broken->sheetError(QStringLiteral("三")).isEmpty());
+    ASSERT_TRUE(broken->sheet(1));
+    EXPECT_EQ(broken->sheet(1)->text(2, 2), QStringLiteral("未対処です"));
+    EXPECT_EQ(broken->sheet(1)->pageSetup().printArea, QStringLiteral("$A$1:$F$40"));
+    EXPECT_EQ(broken->sheet(1)->pageSetup().printTitleRows, QStringLiteral("$1:$2"));
+    // Writing it would drop the broken sheet's cells: the save fails and leaves the earlier file.
+    const QString target = tmp.file(QStringLiteral("target.xlsx"));
+    ASSERT_TRUE(QFile::copy(good, target));
+    err.clear();
+    EXPECT_FALSE(broken->saveAs(target, &err));
+    EXPECT_TRUE(err.contains(QStringLiteral("壊れる"))) << err.toStdString();
+    auto kept = Workbook::open(target, &err);
+    ASSERT_TRUE(kept) << err.toStdString();
+    EXPECT_EQ(kept->sheet(2)->text(1, 1), QStringLiteral("読めない"));
+    // A sheet deleted before it was read takes its failure with it.
+    auto again = Workbook::openOnDemand(bad, &err);
+    ASSERT_TRUE(again) << err.toStdString();
+    EXPECT_EQ(again->sheet(2), nullptr);
+    EXPECT_TRUE(again->deleteSheet(again->sheetsRef()[1].get(), &err)) << err.toStdString();
+    EXPECT_TRUE(again->saveAs(tmp.file(QStringLiteral("without.xlsx")), &err)) << err.toStdString();
+    EXPECT_EQ(again->sheetNames(), (QStringList{QStringLiteral("一覧"), QStringLiteral("三")}));
+}
+
 TEST(XlsxEngine, ADefaultWidthOfWholeCharactersIsWrittenAsTheBaseWidth)
 {
     test::TempFolder tmp;

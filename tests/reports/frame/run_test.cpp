@@ -11,6 +11,7 @@
 
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Zip.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -239,6 +240,46 @@ TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("・帳票フォーマットファイル（魚類Frm.xlsx）に「ひな形にないシート」のシートがありません。")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("既往文献一覧表"))));
+}
+
+TEST_F(ReportRunTest, ATemplateSheetThatCannotBeReadFailsItsPartAloneAndSaysWhy)
+{
+    start();
+    useModule();
+    // The group's template with the first part's sheet broken, in a library folder of its own.
+    const QString original = ReportLibraryFolder() + QStringLiteral("/フォームExl/魚類Frm.xlsx");
+    const QString library = data.path() + QStringLiteral("/lib");
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/フォームExl")));
+    QString err;
+    int index = 0;
+    {
+        auto book = xlsx::Workbook::open(original, &err);
+        ASSERT_TRUE(book) << err.toStdString();
+        index = book->indexOf(book->sheet(QStringLiteral("既往文献一覧表")));
+        ASSERT_GT(index, 0);
+    }
+    QMap<QString, QByteArray> members;
+    ASSERT_TRUE(xlsx::readZip(original, &members, &err)) << err.toStdString();
+    const QString part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(index);
+    ASSERT_TRUE(members.contains(part));
+    members[part] = QByteArray("<worksheet><sheetData><row r=\"1\">");
+    std::vector<std::pair<QString, QByteArray>> parts;
+    for (auto it = members.cbegin(); it != members.cend(); ++it) parts.emplace_back(it.key(), it.value());
+    ASSERT_TRUE(xlsx::writeZip(library + QStringLiteral("/フォームExl/魚類Frm.xlsx"), parts, &err)) << err.toStdString();
+    ReportLib.LibraryFolder = library;
+    ScriptedMessages boxes;
+    boxes.answer(vbNo);
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1, 2}, nullptr));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("・帳票フォーマットファイル（魚類Frm.xlsx）の「既往文献一覧表」のシートを読み取れないため作成できません（")))
+        << boxes.last().text.toStdString();
+    // The other part is made from the same template; nothing is left of the broken one.
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("既往文献一覧表"))));
+    const QStringList made = filesInFolder();
+    ASSERT_EQ(made.size(), 1) << made.join(u',').toStdString();
+    auto other = xlsx::Workbook::open(folder() + made.front(), &err);
+    ASSERT_TRUE(other) << err.toStdString();
+    EXPECT_TRUE(other->sheet(1)->text(6, 2).endsWith(QStringLiteral("の1行目")));
 }
 
 TEST_F(ReportRunTest, PartsWhoseModulesAreMissingSaySoAndNothingIsOffered)
