@@ -74,6 +74,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -785,8 +786,13 @@ void runSide(benchmark::State& state, const Side& side)
             break;
         }
         side.finish();
-        auto& counts = Counts()[dam];
-        (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
+        // Only the whole collect-and-edit pair copies every table: the other
+        // pairs run a part of it, and with interleaved repetitions their
+        // counts would overwrite the pair's.
+        if (std::strcmp(side.name, "program") == 0 || std::strcmp(side.name, "sql") == 0) {
+            auto& counts = Counts()[dam];
+            (side.program ? counts.first : counts.second) = copyCounts(folder, made(dam).project.project);
+        }
         state.ResumeTiming();
     }
     Seconds()[label(dam, rerun, side.name)] = total / std::max(n, 1);
