@@ -168,7 +168,13 @@ int Hensyu_Ptn_YusenSyu_2(int32_t code, const QString& table, PtnSeriesList& ser
 
 int Hensyu_Ptn_YusenSyu_3(int32_t code, const QString& table, const PtnSeriesList& series, const GyomuMokList& catalogue)
 {
-    const QString query = QStringLiteral("Q_プランクトン_優先種一覧表_3");
+    // The taxa of one series and round with their share of the round's total,
+    // as Q_プランクトン_優先種一覧表_3 gives them. That view joins the rounds
+    // view, whose totals SQLite computes for the whole project on every
+    // query, so each series and round reads the result rows it needs
+    // directly: the same sums over the same rows, one scan of the series for
+    // the taxa and one for the round's total.
+    const QString query = QStringLiteral("Q_プランクトン_系列結果");
     PtnListWriter w(code, table, tagOf("Hensyu_Ptn_YusenSyu_3"));
     if (!w.openTarget()) return -1;
     return w.run([&] {
@@ -178,9 +184,18 @@ int Hensyu_Ptn_YusenSyu_3(int32_t code, const QString& table, const PtnSeriesLis
             for (size_t u = 1; u < series[s].rounds.size(); ++u) {
                 const int32_t round = series[s].rounds[u];
                 SqlParams params;
-                QString sql = QStringLiteral("SELECT * FROM [") + query + u']' + seriesWhere(code, series[s], QStringLiteral("試料採取深"), params);
-                sql += QStringLiteral("AND 調査回=? AND 割合>=5.0 AND 目録階層コード IS NOT NULL ORDER BY 割合 DESC, 目録階層コード, 種コード");
+                const QString where = seriesWhere(code, series[s], QStringLiteral("試料採取深1"), params) + QStringLiteral("AND 調査回=? ");
                 params.emplace_back(Value(round));
+                // the same filter twice: the round's total, then its taxa
+                const SqlParams once = params;
+                params.insert(params.end(), once.begin(), once.end());
+                const QString sql =
+                    QStringLiteral("SELECT 目録階層コード, 種コード, 個体数合計, 調査回合計, 割合 FROM (SELECT S.目録階層コード, S.種コード, "
+                                   "SUM(S.個体数) AS 個体数合計, T.調査回合計, CASE WHEN T.調査回合計 > 0 THEN SUM(S.個体数) * 100.0 / "
+                                   "T.調査回合計 ELSE 0 END AS 割合 FROM (SELECT Coalesce(SUM(個体数), 0) AS 調査回合計 FROM [") +
+                    query + u']' + where + QStringLiteral(") AS T, [") + query + QStringLiteral("] AS S") + where +
+                    QStringLiteral("GROUP BY S.目録階層コード, S.種コード) WHERE 割合>=5.0 AND 目録階層コード IS NOT NULL "
+                                   "ORDER BY 割合 DESC, 目録階層コード, 種コード");
                 int32_t rank = 0;
                 const bool goOn = w.readEntry(query, sql, params, result, count, [&](Recordset& src) {
                     const long p = catalogueRow(catalogue, src);

@@ -252,6 +252,53 @@ TEST_F(PlanktonEditTest, DominantSpeciesFromFivePercentRankedWithoutUncatalogued
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// The list reads the result rows of each series and round itself; every
+// series and round of the sample (with a tie, a share of exactly five per
+// cent and an empty sample added) must give the taxa, counts and shares the
+// saved share query gives, in its order.
+TEST_F(PlanktonEditTest, DominantSpeciesAgreeWithTheSavedShareQueryForEverySeriesAndRound)
+{
+    ScriptedMessages boxes;
+    ASSERT_EQ(collect(), 1);
+    PLANKTON_SAMPLE_ROWS(1, 1, 1, {kPtnFragilaria, 3000}, {kPtnAsterionella, 3000}, {kPtnMicrocystis, 1910}, {kPtnAulacoseira, 500},
+                         {kPtnCryptomonas, 490}, {kPtnUncatalogued, 1100});
+    PLANKTON_SAMPLE_ROWS(2, 1, 1, {kPtnCeratium, 0}, {kPtnBrachionus, 0});
+    ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
+    const QStringList series = rows(QStringLiteral("T_プランクトン_優先種一覧表_1"),
+                                    QStringLiteral("[Index], 区分, 調査地区, 調査方法コード, ifnull(採取層, '')"), QStringLiteral("[Index]"));
+    ASSERT_FALSE(series.isEmpty());
+    int compared = 0;
+    for (const QString& line : series) {
+        const QStringList k = line.split(u'|');
+        const QStringList rounds = QueryRows(out(), QStringLiteral("SELECT 調査回 FROM T_プランクトン_優先種一覧表_2 WHERE 業務コード = ? AND [Index] = ? "
+                                                                   "ORDER BY 出力順"),
+                                             {Value(plankton.code), Value(k[0].toInt())});
+        for (const QString& round : rounds) {
+            QStringList expected = QueryRows(
+                agg(),
+                QStringLiteral("SELECT 目録階層コード, 種コード, 個体数合計, printf('%.1f%%', 割合) FROM Q_プランクトン_優先種一覧表_3 WHERE 業務コード = ? "
+                               "AND 区分 = ? AND 調査地区 = ? AND 調査方法コード = ? AND ifnull(試料採取深, '') = ? AND 調査回 = ? AND 割合 >= 5.0 "
+                               "AND 目録階層コード IS NOT NULL AND 種コード <> ? ORDER BY 割合 DESC, 目録階層コード, 種コード"),
+                {Value(plankton.code), Value(k[1].toInt()), Value(k[2].toInt()), Value(k[3].toInt()), Value(k[4]), Value(round.toInt()),
+                 Value(kPtnUncatalogued)});
+            const QStringList written = QueryRows(out(), QStringLiteral("SELECT 目録階層コード, 種コード, 個体数, 割合 FROM T_プランクトン_優先種一覧表_3 "
+                                                                        "WHERE 業務コード = ? AND [Index] = ? AND 調査回 = ? ORDER BY 出力順"),
+                                                  {Value(plankton.code), Value(k[0].toInt()), Value(round.toInt())});
+            EXPECT_EQ(written, expected) << line.toStdString() << " round " << round.toStdString();
+            compared += static_cast<int>(written.size());
+        }
+    }
+    EXPECT_GT(compared, 10);
+    // sample 1-1-1 is the only sample of series 3 in round 1: the tie ranks by
+    // code, the share of exactly five per cent is listed, 4.9 per cent is not
+    EXPECT_EQ(QueryRows(out(), QStringLiteral("SELECT 出力順, 種コード, 割合 FROM T_プランクトン_優先種一覧表_3 WHERE 業務コード = ? AND [Index] = 3 "
+                                              "AND 調査回 = 1 ORDER BY 出力順"),
+                        {Value(plankton.code)}),
+              (QStringList{QStringLiteral("1|19000011|30.0%"), QStringLiteral("2|19000012|30.0%"), QStringLiteral("3|19000001|19.1%"),
+                           QStringLiteral("4|19000007|5.0%")}));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(PlanktonEditTest, FieldSheetTextsSlotsAndStaffOfTheRound)
 {
     ScriptedMessages boxes;
