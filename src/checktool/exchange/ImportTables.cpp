@@ -548,7 +548,11 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
                 auto no = ctx.tableNos.constFind(table);
                 if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
                 SetAutoNumRow(ctx.g->GCode, no.value(), table, s, Cell(block, i, r), number, i, r);
-                ctx.autoPairs.insert(table + u'\x1f' + s + u'\x1f' + Cell(block, i, r), number);
+                const QString& csv = Cell(block, i, r);
+                QString key;  // table, field, value in the file, made in one allocation
+                key.reserve(table.size() + s.size() + csv.size() + 2);
+                key.append(table).append(QChar(u'\x1f')).append(s).append(QChar(u'\x1f')).append(csv);
+                ctx.autoPairs.insert(key, number);
             } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
                 const bool text = info.type == dbText || info.type == dbMemo;
                 f = (text && info.required) ? Value(QString()) : Value::null();
