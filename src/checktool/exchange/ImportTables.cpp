@@ -444,7 +444,7 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
     QString result;
     const bool riverTable = table == QStringLiteral("河川_未掲載") || table == QStringLiteral("ダムマスタ_未掲載");
     if (name == QStringLiteral("業務コード")) {
-        result = QString::number(g.GCode);
+        result = ctx.GCodeText(g.GCode);
         if (writeBack) Cell(block, i, r) = result;
     } else if (name == QStringLiteral("事務所コード") || (name == QStringLiteral("河川コード") && !riverTable)) {
         result = GetInportMstIndex(ctx, v, name, r);
@@ -519,8 +519,16 @@ bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const
     return false;
 }
 
+std::vector<int> InportColumns(const Recordset& rs, const InportFldList& sets)
+{
+    std::vector<int> columns(sets.size(), -1);
+    for (size_t k = 0; k < sets.size(); ++k)
+        if (!sets[k].Repeated) columns[k] = rs.FieldIndex(sets[k].フィールド名);
+    return columns;
+}
+
 bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, const InportFldList& sets,
-                      ImportBlock& block, int r, const QString& keyField, QString* keyValue)
+                      ImportBlock& block, int r, const QString& keyField, QString* keyValue, const std::vector<int>* columns)
 {
     try {
         const bool adding = rs.Eof();
@@ -531,7 +539,7 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
         for (int i = 1; i <= static_cast<int>(sets.size()); ++i) {
             if (sets[static_cast<size_t>(i - 1)].Repeated) continue;
             const QString& s = sets[static_cast<size_t>(i - 1)].フィールド名;
-            const int index = rs.FieldIndex(s);
+            const int index = columns ? (*columns)[static_cast<size_t>(i - 1)] : rs.FieldIndex(s);
             if (index < 0) continue;
             Field f = rs.Fields(index);
             const FieldInfo& info = f.Info();
@@ -540,7 +548,11 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
                 auto no = ctx.tableNos.constFind(table);
                 if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
                 SetAutoNumRow(ctx.g->GCode, no.value(), table, s, Cell(block, i, r), number, i, r);
-                ctx.autoPairs.insert(table + u'\x1f' + s + u'\x1f' + Cell(block, i, r), number);
+                const QString& csv = Cell(block, i, r);
+                QString key;  // table, field, value in the file, made in one allocation
+                key.reserve(table.size() + s.size() + csv.size() + 2);
+                key.append(table).append(QChar(u'\x1f')).append(s).append(QChar(u'\x1f')).append(csv);
+                ctx.autoPairs.insert(key, number);
             } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
                 const bool text = info.type == dbText || info.type == dbMemo;
                 f = (text && info.required) ? Value(QString()) : Value::null();
@@ -658,10 +670,11 @@ bool InportFldData(InportContext& ctx, const QString& table, const InportFldList
             return true;
         }
         const int n = static_cast<int>(block.records.size());
+        const std::vector<int> columns = InportColumns(*rs, sets);
         for (int r = 1; r <= n; ++r) {
             if (ctx.prog && (r == n || ctx.ProgressDue()))
                 ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
-            if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
+            if (!InportDataAddNew(ctx, *rs, table, sets, block, r, QString(), nullptr, &columns)) {
                 Abort();
                 Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
                 break;
@@ -1012,10 +1025,11 @@ bool InportFldDataMi(InportContext& ctx, const QString& table, const InportFldLi
             Log(QStringLiteral("\tテーブルのOPENに失敗しました。"));
             return true;
         }
+        const std::vector<int> columns = InportColumns(*rs, sets);
         for (int r = 1; r <= n; ++r) {
             if (ctx.prog && (r == n || ctx.ProgressDue())) ctx.prog->SetTblName(QStringLiteral("%1 (%2 / %3)").arg(table).arg(r).arg(n));
             if (!addFlags[static_cast<size_t>(r - 1)]) continue;
-            if (!InportDataAddNew(ctx, *rs, table, sets, block, r)) {
+            if (!InportDataAddNew(ctx, *rs, table, sets, block, r, QString(), nullptr, &columns)) {
                 Abort();
                 Log(QStringLiteral("\t%1件目の登録に失敗しました。").arg(r));
                 break;

@@ -90,6 +90,16 @@ struct InportContext {
     QHash<QString, long> tableNos;                         // TableNo of エクスポート設定 by table
     QHash<QString, QString> checkedNames;                  // "table" or "table\x1fcolumn" -> canonical name
     QHash<QString, int> planIds;                           // a look-up's statement and fixed values -> its number in memo keys
+    QString gcodeText;                                     // the project code as text, made once (see GCodeText)
+    int32_t gcodeTextOf = 0;                               // the code gcodeText was made from
+    const QString& GCodeText(int32_t gcode)
+    {
+        if (gcodeText.isEmpty() || gcodeTextOf != gcode) {
+            gcodeText = QString::number(gcode);
+            gcodeTextOf = gcode;
+        }
+        return gcodeText;
+    }
     qint64 lastProgress = -1;                              // ms of the run clock at the last progress text
     QElapsedTimer clock;
     // True at most once a second: whether a progress text is worth a repaint.
@@ -140,8 +150,12 @@ struct InportSelection {
 };
 InportSelection GetInportSql(InportContext& ctx, const ExportTblData& entry, int32_t gcode);
 void CreateParentTblData(InportContext& ctx, int32_t gcode, const ExportTblData& entry);
+// columns, when given, holds the recordset's column of each setting (InportColumns), found once per block.
 bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, const InportFldList& sets,
-                      ImportBlock& block, int r, const QString& keyField = QString(), QString* keyValue = nullptr);
+                      ImportBlock& block, int r, const QString& keyField = QString(), QString* keyValue = nullptr,
+                      const std::vector<int>* columns = nullptr);
+// The recordset's column of each setting (-1: repeated header, or no such column).
+std::vector<int> InportColumns(const Recordset& rs, const InportFldList& sets);
 bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
                 int fieldIndex, int recordIndex);
 long GetTableNo(const QString& table);
