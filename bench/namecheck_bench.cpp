@@ -87,6 +87,25 @@ sqlite3_stmt* prepareOrDie(sqlite3* db, const char* sql)
     return s;
 }
 
+// The paths of a copied database set's input database and the statement
+// attaching its catalog as "cat", made before the timing resumes; open()
+// is the baseline's timed opening.
+struct RawInput {
+    explicit RawInput(const QTemporaryDir& run)
+        : input(run.filePath(DatabaseFileName(DbRole::Input)).toStdString()),
+          attach("ATTACH DATABASE '" + run.filePath(DatabaseFileName(DbRole::Catalog)).toStdString() + "' AS cat")
+    {
+    }
+    sqlite3* open() const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(input.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        execOrDie(db, attach.c_str());
+        return db;
+    }
+    std::string input, attach;
+};
+
 // Whether SQLite answers sql by searching an index (not by scanning the table).
 bool usesIndex(sqlite3* db, const char* sql)
 {
@@ -331,13 +350,10 @@ void Raw_NameCheck100k(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir run;
         projectSet().copyTo(run.path());
-        const std::string input = run.filePath(DatabaseFileName(DbRole::Input)).toStdString();
-        const std::string attach = "ATTACH DATABASE '" + run.filePath(DatabaseFileName(DbRole::Catalog)).toStdString() + "' AS cat";
+        const RawInput raw(run);
         state.ResumeTiming();
 
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(input.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        execOrDie(db, attach.c_str());
+        sqlite3* db = raw.open();
         std::vector<NamedRow> rows;
         {
             sqlite3_stmt* s = prepareOrDie(db,
@@ -513,13 +529,10 @@ void rawGroup(benchmark::State& state, bool dam, const LargeProjectKind& k)
         state.PauseTiming();
         QTemporaryDir run;
         copySet(set.dir.path(), run.path());
-        const std::string input = run.filePath(DatabaseFileName(DbRole::Input)).toStdString();
-        const std::string attach = "ATTACH DATABASE '" + run.filePath(DatabaseFileName(DbRole::Catalog)).toStdString() + "' AS cat";
+        const RawInput raw(run);
         state.ResumeTiming();
 
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(input.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        execOrDie(db, attach.c_str());
+        sqlite3* db = raw.open();
         const char* findSql = "SELECT 種コード FROM cat.種 WHERE 種和名 = ?1 AND 削除フラグ = 0";
         if (!usesIndex(db, findSql)) {
             state.SkipWithError("the catalog look-up of the baseline does not use an index");
