@@ -870,7 +870,7 @@ void Generator::birdSurvey()
     // fixed-point census) with their own keys and settings, the species
     // shared out over them. Each setting's rows are numbered 1, 2, 3 … as the
     // grid, each carrying its unit's key; the staff of each unit.
-    // The equipment list: instrument and its specification (river edition),
+    // The equipment list: instrument and its 仕様 (river edition),
     // or the equipment with its districts and rounds (dam edition).
     if (!dam()) {
         Statement gear(db_, InsertSql(QStringLiteral("T_鳥類使用調査機器一覧"), {QStringLiteral("業務コード"), QStringLiteral("鳥類調査方法コード"),

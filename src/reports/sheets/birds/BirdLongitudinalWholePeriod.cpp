@@ -1,6 +1,6 @@
 // C_RyuteibunpuHonsen1: the bird longitudinal distribution table over the
 // whole survey period. RunBirdLongitudinalSheet picks the main river or the
-// tributaries from the workbook sheet it is asked for. One row per species
+// tributaries from the workbook sheet it is asked for. A row for each species
 // (No, 科名, 種名, 調査方法, 最大期), a column per round with the species'
 // count in it, then a column per spot along the river with its count there;
 // the class totals at the foot of the last page. Pages of 50 rows (25
