@@ -6,6 +6,7 @@
 #include "foundation/LogFile.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace fendle::quandel {
 
@@ -89,6 +90,8 @@ bool GetTableData(const QStringList& lines, ImportBlock& block, int& index, QStr
             declared = pieces.size() > 2 ? pieces.at(2).trimmed().toLong(&ok) : 0;
             if (block.table.isEmpty()) return fail(QStringLiteral("テーブル名がありません。"));
             if (!ok || declared < 0) return fail(QStringLiteral("件数が数値ではありません。"));
+            // room for the declared records, never more than the lines left can hold
+            block.records.reserve(static_cast<size_t>(std::min<long>(declared, last - index)));
             continue;
         }
         if (head == u"-1") {

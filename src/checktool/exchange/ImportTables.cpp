@@ -117,6 +117,46 @@ bool ParseLiteralCondition(const QString& text, QString& column, qint64& number)
 // The look-up of a conversion setting for a block with these fields (InportLookupPlan, below).
 std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const InportFldSet& s, const QStringList& fields);
 
+// What CnvFldValue does with a value of field s in table.
+enum InportCnvKind : int {
+    kCnvProject,        // the project's key
+    kCnvMasterIndex,    // the master index of an office or river code
+    kCnvRiverDetail,    // 河川コード詳細 of an unlisted river, with its water system
+    kCnvRiverIndex,     // 河川Index of an unlisted river, from this import's new numbers
+    kCnvCommunityNote,  // 備考 of an unlisted community: its code
+    kCnvLookup,         // a conversion-table look-up
+    kCnvPicture,        // a picture's name
+    kCnvPlain           // the value as it is
+};
+
+int InportCnvKindOf(const QString& table, const InportFldSet& s)
+{
+    const QString& name = s.フィールド名;
+    const bool riverTable = table == QStringLiteral("河川_未掲載") || table == QStringLiteral("ダムマスタ_未掲載");
+    if (name == QStringLiteral("業務コード")) return kCnvProject;
+    if (name == QStringLiteral("事務所コード") || (name == QStringLiteral("河川コード") && !riverTable)) return kCnvMasterIndex;
+    if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川コード詳細")) return kCnvRiverDetail;
+    if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川Index")) return kCnvRiverIndex;
+    if (table == QStringLiteral("植生群落_未掲載") && name == QStringLiteral("備考")) return kCnvCommunityNote;
+    if (s.CnvFlag) return kCnvLookup;
+    if (s.ImageFlag) return kCnvPicture;
+    return kCnvPlain;
+}
+
+// Whether s is a whole number in plain digits (a sign at most), which the
+// full number check takes as it is.
+bool IsPlainWholeNumber(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
+    if (i == n || n > 15) return false;
+    for (; i < n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool InportStepFails(const QString& step) { return failureHook() && failureHook()(step); }
@@ -188,6 +228,8 @@ InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
         GetInportFldSet(ctx, block.table, s);
         s.TypeWord = TypeWord(ctx, block.table, s.フィールド名);
         if (s.CnvFlag) s.plan = MakeLookupPlan(ctx, s, block.fields);
+        s.cnvKind = InportCnvKindOf(block.table, s);
+        s.cnvKindTable = block.table;
     }
     return list;
 }
@@ -278,6 +320,7 @@ struct InportLookupPlan {
     QString table, code, sql;
     bool autoTable = false;
     bool autoPairs = false;  // an AutoNumber pair of this import may answer (bound value 3 is the value in the file)
+    QString autoKey;         // autoPairs: the key of the pairs' table and field in InportContext::autoPairs
     std::vector<Param> params;
     QString memoHead;  // the plan's number among the statements of the folder (memo keys)
 };
@@ -341,6 +384,7 @@ std::shared_ptr<const InportLookupPlan> MakeLookupPlan(InportContext& ctx, const
         }
         plan->autoPairs = plan->autoTable && plan->code.compare(QStringLiteral("新コード"), Qt::CaseInsensitive) == 0 && conds.size() == 4 &&
                           !usedKey && conds.at(2) == QStringLiteral("[Csvコード] = ?");
+        if (plan->autoPairs) plan->autoKey = s.AutoTableName + u'\x1f' + s.AutoFieldName;
         plan->sql = QStringLiteral("SELECT [%1] FROM [%2]%3").arg(plan->code, table,
                                                                  conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND ")));
         // Plans of the same statement and fixed values share their remembered answers.
@@ -373,16 +417,9 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
     try {
         SqlParams params;
         params.reserve(plan->params.size());
-        // The memo key: the plan's number and each value that is not fixed, with its length.
-        QString memo = plan->memoHead;
-        memo.reserve(plan->memoHead.size() + 16 * static_cast<qsizetype>(plan->params.size()));
-        const QString project = QString::number(n);
-        const auto remember = [&memo](const QString& x) {
-            memo += u'\x1f';
-            memo += QString::number(x.size());
-            memo += u':';
-            memo += x;
-        };
+        const QString& project = ctx.GCodeText(n);
+        QStringList looked;  // the values that are not fixed, in order (the memo key's parts)
+        looked.reserve(static_cast<qsizetype>(plan->params.size()));
         for (const Plan::Param& p : plan->params) {
             switch (p.source) {
             case Plan::Source::Fixed: params.push_back(p.fixed); break;
@@ -391,7 +428,7 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
                     params.push_back(n);
                 else
                     params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(project));
-                remember(project);
+                looked << project;
                 break;
             }
             case Plan::Source::Csv: {
@@ -399,24 +436,39 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
                 if (x.isEmpty() && p.catalogLevel) x = QStringLiteral("0");
                 // numbers compare as numbers, text as text
                 params.push_back(p.numeric && IsNumberText(x) ? Value(x.trimmed().toDouble()) : Value(x));
-                remember(x);
+                looked << x;
                 break;
             }
             }
         }
-        // The AutoNumber pairs this import wrote are kept in memory; others are asked of the table.
+        // The AutoNumber pairs this import gave are kept in memory; others are asked of the table.
         if (plan->autoPairs) {
-            const auto it = ctx.autoPairs.constFind(s.AutoTableName + u'\x1f' + s.AutoFieldName + u'\x1f' + vb::CStr(params.at(2).value()));
-            if (it != ctx.autoPairs.constEnd()) {
-                found = true;
-                return QString::number(it.value());
+            const auto pairs = ctx.autoPairs.find(plan->autoKey);
+            if (pairs != ctx.autoPairs.end()) {
+                const Value& csv = params.at(2).value();
+                const auto it = csv.isString() ? pairs->second.constFind(csv.rawString())
+                                                                   : pairs->second.constFind(vb::CStr(csv));
+                if (it != pairs->second.constEnd()) {
+                    found = true;
+                    return QString::number(it.value());
+                }
             }
+        }
+        // The memo key: the plan's number and each value that is not fixed, with its length.
+        QString memo = plan->memoHead;
+        memo.reserve(plan->memoHead.size() + 16 * looked.size());
+        for (const QString& x : looked) {
+            memo += u'\x1f';
+            memo += QString::number(x.size());
+            memo += u':';
+            memo += x;
         }
         if (auto it = ctx.lookups.constFind(memo); it != ctx.lookups.constEnd()) {
             found = true;
             return it.value();
         }
         if (ctx.misses.contains(memo)) return v;
+        if (plan->autoTable && !FlushAutoPairs(ctx)) return v;
         const Value got = Input().Scalar(plan->sql, params);
         if (got.isNullOrEmpty()) {
             // Work tables other than the AutoNumber pairs are complete once the basic file is read.
@@ -442,19 +494,19 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
     const QString& name = s.フィールド名;
     QString v = Cell(block, i, r);
     QString result;
-    const bool riverTable = table == QStringLiteral("河川_未掲載") || table == QStringLiteral("ダムマスタ_未掲載");
-    if (name == QStringLiteral("業務コード")) {
+    const int kind = s.cnvKind >= 0 && s.cnvKindTable == table ? s.cnvKind : InportCnvKindOf(table, s);
+    if (kind == kCnvProject) {
         result = ctx.GCodeText(g.GCode);
         if (writeBack) Cell(block, i, r) = result;
-    } else if (name == QStringLiteral("事務所コード") || (name == QStringLiteral("河川コード") && !riverTable)) {
+    } else if (kind == kCnvMasterIndex) {
         result = GetInportMstIndex(ctx, v, name, r);
-    } else if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川コード詳細")) {
+    } else if (kind == kCnvRiverDetail) {
         const QString w = GetCsvValue(QStringLiteral("水系コード"), block, r);
         bool ok = false;
         const long wn = w.trimmed().toLong(&ok);
         const QString w3 = ok ? QStringLiteral("%1").arg(wn, 3, 10, QLatin1Char('0')) : w;
         result = (v.size() >= 8 && v.mid(5, 3) != w3) ? v.left(5) + w3 + v.mid(8) : v;
-    } else if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川Index")) {
+    } else if (kind == kCnvRiverIndex) {
         result = v;
         try {
             const Value got = Input().Scalar(QStringLiteral("SELECT 河川Index FROM T_Inp河川_未掲載 WHERE 業務コード = ? AND Csv河川Index = ?"),
@@ -462,22 +514,22 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
             if (!got.isNullOrEmpty()) result = vb::CStr(got);
         } catch (const VbError&) {
         }
-    } else if (table == QStringLiteral("植生群落_未掲載") && name == QStringLiteral("備考")) {
+    } else if (kind == kCnvCommunityNote) {
         const QString code = GetCsvValue(QStringLiteral("植生群落コード"), block, r);
         bool ok = false;
         const long c = code.toLong(&ok);
         result = ok ? QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0')) : code;
-    } else if (s.CnvFlag) {
+    } else if (kind == kCnvLookup) {
         bool found = false;
         result = LookupConverted(ctx, s, block, r, v, found);
         if (found && writeBack) Cell(block, i, r) = result;
-    } else if (s.ImageFlag) {
+    } else if (kind == kCnvPicture) {
         if (!CopyInportPicFile(v, g.KanriNo, ToolState().InportFolder, r, s.画像)) g.PicFlag = false;
         result = v;
     } else {
         result = v;
     }
-    if (s.TypeWord == QStringLiteral("数値") && !IsNumberText(result)) {
+    if (s.TypeWord == QStringLiteral("数値") && !IsPlainWholeNumber(result) && !IsNumberText(result)) {
         g.DataFlag = false;
         Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
     }
@@ -519,6 +571,62 @@ bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const
     return false;
 }
 
+namespace {
+
+// Pairs written by one statement: SQLite's statement work (binding, the
+// cursors, the end of the statement) is paid once for these rows.
+constexpr size_t kAutoPairsPerInsert = 64;
+
+// The INSERT of count pairs into T_Inpオートナンバー.
+QString AutoPairsInsertSql(size_t count)
+{
+    QString sql = QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, TableNo, FieldIndex, DataIndex, テーブル名, "
+                                 "フィールド名, Csvコード, 新コード) VALUES ");
+    for (size_t k = 0; k < count; ++k) sql += k == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?)");
+    return sql;
+}
+
+// Writes the pending pairs [from, to) with one statement.
+void WriteAutoPairs(int32_t gcode, const std::vector<InportContext::PendingAutoPair>& pairs, size_t from, size_t to)
+{
+    static const QString full = AutoPairsInsertSql(kAutoPairsPerInsert);
+    SqlParams params;
+    params.reserve((to - from) * 8);
+    for (size_t k = from; k < to; ++k) {
+        const InportContext::PendingAutoPair& p = pairs[k];
+        params.push_back(gcode);
+        params.push_back(static_cast<int>(p.tableNo));
+        params.push_back(p.fieldIndex);
+        params.push_back(p.recordIndex);
+        params.push_back(p.table);
+        params.push_back(p.field);
+        params.push_back(p.csv);
+        params.push_back(static_cast<long long>(p.number));
+    }
+    Input().Execute(to - from == kAutoPairsPerInsert ? full : AutoPairsInsertSql(to - from), params);
+}
+
+}  // namespace
+
+bool FlushAutoPairs(InportContext& ctx)
+{
+    std::vector<InportContext::PendingAutoPair>& pending = ctx.pendingAutoPairs;
+    if (pending.empty()) return true;
+    const int32_t gcode = ctx.g ? ctx.g->GCode : 0;
+    bool ok = true;
+    try {
+        size_t at = 0;
+        for (; at + kAutoPairsPerInsert <= pending.size(); at += kAutoPairsPerInsert) WriteAutoPairs(gcode, pending, at, at + kAutoPairsPerInsert);
+        // the rest one by one: a statement of every length would crowd the statement cache
+        for (; at < pending.size(); ++at) WriteAutoPairs(gcode, pending, at, at + 1);
+    } catch (const VbError& e) {
+        ShowErrorMessage(e.info(), QStringLiteral("<SetAutoNum>"), vbCritical, true, ShowErrors());
+        ok = false;
+    }
+    pending.clear();
+    return ok;
+}
+
 std::vector<int> InportColumns(const Recordset& rs, const InportFldList& sets)
 {
     std::vector<int> columns(sets.size(), -1);
@@ -547,12 +655,13 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
                 const int64_t number = f.IsNull() ? 0 : static_cast<int64_t>(f.Dbl());
                 auto no = ctx.tableNos.constFind(table);
                 if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
-                SetAutoNumRow(ctx.g->GCode, no.value(), table, s, Cell(block, i, r), number, i, r);
                 const QString& csv = Cell(block, i, r);
-                QString key;  // table, field, value in the file, made in one allocation
-                key.reserve(table.size() + s.size() + csv.size() + 2);
-                key.append(table).append(QChar(u'\x1f')).append(s).append(QChar(u'\x1f')).append(csv);
-                ctx.autoPairs.insert(key, number);
+                // The pair goes to T_Inpオートナンバー with the next full statement or at the end of the block.
+                ctx.pendingAutoPairs.push_back({no.value(), table, s, csv, number, i, r});
+                if (ctx.pendingAutoPairs.size() >= kAutoPairsPerInsert && !FlushAutoPairs(ctx)) throw VbError(kErrOverflow, QStringLiteral("<SetAutoNum>"));
+                QHash<QString, qint64>& pairs = ctx.AutoPairsOf(table, s);
+                if (pairs.isEmpty()) pairs.reserve(static_cast<qsizetype>(block.records.size()));
+                pairs.insert(csv, number);
             } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
                 const bool text = info.type == dbText || info.type == dbMemo;
                 f = (text && info.required) ? Value(QString()) : Value::null();
@@ -1215,6 +1324,7 @@ bool InportTable(InportContext& ctx, const std::vector<ExportTblData>& list, con
                 case 2: ok = InportFldDataBunken(ctx, table, sets, block, entry); break;
                 default: ok = InportFldDataMi(ctx, table, sets, block, entry); break;
                 }
+                if (!FlushAutoPairs(ctx)) ok = false;  // the block's AutoNumber pairs are written before the next one
                 if (ok && !state.RunAbortFlag) {
                     SetUpDateTbl(ctx.g->GCode, table);
                 } else if (!ok) {

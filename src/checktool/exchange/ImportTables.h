@@ -62,6 +62,11 @@ struct InportFldSet {
     // The conversion look-up prepared for the block the settings were read
     // for (GetInportFldList); without it CnvFldValue prepares one per value.
     std::shared_ptr<const InportLookupPlan> plan;
+    // What CnvFldValue does with a value of this field in kindTable, decided
+    // once per block by GetInportFldList (-1: not decided, CnvFldValue
+    // decides per value; also when it is called for another table).
+    int cnvKind = -1;
+    QString cnvKindTable;
 };
 
 // The インポート未掲載設定 row of a table.
@@ -79,6 +84,9 @@ struct InportMikeisaiSet {
 // The state of one data folder's import: the project, the progress window,
 // the file kind in hand and the remembered settings and look-ups.
 struct InportContext {
+    InportContext() = default;
+    InportContext(const InportContext&) = delete;  // lastAutoPairs points into this one's autoPairs
+    InportContext& operator=(const InportContext&) = delete;
     GyomuData* g = nullptr;
     f_Prog* prog = nullptr;
     int kind = 0;
@@ -86,7 +94,31 @@ struct InportContext {
     QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
     QHash<QString, QString> lookups;                       // remembered look-up results
     QHash<QString, bool> misses;                           // remembered misses (basic file only)
-    QHash<QString, qint64> autoPairs;                      // table, field, value in the file -> new AutoNumber
+    // The AutoNumber pairs this import gave: "table\x1ffield" -> value in the file -> new AutoNumber.
+    std::map<QString, QHash<QString, qint64>> autoPairs;
+    // The pairs of T_Inpオートナンバー not yet written (FlushAutoPairs).
+    struct PendingAutoPair {
+        long tableNo = 0;
+        QString table, field, csv;
+        qint64 number = 0;
+        int fieldIndex = 0, recordIndex = 0;
+    };
+    std::vector<PendingAutoPair> pendingAutoPairs;
+    // The pairs of table and field (made once per table and field; the last one is kept at hand).
+    QHash<QString, qint64>& AutoPairsOf(const QString& table, const QString& field)
+    {
+        if (!lastAutoPairs || table != lastAutoTable || field != lastAutoField) {
+            QString key;
+            key.reserve(table.size() + field.size() + 1);
+            key.append(table).append(QChar(u'\x1f')).append(field);
+            lastAutoPairs = &autoPairs[key];
+            lastAutoTable = table;
+            lastAutoField = field;
+        }
+        return *lastAutoPairs;
+    }
+    QHash<QString, qint64>* lastAutoPairs = nullptr;
+    QString lastAutoTable, lastAutoField;
     QHash<QString, long> tableNos;                         // TableNo of エクスポート設定 by table
     QHash<QString, QString> checkedNames;                  // "table" or "table\x1fcolumn" -> canonical name
     QHash<QString, int> planIds;                           // a look-up's statement and fixed values -> its number in memo keys
@@ -158,6 +190,10 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
 std::vector<int> InportColumns(const Recordset& rs, const InportFldList& sets);
 bool SetAutoNum(int32_t gcode, const QString& table, const QString& field, const QString& csvValue, int64_t newValue,
                 int fieldIndex, int recordIndex);
+// Writes the AutoNumber pairs an import gathered into T_Inpオートナンバー, in
+// the order they were met; before anything reads that table and at the end
+// of every block. False (the error shown) when they cannot be written.
+bool FlushAutoPairs(InportContext& ctx);
 long GetTableNo(const QString& table);
 
 // ---- unlisted entries and literature

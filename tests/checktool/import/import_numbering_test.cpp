@@ -241,7 +241,7 @@ TEST_F(ImportNumberingTest, PreparedLookUpsAnswerAsLookUpsPreparedPerValue)
                                    "(7, 0, '90000005', '90000011'), (7, 1, '90000005', '90000021'), (8, 0, '90000006', '90000031')"));
     input().Execute(QStringLiteral("INSERT INTO T_Inpオートナンバー (業務コード, テーブル名, フィールド名, Csvコード, 新コード) VALUES "
                                    "(7, 'T_魚類調査設定', '調査設定ID', '3', 1003), (8, 'T_魚類調査設定', '調査設定ID', '4', 2004)"));
-    ctx.autoPairs.insert(QStringLiteral("T_魚類調査設定\x1f調査設定ID\x1f") + QStringLiteral("9"), 1009);  // written by this import
+    ctx.AutoPairsOf(QStringLiteral("T_魚類調査設定"), QStringLiteral("調査設定ID")).insert(QStringLiteral("9"), 1009);  // given by this import
     const QStringList fields{QStringLiteral("調査設定ID"), QStringLiteral("目録階層コード"), QStringLiteral("種コード")};
     struct Case {
         QString setting, level, species;
