@@ -300,6 +300,70 @@ TEST_F(ImportNumberingTest, PreparedLookUpsAnswerAsLookUpsPreparedPerValue)
     EXPECT_EQ(CnvFldValue(ctx, b.table, {planned[0], planned[1], bad}, b, 3, 1, false), QStringLiteral("90000005"));
 }
 
+TEST_F(ImportNumberingTest, AutoNumberPairsWrittenTogetherAreThoseWrittenOneByOne)
+{
+    // The import gathers its AutoNumber pairs and writes them many rows a
+    // statement; the table must hold what one INSERT per pair wrote: the same
+    // rows in the same order, with the same storage types. 130 pairs of two
+    // tables: two full statements and the rest.
+    struct Pair {
+        QString table, field, csv;
+        qint64 number;
+        int fieldIndex, recordIndex;
+    };
+    std::vector<Pair> pairs;
+    for (int r = 1; r <= 130; ++r) {
+        const bool settings = r <= 70;
+        pairs.push_back({settings ? QStringLiteral("T_魚類調査設定") : QStringLiteral("T_魚類調査結果"),
+                         settings ? QStringLiteral("調査設定ID") : QStringLiteral("入力順1"), QString::number(settings ? r : 1000 + r), 5000 + r,
+                         settings ? 2 : 9, settings ? r : r - 70});
+    }
+    for (const Pair& p : pairs) SetAutoNum(7, p.table, p.field, p.csv, p.number, p.fieldIndex, p.recordIndex);
+    g.GCode = 8;
+    for (const Pair& p : pairs)
+        ctx.pendingAutoPairs.push_back({GetTableNo(p.table), p.table, p.field, p.csv, p.number, p.fieldIndex, p.recordIndex});
+    ASSERT_TRUE(FlushAutoPairs(ctx));
+    EXPECT_TRUE(ctx.pendingAutoPairs.empty());
+    const auto rows = [&](int project) {
+        QStringList out;
+        auto rs = input().OpenRecordset(QStringLiteral("SELECT TableNo, FieldIndex, DataIndex, テーブル名, フィールド名, Csvコード, 新コード, "
+                                                       "typeof(TableNo) || typeof(FieldIndex) || typeof(DataIndex) || typeof(テーブル名) || "
+                                                       "typeof(フィールド名) || typeof(Csvコード) || typeof(新コード) FROM T_Inpオートナンバー "
+                                                       "WHERE 業務コード = ? ORDER BY rowid"),
+                                        kRsReadOnly, {project});
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < 8; ++c) cells << (rs->Fields(c).IsNull() ? QStringLiteral("(null)") : vb::CStr(rs->Fields(c).Value()));
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const QStringList one = rows(7), together = rows(8);
+    ASSERT_EQ(one.size(), 130);
+    EXPECT_EQ(together, one);
+    EXPECT_TRUE(one.first().endsWith(QStringLiteral("|integerintegerintegertexttexttextinteger"))) << one.first().toStdString();
+    EXPECT_TRUE(FlushAutoPairs(ctx));  // nothing left to write
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_Inpオートナンバー WHERE 業務コード = 8")), 130);
+}
+
+TEST_F(ImportNumberingTest, ALookUpInTheAutoNumberTableSeesThePairsNotYetWritten)
+{
+    // A pair gathered but not yet written (nor kept in memory) is found by a
+    // conversion that asks T_Inpオートナンバー itself.
+    ctx.kind = 1;
+    ctx.pendingAutoPairs.push_back({GetTableNo(QStringLiteral("T_魚類調査設定")), QStringLiteral("T_魚類調査設定"), QStringLiteral("調査設定ID"),
+                                    QStringLiteral("5"), 1005, 2, 1});
+    ImportBlock b;
+    b.table = QStringLiteral("T_魚類調査結果");
+    b.fields = QStringList{QStringLiteral("調査設定ID")};
+    b.records = {{QStringLiteral("5")}, {QStringLiteral("6")}};
+    const InportFldList sets = GetInportFldList(ctx, b);
+    ASSERT_TRUE(sets[0].plan);
+    EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, 1, 1, false), QStringLiteral("1005"));
+    EXPECT_TRUE(ctx.pendingAutoPairs.empty());
+    EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, 1, 2, false), QStringLiteral("6"));  // no pair: the value stays
+}
+
 TEST_F(ImportNumberingTest, LiteratureRowsAreMatchedOrAddedAndMapped)
 {
     ImportBlock b;
