@@ -415,39 +415,40 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
     if (!plan->usable) return v;
     const int32_t n = ctx.g->GCode;
     try {
-        SqlParams params;
-        params.reserve(plan->params.size());
         const QString& project = ctx.GCodeText(n);
-        QStringList looked;  // the values that are not fixed, in order (the memo key's parts)
+        // The values that are not fixed, in order: the memo key's parts and the bound values' texts.
+        QStringList looked;
         looked.reserve(static_cast<qsizetype>(plan->params.size()));
         for (const Plan::Param& p : plan->params) {
-            switch (p.source) {
-            case Plan::Source::Fixed: params.push_back(p.fixed); break;
-            case Plan::Source::Project: {
-                if (p.wholeNumber)
-                    params.push_back(n);
-                else
-                    params.push_back(p.numeric ? Value(static_cast<double>(n)) : Value(project));
+            if (p.source == Plan::Source::Project) {
                 looked << project;
-                break;
-            }
-            case Plan::Source::Csv: {
+            } else if (p.source == Plan::Source::Csv) {
                 QString x = CsvAt(block, r, p.at, p.key);
                 if (x.isEmpty() && p.catalogLevel) x = QStringLiteral("0");
-                // numbers compare as numbers, text as text
-                params.push_back(p.numeric && IsNumberText(x) ? Value(x.trimmed().toDouble()) : Value(x));
                 looked << x;
-                break;
-            }
             }
         }
+        // The bound value of p whose text is x: numbers compare as numbers, text as text.
+        const auto bound = [n, &project](const Plan::Param& p, const QString& x) -> Value {
+            switch (p.source) {
+            case Plan::Source::Fixed: return p.fixed;
+            case Plan::Source::Project:
+                if (p.wholeNumber) return Value(n);
+                return p.numeric ? Value(static_cast<double>(n)) : Value(project);
+            case Plan::Source::Csv: return p.numeric && IsNumberText(x) ? Value(x.trimmed().toDouble()) : Value(x);
+            }
+            return Value();
+        };
         // The AutoNumber pairs this import gave are kept in memory; others are asked of the table.
         if (plan->autoPairs) {
             const auto pairs = ctx.autoPairs.find(plan->autoKey);
             if (pairs != ctx.autoPairs.end()) {
-                const Value& csv = params.at(2).value();
-                const auto it = csv.isString() ? pairs->second.constFind(csv.rawString())
-                                                                   : pairs->second.constFind(vb::CStr(csv));
+                qsizetype at = 0;  // the third bound value's place among the values that are not fixed
+                for (size_t k = 0; k < 2; ++k)
+                    if (plan->params[k].source != Plan::Source::Fixed) ++at;
+                const Plan::Param& p = plan->params[2];
+                const Value csv = bound(p, p.source == Plan::Source::Fixed ? QString() : looked.at(at));
+                const auto it = csv.isString() ? pairs->second.constFind(csv.rawString()) : pairs->second.constFind(vb::CStr(csv));
                 if (it != pairs->second.constEnd()) {
                     found = true;
                     return QString::number(it.value());
@@ -469,6 +470,11 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
         }
         if (ctx.misses.contains(memo)) return v;
         if (plan->autoTable && !FlushAutoPairs(ctx)) return v;
+        SqlParams params;
+        params.reserve(plan->params.size());
+        qsizetype next = 0;
+        for (const Plan::Param& p : plan->params)
+            params.push_back(bound(p, p.source == Plan::Source::Fixed ? QString() : looked.at(next++)));
         const Value got = Input().Scalar(plan->sql, params);
         if (got.isNullOrEmpty()) {
             // Work tables other than the AutoNumber pairs are complete once the basic file is read.
