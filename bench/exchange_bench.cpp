@@ -18,6 +18,8 @@
 // Prints the ratios at the end (target <= 3), then the rows of the project's
 // tables in the project, after the import and after the plain copy, naming
 // every table where a side differs from the project.
+// FENDLE_BENCH_KEEP_IMPORT=DIR keeps each import's input file (keepImported);
+// FENDLE_BENCH_REPETITIONS=N runs each benchmark N times instead of three.
 
 #include "bench/RatioReporter.h"
 #include "bench/support/LargeProject.h"
@@ -451,20 +453,28 @@ void Raw_ExchangeFloraRiver(benchmark::State& state) { raw(state, false, 3); }
 void Layer_ExchangeFloraDam(benchmark::State& state) { layer(state, true, 3); }
 void Raw_ExchangeFloraDam(benchmark::State& state) { raw(state, true, 3); }
 
-BENCHMARK(Layer_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Layer_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(Raw_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Repetitions of every benchmark: 3, or FENDLE_BENCH_REPETITIONS (1 to 9) for
+// a profile or an instruction count of one run under a slow tool.
+int benchRepetitions()
+{
+    const int n = qEnvironmentVariableIntValue("FENDLE_BENCH_REPETITIONS");
+    return n >= 1 && n <= 9 ? n : 3;
+}
+
+BENCHMARK(Layer_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ProjectCsvRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeBenthicRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeBenthicDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeFloraRiver)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Layer_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
+BENCHMARK(Raw_ExchangeFloraDam)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(benchRepetitions());
 
 // The other groups' projects (plankton, birds, amphibians, insects, the base
 // map), each edition the group is surveyed in, registered by kind.
@@ -478,11 +488,11 @@ void RegisterOtherGroups()
             benchmark::RegisterBenchmark(("Layer_" + name).c_str(), [=](benchmark::State& st) { layer(st, dam, group, subItem); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)
-                ->Repetitions(3);
+                ->Repetitions(benchRepetitions());
             benchmark::RegisterBenchmark(("Raw_" + name).c_str(), [=](benchmark::State& st) { raw(st, dam, group, subItem); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)
-                ->Repetitions(3);
+                ->Repetitions(benchRepetitions());
         }
 }
 
