@@ -153,9 +153,10 @@ TableRows countRows(const QString& folder, bool dam, int group, int subItem = 1)
 }
 
 // With FENDLE_BENCH_KEEP_IMPORT set to a folder, the input file an import
-// wrote is copied there (one file per edition and kind, the last repetition's), so
-// the imported tables of two builds can be dumped and compared.
-void keepImported(const QString& folder, const QString& name)
+// wrote is copied there (one file per edition and kind, the last repetition's),
+// and the import's log beside it (name.log), so the imported tables and the
+// logs of two builds can be compared.
+void keepImported(const QString& folder, const QString& name, const QString& log)
 {
     const QString keep = qEnvironmentVariable("FENDLE_BENCH_KEEP_IMPORT");
     if (keep.isEmpty()) return;
@@ -163,6 +164,8 @@ void keepImported(const QString& folder, const QString& name)
     const QString to = keep + u'/' + name + QStringLiteral(".db");
     QFile::remove(to);
     QFile::copy(folder + u'/' + DatabaseFileName(DbRole::Input), to);
+    QFile::remove(keep + u'/' + name + QStringLiteral(".log"));
+    QFile::copy(log, keep + u'/' + name + QStringLiteral(".log"));
 }
 
 void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
@@ -205,7 +208,8 @@ void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
             break;
         }
         Rows()[{dam, kindKey(group, subItem), true}] = countRows(dst, dam, group, subItem);
-        keepImported(dst, QStringLiteral("%1-%2").arg(dam ? QStringLiteral("dam") : QStringLiteral("river")).arg(kindKey(group, subItem)));
+        keepImported(dst, QStringLiteral("%1-%2").arg(dam ? QStringLiteral("dam") : QStringLiteral("river")).arg(kindKey(group, subItem)),
+                     out + m.project.kanri + u'/' + m.project.kanri + QStringLiteral("_Inp.log"));
         state.ResumeTiming();
     }
     quandel::SetCheckSheetTicksForTest(std::nullopt);

@@ -230,6 +230,7 @@ InportFldList GetInportFldList(InportContext& ctx, const ImportBlock& block)
         if (s.CnvFlag) s.plan = MakeLookupPlan(ctx, s, block.fields);
         s.cnvKind = InportCnvKindOf(block.table, s);
         s.cnvKindTable = block.table;
+        s.cnvNumber = s.TypeWord == QStringLiteral("数値");
     }
     return list;
 }
@@ -455,13 +456,15 @@ QString LookupConverted(InportContext& ctx, const InportFldSet& s, ImportBlock& 
                 }
             }
         }
-        // The memo key: the plan's number and each value that is not fixed, with its length.
+        // The memo key: the plan's number and each value that is not fixed, after its length (two characters).
         QString memo = plan->memoHead;
-        memo.reserve(plan->memoHead.size() + 16 * looked.size());
+        qsizetype length = plan->memoHead.size();
+        for (const QString& x : looked) length += 3 + x.size();
+        memo.reserve(length);
         for (const QString& x : looked) {
             memo += u'\x1f';
-            memo += QString::number(x.size());
-            memo += u':';
+            memo += QChar(static_cast<char16_t>((x.size() >> 16) & 0xFFFF));
+            memo += QChar(static_cast<char16_t>(x.size() & 0xFFFF));
             memo += x;
         }
         if (auto it = ctx.lookups.constFind(memo); it != ctx.lookups.constEnd()) {
@@ -500,7 +503,8 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
     const QString& name = s.フィールド名;
     QString v = Cell(block, i, r);
     QString result;
-    const int kind = s.cnvKind >= 0 && s.cnvKindTable == table ? s.cnvKind : InportCnvKindOf(table, s);
+    const bool decided = s.cnvKind >= 0 && s.cnvKindTable == table;
+    const int kind = decided ? s.cnvKind : InportCnvKindOf(table, s);
     if (kind == kCnvProject) {
         result = ctx.GCodeText(g.GCode);
         if (writeBack) Cell(block, i, r) = result;
@@ -535,7 +539,8 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
     } else {
         result = v;
     }
-    if (s.TypeWord == QStringLiteral("数値") && !IsPlainWholeNumber(result) && !IsNumberText(result)) {
+    const bool number = decided ? s.cnvNumber : s.TypeWord == QStringLiteral("数値");
+    if (number && !IsPlainWholeNumber(result) && !IsNumberText(result)) {
         g.DataFlag = false;
         Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
     }

@@ -67,6 +67,7 @@ struct InportFldSet {
     // decides per value; also when it is called for another table).
     int cnvKind = -1;
     QString cnvKindTable;
+    bool cnvNumber = false;  // with cnvKind: TypeWord is "数値"
 };
 
 // The インポート未掲載設定 row of a table.
