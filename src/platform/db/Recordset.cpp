@@ -38,6 +38,13 @@ struct Recordset::Private {
     std::map<Mask, std::unique_ptr<Stmt>> updateCache;
     QString autoKey;
     QByteArray baseSchemaUtf8;
+    // Which fields a new row starts dirty in: those with a default and the
+    // AutoNumber (made at the first AddNew; the defaults never change).
+    std::vector<bool> newRowDirty;
+    // UTF-8 bytes of the texts bound by the last Update, per field: bound
+    // without a copy, then stored as the row's text cells, so a text is
+    // encoded once per Update.
+    std::vector<QByteArray> boundTexts;
     std::unique_ptr<Stmt> deleteStmt;
     std::shared_ptr<CachedStatement> cached;  // read-only: the statement and column layout shared by its text
     // Updatable: row index by rowid, made at the first MoveToRowId and grown
@@ -82,6 +89,31 @@ Value parseDefault(const QString& d)
 [[noreturn]] void noCurrent()
 {
     raise(kJetNoCurrentRecord, QStringLiteral("カレント レコードがありません。"));
+}
+
+// Slot of a short text (at most 64 bytes) among 2^bits: a multiply-xorshift
+// over its 8-byte words. It only decides where a column remembers a recent
+// text, so it needs to spread the texts of one column, not to resist
+// crafted input, and costs a few instructions a word where qHashBits costs
+// about a hundred for a name.
+inline size_t recordsetTextSlot(const char* text, size_t bytes, int bits)
+{
+    quint64 h = 0x9E3779B97F4A7C15ull ^ bytes;
+    size_t k = 0;
+    for (; k + 8 <= bytes; k += 8) {
+        quint64 w;
+        std::memcpy(&w, text + k, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    if (k < bytes) {
+        quint64 w = 0;
+        std::memcpy(&w, text + k, bytes - k);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    h *= 0x94D049BB133111EBull;
+    return static_cast<size_t>(h >> (64 - bits));
 }
 
 }  // namespace
@@ -259,7 +291,8 @@ void Recordset::Requery()
     // once: each column remembers where its recent short texts went, one slot
     // by a text's hash, and a text met again takes the bytes stored before.
     constexpr int kShortText = 64;
-    constexpr size_t kRecentSlots = 128;
+    constexpr int kRecentBits = 7;
+    constexpr size_t kRecentSlots = size_t(1) << kRecentBits;
     struct RecentText {
         const char* text = nullptr;
         quint32 bytes = 0;
@@ -291,7 +324,7 @@ void Recordset::Requery()
                 }
                 std::unique_ptr<RecentText[]>& column = recent[static_cast<size_t>(i)];
                 if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
-                RecentText& slot = column[qHashBits(text, static_cast<size_t>(bytes)) % kRecentSlots];
+                RecentText& slot = column[recordsetTextSlot(text, static_cast<size_t>(bytes), kRecentBits)];
                 if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
                     std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
                     c.kind = Cell::Text;
@@ -505,14 +538,22 @@ void Recordset::TextStore::clear()
     left_ = 0;
 }
 
+// A text the running Update bound is stored from the bytes it was bound
+// with (Private::boundTexts), not encoded again.
 void Recordset::storeRow(long row, const std::vector<Value>& values)
 {
     const size_t nf = d_->fields.size();
+    const std::vector<QByteArray>& bound = d_->boundTexts;
+    const auto cellOf = [&](size_t c) {
+        const Value& v = values[c];
+        if (v.isString() && c < bound.size() && !bound[c].isNull()) return textCell(bound[c].constData(), bound[c].size());
+        return toCell(v);
+    };
     if (row == rowCount()) {
-        for (const Value& v : values) cells_.push_back(toCell(v));
+        for (size_t c = 0; c < nf; ++c) cells_.push_back(cellOf(c));
         return;
     }
-    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = toCell(values[c]);
+    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = cellOf(c);
 }
 
 long Recordset::RecordCount() const { return rowCount() - deletedCount_; }
@@ -637,7 +678,7 @@ bool Recordset::HasField(const QString& name) const { return FieldIndex(name) >=
 
 Field Recordset::Fields(int index)
 {
-    if (index < 0 || index >= FieldCount())
+    if (index < 0 || index >= d_->fields.size())
         raise(kJetItemNotFound, QStringLiteral("この コレクションには、要求された序数 %1 の項目がありません。").arg(index));
     return Field(this, index);
 }
@@ -657,7 +698,9 @@ Value Recordset::cell(int index) const
     return rowValue(pos_, index);
 }
 
-const Recordset::Cell* Recordset::storedCell(int index) const
+// Inlined into the field reads below (its only callers): a walk reads it
+// for every field of every row.
+Q_ALWAYS_INLINE const Recordset::Cell* Recordset::storedCell(int index) const
 {
     if (editMode_) return nullptr;
     if (atBof_ || atEof_ || pos_ < 0 || !d_->open || deleted_[pos_]) requireCurrent();  // raises
@@ -671,7 +714,9 @@ void Recordset::setCell(int index, const Value& v)
     const FieldInfo& f = d_->fields.at(index);
     if (d_->writeName[index].isEmpty() || (f.attributes & dbAutoIncrField))
         raise(kJetReadOnly, QStringLiteral("フィールド '%1' は更新できません。").arg(f.name));
-    buffer_[index] = ConvertForField(v, f);
+    fendle::Value& slot = buffer_[index];
+    if (FitsFieldAsIs(v, f)) slot = v;
+    else slot = ConvertForField(v, f);
     dirty_[index] = true;
 }
 
@@ -685,16 +730,19 @@ void Recordset::AddNew()
     if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
     if (!Updatable())
         raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
-    buffer_.assign(d_->defaults.begin(), d_->defaults.end());
-    dirty_.assign(buffer_.size(), false);
-    for (size_t i = 0; i < buffer_.size(); ++i)
-        if (!buffer_[i].isNull()) dirty_[i] = true;
-    bufferRowId_ = -1;
-    if (d_->autoCol >= 0) {
-        bufferRowId_ = d_->db->reserveAutoNumber(d_->base, d_->autoKey, d_->baseSchemaUtf8);
-        buffer_[d_->autoCol] = Value(static_cast<long long>(bufferRowId_));
-        dirty_[d_->autoCol] = true;
+    Private& p = *d_;
+    if (p.newRowDirty.size() != p.defaults.size()) {
+        p.newRowDirty.assign(p.defaults.size(), false);
+        for (size_t i = 0; i < p.defaults.size(); ++i)
+            if (!p.defaults[i].isNull()) p.newRowDirty[i] = true;
+        if (p.autoCol >= 0) p.newRowDirty[static_cast<size_t>(p.autoCol)] = true;
     }
+    // Claimed first: a failed claim leaves the recordset as it was.
+    const qint64 rowid = p.autoCol >= 0 ? p.db->reserveAutoNumber(p.base, p.autoKey, p.baseSchemaUtf8) : -1;
+    bufferRowId_ = rowid;
+    buffer_.assign(p.defaults.begin(), p.defaults.end());
+    dirty_ = p.newRowDirty;
+    if (p.autoCol >= 0) buffer_[p.autoCol] = Value(static_cast<long long>(bufferRowId_));
     editMode_ = 2;
 }
 
@@ -734,6 +782,14 @@ void Recordset::Update()
             mask[i / 64] |= quint64(1) << (i % 64);
             any = true;
         }
+    // Texts are bound from boundTexts without a copy; storeRow then takes
+    // the same bytes. Last Update's texts go first, so that none is stored twice.
+    p.boundTexts.resize(static_cast<size_t>(nf));
+    for (QByteArray& t : p.boundTexts)
+        if (!t.isNull()) t.clear();
+    const auto bindField = [&](Stmt& st, int k, int i) {
+        BindValue(st.get(), k, buffer_[i], &p.boundTexts[static_cast<size_t>(i)]);
+    };
     if (editMode_ == 2) {
         auto& slot = p.insertCache[mask];
         if (!slot) {
@@ -751,7 +807,7 @@ void Recordset::Update()
         Stmt& st = *slot;
         int k = 0;
         for (int i = 0; i < nf; ++i)
-            if (on(i)) st.bind(++k, buffer_[i]);
+            if (on(i)) bindField(st, ++k, i);
         try {
             st.step();
         } catch (...) {
@@ -779,7 +835,7 @@ void Recordset::Update()
             Stmt& st = *slot;
             int k = 0;
             for (int i = 0; i < nf; ++i)
-                if (on(i)) st.bind(++k, buffer_[i]);
+                if (on(i)) bindField(st, ++k, i);
             st.bind(++k, Value(static_cast<long long>(rowid)));
             try {
                 st.step();
@@ -907,8 +963,8 @@ namespace {
 // Strict reads take the stored type directly when it already fits.
 QString Field::Str() const
 {
-    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Text &&
-                                                            Info().type != dbDate)
+    if (const Recordset::Cell* c = rs_->storedCell(index_);
+        c && c->kind == Recordset::Cell::Text && rs_->d_->fields.at(index_).type != dbDate)
         return rs_->text(*c);
     const fendle::Value v = rs_->cell(index_);
     if (v.isString()) return v.rawString();
@@ -925,7 +981,8 @@ int16_t Field::Int() const
 int32_t Field::Lng() const
 {
     if (const Recordset::Cell* c = rs_->storedCell(index_);
-        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX && Info().type != dbBoolean)
+        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX &&
+        rs_->d_->fields.at(index_).type != dbBoolean)
         return static_cast<int32_t>(c->i);
     const fendle::Value v = rs_->cell(index_);
     if (v.type() == fendle::Value::Type::Long || v.type() == fendle::Value::Type::Integer)
