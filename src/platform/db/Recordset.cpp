@@ -91,12 +91,28 @@ Value parseDefault(const QString& d)
     raise(kJetNoCurrentRecord, QStringLiteral("カレント レコードがありません。"));
 }
 
+}  // namespace
+
+// Reading the rows of a statement into a recordset's cells.
+namespace recordset_rows {
+
+// Short texts that repeat in a column (names, codes as text) are stored
+// once: each column remembers where its recent short texts went, one slot
+// by a text's hash, and a text met again takes the bytes stored before.
+constexpr int kShortText = 64;
+constexpr int kRecentBits = 7;
+constexpr size_t kRecentSlots = size_t(1) << kRecentBits;
+struct RecentText {
+    const char* text = nullptr;
+    quint32 bytes = 0;
+};
+
 // Slot of a short text (at most 64 bytes) among 2^bits: a multiply-xorshift
 // over its 8-byte words. It only decides where a column remembers a recent
 // text, so it needs to spread the texts of one column, not to resist
 // crafted input, and costs a few instructions a word where qHashBits costs
 // about a hundred for a name.
-inline size_t recordsetTextSlot(const char* text, size_t bytes, int bits)
+inline size_t textSlot(const char* text, size_t bytes, int bits)
 {
     quint64 h = 0x9E3779B97F4A7C15ull ^ bytes;
     size_t k = 0;
@@ -116,7 +132,64 @@ inline size_t recordsetTextSlot(const char* text, size_t bytes, int bits)
     return static_cast<size_t>(h >> (64 - bits));
 }
 
-}  // namespace
+// Stores the current row of s as one cell per field (ordinal: the field's
+// column in s; recent: per field, made at its first short text). Flattened,
+// so that storing a cell and a text (CellStore::push_back, TextStore::add)
+// is inlined into the loop instead of called for every cell.
+[[gnu::flatten]] void readRow(sqlite3_stmt* s, const std::vector<int>& ordinal,
+                              std::vector<std::unique_ptr<RecentText[]>>& recent, Recordset::CellStore& cells,
+                              Recordset::TextStore& texts)
+{
+    using Cell = Recordset::Cell;
+    const auto textCell = [&](const char* text, int bytes) {
+        Cell c;
+        c.kind = Cell::Text;
+        c.text = texts.add(text, static_cast<size_t>(bytes));
+        c.bytes = static_cast<quint32>(bytes);
+        return c;
+    };
+    for (size_t i = 0; i < ordinal.size(); ++i) {
+        // One look-up of the column's value, then its type and content
+        // read from it: the connection is used from one thread without
+        // the API mutex, so the unprotected value reads as a protected one.
+        sqlite3_value* v = sqlite3_column_value(s, ordinal[i]);
+        Cell c;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER:
+            c.kind = Cell::Int;
+            c.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.d = sqlite3_value_double(v);
+            break;
+        default: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int bytes = sqlite3_value_bytes(v);
+            if (bytes > kShortText) {
+                c = textCell(text, bytes);
+                break;
+            }
+            std::unique_ptr<RecentText[]>& column = recent[i];
+            if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
+            RecentText& slot = column[textSlot(text, static_cast<size_t>(bytes), kRecentBits)];
+            if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
+                std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
+                c.kind = Cell::Text;
+                c.text = slot.text;
+                c.bytes = slot.bytes;
+                break;
+            }
+            c = textCell(text, bytes);
+            slot = {c.text, c.bytes};
+        }
+        }
+        cells.push_back(c);
+    }
+}
+
+}  // namespace recordset_rows
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mode, const SqlParams& params)
 {
@@ -287,57 +360,9 @@ void Recordset::Requery()
     const int nf = static_cast<int>(p.fields.size());
     std::vector<int> ordinal(static_cast<size_t>(nf));
     for (int i = 0; i < nf; ++i) ordinal[static_cast<size_t>(i)] = p.fields.at(i).ordinal;
-    // Short texts that repeat in a column (names, codes as text) are stored
-    // once: each column remembers where its recent short texts went, one slot
-    // by a text's hash, and a text met again takes the bytes stored before.
-    constexpr int kShortText = 64;
-    constexpr int kRecentBits = 7;
-    constexpr size_t kRecentSlots = size_t(1) << kRecentBits;
-    struct RecentText {
-        const char* text = nullptr;
-        quint32 bytes = 0;
-    };
-    std::vector<std::unique_ptr<RecentText[]>> recent(static_cast<size_t>(nf));  // made at a column's first short text
+    std::vector<std::unique_ptr<recordset_rows::RecentText[]>> recent(static_cast<size_t>(nf));
     while (st.step()) {
-        for (int i = 0; i < nf; ++i) {
-            // One look-up of the column's value, then its type and content
-            // read from it: the connection is used from one thread without
-            // the API mutex, so the unprotected value reads as a protected one.
-            sqlite3_value* v = sqlite3_column_value(s, ordinal[static_cast<size_t>(i)]);
-            Cell c;
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER:
-                c.kind = Cell::Int;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.kind = Cell::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            default: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                const int bytes = sqlite3_value_bytes(v);
-                if (bytes > kShortText) {
-                    c = textCell(text, bytes);
-                    break;
-                }
-                std::unique_ptr<RecentText[]>& column = recent[static_cast<size_t>(i)];
-                if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
-                RecentText& slot = column[recordsetTextSlot(text, static_cast<size_t>(bytes), kRecentBits)];
-                if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
-                    std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
-                    c.kind = Cell::Text;
-                    c.text = slot.text;
-                    c.bytes = slot.bytes;
-                    break;
-                }
-                c = textCell(text, bytes);
-                slot = {c.text, c.bytes};
-            }
-            }
-            cells_.push_back(c);
-        }
+        recordset_rows::readRow(s, ordinal, recent, cells_, texts_);
         rowids_.push_back(p.rowidCol >= 0 ? sqlite3_column_int64(s, p.rowidCol) : -1);
         deleted_.push_back(0);
     }
@@ -356,7 +381,8 @@ void Recordset::Requery()
 
 bool Recordset::Eof() const { return atEof_; }
 bool Recordset::Bof() const { return atBof_; }
-bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
+// Inlined into the moves (its only callers: one test a row of a walk).
+Q_ALWAYS_INLINE bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
 
 // Cells are typed on read as the column reader would type the stored value.
 Value Recordset::rowValue(long row, int col) const
@@ -539,8 +565,9 @@ void Recordset::TextStore::clear()
 }
 
 // A text the running Update bound is stored from the bytes it was bound
-// with (Private::boundTexts), not encoded again.
-void Recordset::storeRow(long row, const std::vector<Value>& values)
+// with (Private::boundTexts), not encoded again. Flattened like
+// recordset_rows::readRow: the cells are stored inline.
+[[gnu::flatten]] void Recordset::storeRow(long row, const std::vector<Value>& values)
 {
     const size_t nf = d_->fields.size();
     const std::vector<QByteArray>& bound = d_->boundTexts;
