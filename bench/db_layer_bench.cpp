@@ -6,14 +6,22 @@
 //  - a 3-table join ordered by Japanese text (the raw side uses the same
 //    Japanese collation, so both sort alike).
 // Prints the layer/raw ratio of each pair at the end (target <= 1.5).
+// Each benchmark runs five repetitions unless --benchmark_repetitions names
+// another count (the ratio compares medians). FENDLE_DB_BENCH_KEEP=<folder>
+// writes the databases there and keeps them (b1.mdb, b2.mdb, … in the order
+// the benchmarks make them), e.g. to compare what each side wrote with
+// sqlite3's .dump.
 
 #include "RatioReporter.h"
 #include "platform/db/Db.h"
 #include "platform/db/DbText.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <sqlite3.h>
 
 using namespace fendle;
@@ -44,10 +52,13 @@ QString nameOf(int i)
 
 struct Files {
     QTemporaryDir dir;
+    const QString keep = qEnvironmentVariable("FENDLE_DB_BENCH_KEEP");
     int n = 0;
     QString fresh()
     {
-        const QString path = dir.filePath(QStringLiteral("b%1.mdb").arg(++n));
+        const QString name = QStringLiteral("b%1.mdb").arg(++n);
+        const QString path = keep.isEmpty() ? dir.filePath(name) : keep + u'/' + name;
+        if (!keep.isEmpty()) QFile::remove(path);
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
         const QString all = QStringLiteral("PRAGMA application_id=%1;").arg(DbRoleApplicationId(DbRole::Input)) + kSchema;
@@ -307,22 +318,29 @@ void Raw_JoinOrderByJapanese(benchmark::State& state)
     }
 }
 
-BENCHMARK(Layer_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Raw_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Layer_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Raw_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Layer_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Raw_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Layer_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(Raw_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(Layer_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(Raw_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(Layer_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Raw_AddNew100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Layer_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Raw_ExecuteInsert100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Layer_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Raw_SelectByKey100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Layer_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Raw_ForwardWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Layer_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Raw_JoinOrderByJapanese)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    static char defaultRepetitions[] = "--benchmark_repetitions=5";
+    bool named = false;
+    for (int i = 1; i < argc; ++i) named = named || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    if (!named) args.insert(args.begin() + 1, defaultRepetitions);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter(1.5);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -250,28 +250,22 @@ Value ReadColumn(sqlite3_stmt* s, int col, int type, bool declared)
     }
 }
 
+bool FitsFieldAsIs(const Value& v, const FieldInfo& f)
+{
+    switch (f.type) {
+    case dbLong: return v.type() == Value::Type::Long || v.type() == Value::Type::Integer;
+    case dbDouble: return v.type() == Value::Type::Double;
+    case dbBoolean: return v.type() == Value::Type::Boolean;
+    case dbMemo: return v.isString();
+    case dbText: return v.isString() && (f.size <= 0 || v.rawString().size() <= f.size);
+    default: return false;
+    }
+}
+
 Value ConvertForField(const Value& v, const FieldInfo& f)
 {
     if (v.isNullOrEmpty()) return Value::null();
-    // Values that already have the field's type need no conversion.
-    switch (f.type) {
-    case dbLong:
-        if (v.type() == Value::Type::Long || v.type() == Value::Type::Integer) return v;
-        break;
-    case dbDouble:
-        if (v.type() == Value::Type::Double) return v;
-        break;
-    case dbBoolean:
-        if (v.type() == Value::Type::Boolean) return v;
-        break;
-    case dbMemo:
-        if (v.isString()) return v;
-        break;
-    case dbText:
-        if (v.isString() && (f.size <= 0 || v.rawString().size() <= f.size)) return v;
-        break;
-    default: break;
-    }
+    if (FitsFieldAsIs(v, f)) return v;
     const auto conversionError = [&]() -> DbError {
         return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));
     };
@@ -577,14 +571,12 @@ const TableDef& Database::Private::definition(const TableEntry& e) const
 
 qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& key, const QByteArray& schemaUtf8)
 {
-    const auto it = conn->reservedAuto.constFind(key);
+    const auto it = conn->reservedAuto.find(key);  // one look-up: the hash is not shared
     // Inside a transaction that already wrote this file no other program can
     // add rows, so the last number handed out in it is still the highest.
-    if (it != conn->reservedAuto.constEnd() && conn->depth > 0 && it->tx == conn->txCounter &&
-        sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE) {
-        auto w = conn->reservedAuto.find(key);  // non-const: the same entry
-        return ++w->last;
-    }
+    if (it != conn->reservedAuto.end() && conn->depth > 0 && it->tx == conn->txCounter &&
+        sqlite3_txn_state(conn->db, schemaUtf8.constData()) == SQLITE_TXN_WRITE)
+        return ++it->last;
     // Claim the number in the file (sqlite_sequence), as the engine does at
     // AddNew: an insert by another program then skips it. Outside a
     // transaction the read and the claim run in their own write transaction.
@@ -606,7 +598,7 @@ qint64 Database::Private::reserveAutoNumber(const TableEntry& e, const QString& 
             throw;
         }
         st->reset();
-        if (it != conn->reservedAuto.constEnd() && it->last >= next) next = it->last + 1;
+        if (it != conn->reservedAuto.end() && it->last >= next) next = it->last + 1;
         Stmt up(conn->db, QStringLiteral("UPDATE %1.sqlite_sequence SET seq = ?1 WHERE name = ?2").arg(jetsql::QuoteIdent(e.schema)));
         up.bind(1, Value(static_cast<long long>(next)));
         up.bind(2, Value(e.name));

@@ -182,6 +182,9 @@ bool IsNumericFieldType(int type);  // Yes/No, integer or floating point
 Value ReadColumn(sqlite3_stmt* s, int col, int fieldType, bool declared);
 // Converts a value written into a field to the field's type (error 13/6/3163).
 Value ConvertForField(const Value& v, const FieldInfo& f);
+// True when the value already has the field's type and fits it: ConvertForField
+// gives it back unchanged (Null and Empty are never as is: they become Null).
+bool FitsFieldAsIs(const Value& v, const FieldInfo& f);
 
 void execSql(sqlite3* db, const QString& sql);
 

@@ -38,6 +38,13 @@ struct Recordset::Private {
     std::map<Mask, std::unique_ptr<Stmt>> updateCache;
     QString autoKey;
     QByteArray baseSchemaUtf8;
+    // Which fields a new row starts dirty in: those with a default and the
+    // AutoNumber (made at the first AddNew; the defaults never change).
+    std::vector<bool> newRowDirty;
+    // UTF-8 bytes of the texts bound by the last Update, per field: bound
+    // without a copy, then stored as the row's text cells, so a text is
+    // encoded once per Update.
+    std::vector<QByteArray> boundTexts;
     std::unique_ptr<Stmt> deleteStmt;
     std::shared_ptr<CachedStatement> cached;  // read-only: the statement and column layout shared by its text
     // Updatable: row index by rowid, made at the first MoveToRowId and grown
@@ -85,6 +92,104 @@ Value parseDefault(const QString& d)
 }
 
 }  // namespace
+
+// Reading the rows of a statement into a recordset's cells.
+namespace recordset_rows {
+
+// Short texts that repeat in a column (names, codes as text) are stored
+// once: each column remembers where its recent short texts went, one slot
+// by a text's hash, and a text met again takes the bytes stored before.
+constexpr int kShortText = 64;
+constexpr int kRecentBits = 7;
+constexpr size_t kRecentSlots = size_t(1) << kRecentBits;
+struct RecentText {
+    const char* text = nullptr;
+    quint32 bytes = 0;
+};
+
+// Slot of a short text (at most 64 bytes) among 2^bits: a multiply-xorshift
+// over its 8-byte words. It only decides where a column remembers a recent
+// text, so it needs to spread the texts of one column, not to resist
+// crafted input, and costs a few instructions a word where qHashBits costs
+// about a hundred for a name.
+inline size_t textSlot(const char* text, size_t bytes, int bits)
+{
+    quint64 h = 0x9E3779B97F4A7C15ull ^ bytes;
+    size_t k = 0;
+    for (; k + 8 <= bytes; k += 8) {
+        quint64 w;
+        std::memcpy(&w, text + k, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    if (k < bytes) {
+        quint64 w = 0;
+        std::memcpy(&w, text + k, bytes - k);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    h *= 0x94D049BB133111EBull;
+    return static_cast<size_t>(h >> (64 - bits));
+}
+
+// Stores the current row of s as one cell per field (ordinal: the field's
+// column in s; recent: per field, made at its first short text). Flattened,
+// so that storing a cell and a text (CellStore::push_back, TextStore::add)
+// is inlined into the loop instead of called for every cell.
+[[gnu::flatten]] void readRow(sqlite3_stmt* s, const std::vector<int>& ordinal,
+                              std::vector<std::unique_ptr<RecentText[]>>& recent, Recordset::CellStore& cells,
+                              Recordset::TextStore& texts)
+{
+    using Cell = Recordset::Cell;
+    const auto textCell = [&](const char* text, int bytes) {
+        Cell c;
+        c.kind = Cell::Text;
+        c.text = texts.add(text, static_cast<size_t>(bytes));
+        c.bytes = static_cast<quint32>(bytes);
+        return c;
+    };
+    for (size_t i = 0; i < ordinal.size(); ++i) {
+        // One look-up of the column's value, then its type and content
+        // read from it: the connection is used from one thread without
+        // the API mutex, so the unprotected value reads as a protected one.
+        sqlite3_value* v = sqlite3_column_value(s, ordinal[i]);
+        Cell c;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER:
+            c.kind = Cell::Int;
+            c.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.d = sqlite3_value_double(v);
+            break;
+        default: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int bytes = sqlite3_value_bytes(v);
+            if (bytes > kShortText) {
+                c = textCell(text, bytes);
+                break;
+            }
+            std::unique_ptr<RecentText[]>& column = recent[i];
+            if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
+            RecentText& slot = column[textSlot(text, static_cast<size_t>(bytes), kRecentBits)];
+            if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
+                std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
+                c.kind = Cell::Text;
+                c.text = slot.text;
+                c.bytes = slot.bytes;
+                break;
+            }
+            c = textCell(text, bytes);
+            slot = {c.text, c.bytes};
+        }
+        }
+        cells.push_back(c);
+    }
+}
+
+}  // namespace recordset_rows
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, int mode, const SqlParams& params)
 {
@@ -255,56 +360,9 @@ void Recordset::Requery()
     const int nf = static_cast<int>(p.fields.size());
     std::vector<int> ordinal(static_cast<size_t>(nf));
     for (int i = 0; i < nf; ++i) ordinal[static_cast<size_t>(i)] = p.fields.at(i).ordinal;
-    // Short texts that repeat in a column (names, codes as text) are stored
-    // once: each column remembers where its recent short texts went, one slot
-    // by a text's hash, and a text met again takes the bytes stored before.
-    constexpr int kShortText = 64;
-    constexpr size_t kRecentSlots = 128;
-    struct RecentText {
-        const char* text = nullptr;
-        quint32 bytes = 0;
-    };
-    std::vector<std::unique_ptr<RecentText[]>> recent(static_cast<size_t>(nf));  // made at a column's first short text
+    std::vector<std::unique_ptr<recordset_rows::RecentText[]>> recent(static_cast<size_t>(nf));
     while (st.step()) {
-        for (int i = 0; i < nf; ++i) {
-            // One look-up of the column's value, then its type and content
-            // read from it: the connection is used from one thread without
-            // the API mutex, so the unprotected value reads as a protected one.
-            sqlite3_value* v = sqlite3_column_value(s, ordinal[static_cast<size_t>(i)]);
-            Cell c;
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER:
-                c.kind = Cell::Int;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.kind = Cell::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            default: {
-                const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                const int bytes = sqlite3_value_bytes(v);
-                if (bytes > kShortText) {
-                    c = textCell(text, bytes);
-                    break;
-                }
-                std::unique_ptr<RecentText[]>& column = recent[static_cast<size_t>(i)];
-                if (!column) column = std::make_unique<RecentText[]>(kRecentSlots);
-                RecentText& slot = column[qHashBits(text, static_cast<size_t>(bytes)) % kRecentSlots];
-                if (slot.text && slot.bytes == static_cast<quint32>(bytes) &&
-                    std::memcmp(slot.text, text, static_cast<size_t>(bytes)) == 0) {
-                    c.kind = Cell::Text;
-                    c.text = slot.text;
-                    c.bytes = slot.bytes;
-                    break;
-                }
-                c = textCell(text, bytes);
-                slot = {c.text, c.bytes};
-            }
-            }
-            cells_.push_back(c);
-        }
+        recordset_rows::readRow(s, ordinal, recent, cells_, texts_);
         rowids_.push_back(p.rowidCol >= 0 ? sqlite3_column_int64(s, p.rowidCol) : -1);
         deleted_.push_back(0);
     }
@@ -323,7 +381,8 @@ void Recordset::Requery()
 
 bool Recordset::Eof() const { return atEof_; }
 bool Recordset::Bof() const { return atBof_; }
-bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
+// Inlined into the moves (its only callers: one test a row of a walk).
+Q_ALWAYS_INLINE bool Recordset::validIndex(long i) const { return i >= 0 && i < rowCount() && !deleted_[i]; }
 
 // Cells are typed on read as the column reader would type the stored value.
 Value Recordset::rowValue(long row, int col) const
@@ -505,14 +564,23 @@ void Recordset::TextStore::clear()
     left_ = 0;
 }
 
-void Recordset::storeRow(long row, const std::vector<Value>& values)
+// A text the running Update bound is stored from the bytes it was bound
+// with (Private::boundTexts), not encoded again. Flattened like
+// recordset_rows::readRow: the cells are stored inline.
+[[gnu::flatten]] void Recordset::storeRow(long row, const std::vector<Value>& values)
 {
     const size_t nf = d_->fields.size();
+    const std::vector<QByteArray>& bound = d_->boundTexts;
+    const auto cellOf = [&](size_t c) {
+        const Value& v = values[c];
+        if (v.isString() && c < bound.size() && !bound[c].isNull()) return textCell(bound[c].constData(), bound[c].size());
+        return toCell(v);
+    };
     if (row == rowCount()) {
-        for (const Value& v : values) cells_.push_back(toCell(v));
+        for (size_t c = 0; c < nf; ++c) cells_.push_back(cellOf(c));
         return;
     }
-    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = toCell(values[c]);
+    for (size_t c = 0; c < nf; ++c) cells_[static_cast<size_t>(row) * nf + c] = cellOf(c);
 }
 
 long Recordset::RecordCount() const { return rowCount() - deletedCount_; }
@@ -637,7 +705,7 @@ bool Recordset::HasField(const QString& name) const { return FieldIndex(name) >=
 
 Field Recordset::Fields(int index)
 {
-    if (index < 0 || index >= FieldCount())
+    if (index < 0 || index >= d_->fields.size())
         raise(kJetItemNotFound, QStringLiteral("この コレクションには、要求された序数 %1 の項目がありません。").arg(index));
     return Field(this, index);
 }
@@ -657,7 +725,9 @@ Value Recordset::cell(int index) const
     return rowValue(pos_, index);
 }
 
-const Recordset::Cell* Recordset::storedCell(int index) const
+// Inlined into the field reads below (its only callers): a walk reads it
+// for every field of every row.
+Q_ALWAYS_INLINE const Recordset::Cell* Recordset::storedCell(int index) const
 {
     if (editMode_) return nullptr;
     if (atBof_ || atEof_ || pos_ < 0 || !d_->open || deleted_[pos_]) requireCurrent();  // raises
@@ -671,7 +741,9 @@ void Recordset::setCell(int index, const Value& v)
     const FieldInfo& f = d_->fields.at(index);
     if (d_->writeName[index].isEmpty() || (f.attributes & dbAutoIncrField))
         raise(kJetReadOnly, QStringLiteral("フィールド '%1' は更新できません。").arg(f.name));
-    buffer_[index] = ConvertForField(v, f);
+    fendle::Value& slot = buffer_[index];
+    if (FitsFieldAsIs(v, f)) slot = v;
+    else slot = ConvertForField(v, f);
     dirty_[index] = true;
 }
 
@@ -685,16 +757,19 @@ void Recordset::AddNew()
     if (!IsOpen()) raise(kJetObjectClosed, QStringLiteral("レコードセットは閉じています。"));
     if (!Updatable())
         raise(kJetReadOnly, QStringLiteral("データベースまたはオブジェクトが読み取り専用なので、更新できません。"));
-    buffer_.assign(d_->defaults.begin(), d_->defaults.end());
-    dirty_.assign(buffer_.size(), false);
-    for (size_t i = 0; i < buffer_.size(); ++i)
-        if (!buffer_[i].isNull()) dirty_[i] = true;
-    bufferRowId_ = -1;
-    if (d_->autoCol >= 0) {
-        bufferRowId_ = d_->db->reserveAutoNumber(d_->base, d_->autoKey, d_->baseSchemaUtf8);
-        buffer_[d_->autoCol] = Value(static_cast<long long>(bufferRowId_));
-        dirty_[d_->autoCol] = true;
+    Private& p = *d_;
+    if (p.newRowDirty.size() != p.defaults.size()) {
+        p.newRowDirty.assign(p.defaults.size(), false);
+        for (size_t i = 0; i < p.defaults.size(); ++i)
+            if (!p.defaults[i].isNull()) p.newRowDirty[i] = true;
+        if (p.autoCol >= 0) p.newRowDirty[static_cast<size_t>(p.autoCol)] = true;
     }
+    // Claimed first: a failed claim leaves the recordset as it was.
+    const qint64 rowid = p.autoCol >= 0 ? p.db->reserveAutoNumber(p.base, p.autoKey, p.baseSchemaUtf8) : -1;
+    bufferRowId_ = rowid;
+    buffer_.assign(p.defaults.begin(), p.defaults.end());
+    dirty_ = p.newRowDirty;
+    if (p.autoCol >= 0) buffer_[p.autoCol] = Value(static_cast<long long>(bufferRowId_));
     editMode_ = 2;
 }
 
@@ -734,6 +809,14 @@ void Recordset::Update()
             mask[i / 64] |= quint64(1) << (i % 64);
             any = true;
         }
+    // Texts are bound from boundTexts without a copy; storeRow then takes
+    // the same bytes. Last Update's texts go first, so that none is stored twice.
+    p.boundTexts.resize(static_cast<size_t>(nf));
+    for (QByteArray& t : p.boundTexts)
+        if (!t.isNull()) t.clear();
+    const auto bindField = [&](Stmt& st, int k, int i) {
+        BindValue(st.get(), k, buffer_[i], &p.boundTexts[static_cast<size_t>(i)]);
+    };
     if (editMode_ == 2) {
         auto& slot = p.insertCache[mask];
         if (!slot) {
@@ -751,7 +834,7 @@ void Recordset::Update()
         Stmt& st = *slot;
         int k = 0;
         for (int i = 0; i < nf; ++i)
-            if (on(i)) st.bind(++k, buffer_[i]);
+            if (on(i)) bindField(st, ++k, i);
         try {
             st.step();
         } catch (...) {
@@ -779,7 +862,7 @@ void Recordset::Update()
             Stmt& st = *slot;
             int k = 0;
             for (int i = 0; i < nf; ++i)
-                if (on(i)) st.bind(++k, buffer_[i]);
+                if (on(i)) bindField(st, ++k, i);
             st.bind(++k, Value(static_cast<long long>(rowid)));
             try {
                 st.step();
@@ -907,8 +990,8 @@ namespace {
 // Strict reads take the stored type directly when it already fits.
 QString Field::Str() const
 {
-    if (const Recordset::Cell* c = rs_->storedCell(index_); c && c->kind == Recordset::Cell::Text &&
-                                                            Info().type != dbDate)
+    if (const Recordset::Cell* c = rs_->storedCell(index_);
+        c && c->kind == Recordset::Cell::Text && rs_->d_->fields.at(index_).type != dbDate)
         return rs_->text(*c);
     const fendle::Value v = rs_->cell(index_);
     if (v.isString()) return v.rawString();
@@ -925,7 +1008,8 @@ int16_t Field::Int() const
 int32_t Field::Lng() const
 {
     if (const Recordset::Cell* c = rs_->storedCell(index_);
-        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX && Info().type != dbBoolean)
+        c && c->kind == Recordset::Cell::Int && c->i >= INT32_MIN && c->i <= INT32_MAX &&
+        rs_->d_->fields.at(index_).type != dbBoolean)
         return static_cast<int32_t>(c->i);
     const fendle::Value v = rs_->cell(index_);
     if (v.type() == fendle::Value::Type::Long || v.type() == fendle::Value::Type::Integer)

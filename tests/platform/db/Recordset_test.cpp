@@ -289,6 +289,60 @@ TEST(Recordset, WalkEditAddAtEndDeleteTheRest)
     EXPECT_EQ(column(*set.input, QStringLiteral("SELECT Count(*) FROM T_区")), QStringList{"7"});
 }
 
+// A row added or changed keeps in the recordset the texts just written to
+// the file: each text in its own field (an Edit rebinds only what it
+// changed), an empty text as empty, a date as a date, and after an Update
+// the file refused, the texts of the Update that followed.
+TEST(Recordset, RowsKeepTheTextsTheirUpdateWrote)
+{
+    SmallSet set;
+    auto rs = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_魚 WHERE 業務コード = 3"));
+    const QDateTime when(QDate(2016, 5, 10), QTime(9, 5));
+    rs->AddNew();
+    rs->Fields(QStringLiteral("業務コード")) = Value(3);
+    rs->Fields(QStringLiteral("名前")) = Value(QStringLiteral("ヤマメ"));
+    rs->Fields(QStringLiteral("備考")) = Value(QStringLiteral("一番目"));
+    rs->Fields(QStringLiteral("更新日")) = Value(when);
+    rs->Update();
+    rs->AddNew();
+    rs->Fields(QStringLiteral("業務コード")) = Value(3);
+    rs->Fields(QStringLiteral("名前")) = Value(QStringLiteral("イワナ"));
+    rs->Fields(QStringLiteral("備考")) = Value(QString(QLatin1String("")));
+    rs->Update();
+    rs->MoveFirst();
+    rs->Edit();
+    rs->Fields(QStringLiteral("備考")) = Value(QStringLiteral("変更"));
+    rs->Update();
+
+    const auto row = [&] {
+        const Value date = rs->Fields(QStringLiteral("更新日")).Value();
+        return QStringList{rs->Fields(QStringLiteral("名前")).Str(), rs->Fields(QStringLiteral("備考")).StrOr(QStringLiteral("<Null>")),
+                           date.isDate() ? date.rawDate().toString(Qt::ISODate) : (date.isNull() ? QString() : vb::CStr(date))};
+    };
+    rs->MoveFirst();
+    EXPECT_EQ(row(), (QStringList{QStringLiteral("ヤマメ"), QStringLiteral("変更"), when.toString(Qt::ISODate)}));
+    rs->MoveNext();
+    EXPECT_EQ(row(), (QStringList{QStringLiteral("イワナ"), QString(), QString()}));
+    EXPECT_FALSE(rs->Fields(QStringLiteral("備考")).IsNull());
+    EXPECT_EQ(column(*set.input, QStringLiteral("SELECT 名前 || '|' || 備考 || '|' || typeof(備考) || '|' || "
+                                                "Coalesce(更新日, 'Null') FROM T_魚 WHERE 業務コード = 3 ORDER BY ID")),
+              (QStringList{QStringLiteral("ヤマメ|変更|text|2016-05-10 09:05:00"), QStringLiteral("イワナ||text|Null")}));
+
+    auto keys = set.input->OpenRecordset(QStringLiteral("SELECT * FROM T_キー"));
+    keys->AddNew();
+    keys->Fields(QStringLiteral("コード")) = Value(1);  // taken
+    keys->Fields(QStringLiteral("名")) = Value(QStringLiteral("先の名"));
+    EXPECT_THROW(keys->Update(), DbError);
+    keys->Fields(QStringLiteral("コード")) = Value(2);
+    keys->Fields(QStringLiteral("名")) = Value(QStringLiteral("後の名"));
+    keys->Update();
+    ASSERT_EQ(keys->RecordCount(), 2);
+    keys->MoveLast();
+    EXPECT_EQ(keys->Fields(QStringLiteral("名")).Str(), QStringLiteral("後の名"));
+    EXPECT_EQ(column(*set.input, QStringLiteral("SELECT 名 FROM T_キー ORDER BY コード")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("後の名")}));
+}
+
 TEST(Recordset, DeleteRemovesExactlyOneOfTwoEqualRows)
 {
     SmallSet set;
