@@ -110,6 +110,25 @@ const ExportConvRule& pickRule(Recordset& rs, const ExportFldInfo& col)
     return col.Rules.front();
 }
 
+namespace csv_writer {
+
+// Appends the decimal digits of a row number (as QString::number writes it).
+void appendNumber(QString& line, long n)
+{
+    char16_t digits[24];
+    int i = 24;
+    const bool negative = n < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        digits[--i] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative) digits[--i] = u'-';
+    line.append(reinterpret_cast<const QChar*>(digits + i), 24 - i);
+}
+
+}  // namespace csv_writer
+
 void reportTableError(const QString& text, bool unlisted)
 {
     logLine(QStringLiteral("\t") + text);
@@ -382,15 +401,16 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         CheckToolState& state = ToolState();
         f_Prog* prog = ExportProgress();
         long n = 0;
-        QStringList values;
-        values.reserve(static_cast<int>(cols.size()));
-        CsvPieces back;
         // per column: written between quotes; an office or river code written as the master's code
         std::vector<char> quoted, masterCode;
         for (const ExportFldInfo& c : cols) {
             quoted.push_back(c.Type == QStringLiteral("文字"));
             masterCode.push_back(!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")));
         }
+        // The row line is built in one buffer kept from row to row; starts[k]
+        // is where value k begins in it (after its comma).
+        QString line;
+        std::vector<qsizetype> starts(cols.size());
         // Window events (the progress window's 中断 among them) run every few
         // hundredths of a second, not every few rows: a yield costs more than
         // writing dozens of rows.
@@ -404,42 +424,59 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             if (state.RunAbortFlag) break;
             ++n;
             if (prog) prog->SetRowProgress(table, n, count);
-            values.clear();
+            line.resize(0);
+            csv_writer::appendNumber(line, n);
+            // True while the reader would split the line at exactly its commas.
+            bool plainSplit = true;
             for (size_t k = 0; k < cols.size(); ++k) {
                 const ExportFldInfo& c = cols[k];
-                QString v;
+                QString text;
+                bool quote = true;
                 if (!c.Rules.empty() && c.SourceIndex < 0) {
-                    if (c.NameColumn)
-                        v = QStringLiteral("\"") + GetExportMstName(rs, pickRule(rs, c), n, g.GCode) + u'"';
-                    else
-                        v = QStringLiteral("\"") + fieldText(rs, c.Name) + u'"';
+                    text = c.NameColumn ? GetExportMstName(rs, pickRule(rs, c), n, g.GCode) : fieldText(rs, c.Name);
                 } else {
-                    const Value raw = rs.Fields(c.SourceIndex).Value();
-                    const QString text = GetFieldText(raw);
+                    text = GetFieldText(rs.Fields(c.SourceIndex).Value());
                     if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
-                    if (masterCode[k])
-                        v = GetExportCode(rs, c.Name, table, n);
-                    else
-                        v = quoted[k] ? QStringLiteral("\"") + text + u'"' : text;
+                    if (masterCode[k]) {
+                        text = GetExportCode(rs, c.Name, table, n);
+                        quote = false;
+                    } else {
+                        quote = quoted[k];
+                    }
                 }
-                v = ReplaceLineBreaks(v);
-                if (const int bad = CountUnrepresentable(v); bad > 0) {
+                // Line breaks, quotes and the characters counted below are the
+                // same inside and outside the added quotes.
+                text = ReplaceLineBreaks(text);
+                if (const int bad = CountUnrepresentable(text); bad > 0) {
                     cache().unrepresentable += bad;
                     logLine(QStringLiteral("\t%1件目: %2にShift-JISで表せない文字（%3）があるため「?」で出力しました。")
                                 .arg(n)
-                                .arg(c.Name, UnrepresentableNames(v)));
+                                .arg(c.Name, UnrepresentableNames(text)));
                 }
-                values << v;
+                if (text.contains(u',') || (!quote && text.startsWith(u'"'))) plainSplit = false;
+                line.append(u',');
+                starts[k] = line.size();
+                if (quote) line.append(u'"');
+                line.append(text);
+                if (quote) line.append(u'"');
             }
-            const QString line = QString::number(n) + (values.isEmpty() ? QString() : u',' + values.join(u','));
-            // The reader must split the line back into exactly these values.
-            SplitCsvLine(QStringView(line), back);
-            if (back.size() != values.size() + 1) {
-                int bad = 0;
-                while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
-                const QString name = bad < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(bad)].Name : QString();
-                logLine(QStringLiteral("\t%1件目: %2の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。").arg(n).arg(name));
-                return false;
+            // The reader must split the line back into exactly these values. With no
+            // comma inside a value and no bare value opening a quote it does.
+            if (!plainSplit) {
+                QStringList values;
+                for (size_t k = 0; k < cols.size(); ++k) {
+                    const qsizetype end = k + 1 < cols.size() ? starts[k + 1] - 1 : line.size();
+                    values << line.mid(starts[k], end - starts[k]);
+                }
+                CsvPieces back;
+                SplitCsvLine(QStringView(line), back);
+                if (back.size() != values.size() + 1) {
+                    int bad = 0;
+                    while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
+                    const QString name = bad < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(bad)].Name : QString();
+                    logLine(QStringLiteral("\t%1件目: %2の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。").arg(n).arg(name));
+                    return false;
+                }
             }
             if (!file.WriteLine(line)) return false;
             rs.MoveNext();

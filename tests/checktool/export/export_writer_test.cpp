@@ -214,6 +214,21 @@ TEST_F(ExportWriterTest, AValueTheReaderCannotSplitBackFailsItsTable)
     EXPECT_EQ(boxes.last().text, QStringLiteral("ファイル出力に失敗しました。\r\n\r\n<ExportTable>"));
 }
 
+TEST_F(ExportWriterTest, TheUnsplittableValueIsNamedAfterAnEarlierValueWithACommaAndNothingOfItsRowIsWritten)
+{
+    const Value null = Value::null();
+    // 名称 holds a comma the reader joins back; 備考 closes its quote before a comma, so the reader splits it.
+    addRow({Value(1), Value(QStringLiteral("a,b")), Value(2), Value(QStringLiteral("x\",y")), null, null, null, null, null, null, null});
+    const QString path = tmp.path() + QStringLiteral("/late.csv");
+    bool written = false;
+    ASSERT_TRUE(ExportTable(g, list(QStringLiteral("T_書出試験")), path, written));
+    EXPECT_TRUE(ToolState().RunAbortFlag);
+    EXPECT_EQ(lines(path).size(), 4);  // head, table line, columns
+    const QStringList logged = logLines();
+    EXPECT_TRUE(logged.contains(QStringLiteral("\t1件目: 備考の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。")))
+        << logged.join(u'\n').toStdString();
+}
+
 TEST_F(ExportWriterTest, ACharacterWithoutACp932CodeIsLoggedAndCounted)
 {
     const Value null = Value::null();
