@@ -251,48 +251,103 @@ bool GetTblFldData(Recordset& rs, const QString& bunya, const QString& table, st
     }
 }
 
-QString GetExportMstName(Recordset& rs, const ExportConvRule& rule, long n, int32_t gcode)
+namespace {
+namespace csv_writer {
+
+// A coded value's master name as looked up for one rule: what every row with
+// the same code texts shares.
+struct MstHit {
+    QString name;
+    QString twin;        // the unlisted twin it came from ("" for the master)
+    QString key1, key2;  // the keys as the staging of a twin's entry takes them
+    bool logMissing = false;  // a code above 0: a row without a name is logged
+};
+
+// The name of codeText (not empty) and the row's second code by rule.
+MstHit lookUpMstName(Recordset& rs, const ExportConvRule& rule, const QString& codeText)
 {
-    const Value raw = rs.Fields(rule.フィールド名1).Value();
-    const QString codeText = GetFieldText(raw);
-    if (codeText.isEmpty()) return QString();
-    QString key1 = codeText;
+    MstHit hit;
+    hit.key1 = codeText;
     Value value1(codeText);
-    if (vb::IsNumeric(Value(codeText)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド1)) {
+    const bool numeric = vb::IsNumeric(Value(codeText));
+    if (numeric && numericKeyField(rule.マスタテーブル, rule.コードフィールド1)) {
         value1 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(codeText)))));
-        key1 = vb::CStr(value1);
+        hit.key1 = vb::CStr(value1);
     }
-    QString key2 = QStringLiteral("0");
+    hit.key2 = QStringLiteral("0");
     Value value2(0);
     if (!rule.コードフィールド2.isEmpty()) {
-        key2 = fieldText(rs, rule.フィールド名2);
-        value2 = key2.isEmpty() ? Value::null() : Value(key2);
-        if (vb::IsNumeric(Value(key2)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド2))
-            value2 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(key2)))));
+        hit.key2 = fieldText(rs, rule.フィールド名2);
+        value2 = hit.key2.isEmpty() ? Value::null() : Value(hit.key2);
+        if (vb::IsNumeric(Value(hit.key2)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド2))
+            value2 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(hit.key2)))));
     }
-    const QString memo = rule.マスタテーブル + kSep + rule.名称フィールド + kSep + rule.コードフィールド1 + kSep + key1 + kSep +
-                         rule.コードフィールド2 + kSep + key2;
+    const QString memo = rule.マスタテーブル + kSep + rule.名称フィールド + kSep + rule.コードフィールド1 + kSep + hit.key1 + kSep +
+                         rule.コードフィールド2 + kSep + hit.key2;
     auto it = cache().names.constFind(memo);
-    MstName found;
-    if (it != cache().names.constEnd()) {
-        found = *it;
-    } else {
+    if (it == cache().names.constEnd()) {
+        MstName found;
         found.name = GetMstData(rule.マスタテーブル, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, false);
         const QString twin = twinOf(rule.マスタテーブル);
         if (found.name.isEmpty() && !twin.isEmpty()) {
             found.name = GetMstData(twin, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, true);
             if (!found.name.isEmpty()) found.twin = twin;
         }
-        cache().names.insert(memo, found);
+        it = cache().names.insert(memo, found);
     }
-    if (!found.twin.isEmpty() &&
-        !SaveExpTbl_Key(gcode, found.twin, rule.コードフィールド1, key1, rule.コードフィールド2, rule.コードフィールド2.isEmpty() ? QString() : key2))
-        found.name.clear();
-    if (found.name.isEmpty() && vb::IsNumeric(Value(codeText)) && vb::CDbl(Value(codeText)) > 0)
+    hit.name = it->name;
+    hit.twin = it->twin;
+    hit.logMissing = numeric && vb::CDbl(Value(codeText)) > 0;
+    return hit;
+}
+
+// The row's name from its hit: a twin's entry staged, a missing name logged.
+QString useMstHit(const MstHit& hit, const ExportConvRule& rule, const QString& codeText, long n, int32_t gcode)
+{
+    QString name = hit.name;
+    if (!hit.twin.isEmpty() &&
+        !SaveExpTbl_Key(gcode, hit.twin, rule.コードフィールド1, hit.key1, rule.コードフィールド2, rule.コードフィールド2.isEmpty() ? QString() : hit.key2))
+        name.clear();
+    if (name.isEmpty() && hit.logMissing)
         logLine(QStringLiteral("\t%1件目: %2 - [%3] からデータを取得できませんでした。 (%4: %5)")
                     .arg(n)
                     .arg(rule.名称フィールド, rule.マスタテーブル, rule.フィールド名1, codeText));
-    return found.name;
+    return name;
+}
+
+// The hits of one block's name columns, per column and rule, by the row's code
+// texts: the keys, the master look-up and the number checks run once per code.
+class BlockNames {
+public:
+    explicit BlockNames(const std::vector<ExportFldInfo>& cols)
+    {
+        hits_.resize(cols.size());
+        for (size_t k = 0; k < cols.size(); ++k) hits_[k].resize(cols[k].Rules.size());
+    }
+
+    QString name(Recordset& rs, size_t column, const ExportConvRule& rule, size_t ruleIndex, long n, int32_t gcode)
+    {
+        const QString codeText = GetFieldText(rs.Fields(rule.フィールド名1).Value());
+        if (codeText.isEmpty()) return QString();
+        const QString key = rule.コードフィールド2.isEmpty() ? codeText : codeText + kSep + fieldText(rs, rule.フィールド名2);
+        QHash<QString, MstHit>& hits = hits_[column][ruleIndex];
+        auto it = hits.constFind(key);
+        if (it == hits.constEnd()) it = hits.insert(key, lookUpMstName(rs, rule, codeText));
+        return useMstHit(*it, rule, codeText, n, gcode);
+    }
+
+private:
+    std::vector<std::vector<QHash<QString, MstHit>>> hits_;
+};
+
+}  // namespace csv_writer
+}  // namespace
+
+QString GetExportMstName(Recordset& rs, const ExportConvRule& rule, long n, int32_t gcode)
+{
+    const QString codeText = GetFieldText(rs.Fields(rule.フィールド名1).Value());
+    if (codeText.isEmpty()) return QString();
+    return csv_writer::useMstHit(csv_writer::lookUpMstName(rs, rule, codeText), rule, codeText, n, gcode);
 }
 
 QString GetExportCode(Recordset& rs, const QString& field, const QString& table, long n)
@@ -411,6 +466,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         // is where value k begins in it (after its comma).
         QString line;
         std::vector<qsizetype> starts(cols.size());
+        csv_writer::BlockNames names(cols);
         // Window events (the progress window's 中断 among them) run every few
         // hundredths of a second, not every few rows: a yield costs more than
         // writing dozens of rows.
@@ -433,7 +489,12 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                 QString text;
                 bool quote = true;
                 if (!c.Rules.empty() && c.SourceIndex < 0) {
-                    text = c.NameColumn ? GetExportMstName(rs, pickRule(rs, c), n, g.GCode) : fieldText(rs, c.Name);
+                    if (c.NameColumn) {
+                        const ExportConvRule& rule = pickRule(rs, c);
+                        text = names.name(rs, k, rule, static_cast<size_t>(&rule - c.Rules.data()), n, g.GCode);
+                    } else {
+                        text = fieldText(rs, c.Name);
+                    }
                 } else {
                     text = GetFieldText(rs.Fields(c.SourceIndex).Value());
                     if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
