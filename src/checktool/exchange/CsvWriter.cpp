@@ -112,8 +112,8 @@ const ExportConvRule& pickRule(Recordset& rs, const ExportFldInfo& col)
 
 namespace csv_writer {
 
-// Appends the decimal digits of a row number (as QString::number writes it).
-void appendNumber(QString& line, long n)
+// Appends the decimal digits of a whole number (as QString::number writes it).
+void appendNumber(QString& line, long long n)
 {
     char16_t digits[24];
     int i = 24;
@@ -496,7 +496,17 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                         text = fieldText(rs, c.Name);
                     }
                 } else {
-                    text = GetFieldText(rs.Fields(c.SourceIndex).Value());
+                    const Value raw = rs.Fields(c.SourceIndex).Value();
+                    if (c.PhotoKind == 0 && !masterCode[k] && (raw.type() == Value::Type::Integer || raw.type() == Value::Type::Long)) {
+                        // Digits alone: nothing to replace, count or re-split.
+                        line.append(u',');
+                        starts[k] = line.size();
+                        if (quoted[k]) line.append(u'"');
+                        csv_writer::appendNumber(line, static_cast<long long>(raw.rawNumber()));
+                        if (quoted[k]) line.append(u'"');
+                        continue;
+                    }
+                    text = GetFieldText(raw);
                     if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
                     if (masterCode[k]) {
                         text = GetExportCode(rs, c.Name, table, n);
