@@ -11,6 +11,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,39 @@ void appendNumber(QString& line, long long n)
     } while (v != 0);
     if (negative) digits[--i] = u'-';
     line.append(reinterpret_cast<const QChar*>(digits + i), 24 - i);
+}
+
+// What a text value holds that the line writer must deal with.
+struct ValueScan {
+    bool lineBreak = false;
+    bool comma = false;
+    bool beyondAscii = false;
+};
+
+ValueScan scanValue(QStringView text)
+{
+    ValueScan scan;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80)
+            scan.beyondAscii = true;
+        else if (c == u'\r' || c == u'\n')
+            scan.lineBreak = true;
+        else if (c == u',')
+            scan.comma = true;
+    }
+    return scan;
+}
+
+// True when the code page holds every ASCII character (then an ASCII text needs no count).
+bool asciiRepresentable()
+{
+    static const bool all = [] {
+        for (char16_t c = 0; c < 0x80; ++c)
+            if (!cp932::isRepresentable(QChar(c))) return false;
+        return true;
+    }();
+    return all;
 }
 
 }  // namespace csv_writer
@@ -517,14 +551,15 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                 }
                 // Line breaks, quotes and the characters counted below are the
                 // same inside and outside the added quotes.
-                text = ReplaceLineBreaks(text);
-                if (const int bad = CountUnrepresentable(text); bad > 0) {
+                const csv_writer::ValueScan scan = csv_writer::scanValue(text);
+                if (scan.lineBreak) text = ReplaceLineBreaks(text);
+                if (const int bad = scan.beyondAscii || !csv_writer::asciiRepresentable() ? CountUnrepresentable(text) : 0; bad > 0) {
                     cache().unrepresentable += bad;
                     logLine(QStringLiteral("\t%1件目: %2にShift-JISで表せない文字（%3）があるため「?」で出力しました。")
                                 .arg(n)
                                 .arg(c.Name, UnrepresentableNames(text)));
                 }
-                if (text.contains(u',') || (!quote && text.startsWith(u'"'))) plainSplit = false;
+                if (scan.comma || (!quote && text.startsWith(u'"'))) plainSplit = false;
                 line.append(u',');
                 starts[k] = line.size();
                 if (quote) line.append(u'"');
