@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <string>
 
 namespace fendle::quandel {
 
@@ -114,7 +115,7 @@ const ExportConvRule& pickRule(Recordset& rs, const ExportFldInfo& col)
 namespace csv_writer {
 
 // Appends the decimal digits of a whole number (as QString::number writes it).
-void appendNumber(QString& line, long long n)
+void appendNumber(std::u16string& line, long long n)
 {
     char16_t digits[24];
     int i = 24;
@@ -125,7 +126,7 @@ void appendNumber(QString& line, long long n)
         v /= 10;
     } while (v != 0);
     if (negative) digits[--i] = u'-';
-    line.append(reinterpret_cast<const QChar*>(digits + i), 24 - i);
+    line.append(digits + i, static_cast<size_t>(24 - i));
 }
 
 // What a text value holds that the line writer must deal with.
@@ -498,8 +499,8 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         }
         // The row line is built in one buffer kept from row to row; starts[k]
         // is where value k begins in it (after its comma).
-        QString line;
-        std::vector<qsizetype> starts(cols.size());
+        std::u16string line;
+        std::vector<size_t> starts(cols.size());
         csv_writer::BlockNames names(cols);
         // Window events (the progress window's 中断 among them) run every few
         // hundredths of a second, not every few rows: a yield costs more than
@@ -514,7 +515,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             if (state.RunAbortFlag) break;
             ++n;
             if (prog) prog->SetRowProgress(table, n, count);
-            line.resize(0);
+            line.clear();
             csv_writer::appendNumber(line, n);
             // True while the reader would split the line at exactly its commas.
             bool plainSplit = true;
@@ -533,11 +534,11 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                     const Value raw = rs.Fields(c.SourceIndex).Value();
                     if (c.PhotoKind == 0 && !masterCode[k] && (raw.type() == Value::Type::Integer || raw.type() == Value::Type::Long)) {
                         // Digits alone: nothing to replace, count or re-split.
-                        line.append(u',');
+                        line.push_back(u',');
                         starts[k] = line.size();
-                        if (quoted[k]) line.append(u'"');
+                        if (quoted[k]) line.push_back(u'"');
                         csv_writer::appendNumber(line, static_cast<long long>(raw.rawNumber()));
-                        if (quoted[k]) line.append(u'"');
+                        if (quoted[k]) line.push_back(u'"');
                         continue;
                     }
                     text = GetFieldText(raw);
@@ -560,19 +561,19 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                                 .arg(c.Name, UnrepresentableNames(text)));
                 }
                 if (scan.comma || (!quote && text.startsWith(u'"'))) plainSplit = false;
-                line.append(u',');
+                line.push_back(u',');
                 starts[k] = line.size();
-                if (quote) line.append(u'"');
-                line.append(text);
-                if (quote) line.append(u'"');
+                if (quote) line.push_back(u'"');
+                line.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+                if (quote) line.push_back(u'"');
             }
             // The reader must split the line back into exactly these values. With no
             // comma inside a value and no bare value opening a quote it does.
             if (!plainSplit) {
                 QStringList values;
                 for (size_t k = 0; k < cols.size(); ++k) {
-                    const qsizetype end = k + 1 < cols.size() ? starts[k + 1] - 1 : line.size();
-                    values << line.mid(starts[k], end - starts[k]);
+                    const size_t end = k + 1 < cols.size() ? starts[k + 1] - 1 : line.size();
+                    values << QString::fromUtf16(line.data() + starts[k], static_cast<qsizetype>(end - starts[k]));
                 }
                 CsvPieces back;
                 SplitCsvLine(QStringView(line), back);
@@ -584,7 +585,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                     return false;
                 }
             }
-            if (!file.WriteLine(line)) return false;
+            if (!file.WriteLine(QStringView(line))) return false;
             rs.MoveNext();
         }
         logLine(QStringLiteral("\t%1件のデータを出力しました。").arg(n));
