@@ -564,7 +564,7 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
                 line.push_back(u',');
                 starts[k] = line.size();
                 if (quote) line.push_back(u'"');
-                line.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+                line.append(reinterpret_cast<const char16_t*>(text.constData()), static_cast<size_t>(text.size()));
                 if (quote) line.push_back(u'"');
             }
             // The reader must split the line back into exactly these values. With no
