@@ -11,6 +11,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <string>
 
 namespace fendle::quandel {
 
@@ -109,6 +111,58 @@ const ExportConvRule& pickRule(Recordset& rs, const ExportFldInfo& col)
     }
     return col.Rules.front();
 }
+
+namespace csv_writer {
+
+// Appends the decimal digits of a whole number (as QString::number writes it).
+void appendNumber(std::u16string& line, long long n)
+{
+    char16_t digits[24];
+    int i = 24;
+    const bool negative = n < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        digits[--i] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative) digits[--i] = u'-';
+    line.append(digits + i, static_cast<size_t>(24 - i));
+}
+
+// What a text value holds that the line writer must deal with.
+struct ValueScan {
+    bool lineBreak = false;
+    bool comma = false;
+    bool beyondAscii = false;
+};
+
+ValueScan scanValue(QStringView text)
+{
+    ValueScan scan;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80)
+            scan.beyondAscii = true;
+        else if (c == u'\r' || c == u'\n')
+            scan.lineBreak = true;
+        else if (c == u',')
+            scan.comma = true;
+    }
+    return scan;
+}
+
+// True when the code page holds every ASCII character (then an ASCII text needs no count).
+bool asciiRepresentable()
+{
+    static const bool all = [] {
+        for (char16_t c = 0; c < 0x80; ++c)
+            if (!cp932::isRepresentable(QChar(c))) return false;
+        return true;
+    }();
+    return all;
+}
+
+}  // namespace csv_writer
 
 void reportTableError(const QString& text, bool unlisted)
 {
@@ -232,48 +286,103 @@ bool GetTblFldData(Recordset& rs, const QString& bunya, const QString& table, st
     }
 }
 
-QString GetExportMstName(Recordset& rs, const ExportConvRule& rule, long n, int32_t gcode)
+namespace {
+namespace csv_writer {
+
+// A coded value's master name as looked up for one rule: what every row with
+// the same code texts shares.
+struct MstHit {
+    QString name;
+    QString twin;        // the unlisted twin it came from ("" for the master)
+    QString key1, key2;  // the keys as the staging of a twin's entry takes them
+    bool logMissing = false;  // a code above 0: a row without a name is logged
+};
+
+// The name of codeText (not empty) and the row's second code by rule.
+MstHit lookUpMstName(Recordset& rs, const ExportConvRule& rule, const QString& codeText)
 {
-    const Value raw = rs.Fields(rule.フィールド名1).Value();
-    const QString codeText = GetFieldText(raw);
-    if (codeText.isEmpty()) return QString();
-    QString key1 = codeText;
+    MstHit hit;
+    hit.key1 = codeText;
     Value value1(codeText);
-    if (vb::IsNumeric(Value(codeText)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド1)) {
+    const bool numeric = vb::IsNumeric(Value(codeText));
+    if (numeric && numericKeyField(rule.マスタテーブル, rule.コードフィールド1)) {
         value1 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(codeText)))));
-        key1 = vb::CStr(value1);
+        hit.key1 = vb::CStr(value1);
     }
-    QString key2 = QStringLiteral("0");
+    hit.key2 = QStringLiteral("0");
     Value value2(0);
     if (!rule.コードフィールド2.isEmpty()) {
-        key2 = fieldText(rs, rule.フィールド名2);
-        value2 = key2.isEmpty() ? Value::null() : Value(key2);
-        if (vb::IsNumeric(Value(key2)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド2))
-            value2 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(key2)))));
+        hit.key2 = fieldText(rs, rule.フィールド名2);
+        value2 = hit.key2.isEmpty() ? Value::null() : Value(hit.key2);
+        if (vb::IsNumeric(Value(hit.key2)) && numericKeyField(rule.マスタテーブル, rule.コードフィールド2))
+            value2 = Value(static_cast<long long>(vb::RoundHalfEven(vb::CDbl(Value(hit.key2)))));
     }
-    const QString memo = rule.マスタテーブル + kSep + rule.名称フィールド + kSep + rule.コードフィールド1 + kSep + key1 + kSep +
-                         rule.コードフィールド2 + kSep + key2;
+    const QString memo = rule.マスタテーブル + kSep + rule.名称フィールド + kSep + rule.コードフィールド1 + kSep + hit.key1 + kSep +
+                         rule.コードフィールド2 + kSep + hit.key2;
     auto it = cache().names.constFind(memo);
-    MstName found;
-    if (it != cache().names.constEnd()) {
-        found = *it;
-    } else {
+    if (it == cache().names.constEnd()) {
+        MstName found;
         found.name = GetMstData(rule.マスタテーブル, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, false);
         const QString twin = twinOf(rule.マスタテーブル);
         if (found.name.isEmpty() && !twin.isEmpty()) {
             found.name = GetMstData(twin, rule.名称フィールド, rule.コードフィールド1, value1, rule.コードフィールド2, value2, true);
             if (!found.name.isEmpty()) found.twin = twin;
         }
-        cache().names.insert(memo, found);
+        it = cache().names.insert(memo, found);
     }
-    if (!found.twin.isEmpty() &&
-        !SaveExpTbl_Key(gcode, found.twin, rule.コードフィールド1, key1, rule.コードフィールド2, rule.コードフィールド2.isEmpty() ? QString() : key2))
-        found.name.clear();
-    if (found.name.isEmpty() && vb::IsNumeric(Value(codeText)) && vb::CDbl(Value(codeText)) > 0)
+    hit.name = it->name;
+    hit.twin = it->twin;
+    hit.logMissing = numeric && vb::CDbl(Value(codeText)) > 0;
+    return hit;
+}
+
+// The row's name from its hit: a twin's entry staged, a missing name logged.
+QString useMstHit(const MstHit& hit, const ExportConvRule& rule, const QString& codeText, long n, int32_t gcode)
+{
+    QString name = hit.name;
+    if (!hit.twin.isEmpty() &&
+        !SaveExpTbl_Key(gcode, hit.twin, rule.コードフィールド1, hit.key1, rule.コードフィールド2, rule.コードフィールド2.isEmpty() ? QString() : hit.key2))
+        name.clear();
+    if (name.isEmpty() && hit.logMissing)
         logLine(QStringLiteral("\t%1件目: %2 - [%3] からデータを取得できませんでした。 (%4: %5)")
                     .arg(n)
                     .arg(rule.名称フィールド, rule.マスタテーブル, rule.フィールド名1, codeText));
-    return found.name;
+    return name;
+}
+
+// The hits of one block's name columns, per column and rule, by the row's code
+// texts: the keys, the master look-up and the number checks run once per code.
+class BlockNames {
+public:
+    explicit BlockNames(const std::vector<ExportFldInfo>& cols)
+    {
+        hits_.resize(cols.size());
+        for (size_t k = 0; k < cols.size(); ++k) hits_[k].resize(cols[k].Rules.size());
+    }
+
+    QString name(Recordset& rs, size_t column, const ExportConvRule& rule, size_t ruleIndex, long n, int32_t gcode)
+    {
+        const QString codeText = GetFieldText(rs.Fields(rule.フィールド名1).Value());
+        if (codeText.isEmpty()) return QString();
+        const QString key = rule.コードフィールド2.isEmpty() ? codeText : codeText + kSep + fieldText(rs, rule.フィールド名2);
+        QHash<QString, MstHit>& hits = hits_[column][ruleIndex];
+        auto it = hits.constFind(key);
+        if (it == hits.constEnd()) it = hits.insert(key, lookUpMstName(rs, rule, codeText));
+        return useMstHit(*it, rule, codeText, n, gcode);
+    }
+
+private:
+    std::vector<std::vector<QHash<QString, MstHit>>> hits_;
+};
+
+}  // namespace csv_writer
+}  // namespace
+
+QString GetExportMstName(Recordset& rs, const ExportConvRule& rule, long n, int32_t gcode)
+{
+    const QString codeText = GetFieldText(rs.Fields(rule.フィールド名1).Value());
+    if (codeText.isEmpty()) return QString();
+    return csv_writer::useMstHit(csv_writer::lookUpMstName(rs, rule, codeText), rule, codeText, n, gcode);
 }
 
 QString GetExportCode(Recordset& rs, const QString& field, const QString& table, long n)
@@ -382,15 +491,17 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
         CheckToolState& state = ToolState();
         f_Prog* prog = ExportProgress();
         long n = 0;
-        QStringList values;
-        values.reserve(static_cast<int>(cols.size()));
-        CsvPieces back;
         // per column: written between quotes; an office or river code written as the master's code
         std::vector<char> quoted, masterCode;
         for (const ExportFldInfo& c : cols) {
             quoted.push_back(c.Type == QStringLiteral("文字"));
             masterCode.push_back(!ownCodes && (c.Name == QStringLiteral("河川コード") || c.Name == QStringLiteral("事務所コード")));
         }
+        // The row line is built in one buffer kept from row to row; starts[k]
+        // is where value k begins in it (after its comma).
+        std::u16string line;
+        std::vector<size_t> starts(cols.size());
+        csv_writer::BlockNames names(cols);
         // Window events (the progress window's 中断 among them) run every few
         // hundredths of a second, not every few rows: a yield costs more than
         // writing dozens of rows.
@@ -404,44 +515,77 @@ bool ExportFldData(ExchangeTextFile& file, Recordset& rs, const GyomuData& g, co
             if (state.RunAbortFlag) break;
             ++n;
             if (prog) prog->SetRowProgress(table, n, count);
-            values.clear();
+            line.clear();
+            csv_writer::appendNumber(line, n);
+            // True while the reader would split the line at exactly its commas.
+            bool plainSplit = true;
             for (size_t k = 0; k < cols.size(); ++k) {
                 const ExportFldInfo& c = cols[k];
-                QString v;
+                QString text;
+                bool quote = true;
                 if (!c.Rules.empty() && c.SourceIndex < 0) {
-                    if (c.NameColumn)
-                        v = QStringLiteral("\"") + GetExportMstName(rs, pickRule(rs, c), n, g.GCode) + u'"';
-                    else
-                        v = QStringLiteral("\"") + fieldText(rs, c.Name) + u'"';
+                    if (c.NameColumn) {
+                        const ExportConvRule& rule = pickRule(rs, c);
+                        text = names.name(rs, k, rule, static_cast<size_t>(&rule - c.Rules.data()), n, g.GCode);
+                    } else {
+                        text = fieldText(rs, c.Name);
+                    }
                 } else {
                     const Value raw = rs.Fields(c.SourceIndex).Value();
-                    const QString text = GetFieldText(raw);
+                    if (c.PhotoKind == 0 && !masterCode[k] && (raw.type() == Value::Type::Integer || raw.type() == Value::Type::Long)) {
+                        // Digits alone: nothing to replace, count or re-split.
+                        line.push_back(u',');
+                        starts[k] = line.size();
+                        if (quoted[k]) line.push_back(u'"');
+                        csv_writer::appendNumber(line, static_cast<long long>(raw.rawNumber()));
+                        if (quoted[k]) line.push_back(u'"');
+                        continue;
+                    }
+                    text = GetFieldText(raw);
                     if (c.PhotoKind > 0) CopyExportPicFile(text, g.KanriNo, state.ExportProjectFolder, n, c.PhotoKind);
-                    if (masterCode[k])
-                        v = GetExportCode(rs, c.Name, table, n);
-                    else
-                        v = quoted[k] ? QStringLiteral("\"") + text + u'"' : text;
+                    if (masterCode[k]) {
+                        text = GetExportCode(rs, c.Name, table, n);
+                        quote = false;
+                    } else {
+                        quote = quoted[k];
+                    }
                 }
-                v = ReplaceLineBreaks(v);
-                if (const int bad = CountUnrepresentable(v); bad > 0) {
+                // Line breaks, quotes and the characters counted below are the
+                // same inside and outside the added quotes.
+                const csv_writer::ValueScan scan = csv_writer::scanValue(text);
+                if (scan.lineBreak) text = ReplaceLineBreaks(text);
+                if (const int bad = scan.beyondAscii || !csv_writer::asciiRepresentable() ? CountUnrepresentable(text) : 0; bad > 0) {
                     cache().unrepresentable += bad;
                     logLine(QStringLiteral("\t%1件目: %2にShift-JISで表せない文字（%3）があるため「?」で出力しました。")
                                 .arg(n)
-                                .arg(c.Name, UnrepresentableNames(v)));
+                                .arg(c.Name, UnrepresentableNames(text)));
                 }
-                values << v;
+                if (scan.comma || (!quote && text.startsWith(u'"'))) plainSplit = false;
+                line.push_back(u',');
+                starts[k] = line.size();
+                if (quote) line.push_back(u'"');
+                line.append(reinterpret_cast<const char16_t*>(text.constData()), static_cast<size_t>(text.size()));
+                if (quote) line.push_back(u'"');
             }
-            const QString line = QString::number(n) + (values.isEmpty() ? QString() : u',' + values.join(u','));
-            // The reader must split the line back into exactly these values.
-            SplitCsvLine(QStringView(line), back);
-            if (back.size() != values.size() + 1) {
-                int bad = 0;
-                while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
-                const QString name = bad < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(bad)].Name : QString();
-                logLine(QStringLiteral("\t%1件目: %2の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。").arg(n).arg(name));
-                return false;
+            // The reader must split the line back into exactly these values. With no
+            // comma inside a value and no bare value opening a quote it does.
+            if (!plainSplit) {
+                QStringList values;
+                for (size_t k = 0; k < cols.size(); ++k) {
+                    const size_t end = k + 1 < cols.size() ? starts[k + 1] - 1 : line.size();
+                    values << QString::fromUtf16(line.data() + starts[k], static_cast<qsizetype>(end - starts[k]));
+                }
+                CsvPieces back;
+                SplitCsvLine(QStringView(line), back);
+                if (back.size() != values.size() + 1) {
+                    int bad = 0;
+                    while (bad < values.size() && bad + 1 < back.size() && back.at(bad + 1) == values.at(bad)) ++bad;
+                    const QString name = bad < static_cast<int>(cols.size()) ? cols[static_cast<size_t>(bad)].Name : QString();
+                    logLine(QStringLiteral("\t%1件目: %2の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。").arg(n).arg(name));
+                    return false;
+                }
             }
-            if (!file.WriteLine(line)) return false;
+            if (!file.WriteLine(QStringView(line))) return false;
             rs.MoveNext();
         }
         logLine(QStringLiteral("\t%1件のデータを出力しました。").arg(n));

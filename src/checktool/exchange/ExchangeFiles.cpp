@@ -203,20 +203,7 @@ bool FolderDelete(const QString& folder)
     return false;
 }
 
-int CountUnrepresentable(const QString& text)
-{
-    int n = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++n;
-            ++i;
-            continue;
-        }
-        if (!cp932::isRepresentable(c)) ++n;
-    }
-    return n;
-}
+int CountUnrepresentable(const QString& text) { return cp932::countUnrepresentable(text); }
 
 QString UnrepresentableNames(const QString& text)
 {
@@ -243,19 +230,14 @@ bool ExchangeTextFile::Open(const QString& path, bool append)
     return file_.open(append ? (QIODevice::WriteOnly | QIODevice::Append) : (QIODevice::WriteOnly | QIODevice::Truncate));
 }
 
-bool ExchangeTextFile::WriteLine(const QString& text)
+bool ExchangeTextFile::WriteLine(QStringView text)
 {
     if (!file_.isOpen()) return false;
-    const int bad = CountUnrepresentable(text);
-    unrepresentable_ += bad;
-    QString clean = text;
-    // A character outside the code page is one "?", also when it takes two UTF-16 units.
-    if (bad > 0)
-        for (int i = clean.size() - 1; i > 0; --i)
-            if (clean.at(i).isLowSurrogate() && clean.at(i - 1).isHighSurrogate()) clean.replace(i - 1, 2, QStringLiteral("?"));
-    QByteArray bytes = cp932::encode(clean);
-    bytes.append("\r\n", 2);
-    return file_.write(bytes) == bytes.size();
+    // One pass: a character outside the code page is one "?", also when it takes two UTF-16 units.
+    line_.resize(0);
+    unrepresentable_ += cp932::appendEncoded(text, line_);
+    line_.append("\r\n", 2);
+    return file_.write(line_) == line_.size();
 }
 
 void ExchangeTextFile::Close()

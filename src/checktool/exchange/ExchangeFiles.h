@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace fendle::quandel {
 
@@ -79,7 +80,8 @@ public:
     // Replaces (append false) or extends the file. False when it cannot be opened.
     bool Open(const QString& path, bool append = false);
     // Writes text and CR LF; False when the write fails.
-    bool WriteLine(const QString& text);
+    bool WriteLine(QStringView text);
+    bool WriteLine(const QString& text) { return WriteLine(QStringView(text)); }
     void Close();
     bool IsOpen() const { return file_.isOpen(); }
     // Characters written as "?" since the file was opened.
@@ -87,6 +89,7 @@ public:
 
 private:
     QFile file_;
+    QByteArray line_;  // the encoded line, kept for the next one
     long unrepresentable_ = 0;
 };
 

@@ -121,6 +121,44 @@ QByteArray encode(const QString& s)
     return out;
 }
 
+int appendEncoded(QStringView s, QByteArray& out)
+{
+    const auto& t = table().code;
+    const qsizetype start = out.size();
+    out.resize(start + s.size() * 2);
+    char* p = out.data() + start;
+    int bad = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        const uint16_t code = t[c];
+        if (code > 0xFF) {
+            *p++ = static_cast<char>(code >> 8);
+            *p++ = static_cast<char>(code & 0xFF);
+        } else if (code != 0 || c == 0) {
+            *p++ = static_cast<char>(code);
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+            *p++ = '?';
+            ++bad;
+        }
+    }
+    out.truncate(p - out.constData());
+    return bad;
+}
+
+int countUnrepresentable(QStringView s)
+{
+    const auto& t = table().code;
+    int bad = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (t[c] != 0 || c == 0) continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+        ++bad;
+    }
+    return bad;
+}
+
 QString decode(const QByteArray& bytes)
 {
     static std::once_flag once;

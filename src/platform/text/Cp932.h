@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace fendle::cp932 {
 
@@ -19,6 +20,11 @@ int32_t bytesBefore(const QString& s, int pos);
 int charPosForBytes(const QString& s, int32_t bytes);
 
 QByteArray encode(const QString& s);      // unrepresentable -> '?'
+// Appends the bytes of s to out, a character the code page cannot hold (a
+// surrogate pair is one character) as one '?'; returns how many were.
+int appendEncoded(QStringView s, QByteArray& out);
+// How many characters of s the code page cannot hold (a surrogate pair is one).
+int countUnrepresentable(QStringView s);
 QString decode(const QByteArray& bytes);  // invalid bytes -> U+FFFD
 bool isRepresentable(QChar c);
 // True for characters that exist only in the vendor extension rows of CP932

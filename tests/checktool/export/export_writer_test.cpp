@@ -214,6 +214,43 @@ TEST_F(ExportWriterTest, AValueTheReaderCannotSplitBackFailsItsTable)
     EXPECT_EQ(boxes.last().text, QStringLiteral("ファイル出力に失敗しました。\r\n\r\n<ExportTable>"));
 }
 
+TEST_F(ExportWriterTest, TheUnsplittableValueIsNamedAfterAnEarlierValueWithACommaAndNothingOfItsRowIsWritten)
+{
+    const Value null = Value::null();
+    // 名称 holds a comma the reader joins back; 備考 closes its quote before a comma, so the reader splits it.
+    addRow({Value(1), Value(QStringLiteral("a,b")), Value(2), Value(QStringLiteral("x\",y")), null, null, null, null, null, null, null});
+    const QString path = tmp.path() + QStringLiteral("/late.csv");
+    bool written = false;
+    ASSERT_TRUE(ExportTable(g, list(QStringLiteral("T_書出試験")), path, written));
+    EXPECT_TRUE(ToolState().RunAbortFlag);
+    EXPECT_EQ(lines(path).size(), 4);  // head, table line, columns
+    const QStringList logged = logLines();
+    EXPECT_TRUE(logged.contains(QStringLiteral("\t1件目: 備考の値にCSVで区切りと見分けられない文字（\",または,\"）が含まれています。")))
+        << logged.join(u'\n').toStdString();
+}
+
+TEST_F(ExportWriterTest, EveryRowOfAKnownOrMissingCodeGetsItsNameOrItsLogLine)
+{
+    const Value null = Value::null();
+    // the same season codes on several rows: the names come from one look-up, the missing one is logged per row
+    addRow({Value(1), null, null, null, null, null, Value(77), null, null, null, null});
+    addRow({Value(2), null, null, null, null, null, Value(1), null, null, null, null});
+    addRow({Value(3), null, null, null, null, null, Value(77), null, null, null, null});
+    addRow({Value(4), null, null, null, null, null, Value(1), null, null, null, null});
+    const QString path = tmp.path() + QStringLiteral("/names.csv");
+    bool written = false;
+    ASSERT_TRUE(ExportTable(g, list(QStringLiteral("T_書出試験")), path, written));
+    const QStringList l = lines(path);
+    ASSERT_EQ(l.size(), 8);
+    for (int row : {4, 6}) EXPECT_TRUE(l[row].contains(QStringLiteral(",77,\"\",")) && !l[row].contains(QStringLiteral("春季"))) << l[row].toStdString();
+    for (int row : {5, 7}) EXPECT_TRUE(l[row].contains(QStringLiteral(",1,\"春季\","))) << l[row].toStdString();
+    const QStringList logged = logLines();
+    for (const char* n : {"1", "3"})
+        EXPECT_TRUE(logged.contains(QStringLiteral("\t%1件目: 季節 - [季節マスタ] からデータを取得できませんでした。 (季節コード: 77)").arg(QLatin1String(n))))
+            << n << "\n" << logged.join(u'\n').toStdString();
+    EXPECT_EQ(logged.filter(QStringLiteral("からデータを取得できませんでした")).size(), 2);
+}
+
 TEST_F(ExportWriterTest, ACharacterWithoutACp932CodeIsLoggedAndCounted)
 {
     const Value null = Value::null();

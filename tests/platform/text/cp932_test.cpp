@@ -39,6 +39,32 @@ TEST(Cp932, EncodeDecodeRoundTrip)
     EXPECT_EQ(cp932::encode(QStringLiteral("a\u00E9b")), QByteArray("a?b"));
 }
 
+TEST(Cp932, AppendingEncodesAndCountsWhatTheCodePageLacks)
+{
+    struct Case {
+        QString text;
+        QByteArray bytes;
+        int lacking;
+    };
+    const QChar high(0xD842), low(0xDFB7);  // the two halves of U+20BB7
+    const Case cases[] = {
+        {QString(), QByteArray(), 0},
+        {QStringLiteral("a1,\""), QByteArray("a1,\""), 0},
+        {QStringLiteral("調査"), cp932::encode(QStringLiteral("調査")), 0},
+        {QString(QChar(0)) + u'x', QByteArray("\0x", 2), 0},
+        {QStringLiteral("a\u00E9b"), QByteArray("a?b"), 1},
+        {QString(high) + low + u'z', QByteArray("?z"), 1},
+        {QString(high) + u'z' + low, QByteArray("?z?"), 2},
+        {QString(low) + high, QByteArray("??"), 2},
+    };
+    for (const Case& c : cases) {
+        QByteArray out("head");
+        EXPECT_EQ(cp932::appendEncoded(c.text, out), c.lacking) << c.text.toStdString();
+        EXPECT_EQ(out, QByteArray("head") + c.bytes) << c.text.toStdString();
+        EXPECT_EQ(cp932::countUnrepresentable(c.text), c.lacking) << c.text.toStdString();
+    }
+}
+
 TEST(Cp932, PlatformDependentCharacters)
 {
     EXPECT_TRUE(cp932::isPlatformDependent(QChar(0x2460)));   // ① NEC special row
