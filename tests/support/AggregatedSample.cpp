@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <cstring>
 
 namespace fendle::test {
 
@@ -48,6 +49,44 @@ FileHashes HashesBelow(const QString& folder)
         out.insert(QDir(folder).relativeFilePath(path), FileHash(path));
     }
     return out;
+}
+
+// The relative paths of every file below a folder, sorted.
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// True when the two files hold the same bytes (read side by side, no hash).
+bool SameBytes(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size()) return false;
+    constexpr qint64 kChunk = 1 << 20;
+    QByteArray ba(kChunk, Qt::Uninitialized), bb(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 na = fa.read(ba.data(), kChunk);
+        const qint64 nb = fb.read(bb.data(), kChunk);
+        if (na < 0 || na != nb) return false;
+        if (na == 0) return true;
+        if (std::memcmp(ba.constData(), bb.constData(), size_t(na)) != 0) return false;
+    }
+}
+
+// True when both folders hold the same files with the same bytes: a copy
+// just made is compared with its ready set at the speed of reading them,
+// where hashing both took several times as long in every test process.
+bool SameFolders(const QString& a, const QString& b)
+{
+    const QStringList files = FilesBelow(a);
+    if (files != FilesBelow(b)) return false;
+    for (const QString& rel : files)
+        if (!SameBytes(a + u'/' + rel, b + u'/' + rel)) return false;
+    return true;
 }
 
 // The ready set's hashes, worked out once a process per folder (it is never written to).
@@ -164,7 +203,7 @@ QString AggregatedSampleCache::root()
 
 bool AggregatedSampleCache::enabled() { return qEnvironmentVariable("FENDLE_AGGREGATION_CACHE") != QLatin1String("off"); }
 
-bool AggregatedSampleCache::copyUntouched() const { return HashesBelow(copy_.folder()) == ReadyHashes(ReadyFolder(copy_)); }
+bool AggregatedSampleCache::copyUntouched() const { return SameFolders(copy_.folder(), ReadyFolder(copy_)); }
 
 QString AggregatedSampleCache::entry() const
 {

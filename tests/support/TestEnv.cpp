@@ -10,7 +10,9 @@ namespace fendle::test {
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
 
-QString BuildersFingerprint()
+namespace test_env {
+
+QString FingerprintOfBuilders()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& path : QStringLiteral(FENDLE_SAMPLE_BUILDERS).split(u'|')) {
@@ -30,6 +32,17 @@ QString BuildersFingerprint()
     files.sort();
     hash.addData(files.join(u'\n').toUtf8());
     return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+}  // namespace test_env
+
+// A test process asks for it several times (the sample survey of each
+// edition, the aggregated sample's entry, the fresh set): the libraries and
+// the data folder are not rebuilt while it runs, so it is worked out once.
+QString BuildersFingerprint()
+{
+    static const QString fingerprint = test_env::FingerprintOfBuilders();
+    return fingerprint;
 }
 
 namespace {
