@@ -73,8 +73,26 @@ QString TypeWord(InportContext& ctx, const QString& table, const QString& field)
     return f ? GetFldType(f->type) : QString();
 }
 
+namespace {
+// Whether s is a whole number in plain digits (a sign at most), taken at once:
+// most number cells of an exchange file are such.
+bool IsPlainWholeNumber(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
+    if (i == n || n > 15) return false;
+    for (; i < n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool IsNumberText(const QString& s)
 {
+    if (IsPlainWholeNumber(s)) return true;
     if (vb::ParseNumber(s)) return true;  // what IsNumeric takes
     bool ok = false;
     s.trimmed().toDouble(&ok);
@@ -141,20 +159,6 @@ int InportCnvKindOf(const QString& table, const InportFldSet& s)
     if (s.CnvFlag) return kCnvLookup;
     if (s.ImageFlag) return kCnvPicture;
     return kCnvPlain;
-}
-
-// Whether s is a whole number in plain digits (a sign at most), which the
-// full number check takes as it is.
-bool IsPlainWholeNumber(const QString& s)
-{
-    const qsizetype n = s.size();
-    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
-    if (i == n || n > 15) return false;
-    for (; i < n; ++i) {
-        const char16_t c = s.at(i).unicode();
-        if (c < u'0' || c > u'9') return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -540,7 +544,7 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
         result = v;
     }
     const bool number = decided ? s.cnvNumber : s.TypeWord == QStringLiteral("数値");
-    if (number && !IsPlainWholeNumber(result) && !IsNumberText(result)) {
+    if (number && !IsNumberText(result)) {
         g.DataFlag = false;
         Log(QStringLiteral("\t%1行目: 【%2】 数値フィールドに文字が入力されています。").arg(r).arg(name));
     }
