@@ -6,6 +6,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -26,7 +27,25 @@ QPointer<MsgFrm>& currentFrm()
     return frm;
 }
 
-void letEventsRun() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// The progress calls come once a row in the long steps; a pass of the event
+// loop each time (a poll of the display connection and the dispatcher's
+// locks) cost about a quarter of an aggregation step. The window is answered
+// (painted, its cancel button read) at most once a slice instead; the first
+// call of a run always runs the loop, so a cancel already waiting is seen at
+// once.
+QElapsedTimer& sinceEventsRan()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
+void letEventsRun()
+{
+    QElapsedTimer& since = sinceEventsRan();
+    if (since.isValid() && since.elapsed() < ProgressEventSliceMs()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    since.start();
+}
 
 }  // namespace
 
@@ -97,8 +116,15 @@ void MsgFrm::SetHeightTwips(int twips)
     List1->setVisible(twips > kSmallHeightTwips);
 }
 
+int& ProgressEventSliceMs()
+{
+    static int ms = kProgressEventSliceMs;
+    return ms;
+}
+
 MsgFrm* MsgFrm::Open(QWidget* owner)
 {
+    sinceEventsRan().invalidate();
     if (currentFrm()) currentFrm()->close();
     auto* f = new MsgFrm(owner);
     currentFrm() = f;

@@ -70,6 +70,12 @@ private:
     int heightTwips_ = kSmallHeightTwips;
 };
 
+// The progress calls below run the event loop (paint the window, read its
+// cancel button) at most once every ProgressEventSliceMs() milliseconds, and
+// at the first call after MsgFrm::Open; 0 runs it at every call.
+constexpr int kProgressEventSliceMs = 20;
+int& ProgressEventSliceMs();
+
 bool StepProgress();
 void SetProgressTitle(const QString& text);
 void SetProgressMessage(const QString& text);

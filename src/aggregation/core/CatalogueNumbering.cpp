@@ -30,7 +30,13 @@ template <class A> A& unshared(std::shared_ptr<A>& p)
 
 }  // namespace
 
-int32_t& GyomuMokRecord::countRef(int i) { return unshared(counts_)[static_cast<size_t>(i)]; }
+int32_t& GyomuMokRecord::countRef(int i)
+{
+    std::vector<int32_t>& counts = unshared(counts_);
+    const auto k = static_cast<size_t>(i);
+    if (k >= counts.size()) counts.resize(k + 1, 0);
+    return counts[k];
+}
 
 const QString& GyomuMokRecord::text(int i) const { return texts_ ? (*texts_)[static_cast<size_t>(i)] : kEmptyText; }
 

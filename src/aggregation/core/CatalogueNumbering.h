@@ -31,8 +31,14 @@ struct GyomuMokRecord {
     int32_t 調査地区 = 0;
     QString 備考;
     std::array<int32_t, 6> sums{};
-    // 801 counters and 11 texts, shared until written (copying a record is cheap).
-    int32_t count(int i) const { return counts_ ? (*counts_)[static_cast<size_t>(i)] : 0; }
+    // 801 counters (0 to kCounts - 1) and 11 texts, shared until written
+    // (copying a record is cheap). The counters are stored only up to the
+    // highest one written: a sheet of a few columns keeps a few numbers a
+    // record, not the whole row of 801.
+    int32_t count(int i) const
+    {
+        return counts_ && static_cast<size_t>(i) < counts_->size() ? (*counts_)[static_cast<size_t>(i)] : 0;
+    }
     int32_t& countRef(int i);
     const QString& text(int i) const;
     QString& textRef(int i);
@@ -44,7 +50,7 @@ struct GyomuMokRecord {
     static constexpr int kTexts = 11;
 
 private:
-    std::shared_ptr<std::array<int32_t, kCounts>> counts_;
+    std::shared_ptr<std::vector<int32_t>> counts_;
     std::shared_ptr<std::array<QString, kTexts>> texts_;
 };
 using GyomuMokList = std::vector<GyomuMokRecord>;

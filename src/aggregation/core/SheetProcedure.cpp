@@ -53,7 +53,14 @@ QString HensyuProgressLabel(const QString& table)
 
 QString HensyuProgressText(const QString& table, long count, long period)
 {
-    const QString label = HensyuProgressLabel(table);
+    // the steps report once a row, each time with the same table: its label
+    // is worked out once and kept until another table comes
+    static QString lastTable, lastLabel;
+    if (table != lastTable || lastTable.isNull()) {
+        lastLabel = HensyuProgressLabel(table);
+        lastTable = table;
+    }
+    const QString& label = lastLabel;
     if (count == -1) return label + QStringLiteral(" 集計処理中･･･");
     if (period != 0)
         return label + QStringLiteral(" 集計処理中 時期（") + QString::number(period) + QStringLiteral("）-（") +

@@ -261,6 +261,7 @@ protected:
     {
         MsgFrm::CloseRun();
         ProgressCancelled = false;
+        ProgressEventSliceMs() = kProgressEventSliceMs;
         CloseDatabase(AppDb.SyukeiDb);
         CloseDatabase(AppDb.OutputDb);
         SetTrackingClockForTest({});

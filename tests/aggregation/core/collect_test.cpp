@@ -223,6 +223,7 @@ TEST_F(CollectTest, CancelInATableKeepsItsOldRowsAndTheTablesBefore)
     CloseDatabase(AppDb.SyukeiDb);
 
     MsgFrm::Open(nullptr);
+    ProgressEventSliceMs() = 0;  // the window answers at every row: the press lands on the row named
     QTimer watch;  // presses 処理中断 while the first round is copied
     QObject::connect(&watch, &QTimer::timeout, [] {
         if (MsgFrm* f = MsgFrm::Current(); f && f->Lbl_Msg[1]->text() == QStringLiteral("魚類調査回 集計処理中（1）件目"))

@@ -325,6 +325,7 @@ TEST_F(CopyMembersTest, ACancelAfterARowStopsTheCopyAndTheRollbackRestoresTheTab
         out().Execute(QStringLiteral("INSERT INTO T_植物_観測所 (業務コード, 出力順, 名称) VALUES (?, ?, '前回')"), {Value(kProject), Value(i)});
     const QStringList before = target(kProject);
     stations(kProject, {{1, "A"}, {2, "B"}, {3, "C"}});
+    ProgressEventSliceMs() = 0;  // the window answers at every row: the press lands on the row named
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [] {
         if (MsgFrm* f = MsgFrm::Current(); f && f->Lbl_Msg[1]->text().endsWith(QStringLiteral("集計処理中（2）件目")))

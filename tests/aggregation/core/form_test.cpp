@@ -178,6 +178,7 @@ TEST_F(FormTest, ASuccessfulRunRecordsTheDateAndClosingRefreshesTheNotices)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->lblDate->text(), QStringLiteral("最終処理日付"));
 
+    ProgressEventSliceMs() = 0;  // the window answers at every row, so the snapshot sees each message
     QTimer snap;  // the progress window while it works
     bool shot = false;
     QObject::connect(&snap, &QTimer::timeout, [&] {
@@ -334,6 +335,7 @@ TEST_F(FormTest, CancelInTheCollectPhaseShowsTheNoticeAndRecordsNothing)
     for (AggregationStep& s : AggregationSteps())
         if (s.name == QStringLiteral("HensyuMain")) s.run = [&editRan] { editRan = true; return 1; };
 
+    ProgressEventSliceMs() = 0;  // the window answers at every row: the press lands on the row named
     QTimer press;  // 処理中断, answered Yes, while the districts are copied
     QObject::connect(&press, &QTimer::timeout, [&] {
         MsgFrm* f = MsgFrm::Current();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -35,6 +36,7 @@ struct ProgressRun : ::testing::Test {
     void TearDown() override
     {
         MsgFrm::CloseRun();
+        ProgressEventSliceMs() = kProgressEventSliceMs;
         MsgFrm::Clock() = savedClock;
         ProgressTitleSource() = savedTitle;
         ProgressCancelled = false;
@@ -96,6 +98,39 @@ TEST_F(ProgressRun, CancelAnsweredYesInsideAStepStopsTheRun)
     EXPECT_EQ(msgs.last().text, QStringLiteral("【処理中断】を押された為、集計処理からの処理をキャンセルしました。"));
     EXPECT_EQ(msgs.last().title, QStringLiteral("集計・編集変換処理"));
     EXPECT_EQ(msgs.last().icon(), vbInformation);
+}
+
+// The steps report once a row: the window is answered at the first call of
+// a run and then once a slice, not at every call; with no slice at every call.
+TEST_F(ProgressRun, TheWindowIsAnsweredOnceASliceNotAtEveryCall)
+{
+    int passes = 0;
+    QTimer tick;  // fires once in every pass of the event loop
+    QObject::connect(&tick, &QTimer::timeout, [&passes] { ++passes; });
+    tick.start(0);
+    SetProgressMessage(QStringLiteral("T_魚類調査結果 集計処理中（1）件目"));
+    EXPECT_EQ(passes, 1) << "the first call of the run answers the window";
+    EXPECT_EQ(frm->Lbl_Msg[1]->text(), QStringLiteral("T_魚類調査結果 集計処理中（1）件目"));
+
+    QElapsedTimer clock;
+    clock.start();
+    long calls = 0;
+    while (clock.elapsed() < 5 * kProgressEventSliceMs) {
+        ++calls;
+        SetProgressMessage(QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1));
+        StepProgress();
+    }
+    const qint64 spent = clock.elapsed();
+    EXPECT_EQ(frm->Lbl_Msg[1]->text(), QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1))
+        << "the label always shows the latest row";
+    EXPECT_GE(passes, 1 + 4) << "a pass every slice";
+    EXPECT_LE(passes, 1 + spent / kProgressEventSliceMs + 1) << "no more than one pass a slice";
+    EXPECT_GT(2 * calls, passes * 10L) << "far fewer passes than calls";
+
+    ProgressEventSliceMs() = 0;
+    const int before = passes;
+    for (int i = 0; i < 50; ++i) SetProgressMessage(QStringLiteral("T_魚類調査方法 集計処理中（%1）件目").arg(i + 1));
+    EXPECT_EQ(passes - before, 50) << "no slice: every call answers the window";
 }
 
 TEST_F(ProgressRun, LinesAreNumberedInAFiveColumnField)
