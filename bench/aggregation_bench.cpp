@@ -59,6 +59,7 @@
 #include "foundation/DatabaseSet.h"
 #include "foundation/DbAccess.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ProgressWindow.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
@@ -771,12 +772,17 @@ void runSide(benchmark::State& state, const Side& side)
         side.prepare(folder);
         QString error;
         if (rerun) side.run(folder, error);
+        // the program runs with its progress window open, as the aggregation
+        // form runs it: the steps' row-by-row progress texts and the window's
+        // painting are part of what the surveyor waits for
+        if (side.program) MsgFrm::Open(nullptr);
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
         const bool ok = side.run(folder, error);
         state.PauseTiming();
         total += t.nsecsElapsed() / 1e9;
+        if (side.program) MsgFrm::CloseRun();
         ++n;
         if (!ok) {
             // a skipped run must leave the loop with the timer stopped

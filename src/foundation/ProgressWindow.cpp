@@ -150,7 +150,18 @@ void MsgFrm::SetProgBar()
     lastSeconds_ = t;
     int elapsed = t - p;
     if (t < p) elapsed += 86400;  // midnight passed
-    ProgressBar1->setValue((ProgressBar1->value() + 2 * elapsed) % kBarMax);
+    moveBar((ProgressBar1->value() + 2 * elapsed) % kBarMax);
+}
+
+// A bar's setValue paints the window at once, the labels' new texts with
+// it (some 0.1 ms a call with Japanese text, once a row of a long step); with
+// its updates held the value changes now and the window is painted at the
+// next pass of the event loop.
+void MsgFrm::moveBar(int value)
+{
+    ProgressBar1->setUpdatesEnabled(false);
+    ProgressBar1->setValue(value);
+    ProgressBar1->setUpdatesEnabled(true);
 }
 
 void MsgFrm::SetMessage(int line, const QString& text)
@@ -159,7 +170,7 @@ void MsgFrm::SetMessage(int line, const QString& text)
     if (Lbl_Msg[line]->text() != text) {
         Lbl_Msg[line]->setText(text);
         const int v = ProgressBar1->value() + 1;
-        ProgressBar1->setValue(v >= kBarMax ? 0 : v);
+        moveBar(v >= kBarMax ? 0 : v);
     }
 }
 

@@ -64,6 +64,7 @@ public:
     void SetMessage(int line, const QString& text);
 
 private:
+    void moveBar(int value);
     void onLogClicked();
     void onCancelClicked();
     int lastSeconds_ = 0;

@@ -112,6 +112,16 @@ TEST_F(ProgressRun, TheWindowIsAnsweredOnceASliceNotAtEveryCall)
     EXPECT_EQ(passes, 1) << "the first call of the run answers the window";
     EXPECT_EQ(frm->Lbl_Msg[1]->text(), QStringLiteral("T_魚類調査結果 集計処理中（1）件目"));
 
+    // the label is painted in the passes only, not at each new text
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } painted;
+    frm->Lbl_Msg[1]->installEventFilter(&painted);
     QElapsedTimer clock;
     clock.start();
     long calls = 0;
@@ -126,6 +136,8 @@ TEST_F(ProgressRun, TheWindowIsAnsweredOnceASliceNotAtEveryCall)
     EXPECT_GE(passes, 1 + 4) << "a pass every slice";
     EXPECT_LE(passes, 1 + spent / kProgressEventSliceMs + 1) << "no more than one pass a slice";
     EXPECT_GT(2 * calls, passes * 10L) << "far fewer passes than calls";
+    EXPECT_LE(painted.paints, passes) << "a new text or a step of the bar does not paint the window at once";
+    frm->Lbl_Msg[1]->removeEventFilter(&painted);
 
     ProgressEventSliceMs() = 0;
     const int before = passes;
