@@ -155,12 +155,22 @@ TableRows countRows(const QString& folder, bool dam, int group, int subItem = 1)
 // With FENDLE_BENCH_KEEP_IMPORT set to a folder, the input file an import
 // wrote is copied there (one file per edition and kind, the last repetition's),
 // and the import's log beside it (name.log), so the imported tables and the
-// logs of two builds can be compared.
-void keepImported(const QString& folder, const QString& name, const QString& log)
+// logs of two builds can be compared; the CSV files the export wrote, the
+// set's header and its logs go to the folder name-csv/ beside them, and the
+// exported project's input file (its staging tables) to name-csv/source.db.
+void keepImported(const QString& folder, const QString& name, const QString& log, const QString& csvFolder, const QString& sourceFolder)
 {
     const QString keep = qEnvironmentVariable("FENDLE_BENCH_KEEP_IMPORT");
     if (keep.isEmpty()) return;
     QDir().mkpath(keep);
+    const QString csvKeep = keep + u'/' + name + QStringLiteral("-csv/");
+    QDir(csvKeep).removeRecursively();
+    QDir().mkpath(csvKeep);
+    for (const QString& f : QDir(csvFolder).entryList(QDir::Files)) QFile::copy(csvFolder + u'/' + f, csvKeep + f);
+    // the set's header and logs
+    const QString setFolder = csvFolder + QStringLiteral("/../");
+    for (const QString& f : QDir(setFolder).entryList(QDir::Files)) QFile::copy(setFolder + f, csvKeep + f);
+    QFile::copy(sourceFolder + u'/' + DatabaseFileName(DbRole::Input), csvKeep + QStringLiteral("source.db"));
     const QString to = keep + u'/' + name + QStringLiteral(".db");
     QFile::remove(to);
     QFile::copy(folder + u'/' + DatabaseFileName(DbRole::Input), to);
@@ -209,7 +219,7 @@ void layer(benchmark::State& state, bool dam, int group = 1, int subItem = 1)
         }
         Rows()[{dam, kindKey(group, subItem), true}] = countRows(dst, dam, group, subItem);
         keepImported(dst, QStringLiteral("%1-%2").arg(dam ? QStringLiteral("dam") : QStringLiteral("river")).arg(kindKey(group, subItem)),
-                     out + m.project.kanri + u'/' + m.project.kanri + QStringLiteral("_Inp.log"));
+                     out + m.project.kanri + u'/' + m.project.kanri + QStringLiteral("_Inp.log"), out + m.project.kanri + QStringLiteral("/Csv"), src);
         state.ResumeTiming();
     }
     quandel::SetCheckSheetTicksForTest(std::nullopt);

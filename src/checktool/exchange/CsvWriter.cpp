@@ -619,8 +619,9 @@ bool WriteCsvFile(const GyomuData& g, const std::vector<ExportTblData>& list, co
         logLine(QStringLiteral("《") + entry.テーブル名 + QStringLiteral("》開始"));
         QString error;
         RecordsetPtr rs;
+        ExportSelection sel;
         try {
-            const ExportSelection sel = GetExportSql(entry, g.GCode);
+            sel = GetExportSql(entry, g.GCode);
             if (sel.isEmpty())
                 error = QStringLiteral("SQL文の取得に失敗しました。");
             else if (!OpenRecordset(entry.テーブル名, rs, sel.sql, true, kRsReadOnly, sel.params))
@@ -631,9 +632,11 @@ bool WriteCsvFile(const GyomuData& g, const std::vector<ExportTblData>& list, co
                 written = true;
             else
                 error = QStringLiteral("ファイル出力に失敗しました。");
-            CloseRecordset(rs);
-            if (error.isEmpty() && !unlisted && entry.SpeciesCheck && !state.RunAbortFlag && !SaveExpTbl_Mok(g, entry))
+            // The taxa are grouped from the rows just written when they are the project's rows.
+            if (error.isEmpty() && !unlisted && entry.SpeciesCheck && !state.RunAbortFlag &&
+                !SaveExpTbl_Mok(g, entry, sel.projectRows && rs ? rs.get() : nullptr))
                 error = QStringLiteral("テーブルのOPENに失敗しました。");
+            CloseRecordset(rs);
         } catch (const VbError& e) {
             CloseRecordset(rs);
             ShowErrorMessage(e.info(), unlisted ? QStringLiteral("<ExportTableMi>") : QStringLiteral("<ExportTable>"), vbCritical, true,

@@ -100,7 +100,22 @@ bool ReadTextFile(const QString& path, QStringList& lines)
         return false;
     }
     if (text.isEmpty()) return true;
-    QStringList parts = text.split(QStringLiteral("\r\n"));
+    // The lines between CR LF pairs (a CR or LF alone stays in its line), as
+    // split at "\r\n" gives them; the search runs for the CR alone.
+    QStringList parts;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype scan = 0;;) {
+        const qsizetype cr = text.indexOf(u'\r', scan);
+        if (cr < 0) break;
+        if (cr + 1 < n && text.at(cr + 1) == u'\n') {
+            parts << text.mid(start, cr - start);
+            start = scan = cr + 2;
+        } else {
+            scan = cr + 1;
+        }
+    }
+    parts << text.mid(start);
     if (parts.last().isEmpty()) parts.removeLast();
     lines << parts;
     return true;

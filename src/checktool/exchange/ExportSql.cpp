@@ -172,6 +172,7 @@ ExportSelection GetExportSql(const ExportTblData& entry, int32_t gcode)
 
     ExportSelection s;
     s.params.push_back(code);
+    s.projectRows = true;
     if (entry.親テーブル名.isEmpty()) {
         s.sql = QStringLiteral("SELECT * FROM [%1] WHERE [業務コード] = ?").arg(table);
     } else {

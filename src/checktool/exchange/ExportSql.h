@@ -18,6 +18,9 @@ namespace fendle::quandel {
 struct ExportSelection {
     QString sql;
     SqlParams params;
+    // Every row of the table whose own 業務コード, or its parent's through
+    // the link field, is the project's (and no other row).
+    bool projectRows = false;
     bool isEmpty() const { return sql.isEmpty(); }
 };
 

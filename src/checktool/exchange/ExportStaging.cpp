@@ -8,6 +8,10 @@
 #include "foundation/ErrorBox.h"
 #include "platform/text/Vb.h"
 
+#include <algorithm>
+#include <cstring>
+#include <QHash>
+
 namespace fendle::quandel {
 
 namespace {
@@ -26,6 +30,86 @@ void stageTaxon(Database& db, int32_t gcode, int level, int32_t code, const QStr
     db.Execute(QStringLiteral("INSERT INTO T_Exp目録情報 (業務コード, 目録階層コード, 種コード, 種名, 特定種フラグ, 異名フラグ, 外来種フラグ) "
                               "VALUES (?, ?, ?, ?, False, False, False)"),
                {Value(static_cast<int>(gcode)), Value(level), Value(static_cast<int>(code)), TextOrNull(name)});
+}
+
+// One (code, name, level) of a species-check table as its grouped read
+// gives it: the name Null or a text, compared by its UTF-8 bytes.
+struct TaxonGroup {
+    qint64 code = 0;
+    bool nameNull = true;
+    QByteArray nameUtf8;
+    qint64 level = 0;
+    Value name;
+};
+
+// What makes a group: code, level and name (Null apart from any text).
+struct TaxonKey {
+    qint64 code = 0;
+    qint64 level = 0;
+    bool nameNull = true;
+    QString name;
+    bool operator==(const TaxonKey&) const = default;
+};
+
+size_t qHash(const TaxonKey& k, size_t seed = 0) { return qHashMulti(seed, k.code, k.level, k.nameNull, k.name); }
+
+// The order of the grouped read: code, then name (Null first, then by
+// bytes), then level, all ascending.
+bool taxonGroupBefore(const TaxonGroup& a, const TaxonGroup& b)
+{
+    if (a.code != b.code) return a.code < b.code;
+    if (a.nameNull != b.nameNull) return a.nameNull;
+    if (const int c = std::memcmp(a.nameUtf8.constData(), b.nameUtf8.constData(),
+                                  static_cast<size_t>(std::min(a.nameUtf8.size(), b.nameUtf8.size())));
+        c != 0)
+        return c < 0;
+    if (a.nameUtf8.size() != b.nameUtf8.size()) return a.nameUtf8.size() < b.nameUtf8.size();
+    return a.level < b.level;
+}
+
+// A whole number within 32 bits read as a stored integer, as the grouped
+// read's columns give it.
+bool storedWholeNumber(const Value& v, qint64& out)
+{
+    if (v.type() != Value::Type::Long && v.type() != Value::Type::Integer) return false;
+    out = static_cast<qint64>(v.rawNumber());
+    return out >= INT32_MIN && out <= INT32_MAX;
+}
+
+// The distinct (code, name, level) of rows (the export's read of the table:
+// the project's rows), in the order of the grouped read, rows with a Null
+// code or level left out. False when a value is of a kind whose grouping
+// this does not repeat (a fraction, a code kept as text): the caller then
+// reads the table grouped.
+bool taxonGroupsOfRows(Recordset& rows, int codeCol, int nameCol, int levelCol, std::vector<TaxonGroup>& groups)
+{
+    groups.clear();
+    if (rows.RecordCount() == 0) return true;
+    // Distinct first (equal texts are equal bytes), then in order.
+    QHash<TaxonKey, bool> seen;
+    rows.MoveFirst();
+    for (; !rows.Eof(); rows.MoveNext()) {
+        TaxonGroup g;
+        const Value code = rows.Fields(codeCol).Value();
+        if (code.isNull()) continue;
+        if (!storedWholeNumber(code, g.code)) return false;
+        if (levelCol >= 0) {
+            const Value level = rows.Fields(levelCol).Value();
+            if (level.isNull()) continue;
+            if (!storedWholeNumber(level, g.level)) return false;
+        }
+        g.name = rows.Fields(nameCol).Value();
+        g.nameNull = g.name.isNull();
+        if (!g.nameNull && g.name.type() != Value::Type::String) return false;
+        const QString text = g.nameNull ? QString() : g.name.rawString();
+        bool& known = seen[{g.code, g.level, g.nameNull, text}];
+        if (known) continue;
+        known = true;
+        if (!g.nameNull) g.nameUtf8 = text.toUtf8();
+        groups.push_back(std::move(g));
+    }
+    std::sort(groups.begin(), groups.end(), &taxonGroupBefore);
+    return true;
 }
 
 void setMessage(const QString& text)
@@ -47,7 +131,7 @@ bool ExportInit(int32_t gcode)
     return true;
 }
 
-bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry)
+bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry, Recordset* rows)
 {
     RecordsetPtr rs;
     try {
@@ -56,6 +140,22 @@ bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry)
         const QString nameField = db.CheckedColumnName(table, entry.種名フィールド);
         const auto def = db.TableDefinition(table);
         const bool hasLevel = def && def->field(QStringLiteral("目録階層コード"));
+        // The rows the export read already: grouped here instead of read again.
+        // Only a name column of text (never holding numbers) groups here as
+        // in the engine.
+        const FieldInfo* nameInfo = def ? def->field(nameField) : nullptr;
+        if (rows && nameInfo && nameInfo->type == dbText) {
+            const int codeCol = rows->FieldIndex(table + QStringLiteral(".種コード"));
+            const int nameCol = rows->FieldIndex(table + u'.' + nameField);
+            const int levelCol = hasLevel ? rows->FieldIndex(table + QStringLiteral(".目録階層コード")) : -1;
+            std::vector<TaxonGroup> groups;
+            if (codeCol >= 0 && nameCol >= 0 && (!hasLevel || levelCol >= 0) &&
+                taxonGroupsOfRows(*rows, codeCol, nameCol, levelCol, groups)) {
+                for (const TaxonGroup& t : groups)
+                    stageTaxon(db, g.GCode, static_cast<int>(t.level), static_cast<int32_t>(t.code), GetFieldText(t.name));
+                return true;
+            }
+        }
         QString columns = QStringLiteral("[%1].[種コード], [%1].[%2]").arg(table, nameField);
         if (hasLevel) columns += QStringLiteral(", [%1].[目録階層コード]").arg(table);
         QString sql;

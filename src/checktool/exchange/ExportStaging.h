@@ -20,8 +20,12 @@ inline constexpr int32_t kFirstUnlistedTaxonCode = 90000001;
 
 // Clears the project's rows of the six staging tables.
 bool ExportInit(int32_t gcode);
-// Stages the taxa (code, name, level) one species-check table of the project uses.
-bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry);
+// Stages the taxa (code, name, level) one species-check table of the project
+// uses, in the order of their codes, names and levels. rows: the export's
+// read of the project's rows of the table, when it has one (GetExportSql's
+// selection by the project's key); its groups are then taken from it
+// instead of a second read of the table (the cursor ends at the end).
+bool SaveExpTbl_Mok(const GyomuData& g, const ExportTblData& entry, Recordset* rows = nullptr);
 // Stages one unlisted taxon and its unlisted ancestors; False when the taxon
 // has no row in the unlisted table of its level.
 bool GetMikeisaisSyu(int32_t gcode, int level, int32_t code);

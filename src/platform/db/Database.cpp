@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace fendle {
 
@@ -262,10 +263,40 @@ bool FitsFieldAsIs(const Value& v, const FieldInfo& f)
     }
 }
 
+namespace {
+
+// A text of an optional minus and one to nine ASCII digits: a whole number
+// that IsNumeric accepts and CLng and CInt read as exactly that number.
+bool plainWholeNumberText(const QString& s, qint32& out)
+{
+    const qsizetype n = s.size();
+    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
+    if (n - i < 1 || n - i > 9) return false;
+    qint32 value = 0;
+    for (; i < n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9') return false;
+        value = value * 10 + (c - u'0');
+    }
+    out = s.at(0) == u'-' ? -value : value;
+    return true;
+}
+
+}  // namespace
+
 Value ConvertForField(const Value& v, const FieldInfo& f)
 {
     if (v.isNullOrEmpty()) return Value::null();
     if (FitsFieldAsIs(v, f)) return v;
+    // Whole numbers as text into whole-number fields (what an import mostly
+    // stores): read once instead of checked and then converted. Values out of
+    // the field's range take the general way below and its error.
+    if (qint32 whole = 0; v.isString() && (f.type == dbLong || f.type == dbInteger || f.type == dbByte) &&
+                          plainWholeNumberText(v.rawString(), whole)) {
+        if (f.type == dbLong) return Value(static_cast<long long>(whole));
+        if (f.type == dbInteger && whole >= -32768 && whole <= 32767) return Value(static_cast<int16_t>(whole));
+        if (f.type == dbByte && whole >= 0 && whole <= 255) return Value(static_cast<int16_t>(whole));
+    }
     const auto conversionError = [&]() -> DbError {
         return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));
     };
@@ -408,6 +439,78 @@ void Database::Private::requireOpen() const
 
 void Database::Private::invalidate() const { cacheVersion = 0; }
 
+// The column names of a schema's tables and views, one note per name (its
+// folded key, the first spelling met, whether every column of that name is
+// numeric), kept per process by the text of the schema (every row of its
+// sqlite_schema): the same text gives the same columns, so a file opened
+// again, or another file made from the same schema, reads no table's
+// columns again. A schema whose text differs in anything is another entry.
+namespace {
+namespace catalog_columns {
+
+struct Note {
+    QString key;
+    QString name;
+    bool numeric = true;
+};
+using Notes = std::vector<Note>;
+
+// Every row of the schema's sqlite_schema, in rowid order, as one text.
+QByteArray schemaText(sqlite3* db, const QString& schema)
+{
+    QByteArray text;
+    Stmt st(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_schema ORDER BY rowid").arg(jetsql::QuoteIdent(schema)));
+    while (st.step()) {
+        for (int i = 0; i < 4; ++i) {
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i));
+            const int bytes = sqlite3_column_bytes(st.get(), i);
+            // length first: no two row lists give the same text
+            text += QByteArray::number(v ? bytes : -1);
+            text += ':';
+            if (v) text.append(v, bytes);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+struct Cache {
+    std::mutex mutex;
+    std::vector<std::pair<QByteArray, std::shared_ptr<const Notes>>> entries;  // most recent last
+    static constexpr size_t kMaxEntries = 8;
+};
+
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+std::shared_ptr<const Notes> find(const QByteArray& text)
+{
+    Cache& c = cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    for (size_t i = 0; i < c.entries.size(); ++i)
+        if (c.entries[i].first == text) {
+            auto found = c.entries[i].second;
+            std::rotate(c.entries.begin() + static_cast<std::ptrdiff_t>(i), c.entries.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        c.entries.end());
+            return found;
+        }
+    return nullptr;
+}
+
+void remember(const QByteArray& text, std::shared_ptr<const Notes> notes)
+{
+    Cache& c = cache();
+    std::lock_guard<std::mutex> lock(c.mutex);
+    if (c.entries.size() >= Cache::kMaxEntries) c.entries.erase(c.entries.begin());
+    c.entries.emplace_back(text, std::move(notes));
+}
+
+}  // namespace catalog_columns
+}  // namespace
+
 void Database::Private::ensureCatalog() const
 {
     requireOpen();
@@ -454,12 +557,42 @@ void Database::Private::ensureCatalog() const
         if (std::find(schemaNames.begin(), schemaNames.end(), sch) == schemaNames.end()) schemaNames.push_back(sch);
     }
     for (const QString& sch : schemaNames) {
+        // TEMP views read tables of every schema: their columns are read each time.
+        const bool cacheable = sch.compare(QLatin1String("temp"), Qt::CaseInsensitive) != 0;
+        QByteArray text;
+        if (cacheable) {
+            text = catalog_columns::schemaText(conn->db, sch);
+            if (const auto notes = catalog_columns::find(text)) {
+                for (const catalog_columns::Note& n : *notes) {
+                    if (!names.contains(n.key)) names.insert(n.key, n.name);
+                    const auto it = numeric.find(n.key);
+                    if (it == numeric.end()) numeric.insert(n.key, n.numeric);
+                    else if (!n.numeric) it.value() = false;
+                }
+                continue;
+            }
+        }
+        // The schema's own notes, in the order met, merged as noteColumn merges them.
+        auto notes = std::make_shared<catalog_columns::Notes>();
+        QHash<QString, size_t> noted;
         const auto addColumns = [&](const QString& sql, const QString& table) {
             Stmt st(conn->db, sql);
             if (!table.isEmpty()) st.bind(1, Value(table));
-            while (st.step())
-                noteColumn(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0))),
-                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))));
+            while (st.step()) {
+                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+                const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+                noteColumn(name, decl);
+                if (!cacheable) continue;
+                const QString key = DbNameKey(name);
+                const bool isNumber = IsNumericFieldType(FieldTypeOfDecl(decl));
+                const auto at = noted.constFind(key);
+                if (at == noted.constEnd()) {
+                    noted.insert(key, notes->size());
+                    notes->push_back({key, name, isNumber});
+                } else if (!isNumber) {
+                    (*notes)[at.value()].numeric = false;
+                }
+            }
         };
         const QString q = jetsql::QuoteIdent(sch);
         try {
@@ -480,6 +613,7 @@ void Database::Private::ensureCatalog() const
                 }
             }
         }
+        if (cacheable) catalog_columns::remember(text, std::move(notes));
     }
     cacheVersion = conn->catalogVersion;
 }

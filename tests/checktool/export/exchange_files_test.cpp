@@ -117,6 +117,25 @@ TEST(ExchangeFilesTest, ReadTextFileReadsCp932Lines)
     EXPECT_EQ(lines, (QStringList{QString(), QStringLiteral("一行目"), QString(), QStringLiteral("?")}));
 }
 
+TEST(ExchangeFilesTest, ReadTextFileSplitsOnlyAtCrLfPairs)
+{
+    TempFolder tmp;
+    const QString path = tmp.path() + QStringLiteral("/lines.txt");
+    // a CR or LF alone stays in its line; the lines are those split at CR LF gives
+    const QByteArray texts[] = {
+        "a\rb\r\r\nc\nd\r\n\r\ne", "x\r", "\r\n", "\r\r\n\n", "last\r\n\r\n", "\ronly\n", "no break",
+    };
+    for (const QByteArray& bytes : texts) {
+        put(path, bytes);
+        QStringList lines;
+        ASSERT_TRUE(ReadTextFile(path, lines));
+        QStringList expected = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        if (expected.last().isEmpty()) expected.removeLast();
+        expected.prepend(QString());
+        EXPECT_EQ(lines, expected) << bytes.toStdString();
+    }
+}
+
 TEST(ExchangeFilesTest, BackupTakesTheNextFreeNumberAndStopsAfter999)
 {
     TempFolder tmp;
