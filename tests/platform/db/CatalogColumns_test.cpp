@@ -59,28 +59,23 @@ TEST(CatalogColumns, AFileWhoseSchemaChangedIsReadAgain)
     const QString before = translatedIn(path);
     EXPECT_FALSE(before.contains(QStringLiteral("COLLATE"))) << before.toStdString();
 
-    {
-        // the column becomes a text one under another spelling (a table made anew)
+    // the table made anew with the columns given, in a workspace of its own
+    const auto remakeTable = [&path](const QString& columns) {
         DbWorkspace ws;
         const auto db = ws.OpenDatabase(path);
         db->Execute(QStringLiteral("DROP TABLE T"));
-        db->Execute(QStringLiteral("CREATE TABLE T (入力順１ TEXT(10), 備考２ TEXT(10))"));
+        db->Execute(QStringLiteral("CREATE TABLE T (") + columns + u')');
         db->Close();
         ws.Close();
-    }
+    };
+    // the column becomes a text one under another spelling
+    remakeTable(QStringLiteral("入力順１ TEXT(10), 備考２ TEXT(10)"));
     const QString after = translatedIn(path);
     EXPECT_TRUE(after.contains(QStringLiteral("入力順１"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("備考２"))) << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("COLLATE JA"))) << after.toStdString();
 
     // and back: the first schema's reading is the same as before
-    {
-        DbWorkspace ws;
-        const auto db = ws.OpenDatabase(path);
-        db->Execute(QStringLiteral("DROP TABLE T"));
-        db->Execute(QStringLiteral("CREATE TABLE T (入力順1 INTEGER, 備考2 TEXT(10))"));
-        db->Close();
-        ws.Close();
-    }
+    remakeTable(QStringLiteral("入力順1 INTEGER, 備考2 TEXT(10)"));
     EXPECT_EQ(translatedIn(path), before);
 }
