@@ -73,26 +73,9 @@ QString TypeWord(InportContext& ctx, const QString& table, const QString& field)
     return f ? GetFldType(f->type) : QString();
 }
 
-namespace {
-// Whether s is a whole number in plain digits (a sign at most), taken at once:
-// most number cells of an exchange file are such.
-bool IsPlainWholeNumber(const QString& s)
-{
-    const qsizetype n = s.size();
-    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
-    if (i == n || n > 15) return false;
-    for (; i < n; ++i) {
-        const char16_t c = s.at(i).unicode();
-        if (c < u'0' || c > u'9') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool IsNumberText(const QString& s)
 {
-    if (IsPlainWholeNumber(s)) return true;
+    if (vb::ParsePlainWholeNumber(s, 15)) return true;  // most number cells, in one pass
     if (vb::ParseNumber(s)) return true;  // what IsNumeric takes
     bool ok = false;
     s.trimmed().toDouble(&ok);

@@ -263,27 +263,6 @@ bool FitsFieldAsIs(const Value& v, const FieldInfo& f)
     }
 }
 
-namespace {
-
-// A text of an optional minus and one to nine ASCII digits: a whole number
-// that IsNumeric accepts and CLng and CInt read as exactly that number.
-bool plainWholeNumberText(const QString& s, qint32& out)
-{
-    const qsizetype n = s.size();
-    qsizetype i = n > 0 && s.at(0) == u'-' ? 1 : 0;
-    if (n - i < 1 || n - i > 9) return false;
-    qint32 value = 0;
-    for (; i < n; ++i) {
-        const char16_t c = s.at(i).unicode();
-        if (c < u'0' || c > u'9') return false;
-        value = value * 10 + (c - u'0');
-    }
-    out = s.at(0) == u'-' ? -value : value;
-    return true;
-}
-
-}  // namespace
-
 Value ConvertForField(const Value& v, const FieldInfo& f)
 {
     if (v.isNullOrEmpty()) return Value::null();
@@ -291,11 +270,12 @@ Value ConvertForField(const Value& v, const FieldInfo& f)
     // Whole numbers as text into whole-number fields (what an import mostly
     // stores): read once instead of checked and then converted. Values out of
     // the field's range take the general way below and its error.
-    if (qint32 whole = 0; v.isString() && (f.type == dbLong || f.type == dbInteger || f.type == dbByte) &&
-                          plainWholeNumberText(v.rawString(), whole)) {
-        if (f.type == dbLong) return Value(static_cast<long long>(whole));
-        if (f.type == dbInteger && whole >= -32768 && whole <= 32767) return Value(static_cast<int16_t>(whole));
-        if (f.type == dbByte && whole >= 0 && whole <= 255) return Value(static_cast<int16_t>(whole));
+    if (v.isString() && (f.type == dbLong || f.type == dbInteger || f.type == dbByte)) {
+        if (const auto whole = vb::ParsePlainWholeNumber(v.rawString(), 9)) {
+            if (f.type == dbLong) return Value(static_cast<long long>(*whole));
+            if (f.type == dbInteger && *whole >= -32768 && *whole <= 32767) return Value(static_cast<int16_t>(*whole));
+            if (f.type == dbByte && *whole >= 0 && *whole <= 255) return Value(static_cast<int16_t>(*whole));
+        }
     }
     const auto conversionError = [&]() -> DbError {
         return DbError(kErrTypeMismatch, QStringLiteral("型が一致しません。(フィールド '%1')").arg(f.name));

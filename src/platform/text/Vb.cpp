@@ -232,6 +232,21 @@ QuickParse parseAsciiNumber(const QString& input, double* out)
 
 }  // namespace
 
+std::optional<qint64> ParsePlainWholeNumber(QStringView s, int maxDigits)
+{
+    const qsizetype n = s.size();
+    const bool minus = n > 0 && s.at(0) == u'-';
+    const qsizetype digits = n - (minus ? 1 : 0);
+    if (digits < 1 || digits > maxDigits) return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype i = minus ? 1 : 0; i < n; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return minus ? -value : value;
+}
+
 std::optional<double> ParseNumber(const QString& input)
 {
     double quick = 0;

@@ -34,6 +34,11 @@ Value Nz(const Value& v, const Value& ifNull = Value(QString()));
 // Parse a number as VB's implicit string conversion does: blanks around,
 // sign, thousands commas, decimal point, exponent, full-width digits.
 std::optional<double> ParseNumber(const QString& s);
+// A whole number in plain ASCII digits (an optional minus, 1 to maxDigits
+// digits, nothing else), the commonest number text of the data files: its
+// value, read in one pass. ParseNumber takes every such text as a number
+// too. maxDigits at most 18.
+std::optional<qint64> ParsePlainWholeNumber(QStringView s, int maxDigits);
 
 // Number text as CStr gives it: up to 15 significant digits (Single: 7).
 QString NumberText(double d, int significant = 15);

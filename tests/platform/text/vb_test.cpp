@@ -138,6 +138,29 @@ TEST(VbConversions, ParseNumberTableOfTexts)
     EXPECT_FALSE(ParseNumber(QStringLiteral("1e400")).has_value());
 }
 
+// The plain whole-number shortcut: only an optional minus and ASCII digits
+// within the bound; everything else is left to ParseNumber, which takes each
+// text the shortcut takes as the same number.
+TEST(VbConversions, PlainWholeNumbersAndWhatIsLeftToTheFullParse)
+{
+    struct Case {
+        const char* text;
+        int maxDigits;
+        std::optional<qint64> value;
+    } cases[] = {
+        {"0", 9, 0},           {"007", 9, 7},          {"-12", 9, -12},       {"123456789", 9, 123456789},
+        {"-123456789", 9, -123456789}, {"1234567890", 9, std::nullopt}, {"123456789012345", 15, 123456789012345},
+        {"", 9, std::nullopt}, {"-", 9, std::nullopt}, {"+1", 9, std::nullopt}, {" 1", 9, std::nullopt},
+        {"1 ", 9, std::nullopt}, {"1.0", 9, std::nullopt}, {"1,000", 9, std::nullopt}, {"1e3", 9, std::nullopt},
+        {"--1", 9, std::nullopt}, {"１２", 9, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ParsePlainWholeNumber(text, c.maxDigits), c.value) << c.text;
+        if (c.value) EXPECT_EQ(ParseNumber(text), static_cast<double>(*c.value)) << c.text;
+    }
+}
+
 TEST(VbFormat, DateTimeAndNumberPatterns)
 {
     const QDateTime t(QDate(2016, 4, 1), QTime(9, 5, 3));
