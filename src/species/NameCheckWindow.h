@@ -139,8 +139,9 @@ private:
     QPointer<SpeciesRenameDialog> syuCng_;
 };
 
-// Registers All_ErrList (and the placeholder registration windows it opens)
-// with the window registry.
+// Registers All_ErrList with the window registry. The registration windows
+// it opens, Add_Imyou and Mokuroku, are the catalog's
+// (species/CatalogWindows.h).
 void RegisterSpeciesCheckWindows();
 
 }  // namespace fendle

@@ -5,14 +5,15 @@
 // and exists once: a second click brings the open copy forward. Closing a
 // window discards it and gives the focus back to its owner, so the next click
 // creates it anew. A name nothing registered shows the notice that the window
-// is not available yet.
+// is not registered (NotAvailableText).
 //
 // Registering: each area of the tool offers one Register…Windows() function
 // that calls RegisterToolWindow for its windows; RegisterToolWindows() (called
-// by the tool's start-up) calls them all. Windows registered so far:
-// f_ChkSuryo and f_ChkHinsitu (checktool/shell/CheckWindows.h), f_Shousa and
-// f_Print (checktool/verify/VerifyWindows.h), f_Export
-// (checktool/exchange/ExportWindow.h). Still shown as a notice: f_Inport.
+// by the tool's start-up) calls them all: f_ChkSuryo and f_ChkHinsitu
+// (checktool/shell/CheckWindows.h), f_Shousa and f_Print
+// (checktool/verify/VerifyWindows.h), f_Export
+// (checktool/exchange/ExportWindow.h) and f_Inport
+// (checktool/exchange/ImportWindow.h), every window f_Main's buttons open.
 
 #include <QPointer>
 #include <QString>
@@ -27,7 +28,7 @@ using ToolWindowFactory = std::function<QWidget*()>;
 void RegisterToolWindow(const QString& name, ToolWindowFactory factory);
 void UnregisterToolWindow(const QString& name);
 bool IsToolWindowRegistered(const QString& name);
-// Every window of the tool built so far.
+// Every window of the tool.
 void RegisterToolWindows();
 
 // Shows the window named, owned by owner: the open copy brought forward, or

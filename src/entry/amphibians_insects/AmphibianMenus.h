@@ -50,9 +50,10 @@ public:
     explicit Kon_M_Seiri(QWidget* parent = nullptr);
 };
 
-// Registers the menus, district and round forms and the equipment lists of
-// groups 5 and 6 (the
-// windows of their later steps are not built yet and keep the notice).
+// Registers the menus and the forms of groups 5 and 6: districts, rounds,
+// methods and equipment lists, trap placements, results and specimen
+// registers; the windows the menus share with other groups register where
+// they live.
 void RegisterAmphibianInsectWindows();
 
 }  // namespace fendle

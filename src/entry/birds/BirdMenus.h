@@ -43,9 +43,9 @@ public:
     explicit Cho_M_Seiri(QWidget* parent = nullptr);
 };
 
-// Registers the bird menus and the bird forms that are built. The bird
-// windows still to come are left unregistered, so their buttons show the
-// registry's "not available yet" notice.
+// Registers the bird menus and the bird forms of this folder (the district,
+// round, spot and result forms, the equipment, hunting and colony lists);
+// the windows the menus share with other groups register where they live.
 void RegisterBirdWindows();
 
 }  // namespace fendle

@@ -14,6 +14,7 @@
 #include "reports/frame/SurveyHeader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTextStream>
 #include <map>
@@ -230,6 +231,21 @@ TEST_F(DistrictListTest, WithoutSpeciesTheSheetSaysSoAndACancelSavesNothing)
     CancelWhileWriting cancel(kClassListSheet);
     EXPECT_TRUE(run(2, 9, kClassListSheet).isEmpty());
     EXPECT_TRUE(cancel.fired());
+}
+
+// A count table that cannot be read leaves no sheet of species without their
+// counts passed off as made: the one box of the sheet, no workbook.
+TEST_F(DistrictListTest, ACountTableThatCannotBeReadEndsTheSheetWithItsBox)
+{
+    start(SampleEdition::Dam);
+    columns(3);
+    species(5, 3);
+    output->Execute(U("DROP TABLE ") + kClassCounts);
+    label = U("class_no_counts");
+    EXPECT_TRUE(run(2, 9, kClassListSheet).isEmpty());
+    const QStringList shown = messages();
+    EXPECT_EQ(shown.filter(U("[G_ChousaChikuKubunbetu]")).size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(workbookPath(kClassListSheet)));
 }
 
 TEST_F(DistrictListTest, TheDamSampleFromTheAggregationRun)

@@ -54,7 +54,7 @@ struct ConfirmationRun;
 
 // What differs between the two lists.
 struct ConfirmationForm {
-    const char16_t* entry;
+    const char16_t* tag;     // of its error box
     const char16_t* suffix;  // of the table names, before "_1" … "_3"
     MatrixLayout matrix;
     SurveyHeaderLayout header;
@@ -198,7 +198,7 @@ void SetJikiChikuColumns(ConfirmationRun& run)
 }
 
 const ConfirmationForm kKakunin{
-    .entry = u"T_Kakuninjyoukyoichiran",
+    .tag = u"G_Kakuninjyoukyoichiran",  // T_Kakuninjyoukyoichiran's box shows the fish list's tag
     .suffix = u"_確認状況一覧表",
     .matrix = {.pageRows = 41, .firstDataRow = 6, .rowsPerPage = 35, .blockColumns = 40, .nameColumns = 18,
                .firstUnitColumn = 19, .unitsPerBlock = 22},
@@ -217,7 +217,7 @@ const ConfirmationForm kKakunin{
 };
 
 const ConfirmationForm kJikiChiku{
-    .entry = u"T_KakuninJikiChikubetu",
+    .tag = u"T_KakuninJikiChikubetu",
     .suffix = u"_調査時期別調査地区別一覧",
     .matrix = {.pageRows = 38, .firstDataRow = 7, .rowsPerPage = 32, .blockColumns = 22, .nameColumns = 10,
                .firstUnitColumn = 11, .unitsPerBlock = 12, .trimLastPage = true},
@@ -330,7 +330,7 @@ bool MakeConfirmationList(const ConfirmationForm& form, const QString& sheetName
         ws->activeCell = QStringLiteral("A1");
         return true;
     } catch (...) {
-        ShowSheetError(QString::fromUtf16(form.entry));
+        ShowSheetError(QString::fromUtf16(form.tag));
     }
     CloseRecordset(rs);
     return false;

@@ -80,7 +80,7 @@ void writeSpecimen(ReportRecord& r)
 bool T_Tokuteihyohon(const QString& sheetName)
 {
     ReportModuleSpec spec;
-    spec.entryName = QStringLiteral("T_Tokuteihyohon");
+    spec.entryName = QStringLiteral("m_T_Tokuteihyohon");  // the module's name tags its box
     spec.table = QStringLiteral("T_") + GetBunyaName(ReportLib.KihonData.分野コード) + QStringLiteral("_重要種標本管理一覧表");
     spec.hideAutomaticPageBreaks = true;
     spec.header = SurveyHeaderAt({1, 6, 13, 16, 18}, SurveyHeaderLayout::RiverOrDam::River);
