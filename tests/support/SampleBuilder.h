@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -101,8 +102,9 @@ public:
     };
     bool EnterImportantLocations(StageMenu* genti, int button, const std::vector<ImportantLocation>& rows);
 
-    // A small JPEG (64 × 48, filled with colour) in the scratch folder; its path.
-    QString MakePicture(const QString& name, const QColor& colour);
+    // A JPEG (64 × 48 unless a size is given, filled with colour, a line
+    // across) in the scratch folder; its path.
+    QString MakePicture(const QString& name, const QColor& colour, QSize size = QSize(64, 48));
 
 private:
     QPointer<MainWindow> main_;

@@ -301,7 +301,9 @@ bool PlantSectionsPart::crossRounds(StageMenu* genti)
     if (row < 1) return d.fail(d.currentStep(), QStringLiteral("cross-section 1-1 is not listed"));
     d.selectRow(f->SS_Kai, 3, row);
     d.typeBox(f->imD_Tyosa[0], QStringLiteral("2026/07/20"));
-    const QString figure = b.MakePicture(QStringLiteral("断面1.jpg"), Qt::darkYellow);
+    // A cross-section drawing as a surveyor scans it: wider than the page's
+    // picture area, so the sheet fits it to the area.
+    const QString figure = b.MakePicture(QStringLiteral("断面1.jpg"), Qt::darkYellow, QSize(1600, 600));
     SetPictureFilePicker([figure](QWidget*, const QString&, const QString&, const QString&) { return figure; });
     const bool chosen = d.click(f->Cmd_File);
     SetPictureFilePicker({});

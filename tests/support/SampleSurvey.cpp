@@ -292,11 +292,12 @@ bool SampleBuilder::WriteRows(const QString& table, const std::vector<SampleRow>
     return true;
 }
 
-QString SampleBuilder::MakePicture(const QString& name, const QColor& colour)
+QString SampleBuilder::MakePicture(const QString& name, const QColor& colour, QSize size)
 {
-    QImage img(64, 48, QImage::Format_RGB32);
+    QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
-    for (int x = 0; x < 64; ++x) img.setPixelColor(x, x * 3 / 4, Qt::white);  // a line, so the picture is not flat
+    for (int x = 0; x < size.width(); ++x)  // a line, so the picture is not flat
+        img.setPixelColor(x, x * (size.height() - 1) / std::max(1, size.width() - 1), Qt::white);
     const QString path = scratch + u'/' + name;
     QDir().mkpath(scratch);
     if (!img.save(path, "JPG")) d.fail(d.currentStep(), QStringLiteral("could not write %1").arg(path));

@@ -3,7 +3,9 @@
 #include "foundation/ErrorBox.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
+#include "platform/xlsx/TextMeasure.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 #include "reports/frame/ReportLibrary.h"
 
 #include <cmath>
@@ -49,6 +51,56 @@ long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText
     if (height < floorHeight) height = floorHeight;
     ws->setRowHeight(r, double(height));
     return height;
+}
+
+QString NoDataText() { return QStringLiteral("対象データがありません"); }
+
+void WriteNoDataText(xlsx::Worksheet* ws, long row, long column)
+{
+    const int r = int(row), c = int(column);
+    xlsx::CellRect area = ws->isMerged(r, c) ? ws->mergeArea(r, c) : xlsx::CellRect{r, c, r, c};
+    xlsx::Range cell = ws->range(area.r1, area.c1, area.r2, area.c2);
+    cell.setWrapText(false);
+    cell.setShrinkToFit(false);
+    cell.setHorizontalAlignment(xlsx::xlLeft);
+    ws->cells(area.r1, area.c1).setText(NoDataText());
+    if (area.r1 != area.r2) return;  // an area of several rows is the template's own
+
+    // The width the text takes in print: its font's advance, the cell's
+    // margins, and LibreOffice's narrower reading of the columns.
+    const xlsx::Font& font = ws->style(area.r1, area.c1).font;
+    const double need = (xlsx::TextMeasure::lineWidth(NoDataText(), font.name, font.size, font.bold) + 4) / 0.94;
+    auto width = [&](int from, int to) {
+        double w = 0;
+        for (int k = from; k <= to; ++k) w += ws->columnHidden(k) ? 0 : ws->columnWidthPoints(k);
+        return w;
+    };
+    int last = xlsx::kMaxCols;
+    xlsx::CellRect printed;
+    const QString printArea = ws->pageSetup().printArea.section(u',', 0, 0);
+    if (!printArea.isEmpty() && xlsx::parseAddress(printArea, &printed)) last = printed.c2;
+    double room = width(area.c1, area.c2);
+    int end = area.c2;
+    bool blocked = false;  // a merged area of the row stands in the text's way
+    while (room < need && end < last) {
+        const int next = end + 1;
+        xlsx::CellRect joined{r, next, r, next};
+        if (ws->isMerged(r, next)) {
+            joined = ws->mergeArea(r, next);
+            if (joined.r1 != r || joined.r2 != r) break;
+            blocked = true;
+        }
+        if (!ws->text(r, joined.c1).isEmpty()) break;
+        room += width(joined.c1, joined.c2);
+        end = joined.c2;
+    }
+    // A cell of its own runs over empty cells as they are; merged areas in
+    // the way are undone, and a merged cell grows over the run instead.
+    const bool merged = area.c1 != area.c2;
+    if (end == area.c2 || (!blocked && !merged)) return;
+    const xlsx::CellRect run{r, area.c1, r, end};
+    ws->unmerge(run);
+    if (merged) ws->merge(run);
 }
 
 void ShowSheetError(const QString& tag)

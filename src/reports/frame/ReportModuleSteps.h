@@ -62,6 +62,18 @@ struct MeasuringText {
 long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
                   RowHeightRounding rounding = RowHeightRounding::Up);
 
+// "対象データがありません", the text of a sheet without rows.
+QString NoDataText();
+// Writes the no-data text into (row, column) so that it prints whole: the
+// cell shows it at its font size, left-aligned, neither wrapping nor
+// shrinking; when the cell (or its merged area, one row high) is narrower
+// than the text, the empty cells right of it in its row (merged areas of
+// that row alone included) join it in one merged area as wide as the text
+// needs, stopping at a written cell, an area reaching into another row and
+// the print area's last column. Widths are taken as LibreOffice prints
+// them, up to 6 % narrower than the file format's rule.
+void WriteNoDataText(xlsx::Worksheet* ws, long row, long column);
+
 // The error box of a module's handler: the error's description and number,
 // then "[tag]", critical icon, logged; nothing for SheetAborted (the open
 // has told the user). Call it inside a catch block.

@@ -59,7 +59,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             else if (spec.noDataTextBox > 0)
                 SetSelectionText(ws, spec.noDataTextBox, kNoData);
             else
-                SetCellText(ws, 3, 1, kNoData);
+                WriteNoDataText(ws, 3, 1);
             if (spec.noDataExtra) spec.noDataExtra(ws);
             CloseRecordset(rs);
             return true;

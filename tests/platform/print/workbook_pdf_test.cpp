@@ -9,7 +9,9 @@
 // below is itself checked against hand-counted pages. A spooled workbook
 // with a "<name>.pages" file beside it (test::SpoolPrintedPageCheck) also
 // carries the page count a report test expects of it: that count is
-// checked here too, under the test's name.
+// checked here too, under the test's name. A workbook whose cells say
+// "対象データがありません" prints the whole text each time (LibreOffice
+// leaves out the characters a cell cuts off, so the PDF's text shows a cut).
 
 #include "PrintedPages.h"
 
@@ -24,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -155,12 +159,47 @@ bool ConvertOnEveryCore(const QStringList& books, const QString& out, QStringLis
     return true;
 }
 
+const QString kNoDataText = QStringLiteral("対象データがありません");
+
+// The cells of a workbook that hold the no-data text.
+int NoDataCells(const xlsx::Workbook& wb)
+{
+    int n = 0;
+    for (int i = 1; i <= wb.sheetCount(); ++i) {
+        const xlsx::Worksheet& ws = *wb.sheet(i);
+        for (int r = 1; r <= ws.lastRow(); ++r)
+            for (int c = 1; c <= int(ws.rowsRef()[size_t(r - 1)].cells.size()); ++c)
+                if (ws.findCell(r, c) && ws.text(r, c) == kNoDataText) ++n;
+    }
+    return n;
+}
+
+// The text of a PDF (poppler's pdftotext); empty with *error set when it fails.
+QString PdfText(const QString& pdf, QString* error)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        *error = QStringLiteral("pdftotext is missing: install the Debian package poppler-utils (scripts/test installs it)");
+        return QString();
+    }
+    QProcess p;
+    p.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext failed on %1: %2").arg(pdf, QString::fromLocal8Bit(p.readAllStandardError()));
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // What a workbook's page setup makes and what its PDF printed.
 struct BookPages {
     bool opened = false;
     QString error;  // why the workbook did not open or its PDF did not render
     std::vector<test::ExpectedPage> expected;
     std::vector<test::RenderedPage> printed;
+    int noDataCells = 0;   // cells saying "対象データがありません"
+    int noDataPrinted = 0; // the whole text in the PDF's text
+    QString textError;     // why the PDF's text could not be read
 };
 
 // Opens every book and renders its PDF on as many threads as there are cores
@@ -179,6 +218,8 @@ std::vector<BookPages> MeasureOnEveryCore(const QStringList& books, const QStrin
             if (!wb) continue;
             book.expected = test::ExpectedPages(*wb);
             book.printed = test::RenderPdfPages(pdfs[i], book.expected, &book.error);
+            book.noDataCells = NoDataCells(*wb);
+            if (book.noDataCells > 0) book.noDataPrinted = int(PdfText(pdfs[i], &book.textError).count(kNoDataText));
         }
     };
     std::vector<std::thread> workers;
@@ -267,6 +308,11 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
                 EXPECT_EQ(int(printed.size()), pages) << "the pages " << want.value(1).toStdString() << " expects";
             }
         }
+        // Every no-data text prints whole (a text box may print one more).
+        EXPECT_TRUE(book.textError.isEmpty()) << book.textError.toStdString();
+        EXPECT_GE(book.noDataPrinted, book.noDataCells)
+            << "\"" << kNoDataText.toStdString() << "\" is cut: " << book.noDataCells << " cells, printed whole "
+            << book.noDataPrinted << " times";
         if (expected.empty()) {
             // Nothing to print (an empty sheet without a print area): a PDF
             // still has a page, and it must be blank.

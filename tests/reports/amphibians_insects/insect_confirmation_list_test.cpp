@@ -7,6 +7,7 @@
 // columns, the no-data sheet, an unreadable count (one box, no workbook) and
 // a cancel (no workbook).
 
+#include "reports/NoDataText.h"
 #include "reports/amphibians_insects/AmphibianInsectReportFixture.h"
 
 #include "foundation/ExcelOps.h"
@@ -308,6 +309,7 @@ TEST_F(InsectConfirmationListTest, NoSpeciesAnUnreadableCountAndACancel)
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->text(6, 2), U("対象データがありません"));
     EXPECT_TRUE(ws->mergeArea(6, 2).isSingle());
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
     EXPECT_EQ(ws->rowBreaks(), std::set<int>{42});
     EXPECT_TRUE(ws->text(5, 11).isEmpty()) << "no headings";
     ASSERT_TRUE(GetKihonData(project.code));

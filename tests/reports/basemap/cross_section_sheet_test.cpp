@@ -269,6 +269,38 @@ TEST_F(CrossSectionSheetTest, TheSampleOfBothEditions)
     }
 }
 
+// The figure the sample's surveyor chose through the cross-section window (a
+// scanned drawing wider than the page's picture area), from the sample's own
+// data folder: the page shows it at 95 % of the width of B:H, its ratio
+// kept, centred in rows 8-40, not at its pixel size.
+TEST_F(CrossSectionSheetTest, TheSamplesOwnFigureIsFittedToItsArea)
+{
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList files = column(U("SELECT ファイル名 FROM [T_植物_断面調査票1] WHERE 業務コード=? ORDER BY 出力順"));
+    ASSERT_FALSE(files.isEmpty());
+    ASSERT_FALSE(files[0].isEmpty());
+    const QString figure = sample->dataFolder() + project.kanri + QStringLiteral("/Danmen/") + files[0];
+    const QImage original(figure);
+    ASSERT_FALSE(original.isNull()) << figure.toStdString();
+    ASSERT_TRUE(QDir().mkpath(sectionFolder()));
+    ASSERT_TRUE(QFile::copy(figure, sectionFolder() + files[0]));
+    QString path;
+    auto wb = make(U("sample_figure"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const auto pictures = ofKind(ws, xlsx::Shape::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const xlsx::Shape* pic = pictures[0];
+    const SectionArea area = SectionDrawingArea(ws, 8, 40);
+    EXPECT_GT(original.width() * 0.75, area.width) << "the sample's figure is wider than its area";
+    EXPECT_NEAR(pic->width, 0.95 * area.width, 0.5);
+    EXPECT_NEAR(pic->height / pic->width, double(original.height()) / original.width(), 0.01);
+    EXPECT_NEAR(ws->shapeLeft(pic) - area.left, (area.width - pic->width) / 2, 0.5);
+    EXPECT_NEAR(ws->shapeTop(pic) - area.top, (area.height - pic->height) / 2, 0.5);
+    expectPrintedPages(path, 2);
+}
+
 // Three sections: pages at rows 1, 67 and 133 behind breaks, the dates as a
 // range, a missing figure, a page without species, box names running over
 // the sheet, two communities at the same distances.

@@ -6,6 +6,7 @@
 // rules, 20, 40 and 41 species, four staff, lists that cannot be read, the
 // selection window and a cancel between quadrats.
 
+#include "reports/NoDataText.h"
 #include "reports/basemap/BaseMapReportFixture.h"
 
 namespace fendle::test {
@@ -160,6 +161,7 @@ TEST_F(DamCompositionSheetTest, Pages)
     ws = wb->sheet(1);
     EXPECT_EQ(ws->text(7, 2), U("対象データがありません"));
     EXPECT_FALSE(ws->style(7, 2).align.wrap);
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
     EXPECT_TRUE(ws->text(3, 1).isEmpty());
     EXPECT_EQ(ws->text(2, 14), ReportLib.KihonData.ダム名) << "the header comes before the no-data test";
     expectPrintedPages(path, 1);

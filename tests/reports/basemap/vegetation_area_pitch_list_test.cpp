@@ -6,6 +6,7 @@
 // with its own columns, unmatched cells, "0.00", no data in either edition,
 // and a cancel.
 
+#include "reports/NoDataText.h"
 #include "reports/basemap/BaseMapReportFixture.h"
 #include "reports/SelectionWindowDriver.h"
 
@@ -302,6 +303,8 @@ TEST_F(VegetationAreaPitchListTest, NoDataInEitherEdition)
     wb = make(U("dam"), &path);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
+    // It prints whole: the title leaves A3:E3 to it.
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
     expectPrintedPages(path, 1);
 }
 

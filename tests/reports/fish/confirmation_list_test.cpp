@@ -4,6 +4,7 @@
 // 14 entries and the 移動中等 column fill one block of columns, a 15th entry
 // adds a block that repeats the species part; no species leaves the notice.
 
+#include "reports/NoDataText.h"
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
@@ -117,6 +118,9 @@ TEST_F(FishConfirmationListTest, NoSpeciesLeavesTheNoticeInB6)
         EXPECT_EQ(ws->text(6, 2), U("対象データがありません"));
         EXPECT_FALSE(ws->isMerged(6, 2));
         EXPECT_TRUE(ws->text(6, 19).isEmpty());
+        // It prints whole, over the row's name cells (undone for it).
+        EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
+        EXPECT_TRUE(ws->isMerged(7, 3)) << "the rows below keep their cells";
         TearDown();
     }
 }

@@ -6,6 +6,7 @@
 // in round order, and a cancel that saves nothing. Every page of a written
 // sheet is as tall as the template page, however its rows were fitted.
 
+#include "reports/NoDataText.h"
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 
@@ -186,7 +187,9 @@ TEST_F(ExecutionListTest, TheDamSampleFromTheAggregationRun)
     EXPECT_FALSE(ws->text(23, 3).isEmpty());
 }
 
-TEST_F(ExecutionListTest, WithoutDistrictsTheSheetSaysSoInP3)
+// The text stands right of the title in J3, within the printed columns A:L
+// (P3, the original's cell, is a measuring column here), and prints whole.
+TEST_F(ExecutionListTest, WithoutDistrictsTheSheetSaysSoRightOfTheTitle)
 {
     start(SampleEdition::Dam);
     clearLists();
@@ -198,7 +201,10 @@ TEST_F(ExecutionListTest, WithoutDistrictsTheSheetSaysSoInP3)
     auto wb = reopen(path, kExecutionList);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(3, 16), U("対象データがありません"));
+    EXPECT_EQ(ws->text(3, 10), U("対象データがありません"));
+    EXPECT_TRUE(ws->text(3, 16).isEmpty());
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$L$32"));
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
     EXPECT_EQ(ws->text(2, 8), U("豊平峡ダム"));
     // The rounds and methods are not read: the template stays as it is.
     EXPECT_EQ(ws->text(14, 1), QString());

@@ -15,6 +15,27 @@ constexpr long kDominantPage = 52;
 
 long SlotColumn(long j) { return 20 * ((j - 1) / 6) + 3 + 3 * ((j - 1) % 6); }
 
+// The slots right of a unit's total (rows 9-51 of the page from `top`) print
+// blank: no text, no rule, no fill; the total's slot (three columns from
+// `total`) closes the table with a medium edge.
+void ExpectBlankRightOfTheTotal(xlsx::Worksheet* ws, long top, long total, long lastColumn)
+{
+    const int end = int(total + 2);
+    for (int r = int(top + 9); r <= int(top + 51); ++r) {
+        EXPECT_EQ(ws->style(r, end).border.right.style, xlsx::LineStyle::Medium) << "row " << r;
+        for (int c = end + 1; c <= int(lastColumn); ++c) {
+            const xlsx::CellStyle& s = ws->style(r, c);
+            const bool ruled = s.border.left.style != xlsx::LineStyle::None || s.border.right.style != xlsx::LineStyle::None ||
+                               s.border.top.style != xlsx::LineStyle::None || s.border.bottom.style != xlsx::LineStyle::None;
+            const bool left = c == end + 1 && s.border.left.style == xlsx::LineStyle::Medium;  // the total's edge, drawn from this side
+            EXPECT_TRUE(!ruled || left) << "ruled cell right of the total: row " << r << ", column " << c;
+            EXPECT_FALSE(s.fill.solid) << "row " << r << ", column " << c;
+            EXPECT_TRUE(ws->text(r, c).isEmpty()) << "row " << r << ", column " << c;
+            EXPECT_FALSE(ws->isMerged(r, c)) << "row " << r << ", column " << c;
+        }
+    }
+}
+
 class DominantSpeciesTest : public PlanktonReportTest {
 protected:
     const QString phytoSheet = U("植物プランクトン優先種一覧表");
@@ -90,6 +111,7 @@ TEST_F(DominantSpeciesTest, EachUnitWithItsRoundsSpeciesAndTotalsFromTheRun)
                                                   {Value(index), Value(r.toInt())}).size());
             ASSERT_LE(most, 5);
             EXPECT_EQ(ws->text(int(base + 9), int(SlotColumn(most + 1))), totalHeading);
+            ExpectBlankRightOfTheTotal(ws, base, SlotColumn(most + 1), 20);
             if (most > 0) EXPECT_EQ(ws->text(int(base + 9), 3), U("第1優占種"));
             for (int r = 0; r < seasons.size(); ++r) {
                 const long row = base + 10 + 3 * r;
@@ -122,6 +144,7 @@ TEST_F(DominantSpeciesTest, SixElevenAndTwelveSpeciesWidenTheSheetByColumnBlocks
         long totalColumn;
         int blocks;
     } cases[] = {{5, "T", 18, 1}, {6, "AN", 23, 2}, {11, "AN", 38, 2}, {12, "BH", 43, 3}};
+    // With 6 and 12 species the total opens a block of its own: the rest of that block is blank.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.species);
         const std::vector<CatalogTaxon> taxa = shape(1, 2, c.species);
@@ -135,6 +158,7 @@ TEST_F(DominantSpeciesTest, SixElevenAndTwelveSpeciesWidenTheSheetByColumnBlocks
         EXPECT_EQ(ws->text(13, int(c.totalColumn)), U("2000"));
         EXPECT_EQ(ws->text(10, int(SlotColumn(c.species) + 1)), taxa.back().name);
         EXPECT_EQ(ws->text(9, int(SlotColumn(c.species))), QStringLiteral("第%1優占種").arg(c.species));
+        ExpectBlankRightOfTheTotal(ws, 0, c.totalColumn, 20 * c.blocks);
         std::set<int> breaks;
         for (int b = 1; b < c.blocks; ++b) {
             breaks.insert(20 * b + 1);

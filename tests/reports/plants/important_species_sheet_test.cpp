@@ -9,6 +9,7 @@
 // across a page start, the value rules as a table, and a cancel that saves
 // nothing.
 
+#include "reports/NoDataText.h"
 #include "reports/plants/PlantRoundFixture.h"
 
 namespace fendle::test {
@@ -123,9 +124,12 @@ TEST_F(ImportantSpeciesSheetTest, PagesByDistrictAndRound)
 
     // No district at all: the no-data text.
     exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(1)));
-    wb = make(U("no_districts"));
+    wb = make(U("no_districts"), &path);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
+    // It prints whole: the title leaves A3:F3 to it.
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
+    expectPrintedPages(path, 1);
 }
 
 // Thirty one-line species fill a page exactly with no page after it; 31 put

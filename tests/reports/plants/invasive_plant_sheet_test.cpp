@@ -52,7 +52,7 @@ TEST_F(InvasivePlantSheetTest, TheSampleOfBothEditions)
         EXPECT_EQ(ws->text(2, 1), ReportLib.KihonData.地整_都道府県名);
         EXPECT_EQ(ws->text(2, 13), ReportLib.KihonData.河川名);
         EXPECT_EQ(ws->text(2, 17), QString::number(project.year));
-        EXPECT_EQ(ws->text(3, 5), U("特定外来生物確認状況調査票"));
+        EXPECT_EQ(ws->text(3, 7), U("特定外来生物確認状況調査票"));  // G3: A3:F3 stay free for the no-data text
         EXPECT_FALSE(ws->text(5, 6).isEmpty());
         EXPECT_EQ(ws->text(8, 3), rounds[0]);
         EXPECT_EQ(ws->text(12, 1), U("1"));

@@ -225,16 +225,13 @@ void SetKakuninSyuData(ListRun& run, long row)
 
 // The sheet of a project without species rows: the text in its cell (the
 // river sheet's B6 unmerged, left aligned and not wrapped, and a page break
-// before row 42).
+// before row 42), running over the row's empty cells so that it prints
+// whole.
 void writeNoData(xlsx::Worksheet* ws, const InsectListLayout& l)
 {
     const int row = int(l.noDataRow), col = int(l.noDataColumn);
-    if (l.noDataBreak > 0) {
-        ws->unmerge({row, col, row, col});
-        SetWrapText(ws, false, row, col);
-        SetHorizontalAlignment(ws, xlsx::xlLeft, row, col);
-    }
-    SetCellText(ws, row, col, QStringLiteral("対象データがありません"));
+    if (l.noDataBreak > 0) ws->unmerge({row, col, row, col});
+    WriteNoDataText(ws, row, col);
     if (l.noDataBreak > 0) SetRowPageBreak(ws, l.noDataBreak);
 }
 

@@ -57,7 +57,6 @@ struct CompositionLayout {
     long rowsPerHalf = 19;        // species rows of a half, from row 19
     PageCell notes;               // the visit's 特記事項 (row 0: none)
     PageCell noData;              // where the no-data text goes on the template page
-    bool noDataWrapOff = false;   // the no-data cell's wrapping switched off
     bool cancelWithinQuadrat = true;  // false: the cancel is tested once per quadrat only
     void (*writeQuadrat)(xlsx::Worksheet*, FieldSheetPages&, long, Recordset&) = nullptr;
 };
@@ -288,8 +287,9 @@ bool WriteGunkumiSheet(const CompositionLayout& layout, const QString& sheetName
 
         RecordsetPtr quadrats = RequireReportRows(table(1));
         if (quadrats->Eof()) {
-            if (layout.noDataWrapOff) SetWrapText(ws, false, layout.noData.row, layout.noData.column, 0, 0);
-            SetCellText(ws, layout.noData.row, layout.noData.column, QStringLiteral("対象データがありません"));
+            // Wrapping off (the dam layout's own step, now every layout's)
+            // and whole in print.
+            WriteNoDataText(ws, layout.noData.row, layout.noData.column);
             CloseRecordset(quadrats);
             return true;
         }
@@ -377,7 +377,6 @@ const CompositionLayout kDam{
     .staff = {.firstRow = 41, .rowsPerPage = 3, .nameColumn = 13, .affiliationColumn = 17},
     .rowsPerHalf = 20,
     .noData = {.row = 7, .column = 2},
-    .noDataWrapOff = true,
     .cancelWithinQuadrat = false,
     .writeQuadrat = writeDamQuadrat,
 };

@@ -184,14 +184,13 @@ void SetKakuninSyuData(ListRun& run, long row)
 }
 
 // The sheet of a project without species rows: the text in B6, unmerged,
-// left aligned and not wrapped, and a page break before row 43.
+// left aligned and not wrapped (nor shrunk), running over the row's empty
+// name cells so that it prints whole, and a page break before row 43.
 void writeNoData(xlsx::Worksheet* ws)
 {
     const int first = int(kMatrix.firstDataRow);
     ws->unmerge({first, 2, first, 2});
-    SetWrapText(ws, false, first, 2);
-    SetHorizontalAlignment(ws, xlsx::xlLeft, first, 2);
-    SetCellText(ws, first, 2, QStringLiteral("対象データがありません"));
+    WriteNoDataText(ws, first, 2);
     SetRowPageBreak(ws, 43);
 }
 

@@ -59,8 +59,11 @@ JokyoLayout DamExecutionListLayout(long bunyaCode)
     l.lastColumn = 12;
     l.headerColumns = {1, 4, 6, 8, 11};
     l.headerRule = SurveyHeaderLayout::RiverOrDam::Dam;
+    // The no-data text right of the title, in J3: this layout keeps the
+    // measuring columns M-R right of its printed A:L, where the sheet's
+    // original cell, P3, would not print.
     l.noDataRow = 3;
-    l.noDataColumn = 16;
+    l.noDataColumn = 10;
     l.noDataByFirstList = true;
     l.renewHiddenRows = false;
 

@@ -119,6 +119,7 @@ public:
             MergeCellRange(ws_, r, total, r + 2, total + 1);
             SetHorizontalAlignment(ws_, xlsx::xlCenter, r, total, r + 2, total + 1);
         }
+        blankSlotsAfterTotal(page, total);
         const long line = pages_.row(page, kUnitRow);
         for (long b = 0; b * kBlockColumns < lastColumn_; ++b) {
             SetCellText(ws_, line, b * kBlockColumns + 1, u.districtNo);
@@ -176,7 +177,7 @@ public:
             for (long k = 0; k < rows; ++k) {
                 ws_->setRowHeight(int(r + k), double(kBudget - before) / double(rows));
             }
-            SetRangeBorders(ws_, r - 1, 1, r - 1, lastColumn_, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
+            SetRangeBorders(ws_, r - 1, 1, r - 1, tableEnd_, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
             page = unitPage(u, false);
             slot = 1;
             used = 0;
@@ -191,16 +192,32 @@ public:
                 used -= kSlotHeight;
                 a += 3;
             }
-            SetRangeBorders(ws_, bottom - a, 1, bottom - a, lastColumn_, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
+            SetRangeBorders(ws_, bottom - a, 1, bottom - a, tableEnd_, 0, 0, 0, 1, 0, 0, xlsx::xlMedium);
             const long closing = bottom + 1;
             ws_->setRowHeight(int(closing), ws_->rowHeight(int(closing)) + double((slot - 1) * kSlotHeight - used));
         }
     }
 
 private:
+    // The slots right of the total (the total takes its slot's columns, the
+    // merge absorbing the slot's own cells) have no species of this unit:
+    // they print blank, without headings or rules, and the total's slot
+    // closes the table with the outline's medium edge.
+    void blankSlotsAfterTotal(long page, long total)
+    {
+        const long top = pages_.row(page, kHeadingRow), bottom = pages_.row(page, kClosingRow - 1);
+        tableEnd_ = std::min(lastColumn_, std::max<long>(total + 1, ws_->mergeArea(int(top + 1), int(total)).c2));
+        if (tableEnd_ >= lastColumn_) return;
+        const xlsx::CellRect rest{int(top), int(tableEnd_ + 1), int(bottom), int(lastColumn_)};
+        ws_->unmerge(rest);
+        ws_->clear(rest);
+        SetRangeBorders(ws_, top, tableEnd_, bottom, tableEnd_, 0, 1, 0, 0, 0, 0, xlsx::xlMedium);
+    }
+
     xlsx::Worksheet* ws_;
     int32_t kind_;
     long lastColumn_;
+    long tableEnd_ = 0;  // the unit's last ruled column: its total's
     FieldSheetPages pages_;
 };
 
