@@ -76,6 +76,9 @@ private:
 // at the first call after MsgFrm::Open; 0 runs it at every call.
 constexpr int kProgressEventSliceMs = 20;
 int& ProgressEventSliceMs();
+// The clock the slices are measured on: milliseconds of a steady clock (any
+// origin). Replaceable, so that tests move the time of the slices themselves.
+std::function<qint64()>& ProgressSliceClock();
 
 bool StepProgress();
 void SetProgressTitle(const QString& text);
