@@ -11,9 +11,13 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
+#include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -111,6 +115,35 @@ protected:
         return h;
     }
     void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
+
+    // A band of a confirmation list on a page it leaves for the next, as the
+    // written workbook shows it and the independent reader (sheet) reads it:
+    // its last species row kept (lastKept) is closed by one medium line, the
+    // band's 4-pt spare row follows it, and the rows below it down to lastRow
+    // (the band's spare row in the template) are blank and plain: no text,
+    // no merge, no line on any edge of columns 1 … lastColumn.
+    static void expectBandLeftPlain(xlsx::Worksheet* ws, const QJsonObject& sheet, long lastKept, long lastRow, long lastColumn)
+    {
+        SCOPED_TRACE(QStringLiteral("band left at row %1").arg(lastKept).toStdString());
+        const QJsonObject cells = sheet.value(U("cells")).toObject();
+        const auto sides = [&cells](long r, long c) {
+            return cells.value(xlsx::columnName(int(c)) + QString::number(r)).toObject().value(U("border")).toArray();
+        };
+        for (long c = 1; c <= lastColumn; ++c) {
+            EXPECT_EQ(ws->borderAt(int(lastKept), int(c), xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << c;
+            EXPECT_EQ(sides(lastKept, c).at(3).toString(), U("medium")) << c;
+        }
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(lastKept + 1)), 4) << "the spare row right under the band";
+        for (long r = lastKept + 1; r <= lastRow; ++r)
+            for (long c = 1; c <= lastColumn; ++c) {
+                EXPECT_TRUE(ws->text(int(r), int(c)).isEmpty()) << r << "," << c;
+                EXPECT_FALSE(ws->isMerged(int(r), int(c))) << r << "," << c;
+                for (int edge : {xlsx::xlEdgeLeft, xlsx::xlEdgeRight, xlsx::xlEdgeTop, xlsx::xlEdgeBottom})
+                    EXPECT_EQ(ws->borderAt(int(r), int(c), edge), xlsx::LineStyle::None) << r << "," << c << " edge " << edge;
+                const QJsonArray read = sides(r, c);
+                for (int i = 0; i < 4; ++i) EXPECT_TRUE(read.at(i).toString().isEmpty()) << r << "," << c << " side " << i;
+            }
+    }
 
     // n species of the group (the catalog's flag column) in catalog order,
     // from the first again when the catalog holds fewer.

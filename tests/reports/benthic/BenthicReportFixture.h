@@ -13,7 +13,9 @@
 #include "platform/xlsx/Worksheet.h"
 #include "support/TestText.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 
@@ -32,6 +34,24 @@ protected:
         runAggregation(kBunyaBenthos);
         if (HasFatalFailure()) return;
         startLibrary();
+    }
+
+    // The merged areas of a sheet within rows r1 … r2, as rows of that page
+    // (row r1 is row 1), in order: a page's merges, to compare with those of
+    // its template page.
+    static std::vector<xlsx::CellRect> pageMerges(const xlsx::Worksheet* ws, long r1, long r2)
+    {
+        std::vector<xlsx::CellRect> out;
+        for (xlsx::CellRect m : ws->merges())
+            if (m.r1 >= r1 && m.r2 <= r2) {
+                m.r1 -= int(r1 - 1);
+                m.r2 -= int(r1 - 1);
+                out.push_back(m);
+            }
+        std::sort(out.begin(), out.end(), [](const xlsx::CellRect& a, const xlsx::CellRect& b) {
+            return std::tie(a.r1, a.c1, a.r2, a.c2) < std::tie(b.r1, b.c1, b.r2, b.c2);
+        });
+        return out;
     }
 
     // The project's rows of a query (one text a row: the columns joined by "|").
