@@ -144,6 +144,37 @@ protected:
                 for (int i = 0; i < 4; ++i) EXPECT_TRUE(read.at(i).toString().isEmpty()) << r << "," << c << " side " << i;
             }
     }
+    // A band over the pages it runs on (pageRows rows a page, from the
+    // sheet's top): its species rows firstRow … firstRow + rows − 1 of each
+    // page show the species' names (in nameColumn) in order, each once, and
+    // every page but its last is left plain under its last species row kept
+    // (expectBandLeftPlain, down to the band's spare row spareRow). Returns
+    // the pages the band took.
+    static long expectBandOverPages(xlsx::Worksheet* ws, const QJsonObject& sheet, long pageRows, long firstRow, long rows,
+                                    long nameColumn, const std::vector<CatalogSpecies>& species, long spareRow,
+                                    long lastColumn)
+    {
+        size_t shown = 0;
+        long pages = 0;
+        while (shown < species.size()) {
+            const long top = pages * pageRows;
+            ++pages;
+            long lastKept = 0;
+            for (long r = top + firstRow; r < top + firstRow + rows && shown < species.size(); ++r) {
+                if (ws->text(int(r), int(nameColumn)).isEmpty()) continue;
+                EXPECT_EQ(ws->text(int(r), int(nameColumn)), species[shown].name) << r;
+                ++shown;
+                lastKept = r;
+            }
+            if (lastKept == 0) {
+                ADD_FAILURE() << "no species of the band on page " << pages << ", " << shown << " of " << species.size()
+                              << " shown";
+                return pages;
+            }
+            if (shown < species.size()) expectBandLeftPlain(ws, sheet, lastKept, top + spareRow, lastColumn);
+        }
+        return pages;
+    }
 
     // n species of the group (the catalog's flag column) in catalog order,
     // from the first again when the catalog holds fewer.

@@ -352,17 +352,13 @@ TEST_F(AmphibianConfirmationListTest, ABandThatRunsOnLeavesPlainBlankRowsUnderIt
     xlsx::Worksheet* ws = wb->sheet(1);
     const QJsonObject sheet = openpyxlSheet(path, kSheet);
     // Band 1: eight species on pages 1 and 2, the seventeenth on page 3.
-    for (long p = 0; p < 2; ++p) {
-        EXPECT_EQ(ws->text(int(p * kPage + 14), 7), first[size_t(8 * p + 7)].name) << p;
-        expectBandLeftPlain(ws, sheet, p * kPage + 14, p * kPage + 16, kBlock);
-    }
-    EXPECT_EQ(ws->text(int(2 * kPage + 7), 7), first[16].name);
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 7, 8, 7, first, 16, kBlock), 3);
+    for (long p = 0; p < 2; ++p) EXPECT_EQ(ws->text(int(p * kPage + 14), 7), first[size_t(8 * p + 7)].name) << p;
     EXPECT_EQ(ws->text(int(2 * kPage + 15), 9), U("3")) << "band 1's totals on its last page";
     // Band 2: seven species on page 1, the tall eighth opens page 2.
-    EXPECT_EQ(ws->text(26, 7), second[6].name);
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 20, 8, 7, second, 29, kBlock), 2);
     EXPECT_EQ(ws->text(int(kPage + 20), 7), second[7].name);
     EXPECT_GT(ws->rowHeight(int(kPage + 20)), 15);
-    expectBandLeftPlain(ws, sheet, 26, 29, kBlock);
     EXPECT_EQ(ws->text(int(kPage + 28), 9), U("3")) << "band 2's totals on its last page";
     // Every band keeps its printed height on every page.
     for (long p = 0; p < 3; ++p)

@@ -476,27 +476,14 @@ TEST_F(AmphibianDamConfirmationListTest, AClassThatRunsOnLeavesPlainBlankRowsUnd
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     const QJsonObject sheet = openpyxlSheet(path, kSheet);
-    // Class 1 over three pages, every species once and in order (a name that
-    // wraps in E makes its row taller, so a page may hold fewer than seven).
-    size_t shown = 0;
-    for (long p = 0; p < 3; ++p) {
-        long lastKept = 0;
-        for (long r = p * kPage + 7; r <= p * kPage + 13; ++r) {
-            if (ws->text(int(r), 5).isEmpty()) continue;
-            ASSERT_LT(shown, first.size());
-            EXPECT_EQ(ws->text(int(r), 5), first[shown].name) << r;
-            ++shown;
-            lastKept = r;
-        }
-        ASSERT_GT(lastKept, 0) << "page " << p + 1;
-        if (p < 2) expectBandLeftPlain(ws, sheet, lastKept, p * kPage + 16, kBlock);
-    }
-    EXPECT_EQ(shown, first.size());
+    // Class 1 over three pages (a name that wraps in E makes its row taller,
+    // so a page may hold fewer than seven); class 2's tall seventh on page 2.
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 7, 7, 5, first, 16, kBlock), 3);
+    EXPECT_EQ(ws->text(13, 5), first[6].name) << "page 1 filled exactly";
     EXPECT_EQ(ws->text(int(2 * kPage + 14), 6), U("3")) << "class 1's totals on its last page";
-    EXPECT_EQ(ws->text(25, 5), second[5].name);
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 20, 7, 5, second, 29, kBlock), 2);
     EXPECT_EQ(ws->text(int(kPage + 20), 5), second[6].name);
     EXPECT_GT(ws->rowHeight(int(kPage + 20)), 15);
-    expectBandLeftPlain(ws, sheet, 25, 29, kBlock);
     EXPECT_EQ(ws->text(int(kPage + 27), 6), U("3")) << "class 2's totals on its last page";
     for (long p = 0; p < 3; ++p)
         for (long H : kHeading) EXPECT_DOUBLE_EQ(heightOf(ws, p * kPage + H + 2, p * kPage + H + 12), areaHeight(H)) << p << "," << H;

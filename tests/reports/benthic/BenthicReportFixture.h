@@ -14,6 +14,7 @@
 #include "support/TestText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,22 @@ protected:
             return std::tie(a.r1, a.c1, a.r2, a.c2) < std::tie(b.r1, b.c1, b.r2, b.c2);
         });
         return out;
+    }
+
+    // What a short block's last page hides when one of its lines (tallRow)
+    // took more than the standard height and the others are standard: the
+    // excess, the rows hidden from the block's last row (lastRow) up to pay
+    // for it, and the lowest row kept.
+    struct HiddenRows {
+        double excess = 0;
+        long hidden = 0;
+        long kept = 0;
+    };
+    static HiddenRows hiddenBelow(const xlsx::Worksheet* ws, long tallRow, double standard, long lastRow)
+    {
+        const double excess = ws->rowHeight(int(tallRow)) - standard;
+        const long hidden = long(std::ceil(excess / standard));
+        return {excess, hidden, lastRow - hidden};
     }
 
     // The project's rows of a query (one text a row: the columns joined by "|").

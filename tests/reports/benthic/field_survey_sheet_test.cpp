@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace fendle::test {
@@ -327,10 +326,8 @@ TEST_F(RiverAreaSheetTest, ATallLineHidesRenewedRowsAndTheRowsBelowStayInPlace)
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     ASSERT_TRUE(ws->text(16, 21).startsWith(U("増水のため")));
-    const double excess = ws->rowHeight(16) - 15;
-    const long hidden = long(std::ceil(excess / 15));
+    const auto [excess, hidden, kept] = hiddenBelow(ws, 16, 15, 39);
     ASSERT_GT(hidden, 0) << "the reason's line is taller than 15 pt";
-    const long kept = 39 - hidden;  // the lowest row kept
     for (long r = kept + 1; r <= 39; ++r) {
         EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 0) << r;
         for (long c = 1; c <= 31; ++c) EXPECT_FALSE(ws->isMerged(int(r), int(c))) << r << "," << c;

@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <set>
 
@@ -383,10 +382,8 @@ TEST_F(RiverFieldSheetTest, ATallLineHidesRenewedRowsAndThePageAfterStaysInPlace
     xlsx::Worksheet* ws = wb->sheet(1);
     ASSERT_TRUE(ws->text(17, 20).startsWith(U("増水のため")));
     ASSERT_EQ(ws->text(20, 8), U("上記以外の環境"));
-    const double excess = ws->rowHeight(17) - 22;
-    const long hidden = long(std::ceil(excess / 22));
+    const auto [excess, hidden, kept] = hiddenBelow(ws, 17, 22, 39);
     ASSERT_GT(hidden, 0) << "the reason's line is taller than 22 pt";
-    const long kept = 39 - hidden;  // the lowest row kept
     for (long r = kept + 1; r <= 38; ++r) {
         EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 0) << r;
         EXPECT_TRUE(ws->rowHidden(int(r))) << r;
