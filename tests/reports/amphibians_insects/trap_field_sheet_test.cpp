@@ -163,10 +163,10 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
     auto wb = makeSheet(U("values"));
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(22, 44), U("0℃")) << "a missing setting temperature";
+    EXPECT_TRUE(ws->text(22, 44).isEmpty()) << "a missing setting temperature prints nothing";
     EXPECT_EQ(ws->text(22, 16), U("14:05")) << "the end time alone";
     EXPECT_EQ(ws->text(23, 24), U("晴"));
-    EXPECT_EQ(ws->text(23, 44), U("℃")) << "a visit with weather and no temperature";
+    EXPECT_TRUE(ws->text(23, 44).isEmpty()) << "a visit with weather and no temperature";
     EXPECT_TRUE(ws->text(24, 44).isEmpty()) << "a temperature alone writes nothing";
     EXPECT_EQ(ws->text(25, 16), U("9:30～10:15"));
     EXPECT_EQ(ws->text(10, 33), U("堰")) << "side 1's crossing structure stays";
