@@ -10,6 +10,7 @@
 #include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationRecords.h"
 #include "aggregation/core/CommonSheets.h"
+#include "aggregation/core/GroupSheetCommon.h"
 
 namespace fendle::test {
 namespace insect_sheets_test {
@@ -240,10 +241,11 @@ TEST(InsectRecordTexts, DatesLabelsRemarksAndTemperatures)
         EXPECT_EQ(vb::CStr(KonCollectionRemark(r.method, r.remark, r.environment, r.recovered)), QString::fromUtf8(r.text));
     EXPECT_TRUE(KonCollectionRemark(Value(1), Value::null(), Value(), Value()).isNull()) << "another method keeps a Null remark";
 
-    EXPECT_EQ(KonAirTemperatureText(Value(17.5)), QStringLiteral("17.5℃"));
-    EXPECT_EQ(KonAirTemperatureText(Value(0.0)), QString());
-    EXPECT_EQ(KonAirTemperatureText(Value::null()), QString());
-    EXPECT_EQ(KonAirTemperatureText(Value(-2)), QStringLiteral("-2℃"));
+    // 気温 of the dam sheet 2, as every sheet 2 writes it: a stored 0 is a measured 0℃.
+    EXPECT_EQ(CelsiusText(Value(17.5)), QStringLiteral("17.5℃"));
+    EXPECT_EQ(CelsiusText(Value(0.0)), QStringLiteral("0℃"));
+    EXPECT_EQ(CelsiusText(Value::null()), QString());
+    EXPECT_EQ(CelsiusText(Value(-2)), QStringLiteral("-2℃"));
 }
 
 // Field survey sheets 3 and 2 of the sample, with the district and round
@@ -281,7 +283,7 @@ TEST_P(InsectSheetsTest, TheFieldSheets)
         EXPECT_TRUE(sheet[0].endsWith(QStringLiteral("|その他|17.5℃"))) << sheet[0].toStdString();
         EXPECT_TRUE(sheet[1].startsWith(HensyuHeaderRecord().ダム名 + QStringLiteral("|1|2|霧雨|"))) << sheet[1].toStdString();
         EXPECT_TRUE(sheet[1].endsWith(QStringLiteral("|26℃"))) << sheet[1].toStdString();
-        EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("|")) && !sheet[2].contains(QStringLiteral("℃"))) << sheet[2].toStdString();
+        EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("|0℃"))) << "a stored 0 is a measured 0℃: " << sheet[2].toStdString();
         EXPECT_EQ(count(QStringLiteral("T_昆虫_現地調査票2")), 0);
     }
 }

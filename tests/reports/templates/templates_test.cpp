@@ -216,8 +216,6 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                                         QStringLiteral("ダム_昆虫Frm.xlsx/同定結果記録票"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/調査時期及び調査機器"),
-                                                        QStringLiteral("ダム_基図Frm.xlsx/1kmピッチ植生面積集計一覧表"),
-                                                        QStringLiteral("ダム_基図Frm.xlsx/区間別植生面積変動状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図")};
             // So do the discussion sheets, in every workbook.
             static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
