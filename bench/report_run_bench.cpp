@@ -106,6 +106,7 @@
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
 // water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam,remaining (a comma list) runs only the parts named.
 
+#include "bench/PeakMemory.h"
 #include "bench/support/LargeProject.h"
 
 #include "foundation/DbAccess.h"
@@ -125,6 +126,7 @@
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -1350,6 +1352,7 @@ struct Written {
     long pictures = 0;  // embedded pictures
     long texts = 0;     // shapes with text (a group's members one by one)
     long drawn = 0;     // shapes without text
+    QString counted;    // what the helper found, kept for a later reference (the workbook may be gone by then)
 };
 
 // The counting and the reference writer run in a helper process (this
@@ -1440,38 +1443,58 @@ double runReference(const QString& dir, const std::vector<const Counted*>& writt
     return now() - t0;
 }
 
-// The high-water mark of this process's resident memory in kB (-1 when unknown).
-long peakResidentKb()
+// What the helper found in a workbook, kept in a file of its own.
+bool keepCounted(const QString& path, const Counted& w)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    QDataStream s(&f);
+    s << qint64(w.cells) << w.pictures << w.texts << qint64(w.drawn);
+    return s.status() == QDataStream::Ok && f.flush();
 }
 
-// The high-water mark starts again from what the process holds now; false
-// where the kernel does not allow it (the mark then still holds earlier peaks).
-bool resetPeakResident()
+bool readCounted(const QString& path, Counted& w)
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QDataStream s(&f);
+    qint64 cells = 0, drawn = 0;
+    s >> cells >> w.pictures >> w.texts >> drawn;
+    w.cells = long(cells);
+    w.drawn = long(drawn);
+    return s.status() == QDataStream::Ok;
 }
 
-// report_run_bench --measure PHOTOS MAPS OUTPUT GROUPS FILE...: counts each
-// file ("written CELLS PICTURES SHAPES"), then runs the reference for each
-// group of files (GROUPS: indices, "0,1;2", "-" for none) and prints the best
-// of three ("reference SECONDS"), and at the end its peak ("peak KB").
+// report_run_bench --measure PHOTOS MAPS OUTPUT GROUPS ITEM...: each ITEM is
+// FILE>KEPT, a workbook to count (what it holds kept in the file KEPT), or
+// <KEPT, a workbook counted earlier; prints for each "written CELLS PICTURES
+// TEXTS DRAWN", then runs the reference for each group of items (GROUPS:
+// indices, "0,1;2", "-" for none) and prints the best of three ("reference
+// SECONDS"), and at the end its peak ("peak KB").
 int measureMain(const QStringList& args)
 {
     if (args.size() < 5) return 2;
     const QString photoFolder = args[1], mapFolder = args[2], out = args[3];
     std::vector<Counted> counted;
     for (int i = 5; i < args.size(); ++i) {
-        counted.push_back(countWritten(args[i], photoFolder, mapFolder));
-        const Counted& w = counted.back();
+        Counted w;
+        if (args[i].startsWith(u'<')) {
+            if (!readCounted(args[i].mid(1), w)) {
+                std::fprintf(stderr, "no count kept in %s\n", qPrintable(args[i].mid(1)));
+                return 1;
+            }
+        } else {
+            const int to = int(args[i].lastIndexOf(u'>'));
+            if (to < 0) return 2;
+            w = countWritten(args[i].left(to), photoFolder, mapFolder);
+            if (!keepCounted(args[i].mid(to + 1), w)) {
+                std::fprintf(stderr, "cannot keep the count in %s\n", qPrintable(args[i].mid(to + 1)));
+                return 1;
+            }
+        }
         std::printf("written %ld %lld %lld %ld\n", w.cells, static_cast<long long>(w.pictures.size()),
                     static_cast<long long>(w.texts.size()), w.drawn);
+        counted.push_back(std::move(w));
     }
     if (args[4] != QStringLiteral("-")) {
         for (const QString& group : args[4].split(u';')) {
@@ -1483,7 +1506,7 @@ int measureMain(const QStringList& args)
             std::printf("reference %.6f\n", best);
         }
     }
-    std::printf("peak %ld\n", peakResidentKb());
+    std::printf("peak %ld\n", bench::PeakResidentKb());
     return 0;
 }
 
@@ -1491,12 +1514,34 @@ int measureMain(const QStringList& args)
 
 // The folders of the pictures the reports embed (the reference embeds the same files).
 QString photoFiles, mapFiles;
+// Where the helper keeps what it counted, and how many it has kept.
+QString countedFolder;
+int countedFiles = 0;
+
+// Runs the helper over items (see measureMain); what it says of each item
+// goes to written (file and kept count from files and kept), the
+// references' times to reference; false when it failed.
+bool runHelper(const QStringList& items, const QStringList& files, const QStringList& kept,
+               const std::vector<std::vector<int>>& groups, const QString& out, std::vector<Written>& written,
+               std::vector<double>& reference);
 
 // Counts the files in a helper process and runs the reference for each
 // group of them (indices into files, best of three each); false when the
 // helper failed.
 bool measure(const QStringList& files, const std::vector<std::vector<int>>& groups, const QString& out,
              std::vector<Written>& written, std::vector<double>& reference)
+{
+    QStringList items, kept;
+    for (const QString& f : files) {
+        kept << QStringLiteral("%1/%2.counted").arg(countedFolder).arg(++countedFiles);
+        items << f + u'>' + kept.back();
+    }
+    return runHelper(items, files, kept, groups, out, written, reference);
+}
+
+bool runHelper(const QStringList& items, const QStringList& files, const QStringList& kept,
+               const std::vector<std::vector<int>>& groups, const QString& out, std::vector<Written>& written,
+               std::vector<double>& reference)
 {
     QStringList groupText;
     for (const auto& g : groups) {
@@ -1508,7 +1553,7 @@ bool measure(const QStringList& files, const std::vector<std::vector<int>>& grou
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(),
             QStringList{QStringLiteral("--measure"), photoFiles, mapFiles, out,
-                        groups.empty() ? QStringLiteral("-") : groupText.join(u';')} + files);
+                        groups.empty() ? QStringLiteral("-") : groupText.join(u';')} + items);
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         std::fprintf(stderr, "the measuring helper failed (%s)\n", qPrintable(p.errorString()));
         return false;
@@ -1517,7 +1562,7 @@ bool measure(const QStringList& files, const std::vector<std::vector<int>>& grou
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.value(0) == "written" && f.size() == 5 && next < size_t(files.size())) {
-            written.push_back({files[int(next)], f[1].toLong(), f[2].toLong(), f[3].toLong(), f[4].toLong()});
+            written.push_back({files[int(next)], f[1].toLong(), f[2].toLong(), f[3].toLong(), f[4].toLong(), kept[int(next)]});
             ++next;
         } else if (f.value(0) == "reference" && f.size() == 2) {
             reference.push_back(f[1].toDouble());
@@ -1533,18 +1578,21 @@ bool measure(const QStringList& files, const std::vector<std::vector<int>>& grou
     return true;
 }
 
-// The reference's best time for a set of written workbooks (counted again by the helper); -1 when the helper failed.
+// The reference's best time for a set of written workbooks (from what the
+// helper kept of them); -1 when the helper failed.
 double referenceFor(const std::vector<Written>& written, const QString& out)
 {
-    QStringList files;
+    QStringList items, files, kept;
     std::vector<int> all;
     for (const Written& w : written) {
-        all.push_back(int(files.size()));
+        all.push_back(int(items.size()));
+        items << u'<' + w.counted;
         files << w.file;
+        kept << w.counted;
     }
     std::vector<Written> again;
     std::vector<double> reference;
-    if (!measure(files, {all}, out, again, reference)) return -1;
+    if (!runHelper(items, files, kept, {all}, out, again, reference)) return -1;
     return reference.front();
 }
 
@@ -3407,6 +3455,8 @@ int main(int argc, char** argv)
     const QString mapFolder = data + lp.kanri + QStringLiteral("/Tiku/");
     photoFiles = photoFolder;
     mapFiles = mapFolder;
+    countedFolder = tmp.path() + QStringLiteral("/counted");
+    QDir().mkpath(countedFolder);
     QDir().mkpath(photoFolder);
     QDir().mkpath(mapFolder);
     for (int i = 1; i <= photos; ++i) writePhoto(photoFolder + QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0')), i);
@@ -3438,14 +3488,14 @@ int main(int argc, char** argv)
     // earlier parts left behind counts in it, as in a session of the program)
     // and the peak of the helper that counted its workbooks and wrote the
     // reference.
-    const bool peaksApart = resetPeakResident();
+    const bool peaksApart = bench::ResetPeakResident();
     if (!peaksApart) std::printf("(the kernel keeps no high-water mark per part here: each part's peak is the largest so far)\n");
     const auto part = [&](const char* name, const std::function<bool()>& run) {
         if (!parts.contains(QString::fromLatin1(name))) return true;
-        resetPeakResident();
+        bench::ResetPeakResident();
         helperPeakKb = 0;
         if (!run()) return false;
-        std::printf("peak resident memory of report part %s: %.1f MB (target < %.0f MB)\n", name, peakResidentKb() / 1024.0,
+        std::printf("peak resident memory of report part %s: %.1f MB (target < %.0f MB)\n", name, bench::PeakResidentKb() / 1024.0,
                     kPartPeakTargetMb);
         std::printf("  the helper's (counting the workbooks, libxlsxwriter): %.1f MB\n", helperPeakKb / 1024.0);
         std::fflush(stdout);

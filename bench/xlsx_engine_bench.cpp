@@ -14,6 +14,7 @@
 //   xlsx_engine_bench [OUTPUT_DIR]
 //   xlsx_engine_bench --memory engine|reference ROWS
 
+#include "bench/PeakMemory.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 
@@ -27,8 +28,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 using namespace fendle::xlsx;
 
@@ -120,22 +119,6 @@ double runReference(const QString& path, int rows = kRows)
     return now() - t0;
 }
 
-// The kernel's high-water mark of this process's resident memory, in kB (-1 when unknown).
-long peakResidentKb()
-{
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == "VmHWM:") {
-            long kb = -1;
-            f >> kb;
-            return kb;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
-
 // One writer at one size in a process of its own: its peak in kB, -1 when it failed.
 long peakOfWriterProcess(const QString& writer, int rows)
 {
@@ -168,7 +151,7 @@ int main(int argc, char** argv)
         else
             return 2;
         if (!QFileInfo(path).isFile()) return 1;
-        std::printf("%ld\n", peakResidentKb());
+        std::printf("%ld\n", fendle::bench::PeakResidentKb());
         return 0;
     }
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();

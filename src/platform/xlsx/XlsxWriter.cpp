@@ -176,9 +176,11 @@ const char* vName(VAlign v)
     }
 }
 
-void writeFont(Out& o, const Font& f, const Font& def)
+// A font of the style sheet (<font>, its face in <name>) or of a rich-text run
+// (<rPr>, its face in <rFont>).
+void writeFont(Out& o, const Font& f, const Font& def, const char* tag = "font", const char* faceTag = "name")
 {
-    o << "<font>";
+    o << "<" << tag << ">";
     if (f.bold) o << "<b/>";
     if (f.italic) o << "<i/>";
     if (f.strike) o << "<strike/>";
@@ -187,8 +189,8 @@ void writeFont(Out& o, const Font& f, const Font& def)
     o << "<sz val=\"";
     o.num(f.size) << "\"/>";
     if (f.color.isSet()) o << "<color " << colorAttrs(f.color) << "/>";
-    o << "<name val=\"";
-    o.esc(f.name.isEmpty() ? def.name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
+    o << "<" << faceTag << " val=\"";
+    o.esc(f.name.isEmpty() ? def.name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></" << tag << ">";
 }
 
 QByteArray xmlHead() { return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
@@ -388,18 +390,7 @@ struct SharedStrings {
             body << "<si>";
             for (const RichRun& r : *item.text.rich()) {
                 body << "<r>";
-                const Font& f = r.hasFont ? r.font : cellFont;
-                body << "<rPr>";
-                if (f.bold) body << "<b/>";
-                if (f.italic) body << "<i/>";
-                if (f.strike) body << "<strike/>";
-                if (f.underline == 1) body << "<u/>";
-                if (f.underline == 2) body << "<u val=\"double\"/>";
-                body << "<sz val=\"";
-                body.num(f.size) << "\"/>";
-                if (f.color.isSet()) body << "<color " << colorAttrs(f.color) << "/>";
-                body << "<rFont val=\"";
-                body.esc(f.name.isEmpty() ? def.name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></rPr>";
+                writeFont(body, r.hasFont ? r.font : cellFont, def, "rPr", "rFont");
                 body << "<t xml:space=\"preserve\">";
                 body.esc(r.text) << "</t></r>";
             }
@@ -776,8 +767,10 @@ void sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst, bool 
     o << "</sheetData>";
     if (!ws.merges().empty()) {
         o << "<mergeCells count=\"" << int(ws.merges().size()) << "\">";
-        for (const auto& m : ws.merges())
+        for (const auto& m : ws.merges()) {
             o << "<mergeCell ref=\"" << colRef(m.c1) << m.r1 << ":" << colRef(m.c2) << m.r2 << "\"/>";
+            o.spill();
+        }
         o << "</mergeCells>";
     }
     if (ps.centerHorizontally || ps.centerVertically || ps.printGridlines) {
@@ -810,7 +803,10 @@ void sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst, bool 
     if (!ws.rowBreaks().empty()) {
         const int n = int(ws.rowBreaks().size());
         o << "<rowBreaks count=\"" << n << "\" manualBreakCount=\"" << n << "\">";
-        for (int b : ws.rowBreaks()) o << "<brk id=\"" << (b - 1) << "\" max=\"16383\" man=\"1\"/>";
+        for (int b : ws.rowBreaks()) {
+            o << "<brk id=\"" << (b - 1) << "\" max=\"16383\" man=\"1\"/>";
+            o.spill();
+        }
         o << "</rowBreaks>";
     }
     if (!ws.columnBreaks().empty()) {
