@@ -20,6 +20,9 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace fendle {
 
@@ -29,6 +32,17 @@ const QString kConfirmTitle = QStringLiteral("確認メッセージ");
 constexpr int kNotMadeListed = 20;  // reasons listed in the last message; the rest are counted
 
 void letEventsRun() { QCoreApplication::processEvents(); }
+
+// The memory a part's workbook held goes back to the system once the workbook
+// is closed: the allocator would otherwise keep the pages of a workbook of
+// millions of cells for the rest of the session (and the next part would
+// start from them).
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The template workbook as last read, kept while its file stays the same
 // (path, size, time of change): the reports of a run, and of the next run,
@@ -118,9 +132,9 @@ bool replaceFile(const QString& temp, const QString& target, QString* why)
 }
 
 // A run killed while it wrote a part leaves the part's temporary file, or the
-// workbook writer's and the zip writer's own named after it (".NAME.saving",
-// ".NAME.saving.XXXXXX"), beside the report: the next run of the part clears
-// them before it writes.
+// workbook writer's own named after it (".NAME.saving"; earlier versions'
+// zip writer also left ".NAME.saving.XXXXXX"), beside the report: the next
+// run of the part clears them before it writes.
 void removeLeftoverParts(const QString& temp)
 {
     const QFileInfo fi(temp);
@@ -246,6 +260,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
                                                         : ReportLib.PartNote);
             }
             CloseWorkbook(ReportLib.OutputWorkbook);
+            returnFreedMemory();
             QString why;
             if (saved && replaceFile(temp, path, &why))
                 files << path;
@@ -278,6 +293,7 @@ void PrintChohyoFiles(const QList<ChohyoEntry>& entries, int16_t mode)
         const bool done = mode == kChohyoPrint ? print::PrintWorkbook(*ReportLib.OutputWorkbook)
                                                : PrintPreviewWorkbook(ReportLib.OutputWorkbook);
         CloseWorkbook(ReportLib.OutputWorkbook);
+        returnFreedMemory();
         // Printing said what went wrong; the next workbook would fail the same way.
         if (!done) break;
     }
