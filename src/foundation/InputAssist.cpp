@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace fendle {
 
@@ -64,8 +65,17 @@ QString GetAssistText(bool sendEscape)
     for (;;) {
         if (InputAssist) {
             // Ctrl+E (sendEscape) brings a hidden picker into view, so a name
-            // can be picked there and taken with the next Ctrl+E.
-            if (sendEscape && !InputAssist->isVisible()) InputAssist->show();
+            // can be picked there and taken with the next Ctrl+E; the form
+            // keeps the focus (a platform that activates every window it
+            // shows gives it back).
+            if (sendEscape && !InputAssist->isVisible()) {
+                const QPointer<QWidget> active = QApplication::activeWindow();
+                InputAssist->show();
+                if (active) {
+                    active->activateWindow();
+                    QApplication::processEvents();
+                }
+            }
             return InputAssist->PickedName();
         }
         const ErrInfo err = VbError::fromNumber(kErrObjectNotSet).info();
