@@ -259,4 +259,14 @@ void ShowCancelMessage(const QString& processName)
            vbInformation, QStringLiteral("集計・編集変換処理"));
 }
 
+void ShowProgressEnd(const QString& outcome)
+{
+    MsgFrm* f = MsgFrm::Current();
+    if (!f || ProgressCancelled) return;
+    f->Lbl_Msg[1]->setText(outcome);
+    f->ProgressBar1->setValue(MsgFrm::kBarMax);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceEventsRan().start();
+}
+
 }  // namespace fendle

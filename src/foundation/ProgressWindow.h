@@ -12,6 +12,7 @@
 //   ... SetProgressTitle / SetProgressMessage / AddProgressLine,
 //   ... if (StepProgress()) break;
 //   if (ProgressCancelled) ShowCancelMessage(name);
+//   else { ShowProgressEnd(outcome); MsgBox(outcome, ...); }
 //   MsgFrm::CloseRun();
 
 #include <QPointer>
@@ -86,5 +87,9 @@ void SetProgressMessage(const QString& text);
 void AddProgressLine(const QString& text);
 void SetProgressCaption(int kind);
 void ShowCancelMessage(const QString& processName);
+// The run's end in the window behind its closing box: message line 1 the
+// outcome, the bar full, painted at once (the event slice may have held the
+// last steps back). Nothing after a cancel (the window is gone).
+void ShowProgressEnd(const QString& outcome);
 
 }  // namespace fendle

@@ -114,6 +114,25 @@ QString notMadeText()
     return t;
 }
 
+// The parts whose earlier file the user kept by answering No to the overwrite
+// question: offered for opening like the parts made, and named in the last
+// message, so it does not read as if they had been made anew.
+QStringList& reportRunKeptParts()
+{
+    static QStringList kept;
+    return kept;
+}
+
+QString keptPartsText()
+{
+    const QStringList& kept = reportRunKeptParts();
+    if (kept.isEmpty()) return QString();
+    QString t = QStringLiteral("\r\n\r\n上書きしなかった帳票（前のファイルのままです）：");
+    for (int i = 0; i < kept.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + kept[i];
+    if (kept.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(kept.size() - kNotMadeListed);
+    return t;
+}
+
 // Puts the finished temporary file in place of the report file; false and why when it cannot.
 bool replaceFile(const QString& temp, const QString& target, QString* why)
 {
@@ -238,7 +257,8 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
         } else if (QFileInfo::exists(path) &&
                    MessageService::show(QStringLiteral("既に") + e.帳票名 + QStringLiteral("が存在します。\r\n上書きしますか？"),
                                         vbYesNo | vbExclamation, kConfirmTitle) != vbYes) {
-            files << path;  // kept as it is, and offered at the end
+            files << path;  // kept as it is, offered at the end and named there
+            reportRunKeptParts() << e.帳票名;
         } else {
             // The part is written beside its file and takes its place only when complete.
             const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");
@@ -314,6 +334,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
 
     ReportLib.CancelFlag = false;
     ReportLib.NotMade.clear();
+    reportRunKeptParts().clear();
     ReportLib.RunActive = true;
     StartExcel();  // the run goes on with the application already there, if any
     try {
@@ -327,7 +348,9 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             }
             QStringList files;
             const bool ok = CreateChohyoFiles(yosiki, entries, files);
-            const QString notes = notMadeText();
+            // Parts not made warn; parts kept by the user's own No only inform.
+            const QString failed = notMadeText();
+            const QString notes = failed + keptPartsText();
             QString text;
             int style;
             if (!ok) {
@@ -336,10 +359,10 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             } else if (!files.isEmpty()) {
                 text = QStringLiteral("終了しました。") + notes + (notes.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) +
                        QStringLiteral("出力した帳票を開きますか？");
-                style = vbYesNo | (notes.isEmpty() ? vbInformation : vbExclamation);
+                style = vbYesNo | (failed.isEmpty() ? vbInformation : vbExclamation);
             } else {
                 text = QStringLiteral("終了しました。") + notes;
-                style = notes.isEmpty() ? vbInformation : vbExclamation;
+                style = failed.isEmpty() ? vbInformation : vbExclamation;
             }
             if (ReportLib.ProgBarFlag && ReportLib.ProgForm) ReportLib.ProgForm->Unload();
             if (MessageService::show(text, style, kConfirmTitle) == vbYes) OpenInExcel(QStringList{QString()} + files);
