@@ -216,7 +216,9 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                                         QStringLiteral("ダム_昆虫Frm.xlsx/同定結果記録票"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/調査時期及び調査機器"),
-                                                        QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図")};
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図"),
+                                                        QStringLiteral("ダム_植物Frm.xlsx/重要種確認状況調査票"),
+                                                        QStringLiteral("ダム_植物Frm.xlsx/特定外来生物確認状況調査票")};
             // So do the discussion sheets, in every workbook.
             static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
                                                          QStringLiteral("生息と河川環境の関わりについて"),
