@@ -266,7 +266,9 @@ void ShowProgressEnd(const QString& outcome)
     f->Lbl_Msg[1]->setText(outcome);
     f->ProgressBar1->setValue(MsgFrm::kBarMax);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sinceEventsRan().start();
+    EventSlice& slice = eventSlice();
+    slice.passed = true;
+    slice.lastPass = ProgressSliceClock()();
 }
 
 }  // namespace fendle
