@@ -6,11 +6,12 @@
 // reset after each benchmark where the kernel allows it). bench/run_all
 // reads these lines.
 
+#include "bench/PeakMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,27 +32,8 @@ public:
         }
     }
 
-    // VmHWM of this process in kB, -1 when unknown.
-    static long PeakResidentKb()
-    {
-        std::ifstream f("/proc/self/status");
-        std::string key;
-        while (f >> key) {
-            if (key == "VmHWM:") {
-                long kb = -1;
-                f >> kb;
-                return kb;
-            }
-            std::getline(f, key);
-        }
-        return -1;
-    }
-
-    static void ResetPeakResident()
-    {
-        std::ofstream f("/proc/self/clear_refs");
-        f << "5";
-    }
+    static long PeakResidentKb() { return fendle::bench::PeakResidentKb(); }
+    static void ResetPeakResident() { fendle::bench::ResetPeakResident(); }
 
     void Finalize() override
     {

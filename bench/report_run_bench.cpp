@@ -98,9 +98,15 @@
 // bird hunting list, spot lists, maps and longitudinal tables, the benthic
 // blank form, the base map's execution list, district maps and important
 // communities of both editions), each report's ratio alone.
+// Each part ends with its peak resident memory: the report program's own
+// while the part ran (target < 400 MB), and beside it the peak of the helper
+// process that counts the written workbooks and runs the reference writer
+// (report_run_bench --measure ..., kept apart so that neither reading back
+// millions of cells nor libxlsxwriter's cells stand in the report run's figure).
 // FENDLE_BENCH_PARTS=common,dam-fish,plankton,benthic,plants,plant-lists,birds,
 // water-areas,plant-areas,amphibians-insects,amphibian-lists,dam-multi-year,bird-lists,insect-sheets-dam,plants-dam,remaining (a comma list) runs only the parts named.
 
+#include "bench/PeakMemory.h"
 #include "bench/support/LargeProject.h"
 
 #include "foundation/DbAccess.h"
@@ -120,11 +126,13 @@
 #include "reports/frame/c_Tabulon_40.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -132,6 +140,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -146,6 +156,8 @@ QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kMaps = 20;
 constexpr int kMovingRows = 400;
+// The peak resident memory a part of the report run may reach (a surveyor's laptop has 4-8 GB).
+constexpr double kPartPeakTargetMb = 400;
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -1333,16 +1345,36 @@ void writeWaterAreaRows(Database& out, int32_t code, const QString& kanri)
                {k, k, S("利根川"), 0.5 * k, S("観測所%1").arg(k), 2.35, 120.5});
 }
 
+// What a report wrote, workbook by workbook, as the helper counted it.
 struct Written {
     QString file;
-    long cells = 0;        // cells with a value or a style
+    long cells = 0;     // cells with a value or a style
+    long pictures = 0;  // embedded pictures
+    long texts = 0;     // shapes with text (a group's members one by one)
+    long drawn = 0;     // shapes without text
+    QString counted;    // what the helper found, kept for a later reference (the workbook may be gone by then)
+};
+
+// The counting and the reference writer run in a helper process (this
+// program started again with --measure), so that the report run's peak
+// memory is its own: reading a written workbook of millions of cells back,
+// and libxlsxwriter writing as many (it holds about 225 bytes a cell until
+// its workbook is closed), would otherwise stand in the figure. The helper's
+// own peak is printed beside each part's.
+long helperPeakKb = 0;  // the largest helper's of the part being run
+
+// --- the helper's side
+
+// A written workbook as the reference needs it.
+struct Counted {
+    long cells = 0;
     QStringList pictures;  // the picture files the sheets embed
     QStringList texts;     // shapes with text (the chart's labels)
     long drawn = 0;        // shapes without text (lines, marks, frames)
 };
 
 // The shapes of a sheet, the members of a group counted one by one.
-void countShapes(const std::vector<std::unique_ptr<xlsx::Shape>>& shapes, Written& w)
+void countShapes(const std::vector<std::unique_ptr<xlsx::Shape>>& shapes, Counted& w)
 {
     for (const auto& s : shapes) {
         if (s->kind == xlsx::Shape::Kind::Group)
@@ -1356,15 +1388,15 @@ void countShapes(const std::vector<std::unique_ptr<xlsx::Shape>>& shapes, Writte
     }
 }
 
-// What the run wrote, workbook by workbook: its cells and pictures.
-Written countWritten(const QString& file, const QString& photoFolder, const QString& mapFolder)
+// What the run wrote into one workbook: its cells and pictures, read sheet by sheet.
+Counted countWritten(const QString& file, const QString& photoFolder, const QString& mapFolder)
 {
-    Written w;
-    w.file = file;
-    auto wb = xlsx::Workbook::open(file);
+    Counted w;
+    auto wb = xlsx::Workbook::openOnDemand(file);
     if (!wb) return w;
     for (int i = 1; i <= wb->sheetCount(); ++i) {
         xlsx::Worksheet* ws = wb->sheet(i);
+        if (!ws) continue;
         const xlsx::CellRect used = ws->usedRange();
         for (int r = used.r1; r <= used.r2; ++r)
             for (int c = used.c1; c <= used.c2; ++c)
@@ -1374,17 +1406,20 @@ Written countWritten(const QString& file, const QString& photoFolder, const QStr
         for (int k = 1; k <= ws->pictureCount(); ++k)
             w.pictures << (file.contains(QStringLiteral("写真票")) ? photoFolder + QStringLiteral("P%1.jpg").arg(k, 4, 10, QLatin1Char('0'))
                                                                 : mapFolder + QStringLiteral("M%1.jpg").arg((k - 1) % kMaps + 1, 3, 10, QLatin1Char('0')));
+        // The sheet's cells and pictures go before the next is read.
+        ws->rowsRef() = {};
+        ws->shapesRef().clear();
     }
     return w;
 }
 
 // libxlsxwriter: one workbook per report, as many bordered text cells ten
 // columns wide and the same picture files embedded one to a block.
-double runReference(const QString& dir, const std::vector<Written>& written)
+double runReference(const QString& dir, const std::vector<const Counted*>& written)
 {
     const double t0 = now();
     int i = 0;
-    for (const Written& w : written) {
+    for (const Counted* w : written) {
         lxw_workbook* wb = workbook_new(QStringLiteral("%1/reference%2.xlsx").arg(dir).arg(++i).toUtf8().constData());
         lxw_format* f = workbook_add_format(wb);
         format_set_font_size(f, 9);
@@ -1392,20 +1427,173 @@ double runReference(const QString& dir, const std::vector<Written>& written)
         format_set_border(f, LXW_BORDER_THIN);
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
         lxw_worksheet* ws = workbook_add_worksheet(wb, "Sheet1");
-        for (long k = 0; k < w.cells; ++k)
+        for (long k = 0; k < w->cells; ++k)
             worksheet_write_string(ws, lxw_row_t(k / 10), lxw_col_t(k % 10), QStringLiteral("利根川 %1").arg(k).toUtf8().constData(), f);
-        for (int k = 0; k < w.pictures.size(); ++k) {
+        for (int k = 0; k < w->pictures.size(); ++k) {
             lxw_image_options opt = {};
             opt.x_scale = opt.y_scale = 0.2;
-            worksheet_insert_image_opt(ws, lxw_row_t(k * 20), 12, QFile::encodeName(w.pictures[k]).constData(), &opt);
+            worksheet_insert_image_opt(ws, lxw_row_t(k * 20), 12, QFile::encodeName(w->pictures[k]).constData(), &opt);
         }
         // the chart's shapes as notes: its texts, one character for the others
-        for (long k = 0; k < w.texts.size() + w.drawn; ++k)
+        for (long k = 0; k < w->texts.size() + w->drawn; ++k)
             worksheet_write_comment(ws, lxw_row_t(k / 10), lxw_col_t(20 + k % 10),
-                                    k < w.texts.size() ? w.texts[int(k)].toUtf8().constData() : "-");
+                                    k < w->texts.size() ? w->texts[int(k)].toUtf8().constData() : "-");
         if (workbook_close(wb) != LXW_NO_ERROR) std::fprintf(stderr, "reference save failed\n");
     }
     return now() - t0;
+}
+
+// What the helper found in a workbook, kept in a file of its own.
+bool keepCounted(const QString& path, const Counted& w)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    QDataStream s(&f);
+    s << qint64(w.cells) << w.pictures << w.texts << qint64(w.drawn);
+    return s.status() == QDataStream::Ok && f.flush();
+}
+
+bool readCounted(const QString& path, Counted& w)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QDataStream s(&f);
+    qint64 cells = 0, drawn = 0;
+    s >> cells >> w.pictures >> w.texts >> drawn;
+    w.cells = long(cells);
+    w.drawn = long(drawn);
+    return s.status() == QDataStream::Ok;
+}
+
+// report_run_bench --measure PHOTOS MAPS OUTPUT GROUPS ITEM...: each ITEM is
+// FILE>KEPT, a workbook to count (what it holds kept in the file KEPT), or
+// <KEPT, a workbook counted earlier; prints for each "written CELLS PICTURES
+// TEXTS DRAWN", then runs the reference for each group of items (GROUPS:
+// indices, "0,1;2", "-" for none) and prints the best of three ("reference
+// SECONDS"), and at the end its peak ("peak KB").
+int measureMain(const QStringList& args)
+{
+    if (args.size() < 5) return 2;
+    const QString photoFolder = args[1], mapFolder = args[2], out = args[3];
+    std::vector<Counted> counted;
+    for (int i = 5; i < args.size(); ++i) {
+        Counted w;
+        if (args[i].startsWith(u'<')) {
+            if (!readCounted(args[i].mid(1), w)) {
+                std::fprintf(stderr, "no count kept in %s\n", qPrintable(args[i].mid(1)));
+                return 1;
+            }
+        } else {
+            const int to = int(args[i].lastIndexOf(u'>'));
+            if (to < 0) return 2;
+            w = countWritten(args[i].left(to), photoFolder, mapFolder);
+            if (!keepCounted(args[i].mid(to + 1), w)) {
+                std::fprintf(stderr, "cannot keep the count in %s\n", qPrintable(args[i].mid(to + 1)));
+                return 1;
+            }
+        }
+        std::printf("written %ld %lld %lld %ld\n", w.cells, static_cast<long long>(w.pictures.size()),
+                    static_cast<long long>(w.texts.size()), w.drawn);
+        counted.push_back(std::move(w));
+    }
+    if (args[4] != QStringLiteral("-")) {
+        for (const QString& group : args[4].split(u';')) {
+            std::vector<const Counted*> members;
+            for (const QString& k : group.split(u','))
+                if (const int i = k.toInt(); i >= 0 && i < int(counted.size())) members.push_back(&counted[size_t(i)]);
+            double best = 1e9;
+            for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, members));
+            std::printf("reference %.6f\n", best);
+        }
+    }
+    std::printf("peak %ld\n", bench::PeakResidentKb());
+    return 0;
+}
+
+// --- the report program's side
+
+// The folders of the pictures the reports embed (the reference embeds the same files).
+QString photoFiles, mapFiles;
+// Where the helper keeps what it counted, and how many it has kept.
+QString countedFolder;
+int countedFiles = 0;
+
+// Runs the helper over items (see measureMain); what it says of each item
+// goes to written (file and kept count from files and kept), the
+// references' times to reference; false when it failed.
+bool runHelper(const QStringList& items, const QStringList& files, const QStringList& kept,
+               const std::vector<std::vector<int>>& groups, const QString& out, std::vector<Written>& written,
+               std::vector<double>& reference);
+
+// Counts the files in a helper process and runs the reference for each
+// group of them (indices into files, best of three each); false when the
+// helper failed.
+bool measure(const QStringList& files, const std::vector<std::vector<int>>& groups, const QString& out,
+             std::vector<Written>& written, std::vector<double>& reference)
+{
+    QStringList items, kept;
+    for (const QString& f : files) {
+        kept << QStringLiteral("%1/%2.counted").arg(countedFolder).arg(++countedFiles);
+        items << f + u'>' + kept.back();
+    }
+    return runHelper(items, files, kept, groups, out, written, reference);
+}
+
+bool runHelper(const QStringList& items, const QStringList& files, const QStringList& kept,
+               const std::vector<std::vector<int>>& groups, const QString& out, std::vector<Written>& written,
+               std::vector<double>& reference)
+{
+    QStringList groupText;
+    for (const auto& g : groups) {
+        QStringList members;
+        for (int i : g) members << QString::number(i);
+        groupText << members.join(u',');
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            QStringList{QStringLiteral("--measure"), photoFiles, mapFiles, out,
+                        groups.empty() ? QStringLiteral("-") : groupText.join(u';')} + items);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "the measuring helper failed (%s)\n", qPrintable(p.errorString()));
+        return false;
+    }
+    size_t next = 0;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.value(0) == "written" && f.size() == 5 && next < size_t(files.size())) {
+            written.push_back({files[int(next)], f[1].toLong(), f[2].toLong(), f[3].toLong(), f[4].toLong(), kept[int(next)]});
+            ++next;
+        } else if (f.value(0) == "reference" && f.size() == 2) {
+            reference.push_back(f[1].toDouble());
+        } else if (f.value(0) == "peak" && f.size() == 2) {
+            helperPeakKb = std::max(helperPeakKb, f[1].toLong());
+        }
+    }
+    if (next != size_t(files.size()) || reference.size() != groups.size()) {
+        std::fprintf(stderr, "the measuring helper answered %zu of %lld workbooks and %zu of %zu references\n", next,
+                     static_cast<long long>(files.size()), reference.size(), groups.size());
+        return false;
+    }
+    return true;
+}
+
+// The reference's best time for a set of written workbooks (from what the
+// helper kept of them); -1 when the helper failed.
+double referenceFor(const std::vector<Written>& written, const QString& out)
+{
+    QStringList items, files, kept;
+    std::vector<int> all;
+    for (const Written& w : written) {
+        all.push_back(int(items.size()));
+        items << u'<' + w.counted;
+        files << w.file;
+        kept << w.counted;
+    }
+    std::vector<Written> again;
+    std::vector<double> reference;
+    if (!runHelper(items, files, kept, {all}, out, again, reference)) return -1;
+    return reference.front();
 }
 
 // The common sheets and the distribution chart of the large project.
@@ -1446,32 +1634,40 @@ bool runCommonSheets(const bench::LargeProject& lp, int photos, const QString& o
     const double run = now() - t0, chartRun = now() - t1;
 
     QDir().mkpath(out);
-    std::vector<Written> written;
-    long cells = 0, pictures = 0, shapes = 0;
-    const Written* chart = nullptr;
+    QStringList files;
+    std::vector<int> all;
+    int chartIndex = -1;
     for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
-        written.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
-        cells += written.back().cells;
-        pictures += written.back().pictures.size();
-        const long drawn = long(written.back().texts.size()) + written.back().drawn;
-        shapes += drawn;
-        std::printf("  %-40s %7ld cells %4lld pictures %6ld shapes\n", qPrintable(f), written.back().cells,
-                    static_cast<long long>(written.back().pictures.size()), drawn);
+        if (f.endsWith(QStringLiteral("流程分布図.xlsx"))) chartIndex = int(files.size());
+        all.push_back(int(files.size()));
+        files << ReportLib.OutputFolder + f;
         if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
-    for (const Written& w : written)
-        if (w.file.endsWith(QStringLiteral("流程分布図.xlsx"))) chart = &w;
-    if (!chart || chart->drawn == 0) {
+    if (chartIndex < 0) {
         std::fprintf(stderr, "the distribution chart was not written\n");
         return false;
     }
-    double reference = 1e9, chartReference = 1e9;
-    for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
-    for (int i = 0; i < 3; ++i) chartReference = std::min(chartReference, runReference(out, {*chart}));
+    std::vector<Written> written;
+    std::vector<double> references;
+    if (!measure(files, {all, {chartIndex}}, out, written, references)) return false;
+    long cells = 0, pictures = 0, shapes = 0;
+    for (const Written& w : written) {
+        cells += w.cells;
+        pictures += w.pictures;
+        shapes += w.texts + w.drawn;
+        std::printf("  %-40s %7ld cells %4ld pictures %6ld shapes\n", qPrintable(QFileInfo(w.file).fileName()), w.cells, w.pictures,
+                    w.texts + w.drawn);
+    }
+    const Written& chart = written[size_t(chartIndex)];
+    if (chart.drawn == 0) {
+        std::fprintf(stderr, "the distribution chart was not written\n");
+        return false;
+    }
+    const double reference = references[0], chartReference = references[1];
     std::printf("reports: %zu workbooks, %ld cells, %ld pictures, %ld shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
                 written.size(), cells, pictures, shapes, run, reference, run / reference);
-    std::printf("distribution chart: %lld texts, %ld other shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
-                static_cast<long long>(chart->texts.size()), chart->drawn, chartRun, chartReference, chartRun / chartReference);
+    std::printf("distribution chart: %ld texts, %ld other shapes\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n",
+                chart.texts, chart.drawn, chartRun, chartReference, chartRun / chartReference);
     std::fflush(stdout);
 
     return true;
@@ -1499,11 +1695,16 @@ bool collectWritten(const QString& out, bool copy, const QString& photoFolder, c
                     const char* what, std::vector<Written>& written)
 {
     QDir().mkpath(out);
+    QStringList files;
     for (const QString& f : QDir(ReportLib.OutputFolder).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name)) {
-        written.push_back(countWritten(ReportLib.OutputFolder + f, photoFolder, mapFolder));
-        std::printf("  %-40s %7ld cells\n", qPrintable(f), written.back().cells);
+        files << ReportLib.OutputFolder + f;
         if (copy) QFile::copy(ReportLib.OutputFolder + f, out + u'/' + f);
     }
+    std::vector<double> none;
+    const size_t before = written.size();
+    if (!measure(files, {}, out, written, none)) return false;
+    for (size_t i = before; i < written.size(); ++i)
+        std::printf("  %-40s %7ld cells\n", qPrintable(QFileInfo(written[i].file).fileName()), written[i].cells);
     if (written.size() != expected) {
         std::fprintf(stderr, "%zu %s workbooks written instead of %zu\n", written.size(), what, expected);
         return false;
@@ -1516,8 +1717,11 @@ void compareWithReference(const char* what, const std::vector<Written>& written,
 {
     long cells = 0;
     for (const Written& w : written) cells += w.cells;
-    double reference = 1e9;
-    for (int i = 0; i < 3; ++i) reference = std::min(reference, runReference(out, written));
+    const double reference = referenceFor(written, out);
+    if (reference < 0) {
+        std::fflush(stdout);
+        std::_Exit(1);  // the helper said why
+    }
     std::printf("%s: %zu workbooks, %ld cells\nrun:       %.3f s\nreference: %.3f s\nratio:     %.2f (target <= 5.00)\n", what,
                 written.size(), cells, run, reference, run / reference);
     std::fflush(stdout);
@@ -1546,21 +1750,21 @@ bool compareEachReport(const char* what, const std::vector<std::pair<int16_t, in
         CreateExcelMain(kChohyoCreate, yosiki, {id}, nullptr);
         const double t = now() - p0;
         run += t;
-        Written w;
         const QStringList files = QDir(folder).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
         if (files.size() != 1) {
             std::fprintf(stderr, "様式 %d, report %d: %lld workbooks in the output folder (%s) instead of one\n", int(yosiki), int(id),
                          static_cast<long long>(files.size()), qPrintable(files.join(u',')));
             return false;
         }
-        w = countWritten(folder + files.front(), photoFolder, mapFolder);
         if (copy) QFile::copy(folder + files.front(), out + u'/' + files.front());
-        double best = 1e9;
-        for (int i = 0; i < 3; ++i) best = std::min(best, runReference(out, {w}));
-        reference += best;
+        std::vector<Written> one;
+        std::vector<double> best;
+        if (!measure({folder + files.front()}, {{0}}, out, one, best)) return false;
+        Written& w = one.front();
+        reference += best.front();
         cells += w.cells;
-        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3lld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
-                    qPrintable(QFileInfo(w.file).fileName()), w.cells, static_cast<long long>(w.pictures.size()), t, best, t / best);
+        std::printf("  様式 %d, report %3d: %-44s %8ld cells %3ld pictures  run %.3f s  reference %.3f s  ratio %.2f\n", int(yosiki), int(id),
+                    qPrintable(QFileInfo(w.file).fileName()), w.cells, w.pictures, t, best.front(), t / best.front());
         std::fflush(stdout);
         written.push_back(std::move(w));
     }
@@ -3227,6 +3431,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--measure") return measureMain(app.arguments().mid(1));
     const int photos = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 60;
     QTemporaryDir tmp;
     // FENDLE_BENCH_PARTS: the parts to run (common, dam-fish, plankton, benthic, plants, plant-lists, birds,
@@ -3248,6 +3453,10 @@ int main(int argc, char** argv)
     const QString data = tmp.path() + QStringLiteral("/data/");
     const QString photoFolder = data + lp.kanri + QStringLiteral("/Photo/");
     const QString mapFolder = data + lp.kanri + QStringLiteral("/Tiku/");
+    photoFiles = photoFolder;
+    mapFiles = mapFolder;
+    countedFolder = tmp.path() + QStringLiteral("/counted");
+    QDir().mkpath(countedFolder);
     QDir().mkpath(photoFolder);
     QDir().mkpath(mapFolder);
     for (int i = 1; i <= photos; ++i) writePhoto(photoFolder + QStringLiteral("P%1.jpg").arg(i, 4, 10, QLatin1Char('0')), i);
@@ -3274,29 +3483,44 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "report library not ready\n");
         return 1;
     }
-    if (parts.contains(QStringLiteral("common")) && !runCommonSheets(lp, photos, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("dam-fish")) && !runDamFishSheets(lp, data, out, argc > 2, photoFolder, mapFolder, photos)) return 1;
-    if (parts.contains(QStringLiteral("plankton")) && !runPlanktonSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("benthic")) && !runBenthicSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("plants")) && !runPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("plant-lists")) && !runPlantListSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("birds")) && !runBirdSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("water-areas")) && !runWaterAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("plant-areas")) && !runPlantAreaSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("amphibians-insects")) &&
-        !runAmphibianInsectSheets(lp, out, argc > 2, photoFolder, mapFolder))
-        return 1;
-    if (parts.contains(QStringLiteral("amphibian-sheets-dam")) && !runAmphibianDamSheets(lp, out, argc > 2, photoFolder, mapFolder))
-        return 1;
-    if (parts.contains(QStringLiteral("amphibian-lists")) && !runAmphibianListSheets(lp, out, argc > 2, photoFolder, mapFolder))
-        return 1;
-    if (parts.contains(QStringLiteral("dam-multi-year")) && !runDamMultiYearSheets(lp, out, argc > 2, photoFolder, mapFolder))
-        return 1;
-    if (parts.contains(QStringLiteral("bird-lists")) && !runBirdListSheets(lp, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("insect-sheets-dam")) && !runInsectSheetsDam(lp, out, argc > 2, photoFolder, mapFolder))
-        return 1;
-    if (parts.contains(QStringLiteral("plants-dam")) && !runDamPlantSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
-    if (parts.contains(QStringLiteral("remaining")) && !runRemainingSheets(lp, data, out, argc > 2, photoFolder, mapFolder)) return 1;
+    // Each part in turn, with the peak resident memory of the report run
+    // while it ran (the high-water mark starts again at each part; what
+    // earlier parts left behind counts in it, as in a session of the program)
+    // and the peak of the helper that counted its workbooks and wrote the
+    // reference.
+    const bool peaksApart = bench::ResetPeakResident();
+    if (!peaksApart) std::printf("(the kernel keeps no high-water mark per part here: each part's peak is the largest so far)\n");
+    const auto part = [&](const char* name, const std::function<bool()>& run) {
+        if (!parts.contains(QString::fromLatin1(name))) return true;
+        bench::ResetPeakResident();
+        helperPeakKb = 0;
+        if (!run()) return false;
+        std::printf("peak resident memory of report part %s: %.1f MB (target < %.0f MB)\n", name, bench::PeakResidentKb() / 1024.0,
+                    kPartPeakTargetMb);
+        std::printf("  the helper's (counting the workbooks, libxlsxwriter): %.1f MB\n", helperPeakKb / 1024.0);
+        std::fflush(stdout);
+        return true;
+    };
+    const bool copy = argc > 2;
+    const bool done =
+        part("common", [&] { return runCommonSheets(lp, photos, out, copy, photoFolder, mapFolder); }) &&
+        part("dam-fish", [&] { return runDamFishSheets(lp, data, out, copy, photoFolder, mapFolder, photos); }) &&
+        part("plankton", [&] { return runPlanktonSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("benthic", [&] { return runBenthicSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("plants", [&] { return runPlantSheets(lp, data, out, copy, photoFolder, mapFolder); }) &&
+        part("plant-lists", [&] { return runPlantListSheets(lp, data, out, copy, photoFolder, mapFolder); }) &&
+        part("birds", [&] { return runBirdSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("water-areas", [&] { return runWaterAreaSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("plant-areas", [&] { return runPlantAreaSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("amphibians-insects", [&] { return runAmphibianInsectSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("amphibian-sheets-dam", [&] { return runAmphibianDamSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("amphibian-lists", [&] { return runAmphibianListSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("dam-multi-year", [&] { return runDamMultiYearSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("bird-lists", [&] { return runBirdListSheets(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("insect-sheets-dam", [&] { return runInsectSheetsDam(lp, out, copy, photoFolder, mapFolder); }) &&
+        part("plants-dam", [&] { return runDamPlantSheets(lp, data, out, copy, photoFolder, mapFolder); }) &&
+        part("remaining", [&] { return runRemainingSheets(lp, data, out, copy, photoFolder, mapFolder); });
+    if (!done) return 1;
     // The library's windows and handles go before the application does.
     report.reset();
     QuitExcel();

@@ -19,13 +19,13 @@ FROM T_写真表 AS P LEFT JOIN 左右岸マスタ AS B ON P.対象位置 = B.�
 -- 移動中等の確認: the records outside the survey districts, numbered by their
 -- entry order (No = 入力順2), with the marks of an important species (in the
 -- project's important-species list) and of a specified alien species
--- (外来種区分コード 1 of the alien-species master).
+-- (Q_特定外来生物, the project catalogue's flag).
 CREATE VIEW Q_移動中等の確認 AS
 SELECT R.業務コード, R.入力順2 AS No, R.入力順2, R.目録階層コード, R.種コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.種コード = R.種コード),
            True, False) AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE G.種コード = R.種コード AND G.外来種区分コード = 1
-                   AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), True, False) AS 特定外来生物,
        IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, IIf(Nz(R.標本の有無, 0) <> 0, True, False) AS 標本の有無,
        R.河川名, R.距離, R.左右岸, R.調査年月日, R.確認状況, R.同定者氏名, R.同定者所属
 FROM T_調査地区外確認状況 AS R;
@@ -39,8 +39,8 @@ CREATE VIEW Q_魚類_現地調査票5 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法ID, M.魚類調査方法コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), True, False) AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), True, False) AS 特定外来生物,
        IIf(Nz(R.写真, 0) <> 0, True, False) AS 写真, IIf(Nz(R.標本, 0) <> 0, True, False) AS 標本,
        Nz(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2
 FROM (T_魚類結果 AS R LEFT JOIN T_魚類方法 AS M ON M.方法ID = R.方法ID)
@@ -50,8 +50,8 @@ CREATE VIEW Q_魚類_現地調査票5_河川域 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法ID, M.魚類調査方法コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), True, False) AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), True, False) AS 特定外来生物,
        IIf(Nz(R.写真, 0) <> 0, True, False) AS 写真, IIf(Nz(R.標本, 0) <> 0, True, False) AS 標本,
        Nz(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2
 FROM (T_魚類結果 AS R LEFT JOIN T_魚類方法 AS M ON M.方法ID = R.方法ID)
@@ -62,8 +62,8 @@ CREATE VIEW Q_魚類_現地調査票1_2（ダム湖）_5 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.方法ID, M.魚類調査方法コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), True, False) AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), True, False) AS 特定外来生物,
        IIf(Nz(R.写真, 0) <> 0, True, False) AS 写真, IIf(Nz(R.標本, 0) <> 0, True, False) AS 標本,
        Nz(R.個体数, 0) AS 個体数, R.最大長, R.最小長, R.備考, R.入力順2
 FROM (T_魚類結果_ダム湖 AS R LEFT JOIN T_魚類方法_ダム湖 AS M ON M.方法ID = R.方法ID)
@@ -73,15 +73,14 @@ FROM (T_魚類結果_ダム湖 AS R LEFT JOIN T_魚類方法_ダム湖 AS M ON M
 -- Plants (sheet copies): the species rows of the field survey sheets marked
 -- 重要種 "1" ("0" otherwise) when the taxon is in the project's
 -- important-species list and 特定外来生物 "1" ("" otherwise) for a specified
--- alien species (外来種区分コード 1 of the alien master), as the fish field
--- sheet 5 marks them; the specified-alien sheet's districts, rounds and rows.
+-- alien species (Q_特定外来生物), as the fish field sheet 5 marks them; the specified-alien sheet's districts, rounds and rows.
 -- ---------------------------------------------------------------------------
 CREATE VIEW Q_植物_現地調査票_3 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), '1', '0') AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '') AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), '1', '') AS 特定外来生物,
        R.備考
 FROM T_植物相結果 AS R;
 
@@ -98,8 +97,8 @@ FROM Q_植物_現地調査票_3 AS R;
 CREATE VIEW Q_植物_特定外来生物確認状況調査票 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.入力順2, R.目録階層コード, R.種コード, R.種名, R.備考
 FROM T_植物相結果 AS R
-WHERE R.目録階層コード = 0 AND Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE G.種コード = R.種コード
-                                      AND G.外来種区分コード = 1 AND G.削除フラグ = False);
+WHERE R.目録階層コード = 0 AND Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE G.業務コード = R.業務コード
+                                      AND G.種コード = R.種コード);
 
 CREATE VIEW Q_植物_特定外来生物確認状況調査票1_1 AS
 SELECT D.* FROM Q_植物_現地調査票_1 AS D
@@ -164,8 +163,8 @@ SELECT R.業務コード, R.調査地区, R.調査回, R.設置場所ID, P.ト�
        P.トラップ種類, P.餌の種類, R.性別, R.頭胴長, R.尾長, R.後趾長, R.耳長, R.体重, R.前趾長, R.前趾幅,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), '1', '0') AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '0') AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), '1', '0') AS 特定外来生物,
        R.写真の有無, R.標本の有無, R.備考, R.捕獲日
 FROM T_両爬哺結果T AS R LEFT JOIN Q_両爬哺_トラップ法調査票1_3 AS P ON P.設置場所ID = R.設置場所ID;
 
@@ -174,8 +173,8 @@ SELECT R.業務コード, R.調査地区, R.調査回, R.調査設定ID, R.入�
        R.観察内容確認 AS 確認方法, R.観察内容状態 AS 確認状態, R.種名, R.個体数, R.観察環境,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), '1', '0') AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '0') AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), '1', '0') AS 特定外来生物,
        R.写真の有無, R.標本の有無, R.備考
 FROM T_両爬哺結果F AS R;
 
@@ -191,8 +190,8 @@ CREATE VIEW Q_鳥類_移動中等の確認 AS
 SELECT R.業務コード, Nz(R.入力順3, 0) AS 整列番号, R.入力順2 AS No, R.入力順2, R.目録階層コード, R.種コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), True, False) AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), True, False) AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), True, False) AS 特定外来生物,
        IIf(Nz(R.写真の有無, 0) <> 0, True, False) AS 写真の有無, Nz(R.個体数, 0) AS 個体数, R.河川コード, R.河川名,
        R.距離1 AS 距離, R.左右岸, R.季節 AS 時期, R.調査年月日1 AS 調査年月日, R.行動環境区分, R.同定者氏名, R.同定者所属
 FROM T_鳥類移動 AS R;
@@ -227,8 +226,8 @@ CREATE VIEW Q_鳥類_現地調査票_種 AS
 SELECT R.業務コード, R.調査地区, R.調査回, R.箇所番号, R.入力順2, R.入力順2 AS 整列番号, R.目録階層コード, R.種コード, R.種名,
        IIf(Exists (SELECT 1 FROM T_重要種一覧表 AS J WHERE J.業務コード = R.業務コード AND J.目録階層コード = R.目録階層コード
                    AND J.種コード = R.種コード), '1', '0') AS 重要種,
-       IIf(Exists (SELECT 1 FROM 外来種生物名マスタ AS G WHERE R.目録階層コード = 0 AND G.種コード = R.種コード
-                   AND G.外来種区分コード = 1 AND G.削除フラグ = False), '1', '') AS 特定外来生物,
+       IIf(Exists (SELECT 1 FROM Q_特定外来生物 AS G WHERE R.目録階層コード = 0 AND G.業務コード = R.業務コード
+                   AND G.種コード = R.種コード), '1', '') AS 特定外来生物,
        Nz(R.個体数, 0) AS 個体数, R.[200m超], R.観察時間, R.観察時間外, R.重複個体, R.巣の数, R.備考,
        Nz(A.年齢, '') AS 年齢, Nz(P.調査箇所S, '') AS 調査箇所, Nz(K.確認位置区分, '') AS 確認位置,
        Mid(IIf(Nz(R.同定手段1, 0) <> 0, ',V', '') & IIf(Nz(R.同定手段2, 0) <> 0, ',S', '') & IIf(Nz(R.同定手段3, 0) <> 0, ',C', '')

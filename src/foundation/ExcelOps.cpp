@@ -464,11 +464,17 @@ bool SetRangeBorders(xlsx::Worksheet* ws, long row1, long column1, long row2, lo
             ok = false;  // undefined code: this edge is passed over
             continue;
         }
-        if (weightOk)
-            sel.setBorderWeight(edge, weight);
-        else
+        // The edge becomes the line the code and weight name, on both sides
+        // of a shared edge, whatever line was there: a weight and a style
+        // set one after the other would be read against the old line (a
+        // double takes no medium weight and its weight reads thick, so a
+        // medium continuous line drawn over it came out thick).
+        if (weightOk) {
+            sel.setBorder(edge, styles[code], weight);
+        } else {
             ok = false;
-        sel.setBorderLineStyle(edge, styles[code]);
+            sel.setBorderLineStyle(edge, styles[code]);
+        }
     }
     return ok;
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace fendle {
 
@@ -43,7 +44,9 @@ bool CreateInputAssist(int group)
         return false;
     }
     InputAssist = picker;
-    picker->show();
+    // The picker stands beside the forms only while input assist is on; with
+    // it off the picker waits hidden until Ctrl+E asks for a name.
+    if (AppConfig.InpAssist == 1) picker->show();
     return true;
 }
 
@@ -60,7 +63,21 @@ QString GetAssistText(bool sendEscape)
     }
     int recoveries = 0;
     for (;;) {
-        if (InputAssist) return InputAssist->PickedName();
+        if (InputAssist) {
+            // Ctrl+E (sendEscape) brings a hidden picker into view, so a name
+            // can be picked there and taken with the next Ctrl+E; the form
+            // keeps the focus (a platform that activates every window it
+            // shows gives it back).
+            if (sendEscape && !InputAssist->isVisible()) {
+                const QPointer<QWidget> active = QApplication::activeWindow();
+                InputAssist->show();
+                if (active) {
+                    active->activateWindow();
+                    QApplication::processEvents();
+                }
+            }
+            return InputAssist->PickedName();
+        }
         const ErrInfo err = VbError::fromNumber(kErrObjectNotSet).info();
         if (recoveries >= kMaxRecoveries) {
             ShowErrorMessage(err, QString());

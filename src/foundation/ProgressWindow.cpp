@@ -33,18 +33,25 @@ QPointer<MsgFrm>& currentFrm()
 // (painted, its cancel button read) at most once a slice instead; the first
 // call of a run always runs the loop, so a cancel already waiting is seen at
 // once.
-QElapsedTimer& sinceEventsRan()
+struct EventSlice {
+    bool passed = false;  // a pass ran since MsgFrm::Open
+    qint64 lastPass = 0;  // ProgressSliceClock() at the end of that pass
+};
+
+EventSlice& eventSlice()
 {
-    static QElapsedTimer since;
-    return since;
+    static EventSlice slice;
+    return slice;
 }
 
 void letEventsRun()
 {
-    QElapsedTimer& since = sinceEventsRan();
-    if (since.isValid() && since.elapsed() < ProgressEventSliceMs()) return;
+    EventSlice& slice = eventSlice();
+    const std::function<qint64()>& clock = ProgressSliceClock();
+    if (slice.passed && clock() - slice.lastPass < ProgressEventSliceMs()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    since.start();
+    slice.passed = true;
+    slice.lastPass = clock();
 }
 
 }  // namespace
@@ -122,9 +129,22 @@ int& ProgressEventSliceMs()
     return ms;
 }
 
+std::function<qint64()>& ProgressSliceClock()
+{
+    static std::function<qint64()> clock = []() {
+        static QElapsedTimer since = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return since.elapsed();
+    };
+    return clock;
+}
+
 MsgFrm* MsgFrm::Open(QWidget* owner)
 {
-    sinceEventsRan().invalidate();
+    eventSlice().passed = false;
     if (currentFrm()) currentFrm()->close();
     auto* f = new MsgFrm(owner);
     currentFrm() = f;
@@ -237,6 +257,18 @@ void ShowCancelMessage(const QString& processName)
     MsgBox(QStringLiteral("【処理中断】を押された為、") + processName +
                QStringLiteral("からの処理をキャンセルしました。"),
            vbInformation, QStringLiteral("集計・編集変換処理"));
+}
+
+void ShowProgressEnd(const QString& outcome)
+{
+    MsgFrm* f = MsgFrm::Current();
+    if (!f || ProgressCancelled) return;
+    f->Lbl_Msg[1]->setText(outcome);
+    f->ProgressBar1->setValue(MsgFrm::kBarMax);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    EventSlice& slice = eventSlice();
+    slice.passed = true;
+    slice.lastPass = ProgressSliceClock()();
 }
 
 }  // namespace fendle

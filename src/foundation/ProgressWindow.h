@@ -12,6 +12,7 @@
 //   ... SetProgressTitle / SetProgressMessage / AddProgressLine,
 //   ... if (StepProgress()) break;
 //   if (ProgressCancelled) ShowCancelMessage(name);
+//   else { ShowProgressEnd(outcome); MsgBox(outcome, ...); }
 //   MsgFrm::CloseRun();
 
 #include <QPointer>
@@ -76,6 +77,9 @@ private:
 // at the first call after MsgFrm::Open; 0 runs it at every call.
 constexpr int kProgressEventSliceMs = 20;
 int& ProgressEventSliceMs();
+// The clock the slices are measured on: milliseconds of a steady clock (any
+// origin). Replaceable, so that tests move the time of the slices themselves.
+std::function<qint64()>& ProgressSliceClock();
 
 bool StepProgress();
 void SetProgressTitle(const QString& text);
@@ -83,5 +87,9 @@ void SetProgressMessage(const QString& text);
 void AddProgressLine(const QString& text);
 void SetProgressCaption(int kind);
 void ShowCancelMessage(const QString& processName);
+// The run's end in the window behind its closing box: message line 1 the
+// outcome, the bar full, painted at once (the event slice may have held the
+// last steps back). Nothing after a cancel (the window is gone).
+void ShowProgressEnd(const QString& outcome);
 
 }  // namespace fendle

@@ -478,15 +478,21 @@ bool CollectUpdateNotices(QStringList& notices)
     notices.clear();
     const int32_t p = CurrentGyomu.業務コード;
     using Check = bool (*)(int32_t, QStringList&);
+    bool whole = true;
     for (Check check : {check1, check2, check3, check4}) {
         try {
-            if (!check(p, notices)) return false;
+            if (!check(p, notices)) whole = false;
         } catch (const VbError& e) {
             ShowErrorMessage(&e.info(), QString());
-            return false;
+            whole = false;
         }
+        if (!whole) break;
     }
-    return true;
+    // Two sheets of one name (the previous surveys of two catalogue entries,
+    // each "前回調査データ") give the same line: it is shown once, where it
+    // first came.
+    notices.removeDuplicates();
+    return whole;
 }
 
 QString UpdateNoticeText()

@@ -62,7 +62,8 @@ QString KeikakuMenuName(int group);
 QString GentiMenuName(int group);  // by edition and, for plants, the sub-item; empty when none
 
 // Runs the four notice checks for the open project; false when a check
-// failed (the notices found before it are in `notices`).
+// failed (the notices found before it are in `notices`). A line two checks
+// or two rows give alike is listed once.
 bool CollectUpdateNotices(QStringList& notices);
 // The notices joined with CR LF.
 QString UpdateNoticeText();

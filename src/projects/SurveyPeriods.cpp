@@ -179,7 +179,9 @@ void JikiItiran::loadList(int selectRow)
     Label_Kisetu->setText(birds ? QStringLiteral("時期") : QStringLiteral("季節"));
     SS_List->SetHeaderText(0, 1, birds ? QStringLiteral("時期") : QStringLiteral("季節"));
     SS_List->SetHeaderText(0, 2, QStringLiteral("季節その他"));
-    SS_List->SetHeaderText(0, 3, group_ == 2 ? QStringLiteral("調査年月日") : QStringLiteral("時期"));
+    // Column 3 holds what 調査年月日 holds; the birds' column 1 is their 時期
+    // already, so their column 3 takes the field's caption, as benthos' does.
+    SS_List->SetHeaderText(0, 3, group_ == 2 || birds ? QStringLiteral("調査年月日") : QStringLiteral("時期"));
     SS_List->SetHeaderText(0, 4, QStringLiteral("選定根拠"));
     setWindowTitle(GetBunyaDisplayName() + QStringLiteral("調査時期設定"));
     Label_Header->setText(planning::ProjectHeaderText(CurrentGyomu.業務コード));

@@ -251,14 +251,23 @@ TEST_P(LargeProjectTest, OtherGroupsFillOnlyColumnsTheFormsFill)
     // The columns the windows filled in the sample survey's project of each
     // kind, table by table…
     std::map<std::pair<int, int>, std::map<QString, QStringList>> sample;
+    // The important-species list is one window of every group: a column its
+    // automatic acquisition fills for one project (the earlier survey's year
+    // of a species an earlier survey found) it fills for any.
+    const QString important = QStringLiteral("T_重要種一覧表");
+    QStringList importantColumns;
     {
         SampleDatabases db(GetParam());
         ASSERT_TRUE(db.ok()) << db.error().toStdString();
+        for (const SampleProject& p : db.survey().projects)
+            for (const QString& c : FilledColumns(db.input(), important, p.code, dam()))
+                if (!importantColumns.contains(c)) importantColumns << c;
         for (const GeneratedGroup& g : kGeneratedGroups) {
             const SampleProject* p = db.survey().find(g.group, g.subItem);
             if (!p || (g.damOnly && !dam())) continue;
             for (const QString& table : fendle::bench::LargeProjectTables(dam(), g.group, g.subItem))
-                if (ProjectRows(db.input(), table, p->code, dam()) > 0) sample[{g.group, g.subItem}][table] = FilledColumns(db.input(), table, p->code, dam());
+                if (ProjectRows(db.input(), table, p->code, dam()) > 0)
+                    sample[{g.group, g.subItem}][table] = table == important ? importantColumns : FilledColumns(db.input(), table, p->code, dam());
         }
     }
     // …hold every column the generator fills in the same tables.

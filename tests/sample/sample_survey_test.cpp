@@ -267,7 +267,8 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
                       (QStringList{QStringLiteral("1|1|ホンドタヌキ|2|3|8|5|0|0|%1HF0001|%1HR0001").arg(e),
                                    QStringLiteral("1|1|シマヘビ|1|2|1|1|1|1|%1HF0002|%1HR0001").arg(e),
                                    QStringLiteral("1|2|ホンドギツネ|1|3|9|-1|NULL|0|%1HF0003|%1HR0002").arg(e),
-                                   QStringLiteral("2|1|ニホンアカガエル|12|1|5|3|0|0|%1HF0004|%1HR0003").arg(e)}));
+                                   QStringLiteral("2|1|ニホンアカガエル|12|1|5|3|0|0|%1HF0004|%1HR0003").arg(e),
+                                   QStringLiteral("2|1|アカハライモリ|3|1|1|1|0|0|%1HF0005|%1HR0003").arg(e)}));
             // One setting per district and round, shared by both lines.
             EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査設定 WHERE 業務コード = ?"), {Value(p.code)}), 3);
         } else {
@@ -299,11 +300,13 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
                                    QStringLiteral("1|1|1|アキアカネ|1|") + e + QStringLiteral("KN0001"),
                                    QStringLiteral("1|1|2|オオゴミムシ|5|") + e + QStringLiteral("KN0002"),
                                    QStringLiteral("1|1|2|エンマコオロギ|2|") + e + QStringLiteral("KN0002"),
+                                   QStringLiteral("1|1|3|カワラハンミョウ|2|") + e + QStringLiteral("KN0003"),
                                    QStringLiteral("2|1|1|オオゴミムシ|4|") + e + QStringLiteral("KN0004")}));
-            // The register: the four species fetched from the results, in name order.
+            // The register: the five species fetched from the results, in name order, the beetle's from A-2.
             EXPECT_EQ(rows(QStringLiteral("SELECT 整列番号, 標本番号, 種名, 調査地区 FROM T_昆虫標本管理表 WHERE 業務コード = ? ORDER BY 整列番号"), {Value(p.code)}),
                       (QStringList{QStringLiteral("1|INS-2026-001|アキアカネ|1"), QStringLiteral("2|INS-2026-002|エンマコオロギ|1"),
-                                   QStringLiteral("3|INS-2026-003|オオゴミムシ|1"), QStringLiteral("4|INS-2026-004|ナナホシテントウ|2")}));
+                                   QStringLiteral("3|INS-2026-003|オオゴミムシ|2"), QStringLiteral("4|INS-2026-004|カワラハンミョウ|1"),
+                                   QStringLiteral("5|INS-2026-005|ナナホシテントウ|1")}));
         }
         const QStringList stamps = CheckUpdateStamps(in(), p.code, group, dam());
         EXPECT_TRUE(stamps.isEmpty()) << group << stamps.join(u'\n').toStdString();
@@ -466,6 +469,58 @@ TEST_P(SampleSurveyTest, ImportantSpeciesListFromTheChosenDesignations)
     }
     EXPECT_TRUE(list.filter(QStringLiteral("アカザ|")).size() >= 1);
     EXPECT_TRUE(list.filter(QStringLiteral("ニホンウナギ|")).size() >= 1);
+}
+
+// The later groups' lists, built through the list window as the fish list
+// is: the six designations chosen, the species 自動取得 gathered (each
+// with designations it carries), the bank where the window asks for it.
+TEST_P(SampleSurveyTest, EveryLaterGroupHasItsImportantSpeciesList)
+{
+    struct ListCase {
+        int group, subItem;
+        QStringList river, dam;  // the species, in name order
+    };
+    const ListCase cases[] = {
+        {2, 1, {QStringLiteral("カワシンジュガイ"), QStringLiteral("マシジミ")}, {QStringLiteral("カワシンジュガイ")}},
+        {3, 1, {QStringLiteral("カワラノギク"), QStringLiteral("タコノアシ")}, {QStringLiteral("カワラノギク"), QStringLiteral("タコノアシ")}},
+        {3, 2, {QStringLiteral("カワラノギク"), QStringLiteral("タコノアシ")}, {QStringLiteral("カワラノギク"), QStringLiteral("タコノアシ")}},
+        {4, 1, {QStringLiteral("オオタカ"), QStringLiteral("コアジサシ"), QStringLiteral("ハヤブサ"), QStringLiteral("ミサゴ")},
+         {QStringLiteral("オオタカ"), QStringLiteral("ミサゴ")}},
+        {5, 1, {QStringLiteral("アカハライモリ")}, {QStringLiteral("アカハライモリ")}},
+        {6, 1, {QStringLiteral("カワラハンミョウ")}, {QStringLiteral("カワラハンミョウ")}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.group * 10 + c.subItem);
+        const SampleProject* p = db->survey().find(c.group, c.subItem);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(rows(QStringLiteral("SELECT 特定種地域指定コード FROM T_重要種設定 WHERE 業務コード = ? ORDER BY 特定種地域指定コード"), {Value(p->code)}),
+                  (QStringList{QStringLiteral("20001"), QStringLiteral("30001"), QStringLiteral("40001"), QStringLiteral("50001"),
+                               QStringLiteral("60001"), QStringLiteral("70001")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT 種名 FROM T_重要種一覧表 WHERE 業務コード = ? ORDER BY 種名"), {Value(p->code)}),
+                  dam() ? c.dam : c.river);
+        const QStringList list = rows(QStringLiteral("SELECT 種コード, 特定種区分, 左右岸コード, 整列番号 FROM T_重要種一覧表 WHERE 業務コード = ? "
+                                                     "ORDER BY 整列番号"),
+                                      {Value(p->code)});
+        for (int i = 0; i < list.size(); ++i) {
+            const QStringList cells = list[i].split(u'|');
+            EXPECT_EQ(cells[3], QString::number(i + 1));
+            ASSERT_FALSE(cells[1].isEmpty()) << list[i].toStdString();
+            for (const QString& code : cells[1].split(QStringLiteral("\r\n")))
+                EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM 特定種生物名マスタ WHERE 種コード = ? AND 特定種地域指定コード = ?"),
+                                 {Value(cells[0].toInt()), Value(code.toInt())}),
+                          1)
+                    << list[i].toStdString();
+            // 左岸 where the window asks for the bank: the river edition's plants, amphibians and insects
+            const bool bank = !dam() && (c.group == 3 || c.group == 5 || c.group == 6);
+            EXPECT_EQ(cells[2], bank ? QStringLiteral("1") : QStringLiteral("NULL")) << list[i].toStdString();
+        }
+    }
+    // The river birds' map of the important species and colonies, in its project folder.
+    const SampleProject* birds = db->survey().find(4, 1);
+    ASSERT_NE(birds, nullptr);
+    const QStringList maps = rows(QStringLiteral("SELECT ファイル名 FROM T_集団分布地位置図 WHERE 業務コード = ?"), {Value(birds->code)});
+    EXPECT_EQ(maps.size(), dam() ? 0 : 1);
+    for (const QString& m : maps) EXPECT_TRUE(QFile::exists(db->dataFolder() + birds->kanri + QStringLiteral("/SyudanBunpu/") + m)) << m.toStdString();
 }
 
 TEST_P(SampleSurveyTest, PicturesLieInTheProjectFolders)

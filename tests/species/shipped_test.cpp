@@ -3,7 +3,6 @@
 #include "foundation/ChangeTracking.h"
 #include "species/CatalogRanks.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 
 namespace fendle::test {
@@ -197,8 +196,8 @@ TEST_F(ShippedTest, GenusNamesAreUnambiguous)
 }
 
 // Several thousand names through the whole run: matching, classification,
-// findings and codes.
-TEST_F(ShippedTest, SeveralThousandNamesRunInSeconds)
+// findings and codes. (How fast is measured in bench/, not here.)
+TEST_F(ShippedTest, SeveralThousandNamesInOneRun)
 {
     QStringList names;
     auto rs = cat().OpenRecordset(QStringLiteral("SELECT 種和名 FROM 種 WHERE 種和名 Is Not Null"), kRsReadOnly);
@@ -223,15 +222,9 @@ TEST_F(ShippedTest, SeveralThousandNamesRunInSeconds)
     NameCheckSession session;
     ASSERT_TRUE(InitErrCheck(session, false));
     std::vector<ErrCheckRow> rows;
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_TRUE(LoadErrList(session, true, rows));
-    const qint64 loaded = timer.elapsed();
     ASSERT_EQ(rows.size(), 5000u);
     ASSERT_TRUE(RunErrCheck(session, rows, true, true, nullptr));
-    const qint64 total = timer.elapsed();
-    std::cout << "[ timing ] 5000 names: list " << loaded << " ms, list and all-data run " << total << " ms" << std::endl;
-    EXPECT_LT(total, 20000);
     EXPECT_EQ(count(QStringLiteral("T_魚類調査結果"), QStringLiteral("種名 Like '未知の種*' AND 種コード = 0")), 1000);
     EXPECT_GE(count(QStringLiteral("T_魚類種名エラーチェック情報"), QStringLiteral("エラー種別 = 3")), 1000);
 }

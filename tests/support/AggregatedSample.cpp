@@ -2,14 +2,18 @@
 
 #include "aggregation/core/AggregationCommon.h"
 #include "aggregation/core/AggregationRun.h"
+#include "foundation/GroupDataMenu.h"
+#include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
-#include "projects/ProjectRecord.h"
+#include "foundation/WindowRegistry.h"
+#include "platform/ui/SpreadGrid.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,7 +22,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTest>
 #include <cstdio>
 #include <cstring>
 
@@ -125,31 +132,71 @@ FileHashes ReadManifest(const QString& entry)
 
 using namespace aggregated_sample;
 
+QString OpenSampleProjectFromMainWindow(const SampleDatabases& copy, int group, int subItem)
+{
+    const SampleProject project = copy.survey().project(group, subItem);
+    if (project.code == 0) return QStringLiteral("no sample project of group %1").arg(group);
+    // Every box of the edition ticked, no input assistant: the list a surveyor sees first.
+    const QString savedBoxes = AppConfig.BCode;
+    const int savedAssist = AppConfig.InpAssist;
+    AppConfig.BCode = QString();
+    AppConfig.InpAssist = 0;
+    AppConfig.Systemflag = copy.survey().dam() ? 1 : 0;
+    const bool registered = IsWindowRegistered(QStringLiteral("All_Main"));
+    if (!registered) RegisterModelessWindow(QStringLiteral("All_Main"), [] { return new All_Main(); });
+    QString error;
+    {
+        ScriptedMessages quiet;
+        auto* main = new MainWindow(copy.survey().dam() ? Edition::Dam : Edition::River);
+        main->show();
+        QApplication::processEvents();
+        int row = 0;
+        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
+            if (main->SS1->GetText(4, r) == QString::number(project.code)) row = r;
+        if (row == 0) {
+            error = QStringLiteral("the main window does not list project %1").arg(project.code);
+        } else {
+            main->SS1->SetActiveCell(4, row);
+            QApplication::processEvents();
+            QTest::mouseClick(main->Command1[0], Qt::LeftButton);  // データ編集
+            QApplication::processEvents();
+            QPointer<All_Main> menu;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<All_Main*>(w); m && m->isVisible()) menu = m;
+            if (!menu) error = QStringLiteral("the data menu did not open");
+            else if (CurrentGyomu.業務コード != project.code) error = QStringLiteral("the open project is not %1").arg(project.code);
+            if (menu) {
+                menu->close();
+                QApplication::processEvents();
+                if (menu) {
+                    menu->setAttribute(Qt::WA_DeleteOnClose, false);
+                    delete menu.data();
+                }
+            }
+            if (error.isEmpty() && quiet.count() != 0) error = QStringLiteral("opening the project showed a message: ") + quiet.calls().first().text;
+        }
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete main;
+    }
+    if (!registered) UnregisterWindow(QStringLiteral("All_Main"));
+    AppConfig.BCode = savedBoxes;
+    AppConfig.InpAssist = savedAssist;
+    return error;
+}
+
 QString AggregateSampleProject(const SampleDatabases& copy, int group, int subItem)
 {
     {
         ScriptedMessages quiet;
         if (!LoadMasters()) return QStringLiteral("the masters could not be loaded");
     }
-    const SampleProject project = copy.survey().project(group, subItem);
-    if (project.code == 0) return QStringLiteral("no sample project of group %1").arg(group);
-    AppConfig.Systemflag = copy.survey().dam() ? 1 : 0;
-    GyomuList list;
-    if (!LoadProjectList(CurrentProjectEdition(), list, SurveyItemCode(group, subItem)))
-        return QStringLiteral("the project list could not be read");
-    FillOfficeNames(list);
-    GyomuInfo g;
-    for (const GyomuInfo& p : list)
-        if (p.業務コード == project.code) g = p;
-    if (g.業務コード != project.code) {
+    const QString opened = OpenSampleProjectFromMainWindow(copy, group, subItem);
+    if (!opened.isEmpty()) {
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
         AppConfig.Systemflag = 0;
-        return QStringLiteral("project %1 is not in the project list").arg(project.code);
+        return opened;
     }
-    g.分野コード = int16_t(group);
-    g.種別コード = int16_t(subItem);
-    g.調査管理番号 = project.kanri;
-    g.調査年度 = project.year;
-    CurrentGyomu = g;
     ProgressCancelled = false;
     SyukeiRun().reset();
     int result = 0;
@@ -159,6 +206,7 @@ QString AggregateSampleProject(const SampleDatabases& copy, int group, int subIt
         result = RunSyuukeiHensyu(flags);
     }
     CurrentGyomu = GyomuInfo{};
+    SurveyContext = SurveyContextRecord{};
     AppConfig.Systemflag = 0;
     return result == 1 ? QString() : QStringLiteral("the aggregation run answered %1").arg(result);
 }

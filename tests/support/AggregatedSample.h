@@ -29,9 +29,17 @@
 
 namespace fendle::test {
 
+// Opens the copy's project of the group as a surveyor's click opens it: the
+// main window of the edition lists the projects, the project's row is
+// selected and データ編集 clicked, which fills CurrentGyomu from the survey
+// header (LoadCurrentGyomu) and opens the group data menu, whose header
+// completes the office, river and water-system names; the data menu is then
+// closed (CurrentGyomu keeps what it completed). The answer is empty when the
+// project is open, else what went wrong. Masters must be loaded.
+QString OpenSampleProjectFromMainWindow(const SampleDatabases& copy, int group, int subItem = 1);
+
 // Runs the aggregation (both phases) over the copy's project of the group:
-// masters loaded, the project opened as the project dialog opens it (its
-// office names filled, the year and management number of the sample). The
+// masters loaded, the project opened from the main window as above. The
 // answer is empty when the run succeeded, else what went wrong.
 QString AggregateSampleProject(const SampleDatabases& copy, int group, int subItem = 1);
 

@@ -4,9 +4,10 @@
 //
 // Each project: (river edition) target river 石狩川 with one section
 // 中流区間; two staff members; periods 1 春季 and 2 夏季; two districts:
-//   1 "A-1" 石狩大橋 左岸 (河川形態 entry 1, land-use cells "30" and "+",
-//     a pond of 120 m², vegetation on the high-water bank), in the dam
-//     edition the survey environment "20" and "+";
+//   1 "A-1" 石狩大橋 (河川形態 entry 1, land-use cells "30" and "+",
+//     a pond of 120 m², vegetation on the high-water bank; group 5 of the
+//     river edition 位置 左岸), in the dam edition the survey environment
+//     "20" and "+";
 //   2 "A-2" 当別川合流点 with 位置 / 河川形態 "その他" and its text.
 // Group 5 (石狩川両爬哺調査 / 豊平峡ダム両爬哺調査): trap rounds 1-1 and 2-1
 // with the setting row and two inspections (the second without a
@@ -23,7 +24,8 @@
 // photo) and ハタネズミ (メス), placement 1-1/2 ニホンアマガエル (両生類),
 // placement 2-1/1 none; field-sign results: round 1-1 ホンドタヌキ 2 (哺乳類, 足跡,
 // 新しい, 堤外地) and シマヘビ 1 (爬虫類, 目撃, 成体, specimen), round 1-2
-// ホンドギツネ 1 (哺乳類, 糞) and round 2-1 ニホンアカガエル 12 (両生類, 卵・卵塊).
+// ホンドギツネ 1 (哺乳類, 糞) and round 2-1 ニホンアカガエル 12 (両生類, 卵・卵塊)
+// and the important アカハライモリ 3 (両生類, 目撃, 成体, 堤外地).
 
 #include "support/SampleBuilder.h"
 
@@ -229,6 +231,7 @@ bool AmphibianPart::districts(StageMenu* genti)
         d.typeBox(f->ImNumber2, QStringLiteral("800"));
         if (no == 1) {
             if (!d.chooseIndex(f->Combo4, 0)) return false;
+            if (group == 5 && !dam && !d.choose(f->Combo1, QStringLiteral("左岸"))) return false;
         } else {
             if (!d.chooseIndex(f->Combo4, 8)) return false;
             d.typeBox(f->OtherForm, QStringLiteral("落差工下流"));
@@ -467,7 +470,9 @@ bool AmphibianPart::signResults(StageMenu* genti)
          {{QStringLiteral("ホンドタヌキ"), QStringLiteral("2"), 2, QStringLiteral("足跡"), QStringLiteral("新しい"), 0, false},
           {QStringLiteral("シマヘビ"), QStringLiteral("1"), 1, QStringLiteral("目撃"), QStringLiteral("成体"), 1, true}}},
         {{1, 2}, {{QStringLiteral("ホンドギツネ"), QStringLiteral("1"), 2, QStringLiteral("糞"), QString(), -1, false}}},
-        {{2, 1}, {{QStringLiteral("ニホンアカガエル"), QStringLiteral("12"), 0, QStringLiteral("卵・卵塊"), QStringLiteral("卵・卵塊"), 0, false}}}};
+        {{2, 1},
+         {{QStringLiteral("ニホンアカガエル"), QStringLiteral("12"), 0, QStringLiteral("卵・卵塊"), QStringLiteral("卵・卵塊"), 0, false},
+          {QStringLiteral("アカハライモリ"), QStringLiteral("3"), 0, QStringLiteral("目撃"), QStringLiteral("成体"), 0, false}}}};
     for (const auto& [unit, signs] : units) {
         const int found = f->FindUnit(unit.first, unit.second);
         if (found < 1) return d.fail(d.currentStep(), QStringLiteral("field-sign round %1-%2 is not listed").arg(unit.first).arg(unit.second));

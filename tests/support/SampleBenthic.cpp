@@ -20,9 +20,10 @@
 // 湖心 of sheet 1-1 (a lake district: lake periods 夏季 and 秋季, rounds 1-1
 // and 1-2 with their water-temperature profile and sediment, fixed-point
 // collections by grab and a qualitative collection of 湖岸部（植生あり）) and
-// district 2 "R-1" 流入河川 of sheet 1-2 (a river-type district: period 春季,
-// round 2-1, a quadrat and a qualitative collection); results in both kinds
-// of district, both registers.
+// district 2 "R-1" 流入河川 of sheet 1-2 (a river-type district: period 夏季,
+// as the lake's first period, so every 調査回 stands for one season; round
+// 2-1, a quadrat and a qualitative collection); results in both kinds of
+// district, both registers.
 
 #include "support/SampleBuilder.h"
 
@@ -141,7 +142,7 @@ std::vector<BenthicRound> Rounds(bool dam)
                  QStringLiteral("21.5"), QStringLiteral("24.0")},
                 {1, 2, true, QStringLiteral("秋季"), QStringLiteral("2026/10/06"), {}, QStringLiteral("13:30"), 2, QStringLiteral("12.0"),
                  QStringLiteral("10.5")},
-                {2, 1, false, QStringLiteral("春季"), QStringLiteral("2026/05/21"), QStringLiteral("10:00"), QStringLiteral("12:30"), 1,
+                {2, 1, false, QStringLiteral("夏季"), QStringLiteral("2026/07/15"), QStringLiteral("10:00"), QStringLiteral("12:30"), 1,
                  QStringLiteral("8.5"), QStringLiteral("15.0")}};
     return {{1, 1, false, QStringLiteral("春季"), QStringLiteral("2026/05/19"), QStringLiteral("09:30"), QStringLiteral("12:00"), 1,
              QStringLiteral("9.5"), QStringLiteral("120.5")},
@@ -358,7 +359,8 @@ bool BenthicPart::periods(StageMenu* genti, bool lake)
     if (!w) return false;
     std::vector<std::pair<QString, QString>> list;
     if (lake) list = {{QStringLiteral("夏季"), QStringLiteral("2026年7月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
-    else if (dam) list = {{QStringLiteral("春季"), QStringLiteral("2026年5月")}};
+    // The inflowing river's round 1 is the lake's round 1: one season a 調査回.
+    else if (dam) list = {{QStringLiteral("夏季"), QStringLiteral("2026年7月")}};
     else list = {{QStringLiteral("春季"), QStringLiteral("2026年5月")}, {QStringLiteral("秋季"), QStringLiteral("2026年10月")}};
     auto fill = [&](auto* f) {
         int row = 0;
@@ -565,7 +567,7 @@ bool BenthicPart::importantRegister(StageMenu* genti)
         if (!dam) d.putCell(f->SS1, f->Col(R::FStorage), row, QStringLiteral("底-B%1").arg(row));
         d.putCell(f->SS1, f->Col(R::FSpecimen), row, QStringLiteral("T-%1").arg(row, 3, 10, QLatin1Char('0')));
         d.putCell(f->SS1, f->Col(R::FDistrict), row, district);
-        d.putCell(f->SS1, f->Col(R::FDate1), row, dam ? QStringLiteral("2026/05/21") : QStringLiteral("2026/05/19"));
+        d.putCell(f->SS1, f->Col(R::FDate1), row, dam ? QStringLiteral("2026/07/15") : QStringLiteral("2026/05/19"));
         d.putCell(f->SS1, f->Col(R::FCount), row, QString::number(row % 3 + 1));
         d.putCell(f->SS1, f->Col(R::FCollector), row, BenthicStaff(dam)[0].first);
         d.putCell(f->SS1, f->Col(R::FIdentifier), row, BenthicStaff(dam)[1].first);
@@ -587,7 +589,7 @@ bool BenthicPart::taxonRegister(StageMenu* genti)
     };
     const std::vector<Line> lines =
         dam ? std::vector<Line>{{QStringLiteral("ユスリカ科"), QStringLiteral("L-1"), QStringLiteral("2026/07/14"), QStringLiteral("25")},
-                                {QStringLiteral("カゲロウ目"), QStringLiteral("R-1"), QStringLiteral("2026/05/21"), QStringLiteral("12")}}
+                                {QStringLiteral("カゲロウ目"), QStringLiteral("R-1"), QStringLiteral("2026/07/15"), QStringLiteral("12")}}
             : std::vector<Line>{{QStringLiteral("カゲロウ目"), QStringLiteral("B-1"), QStringLiteral("2026/05/19"), QStringLiteral("30")},
                                 {QStringLiteral("トビケラ目"), QStringLiteral("B-2"), QStringLiteral("2026/05/20"), QStringLiteral("14")}};
     int row = 0;

@@ -31,7 +31,8 @@
 // breeding behaviour, nests (colony units), places and positions (dam units);
 // birds seen while moving (rounds of both seasons), the census equipment,
 // two hunting and protection areas and, in the dam edition, their map; two
-// colonies, each with two field-survey years.
+// colonies, each with two field-survey years, and in the river edition the
+// map of the important species and colonies.
 
 #include "support/SampleBuilder.h"
 
@@ -568,14 +569,7 @@ bool BirdPart::huntingAreas()
     d.closeWindow(f);
     if (dam) {
         d.step(QStringLiteral("bird hunting area map"));
-        auto* map = d.clickOpen<All_TikuItizu>(pre->Command1(4), QStringLiteral("Cho_SyuryoItizu"));
-        if (!map) return false;
-        const QString source = b.MakePicture(QStringLiteral("狩猟位置図.jpg"), Qt::darkYellow);
-        SetMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
-        const bool clicked = d.click(map->Cmd_File);
-        SetMapFilePickerForTest({});
-        if (!clicked || !d.save(map->Command1[0])) return false;
-        d.closeWindow(map);
+        if (!b.EnterLocationMap(pre, 4, QStringLiteral("Cho_SyuryoItizu"), QStringLiteral("狩猟位置図.jpg"), Qt::darkYellow)) return false;
     }
     d.closeWindow(pre);
     return d.ok();
@@ -617,6 +611,11 @@ bool BirdPart::colonies()
         if (!d.save(f->Command1[0])) return false;
     }
     d.closeWindow(f);
+    if (!dam) {
+        // The map of the important species and colonies (the river menu lists it).
+        d.step(QStringLiteral("bird colony map"));
+        if (!b.EnterLocationMap(seiri, 0, QStringLiteral("SyudanBunpuZu"), QStringLiteral("集団分布地位置図.jpg"), Qt::darkCyan)) return false;
+    }
     d.closeWindow(seiri);
     return d.ok();
 }

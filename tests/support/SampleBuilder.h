@@ -102,6 +102,18 @@ public:
     };
     bool EnterImportantLocations(StageMenu* genti, int button, const std::vector<ImportantLocation>& rows);
 
+    // Builds the open project's important-species list as a surveyor does:
+    // Toku_Ichiran opened with the results menu's button 1 (重要種一覧表), the
+    // designations (特定種地域指定コード) chosen in 指定区分選択 and saved,
+    // then 自動取得 confirmed with OK; the list must hold a species at least.
+    // Where the window shows the bank, every row is given 左岸 and saved.
+    bool BuildImportantList(StageMenu* seiri, const QStringList& designations);
+
+    // A location map (All_TikuItizu: district, hunting or colony map) opened
+    // with the menu's button: a picture of the given name and colour chosen
+    // with 参照 and saved.
+    bool EnterLocationMap(StageMenu* menu, int button, const QString& window, const QString& picture, const QColor& colour);
+
     // A JPEG (64 × 48 unless a size is given, filled with colour, a line
     // across) in the scratch folder; its path.
     QString MakePicture(const QString& name, const QColor& colour, QSize size = QSize(64, 48));
@@ -135,6 +147,8 @@ bool BuildBirdSample(SampleBuilder& b);
 bool BuildAmphibianSample(SampleBuilder& b);
 bool BuildInsectSample(SampleBuilder& b);
 bool BuildPreviousSample(SampleBuilder& b);
+// The important-species lists of the later groups (after their earlier surveys).
+bool BuildImportantListsSample(SampleBuilder& b);
 
 bool BuildLiteratureSample(SampleBuilder& b);
 

@@ -20,9 +20,9 @@
 // overview, two other organisms and two outside-district records (ナマズ
 // found only there); the river profile (石狩川 main, 空知川 joining it); the
 // important-species list by designation choice (天然, CR, EN, VU, NT) and
-// automatic acquisition. Previous surveys (one earlier, one in the survey
-// year; ブラックバス written as a synonym; their finds on the first river
-// with distances) and the identification literature used are written row by
+// automatic acquisition. Previous surveys (2016 and a supplementary survey
+// of 2024, so every year heading is a year of its own; ブラックバス written
+// as a synonym; their finds on the first river with distances) and the identification literature used are written row by
 // row until their windows exist. The species-name
 // check (survey and literature mode) resolves every name, and runs once
 // more after the important-species list is built.
@@ -72,8 +72,6 @@
 #include "projects/SurveyOverview.h"
 #include "projects/SurveyPeriods.h"
 #include "projects/TargetRivers.h"
-#include "species/DesignationSelection.h"
-#include "species/ImportantSpeciesList.h"
 #include "species/UnlistedTaxa.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
@@ -824,15 +822,7 @@ bool FishPart::photos(StageMenu* genti)
 bool FishPart::districtMap(StageMenu* genti)
 {
     d.step(QStringLiteral("district location map"));
-    auto* f = d.clickOpen<All_TikuItizu>(genti->Command1(dam ? 7 : 13), QStringLiteral("All_TikuItizu"));
-    if (!f) return false;
-    const QString source = b.MakePicture(QStringLiteral("調査地区位置図.jpg"), Qt::darkCyan);
-    SetMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
-    const bool clicked = d.click(f->Cmd_File);
-    SetMapFilePickerForTest({});
-    if (!clicked || !d.save(f->Command1[0])) return false;
-    d.closeWindow(f);
-    return d.ok();
+    return b.EnterLocationMap(genti, dam ? 7 : 13, QStringLiteral("All_TikuItizu"), QStringLiteral("調査地区位置図.jpg"), Qt::darkCyan);
 }
 
 bool FishPart::importantLocations(StageMenu* genti)
@@ -1133,42 +1123,9 @@ bool FishPart::riverProfile(StageMenu* seiri)
 
 bool FishPart::importantList(StageMenu* seiri)
 {
-    d.step(QStringLiteral("important-species list"));
-    auto* f = d.clickOpen<Toku_Ichiran>(seiri->Command1(1), QStringLiteral("Toku_Ichiran"));
-    if (!f) return false;
     // The designations the project uses: 天然, CR, EN, VU, NT.
-    bool chosen = false;
-    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
-        for (const QString& code : {QStringLiteral("20001"), QStringLiteral("40001"), QStringLiteral("50001"), QStringLiteral("60001"),
-                                    QStringLiteral("70001")}) {
-            int row = 0;
-            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
-                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
-            if (row == 0) {
-                d.fail(d.currentStep(), QStringLiteral("designation %1 is not offered").arg(code));
-                continue;
-            }
-            s->SS1->SetActiveCell(1, row);
-            QTest::mouseClick(s->Command2, Qt::LeftButton);
-        }
-        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
-        chosen = !s->Command1[0]->isEnabled();
-        s->done(QDialog::Accepted);
-    });
-    if (!d.click(f->Command2)) return false;
-    if (!chosen) return d.fail(d.currentStep(), QStringLiteral("the designations were not saved"));
-    if (!d.expectNoBoxes()) return false;
-    // Automatic acquisition from the survey data, confirmed with OK.
-    d.answer(vbOK);
-    if (!d.click(f->Command3)) return false;
-    if (d.boxes().size() != 1) {
-        const QString text = d.boxes().isEmpty() ? QStringLiteral("none") : d.boxes().last().text;
-        return d.fail(d.currentStep(), QStringLiteral("automatic acquisition: %1 boxes, last \"%2\"").arg(d.boxes().size()).arg(text));
-    }
-    d.clearBoxes();
-    if (f->SpeciesDataRows() < 1) return d.fail(d.currentStep(), QStringLiteral("automatic acquisition found nothing"));
-    d.closeWindow(f);
-    return d.ok();
+    return b.BuildImportantList(seiri, {QStringLiteral("20001"), QStringLiteral("40001"), QStringLiteral("50001"), QStringLiteral("60001"),
+                                        QStringLiteral("70001")});
 }
 
 // --------------------------------------------------------------------------
@@ -1186,12 +1143,12 @@ bool FishPart::literature()
         int16_t year;
         QStringList species;
     };
-    // One earlier survey and one in the survey year; ギギ only in the earlier one,
-    // ブラックバス (a synonym of オオクチバス) as that survey wrote it.
+    // The survey of 2016 and a supplementary survey of 2024; ギギ only in the
+    // earlier one, ブラックバス (a synonym of オオクチバス) as that survey wrote it.
     const std::vector<Previous> previous = {
         {dam ? QStringLiteral("平成28年度 豊平峡ダム魚類調査") : QStringLiteral("平成28年度 石狩川魚類調査"), 2016,
          {QStringLiteral("アユ"), QStringLiteral("ウグイ"), QStringLiteral("ギギ"), QStringLiteral("ブラックバス"), QStringLiteral("アカザ")}},
-        {dam ? QStringLiteral("令和8年度 豊平峡ダム補足調査") : QStringLiteral("令和8年度 石狩川補足調査"), p.year,
+        {dam ? QStringLiteral("令和6年度 豊平峡ダム補足調査") : QStringLiteral("令和6年度 石狩川補足調査"), 2024,
          {QStringLiteral("アユ"), QStringLiteral("ニホンウナギ")}},
     };
     // The river of the earlier surveys' finds: the project's first target river.

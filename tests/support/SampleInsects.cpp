@@ -8,10 +8,12 @@
 //              3 任意採集法 箇所 3 (2026/05/11, a remark);
 //   round 2-1: 1 ピットフォールトラップ法 箇所 1 (2026/05/12, 回収個数 20);
 //   results: collection 1-1-1 ナナホシテントウ 3, アキアカネ 1 (a remark);
-//            1-1-2 オオゴミムシ 5, エンマコオロギ 2; 2-1-1 オオゴミムシ 4;
-//   specimen register: "自動取得" (the four names), each row with its
-//            storage and specimen numbers, district, date, collector and
-//            identifier, counts 2 / 1 / 1 on the first row;
+//            1-1-2 オオゴミムシ 5, エンマコオロギ 2; 1-1-3 the important
+//            カワラハンミョウ 2 (a remark); 2-1-1 オオゴミムシ 4;
+//   specimen register: "自動取得" (the five names), each row with its
+//            storage and specimen numbers, district (オオゴミムシ's from A-2,
+//            the others from A-1), date, collector and identifier, counts
+//            2 / 1 / 1 on the first row;
 // then the species-name check window from the group data menu, which finds
 // オオゴミムシ (Lesticus magnus), a ground beetle the national catalog does not
 // list: through its 目録未掲載種登録 the surveyor registers the genus
@@ -100,6 +102,7 @@ bool insectResults(SampleBuilder& b, StageMenu* genti)
     } units[] = {
         {1, 1, 1, {{QStringLiteral("ナナホシテントウ"), QStringLiteral("3")}, {QStringLiteral("アキアカネ"), QStringLiteral("1")}}, QStringLiteral("灯火に飛来")},
         {1, 1, 2, {{QStringLiteral("オオゴミムシ"), QStringLiteral("5")}, {QStringLiteral("エンマコオロギ"), QStringLiteral("2")}}, QString()},
+        {1, 1, 3, {{QStringLiteral("カワラハンミョウ"), QStringLiteral("2")}}, QStringLiteral("礫河原で採集")},
         {2, 1, 1, {{QStringLiteral("オオゴミムシ"), QStringLiteral("4")}}, QString()},
     };
     for (const auto& u : units) {
@@ -127,11 +130,13 @@ bool insectRegister(SampleBuilder& b, StageMenu* genti)
     if (!f) return false;
     if (!d.click(f->Command3)) return false;
     const int rows = f->SS1->MaxRows() - 1;
-    if (rows != 4) return d.fail(d.currentStep(), QStringLiteral("自動取得 listed %1 species, not 4").arg(rows));
+    if (rows != 5) return d.fail(d.currentStep(), QStringLiteral("自動取得 listed %1 species, not 5").arg(rows));
     for (int r = 1; r <= rows; ++r) {
         if (!b.dam()) d.typeCell(f->SS1, AnimalSpecimenRegister::ColStorage, r, QStringLiteral("K-%1").arg(r));
         d.typeCell(f->SS1, AnimalSpecimenRegister::ColSpecimen, r, QStringLiteral("INS-2026-%1").arg(r, 3, 10, QLatin1Char('0')));
-        d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColDistrict, r, r == 4 ? 1 : 0);
+        // The beetle's specimen from district 2, where it was caught too; the others from A-1.
+        const bool beetle = f->SS1->GetText(AnimalSpecimenRegister::ColSpecies, r) == QStringLiteral("オオゴミムシ");
+        d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColDistrict, r, beetle ? 1 : 0);
         d.typeCell(f->SS1, f->DateColumn(), r, QStringLiteral("2026/05/11"));
         d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColCollector, r, 1);
         d.chooseComboCell(f->SS1, AnimalSpecimenRegister::ColIdentifier, r, 0);

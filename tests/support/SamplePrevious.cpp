@@ -9,8 +9,8 @@
 // section 0-100 km, so in no section; ウグイス at 50.0 km) and one of 2021
 // (オオヨシキリ at 12.0 km; カワウ without a distance).
 // Fish (river): seven more earlier years besides the fish part's 2016 survey
-// (1986-2011 every five years and 2021), so that with the survey year's own
-// earlier survey and the survey year the year slots fill three column blocks;
+// (1986-2011 every five years and 2021), so that with the fish part's 2024
+// survey and the survey year the year slots fill three column blocks;
 // アユ in every year, ギギ only in 1986, ニホンウナギ not in 1996 and 2001.
 // Insects (river): four earlier years (2006-2021), five slots in two blocks;
 // アキアカネ in every year, エンマコオロギ only in 2006.

@@ -18,9 +18,12 @@
 #include "platform/ui/SpreadGrid.h"
 #include "entry/common/StageMenu.h"
 #include "projects/ImportantLocations.h"
+#include "projects/LocationMaps.h"
 #include "projects/ProjectDialog.h"
 #include "projects/ProjectHeaderForm.h"
 #include "projects/ProjectRecord.h"
+#include "species/DesignationSelection.h"
+#include "species/ImportantSpeciesList.h"
 #include "species/NameCheck.h"
 #include "support/ModalDriver.h"
 #include "support/SampleBuilder.h"
@@ -62,6 +65,7 @@ const std::vector<SampleGroupPartEntry>& SampleGroupParts()
         {QStringLiteral("amphibians and insects"), BuildAmphibianSample},
         {QStringLiteral("insect collections and results"), BuildInsectSample},
         {QStringLiteral("previous surveys"), BuildPreviousSample},
+        {QStringLiteral("important-species lists"), BuildImportantListsSample},
 
         {QStringLiteral("literature"), BuildLiteratureSample},
     };
@@ -263,6 +267,56 @@ bool SampleBuilder::EnterImportantLocations(StageMenu* genti, int button, const 
     return d.ok();
 }
 
+bool SampleBuilder::BuildImportantList(StageMenu* seiri, const QStringList& designations)
+{
+    if (!d.ok() || !seiri) return false;
+    d.step(QStringLiteral("important-species list of %1").arg(CurrentGyomu.業務コード));
+    auto* f = d.clickOpen<Toku_Ichiran>(seiri->Command1(1), QStringLiteral("Toku_Ichiran"));
+    if (!f) return false;
+    bool chosen = false;
+    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
+        for (const QString& code : designations) {
+            int row = 0;
+            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
+                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
+            if (row == 0) {
+                d.fail(d.currentStep(), QStringLiteral("designation %1 is not offered").arg(code));
+                continue;
+            }
+            s->SS1->SetActiveCell(1, row);
+            QTest::mouseClick(s->Command2, Qt::LeftButton);
+        }
+        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
+        chosen = !s->Command1[0]->isEnabled();
+        s->done(QDialog::Accepted);
+    });
+    if (!d.click(f->Command2)) return false;
+    if (!chosen) return d.fail(d.currentStep(), QStringLiteral("the designations were not saved"));
+    if (!d.expectNoBoxes()) return false;
+    // Automatic acquisition from the survey data, confirmed with OK.
+    d.answer(vbOK);
+    if (!d.click(f->Command3)) return false;
+    if (d.boxes().size() != 1) {
+        const QString text = d.boxes().isEmpty() ? QStringLiteral("none") : d.boxes().last().text;
+        return d.fail(d.currentStep(), QStringLiteral("automatic acquisition: %1 boxes, last \"%2\"").arg(d.boxes().size()).arg(text));
+    }
+    d.clearBoxes();
+    if (f->SpeciesDataRows() < 1) return d.fail(d.currentStep(), QStringLiteral("automatic acquisition found nothing"));
+    // Where the window asks for the bank (the river edition's plants, base
+    // map, amphibians and insects), every confirmation of every species is
+    // given its bank, species by species, each saved before the next.
+    if (!f->SS_Kasen->IsColHidden(Toku_Ichiran::KBank)) {
+        for (int s = 1; s <= f->SpeciesDataRows(); ++s) {
+            d.selectRow(f->SS_SyuName, Toku_Ichiran::SyuName, s);
+            for (int r = 1; r <= f->KasenDataRows(); ++r)
+                if (!d.chooseCellText(f->SS_Kasen, Toku_Ichiran::KBank, r, QStringLiteral("左岸"))) return false;
+            if (!d.save(f->Command1[0])) return false;
+        }
+    }
+    d.closeWindow(f);
+    return d.ok();
+}
+
 bool SampleBuilder::HasColumn(const QString& table, const QString& column) const
 {
     const auto def = in().TableDefinition(table);
@@ -290,6 +344,20 @@ bool SampleBuilder::WriteRows(const QString& table, const std::vector<SampleRow>
         }
     }
     return true;
+}
+
+bool SampleBuilder::EnterLocationMap(StageMenu* menu, int button, const QString& window, const QString& picture, const QColor& colour)
+{
+    if (!d.ok() || !menu) return false;
+    auto* f = d.clickOpen<All_TikuItizu>(menu->Command1(button), window);
+    if (!f) return false;
+    const QString source = MakePicture(picture, colour);
+    SetMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
+    const bool clicked = d.click(f->Cmd_File);
+    SetMapFilePickerForTest({});
+    if (!clicked || !d.save(f->Command1[0])) return false;
+    d.closeWindow(f);
+    return d.ok();
 }
 
 QString SampleBuilder::MakePicture(const QString& name, const QColor& colour, QSize size)

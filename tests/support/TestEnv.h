@@ -18,6 +18,11 @@ private:
     QTemporaryDir dir_;
 };
 
+// The longest a test waits for something sure to happen (a window shown or
+// activated, a signal, another program): a guard against a hang only, never
+// a measure of speed. A machine busy with other builds may take seconds.
+inline constexpr int kHangGuardMs = 60000;
+
 // A fingerprint of what builds the sets the tests share (fendle_core, this
 // support library, the shipped data folder): their paths, sizes and times.
 // A folder of ready files named by it is rebuilt whenever one of them changes.

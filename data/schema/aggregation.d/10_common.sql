@@ -356,6 +356,16 @@ CREATE TABLE "T_業務別目録" (
     "生物確認種コード" INTEGER
 );
 CREATE INDEX "IX_業務別目録_業務コード" ON "T_業務別目録" ("業務コード");
+CREATE INDEX "IX_業務別目録_種" ON "T_業務別目録" ("業務コード", "目録階層コード", "種コード");
+
+-- 特定外来生物: the project's specified alien species, as the catalogue step
+-- flagged them (IsTokuteiGairai: a category-1 species of the alien master
+-- flagged for the project's group, or one the user added to category 1).
+-- Every sheet that marks a specified alien species reads this view, so the
+-- field sheets, the moving records, the specified-alien sheet and the
+-- catalogue follow one rule.
+CREATE VIEW "Q_特定外来生物" AS
+SELECT "業務コード", "種コード" FROM "T_業務別目録" WHERE "目録階層コード" = 0 AND "特定外来生物" <> 0;
 
 -- The important- and alien-species numbers the collect phase writes into the result rows before copying them.
 ALTER TABLE "T_調査地区外確認状況" ADD COLUMN "重要種No" INTEGER;

@@ -25,13 +25,6 @@ Value KonCollectionRemark(const Value& method, const Value& remark, const Value&
                  ifs::textOf(recovered));
 }
 
-QString KonAirTemperatureText(const Value& v)
-{
-    double d = 0;
-    if (v.isNullOrEmpty() || !vb::TryCDbl(v, d) || d == 0) return QString();
-    return vb::CStr(v) + QStringLiteral("℃");
-}
-
 int Hensyu_Kon_Genticyosa3(int32_t code)
 {
     const SheetCopyMember* m = FindSheetCopyMember(QStringLiteral("Hensyu_Kon_Genticyosa3"));
@@ -62,11 +55,10 @@ int Hensyu_Kon_Genticyosa_2_Dam(int32_t code)
 {
     return RunSheetCopyMember(QStringLiteral("Hensyu_Kon_Genticyosa_2_Dam"), code, ProjectHeaderHook(HeaderForm::Dam),
                               [](Recordset& src, Recordset& dst, long) {
-                                  const auto in = [&src](const char* c) { return src.Fields(QString::fromUtf8(c)).Value(); };
-                                  ApplySheetFieldRule(SheetFieldRule::DateRange, src, dst);
-                                  ApplySheetFieldRule(SheetFieldRule::Weather, src, dst);
-                                  ApplySheetFieldRule(SheetFieldRule::Wind, src, dst);
-                                  dst.Fields(QStringLiteral("気温")) = Value(KonAirTemperatureText(in("気温")));
+                                  // A stored 0 is a measured 0℃; nothing measured gives nothing.
+                                  for (SheetFieldRule rule : {SheetFieldRule::DateRange, SheetFieldRule::Weather,
+                                                              SheetFieldRule::Wind, SheetFieldRule::AirTemperature})
+                                      ApplySheetFieldRule(rule, src, dst);
                               });
 }
 

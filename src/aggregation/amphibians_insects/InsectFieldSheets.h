@@ -3,9 +3,9 @@
 // per collection; a pitfall collection's remark carries its placement and
 // recovered count) and sheet 2 (one row per district and round) in the
 // river form (header with 河川名, date range, "☆", 距 離, gradient) and the
-// dam form (header with ダム名, date range, weather, wind, 気温 with "℃" when
-// not 0). Rows of SheetCopyMembers run with row hooks; 1 done, 0 cancelled,
-// -1 error.
+// dam form (header with ダム名, date range, weather, wind, 気温 with "℃" as
+// every sheet 2 writes it). Rows of SheetCopyMembers run with row hooks; 1
+// done, 0 cancelled, -1 error.
 
 #include "platform/text/Value.h"
 
@@ -22,7 +22,5 @@ int Hensyu_Kon_Genticyosa_2_Dam(int32_t code);
 // the placement, CR LF, "回収個数:" and the count (Null as ""); else the
 // remark unchanged.
 Value KonCollectionRemark(const Value& method, const Value& remark, const Value& environment, const Value& recovered);
-// 気温 of the dam sheet: the value and "℃" when it is not 0; "" for 0 or Null.
-QString KonAirTemperatureText(const Value& v);
 
 }  // namespace fendle

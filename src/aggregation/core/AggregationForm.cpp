@@ -151,7 +151,9 @@ void All_Syuukei::Command1_Click(int index)
     if (ProgressCancelled) {
         ShowCancelMessage(QString());
     } else {
-        MsgBox(SyuukeiOutcomeText(r, SyukeiRun().SyukeiDataFound), vbInformation, QStringLiteral("データ集計処理"));
+        const QString outcome = SyuukeiOutcomeText(r, SyukeiRun().SyukeiDataFound);
+        ShowProgressEnd(outcome);
+        MsgBox(outcome, vbInformation, QStringLiteral("データ集計処理"));
     }
     SaveSyukeiKanri(flags);
     MsgFrm::CloseRun();

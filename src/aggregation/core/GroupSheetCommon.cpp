@@ -138,7 +138,11 @@ Value ClockText(const Value& v)
     return Value(vb::Format(v, QStringLiteral("hh:mm")));
 }
 
-QString CelsiusText(const Value& v) { return textOf(v) + QStringLiteral("℃"); }
+QString CelsiusText(const Value& v)
+{
+    const QString text = textOf(v).trimmed();
+    return text.isEmpty() ? QString() : text + QStringLiteral("℃");
+}
 
 QString DateRangeText(const Value& first, const Value& second)
 {

@@ -44,7 +44,7 @@ SheetRowHook ProjectHeaderHook(HeaderForm form);
 //   Weather            天候: at 天候コード 99 天候その他, "その他" when Null
 //   Times              調査開始時刻, 調査終了時刻 as "hh:mm" (Null stays Null)
 //   Wind               風の状況: at 風の状況コード 99 風の状況その他, "その他" when Null
-//   AirTemperature     気温 and "℃" (Null: "℃" alone)
+//   AirTemperature     気温 and "℃" ("0℃" for 0; "" for Null)
 enum class SheetFieldRule { DateRange, ComprehensiveMark, DistanceRange, Gradient, BankPosition, BankPositionOrNull, Weather, Times, Wind, AirTemperature };
 void ApplySheetFieldRule(SheetFieldRule rule, Recordset& src, Recordset& dst);
 // A hook applying the rules in their order.
@@ -64,7 +64,8 @@ QString GradientText(const Value& v);
 QString StarText(const Value& v);
 // The value as "hh:mm"; Null stays Null.
 Value ClockText(const Value& v);
-// The value and "℃" (Null: "℃").
+// The value and "℃" ("0℃" for a stored 0); "" for Null or an empty text, so
+// a sheet shows no temperature, and no "℃" alone, where none was measured.
 QString CelsiusText(const Value& v);
 // The date range of a round: "" when the first date is Null.
 QString DateRangeText(const Value& first, const Value& second);

@@ -157,8 +157,10 @@ bool IsTokuteiGairai(int32_t speciesCode)
     const QString word = BunyaName(CurrentGyomu.分野コード);
     if (word.isEmpty()) return false;
     RecordsetPtr rs;
-    const QString master = QStringLiteral("SELECT 種コード FROM 外来種生物名マスタ WHERE 種コード=? AND [") + word +
-                           QStringLiteral("]=True AND 削除フラグ=False");
+    // The master also lists the other alien categories for each group (生態系被害防止外来種 …);
+    // only category 1 is a specified alien species.
+    const QString master = QStringLiteral("SELECT 種コード FROM 外来種生物名マスタ WHERE 種コード=? AND 外来種区分コード=1 AND [") +
+                           word + QStringLiteral("]=True AND 削除フラグ=False");
     if (OpenRecordset(QStringLiteral("外来種生物名マスタ"), rs, master, false, kRsReadOnly, {Value(speciesCode)})) {
         const bool found = !rs->Eof();
         CloseRecordset(rs);

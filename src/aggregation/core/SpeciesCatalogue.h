@@ -67,6 +67,11 @@ QString GetTaxonField(const CatalogueTables& t, int32_t code, int level, const Q
 
 // The flag queries of a taxon (input database, values bound). False when a
 // table cannot be read.
+// A specified alien species (特定外来生物) of the current project's group: a
+// row of the alien master in category 1 flagged for the group, or a species
+// the user added to category 1 (外来種_未掲載); rows marked deleted never
+// count. The sheets read the answer through the project catalogue
+// (Q_特定外来生物 of the aggregation file).
 bool IsTokuteiGairai(int32_t speciesCode);
 bool IsJuyoSyu(int32_t project, int level, int32_t code);
 bool IsFirstConfirmed(int32_t project, int level, int32_t code);

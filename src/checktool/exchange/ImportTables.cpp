@@ -633,6 +633,33 @@ std::vector<int> InportColumns(const Recordset& rs, const InportFldList& sets)
     return columns;
 }
 
+namespace {
+
+// An AutoNumber value is the key of its row in the exporting database: rows
+// of later tables refer to it, and T_Inpオートナンバー turns each reference
+// into the new number. A value met again in the same table with another new
+// number would leave those rows two answers (the first pair in the table,
+// the later one in memory), so the record is refused with a log line naming
+// both records; the import then stops and is rolled back. An empty value is
+// never looked up.
+bool RefusedRepeatedAutoNumber(const QHash<QString, qint64>& pairs, const ImportBlock& block, int i, int r, const QString& field,
+                               const QString& csv, qint64 number)
+{
+    if (csv.isEmpty()) return false;
+    const auto known = pairs.constFind(csv);
+    if (known == pairs.constEnd() || known.value() == number) return false;
+    int first = 0;
+    for (int k = 1; k < r && first == 0; ++k)
+        if (block.records[static_cast<size_t>(k - 1)].value(i - 1) == csv) first = k;
+    const QString earlier = first > 0 ? QStringLiteral("%1件目").arg(first) : QStringLiteral("先に取り込んだ行");
+    Log(QStringLiteral("\t%1件目: 【%2】の値[%3]が%4と重複しています。この値を参照する行の取り込み先が定まらないため、取り込めません。")
+            .arg(r)
+            .arg(field, csv, earlier));
+    return true;
+}
+
+}  // namespace
+
 bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, const InportFldList& sets,
                       ImportBlock& block, int r, const QString& keyField, QString* keyValue, const std::vector<int>* columns)
 {
@@ -642,7 +669,8 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
             rs.AddNew();
         else
             rs.Edit();
-        for (int i = 1; i <= static_cast<int>(sets.size()); ++i) {
+        bool refused = false;
+        for (int i = 1; i <= static_cast<int>(sets.size()) && !refused; ++i) {
             if (sets[static_cast<size_t>(i - 1)].Repeated) continue;
             const QString& s = sets[static_cast<size_t>(i - 1)].フィールド名;
             const int index = columns ? (*columns)[static_cast<size_t>(i - 1)] : rs.FieldIndex(s);
@@ -654,10 +682,14 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
                 auto no = ctx.tableNos.constFind(table);
                 if (no == ctx.tableNos.constEnd()) no = ctx.tableNos.insert(table, GetTableNo(table));
                 const QString& csv = Cell(block, i, r);
+                QHash<QString, qint64>& pairs = ctx.AutoPairsOf(table, s);
+                if (RefusedRepeatedAutoNumber(pairs, block, i, r, s, csv, number)) {
+                    refused = true;
+                    break;
+                }
                 // The pair goes to T_Inpオートナンバー with the next full statement or at the end of the block.
                 ctx.pendingAutoPairs.push_back({no.value(), table, s, csv, number, i, r});
                 if (ctx.pendingAutoPairs.size() >= kAutoPairsPerInsert && !FlushAutoPairs(ctx)) throw VbError(kErrOverflow, QStringLiteral("<SetAutoNum>"));
-                QHash<QString, qint64>& pairs = ctx.AutoPairsOf(table, s);
                 if (pairs.isEmpty()) pairs.reserve(static_cast<qsizetype>(block.records.size()));
                 pairs.insert(csv, number);
             } else if (Cell(block, i, r).isEmpty() && s != QStringLiteral("業務コード")) {
@@ -667,6 +699,10 @@ bool InportDataAddNew(InportContext& ctx, Recordset& rs, const QString& table, c
                 f = Value(CnvFldValue(ctx, table, sets, block, i, r, true));
             }
             if (keyValue && s == keyField) *keyValue = f.IsNull() ? QString() : vb::CStr(f.Value());
+        }
+        if (refused) {
+            rs.CancelUpdate();
+            return false;
         }
         rs.Update();
         if (!adding) rs.MoveNext();

@@ -105,6 +105,8 @@ LandUseGrid::LandUseGrid(const QString& name, int rows, const QStringList& heade
     connect(this, &SpreadGrid::LeaveCell, this, [this](int col, int row, int, int, bool&) { onLeaveCell(col, row); });
 }
 
+bool LandUseGrid::AcceptsText(int, int, const QString& text) const { return CleanLandUseCell(text) == text.trimmed(); }
+
 void LandUseGrid::onLeaveCell(int col, int row)
 {
     if (col < 1 || row < 1 || col > MaxCols() || row > MaxRows()) return;

@@ -31,14 +31,15 @@ namespace fendle {
 class NumberEdit;
 
 // A land-use grid: one row per bank (or one row in the dam edition), 18
-// classes, each cell a number or "+" (anything else is emptied when the
-// cursor leaves the cell).
+// classes, each cell a number or "+": anything else typed or pasted is
+// refused and the cell keeps its value.
 class LandUseGrid : public SpreadGrid {
     Q_OBJECT
 public:
     LandUseGrid(const QString& name, int rows, const QStringList& headers, QWidget* parent = nullptr);
     static const QStringList& RiverClasses();  // 河川 … その他 (the inland grid of group 5 reads 草地 for 芝地)
     static const QStringList& DamClasses();    // 流水域 … その他
+    bool AcceptsText(int col, int row, const QString& text) const override;
 
 private:
     void onLeaveCell(int col, int row);

@@ -48,14 +48,6 @@ QString nameOf(const MasterList<MasterCodeRecord>& list, int32_t code)
     return QString();
 }
 
-QString digitsOnly(const QString& t)
-{
-    QString out;
-    for (QChar c : t)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out += c;
-    return out;
-}
-
 }  // namespace
 
 void Ptn_G_Kekka::FailNextSaveForTest(bool on) { planktonResultFailNextSave = on; }
@@ -117,7 +109,11 @@ void Ptn_G_Kekka::build()
         switch (c) {
         case Column::ColName: vaSpread1->SetTypeMaxEditLen(kNameBytes); break;
         case Column::ColCount:
-            vaSpread1->SetCellType(CellTypeEdit);
+            // A count of nine digits at most: anything else typed or pasted
+            // is refused and the cell keeps its count.
+            vaSpread1->SetCellType(CellTypeInteger);
+            vaSpread1->SetTypeNumberMin(0);
+            vaSpread1->SetTypeNumberMax(kCountMax);
             vaSpread1->SetTypeMaxEditLen(kCountDigits);
             break;
         case Column::ColRemarks: vaSpread1->SetTypeMaxEditLen(kRemarkBytes); break;
@@ -148,19 +144,7 @@ void Ptn_G_Kekka::build()
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
 
     connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Ptn_G_Kekka::SS_Kasyo_LeaveCell);
-    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int col, int row) {
-        if (col == Column::ColCount) {
-            // A count is digits only, nine at most (a paste is cut the same way).
-            const QString t = vaSpread1->GetText(col, row);
-            const QString d = digitsOnly(t).left(kCountDigits);
-            if (d != t) {
-                setLoading(true);
-                vaSpread1->SetText(col, row, d);
-                setLoading(false);
-            }
-        }
-        markChanged();
-    });
+    connect(vaSpread1, &ResultGrid::CellEdited, this, [this](int, int) { markChanged(); });
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) {
         // The spare row at the end can never be deleted.
         if (vaSpread1->DataRowCnt() > 0 && newRow >= 1) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());

@@ -44,6 +44,7 @@ public:
     using KekkaRow = Tei_G_Kekka::KekkaRow;
     static constexpr int kNameBytes = 160;
     static constexpr int kCountDigits = 9;
+    static constexpr int kCountMax = 999999999;  // the largest count of nine digits
     static constexpr int kRemarkBytes = 255;
 
     explicit Ptn_G_Kekka(QWidget* parent = nullptr);

@@ -4,7 +4,13 @@
 #include "foundation/FocusMove.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QFontMetrics>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace fendle {
 
@@ -31,22 +37,41 @@ const QStringList& BirdMarkGrid::DamClasses()
     return names;
 }
 
+QString BirdMarkGrid::HeaderCaption(const QString& className)
+{
+    // A name of four characters or more goes on two lines: after "・", or
+    // with its first two characters above the rest.
+    if (className.size() < 4) return className;
+    const int dot = className.indexOf(u'・');
+    const int cut = dot > 0 && dot < className.size() - 1 ? dot + 1 : 2;
+    return className.left(cut) + QStringLiteral("\r\n") + className.mid(cut);
+}
+
 BirdMarkGrid::BirdMarkGrid(Kind kind, const QString& name, QWidget* parent) : SpreadGrid(parent)
 {
     setObjectName(name);
     const QStringList& names = kind == Kind::River ? RiverClasses() : DamClasses();
     SetMaxCols(static_cast<int>(names.size()));
     SetMaxRows(1);
+    // Every column as wide as its heading's longest line (and at least four
+    // digits), so no class name is cut.
+    const QFontMetrics headerFont(horizontalHeader()->font());
+    const double perChar = std::max(1, fontMetrics().averageCharWidth());
     for (int c = 1; c <= names.size(); ++c) {
-        SetHeaderText(0, c, names[c - 1]);
-        SetColWidth(c, 7);
+        const QString caption = HeaderCaption(names[c - 1]);
+        SetHeaderText(0, c, caption);
+        int px = headerFont.horizontalAdvance(QStringLiteral("0000"));
+        for (const QString& line : caption.split(QStringLiteral("\r\n"))) px = std::max(px, headerFont.horizontalAdvance(line));
+        SetColWidth(c, std::ceil((px + 6) / perChar));
         SetCol(c);
         SetRow(1);
         SetCellType(CellTypeEdit);
         SetTypeMaxEditLen(10);
     }
     SetDisplayRowHeaders(false);
-    setMinimumHeight(70);
+    // The two-line headings, the row and a scroll bar stay in view.
+    setMinimumHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->defaultSectionSize() +
+                     horizontalScrollBar()->sizeHint().height() + 2 * frameWidth() + 2);
     connect(this, &SpreadGrid::LeaveCell, this,
             [this](int col, int row, int newCol, int newRow, bool&) { onLeaveCell(col, row, newCol, newRow); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -68,6 +93,11 @@ std::vector<QString> BirdMarkGrid::Marks() const
 void BirdMarkGrid::ClearMarks()
 {
     for (int c = 1; c <= MaxCols(); ++c) SetText(c, 1, QString());
+}
+
+bool BirdMarkGrid::AcceptsText(int, int, const QString& text) const
+{
+    return text.trimmed().isEmpty() || !CleanBirdMark(text).isEmpty();
 }
 
 void BirdMarkGrid::onLeaveCell(int col, int row, int newCol, int newRow)

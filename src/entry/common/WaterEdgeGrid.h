@@ -5,7 +5,7 @@
 // the fish spots (Gyo_G_Kasyo) and the benthic rounds (Tei_G_Kai).
 //
 // A cell holds a number (the share in percent) or "+" (present, under 10 %);
-// leaving a cell clears anything else. While the focus is inside the grid,
+// anything else typed or pasted is refused and the cell keeps its value. While the focus is inside the grid,
 // Enter moves between its cells; arriving at the last cell hands Enter back
 // to the form, so the next Enter leaves the grid for the next field.
 
@@ -30,6 +30,7 @@ public:
     static QString Legend();
     // What a cell may keep: empty, a number or "+".
     static bool IsShareText(const QString& text);
+    bool AcceptsText(int, int, const QString& text) const override { return IsShareText(text); }
 
     Values GetValues() const;
     void SetValues(const Values& values);

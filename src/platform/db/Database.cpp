@@ -432,6 +432,7 @@ struct Note {
     QString key;
     QString name;
     bool numeric = true;
+    bool severalSpellings = false;  // another table or view spells the name otherwise
 };
 using Notes = std::vector<Note>;
 
@@ -498,6 +499,7 @@ void Database::Private::ensureCatalog() const
     statements.Clear();
     names.clear();
     numeric.clear();
+    severalSpellings.clear();
     tables.clear();
     tableOrder.clear();
     defs.clear();
@@ -544,7 +546,10 @@ void Database::Private::ensureCatalog() const
             text = catalog_columns::schemaText(conn->db, sch);
             if (const auto notes = catalog_columns::find(text)) {
                 for (const catalog_columns::Note& n : *notes) {
-                    if (!names.contains(n.key)) names.insert(n.key, n.name);
+                    const auto known = names.constFind(n.key);
+                    if (known == names.constEnd()) names.insert(n.key, n.name);
+                    else if (known.value() != n.name) severalSpellings.insert(n.key);
+                    if (n.severalSpellings) severalSpellings.insert(n.key);
                     const auto it = numeric.find(n.key);
                     if (it == numeric.end()) numeric.insert(n.key, n.numeric);
                     else if (!n.numeric) it.value() = false;
@@ -569,8 +574,10 @@ void Database::Private::ensureCatalog() const
                 if (at == noted.constEnd()) {
                     noted.insert(key, notes->size());
                     notes->push_back({key, name, isNumber});
-                } else if (!isNumber) {
-                    (*notes)[at.value()].numeric = false;
+                } else {
+                    catalog_columns::Note& n = (*notes)[at.value()];
+                    if (!isNumber) n.numeric = false;
+                    if (n.name != name) n.severalSpellings = true;
                 }
             }
         };
@@ -601,7 +608,9 @@ void Database::Private::ensureCatalog() const
 void Database::Private::noteColumn(const QString& name, const QString& declType) const
 {
     const QString key = DbNameKey(name);
-    if (!names.contains(key)) names.insert(key, name);
+    const auto known = names.constFind(key);
+    if (known == names.constEnd()) names.insert(key, name);
+    else if (known.value() != name) severalSpellings.insert(key);
     const bool isNumber = IsNumericFieldType(FieldTypeOfDecl(declType));
     const auto it = numeric.find(key);
     if (it == numeric.end()) numeric.insert(key, isNumber);
@@ -736,6 +745,16 @@ jetsql::NameScope Database::Private::scope() const
 {
     jetsql::NameScope s;
     s.canonical = [this](const QString& key) { return names.value(key); };
+    s.spelledSeveralWays = [this](const QString& key) { return severalSpellings.contains(key); };
+    s.columnOf = [this](const QString& tableName, const QString& key) {
+        try {
+            const TableEntry* e = table(tableName);
+            const FieldInfo* f = e ? definition(*e).field(key) : nullptr;
+            return f ? f->name : QString();
+        } catch (const DbError&) {
+            return QString();  // a view that cannot be read: the name stays as the catalog spells it
+        }
+    };
     s.tableRef = [this](const QString& name) {
         const TableEntry* e = table(name);
         return e ? qualified(*e) : QString();

@@ -5,6 +5,7 @@
 #include "platform/db/JetSql.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVarLengthArray>
 #include <map>
 #include <memory>
@@ -211,6 +212,7 @@ struct Database::Private {
     mutable quint64 cacheVersion = 0;
     mutable QHash<QString, QString> names;        // name key -> canonical
     mutable QHash<QString, bool> numeric;         // column name key -> declared numeric in every table and view
+    mutable QSet<QString> severalSpellings;       // name keys spelled more than one way (入力順1 here, 入力順１ there)
     mutable QHash<QString, TableEntry> tables;    // name key -> table
     mutable QStringList tableOrder;               // keys in catalog order
     mutable QHash<QString, TableDef> defs;        // name key -> definition

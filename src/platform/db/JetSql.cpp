@@ -485,6 +485,25 @@ struct Level {
     bool inFrom = false;
     bool expectTable = false;
     bool isSubquery = false;
+    int scope = 0;               // the SELECT (or statement) whose tables this level's names see first
+    bool selectSeen = false;     // a SELECT began at this level: a later one (UNION) has tables of its own
+    bool insertColumns = false;  // the column list of INSERT INTO t (…): names of t
+};
+
+// The tables a SELECT (or the statement) reads, and the SELECT around it.
+struct NameScopeLevel {
+    int parent = -1;
+    QStringList tables;  // canonical names, in the order written
+};
+
+// A column name written in the statement whose key tables spell in more than
+// one way: resolved once the statement's tables and aliases are known.
+struct ColumnUse {
+    qsizetype at = 0;      // its place in the emitted parts
+    QString key;           // DbNameKey
+    int scope = 0;
+    QString qualifier;     // "t" of t.column, as written
+    bool insertColumn = false;
 };
 
 }  // namespace
@@ -674,6 +693,13 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
     bool topOrderBy = false;
     size_t paramIndex = 0;
     bool inDdlCreateIndex = false;
+    qsizetype limitOut = -1;  // where the outer LIMIT clause begins in out; it goes after the rowid order
+    std::vector<NameScopeLevel> scopes(1);
+    std::vector<ColumnUse> columnUses;
+    QHash<QString, QString> aliasTables;  // alias key -> the canonical table it names
+    QString lastTable;                    // the table just written (its alias may follow)
+    QString insertTarget;
+    bool afterInsertTarget = false;
 
     const auto canonical = [&](const QString& name) {
         const QString key = DbNameKey(name);
@@ -688,6 +714,8 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         Level& lv = levels[depth];
         const bool wasAfterTable = afterTable;
         afterTable = false;
+        const bool wasAfterInsertTarget = afterInsertTarget;
+        afterInsertTarget = false;
         switch (k.kind) {
         case Tok::LParen: {
             Level child;
@@ -696,6 +724,12 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                 child.inFrom = true;
                 child.expectTable = true;
             }
+            child.scope = lv.scope;
+            if (child.isSubquery) {
+                scopes.push_back({lv.scope, {}});
+                child.scope = static_cast<int>(scopes.size()) - 1;
+            }
+            child.insertColumns = wasAfterInsertTarget;
             if (lv.inFrom && depth == 0 && child.isSubquery) single = false;
             ++depth;
             levels.resize(depth + 1);
@@ -706,6 +740,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         case Tok::RParen:
             --depth;
             out << QStringLiteral(")");
+            lastTable.clear();
             if (levels[depth].inFrom) afterTable = true;  // "(...) AS x" / "(subquery) x"
             break;
         case Tok::Comma:
@@ -782,6 +817,11 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                     lv.inFrom = false;
                     lv.expectTable = false;
                     if (depth == 0) topSelectList = true;
+                    if (lv.selectSeen) {  // a SELECT after UNION reads tables of its own
+                        scopes.push_back({scopes[static_cast<size_t>(lv.scope)].parent, {}});
+                        lv.scope = static_cast<int>(scopes.size()) - 1;
+                    }
+                    lv.selectSeen = true;
                 } else if (upper == QLatin1String("FROM")) {
                     lv.inFrom = true;
                     lv.expectTable = true;
@@ -820,6 +860,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                 } else {
                     lv.expectTable = false;
                 }
+                if (upper == QLatin1String("LIMIT") && depth == 0 && limitOut < 0) limitOut = out.size();
                 out << upper;
                 break;
             }
@@ -848,6 +889,13 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
                 }
                 const QString ref = scope.tableRef ? scope.tableRef(name) : QString();
                 out << (ref.isEmpty() ? QuoteIdent(name) : ref);
+                lastTable = name;
+                if (tr.kind == StatementKind::Insert && insertTarget.isEmpty() && depth == 0 && i > 0 && isWord(t[i - 1], "INTO")) {
+                    insertTarget = name;
+                    afterInsertTarget = true;
+                } else {
+                    scopes[static_cast<size_t>(lv.scope)].tables << name;
+                }
                 if (depth == 0 && lv.inFrom) {
                     ++tableRefsTop;
                     topTable = name;
@@ -859,6 +907,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             if (wasAfterTable && !nextIsDot && !prevIsDot) {
                 // bare or AS alias of a table
                 aliases.insert(DbNameKey(k.text), k.text);
+                if (!lastTable.isEmpty()) aliasTables.insert(DbNameKey(k.text), lastTable);
                 if (depth == 0 && lv.inFrom) topAlias = k.text;
                 out << QuoteIdent(k.text);
                 break;
@@ -866,6 +915,9 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             {
                 const QString key = DbNameKey(k.text);
                 QString c = aliases.value(key);
+                if (c.isEmpty() && !nextIsDot && tr.kind != StatementKind::Ddl && scope.columnOf && scope.spelledSeveralWays &&
+                    scope.spelledSeveralWays(key))
+                    columnUses.push_back({out.size(), key, lv.scope, prevIsDot && i >= 2 ? t[i - 2].text : QString(), lv.insertColumns});
                 if (c.isEmpty() && scope.canonical) c = scope.canonical(key);
                 if (!c.isEmpty()) out << QuoteIdent(c);
                 else if (k.bracketed || !isAsciiName(k.text)) out << QuoteIdent(k.text);
@@ -874,6 +926,37 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
             break;
         }
         }
+    }
+
+    // A column whose name the tables spell in several ways is written as its
+    // table spells it: the table of its qualifier (or alias), the target of
+    // an INSERT column list, else the first table of its SELECT that has it,
+    // then those of the SELECTs around it. Otherwise the catalog's spelling stays.
+    for (const ColumnUse& u : columnUses) {
+        QString spelled;
+        if (!u.qualifier.isEmpty()) {
+            const QString qualifierKey = DbNameKey(u.qualifier);
+            QString table = aliasTables.value(qualifierKey);
+            if (table.isEmpty() && scope.canonical) table = scope.canonical(qualifierKey);
+            if (!table.isEmpty()) spelled = scope.columnOf(table, u.key);
+        } else if (u.insertColumn) {
+            spelled = scope.columnOf(insertTarget, u.key);
+        } else {
+            for (int s = u.scope; s >= 0 && spelled.isEmpty(); s = scopes[static_cast<size_t>(s)].parent)
+                for (const QString& table : scopes[static_cast<size_t>(s)].tables) {
+                    spelled = scope.columnOf(table, u.key);
+                    if (!spelled.isEmpty()) break;
+                }
+        }
+        if (!spelled.isEmpty()) out[u.at] = QuoteIdent(spelled);
+    }
+
+    // The outer LIMIT clause ends the statement, after the rowid order below.
+    QStringList limitClause;
+    if (limitOut >= 0) {
+        if (!limit.isEmpty()) fail(QStringLiteral("TOP と LIMIT は一緒に使えません"), jetSql);
+        limitClause = out.mid(limitOut);
+        out.erase(out.begin() + limitOut, out.end());
     }
 
     if (single && tableRefsTop != 1) single = false;
@@ -896,6 +979,7 @@ Translation Translate(const QString& jetSql, const NameScope& scope, const SqlPa
         else out << (QStringLiteral("ORDER BY ") + q);
     }
     if (!limit.isEmpty()) out << (QStringLiteral("LIMIT ") + limit);
+    out << limitClause;
 
     // Join with blanks, but none around dots and before commas/closing parens.
     QString sql;

@@ -29,6 +29,13 @@ std::vector<Token> Tokenize(const QString& sql);
 struct NameScope {
     // Canonical spelling of a column, table or view name given its DbNameKey; "" when unknown.
     std::function<QString(const QString& key)> canonical;
+    // True when tables or views spell that name key in more than one way
+    // ("入力順1" in one, "入力順１" in another): a column of that key is then
+    // written as the table it belongs to spells it (columnOf).
+    std::function<bool(const QString& key)> spelledSeveralWays;
+    // The spelling of a column (by DbNameKey) in a table or view (canonical
+    // name); "" when it has no such column.
+    std::function<QString(const QString& table, const QString& columnKey)> columnOf;
     // Schema-qualified reference ("\"s1\".\"T\"") of a table or view by canonical name; "" when unknown.
     std::function<QString(const QString& name)> tableRef;
     // True for a view (views have no rowid: not updatable, no insertion order).

@@ -199,6 +199,8 @@ public:
             else if (type == CellTypeFloat)
                 le->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), le));
+            // A number cell's length limit counts its characters (all of one byte).
+            if ((type == CellTypeInteger || type == CellTypeFloat) && maxLen > 0) le->setMaxLength(maxLen);
             ed = le;
             break;
         }
@@ -243,19 +245,10 @@ public:
         if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
         else if (cb) t = cb->currentText();
         else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) t = editorToCell(te->toPlainText());
-        const int type = model_->layer(col, row, CellFmt::fType).type;
-        if (type == CellTypeInteger || type == CellTypeFloat) {
-            if (!t.isEmpty()) {
-                auto d = vb::ParseNumber(t);
-                if (!d || *d < model_->layer(col, row, CellFmt::fNumMin).numMin ||
-                    *d > model_->layer(col, row, CellFmt::fNumMax).numMax)
-                    return;  // out of range or no number: the cell keeps its value
-                if (type == CellTypeInteger) t = QString::number(static_cast<qint64>(vb::RoundHalfEven(*d)));
-            }
-        } else if (type == CellTypeDate) {
-            t = normaliseDate(t);
-        }
-        if (model_->setCellText(col, row, t)) grid_->pendingChange_ = true;
+        // A text the cell does not take (no number in range, a letter in a share
+        // cell): the cell keeps its value.
+        if (!grid_->AcceptsText(col, row, t)) return;
+        if (model_->setCellText(col, row, grid_->storedText(col, row, t))) grid_->pendingChange_ = true;
     }
 
     bool eventFilter(QObject* obj, QEvent* e) override
@@ -1373,6 +1366,23 @@ QString SpreadGrid::CopyText(int col, int row, int col2, int row2) const
     return out;
 }
 
+bool SpreadGrid::AcceptsText(int col, int row, const QString& text) const
+{
+    const int type = CellTypeAt(col, row);
+    if ((type != CellTypeInteger && type != CellTypeFloat) || text.isEmpty()) return true;
+    const auto d = vb::ParseNumber(text);
+    return d && *d >= model_->layer(col, row, CellFmt::fNumMin).numMin && *d <= model_->layer(col, row, CellFmt::fNumMax).numMax;
+}
+
+QString SpreadGrid::storedText(int col, int row, const QString& text) const
+{
+    const int type = CellTypeAt(col, row);
+    if (type == CellTypeDate) return normaliseDate(text);
+    if (type == CellTypeInteger && !text.isEmpty())
+        if (const auto d = vb::ParseNumber(text)) return QString::number(static_cast<qint64>(vb::RoundHalfEven(*d)));
+    return text;
+}
+
 void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, int maxRow)
 {
     if (!model_->valid(col, row)) return;
@@ -1398,10 +1408,10 @@ void SpreadGrid::PasteText(int col, int row, const QString& text, int maxCol, in
             if (type == CellTypeEdit) {
                 const int m = MaxEditLenAt(c, r);
                 if (m > 0) v = cp932::cutToBytes(v, m);
-            } else if (type == CellTypeDate) {
-                v = normaliseDate(v);
             }
-            if (model_->setCellText(c, r, v)) changed.emplace_back(c, r);
+            // A pasted text the cell does not take leaves it as it was, as typing does.
+            if (!AcceptsText(c, r, v)) continue;
+            if (model_->setCellText(c, r, storedText(c, r, v))) changed.emplace_back(c, r);
         }
     }
     for (auto [c, r] : changed) Q_EMIT Change(c, r);

@@ -206,6 +206,12 @@ public:
     // The pop-up of the right button (made by the grid, shown by forms).
     QMenu* EditMenu();
 
+    // Whether a cell takes a text a person typed or pasted; a text it does
+    // not take leaves the cell as it was (no box: the old value stays in
+    // view). Number cells take empty and a number in their range; grids
+    // whose edit cells hold one kind of value say which texts they take.
+    virtual bool AcceptsText(int col, int row, const QString& text) const;
+
 Q_SIGNALS:
     void Change(int col, int row);
     void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
@@ -238,6 +244,8 @@ private:
     std::vector<std::pair<int, int>> targets() const;  // (col,row) pairs incl. -1 forms
     template <class F> void forTargets(F f);
     void afterFmt(int c1, int r1, int c2, int r2, uint32_t flag);
+    // A taken text as the cell keeps it: dates as "yyyy/mm/dd", whole numbers rounded.
+    QString storedText(int col, int row, const QString& text) const;
     void editorOpened(QWidget* editor, int col, int row);
     QWidget* openEditor() const;
     QString editorCellText() const;

@@ -140,7 +140,6 @@ void Range::setValueFrom(const Range& other)
             cell.type = copy.type;
             cell.num = copy.num;
             cell.text = copy.text;
-            cell.rich = copy.rich;
         }
 }
 

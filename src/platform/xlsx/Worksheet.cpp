@@ -235,7 +235,7 @@ QString Worksheet::text(int r, int c) const
     if (!cell) return QString();
     switch (cell->type) {
     case Cell::Text:
-    case Cell::Error: return cell->text;
+    case Cell::Error: return cell->text.toString();
     case Cell::Number: return numberText(cell->num);
     case Cell::Bool: return cell->num != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case Cell::Formula: return QString();  // formulas are not calculated
@@ -255,7 +255,6 @@ void Worksheet::setText(int r, int c, const QString& t)
     cell.type = t.isEmpty() ? Cell::Empty : Cell::Text;
     cell.text = t;
     cell.num = 0;
-    cell.rich.reset();
 }
 
 void Worksheet::setNumber(int r, int c, double v)
@@ -264,15 +263,13 @@ void Worksheet::setNumber(int r, int c, double v)
     cell.type = Cell::Number;
     cell.num = v;
     cell.text.clear();
-    cell.rich.reset();
 }
 
 void Worksheet::setFormula(int r, int c, const QString& f)
 {
     Cell& cell = cellAt(r, c);
     cell.type = Cell::Formula;
-    cell.text = f.startsWith(QLatin1Char('=')) ? f.mid(1) : f;
-    cell.rich.reset();
+    cell.text = CellText(f.startsWith(QLatin1Char('=')) ? QStringView(f).mid(1) : QStringView(f));
 }
 
 void Worksheet::clearContents(const CellRect& rc)
@@ -286,7 +283,6 @@ void Worksheet::clearContents(const CellRect& rc)
             cell.type = Cell::Empty;
             cell.text.clear();
             cell.num = 0;
-            cell.rich.reset();
         }
     }
 }
@@ -373,7 +369,7 @@ void Worksheet::modifyCharacters(int r, int c, int start, int length, const std:
     Cell& cell = cellAt(r, c);
     if (cell.type != Cell::Text || length <= 0) return;
     const Font cellFont = wb_->styles().at(cell.style).font;
-    RichText runs = cell.rich ? *cell.rich : RichText{RichRun{cell.text, false, Font()}};
+    RichText runs = cell.text.rich() ? *cell.text.rich() : RichText{RichRun{cell.text.toString(), false, Font()}};
     const int from = std::max(0, start - 1);
     const int to = std::min(int(cell.text.size()), from + length);
     if (from >= to) return;
@@ -397,13 +393,13 @@ void Worksheet::modifyCharacters(int r, int c, int start, int length, const std:
                 out.push_back(piece);
         }
     }
-    cell.rich = std::make_shared<const RichText>(std::move(out));
+    cell.text = CellText::withRuns(cell.text.view(), std::make_shared<const RichText>(std::move(out)));
 }
 
 const RichText* Worksheet::richText(int r, int c) const
 {
     const Cell* cell = findCell(r, c);
-    return cell && cell->rich ? cell->rich.get() : nullptr;
+    return cell ? cell->text.rich() : nullptr;
 }
 
 // ---------------------------------------------------------------- borders
@@ -1081,8 +1077,8 @@ double Worksheet::fittedRowHeight(int r) const
             if (isMergedHere(c)) continue;  // merged cells do not take part
             const CellStyle& st = wb_->styles().at(cell.style);
             double size = st.font.size;
-            if (cell.rich)
-                for (const auto& run : *cell.rich)
+            if (const RichText* rich = cell.text.rich())
+                for (const auto& run : *rich)
                     if (run.hasFont) size = std::max(size, run.font.size);
             const double line = TextMeasure::lineHeight(size);
             if (cell.type == Cell::Empty || cell.type == Cell::Formula) {

@@ -3,6 +3,7 @@
 // records, row heights and column widths, merged areas, page setup and page
 // breaks, and the drawing objects. Rows and columns count from 1.
 
+#include "platform/xlsx/CellText.h"
 #include "platform/xlsx/Shape.h"
 #include "platform/xlsx/Style.h"
 
@@ -33,21 +34,14 @@ struct CellRect {
     bool operator==(const CellRect&) const = default;
 };
 
-// A run of a cell's rich text; without a font of its own it takes the cell's.
-struct RichRun {
-    QString text;
-    bool hasFont = false;
-    Font font;
-};
-using RichText = std::vector<RichRun>;
-
+// A cell: 24 bytes, its text (with any rich runs) in a block shared by its
+// copies (CellText.h).
 struct Cell {
     enum Type : uint8_t { Empty, Number, Text, Bool, Formula, Error };
     Type type = Empty;
     uint32_t style = 0;
     double num = 0;
-    QString text;  // Text; the formula of Formula; the code of Error
-    std::shared_ptr<const RichText> rich;
+    CellText text;  // Text (and its rich runs); the formula of Formula; the code of Error
 };
 
 struct PageSetup {

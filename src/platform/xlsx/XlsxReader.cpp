@@ -215,10 +215,8 @@ std::vector<uint32_t> readStyles(Workbook& wb, const QByteArray& data)
     return map;
 }
 
-struct SstEntry {
-    QString text;
-    std::shared_ptr<const RichText> rich;
-};
+// A shared string as the cells take it (every cell of one string shares its characters).
+using SstEntry = CellText;
 
 QString textOf(const pugi::xml_node& t) { return qs(t.text().get()); }
 
@@ -244,12 +242,12 @@ QString unescapeX(const QString& s)
 
 SstEntry readStringItem(const pugi::xml_node& si)
 {
-    SstEntry e;
+    QString text;
     bool anyRun = false;
     RichText runs;
     for (auto c : si.children()) {
         if (is(c, "t")) {
-            e.text += unescapeX(textOf(c));
+            text += unescapeX(textOf(c));
         } else if (is(c, "r")) {
             anyRun = true;
             RichRun run;
@@ -258,12 +256,12 @@ SstEntry readStringItem(const pugi::xml_node& si)
                 run.hasFont = true;
                 run.font = readFont(rp);
             }
-            e.text += run.text;
+            text += run.text;
             runs.push_back(run);
         }
     }
-    if (anyRun) e.rich = std::make_shared<const RichText>(std::move(runs));
-    return e;
+    if (anyRun) return CellText::withRuns(text, std::make_shared<const RichText>(std::move(runs)));
+    return CellText(text);
 }
 
 void parseRef(const char* ref, int* row, int* col)
@@ -638,15 +636,12 @@ void readSheet(Worksheet& ws, Workbook& wb, const QMap<QString, QByteArray>& zip
                 if (!v) continue;
                 const size_t i = v.text().as_uint();
                 if (i < sst.size()) {
-                    cell.type = sst[i].text.isEmpty() && !sst[i].rich ? Cell::Empty : Cell::Text;
-                    cell.text = sst[i].text;
-                    cell.rich = sst[i].rich;
+                    cell.type = sst[i].isEmpty() && !sst[i].rich() ? Cell::Empty : Cell::Text;
+                    cell.text = sst[i];
                 }
             } else if (!std::strcmp(t, "inlineStr")) {
-                const SstEntry e = readStringItem(child(c, "is"));
-                cell.type = e.text.isEmpty() ? Cell::Empty : Cell::Text;
-                cell.text = e.text;
-                cell.rich = e.rich;
+                cell.text = readStringItem(child(c, "is"));
+                cell.type = cell.text.isEmpty() ? Cell::Empty : Cell::Text;
             } else if (!std::strcmp(t, "str")) {
                 cell.type = Cell::Text;
                 cell.text = qs(v.text().get());

@@ -14,8 +14,9 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace fendle::xlsx {
 
@@ -23,8 +24,27 @@ namespace {
 
 constexpr double kXlsxWriterEmuPerPt = 12700.0;
 
+// A part being written: its bytes gather in a buffer which, when the part
+// streams into the package (sink set), goes to the zip writer every
+// kSpillBytes, so a sheet of a million cells never stands whole in memory.
+constexpr qsizetype kSpillBytes = 1 << 18;
+
 struct Out {
     QByteArray b;
+    ZipWriter* sink = nullptr;
+    Out() = default;
+    explicit Out(ZipWriter* zip) : sink(zip) { b.reserve(kSpillBytes + (1 << 12)); }
+    // Hands the bytes gathered to the package once there are enough of them.
+    void spill()
+    {
+        if (sink && b.size() >= kSpillBytes) flush();
+    }
+    void flush()
+    {
+        if (!sink) return;
+        sink->write(b);
+        b.resize(0);  // keeps the buffer
+    }
     Out& operator<<(const char* s)
     {
         b.append(s);
@@ -56,22 +76,51 @@ struct Out {
         b.append(buf, r.ptr - buf);
         return *this;
     }
-    // XML-escaped text; characters XML 1.0 forbids are dropped.
-    Out& esc(const QString& s)
+    // XML-escaped text in UTF-8; characters XML 1.0 forbids are dropped, a
+    // lone surrogate becomes '?' (as QString::toUtf8 makes it).
+    Out& esc(QStringView s)
     {
-        const QByteArray u = s.toUtf8();
-        b.reserve(b.size() + u.size());
-        for (char ch : u) {
-            switch (ch) {
-            case '&': b.append("&amp;"); break;
-            case '<': b.append("&lt;"); break;
-            case '>': b.append("&gt;"); break;
-            case '"': b.append("&quot;"); break;
-            default:
-                if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') break;
-                b.append(ch);
+        const qsizetype at = b.size();
+        b.resize(at + s.size() * 6);  // the longest a UTF-16 unit becomes ("&quot;")
+        char* p = b.data() + at;
+        const char16_t* u = s.utf16();
+        const qsizetype n = s.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = u[i];
+            if (c < 0x80) {
+                switch (c) {
+                case '&': std::memcpy(p, "&amp;", 5); p += 5; break;
+                case '<': std::memcpy(p, "&lt;", 4); p += 4; break;
+                case '>': std::memcpy(p, "&gt;", 4); p += 4; break;
+                case '"': std::memcpy(p, "&quot;", 6); p += 6; break;
+                default:
+                    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
+                    *p++ = char(c);
+                }
+                continue;
+            }
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(u[i + 1]) - 0xDC00);
+                ++i;
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                *p++ = '?';
+                continue;
+            }
+            if (c < 0x800) {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                *p++ = char(0xE0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
+            } else {
+                *p++ = char(0xF0 | (c >> 18));
+                *p++ = char(0x80 | ((c >> 12) & 0x3F));
+                *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                *p++ = char(0x80 | (c & 0x3F));
             }
         }
+        b.resize(p - b.constData());
         return *this;
     }
 };
@@ -127,9 +176,11 @@ const char* vName(VAlign v)
     }
 }
 
-void writeFont(Out& o, const Font& f, const Font& def)
+// A font of the style sheet (<font>, its face in <name>) or of a rich-text run
+// (<rPr>, its face in <rFont>).
+void writeFont(Out& o, const Font& f, const Font& def, const char* tag = "font", const char* faceTag = "name")
 {
-    o << "<font>";
+    o << "<" << tag << ">";
     if (f.bold) o << "<b/>";
     if (f.italic) o << "<i/>";
     if (f.strike) o << "<strike/>";
@@ -138,8 +189,8 @@ void writeFont(Out& o, const Font& f, const Font& def)
     o << "<sz val=\"";
     o.num(f.size) << "\"/>";
     if (f.color.isSet()) o << "<color " << colorAttrs(f.color) << "/>";
-    o << "<name val=\"";
-    o.esc(f.name.isEmpty() ? def.name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></font>";
+    o << "<" << faceTag << " val=\"";
+    o.esc(f.name.isEmpty() ? def.name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></" << tag << ">";
 }
 
 QByteArray xmlHead() { return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
@@ -291,47 +342,61 @@ QByteArray stylesXml(const StyleTable& st)
 }
 
 // ------------------------------------------------------------------ shared strings
+// The shared-string table is gathered while the sheets are written (a text's
+// number is its place among the first uses) and written after them. It keeps
+// the cells' texts themselves (shared, no characters copied) and finds a text
+// again through views of them.
 struct SharedStrings {
-    QHash<QString, int> index;
-    Out body;
+    struct Item {
+        CellText text;
+        int32_t length = 0;     // the characters written (a cell holds at most 32767 in the file)
+        int32_t richStyle = -1;  // the cell's style, whose font its runs take, for a rich text
+    };
+    QHash<QStringView, int> index;  // views into the items' texts
+    std::vector<Item> items;
     int count = 0;  // references
     int unique = 0;
-    const Font* def = nullptr;
-    int add(const QString& s)
+    int add(const CellText& t)
     {
         ++count;
-        auto it = index.constFind(s);
+        const QStringView v = t.view().left(32767);
+        auto it = index.constFind(v);
         if (it != index.constEnd()) return it.value();
-        index.insert(s, unique);
-        body << "<si><t";
-        if (!s.isEmpty() && (s.front().isSpace() || s.back().isSpace())) body << " xml:space=\"preserve\"";
-        body << ">";
-        body.esc(s) << "</t></si>";
+        items.push_back({t, int32_t(v.size()), -1});
+        index.insert(v, unique);
         return unique++;
     }
-    int addRich(const RichText& runs, const Font& cellFont)
+    int addRich(const CellText& t, uint32_t cellStyle)
     {
         ++count;
-        body << "<si>";
-        for (const RichRun& r : runs) {
-            body << "<r>";
-            const Font& f = r.hasFont ? r.font : cellFont;
-            body << "<rPr>";
-            if (f.bold) body << "<b/>";
-            if (f.italic) body << "<i/>";
-            if (f.strike) body << "<strike/>";
-            if (f.underline == 1) body << "<u/>";
-            if (f.underline == 2) body << "<u val=\"double\"/>";
-            body << "<sz val=\"";
-            body.num(f.size) << "\"/>";
-            if (f.color.isSet()) body << "<color " << colorAttrs(f.color) << "/>";
-            body << "<rFont val=\"";
-            body.esc(f.name.isEmpty() ? def->name : f.name) << "\"/><family val=\"3\"/><charset val=\"128\"/></rPr>";
-            body << "<t xml:space=\"preserve\">";
-            body.esc(r.text) << "</t></r>";
-        }
-        body << "</si>";
+        items.push_back({t, 0, int32_t(cellStyle)});
         return unique++;
+    }
+    // The table's items, into the part.
+    void write(Out& body, const StyleTable& styles) const
+    {
+        const Font& def = styles.defaultFont();
+        for (const Item& item : items) {
+            if (item.richStyle < 0) {
+                const QStringView s = item.text.view().left(item.length);
+                body << "<si><t";
+                if (!s.isEmpty() && (s.front().isSpace() || s.back().isSpace())) body << " xml:space=\"preserve\"";
+                body << ">";
+                body.esc(s) << "</t></si>";
+                body.spill();
+                continue;
+            }
+            const Font& cellFont = styles.at(uint32_t(item.richStyle)).font;
+            body << "<si>";
+            for (const RichRun& r : *item.text.rich()) {
+                body << "<r>";
+                writeFont(body, r.hasFont ? r.font : cellFont, def, "rPr", "rFont");
+                body << "<t xml:space=\"preserve\">";
+                body.esc(r.text) << "</t></r>";
+            }
+            body << "</si>";
+            body.spill();
+        }
     }
 };
 
@@ -553,9 +618,8 @@ void writeShape(Out& o, const Shape& s, DrawingCtx& ctx)
     o << "</xdr:sp>";
 }
 
-QByteArray drawingXml(DrawingCtx& ctx)
+void drawingXml(DrawingCtx& ctx, Out& o)
 {
-    Out o;
     o << xmlHead()
       << "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
          "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
@@ -575,9 +639,9 @@ QByteArray drawingXml(DrawingCtx& ctx)
         writeAnchorPoint(o, "to", toCol, toColOff, toRow, toRowOff);
         writeShape(o, s, ctx);
         o << "<xdr:clientData/></xdr:twoCellAnchor>";
+        o.spill();
     }
     o << "</xdr:wsDr>";
-    return o.b;
 }
 
 QByteArray headerFooterText(const QString& l, const QString& c, const QString& r)
@@ -591,10 +655,8 @@ QByteArray headerFooterText(const QString& l, const QString& c, const QString& r
     return o.b;
 }
 
-QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst, bool hasDrawing, bool selected)
+void sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst, bool hasDrawing, bool selected, Out& o)
 {
-    Out o;
-    o.b.reserve(1 << 16);
     const PageSetup& ps = ws.pageSetup();
     o << xmlHead()
       << "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -684,29 +746,31 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
                 break;
             case Cell::Text: {
                 // A cell holds at most 32767 characters in the file format.
-                const int idx = c.rich ? sst.addRich(*c.rich, wb.styles().at(c.style).font)
-                                       : sst.add(c.text.size() > 32767 ? c.text.left(32767) : c.text);
+                const int idx = c.text.rich() ? sst.addRich(c.text, c.style) : sst.add(c.text);
                 o << " t=\"s\"><v>" << idx << "</v></c>";
                 break;
             }
             case Cell::Bool: o << " t=\"b\"><v>" << (c.num != 0 ? 1 : 0) << "</v></c>"; break;
             case Cell::Error:
                 o << " t=\"e\"><v>";
-                o.esc(c.text) << "</v></c>";
+                o.esc(c.text.view()) << "</v></c>";
                 break;
             case Cell::Formula:
                 o << "><f>";
-                o.esc(c.text) << "</f></c>";
+                o.esc(c.text.view()) << "</f></c>";
                 break;
             }
         }
         o << "</row>";
+        o.spill();
     }
     o << "</sheetData>";
     if (!ws.merges().empty()) {
         o << "<mergeCells count=\"" << int(ws.merges().size()) << "\">";
-        for (const auto& m : ws.merges())
+        for (const auto& m : ws.merges()) {
             o << "<mergeCell ref=\"" << colRef(m.c1) << m.r1 << ":" << colRef(m.c2) << m.r2 << "\"/>";
+            o.spill();
+        }
         o << "</mergeCells>";
     }
     if (ps.centerHorizontally || ps.centerVertically || ps.printGridlines) {
@@ -739,7 +803,10 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
     if (!ws.rowBreaks().empty()) {
         const int n = int(ws.rowBreaks().size());
         o << "<rowBreaks count=\"" << n << "\" manualBreakCount=\"" << n << "\">";
-        for (int b : ws.rowBreaks()) o << "<brk id=\"" << (b - 1) << "\" max=\"16383\" man=\"1\"/>";
+        for (int b : ws.rowBreaks()) {
+            o << "<brk id=\"" << (b - 1) << "\" max=\"16383\" man=\"1\"/>";
+            o.spill();
+        }
         o << "</rowBreaks>";
     }
     if (!ws.columnBreaks().empty()) {
@@ -750,7 +817,6 @@ QByteArray sheetXml(const Worksheet& ws, const Workbook& wb, SharedStrings& sst,
     }
     if (hasDrawing) o << "<drawing r:id=\"rId1\"/>";
     o << "</worksheet>";
-    return o.b;
 }
 
 QByteArray quoteSheet(const QString& name)
@@ -774,10 +840,21 @@ void fitPictures(std::vector<std::unique_ptr<Shape>>& shapes)
     }
 }
 
+int countPictures(const std::vector<std::unique_ptr<Shape>>& shapes)
+{
+    int n = 0;
+    for (const auto& s : shapes) n += s->kind == Shape::Kind::Group ? countPictures(s->children) : s->kind == Shape::Kind::Picture;
+    return n;
+}
+
 }  // namespace
 
 bool Workbook::saveAs(const QString& path, QString* error)
 {
+    // Written beside the target, then put in its place in one step.
+    const QFileInfo fi(path);
+    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".saving");
+    bool begun = false;
     try {
         if (sheets_.empty()) {
             if (error) *error = QStringLiteral("シートのないブックは保存できません。");
@@ -786,12 +863,14 @@ bool Workbook::saveAs(const QString& path, QString* error)
         // A sheet never read would be written empty.
         if (source_ && !readAllPending(error)) return false;
         for (auto& sheet : sheets_) fitPictures(sheet->shapesRef());
+        // The small parts are made first; the sheets, the shared strings and
+        // the drawings stream into the package one after the other.
         std::vector<std::pair<QString, QByteArray>> parts;
         std::vector<std::pair<QString, QByteArray>> media;
         SharedStrings sst;
-        sst.def = &styles_.defaultFont();
         int mediaCounter = 0;
         int drawingCount = 0;
+        int partCount = 0;  // for the progress of the writing
         Out ct;
         ct << xmlHead()
            << "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -801,38 +880,19 @@ bool Workbook::saveAs(const QString& path, QString* error)
               "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>"
               "<Override PartName=\"/xl/workbook.xml\" "
               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-        std::vector<std::pair<QString, QByteArray>> sheetParts;
         const int active = std::clamp(active_, 0, int(sheets_.size()) - 1);
+        std::vector<int> picturesOf(sheets_.size(), -1);  // -1: the sheet has no drawing
         for (size_t i = 0; i < sheets_.size(); ++i) {
             const Worksheet& ws = *sheets_[i];
-            const bool hasDrawing = !ws.shapes().empty();
-            sheetParts.emplace_back(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-                                    sheetXml(ws, *this, sst, hasDrawing, int(i) == active));
             ct << "<Override PartName=\"/xl/worksheets/sheet" << int(i + 1)
                << ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-            if (hasDrawing) {
-                ++drawingCount;
-                DrawingCtx ctx{&ws, &styles_.defaultFont(), &media, &mediaCounter, Out(), 0};
-                const QByteArray dxml = drawingXml(ctx);
-                sheetParts.emplace_back(QStringLiteral("xl/drawings/drawing%1.xml").arg(drawingCount), dxml);
-                if (ctx.relCount > 0) {
-                    Out r;
-                    r << xmlHead()
-                      << "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                      << ctx.rels.b << "</Relationships>";
-                    sheetParts.emplace_back(QStringLiteral("xl/drawings/_rels/drawing%1.xml.rels").arg(drawingCount), r.b);
-                }
-                Out sr;
-                sr << xmlHead()
-                   << "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                      "<Relationship Id=\"rId1\" "
-                      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" "
-                      "Target=\"../drawings/drawing"
-                   << drawingCount << ".xml\"/></Relationships>";
-                sheetParts.emplace_back(QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(i + 1), sr.b);
-                ct << "<Override PartName=\"/xl/drawings/drawing" << drawingCount
-                   << ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
-            }
+            ++partCount;
+            if (ws.shapes().empty()) continue;
+            ++drawingCount;
+            picturesOf[i] = countPictures(ws.shapes());
+            partCount += 2 + picturesOf[i] + (picturesOf[i] > 0 ? 1 : 0);  // drawing, its relationships, the sheet's, pictures
+            ct << "<Override PartName=\"/xl/drawings/drawing" << drawingCount
+               << ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
         }
         ct << "<Override PartName=\"/xl/styles.xml\" "
               "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
@@ -960,21 +1020,62 @@ bool Workbook::saveAs(const QString& path, QString* error)
                     "Target=\"theme/theme1.xml\"/>";
         rels << "</Relationships>";
         parts.emplace_back(QStringLiteral("xl/_rels/workbook.xml.rels"), rels.b);
-        for (auto& p : sheetParts) parts.push_back(std::move(p));
-        parts.emplace_back(QStringLiteral("xl/styles.xml"), stylesXml(styles_));
-        Out ss;
-        ss << xmlHead() << "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\""
-           << sst.count << "\" uniqueCount=\"" << sst.unique << "\">" << sst.body.b << "</sst>";
-        parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"), ss.b);
-        if (!themeXml.isEmpty()) parts.emplace_back(QStringLiteral("xl/theme/theme1.xml"), themeXml);
-        for (auto& m : media) parts.push_back(std::move(m));
+        partCount += int(parts.size()) + 2 + (themeXml.isEmpty() ? 0 : 1);  // and styles, shared strings, theme
 
-        // Write beside the target, then replace it in one step.
-        const QFileInfo fi(path);
-        const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".saving");
         QFile::remove(tmp);
-        if (!writeZip(tmp, parts, error)) {
+        begun = true;
+        ZipWriter zip(tmp, partCount);
+        for (const auto& [name, data] : parts) zip.add(name, data, true);
+        parts.clear();
+        drawingCount = 0;
+        for (size_t i = 0; i < sheets_.size() && zip.ok(); ++i) {
+            const Worksheet& ws = *sheets_[i];
+            const bool hasDrawing = picturesOf[i] >= 0;
+            zip.begin(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), true);
+            Out sheet(&zip);
+            sheetXml(ws, *this, sst, hasDrawing, int(i) == active, sheet);
+            sheet.flush();
+            zip.end();
+            if (!hasDrawing) continue;
+            ++drawingCount;
+            DrawingCtx ctx{&ws, &styles_.defaultFont(), &media, &mediaCounter, Out(), 0};
+            zip.begin(QStringLiteral("xl/drawings/drawing%1.xml").arg(drawingCount), true);
+            Out drawing(&zip);
+            drawingXml(ctx, drawing);
+            drawing.flush();
+            zip.end();
+            if (ctx.relCount > 0) {
+                Out r;
+                r << xmlHead()
+                  << "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                  << ctx.rels.b << "</Relationships>";
+                zip.add(QStringLiteral("xl/drawings/_rels/drawing%1.xml.rels").arg(drawingCount), r.b, true);
+            }
+            Out sr;
+            sr << xmlHead()
+               << "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                  "<Relationship Id=\"rId1\" "
+                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" "
+                  "Target=\"../drawings/drawing"
+               << drawingCount << ".xml\"/></Relationships>";
+            zip.add(QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(i + 1), sr.b, true);
+        }
+        zip.add(QStringLiteral("xl/styles.xml"), stylesXml(styles_), true);
+        zip.begin(QStringLiteral("xl/sharedStrings.xml"), true);
+        Out ss(&zip);
+        ss << xmlHead() << "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\""
+           << sst.count << "\" uniqueCount=\"" << sst.unique << "\">";
+        sst.write(ss, styles_);
+        ss << "</sst>";
+        ss.flush();
+        zip.end();
+        if (!themeXml.isEmpty()) zip.add(QStringLiteral("xl/theme/theme1.xml"), themeXml, true);
+        for (const auto& [name, data] : media) zip.add(name, data, false);
+        media.clear();
+        if (zip.ok()) zip.finish();
+        if (!zip.ok()) {
             QFile::remove(tmp);
+            if (error) *error = zip.error();
             return false;
         }
         if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -986,6 +1087,7 @@ bool Workbook::saveAs(const QString& path, QString* error)
         saved_ = true;
         return true;
     } catch (const std::exception& e) {
+        if (begun) QFile::remove(tmp);
         if (error) *error = QString::fromUtf8(e.what());
         return false;
     }

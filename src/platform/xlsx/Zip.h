@@ -1,11 +1,16 @@
 #pragma once
-// Minimal zip access for the workbook engine (libzip): read every member of
-// a package into memory, or write a package from memory.
+// Minimal zip access for the workbook engine: read every member of a package
+// into memory (libzip), or write a package member by member, each one
+// streamed through deflate into the file as it is made (zlib), so that a
+// workbook of a million cells is never held whole as text in memory.
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,9 +21,57 @@ bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* e
 // Writes the members in order (deflated) to path; false and a reason on failure.
 bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members, QString* error);
 
-// Tests only: called while writeZip writes a package to disk, with the share
-// written so far (0 to 1), so a test can stop the process half-way through
-// the file. An empty function ends it.
+// Writes a package member by member: begin() a member, write() its bytes in
+// pieces of any size, end() it; finish() writes the directory and closes the
+// file. XML members are deflated as they come (a few hundred kilobytes of
+// working memory whatever their size), pictures stored as they are. After the
+// first failure every call gives false and error() says why; the file is then
+// incomplete and the caller removes it.
+class ZipWriter {
+public:
+    // parts: how many members the package will have, for the progress hook.
+    ZipWriter(const QString& path, int parts);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    bool ok() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    bool begin(const QString& name, bool deflate);
+    bool write(const char* data, size_t size);
+    bool write(const QByteArray& data) { return write(data.constData(), size_t(data.size())); }
+    bool end();
+    bool finish();
+    // A whole member at once.
+    bool add(const QString& name, const QByteArray& data, bool deflate);
+
+private:
+    struct Entry {
+        QByteArray name;
+        uint32_t crc = 0;
+        uint64_t compressed = 0, size = 0;
+        uint64_t offset = 0;
+        bool deflate = false;
+    };
+    bool fail(const QString& why);
+    bool put(const void* data, size_t size);
+    bool deflateSome(const char* data, size_t size);
+
+    QString path_;
+    std::FILE* file_ = nullptr;
+    int parts_;
+    struct Deflater;
+    std::unique_ptr<Deflater> z_;
+    std::vector<Entry> entries_;
+    bool inMember_ = false;
+    uint64_t written_ = 0;
+    uint16_t dosTime_ = 0, dosDate_ = 0;
+    QString error_;
+};
+
+// Tests only: called while a package is written to disk, with the share of
+// its members written so far (0 to 1), so a test can stop the process
+// half-way through the file. An empty function ends it.
 void SetZipWriteProgressHookForTest(std::function<void(double)> hook);
 
 }  // namespace fendle::xlsx

@@ -231,11 +231,12 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
         }
         used += height;
         ++counter;
+        const long refill = row + layout.refillOffset;
         const bool full =
             layout.mergedGroups.empty()
-                ? SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row, progress,
-                                  layout.closingRows, layout.closingHeight, onProgress)
-                : SetPageOverflowMerged(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, row,
+                ? SetPageOverflow(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, refill,
+                                  progress, layout.closingRows, layout.closingHeight, onProgress)
+                : SetPageOverflowMerged(ws, rs, lastColumn, budget, used, height, layout.rows, counter, row, refill,
                                         layout.mergedGroups, layout.spanningGroups,
                                         pages.row(page, layout.spanningFirstRow), progress, onProgress);
         if (!full) {
@@ -250,6 +251,7 @@ long WriteFittedRows(FieldSheetPages& pages, long firstPage, Recordset& rs, cons
             used = 0;
         }
     }
+    if (layout.beforeFill) layout.beforeFill(page);
     if (layout.balanceLastPage)
         layout.balanceLastPage(page, used, counter);
     else

@@ -202,6 +202,12 @@ struct FittedRowsLayout {
     // for the next they become blank rows of the page's height.
     long closingRows = 0;
     long closingHeight = 0;  // their height in points, together
+    // Where the blank rows of a page the list leaves go in: at the row the
+    // list stopped at plus this. 0 puts them where the body rows were (they
+    // take the format of the body row above them); 1 puts them below the row
+    // that follows the body and its closing rows (a spare row), so they take
+    // that row's plain format instead of a ruled body row's.
+    long refillOffset = 0;
     // A fitted row taller than this (points, 0: no cap) is set to it and
     // counted at it.
     long maxHeight = 0;
@@ -215,6 +221,11 @@ struct FittedRowsLayout {
     // Balances the list's last page in place of FillLastPage: given the
     // page, the height its rows used and the row counter (1 + rows written).
     std::function<void(long page, long usedHeight, long rowCounter)> balanceLastPage;
+    // Runs on the list's last page before it is balanced: a merge reaching
+    // down over the page's empty rows goes there, so that the rows the
+    // balance hides (renewed first, with rebuild) leave it and the closing
+    // line under the lowest row kept stays its edge.
+    std::function<void(long page)> beforeFill;
     // Body rows made of merged column groups (the groups' first columns, the
     // last entry closing the last group); empty: plain rows. A row that does
     // not fit leaves the page's rest to the row above it, whose groups reach

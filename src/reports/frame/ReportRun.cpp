@@ -20,6 +20,9 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace fendle {
 
@@ -29,6 +32,17 @@ const QString kConfirmTitle = QStringLiteral("確認メッセージ");
 constexpr int kNotMadeListed = 20;  // reasons listed in the last message; the rest are counted
 
 void letEventsRun() { QCoreApplication::processEvents(); }
+
+// The memory a part's workbook held goes back to the system once the workbook
+// is closed: the allocator would otherwise keep the pages of a workbook of
+// millions of cells for the rest of the session (and the next part would
+// start from them).
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The template workbook as last read, kept while its file stays the same
 // (path, size, time of change): the reports of a run, and of the next run,
@@ -100,6 +114,25 @@ QString notMadeText()
     return t;
 }
 
+// The parts whose earlier file the user kept by answering No to the overwrite
+// question: offered for opening like the parts made, and named in the last
+// message, so it does not read as if they had been made anew.
+QStringList& reportRunKeptParts()
+{
+    static QStringList kept;
+    return kept;
+}
+
+QString keptPartsText()
+{
+    const QStringList& kept = reportRunKeptParts();
+    if (kept.isEmpty()) return QString();
+    QString t = QStringLiteral("\r\n\r\n上書きしなかった帳票（前のファイルのままです）：");
+    for (int i = 0; i < kept.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + kept[i];
+    if (kept.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(kept.size() - kNotMadeListed);
+    return t;
+}
+
 // Puts the finished temporary file in place of the report file; false and why when it cannot.
 bool replaceFile(const QString& temp, const QString& target, QString* why)
 {
@@ -118,9 +151,9 @@ bool replaceFile(const QString& temp, const QString& target, QString* why)
 }
 
 // A run killed while it wrote a part leaves the part's temporary file, or the
-// workbook writer's and the zip writer's own named after it (".NAME.saving",
-// ".NAME.saving.XXXXXX"), beside the report: the next run of the part clears
-// them before it writes.
+// workbook writer's own named after it (".NAME.saving"; earlier versions'
+// zip writer also left ".NAME.saving.XXXXXX"), beside the report: the next
+// run of the part clears them before it writes.
 void removeLeftoverParts(const QString& temp)
 {
     const QFileInfo fi(temp);
@@ -224,7 +257,8 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
         } else if (QFileInfo::exists(path) &&
                    MessageService::show(QStringLiteral("既に") + e.帳票名 + QStringLiteral("が存在します。\r\n上書きしますか？"),
                                         vbYesNo | vbExclamation, kConfirmTitle) != vbYes) {
-            files << path;  // kept as it is, and offered at the end
+            files << path;  // kept as it is, offered at the end and named there
+            reportRunKeptParts() << e.帳票名;
         } else {
             // The part is written beside its file and takes its place only when complete.
             const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");
@@ -246,6 +280,7 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
                                                         : ReportLib.PartNote);
             }
             CloseWorkbook(ReportLib.OutputWorkbook);
+            returnFreedMemory();
             QString why;
             if (saved && replaceFile(temp, path, &why))
                 files << path;
@@ -278,6 +313,7 @@ void PrintChohyoFiles(const QList<ChohyoEntry>& entries, int16_t mode)
         const bool done = mode == kChohyoPrint ? print::PrintWorkbook(*ReportLib.OutputWorkbook)
                                                : PrintPreviewWorkbook(ReportLib.OutputWorkbook);
         CloseWorkbook(ReportLib.OutputWorkbook);
+        returnFreedMemory();
         // Printing said what went wrong; the next workbook would fail the same way.
         if (!done) break;
     }
@@ -298,6 +334,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
 
     ReportLib.CancelFlag = false;
     ReportLib.NotMade.clear();
+    reportRunKeptParts().clear();
     ReportLib.RunActive = true;
     StartExcel();  // the run goes on with the application already there, if any
     try {
@@ -311,7 +348,9 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             }
             QStringList files;
             const bool ok = CreateChohyoFiles(yosiki, entries, files);
-            const QString notes = notMadeText();
+            // Parts not made warn; parts kept by the user's own No only inform.
+            const QString failed = notMadeText();
+            const QString notes = failed + keptPartsText();
             QString text;
             int style;
             if (!ok) {
@@ -320,10 +359,10 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             } else if (!files.isEmpty()) {
                 text = QStringLiteral("終了しました。") + notes + (notes.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) +
                        QStringLiteral("出力した帳票を開きますか？");
-                style = vbYesNo | (notes.isEmpty() ? vbInformation : vbExclamation);
+                style = vbYesNo | (failed.isEmpty() ? vbInformation : vbExclamation);
             } else {
                 text = QStringLiteral("終了しました。") + notes;
-                style = notes.isEmpty() ? vbInformation : vbExclamation;
+                style = failed.isEmpty() ? vbInformation : vbExclamation;
             }
             if (ReportLib.ProgBarFlag && ReportLib.ProgForm) ReportLib.ProgForm->Unload();
             if (MessageService::show(text, style, kConfirmTitle) == vbYes) OpenInExcel(QStringList{QString()} + files);

@@ -36,6 +36,12 @@ QString NumToText(const Value& value)
 
 QString NumToText(const Field& field) { return NumToText(field.Value()); }
 
+QString MeasuredText(const Field& field, const QString& unit)
+{
+    const QString text = NullToText(field);
+    return text.isEmpty() ? QString() : text + unit;
+}
+
 QString MarkIfTrue(const Field& field)
 {
     const Value v = field.Value();

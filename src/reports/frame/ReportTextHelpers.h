@@ -29,6 +29,11 @@ QString NullToText(const Field& field);
 QString NumToText(const Value& value);
 QString NumToText(const Field& field);
 
+// A measured value with its unit ("18.5℃", and "0℃" for a stored 0); ""
+// when nothing was stored (Null or an empty text), so that a field sheet
+// shows no value, and no unit alone, where nothing was measured.
+QString MeasuredText(const Field& field, const QString& unit);
+
 // "○" for a true Yes/No field; "" for false and Null.
 QString MarkIfTrue(const Field& field);
 

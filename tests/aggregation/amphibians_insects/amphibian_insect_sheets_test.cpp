@@ -122,10 +122,11 @@ TEST_P(InsectStatusSheetsTest, PeriodsSpecimensAndImportantLocations)
               (QStringList{QStringLiteral("1|A-1,A-2|1,2"), QStringLiteral("2|A-1|1,2")}));
     // the specimen register: the district's name, no catalog names
     const QStringList specimens = rows(QStringLiteral("T_昆虫_標本管理一覧表"), QStringLiteral("標本番号, 水系名, 地区名"));
-    ASSERT_EQ(specimens.size(), 4);
+    ASSERT_EQ(specimens.size(), 5);  // one a species of the results
     const QString water = HensyuHeaderRecord().水系名;
     EXPECT_EQ(specimens[0], QStringLiteral("INS-2026-001|") + water + QStringLiteral("|石狩大橋"));
-    EXPECT_EQ(specimens[3], QStringLiteral("INS-2026-004|") + water + QStringLiteral("|当別川合流点"));
+    EXPECT_EQ(specimens[2], QStringLiteral("INS-2026-003|") + water + QStringLiteral("|当別川合流点"));
+    EXPECT_EQ(specimens[3], QStringLiteral("INS-2026-004|") + water + QStringLiteral("|石狩大橋"));
     EXPECT_EQ(count(QStringLiteral("T_昆虫_重要な位置情報")), dam() ? 1 : 0);
     if (dam()) {
         EXPECT_EQ(rows(QStringLiteral("T_昆虫_重要な位置情報"), QStringLiteral("確認日, 表題, 内容")),

@@ -65,7 +65,7 @@ TEST_P(AmphibianSheetsTest, TheSheetsOfTheEdition)
         EXPECT_EQ(sign[0], name + QStringLiteral("|1|1|その他|09:00|12:00|17.5℃"));
         EXPECT_EQ(sign[1], name + QStringLiteral("|1|2|霧雨|09:00|12:00|26℃"));
         EXPECT_EQ(sign[2].section(u'|', 1, 2), QStringLiteral("2|1"));
-        EXPECT_TRUE(sign[2].endsWith(QStringLiteral("|12:00|℃"))) << "a Null temperature: " << sign[2].toStdString();
+        EXPECT_TRUE(sign[2].endsWith(QStringLiteral("|12:00|"))) << "a Null temperature, no \"℃\" alone: " << sign[2].toStdString();
         EXPECT_EQ(count(kTrap), 0);
         EXPECT_EQ(count(kSign), 0);
     }

@@ -67,8 +67,9 @@ TEST_P(AmphibianEditTest, TheSampleFillsTheTrapAndFieldSignSheets)
     // the field-sign records with their observation names
     const QStringList records = rows(QStringLiteral("T_両爬哺_目撃法フィールドサイン法等調査票3"), QStringLiteral("調査回, 種名, 確認方法, 個体数"),
                                      QStringLiteral("出力順"));
-    ASSERT_EQ(records.size(), 4);
+    ASSERT_EQ(records.size(), 5);
     EXPECT_EQ(records[0], QStringLiteral("1|ホンドタヌキ|足跡|2"));
+    EXPECT_EQ(records[4], QStringLiteral("1|アカハライモリ|目撃|3"));
     EXPECT_EQ(count(QStringLiteral("T_両爬哺_調査実施状況一覧表_3")), 3);
 }
 

@@ -10,6 +10,7 @@
 #include "aggregation/amphibians_insects/InsectFieldSheets.h"
 #include "aggregation/amphibians_insects/InsectIdentificationRecords.h"
 #include "aggregation/core/CommonSheets.h"
+#include "aggregation/core/GroupSheetCommon.h"
 
 namespace fendle::test {
 namespace insect_sheets_test {
@@ -63,16 +64,20 @@ TEST_P(InsectSheetsTest, TheSampleFillsTheIdentificationRecords)
     // check: a taxon row of its own on sheets 1 and 3, marked unlisted
     const QStringList taxa = record(3, QStringLiteral("整理番号, 種名, 個体数, 備考"), QStringLiteral("整理番号, 種名"));
     EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|アキアカネ|1|灯火に飛来"), QStringLiteral("1|エンマコオロギ|2|"), QStringLiteral("1|オオゴミムシ|5|"),
-                                 QStringLiteral("1|ナナホシテントウ|3|"), QStringLiteral("3|オオゴミムシ|4|")}));
+                                 QStringLiteral("1|カワラハンミョウ|2|礫河原で採集"), QStringLiteral("1|ナナホシテントウ|3|"),
+                                 QStringLiteral("3|オオゴミムシ|4|")}));
     // the rows of a sheet follow the numbered catalogue: 出力順 1, 2, … in the order of No
     // (the beetle's genus sits in the catalogue's order among the beetles,
-    // after the cricket, before the ladybird); 未掲載種 only on the beetle's rows
+    // after the cricket and the tiger beetle, before the ladybird); 未掲載種
+    // only on the beetle's rows; the tiger beetle important (EN, 50001) by the
+    // project's important-species list
     const QStringList numbered = record(3, QStringLiteral("整理番号, 出力順, No, 目録階層コード, 未掲載種, 重要種区分, 種名"));
     EXPECT_EQ(numbered, (QStringList{QStringLiteral("1|1|1|0|<null>|<null>|アキアカネ"), QStringLiteral("1|2|2|0|<null>|<null>|エンマコオロギ"),
-                                     QStringLiteral("1|3|3|0|0|<null>|オオゴミムシ"), QStringLiteral("1|4|4|0|<null>|<null>|ナナホシテントウ"),
-                                     QStringLiteral("3|1|1|0|0|<null>|オオゴミムシ")}));
+                                     QStringLiteral("1|3|3|0|<null>|50001|カワラハンミョウ"), QStringLiteral("1|4|4|0|0|<null>|オオゴミムシ"),
+                                     QStringLiteral("1|5|5|0|<null>|<null>|ナナホシテントウ"), QStringLiteral("3|1|1|0|0|<null>|オオゴミムシ")}));
     EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|3|1|2"), QStringLiteral("1|オオゴミムシ|3|1|5"),
-                                    QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("3|オオゴミムシ|3|1|4")}));
+                                    QStringLiteral("1|カワラハンミョウ|1|0|2"), QStringLiteral("1|ナナホシテントウ|2|0|3"),
+                                    QStringLiteral("3|オオゴミムシ|3|1|4")}));
 
     // a rerun writes the same rows
     const QStringList first = snapshot({kRecord});
@@ -114,11 +119,7 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
     agg().Execute(QStringLiteral("INSERT INTO T_昆虫結果 (業務コード, 調査地区, 調査回, 採集番号, 目録階層コード, 種コード, 種名, 個体数, 入力順2) "
                                  "VALUES (?, 2, 1, 1, 1, ?, '属', 3, 9)"),
                   {Value(project.code), Value(genus)});
-    // the marks: アキアカネ important (VU in the project's list), ナナホシテントウ an alien of the user's list, エンマコオロギ unlisted
-    agg().Execute(QStringLiteral("UPDATE T_業務別目録 SET 重要種 = 1 WHERE 業務コード = ? AND 種名 = 'アキアカネ'"), {Value(project.code)});
-    agg().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 目録階層コード, 種コード, 特定種区分, 特定種区分名) "
-                                 "SELECT 業務コード, 1, 目録階層コード, 種コード, '3', 'VU' FROM T_業務別目録 WHERE 業務コード = ? AND 種名 = 'アキアカネ'"),
-                  {Value(project.code)});
+    // the marks: カワラハンミョウ important (EN in the sample's list), ナナホシテントウ an alien of the user's list, エンマコオロギ unlisted
     agg().Execute(QStringLiteral("UPDATE T_業務別目録 SET 特定外来生物 = 1 WHERE 業務コード = ? AND 種名 = 'ナナホシテントウ'"), {Value(project.code)});
     const Value ladybird = agg().Scalar(QStringLiteral("SELECT 種コード FROM T_業務別目録 WHERE 業務コード = ? AND 種名 = 'ナナホシテントウ'"),
                                         {Value(project.code)});
@@ -143,11 +144,12 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
                            QStringLiteral("1|③|2|浮葉植物群落"), QStringLiteral("3|①|1|沈水植物群落")}));
     const QStringList taxa = record(3, QStringLiteral("整理番号, 目録階層コード, 種名, 個体数, 重要種区分, 重要種区分名, 外来種区分コード, 外来種区分, 未掲載種, 備考"),
                                     QStringLiteral("整理番号, 種名"));
-    EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|0|アキアカネ|1|3|VU|<null>|<null>|<null>|灯火に飛来"),
+    EXPECT_EQ(taxa, (QStringList{QStringLiteral("1|0|アキアカネ|1|<null>|<null>|<null>|<null>|<null>|灯火に飛来"),
                                  QStringLiteral("1|0|エンマコオロギ|15|<null>|<null>|<null>|<null>|0|幼虫\r\n成虫"),
                                  QStringLiteral("1|0|オオゴミムシ|5|<null>|<null>|<null>|<null>|0|"),
+                                 QStringLiteral("1|0|カワラハンミョウ|2|50001|EN|<null>|<null>|<null>|礫河原で採集"),
                                  QStringLiteral("1|0|ナナホシテントウ|9|<null>|<null>|4|国外外来種|<null>|"),
-                                 QStringLiteral("2|0|アキアカネ|4|3|VU|<null>|<null>|<null>|単独"),
+                                 QStringLiteral("2|0|アキアカネ|4|<null>|<null>|<null>|<null>|<null>|単独"),
                                  QStringLiteral("3|1|テントウムシ属の一種|3|<null>|<null>|<null>|<null>|<null>|")}))
         << taxa.join(u'\n').toStdString();
     EXPECT_EQ(rows(kRecord + u'3', QStringLiteral("種コード"), QStringLiteral("rowid")).filter(QString::number(genus)).size(), 1)
@@ -159,7 +161,8 @@ TEST_P(InsectSheetsTest, TheRecordsEdgeCases)
     // the counts per column: the row of the collection that is no column and the round without columns count in the totals only
     EXPECT_EQ(cells(), (QStringList{QStringLiteral("1|アキアカネ|2|0|1"), QStringLiteral("1|エンマコオロギ|1|0|1"),
                                     QStringLiteral("1|エンマコオロギ|2|0|2"), QStringLiteral("1|エンマコオロギ|3|1|2"),
-                                    QStringLiteral("1|オオゴミムシ|3|1|5"), QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("1|ナナホシテントウ|3|2|6"),
+                                    QStringLiteral("1|オオゴミムシ|3|1|5"), QStringLiteral("1|カワラハンミョウ|1|0|2"),
+                                    QStringLiteral("1|ナナホシテントウ|2|0|3"), QStringLiteral("1|ナナホシテントウ|3|2|6"),
                                     QStringLiteral("3|テントウムシ属の一種|3|1|3")}));
 }
 
@@ -240,10 +243,11 @@ TEST(InsectRecordTexts, DatesLabelsRemarksAndTemperatures)
         EXPECT_EQ(vb::CStr(KonCollectionRemark(r.method, r.remark, r.environment, r.recovered)), QString::fromUtf8(r.text));
     EXPECT_TRUE(KonCollectionRemark(Value(1), Value::null(), Value(), Value()).isNull()) << "another method keeps a Null remark";
 
-    EXPECT_EQ(KonAirTemperatureText(Value(17.5)), QStringLiteral("17.5℃"));
-    EXPECT_EQ(KonAirTemperatureText(Value(0.0)), QString());
-    EXPECT_EQ(KonAirTemperatureText(Value::null()), QString());
-    EXPECT_EQ(KonAirTemperatureText(Value(-2)), QStringLiteral("-2℃"));
+    // 気温 of the dam sheet 2, as every sheet 2 writes it: a stored 0 is a measured 0℃.
+    EXPECT_EQ(CelsiusText(Value(17.5)), QStringLiteral("17.5℃"));
+    EXPECT_EQ(CelsiusText(Value(0.0)), QStringLiteral("0℃"));
+    EXPECT_EQ(CelsiusText(Value::null()), QString());
+    EXPECT_EQ(CelsiusText(Value(-2)), QStringLiteral("-2℃"));
 }
 
 // Field survey sheets 3 and 2 of the sample, with the district and round
@@ -281,7 +285,7 @@ TEST_P(InsectSheetsTest, TheFieldSheets)
         EXPECT_TRUE(sheet[0].endsWith(QStringLiteral("|その他|17.5℃"))) << sheet[0].toStdString();
         EXPECT_TRUE(sheet[1].startsWith(HensyuHeaderRecord().ダム名 + QStringLiteral("|1|2|霧雨|"))) << sheet[1].toStdString();
         EXPECT_TRUE(sheet[1].endsWith(QStringLiteral("|26℃"))) << sheet[1].toStdString();
-        EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("|")) && !sheet[2].contains(QStringLiteral("℃"))) << sheet[2].toStdString();
+        EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("|0℃"))) << "a stored 0 is a measured 0℃: " << sheet[2].toStdString();
         EXPECT_EQ(count(QStringLiteral("T_昆虫_現地調査票2")), 0);
     }
 }

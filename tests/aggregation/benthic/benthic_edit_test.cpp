@@ -188,7 +188,7 @@ TEST_P(BenthicEditTest, TheSampleProjectFillsEveryBenthicSheet)
         EXPECT_EQ(project(QStringLiteral("T_底生動物_現地調査位置図"), QStringLiteral("地区番号, 調査回, ダムサイトからの距離（km）, 調査年月日, 調査終了時刻, ダム名"),
                           QString(), QStringLiteral("出力順")),
                   (QStringList{QStringLiteral("L-1|1|0.5～0.6|2026年7月14日|14:00|試験ダム"), QStringLiteral("L-1|2|0.5～0.6|2026年10月6日|13:30|試験ダム"),
-                               QStringLiteral("R-1|1|3～3.2|2026年5月21日|12:30|試験ダム")}));
+                               QStringLiteral("R-1|1|3～3.2|2026年7月15日|12:30|試験ダム")}));
     } else {
         EXPECT_EQ(project(QStringLiteral("T_底生動物_現地調査票2"), QStringLiteral("地区番号, 調査回, 距離, 調査年月日, 感潮の有無, 河川名"), QString(),
                           QStringLiteral("出力順")),

@@ -44,8 +44,8 @@ TEST_P(RiverBirdMapsTest, RiverMapsAndTheColonySpotList)
 }
 
 // The dam survey location maps: the colony with its uses and 縦断距離, the
-// spots with weather "その他", "℃" alone for no temperature, "hh:mm" times;
-// the colony spot list of the edition.
+// spots with weather "その他", nothing (no "℃" alone) for no temperature,
+// "hh:mm" times; the colony spot list of the edition.
 TEST_P(DamBirdMapsTest, DamSurveyLocationMaps)
 {
     ASSERT_EQ(collect(), 1);
@@ -70,7 +70,7 @@ TEST_P(DamBirdMapsTest, DamSurveyLocationMaps)
         EXPECT_TRUE(clock.match(c[4]).hasMatch()) << r.toStdString();
         EXPECT_FALSE(c[5].isEmpty()) << r.toStdString();
     }
-    EXPECT_EQ(lake[1].section(u'|', 1, 3), QStringLiteral("2|その他|℃"));
+    EXPECT_EQ(lake[1].section(u'|', 1, 3), QStringLiteral("2|その他|"));
     EXPECT_TRUE(lake[0].section(u'|', 3, 3).endsWith(QStringLiteral("℃")));
     EXPECT_EQ(count(QStringLiteral("T_鳥類_調査位置図（ダム湖以外）")), 2) << "the other sites' spots of rounds 1 and 2";
     EXPECT_EQ(rows(QStringLiteral("T_鳥類_集団分布地調査の調査箇所一覧表"), QStringLiteral("箇所番号, 時期1")), QStringList{QStringLiteral("D-3|○")});

@@ -208,36 +208,6 @@ inline QStringList ProgressLines()
     return lines;
 }
 
-// A project of the sample survey as the main window loads it: the codes of
-// the survey header of the edition, and in the dam edition the names it keeps.
-inline GyomuInfo SampleProjectRecord(Database& input, int32_t code, bool dam)
-{
-    GyomuInfo g;
-    auto rs = input.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 業務コード = ?")
-                                      .arg(dam ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報")),
-                                  kRsReadOnly, {Value(code)});
-    if (rs->Eof()) return g;
-    g.業務コード = code;
-    g.業務名 = rs->Fields(QStringLiteral("業務名")).StrOr();
-    g.地整コード = rs->Fields(QStringLiteral("地整コード")).IntOr();
-    g.事務所コード = rs->Fields(QStringLiteral("事務所コード")).IntOr();
-    g.水系コード = rs->Fields(QStringLiteral("水系コード")).IntOr();
-    g.河川コード = rs->Fields(QStringLiteral("河川コード")).LngOr();
-    g.調査年度 = rs->Fields(QStringLiteral("調査年度")).IntOr();
-    g.分野コード = rs->Fields(QStringLiteral("分野コード")).IntOr();
-    g.種別コード = rs->Fields(QStringLiteral("種別コード")).IntOr();
-    g.調査管理番号 = rs->Fields(QStringLiteral("調査管理番号")).StrOr();
-    if (dam) {
-        g.水系名 = rs->Fields(QStringLiteral("水系名")).StrOr();
-        g.河川名 = rs->Fields(QStringLiteral("河川名")).StrOr();
-        g.ダム名 = rs->Fields(QStringLiteral("ダム名")).StrOr();
-        g.ダム湖名 = rs->Fields(QStringLiteral("ダム湖名")).StrOr();
-        g.管轄名 = rs->Fields(QStringLiteral("管轄名")).StrOr();
-        g.所在地名 = rs->Fields(QStringLiteral("所在地名")).StrOr();
-    }
-    return g;
-}
-
 class AggregationTest : public ::testing::Test {
 protected:
     static constexpr int32_t kProject = 40001;  // above the 16-bit range

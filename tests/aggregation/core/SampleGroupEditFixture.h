@@ -1,6 +1,7 @@
 #pragma once
 // The edit phase of one group's project of the sample survey, in the edition
-// of the test's parameter: the project opened as the main window loads it,
+// of the test's parameter: the project opened from the main window as a
+// surveyor opens it (support/AggregatedSample.h),
 // both phases run (or each alone, to change the copies between them), the
 // project's report rows read back, and the step tables of the dispatchers
 // restored after every test (tests replace a step's run).
@@ -15,6 +16,7 @@
 #include "aggregation/basemap/BaseMapSheets.h"
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
+#include "support/AggregatedSample.h"
 #include "support/SampleSurvey.h"
 
 
@@ -36,7 +38,7 @@ protected:
             ASSERT_TRUE(LoadMasters());
         }
         AppConfig.Systemflag = dam() ? 1 : 0;
-        CurrentGyomu = SampleProjectRecord(db->input(), project.code, dam());
+        ASSERT_EQ(OpenSampleProjectFromMainWindow(*db, group_, kind_), QString());
         ASSERT_EQ(CurrentGyomu.業務コード, project.code);
         SyukeiRun().reset();
         ProgressCancelled = false;

@@ -102,7 +102,7 @@ TEST_F(AmphibianStatusListTest, ClassesColumnsAndCellsOfTheSampleProject)
         QStringList species;
     };
     const ClassCase classes[] = {
-        {1, QStringLiteral("両生類"), {QStringLiteral("ニホンアマガエル"), QStringLiteral("ニホンアカガエル")}},
+        {1, QStringLiteral("両生類"), {QStringLiteral("アカハライモリ"), QStringLiteral("ニホンアマガエル"), QStringLiteral("ニホンアカガエル")}},
         {2, QStringLiteral("爬虫類"), {QStringLiteral("シマヘビ")}},
         {3, QStringLiteral("哺乳類"), {QStringLiteral("アカネズミ"), QStringLiteral("ハタネズミ"), QStringLiteral("ホンドタヌキ"), QStringLiteral("ホンドギツネ")}},
     };

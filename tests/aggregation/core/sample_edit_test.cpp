@@ -7,6 +7,7 @@
 
 #include "aggregation/core/CollectPhase.h"
 #include "aggregation/core/EditPhase.h"
+#include "support/AggregatedSample.h"
 #include "support/SampleSurvey.h"
 
 namespace fendle::test {
@@ -41,10 +42,11 @@ protected:
     bool dam() const { return GetParam() == SampleEdition::Dam; }
     QString headerTable() const { return dam() ? QStringLiteral("T_調査基本情報_ダム湖") : QStringLiteral("T_調査基本情報"); }
 
-    // The open project as the main window loads it: codes, and the dam's names.
+    // The project opened as a surveyor opens it: its row of the main window's
+    // list and データ編集 (the survey header read, the names completed).
     void loadProject()
     {
-        CurrentGyomu = SampleProjectRecord(in(), fish.code, dam());
+        ASSERT_EQ(OpenSampleProjectFromMainWindow(*db, 1), QString());
         ASSERT_EQ(CurrentGyomu.業務コード, fish.code);
     }
 

@@ -115,7 +115,7 @@ protected:
                          .arg(data()),
                      {catalog, Value(level), code, Value(name), Value(distance), Value(river)});
     }
-    // The year slots of 2016, of the survey year's previous survey and of the
+    // The year slots of 2016, of the supplementary survey of 2024 and of the
     // survey year: the river edition's sample has seven earlier surveys more.
     struct SampleYearSlots {
         int y2016, previous, current;
@@ -244,16 +244,16 @@ TEST_P(SummarySampleTest, TheImportantSpeciesListNumbersSpeciesAndMarksTheYears)
     // rows 1 and 3 of one name around another one
     set(1, QStringLiteral("アカザ"), QStringLiteral("2016"), 0, 0);
     set(2, QStringLiteral("カジカ"), QStringLiteral("2010"), 12.5, 0);
-    set(3, QStringLiteral("アカザ"), QStringLiteral("2026"), 30, 31.5);
+    set(3, QStringLiteral("アカザ"), QStringLiteral("2024"), 30, 31.5);
     ASSERT_EQ(run(), 1) << runLog.text().toStdString();
 
     // years: the earlier surveys (the river edition's from 1986 on), 2016, the
-    // previous survey of the survey year, then the survey year
+    // supplementary survey of 2024, then the survey year: every slot a year of its own
     const SampleYearSlots y = yearSlots();
     EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), QStringLiteral("整列番号, 出力順, 年度1, 年度2, 年度3, 年度4, 年度12")),
-              QStringList{dam() ? QStringLiteral("1|1|2016|2026|2026|0|0") : QStringLiteral("1|1|1986|1991|1996|2001|0")});
+              QStringList{dam() ? QStringLiteral("1|1|2016|2024|2026|0|0") : QStringLiteral("1|1|1986|1991|1996|2001|0")});
     EXPECT_EQ(table(QStringLiteral("T_魚類_重要種一覧表_2"), y.columns(QStringLiteral("年度%1"))),
-              QStringList{QStringLiteral("2016|2026|2026")});
+              QStringList{QStringLiteral("2016|2024|2026")});
     const QStringList rows =
         table(QStringLiteral("T_魚類_重要種一覧表"), QStringLiteral("出力順, 整列番号, 種名, 距離, 年度%1, 年度%2").arg(y.y2016).arg(y.previous));
     ASSERT_EQ(rows.size(), entered);
@@ -286,16 +286,16 @@ TEST_P(SummarySampleTest, TheMultiYearListMarksTheYearsOfEachTaxon)
     EXPECT_EQ(boxes.count(), 0);
     const SampleYearSlots y = yearSlots();
     const QStringList years = table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), QStringLiteral("出力順, 整列番号, 年度1, 年度2, 年度3, 年度4, 年度11"));
-    EXPECT_EQ(years, QStringList{dam() ? QStringLiteral("1|1|2016|2026|2026|<null>|<null>") : QStringLiteral("1|1|1986|1991|1996|2001|<null>")});
+    EXPECT_EQ(years, QStringList{dam() ? QStringLiteral("1|1|2016|2024|2026|<null>|<null>") : QStringLiteral("1|1|1986|1991|1996|2001|<null>")});
     EXPECT_EQ(table(QStringLiteral("T_魚類_経年確認状況一覧表_2"), y.columns(QStringLiteral("年度%1"))),
-              QStringList{QStringLiteral("2016|2026|2026")});
+              QStringList{QStringLiteral("2016|2024|2026")});
     const auto marks = [&](const QString& name) {
         const QStringList r = table(QStringLiteral("T_魚類_経年確認状況一覧表_1"), QStringLiteral("種名, ") + y.columns(QStringLiteral("年度%1")))
                                   .filter(QRegularExpression(u'^' + name + QStringLiteral("\\|")));
         return r.size() == 1 ? r[0].section(u'|', 1) : QStringLiteral("missing");
     };
-    // found in 2016, in the survey year's previous survey and now
-    EXPECT_EQ(marks(QStringLiteral("アユ")), QStringLiteral("1|1|1"));
+    // found in 2016, in the supplementary survey of 2024 and (river edition) now
+    EXPECT_EQ(marks(QStringLiteral("アユ")), dam() ? QStringLiteral("1|1|<null>") : QStringLiteral("1|1|1"));
     // only in 2016 (and, in the river edition, in 1986)
     EXPECT_EQ(marks(QStringLiteral("ギギ")), QStringLiteral("1|<null>|<null>"));
     // recorded then as ブラックバス: not the same name, no mark of that year

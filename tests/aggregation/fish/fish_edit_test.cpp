@@ -60,7 +60,9 @@ TEST(FishSheetConversions, DatesDistancesGradientAndWords)
     EXPECT_EQ(StarText(Value(false)), QString());
     EXPECT_EQ(StarText(Value::null()), QString());
     EXPECT_EQ(CelsiusText(Value(18.5)), QStringLiteral("18.5℃"));
-    EXPECT_EQ(CelsiusText(Value::null()), QStringLiteral("℃"));
+    EXPECT_EQ(CelsiusText(Value(0)), QStringLiteral("0℃"));
+    EXPECT_EQ(CelsiusText(Value::null()), QString());
+    EXPECT_EQ(CelsiusText(Value(QString())), QString());
     EXPECT_EQ(vb::CStr(ClockText(Value("9:05"))), QStringLiteral("09:05"));
     EXPECT_TRUE(ClockText(Value::null()).isNull());
 }

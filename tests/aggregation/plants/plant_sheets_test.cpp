@@ -75,10 +75,6 @@ TEST_P(PlantSheetsTest, FieldSheetTwoAndTheStatusSheetsTwo)
     agg().Execute(QStringLiteral("UPDATE T_植物相回 SET 調査年月日1 = '2015/06/01', 調査年月日2 = '2015/06/03', 調査時刻1 = '9:05' "
                                  "WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1"),
                   code);
-    // every species of the project in its important-species list
-    agg().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名, 特定種区分) "
-                                 "SELECT DISTINCT 業務コード, 1, 目録階層コード, 種コード, 種名, '1' FROM T_植物相結果 WHERE 業務コード = ?"),
-                  code);
     ScriptedMessages boxes;
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
@@ -99,13 +95,20 @@ TEST_P(PlantSheetsTest, FieldSheetTwoAndTheStatusSheetsTwo)
         EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("||1～2||その他"))) << sheet[2].toStdString();
         EXPECT_EQ(count(QStringLiteral("T_植物_現地調査票2_ダム湖")), 0);
     }
-    // the status sheets: 河川名 in both editions (they have no ダム名), district 2's bank Null
+    // the status sheets: 河川名 in both editions (they have no ダム名), district 2's bank Null;
+    // the important one lists the rounds of the sample's important species
+    // (タコノアシ in 1-1, カワラノギク in 2-1)
     const QStringList important = rows(QStringLiteral("T_植物_重要種確認状況調査票2"), QStringLiteral("調査地区, 調査回, 河川名, 距離, 位置"));
-    ASSERT_EQ(important.size(), 4);
+    const QStringList importantRounds =
+        QueryRows(agg(), QStringLiteral("SELECT DISTINCT r.調査地区, r.調査回 FROM T_植物相結果 r INNER JOIN T_重要種一覧表 l ON l.業務コード = r.業務コード "
+                                        "AND l.種コード = r.種コード WHERE r.業務コード = ? ORDER BY r.調査地区, r.調査回"),
+                  code);
+    EXPECT_EQ(importantRounds, (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+    ASSERT_EQ(important.size(), 2);
     // (the dam edition's districts have no bank)
     EXPECT_EQ(important[0], QStringLiteral("1|1|") + g.河川名 + QStringLiteral("|12.5～13|") + (dam() ? QString() : QStringLiteral("左岸")));
-    EXPECT_TRUE(important[2].startsWith(QStringLiteral("2|1|")));
-    EXPECT_TRUE(important[2].endsWith(QStringLiteral("|<null>"))) << important[2].toStdString();
+    EXPECT_TRUE(important[1].startsWith(QStringLiteral("2|1|")));
+    EXPECT_TRUE(important[1].endsWith(QStringLiteral("|<null>"))) << important[1].toStdString();
     const QStringList alien = rows(QStringLiteral("T_植物_特定外来生物確認状況調査票2"), QStringLiteral("調査地区, 調査回, 河川名, 調査年月日"));
     const QStringList alienRounds = QueryRows(agg(), QStringLiteral("SELECT DISTINCT 調査地区, 調査回 FROM T_植物相結果 WHERE 業務コード = ? AND 種名 = 'アレチウリ' "
                                                                     "ORDER BY 調査地区, 調査回"),

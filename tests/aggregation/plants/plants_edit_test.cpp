@@ -35,18 +35,6 @@ protected:
             return {"T_植物_現地調査票1（ダム湖）_1", "T_植物_現地調査票1（ダム湖）_2", "T_植物_現地調査票1（ダム湖）_3"};
         return {"T_植物_現地調査票_1", "T_植物_現地調査票_2", "T_植物_現地調査票_3"};
     }
-    // The collect phase, then タコノアシ and カワラノギク entered in the
-    // project's important-species list (the sample's list is empty).
-    int collectWithImportantList()
-    {
-        const int r = collect();
-        if (r != 1) return r;
-        agg().Execute(QStringLiteral("INSERT INTO T_重要種一覧表 (業務コード, 整列番号, 目録階層コード, 種コード, 種名, 特定種区分) "
-                                     "SELECT DISTINCT 業務コード, 1, 目録階層コード, 種コード, 種名, '1' FROM T_植物相結果 "
-                                     "WHERE 業務コード = ? AND 種名 IN ('タコノアシ', 'カワラノギク')"),
-                      {Value(project.code)});
-        return 1;
-    }
 };
 
 TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
@@ -55,7 +43,10 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
     for (const QString& t : fieldTables(!dam()))
         out().Execute(QStringLiteral("INSERT INTO [%1] (業務コード, 出力順) VALUES (?, 99)").arg(t), {Value(project.code)});
     ScriptedMessages boxes;
-    ASSERT_EQ(collectWithImportantList(), 1);
+    ASSERT_EQ(collect(), 1);
+    // the project's important-species list as the surveyor built it
+    EXPECT_EQ(QueryRows(agg(), QStringLiteral("SELECT DISTINCT 種名 FROM T_重要種一覧表 WHERE 業務コード = ? ORDER BY 種名"), {Value(project.code)}),
+              (QStringList{QStringLiteral("カワラノギク"), QStringLiteral("タコノアシ")}));
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     EXPECT_EQ(boxes.count(), 0);
     for (const QString& t : fieldTables(!dam())) EXPECT_EQ(rows(t, QStringLiteral("出力順")), QStringList{QStringLiteral("99")}) << t.toStdString();
@@ -106,7 +97,7 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
 
     // a second run rewrites the same rows
     const QStringList first = snapshot({QStringLiteral("T_植物_")});
-    ASSERT_EQ(collectWithImportantList(), 1);
+    ASSERT_EQ(collect(), 1);
     ASSERT_EQ(edit(), 1);
     EXPECT_EQ(snapshot({QStringLiteral("T_植物_")}), first);
 }
@@ -114,7 +105,7 @@ TEST_P(PlantEditTest, TheSampleFillsTheSheetsOfItsEdition)
 // A cancel in step 6: 0, steps 7 to 17 are not called, the run rolls back.
 TEST_P(PlantEditTest, ACancelInStepSixStopsTheRunAndRollsItBack)
 {
-    ASSERT_EQ(collectWithImportantList(), 1);
+    ASSERT_EQ(collect(), 1);
     const QStringList before = snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_調査地区位置図")});
     QStringList ran;
     recordSteps(SyoMainSteps(), ran);
@@ -137,7 +128,7 @@ TEST_P(PlantEditTest, ACancelInStepSixStopsTheRunAndRollsItBack)
 // rolls everything back.
 TEST_P(PlantEditTest, ACancelSeenOnlyByRowlessStepsStillRollsTheRunBack)
 {
-    ASSERT_EQ(collectWithImportantList(), 1);
+    ASSERT_EQ(collect(), 1);
     const QStringList before = snapshot({QStringLiteral("T_植物_"), QStringLiteral("T_調査地区位置図")});
     HensyuChainStep& last = chainStep(SyoMainSteps(), "Hensyu_Syo_CyosaJissiJyokyo1");
     const HensyuStepRun copy = last.run;

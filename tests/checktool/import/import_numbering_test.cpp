@@ -9,6 +9,7 @@
 #include "checktool/exchange/ImportTables.h"
 #include "checktool/shell/ToolState.h"
 #include "foundation/DbAccess.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/LogFile.h"
 #include "foundation/Settings.h"
 #include "platform/text/Cp932.h"
@@ -362,6 +363,112 @@ TEST_F(ImportNumberingTest, ALookUpInTheAutoNumberTableSeesThePairsNotYetWritten
     EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, 1, 1, false), QStringLiteral("1005"));
     EXPECT_TRUE(ctx.pendingAutoPairs.empty());
     EXPECT_EQ(CnvFldValue(ctx, b.table, sets, b, 1, 2, false), QStringLiteral("6"));  // no pair: the value stays
+}
+
+// The lines of a basic file holding the given blocks, as the export writes
+// them (table line, field-name line, numbered records of quoted values).
+QStringList BasicFileLines(const std::vector<ImportBlock>& blocks)
+{
+    QStringList lines{QString()};
+    const auto quoted = [](const QStringList& values) {
+        QStringList q;
+        for (const QString& v : values) q << u'"' + v + u'"';
+        return q.join(u',');
+    };
+    for (const ImportBlock& b : blocks) {
+        lines << QStringLiteral("0,\"%1\",%2").arg(b.table).arg(b.records.size());
+        lines << QStringLiteral("-1,") + quoted(b.fields);
+        for (size_t r = 0; r < b.records.size(); ++r) lines << QString::number(r + 1) + u',' + quoted(b.records[r]);
+    }
+    return lines;
+}
+
+// Two fish settings and the methods that refer to them by the settings'
+// AutoNumber, as one basic file; settingIds are the numbers the file gives
+// the settings (district 1, 2, ...), methodSettings the setting each method
+// names.
+std::vector<ImportBlock> SettingsAndMethods(const QStringList& settingIds, const QStringList& methodSettings)
+{
+    ImportBlock settings;
+    settings.table = QStringLiteral("T_魚類調査設定");
+    settings.fields = QStringList{QStringLiteral("調査設定ID"), QStringLiteral("業務コード"), QStringLiteral("調査地区"), QStringLiteral("調査回"),
+                                  QStringLiteral("箇所番号")};
+    for (int k = 0; k < settingIds.size(); ++k)
+        settings.records.push_back({settingIds[k], QStringLiteral("99"), QString::number(k + 1), QStringLiteral("1"), QStringLiteral("1")});
+    ImportBlock methods;
+    methods.table = QStringLiteral("T_魚類調査方法");
+    methods.fields = QStringList{QStringLiteral("方法ID"), QStringLiteral("調査設定ID"), QStringLiteral("捕獲方法"), QStringLiteral("整列番号")};
+    for (int k = 0; k < methodSettings.size(); ++k)
+        methods.records.push_back({QString::number(500 + k), methodSettings[k], QStringLiteral("投網%1").arg(k + 1), QString::number(k + 1)});
+    return {settings, methods};
+}
+
+TEST_F(ImportNumberingTest, MethodsFollowTheirSettingsNewNumbers)
+{
+    ExportTblList list;
+    ASSERT_TRUE(GetExportTbl(QStringLiteral("魚類"), list));
+    WorkspaceTransaction tx;  // as the run holds one
+    ASSERT_TRUE(InportTable(ctx, list.Lists[1], BasicFileLines(SettingsAndMethods({QStringLiteral("3"), QStringLiteral("8")},
+                                                                                  {QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("8")})),
+                            1))
+        << logText().toStdString();
+    EXPECT_FALSE(ToolState().RunAbortFlag);
+    // each method hangs under the setting the file named, by its district
+    QStringList methods;
+    auto rs = input().OpenRecordset(QStringLiteral("SELECT m.捕獲方法, s.調査地区 FROM T_魚類調査方法 AS m INNER JOIN T_魚類調査設定 AS s "
+                                                   "ON m.調査設定ID = s.調査設定ID WHERE s.業務コード = 7 ORDER BY m.整列番号"),
+                                    kRsReadOnly);
+    for (; !rs->Eof(); rs->MoveNext()) methods << vb::CStr(rs->Fields(0).Value()) + u'@' + vb::CStr(rs->Fields(1).Value());
+    EXPECT_EQ(methods, (QStringList{QStringLiteral("投網1@2"), QStringLiteral("投網2@1"), QStringLiteral("投網3@2")}));
+    // the pairs kept in memory and those of T_Inpオートナンバー give one answer
+    ImportBlock child = SettingsAndMethods({}, {QStringLiteral("3"), QStringLiteral("8")})[1];
+    const InportFldList sets = GetInportFldList(ctx, child);
+    const QStringList fromMemory{CnvFldValue(ctx, child.table, sets, child, 2, 1, false), CnvFldValue(ctx, child.table, sets, child, 2, 2, false)};
+    ctx.autoPairs.clear();
+    ctx.lastAutoPairs = nullptr;
+    ctx.ForgetLookups();
+    const QStringList fromTable{CnvFldValue(ctx, child.table, sets, child, 2, 1, false), CnvFldValue(ctx, child.table, sets, child, 2, 2, false)};
+    EXPECT_EQ(fromTable, fromMemory);
+    EXPECT_EQ(fromTable, (QStringList{text(QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = 7 AND 調査地区 = 1")),
+                                      text(QStringLiteral("SELECT 調査設定ID FROM T_魚類調査設定 WHERE 業務コード = 7 AND 調査地区 = 2"))}));
+}
+
+TEST_F(ImportNumberingTest, AnAutoNumberRepeatedInATableStopsTheImport)
+{
+    // Settings 3 of districts 1 and 2 in one file: the methods that name
+    // setting 3 could belong to either, so the table is refused with a log
+    // line naming both records, and the run's transaction takes back what
+    // was written.
+    ExportTblList list;
+    ASSERT_TRUE(GetExportTbl(QStringLiteral("魚類"), list));
+    const QMap<QString, long> before{{QStringLiteral("T_魚類調査設定"), count(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定"))},
+                                     {QStringLiteral("T_魚類調査方法"), count(QStringLiteral("SELECT Count(*) FROM T_魚類調査方法"))},
+                                     {QStringLiteral("T_Inpオートナンバー"), count(QStringLiteral("SELECT Count(*) FROM T_Inpオートナンバー"))}};
+    {
+        WorkspaceTransaction tx;
+        EXPECT_FALSE(InportTable(ctx, list.Lists[1], BasicFileLines(SettingsAndMethods({QStringLiteral("3"), QStringLiteral("3")},
+                                                                                       {QStringLiteral("3"), QStringLiteral("3")})),
+                                 1));
+        EXPECT_TRUE(ToolState().RunAbortFlag);
+        EXPECT_TRUE(logText().contains(QStringLiteral("\t2件目: 【調査設定ID】の値[3]が1件目と重複しています。")))
+            << logText().toStdString();
+        EXPECT_TRUE(logText().contains(QStringLiteral("\t2件目の登録に失敗しました。")));
+        EXPECT_FALSE(logText().contains(QStringLiteral("《T_魚類調査方法》開始"))) << "nothing after the refused table";
+        // the value has one answer while the transaction is open: the first record's number, in memory and in the table
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定 WHERE 業務コード = 7")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_Inpオートナンバー WHERE 業務コード = 7 AND Csvコード = '3'")), 1);
+    }  // not committed: rolled back as the run does
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM [%1]").arg(it.key())), it.value()) << it.key().toStdString();
+
+    // an empty value refers to nothing (it is never looked up): two of them are no conflict
+    ToolState().RunAbortFlag = false;
+    const ImportBlock settings = SettingsAndMethods({QString(), QString()}, {})[0];
+    {
+        WorkspaceTransaction tx;
+        EXPECT_TRUE(InportTable(ctx, list.Lists[1], BasicFileLines({settings}), 1)) << logText().toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査設定 WHERE 業務コード = 7")), 2);
+    }
 }
 
 TEST_F(ImportNumberingTest, LiteratureRowsAreMatchedOrAddedAndMapped)

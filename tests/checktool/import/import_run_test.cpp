@@ -620,24 +620,45 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
         o.write(cp932::encode(text));
     };
     const QStringList lines = good.split(QStringLiteral("\r\n"));
-    int methodsHead = -1, photo = -1;
+    int methodsHead = -1, photo = -1, settingsHead = -1;
     for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QStringLiteral("0,\"T_魚類調査設定\""))) settingsHead = i;
         if (lines.at(i).startsWith(QStringLiteral("0,\"T_魚類調査方法"))) methodsHead = i;
         if (lines.at(i).startsWith(QStringLiteral("0,\"T_写真表\""))) photo = i;
     }
     ASSERT_GT(methodsHead, 0);
     ASSERT_GT(photo, 0);
+    ASSERT_GT(settingsHead, 0);
     QStringList extraColumn = lines;
     extraColumn[methodsHead + 2] += QStringLiteral(",\"x\"");
     QStringList badCount = lines;
     badCount[methodsHead] = badCount[methodsHead].section(u',', 0, 1) + QStringLiteral(",99999999");
     QStringList hostileTable = lines;
     hostileTable[methodsHead] = QStringLiteral("0,\"T_データ更新日\",") + lines[methodsHead].section(u',', 2);
-    for (const QStringList& damaged : {extraColumn, badCount, hostileTable}) {
+    // a settings row that repeats the AutoNumber of the one before it: the
+    // methods and results naming that number could belong to either
+    QStringList repeatedKey = lines;
+    {
+        ASSERT_GE(lines[settingsHead].section(u',', 2).toInt(), 2);
+        const QStringList head = SplitCsvLine(lines[settingsHead + 1]);
+        const int idCol = static_cast<int>(head.indexOf(QStringLiteral("\"調査設定ID\"")));
+        ASSERT_GT(idCol, 0);
+        const QStringList first = SplitCsvLine(lines[settingsHead + 2]);
+        QStringList second = SplitCsvLine(lines[settingsHead + 3]);
+        ASSERT_NE(second.value(idCol), first.value(idCol));
+        second[idCol] = first.value(idCol);
+        repeatedKey[settingsHead + 3] = second.join(u',');
+    }
+    for (const QStringList& damaged : {extraColumn, badCount, hostileTable, repeatedKey}) {
         writeBasic(damaged.join(QStringLiteral("\r\n")));
         EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
         EXPECT_EQ(RowCounts(), before);
         EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    }
+    {
+        QFile log(set + K + QStringLiteral("_Inp.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(cp932::decode(log.readAll()).contains(QStringLiteral("2件目: 【調査設定ID】の値[")));
     }
     QFile::remove(basic);
     EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));

@@ -4,6 +4,7 @@
 // with the process.
 
 #include "checktool/ToolFixture.h"
+#include "support/TestEnv.h"
 
 #include "foundation/SystemMenu.h"
 
@@ -54,7 +55,7 @@ TEST_F(LaunchTest, TheSystemMenuStartsTheToolWhichHoldsItsLockUntilItEnds)
     QTest::mouseClick(menu.Command1[4], Qt::LeftButton);
     // Watch the lock file without taking the lock: a probe that took it for a
     // moment would make the starting tool believe another copy runs.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lockHolder() > 0; }, 15000)) << "the tool did not come up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lockHolder() > 0; }, kHangGuardMs)) << "the tool did not come up";
     pid = lockHolder();
     EXPECT_TRUE(CheckToolRunning());
     EXPECT_FALSE(CompactDatabases(&menu));
@@ -64,14 +65,14 @@ TEST_F(LaunchTest, TheSystemMenuStartsTheToolWhichHoldsItsLockUntilItEnds)
     // a second start brings the running copy forward and ends by itself
     QProcess second;
     second.start(prog.file(QStringLiteral("quandel")), {});
-    ASSERT_TRUE(second.waitForFinished(15000));
+    ASSERT_TRUE(second.waitForFinished(kHangGuardMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(lockHolder(), pid);  // the first copy runs on
 
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     pid = 0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !CheckToolRunning(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !CheckToolRunning(); }, kHangGuardMs));
 }
 
 }  // namespace

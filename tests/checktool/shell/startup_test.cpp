@@ -4,6 +4,7 @@
 // the main program's database compaction), and the settings written at exit.
 
 #include "checktool/ToolFixture.h"
+#include "support/TestEnv.h"
 
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/LogFile.h"
@@ -149,9 +150,10 @@ TEST_F(StartupTest, ASecondStartBringsTheFirstForward)
     ASSERT_TRUE(first);
     QPointer<f_Main> keep(first);
     first->showMinimized();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(keep->isMinimized());
     EXPECT_EQ(quandel::Main(), nullptr);  // the second start
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keep && !keep->isMinimized(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keep && !keep->isMinimized(); }, kHangGuardMs));
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(quandel::HoldsToolLock());
     EXPECT_TRUE(AppDb.InputDb);
@@ -171,7 +173,7 @@ TEST_F(StartupTest, ASecondStartRaisesTheWindowTheUserWorkedIn)
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     EXPECT_EQ(quandel::Main(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == check; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == check; }, kHangGuardMs));
 }
 
 TEST_F(StartupTest, ASecondStartWhileTheFirstStillLoadsEndsSilently)

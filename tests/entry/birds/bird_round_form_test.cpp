@@ -11,7 +11,9 @@
 #include "support/GridTyping.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -353,6 +355,53 @@ TEST_F(BirdRoundFormTest, MarksTypedWithFullWidthDigitsAreKeptAsNumbers)
     f->close();
     auto* g = open<Cho_G_Kai_Dam>(true);
     EXPECT_EQ(g->findChild<QLabel*>(QStringLiteral("LblTikuNo"))->text(), QStringLiteral("地区番号"));
+}
+
+TEST_F(BirdRoundFormTest, LettersOverAStoredShareAreRefusedAndEveryHeadingIsWhole)
+{
+    district(1, 1);
+    ScriptedMessages boxes;
+    auto* f = open<Cho_G_Kai>(false);
+    choose(f->Combo3, QStringLiteral("繁殖期"));
+    f->imD_Tyosa[0]->setText(QStringLiteral("2026/06/01"));
+    test::TypeCell(f->Marks, 2, 1, QStringLiteral("20"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(vb::CStr(stored(QStringLiteral("調査箇所102"), 1, 1)), QStringLiteral("20"));
+    // "abc" typed over the stored 20 of 湛水 is refused where it is typed;
+    // 保存 has nothing to save and the stored share stays.
+    test::TypeCell(f->Marks, 2, 1, QStringLiteral("abc"));
+    f->Marks->SetActiveCell(3, 1);
+    EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("20"));
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    // A paste of a letter is refused too.
+    f->Marks->PasteText(2, 1, QStringLiteral("x"));
+    EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("20"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査箇所102"), 1, 1)), QStringLiteral("20"));
+    f->close();
+    f = open<Cho_G_Kai>(false);
+    EXPECT_EQ(f->Marks->GetText(2, 1), QStringLiteral("20"));
+
+    // Each heading is its class's name, a long one on two lines, and every
+    // line is as narrow as its column.
+    auto* g = open<Cho_G_Kai_Dam>(true);
+    for (BirdMarkGrid* grid : {f->Marks, g->Marks}) {
+        const QStringList& names = grid == f->Marks ? BirdMarkGrid::RiverClasses() : BirdMarkGrid::DamClasses();
+        ASSERT_EQ(grid->MaxCols(), names.size());
+        const QFontMetrics fm(grid->horizontalHeader()->font());
+        for (int c = 1; c <= grid->MaxCols(); ++c) {
+            const QString heading = grid->HeaderText(0, c);
+            EXPECT_EQ(QString(heading).remove(QStringLiteral("\r\n")), names[c - 1]) << c;
+            for (const QString& line : heading.split(QStringLiteral("\r\n")))
+                EXPECT_LE(fm.horizontalAdvance(line), grid->columnWidth(c - 1)) << line.toStdString();
+        }
+        EXPECT_EQ(grid->HeaderText(0, grid == f->Marks ? 3 : 2), QStringLiteral("ワンド・\r\nたまり"));
+        // The two-line headings and the row stay in view.
+        EXPECT_GE(grid->height(), grid->horizontalHeader()->height() + grid->rowHeight(0));
+    }
+    screenshot(f, QStringLiteral("Cho_G_Kai_marks.png"));
 }
 
 TEST_F(BirdRoundFormTest, DamCellsApplyOutsideTheLakeOnlyYetStoredCellsAreSavedAgainUnchanged)

@@ -440,7 +440,7 @@ TEST_F(SpecimenTest, SpeciesPickerByCtrlEAlwaysAndOnEnteringOnlyWhenOn)
         InputAssist->Pick(QStringLiteral("カワヤツメ"));
         f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecimen, 1);
         f->SS1->SetActiveCell(Gyo_Hyo_Kanri::ColSpecies, 1);
-        QTest::qWait(30);
+        QApplication::processEvents();  // the offer after the move is posted to the event loop
         EXPECT_EQ(f->SS1->GetText(Gyo_Hyo_Kanri::ColSpecies, 1), assist ? QStringLiteral("カワヤツメ") : QString());
         InputAssist->Pick(QStringLiteral("ウナギ"));
         int key = Qt::Key_E;

@@ -301,6 +301,59 @@ TEST_F(ExcelOpsTest, SetRangeBordersCodes)
     }
 }
 
+// A line drawn over a line already there (a template's ruling) becomes the
+// line its code and weight name, on both cells of the shared edge: a medium
+// continuous line over a double one is medium (not thick), over a dotted one
+// medium (not thin); a double line stays double whatever the weight.
+TEST_F(ExcelOpsTest, SetRangeBordersDrawsTheNamedLineOverTheLineThere)
+{
+    const QString path = tmp_.file(QStringLiteral("over.xlsx"));
+    Workbook* wb = newBook(QStringLiteral("over.xlsx"));
+    Worksheet* ws = wb->sheet(1);
+    const struct Case {
+        int templateStyle, templateWeight;  // the line there
+        int code, weight;                   // the line drawn (SetRangeBorders code)
+        LineStyle drawn;
+        const char* read;                   // as the independent reader names it
+    } cases[] = {
+        {xlDouble, xlThick, 1, xlMedium, LineStyle::Medium, "medium"},
+        {xlDot, xlThin, 1, xlMedium, LineStyle::Medium, "medium"},
+        {xlContinuous, xlThin, 1, xlMedium, LineStyle::Medium, "medium"},
+        {xlContinuous, xlThick, 1, xlThin, LineStyle::Thin, "thin"},
+        {xlDash, xlThin, 6, xlMedium, LineStyle::Double, "double"},
+        {xlDouble, xlThick, 2, xlMedium, LineStyle::MediumDashed, "mediumDashed"},
+    };
+    int row = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row);
+        // The template's ruled table: every edge of rows row … row + 1 ruled,
+        // the line under the first row drawn in the template's own style.
+        ws->range(row, 2, row + 1, 4).setBorderAround(xlContinuous, xlThin);
+        ws->range(row, 2, row + 1, 4).setBorder(xlInsideHorizontal, xlContinuous, xlThin);
+        ws->range(row, 2, row, 4).setBorder(xlEdgeBottom, c.templateStyle, c.templateWeight);
+        EXPECT_TRUE(SetRangeBorders(ws, row, 1, row, 4, 0, 0, 0, c.code, 0, 0, c.weight));
+        for (int col = 2; col <= 4; ++col) {
+            EXPECT_EQ(ws->borderAt(row, col, xlEdgeBottom), c.drawn) << col;
+            EXPECT_EQ(ws->borderAt(row + 1, col, xlEdgeTop), c.drawn) << col << ": the cell below shows the same line";
+        }
+        EXPECT_EQ(ws->borderAt(row, 1, xlEdgeBottom), c.drawn) << "drawn where there was no line";
+        EXPECT_EQ(ws->borderAt(row + 1, 1, xlEdgeTop), LineStyle::None) << "no format spread below the range";
+        row += 3;
+    }
+    ASSERT_TRUE(SaveWorkbook(wb, path));
+    const QJsonObject d = dump(path);
+    row = 2;
+    for (const Case& c : cases) {
+        for (const QString& col : {QStringLiteral("B"), QStringLiteral("D")}) {
+            const QJsonArray above = cell(d, QStringLiteral("Sheet1"), col + QString::number(row)).value(QStringLiteral("border")).toArray();
+            const QJsonArray below = cell(d, QStringLiteral("Sheet1"), col + QString::number(row + 1)).value(QStringLiteral("border")).toArray();
+            EXPECT_EQ(above.at(3).toString(), QString::fromLatin1(c.read)) << row;
+            EXPECT_EQ(below.at(2).toString(), QString::fromLatin1(c.read)) << row;
+        }
+        row += 3;
+    }
+}
+
 TEST_F(ExcelOpsTest, PicturesAreEmbeddedFittedAndCentred)
 {
     Workbook* wb = newBook(QStringLiteral("pic.xlsx"));

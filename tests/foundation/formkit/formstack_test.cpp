@@ -1,4 +1,5 @@
 #include "foundation/FormStack.h"
+#include "support/TestEnv.h"
 #include "foundation/GridOps.h"
 #include "support/ScriptedMessages.h"
 
@@ -63,8 +64,7 @@ struct StackMainWindow : QWidget {
 // The window system hands the activation over asynchronously.
 bool becomesActive(QWidget* w)
 {
-    for (int i = 0; i < 50 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
-    return QApplication::activeWindow() == w;
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kHangGuardMs);
 }
 
 void activate(QWidget* w)

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -19,13 +18,15 @@ using namespace fendle::test;
 
 namespace {
 
-// A run's window with a clock the test moves by hand.
+// A run's window with clocks the test moves by hand.
 struct ProgressRun : ::testing::Test {
     void SetUp() override
     {
         savedClock = MsgFrm::Clock();
+        savedSliceClock = ProgressSliceClock();
         savedTitle = ProgressTitleSource();
         MsgFrm::Clock() = [this]() { return now; };
+        ProgressSliceClock() = [this]() { return ms; };
         ProgressTitleSource().surveyItemName = []() { return QStringLiteral("魚類"); };
         ProgressTitleSource().surveyYear = []() { return 2016; };
         ProgressCancelled = false;
@@ -38,12 +39,15 @@ struct ProgressRun : ::testing::Test {
         MsgFrm::CloseRun();
         ProgressEventSliceMs() = kProgressEventSliceMs;
         MsgFrm::Clock() = savedClock;
+        ProgressSliceClock() = savedSliceClock;
         ProgressTitleSource() = savedTitle;
         ProgressCancelled = false;
     }
     std::function<int()> savedClock;
+    std::function<qint64()> savedSliceClock;
     ProgressContext savedTitle;
-    int now = 3600;
+    int now = 3600;  // seconds since midnight (the bar)
+    qint64 ms = 0;   // milliseconds of the event slices
     QWidget owner;
     QPointer<MsgFrm> frm;
 };
@@ -102,6 +106,8 @@ TEST_F(ProgressRun, CancelAnsweredYesInsideAStepStopsTheRun)
 
 // The steps report once a row: the window is answered at the first call of
 // a run and then once a slice, not at every call; with no slice at every call.
+// The slices are measured on a clock the test moves: two milliseconds a row,
+// ten rows a slice.
 TEST_F(ProgressRun, TheWindowIsAnsweredOnceASliceNotAtEveryCall)
 {
     int passes = 0;
@@ -122,22 +128,45 @@ TEST_F(ProgressRun, TheWindowIsAnsweredOnceASliceNotAtEveryCall)
         }
     } painted;
     frm->Lbl_Msg[1]->installEventFilter(&painted);
-    QElapsedTimer clock;
-    clock.start();
+    constexpr int kMsPerRow = 2;
+    constexpr int kRowsPerSlice = kProgressEventSliceMs / kMsPerRow;
+    constexpr int kSlices = 5;
     long calls = 0;
-    while (clock.elapsed() < 5 * kProgressEventSliceMs) {
-        ++calls;
-        SetProgressMessage(QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1));
-        StepProgress();
+    std::vector<int> passesBySlice;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        const int before = passes;
+        for (int row = 0; row < kRowsPerSlice; ++row) {
+            ms += kMsPerRow;
+            ++calls;
+            SetProgressMessage(QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1));
+            StepProgress();
+            EXPECT_EQ(frm->Lbl_Msg[1]->text(), QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1))
+                << "the label always shows the latest row";
+        }
+        passesBySlice.push_back(passes - before);
     }
-    const qint64 spent = clock.elapsed();
-    EXPECT_EQ(frm->Lbl_Msg[1]->text(), QStringLiteral("T_魚類調査結果 集計処理中（%1）件目").arg(calls + 1))
-        << "the label always shows the latest row";
-    EXPECT_GE(passes, 1 + 4) << "a pass every slice";
-    EXPECT_LE(passes, 1 + spent / kProgressEventSliceMs + 1) << "no more than one pass a slice";
-    EXPECT_GT(2 * calls, passes * 10L) << "far fewer passes than calls";
+    EXPECT_EQ(passesBySlice, std::vector<int>(kSlices, 1)) << "one pass in every slice, no more";
+    EXPECT_EQ(calls, static_cast<long>(kSlices) * kRowsPerSlice);
     EXPECT_LE(painted.paints, passes) << "a new text or a step of the bar does not paint the window at once";
     frm->Lbl_Msg[1]->removeEventFilter(&painted);
+
+    // a slice is counted from the end of the pass: one row short of it, nothing runs
+    ms += kProgressEventSliceMs - 1;
+    const int atSliceEnd = passes;
+    EXPECT_FALSE(StepProgress());
+    EXPECT_EQ(passes, atSliceEnd);
+    ms += 1;
+    EXPECT_FALSE(StepProgress());
+    EXPECT_EQ(passes, atSliceEnd + 1);
+
+    // a new run answers at its first call, whatever the clock says
+    MsgFrm::CloseRun();
+    frm = MsgFrm::Open(&owner);
+    const int opened = passes;
+    SetProgressMessage(QStringLiteral("T_魚類調査方法 集計処理中（1）件目"));
+    EXPECT_EQ(passes, opened + 1);
+    SetProgressMessage(QStringLiteral("T_魚類調査方法 集計処理中（2）件目"));
+    EXPECT_EQ(passes, opened + 1);
 
     ProgressEventSliceMs() = 0;
     const int before = passes;

@@ -4,6 +4,7 @@
 // back at exit.
 
 #include "foundation/ErrorBox.h"
+#include "support/TestEnv.h"
 #include "foundation/FormStack.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
@@ -190,7 +191,7 @@ TEST_F(MainWindowTest, ButtonsPushTheStackAndOpenTheirWindowOrItsNotice)
     EXPECT_EQ(FormStackDepth(), 1);
     EXPECT_FALSE(window->isEnabled());
     child->close();
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FormStackDepth() == 0; }, test::kHangGuardMs));
     EXPECT_EQ(FormStackDepth(), 0);
     EXPECT_TRUE(window->isEnabled());
 
@@ -319,7 +320,7 @@ TEST_F(MainWindowTest, ClosingWritesTheStateBackAndShutsDown)
     open(Edition::Dam);
     EXPECT_EQ(window->SS1->ActiveRow(), 1);  // 43 is the only dam project; 41 is not listed
     QTest::mouseClick(window->Command1[6], Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::kHangGuardMs));
     EXPECT_EQ(AppConfig.BCode, QStringLiteral("10000000"));
     EXPECT_EQ(AppConfig.GCode, 43);
     EXPECT_EQ(AppConfig.SDate, 2017);

@@ -281,6 +281,42 @@ TEST_F(MenusTest, LoadFillsLabelsCompletesNamesGatesAndShowsNotices)
     EXPECT_EQ(CurrentGyomu.河川名, QStringLiteral("石狩川"));
 }
 
+TEST_F(MenusTest, TheInputAssistantStandsBesideTheDataMenuOnlyWhileTheSwitchIsOn)
+{
+    project(70002, 4, 1);
+    ScriptedMessages boxes;
+    const auto clickOption = [](Sys_Menu* sys, int i) {
+        QRadioButton* o = sys->OptExpInp[static_cast<size_t>(i)];
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+    };
+    struct Case {
+        int option;  // 0 ON, 1 OFF on the system menu
+        bool shown;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.option);
+        auto* sys = open<Sys_Menu>(QStringLiteral("Sys_Menu"));
+        ASSERT_NE(sys, nullptr);
+        clickOption(sys, c.option);
+        sys->close();
+        auto* menu = open<All_Main>(QStringLiteral("All_Main"));
+        ASSERT_NE(menu, nullptr);
+        QApplication::processEvents();
+        // The picker exists for the project's group either way (Ctrl+E uses it).
+        ASSERT_TRUE(InputAssist);
+        EXPECT_TRUE(InputAssist->GroupFlag(3));
+        EXPECT_EQ(InputAssist->isVisible(), c.shown);
+        if (!c.shown) {
+            // Ctrl+E asks for a name: the hidden picker comes into view to pick one.
+            EXPECT_TRUE(GetAssistText(true).isEmpty());
+            EXPECT_TRUE(InputAssist->isVisible());
+        }
+        menu->close();
+        EXPECT_FALSE(InputAssist);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(MenusTest, AStageMenuDisablesTheDataMenuAndGivesItBackOnClose)
 {
     project(200, 1, 1);

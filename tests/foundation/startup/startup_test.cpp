@@ -3,6 +3,7 @@
 // single-instance rule with the running copy's log left alone.
 
 #include "foundation/DatabaseSet.h"
+#include "support/TestEnv.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
@@ -283,13 +284,14 @@ TEST_F(StartupTest, ASecondStartBringsTheFirstForwardAndLeavesItsLogAlone)
     QPointer<QWidget> first = Main();
     ASSERT_TRUE(first);
     first->showMinimized();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first->isMinimized());
     AppLog()->SetLogMsg(QStringLiteral("line of the running copy"));
     const QString before = logText();
     ASSERT_TRUE(before.contains(QStringLiteral("line of the running copy")));
 
     EXPECT_EQ(Main(), nullptr);  // the second start
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first && !first->isMinimized(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first && !first->isMinimized(); }, test::kHangGuardMs));
     EXPECT_EQ(logText(), before);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(started.isEmpty());
@@ -320,7 +322,7 @@ TEST_F(StartupTest, ASecondStartBringsForwardTheChildWindowTheUserWorksIn)
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
     EXPECT_EQ(Main(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == child; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == child; }, test::kHangGuardMs));
     EXPECT_FALSE(first->isEnabled());  // still the child's opener
     child->close();
     EXPECT_EQ(boxes.count(), 0);

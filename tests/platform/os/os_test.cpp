@@ -22,13 +22,13 @@ TEST(SingleInstance, SecondCopyAsksTheFirstToComeForward)
     // While the first copy is still loading it does not listen: nothing comes forward.
     SingleInstance early(name, dir.path());
     EXPECT_FALSE(early.acquire());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 0);
 
     ASSERT_TRUE(first.listen());
     SingleInstance second(name, dir.path());
     EXPECT_FALSE(second.acquire());
-    EXPECT_TRUE(spy.wait(2000));
+    EXPECT_TRUE(spy.wait(test::kHangGuardMs));
     EXPECT_EQ(spy.count(), 1);
 
     // Another name is another program

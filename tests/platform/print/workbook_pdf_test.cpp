@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -271,14 +270,9 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
     QStringList pdfs;
     QString err;
     // A workbook LibreOffice cannot convert is a fault of the workbook engine.
-    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(ConvertOnEveryCore(books, out, &pdfs, &err)) << err.toStdString();
     ASSERT_EQ(pdfs.size(), books.size());
-    const auto converted = std::chrono::steady_clock::now();
     const std::vector<BookPages> measured = MeasureOnEveryCore(books, pdfs);
-    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
-    std::cout << "[ info ] converted in " << seconds(started, converted) << " s, pages rendered and measured in "
-              << seconds(converted, std::chrono::steady_clock::now()) << " s" << std::endl;
     for (int i = 0; i < books.size(); ++i) {
         const QString name = QFileInfo(books[i]).fileName();
         SCOPED_TRACE(name.toStdString());

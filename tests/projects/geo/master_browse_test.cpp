@@ -10,7 +10,6 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -130,9 +129,8 @@ TEST_F(MasterBrowseTest, RiverBrowserPagesItsRows)
         w->show();
         // Rows filled during the load, before any event turn.
         EXPECT_EQ(w->SourceRows(), c.total) << c.extraRivers;
-        QElapsedTimer t;
-        t.start();
-        while (w->PendingRows() > 0 && t.elapsed() < 20000) QApplication::processEvents();
+        // one row a turn of the event loop; the bound on the turns only guards against a hang
+        for (int turn = 0; w->PendingRows() > 0 && turn < 4 * c.total + 100; ++turn) QApplication::processEvents();
         EXPECT_EQ(w->vaSpread1->MaxRows(), c.total);
         EXPECT_EQ(pinkRows(w->vaSpread1), 1);
         bool officialCodeShown = false;

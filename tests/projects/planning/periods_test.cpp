@@ -179,6 +179,9 @@ TEST_F(PeriodsTest, BirdFormComparesReasonWithPeriodNotSeasonName)
     EXPECT_TRUE(f->IsChoKon());
     EXPECT_EQ(f->Label_Kisetu->text(), QStringLiteral("時期"));
     EXPECT_EQ(f->SS_List->HeaderText(0, 1), QStringLiteral("時期"));
+    // The period text's column is headed as its field, not a second 時期.
+    EXPECT_EQ(f->SS_List->HeaderText(0, 3), QStringLiteral("調査年月日"));
+    EXPECT_EQ(f->Label_Jiki->text(), QStringLiteral("調査年月日"));
     f->SS_List->SetActiveCell(1, 2);
     choose(f, QStringLiteral("越冬期"));
     setText(f->Txt_Jiki, QStringLiteral("12月"));

@@ -11,9 +11,13 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
+#include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -111,6 +115,66 @@ protected:
         return h;
     }
     void clear(const QString& table) { exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(output->CheckedTableName(table))); }
+
+    // A band of a confirmation list on a page it leaves for the next, as the
+    // written workbook shows it and the independent reader (sheet) reads it:
+    // its last species row kept (lastKept) is closed by one medium line, the
+    // band's 4-pt spare row follows it, and the rows below it down to lastRow
+    // (the band's spare row in the template) are blank and plain: no text,
+    // no merge, no line on any edge of columns 1 … lastColumn.
+    static void expectBandLeftPlain(xlsx::Worksheet* ws, const QJsonObject& sheet, long lastKept, long lastRow, long lastColumn)
+    {
+        SCOPED_TRACE(QStringLiteral("band left at row %1").arg(lastKept).toStdString());
+        const QJsonObject cells = sheet.value(U("cells")).toObject();
+        const auto sides = [&cells](long r, long c) {
+            return cells.value(xlsx::columnName(int(c)) + QString::number(r)).toObject().value(U("border")).toArray();
+        };
+        for (long c = 1; c <= lastColumn; ++c) {
+            EXPECT_EQ(ws->borderAt(int(lastKept), int(c), xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << c;
+            EXPECT_EQ(sides(lastKept, c).at(3).toString(), U("medium")) << c;
+        }
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(lastKept + 1)), 4) << "the spare row right under the band";
+        for (long r = lastKept + 1; r <= lastRow; ++r)
+            for (long c = 1; c <= lastColumn; ++c) {
+                EXPECT_TRUE(ws->text(int(r), int(c)).isEmpty()) << r << "," << c;
+                EXPECT_FALSE(ws->isMerged(int(r), int(c))) << r << "," << c;
+                for (int edge : {xlsx::xlEdgeLeft, xlsx::xlEdgeRight, xlsx::xlEdgeTop, xlsx::xlEdgeBottom})
+                    EXPECT_EQ(ws->borderAt(int(r), int(c), edge), xlsx::LineStyle::None) << r << "," << c << " edge " << edge;
+                const QJsonArray read = sides(r, c);
+                for (int i = 0; i < 4; ++i) EXPECT_TRUE(read.at(i).toString().isEmpty()) << r << "," << c << " side " << i;
+            }
+    }
+    // A band over the pages it runs on (pageRows rows a page, from the
+    // sheet's top): its species rows firstRow … firstRow + rows − 1 of each
+    // page show the species' names (in nameColumn) in order, each once, and
+    // every page but its last is left plain under its last species row kept
+    // (expectBandLeftPlain, down to the band's spare row spareRow). Returns
+    // the pages the band took.
+    static long expectBandOverPages(xlsx::Worksheet* ws, const QJsonObject& sheet, long pageRows, long firstRow, long rows,
+                                    long nameColumn, const std::vector<CatalogSpecies>& species, long spareRow,
+                                    long lastColumn)
+    {
+        size_t shown = 0;
+        long pages = 0;
+        while (shown < species.size()) {
+            const long top = pages * pageRows;
+            ++pages;
+            long lastKept = 0;
+            for (long r = top + firstRow; r < top + firstRow + rows && shown < species.size(); ++r) {
+                if (ws->text(int(r), int(nameColumn)).isEmpty()) continue;
+                EXPECT_EQ(ws->text(int(r), int(nameColumn)), species[shown].name) << r;
+                ++shown;
+                lastKept = r;
+            }
+            if (lastKept == 0) {
+                ADD_FAILURE() << "no species of the band on page " << pages << ", " << shown << " of " << species.size()
+                              << " shown";
+                return pages;
+            }
+            if (shown < species.size()) expectBandLeftPlain(ws, sheet, lastKept, top + spareRow, lastColumn);
+        }
+        return pages;
+    }
 
     // n species of the group (the catalog's flag column) in catalog order,
     // from the first again when the catalog holds fewer.

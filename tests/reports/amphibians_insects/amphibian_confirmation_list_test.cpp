@@ -4,7 +4,8 @@
 // (where 移動中等 and 確認内容 go, the blocks the widest band needs), 8 and 9
 // species (a band's second page, made by whichever band needs it first), a
 // band without species, fitted rows that keep every page's height, the
-// no-data sheet, an unreadable count (one box, no workbook) and a cancel.
+// no-data sheet, an unreadable count (one box, no workbook) and a cancel;
+// the plain blank rows a band that runs on leaves under its spare row.
 
 #include "reports/amphibians_insects/AmphibianInsectReportFixture.h"
 
@@ -325,6 +326,41 @@ TEST_F(AmphibianConfirmationListTest, FittedRowsKeepEveryPageHeight)
     EXPECT_EQ(ws->text(int(2 * kPage + 20), 1), U("3"));
     EXPECT_EQ(ws->text(int(2 * kPage + 28), 9), U("3")) << "band 2's totals on its last page";
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$V$135"));
+    for (long p = 0; p < 3; ++p)
+        for (long H : kHeading) EXPECT_DOUBLE_EQ(heightOf(ws, p * kPage + H + 2, p * kPage + H + 11), 139) << p << "," << H;
+    expectPrintedPages(path, 3);
+}
+
+// A band that runs on leaves its page with its last species row closed by
+// a medium line (over the template's double line under the eighth row), its
+// spare row under it and blank unruled rows below: band 1 of 17 species
+// fills pages 1 and 2 exactly; band 2's eighth species is too tall for what
+// is left of page 1 and moves on with the rest of the page's rows.
+TEST_F(AmphibianConfirmationListTest, ABandThatRunsOnLeavesPlainBlankRowsUnderItsSpareRow)
+{
+    start(kBunyaRyohaho);
+    for (int b = 1; b <= 3; ++b) replaceColumns(b, 1);
+    const QString tall = QStringList(4, U("足跡")).join(u'\n');
+    const auto first = replaceSpecies(1, 17);
+    QStringList contents(9, U("目撃"));
+    contents[7] = tall;
+    const auto second = replaceSpecies(2, 9, contents);
+    replaceSpecies(3, 0);
+    QString path;
+    auto wb = makeList(U("bands_run_on"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const QJsonObject sheet = openpyxlSheet(path, kSheet);
+    // Band 1: eight species on pages 1 and 2, the seventeenth on page 3.
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 7, 8, 7, first, 16, kBlock), 3);
+    for (long p = 0; p < 2; ++p) EXPECT_EQ(ws->text(int(p * kPage + 14), 7), first[size_t(8 * p + 7)].name) << p;
+    EXPECT_EQ(ws->text(int(2 * kPage + 15), 9), U("3")) << "band 1's totals on its last page";
+    // Band 2: seven species on page 1, the tall eighth opens page 2.
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 20, 8, 7, second, 29, kBlock), 2);
+    EXPECT_EQ(ws->text(int(kPage + 20), 7), second[7].name);
+    EXPECT_GT(ws->rowHeight(int(kPage + 20)), 15);
+    EXPECT_EQ(ws->text(int(kPage + 28), 9), U("3")) << "band 2's totals on its last page";
+    // Every band keeps its printed height on every page.
     for (long p = 0; p < 3; ++p)
         for (long H : kHeading) EXPECT_DOUBLE_EQ(heightOf(ws, p * kPage + H + 2, p * kPage + H + 11), 139) << p << "," << H;
     expectPrintedPages(path, 3);

@@ -5,8 +5,10 @@
 // district's run crossing into a block), 7 and 8 species, a class without
 // species, class codes outside 1-3, fitted rows (4 × 15 pt and a taller row
 // on one page, the 90-pt cap, a row that would bring the area to exactly
-// 105 pt before its seventh row and moves on), three pages over two blocks, the no-data sheet, a species order that is no
-// number (one box, no workbook), a cancel and the dam selection window.
+// 105 pt before its seventh row and moves on), three pages over two blocks,
+// the plain blank rows a class that runs on leaves under its spare row, the
+// no-data sheet, a species order that is no number (one box, no workbook), a
+// cancel and the dam selection window.
 
 #include "reports/amphibians_insects/AmphibianInsectReportFixture.h"
 
@@ -453,6 +455,39 @@ TEST_F(AmphibianDamConfirmationListTest, TallRowsStandAloneAndThreePagesOverTwoB
     const QJsonObject sheet = openpyxlSheet(path, kSheet);
     EXPECT_EQ(sheet.value(U("printArea")).toString(), U("$A$1:$AL$135"));
     expectPrintedPages(path, 6);
+}
+
+// A class that runs on leaves its page with its last species row closed by
+// a medium line, its spare row under it and blank unruled rows below (where
+// its totals rows were): class 1 of 15 species runs over three pages (page 1
+// filled exactly); class 2's seventh species is too tall for what is left of
+// page 1.
+TEST_F(AmphibianDamConfirmationListTest, AClassThatRunsOnLeavesPlainBlankRowsUnderItsSpareRow)
+{
+    startDam();
+    for (int c = 1; c <= 3; ++c) replaceColumns(c, 1);
+    const auto first = replaceSpecies(1, 15);
+    QStringList contents(8, U("目撃"));
+    contents[6] = lines(4);
+    const auto second = replaceSpecies(2, 8, contents);
+    replaceSpecies(3, 0);
+    QString path;
+    auto wb = makeList(U("dam_classes_run_on"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    const QJsonObject sheet = openpyxlSheet(path, kSheet);
+    // Class 1 over three pages (a name that wraps in E makes its row taller,
+    // so a page may hold fewer than seven); class 2's tall seventh on page 2.
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 7, 7, 5, first, 16, kBlock), 3);
+    EXPECT_EQ(ws->text(13, 5), first[6].name) << "page 1 filled exactly";
+    EXPECT_EQ(ws->text(int(2 * kPage + 14), 6), U("3")) << "class 1's totals on its last page";
+    EXPECT_EQ(expectBandOverPages(ws, sheet, kPage, 20, 7, 5, second, 29, kBlock), 2);
+    EXPECT_EQ(ws->text(int(kPage + 20), 5), second[6].name);
+    EXPECT_GT(ws->rowHeight(int(kPage + 20)), 15);
+    EXPECT_EQ(ws->text(int(kPage + 27), 6), U("3")) << "class 2's totals on its last page";
+    for (long p = 0; p < 3; ++p)
+        for (long H : kHeading) EXPECT_DOUBLE_EQ(heightOf(ws, p * kPage + H + 2, p * kPage + H + 12), areaHeight(H)) << p << "," << H;
+    expectPrintedPages(path, 3);
 }
 
 TEST_F(AmphibianDamConfirmationListTest, NoSpeciesABadOrderAndACancel)

@@ -191,6 +191,8 @@ TEST_F(InsectDamConfirmationListTest, SpeciesCountsPageTheListAndPlaceTheTotalsR
 {
     startDam();
     replaceColumns(2, 2, {});
+    // no species of the first method (the sample's 任意採集法 found カワラハンミョウ)
+    exec(U("UPDATE [%1] SET 調査方法の種数合計1 = 0 WHERE 業務コード=?").arg(U(kT5)));
     struct Case {
         int species;
         long totalRow;

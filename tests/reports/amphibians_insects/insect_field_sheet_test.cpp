@@ -224,9 +224,10 @@ TEST_F(InsectFieldSheetTest, DistrictValueCases)
         const char* pondShown;
     };
     const Case cases[] = {
-        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "1/", "0℃", "有"},
+        // Nothing measured shows nothing (no "0℃"); a present pond without its area "有" (no "㎡" alone).
+        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "1/", "", "有"},
         {Value(1), Value(U("1")), Value(U("250")), Value(18.5), Value(U("120")), "有", "有", "1/250", "18.5℃", "120㎡"},
-        {Value(2), Value(U("0")), Value(U("500")), Value(20.0), Value(), "不明", "無", "1/500", "20℃", "㎡"},
+        {Value(2), Value(U("0")), Value(U("500")), Value(0.0), Value(), "不明", "無", "1/500", "0℃", "有"},
     };
     int n = 0;
     for (const Case& c : cases) {

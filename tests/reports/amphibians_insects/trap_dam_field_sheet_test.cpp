@@ -188,7 +188,7 @@ TEST_F(TrapDamFieldSheetTest, RoundSettingVisitAndCaptureValueCases)
     EXPECT_TRUE(ws->text(17, 44).isEmpty()) << "a missing setting temperature prints nothing";
     EXPECT_EQ(ws->text(17, 16), U("14:05")) << "the end time alone";
     EXPECT_EQ(ws->text(18, 24), U("晴"));
-    EXPECT_EQ(ws->text(18, 44), U("℃")) << "a visit with weather and no temperature";
+    EXPECT_TRUE(ws->text(18, 44).isEmpty()) << "a visit with weather and no temperature";
     EXPECT_TRUE(ws->text(19, 44).isEmpty()) << "a temperature alone writes nothing";
     EXPECT_EQ(ws->text(20, 16), U("9:30～夕方")) << "a time without seconds keeps its minutes, a text stays";
     // Captures in トラップ箇所番号 order whatever their 出力順, numbered from 1.

@@ -158,18 +158,24 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
                     {U("見回り時刻3"), Value(U("09:30:00"))},
                     {U("見回り時刻至3"), Value(U("10:15:00"))}});
     update(U(kT1), {{U("堤外横断施設1"), Value(U("堰"))}, {U("堤外横断施設2"), Value()}, {U("河床勾配"), Value(0)},
-                    {U("距離1"), Value(3.5)}, {U("距離2"), Value(0.0)}});
+                    {U("距離1"), Value(3.5)}, {U("距離2"), Value(0.0)},
+                    {U("堤外池の有無1"), Value(-1)}, {U("堤外池の面積1"), Value()},
+                    {U("堤外ワンドの有無1"), Value(-1)}, {U("堤外ワンドの面積1"), Value(0)},
+                    {U("堤外湧水の有無1"), Value(-1)}, {U("堤外湧水の面積1"), Value(12.5)}});
     replaceCaptures(round, {U("a"), U("b")});
     auto wb = makeSheet(U("values"));
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
-    EXPECT_EQ(ws->text(22, 44), U("0℃")) << "a missing setting temperature";
+    EXPECT_TRUE(ws->text(22, 44).isEmpty()) << "a missing setting temperature prints nothing";
     EXPECT_EQ(ws->text(22, 16), U("14:05")) << "the end time alone";
     EXPECT_EQ(ws->text(23, 24), U("晴"));
-    EXPECT_EQ(ws->text(23, 44), U("℃")) << "a visit with weather and no temperature";
+    EXPECT_TRUE(ws->text(23, 44).isEmpty()) << "a visit with weather and no temperature";
     EXPECT_TRUE(ws->text(24, 44).isEmpty()) << "a temperature alone writes nothing";
     EXPECT_EQ(ws->text(25, 16), U("9:30～10:15"));
     EXPECT_EQ(ws->text(10, 33), U("堰")) << "side 1's crossing structure stays";
+    EXPECT_EQ(ws->text(10, 20), U("有")) << "a present pond without its area: no \"㎡\" alone";
+    EXPECT_EQ(ws->text(10, 23), U("0㎡")) << "a stored area of 0";
+    EXPECT_EQ(ws->text(10, 25), U("12.5㎡"));
     EXPECT_TRUE(ws->text(5, 44).isEmpty());
     EXPECT_EQ(ws->text(5, 18), U("3.5"));
     EXPECT_EQ(ws->text(33, 14), U("95.5"));

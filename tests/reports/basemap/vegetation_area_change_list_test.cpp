@@ -3,7 +3,8 @@
 // sections, classes and lines replaced by rows over the sample's community
 // names: a class without lines, a class of three lines, a two-line name,
 // a section over two pages, a page of 36 lines exactly, no totals row, two
-// sections, no sections in either edition, and a cancel.
+// sections, no sections, a cancel and the selection window. The dam edition
+// does not offer the list (basemap/specimen_list_test.cpp).
 
 #include "reports/basemap/BaseMapReportFixture.h"
 #include "reports/SelectionWindowDriver.h"
@@ -236,27 +237,20 @@ TEST_F(VegetationAreaChangeListTest, PagesOfASectionAndTwoSections)
     }
 }
 
-// No sections, and the dam project whose area tables the aggregation leaves
-// empty: the notice under the header, a saved sheet.
-TEST_F(VegetationAreaChangeListTest, NoSectionsInEitherEdition)
+// No sections: the notice under the header, a saved sheet.
+TEST_F(VegetationAreaChangeListTest, NoSections)
 {
     startAggregated();
     ASSERT_FALSE(HasFatalFailure());
     clearAll();
-    auto wb = make(U("no_sections"));
-    ASSERT_TRUE(wb);
-    EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
-    closeProject();
-    startAggregatedCopy(SampleEdition::Dam, kBunyaPlant, kSyubetuKihonzu);
-    ASSERT_FALSE(HasFatalFailure());
     QString path;
-    wb = make(U("dam"), &path);
+    auto wb = make(U("no_sections"), &path);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
     expectPrintedPages(path, 1);
 }
 
-// A cancel saves nothing; the selection window of both editions makes the list.
+// A cancel saves nothing; the selection window makes the list.
 TEST_F(VegetationAreaChangeListTest, ACancelAndTheSelectionWindow)
 {
     startAggregated();
@@ -274,12 +268,9 @@ TEST_F(VegetationAreaChangeListTest, ACancelAndTheSelectionWindow)
         EXPECT_TRUE(cancel.fired());
     }
     closeProject();
-    for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
-        startAggregatedCopy(edition, kBunyaPlant, kSyubetuKihonzu);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 2, 353, U(kSheet), workbookPath(U(kSheet))));
-        closeProject();
-    }
+    startAggregated();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 2, 353, U(kSheet), workbookPath(U(kSheet))));
 }
 
 }  // namespace vegetation_area_change_list_test

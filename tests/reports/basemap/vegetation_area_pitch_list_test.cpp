@@ -3,8 +3,9 @@
 // columns and cells replaced by rows over the sample's own community names:
 // pages of 30 lines per levee class, column blocks of seven pairs repeating
 // the lines below, river names merged over neighbouring columns, each class
-// with its own columns, unmatched cells, "0.00", no data in either edition,
-// and a cancel.
+// with its own columns, unmatched cells, "0.00", no data, a cancel and the
+// selection window. The dam edition does not offer the list
+// (basemap/specimen_list_test.cpp).
 
 #include "reports/NoDataText.h"
 #include "reports/basemap/BaseMapReportFixture.h"
@@ -279,9 +280,9 @@ TEST_F(VegetationAreaPitchListTest, RiversTotalsAndEachClassWithItsOwnColumns)
     expectPrintedPages(path, 3);
 }
 
-// No lines, or lines without columns, and the dam project whose area tables
-// the aggregation leaves empty: the notice under the header, a saved sheet.
-TEST_F(VegetationAreaPitchListTest, NoDataInEitherEdition)
+// No lines, or lines without columns: the notice under the header, a saved
+// sheet.
+TEST_F(VegetationAreaPitchListTest, NoData)
 {
     startAggregated();
     ASSERT_FALSE(HasFatalFailure());
@@ -290,21 +291,14 @@ TEST_F(VegetationAreaPitchListTest, NoDataInEitherEdition)
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
     clearAll();
-    wb = make(U("no_lines"));
+    QString path;
+    wb = make(U("no_lines"), &path);
     ASSERT_TRUE(wb);
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
     EXPECT_EQ(wb->sheet(1)->text(2, 16), ReportLib.KihonData.河川名);
-    closeProject();
-
-    startAggregatedCopy(SampleEdition::Dam, kBunyaPlant, kSyubetuKihonzu);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(column(QStringLiteral("SELECT 出力順 FROM [%1] WHERE 業務コード=?").arg(table(1))).isEmpty());
-    QString path;
-    wb = make(U("dam"), &path);
-    ASSERT_TRUE(wb);
-    EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
     // It prints whole: the title leaves A3:E3 to it.
-    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'
+').toStdString();
     expectPrintedPages(path, 1);
 }
 
@@ -322,15 +316,12 @@ TEST_F(VegetationAreaPitchListTest, ACancelSavesNothing)
     EXPECT_TRUE(cancel.fired());
 }
 
-// The selection window of both editions' base-map projects makes the list.
+// The selection window of the base-map project makes the list.
 TEST_F(VegetationAreaPitchListTest, TheSelectionWindowMakesTheList)
 {
-    for (SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
-        startAggregatedCopy(edition, kBunyaPlant, kSyubetuKihonzu);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 2, 352, U(kSheet), workbookPath(U(kSheet))));
-        closeProject();
-    }
+    startAggregated();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(MakeReportThroughWindow(*report, project.code, dam, 2, 352, U(kSheet), workbookPath(U(kSheet))));
 }
 
 }  // namespace vegetation_area_pitch_list_test

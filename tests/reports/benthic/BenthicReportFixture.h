@@ -13,7 +13,10 @@
 #include "platform/xlsx/Worksheet.h"
 #include "support/TestText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 
@@ -32,6 +35,40 @@ protected:
         runAggregation(kBunyaBenthos);
         if (HasFatalFailure()) return;
         startLibrary();
+    }
+
+    // The merged areas of a sheet within rows r1 … r2, as rows of that page
+    // (row r1 is row 1), in order: a page's merges, to compare with those of
+    // its template page.
+    static std::vector<xlsx::CellRect> pageMerges(const xlsx::Worksheet* ws, long r1, long r2)
+    {
+        std::vector<xlsx::CellRect> out;
+        for (xlsx::CellRect m : ws->merges())
+            if (m.r1 >= r1 && m.r2 <= r2) {
+                m.r1 -= int(r1 - 1);
+                m.r2 -= int(r1 - 1);
+                out.push_back(m);
+            }
+        std::sort(out.begin(), out.end(), [](const xlsx::CellRect& a, const xlsx::CellRect& b) {
+            return std::tie(a.r1, a.c1, a.r2, a.c2) < std::tie(b.r1, b.c1, b.r2, b.c2);
+        });
+        return out;
+    }
+
+    // What a short block's last page hides when one of its lines (tallRow)
+    // took more than the standard height and the others are standard: the
+    // excess, the rows hidden from the block's last row (lastRow) up to pay
+    // for it, and the lowest row kept.
+    struct HiddenRows {
+        double excess = 0;
+        long hidden = 0;
+        long kept = 0;
+    };
+    static HiddenRows hiddenBelow(const xlsx::Worksheet* ws, long tallRow, double standard, long lastRow)
+    {
+        const double excess = ws->rowHeight(int(tallRow)) - standard;
+        const long hidden = long(std::ceil(excess / standard));
+        return {excess, hidden, lastRow - hidden};
     }
 
     // The project's rows of a query (one text a row: the columns joined by "|").

@@ -5,13 +5,16 @@
 // input database lists them, one A4 page); 現地調査票1-2（河川域）
 // (現地調査 206) of the dam edition over the sample aggregated by the run, its
 // page boundaries (4th quadrat, 26th checklist line, 6th person), its value
-// conversions and a tall line on the round's rows edited from the run's own.
+// conversions, a short checklist's hidden rows renewed with the rows under
+// it in place, and a tall line on the round's rows edited from the run's own.
 
 #include "reports/benthic/BenthicReportFixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimer>
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 namespace fendle::test {
 namespace {
@@ -303,6 +306,51 @@ TEST_F(RiverAreaSheetTest, ValuesAsTheSheetShowsThem)
         for (long r = 15; r <= 39; ++r)
             for (long col = 32; col <= 34; ++col) EXPECT_TRUE(ws->text(int(r), int(col)).isEmpty()) << r << ',' << col;
     }
+    expectPrintedPages(lastPath, 1);
+}
+
+// A short checklist whose lines took more than 15 pt each hides its lowest
+// empty rows, each deleted and a blank row inserted in its place first: the
+// hidden rows keep no merged cell of their own, the merges reaching down over
+// them (the caption A:C, the water area's label D:F) end on the closing line
+// under the lowest row kept, row 40 takes what is left, and the rows under
+// the checklist (remarks, staff) keep the template's merges where they were.
+TEST_F(RiverAreaSheetTest, ATallLineHidesRenewedRowsAndTheRowsBelowStayInPlace)
+{
+    start(SampleEdition::Dam);
+    const auto k = keepFirstRound();
+    setQuadrats(k, 1);
+    setEnvironments(k, 3, {{2, U("増水のため岸に近づけず、採集を見合わせた。").repeated(3)}});
+    setStaff(k, 1, 1);
+    auto wb = make(U("renewed_rows"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    ASSERT_TRUE(ws->text(16, 21).startsWith(U("増水のため")));
+    const auto [excess, hidden, kept] = hiddenBelow(ws, 16, 15, 39);
+    ASSERT_GT(hidden, 0) << "the reason's line is taller than 15 pt";
+    for (long r = kept + 1; r <= 39; ++r) {
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 0) << r;
+        for (long c = 1; c <= 31; ++c) EXPECT_FALSE(ws->isMerged(int(r), int(c))) << r << "," << c;
+    }
+    EXPECT_DOUBLE_EQ(ws->rowHeight(40), 6 + hidden * 15 - excess) << "row 40 takes what is left";
+    const auto& merges = ws->merges();
+    const auto has = [&merges](xlsx::CellRect m) { return std::find(merges.begin(), merges.end(), m) != merges.end(); };
+    EXPECT_TRUE(has({14, 1, int(kept), 3})) << "the checklist's caption";
+    EXPECT_TRUE(has({15, 4, int(kept), 6})) << "the water area's label";
+    for (long c = 1; c <= 31; ++c) EXPECT_EQ(ws->borderAt(int(kept), int(c), xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << c;
+    double h = 0;
+    for (long r = 15; r <= 40; ++r) h += ws->rowHeight(int(r));
+    EXPECT_NEAR(h, 25 * 15 + 6, 0.01);
+    QString error;
+    auto form = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/ダム_底生Frm.xlsx"), &error);
+    ASSERT_TRUE(form) << error.toStdString();
+    const xlsx::Worksheet* blank = form->sheet(kRiverArea);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(pageMerges(ws, 40, 47), pageMerges(blank, 40, 47));
+    EXPECT_EQ(ws->text(42, 23), U("担当者1"));
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AE$47"));
+    const QJsonObject sheet = openpyxlSheet(lastPath, kRiverArea);
+    EXPECT_TRUE(sheet.value(U("merges")).toArray().contains(QStringLiteral("D15:F%1").arg(kept)));
     expectPrintedPages(lastPath, 1);
 }
 

@@ -4,14 +4,18 @@
 // checklist; a type-2 page for the brackish-water lines, the notes and the
 // staff), the page boundaries (5th quadrat, 25th first-block line, 22nd
 // second-block line, 12th person), the conversions, "上記以外の環境" once, a
-// tall line moving on, no rounds, no districts and a cancel. Cases edit the
+// short block's hidden rows renewed with the page after it in place, a tall
+// line moving on, no rounds, no districts and a cancel. Cases edit the
 // run's own rows with the master's environment codes.
 
 #include "reports/benthic/BenthicReportFixture.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace fendle::test {
 namespace {
@@ -352,6 +356,65 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
         // Nothing left in the measuring column.
         for (long r = 1; r <= 78; ++r) EXPECT_TRUE(ws->text(int(r), 33).isEmpty()) << r;
     }
+    expectPrintedPages(lastPath, 2);
+}
+
+// A short block whose lines took more than 22 pt each hides its lowest empty
+// rows, each deleted and a blank row inserted in its place first: the hidden
+// rows keep nothing of the template's rows (no merged cell of their own),
+// the merges reaching down over them (the 定性採集 caption, the last water
+// area's label, "上記以外の環境") end on the closing line under the lowest
+// row kept, the compensation row takes what is left, and the type-2 page
+// after it stands where it stood, its merges those of its template page.
+TEST_F(RiverFieldSheetTest, ATallLineHidesRenewedRowsAndThePageAfterStaysInPlace)
+{
+    start(SampleEdition::River);
+    const Key k = keepFirstRound();
+    clear(U("T_底生動物_現地調査票1_4"), k);
+    addLines(k, 4, false, {{2, U("増水のため岸に近づけず、採集を見合わせた。").repeated(3)}});
+    exec(U("INSERT INTO T_底生動物_現地調査票1_4 (業務コード, 出力順, 調査地区, 調査回, 水域環境区分コード, 水域環境区分, 底生環境区分コード, "
+           "底生環境区分, 底生環境区分その他, 環境の有無, 採集の実施, 理由, 採集面積, 全体面積) VALUES (?, 10, ?, ?, 4060, 'その他(植生なし)', 121, "
+           "'その他', '倒木の下', 1, 1, '', 0.25, 0)"),
+         {Value(k.first), Value(k.second)});
+    setStaff(k, 3, 1);
+    auto wb = make(U("renewed_rows"));
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    ASSERT_TRUE(ws->text(17, 20).startsWith(U("増水のため")));
+    ASSERT_EQ(ws->text(20, 8), U("上記以外の環境"));
+    const auto [excess, hidden, kept] = hiddenBelow(ws, 17, 22, 39);
+    ASSERT_GT(hidden, 0) << "the reason's line is taller than 22 pt";
+    for (long r = kept + 1; r <= 38; ++r) {
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 0) << r;
+        EXPECT_TRUE(ws->rowHidden(int(r))) << r;
+    }
+    EXPECT_DOUBLE_EQ(ws->rowHeight(39), hidden * 22 - excess) << "the compensation row takes what is left";
+    for (long r = kept + 1; r <= 39; ++r)
+        for (long c = 1; c <= 32; ++c) {
+            EXPECT_FALSE(ws->isMerged(int(r), int(c))) << r << "," << c;
+            EXPECT_TRUE(ws->text(int(r), int(c)).isEmpty()) << r << "," << c;
+        }
+    EXPECT_TRUE(merged(ws, 15, 1, kept, 3)) << "定性採集";
+    EXPECT_TRUE(merged(ws, 20, 4, kept, 7)) << "the last water area's label";
+    EXPECT_TRUE(merged(ws, 20, 8, kept, 8)) << "上記以外の環境";
+    for (long c = 1; c <= 32; ++c) EXPECT_EQ(ws->borderAt(int(kept), int(c), xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << c;
+    EXPECT_NEAR(height(ws, 1, 16, 39), 24 * 22, 0.01);
+    // The type-2 page after the block: its break, its header and notes, its merges.
+    EXPECT_EQ(ws->rowBreaks(), std::set<int>{40});
+    EXPECT_EQ(ws->text(int(row(2, 2)), 21), ReportLib.KihonData.河川名);
+    EXPECT_EQ(ws->text(int(row(2, 29)), 24), U("担当者1"));
+    QString error;
+    auto form = xlsx::Workbook::open(QStringLiteral(FENDLE_BIN_DIR "/フォームExl/底生Frm.xlsx"), &error);
+    ASSERT_TRUE(form) << error.toStdString();
+    const xlsx::Worksheet* blank = form->sheet(kRiverSheet);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(pageMerges(ws, row(2, 1), row(2, 39)), pageMerges(blank, 40, 78));
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AF$78"));
+    // The independent reader sees the rows hidden and the caption's merge ending on the closing line.
+    const QJsonObject sheet = openpyxlSheet(lastPath, kRiverSheet);
+    const QJsonArray hiddenRows = sheet.value(U("hiddenRows")).toArray();
+    for (long r = kept + 1; r <= 38; ++r) EXPECT_TRUE(hiddenRows.contains(int(r))) << r;
+    EXPECT_TRUE(sheet.value(U("merges")).toArray().contains(QStringLiteral("A15:C%1").arg(kept)));
     expectPrintedPages(lastPath, 2);
 }
 

@@ -237,7 +237,9 @@ TEST_P(BirdDamFieldSheetTest, TheVisitsTextsFollowTheirCodes)
         {"codes_99_with_text", Value(99), Value(U("初夏")), Value(99), Value(U("霧雨")), Value(99), Value(U("突風")), Value(12.5),
          Value(U("2026/05/10")), Value(U("2026/05/11")), U("初夏"), U("霧雨"), U("突風"), U("12.5℃"), U("2026年5月10日～\n5月11日")},
         {"codes_99_empty", Value(99), Value(), Value(99), Value(), Value(99), Value(), Value(), Value(U("2026/12/30")),
-         Value(U("2027/01/02")), U("春季"), U("晴"), U("弱い"), U("0℃"), U("2026年12月30日～\n2027年1月2日")},
+         Value(U("2027/01/02")), U("春季"), U("晴"), U("弱い"), QString(), U("2026年12月30日～\n2027年1月2日")},
+        {"zero_degrees", Value(1), Value(), Value(1), Value(), Value(2), Value(), Value(0), Value(U("2026/05/10")),
+         Value(U("2026/05/10")), U("春季"), U("晴"), U("弱い"), U("0℃"), U("2026年5月10日")},
         {"coded_one_day", Value(1), Value(U("初夏")), Value(1), Value(U("霧雨")), Value(2), Value(U("突風")), Value(8),
          Value(U("2026/05/10")), Value(U("2026/05/10")), U("春季"), U("晴"), U("弱い"), U("8℃"), U("2026年5月10日")},
     };

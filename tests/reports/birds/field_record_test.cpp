@@ -128,6 +128,12 @@ TEST_P(BirdFieldRecordTest, EveryRoundOfTheRunOnAPageOfItsOwn)
         EXPECT_TRUE(ws->text(at(N, p, 4), 17).contains(QRegularExpression(U("^\\d{4}年\\d+月\\d+日　.曜日$"))))
             << ws->text(at(N, p, 4), 17).toStdString();
         EXPECT_TRUE(ws->text(at(N, p, 7), 17).contains(U(" (")));
+        // The round's values right of their captions (調査年月日, 調査時刻,
+        // 干潟の広さ) each fill Q:U as one cell, as F:L does on the left.
+        for (long r : {4, 5, 6}) {
+            EXPECT_TRUE(merged(ws, at(N, p, r), 17, at(N, p, r), 21)) << "Q" << r;
+            EXPECT_TRUE(merged(ws, at(N, p, r), 6, at(N, p, r), 12)) << "F" << r;
+        }
     }
     // Nothing is left in the measuring columns; the independent reader agrees.
     for (long r = 1; r <= N * long(list.size()); ++r)

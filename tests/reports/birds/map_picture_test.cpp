@@ -10,6 +10,7 @@
 #include "platform/xlsx/Worksheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace fendle::test {
@@ -132,6 +133,45 @@ TEST_P(BirdMapPictureTest, NoMapsAndCancel)
     else
         EXPECT_TRUE(merged(ws, 5, 1, 49, 20));
     EXPECT_EQ(ws->pictureCount(), 0);
+}
+
+// The sample's map of the important species and colonies as the run copied
+// it: the river edition's map (entered through its results menu) on one page
+// under the survey header; the dam edition, whose menu offers no such map,
+// prints its no-data page. Both name the river under the caption 河川名, as
+// the module writes it in both editions.
+class BirdColonyMapSampleTest : public BirdReportTest {};
+
+TEST_F(BirdColonyMapSampleTest, TheSampleMapOfEachEditionUnderTheRiversCaption)
+{
+    for (const SampleEdition edition : {SampleEdition::River, SampleEdition::Dam}) {
+        SCOPED_TRACE(SampleEditionName(edition).toStdString());
+        edition == SampleEdition::Dam ? startDam() : startRiver();
+        ASSERT_FALSE(HasFatalFailure());
+        // The library's data folder holds the project's map folder as the entry left it.
+        const QString maps = project.kanri + QStringLiteral("/SyudanBunpu");
+        if (QFileInfo::exists(sample->dataFolder() + maps)) {
+            ASSERT_TRUE(CopyFolder(sample->dataFolder() + maps, root.path() + u'/' + maps));
+        }
+        QString path;
+        auto wb = make(kColonyMapSheet.yosiki, kColonyMapSheet.id, U(kColonyMapSheet.sheet), U("sample"), &path);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(1, 13), U("河川名"));
+        EXPECT_EQ(ws->text(2, 13), ReportLib.KihonData.河川名);
+        EXPECT_FALSE(ReportLib.KihonData.河川名.isEmpty());
+        if (dam) {
+            EXPECT_EQ(ws->pictureCount(), 0);
+            EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
+        } else {
+            EXPECT_EQ(ws->pictureCount(), 1);
+            EXPECT_EQ(ws->picture(1)->anchorRow, 5);
+            EXPECT_TRUE(ws->text(3, 1).isEmpty());
+        }
+        EXPECT_TRUE(ws->rowBreaks().empty());
+        expectPrintedPages(path, 1);
+        closeProject();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, BirdMapPictureTest, ::testing::Values(&kColonyMapSheet, &kHuntingMapSheet),

@@ -73,8 +73,10 @@ protected:
         }
     }
 
-    // The edition's sample as the run wrote it, the river's name in the header of both editions.
-    void expectSample(const QString& caseLabel)
+    // The edition's sample as the run wrote it: the river's name under the
+    // caption 河川名 in the header of both editions, and the first equipment
+    // row as the equipment window holds it under the edition's headings.
+    void expectSample(const QString& caseLabel, const QStringList& headings, const QStringList& firstDevice)
     {
         auto rounds = output->OpenRecordset(U("SELECT 調査回 FROM [%1] WHERE 業務コード=? ORDER BY 出力順").arg(table(1)),
                                             kRsReadOnly, {Value(project.code)});
@@ -89,8 +91,14 @@ protected:
         const QStringList values = headerValues();
         for (size_t c = 0; c < kKikiHeader.size(); ++c)
             EXPECT_EQ(ws->text(2, kKikiHeader[c]), c == 3 ? ReportLib.KihonData.河川名 : values[int(c)]) << kKikiHeader[c];
+        EXPECT_EQ(ws->text(1, 13), U("河川名"));
+        EXPECT_FALSE(ReportLib.KihonData.河川名.isEmpty());
         if (!rounds->Eof()) EXPECT_EQ(ws->text(6, 1), rounds->Fields(0).StrOr());
-        if (!devices->Eof()) EXPECT_EQ(ws->text(16, 5), devices->Fields(0).StrOr());
+        ASSERT_FALSE(devices->Eof()) << "the sample's equipment";
+        EXPECT_EQ(ws->text(16, 5), devices->Fields(0).StrOr());
+        // The method, the gear, its specification (or where it was used) and the notes.
+        EXPECT_EQ((QStringList{ws->text(14, 1), ws->text(14, 5), ws->text(14, 9), ws->text(14, 14)}), headings);
+        EXPECT_EQ((QStringList{ws->text(16, 2), ws->text(16, 5), ws->text(16, 9), ws->text(16, 14)}), firstDevice);
         for (long c = 21; c <= 24; ++c) EXPECT_EQ(ws->text(6, c) + ws->text(16, c), QString()) << "measuring column " << c;
         expectBlockHeights(ws, 1);
         expectPrintedPages(path, 1);
@@ -100,13 +108,18 @@ protected:
 TEST_F(BirdPeriodsEquipmentTest, TheSampleRoundsAndEquipmentOfTheRiverEdition)
 {
     startRiver();
-    expectSample(U("sample_river"));
+    expectSample(U("sample_river"), {U("調査方法"), U("使用機器"), U("仕様"), U("特記事項")},
+                 {U("スポットセンサス法"), U("双眼鏡"), U("8倍"), U("全調査回で使用")});
 }
 
+// The dam edition's equipment window holds the gear as 構造・規格・数等 with
+// the districts and rounds it was used in: the run hands them on as 機器 and
+// 仕様, and the dam sheet's headings say so.
 TEST_F(BirdPeriodsEquipmentTest, TheSampleRoundsAndEquipmentOfTheDamEdition)
 {
     startDam();
-    expectSample(U("sample_dam"));
+    expectSample(U("sample_dam"), {U("調査方法"), U("構造・規格・数等"), U("調査地区（調査回）"), U("特記事項")},
+                 {U("スポットセンサス法"), U("双眼鏡8倍2台"), U("D-1（1回）"), U("全調査回で使用")});
 }
 
 TEST_F(BirdPeriodsEquipmentTest, EachListPagesOnItsOwnOverSharedPages)

@@ -2,13 +2,17 @@
 // over the river sample's bird project as the aggregation run writes it,
 // then the rows reshaped to show the page rules: 27 and 28 lines, a river
 // run across a page, a line that moves to the next page counted once, a tall
-// line on the last page, the tallest line a row can take, the cells of the rarer
+// line on the last page (its spare height going to the row under the totals
+// row), the tallest line a row can take, the cells of the rarer
 // cases (distances, bank or position of code 99, the district mark, an empty
 // period), no data and a cancel that saves nothing.
 
 #include "reports/birds/BirdReportFixture.h"
 
 #include "platform/xlsx/Worksheet.h"
+
+#include <QJsonObject>
+#include <cmath>
 
 namespace fendle::test {
 namespace {
@@ -27,6 +31,7 @@ const SpotTwin kColonySpots{406, "集団分布地調査の調査箇所一覧表"
 const SpotTwin kCensusSpots{405, "スポットセンサス法の調査箇所一覧表", {1, 4, 7, 11, 17}, 5, 6, 7, 14, 19, "位置", "位置その他"};
 
 constexpr long kSpotPageRows = 34;  // rows of a page
+constexpr double kTotalsHeight = 36, kClosingRowHeight = 10;  // rows 33 and 34 of the template's page
 
 class BirdSpotListTest : public BirdReportTest, public ::testing::WithParamInterface<const SpotTwin*> {
 protected:
@@ -109,11 +114,16 @@ protected:
         EXPECT_EQ(ws->text(t, 4), spots);
         for (int p = 0; p < 5; ++p) EXPECT_EQ(ws->text(t, twin().firstPeriod + p), periods[p]) << "period " << p + 1;
     }
-    // Every page prints as high as the template's page: 27 lines of 21 pt and the totals row.
+    // Every page prints as high as the template's page (27 lines of 21 pt,
+    // the totals row and the row under it), and the last page's totals row
+    // keeps its 36 pt (a page a line left shares its rest over its blank rows).
     void expectPageHeights(xlsx::Worksheet* ws, long pages)
     {
         for (long p = 1; p <= pages; ++p)
-            EXPECT_DOUBLE_EQ(heights(ws, at(kSpotPageRows, p, 6), at(kSpotPageRows, p, 33)), 567.0 + 36.0) << "page " << p;
+            EXPECT_DOUBLE_EQ(heights(ws, at(kSpotPageRows, p, 6), at(kSpotPageRows, p, 34)),
+                             567.0 + kTotalsHeight + kClosingRowHeight)
+                << "page " << p;
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(at(kSpotPageRows, pages, 33))), kTotalsHeight);
     }
 };
 
@@ -218,7 +228,9 @@ TEST_P(BirdSpotListTest, TallLinesOnTheLastPage)
     startRiver();
     const auto [river, other] = rivers();
     {
-        // Ten lines, the fourth two lines high: the last page keeps its printed height.
+        // Ten lines, the fourth taller: the last page hides its lowest empty
+        // lines until they pay for it, and what they give beyond that goes to
+        // row 34 under the totals row, which keeps its 36 pt.
         std::vector<Spot> spots(10, Spot{.river = river});
         spots[3].remark = tall(2);
         replaceSpots(spots);
@@ -227,10 +239,17 @@ TEST_P(BirdSpotListTest, TallLinesOnTheLastPage)
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         expectPagePerUnit(ws, kSpotPageRows, 1, 22, twin().header);
-        EXPECT_GT(ws->rowHeight(9), 21.0);
+        const double excess = ws->rowHeight(9) - 21.0;
+        const long hidden = long(std::ceil(excess / 21.0));
+        ASSERT_GT(hidden, 0) << "the fourth line is taller than a line";
+        ASSERT_GT(hidden * 21.0, excess) << "the hidden lines give more than the tall line takes";
+        for (long r = 32; r > 32 - hidden; --r) EXPECT_DOUBLE_EQ(ws->rowHeight(int(r)), 0.0) << r;
+        EXPECT_DOUBLE_EQ(ws->rowHeight(int(32 - hidden)), 21.0);
+        EXPECT_DOUBLE_EQ(ws->rowHeight(34), kClosingRowHeight + hidden * 21.0 - excess);
         expectPageHeights(ws, 1);
-        EXPECT_DOUBLE_EQ(ws->rowHeight(32), 0.0) << "the lowest empty line pays for the tall one";
         EXPECT_EQ(ws->text(33, 4), U("10箇所"));
+        const QJsonObject sheet = openpyxlSheet(path, U(twin().sheet));
+        EXPECT_DOUBLE_EQ(sheet.value(U("heights")).toObject().value(U("33")).toDouble(), kTotalsHeight);
         expectPrintedPages(path, 1);
     }
     {

@@ -1,7 +1,7 @@
 // 重要種一覧表 (整理 1) of the river edition and the base map's lists (整理 1
-// and 重要な群落一覧表, 整理 8): the lists the aggregation run writes, made
-// through the report run (groups 5 and 6, whose important species no window
-// records yet, get rows of catalog names); further cases replace a
+// and 重要な群落一覧表, 整理 8): the lists the aggregation run writes from
+// the sample's important-species lists, made through the report run; further
+// cases replace a
 // project's rows, years and legend to show the legend's shrink of the page,
 // the year columns and blocks, the species and category merges, a species
 // across a page end, the last page's merges, no data and a legend too long
@@ -125,15 +125,6 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
             start(SampleEdition::River, c.group, c.subItem);
             started = c.group * 10 + c.subItem;
             ASSERT_TRUE(GetKihonData(project.code));
-            // Groups 5 and 6 have no important-species window yet, and the
-            // sample's benthic animals no important species: rows of catalog
-            // names (and for benthic animals a legend of two lines).
-            if (c.group >= 5 || c.group == 2) {
-                std::vector<Entry> rows = plain(3);
-                rows[1].code = rows[0].code;
-                writeEntries(rows);
-            }
-            if (c.group == 2) writeImportantLegend(2);
         }
         QStringList names, positions;
         {
@@ -155,6 +146,8 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
         const bool baseMap = c.subItem == 2;
         EXPECT_EQ(ws->text(2, baseMap ? 8 : 14), ReportLib.KihonData.河川名);
         EXPECT_FALSE(ws->text(2, 1).isEmpty());
+        // Every list of the sample holds important species.
+        EXPECT_FALSE(names.isEmpty());
         if (names.isEmpty()) {
             EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
         } else {
@@ -175,7 +168,7 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
         EXPECT_FALSE(openpyxlSheet(path, c.sheet).isEmpty());
         expectBlockPages(path, ws);
     }
-    EXPECT_GE(withRows, 4);  // fish, and the rows written above
+    EXPECT_EQ(withRows, int(std::size(cases)));
 }
 
 // Fish: the page by the legend's lines (none, 1, 4, 5), the years and their

@@ -105,15 +105,15 @@ TEST_F(DamMultiYearSampleTest, ThePlantAndBirdProjectsListsAsTheRunWroteThem)
         ASSERT_TRUE(iw);
         xlsx::Worksheet* is = iw->sheet(1);
         EXPECT_EQ(is->text(2, 10), ReportLib.KihonData.ダム名);
-        if (important.isEmpty()) {
-            EXPECT_EQ(is->text(3, 1), U("対象データがありません"));
-        } else {
-            std::set<QString> names;
-            for (long r = 7; r <= lastPrintedRow(is); ++r)
-                if (!is->text(int(r), 2).isEmpty() && is->text(int(r), 2) != U("種名")) names.insert(is->text(int(r), 2));
-            EXPECT_EQ(names, std::set<QString>(important.begin(), important.end()));
-            expectPrintedPages(list, 1);
+        // The sample's important-species list: its species, the legend's categories below them.
+        ASSERT_FALSE(important.isEmpty());
+        std::set<QString> names;
+        for (long r = 7; r <= lastPrintedRow(is); ++r) {
+            const QString t = is->text(int(r), 2);
+            if (!t.isEmpty() && t != U("種名") && !t.endsWith(u':')) names.insert(t);
         }
+        EXPECT_EQ(names, std::set<QString>(important.begin(), important.end()));
+        expectPrintedPages(list, 1);
         closeProject();
     }
 }

@@ -96,12 +96,8 @@ TEST_F(DamReportListTest, EveryOfferedReportHasItsSheetItsModuleAndItsPageBlock)
     walk(1, {1, 2, 3, 4, 7}, checked);  // 現地調査
     for (const char* entry : {"A_Doteibunken_D", "A_Syashinseiri_D", "A_Syashinhyo_D", "A_Hyohonkanri_D", "A_Sonota_D"})
         EXPECT_GT(checked[S(entry)], 0) << entry;
-    // The base map's specimen sheet, which the list does not offer, matches its layout too.
-    auto baseMap = xlsx::Workbook::open(kTemplates + TemplateFileName(1, 3, 2));
-    ASSERT_TRUE(baseMap);
-    const xlsx::Worksheet* ws = baseMap->sheet(S("標本管理一覧表"));
-    ASSERT_TRUE(ws);
-    EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$AI$36"));
+    // The specimen list of every kind but birds, the base map's own layout among them.
+    EXPECT_EQ(checked[S("A_Hyohonkanri_D")], 7);
 }
 
 TEST_F(DamReportListTest, TheImportantSpeciesAndMultiYearListsOfEveryGroup)

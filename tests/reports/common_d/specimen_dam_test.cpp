@@ -26,13 +26,9 @@ protected:
     }
     long firstDataRow() const { return layout().headRows + 1; }
 
-    // Through the run; the base map, which the report list does not offer
-    // this report, through the entry with the base map's dam workbook.
-    bool make()
-    {
-        if (project.bunya == 3 && project.shubetsu == 2) return runEntry(S("ダム_基図Frm"), kHyohon, A_Hyohonkanri_D);
-        return runReport(1, 4, kHyohon);
-    }
+    // Through the run, as the report list offers it to every layout's group
+    // (the base map included).
+    bool make() { return runReport(1, 4, kHyohon); }
 
     // A specimen of the project's group with the fields its table holds; note gives 備考.
     void addSpecimen(int order, const QString& note = QString())

@@ -212,8 +212,8 @@ TEST_F(DamFieldSurveySheetTest, ValuesOfTheDamSheet)
         std::vector<std::tuple<int, int, QString>> cells;  // page row, column, text
     };
     const std::vector<Case> cases = {
-        {"empty numbers print as zero", {}, {}, {}, {},
-         {{11, 4, U("0.0")}, {11, 23, U("0.0")}, {11, 29, U("0.0")}, {18, 28, U("0℃")}, {25, 18, U("0")},
+        {"empty numbers print as zero, an empty temperature nothing", {}, {}, {}, {},
+         {{11, 4, U("0.0")}, {11, 23, U("0.0")}, {11, 29, U("0.0")}, {18, 28, QString()}, {25, 18, U("0")},
           {25, 22, U("0")}, {25, 24, U("0")}, {5, 17, QString()}, {5, 11, QString()}, {5, 23, U("無")}}},
         {"measured values",
          {{U("距離1"), Value(1.2)}, {U("距離2"), Value(3.4)}, {U("河床勾配"), Value(250)}, {U("汽水域の有無"), Value(2)}},

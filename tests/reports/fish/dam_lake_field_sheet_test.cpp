@@ -180,7 +180,7 @@ TEST_F(DamLakeFieldSheetTest, CatchAndStaffContinueTwoMethodsRepeatTheProfileAnd
     EXPECT_EQ(ws->text(r2 + 5, 4), U("L.1"));
     EXPECT_TRUE(ws->text(r2 + 5, 29).isEmpty());
     EXPECT_EQ(ws->text(r2 + 5, 21), U("0.0m"));
-    EXPECT_EQ(ws->text(r2 + 8, 27), U("0℃"));
+    EXPECT_TRUE(ws->text(r2 + 8, 27).isEmpty()) << "no temperature measured prints nothing";
     EXPECT_EQ(ws->text(r2 + 40, 4), U("第2回の特記事項"));
     EXPECT_TRUE(ws->text(r2 + 9, 11).isEmpty());
     expectPrintedPages(path, 5);

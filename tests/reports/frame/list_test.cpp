@@ -53,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"FishRiverSummary", 0, 1, 1, 2, {1, 2, 3, 4, 5, 6, 7, 101}},
         ListCase{"FishDamSummary", 1, 1, 1, 2, {1, 2, 3, 4, 5, 6, 9, 10, 13, 15}},
         ListCase{"BenthicDamSummary", 1, 2, 1, 2, {1, 3, 4, 5, 6, 11, 12, 15, 202}},
-        ListCase{"BaseMapRiverField", 0, 3, 2, 1, {1, 2, 3, 6, 7, 352, 353, 354, 356, 358, 359, 360, 361, 362, 363, 364}},
-        ListCase{"BaseMapDamField", 1, 3, 2, 1, {1, 2, 3, 6, 7, 12, 352, 353, 354, 356, 361, 362, 363, 364, 366, 367, 368}},
+        ListCase{"BaseMapRiverField", 0, 3, 2, 1, {1, 2, 3, 4, 6, 7, 352, 353, 354, 356, 358, 359, 360, 361, 362, 363, 364}},
+        ListCase{"BaseMapDamField", 1, 3, 2, 1, {1, 2, 3, 4, 6, 7, 12, 352, 353, 354, 356, 361, 362, 363, 364, 366, 367, 368}},
         ListCase{"BaseMapByItsSubItemWhateverTheGroup", 0, 1, 2, 2, {1, 2, 5, 6, 8, 352, 353}},
+        // The area lists (352, 353) are river reports: the dam aggregation leaves their tables empty.
+        ListCase{"BaseMapDamSummary", 1, 3, 2, 2, {1, 2, 5, 6, 8, 14, 15}},
         ListCase{"PlantsRiverField", 0, 3, 1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 301, 303, 305}},
         ListCase{"BirdsRiverField", 0, 4, 1, 1, {1, 2, 3, 6, 7, 401, 403, 405, 406, 407, 408, 415}},
         ListCase{"BirdsDamPreSurvey", 1, 4, 1, 0, {1, 2, 3, 401, 402}},

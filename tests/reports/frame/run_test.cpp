@@ -2,7 +2,8 @@
 // per part in the project's output folder, the template copy gone, the
 // overwrite question, earlier files kept when a part fails, is cancelled or
 // the file is open elsewhere, missing template sheets, the last message with
-// the parts not made, mode 3, printing and preview with a stand-in
+// the parts not made and those kept by a declined overwrite (three reports
+// from the selection window), mode 3, printing and preview with a stand-in
 // converter, and the settings checks.
 
 #include "reports/ReportFixture.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QListWidget>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTest>
 #include <QUrl>
@@ -156,10 +159,53 @@ TEST_F(ReportRunTest, AnsweringNoToOverwriteKeepsTheFileAndStillOffersIt)
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("既に既往文献一覧表が存在します。\r\n上書きしますか？"));
     EXPECT_EQ(boxes.calls()[0].style, vbYesNo | vbExclamation);
-    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("終了しました。\r\n出力した帳票を開きますか？"));
+    // The kept part is named, not passed off as made; it is still offered.
+    EXPECT_EQ(boxes.calls()[1].text, QStringLiteral("終了しました。\r\n\r\n上書きしなかった帳票（前のファイルのままです）：\r\n・既往文献一覧表"
+                                                     "\r\n\r\n出力した帳票を開きますか？"));
+    EXPECT_EQ(boxes.calls()[1].style, vbYesNo | vbInformation);
     EXPECT_EQ(readBytes(file(QStringLiteral("既往文献一覧表"))), QByteArray("the earlier file"));
     EXPECT_EQ(dispatched.size(), 1);  // only the second part was made
     EXPECT_EQ(opened, (QStringList{file(QStringLiteral("既往文献一覧表")), file(QStringLiteral("文献概要記録票"))}));
+}
+
+TEST_F(ReportRunTest, ThreeReportsFromTheSelectionWindowWithTheSecondOverwriteDeclined)
+{
+    start();
+    useModule();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QStringList names = {QStringLiteral("既往文献一覧表"), QStringLiteral("文献概要記録票"), QStringLiteral("助言聞き取り等調査票")};
+    for (const QString& n : names) writeBytes(file(n), "earlier " + n.toUtf8());
+    report->ShowXlsSelect(HeaderProject{}.code);
+    f_XlsSelect* w = ReportLib.XlsSelectForm.data();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // 事前調査 lists the three first; a click selects a row.
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_EQ(w->lstFormat->item(row)->text().contains(names[row]), true) << w->lstFormat->item(row)->text().toStdString();
+        QTest::mouseClick(w->lstFormat->viewport(), Qt::LeftButton, {}, w->lstFormat->visualItemRect(w->lstFormat->item(row)).center());
+    }
+    ScriptedMessages boxes;
+    boxes.answer(vbYes).answer(vbNo).answer(vbYes).answer(vbYes);  // overwrite 1, keep 2, overwrite 3, open them
+    QTest::mouseClick(w->cmdCreateXls[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(boxes.calls()[i].text, QStringLiteral("既に") + names[i] + QStringLiteral("が存在します。\r\n上書きしますか？"));
+    EXPECT_EQ(boxes.calls()[3].text, QStringLiteral("終了しました。\r\n\r\n上書きしなかった帳票（前のファイルのままです）：\r\n・文献概要記録票"
+                                                     "\r\n\r\n出力した帳票を開きますか？"));
+    EXPECT_EQ(boxes.calls()[3].style, vbYesNo | vbInformation);
+    EXPECT_EQ(boxes.calls()[3].title, QStringLiteral("確認メッセージ"));
+    // The first and third were made anew, the second is the earlier file.
+    EXPECT_EQ((QList<int32_t>{dispatched.value(0).second, dispatched.value(1).second}), (QList<int32_t>{1, 3}));
+    EXPECT_EQ(dispatched.size(), 2);
+    EXPECT_EQ(readBytes(file(names[1])), QByteArray("earlier ") + names[1].toUtf8());
+    for (int i : {0, 2}) {
+        QString why;
+        auto wb = xlsx::Workbook::open(file(names[i]), &why);
+        ASSERT_TRUE(wb) << why.toStdString();
+        EXPECT_EQ(wb->sheet(1)->text(6, 2), names[i] + QStringLiteral("の1行目"));
+    }
+    EXPECT_EQ(opened, (QStringList{file(names[0]), file(names[1]), file(names[2])}));
+    EXPECT_TRUE(w->isEnabled());
 }
 
 TEST_F(ReportRunTest, APartThatFailsOrIsCancelledLeavesTheEarlierFileAsItWas)

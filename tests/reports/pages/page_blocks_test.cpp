@@ -17,6 +17,7 @@
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace fendle;
 using fendle::test::ScriptedMessages;
@@ -316,6 +317,35 @@ TEST_F(PageBlocks, FillLastPageHidesEmptyRowsAndGivesTheRestToTheAdjustRow)
                                                            : xlsx::LineStyle::Thin;  // the template's own line
         EXPECT_EQ(sheet->borderAt(30, 2, xlsx::xlEdgeBottom), expected) << c.lineKind;
     }
+}
+
+// The rows FillLastPage renews (each deleted and a blank row inserted in its
+// place) leave what lies below the page's data rows where it was: a merged
+// area and its text, a page break and a drawing; a merged area reaching
+// down over them ends on the closing line under the lowest row kept.
+TEST_F(PageBlocks, RenewedRowsLeaveWhatLiesBelowThemInPlace)
+{
+    BuildListPage(ws, 30, 1, 4);  // data rows 4-33, closing row 34
+    ws->merge({4, 4, 33, 4});     // column D over every data row
+    ws->merge({35, 1, 36, 4});
+    ws->cells(35, 1).setText(S("次の表"));
+    ws->setRowPageBreak(37, true);
+    xlsx::Shape* box = ws->addShape(xlsx::msoShapeRectangle, ws->columnLeft(2) + 2, ws->rowTop(38) + 3, 30, 10);
+    ASSERT_NE(box, nullptr);
+    box->name = S("下の図形");
+    // 10 written rows totalling 260 points: 8 of 21 and 2 of 46.
+    for (int r = 4; r <= 13; ++r) ws->setRowHeight(r, r <= 11 ? 21 : 46);
+    long used = 260;
+    FillLastPage(ws, 4, used, 21, 30, 11, 14, 34, true, 1);
+    for (int r = 31; r <= 33; ++r) EXPECT_TRUE(ws->rowHidden(r)) << r;
+    EXPECT_EQ(ws->mergeArea(4, 4), (xlsx::CellRect{4, 4, 30, 4})) << "ends at the lowest row kept";
+    EXPECT_EQ(ws->borderAt(30, 4, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium);
+    EXPECT_EQ(ws->mergeArea(35, 1), (xlsx::CellRect{35, 1, 36, 4}));
+    EXPECT_EQ(ws->text(35, 1), S("次の表"));
+    EXPECT_EQ(ws->rowBreaks(), std::set<int>{37});
+    ASSERT_EQ(ws->shapeCount(), 1);
+    EXPECT_EQ(ws->shape(S("下の図形"))->anchorRow, 38);
+    EXPECT_NEAR(ws->shapeTop(ws->shape(S("下の図形"))) - ws->rowTop(38), 3.0, 0.01) << "the drawing keeps its place in its row";
 }
 
 TEST_F(PageBlocks, FillLastPageLeavesFullAndStandardPagesAlone)

@@ -3,18 +3,20 @@
 // each kind on its own sheet with its own columns, a kind without samples
 // showing the no-data text; then one phytoplankton sample reshaped to show
 // the page rules (20 and 21 taxa, a tall taxon, a taxon taller than a page,
-// 4 identifiers with 5 taxa, a sample with neither), an empty key that
-// leaves its sample without taxa instead of breaking the sheet, and a cancel
-// that saves nothing.
+// taxa fitted to the nearest whole point, 4 identifiers with 5 taxa, a
+// sample with neither), an empty key that leaves its sample without taxa
+// instead of breaking the sheet, and a cancel that saves nothing.
 
 #include "reports/plankton/PlanktonReportFixture.h"
 
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
 
 #include <QRegularExpression>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -267,6 +269,51 @@ TEST_F(IdentificationRecordTest, ATallTaxonMovesWholeAndOneTallerThanAPageStands
     // Every page keeps the template's height of body and filler row.
     for (int page = 0; page < 4; ++page) EXPECT_NEAR(RowsHeight(ws, page * P + 10, page * P + 30), 426.0, 0.01) << page;
     expectPrintedPages(path, 4);
+}
+
+// A taxon row takes its fitted height to the nearest whole point (a half to
+// the even point), never less than 21 pt: remarks of two to five lines, at
+// least one of which measures a fraction that rounding up would have made a
+// point taller.
+TEST_F(IdentificationRecordTest, AFittedTaxonRowTakesTheNearestWholePoint)
+{
+    startAggregated();
+    const Sample s = onlyFirstPhytoplanktonSample();
+    constexpr int kTaxa = 4;
+    std::map<int, QString> remarks;
+    for (int i = 0; i < kTaxa; ++i) {
+        QStringList lines;
+        for (int l = 0; l < i + 2; ++l) lines << QStringLiteral("群体%1").arg(l + 1);
+        remarks[i] = lines.join(u'\n');
+    }
+    addTaxa(s, kTaxa, remarks);
+    QString path;
+    auto wb = makePhyto(U("nearest_point"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_NEAR(RowsHeight(ws, 10, 30), 426.0, 0.01) << "the page keeps its height";
+    // A remark's measured height: in the sheet's measuring cell of 備考 (AK)
+    // of the first empty body row, as the module measures it (the row's
+    // height is the measurement's from here on).
+    constexpr int kRemarkMeasure = 37, kSpareRow = 10 + kTaxa;
+    auto measured = [&](const QString& text) {
+        ws->cells(kSpareRow, kRemarkMeasure).setText(text);
+        ws->autoFitRows(kSpareRow, kSpareRow);
+        const double h = ws->rowHeight(kSpareRow);
+        ws->cells(kSpareRow, kRemarkMeasure).clearContents();
+        return h;
+    };
+    int roundedUpWouldDiffer = 0;
+    for (int i = 0; i < kTaxa; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(ws->text(10 + i, kPhyto.remarkColumn), remarks[i]);
+        const double h = measured(remarks[i]);
+        const double nearest = std::max(21.0, vb::RoundHalfEven(h));
+        EXPECT_DOUBLE_EQ(ws->rowHeight(10 + i), nearest) << "measured " << h;
+        if (h > 21 && std::ceil(h - 1e-6) != vb::RoundHalfEven(h)) ++roundedUpWouldDiffer;
+    }
+    ASSERT_GT(roundedUpWouldDiffer, 0) << "no remark tells the nearest point from the next one up";
+    expectPrintedPages(path, 1);
 }
 
 TEST_F(IdentificationRecordTest, FourIdentifiersAndFiveTaxaTakeTwoPages)

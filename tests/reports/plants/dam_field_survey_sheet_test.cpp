@@ -73,10 +73,10 @@ TEST_F(PlantDamFieldSurveySheetTest, TheSample)
     expectPrintedPages(path, int(expected));
 }
 
-// The sample's specified alien species as the aggregation marks it, and
-// タコノアシ and カワラノギク with the mark the run gives a species of the
-// project's important-species list (the sample's list is empty): "○" in F and
-// I on their lines, never the flag's "0" or "1", nothing on other lines.
+// The sample's specified alien species and its important species (タコノアシ
+// and カワラノギク of the project's important-species list) as the aggregation
+// marks them: "○" in F and I on their lines, never the flag's "0" or "1",
+// nothing on other lines.
 TEST_F(PlantDamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
 {
     start();
@@ -84,10 +84,9 @@ TEST_F(PlantDamFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
     const QString marks = QStringLiteral("SELECT 種名 FROM [%1] WHERE 業務コード=? AND %2 ORDER BY 種名").arg(table(3));
     EXPECT_EQ(column(marks.arg(U("特定外来生物='○'"))), QStringList{U("アレチウリ")});
     EXPECT_TRUE(column(marks.arg(U("ifnull(特定外来生物, '') NOT IN ('○', '')"))).isEmpty());
-    EXPECT_TRUE(column(marks.arg(U("ifnull(重要種, '') <> '0'"))).isEmpty()) << "the sample's list is empty";
     const QStringList important{U("カワラノギク"), U("タコノアシ")};
-    exec(QStringLiteral("UPDATE [%1] SET 重要種='○' WHERE 業務コード=? AND 種名 IN ('タコノアシ', 'カワラノギク')").arg(table(3)));
-    ASSERT_EQ(column(marks.arg(U("重要種='○'"))), important) << "the dam flora sample holds both";
+    ASSERT_EQ(column(marks.arg(U("重要種='○'"))), important) << "the dam flora sample's list holds both";
+    EXPECT_EQ(column(marks.arg(U("ifnull(重要種, '') <> '0'"))), important) << "the other species' flag is 0";
     const QStringList names = column(QStringLiteral("SELECT s.種名 FROM [%1] AS s JOIN [%2] AS k ON k.業務コード=s.業務コード "
                                                     "AND k.調査地区=s.調査地区 AND k.調査回=s.調査回 JOIN [%3] AS d "
                                                     "ON d.業務コード=s.業務コード AND d.調査地区=s.調査地区 "

@@ -1,7 +1,7 @@
 // The important plant species sheet (重要種確認状況調査票, 現地調査 303) over
-// the flora project of the sample survey of both editions, its tables filled
-// from the field sheet the aggregation run writes (the run leaves them
-// empty for the sample); then districts, rounds, species and staff
+// the flora project of the sample survey of both editions, its tables as the
+// aggregation run writes them from the project's important-species list; then
+// districts, rounds, species and staff
 // shaped over the sample's districts and the species names the run wrote,
 // to show the page rules: a district without rounds between two, no
 // district with rounds, 2 × 2 rounds, a round without species, 30 and 31
@@ -22,14 +22,9 @@ class ImportantSpeciesSheetTest : public PlantRoundFixture {
 protected:
     ImportantSpeciesSheetTest() : PlantRoundFixture(U("重要種確認状況調査票"), U(kSheet), 303, P) {}
 
-    // The aggregation leaves the sheet's tables empty for the sample: they
-    // take the districts and rounds of the flora field sheet and its
-    // important species (タコノアシ, カワラノギク), numbered within their round.
-    void start(SampleEdition edition = SampleEdition::River)
-    {
-        startAggregatedCopy(edition, kBunyaPlant);
-        if (!HasFatalFailure()) fillFromFieldSheet(U("重要種='1' OR 種名 IN ('タコノアシ', 'カワラノギク')"));
-    }
+    // The sheet's tables as the aggregation run wrote them from the sample's
+    // important-species list (タコノアシ, カワラノギク).
+    void start(SampleEdition edition = SampleEdition::River) { startAggregatedCopy(edition, kBunyaPlant); }
 };
 
 // Both editions: every round the run wrote on its page, with the district,
@@ -49,7 +44,10 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         EXPECT_EQ(ws->text(2, 1), ReportLib.KihonData.地整_都道府県名);
+        // The river's name under its own caption in both editions.
+        EXPECT_EQ(ws->text(1, 13), U("河川名"));
         EXPECT_EQ(ws->text(2, 13), ReportLib.KihonData.河川名);
+        EXPECT_FALSE(ReportLib.KihonData.河川名.isEmpty());
         EXPECT_EQ(ws->text(2, 17), QString::number(project.year));
         EXPECT_FALSE(ws->text(5, 6).isEmpty()) << "the district name";
         EXPECT_EQ(ws->text(8, 3), rounds[0]);
@@ -80,12 +78,14 @@ TEST_F(ImportantSpeciesSheetTest, TheSampleOfBothEditions)
 TEST_F(ImportantSpeciesSheetTest, PagesByDistrictAndRound)
 {
     start();
-    // The sample's district without rounds (P-3') between its two others.
+    // The run lists the districts of the sample's important species (P-1,
+    // P-2); a district without rounds (P-3') goes between them.
     QStringList ds = districts();
-    ASSERT_EQ(ds.size(), 3);
+    ASSERT_EQ(ds.size(), 2);
     exec(QStringLiteral("UPDATE [%1] SET 出力順=3 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[1].toInt())});
-    exec(QStringLiteral("UPDATE [%1] SET 出力順=2 WHERE 業務コード=? AND 調査地区=?").arg(table(1)), {Value(ds[2].toInt())});
+    insert(table(1), {{U("出力順"), Value(2)}, {U("調査地区"), Value(3)}, {U("地区番号"), Value(U("P-3'"))}, {U("地区名"), Value(U("旧河道跡"))}});
     ds = districts();
+    ASSERT_EQ(ds.size(), 3);
     EXPECT_EQ(column(QStringLiteral("SELECT 地区番号 FROM [%1] WHERE 業務コード=? AND 出力順=2").arg(table(1))), QStringList{U("P-3'")});
     shape({2, 0, 2}, 3);
     exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=2").arg(table(3)), {Value(ds[2].toInt())});

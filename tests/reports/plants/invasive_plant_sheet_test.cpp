@@ -50,7 +50,9 @@ TEST_F(InvasivePlantSheetTest, TheSampleOfBothEditions)
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         EXPECT_EQ(ws->text(2, 1), ReportLib.KihonData.地整_都道府県名);
+        EXPECT_EQ(ws->text(1, 13), U("河川名"));
         EXPECT_EQ(ws->text(2, 13), ReportLib.KihonData.河川名);
+        EXPECT_FALSE(ReportLib.KihonData.河川名.isEmpty());
         EXPECT_EQ(ws->text(2, 17), QString::number(project.year));
         EXPECT_EQ(ws->text(3, 7), U("特定外来生物確認状況調査票"));  // G3: A3:F3 stay free for the no-data text
         EXPECT_FALSE(ws->text(5, 6).isEmpty());

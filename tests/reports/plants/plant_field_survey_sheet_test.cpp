@@ -51,21 +51,19 @@ TEST_F(PlantFieldSurveySheetTest, TheSample)
     expectPrintedPages(path, int(pages));
 }
 
-// The sample's specified alien species as the aggregation marks it, and
-// タコノアシ and カワラノギク with the flag the run gives a species of the
-// project's important-species list (the sample's list is empty): "○" on
-// their lines (E and F of the left side, O and P of the right), nothing on
-// other lines.
+// The sample's specified alien species and its important species (タコノアシ
+// and カワラノギク of the project's important-species list) as the aggregation
+// marks them: "○" on their lines (E and F of the left side, O and P of the
+// right), nothing on other lines.
 TEST_F(PlantFieldSurveySheetTest, TheSamplesImportantAndAlienSpeciesMarked)
 {
     start();
     ASSERT_FALSE(HasFatalFailure());
     const QString marks = QStringLiteral("SELECT 種名 FROM [%1] WHERE 業務コード=? AND %2 ORDER BY 種名").arg(table(3));
     EXPECT_EQ(column(marks.arg(U("特定外来生物='1'"))), QStringList{U("アレチウリ")});
-    EXPECT_TRUE(column(marks.arg(U("ifnull(重要種, '') <> '0'"))).isEmpty()) << "the sample's list is empty";
     const QStringList important{U("カワラノギク"), U("タコノアシ")};
-    exec(QStringLiteral("UPDATE [%1] SET 重要種='1' WHERE 業務コード=? AND 種名 IN ('タコノアシ', 'カワラノギク')").arg(table(3)));
-    ASSERT_EQ(column(marks.arg(U("重要種='1'"))), important) << "the flora sample holds both";
+    ASSERT_EQ(column(marks.arg(U("重要種='1'"))), important) << "the flora sample's list holds both";
+    EXPECT_EQ(column(marks.arg(U("ifnull(重要種, '') <> '0'"))), important);
     const QStringList names = column(QStringLiteral("SELECT s.種名 FROM [%1] AS s JOIN [%2] AS k ON k.業務コード=s.業務コード "
                                                     "AND k.調査地区=s.調査地区 AND k.調査回=s.調査回 JOIN [%3] AS d "
                                                     "ON d.業務コード=s.業務コード AND d.調査地区=s.調査地区 "

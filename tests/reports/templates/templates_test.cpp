@@ -216,9 +216,9 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                                                         QStringLiteral("ダム_昆虫Frm.xlsx/同定結果記録票"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/縦断確認状況一覧表"),
                                                         QStringLiteral("ダム_鳥類Frm.xlsx/調査時期及び調査機器"),
-                                                        QStringLiteral("ダム_基図Frm.xlsx/1kmピッチ植生面積集計一覧表"),
-                                                        QStringLiteral("ダム_基図Frm.xlsx/区間別植生面積変動状況一覧表"),
-                                                        QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図")};
+                                                        QStringLiteral("ダム_鳥類Frm.xlsx/重要種及び集団分布地位置図"),
+                                                        QStringLiteral("ダム_植物Frm.xlsx/重要種確認状況調査票"),
+                                                        QStringLiteral("ダム_植物Frm.xlsx/特定外来生物確認状況調査票")};
             // So do the discussion sheets, in every workbook.
             static const QStringList discussionSheets = {QStringLiteral("現地調査確認種について"),
                                                          QStringLiteral("生息と河川環境の関わりについて"),
@@ -254,28 +254,38 @@ TEST(TemplateWorkbooks, OpenInBothReadersAndKeepTheReportSheetLayout)
                 << at;
         }
     }
-    // The independent reader opens every workbook (one run for all of them) ...
-    QStringList args = {QStringLiteral("-c"), QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
-                                                             "for p in sys.argv[1:]: print(len(openpyxl.load_workbook(p).sheetnames))")};
-    for (const QString& b : books) args << kTemplates + b;
-    QProcess p;
-    p.start(test::pythonProgram(), args);
-    // About 40 s of the reader's time for all fifteen workbooks; on a busy
-    // machine several times that, within the test's own time limit.
-    ASSERT_TRUE(p.waitForFinished(280000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QStringList counts = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(counts.size(), books.size());
-    for (int i = 0; i < books.size(); ++i) {
-        auto wb = xlsx::Workbook::open(kTemplates + books[i]);
-        EXPECT_EQ(counts[i].toInt(), wb->sheetCount()) << books[i].toStdString();
-    }
-    // ... and finds nothing a spreadsheet program would have to repair in the largest of them.
+    // The independent reader opens every workbook (TemplateReader below) and
+    // finds nothing a spreadsheet program would have to repair in the largest of them.
     const QJsonObject dump = test::openpyxlDump(kTemplates + QStringLiteral("ダム_魚類Frm.xlsx"));
     ASSERT_FALSE(dump.contains(QStringLiteral("error"))) << dump.value(QStringLiteral("error")).toString().toStdString();
     // The species-check list keeps its own template beside the programs.
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral(FENDLE_BIN_DIR "/生物種入力データチェック_tmp.xlsx")));
 }
+
+// The independent reader opens each template workbook with every sheet, one
+// run a workbook: all fifteen in one run took about 40 s of the reader's time
+// and, on a machine busy with other builds, more than a test's time limit.
+class TemplateReader : public ::testing::TestWithParam<int> {};
+
+TEST_P(TemplateReader, OpensTheWorkbookWithEverySheet)
+{
+    const QStringList books = QDir(kTemplates).entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(books.size(), 15);
+    const QString book = kTemplates + books.at(GetParam());
+    SCOPED_TRACE(books.at(GetParam()).toStdString());
+    QProcess p;
+    p.start(test::pythonProgram(), {QStringLiteral("-c"),
+                                    QStringLiteral("import sys, warnings, openpyxl\nwarnings.simplefilter('ignore')\n"
+                                                   "print(len(openpyxl.load_workbook(sys.argv[1]).sheetnames))"),
+                                    book});
+    ASSERT_TRUE(p.waitForFinished(280000)) << "the reader did not finish";  // a hang guard within the test's time limit
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    auto wb = xlsx::Workbook::open(book);
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt(), wb->sheetCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateReader, ::testing::Range(0, 15));
 
 // ---------------------------------------------------------------- folder sources
 

@@ -333,6 +333,9 @@ void writeBand(ListRun& run, FieldSheetPages& pages, size_t b)
                             .rebuild = false,
                             .closingRows = l.totalsRows,
                             .closingHeight = l.totalsRows * l.rowHeight,
+                            // A page the band leaves gets its blank rows under
+                            // the spare row, plain, not ruled like species rows.
+                            .refillOffset = 1,
                             .maxHeight = l.maxRowHeight};
     if (l.fifteenLessFrom105) fitted.adjustHeight = bandRowHeight;
 

@@ -24,7 +24,12 @@ QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
     return isYes(rs, flag) ? whenYes : QStringLiteral("無");
 }
 
-QString area(Recordset& rs, const QString& name) { return NullToText(rs.Fields(name)) + QStringLiteral("㎡"); }
+// The area of a present feature; "有" when no area was measured (never "㎡" alone).
+QString area(Recordset& rs, const QString& name)
+{
+    const QString measured = MeasuredText(rs.Fields(name), QStringLiteral("㎡"));
+    return measured.isEmpty() ? QStringLiteral("有") : measured;
+}
 
 }  // namespace amphibian_district_block
 }  // namespace

@@ -123,11 +123,12 @@ QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
     return isYes(rs, flag) ? whenYes : QStringLiteral("無");
 }
 
-// An area: its text and "㎡", or "有" when it is "0" (no area given).
+// An area: its text and "㎡", or "有" when it is "0" or empty (no area
+// given; never "㎡" alone).
 QString area(Recordset& rs, const QString& name)
 {
     const QString t = NullToText(rs.Fields(name));
-    return t == QStringLiteral("0") ? QStringLiteral("有") : t + QStringLiteral("㎡");
+    return t.isEmpty() || t == QStringLiteral("0") ? QStringLiteral("有") : t + QStringLiteral("㎡");
 }
 
 void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSheetLayout& l)
@@ -198,7 +199,7 @@ void writeRoundCells(SheetRun& run, Recordset& rs, long page)
     SetCellText(ws, w, l.weatherColumns[1],
                 ChooseText(NullToText(rs.Fields(QStringLiteral("風の状況"))), NullToText(rs.Fields(QStringLiteral("風の状況その他"))),
                            vb::CLng(NumToText(rs.Fields(QStringLiteral("風の状況コード")))), 99));
-    SetCellText(ws, w, l.weatherColumns[2], NumToText(rs.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, w, l.weatherColumns[2], MeasuredText(rs.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, base + l.remarkRow, l.remarkColumn, NullToText(rs.Fields(QStringLiteral("特記事項"))));
 }
 
@@ -372,9 +373,7 @@ void writeDamRound(SheetRun& run, Recordset& rs, long page, const Value& distric
     SetCellText(ws, row, c[0], NullToText(rs.Fields(QStringLiteral("調査回"))));
     SetCellText(ws, row, c[1], coded("季節", "季節その他", "季節コード", 9));
     SetCellText(ws, row, c[2], coded("天候", "天候その他", "天候コード", 99));
-    // No temperature stays empty instead of "0℃".
-    if (!NullToText(rs.Fields(QStringLiteral("気温"))).isEmpty())
-        SetCellText(ws, row, c[3], NumToText(rs.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, row, c[3], MeasuredText(rs.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, row, c[4], coded("風の状況", "風の状況その他", "風の状況コード", 99));
     SetCellText(ws, run.pages.row(page, l.remarkRow), l.remarkColumn, NullToText(rs.Fields(QStringLiteral("特記事項"))));
 

@@ -165,9 +165,7 @@ void writeRoundRow(SheetRun& run, Recordset& rs, long page)
     if (c[5] != 0) SetCellText(ws, row, c[5], GetTimeSpanHours(start, end));
     SetCellText(ws, row, c[6], codedText(rs, "天候", 99));
     if (l.damRound) {
-        const QString temperature = NullToText(rs.Fields(QStringLiteral("気温")));
-        if (!temperature.isEmpty())
-            SetCellText(ws, row, l.temperatureWindColumns[0], NumToText(rs.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+        SetCellText(ws, row, l.temperatureWindColumns[0], MeasuredText(rs.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
         SetCellText(ws, row, l.temperatureWindColumns[1], codedText(rs, "風の状況", 99));
     }
     SetCellText(ws, run.pages.row(page, run.layout.remarkRow), run.layout.remarkColumn,

@@ -60,8 +60,6 @@ struct TrapSheetLayout {
     bool seasonByCode = false;           // 季節その他 for 季節コード 9
     long settingRow = 22;                // the visits in the three rows below it
     std::array<long, 5> visitColumns{};  // date, time range, weather, wind, temperature
-    // A setting without 設置気温 shows nothing (else "0℃").
-    bool blankWithoutTemperature = false;
     long remarkRow = 43, remarkColumn = 5;
     StaffLayout staff;
     int32_t staffTable = 3055;
@@ -114,7 +112,6 @@ const TrapSheetLayout kDam{
     .seasonByCode = true,
     .settingRow = 17,
     .visitColumns = {8, 16, 24, 32, 44},
-    .blankWithoutTemperature = true,
     .remarkRow = 38,
     .remarkColumn = 1,
     .staff = {.firstRow = 38, .rowsPerPage = 5, .nameColumn = 30, .affiliationColumn = 41},
@@ -211,9 +208,8 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
     SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")));
     SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候"))));
     SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況"))));
-    const Field temperature = rs.Fields(QStringLiteral("設置気温"));
-    if (!l.blankWithoutTemperature || !NullToText(temperature).isEmpty())
-        SetCellText(ws, setting, c[4], NumToText(temperature) + QStringLiteral("℃"));
+    // A temperature only where one was measured: no "0℃" and no "℃" alone.
+    SetCellText(ws, setting, c[4], MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃")));
     for (int v = 1; v <= 3; ++v) {
         const QString n = fullWidth(v);
         const long row = setting + v;
@@ -222,7 +218,7 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
         any = SetCellText(ws, row, c[1], timeRange(rs, QStringLiteral("見回り時刻") + n, QStringLiteral("見回り時刻至") + n)) || any;
         any = SetCellText(ws, row, c[2], NullToText(rs.Fields(QStringLiteral("見回り天候") + n))) || any;
         any = SetCellText(ws, row, c[3], NullToText(rs.Fields(QStringLiteral("見回り風の状況") + n))) || any;
-        if (any) SetCellText(ws, row, c[4], NullToText(rs.Fields(QStringLiteral("見回り気温") + n)) + QStringLiteral("℃"));
+        if (any) SetCellText(ws, row, c[4], MeasuredText(rs.Fields(QStringLiteral("見回り気温") + n), QStringLiteral("℃")));
     }
     SetCellText(ws, run.pages.row(page, l.remarkRow), l.remarkColumn, NullToText(rs.Fields(QStringLiteral("特記事項"))));
 }

@@ -58,7 +58,10 @@ constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 8, 15, 21, 27}, Survey
 constexpr SurveyHeaderLayout kSecondHeader =
     SurveyHeaderAt({1, 8, 15, 21, 27}, SurveyHeaderLayout::RiverOrDam::River, 39 + 2);
 
-// The two blocks of the checklist.
+// The two blocks of the checklist. A block's last page hides its empty
+// rows from the bottom up when taller lines used their height, each row
+// deleted and a blank one inserted in its place first (rebuild), and its
+// compensation row takes what is left.
 struct Block {
     const char16_t* condition;  // the water areas of the block
     FittedRowsLayout rows;
@@ -66,11 +69,11 @@ struct Block {
     bool allTotalAreas;   // the whole area on every line (else only where the environment is present)
 };
 const Block kFirstBlock{u"調査地区=? AND 調査回=? AND 水域環境区分コード<>5010 AND 水域環境区分コード<>5020",
-                        {.firstRow = 16, .rows = 24, .minHeight = 22, .fillerRow = 39, .rebuild = false},
+                        {.firstRow = 16, .rows = 24, .minHeight = 22, .fillerRow = 39, .rebuild = true},
                         true,
                         false};
 const Block kSecondBlock{u"調査地区=? AND 調査回=? AND 水域環境区分コード IN (5010, 5020)",
-                         {.firstRow = 5, .rows = 21, .minHeight = 22, .fillerRow = 26, .rebuild = false},
+                         {.firstRow = 5, .rows = 21, .minHeight = 22, .fillerRow = 26, .rebuild = true},
                          false,
                          true};
 
@@ -252,12 +255,17 @@ void writeBlock(RoundSheet& s, long firstPage, int32_t district, int32_t round, 
         lastRow = row;
         return measuring;
     };
+    FittedRowsLayout rows = block.rows;
+    // The last run's label cell reaches down to the block's end on its page,
+    // merged before the page is balanced: the rows it hides leave the merge,
+    // which so ends on the closing line.
+    rows.beforeFill = [&](long lastPage) {
+        const long blockEnd = s.pages.row(lastPage, block.rows.firstRow + blockRows - 1);
+        if (lastRow > 0 && lastRow < blockEnd) MergeCellRange(ws, runStart, 4, blockEnd, 7);
+    };
     const auto onProgress = [](long v) { SetProgBarValue(int32_t(v)); };
-    const long lastPage = WriteFittedRows(s.pages, firstPage, *rs, block.rows, writeLine, s.progressCount, onProgress);
+    WriteFittedRows(s.pages, firstPage, *rs, rows, writeLine, s.progressCount, onProgress);
     CloseRecordset(rs);
-    // The last run's label cell reaches down to the block's end on its page.
-    const long blockEnd = s.pages.row(lastPage, block.rows.firstRow + blockRows - 1);
-    if (lastRow > 0 && lastRow < blockEnd) MergeCellRange(ws, runStart, 4, blockEnd, 7);
 }
 
 // A round: its rows, quadrats and first block on type-1 pages, then its

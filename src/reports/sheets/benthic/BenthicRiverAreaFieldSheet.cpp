@@ -46,9 +46,11 @@ const FieldSheetLayout kPage{.pageRows = 47, .lastColumn = 31, .continuationRows
 // Five persons a page from row 42: role S:V, name W, affiliation AA.
 const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 5, .roleColumn = 19, .roleLastColumn = 22, .nameColumn = 23,
                          .affiliationColumn = 27};
-// 25 checklist lines of 15 pt from row 15; row 40 takes what the last page leaves.
+// 25 checklist lines of 15 pt from row 15; row 40 takes what the last page
+// leaves, whose empty rows are hidden from the bottom up when taller lines
+// used their height, each deleted and a blank one inserted in its place first.
 const FittedRowsLayout kEnvironments{.firstRow = kEnvironmentRow, .rows = 25, .minHeight = 15, .fillerRow = 40,
-                                     .rounding = RowHeightRounding::HalfEven, .rebuild = false};
+                                     .rounding = RowHeightRounding::HalfEven, .rebuild = true};
 constexpr SurveyHeaderLayout kHeader = SurveyHeaderAt({1, 7, 14, 20, 26}, SurveyHeaderLayout::RiverOrDam::Dam);
 
 // A yes/no field; Null is no.
@@ -185,16 +187,20 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         if (other) measuring.push_back({kOtherMeasure, environment});
         return measuring;
     };
-    const auto onProgress = [](long v) { SetProgBarValue(int32_t(v)); };
-    const long lastPage = WriteFittedRows(s.pages, firstPage, *rs, kEnvironments, writeLine, s.progressCount, onProgress);
-    CloseRecordset(rs);
     // The last line's water-area cell (and an "other" line's G:I) reach down to
-    // the block's end on its page.
-    const long blockEnd = s.pages.row(lastPage, kEnvironmentLastRow);
-    if (lastRow > 0 && lastRow < blockEnd) {
-        MergeCellRange(ws, runStart, 4, blockEnd, 6);
-        if (lastOther) MergeCellRange(ws, lastRow, 7, blockEnd, 9);
-    }
+    // the block's end on its page, merged before the page is balanced: the
+    // rows it hides leave the merges, which so end on the closing line.
+    FittedRowsLayout environments = kEnvironments;
+    environments.beforeFill = [&](long lastPage) {
+        const long blockEnd = s.pages.row(lastPage, kEnvironmentLastRow);
+        if (lastRow > 0 && lastRow < blockEnd) {
+            MergeCellRange(ws, runStart, 4, blockEnd, 6);
+            if (lastOther) MergeCellRange(ws, lastRow, 7, blockEnd, 9);
+        }
+    };
+    const auto onProgress = [](long v) { SetProgBarValue(int32_t(v)); };
+    WriteFittedRows(s.pages, firstPage, *rs, environments, writeLine, s.progressCount, onProgress);
+    CloseRecordset(rs);
 }
 
 // A round: its rows, quadrats, checklist and staff from its first page on.

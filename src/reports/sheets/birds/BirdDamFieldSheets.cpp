@@ -154,7 +154,7 @@ void writeVisit(const DamFieldSheet& sheet, const FieldSheetPages& pages, long p
     SetCellText(ws, row, 13, HoursAndMinutes(text(visit, "調査時刻1")));
     SetCellText(ws, row, 17, HoursAndMinutes(text(visit, "調査時刻2")));
     SetCellText(ws, row, 20, coded(visit, "天候", "天候その他", "天候コード"));
-    SetCellText(ws, row, 22, NumToText(visit.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, row, 22, MeasuredText(visit.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, row, 25, coded(visit, "風の状況", "風の状況その他", "風の状況コード"));
     SetCellText(ws, pages.row(page, sheet.remarksRow), kRemarksColumn, text(visit, "特記事項"));
 }

@@ -1,9 +1,9 @@
 // C_ShudanKashoItiran, C_SpotChousaItiran: the bird spot lists 集団分布地調査の調査箇所一覧表
 // (現地調査 406) and スポットセンサス法の調査箇所一覧表 (現地調査 405). One line a
 // spot in pages of 34 rows: 27 fitted lines of at least 21 pt from row 6,
-// the totals row 33 (36 pt) closing every page. A river's name (B) and a
-// section's name (C) stand once per run and page, the run's cells merged
-// on a page. The last page's totals row counts the rivers, sections and
+// the totals row 33 (36 pt) closing every page, row 34 under it taking what
+// a short last page leaves. A river's name (B) and a section's name (C)
+// stand once per run and page, the run's cells merged on a page. The last page's totals row counts the rivers, sections and
 // spots and the spots of each of the five periods; a spot whose line moves
 // to the next page is counted once.
 // Tables T_鳥類_集団分布地調査の調査箇所一覧表 and
@@ -194,6 +194,9 @@ bool WriteSpotList(const SpotList& list, const QString& sheetName)
     layout.lastColumn = kLastColumn;
     layout.closingRows = 1;
     layout.closingHeight = kTotalsHeight;
+    // A short last page gives its spare height to row 34, under the totals
+    // row, which keeps its 36 pt.
+    layout.fillBelowClosingRows = true;
     layout.lineKind = 2;
     layout.rounding = VariablePageLayout::Rounding::HalfEven;
     spec.pages = layout;

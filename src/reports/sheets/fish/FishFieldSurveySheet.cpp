@@ -159,7 +159,7 @@ void writeRoundDam(FieldSheet& s, long page, Recordset& p)
     SetCellText(ws, round, 16, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻1"))));
     SetCellText(ws, round, 20, FishHoursAndMinutes(text(p, QStringLiteral("調査時刻2"))));
     SetCellText(ws, round, 24, FishWeather(p));
-    SetCellText(ws, round, 28, NumToText(p.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, round, 28, MeasuredText(p.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, round, 31, FishWind(p));
 }
 

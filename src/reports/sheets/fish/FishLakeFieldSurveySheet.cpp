@@ -105,7 +105,7 @@ void writeRound(LakeSheet& s, long page, Recordset& o)
     SetCellText(ws, r, 18, FishHoursAndMinutes(text(o, QStringLiteral("調査時刻1"))));
     SetCellText(ws, r, 21, FishHoursAndMinutes(text(o, QStringLiteral("調査時刻2"))));
     SetCellText(ws, r, 24, FishWeather(o));
-    SetCellText(ws, r, 27, NumToText(o.Fields(QStringLiteral("気温"))) + QStringLiteral("℃"));
+    SetCellText(ws, r, 27, MeasuredText(o.Fields(QStringLiteral("気温")), QStringLiteral("℃")));
     SetCellText(ws, r, 30, FishWind(o));
     SetCellText(ws, s.row(page, kNotesRow), 4, text(o, QStringLiteral("特記事項")));
 }

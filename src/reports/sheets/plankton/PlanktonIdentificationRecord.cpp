@@ -40,8 +40,10 @@ constexpr int32_t kIdentifierRole = 2;  // 区分 2 of T_調査担当者一覧: 
 // A page of 38 rows (A:AI); a continuation page repeats rows 1-6 (survey
 // header and sample).
 const FieldSheetLayout kPage{.pageRows = 38, .lastColumn = 35, .continuationRows = 6};
-// Twenty taxa of 21 pt from row 10; row 30 takes what the list's last page leaves.
-const FittedRowsLayout kTaxa{.firstRow = 10, .rows = 20, .minHeight = 21, .fillerRow = 30};
+// Twenty taxa of 21 pt from row 10, each fitted to the nearest whole point
+// (halves to even); row 30 takes what the list's last page leaves.
+const FittedRowsLayout kTaxa{
+    .firstRow = 10, .rows = 20, .minHeight = 21, .fillerRow = 30, .rounding = RowHeightRounding::HalfEven};
 
 // The columns of one twin.
 struct IdentificationSheet {

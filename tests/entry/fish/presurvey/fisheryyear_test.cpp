@@ -291,13 +291,13 @@ TEST_F(FisheryYearTest, SpeciesPickerOnColumnTwo)
         InputAssist->Pick(QStringLiteral("カワヤツメ"));
         f->SS1->SetActiveCell(1, 1);
         f->SS1->SetActiveCell(Gyo_JituNen::ColName, 1);
-        QTest::qWait(30);
+        QApplication::processEvents();  // the offer after the move is posted to the event loop
         EXPECT_EQ(f->SS1->GetText(Gyo_JituNen::ColName, 1), assist ? QStringLiteral("カワヤツメ") : QString()) << assist;
         // Ctrl+E takes the picked name in either case (into the first free row).
         const int row = assist ? 2 : 1;
         InputAssist->Pick(QStringLiteral("ウナギ"));
         f->SS1->SetActiveCell(Gyo_JituNen::ColName, row);
-        QTest::qWait(30);
+        QApplication::processEvents();
         InputAssist->Pick(QStringLiteral("ウナギ"));
         int key = Qt::Key_E;
         Q_EMIT f->SS1->KeyDown(key, 2);

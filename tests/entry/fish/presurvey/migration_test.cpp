@@ -3,6 +3,7 @@
 // (also after a failed save), and the species picker offered at opening.
 
 #include "entry/fish/FishMigrationSheet.h"
+#include "support/TestEnv.h"
 #include "PresurveyFixture.h"
 #include "foundation/InputAssist.h"
 #include "platform/assist/SpeciesPicker.h"
@@ -153,8 +154,9 @@ TEST_F(MigrationTest, InputAssistIsOfferedForRowOneAtOpening)
     ScriptedMessages boxes;
     Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
-    QTRY_COMPARE(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 1), QStringLiteral("カワヤツメ"));
-    EXPECT_FALSE(f->FirstActivationPending());
+    // the offer comes with the first activation, posted to the event loop
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->FirstActivationPending(); }, test::kHangGuardMs));
+    EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 1), QStringLiteral("カワヤツメ"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS1->MaxRows(), 2);
     // Ctrl+E in column 1 takes the picked name into the active cell.
@@ -174,7 +176,7 @@ TEST_F(MigrationTest, NoAssistWhenItIsOff)
     ScriptedMessages boxes;
     Gyo_Sojyo* f = openSheet();
     ASSERT_NE(f, nullptr);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return !f->FirstActivationPending(); }, test::kHangGuardMs));
     EXPECT_EQ(f->SS1->GetText(Gyo_Sojyo::ColSpecies, 1), QString());
     EXPECT_FALSE(f->Command1[0]->isEnabled());
 }
