@@ -8,7 +8,7 @@
 // format's rule). A wrapping cell must hold the text's lines in its height;
 // a shrinking cell must hold it at its size (shrunk, it prints too small to
 // read: LibreOffice shrinks a 9 pt text in a cell of one character to a
-// dot).
+// dot). A text outside the sheet's print area does not print at all.
 
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
@@ -57,6 +57,11 @@ inline double NoDataRoom(const xlsx::Worksheet& ws, int r, int c, int lastPrinte
 // What is wrong with the no-data text of cell (r, c); empty when it prints whole.
 inline QString NoDataTextFault(const xlsx::Worksheet& ws, int r, int c)
 {
+    xlsx::CellRect printed;
+    const QString printArea = ws.pageSetup().printArea.section(u',', 0, 0);
+    if (!printArea.isEmpty() && xlsx::parseAddress(printArea, &printed) &&
+        (r < printed.r1 || r > printed.r2 || c < printed.c1 || c > printed.c2))
+        return QStringLiteral("outside the print area %1").arg(printArea);
     const xlsx::CellStyle& s = ws.style(r, c);
     const double lineWidth = xlsx::TextMeasure::lineWidth(NoDataText(), s.font.name, s.font.size, s.font.bold) + 4;
     const int lastPrinted = NoDataLastPrintedColumn(ws);

@@ -297,8 +297,7 @@ TEST_F(VegetationAreaPitchListTest, NoData)
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
     EXPECT_EQ(wb->sheet(1)->text(2, 16), ReportLib.KihonData.河川名);
     // It prints whole: the title leaves A3:E3 to it.
-    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'
-').toStdString();
+    EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
     expectPrintedPages(path, 1);
 }
 

@@ -7,6 +7,7 @@
 // list, no data, a legend too long for any data row and a cancelled run.
 
 #include "reports/common_c/SummaryReportFixture.h"
+#include "reports/NoDataText.h"
 #include "reports/ReportCells.h"
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportTextHelpers.h"
@@ -327,20 +328,31 @@ TEST_F(MultiYearListTest, FishLegendYearsBlocksAndPages)
         expectBlockPages(path, ws);
     }
 
-    // No species: the message under the template block, which stays.
-    {
-        writeLegends(3, 2);
-        writeSpecies({});
-        const QString path = made("no_data");
+    // No species: the message under the template block, which stays; the
+    // block with its legend prints as page 1, the message as page 2 (each
+    // column block one page wide, the message under each), the message whole.
+    writeLegends(3, 2);
+    writeSpecies({});
+    for (const auto& c : {std::pair{4, "$A$1:$AI$51"}, std::pair{5, "$A$1:$BS$51"}}) {
+        SCOPED_TRACE(c.first);
+        writeYears(c.first);
+        const QString path = made(qPrintable(U("no_data_%1_years").arg(c.first)));
         ASSERT_FALSE(path.isEmpty());
         auto wb = reopen(path, kMultiYearSheet);
         xlsx::Worksheet* ws = wb->sheet(kMultiYearSheet);
         EXPECT_EQ(ws->text(45 + 6, 1), U("対象データがありません"));
         EXPECT_FALSE(ws->style(45 + 6, 1).align.wrap);
+        EXPECT_TRUE(NoDataTextFaults(*wb).isEmpty()) << NoDataTextFaults(*wb).join(u'\n').toStdString();
         EXPECT_EQ(ws->text(5, 15), U("2001"));
         EXPECT_EQ(ws->text(35, 1), U("重要種"));
         EXPECT_EQ(ws->text(2, 22), ReportLib.KihonData.河川名);
-        expectPrintedPages(path, 1);
+        EXPECT_EQ(ws->pageSetup().printArea, QString::fromLatin1(c.second));
+        EXPECT_EQ(ws->rowBreaks(), (std::set<int>{46}));
+        const bool twoBlocks = c.first > 4;
+        EXPECT_EQ(ws->columnBreaks(), twoBlocks ? std::set<int>{37} : std::set<int>{});
+        EXPECT_EQ(ws->text(45 + 6, 37), twoBlocks ? U("対象データがありません") : QString());
+        EXPECT_TRUE(ws->columnHidden(36));
+        expectPrintedPages(path, twoBlocks ? 4 : 2);
     }
 
     // A legend that leaves no data row: the refusal, no workbook.

@@ -2,7 +2,8 @@
 // writes (reports/NoDataText.h), on sheets laid out by hand: the room a text
 // runs over ends at the first merged or written cell and at the print
 // area's edge, a merged cell keeps its text, a wrapping cell needs the
-// height of its lines, a shrinking cell the width of the text.
+// height of its lines, a shrinking cell the width of the text, and a text
+// outside the print area is not printed.
 
 #include "reports/NoDataText.h"
 
@@ -61,6 +62,11 @@ TEST(NoDataTextCheck, ATextCutByItsNeighbourIsFoundAndOneWithRoomIsNot)
     ws->setRowHeight(3, 12);
     EXPECT_FALSE(NoDataTextFault(*ws, 3, 1).isEmpty());
     ws->setRowHeight(3, 200);
+    EXPECT_TRUE(NoDataTextFault(*ws, 3, 1).isEmpty()) << NoDataTextFault(*ws, 3, 1).toStdString();
+    // Below the print area it does not print at all.
+    ws->pageSetup().printArea = QStringLiteral("$A$1:$T$2");
+    EXPECT_TRUE(NoDataTextFault(*ws, 3, 1).startsWith(QStringLiteral("outside the print area"))) << NoDataTextFault(*ws, 3, 1).toStdString();
+    ws->pageSetup().printArea = QStringLiteral("$A$1:$T$3");
     EXPECT_TRUE(NoDataTextFault(*ws, 3, 1).isEmpty()) << NoDataTextFault(*ws, 3, 1).toStdString();
 }
 

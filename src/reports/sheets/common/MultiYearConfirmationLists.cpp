@@ -45,7 +45,6 @@ namespace multi_year_confirmation_lists {
 constexpr long kSlots = 12, kSlotsPerBlock = 4, kMaxBlocks = 3;
 constexpr long kHeadingRow = 5, kRowHeight = 21, kTotalsHeight = 18;
 const QString kTitle = QStringLiteral("経年確認状況一覧表");
-const QString kNoData = QStringLiteral("対象データがありません");
 
 struct YearSlot {
     QString heading = QStringLiteral(" ");
@@ -189,11 +188,18 @@ bool WriteMultiYearList(const MultiYearListLayout& form, const QString& sheetNam
     spec.hideAutomaticPageBreaks = true;
     spec.writeHeader = [](xlsx::Worksheet*) {};  // on the template block before its columns are copied
     spec.beforeRows = [run](xlsx::Worksheet* ws, VariablePageLayout* pages) { return prepareTemplate(*run, ws, pages); };
-    // No species: the message under the template block, which stays as it is.
+    // No species: the message under the template block, which stays as it
+    // is. The template's print area, shortened by the rows the legend took
+    // away, would print neither the legend nor the message: the block prints
+    // as a page of its own, the message on the next page, each column block
+    // one page wide with the message under it (a page without it would be
+    // blank, and LibreOffice leaves blank pages out).
     spec.writeNoData = [run](xlsx::Worksheet* ws) {
-        const long row = run->legend.pageRows + 6;
-        SetWrapText(ws, false, row, 1);
-        SetCellText(ws, row, 1, kNoData);
+        const long block = run->legend.pageRows, row = block + 6;
+        for (long b = 0; b < run->blocks; ++b) WriteNoDataText(ws, row, run->offset(b) + 1);
+        FinishYearBlocks(ws, run->form->zeroWidth, run->blocks, run->form->blockColumns);
+        SetPrintAreaRows(ws, run->lastColumn(), row);
+        SetRowPageBreak(ws, block + 1);
     };
     VariablePageLayout pages;
     pages.headerRows = kHeadingRow;
