@@ -9,6 +9,7 @@
 // run's own rows with the master's environment codes.
 
 #include "reports/benthic/BenthicReportFixture.h"
+#include "platform/xlsx/XlConstants.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
