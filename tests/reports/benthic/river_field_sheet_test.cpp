@@ -10,6 +10,8 @@
 
 #include "reports/benthic/BenthicReportFixture.h"
 
+#include "platform/xlsx/XlConstants.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
