@@ -55,7 +55,9 @@ Counts ExpectedBenthicCounts(bool dam)
         {QStringLiteral("T_底生調査結果"), 4},        {QStringLiteral("T_底生調査結果_ダム湖"), 8},
         // Fetched from the river-type results only: four names.
         {QStringLiteral("T_底生重要種標本管理表"), 4},
-        {QStringLiteral("T_データ更新日"), 17},       {QStringLiteral("WT_業務更新テーブル"), 24},
+        // The important-species list (カワシンジュガイ) and its six designations.
+        {QStringLiteral("T_重要種一覧表"), 1},        {QStringLiteral("T_重要種設定"), 6},
+        {QStringLiteral("T_データ更新日"), 19},       {QStringLiteral("WT_業務更新テーブル"), 26},
     } : Counts{
         {QStringLiteral("T_調査基本情報"), 1},        {QStringLiteral("T_区間設定"), 2},       {QStringLiteral("T_底生時期設定"), 2},
         // Round 1-2: five quadrats and a qualitative line present but not collected.
@@ -63,7 +65,9 @@ Counts ExpectedBenthicCounts(bool dam)
         {QStringLiteral("T_底生調査結果"), 19},
         // Thirteen distinct names among the results.
         {QStringLiteral("T_底生重要種標本管理表"), 13},
-        {QStringLiteral("T_データ更新日"), 13},       {QStringLiteral("WT_業務更新テーブル"), 19},
+        // The important-species list (カワシンジュガイ, マシジミ) and its six designations.
+        {QStringLiteral("T_重要種一覧表"), 2},        {QStringLiteral("T_重要種設定"), 6},
+        {QStringLiteral("T_データ更新日"), 15},       {QStringLiteral("WT_業務更新テーブル"), 21},
     };
     c.insert(edition.begin(), edition.end());
     if (!dam) {

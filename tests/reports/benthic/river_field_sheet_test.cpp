@@ -9,6 +9,8 @@
 // run's own rows with the master's environment codes.
 
 #include "reports/benthic/BenthicReportFixture.h"
+#include "platform/xlsx/XlConstants.h"
+
 
 #include "platform/xlsx/XlConstants.h"
 
