@@ -11,9 +11,6 @@
 #include "reports/benthic/BenthicReportFixture.h"
 #include "platform/xlsx/XlConstants.h"
 
-
-#include "platform/xlsx/XlConstants.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
