@@ -11,6 +11,7 @@
 #include "reports/benthic/BenthicReportFixture.h"
 #include "platform/xlsx/XlConstants.h"
 
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
