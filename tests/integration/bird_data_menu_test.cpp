@@ -22,6 +22,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,15 +45,12 @@ struct SeenBox {
     int progressBar = -1;
 };
 
-class BirdDataMenuTest : public ::testing::TestWithParam<SampleEdition> {
+class BirdDataMenuTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();
-        FormStack().reset();
+        SampleWindowsTest::SetUp();
+        if (HasFatalFailure()) return;
         MessageService::setHandler([this](const MessageBoxCall& call) {
             SeenBox seen{call.text};
             if (MsgFrm* f = MsgFrm::Current()) {
@@ -63,25 +61,15 @@ protected:
             boxes.push_back(seen);
             return MessageService::defaultAnswer(call.style);
         });
-        ASSERT_TRUE(LoadMasters());
-        RegisterProgramWindows();
+        LoadProgram();
         RegisterAggregationWindows();
     }
     void TearDown() override
     {
         MessageService::setHandler({});
         UnregisterWindow(QStringLiteral("All_Syuukei"));
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
+        SampleWindowsTest::TearDown();
     }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
 
     // The lines of the notice box; each line must come once.
     static QStringList noticeLines(All_Main* menu)
@@ -91,8 +79,6 @@ protected:
         return lines;
     }
 
-    std::unique_ptr<SampleDatabases> db;
-    TempFolder prog;
     std::vector<SeenBox> boxes;
 };
 

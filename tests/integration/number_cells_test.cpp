@@ -28,6 +28,7 @@
 #include "support/GridTyping.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -62,31 +63,13 @@ QString numberCellsHeading(const SpreadGrid* g, int col)
     return parts.join(u'/');
 }
 
-class NumberCellsTest : public ::testing::TestWithParam<SampleEdition> {
+class NumberCellsTest : public SampleWindowsTest {
 public:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();
-        FormStack().reset();
-        ASSERT_TRUE(LoadMasters());
-        RegisterProgramWindows();
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
     }
-    void TearDown() override
-    {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
-    }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
 
     static void closeWindow(QWidget* w)
     {
@@ -223,9 +206,6 @@ public:
             }
         }
     }
-
-    std::unique_ptr<SampleDatabases> db;
-    TempFolder prog;
 };
 
 enum NumberCellsEditions { kRiver = 1, kDam = 2, kBoth = 3 };

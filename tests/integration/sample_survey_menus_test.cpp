@@ -18,6 +18,7 @@
 #include "support/SampleChecks.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -28,34 +29,13 @@
 namespace fendle::test {
 namespace {
 
-class SampleSurveyMenusTest : public ::testing::TestWithParam<SampleEdition> {
+class SampleSurveyMenusTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();
-        FormStack().reset();
-        ASSERT_TRUE(LoadMasters());
-        RegisterProgramWindows();
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
     }
-    void TearDown() override
-    {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
-    }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
-
-    std::unique_ptr<SampleDatabases> db;
-    TempFolder prog;
 };
 
 TEST_P(SampleSurveyMenusTest, EveryStepIsOpenAndOnlyTheAggregationIsPending)

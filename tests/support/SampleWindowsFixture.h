@@ -1,0 +1,57 @@
+#pragma once
+// A test of either edition that works the program's windows over a copy of
+// the sample survey: the masters loaded, every window registered, the
+// settings pointing at the copy; afterwards every window closed and the
+// shared state as a fresh program has it.
+
+#include "foundation/FormStack.h"
+#include "foundation/GeoLists.h"
+#include "foundation/InputAssist.h"
+#include "foundation/MasterCache.h"
+#include "foundation/Settings.h"
+#include "foundation/SharedState.h"
+#include "support/SampleDriver.h"
+#include "support/SampleSurvey.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace fendle::test {
+
+class SampleWindowsTest : public ::testing::TestWithParam<SampleEdition> {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<SampleDatabases>(GetParam());
+        ASSERT_TRUE(db->ok()) << db->error().toStdString();
+        SetAppPath(prog.path());
+        AppConfig.BCode = QString();  // every group's projects listed
+        FormStack().reset();
+    }
+    // The masters and the windows, after what a test sets up before them.
+    void LoadProgram()
+    {
+        ASSERT_TRUE(LoadMasters());
+        RegisterProgramWindows();
+    }
+    void TearDown() override
+    {
+        ReleaseInputAssist();
+        DeleteProgramWindows(true);
+        ClearMasterCache();
+        RiverList.clear();
+        SetAppPath(QString());
+        AppConfig = SystemConfig{};
+        CurrentGyomu = GyomuInfo{};
+        SurveyContext = SurveyContextRecord{};
+        db.reset();
+    }
+    bool dam() const { return GetParam() == SampleEdition::Dam; }
+
+    std::unique_ptr<SampleDatabases> db;
+    TempFolder prog;
+};
+
+}  // namespace fendle::test
