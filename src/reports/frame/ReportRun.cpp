@@ -103,15 +103,23 @@ void notMade(const ChohyoEntry& e, const QString& reason)
     ReportLogLine(reason);
 }
 
+// A list for the end of the last message: its heading, a line an item (at
+// most kNotMadeListed, then "ほか n 件"); empty without items.
+QString listedLines(const QString& heading, const QStringList& lines)
+{
+    if (lines.isEmpty()) return QString();
+    QString t = QStringLiteral("\r\n\r\n") + heading;
+    for (int i = 0; i < lines.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + lines[i];
+    if (lines.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(lines.size() - kNotMadeListed);
+    return t;
+}
+
 // The list of parts not made, for the end of the last message; empty when every part was made.
 QString notMadeText()
 {
-    const QList<ChohyoNotMade>& list = ReportLib.NotMade;
-    if (list.isEmpty()) return QString();
-    QString t = QStringLiteral("\r\n\r\n作成できなかった帳票：");
-    for (int i = 0; i < list.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + list[i].reason;
-    if (list.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(list.size() - kNotMadeListed);
-    return t;
+    QStringList reasons;
+    for (const ChohyoNotMade& n : ReportLib.NotMade) reasons << n.reason;
+    return listedLines(QStringLiteral("作成できなかった帳票："), reasons);
 }
 
 // The parts whose earlier file the user kept by answering No to the overwrite
@@ -125,12 +133,7 @@ QStringList& reportRunKeptParts()
 
 QString keptPartsText()
 {
-    const QStringList& kept = reportRunKeptParts();
-    if (kept.isEmpty()) return QString();
-    QString t = QStringLiteral("\r\n\r\n上書きしなかった帳票（前のファイルのままです）：");
-    for (int i = 0; i < kept.size() && i < kNotMadeListed; ++i) t += QStringLiteral("\r\n・") + kept[i];
-    if (kept.size() > kNotMadeListed) t += QStringLiteral("\r\n・ほか %1 件").arg(kept.size() - kNotMadeListed);
-    return t;
+    return listedLines(QStringLiteral("上書きしなかった帳票（前のファイルのままです）："), reportRunKeptParts());
 }
 
 // Puts the finished temporary file in place of the report file; false and why when it cannot.

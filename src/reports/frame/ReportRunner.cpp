@@ -14,12 +14,6 @@
 
 namespace fendle {
 
-namespace {
-
-const QString kNoData = QStringLiteral("対象データがありません");
-
-}  // namespace
-
 long FixedPageRow(const FixedPageLayout& layout, long index)
 {
     const long page = index / layout.recordsPerPage;
@@ -57,7 +51,7 @@ bool RunReportModule(const ReportModuleSpec& spec, const QString& sheetName)
             if (spec.writeNoData)
                 spec.writeNoData(ws);
             else if (spec.noDataTextBox > 0)
-                SetSelectionText(ws, spec.noDataTextBox, kNoData);
+                SetSelectionText(ws, spec.noDataTextBox, NoDataText());
             else
                 WriteNoDataText(ws, 3, 1);
             if (spec.noDataExtra) spec.noDataExtra(ws);
