@@ -748,7 +748,7 @@ protected:
     }
 
     // Every table of the fresh set holding rows of the project gives the
-    // original's rows but for the keys the import gives anew. (An empty text
+    // exported project's rows but for the keys the import gives anew. (An empty text
     // and Null are one value in the exchange files.) Rows without 業務コード
     // belong to the project through their parent's key, as the export's
     // settings name it, or through the group's survey settings (調査設定ID).

@@ -101,7 +101,7 @@ const ModuleTags kModuleTags[] = {
      {"A_Hyohonkanri", "A_Hyohonkanri_D", "G_Hyohonkanri_D", "T_Hyohonkanri_D", "S_Hyohonkanri_D", "Kizu_Hyohonkanri_D",
       "P_Hyohonkanri_D"}},
     {"common/SurveyExecutionList.cpp", {"A_ChosaJokyoItiran", "T_ChosaJokyoItiran_D"}},
-    // The chart's page loop ends silently in the original; its one box is named after the entry.
+    // The chart's page loop ends without a box of its own; its one box is named after the entry.
     {"fish/DistributionChartPages.cpp", {"G_Ruteibunpuzu"}},
     {"fish/FishConfirmationList.cpp", {"G_Kakuninjyoukyoichiran", "SetKakuninData", "SetKakuninData2", "SetKakuninSyuData"}},
     {"fish/FishDistrictDetailList.cpp", {"G_ChousaSyousaiKakunin", "SetKakuninData"}},
