@@ -92,7 +92,7 @@ TEST_P(BirdDataMenuTest, EachNoticeOnceAndTheRunsEndBehindItsClosingBox)
 
     auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
     main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(fendle::test::WaitExposed(main));
     int row = 0;
     for (int r = 1; r <= main->SS1->MaxRows(); ++r)
         if (main->SS1->GetText(4, r) == QString::number(code)) row = r;

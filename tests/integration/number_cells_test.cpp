@@ -140,7 +140,7 @@ public:
             SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
             auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
             main->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+            ASSERT_TRUE(fendle::test::WaitExposed(main));
             int row = 0;
             for (int r = 1; r <= main->SS1->MaxRows(); ++r)
                 if (main->SS1->GetText(4, r) == QString::number(p.code)) row = r;

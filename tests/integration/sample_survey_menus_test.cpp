@@ -43,7 +43,7 @@ TEST_P(SampleSurveyMenusTest, EveryStepIsOpenAndOnlyTheAggregationIsPending)
     ScriptedMessages boxes;
     auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
     main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(fendle::test::WaitExposed(main));
     const int32_t code = db->survey().project(1).code;
     int row = 0;
     for (int r = 1; r <= main->SS1->MaxRows(); ++r)

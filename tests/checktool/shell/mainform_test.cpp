@@ -23,7 +23,7 @@ public:
         if (HasFatalFailure()) return;
         w = start();
         ASSERT_TRUE(w);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fendle::test::WaitExposed(w));
     }
     QColor color(int label) const { return w->lblMsg.at(label)->palette().color(QPalette::WindowText); }
     // The step labels drawn dark blue.
@@ -196,11 +196,11 @@ TEST_F(MainFormTest, EachButtonOpensItsWindowOnceOrSaysItIsNotAvailable)
             QWidget other;
             other.show();
             other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_TRUE(fendle::test::WaitActive(&other));
             QTest::mouseClick(c.button, Qt::LeftButton);
             EXPECT_EQ(quandel::FindToolWindow(c.window), opened.data());
             EXPECT_EQ(countOpen(c.window), 1);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(opened));
+            EXPECT_TRUE(fendle::test::WaitActive(opened));
             opened->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(opened);
@@ -252,7 +252,7 @@ TEST_F(MainFormTest, ScreenshotsOfTheDamEdition)
     setEdition(1);
     f_Main* dam = start();
     ASSERT_TRUE(dam);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dam));
+    ASSERT_TRUE(fendle::test::WaitExposed(dam));
     EXPECT_TRUE(dam->windowTitle().startsWith(QStringLiteral("ダム湖版 チェックシステム 【Ver.")));
     screenshot(dam, QStringLiteral("f_Main_dam_contractor.png"));
     QTest::mouseClick(dam->optMode[0], Qt::LeftButton);

@@ -64,7 +64,7 @@ protected:
     {
         window = new MainWindow(e);
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(fendle::test::WaitExposed(window));
         return window;
     }
     QStringList codes() const
