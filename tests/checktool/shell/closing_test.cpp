@@ -14,6 +14,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "support/GridTyping.h"
+#include "support/QuitRequest.h"
 
 #include <QLineEdit>
 
@@ -26,26 +27,8 @@ using quandel::f_Shousa;
 const QString kSignOffQuestion =
     QStringLiteral("終了処理|データが変更されています。\r保存しないで終了してもよろしいですか？");
 
-// What QApplication::quit and the session manager's end of the session
-// deliver to the application (quit itself does nothing outside the event
-// loop a test does not run): the quit event, refused by ignoring it.
-bool sendQuit()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    return quit.isAccepted();
-}
-
-class ToolClosingTest : public ToolFixture {
+class ToolClosingTest : public StartedToolFixture {
 public:
-    void SetUp() override
-    {
-        ToolFixture::SetUp();
-        if (HasFatalFailure()) return;
-        w = start();
-        ASSERT_TRUE(w);
-        ASSERT_TRUE(WaitExposed(w));
-    }
     // The quantity checks and the sign-off open, the sign-off typed and not saved.
     void openAndType()
     {
@@ -97,15 +80,13 @@ public:
         return out;
     }
 
-    f_Main* w = nullptr;
     QPointer<f_Shousa> sign;
     QPointer<QWidget> checks;
 };
 
 TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
 {
-    openAndType();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(w->cmdExit[0], Qt::LeftButton);
     EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});
@@ -127,8 +108,7 @@ TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
 
 TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
 {
-    openAndType();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbYes);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});  // once, and no other box
@@ -138,18 +118,16 @@ TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
 
 TEST_F(ToolClosingTest, QuittingAsksTheSignOffAndNoKeepsTheTool)
 {
-    openAndType();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
-    EXPECT_FALSE(sendQuit());
+    EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});
     expectAsItWas();
 }
 
 TEST_F(ToolClosingTest, TheSignOffsOwnCloseAsksOnlyWithAChange)
 {
-    openAndType();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(sign->cmdExit, Qt::LeftButton);
     EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});

@@ -15,16 +15,8 @@ namespace {
 
 using quandel::f_Main;
 
-class MainFormTest : public ToolFixture {
+class MainFormTest : public StartedToolFixture {
 public:
-    void SetUp() override
-    {
-        ToolFixture::SetUp();
-        if (HasFatalFailure()) return;
-        w = start();
-        ASSERT_TRUE(w);
-        ASSERT_TRUE(fendle::test::WaitExposed(w));
-    }
     QColor color(int label) const { return w->lblMsg.at(label)->palette().color(QPalette::WindowText); }
     // The step labels drawn dark blue.
     QList<int> highlighted() const
@@ -47,8 +39,6 @@ public:
             if (t->objectName() == objectName && t->isVisible()) ++n;
         return n;
     }
-
-    f_Main* w = nullptr;
 };
 
 TEST_F(MainFormTest, OpensOnTheContractorsPanelWithTheTextsOfBothPanels)

@@ -8,6 +8,8 @@
 // and over the sample survey's fish project (the district form of the
 // field-survey menu behind the data menu, the change saved or lost).
 
+#include "foundation/mainwin/MainWindowFixture.h"
+
 #include "entry/fish/FishDistrictForm.h"
 #include "entry/fish/FishMenus.h"
 #include "foundation/FormStack.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 #include "support/ModalDriver.h"
+#include "support/QuitRequest.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
@@ -48,16 +51,6 @@ QStringList boxTexts(const ScriptedMessages& boxes)
 }
 
 QString discardBox() { return QStringLiteral("終了処理|") + kDiscardQuestion; }
-
-// What QApplication::quit and the session manager's end of the session
-// deliver to the application (quit itself does nothing outside the event
-// loop a test does not run): the quit event, refused by ignoring it.
-bool deliverQuit()
-{
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    return quit.isAccepted();
-}
 
 // A protocol window with unsaved changes (or none): its close question is the
 // forms' own, and it notes when it was asked and when it unloaded (with
@@ -87,34 +80,14 @@ private:
     QStringList& log_;
 };
 
-class ProgramEndTest : public ::testing::Test {
+class ProgramEndTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(db.ok()) << db.error().toStdString();
-        SetAppPath(prog.path());
-        FormStack().reset();
-        ScriptedMessages quiet;
-        ASSERT_TRUE(LoadMasters());
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         AppConfig.BCode = QString();
-        window = new MainWindow(Edition::River);
-        window->show();
-        ASSERT_TRUE(WaitExposed(window));
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FormStackWindow*>(w)) w->deleteLater();
-        if (window) {
-            window->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete window.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UnregisterWindow(QStringLiteral("Master"));
-        FormStack().reset();
-        ClearMasterCache();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
+        ASSERT_TRUE(open(Edition::River));
     }
     // The master menu button opens a, a opens b: a chain of two children.
     void openChain()
@@ -132,9 +105,6 @@ protected:
         ASSERT_FALSE(window->isEnabled());
     }
 
-    TestDatabases db;
-    TempFolder prog;
-    QPointer<MainWindow> window;
     QPointer<EndingWindow> a;
     QPointer<EndingWindow> b;
     QStringList log;
@@ -142,7 +112,7 @@ protected:
 
 TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
 {
-    openChain();
+    ASSERT_NO_FATAL_FAILURE(openChain());
     a->dirty = b->dirty = true;
 
     // b, opened last, is asked first and agrees; a keeps itself open: nothing closes
@@ -187,7 +157,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
 
 TEST_F(ProgramEndTest, WindowsWithoutChangesCloseWithoutABox)
 {
-    openChain();
+    ASSERT_NO_FATAL_FAILURE(openChain());
     ScriptedMessages boxes;
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -200,7 +170,7 @@ TEST_F(ProgramEndTest, WindowsWithoutChangesCloseWithoutABox)
 
 TEST_F(ProgramEndTest, NotUnderARunNorUnderAModalDialog)
 {
-    openChain();
+    ASSERT_NO_FATAL_FAILURE(openChain());
     b->dirty = true;
     ScriptedMessages boxes;
 
@@ -242,11 +212,11 @@ TEST_F(ProgramEndTest, NotUnderARunNorUnderAModalDialog)
 
 TEST_F(ProgramEndTest, QuittingClosesTheMainWindowFirstAndANoKeepsTheProgram)
 {
-    openChain();
+    ASSERT_NO_FATAL_FAILURE(openChain());
     b->dirty = true;
     ScriptedMessages boxes;
     boxes.answer(vbNo);
-    EXPECT_FALSE(deliverQuit());
+    EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
     EXPECT_EQ(log, QStringList{QStringLiteral("ask B")}) << "the first No ends the asking";
     ASSERT_TRUE(window && a && b);
@@ -273,14 +243,8 @@ protected:
     // district's name changed and not saved.
     void openAndChange()
     {
-        main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        ASSERT_TRUE(WaitExposed(main));
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-        ASSERT_GT(row, 0);
-        main->SS1->SetActiveCell(1, row);
+        main = ShowMainWindowOn(code);
+        ASSERT_TRUE(main);
         QTest::mouseClick(main->Command1[0], Qt::LeftButton);
         QApplication::processEvents();
         menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
@@ -358,8 +322,7 @@ protected:
 
 TEST_P(ProgramEndOverTheSampleTest, NoKeepsEverythingAndTheSaveThenWritesTheChange)
 {
-    openAndChange();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     EXPECT_FALSE(main->close());  // the title-bar close
@@ -382,8 +345,7 @@ TEST_P(ProgramEndOverTheSampleTest, NoKeepsEverythingAndTheSaveThenWritesTheChan
 
 TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
 {
-    openAndChange();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbYes);
     EXPECT_TRUE(main->close());
@@ -397,11 +359,10 @@ TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChan
 
 TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormAndNoKeepsTheProgram)
 {
-    openAndChange();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbNo);
-    EXPECT_FALSE(deliverQuit());
+    EXPECT_FALSE(DeliverQuit());
     EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
     expectAsItWas();
     EXPECT_EQ(storedNames(), QStringList{original});
