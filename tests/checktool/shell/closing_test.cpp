@@ -99,8 +99,9 @@ TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
     EXPECT_FALSE(sign->cmdSave->isEnabled());
     EXPECT_EQ(storedVerifiers(), QStringList{QStringLiteral("国土　照査")});
 
-    // the title-bar close: nothing left to ask
-    EXPECT_TRUE(w->close());
+    // the title-bar close (the window system's close event): nothing left to ask
+    ASSERT_TRUE(w->windowHandle());
+    EXPECT_TRUE(w->windowHandle()->close());
     EXPECT_EQ(boxTexts(), QStringList());
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList{QStringLiteral("国土　照査")});

@@ -325,7 +325,10 @@ TEST_P(ProgramEndOverTheSampleTest, NoKeepsEverythingAndTheSaveThenWritesTheChan
     ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbNo);
-    EXPECT_FALSE(main->close());  // the title-bar close
+    // the title-bar close: the close event the window system sends to the
+    // window, which the protocol keeps disabled behind the data menu
+    ASSERT_TRUE(main->windowHandle());
+    EXPECT_FALSE(main->windowHandle()->close());
     EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
     expectAsItWas();
 
@@ -348,7 +351,8 @@ TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChan
     ASSERT_NO_FATAL_FAILURE(openAndChange());
     ScriptedMessages boxes;
     boxes.answer(vbYes);
-    EXPECT_TRUE(main->close());
+    ASSERT_TRUE(main->windowHandle());
+    EXPECT_TRUE(main->windowHandle()->close());  // the title-bar close
     EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});  // asked once, no other box
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
