@@ -138,14 +138,8 @@ public:
     {
         for (const SampleProject& p : db->survey().projects) {
             SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
-            auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-            main->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-            int row = 0;
-            for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-                if (main->SS1->GetText(4, r) == QString::number(p.code)) row = r;
-            ASSERT_GT(row, 0);
-            main->SS1->SetActiveCell(1, row);
+            MainWindow* main = ShowMainWindowOn(p.code);
+            ASSERT_TRUE(main);
             QTest::mouseClick(main->Command1[0], Qt::LeftButton);
             QApplication::processEvents();
             auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));

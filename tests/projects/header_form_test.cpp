@@ -29,7 +29,7 @@ protected:
         form = std::make_unique<GyomuInput>(e);
         form->mAddUpFlag = static_cast<int16_t>(addUp);
         form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(fendle::test::WaitExposed(form.get()));
         return form.get();
     }
     void type(QLineEdit* box, const QString& text)
