@@ -63,6 +63,18 @@ public:
         reached = t.Reached();
     }
 
+    // The tour with check run on every window (and each of its tab pages):
+    // what it finds, each line named by its window.
+    QStringList findings(const std::function<QStringList(const QString& name, QWidget* w)>& check)
+    {
+        ScriptedMessages boxes;
+        QStringList found;
+        tour([&](const QString& name, QWidget* w) {
+            for (const QString& f : check(name, w)) found << name + QStringLiteral(": ") + f;
+        });
+        return found;
+    }
+
     std::set<QString> visited;
     std::set<QString> reached;
 };
@@ -139,17 +151,15 @@ QStringList cutHeadings(QWidget* window)
 
 TEST_P(WindowsTourTest, EveryHeadingOfEveryGridIsWhole)
 {
-    ScriptedMessages boxes;
-    QStringList cut;
     const bool keep = !qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT");
-    tour([&](const QString& name, QWidget* w) {
-        for (const QString& c : cutHeadings(w)) cut << name + QStringLiteral(" ") + c;
+    const QStringList cut = findings([&](const QString& name, QWidget* w) {
         // Each window as the tour saw it, for a person to look over.
         if (keep) {
             const QString file = QStringLiteral("tour-%1-%2.png").arg(SampleEditionName(GetParam()), name);
             w->grab().save(prog.file(file));
             KeepOutput(prog.file(file), file);
         }
+        return cutHeadings(w);
     });
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     // The tour reached every window the program registers but those of the other edition.
@@ -178,14 +188,12 @@ TEST_P(WindowsTourTest, EveryWindowOpensInsideTheAvailableScreenArea)
             SetScreenAreaFunction({});
         }
     } placing(area);
-    ScriptedMessages boxes;
-    QStringList outside;
     int windows = 0;
-    tour([&](const QString& name, QWidget* w) {
+    const QStringList outside = findings([&](const QString&, QWidget* w) {
         ++windows;
         const QRect frame = w->frameGeometry();
-        if (!area.contains(frame))
-            outside << QStringLiteral("%1: %2,%3 %4x%5").arg(name).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        if (area.contains(frame)) return QStringList();
+        return QStringList{QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())};
     });
     EXPECT_GT(windows, 100);
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
@@ -229,12 +237,8 @@ QStringList exitNotLast(QWidget* window, int& rows)
 
 TEST_P(WindowsTourTest, ExitIsTheLastOfTheCommandButtonsInItsRow)
 {
-    ScriptedMessages boxes;
-    QStringList wrong;
     int rows = 0;
-    tour([&](const QString& name, QWidget* w) {
-        for (const QString& order : exitNotLast(w, rows)) wrong << name + QStringLiteral(": ") + order;
-    });
+    const QStringList wrong = findings([&](const QString&, QWidget* w) { return exitNotLast(w, rows); });
     EXPECT_GT(rows, 50);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
@@ -277,14 +281,11 @@ QStringList captionsNearTheirField(QWidget* window, int gap)
 // stands a full-width character clear of its field.
 TEST_P(WindowsTourTest, TheCaptionsOfTheDistrictFormsStandClearOfTheirFields)
 {
-    ScriptedMessages boxes;
-    QStringList near;
     int forms = 0;
-    tour([&](const QString& name, QWidget* w) {
-        if (!qobject_cast<DistrictListForm*>(w)) return;
+    const QStringList near = findings([&](const QString&, QWidget* w) {
+        if (!qobject_cast<DistrictListForm*>(w)) return QStringList();
         ++forms;
-        const int fullWidth = w->fontMetrics().horizontalAdvance(QChar(0x3000));
-        for (const QString& c : captionsNearTheirField(w, fullWidth)) near << name + QStringLiteral(": ") + c;
+        return captionsNearTheirField(w, w->fontMetrics().horizontalAdvance(QChar(0x3000)));
     });
     EXPECT_GE(forms, dam() ? 6 : 7);
     EXPECT_TRUE(near.isEmpty()) << near.join(u'\n').toStdString();

@@ -240,6 +240,8 @@ TEST_F(HeaderFormTest, AnExistingProjectOpensLockedAndAsksTheRiverQuestionWhenDa
     boxes.answer(vbNo);
     save();
     ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("河川を変更すると業務内の河川データがすべて変更されます。\r\nよろしいですか？"));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbCritical);
     EXPECT_EQ(boxes.last().title, QStringLiteral("河川データ変更"));
     EXPECT_EQ(text(QStringLiteral("SELECT 業務名 FROM T_調査基本情報")), QStringLiteral("既存業務"));
     boxes.answer(vbYes);
@@ -350,9 +352,10 @@ TEST_F(HeaderFormTest, ClosingWithChangesAsksAndNoKeepsTheFormOpen)
     EXPECT_FALSE(form->isVisible());
 }
 
-// Every box the header form raises, with the buttons, icon and title it
-// shows: the checks' error box, the questions of the river, of other
-// regions and the last confirmation, and the question on closing.
+// Every box the header form raises on a new project, with the buttons, icon
+// and title it shows: the checks' error box, the questions of other regions
+// and the last confirmation, and the question on closing (the river question
+// of a project with data: AnExistingProjectOpensLocked…).
 TEST_F(HeaderFormTest, EveryBoxOfTheFormShowsItsButtonsIconAndTitle)
 {
     struct Case {
@@ -394,21 +397,6 @@ TEST_F(HeaderFormTest, EveryBoxOfTheFormShowsItsButtonsIconAndTitle)
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form.reset();
     }
-
-    // The river question of a project whose data exist.
-    const int32_t code = storeProject(db.input(), QStringLiteral("R2015_3_45_1_A1001"));
-    db.input().Execute(QStringLiteral("INSERT INTO T_データ更新日 (業務コード, テーブル番号, 様式分類コード) VALUES (?, 1001, 1)"),
-                       {Value(static_cast<int>(code))});
-    loadCurrent(code, 11);
-    open(RiverProjectEdition(), 0, 11);
-    type(form->Txt_GName, QStringLiteral("変更後"));
-    ScriptedMessages boxes;
-    boxes.answer(vbNo);
-    save();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("河川を変更すると業務内の河川データがすべて変更されます。\r\nよろしいですか？"));
-    EXPECT_EQ(boxes.last().style, vbYesNo | vbCritical);
-    EXPECT_EQ(boxes.last().title, QStringLiteral("河川データ変更"));
 }
 
 // ---- dam edition
