@@ -23,6 +23,7 @@
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
+#include "integration/WindowTour.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
@@ -71,18 +72,7 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
-    static void closeWindow(QWidget* w)
-    {
-        if (!w) return;
-        QPointer<QWidget> p(w);
-        p->close();
-        QApplication::processEvents();
-        if (p) {
-            p->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete p.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeWindow(QWidget* w) { WindowTour::Close(w); }
 
     // The window's grids a person types into, by place.
     static std::map<GridPlace, SpreadGrid*> entryGrids(QWidget* w)
