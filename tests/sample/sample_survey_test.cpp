@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 
@@ -537,7 +538,9 @@ TEST_P(SampleSurveyTest, PicturesLieInTheProjectFolders)
     if (dam()) {
         const QStringList summary = rows(QStringLiteral("SELECT ファイル名 FROM T_漁業遊漁実態及び主要魚種総括図 WHERE 業務コード = ?"), {Value(fish.code)});
         ASSERT_EQ(summary.size(), 2);
-        for (const QString& name : summary) EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Jizen/") + name)) << name.toStdString();
+        // Drawings of a real size (1600 × 1200), larger than a block of the sheet.
+        for (const QString& name : summary)
+            EXPECT_EQ(QImage(folder + QStringLiteral("Jizen/") + name).size(), QSize(1600, 1200)) << name.toStdString();
     }
 }
 

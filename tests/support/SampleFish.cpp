@@ -34,7 +34,8 @@
 // 3-1 with dates, weather, lake conditions, staff and a three-depth
 // temperature profile; 刺網 and once 99 その他); the same kinds of data
 // otherwise (a third stocking place with a remark of several lines), the
-// fishery summary map instead of the sections and the river profile.
+// fishery summary map (two drawings of 1600 × 1200) instead of the sections
+// and the river profile.
 
 #include "support/SampleBuilder.h"
 
@@ -1034,7 +1035,10 @@ bool FishPart::presurvey()
         d.step(QStringLiteral("fishery summary map"));
         auto* map = d.clickOpen<Gyo_Soukatuzu>(pre->Command1(7), QStringLiteral("Gyo_Soukatuzu"));
         if (!map) return false;
-        const QString source = b.MakePicture(QStringLiteral("総括図.jpg"), Qt::darkYellow);
+        // A summary map as a surveyor draws it: a 1600 × 1200 drawing, larger
+        // than its block on the sheet, which fits it into the block.
+        const QSize drawing(1600, 1200);
+        const QString source = b.MakePicture(QStringLiteral("総括図.jpg"), Qt::darkYellow, drawing);
         SetSummaryMapFilePickerForTest([source](QWidget*, const QString&, const QString&, const QString&) { return source; });
         const bool clicked = d.click(map->Cmd_File);
         SetSummaryMapFilePickerForTest({});
@@ -1043,7 +1047,7 @@ bool FishPart::presurvey()
         // an older survey holds more: a second one as such a project has it.
         const QString folder = map->PictureFolder();
         const QString second = QStringLiteral("総括図2.jpg");
-        if (folder.isEmpty() || !QFile::copy(b.MakePicture(second, Qt::darkCyan), folder + second))
+        if (folder.isEmpty() || !QFile::copy(b.MakePicture(second, Qt::darkCyan, drawing), folder + second))
             return d.fail(d.currentStep(), QStringLiteral("the second summary map could not be placed"));
         d.closeWindow(map);
         if (!b.WriteRows(QStringLiteral("T_漁業遊漁実態及び主要魚種総括図"),

@@ -352,29 +352,46 @@ RecordsetPtr openTaxonRows(const QString& table, const QString& columns, int32_t
 
 }  // namespace
 
+// Each text look-up answers its own run-time error (a read that fails) with
+// the error box, no tag, and an empty text; the sheet it serves goes on.
 QString GetRyoKansatuNaiyo(int32_t gyomuCode, long level, int32_t code, const QString& name)
 {
-    RecordsetPtr rs = openTaxonRows(QStringLiteral("T_両爬哺結果F"), QStringLiteral("観察内容確認, 観察内容状態"), gyomuCode, level,
-                                    code, name);
-    if (!rs) return QString();
-    QString text;
-    for (; !rs->Eof(); rs->MoveNext())
-        text += rs->Fields(QStringLiteral("観察内容確認")).StrOr() + u'-' + rs->Fields(QStringLiteral("観察内容状態")).StrOr() + u',';
-    CloseRecordset(rs);
-    if (text.endsWith(u',')) text.chop(1);
-    return text;
+    RecordsetPtr rs;
+    try {
+        rs = openTaxonRows(QStringLiteral("T_両爬哺結果F"), QStringLiteral("観察内容確認, 観察内容状態"), gyomuCode, level, code,
+                           name);
+        if (!rs) return QString();
+        QString text;
+        for (; !rs->Eof(); rs->MoveNext())
+            text += rs->Fields(QStringLiteral("観察内容確認")).StrOr() + u'-' + rs->Fields(QStringLiteral("観察内容状態")).StrOr() +
+                    u',';
+        CloseRecordset(rs);
+        if (text.endsWith(u',')) text.chop(1);
+        return text;
+    } catch (const VbError& e) {
+        CloseRecordset(rs);
+        ShowErrorMessage(&e.info(), QString(), vbCritical, true, true);
+        return QString();
+    }
 }
 
 QString GetGyoSeikatuGata(int32_t gyomuCode, long level, int32_t code, const QString& name)
 {
-    for (const QString& table : {QStringLiteral("T_魚類結果"), QStringLiteral("T_調査地区外確認状況")}) {
-        RecordsetPtr rs = openTaxonRows(table, QStringLiteral("魚類生活型コード, 魚類生活型"), gyomuCode, level, code, name);
-        if (!rs) continue;
-        const QString form = rs->Eof() ? QString() : rs->Fields(QStringLiteral("魚類生活型")).StrOr();
+    RecordsetPtr rs;
+    try {
+        for (const QString& table : {QStringLiteral("T_魚類結果"), QStringLiteral("T_調査地区外確認状況")}) {
+            rs = openTaxonRows(table, QStringLiteral("魚類生活型コード, 魚類生活型"), gyomuCode, level, code, name);
+            if (!rs) continue;
+            const QString form = rs->Eof() ? QString() : rs->Fields(QStringLiteral("魚類生活型")).StrOr();
+            CloseRecordset(rs);
+            if (!form.isEmpty()) return form;
+        }
+        return QString();
+    } catch (const VbError& e) {
         CloseRecordset(rs);
-        if (!form.isEmpty()) return form;
+        ShowErrorMessage(&e.info(), QString(), vbCritical, true, true);
+        return QString();
     }
-    return QString();
 }
 
 }  // namespace fendle

@@ -102,6 +102,8 @@ long GetKeinenNendoList(int32_t gyomuCode, std::array<int32_t, 13>& years);
 long GetKakuninSyusu(int32_t gyomuCode, const GyomuMokList& list, long a, long b, long c);
 long GetKotaisuGoukei(int32_t gyomuCode, const GyomuMokList& list, long i);
 // Observation contents of a taxon from T_両爬哺結果F ("確認-状態,…").
+// A run-time error (a read that fails) shows the error box (no tag) and
+// gives an empty text; so does GetGyoSeikatuGata.
 QString GetRyoKansatuNaiyo(int32_t gyomuCode, long level, int32_t code, const QString& name);
 // Life form of a fish taxon (T_魚類結果, else T_調査地区外確認状況).
 QString GetGyoSeikatuGata(int32_t gyomuCode, long level, int32_t code, const QString& name);

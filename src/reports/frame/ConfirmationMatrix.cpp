@@ -159,6 +159,16 @@ bool ConfirmationMatrix::finish(long records)
     if (l.trimLastPage && onLastPage < l.rowsPerPage) {
         const long first = blockTop(pages - 1, 0) + l.firstDataRow + onLastPage;
         ws_->deleteRows(int(first), int(first + l.rowsPerPage - onLastPage - 1));
+        // The last species row now meets the closing rows: it takes their
+        // line (the double or medium line the page's last species row had),
+        // so the join prints one line and not a thin one above theirs.
+        if (onLastPage > 0 && l.closingRows > 0)
+            for (long c = 1; c <= lastColumn(); ++c) {
+                const xlsx::BorderEdge closing = ws_->style(int(first), int(c)).border.top;
+                if (closing.style == xlsx::LineStyle::None) continue;
+                ws_->modifyStyle({int(first - 1), int(c), int(first - 1), int(c)},
+                                 [&closing](xlsx::CellStyle& s) { s.border.bottom = closing; });
+            }
     }
     const long rows = l.blocks == MatrixBlocks::Right ? pages * l.pageRows : pages * blocks_ * l.pageRows;
     SetPrintAreaRows(ws_, lastColumn(), rows);

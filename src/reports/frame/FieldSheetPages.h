@@ -195,7 +195,9 @@ struct FittedRowsLayout {
     long rows = 0;        // body rows a page holds at the standard height
     long minHeight = 21;  // the standard height of a body row, in points
     long fillerRow = 0;   // page row that takes the height left on the list's last page
-    RowHeightRounding rounding = RowHeightRounding::Up;
+    // A fitted height in whole points: the nearest (halves to even), its
+    // whole part, or rounded up.
+    RowHeightRounding rounding = RowHeightRounding::HalfEven;
     bool rebuild = true;  // the rows hidden on the last page are renewed first
     long lineKind = 1;    // the line under the last page's last row: 1 continuous, 2 double, other none
     // Closing rows (totals) right under the body: on a page the list leaves

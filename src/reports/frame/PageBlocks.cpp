@@ -283,6 +283,9 @@ void VariablePageWriter::begin()
     // The closing rows may lie below the block (the first row of the next one).
     if (layout_.headerRows + layout_.dataRowsPerPage > layout_.pageHeight)
         throw VbError(5, QStringLiteral("ページの行数が見出し行とデータ行の合計より少なくなっています。"));
+    // The spare-height row is never one of the data rows.
+    RequireFrameLayout(layout_.spareRow <= 0 || layout_.spareRow > layout_.headerRows + layout_.dataRowsPerPage,
+                       u"余りの高さを受ける行");
     ws_->copyRows(1, int(layout_.pageHeight), int(layout_.pageHeight + 1));
     pageIndex_ = 1;
     pageCount_ = 1;
@@ -344,30 +347,29 @@ void VariablePageWriter::placeRow(Recordset& rs, const std::vector<MeasuringText
 long VariablePageWriter::finish(const std::function<void(const LastPageRows&)>& beforeFill,
                                 const std::function<void(const LastPageRows&)>& afterFill)
 {
-    // The height left over goes to the first closing row (or, with a pad
-    // height, to the row below the data rows; or to the row below the closing
-    // rows); a layout without closing rows gives it to its last data row
-    // (hidden first when empty), so the last page keeps the printed height of
-    // the others. The last data row is the page's, whatever ended the page:
-    // a row that completed the page (exactly, or alone and capped) stays where
-    // it was written, and the rows after it are the empty ones.
+    // The height left over goes to the layout's spare-height row: the row
+    // just below the data rows (the first closing row, or the row below the
+    // block when the data rows end it), the row under the closing rows, or a
+    // row the layout names. The last data row is the page's, whatever ended
+    // the page: a row that completed the page (exactly, or alone and capped)
+    // stays where it was written, and the rows after it are the empty ones.
     const long lastDataRow = pageIndex_ * layout_.pageHeight + layout_.headerRows + layout_.dataRowsPerPage;
     const long firstEmptyRow = pageClosedByRow_ ? currentRow_ + 1 : currentRow_;
     const LastPageRows last{rowCounter_ == layout_.dataRowsPerPage + 1 ? lastDataRow + 1 : firstEmptyRow, lastDataRow,
                             pageIndex_};
     if (beforeFill) beforeFill(last);
-    long adjustRow = lastDataRow;
-    if (layout_.fillBelowClosingRows)
+    long adjustRow = lastDataRow + 1;
+    if (layout_.spareRow > 0)
+        adjustRow = pageIndex_ * layout_.pageHeight + layout_.spareRow;
+    else if (layout_.fillBelowClosingRows)
         adjustRow = lastDataRow + 1 + layout_.closingRows;
-    else if (layout_.closingRows > 0 || layout_.padHeight >= 0)
-        adjustRow = lastDataRow + 1;
     FillLastPage(ws_, layout_.lastColumn, usedHeight_, layout_.standardRowHeight, layout_.dataRowsPerPage,
                  rowCounter_, currentRow_, adjustRow, layout_.rebuild, layout_.lineKind, layout_.padHeight,
                  layout_.hideWhileAtLeast);
     if (afterFill) afterFill(last);
     ws_->deleteRows(1, int(layout_.pageHeight));
     const long lastRow = pageCount_ * layout_.pageHeight;
-    SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);
+    if (layout_.printArea) SetPrintAreaRows(ws_, layout_.lastColumn, lastRow);
     return lastRow;
 }
 

@@ -122,15 +122,21 @@ struct VariablePageLayout {
     std::vector<long> mergedGroups;    // not empty: the rows are merged column groups
     std::vector<long> spanningGroups;
     // How a fitted row height becomes whole points (never below the standard
-    // row height): rounded up, its whole part, or the nearest with halves to even.
+    // row height): the nearest with halves to even (a height read as a whole
+    // number), its whole part (cut, truncated), or rounded up.
     using Rounding = RowHeightRounding;
-    Rounding rounding = Rounding::Up;
-    // 0 or more: on the last page the row just below the data rows takes this
-    // height plus what the page has left over (FillLastPage's padHeight).
-    double padHeight = -1;
-    // The height the last page has left over goes to the row under the
-    // closing rows instead of the first closing row.
+    Rounding rounding = Rounding::HalfEven;
+    // The row that takes the height the last page has left over (its spare
+    // height): by default the row just below the data rows (the first
+    // closing row, or the first row below the block when the data rows end
+    // it). fillBelowClosingRows: the row under the closing rows. spareRow
+    // above 0: that row of the block (1 is its first row, pageHeight + 1 the
+    // row below it), wherever the data rows end.
     bool fillBelowClosingRows = false;
+    long spareRow = 0;
+    // 0 or more: the spare-height row is set to this height plus what the
+    // page has left over (FillLastPage's padHeight) instead of growing by it.
+    double padHeight = -1;
     // The last page hides its empty rows while the used height is at least
     // (not above) the written rows' standard height (FillLastPage).
     bool hideWhileAtLeast = false;
@@ -138,6 +144,9 @@ struct VariablePageLayout {
     // row that completes a page gets none; an overflow draws the medium line
     // over it).
     bool thinLineUnderRows = false;
+    // False: finish sets no print area over the pages (the template's goes
+    // with the template block, and the sheet prints its used range).
+    bool printArea = true;
 };
 
 // The last page of a variable-height list: the rows from firstEmptyRow to
@@ -157,7 +166,8 @@ struct LastPageRows {
 // begin copies the template block (rows 1 … page height) below it as page 1;
 // placeRow fits the row, counts it, runs the page test and starts the next
 // page when one is needed; finish balances the last page, removes the
-// template block and sets the print area over the pages.
+// template block and sets the print area over the pages (unless the layout
+// asks for none).
 class VariablePageWriter {
 public:
     VariablePageWriter(xlsx::Worksheet* ws, const VariablePageLayout& layout, ProgressValueFn progress = {});

@@ -60,7 +60,7 @@ struct MeasuringText {
 // fitted height in whole points (rounded as asked), never less than
 // floorHeight. Returns the height set.
 long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
-                  RowHeightRounding rounding = RowHeightRounding::Up);
+                  RowHeightRounding rounding = RowHeightRounding::HalfEven);
 
 // "対象データがありません", the text of a sheet without rows.
 QString NoDataText();

@@ -1,11 +1,17 @@
 #include "reports/frame/ReportPictures.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "foundation/ErrorBox.h"
 #include "projects/ProjectRecord.h"
 #include "foundation/ExcelOps.h"
+#include "platform/text/Vb.h"
+#include "platform/xlsx/PictureData.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Shape.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/XlConstants.h"
 #include "reports/frame/PageBlocks.h"
 #include "reports/frame/ReportLibrary.h"
 #include "reports/frame/ReportRunner.h"
@@ -32,6 +38,56 @@ QString PictureInFolder(const QString& folder, const QString& fileName, const QS
         return QString();
     }
     return folder + fileName;
+}
+
+DrawingFit FitDrawingToArea(double W, double H, double w, double h)
+{
+    constexpr double kShare = 0.95;
+    DrawingFit f{w, h, 0, 0};
+    if (w > 0 && h > 0 && W > 0 && H > 0) {
+        const double R = H / W, r = h / w;
+        const int over = (kShare * W < w ? 1 : 0) + (kShare * H < h ? 2 : 0);
+        auto byWidth = [&] { f.width = kShare * W; f.height = f.width * r; };
+        auto byHeight = [&] { f.height = kShare * H; f.width = f.height / r; };
+        switch (over) {
+        case 1: byWidth(); break;
+        case 2: byHeight(); break;
+        case 3:
+            if (r > 1.0) {
+                byHeight();
+                if (r < R) byWidth();
+            } else {
+                byWidth();
+                if (r > R) byHeight();
+            }
+            break;
+        default: break;
+        }
+    }
+    f.left = (W - f.width) / 2;
+    f.top = (H - f.height) / 2;
+    return f;
+}
+
+bool PlacePictureInArea(xlsx::Worksheet* ws, long row, long column, const QString& path)
+{
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile()) return false;
+    const xlsx::Range area = ws->cells(int(row), int(column)).mergeArea();
+    QString why;
+    // The picture is embedded in the workbook (never linked to its file).
+    xlsx::Shape* pic = ws->addPicture(path, area.left(), area.top(), 0, 0, &why);
+    if (!pic) throw VbError(1004, why.isEmpty() ? QStringLiteral("図を挿入できません。") : why);
+    pic->lockAspect = true;
+    const DrawingFit f = FitDrawingToArea(area.width(), area.height(), pic->naturalWidth, pic->naturalHeight);
+    ws->setShapeHeight(pic, f.height);
+    ws->setShapeWidth(pic, f.width);
+    ws->setShapeLeft(pic, area.left() + f.left);
+    ws->setShapeTop(pic, area.top() + f.top);
+    pic->placement = xlsx::xlMove;
+    // Kept at the resolution of its placed size, so a sheet of camera-sized
+    // pictures holds no more than its pages show.
+    xlsx::FitPictureToPlacedSize(*pic);
+    return true;
 }
 
 long PictureBlockPages::lastRow(long count)

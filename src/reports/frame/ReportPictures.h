@@ -26,6 +26,26 @@ QString ProjectPictureFolder(const QString& subFolder, const QString& entryName)
 // path component ("../x.jpg", "a/b.jpg").
 QString PictureInFolder(const QString& folder, const QString& fileName, const QString& entryName);
 
+// The size of a drawing fitted into an area and its offset from the area's
+// top-left corner, in points.
+struct DrawingFit {
+    double width = 0, height = 0;
+    double left = 0, top = 0;
+};
+
+// The fit of a drawing of width × height into an area of areaWidth ×
+// areaHeight: a side over 95 % of the area's comes down to 95 %, the other
+// side follows the drawing's ratio (when both are over, the side that
+// still overflows after the first shrink decides); never enlarged; then
+// centred. A drawing without a size is only centred.
+DrawingFit FitDrawingToArea(double areaWidth, double areaHeight, double width, double height);
+
+// Places the picture file into the merged area of the cell (row, column)
+// by that rule (the cross-section figures' and the summary maps'), kept at
+// the resolution of its placed size. False, placing nothing, when the file
+// is not there; a file that is no picture raises the report's run error.
+bool PlacePictureInArea(xlsx::Worksheet* ws, long row, long column, const QString& path);
+
 // Picture pages: the map sheets that place one picture in each block of the
 // template sheet (the district location map, the fishery summary map). The
 // template holds kTemplateBlocks picture areas of kBlockRows rows from row

@@ -218,6 +218,48 @@ TEST_F(CatalogueTest, TextLookupsBindTheName)
     EXPECT_TRUE(text == QStringLiteral("足跡-新しい,糞-") || text == QStringLiteral("糞-,足跡-新しい")) << text.toStdString();
 }
 
+// A read that fails inside a text look-up: the look-up shows the error box
+// itself (critical, logged, no tag) and gives an empty text; nothing reaches
+// the sheet that asked.
+TEST_F(CatalogueTest, TextLookupsAnswerAFailingReadWithTheirOwnBoxAndAnEmptyText)
+{
+    ASSERT_TRUE(openSyukei());
+    const QString name = QStringLiteral("オイカワ");
+    syu().Execute(QStringLiteral("INSERT INTO T_調査地区外確認状況 (業務コード, 目録階層コード, 種コード, 種名, 魚類生活型) "
+                                 "VALUES (?, 0, ?, ?, '純淡水魚')"),
+                  {Value(kProject), Value(kOikawa), Value(name)});
+    syu().Execute(QStringLiteral("INSERT INTO T_両爬哺結果F (業務コード, 目録階層コード, 種コード, 種名, 観察内容確認, 観察内容状態) "
+                                 "VALUES (?, 0, 1, ?, '足跡', '新しい')"),
+                  {Value(kProject), Value(name)});
+    // The rows are found while the reads work.
+    ASSERT_EQ(GetGyoSeikatuGata(kProject, 0, kOikawa, name), QStringLiteral("純淡水魚"));
+    ASSERT_EQ(GetRyoKansatuNaiyo(kProject, 0, 1, name), QStringLiteral("足跡-新しい"));
+
+    const QString failure = QStringLiteral("ディスクまたはネットワークのエラーです。");
+    SetOpenRecordsetHookForTest([failure](int) { throw VbError(3043, failure); });
+    struct HookReset {
+        ~HookReset() { SetOpenRecordsetHookForTest({}); }
+    } reset;
+    ScriptedMessages boxes;
+    QString form = QStringLiteral("-"), seen = QStringLiteral("-");
+    bool escaped = false;
+    try {
+        form = GetGyoSeikatuGata(kProject, 0, kOikawa, name);
+        seen = GetRyoKansatuNaiyo(kProject, 0, 1, name);
+    } catch (...) {
+        escaped = true;
+    }
+    EXPECT_FALSE(escaped) << "a failing read left a look-up";
+    EXPECT_EQ(form, QString());
+    EXPECT_EQ(seen, QString());
+    ASSERT_EQ(boxes.count(), 2);
+    for (const MessageBoxCall& call : boxes.calls()) {
+        EXPECT_EQ(call.title, QStringLiteral("エラーメッセージ"));
+        EXPECT_EQ(call.icon(), vbCritical);
+        EXPECT_EQ(call.text, failure + QStringLiteral(" [3043]\r\n\r\n"));
+    }
+}
+
 TEST_F(CatalogueTest, CatalogueHoldsTaxaInCatalogOrderWithNamesAndFlags)
 {
     // an unlisted species above オイカワ, two below it, one anchored to an unlisted taxon

@@ -205,6 +205,13 @@ TEST_F(InsectConfirmationListTest, SpeciesCountsPageTheListAndPlaceTheCountRow)
         }
         EXPECT_EQ(ws->text(c.countRow, 1), U("種数"));
         EXPECT_EQ(ws->text(c.countRow, 11), U("1"));
+        // The last species row meets the count row with its double line
+        // alone, also where the last page's empty rows went (no thin line
+        // above the double one).
+        for (int col = 1; col <= 43; ++col) {
+            EXPECT_EQ(ws->borderAt(int(c.countRow), col, xlsx::xlEdgeTop), xlsx::LineStyle::Double) << col;
+            EXPECT_EQ(ws->borderAt(int(c.countRow - 1), col, xlsx::xlEdgeBottom), xlsx::LineStyle::Double) << col;
+        }
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AQ$%1").arg(c.pages * kPage));
         if (c.pages == 2) {
             EXPECT_EQ(ws->rowBreaks(), std::set<int>{37});

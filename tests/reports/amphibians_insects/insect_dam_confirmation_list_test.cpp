@@ -224,6 +224,13 @@ TEST_F(InsectDamConfirmationListTest, SpeciesCountsPageTheListAndPlaceTheTotalsR
         EXPECT_EQ(ws->text(c.totalRow, 1), U("種数"));
         EXPECT_EQ(ws->text(c.totalRow, 8), U("1"));
         EXPECT_EQ(ws->text(c.totalRow, 12), U("0")) << "a method total of 0 is shown";
+        // The last species row meets the totals row with its medium line
+        // alone, also where the last page's empty rows went (no thin line
+        // above the medium one).
+        for (int col = 1; col <= 21; ++col) {
+            EXPECT_EQ(ws->borderAt(int(c.totalRow), col, xlsx::xlEdgeTop), xlsx::LineStyle::Medium) << col;
+            EXPECT_EQ(ws->borderAt(int(c.totalRow - 1), col, xlsx::xlEdgeBottom), xlsx::LineStyle::Medium) << col;
+        }
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$U$%1").arg(c.pages * kPage));
         if (c.pages == 2) {
             EXPECT_EQ(ws->rowBreaks(), std::set<int>{35});

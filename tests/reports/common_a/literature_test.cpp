@@ -228,13 +228,16 @@ TEST_F(LiteratureTest, IdentificationRowsGrowWithTheirTextsAndTakeTheirHeightRou
     EXPECT_EQ(m.ws->rowHeight(6), 22.0);
     EXPECT_EQ(m.ws->rowHeight(7), 34.0);
     EXPECT_DOUBLE_EQ(m.height(6), 22.0);
-    // The taller rows are paid for by hidden empty rows at the bottom of the page.
+    // The taller rows are paid for by hidden empty rows at the bottom of the
+    // page; what is left goes to the row below the block (row 49, 15 points
+    // before), so the page's rows with it keep their height.
     double total = 0;
-    for (long r = L::kHeaderRows + 1; r <= L::kPageHeight; ++r) total += m.ws->rowHeight(int(r));
-    EXPECT_DOUBLE_EQ(total, double(L::kDataRowsPerPage * L::kRowHeight));
-    // Rows 48 and 47 hidden (71 − 15 − 15 = 41 ≤ 45), the 4 points left to the page's last row.
+    for (long r = L::kHeaderRows + 1; r <= L::kPageHeight + 1; ++r) total += m.ws->rowHeight(int(r));
+    EXPECT_DOUBLE_EQ(total, double(L::kDataRowsPerPage * L::kRowHeight) + L::kRowHeight);
+    // Rows 48 and 47 hidden (71 − 15 − 15 = 41 ≤ 45), the 4 points left to row 49.
     EXPECT_EQ(m.ws->rowHeight(47), 0.0);
-    EXPECT_EQ(m.ws->rowHeight(48), 4.0);
+    EXPECT_EQ(m.ws->rowHeight(48), 0.0);
+    EXPECT_EQ(m.ws->rowHeight(49), 19.0);
     EXPECT_EQ(m.cell(S("B6")), two);
 }
 
@@ -260,6 +263,8 @@ TEST_F(LiteratureTest, TheTallestIdentificationRowsStandOneToAPageAndTheListEnds
             total += m.ws->rowHeight(int(r));
             if (!m.ws->text(int(r), 1).isEmpty()) numbers << m.ws->text(int(r), 1);
         }
+        // The last page's left-over height is in the row below its block.
+        if (p + 1 == pages) total += m.ws->rowHeight(int(lastRow + 1)) - L::kRowHeight;
         EXPECT_NEAR(total, 660.0, 1e-9) << "page " << p + 1;
         EXPECT_EQ(m.ws->rowHeight(int(p * L::kPageHeight + 5)), 409.0) << "page " << p + 1;
     }

@@ -144,7 +144,10 @@ TEST_F(MovingPagesTest, ARowTooTallForTheRestOfItsPageMovesOnAndTheSpeciesShowsA
     EXPECT_GT(ws->rowHeight(top), 21);
     EXPECT_EQ(ws->text(top, 16), longNotes());
     EXPECT_EQ(ws->text(top + 1, 3), speciesOf("底生", 29)[28]);
-    EXPECT_NEAR(RowsHeight(ws, top, top + 29), 630, 0.01);  // the last page too
+    // The last page too, with the 10-point row under its data rows, which
+    // takes what its rows leave over.
+    EXPECT_NEAR(RowsHeight(ws, top, top + 30), 630 + 10, 0.01);
+    EXPECT_GT(ws->rowHeight(top + 30), 10);
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }
 

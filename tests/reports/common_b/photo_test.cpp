@@ -387,9 +387,13 @@ TEST_F(PhotoListPagesTest, ARowThatPassesThePageStartsTheNextAndThePageKeepsItsH
     EXPECT_EQ(ws->text(46, 3), QString());
     EXPECT_EQ(ws->text(54, 3), S("写真41"));
     EXPECT_GT(ws->rowHeight(54), 15);
-    // Both pages keep the data area of 42 rows of 15 points.
+    // Both pages keep the data area of 42 rows of 15 points; on the last
+    // the 10-point row under the data rows (page row 47) takes what its rows
+    // leave over.
     EXPECT_NEAR(RowsHeight(ws, 5, 46), 630, 0.01);
-    EXPECT_NEAR(RowsHeight(ws, 54, 95), 630, 0.01);
+    EXPECT_EQ(ws->rowHeight(47), 10);
+    EXPECT_NEAR(RowsHeight(ws, 54, 96), 630 + 10, 0.01);
+    EXPECT_GT(ws->rowHeight(96), 10);
     EXPECT_EQ(ws->pageSetup().printArea, S("$A$1:$M$98"));
     EXPECT_FALSE(openpyxlDump(path).contains(S("error")));
 }

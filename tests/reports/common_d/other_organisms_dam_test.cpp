@@ -103,8 +103,13 @@ TEST_F(DamOtherOrganismsTest, TwentyNineRowsFillAPageAndARowThatNoLongerFitsMove
     EXPECT_TRUE(BottomMedium(m, 32, 18));
     EXPECT_EQ(m.cell(S("A40")), S("28"));
     EXPECT_EQ(m.ws->rowHeight(40), 56.0);
-    // The last page keeps the block's height.
-    EXPECT_EQ(RowsHeight(m.ws, 40, 68), 609.0);
+    // The last page's rows hide two empty rows for the 35 points the tall
+    // one took over its 21; the 7 left over go to the row below the block
+    // (the page row 35 the list names), so the rows with it keep the block's
+    // height and that row's 21.
+    EXPECT_EQ(RowsHeight(m.ws, 40, 68), 602.0);
+    EXPECT_EQ(m.ws->rowHeight(69), 28.0);
+    EXPECT_EQ(RowsHeight(m.ws, 40, 69), 609.0 + 21.0);
     expectPrinted(kSonota, 2, S("改ページ"));
 }
 

@@ -207,6 +207,11 @@ TEST_F(ReportRunnerTest, AListOfSeveralPagesThroughTheRunnerAndThePageWriter)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->sheetNames(), QStringList{S("確認種目録")});
     xlsx::Worksheet* back = again->sheet(1);
+    // What the last page's rows leave over goes to the row below its block
+    // (a row of the sheet's default height before, as the row under it
+    // still is).
+    const double leftOver = back->rowHeight(int(lastRow + 1)) - back->rowHeight(int(lastRow + 2));
+    EXPECT_GT(leftOver, 0.0);
     std::set<int> breaks;
     for (long p = 0; p < pages; ++p) {
         const long top = p * kPageRows;
@@ -216,7 +221,9 @@ TEST_F(ReportRunnerTest, AListOfSeveralPagesThroughTheRunnerAndThePageWriter)
         EXPECT_EQ(back->text(int(top + 2), 7), ReportLib.KihonData.河川名);
         EXPECT_EQ(back->text(int(top + 2), 9), S("2024"));
         EXPECT_EQ(back->text(int(top + 4), 5), S("種名"));
-        EXPECT_DOUBLE_EQ(RowsHeight(back, top + 5, top + kPageRows), double(kDataRows * kRowHeight)) << "page " << p + 1;
+        EXPECT_DOUBLE_EQ(RowsHeight(back, top + 5, top + kPageRows) + (p + 1 == pages ? leftOver : 0.0),
+                         double(kDataRows * kRowHeight))
+            << "page " << p + 1;
         if (p > 0) breaks.insert(int(top + 1));
     }
     EXPECT_EQ(back->rowBreaks(), breaks);
@@ -234,6 +241,7 @@ TEST_F(ReportRunnerTest, AListOfSeveralPagesThroughTheRunnerAndThePageWriter)
     for (long p = 0; p < pages; ++p) {
         double h = 0;
         for (long r = p * kPageRows + 5; r <= (p + 1) * kPageRows; ++r) h += heights.value(QString::number(r)).toDouble(0);
+        if (p + 1 == pages) h += heights.value(QString::number(lastRow + 1)).toDouble(0) - back->rowHeight(int(lastRow + 2));
         EXPECT_NEAR(h, double(kDataRows * kRowHeight), 1e-9) << "page " << p + 1;
         const QString a2 = S("A") + QString::number(p * kPageRows + 2);
         EXPECT_EQ(cells.value(a2).toObject().value(S("v")).toString(), ReportLib.KihonData.地整_都道府県名);

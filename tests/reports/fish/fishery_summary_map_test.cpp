@@ -42,12 +42,21 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The first row of the block each picture stands in (wholly inside it,
+    // centred in it).
     static std::vector<int> pictureRows(xlsx::Worksheet* ws)
     {
         std::vector<int> out;
         for (int i = 1; i <= ws->pictureCount(); ++i) {
-            EXPECT_EQ(ws->picture(i)->anchorCol, 1);
-            out.push_back(ws->picture(i)->anchorRow);
+            const xlsx::Shape* pic = ws->picture(i);
+            const int block = int(PictureBlockPages::kFirstRow) +
+                              (pic->anchorRow - int(PictureBlockPages::kFirstRow)) / int(PictureBlockPages::kBlockRows) *
+                                  int(PictureBlockPages::kBlockRows);
+            const xlsx::Range area = ws->cells(block, 1).mergeArea();
+            EXPECT_EQ(area.rowCount(), PictureBlockPages::kBlockRows) << block;
+            EXPECT_NEAR(ws->shapeLeft(pic) - area.left(), area.left() + area.width() - ws->shapeLeft(pic) - pic->width, 0.01);
+            EXPECT_NEAR(ws->shapeTop(pic) - area.top(), area.top() + area.height() - ws->shapeTop(pic) - pic->height, 0.01);
+            out.push_back(block);
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -101,7 +110,9 @@ TEST_F(FisherySummaryMapTest, PicturesStandInTheirBlocksAndAMissingOrUnsafeNameL
     }
 }
 
-TEST_F(FisherySummaryMapTest, ALargePictureIsFittedIntoItsAreaAndASmallOneKeepsItsSize)
+// Each picture fitted as the cross-section figures are: at most 95 % of its
+// block's width and height, its ratio kept, never enlarged, centred.
+TEST_F(FisherySummaryMapTest, ALargePictureIsFittedIntoItsAreaAndASmallOneKeepsItsSizeCentred)
 {
     start(SampleEdition::Dam);
     picture(U("大.jpg"), 2000, 1000);
@@ -125,8 +136,40 @@ TEST_F(FisherySummaryMapTest, ALargePictureIsFittedIntoItsAreaAndASmallOneKeepsI
     const xlsx::Range second = ws->cells(40, 1).mergeArea();
     EXPECT_NEAR(small->width, 40 * 0.75, 0.01);  // 40 pixels at 96 dpi
     EXPECT_NEAR(small->height, 40 * 0.75, 0.01);
-    EXPECT_NEAR(ws->shapeLeft(small), second.left(), 0.01);
-    EXPECT_NEAR(ws->shapeTop(small), second.top(), 0.01);
+    EXPECT_NEAR(ws->shapeLeft(small), second.left() + (second.width() - small->width) / 2, 0.01);
+    EXPECT_NEAR(ws->shapeTop(small), second.top() + (second.height() - small->height) / 2, 0.01);
+    // The independent reader finds both pictures at those places.
+    const QJsonObject sheet = openpyxlSheet(path, kSheet);
+    EXPECT_EQ(sheet.value(U("images")).toInt(), 2);
+    expectPrintedPages(path, 1);
+}
+
+// The sample's two maps, drawings of 1600 × 1200 pixels (1200 × 900 points,
+// larger than a block): each shrunk until it fits 95 % of its block's width
+// and height, its 4:3 kept, and centred in it, on one printed page.
+TEST_F(FisherySummaryMapTest, TheSamplesDrawingsAreFittedIntoTheirBlocks)
+{
+    start(SampleEdition::Dam);
+    // The sample's drawings, from its own project folder.
+    const QString drawings = sample->dataFolder() + project.kanri + QStringLiteral("/Jizen");
+    ASSERT_TRUE(QDir(drawings).exists()) << drawings.toStdString();
+    QString error;
+    ASSERT_TRUE(CopyFolder(drawings, folder(), &error)) << error.toStdString();
+    QString path;
+    auto wb = make(U("sample"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    ASSERT_EQ(ws->pictureCount(), 2);
+    EXPECT_EQ(pictureRows(ws), (std::vector<int>{5, 40}));
+    for (int i = 1; i <= 2; ++i) {
+        const xlsx::Shape* pic = ws->picture(i);
+        const xlsx::Range area = ws->cells(pic->anchorRow < 40 ? 5 : 40, 1).mergeArea();
+        const double scale = std::min(0.95 * area.width() / 1200.0, 0.95 * area.height() / 900.0);
+        ASSERT_LT(scale, 1.0) << "the drawing is larger than its block";
+        EXPECT_NEAR(pic->width, 1200.0 * scale, 0.01);
+        EXPECT_NEAR(pic->height, 900.0 * scale, 0.01);
+    }
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$74"));
     expectPrintedPages(path, 1);
 }
 

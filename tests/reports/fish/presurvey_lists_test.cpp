@@ -111,7 +111,12 @@ TEST_F(PreSurveyListTest, ThirtyThreeSpeciesFillAPageTheThirtyFourthStartsTheNex
             EXPECT_EQ(ws->text(42, 2), names[33]);  // row 5 of page 2
             EXPECT_EQ(ws->rowBreaks(), std::set<int>{38});
             EXPECT_EQ(ws->text(39, 22), ReportLib.KihonData.河川名);  // the header repeats
-            EXPECT_DOUBLE_EQ(RowsHeight(ws, 42, 74), 33 * 21.0);  // the last page keeps its height
+            // The last page's rows keep their height with what they leave
+            // over, which goes to the row below the block (a standard row
+            // there).
+            EXPECT_DOUBLE_EQ(RowsHeight(ws, 42, 75), 34 * 21.0);
+            EXPECT_GT(ws->rowHeight(42), 21.0);
+            EXPECT_GT(ws->rowHeight(75), 21.0);
         } else {
             EXPECT_TRUE(ws->rowBreaks().empty());
         }
@@ -208,9 +213,15 @@ TEST_F(PreSurveyListTest, ThirtyKillsFillAPageATallCauseMovesToTheNext)
         auto wb = reopen(path, kKills);
         xlsx::Worksheet* ws = wb->sheet(1);
         EXPECT_EQ(PrintAreaLastRow(ws), c.pages * 40) << c.name.toStdString();
-        // Every page keeps 30 rows' worth of height in its record rows.
-        for (long p = 0; p < c.pages; ++p)
-            EXPECT_DOUBLE_EQ(RowsHeight(ws, p * 40 + 6, p * 40 + 35), 630.0) << c.name.toStdString() << " page " << p + 1;
+        // Every page keeps 30 rows' worth of height in its record rows and
+        // the 6 pt of row 36 under them. Row 36 keeps its 6 pt but on a short
+        // last page whose taller row left height over: that goes to it.
+        for (long p = 0; p < c.pages; ++p) {
+            EXPECT_DOUBLE_EQ(RowsHeight(ws, p * 40 + 6, p * 40 + 36), 636.0) << c.name.toStdString() << " page " << p + 1;
+            if (p + 1 < c.pages || c.tallAt < 0)
+                EXPECT_DOUBLE_EQ(ws->rowHeight(int(p * 40 + 36)), 6.0) << c.name.toStdString() << " page " << p + 1;
+        }
+        if (c.tallAt >= 0) EXPECT_GT(ws->rowHeight(76), 6.0);
         if (c.rows == 31) {
             EXPECT_EQ(ws->text(46, 31), U("高水温による酸欠"));  // row 6 of page 2
         }
@@ -247,8 +258,9 @@ TEST_F(PreSurveyListTest, StockingPlacesMarksAndAnUnfilledMarkShowsNothing)
     }
     EXPECT_EQ(ws->text(int(row - 1), 14), U("○"));
     EXPECT_EQ(ws->text(2, 22), ReportLib.KihonData.河川名);
-    // The template's print area went with the template page; the pages made have their own.
-    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AI$41"));
+    // The template's print area went with the template page and the list
+    // sets none: the sheet prints its used range, the page as it is.
+    EXPECT_TRUE(ws->pageSetup().printArea.isEmpty()) << ws->pageSetup().printArea.toStdString();
     expectPrintedPages(path, 1);
 }
 

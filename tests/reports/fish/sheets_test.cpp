@@ -132,7 +132,12 @@ protected:
             // The picture sheet prints its title rows and two picture blocks a page.
             const bool pictures = p.yosiki == 0 && p.id == 105;
             const long blockRows = pictures ? 70 : U(p.printArea).section(u'$', 4).toLong();
-            const long rows = PrintAreaLastRow(ws) - (pictures ? 4 : 0);
+            // The river stocking list sets no print area: it prints its used
+            // rows, the pages its blocks begin.
+            const bool noArea = p.yosiki == 0 && p.id == 104;
+            EXPECT_EQ(area.isEmpty(), noArea) << where << " " << area.toStdString();
+            const long rows = noArea ? (ws->lastRow() + blockRows - 1) / blockRows * blockRows
+                                     : PrintAreaLastRow(ws) - (pictures ? 4 : 0);
             ASSERT_GT(rows, 0) << where << " " << area.toStdString();
             // The longitudinal lists' pages take their legend lines besides the block.
             if (p.yosiki != 2 || (p.id != 7 && p.id != 13)) {

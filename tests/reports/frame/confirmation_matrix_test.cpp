@@ -181,6 +181,33 @@ TEST_F(ConfirmationMatrixTest, BlocksToTheRightEachBehindAColumnBreakWithThePage
     EXPECT_EQ(pages, 6) << "two blocks of three pages";
 }
 
+// A template page closes its species rows with a double line over the
+// totals row (both cells carry it). The last page's empty species rows go,
+// and its last species row then meets the totals row: it takes their double
+// line, in both blocks, so the join prints one double line and not a thin
+// line above a double one.
+TEST_F(ConfirmationMatrixTest, TheTrimmedLastPagesLastSpeciesMeetsItsTotalsWithTheirLine)
+{
+    ws->range(9, 1, 9, 8).setBorder(xlsx::xlEdgeBottom, xlsx::xlDouble, xlsx::xlThick);
+    ws->range(10, 1, 10, 8).setBorder(xlsx::xlEdgeTop, xlsx::xlDouble, xlsx::xlThick);
+    ASSERT_EQ(ws->borderAt(10, 4, xlsx::xlEdgeTop), xlsx::LineStyle::Double);
+    ASSERT_EQ(ws->borderAt(8, 4, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin);
+    ConfirmationMatrix m(ws, kRight);
+    Fill(m, ws);
+    ASSERT_TRUE(m.finish(kSpecies));
+    ASSERT_EQ(m.closingRow(kSpecies), 27);
+    const QString path = save(S("matrix_trimmed_join.xlsx"));
+    auto back = xlsx::Workbook::open(path);
+    xlsx::Worksheet* s = back->sheet(S("確認状況一覧表"));
+    ASSERT_TRUE(s);
+    for (int c = 1; c <= 16; ++c) {
+        EXPECT_EQ(s->borderAt(27, c, xlsx::xlEdgeTop), xlsx::LineStyle::Double) << c;
+        EXPECT_EQ(s->borderAt(26, c, xlsx::xlEdgeBottom), xlsx::LineStyle::Double) << c;
+        // The other species rows keep their thin lines.
+        EXPECT_EQ(s->borderAt(25, c, xlsx::xlEdgeBottom), xlsx::LineStyle::Thin) << c;
+    }
+}
+
 TEST_F(ConfirmationMatrixTest, BlocksStackedBelowEachPageRepeatTheSpeciesOfTheirPage)
 {
     ConfirmationMatrix m(ws, Stacked(MatrixBlocks::BelowEachPage));

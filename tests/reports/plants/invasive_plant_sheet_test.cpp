@@ -96,6 +96,28 @@ TEST_F(InvasivePlantSheetTest, TwoRounds)
     EXPECT_EQ(wb->sheet(1)->text(3, 1), U("対象データがありません"));
 }
 
+// Districts without a round give their pages back: the sheet is the
+// template page with its header, its print area over that page (A1:T50) and
+// the selection the template sheet has (A1; the list selects no cell
+// itself there).
+TEST_F(InvasivePlantSheetTest, DistrictsWithoutRoundsLeaveTheTemplatePage)
+{
+    start();
+    exec(QStringLiteral("DELETE FROM [%1] WHERE 業務コード=?").arg(table(2)));
+    QString path;
+    auto wb = make(U("no_rounds"), &path);
+    ASSERT_TRUE(wb);
+    xlsx::Worksheet* ws = wb->sheet(1);
+    EXPECT_EQ(ws->text(2, 1), ReportLib.KihonData.地整_都道府県名);
+    EXPECT_TRUE(ws->text(3, 1).isEmpty());
+    EXPECT_TRUE(ws->text(5, 6).isEmpty());
+    EXPECT_TRUE(ws->text(8, 3).isEmpty());
+    EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$T$50"));
+    EXPECT_TRUE(ws->rowBreaks().empty());
+    EXPECT_EQ(ws->activeCell, U("A1"));
+    expectPrintedPages(path, 1);
+}
+
 // Thirty one-line species fill the page; the 31st goes to a continuation
 // page repeating rows 1-8 and the notes. A row of about 60 pt after 27
 // rows (405 pt) does not fit the 450 pt: the page's rest is spread over its

@@ -93,7 +93,7 @@ const TrapSheetLayout kRiver{
     .staff = {.firstRow = 44, .rowsPerPage = 6, .roleColumn = 30, .roleLastColumn = 35, .nameColumn = 36,
               .affiliationColumn = 44},
     .trapColumns = {2, 8, 20, 28, 36, 45},
-    .captures = {.firstRow = 33, .rows = 9, .minHeight = 15, .fillerRow = 42, .rounding = RowHeightRounding::Down,
+    .captures = {.firstRow = 33, .rows = 9, .minHeight = 15, .fillerRow = 42, .rounding = RowHeightRounding::HalfEven,
                  .maxHeight = 125},
     .captureColumns = {3, 7, 12, 14, 16, 17, 21, 24, 26, 30, 31, 35, 37, 38, 46},
 };

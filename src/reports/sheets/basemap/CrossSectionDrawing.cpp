@@ -1,5 +1,5 @@
-// PlaceSectionPicture, FitDrawingToArea and DrawBandTable of the vegetation
-// cross-section sheet.
+// PlaceSectionPicture and DrawBandTable of the vegetation cross-section
+// sheet.
 
 #include "reports/sheets/basemap/CrossSectionDrawing.h"
 
@@ -24,7 +24,6 @@ constexpr long kPictureRow = 7, kPictureLastRow = 39;  // page rows 8-40, from t
 constexpr long kBandRow = 40, kBandLastRow = 64;       // page rows 41-65
 constexpr long kWorkRow = 101;                         // the work table's first row, below the page
 constexpr long kWorkColumn = 51;                       // AY: the row headings
-constexpr double kShare = 0.95;
 
 const char16_t* const kHeadings[BandTable::kRows] = {u"範囲", u"高木層", u"亜高木層", u"低木層", u"草本層", u"群落名"};
 
@@ -32,35 +31,6 @@ const char16_t* const kHeadings[BandTable::kRows] = {u"範囲", u"高木層", u"
 QString distanceText(double d) { return QString::number(d, 'g', 15); }
 
 }  // namespace cross_section_drawing
-
-DrawingFit FitDrawingToArea(double W, double H, double w, double h)
-{
-    using cross_section_drawing::kShare;
-    DrawingFit f{w, h, 0, 0};
-    if (w > 0 && h > 0 && W > 0 && H > 0) {
-        const double R = H / W, r = h / w;
-        const int over = (kShare * W < w ? 1 : 0) + (kShare * H < h ? 2 : 0);
-        auto byWidth = [&] { f.width = kShare * W; f.height = f.width * r; };
-        auto byHeight = [&] { f.height = kShare * H; f.width = f.height / r; };
-        switch (over) {
-        case 1: byWidth(); break;
-        case 2: byHeight(); break;
-        case 3:
-            if (r > 1.0) {
-                byHeight();
-                if (r < R) byWidth();
-            } else {
-                byWidth();
-                if (r > R) byHeight();
-            }
-            break;
-        default: break;
-        }
-    }
-    f.left = (W - f.width) / 2;
-    f.top = (H - f.height) / 2;
-    return f;
-}
 
 SectionArea SectionDrawingArea(const xlsx::Worksheet* ws, long firstRow, long lastRow)
 {

@@ -7,6 +7,7 @@
 // the aspect ratio kept, never enlarged, centred.
 
 #include "platform/text/Value.h"
+#include "reports/frame/ReportPictures.h"  // FitDrawingToArea
 
 #include <QString>
 #include <QStringList>
@@ -20,20 +21,6 @@ namespace xlsx {
 class Shape;
 class Worksheet;
 }  // namespace xlsx
-
-// The size of a drawing fitted into an area and its offset from the area's
-// top-left corner, in points.
-struct DrawingFit {
-    double width = 0, height = 0;
-    double left = 0, top = 0;
-};
-
-// The fit of a drawing of width × height into an area of areaWidth ×
-// areaHeight: a side over 95 % of the area's comes down to 95 %, the other
-// side follows the drawing's ratio (when both are over, the side that
-// still overflows after the first shrink decides); then centred. A drawing
-// without a size is only centred.
-DrawingFit FitDrawingToArea(double areaWidth, double areaHeight, double width, double height);
 
 // The area of a page's drawing: columns B:H of rows firstRow … lastRow.
 struct SectionArea {

@@ -69,11 +69,11 @@ struct Block {
     bool allTotalAreas;   // the whole area on every line (else only where the environment is present)
 };
 const Block kFirstBlock{u"調査地区=? AND 調査回=? AND 水域環境区分コード<>5010 AND 水域環境区分コード<>5020",
-                        {.firstRow = 16, .rows = 24, .minHeight = 22, .fillerRow = 39, .rebuild = true},
+                        {.firstRow = 16, .rows = 24, .minHeight = 22, .fillerRow = 39, .rounding = RowHeightRounding::HalfEven, .rebuild = true},
                         true,
                         false};
 const Block kSecondBlock{u"調査地区=? AND 調査回=? AND 水域環境区分コード IN (5010, 5020)",
-                         {.firstRow = 5, .rows = 21, .minHeight = 22, .fillerRow = 26, .rebuild = true},
+                         {.firstRow = 5, .rows = 21, .minHeight = 22, .fillerRow = 26, .rounding = RowHeightRounding::HalfEven, .rebuild = true},
                          false,
                          true};
 

@@ -238,6 +238,10 @@ bool IdouKakunin(const QString& sheetName)
     pages.closingHeight = layout.closingRows * MovingListLayout::kRowHeight;
     pages.rebuild = true;
     pages.lineKind = 1;
+    // The dam bird list cuts a fitted height to its whole points, the others
+    // take the nearest; a short last page gives what it has left to the row
+    // under its data rows (the river birds' totals row).
+    pages.rounding = layout.kind == Kind::DamBirds ? RowHeightRounding::Down : RowHeightRounding::HalfEven;
     spec.pages = pages;
     spec.writeRecord = [&layout, &st](ReportRecord& r) {
         if (layout.kind == Kind::RiverBirds)

@@ -207,6 +207,7 @@ bool WriteMultiYearList(const MultiYearListLayout& form, const QString& sheetNam
     pages.closingRows = 1;
     pages.closingHeight = kTotalsHeight;
     pages.rounding = VariablePageLayout::Rounding::HalfEven;
+    pages.spareRow = form.spareRow;
     pages.rebuild = form.mergeLastPage;
     // The lists without merges end their last page with a thin line of their own.
     pages.lineKind = form.mergeLastPage ? 1 : 0;

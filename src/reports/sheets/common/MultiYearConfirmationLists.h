@@ -32,6 +32,11 @@ struct MultiYearListLayout {
     std::vector<long> mergedGroups;
     bool numberLines = false;      // a thin line under the species number of every row, and under the last row
     bool totalsEveryBlock = false; // important and alien totals under every block, else the first
+    // The block row that takes a short last page's spare height (0: the
+    // totals row under the data rows). The fish, benthic and plant list
+    // gives it to row 39 whatever the legend took from the block: the first
+    // row below the block without a legend, a row of the legend with one.
+    long spareRow = 0;
 };
 
 inline const MultiYearListLayout kMultiYearFishBenthicPlants{
@@ -49,6 +54,7 @@ inline const MultiYearListLayout kMultiYearFishBenthicPlants{
     .mergedGroups = {1, 3, 4, 15, 18, 21, 24, 27, 32, 36},
     .numberLines = false,
     .totalsEveryBlock = true,
+    .spareRow = 39,
 };
 
 inline const MultiYearListLayout kMultiYearBirds{

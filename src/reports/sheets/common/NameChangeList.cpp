@@ -29,6 +29,9 @@ bool A_Syumeihenko(const QString& sheetName)
     pages.rebuild = true;
     pages.lineKind = 1;
     pages.rounding = VariablePageLayout::Rounding::HalfEven;
+    // A short last page gives what it has left to the first row below its
+    // block, also where the dam fish list leaves its 30th row empty.
+    pages.spareRow = L::kPageHeight + 1;
     spec.pages = pages;
     spec.writeRecord = [](ReportRecord& r) {
         Recordset& rs = *r.rs;

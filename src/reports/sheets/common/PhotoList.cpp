@@ -51,6 +51,9 @@ bool A_Syashinseiri(const QString& sheetName)
     pages.standardRowHeight = PhotoListLayout::kRowHeight;
     pages.lastColumn = layout.lastColumn;
     pages.rebuild = true;
+    // Heights to the nearest whole point; a short last page gives what it
+    // has left to page row 47, the first row under the data rows.
+    pages.rounding = RowHeightRounding::HalfEven;
     spec.pages = pages;
     spec.writeRecord = [bunya, layout](ReportRecord& r) {
         Recordset& rs = *r.rs;

@@ -238,7 +238,7 @@ struct JokyoState {
     long pageRecordNo = 1;
     long prevCode = -1;      // the same-as-above code of the list
     long sectionMaxRowHeight = 0;
-    RowHeightRounding rounding = RowHeightRounding::Up;
+    RowHeightRounding rounding = RowHeightRounding::HalfEven;
 };
 
 // The row-height step every block writer ends with: the row as tall as its
@@ -336,8 +336,10 @@ JokyoLayout JokyoLayoutFor(long bunyaCode, long shubetsuCode)
         l.lastColumn = lastColumn;
         std::copy(header.begin(), header.end(), l.headerColumns.begin());
     };
+    // Every river list cuts its fitted heights to their whole points.
     auto list = [&l, bunyaCode](long firstRow, long rows, int n, JokyoWriter w) {
-        l.lists.push_back({firstRow, rows, listTable(bunyaCode, n), std::move(w)});
+        l.lists.push_back({firstRow, rows, listTable(bunyaCode, n), std::move(w), QStringLiteral("出力順"),
+                           RowHeightRounding::Down});
     };
     switch (bunyaCode) {
     case 1:

@@ -56,7 +56,7 @@ struct JokyoSection {
     QString table;      // "T_" & group word & "_調査実施状況一覧表_" & n
     JokyoWriter writer;
     QString orderBy = QStringLiteral("出力順");
-    RowHeightRounding rounding = RowHeightRounding::Up;  // a fitted height in whole points
+    RowHeightRounding rounding = RowHeightRounding::HalfEven;  // a fitted height in whole points
     // The last page's left-over height goes to the section's lowest row that
     // keeps its height instead of the row below the section (for a section
     // that ends with its page, whose next row is the next page's first).

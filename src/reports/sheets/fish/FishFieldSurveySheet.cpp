@@ -53,7 +53,8 @@ const StaffLayout kStaff{.firstRow = 42, .rowsPerPage = 6, .roleColumn = 20, .ro
                          .affiliationColumn = 28};
 // Fifteen species rows of 15 pt from row 25; row 40 takes what the list's
 // last page leaves.
-const FittedRowsLayout kSpecies{.firstRow = 25, .rows = 15, .minHeight = 15, .fillerRow = 40};
+const FittedRowsLayout kSpecies{
+    .firstRow = 25, .rows = 15, .minHeight = 15, .fillerRow = 40, .rounding = RowHeightRounding::HalfEven};
 
 // The catch row: name E, marks J L N P, count R, lengths V X, remark Z.
 constexpr FishCatchColumns kCatchColumns{5, 10, 12, 14, 16, 18, 22, 24, 26};

@@ -5,7 +5,8 @@
 // its dam layout). One routine over the table of what differs between them:
 // one record a row, rows as tall as their longest text (measured right of
 // the print area), rows of 21 pt, pages closed by printed height as well as
-// by row count.
+// by row count. The river lists cut a fitted height to its whole points, the
+// dam list takes the nearest.
 
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
@@ -42,10 +43,18 @@ struct ListSheet {
     void (*writeRow)(ReportRecord&);
     long dataRows = 30;     // record rows a page
     long lastColumn = 35;   // the printed width
-    RowHeightRounding rounding = RowHeightRounding::Up;
+    // A fitted height in whole points: its whole part, or (dam) the nearest.
+    RowHeightRounding rounding = RowHeightRounding::Down;
     bool rebuild = true;    // the last page's spare rows renewed, not only hidden
+    // The page row that takes what the last page's rows leave over (0: the
+    // row just below the data rows).
+    long spareRow = 0;
+    // False: no print area (the stocking list: the template's goes with the
+    // template page; the sheet prints the same pages without one).
+    bool printArea = true;
     // 0 or more: the row under the data rows is the balancing row, this high
-    // in the template; it takes what the last page's rows leave over.
+    // in the template; it is set to this plus what the last page's rows leave
+    // over.
     double balancingRowHeight = -1;
 };
 
@@ -98,9 +107,27 @@ void writeStockingRowDam(ReportRecord& r)
     SetCellText(ws, r.row, 23, NullToText(rs.Fields(QStringLiteral("備考"))));
 }
 
-const ListSheet kKillList{u"G_Heishi", u"T_魚類_へい死事例一覧表", KihonHeader::D, 40, 5, {{36, u"原因"}}, writeKillRow};
-const ListSheet kStockingList{u"G_HoryuSanranKinryo", u"T_魚類_放流場所産卵場所禁漁区間", KihonHeader::E, 41, 4,
-                              {{36, u"備考"}}, writeStockingRow};
+// Both river lists give a short last page's spare height to page row 36: the
+// row under the kill list's 30 data rows, and under the stocking list's row
+// 35 (both 6 pt in the template). The kill list prints A1 to the last page's
+// last row; the stocking list sets no print area.
+const ListSheet kKillList{.entry = u"G_Heishi",
+                          .table = u"T_魚類_へい死事例一覧表",
+                          .header = KihonHeader::D,
+                          .pageRows = 40,
+                          .headRows = 5,
+                          .measured = {{36, u"原因"}},
+                          .writeRow = writeKillRow,
+                          .spareRow = 36};
+const ListSheet kStockingList{.entry = u"G_HoryuSanranKinryo",
+                              .table = u"T_魚類_放流場所産卵場所禁漁区間",
+                              .header = KihonHeader::E,
+                              .pageRows = 41,
+                              .headRows = 4,
+                              .measured = {{36, u"備考"}},
+                              .writeRow = writeStockingRow,
+                              .spareRow = 36,
+                              .printArea = false};
 // 34-row pages of 28 rows, heights rounded half to even, the last page's
 // spare rows only hidden and what they leave over given to row 33 (6 pt in
 // the template).
@@ -131,6 +158,8 @@ bool MakeListSheet(const ListSheet& sheet, const QString& sheetName)
     pages.lastColumn = sheet.lastColumn;
     pages.rebuild = sheet.rebuild;
     pages.rounding = sheet.rounding;
+    pages.spareRow = sheet.spareRow;
+    pages.printArea = sheet.printArea;
     pages.padHeight = sheet.balancingRowHeight;
     pages.lineKind = 1;
     spec.pages = pages;

@@ -50,7 +50,8 @@ const FieldSheetLayout kPage{.pageRows = 53, .lastColumn = 32, .continuationRows
 const StaffLayout kStaff{.firstRow = 41, .rowsPerPage = 7, .roleColumn = 19, .roleLastColumn = 21, .nameColumn = 22,
                          .affiliationColumn = 27};
 // Twenty catch rows of 15 pt from row 19; row 39 takes what the list's last page leaves.
-const FittedRowsLayout kCatch{.firstRow = 19, .rows = 20, .minHeight = 15, .fillerRow = 39};
+const FittedRowsLayout kCatch{
+    .firstRow = 19, .rows = 20, .minHeight = 15, .fillerRow = 39, .rounding = RowHeightRounding::HalfEven};
 // The catch row: name E, marks I K M O, count Q, lengths U W, remark Y.
 constexpr FishCatchColumns kCatchColumns{5, 9, 11, 13, 15, 17, 21, 23, 25};
 // Row 2: 地整_都道府県名 A, 事務所_部局名 H, 水系名 O, ダム名 U, 調査年度 AA.

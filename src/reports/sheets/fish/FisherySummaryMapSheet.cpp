@@ -2,7 +2,8 @@
 // conditions and of the main fish species (漁業遊漁実態及び主要魚種総括図,
 // 事前調査 105). No table on the sheet: the pictures listed for the project
 // in T_漁業遊漁実態及び主要魚種総括図 (出力順), one in each 35-row block of
-// the template from A5, two to a page, on the district map's picture pages.
+// the template from A5, two to a page, on the district map's picture pages,
+// each fitted into its block (never enlarged) and centred.
 // The pictures are the files the fish pre-survey form keeps in the project's
 // "Jizen" folder; a name that is no single file name places nothing.
 
@@ -41,9 +42,11 @@ bool G_Soukatsuzu(const QString& sheetName)
         SetCellText(ws, 3, 1, QStringLiteral("対象データがありません"));
     };
     UsePictureBlockPages(spec, kLastColumn);
+    // Each picture fitted into its block as the cross-section figures are:
+    // at most 95 % of the block's width and height, never enlarged, centred.
     spec.writeRecord = [&folder, entry](ReportRecord& r) {
-        InsertPictureInCell(r.sheet, r.row, 1,
-                            PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
+        PlacePictureInArea(r.sheet, r.row, 1,
+                           PictureInFolder(folder, NullToText(r.rs->Fields(QStringLiteral("ファイル名"))), entry));
     };
     return RunReportModule(spec, sheetName);
 }

@@ -290,6 +290,7 @@ bool WriteJyudanSheet(const QString& sheetName, const JyudanSheet& form)
         layout.closingHeight = kCountHeight;
         layout.rebuild = true;
         layout.lineKind = 1;
+        layout.rounding = RowHeightRounding::HalfEven;  // the nearest whole point
         // The last page's spare height goes to the row under the count rows.
         layout.fillBelowClosingRows = true;
         VariablePageWriter pages(ws, layout, [](long v) { SetProgBarValue(int32_t(v)); });

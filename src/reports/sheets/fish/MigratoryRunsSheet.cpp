@@ -3,6 +3,7 @@
 // per migratory species with the season and length of its upstream and
 // downstream runs, its time of activity, a remark and the source. Pages of
 // 37 rows (4 head rows, 33 data rows of 21 pt) close by printed height.
+// Rows take the whole part of their fitted height.
 
 #include "reports/frame/ReportModuleSteps.h"
 #include "reports/frame/ReportModules.h"
@@ -43,6 +44,9 @@ bool G_SojyoKouga(const QString& sheetName)
     pages.lastColumn = kLastColumn;
     pages.rebuild = true;
     pages.lineKind = 1;
+    // Fitted heights cut to their whole points; a short last page gives what
+    // it has left to the row below its block (the default spare row).
+    pages.rounding = RowHeightRounding::Down;
     spec.pages = pages;
     spec.writeRecord = [](ReportRecord& r) {
         for (const RunField& f : kFields) {

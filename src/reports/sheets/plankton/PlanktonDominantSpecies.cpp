@@ -151,7 +151,7 @@ public:
             }
             // The first row as high as the longest name needs, never more than
             // a page's slots can give (a name taller than that is cut).
-            long h = FitRowHeight(ws_, r, {{lastColumn_ + 1, longest}}, kFirstRowHeight);
+            long h = FitRowHeight(ws_, r, {{lastColumn_ + 1, longest}}, kFirstRowHeight, RowHeightRounding::HalfEven);
             if (h > kBudget - kFurtherRowsHeight) {
                 h = kBudget - kFurtherRowsHeight;
                 ws_->setRowHeight(int(r), double(h));

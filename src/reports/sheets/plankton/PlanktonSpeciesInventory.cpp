@@ -53,6 +53,7 @@ bool P_KakuninsyuMokuroku(const QString& sheetName)
     pages.standardRowHeight = kRowHeight;
     pages.lastColumn = kLastColumn;
     pages.lineKind = 1;
+    pages.rounding = RowHeightRounding::HalfEven;  // a fitted height read as whole points
     pages.padHeight = kClosingRowHeight;  // row 37 takes what the last page leaves
     spec.pages = pages;
 

@@ -2,7 +2,7 @@
 // confirmation lists 植物プランクトン経年確認状況一覧表 and
 // 動物プランクトン経年確認状況一覧表 (整理 705, 706). The species of the kind
 // (T_プランクトン_経年確認状況一覧表_1, 区分 from the report's name) as fitted
-// rows of at least 21 pt, 28 a page of 35 rows; 綱名, 目名 and 科名 where they
+// rows of at least 21 pt (the nearest whole point), 28 a page of 35 rows; 綱名, 目名 and 科名 where they
 // change and on a page's first row; a "●" in the column of every survey year
 // (table _2, six a column block of 20 columns) in which the species was
 // confirmed (table _3); the species count of each year in row 35 of the last
@@ -123,6 +123,7 @@ bool P_KeinenKakunin(const QString& sheetName)
     pages.closingHeight = kRowHeight;
     pages.rebuild = true;
     pages.lineKind = 1;
+    pages.rounding = RowHeightRounding::HalfEven;  // the nearest whole point
     pages.fillBelowClosingRows = true;  // the row under the last page takes what it leaves
     spec.pages = pages;
     spec.writeRecord = [s, lastColumn](ReportRecord& r) {

@@ -67,6 +67,9 @@ JokyoLayout floraLayout()
                                 text(4, u"調査時期"), text(6, u"選定根拠", 9), text(8, u"地区番号")},
                                9, 1},
                               RowHeightRounding::HalfEven));
+    // The rounds end the page: what their last page leaves over stays in
+    // the section instead of growing the next page's first row.
+    l.lists.back().leftoverInSection = true;
     return l;
 }
 
@@ -95,6 +98,8 @@ JokyoLayout baseMapLayout()
                                 text(10, u"地区番号")},
                                14, 1},
                               RowHeightRounding::HalfEven));
+    // The survey items end the page (see the rounds of the flora list).
+    l.lists.back().leftoverInSection = true;
     return l;
 }
 
