@@ -212,9 +212,14 @@ TEST_F(DamFieldSurveySheetTest, ValuesOfTheDamSheet)
         std::vector<std::tuple<int, int, QString>> cells;  // page row, column, text
     };
     const std::vector<Case> cases = {
-        {"empty numbers print as zero, an empty temperature nothing", {}, {}, {}, {},
-         {{11, 4, U("0.0")}, {11, 23, U("0.0")}, {11, 29, U("0.0")}, {18, 28, QString()}, {25, 18, U("0")},
-          {25, 22, U("0")}, {25, 24, U("0")}, {5, 17, QString()}, {5, 11, QString()}, {5, 23, U("無")}}},
+        {"nothing measured prints nothing, a count not entered 0", {}, {}, {}, {},
+         {{11, 4, QString()}, {11, 23, QString()}, {11, 29, QString()}, {18, 28, QString()}, {25, 18, U("0")},
+          {25, 22, QString()}, {25, 24, QString()}, {5, 17, QString()}, {5, 11, QString()}, {5, 23, U("無")}}},
+        {"measured zeros print 0, a depth or a length of 0 nothing",
+         {},
+         {{U("流速1"), Value(0.0)}, {U("水深"), Value(0.0)}, {U("水温"), Value(0.0)}, {U("気温"), Value(0.0)}},
+         {}, {{U("最大長"), Value(0.0)}, {U("最小長"), Value(0.0)}},
+         {{11, 4, U("0.0")}, {11, 23, QString()}, {11, 29, U("0.0")}, {18, 28, U("0℃")}, {25, 22, QString()}, {25, 24, QString()}}},
         {"measured values",
          {{U("距離1"), Value(1.2)}, {U("距離2"), Value(3.4)}, {U("河床勾配"), Value(250)}, {U("汽水域の有無"), Value(2)}},
          {{U("流速1"), Value(0.25)}, {U("水深"), Value(1.5)}, {U("水温"), Value(12.25)}, {U("気温"), Value(18.5)},
