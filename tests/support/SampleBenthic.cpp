@@ -29,8 +29,8 @@
 // 0: river edition round 2-1 without 電気伝導度, round 1-2 without a start
 // time (its duration unknown), quadrat 2 of round 1-1 with a flow of 0 and
 // no depth; dam edition lake round 1-2 without transparency and with an
-// oxidised layer of 0 mm, the river-type round 2-1 without water
-// temperature and its quadrat with a flow of 0 and no depth.
+// oxidised layer of 0 mm, the river-type round 2-1's quadrat with a flow of
+// 0 and no depth.
 
 #include "support/SampleBuilder.h"
 
@@ -151,9 +151,8 @@ std::vector<BenthicRound> Rounds(bool dam)
                  QStringLiteral("21.5"), QStringLiteral("24.0")},
                 {1, 2, true, QStringLiteral("秋季"), QStringLiteral("2026/10/06"), {}, QStringLiteral("13:30"), 2, QStringLiteral("12.0"),
                  QStringLiteral("10.5")},
-                // The river-type round took no water temperature.
                 {2, 1, false, QStringLiteral("夏季"), QStringLiteral("2026/07/15"), QStringLiteral("10:00"), QStringLiteral("12:30"), 1,
-                 {}, QStringLiteral("15.0")}};
+                 QStringLiteral("8.5"), QStringLiteral("15.0")}};
     return {{1, 1, false, QStringLiteral("春季"), QStringLiteral("2026/05/19"), QStringLiteral("09:30"), QStringLiteral("12:00"), 1,
              QStringLiteral("9.5"), QStringLiteral("120.5")},
             {1, 2, false, QStringLiteral("秋季"), QStringLiteral("2026/10/07"), {}, QStringLiteral("11:30"), 2, QStringLiteral("11.0"),

@@ -38,11 +38,10 @@
 //
 // As a surveyor does, some measurements are left empty and some measured as
 // 0: river spot 2-1-1 in still water (流速 0) and 2-1-2 without a water
-// temperature; dam spot 1-1-2 without a water temperature, the sight-only
-// spot 1-1-3 in still water (流速 0) without an air temperature, lake round
-// 3-1 without air temperature and transparency, its profile from the
-// surface (水深 0 m); results with lengths left empty (ヨシノボリ属) and a
-// smallest length typed as 0.
+// temperature; dam spot 1-1-2 without water and air temperature, spot 1-2-1
+// a still pool (流速 0), lake round 3-1 without air temperature and
+// transparency, its profile from the surface (水深 0 m); results with
+// lengths left empty (ヨシノボリ属) and a smallest length typed as 0.
 
 #include "support/SampleBuilder.h"
 
@@ -205,15 +204,15 @@ std::vector<SpotSpec> Spots(bool dam)
     return {
         {1, 1, 1, QStringLiteral("瀬"), {}, QStringLiteral("浮き石"), {}, QStringLiteral("粗礫"), QStringLiteral("30"), QStringLiteral("11.5"),
          QStringLiteral("60"), QStringLiteral("2026/05/22"), {lead, member}},
-        // No water temperature measured here.
+        // No water or air temperature measured here.
         {1, 1, 2, QStringLiteral("その他"), QStringLiteral("水路"), {}, {}, QStringLiteral("砂"), QStringLiteral("15"), {},
          QStringLiteral("8"), QStringLiteral("2026/05/22"), {lead}},
-        // A spot surveyed by sight only: no method, before the next round's
-        // spot; still water, its flow measured as 0.
+        // A spot surveyed by sight only: no method, before the next round's spot.
         {1, 1, 3, QStringLiteral("ワンド・たまり"), {}, {}, {}, QStringLiteral("泥"), QStringLiteral("25"), QStringLiteral("13.0"),
-         QStringLiteral("0"), QStringLiteral("2026/05/22"), {member}, true},
+         QStringLiteral("2"), QStringLiteral("2026/05/22"), {member}, true},
+        // A still pool: the flow measured as 0.
         {1, 2, 1, QStringLiteral("淵"), {}, QStringLiteral("その他"), QStringLiteral("岩盤の割れ目"), QStringLiteral("岩盤"), QStringLiteral("110"),
-         QStringLiteral("8.0"), QStringLiteral("12"), QStringLiteral("2026/10/06"), {member, ident}},
+         QStringLiteral("8.0"), QStringLiteral("0"), QStringLiteral("2026/10/06"), {member, ident}},
     };
 }
 
@@ -685,8 +684,8 @@ bool FishPart::spots(StageMenu* genti, const std::vector<SpotSpec>& list)
         d.typeBox(f->imTime1[1], QStringLiteral("12:00"));
         if (!d.chooseIndex(f->Combo1, 1)) return false;  // 晴れ
         if (dam) {
-            // The air temperature of the sight-only spot was not taken.
-            if (!s.withoutMethods) d.typeBox(f->ImNumber1, QStringLiteral("18.5"));
+            // No air temperature where the thermometer was missing (no water temperature either).
+            if (!s.temperature.isEmpty()) d.typeBox(f->ImNumber1, QStringLiteral("18.5"));
             if (!d.chooseIndex(f->Combo2, 0)) return false;  // 無風
         }
         d.typeBox(f->Text1, QStringLiteral("濁りなし"));

@@ -1,6 +1,6 @@
 // The benthic and plankton windows' measurements as a surveyor leaves them
 // empty or types 0, over the sample survey: the river-type round (水温 and
-// 電気伝導度 in the river edition, 気温 in the dam edition), the lake round
+// 電気伝導度 in the river edition, 水温 and 気温 in the dam edition), the lake round
 // (every box and the profile's first point), the category grids (a quadrat's
 // or fixed point's flow, depth and weight, a qualitative row's area),
 // and the plankton round (気温, 貯水位, the surface water quality) and
@@ -42,7 +42,9 @@ std::vector<MeasuredEntry> RoundEntries(bool dam)
     if (dam) {
         // The river-type district of the dam edition: round 2-1 shows 気温.
         const QString from = QStringLiteral("FROM T_底生調査回 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1");
-        return {{QStringLiteral("river-type round 気温"), name, 1, roundOf<Tei_G_Kai>(2, 1), box(&Tei_G_Kai::ImNumber6), {}, 0, 0, -1, touch,
+        return {{QStringLiteral("river-type round 水温"), name, 1, roundOf<Tei_G_Kai>(2, 1), box(&Tei_G_Kai::ImNumber1), {}, 0, 0, -1, touch,
+                 QStringLiteral("水温"), from, QStringLiteral("0.0")},
+                {QStringLiteral("river-type round 気温"), name, 1, roundOf<Tei_G_Kai>(2, 1), box(&Tei_G_Kai::ImNumber6), {}, 0, 0, -1, touch,
                  QStringLiteral("気温"), from, QStringLiteral("0.0")}};
     }
     const QString from = QStringLiteral("FROM T_底生調査回 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1");

@@ -192,10 +192,9 @@ TEST_P(SampleBenthicTest, TheProjectHoldsTheRowsEnteredThroughItsForms)
         // Lake round 1-2 took no transparency (Null) and found no oxidised layer (a typed 0).
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 透明度, 酸化層厚 FROM T_底生調査回_ダム湖 WHERE 業務コード = ? ORDER BY 調査回")),
                   (QStringList{QStringLiteral("1|3.2|1.5"), QStringLiteral("2|NULL|0")}));
-        // The dam edition stores 気温 and writes the hidden 電気伝導度 as loaded (none:
-        // Null); the water temperature left empty is Null.
+        // The dam edition stores 気温 and writes the hidden 電気伝導度 as loaded (none: Null).
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 気温, 電気伝導度, 水温 FROM T_底生調査回 WHERE 業務コード = ?")),
-                  QStringList{QStringLiteral("2|1|15|NULL|NULL")});
+                  QStringList{QStringLiteral("2|1|15|NULL|8.5")});
         // The inflowing river's quadrat: flow typed 0, depth left empty.
         EXPECT_EQ(rows(QStringLiteral("SELECT 流速, 水深 FROM T_底生調査箇所 WHERE 業務コード = ? AND 底生調査区分コード = 2")),
                   QStringList{QStringLiteral("0|NULL")});
