@@ -177,6 +177,9 @@ TEST_F(LakeSheetTest, RoundValuesAsTheSheetShowsThem)
          "2026年7月14日"},
         // A lower bound of 0 without an upper one is the older rows' "nothing entered".
         {"f", 2, "", 0.0, 0.0, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥", "478.5", "10", "6.5℃", "40", "2", "2.5", "2026年7月14日"},
+        // The round form takes the sizes for its third entry (code 3 of the shipped list): they print with it.
+        {"g", 3, "", 0.0, 2.0, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥(0～2cm）", "478.5", "10", "6.5℃", "40", "2", "2.5",
+         "2026年7月14日"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,7 @@ TEST_F(DamFieldSurveySheetTest, TheSampleSheetShowsEachRiverTypeDistrictWithTheD
     for (; !d->Eof(); d->MoveNext()) areaOf[d->Fields(0).StrOr()] = d->Fields(1).StrOr();
     ASSERT_FALSE(areaOf.isEmpty());
     expectDamHeader(ws, {1, 9, 16, 22, 28});
+    int noAirPages = 0;
     for (long p = 0; p < pages; ++p) {
         const int base = int(p * kPage);
         EXPECT_EQ(ws->text(base + 2, 22), k.ダム名) << p;
@@ -121,9 +122,16 @@ TEST_F(DamFieldSurveySheetTest, TheSampleSheetShowsEachRiverTypeDistrictWithTheD
         EXPECT_TRUE(areaOf.contains(district)) << p << " " << district.toStdString();
         EXPECT_EQ(ws->text(base + 5, 14), areaOf.value(district)) << p;
         EXPECT_FALSE(ws->text(base + 21, 4).isEmpty()) << p;
-        EXPECT_TRUE(ws->text(base + 18, 28).endsWith(U("℃"))) << p;
+        // Spot 1-1-2 of the sample took no air temperature: nothing, no "℃" alone.
+        const bool noAir = ws->text(base + 18, 4) == U("1") && ws->text(base + 8, 4) == U("2");
+        noAirPages += noAir ? 1 : 0;
+        if (noAir)
+            EXPECT_TRUE(ws->text(base + 18, 28).isEmpty()) << p;
+        else
+            EXPECT_TRUE(ws->text(base + 18, 28).endsWith(U("℃"))) << p;
         districts << district;
     }
+    EXPECT_GT(noAirPages, 0);
     EXPECT_FALSE(k.ダム名.isEmpty());
     for (long r = 1; r <= lastRow; ++r) EXPECT_TRUE(ws->text(int(r), 34).isEmpty()) << r;
     const QJsonObject dumped = openpyxlSheet(path, sheet);

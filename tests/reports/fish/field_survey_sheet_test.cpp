@@ -78,6 +78,15 @@ protected:
                                              {U("所属"), Value(U("河川調査室"))},
                                              {U("整列番号"), Value(order)}});
     }
+    // The sheet made under the label, without a message, and reopened; its file in path.
+    std::unique_ptr<xlsx::Workbook> make(const QString& name, QString& path)
+    {
+        label = name;
+        path = run(1, 101, sheet);
+        EXPECT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        return path.isEmpty() ? nullptr : reopen(path, sheet);
+    }
     static bool mergedExactly(const xlsx::Worksheet* ws, const xlsx::CellRect& rc)
     {
         for (const xlsx::CellRect& m : ws->merges())
@@ -97,11 +106,8 @@ TEST_F(FieldSurveySheetTest, SixteenthSpeciesAndSeventhPersonGoOnAContinuationPa
     staff(1, U("責任二"), 2);
     for (int i = 1; i <= 4; ++i) staff(3, QStringLiteral("担当%1").arg(i), i);
     staff(2, U("同定一"), 1);
-    label = U("16species_7staff");
-    const QString path = run(1, 101, sheet);
-    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, sheet);
+    QString path;
+    auto wb = make(U("16species_7staff"), path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
 
@@ -152,11 +158,8 @@ TEST_F(FieldSurveySheetTest, FifteenSpeciesFillOnePageAndASpotWithoutDepthOrTemp
     start(SampleEdition::River);
     shapeRows(15, false);
     staff(1, U("責任一"), 1);
-    label = U("15species");
-    const QString path = run(1, 101, sheet);
-    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, sheet);
+    QString path;
+    auto wb = make(U("15species"), path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AG$49"));
@@ -195,11 +198,8 @@ TEST_F(FieldSurveySheetTest, ValuesTheSpotFormTookUnderTheirUnitsAndHoursOnlyOfB
                         {v(c.speed), v(c.depth), v(c.temperature), Value(U(c.time1)), Value(U(c.time2)), Value(project.code)});
         output->Execute(U("UPDATE T_魚類_現地調査票5 SET 最大長=?, 最小長=? WHERE 業務コード=?"),
                         {v(c.maxLength), v(c.maxLength), Value(project.code)});
-        label = U(c.name);
-        const QString path = run(1, 101, sheet);
-        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-        auto wb = reopen(path, sheet);
+        QString path;
+        auto wb = make(U(c.name), path);
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
         EXPECT_EQ(ws->text(11, 4), U(c.speedText));

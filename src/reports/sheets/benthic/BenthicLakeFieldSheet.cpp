@@ -60,26 +60,22 @@ RecordsetPtr roundRows(int n, int32_t district, int32_t round, const QString& or
     return RequireReportRows(kTable + QString::number(n), QStringLiteral("調査地区=? AND 調査回=?"), {district, round}, orderBy);
 }
 
-// The sediment: its その他 text in brackets for code 99, the particle size
-// range for code 2 as entered: an open end where one bound was left empty,
-// no range at all without either. A lower bound of 0 is a bound ("0～2cm")
-// only beside an upper one: a 0 alone is what older rows hold where nothing
-// was entered, and an upper bound is never 0.
+// The sediment: its その他 text in brackets for code 99, else its name with
+// the particle size range where one was entered (the round form takes it for
+// its sized entry only and empties it for any other): an open end where one
+// bound was left empty, no range at all without either. A lower bound of 0
+// is a bound ("0～2cm") only beside an upper one: a 0 alone is what older
+// rows hold where nothing was entered, and an upper bound is never 0.
 QString sedimentText(Recordset& k)
 {
     const long c = BenthicFieldCode(k, QStringLiteral("底質の性状コード"));
     if (c == 99) return QStringLiteral("その他（") + BenthicFieldText(k, QStringLiteral("底質の性状その他")) + QStringLiteral("）");
-    QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
-    if (c == 2) {
-        const QString to = BenthicNonZero(k, QStringLiteral("底質の性状2"));
-        const QString from = to.isEmpty() ? BenthicNonZero(k, QStringLiteral("底質の性状1")) : BenthicMeasured(k, QStringLiteral("底質の性状1"));
-        if (!from.isEmpty() && !to.isEmpty())
-            t += QStringLiteral("(") + from + QStringLiteral("～") + to + QStringLiteral("cm）");
-        else if (!from.isEmpty())
-            t += QStringLiteral("(") + from + QStringLiteral("cm～）");
-        else if (!to.isEmpty())
-            t += QStringLiteral("(～") + to + QStringLiteral("cm）");
-    }
+    const QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
+    const QString to = BenthicNonZero(k, QStringLiteral("底質の性状2"));
+    const QString from = to.isEmpty() ? BenthicNonZero(k, QStringLiteral("底質の性状1")) : BenthicMeasured(k, QStringLiteral("底質の性状1"));
+    if (!from.isEmpty() && !to.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("～") + to + QStringLiteral("cm）");
+    if (!from.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("cm～）");
+    if (!to.isEmpty()) return t + QStringLiteral("(～") + to + QStringLiteral("cm）");
     return t;
 }
 
