@@ -570,7 +570,7 @@ void Generator::rounds()
                 spot.run({I(project_), I(x.no), I(r), I(sp), T(s.key), I(sp == 1 ? 5 : 2), D(sp == 1 ? 35 : 20), I(sp == 1 ? 1000 : other ? 4040 : 2010),
                           other ? T(QStringLiteral("水路")) : Null, I(sp == 1 ? 1 : 99), sp == 1 ? Null : T(QStringLiteral("砂泥混じり")), D(12.5), D(40),
                           T(date), T(QStringLiteral("10:00")), T(QStringLiteral("12:00")), I(2), T(QStringLiteral("濁りなし")), T(QStringLiteral("60")),
-                          T(QStringLiteral("40")), D(dam() ? 18.5 : 0), I(dam() ? 1 : -1)});
+                          T(QStringLiteral("40")), dam() ? D(18.5) : Null, I(dam() ? 1 : -1)});  // the river edition takes no air temperature
                 staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), lead, T(kStaff[0]), T(kAffiliation[0]), I(1)});
                 staff.run({I(project_), I(x.no), I(r), I(sp), I(spotTableNo.toLongLong()), member, T(kStaff[1]), T(kAffiliation[1]), I(2)});
                 setting.run({I(project_), I(x.no), I(r), I(sp)});

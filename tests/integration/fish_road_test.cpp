@@ -9,6 +9,7 @@
 // exported and imported into a fresh database set, where every table holds
 // the exported project's rows and aggregation and reports give the same cells.
 
+#include "MeasuredSheetCells.h"
 #include "RoadDriver.h"
 
 using namespace fendle;
@@ -66,6 +67,47 @@ protected:
         ASSERT_FALSE(entered.isEmpty());
         EXPECT_EQ(districts, entered);
     }
+
+    // What the surveyor left empty prints nothing (never a unit alone), what
+    // was measured as 0 prints 0: the spots and lake round of the sample.
+    void expectEnteredMeasurements(const RoadBookCells& books)
+    {
+        if (!dam()) {
+            // St.2 round 1: spot 1 in still water (流速 0), spot 2 without a water temperature.
+            const auto still = RoadSheetPage(books, QStringLiteral("現地調査票"), 49, {{5, 4, QStringLiteral("St.2")}, {18, 4, QStringLiteral("1")}, {8, 4, QStringLiteral("1")}});
+            ASSERT_TRUE(still) << "the page of spot 2-1-1";
+            EXPECT_EQ(still(11, 4), QStringLiteral("0"));
+            EXPECT_EQ(still(11, 29), QStringLiteral("14.0"));
+            const auto spring = RoadSheetPage(books, QStringLiteral("現地調査票"), 49, {{5, 4, QStringLiteral("St.2")}, {18, 4, QStringLiteral("1")}, {8, 4, QStringLiteral("2")}});
+            ASSERT_TRUE(spring) << "the page of spot 2-1-2";
+            EXPECT_EQ(spring(11, 29), QString());
+            EXPECT_EQ(spring(11, 4), QStringLiteral("2"));
+            EXPECT_EQ(spring(10, 4), QStringLiteral("流速(cm/s)"));
+            EXPECT_EQ(spring(10, 23), QStringLiteral("水深(cm)"));
+            return;
+        }
+        // St.1: spot 1-1-2 without water or air temperature, spot 1-2-1 a still pool.
+        const auto channel = RoadSheetPage(books, QStringLiteral("現地調査票1-1"), 49, {{5, 4, QStringLiteral("St.1")}, {18, 4, QStringLiteral("1")}, {8, 4, QStringLiteral("2")}});
+        ASSERT_TRUE(channel) << "the page of spot 1-1-2";
+        EXPECT_EQ(channel(11, 29), QString());
+        EXPECT_EQ(channel(18, 28), QString());
+        EXPECT_EQ(channel(11, 4), QStringLiteral("8.0"));
+        const auto pool = RoadSheetPage(books, QStringLiteral("現地調査票1-1"), 49, {{5, 4, QStringLiteral("St.1")}, {18, 4, QStringLiteral("2")}, {8, 4, QStringLiteral("1")}});
+        ASSERT_TRUE(pool) << "the page of spot 1-2-1";
+        EXPECT_EQ(pool(11, 4), QStringLiteral("0.0"));
+        EXPECT_EQ(pool(18, 28), QStringLiteral("18.5℃"));
+        // Lake round 3-1: no air temperature, no transparency (no "m" alone), the profile from 0 m.
+        const auto bay = RoadSheetPage(books, QStringLiteral("現地調査票1-2"), 53, {{5, 4, QStringLiteral("St.3")}, {8, 6, QStringLiteral("1")}});
+        ASSERT_TRUE(bay) << "the page of lake round 3-1";
+        EXPECT_EQ(bay(8, 27), QString());
+        EXPECT_EQ(bay(5, 21), QString());
+        EXPECT_EQ(bay(9, 11), QStringLiteral("0"));
+        EXPECT_EQ(bay(10, 11), QStringLiteral("21.5"));
+        const auto open = RoadSheetPage(books, QStringLiteral("現地調査票1-2"), 53, {{5, 4, QStringLiteral("St.2")}, {8, 6, QStringLiteral("1")}});
+        ASSERT_TRUE(open) << "the page of lake round 2-1";
+        EXPECT_EQ(open(8, 27), QStringLiteral("22.5℃"));
+        EXPECT_EQ(open(5, 21), QStringLiteral("3.5m"));
+    }
 };
 
 TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
@@ -88,6 +130,7 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     ASSERT_GT(workbooks.size(), 5);
     const QMap<QString, int> pages = checkWorkbooks(workbooks, headerTexts());
     const QMap<QString, QMap<QString, QString>> firstCells = keepCells(workbooks);
+    expectEnteredMeasurements(firstCells);
     // A few printed through LibreOffice (the first, the last and the one of
     // most pages), each on the pages of the workbook's breaks: under CTest
     // the print comparison counts them in its one conversion, on its own the

@@ -11,6 +11,7 @@
 // aggregation and every report made again on the imported project, cell for
 // cell the same.
 
+#include "MeasuredSheetCells.h"
 #include "RoadDriver.h"
 
 using namespace fendle;
@@ -88,6 +89,7 @@ TEST_P(GroupRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     ASSERT_FALSE(workbooks.isEmpty());
     const QMap<QString, int> pages = checkWorkbooks(workbooks, headerTexts());
     const QMap<QString, QMap<QString, QString>> firstCells = keepCells(workbooks);
+    if (GetParam().group == kBunyaBenthos) ExpectBenthicMeasurementsAsEntered(GetParam().edition == SampleEdition::Dam, firstCells);
     {
         PrintedPageChecks printed(QStringLiteral("road_%1_").arg(roadName()));
         for (const QString& path : workbooks) printed.expect(path, pages.value(path), roadName());

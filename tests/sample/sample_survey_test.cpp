@@ -436,6 +436,28 @@ TEST_P(SampleSurveyTest, ResultsOfEveryKindResolvedByTheNameCheck)
                        {Value(fish.code)}),
                   (QStringList{QStringLiteral("4|15|0"), QStringLiteral("3|18|10")}));
     }
+    // Measurements the surveyor left empty are Null, those measured as 0 are 0
+    // (the spot and lake round boxes, a genus without lengths).
+    EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s ON s.調査設定ID = r.調査設定ID "
+                                    "WHERE s.業務コード = ? AND r.種名 = 'ヨシノボリ属' AND r.最大長 IS NULL AND r.最小長 IS NULL"),
+                     {Value(fish.code)}),
+              1);
+    if (!dam()) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 箇所番号, 流速1, 水温 FROM T_魚類調査箇所 WHERE 業務コード = ? AND 調査地区 = 2 AND 調査回 = 1 ORDER BY 箇所番号"),
+                       {Value(fish.code)}),
+                  (QStringList{QStringLiteral("1|0|14"), QStringLiteral("2|2|NULL")}));
+    } else {
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 箇所番号, 流速1, 水温, 気温 FROM T_魚類調査箇所 WHERE 業務コード = ? AND 調査地区 = 1 "
+                                      "ORDER BY 調査回, 箇所番号"),
+                       {Value(fish.code)}),
+                  (QStringList{QStringLiteral("1|1|60|11.5|18.5"), QStringLiteral("1|2|8|NULL|NULL"), QStringLiteral("1|3|2|13|18.5"),
+                               QStringLiteral("2|1|0|8|18.5")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 気温, 透明度 FROM T_魚類調査回_ダム湖 WHERE 業務コード = ? ORDER BY 調査地区, 調査回"),
+                       {Value(fish.code)}),
+                  (QStringList{QStringLiteral("2|1|22.5|3.5"), QStringLiteral("2|2|22.5|3.5"), QStringLiteral("3|1|NULL|NULL")}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT 水深, 水温 FROM T_魚類調査回状況 WHERE 業務コード = ? AND 調査地区 = 3 AND 整列番号 = 1"), {Value(fish.code)}),
+                  QStringList{QStringLiteral("0|21.5")});
+    }
     // The specimen register: every species of the results once, and one by hand.
     EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_魚類標本管理表 WHERE 業務コード = ?"), {Value(fish.code)}),
               number(QStringLiteral("SELECT Count(*) FROM (SELECT DISTINCT 種名 FROM (SELECT r.種名 FROM T_魚類調査結果 r INNER JOIN T_魚類調査設定 s "

@@ -24,6 +24,13 @@
 // as the lake's first period, so every 調査回 stands for one season; round
 // 2-1, a quadrat and a qualitative collection); results in both kinds of
 // district, both registers.
+//
+// As a surveyor does, some measurements are left empty and some measured as
+// 0: river edition round 2-1 without 電気伝導度, round 1-2 without a start
+// time (its duration unknown), quadrat 2 of round 1-1 with a flow of 0 and
+// no depth; dam edition lake round 1-2 without transparency and with an
+// oxidised layer of 0 mm, the river-type round 2-1's quadrat with a flow of
+// 0 and no depth.
 
 #include "support/SampleBuilder.h"
 
@@ -74,11 +81,13 @@ struct BenthicRound {
     QString water, measure;  // 水温; 電気伝導度 (river edition) or 気温 (dam edition)
 };
 
-// A quadrat or fixed-point collection of a spot.
+// A quadrat or fixed-point collection of a spot; a river quadrat's flow and
+// depth (empty: not measured, left empty on the form).
 struct BenthicCollection {
     int32_t no;
     int place;   // river: 調査箇所 position; lake: method position
     QString weight;
+    QString speed = QStringLiteral("45.0"), depth = QStringLiteral("25.0");
 };
 
 // A qualitative collection: river category and detail positions (淡水域), or
@@ -148,8 +157,9 @@ std::vector<BenthicRound> Rounds(bool dam)
              QStringLiteral("9.5"), QStringLiteral("120.5")},
             {1, 2, false, QStringLiteral("秋季"), QStringLiteral("2026/10/07"), {}, QStringLiteral("11:30"), 2, QStringLiteral("11.0"),
              QStringLiteral("135.0")},
+            // The conductivity meter failed at the river mouth: no 電気伝導度.
             {2, 1, false, QStringLiteral("春季"), QStringLiteral("2026/05/20"), QStringLiteral("13:00"), QStringLiteral("15:00"), 1,
-             QStringLiteral("10.5"), QStringLiteral("2450.0")}};
+             QStringLiteral("10.5"), {}}};
 }
 
 std::vector<BenthicSpot> BenthicSpots(bool dam)
@@ -157,8 +167,11 @@ std::vector<BenthicSpot> BenthicSpots(bool dam)
     if (dam)
         return {{1, 1, true, {{1, 0, QStringLiteral("152.5")}, {2, 1, QStringLiteral("98.0")}}, {{1, 0, QStringLiteral("2.0")}}},
                 {1, 2, true, {{1, 0, QStringLiteral("75.0")}}, {}},
-                {2, 1, false, {{1, 1, QStringLiteral("310.0")}}, {{0, 0, QStringLiteral("1.5")}}}};
-    return {{1, 1, false, {{1, 1, QStringLiteral("420.5")}, {2, 1, QStringLiteral("388.0")}}, {{0, 0, QStringLiteral("1.0")}, {1, 1, QStringLiteral("0.8")}}},
+                // The inflowing river's quadrat in still water (flow 0) without a depth.
+                {2, 1, false, {{1, 1, QStringLiteral("310.0"), QStringLiteral("0"), {}}}, {{0, 0, QStringLiteral("1.5")}}}};
+    // Quadrat 2 of round 1-1 in still water (flow 0), its depth not measured.
+    return {{1, 1, false, {{1, 1, QStringLiteral("420.5")}, {2, 1, QStringLiteral("388.0"), QStringLiteral("0"), {}}},
+             {{0, 0, QStringLiteral("1.0")}, {1, 1, QStringLiteral("0.8")}}},
             {1, 2, false,
              {{1, 1, QStringLiteral("255.0")}, {2, 1, QStringLiteral("240.5")}, {3, 1, QStringLiteral("198.0")}, {4, 1, QStringLiteral("176.5")},
               {5, 1, QStringLiteral("150.0")}},
@@ -418,17 +431,19 @@ bool BenthicPart::rounds(StageMenu* genti, bool lake)
         if (!r.timeFrom.isEmpty()) d.typeBox(f->imTime1[0], r.timeFrom);
         d.typeBox(f->imTime1[1], r.timeTo);
         if (!d.chooseIndex(f->Combo1, r.weather)) return false;
-        d.typeBox(f->ImNumber1, r.water);
-        d.typeBox(dam ? f->ImNumber6 : f->ImNumber2, r.measure);
+        // A measurement not taken is left empty.
+        if (!r.water.isEmpty()) d.typeBox(f->ImNumber1, r.water);
+        if (!r.measure.isEmpty()) d.typeBox(dam ? f->ImNumber6 : f->ImNumber2, r.measure);
         d.typeBox(f->Text1, lake ? QStringLiteral("湖面は穏やか、濁りなし") : QStringLiteral("平水時、濁りなし"));
         if (lake) {
+            // Round 1-2 took no transparency, and found no oxidised layer (0 mm).
             d.typeBox(f->ImNumber3, r.round == 1 ? QStringLiteral("478.5") : QStringLiteral("471.0"));
-            d.typeBox(f->ImNumber4, QStringLiteral("3.2"));
+            if (r.round == 1) d.typeBox(f->ImNumber4, QStringLiteral("3.2"));
             d.typeBox(f->ImNumber5, QStringLiteral("42.0"));
             if (!d.chooseIndex(f->Combo6, 2)) return false;  // the particle-size entry
             d.typeBox(f->ImNumber7[0], QStringLiteral("0"));
             d.typeBox(f->ImNumber7[1], QStringLiteral("2"));
-            d.typeBox(f->ImNumber9, QStringLiteral("1.5"));
+            d.typeBox(f->ImNumber9, r.round == 1 ? QStringLiteral("1.5") : QStringLiteral("0"));
             d.typeBox(f->Text7, QStringLiteral("黒褐色"));
             d.typeBox(f->Text8, QStringLiteral("なし"));
             d.typeBox(f->ImNumber10, QStringLiteral("6.5"));
@@ -492,9 +507,9 @@ bool BenthicPart::spots(StageMenu* genti, bool lake)
                 d.chooseComboCell(g, c.water, row, 0);  // 淡水域
                 d.chooseComboCell(g, c.bed, row, 1);    // 平瀬
                 d.chooseComboCell(g, c.place, row, x.place);
-                d.typeCell(g, c.speed, row, QStringLiteral("45.0"));
+                if (!x.speed.isEmpty()) d.typeCell(g, c.speed, row, x.speed);
                 d.chooseComboCell(g, c.material, row, 2);
-                d.typeCell(g, c.depth, row, QStringLiteral("25.0"));
+                if (!x.depth.isEmpty()) d.typeCell(g, c.depth, row, x.depth);
             }
             d.typeCell(g, c.weight, row, x.weight);
         }

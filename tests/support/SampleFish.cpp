@@ -36,6 +36,13 @@
 // otherwise (a third stocking place with a remark of several lines), the
 // fishery summary map (two drawings of 1600 × 1200) instead of the sections
 // and the river profile.
+//
+// As a surveyor does, some measurements are left empty and some measured as
+// 0: river spot 2-1-1 in still water (流速 0) and 2-1-2 without a water
+// temperature; dam spot 1-1-2 without water and air temperature, spot 1-2-1
+// a still pool (流速 0), lake round 3-1 without air temperature and
+// transparency, its profile from the surface (水深 0 m); results with
+// lengths left empty (ヨシノボリ属) and a smallest length typed as 0.
 
 #include "support/SampleBuilder.h"
 
@@ -188,21 +195,25 @@ std::vector<SpotSpec> Spots(bool dam)
              QStringLiteral("20"), QStringLiteral("13.0"), QStringLiteral("10"), QStringLiteral("2026/05/20"), {lead}},
             {1, 2, 1, QStringLiteral("淵"), {}, QStringLiteral("はまり石"), {}, QStringLiteral("中礫"), QStringLiteral("120"), QStringLiteral("9.5"),
              QStringLiteral("15"), QStringLiteral("2026/10/08"), {member, ident}},
+            // Still water: the flow measured as 0.
             {2, 1, 1, QStringLiteral("ワンド・たまり"), {}, {}, {}, QStringLiteral("泥"), QStringLiteral("40"), QStringLiteral("14.0"),
-             QStringLiteral("5"), QStringLiteral("2026/05/21"), {lead, ident}},
-            {2, 1, 2, QStringLiteral("その他"), QStringLiteral("湧水池"), {}, {}, QStringLiteral("細礫"), QStringLiteral("30"), QStringLiteral("10.5"),
+             QStringLiteral("0"), QStringLiteral("2026/05/21"), {lead, ident}},
+            // The thermometer was left behind: no water temperature.
+            {2, 1, 2, QStringLiteral("その他"), QStringLiteral("湧水池"), {}, {}, QStringLiteral("細礫"), QStringLiteral("30"), {},
              QStringLiteral("2"), QStringLiteral("2026/05/21"), {member}},
         };
     return {
         {1, 1, 1, QStringLiteral("瀬"), {}, QStringLiteral("浮き石"), {}, QStringLiteral("粗礫"), QStringLiteral("30"), QStringLiteral("11.5"),
          QStringLiteral("60"), QStringLiteral("2026/05/22"), {lead, member}},
-        {1, 1, 2, QStringLiteral("その他"), QStringLiteral("水路"), {}, {}, QStringLiteral("砂"), QStringLiteral("15"), QStringLiteral("12.0"),
+        // No water or air temperature measured here.
+        {1, 1, 2, QStringLiteral("その他"), QStringLiteral("水路"), {}, {}, QStringLiteral("砂"), QStringLiteral("15"), {},
          QStringLiteral("8"), QStringLiteral("2026/05/22"), {lead}},
         // A spot surveyed by sight only: no method, before the next round's spot.
         {1, 1, 3, QStringLiteral("ワンド・たまり"), {}, {}, {}, QStringLiteral("泥"), QStringLiteral("25"), QStringLiteral("13.0"),
          QStringLiteral("2"), QStringLiteral("2026/05/22"), {member}, true},
+        // A still pool: the flow measured as 0.
         {1, 2, 1, QStringLiteral("淵"), {}, QStringLiteral("その他"), QStringLiteral("岩盤の割れ目"), QStringLiteral("岩盤"), QStringLiteral("110"),
-         QStringLiteral("8.0"), QStringLiteral("12"), QStringLiteral("2026/10/06"), {member, ident}},
+         QStringLiteral("8.0"), QStringLiteral("0"), QStringLiteral("2026/10/06"), {member, ident}},
     };
 }
 
@@ -614,18 +625,23 @@ bool FishPart::lakeRounds(StageMenu* genti)
         d.typeBox(f->imDate1[1], date);
         d.typeBox(f->imTime1[0], QStringLiteral("09:30"));
         d.typeBox(f->imTime1[1], QStringLiteral("15:00"));
-        d.typeBox(f->ImNumber6, QStringLiteral("22.5"));
+        // Round 3-1 (the shallow bay) took no air temperature and no transparency.
+        const bool bay = r.district == 3;
+        if (!bay) d.typeBox(f->ImNumber6, QStringLiteral("22.5"));
         if (!d.chooseIndex(f->Combo1, n == 3 ? 2 : 1)) return false;  // 晴れ, 曇り
         if (!d.chooseIndex(f->Combo2, 1)) return false;               // 弱い
         d.typeBox(f->ImNumber1, r.district == 2 ? QStringLiteral("35") : QStringLiteral("8"));
-        d.typeBox(f->imNumber3, QStringLiteral("3.5"));
+        if (!bay) d.typeBox(f->imNumber3, QStringLiteral("3.5"));
         d.typeBox(f->imNumber4, QStringLiteral("7.2"));
         if (!d.chooseIndex(f->Combo6, 0)) return false;  // 泥
         d.typeBox(f->Text1, QStringLiteral("刺網は夕方設置、翌朝回収"));
         fillStaff(f->SS_Tanto, {{0, QStringLiteral("山田太郎")}, {2, QStringLiteral("鈴木一郎")}});
-        // The water-temperature profile: depth, temperature.
+        // The water-temperature profile: depth, temperature; the bay's from
+        // the surface (a depth of 0 m).
         const std::vector<std::pair<QString, QString>> profile = {
-            {QStringLiteral("0.5"), QStringLiteral("21.5")}, {QStringLiteral("5"), QStringLiteral("18.0")}, {QStringLiteral("10"), QStringLiteral("9.5")}};
+            {bay ? QStringLiteral("0") : QStringLiteral("0.5"), QStringLiteral("21.5")},
+            {QStringLiteral("5"), QStringLiteral("18.0")},
+            {QStringLiteral("10"), QStringLiteral("9.5")}};
         int pr = 0;
         for (const auto& [depth, temp] : profile) {
             ++pr;
@@ -660,15 +676,17 @@ bool FishPart::spots(StageMenu* genti, const std::vector<SpotSpec>& list)
         if (!d.choose(f->Combo6, s.bed)) return false;
         if (!s.gravel.isEmpty() && !d.choose(f->Combo8, s.gravel)) return false;
         if (!s.gravelOther.isEmpty()) d.typeBox(f->Text2, s.gravelOther);
-        d.typeBox(f->ImNumber5, s.depth);
-        d.typeBox(f->ImNumber6, s.temperature);
-        d.typeBox(f->imRyusoku1, s.speed);
+        // A measurement not taken is left empty.
+        if (!s.depth.isEmpty()) d.typeBox(f->ImNumber5, s.depth);
+        if (!s.temperature.isEmpty()) d.typeBox(f->ImNumber6, s.temperature);
+        if (!s.speed.isEmpty()) d.typeBox(f->imRyusoku1, s.speed);
         d.typeBox(f->imDate1[0], s.date);
         d.typeBox(f->imTime1[0], QStringLiteral("10:00"));
         d.typeBox(f->imTime1[1], QStringLiteral("12:00"));
         if (!d.chooseIndex(f->Combo1, 1)) return false;  // 晴れ
         if (dam) {
-            d.typeBox(f->ImNumber1, QStringLiteral("18.5"));
+            // No air temperature where the thermometer was missing (no water temperature either).
+            if (!s.temperature.isEmpty()) d.typeBox(f->ImNumber1, QStringLiteral("18.5"));
             if (!d.chooseIndex(f->Combo2, 0)) return false;  // 無風
         }
         d.typeBox(f->Text1, QStringLiteral("濁りなし"));

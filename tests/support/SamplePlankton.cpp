@@ -14,7 +14,9 @@
 // vertical net haul (0-10 m); results naming plankton species of the
 // catalog (diatoms, blue-green algae, rotifers, cladocerans, copepods) with
 // counts and a remark; two specimens in the register. The species-name check
-// resolves every name.
+// resolves every name. Some measurements are left empty as a surveyor does
+// (round 2-1 without air temperature and chlorophyll a, round 1-3 without
+// dissolved oxygen) and one is measured as 0 (round 1-3's chlorophyll a).
 
 #include "support/SampleBuilder.h"
 
@@ -88,11 +90,13 @@ std::vector<PlanktonRound> PlanktonRounds()
             {1, 2, true, QStringLiteral("夏季"), QStringLiteral("2026/08/04"), {}, QStringLiteral("09:15"), QStringLiteral("12:00"), 0, {},
              QStringLiteral("24.0"), QStringLiteral("470.10"), QStringLiteral("8.6"), QStringLiteral("23.4"), QStringLiteral("9.1"),
              QStringLiteral("12.6"), QStringLiteral("2.2"), both},
+            // No air temperature and no chlorophyll a taken at PL-2.
             {2, 1, true, QStringLiteral("春季"), QStringLiteral("2026/05/22"), {}, QStringLiteral("10:00"), {}, 5, QStringLiteral("霧雨"),
-             QStringLiteral("12.0"), QStringLiteral("478.10"), QStringLiteral("7.2"), QStringLiteral("9.8"), QStringLiteral("11.0"), {},
+             {}, QStringLiteral("478.10"), QStringLiteral("7.2"), QStringLiteral("9.8"), QStringLiteral("11.0"), {},
              QStringLiteral("1.5"), one},
+            // No dissolved oxygen taken; chlorophyll a measured as 0.
             {1, 3, false, QStringLiteral("夏季"), QStringLiteral("2026/09/10"), {}, {}, {}, 2, {}, QStringLiteral("19.5"), QStringLiteral("465.00"),
-             QStringLiteral("7.9"), QStringLiteral("20.1"), {}, QStringLiteral("8.0"), QStringLiteral("2.8"), one}};
+             QStringLiteral("7.9"), QStringLiteral("20.1"), {}, QStringLiteral("0"), QStringLiteral("2.8"), one}};
 }
 
 // Collections of every stored round: two water samples of phytoplankton, one net haul of zooplankton.
@@ -282,7 +286,7 @@ bool PlanktonPart::rounds(StageMenu* genti)
         if (!r.timeTo.isEmpty()) d.typeBox(f->imTime1[1], r.timeTo);
         if (!d.chooseIndex(f->Combo1, r.weather)) return false;
         if (!r.weatherOther.isEmpty()) d.typeBox(f->Text4, r.weatherOther);
-        d.typeBox(f->ImNumber6, r.airTemperature);
+        if (!r.airTemperature.isEmpty()) d.typeBox(f->ImNumber6, r.airTemperature);
         d.typeBox(f->imNumber2, r.level);
         const QString quality[] = {r.pH, r.temperature, r.oxygen, r.chlorophyll, r.transparency};
         for (int q = 0; q < 5; ++q)

@@ -257,8 +257,14 @@ QString PtnStaffText(const TantoEntry& e)
 
 QString PtnQualityText(const Value& v, const QString& unit)
 {
-    if (v.isNullOrEmpty() || !vb::IsNumeric(v) || vb::CDbl(v) == 0) return QString();
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return QString();
     return vb::CStr(v) + unit;
+}
+
+QString PtnNonZeroQualityText(const Value& v, const QString& unit)
+{
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v) || vb::CDbl(v) == 0) return QString();
+    return PtnQualityText(v, unit);
 }
 
 void Get_Ptn_TantoList(int32_t code, int32_t district, int32_t round, std::vector<TantoEntry>& list)
@@ -335,9 +341,13 @@ int Hensyu_Ptn_Genticyosa(int32_t code)
         const std::pair<const char16_t*, const char16_t*> quality[] = {
             {u"表層(Do)", u"mg/L"},          {u"1/2水深(Do)", u"mg/L"},          {u"表層(水温)", u"℃"}, {u"1/2水深(水温)", u"℃"},
             {u"表層(クロロフィルa)", u"μg/L"}, {u"1/2水深(クロロフィルa)", u"μg/L"}, {u"表層(透明度)", u"m"}};
+        // A measured 0 keeps its unit; the transparency (a depth) is never 0,
+        // so a stored 0 there (older rows) shows nothing.
         for (const auto& [column, unit] : quality) {
             const QString c = QString::fromUtf16(column);
-            dst.Fields(c) = Value(PtnQualityText(src.Fields(c).Value(), QString::fromUtf16(unit)));
+            const Value v = src.Fields(c).Value();
+            dst.Fields(c) = Value(c == QStringLiteral("表層(透明度)") ? PtnNonZeroQualityText(v, QString::fromUtf16(unit))
+                                                                : PtnQualityText(v, QString::fromUtf16(unit)));
         }
     };
     return RunSheetProcedure(code, p, before, after);

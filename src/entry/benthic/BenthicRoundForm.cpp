@@ -1,6 +1,7 @@
 #include "entry/benthic/BenthicRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -53,8 +54,6 @@ void benthicRoundSelectCode(QComboBox* c, int32_t code)
     c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code)));
 }
 
-// A stored number; Null (a row written elsewhere) reads as 0.
-double numberOr0(const Value& v) { return v.isNull() ? 0.0 : vb::CDbl(v); }
 
 // Empty or a time of day the box can show.
 bool isTimeOrEmpty(const QString& text)
@@ -64,10 +63,11 @@ bool isTimeOrEmpty(const QString& text)
     return QTime::fromString(t, QStringLiteral("H:mm")).isValid() || QTime::fromString(t, QStringLiteral("H:mm:ss")).isValid();
 }
 
-double boxNumber(const NumberEdit* n)
+// A whole number of a box (the particle sizes): Null when the box is empty.
+Value boxWhole(const NumberEdit* n)
 {
     const Value v = n->GetValue();
-    return v.isNull() ? 0.0 : vb::CDbl(v);
+    return v.isNull() ? v : Value(static_cast<int>(vb::CLng(v)));
 }
 
 }  // namespace
@@ -294,7 +294,8 @@ void Tei_G_Kai::applySedimentRule()
     if (i != kSedimentOther && !Text6->text().isEmpty()) Text6->clear();
     Text6->setEnabled(i == kSedimentOther);
     for (NumberEdit* n : ImNumber7) {
-        if (i != kSedimentSize) n->SetValue(Value(0.0));
+        // The size range belongs to the sized sediment only; otherwise nothing is measured.
+        if (i != kSedimentSize) n->SetValue(Value::null());
         n->setEnabled(i == kSedimentSize);
     }
 }
@@ -344,23 +345,23 @@ bool Tei_G_Kai::LoadRound()
             rec_.天候コード = f(QStringLiteral("天候コード")).LngOr(-1);
             rec_.天候その他 = f(QStringLiteral("天候その他")).StrOr();
             rec_.特記事項 = f(QStringLiteral("特記事項")).StrOr();
-            rec_.水温 = numberOr0(f(QStringLiteral("水温")).Value());
-            rec_.気温 = numberOr0(f(QStringLiteral("気温")).Value());
+            rec_.水温 = MeasuredFieldValue(f(QStringLiteral("水温")).Value());
+            rec_.気温 = MeasuredFieldValue(f(QStringLiteral("気温")).Value());
             for (int c = 1; c <= WaterEdgeGrid::kCells; ++c) rec_.水際[static_cast<size_t>(c - 1)] = f(WaterEdgeGrid::Column(c)).StrOr();
             if (lake_) {
-                rec_.貯水位 = numberOr0(f(QStringLiteral("貯水位")).Value());
-                rec_.透明度 = numberOr0(f(QStringLiteral("透明度")).Value());
-                rec_.水深 = numberOr0(f(QStringLiteral("水深")).Value());
+                rec_.貯水位 = MeasuredFieldValue(f(QStringLiteral("貯水位")).Value());
+                rec_.透明度 = MeasuredFieldValue(f(QStringLiteral("透明度")).Value());
+                rec_.水深 = MeasuredFieldValue(f(QStringLiteral("水深")).Value());
                 rec_.底質の性状コード = f(QStringLiteral("底質の性状コード")).LngOr(-1);
                 rec_.底質の性状その他 = f(QStringLiteral("底質の性状その他")).StrOr();
-                rec_.底質の性状1 = f(QStringLiteral("底質の性状1")).LngOr(0);
-                rec_.底質の性状2 = f(QStringLiteral("底質の性状2")).LngOr(0);
-                rec_.酸化層厚 = numberOr0(f(QStringLiteral("酸化層厚")).Value());
+                rec_.底質の性状1 = MeasuredFieldValue(f(QStringLiteral("底質の性状1")).Value());
+                rec_.底質の性状2 = MeasuredFieldValue(f(QStringLiteral("底質の性状2")).Value());
+                rec_.酸化層厚 = MeasuredFieldValue(f(QStringLiteral("酸化層厚")).Value());
                 rec_.泥色 = f(QStringLiteral("泥色")).StrOr();
                 rec_.臭気 = f(QStringLiteral("臭気")).StrOr();
-                rec_.泥温 = numberOr0(f(QStringLiteral("泥温")).Value());
+                rec_.泥温 = MeasuredFieldValue(f(QStringLiteral("泥温")).Value());
             } else {
-                rec_.電気伝導度 = numberOr0(f(QStringLiteral("電気伝導度")).Value());
+                rec_.電気伝導度 = MeasuredFieldValue(f(QStringLiteral("電気伝導度")).Value());
             }
         }
         CloseRecordset(rs);
@@ -403,20 +404,20 @@ void Tei_G_Kai::ShowRound()
     imTime1[1]->setText(rec_.調査時刻2);
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
-    ImNumber1->SetValue(Value(rec_.水温));
-    ImNumber6->SetValue(Value(rec_.気温));
-    if (ImNumber2) ImNumber2->SetValue(Value(rec_.電気伝導度));
+    ImNumber1->SetValue(rec_.水温);
+    ImNumber6->SetValue(rec_.気温);
+    if (ImNumber2) ImNumber2->SetValue(rec_.電気伝導度);
     if (lake_) {
-        ImNumber3->SetValue(Value(rec_.貯水位));
-        ImNumber4->SetValue(Value(rec_.透明度));
-        ImNumber5->SetValue(Value(rec_.水深));
+        ImNumber3->SetValue(rec_.貯水位);
+        ImNumber4->SetValue(rec_.透明度);
+        ImNumber5->SetValue(rec_.水深);
         Text6->setText(rec_.底質の性状その他);
-        ImNumber7[0]->SetValue(Value(static_cast<double>(rec_.底質の性状1)));
-        ImNumber7[1]->SetValue(Value(static_cast<double>(rec_.底質の性状2)));
-        ImNumber9->SetValue(Value(rec_.酸化層厚));
+        ImNumber7[0]->SetValue(rec_.底質の性状1);
+        ImNumber7[1]->SetValue(rec_.底質の性状2);
+        ImNumber9->SetValue(rec_.酸化層厚);
         Text7->setText(rec_.泥色);
         Text8->setText(rec_.臭気);
-        ImNumber10->SetValue(Value(rec_.泥温));
+        ImNumber10->SetValue(rec_.泥温);
         vaSpread1->ShowEntries(rec_.profile);
     }
     vaSpread2->SetValues(rec_.水際);
@@ -471,25 +472,26 @@ bool Tei_G_Kai::ReadRoundFields()
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
         r.特記事項 = Text1->text().trimmed();
-        r.水温 = boxNumber(ImNumber1);
-        r.気温 = boxNumber(ImNumber6);
-        // The hidden measurement keeps what was loaded (0 for a new round).
+        // An empty box is not measured (Null); a typed 0 is a measurement.
+        r.水温 = ImNumber1->GetValue();
+        r.気温 = ImNumber6->GetValue();
+        // The hidden measurement keeps what was loaded (Null for a new round).
         const bool damEdition = AppConfig.Systemflag == 1;
-        r.電気伝導度 = !lake_ && !damEdition ? boxNumber(ImNumber2) : rec_.電気伝導度;
+        r.電気伝導度 = !lake_ && !damEdition ? ImNumber2->GetValue() : rec_.電気伝導度;
         if (!lake_ && !damEdition) r.気温 = rec_.気温;
         r.水際 = vaSpread2->GetValues();
         if (lake_) {
-            r.貯水位 = boxNumber(ImNumber3);
-            r.透明度 = boxNumber(ImNumber4);
-            r.水深 = boxNumber(ImNumber5);
+            r.貯水位 = ImNumber3->GetValue();
+            r.透明度 = ImNumber4->GetValue();
+            r.水深 = ImNumber5->GetValue();
             r.底質の性状コード = ComboCode(Combo6);
             r.底質の性状その他 = Text6->text().trimmed();
-            r.底質の性状1 = static_cast<int32_t>(boxNumber(ImNumber7[0]));
-            r.底質の性状2 = static_cast<int32_t>(boxNumber(ImNumber7[1]));
-            r.酸化層厚 = boxNumber(ImNumber9);
+            r.底質の性状1 = boxWhole(ImNumber7[0]);
+            r.底質の性状2 = boxWhole(ImNumber7[1]);
+            r.酸化層厚 = ImNumber9->GetValue();
             r.泥色 = Text7->text().trimmed();
             r.臭気 = Text8->text().trimmed();
-            r.泥温 = boxNumber(ImNumber10);
+            r.泥温 = ImNumber10->GetValue();
             r.profile = vaSpread1->CollectEntries();
         }
         r.staff = SS_Tanto->CollectEntries();
@@ -514,8 +516,7 @@ bool Tei_G_Kai::SaveRound()
                             QStringLiteral("水温"), QStringLiteral("気温")};
         SqlParams values = {Value(static_cast<int>(rec_.季節コード)), TextOrNull(rec_.調査年月日1), TextOrNull(rec_.調査年月日2),
                             TextOrNull(rec_.調査時刻1), TextOrNull(rec_.調査時刻2), Value(static_cast<int>(rec_.天候コード)),
-                            TextOrNull(rec_.天候その他), TextOrNull(rec_.特記事項), Value(rec_.水温),
-                            rec_.気温 == 0 ? Value::null() : Value(rec_.気温)};
+                            TextOrNull(rec_.天候その他), TextOrNull(rec_.特記事項), rec_.水温, rec_.気温};
         for (int c = 1; c <= WaterEdgeGrid::kCells; ++c) {
             cols << WaterEdgeGrid::Column(c);
             values.push_back(TextOrNull(rec_.水際[static_cast<size_t>(c - 1)]));
@@ -524,14 +525,13 @@ bool Tei_G_Kai::SaveRound()
             cols << QStringList{QStringLiteral("貯水位"), QStringLiteral("透明度"), QStringLiteral("水深"), QStringLiteral("底質の性状コード"),
                                 QStringLiteral("底質の性状その他"), QStringLiteral("底質の性状1"), QStringLiteral("底質の性状2"), QStringLiteral("酸化層厚"),
                                 QStringLiteral("泥色"), QStringLiteral("臭気"), QStringLiteral("泥温")};
-            for (const SqlParam& v : SqlParams{Value(rec_.貯水位), Value(rec_.透明度), Value(rec_.水深), Value(static_cast<int>(rec_.底質の性状コード)),
-                                            TextOrNull(rec_.底質の性状その他), Value(static_cast<int>(rec_.底質の性状1)),
-                                            Value(static_cast<int>(rec_.底質の性状2)), Value(rec_.酸化層厚), TextOrNull(rec_.泥色), TextOrNull(rec_.臭気),
-                                            Value(rec_.泥温)})
+            for (const SqlParam& v : SqlParams{rec_.貯水位, rec_.透明度, rec_.水深, Value(static_cast<int>(rec_.底質の性状コード)),
+                                            TextOrNull(rec_.底質の性状その他), rec_.底質の性状1, rec_.底質の性状2, rec_.酸化層厚,
+                                            TextOrNull(rec_.泥色), TextOrNull(rec_.臭気), rec_.泥温})
                 values.push_back(v);
         } else {
             cols << QStringLiteral("電気伝導度");
-            values.push_back(Value(rec_.電気伝導度));
+            values.push_back(rec_.電気伝導度);
         }
 
         WorkspaceTransaction tx;

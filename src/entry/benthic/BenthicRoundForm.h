@@ -10,9 +10,10 @@
 //     sediment conditions and the water-temperature profile (T_底生調査回状況).
 //     Deleting a round removes its row, staff, profile, lake spots, their
 //     survey settings and results, in one transaction.
-// Both keep dates, times, weather, 水温, 気温 (0 stored Null), 特記事項 (1000
-// bytes), the 29 waterside shares and the round's staff (T_調査担当者一覧
-// under the number of the form's own round table, 箇所番号 Null).
+// Both keep dates, times, weather, 水温, 気温, 特記事項 (1000 bytes), the 29
+// waterside shares and the round's staff (T_調査担当者一覧 under the number
+// of the form's own round table, 箇所番号 Null). A measurement box left
+// empty is stored Null and comes back empty; a typed 0 is stored 0.
 
 #include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
@@ -31,25 +32,26 @@ class DateEdit;
 class NumberEdit;
 class TimeEdit;
 
-// The shown round: every column the form writes, Null numbers read as 0.
+// The shown round: every column the form writes; a measurement is Null where
+// nothing was measured.
 struct BenthicRoundRecord {
     int32_t 季節コード = -1;
     QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
     int32_t 天候コード = -1;
     QString 天候その他;
     QString 特記事項;
-    double 水温 = 0;
-    double 電気伝導度 = 0;
-    double 気温 = 0;
+    Value 水温;
+    Value 電気伝導度;
+    Value 気温;
     WaterEdgeGrid::Values 水際;
     // lake rounds
-    double 貯水位 = 0, 透明度 = 0, 水深 = 0;
+    Value 貯水位, 透明度, 水深;
     int32_t 底質の性状コード = -1;
     QString 底質の性状その他;
-    int32_t 底質の性状1 = 0, 底質の性状2 = 0;
-    double 酸化層厚 = 0;
+    Value 底質の性状1, 底質の性状2;  // the particle size range, whole cm
+    Value 酸化層厚;
     QString 泥色, 臭気;
-    double 泥温 = 0;
+    Value 泥温;
     std::vector<StaffEntry> staff;
     std::vector<ProfileEntry> profile;
 };

@@ -1,6 +1,7 @@
 #include "entry/benthic/CategoryForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -70,7 +71,12 @@ double cellNumber(const SpreadGrid* g, int col, int row)
     return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
 }
 
-QString numberText(double v) { return v == 0 ? QString() : QString::number(v); }
+// A whole-number measurement (a quadrat size) of a cell: Null when empty.
+Value cellWhole(const SpreadGrid* g, int col, int row)
+{
+    const Value v = MeasuredCellValue(g->GetText(col, row));
+    return v.isNull() ? v : Value(static_cast<int>(vb::CLng(v)));
+}
 
 bool rowHasData(const SpreadGrid* g, int row, int lastCol)
 {
@@ -662,14 +668,14 @@ bool Tei_G_Kasyo::LoadSpotRows()
             r.kind = f("底生調査区分コード").LngOr(0);
             r.水域環境区分コード = f("水域環境区分コード").LngOr(-1);
             r.コドラート番号 = f("コドラート番号").LngOr(0);
-            for (int i = 0; i < 3; ++i) r.規格[i] = f(QStringLiteral("規格%1").arg(i + 1).toUtf8().constData()).LngOr(0);
-            r.湿重量 = f("湿重量").Value().isNull() ? 0.0 : vb::CDbl(f("湿重量").Value());
+            for (int i = 0; i < 3; ++i) r.規格[i] = MeasuredFieldValue(f(QStringLiteral("規格%1").arg(i + 1).toUtf8().constData()).Value());
+            r.湿重量 = MeasuredFieldValue(f("湿重量").Value());
             r.備考 = f("備考").StrOr();
             r.環境の有無 = f("環境の有無").LngOr(0) != 0 ? 1 : 0;
             r.採集の実施 = f("採集の実施").LngOr(0) != 0 ? 1 : 0;
             r.理由 = f("理由").StrOr();
-            r.採集面積 = f("採集面積").Value().isNull() ? 0.0 : vb::CDbl(f("採集面積").Value());
-            r.全体の面積 = f("全体の面積").Value().isNull() ? 0.0 : vb::CDbl(f("全体の面積").Value());
+            r.採集面積 = MeasuredFieldValue(f("採集面積").Value());
+            r.全体の面積 = MeasuredFieldValue(f("全体の面積").Value());
             r.GISリンクキー = f("GISリンクキー").StrOr();
             if (lake_) {
                 r.その他 = f("水域環境区分その他").StrOr();
@@ -680,8 +686,8 @@ bool Tei_G_Kasyo::LoadSpotRows()
                 r.底生環境区分コード = f("底生環境区分コード").LngOr(0);
                 r.その他 = f("底生環境区分その他").StrOr();
                 r.河床型 = f("水域環境河床型コード").LngOr(-1);
-                r.流速 = f("流速").Value().isNull() ? 0.0 : vb::CDbl(f("流速").Value());
-                r.水深 = f("水深").Value().isNull() ? 0.0 : vb::CDbl(f("水深").Value());
+                r.流速 = MeasuredFieldValue(f("流速").Value());
+                r.水深 = MeasuredFieldValue(f("水深").Value());
                 for (int i = 0; i < 3; ++i) {
                     r.河床材料[i] = f(QStringLiteral("河床材料コード%1").arg(i + 1).toUtf8().constData()).LngOr(-1);
                     r.礫[i] = f(QStringLiteral("礫の状況コード%1").arg(i + 1).toUtf8().constData()).LngOr(-1);
@@ -725,7 +731,7 @@ void Tei_G_Kasyo::FillSpotGrids()
             const int row = ++rc;
             SpreadGrid* g = vaSpread1;
             g->SetText(cc_.no, row, QString::number(r.コドラート番号));
-            for (int i = 0; i < 3; ++i) g->SetText(cc_.size + i, row, QString::number(r.規格[i]));
+            for (int i = 0; i < 3; ++i) g->SetText(cc_.size + i, row, MeasuredCellText(r.規格[i]));
             if (lake_) {
                 pickIn(g, cc_.method, row, methods_, r.方法);
                 applyMethodLock(row);
@@ -736,14 +742,14 @@ void Tei_G_Kasyo::FillSpotGrids()
                 rebuildPlaceList(row, false);
                 pickIn(g, cc_.place, row, placeEntries(water), r.底生環境区分コード);
                 pickIn(g, cc_.bed, row, bedTypes_, r.河床型);
-                g->SetText(cc_.speed, row, numberText(r.流速));
+                g->SetText(cc_.speed, row, MeasuredCellText(r.流速));
                 for (int i = 0; i < 3; ++i) {
                     pickIn(g, cc_.material + i, row, materials_, r.河床材料[i]);
                     pickIn(g, cc_.gravel + i, row, gravels_, r.礫[i]);
                 }
-                g->SetText(cc_.depth, row, numberText(r.水深));
+                g->SetText(cc_.depth, row, MeasuredCellText(r.水深));
             }
-            g->SetText(cc_.weight, row, numberText(r.湿重量));
+            g->SetText(cc_.weight, row, MeasuredCellText(r.湿重量));
             g->SetText(cc_.note, row, r.備考);
             g->SetText(cc_.gis, row, r.GISリンクキー);
             g->SetText(cc_.id, row, QString::number(r.id));
@@ -765,8 +771,8 @@ void Tei_G_Kasyo::FillSpotGrids()
             q->SetText(qc_.exists, row, r.環境の有無 ? QStringLiteral("1") : QStringLiteral("0"));
             q->SetText(qc_.done, row, r.採集の実施 ? QStringLiteral("1") : QStringLiteral("0"));
             q->SetText(qc_.reason, row, r.理由);
-            q->SetText(qc_.area, row, numberText(r.採集面積));
-            q->SetText(qc_.whole, row, numberText(r.全体の面積));
+            q->SetText(qc_.area, row, MeasuredCellText(r.採集面積));
+            q->SetText(qc_.whole, row, MeasuredCellText(r.全体の面積));
             if (qc_.note) q->SetText(qc_.note, row, r.備考_定性);
             q->SetText(qc_.other, row, r.その他);
             q->SetText(qc_.gis, row, r.GISリンクキー);
@@ -852,7 +858,7 @@ bool Tei_G_Kasyo::CollectSpotRows()
             c.id = g->GetText(cc_.id, r).toLongLong();
             c.kind = lake_ ? 3 : 2;
             c.コドラート番号 = static_cast<int32_t>(cellNumber(g, cc_.no, r));
-            for (int i = 0; i < 3; ++i) c.規格[i] = static_cast<int32_t>(cellNumber(g, cc_.size + i, r));
+            for (int i = 0; i < 3; ++i) c.規格[i] = cellWhole(g, cc_.size + i, r);
             if (lake_) {
                 c.方法 = cellCode(g, cc_.method, r, methods_);
                 c.方法その他 = g->GetText(cc_.methodOther, r);
@@ -862,14 +868,14 @@ bool Tei_G_Kasyo::CollectSpotRows()
                 const int32_t place = cellCode(g, cc_.place, r, placeEntries(g->ComboCurSelAt(cc_.water, r)));
                 c.底生環境区分コード = place == -1 ? 0 : place;
                 c.河床型 = cellCode(g, cc_.bed, r, bedTypes_);
-                c.流速 = cellNumber(g, cc_.speed, r);
+                c.流速 = MeasuredCellValue(g->GetText(cc_.speed, r));
                 for (int i = 0; i < 3; ++i) {
                     c.河床材料[i] = cellCode(g, cc_.material + i, r, materials_);
                     c.礫[i] = cellCode(g, cc_.gravel + i, r, gravels_);
                 }
-                c.水深 = cellNumber(g, cc_.depth, r);
+                c.水深 = MeasuredCellValue(g->GetText(cc_.depth, r));
             }
-            c.湿重量 = cellNumber(g, cc_.weight, r);
+            c.湿重量 = MeasuredCellValue(g->GetText(cc_.weight, r));
             c.備考 = g->GetText(cc_.note, r);
             c.GISリンクキー = g->GetText(cc_.gis, r);
             collected_.push_back(c);
@@ -886,8 +892,8 @@ bool Tei_G_Kasyo::CollectSpotRows()
             c.環境の有無 = q->GetText(qc_.exists, r) == QStringLiteral("1") ? 1 : 0;
             c.採集の実施 = q->GetText(qc_.done, r) == QStringLiteral("1") ? 1 : 0;
             c.理由 = q->GetText(qc_.reason, r);
-            c.採集面積 = cellNumber(q, qc_.area, r);
-            c.全体の面積 = cellNumber(q, qc_.whole, r);
+            c.採集面積 = MeasuredCellValue(q->GetText(qc_.area, r));
+            c.全体の面積 = MeasuredCellValue(q->GetText(qc_.whole, r));
             if (qc_.note) c.備考_定性 = q->GetText(qc_.note, r);
             c.GISリンクキー = q->GetText(qc_.gis, r);
             collected_.push_back(c);
@@ -959,20 +965,25 @@ bool Tei_G_Kasyo::SaveSpotRows()
                 c.GISリンクキー = gis;
             }
             const bool quad = c.kind == 2 || c.kind == 3;
+            // A measurement of the row's own kind is stored as entered (Null when
+            // its cell was empty); the other kind's columns keep their 0.
+            auto quadMeasure = [quad](const Value& v) { return quad ? v : Value(0); };
+            auto qualMeasure = [&c](const Value& v) { return c.kind == 1 ? v : Value(0); };
             SqlParams values = {Value(static_cast<int>(c.kind)),
                                 c.kind == 1 ? codeOrNull(c.水域環境区分コード) : Value(0),
                                 Value(static_cast<int>(quad ? c.コドラート番号 : 0)),
-                                Value(static_cast<int>(c.規格[0])), Value(static_cast<int>(c.規格[1])), Value(static_cast<int>(c.規格[2])),
-                                Value(c.湿重量), TextOrNull(c.備考), Value(static_cast<int>(c.環境の有無)), Value(static_cast<int>(c.採集の実施)),
-                                TextOrNull(c.理由), Value(c.採集面積), Value(c.全体の面積), Value(static_cast<int>(i + 1)), TextOrNull(c.GISリンクキー)};
+                                quadMeasure(c.規格[0]), quadMeasure(c.規格[1]), quadMeasure(c.規格[2]), quadMeasure(c.湿重量),
+                                TextOrNull(c.備考), Value(static_cast<int>(c.環境の有無)), Value(static_cast<int>(c.採集の実施)),
+                                TextOrNull(c.理由), qualMeasure(c.採集面積), qualMeasure(c.全体の面積), Value(static_cast<int>(i + 1)),
+                                TextOrNull(c.GISリンクキー)};
             if (lake_) {
                 for (const SqlParam& v : SqlParams{TextOrNull(c.その他), TextOrNull(c.備考_定性), Value(static_cast<int>(quad ? std::max(c.方法, 0) : 0)),
                                                    TextOrNull(c.方法その他)})
                     values.push_back(v);
             } else {
-                for (const SqlParam& v : SqlParams{Value(static_cast<int>(c.底生環境区分コード)), TextOrNull(c.その他), codeOrNull(c.河床型), Value(c.流速),
+                for (const SqlParam& v : SqlParams{Value(static_cast<int>(c.底生環境区分コード)), TextOrNull(c.その他), codeOrNull(c.河床型), quadMeasure(c.流速),
                                                    codeOrNull(c.河床材料[0]), codeOrNull(c.河床材料[1]), codeOrNull(c.河床材料[2]), codeOrNull(c.礫[0]),
-                                                   codeOrNull(c.礫[1]), codeOrNull(c.礫[2]), Value(c.水深)})
+                                                   codeOrNull(c.礫[1]), codeOrNull(c.礫[2]), quadMeasure(c.水深)})
                     values.push_back(v);
             }
             const auto old = c.id ? stored.find(c.id) : stored.end();

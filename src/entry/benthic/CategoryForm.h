@@ -18,6 +18,7 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -40,21 +41,23 @@ struct CategoryRow {
     int32_t 底生環境区分コード = 0;   // river: the detail (qualitative) or 調査箇所 (quadrat)
     QString その他;                   // river: 底生環境区分その他; lake: 水域環境区分その他
     int32_t コドラート番号 = 0;       // quadrat or 採集番号
-    int32_t 規格[3] = {0, 0, 0};
+    // The measurements (sizes, velocity, depth, weight, areas) are Null where
+    // the cell was left empty.
+    Value 規格[3];
     int32_t 河床型 = -1;
-    double 流速 = 0;
+    Value 流速;
     int32_t 河床材料[3] = {-1, -1, -1};
     int32_t 礫[3] = {-1, -1, -1};
-    double 水深 = 0;
-    double 湿重量 = 0;
+    Value 水深;
+    Value 湿重量;
     QString 備考;
     int32_t 方法 = -1;
     QString 方法その他;
     int32_t 環境の有無 = 0;
     int32_t 採集の実施 = 0;
     QString 理由;
-    double 採集面積 = 0;
-    double 全体の面積 = 0;
+    Value 採集面積;
+    Value 全体の面積;
     QString 備考_定性;
     QString GISリンクキー;
 };

@@ -1,6 +1,7 @@
 #include "entry/benthic/PlanktonMethodForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -304,8 +305,7 @@ bool Ptn_G_Hohou::LoadPlanktonMethodRows()
             c.計数方法コード = rs->Fields(QStringLiteral("計数方法コード")).LngOr(0);
             c.採取層コード = rs->Fields(QStringLiteral("採取層コード")).LngOr(0);
             c.試料採取深1 = rs->Fields(QStringLiteral("試料採取深1")).StrOr();
-            const Value v = rs->Fields(QStringLiteral("試料採取量1")).Value();
-            c.試料採取量1 = v.isNull() ? 0.0 : vb::CDbl(v);
+            c.試料採取量1 = MeasuredFieldValue(rs->Fields(QStringLiteral("試料採取量1")).Value());
             rows_.push_back(c);
         }
         CloseRecordset(rs);
@@ -333,7 +333,7 @@ void Ptn_G_Hohou::FillPlanktonMethodGrid()
         choose(vaSpread1, ColCounting, r, choiceOf(ColCounting, c.計数方法コード));
         choose(vaSpread1, ColLayer, r, choiceOf(ColLayer, c.採取層コード));
         vaSpread1->SetText(ColDepth, r, c.試料採取深1);
-        vaSpread1->SetText(ColVolume, r, c.試料採取量1 == 0 ? QString() : QString::number(c.試料採取量1, 'f', 1));
+        vaSpread1->SetText(ColVolume, r, c.試料採取量1.isNull() ? QString() : QString::number(vb::CDbl(c.試料採取量1), 'f', 1));
         vaSpread1->SetText(ColNumber, r, QString::number(c.採集番号));
         applyRowRules(r, false);
     }
@@ -377,7 +377,7 @@ bool Ptn_G_Hohou::CollectPlanktonMethodRows()
             c.採取層コード = chosenCode(vaSpread1, ColLayer, r);
             c.試料採取深1 = vaSpread1->GetText(ColDepth, r).trimmed();
             const QString v = vaSpread1->GetText(ColVolume, r).trimmed();
-            c.試料採取量1 = v.isEmpty() ? 0.0 : vb::CDbl(Value(v));
+            c.試料採取量1 = MeasuredCellValue(v);
             const QString n = vaSpread1->GetText(ColNumber, r).trimmed();
             c.採集番号 = n.isEmpty() ? -1 : vb::CLng(Value(n));
             rows.push_back(c);
@@ -404,7 +404,7 @@ bool Ptn_G_Hohou::SavePlanktonMethodRows()
         for (const Collection& c : rows_) {
             ++order;
             const SqlParams values = {planktonMethodInteger(c.調査方法コード), planktonMethodInteger(c.区分),          TextOrNull(c.使用機材), TextOrNull(c.試料採取深1),
-                                      Value(c.試料採取量1),      planktonMethodInteger(c.計数方法コード), planktonMethodInteger(c.採取層コード), planktonMethodInteger(order)};
+                                      c.試料採取量1,      planktonMethodInteger(c.計数方法コード), planktonMethodInteger(c.採取層コード), planktonMethodInteger(order)};
             long written = 0;
             bool stored = false;
             if (c.採集番号 > 0) {

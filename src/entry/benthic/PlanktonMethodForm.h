@@ -15,6 +15,7 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -51,7 +52,7 @@ public:
         int32_t 計数方法コード = 0;
         int32_t 採取層コード = 0;
         QString 試料採取深1;
-        double 試料採取量1 = 0;
+        Value 試料採取量1;  // Null when the cell was left empty
     };
 
     explicit Ptn_G_Hohou(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "entry/benthic/PlanktonRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -33,9 +34,6 @@ const QString kPlanktonRoundKeyWhere = QStringLiteral(" WHERE 業務コード = 
 constexpr int kWeatherOther = 5;
 constexpr double kQualityLimit = 9999.9;
 
-double planktonRoundNumberOr0(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(v); }
-
-double planktonRoundBoxNumber(const NumberEdit* n) { return planktonRoundNumberOr0(n->GetValue()); }
 
 // A stored date ("yyyy/mm/dd") or time ("hh:mm") as its box shows it; empty for Null.
 QString dateText(const Value& v, bool time)
@@ -94,13 +92,12 @@ WaterQualityGrid::WaterQualityGrid(QWidget* parent) : SpreadGrid(parent)
     }
 }
 
-double WaterQualityGrid::Number(int row) const
-{
-    const QString t = GetText(1, row).trimmed();
-    return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
-}
+Value WaterQualityGrid::Number(int row) const { return MeasuredCellValue(GetText(1, row)); }
 
-void WaterQualityGrid::SetNumber(int row, double v) { SetText(1, row, v == 0 ? QString() : QString::number(v, 'f', 1)); }
+void WaterQualityGrid::SetNumber(int row, const Value& v)
+{
+    SetText(1, row, v.isNullOrEmpty() ? QString() : QString::number(vb::CDbl(v), 'f', 1));
+}
 
 // --------------------------------------------------------------------------
 // The form
@@ -235,7 +232,7 @@ bool Ptn_G_Kai::LoadRound()
         const bool found = !rs->Eof();
         if (found) {
             auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
-            auto n = [&](const char* name) { return planktonRoundNumberOr0(f(name).Value()); };
+            auto n = [&](const char* name) { return MeasuredFieldValue(f(name).Value()); };
             rec_.季節コード = f("季節コード").LngOr(-1);
             rec_.調査年月日1 = dateText(f("調査年月日1").Value(), false);
             rec_.調査年月日2 = dateText(f("調査年月日2").Value(), false);
@@ -280,8 +277,8 @@ void Ptn_G_Kai::ShowRound()
     imTime1[1]->setText(rec_.調査時刻2);
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
-    ImNumber6->SetValue(Value(rec_.気温));
-    imNumber2->SetValue(Value(rec_.貯水位));
+    ImNumber6->SetValue(rec_.気温);
+    imNumber2->SetValue(rec_.貯水位);
     vaSpread1->SetNumber(WaterQualityGrid::RowPH, rec_.pH);
     vaSpread1->SetNumber(WaterQualityGrid::RowTemperature, rec_.水温);
     vaSpread1->SetNumber(WaterQualityGrid::RowDO, rec_.DO);
@@ -322,8 +319,9 @@ bool Ptn_G_Kai::ReadRoundFields()
         r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
         r.特記事項 = Text1->text().trimmed();
-        r.気温 = planktonRoundBoxNumber(ImNumber6);
-        r.貯水位 = planktonRoundBoxNumber(imNumber2);
+        // An empty box or cell is not measured (Null); a typed 0 is a measurement.
+        r.気温 = ImNumber6->GetValue();
+        r.貯水位 = imNumber2->GetValue();
         r.pH = vaSpread1->Number(WaterQualityGrid::RowPH);
         r.水温 = vaSpread1->Number(WaterQualityGrid::RowTemperature);
         r.DO = vaSpread1->Number(WaterQualityGrid::RowDO);
@@ -352,24 +350,24 @@ bool Ptn_G_Kai::SaveRound()
                                   QStringLiteral("pH2"),           QStringLiteral("クロロフィルa"), QStringLiteral("クロロフィルa2"), QStringLiteral("DO"),
                                   QStringLiteral("DO2"),           QStringLiteral("特記事項"), QStringLiteral("透明度")};
         const SqlParams values = {Value(static_cast<int>(rec_.季節コード)),
-                                  Value(rec_.気温),
+                                  rec_.気温,
                                   planktonRoundDateValue(rec_.調査年月日1),
                                   planktonRoundDateValue(rec_.調査年月日2),
                                   planktonRoundTimeValue(rec_.調査時刻1),
                                   planktonRoundTimeValue(rec_.調査時刻2),
                                   rec_.天候コード == -1 ? Value::null() : Value(static_cast<int>(rec_.天候コード)),
                                   TextOrNull(rec_.天候その他),
-                                  Value(rec_.貯水位),
-                                  Value(rec_.水温),
-                                  Value(rec_.水温2),
-                                  Value(rec_.pH),
-                                  Value(rec_.pH2),
-                                  Value(rec_.クロロフィルa),
-                                  Value(rec_.クロロフィルa2),
-                                  Value(rec_.DO),
-                                  Value(rec_.DO2),
+                                  rec_.貯水位,
+                                  rec_.水温,
+                                  rec_.水温2,
+                                  rec_.pH,
+                                  rec_.pH2,
+                                  rec_.クロロフィルa,
+                                  rec_.クロロフィルa2,
+                                  rec_.DO,
+                                  rec_.DO2,
                                   TextOrNull(rec_.特記事項),
-                                  Value(rec_.透明度)};
+                                  rec_.透明度};
         WorkspaceTransaction tx;
         tx.require();
         RecordsetPtr rs;

@@ -4,15 +4,17 @@
 // (T_プランクトン時期設定) and its stored rounds (T_プランクトン調査回). A
 // round holds its season, dates and times, weather (Null when none), air
 // temperature, reservoir level, the surface-layer water quality (pH, 水温,
-// DO, クロロフィルa, 透明度; an empty cell stored 0), remarks and the staff
-// (T_調査担当者一覧 under the number of T_プランクトン調査回). The
-// second-layer values 水温2, pH2, クロロフィルa2, DO2 are not shown: a save
-// writes back what was loaded (0 for a new round). Deleting a round runs the
+// DO, クロロフィルa, 透明度), remarks and the staff (T_調査担当者一覧 under
+// the number of T_プランクトン調査回). A measurement box or cell left empty
+// is stored Null (not measured) and a typed 0 is stored 0. The second-layer
+// values 水温2, pH2, クロロフィルa2, DO2 are not shown: a save writes back
+// what was loaded (Null for a new round). Deleting a round runs the
 // shared cascade from the round level and removes its staff, in one
 // transaction.
 
 #include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <vector>
@@ -32,8 +34,8 @@ struct PlanktonRoundRecord {
     QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
     int32_t 天候コード = -1;
     QString 天候その他;
-    double 気温 = 0, 貯水位 = 0;
-    double 水温 = 0, 水温2 = 0, pH = 0, pH2 = 0, クロロフィルa = 0, クロロフィルa2 = 0, DO = 0, DO2 = 0, 透明度 = 0;
+    Value 気温, 貯水位;  // the measurements: Null where nothing was measured
+    Value 水温, 水温2, pH, pH2, クロロフィルa, クロロフィルa2, DO, DO2, 透明度;
     QString 特記事項;
     std::vector<StaffEntry> staff;
 };
@@ -45,9 +47,10 @@ class WaterQualityGrid : public SpreadGrid {
 public:
     enum Row { RowPH = 1, RowTemperature = 2, RowDO = 3, RowChlorophyll = 4, RowTransparency = 5 };
     explicit WaterQualityGrid(QWidget* parent = nullptr);
-    // The number of a row; an empty cell is 0.
-    double Number(int row) const;
-    void SetNumber(int row, double v);
+    // The number of a row; Null for an empty cell. SetNumber shows Null as
+    // an empty cell and any number (0 included) with one decimal.
+    Value Number(int row) const;
+    void SetNumber(int row, const Value& v);
 };
 
 class Ptn_G_Kai : public RoundForm {

@@ -1,5 +1,7 @@
 #include "entry/common/TemperatureProfileGrid.h"
 
+#include "entry/common/MeasuredCells.h"
+
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
 #include "foundation/SharedState.h"
@@ -22,12 +24,6 @@ SqlParams keyParams(const ProfileKey& key)
     return {Value(static_cast<int>(key.業務コード)), Value(static_cast<int>(key.調査地区)), Value(static_cast<int>(key.調査回))};
 }
 
-double cellNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
-}
-
 }  // namespace
 
 std::vector<ProfileEntry> ReadProfile(const ProfileKey& key)
@@ -39,8 +35,8 @@ std::vector<ProfileEntry> ReadProfile(const ProfileKey& key)
         return rows;
     for (; !rs->Eof(); rs->MoveNext()) {
         ProfileEntry e;
-        e.水温 = rs->Fields(QStringLiteral("水温")).DblOr(0);
-        e.水深 = rs->Fields(QStringLiteral("水深")).DblOr(0);
+        e.水温 = MeasuredFieldValue(rs->Fields(QStringLiteral("水温")).Value());
+        e.水深 = MeasuredFieldValue(rs->Fields(QStringLiteral("水深")).Value());
         e.整列番号 = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
         rows.push_back(e);
     }
@@ -55,7 +51,7 @@ void WriteProfile(const ProfileKey& key, const std::vector<ProfileEntry>& rows)
     int32_t order = 0;
     for (const ProfileEntry& e : rows)
         if (AppDb.InputDb->Execute(QStringLiteral("INSERT INTO ") + key.table + QStringLiteral(" (業務コード, 調査地区, 調査回, 水温, 水深, 整列番号) VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {k[0], k[1], k[2], Value(e.水温), Value(e.水深), Value(static_cast<int>(++order))}) != 1)
+                                  {k[0], k[1], k[2], e.水温, e.水深, Value(static_cast<int>(++order))}) != 1)
             throw VbError(3021, QStringLiteral("水温鉛直分布を書き込めませんでした。"));
 }
 
@@ -108,8 +104,8 @@ void TemperatureProfileGrid::ShowEntries(const std::vector<ProfileEntry>& rows)
     SetMaxRows(static_cast<int>(rows.size()) + 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        SetText(ColDepth, row, QString::number(rows[i].水深));
-        SetText(ColTemperature, row, QString::number(rows[i].水温));
+        SetText(ColDepth, row, MeasuredCellText(rows[i].水深));
+        SetText(ColTemperature, row, MeasuredCellText(rows[i].水温));
         SetText(ColStored, row, QString::number(rows[i].整列番号));
     }
     loading_ = was;
@@ -134,8 +130,8 @@ std::vector<ProfileEntry> TemperatureProfileGrid::CollectEntries()
     loading_ = true;
     for (int row = 1; row <= last; ++row) {
         ProfileEntry e;
-        e.水深 = cellNumber(GetText(ColDepth, row));
-        e.水温 = cellNumber(GetText(ColTemperature, row));
+        e.水深 = MeasuredCellValue(GetText(ColDepth, row));
+        e.水温 = MeasuredCellValue(GetText(ColTemperature, row));
         e.整列番号 = row;
         SetText(ColStored, row, QString::number(row));
         rows.push_back(e);

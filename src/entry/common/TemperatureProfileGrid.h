@@ -4,10 +4,11 @@
 // stored in the round's rows of T_魚類調査回状況 (fish, Gyo_G_Kai_Dam) or
 // T_底生調査回状況 (benthos, Tei_G_Kai_Dam): 業務コード, 調査地区, 調査回,
 // 水温, 水深, 整列番号. The rows keep the order they were entered in; a save
-// rewrites them 1 … n (an empty cell is 0), a row delete removes the one
-// stored row whose number the grid row carries. The grid ends with one
-// empty row.
+// rewrites them 1 … n (an empty cell is Null: not measured; a typed 0 is 0),
+// a row delete removes the one stored row whose number the grid row
+// carries. The grid ends with one empty row.
 
+#include "platform/text/Value.h"
 #include "platform/ui/SpreadGrid.h"
 
 #include <QString>
@@ -19,8 +20,8 @@ class QPushButton;
 namespace fendle {
 
 struct ProfileEntry {
-    double 水深 = 0;
-    double 水温 = 0;
+    Value 水深;  // Null when not measured
+    Value 水温;
     int32_t 整列番号 = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -106,9 +107,10 @@ void Gyo_G_Kai_Dam::buildLake()
     ImNumber1 = number(QStringLiteral("ImNumber1"), QStringLiteral("###0.0"));
     imNumber3 = number(QStringLiteral("imNumber3"), QStringLiteral("###0.0"));
     imNumber4 = number(QStringLiteral("imNumber4"), QStringLiteral("###0.0"));
-    label(QStringLiteral("水深"), row, 0);
+    // The units the lake field sheet heads these values with.
+    label(QStringLiteral("水深 m"), row, 0);
     fields->addWidget(ImNumber1, row, 1);
-    label(QStringLiteral("透明度"), row, 2);
+    label(QStringLiteral("透明度 m"), row, 2);
     fields->addWidget(imNumber3, row, 3);
     ++row;
     label(QStringLiteral("pH"), row, 0);
@@ -269,15 +271,15 @@ bool Gyo_G_Kai_Dam::LoadRound()
         rec_.調査年月日2 = f("調査年月日2").StrOr();
         rec_.調査時刻1 = f("調査時刻1").StrOr();
         rec_.調査時刻2 = f("調査時刻2").StrOr();
-        rec_.気温 = f("気温").Value().isNull() ? 0.0 : vb::CDbl(f("気温").Value());
+        rec_.気温 = MeasuredFieldValue(f("気温").Value());
         rec_.天候コード = f("天候コード").LngOr(-1);
         rec_.天候その他 = f("天候その他").StrOr();
         rec_.風の状況コード = f("風の状況コード").LngOr(-1);
         rec_.風の状況その他 = f("風の状況その他").StrOr();
         rec_.特記事項 = f("特記事項").StrOr();
-        rec_.水深 = f("水深").Value();
-        rec_.透明度 = f("透明度").Value();
-        rec_.pH = f("pH").Value();
+        rec_.水深 = MeasuredFieldValue(f("水深").Value());
+        rec_.透明度 = MeasuredFieldValue(f("透明度").Value());
+        rec_.pH = MeasuredFieldValue(f("pH").Value());
         rec_.河床材料コード = f("河床材料コード").LngOr(-1);
         CloseRecordset(rs);
         season_ = rec_.季節コード;
@@ -309,16 +311,13 @@ void Gyo_G_Kai_Dam::ShowRound()
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
     imTime1[1]->setText(rec_.調査時刻2);
-    ImNumber6->SetValue(Value(rec_.気温));
+    ImNumber6->SetValue(rec_.気温);
     Text4->setText(rec_.天候その他);
     Text2->setText(rec_.風の状況その他);
     Text1->setText(rec_.特記事項);
     ImNumber1->SetValue(rec_.水深);
     imNumber3->SetValue(rec_.透明度);
     imNumber4->SetValue(rec_.pH);
-    if (rec_.水深.isNull()) ImNumber1->clear();
-    if (rec_.透明度.isNull()) imNumber3->clear();
-    if (rec_.pH.isNull()) imNumber4->clear();
 
     SS_Tanto->ShowEntries(rec_.staff);
     vaSpread1->ShowEntries(rec_.profile);
@@ -351,8 +350,7 @@ bool Gyo_G_Kai_Dam::ReadRoundFields()
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
         r.調査時刻2 = HalfWidthDigits(imTime1[1]->text());
-        const Value t = ImNumber6->GetValue();
-        r.気温 = t.isNull() ? 0.0 : vb::CDbl(t);
+        r.気温 = ImNumber6->GetValue();
         r.天候コード = ComboCode(Combo1);
         r.天候その他 = Text4->text().trimmed();
         r.風の状況コード = ComboCode(Combo2);
@@ -387,7 +385,7 @@ bool Gyo_G_Kai_Dam::SaveRound()
         const bool exists = !rs->Eof();
         CloseRecordset(rs);
         const SqlParams values = {Value(static_cast<int>(rec_.季節コード)), TextOrNull(rec_.調査年月日1), TextOrNull(rec_.調査年月日2),
-                                  TextOrNull(rec_.調査時刻1), TextOrNull(rec_.調査時刻2), Value(rec_.気温),
+                                  TextOrNull(rec_.調査時刻1), TextOrNull(rec_.調査時刻2), rec_.気温,
                                   Value(static_cast<int>(rec_.天候コード)), TextOrNull(rec_.天候その他),
                                   Value(static_cast<int>(rec_.風の状況コード)), TextOrNull(rec_.風の状況その他), TextOrNull(rec_.特記事項),
                                   rec_.水深, rec_.透明度, rec_.pH, Value(static_cast<int>(rec_.河床材料コード))};

@@ -27,7 +27,7 @@ class TimeEdit;
 struct LakeRoundRecord {
     int32_t 季節コード = -1;
     QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
-    double 気温 = 0;
+    Value 気温;  // Null when not measured
     int32_t 天候コード = -1;
     QString 天候その他;
     int32_t 風の状況コード = -1;

@@ -1,5 +1,7 @@
 #include "entry/fish/FishResultForm.h"
+
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -43,11 +45,19 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// A length as the grid keeps it: one decimal, formatted "0.0" and read back.
-double oneDecimal(double v) { return vb::Val(vb::Format(Value(v), QStringLiteral("0.0"))); }
+// A length as the grid keeps it: one decimal, formatted "0.0" and read
+// back; Null (not measured) stays Null.
+Value oneDecimal(const Value& v)
+{
+    if (v.isNull()) return v;
+    return Value(vb::Val(vb::Format(v, QStringLiteral("0.0"))));
+}
+// The cell text of a length: "" for Null, else one decimal ("0.0" for a typed 0).
+QString lengthText(const Value& v) { return v.isNull() ? QString() : vb::Format(v, QStringLiteral("0.0")); }
+// A length typed into a cell: Null when the cell is empty.
+Value cellLength(const QString& t) { return t.trimmed().isEmpty() ? Value::null() : Value(vb::Val(t)); }
 
 // A number typed into a cell; empty is 0.
-double cellNumber(const QString& t) { return t.trimmed().isEmpty() ? 0.0 : vb::Val(t); }
 int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Value(t)); }
 
 ResultFrameLayout frameLayout(Gyo_G_Kekka::Kind kind)
@@ -304,8 +314,8 @@ FishResultRow Gyo_G_Kekka::StoredRow(Recordset& rs) const
     if (!damEdition()) k.魚類生活型コード = rs.Fields(QStringLiteral("魚類生活型コード")).LngOr(-1);
     k.個体数Null = rs.Fields(QStringLiteral("個体数")).IsNull();
     k.個体数 = rs.Fields(QStringLiteral("個体数")).LngOr(0);
-    k.最大長 = oneDecimal(rs.Fields(QStringLiteral("最大長")).DblOr(0));
-    k.最小長 = oneDecimal(rs.Fields(QStringLiteral("最小長")).DblOr(0));
+    k.最大長 = oneDecimal(MeasuredFieldValue(rs.Fields(QStringLiteral("最大長")).Value()));
+    k.最小長 = oneDecimal(MeasuredFieldValue(rs.Fields(QStringLiteral("最小長")).Value()));
     k.写真 = rs.Fields(QStringLiteral("写真")).BoolOr(false);
     k.標本 = rs.Fields(QStringLiteral("標本")).BoolOr(false);
     k.目視観察 = rs.Fields(QStringLiteral("目視観察")).BoolOr(false);
@@ -335,8 +345,8 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
         }
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
-    vaSpread1->SetText(ColMaxLength, r, vb::Format(Value(k.最大長), QStringLiteral("0.0")));
-    vaSpread1->SetText(ColMinLength, r, vb::Format(Value(k.最小長), QStringLiteral("0.0")));
+    vaSpread1->SetText(ColMaxLength, r, lengthText(k.最大長));
+    vaSpread1->SetText(ColMinLength, r, lengthText(k.最小長));
     vaSpread1->SetText(ColPhoto, r, k.写真 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSpecimen, r, k.標本 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSight, r, k.目視観察 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -355,8 +365,8 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
         k.魚類生活型コード = sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code;
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-    k.最大長 = oneDecimal(cellNumber(vaSpread1->GetText(ColMaxLength, r)));
-    k.最小長 = oneDecimal(cellNumber(vaSpread1->GetText(ColMinLength, r)));
+    k.最大長 = oneDecimal(cellLength(vaSpread1->GetText(ColMaxLength, r)));
+    k.最小長 = oneDecimal(cellLength(vaSpread1->GetText(ColMinLength, r)));
     k.写真 = vaSpread1->GetText(ColPhoto, r) == QStringLiteral("1");
     k.標本 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
     k.目視観察 = vaSpread1->GetText(ColSight, r) == QStringLiteral("1");
@@ -395,8 +405,8 @@ void Gyo_G_Kekka::WriteRowOf(Recordset& rs, const FishResultRow& k)
     rs.Fields(QStringLiteral("種名")) = TextOrNull(k.種名);
     if (!damEdition()) rs.Fields(QStringLiteral("魚類生活型コード")) = k.魚類生活型コード == -1 ? Value::null() : Value(static_cast<int>(k.魚類生活型コード));
     rs.Fields(QStringLiteral("個体数")) = Value(static_cast<int>(k.個体数));
-    rs.Fields(QStringLiteral("最大長")) = Value(k.最大長);
-    rs.Fields(QStringLiteral("最小長")) = Value(k.最小長);
+    rs.Fields(QStringLiteral("最大長")) = k.最大長;
+    rs.Fields(QStringLiteral("最小長")) = k.最小長;
     rs.Fields(QStringLiteral("写真")) = Value(k.写真);
     rs.Fields(QStringLiteral("標本")) = Value(k.標本);
     rs.Fields(QStringLiteral("目視観察")) = Value(k.目視観察);

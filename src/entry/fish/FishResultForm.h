@@ -12,6 +12,7 @@
 // the shared result frame's (ResultForm).
 
 #include "entry/common/ResultForm.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,8 @@ struct FishResultRow {
     QString 種名;
     int32_t 魚類生活型コード = -1;  // -1 none
     int32_t 個体数 = 0;
-    double 最大長 = 0;
-    double 最小長 = 0;
+    Value 最大長;  // Null when not measured
+    Value 最小長;
     bool 写真 = false;
     bool 標本 = false;
     bool 目視観察 = false;

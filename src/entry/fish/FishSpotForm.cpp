@@ -1,5 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredCells.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -58,12 +59,6 @@ bool isDamEdition() { return AppConfig.Systemflag == 1; }
 
 // -1, or a code no entry carries, leaves no selection.
 void selectCode(QComboBox* c, int32_t code) { c->setCurrentIndex(code == -1 ? -1 : c->findData(static_cast<int>(code))); }
-
-double numberOr0(const NumberEdit* n)
-{
-    const Value v = n->GetValue();
-    return v.isNull() ? 0.0 : vb::CDbl(v);
-}
 
 }  // namespace
 
@@ -394,11 +389,8 @@ bool Gyo_G_Kasyo::LoadSpotRecord()
             return false;
         }
         auto f = [&](const QString& name) { return rs->Fields(name); };
-        auto number = [&](const QString& name) {
-            const Value v = f(name).Value();
-            return v.isNull() ? 0.0 : vb::CDbl(v);
-        };
-        // A Null code reads as no choice, a Null number as 0: a stored row always loads.
+        auto number = [&](const QString& name) { return MeasuredFieldValue(f(name).Value()); };
+        // A Null code reads as no choice, a Null measurement as an empty box: a stored row always loads.
         rec_.河床材料コード = f(QStringLiteral("河床材料コード")).LngOr(-1);
         rec_.水深 = number(QStringLiteral("水深"));
         rec_.水域環境区分コード = f(QStringLiteral("水域環境区分コード")).LngOr(-1);
@@ -442,10 +434,10 @@ void Gyo_G_Kasyo::ShowSpotRecord()
         selectCode(Combo1, rec_.天候コード);
         selectCode(Combo2, rec_.風の状況コード);
     }
-    ImNumber5->SetValue(Value(rec_.水深));
-    ImNumber6->SetValue(Value(rec_.水温));
-    imRyusoku1->SetValue(Value(rec_.流速1));
-    ImNumber1->SetValue(Value(rec_.気温));
+    ImNumber5->SetValue(rec_.水深);
+    ImNumber6->SetValue(rec_.水温);
+    imRyusoku1->SetValue(rec_.流速1);
+    ImNumber1->SetValue(rec_.気温);
     imDate1[0]->setText(rec_.調査年月日1);
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
@@ -473,7 +465,7 @@ void Gyo_G_Kasyo::ClearSpotFields()
         const QSignalBlocker b1(Combo1), b2(Combo2), b6(Combo6), b7(Combo7), b8(Combo8);
         for (QComboBox* c : {Combo1, Combo2, Combo6, Combo7, Combo8}) c->setCurrentIndex(-1);
     }
-    for (NumberEdit* n : {ImNumber5, ImNumber6, imRyusoku1, ImNumber1}) n->SetValue(Value(0.0));
+    for (NumberEdit* n : {ImNumber5, ImNumber6, imRyusoku1, ImNumber1}) n->SetValue(Value::null());
     for (int i = 0; i < 2; ++i) {
         imDate1[i]->SetValue(Value::null());
         imDate1[i]->clear();
@@ -522,13 +514,13 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
     try {
         SpotRecord r;
         r.河床材料コード = ComboCode(Combo6);
-        r.水深 = numberOr0(ImNumber5);
+        r.水深 = ImNumber5->GetValue();
         r.水域環境区分コード = ComboCode(Combo7);
         r.水域環境区分その他 = Text3->text().trimmed();
         r.礫の状態コード = ComboCode(Combo8);
         r.礫の状態その他 = Text2->text().trimmed();
-        r.水温 = numberOr0(ImNumber6);
-        r.流速1 = numberOr0(imRyusoku1);
+        r.水温 = ImNumber6->GetValue();
+        r.流速1 = imRyusoku1->GetValue();
         r.調査年月日1 = HalfWidthDigits(imDate1[0]->text());
         r.調査年月日2 = HalfWidthDigits(imDate1[1]->text());
         r.調査時刻1 = HalfWidthDigits(imTime1[0]->text());
@@ -538,8 +530,8 @@ bool Gyo_G_Kasyo::CollectSpotInputs()
         r.特記事項 = Text1->text().trimmed();
         r.水際の状況 = vaSpread1->GetValues();
         r.GISリンクキー = rec_.GISリンクキー;
-        // The hidden fields of the river edition give 0, no choice and no text unless a loaded row filled them.
-        r.気温 = numberOr0(ImNumber1);
+        // The hidden fields of the river edition give Null, no choice and no text unless a loaded row filled them.
+        r.気温 = ImNumber1->GetValue();
         r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text5->text().trimmed();
         r.staff = SS_Tanto->CollectEntries();
@@ -571,9 +563,9 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
                             QStringLiteral("水温"),           QStringLiteral("流速1"),    QStringLiteral("調査年月日1"),
                             QStringLiteral("調査年月日2"),    QStringLiteral("調査時刻1"), QStringLiteral("調査時刻2"),
                             QStringLiteral("天候コード"),     QStringLiteral("天候その他"), QStringLiteral("特記事項")};
-        SqlParams values = {Value(static_cast<int>(rec_.河床材料コード)), Value(rec_.水深), Value(static_cast<int>(rec_.水域環境区分コード)),
+        SqlParams values = {Value(static_cast<int>(rec_.河床材料コード)), rec_.水深, Value(static_cast<int>(rec_.水域環境区分コード)),
                             TextOrNull(rec_.水域環境区分その他),           Value(static_cast<int>(rec_.礫の状態コード)),
-                            TextOrNull(rec_.礫の状態その他),               Value(rec_.水温), Value(rec_.流速1),
+                            TextOrNull(rec_.礫の状態その他),               rec_.水温, rec_.流速1,
                             TextOrNull(rec_.調査年月日1),                  TextOrNull(rec_.調査年月日2),
                             TextOrNull(rec_.調査時刻1),                    TextOrNull(rec_.調査時刻2),
                             Value(static_cast<int>(rec_.天候コード)),      TextOrNull(rec_.天候その他), TextOrNull(rec_.特記事項)};
@@ -582,7 +574,7 @@ bool Gyo_G_Kasyo::SaveSpotRecord()
             values.push_back(TextOrNull(rec_.水際の状況[static_cast<size_t>(c - 1)]));
         }
         cols << QStringLiteral("気温") << QStringLiteral("風の状況コード") << QStringLiteral("風の状況その他");
-        values.push_back(Value(rec_.気温));
+        values.push_back(rec_.気温);
         values.push_back(Value(static_cast<int>(rec_.風の状況コード)));
         values.push_back(TextOrNull(rec_.風の状況その他));
 

@@ -31,15 +31,16 @@ class NumberEdit;
 class SpreadGrid;
 class TimeEdit;
 
+// The measurements (水深, 水温, 流速1, 気温) are Null where nothing was measured.
 struct SpotRecord {
     int32_t 河床材料コード = -1;
-    double 水深 = 0;
+    Value 水深;
     int32_t 水域環境区分コード = -1;
     QString 水域環境区分その他;
     int32_t 礫の状態コード = -1;
     QString 礫の状態その他;
-    double 水温 = 0;
-    double 流速1 = 0;
+    Value 水温;
+    Value 流速1;
     QString 調査年月日1, 調査年月日2, 調査時刻1, 調査時刻2;
     int32_t 天候コード = -1;
     QString 天候その他;
@@ -47,7 +48,7 @@ struct SpotRecord {
     WaterEdgeGrid::Values 水際の状況;  // columns 水際の状況101 … 水際の状況129
     std::vector<StaffEntry> staff;
     QString GISリンクキー;
-    double 気温 = 0;
+    Value 気温;
     int32_t 風の状況コード = -1;
     QString 風の状況その他;
 };

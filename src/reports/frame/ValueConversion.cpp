@@ -207,4 +207,10 @@ void SetChosaKankyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::
         writeMark(ws, rs, QStringLiteral("調査環境") + QString::number(1 + i), row, columns[size_t(i)]);
 }
 
+QString GetEnteredTimeSpanHours(const QString& startTime, const QString& endTime)
+{
+    if (startTime.trimmed().isEmpty() || endTime.trimmed().isEmpty()) return QString();
+    return GetTimeSpanHours(startTime, endTime);
+}
+
 }  // namespace fendle

@@ -62,4 +62,9 @@ void SetWaterEdgeRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::ve
 // 調査環境1 … 調査環境18 (18 columns) into one row.
 void SetChosaKankyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::vector<long>& columns);
 
+// The hours between two entered times as GetTimeSpanHours gives them, but ""
+// unless both were entered: a duration needs its start and its end (an end
+// alone is never counted from midnight).
+QString GetEnteredTimeSpanHours(const QString& startTime, const QString& endTime);
+
 }  // namespace fendle

@@ -348,7 +348,10 @@ TEST_P(FishEditTest, FieldSheetTwoShowsTheRoundsAsTheSheetPrintsThem)
         for (const QString& star : project(table, QStringLiteral("総合調査地区")))
             EXPECT_TRUE(star.isEmpty() || star == QStringLiteral("☆")) << star.toStdString();
     } else {
-        EXPECT_TRUE(project(table, QStringLiteral("気温"), QStringLiteral("調査地区, 調査回")).last().endsWith(QStringLiteral("℃")));
+        // The sample's lake round 3-1 took no air temperature: nothing, no "℃" alone.
+        const QStringList air = project(table, QStringLiteral("気温"), QStringLiteral("調査地区, 調査回"));
+        EXPECT_TRUE(air.first().endsWith(QStringLiteral("℃"))) << air.first().toStdString();
+        EXPECT_TRUE(air.last().isEmpty() || air.last() == QStringLiteral("<null>")) << air.last().toStdString();
     }
     EXPECT_TRUE(runLog.text().contains(QStringLiteral("[") + table + u']'));
 }

@@ -40,8 +40,12 @@ TEST(PlanktonSheetConversions, DatesMonthsStaffAndQualityTexts)
     const struct {
         Value v;
         const char* text;
-    } quality[] = {{Value(12.5), "12.5℃"}, {Value(0), ""}, {Value::null(), ""}, {Value(8), "8℃"}};
-    for (const auto& c : quality) EXPECT_EQ(PtnQualityText(c.v, QStringLiteral("℃")), QString::fromUtf8(c.text));
+        const char* nonZero;
+    } quality[] = {{Value(12.5), "12.5℃", "12.5℃"}, {Value(0), "0℃", ""}, {Value::null(), "", ""}, {Value(8), "8℃", "8℃"}};
+    for (const auto& c : quality) {
+        EXPECT_EQ(PtnQualityText(c.v, QStringLiteral("℃")), QString::fromUtf8(c.text));
+        EXPECT_EQ(PtnNonZeroQualityText(c.v, QStringLiteral("℃")), QString::fromUtf8(c.nonZero));
+    }
 }
 
 TEST(PlanktonDispatcher, TwelveStepsInBothEditionsNoneLeftForLater)
@@ -315,7 +319,8 @@ TEST_F(PlanktonEditTest, FieldSheetTextsSlotsAndStaffOfTheRound)
     ASSERT_EQ(edit(), 1) << runLog.text().toStdString();
     const QStringList sheet = rows(QStringLiteral("T_プランクトン_現地調査票"), columns, QStringLiteral("出力順"));
     ASSERT_EQ(sheet.size(), 4);
-    EXPECT_EQ(sheet[0], QStringLiteral("1km～3km|2016年6月1日～6月2日|5.0|12.5℃||||"));
+    // A DO measured as 0 prints 0 with its unit; nothing measured prints nothing.
+    EXPECT_EQ(sheet[0], QStringLiteral("1km～3km|2016年6月1日～6月2日|5.0|12.5℃|0mg/L|||"));
     EXPECT_EQ(sheet[1], QStringLiteral("1km～3km|2026年8月4日|<null>||9.1mg/L|水野澄子(北海道水質調査)|湖山渉(豊平峡陸水研究会)|"));
     EXPECT_TRUE(sheet[3].startsWith(QStringLiteral("2.5km|"))) << sheet[3].toStdString();
 

@@ -132,10 +132,10 @@ TEST_F(PlanktonRoundTest, RoundListOffersEveryPeriodToEveryDistrictPlusStoredRou
     EXPECT_EQ(stored(f), (QList<bool>{false, false, true, false, false}));
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
     EXPECT_EQ(f->Label2[3]->text(), QStringLiteral("湖心1"));
-    // A planned round without a stored row: nothing to delete, 気温 and 貯水位 at 0.
+    // A planned round without a stored row: nothing to delete, 気温 and 貯水位 empty (not measured).
     EXPECT_FALSE(f->Command1[2]->isEnabled());
-    EXPECT_EQ(f->ImNumber6->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(f->imNumber2->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(f->ImNumber6->text(), QString());
+    EXPECT_EQ(f->imNumber2->text(), QString());
     f->SS_Kai->SetActiveCell(3, 3);
     EXPECT_TRUE(f->Command1[2]->isEnabled());
     // A stored season that is none of the project's periods selects nothing.
@@ -219,16 +219,13 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     EXPECT_EQ(vb::CLng(cell(QStringLiteral("天候コード"), 1, 1)), 99);
     EXPECT_EQ(vb::CStr(cell(QStringLiteral("天候その他"), 1, 1)), QStringLiteral("霧雨"));
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("気温"), 1, 1)), -1.0);
-    EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("貯水位"), 1, 1)), 0.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("pH"), 1, 1)), 7.4);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("水温"), 1, 1)), 18.2);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("透明度"), 1, 1)), 2.5);
-    // Empty water-quality cells and the unseen second layer of a new round: 0.
-    for (const char* c : {"DO", "クロロフィルa", "水温2", "pH2", "クロロフィルa2", "DO2"}) {
-        const Value v = cell(QString::fromUtf8(c), 1, 1);
-        ASSERT_FALSE(v.isNull()) << c;
-        EXPECT_DOUBLE_EQ(vb::CDbl(v), 0.0) << c;
-    }
+    // The empty 貯水位 box, the empty water-quality cells and the unseen second
+    // layer of a new round: not measured, Null.
+    for (const char* c : {"貯水位", "DO", "クロロフィルa", "水温2", "pH2", "クロロフィルa2", "DO2"})
+        EXPECT_TRUE(cell(QString::fromUtf8(c), 1, 1).isNull()) << c;
     EXPECT_EQ(vb::CStr(cell(QStringLiteral("特記事項"), 1, 1)), QStringLiteral("アオコ発生"));
     EXPECT_EQ(staffOrders(1, 1), QList<int>{1});
     EXPECT_TRUE(stamped(kRound));
@@ -246,7 +243,9 @@ TEST_F(PlanktonRoundTest, RoundTypedInIsStoredColumnByColumn)
     f->close();
     auto* again = show<Ptn_G_Kai>(kStageField);
     EXPECT_EQ(again->vaSpread1->GetText(1, WaterQualityGrid::RowTransparency), QStringLiteral("2.5"));
+    EXPECT_EQ(again->vaSpread1->GetText(1, WaterQualityGrid::RowDO), QString());
     EXPECT_EQ(again->ImNumber6->text(), QStringLiteral("-1.0"));
+    EXPECT_EQ(again->imNumber2->text(), QString());
     EXPECT_EQ(again->Combo1->currentIndex(), -1);
     EXPECT_EQ(again->imD_Tyosa[0]->text(), QStringLiteral("2026/05/10"));
     EXPECT_EQ(again->imTime1[0]->text(), QStringLiteral("09:15"));

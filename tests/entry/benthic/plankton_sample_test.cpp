@@ -44,10 +44,13 @@ TEST_F(PlanktonSampleTest, RoundsPlannedAndAddedWithWeatherWaterQualityAndStaff)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 地区番号, GISリンクキー FROM T_プランクトン調査地区 WHERE 業務コード = ? ORDER BY 調査地区")),
               (QStringList{QStringLiteral("1|PL-1|DPN0001"), QStringLiteral("2|PL-2|DPN0002")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 天候コード, 天候その他, 貯水位, 透明度, 水温2 FROM T_プランクトン調査回 "
-                                  "WHERE 業務コード = ? ORDER BY 調査地区, 調査回")),
-              (QStringList{QStringLiteral("1|1|1|2|-|478.25|4.5|0"), QStringLiteral("1|2|3|1|-|470.1|2.2|0"), QStringLiteral("1|3|3|3|-|465|2.8|0"),
-                           QStringLiteral("2|1|1|99|霧雨|478.1|1.5|0")}));
+    // What was not measured is Null (the unseen second layer, round 2-1's air
+    // temperature and chlorophyll a, round 1-3's dissolved oxygen); round
+    // 1-3's chlorophyll a was measured as 0.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 天候コード, 天候その他, 貯水位, 透明度, 水温2, 気温, クロロフィルa, DO "
+                                  "FROM T_プランクトン調査回 WHERE 業務コード = ? ORDER BY 調査地区, 調査回")),
+              (QStringList{QStringLiteral("1|1|1|2|-|478.25|4.5|-|14.5|3.1|10.8"), QStringLiteral("1|2|3|1|-|470.1|2.2|-|24|12.6|9.1"),
+                           QStringLiteral("1|3|3|3|-|465|2.8|-|19.5|0|-"), QStringLiteral("2|1|1|99|霧雨|478.1|1.5|-|-|-|11")}));
     // Round 1-3 is none of the periods: it was added with 追加.
     EXPECT_EQ(rows(QStringLiteral("SELECT 調査回 FROM T_プランクトン時期設定 WHERE 業務コード = ? ORDER BY 調査回")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));

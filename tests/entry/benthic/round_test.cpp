@@ -247,7 +247,7 @@ TEST_F(BenthicRoundTest, ChecksStopTheSaveAndCancelKeepsTheChangedState)
     EXPECT_EQ(rows(QStringLiteral("T_底生調査回"), kProject), 0);
 }
 
-TEST_F(BenthicRoundTest, DamEditionShowsAirTemperatureZeroStoredNullAndKeepsTheHiddenConductivity)
+TEST_F(BenthicRoundTest, DamEditionStoresATypedZeroAirTemperatureKeepsANullWaterTemperatureAndTheHiddenConductivity)
 {
     district(1, 0);
     district(2, 1);
@@ -262,21 +262,26 @@ TEST_F(BenthicRoundTest, DamEditionShowsAirTemperatureZeroStoredNullAndKeepsTheH
     EXPECT_EQ(f->Label2[2]->text(), QStringLiteral("宮ヶ瀬ダム"));
     EXPECT_FALSE(f->ImNumber2->isVisible());
     EXPECT_TRUE(f->ImNumber6->isVisible());
-    // A Null water temperature reads as 0 and the round is shown.
+    // A Null water temperature (not measured) shows as an empty box and the round is shown.
     EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("春季"));
-    EXPECT_DOUBLE_EQ(vb::CDbl(f->ImNumber1->GetValue()), 0.0);
+    EXPECT_TRUE(f->ImNumber1->text().isEmpty());
+    EXPECT_TRUE(f->ImNumber1->GetValue().isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(f->ImNumber6->GetValue()), 6.5);
+    // A typed 0 ℃ is a measurement.
     typeBox(f->ImNumber6, QStringLiteral("0"));
     typeBox(f->imDate1[0], QStringLiteral("2026/06/01"));
     typeBox(f->imTime1[1], QStringLiteral("11:00"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_TRUE(cell(QStringLiteral("T_底生調査回"), QStringLiteral("気温"), 1, 1).isNull());
+    const Value air = cell(QStringLiteral("T_底生調査回"), QStringLiteral("気温"), 1, 1);
+    ASSERT_FALSE(air.isNull());
+    EXPECT_DOUBLE_EQ(vb::CDbl(air), 0.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("T_底生調査回"), QStringLiteral("電気伝導度"), 1, 1)), 88.5);
-    EXPECT_DOUBLE_EQ(vb::CDbl(cell(QStringLiteral("T_底生調査回"), QStringLiteral("水温"), 1, 1)), 0.0);
+    EXPECT_TRUE(cell(QStringLiteral("T_底生調査回"), QStringLiteral("水温"), 1, 1).isNull());
     f->close();
     auto* g = show<Tei_G_Kai>(kStageField);
-    EXPECT_DOUBLE_EQ(vb::CDbl(g->ImNumber6->GetValue()), 0.0);
+    EXPECT_EQ(g->ImNumber6->text(), QStringLiteral("0.0"));
+    EXPECT_TRUE(g->ImNumber1->text().isEmpty());
     screenshot(g, QStringLiteral("Tei_G_Kai_dam.png"));
 }
 
@@ -365,7 +370,7 @@ TEST_F(BenthicRoundTest, LakeRoundSedimentRulesProfileOrderAndAirTemperature)
     typeBox(f->ImNumber3, QStringLiteral("120.5"));
     typeBox(f->ImNumber4, QStringLiteral("2.4"));
     typeBox(f->ImNumber5, QStringLiteral("15"));
-    // The third sediment entry takes a particle size; another entry after it sets it back to 0.
+    // The third sediment entry takes a particle size; another entry after it empties it.
     pick(f->Combo6, 2);
     EXPECT_TRUE(f->ImNumber7[0]->isEnabled());
     EXPECT_FALSE(f->Text6->isEnabled());
@@ -389,13 +394,11 @@ TEST_F(BenthicRoundTest, LakeRoundSedimentRulesProfileOrderAndAirTemperature)
     const QString t = QStringLiteral("T_底生調査回_ダム湖");
     EXPECT_EQ(vb::CLng(cell(t, QStringLiteral("底質の性状コード"), 1, 1)), 99);
     EXPECT_EQ(vb::CStr(cell(t, QStringLiteral("底質の性状その他"), 1, 1)), QStringLiteral("貝殻混じり"));
-    EXPECT_EQ(vb::CLng(cell(t, QStringLiteral("底質の性状1"), 1, 1)), 0);
-    EXPECT_EQ(vb::CLng(cell(t, QStringLiteral("底質の性状2"), 1, 1)), 0);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("貯水位"), 1, 1)), 120.5);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("水深"), 1, 1)), 15.0);
     EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("泥温"), 1, 1)), 8.5);
-    EXPECT_DOUBLE_EQ(vb::CDbl(cell(t, QStringLiteral("酸化層厚"), 1, 1)), 0.0);
-    EXPECT_TRUE(cell(t, QStringLiteral("気温"), 1, 1).isNull());
+    // The boxes left empty (no size for this sediment) are not measured: Null.
+    for (const char* c : {"底質の性状1", "底質の性状2", "酸化層厚", "気温"}) EXPECT_TRUE(cell(t, QString::fromUtf8(c), 1, 1).isNull()) << c;
     EXPECT_TRUE(cell(t, QStringLiteral("臭気"), 1, 1).isNull());
     // Depths kept in the order typed, numbered 1 … 3.
     std::vector<double> stored;
@@ -414,7 +417,8 @@ TEST_F(BenthicRoundTest, LakeRoundSedimentRulesProfileOrderAndAirTemperature)
     EXPECT_EQ(g->Text6->text(), QStringLiteral("貝殻混じり"));
     EXPECT_EQ(g->vaSpread1->GetText(1, 1), QStringLiteral("10"));
     EXPECT_EQ(g->vaSpread1->GetText(1, 3), QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(vb::CDbl(g->ImNumber6->GetValue()), 0.0);
+    EXPECT_TRUE(g->ImNumber6->text().isEmpty());
+    EXPECT_TRUE(g->ImNumber9->text().isEmpty());
     screenshot(g, QStringLiteral("Tei_G_Kai_Dam.png"));
 }
 

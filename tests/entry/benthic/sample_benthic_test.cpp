@@ -189,14 +189,26 @@ TEST_P(SampleBenthicTest, TheProjectHoldsTheRowsEnteredThroughItsForms)
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 底生調査区分コード, 水域環境区分コード, コドラート番号, 底生採集方法コード FROM T_底生調査箇所_ダム湖 "
                                       "WHERE 業務コード = ? ORDER BY 調査回, 整列番号")),
                   (QStringList{QStringLiteral("1|3|0|1|1"), QStringLiteral("1|3|0|2|2"), QStringLiteral("1|1|2|0|0"), QStringLiteral("2|3|0|1|1")}));
-        // The dam edition stores 気温 and writes the hidden 電気伝導度 as loaded (none: 0).
-        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 気温, 電気伝導度 FROM T_底生調査回 WHERE 業務コード = ?")), QStringList{QStringLiteral("2|1|15|0")});
+        // Lake round 1-2 took no transparency (Null) and found no oxidised layer (a typed 0).
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 透明度, 酸化層厚 FROM T_底生調査回_ダム湖 WHERE 業務コード = ? ORDER BY 調査回")),
+                  (QStringList{QStringLiteral("1|3.2|1.5"), QStringLiteral("2|NULL|0")}));
+        // The dam edition stores 気温 and writes the hidden 電気伝導度 as loaded (none: Null).
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 気温, 電気伝導度, 水温 FROM T_底生調査回 WHERE 業務コード = ?")),
+                  QStringList{QStringLiteral("2|1|15|NULL|8.5")});
+        // The inflowing river's quadrat: flow typed 0, depth left empty.
+        EXPECT_EQ(rows(QStringLiteral("SELECT 流速, 水深 FROM T_底生調査箇所 WHERE 業務コード = ? AND 底生調査区分コード = 2")),
+                  QStringList{QStringLiteral("0|NULL")});
     } else {
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, Flag, 地区番号, 地区名, 感潮の有無 FROM T_底生調査地区 WHERE 業務コード = ? ORDER BY 調査地区")),
                   (QStringList{QStringLiteral("1|0|B-1|石狩大橋|0"), QStringLiteral("2|0|B-2|河口|1")}));
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 季節コード, 電気伝導度, 水際の状況101, 水際の状況109 FROM T_底生調査回 WHERE 業務コード = ? "
                                       "ORDER BY 調査地区, 調査回")),
-                  (QStringList{QStringLiteral("1|1|1|120.5|70|+"), QStringLiteral("1|2|4|135|70|+"), QStringLiteral("2|1|1|2450|70|+")}));
+                  (QStringList{QStringLiteral("1|1|1|120.5|70|+"), QStringLiteral("1|2|4|135|70|+"), QStringLiteral("2|1|1|NULL|70|+")}));
+        // Round 2-1's conductivity was left empty (Null above); round 1-1's quadrat 2:
+        // flow typed 0, depth left empty.
+        EXPECT_EQ(rows(QStringLiteral("SELECT コドラート番号, 流速, 水深 FROM T_底生調査箇所 WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1 "
+                                      "AND 底生調査区分コード = 2 ORDER BY 整列番号")),
+                  (QStringList{QStringLiteral("1|45|25"), QStringLiteral("2|0|NULL")}));
         // Quadrats 1 and 2 and two qualitative categories (早瀬 with 平瀬, 淵 with 淵尻・淵頭) on spot 1-1-1.
         EXPECT_EQ(rows(QStringLiteral("SELECT 底生調査区分コード, 水域環境区分コード, 底生環境区分コード, コドラート番号, 整列番号 FROM T_底生調査箇所 "
                                       "WHERE 業務コード = ? AND 調査地区 = 1 AND 調査回 = 1 ORDER BY 整列番号")),

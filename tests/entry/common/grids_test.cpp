@@ -84,10 +84,13 @@ TEST_F(GridsTest, TheTemperatureProfileStoresRowsOneToNAndDeletesByTheStoredNumb
             WriteProfile(key, g->CollectEntries());
             tx.commit();
         }
-        // Stored in the order entered, an empty temperature as 0.
-        EXPECT_EQ(profile(table), (QStringList{QStringLiteral("10/21.5/1"), QStringLiteral("0/0/2"), QStringLiteral("5/18/3")})) << table.toStdString();
+        // Stored in the order entered: the typed depth 0 (the surface) as 0, an
+        // empty temperature as Null (not measured).
+        EXPECT_EQ(profile(table), (QStringList{QStringLiteral("10/21.5/1"), QStringLiteral("0/-/2"), QStringLiteral("5/18/3")})) << table.toStdString();
         g->ShowEntries(ReadProfile(key));
         EXPECT_EQ(g->GetText(TemperatureProfileGrid::ColStored, 3), QStringLiteral("3"));
+        EXPECT_EQ(g->GetText(TemperatureProfileGrid::ColDepth, 2), QStringLiteral("0"));
+        EXPECT_EQ(g->GetText(TemperatureProfileGrid::ColTemperature, 2), QString());
 
         // Row 2 goes with its question; the grid's row 2 then shows the row stored as 3.
         g->SetActiveCell(TemperatureProfileGrid::ColDepth, 2);
@@ -107,7 +110,7 @@ TEST_F(GridsTest, TheTemperatureProfileStoresRowsOneToNAndDeletesByTheStoredNumb
         tx.require();
         WriteProfile(key, g->CollectEntries());
         tx.commit();
-        EXPECT_EQ(profile(table), (QStringList{QStringLiteral("10/21.5/1"), QStringLiteral("20/0/2")}));
+        EXPECT_EQ(profile(table), (QStringList{QStringLiteral("10/21.5/1"), QStringLiteral("20/-/2")}));
         delete host;
         host = nullptr;
     }

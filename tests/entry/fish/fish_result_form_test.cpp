@@ -238,11 +238,12 @@ TEST_F(FishResultTest, UnitsListMethodLabelsSeasonsAndColours)
     EXPECT_EQ(f->Label2[4]->text(), QStringLiteral("2026年"));
     EXPECT_EQ(f->FrameKasyo->title(), QStringLiteral("調査地区・調査回・調査箇所・調査方法選択"));
     EXPECT_EQ(gridNames(f), QStringList{});
-    // The stored unit shows its row; a count of 3 and lengths "0.0".
+    // The stored unit shows its row; a count of 3 and no lengths (none stored: empty cells).
     f->SS_Kasyo->SetActiveCell(4, 2);
     EXPECT_EQ(gridNames(f), QStringList{QStringLiteral("アユ")});
     EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColCount, 1), QStringLiteral("3"));
-    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColMaxLength, 1), QStringLiteral("0.0"));
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColMaxLength, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColMinLength, 1), QString());
     EXPECT_EQ(f->LifeTypeNames().first(), QStringLiteral("純淡水魚"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     // Spot 2 has a setting of its own.
@@ -354,7 +355,7 @@ TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
         EXPECT_EQ(rs->Fields(QStringLiteral("魚類生活型コード")).Lng(), 2);
         EXPECT_EQ(rs->Fields(QStringLiteral("個体数")).Lng(), 3);
         EXPECT_DOUBLE_EQ(rs->Fields(QStringLiteral("最大長")).Dbl(), 12.3);
-        EXPECT_DOUBLE_EQ(rs->Fields(QStringLiteral("最小長")).Dbl(), 0.0);
+        EXPECT_TRUE(rs->Fields(QStringLiteral("最小長")).IsNull());  // left empty: not measured
         EXPECT_EQ(rs->Fields(QStringLiteral("GISリンクキー")).Str(), QStringLiteral("GK-1-1-1"));
         EXPECT_TRUE(rs->Fields(QStringLiteral("種コード")).IsNull());
         EXPECT_TRUE(rs->Fields(QStringLiteral("目録階層コード")).IsNull());

@@ -286,7 +286,7 @@ TEST_F(FishSpotTest, RiverEditionSpotsGetRgnKeysOnceAndStoreNoAirTemperatureOrWi
     const auto stored = rows(QStringLiteral("SELECT 気温, 風の状況コード, 風の状況その他, 水深, 河床材料コード, 水域環境区分コード, 調査年月日1, 礫の状態コード "
                                             "FROM T_魚類調査箇所 WHERE 箇所番号 = 1"));
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_DOUBLE_EQ(vb::CDbl(stored[0][0]), 0.0);
+    EXPECT_TRUE(stored[0][0].isNull());  // the river edition takes no air temperature
     EXPECT_EQ(vb::CLng(stored[0][1]), -1);
     EXPECT_TRUE(stored[0][2].isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(stored[0][3]), 42.5);

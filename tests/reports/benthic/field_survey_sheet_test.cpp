@@ -273,9 +273,10 @@ TEST_F(RiverAreaSheetTest, ValuesAsTheSheetShowsThem)
         const char* gradientText;
         const char* timeText;
         const char* temperatureText;
-    } cases[] = {{"a", 0.0, 0.0, 500.0, "09:30:00", std::nullopt, "", "1/500", "09:30", "0.0"},
+    } cases[] = {{"a", 0.0, 0.0, 500.0, "09:30:00", std::nullopt, "", "1/500", "09:30", ""},
                  {"b", 1.5, 3.0, 0.0, "9:30", 12.25, "1.5～3km", "", "9:30", "12.3"},
-                 {"c", 3.0, 1.5, std::nullopt, "", 8.0, "3km", "", "", "8.0"}};
+                 {"c", 3.0, 1.5, std::nullopt, "", 8.0, "3km", "", "", "8.0"},
+                 {"d", 0.0, 0.0, 0.0, "9:30", 0.0, "", "", "9:30", "0.0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto v = [](const std::optional<double>& q) { return q ? Value(*q) : Value::null(); };

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include <optional>
+
 namespace fendle::test {
 namespace {
 namespace benthic_identification_record {
@@ -466,6 +468,44 @@ TEST_F(BenthicReportTest, DamSampleHeaderConversions)
         if (c.method == 2) {
             expectPrintedPages(path, 1);
         }
+    }
+}
+
+// The wet weight of a sample totals the places' weights as entered: a place
+// without one adds nothing, and without any the total stays empty (never
+// "0" for weights nobody took); a measured 0 counts as 0.
+TEST_F(BenthicReportTest, WetWeightTotalsTheWeightsEnteredAndStaysEmptyWithoutAny)
+{
+    start(SampleEdition::Dam);
+    const QStringList first = rowsOf(U("SELECT 調査地区, 調査回, 地区番号, 地区名, ダム湖環境エリア区分名 "
+                                       "FROM T_底生動物_同定結果記録票_1 WHERE 業務コード=? ORDER BY 出力順"));
+    ASSERT_FALSE(first.isEmpty());
+    const QStringList k = first[0].split(u'|');
+    const struct {
+        const char* name;
+        std::optional<double> first, second;
+        const char* total;
+    } cases[] = {{"none", std::nullopt, std::nullopt, ""}, {"one", std::nullopt, 2.5, "2.5"}, {"both", 1.25, 2.5, "3.75"}, {"zero", 0.0, std::nullopt, "0"}};
+    const auto v = [](const std::optional<double>& q) { return q ? Value(*q) : Value::null(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"T_底生動物_同定結果記録票_1", "T_底生動物_同定結果記録票_2", "T_底生動物_同定結果記録票_3"})
+            exec(U("DELETE FROM %1 WHERE 業務コード=?").arg(U(t)));
+        exec(U("INSERT INTO T_底生動物_同定結果記録票_1 (業務コード, 出力順, 調査地区, 調査回, コドラート番号, 底生調査区分コード, "
+               "水域環境区分コード_集計用, 調査年月日1, 地区番号, 地区名, ダム湖環境エリア区分名) VALUES (?, 1, ?, ?, 1, 2, 1010, '2026/07/14', ?, ?, ?)"),
+             {Value(k[0].toInt()), Value(k[1].toInt()), Value(k[2]), Value(k[3]), Value(k[4])});
+        int order = 0;
+        for (const Value& weight : {v(c.first), v(c.second)})
+            exec(U("INSERT INTO T_底生動物_同定結果記録票_2 (業務コード, 出力順, 調査地区, 調査回, コドラート番号, 底生調査区分コード, "
+                   "水域環境区分コード_集計用, 水域環境区分_集計用, 調査箇所, 湿重量) VALUES (?, ?, ?, ?, 1, 2, 1010, '平瀬', ?, ?)"),
+                 {Value(++order), Value(k[0].toInt()), Value(k[1].toInt()), Value(QString::number(order)), weight});
+        label = QStringLiteral("wet_%1").arg(QString::fromUtf8(c.name));
+        const QString path = run(1, 10, kSheet);
+        ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        auto wb = reopen(path, kSheet);
+        ASSERT_TRUE(wb);
+        EXPECT_EQ(wb->sheet(1)->text(34, 32), U(c.total));
     }
 }
 

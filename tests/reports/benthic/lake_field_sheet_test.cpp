@@ -143,24 +143,50 @@ TEST_F(LakeSheetTest, RoundValuesAsTheSheetShowsThem)
 {
     start(SampleEdition::Dam);
     keepFirstRound();
+    // The first method's sizes: one measured, one stored 0 (older rows hold 0
+    // where nothing was entered), one not entered; a sampler size is never 0.
+    output->Execute(U("UPDATE [%1] SET 規格1=15, 規格2=0, 規格3=NULL WHERE 業務コード=? AND コドラート番号=1").arg(kT + U("4")), {Value(project.code)});
+    const auto v = [](const std::optional<double>& q) { return q ? Value(*q) : Value::null(); };
     struct Case {
         const char* name;
         int sedimentCode;
         const char* sedimentOther;
-        std::optional<double> level, air;
+        std::optional<double> sizeFrom, sizeTo, level, air, mudTemperature, depth, transparency, oxidised;
         const char* date2;
         const char* sediment;
         const char* levelText;
         const char* airText;
+        const char* mudText;
+        const char* depthText;
+        const char* transparencyText;
+        const char* oxidisedText;
         const char* dateText;
-    } cases[] = {{"a", 99, "", 12.34, std::nullopt, "", "その他（）", "12.3", "0", "2026年7月14日"},
-                 {"b", 2, "", std::nullopt, 21.5, "2026/07/16", "砂泥(0～0cm）", "", "21.5", "2026年7月14日～\n7月16日"}};
+    } cases[] = {
+        // Nothing measured: nothing printed, no unit alone.
+        {"a", 99, "", std::nullopt, std::nullopt, 12.34, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", "その他（）",
+         "12.3", "", "", "", "", "", "2026年7月14日"},
+        // No particle size entered: the sediment without a "(0～0cm）".
+        {"b", 2, "", std::nullopt, std::nullopt, std::nullopt, 21.5, 8.5, 42.0, 3.2, 1.5, "2026/07/16", "砂泥", "", "21.5", "8.5℃", "42",
+         "3.2", "1.5", "2026年7月14日～\n7月16日"},
+        // Measured zeros print 0 with their unit; a depth or a transparency is never 0.
+        {"c", 2, "", 0.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "", "砂泥(0～2cm）", "0.0", "0", "0℃", "", "", "0", "2026年7月14日"},
+        // One bound entered: an open range.
+        {"d", 2, "", 3.0, std::nullopt, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥(3cm～）", "478.5", "10", "6.5℃", "40", "2", "2.5",
+         "2026年7月14日"},
+        {"e", 2, "", std::nullopt, 5.0, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥(～5cm）", "478.5", "10", "6.5℃", "40", "2", "2.5",
+         "2026年7月14日"},
+        // A lower bound of 0 without an upper one is the older rows' "nothing entered".
+        {"f", 2, "", 0.0, 0.0, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥", "478.5", "10", "6.5℃", "40", "2", "2.5", "2026年7月14日"},
+        // The round form takes the sizes for its third entry (code 3 of the shipped list): they print with it.
+        {"g", 3, "", 0.0, 2.0, 478.5, 10.0, 6.5, 40.0, 2.0, 2.5, "", "砂泥(0～2cm）", "478.5", "10", "6.5℃", "40", "2", "2.5",
+         "2026年7月14日"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        output->Execute(U("UPDATE [%1] SET 底質の性状コード=?, 底質の性状=?, 底質の性状その他=?, 底質の性状1=NULL, 底質の性状2=NULL, 貯水位=?, 気温=?, "
-                          "調査年月日1=?, 調査年月日2=? WHERE 業務コード=?").arg(kT + U("2")),
-                        {Value(c.sedimentCode), Value(U("砂泥")), Value(U(c.sedimentOther)), c.level ? Value(*c.level) : Value::null(),
-                         c.air ? Value(*c.air) : Value::null(), Value(U("2026/07/14")), Value(U(c.date2)),
+        output->Execute(U("UPDATE [%1] SET 底質の性状コード=?, 底質の性状=?, 底質の性状その他=?, 底質の性状1=?, 底質の性状2=?, 貯水位=?, 気温=?, 泥温=?, "
+                          "水深=?, 透明度=?, 酸化層厚=?, 調査年月日1=?, 調査年月日2=? WHERE 業務コード=?").arg(kT + U("2")),
+                        {Value(c.sedimentCode), Value(U("砂泥")), Value(U(c.sedimentOther)), v(c.sizeFrom), v(c.sizeTo), v(c.level), v(c.air),
+                         v(c.mudTemperature), v(c.depth), v(c.transparency), v(c.oxidised), Value(U("2026/07/14")), Value(U(c.date2)),
                          Value(project.code)});
         auto wb = make(U(c.name));
         ASSERT_TRUE(wb);
@@ -168,9 +194,21 @@ TEST_F(LakeSheetTest, RoundValuesAsTheSheetShowsThem)
         EXPECT_EQ(ws->text(15, 16), U(c.sediment));
         EXPECT_EQ(ws->text(8, 29), U(c.levelText));
         EXPECT_EQ(ws->text(8, 26), U(c.airText));
+        EXPECT_EQ(ws->text(17, 16), U(c.mudText));
+        EXPECT_EQ(ws->text(15, 9), U(c.depthText));
+        EXPECT_EQ(ws->text(14, 9), U(c.transparencyText));
+        EXPECT_EQ(ws->text(16, 9), U(c.oxidisedText));
         // The start time as the run wrote it from the round (hours and minutes).
         EXPECT_EQ(ws->text(8, 14), U("09:00"));
         EXPECT_EQ(ws->text(8, 9).replace(U("\r\n"), U("\n")), U(c.dateText));
+        EXPECT_EQ(ws->text(19, 16), U("15"));
+        EXPECT_EQ(ws->text(19, 22), QString());
+        EXPECT_EQ(ws->text(19, 27), QString());
+        // The headings give the units the values are entered in.
+        EXPECT_EQ(ws->text(16, 1), U("酸化層厚(mm)"));
+        EXPECT_EQ(ws->text(18, 16), U("規格1(cm)"));
+        EXPECT_EQ(ws->text(18, 22), U("規格2(cm)"));
+        EXPECT_EQ(ws->text(18, 27), U("規格3(回)"));
     }
     expectPrintedPages(lastPath, int(1));
 }

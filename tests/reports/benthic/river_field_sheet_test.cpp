@@ -9,6 +9,7 @@
 // run's own rows with the master's environment codes.
 
 #include "reports/benthic/BenthicReportFixture.h"
+#include "reports/sheets/benthic/BenthicFieldSheetValues.h"
 #include "platform/xlsx/XlConstants.h"
 
 
@@ -274,9 +275,12 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
     start(SampleEdition::River);
     const Key k = keepFirstRound();
     setQuadrats(k, 3);
-    exec(U("UPDATE T_底生動物_現地調査票1_3 SET 規格1=NULL, 規格2=NULL, 規格3=NULL, 礫の状態2='不明', 礫の状態3='' WHERE 業務コード=? AND コドラート番号=2"));
-    exec(U("UPDATE T_底生動物_現地調査票1_3 SET 河床材料記号1='', 河床材料記号2='', 河床材料記号3='', 礫の状態1='B', 礫の状態2='' , 礫の状態3='不明' "
-           "WHERE 業務コード=? AND コドラート番号=3"));
+    // Quadrat 2: no sizes entered, a flow measured as 0, a depth stored 0 (older
+    // rows hold 0 where nothing was entered); quadrat 3: neither flow nor depth.
+    exec(U("UPDATE T_底生動物_現地調査票1_3 SET 規格1=NULL, 規格2=NULL, 規格3=NULL, 礫の状態2='不明', 礫の状態3='', 流速=0, 水深=0 "
+           "WHERE 業務コード=? AND コドラート番号=2"));
+    exec(U("UPDATE T_底生動物_現地調査票1_3 SET 河床材料記号1='', 河床材料記号2='', 河床材料記号3='', 礫の状態1='B', 礫の状態2='' , 礫の状態3='不明', "
+           "流速=NULL, 水深=NULL WHERE 業務コード=? AND コドラート番号=3"));
     clear(U("T_底生動物_現地調査票1_4"), k);
     addLines(k, 2, false, {{2, U("水深が深く採集できず")}});
     // Two other environments (121) in the first block, one (211) in the second; one line not present.
@@ -299,11 +303,18 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
         const char* brackishText;
         const char* materialText;
         const char* span;
+        std::optional<double> conductivity, temperature;
+        const char* conductivityText;
+        const char* temperatureText;
     } cases[] = {
-        {"a", 0.0, 0.0, 500, 3, 1, "", std::nullopt, "09:30", "11:00", "", "1/500", "", "-", "1.5"},
-        {"b", 1.5, 3.0, 0, 0, 0, "砂", 1, "9:30", "09:00", "1.5～3", "", "無", "砂", "―"},
-        {"c", 3.0, 1.5, std::nullopt, 2, std::nullopt, "その他", 99, "10:00:00", "10:00", "3", "", "不明", "貝殻混じり", "―"},
-        {"d", std::nullopt, 2.0, 120, 1, 1, "泥", 2, "", "", "0～2", "1/120", "有", "泥", "―"},
+        {"a", 0.0, 0.0, 500, 3, 1, "", std::nullopt, "09:30", "11:00", "", "1/500", "", "-", "1.5", 12.5, std::nullopt, "12.5", ""},
+        {"b", 1.5, 3.0, 0, 0, 0, "砂", 1, "9:30", "09:00", "1.5～3", "", "無", "砂", "―", 0.0, 0.0, "0", "0"},
+        {"c", 3.0, 1.5, std::nullopt, 2, std::nullopt, "その他", 99, "10:00:00", "10:00", "3", "", "不明", "貝殻混じり", "―", std::nullopt, 8.5,
+         "", "8.5"},
+        // A duration needs both times: neither, or an end alone (never counted from midnight), gives nothing.
+        {"d", std::nullopt, 2.0, 120, 1, 1, "泥", 2, "", "", "0～2", "1/120", "有", "泥", "", 12.5, 9.5, "12.5", "9.5"},
+        {"e", std::nullopt, 2.0, 120, 1, 1, "泥", 2, "", "11:30", "0～2", "1/120", "有", "泥", "", 12.5, 9.5, "12.5", "9.5"},
+        {"f", std::nullopt, 2.0, 120, 1, 1, "泥", 2, "09:00", "", "0～2", "1/120", "有", "泥", "", 12.5, 9.5, "12.5", "9.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,8 +323,8 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
                           "干潟の河床材料コード=?, 干潟の河床材料その他='貝殻混じり', 総合調査地区=NULL WHERE 業務コード=?"),
                         {v(c.d1), v(c.d2), v(c.gradient), v(c.brackish), v(c.tidalFlat), Value(U(c.material)), v(c.materialCode),
                          Value(project.code)});
-        output->Execute(U("UPDATE T_底生動物_現地調査票1_2 SET 調査時刻1=?, 調査時刻2=?, 電気伝導度=12.5, 水温=NULL WHERE 業務コード=?"),
-                        {Value(U(c.time1)), Value(U(c.time2)), Value(project.code)});
+        output->Execute(U("UPDATE T_底生動物_現地調査票1_2 SET 調査時刻1=?, 調査時刻2=?, 電気伝導度=?, 水温=? WHERE 業務コード=?"),
+                        {Value(U(c.time1)), Value(U(c.time2)), v(c.conductivity), v(c.temperature), Value(project.code)});
         auto wb = make(U(c.name));
         ASSERT_TRUE(wb);
         xlsx::Worksheet* ws = wb->sheet(1);
@@ -325,13 +336,26 @@ TEST_F(RiverFieldSheetTest, ValuesAsTheSheetShowsThem)
         EXPECT_EQ(ws->text(5, 29), U(c.materialText));
         EXPECT_EQ(ws->text(8, 15), QString(U(c.time1)).left(5));
         EXPECT_EQ(ws->text(8, 20), U(c.span));
-        EXPECT_EQ(ws->text(8, 27), U("12.5μs"));
-        EXPECT_EQ(ws->text(8, 30), U("0"));
-        // Quadrats: size, bed material and gravel.
+        // Nothing where nothing was measured; a measured 0 as 0 under its heading's unit.
+        EXPECT_EQ(ws->text(8, 27), U(c.conductivityText));
+        EXPECT_EQ(ws->text(8, 30), U(c.temperatureText));
+        // The headings give the units the values are entered in.
+        EXPECT_EQ(ws->text(7, 20), U("調査時間(h)"));
+        EXPECT_EQ(ws->text(7, 27), U("電気伝導度(μS/cm)"));
+        EXPECT_EQ(ws->text(7, 30), U("水温(℃)"));
+        EXPECT_EQ(ws->text(10, 18), U("流速(cm/s)"));
+        EXPECT_EQ(ws->text(10, 26), U("水深(cm)"));
+        // Quadrats: size, flow and depth, bed material and gravel.
         EXPECT_EQ(ws->text(11, 10), U("25cm×25cm×4回"));
+        EXPECT_EQ(ws->text(11, 18), U("0.5"));
+        EXPECT_EQ(ws->text(11, 26), U("20"));
         EXPECT_EQ(ws->text(11, 20), U("A/C"));
         EXPECT_EQ(ws->text(11, 23), U("A,,C"));
-        EXPECT_EQ(ws->text(12, 10), U("0cm×0cm×0回"));
+        EXPECT_EQ(ws->text(12, 10), QString()) << "no size entered: nothing, no unit alone";
+        EXPECT_EQ(ws->text(12, 18), U("0")) << "a flow measured as 0";
+        EXPECT_EQ(ws->text(12, 26), QString()) << "a depth is never 0";
+        EXPECT_EQ(ws->text(13, 18), QString());
+        EXPECT_EQ(ws->text(13, 26), QString());
         EXPECT_EQ(ws->text(12, 23), U("A"));
         EXPECT_TRUE(ws->text(13, 20).isEmpty());
         EXPECT_EQ(ws->text(13, 23), U("B"));
@@ -460,6 +484,17 @@ TEST_F(RiverFieldSheetTest, TallLineNoDataAndCancel)
     QTimer::singleShot(0, [] { ReportLib.CancelFlag = true; });
     label = U("cancel");
     EXPECT_TRUE(run(1, 201, kRiverSheet).isEmpty()) << "a cancelled sheet is not saved";
+}
+
+// A quadrat's size as the sheets print it: each size entered with its unit,
+// one not entered (empty, or the 0 older rows hold) left out with its unit.
+TEST(BenthicFieldValues, QuadratSizeLeavesOutWhatWasNotEntered)
+{
+    const struct {
+        const char *s1, *s2, *s3, *text;
+    } cases[] = {{"25", "25", "4", "25cm×25cm×4回"}, {"0", "0", "0", ""}, {"", "", "", ""},
+                 {"25", "25", "", "25cm×25cm"},   {"", "", "4", "4回"},  {"50", "0", "2", "50cm×2回"}};
+    for (const auto& c : cases) EXPECT_EQ(BenthicQuadratSize(U(c.s1), U(c.s2), U(c.s3)), U(c.text)) << c.s1 << "|" << c.s2 << "|" << c.s3;
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST_F(DamFieldSurveySheetTest, TheSampleSheetShowsEachRiverTypeDistrictWithTheD
     for (; !d->Eof(); d->MoveNext()) areaOf[d->Fields(0).StrOr()] = d->Fields(1).StrOr();
     ASSERT_FALSE(areaOf.isEmpty());
     expectDamHeader(ws, {1, 9, 16, 22, 28});
+    int noAirPages = 0;
     for (long p = 0; p < pages; ++p) {
         const int base = int(p * kPage);
         EXPECT_EQ(ws->text(base + 2, 22), k.ダム名) << p;
@@ -121,9 +122,16 @@ TEST_F(DamFieldSurveySheetTest, TheSampleSheetShowsEachRiverTypeDistrictWithTheD
         EXPECT_TRUE(areaOf.contains(district)) << p << " " << district.toStdString();
         EXPECT_EQ(ws->text(base + 5, 14), areaOf.value(district)) << p;
         EXPECT_FALSE(ws->text(base + 21, 4).isEmpty()) << p;
-        EXPECT_TRUE(ws->text(base + 18, 28).endsWith(U("℃"))) << p;
+        // Spot 1-1-2 of the sample took no air temperature: nothing, no "℃" alone.
+        const bool noAir = ws->text(base + 18, 4) == U("1") && ws->text(base + 8, 4) == U("2");
+        noAirPages += noAir ? 1 : 0;
+        if (noAir)
+            EXPECT_TRUE(ws->text(base + 18, 28).isEmpty()) << p;
+        else
+            EXPECT_TRUE(ws->text(base + 18, 28).endsWith(U("℃"))) << p;
         districts << district;
     }
+    EXPECT_GT(noAirPages, 0);
     EXPECT_FALSE(k.ダム名.isEmpty());
     for (long r = 1; r <= lastRow; ++r) EXPECT_TRUE(ws->text(int(r), 34).isEmpty()) << r;
     const QJsonObject dumped = openpyxlSheet(path, sheet);
@@ -212,9 +220,14 @@ TEST_F(DamFieldSurveySheetTest, ValuesOfTheDamSheet)
         std::vector<std::tuple<int, int, QString>> cells;  // page row, column, text
     };
     const std::vector<Case> cases = {
-        {"empty numbers print as zero, an empty temperature nothing", {}, {}, {}, {},
-         {{11, 4, U("0.0")}, {11, 23, U("0.0")}, {11, 29, U("0.0")}, {18, 28, QString()}, {25, 18, U("0")},
-          {25, 22, U("0")}, {25, 24, U("0")}, {5, 17, QString()}, {5, 11, QString()}, {5, 23, U("無")}}},
+        {"nothing measured prints nothing, a count not entered 0", {}, {}, {}, {},
+         {{11, 4, QString()}, {11, 23, QString()}, {11, 29, QString()}, {18, 28, QString()}, {25, 18, U("0")},
+          {25, 22, QString()}, {25, 24, QString()}, {5, 17, QString()}, {5, 11, QString()}, {5, 23, U("無")}}},
+        {"measured zeros print 0, a depth or a length of 0 nothing",
+         {},
+         {{U("流速1"), Value(0.0)}, {U("水深"), Value(0.0)}, {U("水温"), Value(0.0)}, {U("気温"), Value(0.0)}},
+         {}, {{U("最大長"), Value(0.0)}, {U("最小長"), Value(0.0)}},
+         {{11, 4, U("0.0")}, {11, 23, QString()}, {11, 29, U("0.0")}, {18, 28, U("0℃")}, {25, 22, QString()}, {25, 24, QString()}}},
         {"measured values",
          {{U("距離1"), Value(1.2)}, {U("距離2"), Value(3.4)}, {U("河床勾配"), Value(250)}, {U("汽水域の有無"), Value(2)}},
          {{U("流速1"), Value(0.25)}, {U("水深"), Value(1.5)}, {U("水温"), Value(12.25)}, {U("気温"), Value(18.5)},

@@ -179,7 +179,8 @@ TEST_F(DamLakeFieldSheetTest, CatchAndStaffContinueTwoMethodsRepeatTheProfileAnd
     const int r2 = 4 * kLakePage;
     EXPECT_EQ(ws->text(r2 + 5, 4), U("L.1"));
     EXPECT_TRUE(ws->text(r2 + 5, 29).isEmpty());
-    EXPECT_EQ(ws->text(r2 + 5, 21), U("0.0m"));
+    EXPECT_TRUE(ws->text(r2 + 5, 21).isEmpty()) << "no transparency measured prints nothing, no unit alone";
+    EXPECT_TRUE(ws->text(r2 + 5, 18).isEmpty()) << "no depth measured prints nothing";
     EXPECT_TRUE(ws->text(r2 + 8, 27).isEmpty()) << "no temperature measured prints nothing";
     EXPECT_EQ(ws->text(r2 + 40, 4), U("第2回の特記事項"));
     EXPECT_TRUE(ws->text(r2 + 9, 11).isEmpty());

@@ -78,6 +78,15 @@ protected:
                                              {U("所属"), Value(U("河川調査室"))},
                                              {U("整列番号"), Value(order)}});
     }
+    // The sheet made under the label, without a message, and reopened; its file in path.
+    std::unique_ptr<xlsx::Workbook> make(const QString& name, QString& path)
+    {
+        label = name;
+        path = run(1, 101, sheet);
+        EXPECT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+        return path.isEmpty() ? nullptr : reopen(path, sheet);
+    }
     static bool mergedExactly(const xlsx::Worksheet* ws, const xlsx::CellRect& rc)
     {
         for (const xlsx::CellRect& m : ws->merges())
@@ -97,11 +106,8 @@ TEST_F(FieldSurveySheetTest, SixteenthSpeciesAndSeventhPersonGoOnAContinuationPa
     staff(1, U("責任二"), 2);
     for (int i = 1; i <= 4; ++i) staff(3, QStringLiteral("担当%1").arg(i), i);
     staff(2, U("同定一"), 1);
-    label = U("16species_7staff");
-    const QString path = run(1, 101, sheet);
-    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, sheet);
+    QString path;
+    auto wb = make(U("16species_7staff"), path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
 
@@ -152,11 +158,8 @@ TEST_F(FieldSurveySheetTest, FifteenSpeciesFillOnePageAndASpotWithoutDepthOrTemp
     start(SampleEdition::River);
     shapeRows(15, false);
     staff(1, U("責任一"), 1);
-    label = U("15species");
-    const QString path = run(1, 101, sheet);
-    ASSERT_FALSE(path.isEmpty()) << messages().join(u'\n').toStdString();
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
-    auto wb = reopen(path, sheet);
+    QString path;
+    auto wb = make(U("15species"), path);
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->pageSetup().printArea, U("$A$1:$AG$49"));
@@ -167,6 +170,50 @@ TEST_F(FieldSurveySheetTest, FifteenSpeciesFillOnePageAndASpotWithoutDepthOrTemp
     EXPECT_TRUE(ws->text(11, 29).isEmpty());
     EXPECT_EQ(ws->text(42, 20), U("調査責任者"));
     expectPrintedPages(path, 1);
+}
+
+// What was not measured prints nothing and a measured 0 prints 0 under the
+// unit its heading gives, the unit the spot form takes; a water depth or a
+// length is never 0, so a stored 0 (older rows) prints nothing; the hours of
+// the round need both times.
+TEST_F(FieldSurveySheetTest, ValuesTheSpotFormTookUnderTheirUnitsAndHoursOnlyOfBothTimes)
+{
+    start(SampleEdition::River);
+    struct Case {
+        const char* name;
+        std::optional<double> speed, depth, temperature, maxLength;
+        const char *time1, *time2;
+        const char *speedText, *depthText, *temperatureText, *lengthText, *hours;
+    } cases[] = {
+        {"nothing measured", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "10:00", "", "", "", "", "", ""},
+        {"measured zeros", 0.0, 0.0, 0.0, 0.0, "", "11:30", "0", "", "0.0", "", ""},
+        {"measured", 60.0, 35.0, 12.25, 18.5, "09:30", "11:00", "60", "35", "12.3", "18.5", "1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shapeRows(1, false);
+        staff(1, U("責任一"), 1);
+        const auto v = [](const std::optional<double>& q) { return q ? Value(*q) : Value::null(); };
+        output->Execute(U("UPDATE T_魚類_現地調査票3 SET 流速1=?, 水深=?, 水温=?, 調査時刻1=?, 調査時刻2=? WHERE 業務コード=? AND 箇所番号=2"),
+                        {v(c.speed), v(c.depth), v(c.temperature), Value(U(c.time1)), Value(U(c.time2)), Value(project.code)});
+        output->Execute(U("UPDATE T_魚類_現地調査票5 SET 最大長=?, 最小長=? WHERE 業務コード=?"),
+                        {v(c.maxLength), v(c.maxLength), Value(project.code)});
+        QString path;
+        auto wb = make(U(c.name), path);
+        ASSERT_TRUE(wb);
+        xlsx::Worksheet* ws = wb->sheet(1);
+        EXPECT_EQ(ws->text(11, 4), U(c.speedText));
+        EXPECT_EQ(ws->text(11, 23), U(c.depthText));
+        EXPECT_EQ(ws->text(11, 29), U(c.temperatureText));
+        EXPECT_EQ(ws->text(18, 25), U(c.hours));
+        EXPECT_EQ(ws->text(25, 22), U(c.lengthText));
+        EXPECT_EQ(ws->text(25, 24), U(c.lengthText));
+        // The headings: the units of the spot form (cm/s, cm, ℃) and hours.
+        EXPECT_EQ(ws->text(10, 4), U("流速(cm/s)"));
+        EXPECT_EQ(ws->text(10, 23), U("水深(cm)"));
+        EXPECT_EQ(ws->text(10, 29), U("水温(℃)"));
+        EXPECT_EQ(ws->text(17, 25), U("調査時間(h)"));
+    }
 }
 
 }  // namespace

@@ -144,6 +144,18 @@ TEST(ValueConversion, WorkingHours)
     EXPECT_THROW(GetTimeSpanHours(S("朝"), S("10:00")), VbError);
 }
 
+// The hours of entered times: nothing unless both times were entered (an end
+// alone is no duration from midnight); otherwise as GetTimeSpanHours.
+TEST(ValueConversion, WorkingHoursOfBothEnteredTimes)
+{
+    const struct {
+        const char *start, *end, *result;
+    } cases[] = {
+        {"", "11:30", ""}, {"9:00", "", ""}, {"", "", ""}, {" ", "10:00", ""}, {"9:00", "11:30", "2.5"}, {"9:00", "9:00", "―"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GetEnteredTimeSpanHours(S(c.start), S(c.end)), S(c.result)) << c.start << "-" << c.end;
+}
+
 TEST(ValueConversion, WeekdayNames)
 {
     EXPECT_EQ(GetWeekdayName(S("2015/6/6"), 1), S("土曜日"));

@@ -10,9 +10,24 @@ QString BenthicFieldText(Recordset& rs, const QString& field) { return NullToTex
 QString BenthicFieldNumber(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
 long BenthicFieldCode(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 
+QString BenthicMeasured(Recordset& rs, const QString& field, const QString& unit)
+{
+    const QString t = NullToText(rs.Fields(field));
+    return t.isEmpty() ? QString() : t + unit;
+}
+
+QString BenthicNonZero(Recordset& rs, const QString& field, const QString& unit)
+{
+    return vb::Val(NumToText(rs.Fields(field))) == 0 ? QString() : BenthicMeasured(rs, field, unit);
+}
+
 QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3)
 {
-    return size1 + QStringLiteral("cm×") + size2 + QStringLiteral("cm×") + size3 + QStringLiteral("回");
+    QStringList parts;
+    const std::pair<const QString*, const char*> sizes[] = {{&size1, "cm"}, {&size2, "cm"}, {&size3, "回"}};
+    for (const auto& [size, unit] : sizes)
+        if (vb::Val(*size) != 0) parts << *size + QString::fromUtf8(unit);
+    return parts.join(QStringLiteral("×"));
 }
 
 QString BenthicGradientText(const QString& gradient)

@@ -80,10 +80,8 @@ const Block kSecondBlock{u"調査地区=? AND 調査回=? AND 水域環境区分
 // A yes/no field; Null is no.
 bool yes(Recordset& rs, const QString& field) { return rs.Fields(field).BoolOr(false); }
 
-QString areaText(Recordset& rs, const QString& field)
-{
-    return BenthicFieldNumber(rs, field) + QStringLiteral("㎡");
-}
+// An area with its unit; nothing for an area not entered (an area is never 0).
+QString areaText(Recordset& rs, const QString& field) { return BenthicNonZero(rs, field, QStringLiteral("㎡")); }
 
 // 汽水域の有無: 0 無, 1 有, 2 不明, anything else nothing.
 QString brackishText(const QString& value)
@@ -149,10 +147,11 @@ void writeRound(RoundSheet& s, long page, Recordset& k)
     const QString time1 = BenthicFieldText(k, QStringLiteral("調査時刻1")), time2 = BenthicFieldText(k, QStringLiteral("調査時刻2"));
     SetCellText(ws, r, 15, HoursAndMinutes(time1));
     SetCellText(ws, r, 18, HoursAndMinutes(time2));
-    SetCellText(ws, r, 20, GetTimeSpanHours(time1, time2));
+    SetCellText(ws, r, 20, GetEnteredTimeSpanHours(time1, time2));
     SetCellText(ws, r, 24, BenthicFieldText(k, QStringLiteral("天候")));
-    SetCellText(ws, r, 27, BenthicFieldNumber(k, QStringLiteral("電気伝導度")) + QStringLiteral("μs"));
-    SetCellText(ws, r, 30, BenthicFieldNumber(k, QStringLiteral("水温")));
+    // Headed with their units (μS/cm, ℃); nothing where nothing was measured.
+    SetCellText(ws, r, 27, BenthicMeasured(k, QStringLiteral("電気伝導度")));
+    SetCellText(ws, r, 30, BenthicMeasured(k, QStringLiteral("水温")));
 }
 
 // SetGenchiQuadrats: four a page from row 11, the rest on the round's next type-1 pages.
@@ -176,7 +175,7 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
                     BenthicQuadratSize(BenthicFieldNumber(q, QStringLiteral("規格1")), BenthicFieldNumber(q, QStringLiteral("規格2")),
                                        BenthicFieldNumber(q, QStringLiteral("規格3"))));
         SetCellText(ws, r, 15, BenthicFieldText(q, QStringLiteral("水域環境河床型")));
-        SetCellText(ws, r, 18, BenthicFieldNumber(q, QStringLiteral("流速")));
+        SetCellText(ws, r, 18, BenthicMeasured(q, QStringLiteral("流速")));
         SetCellText(ws, r, 20,
                     JoinNonEmpty({BenthicFieldText(q, QStringLiteral("河床材料記号1")), BenthicFieldText(q, QStringLiteral("河床材料記号2")),
                                   BenthicFieldText(q, QStringLiteral("河床材料記号3"))},
@@ -184,7 +183,7 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
         SetCellText(ws, r, 23,
                     gravelText(BenthicFieldText(q, QStringLiteral("礫の状態1")), BenthicFieldText(q, QStringLiteral("礫の状態2")),
                                BenthicFieldText(q, QStringLiteral("礫の状態3"))));
-        SetCellText(ws, r, 26, BenthicFieldNumber(q, QStringLiteral("水深")));
+        SetCellText(ws, r, 26, BenthicNonZero(q, QStringLiteral("水深")));
         SetCellText(ws, r, 28, BenthicFieldText(q, QStringLiteral("備考")));
         rs->MoveNext();
         s.progress();

@@ -251,10 +251,15 @@ void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, con
                 GetSuiikiColumn(vb::CLng(vb::Val(BenthicFieldText(*places, QStringLiteral("水域環境区分コード_集計用"))))) + areaName);
 
     QString placeText;
+    // The places' weights as entered: a place without one adds nothing, and
+    // without any the total stays empty rather than showing 0.
     double wetWeight = 0;
+    bool weighed = false;
     for (; !places->Eof(); places->MoveNext()) {
         placeText += BenthicFieldText(*places, QStringLiteral("調査箇所")) + QStringLiteral("　");
+        if (BenthicFieldText(*places, QStringLiteral("湿重量")).isEmpty()) continue;
         wetWeight += number(*places, QStringLiteral("湿重量"));
+        weighed = true;
     }
     CloseRecordset(places);
     // The places before the lists, so that every continuation page repeats them.
@@ -263,7 +268,7 @@ void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, con
     WriteStaffRows(pages, first, l.staff, roundStaff.of(l, k));
     writeTaxa(l, pages, first, k);
     // The wet weight stands on the sample's last page, whichever list made it.
-    SetCellText(ws, pages.row(pages.pageCount(), l.totalsRow), kTotalsColumns[5], vb::NumberText(wetWeight));
+    if (weighed) SetCellText(ws, pages.row(pages.pageCount(), l.totalsRow), kTotalsColumns[5], vb::NumberText(wetWeight));
 }
 
 bool makeIdentificationRecord(const IdentificationLayout& l, const QString& sheetName)

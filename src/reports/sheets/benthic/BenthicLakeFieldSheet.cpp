@@ -60,15 +60,22 @@ RecordsetPtr roundRows(int n, int32_t district, int32_t round, const QString& or
     return RequireReportRows(kTable + QString::number(n), QStringLiteral("調査地区=? AND 調査回=?"), {district, round}, orderBy);
 }
 
-// The sediment: its その他 text in brackets for code 99, the depth range for code 2.
+// The sediment: its その他 text in brackets for code 99, else its name with
+// the particle size range where one was entered (the round form takes it for
+// its sized entry only and empties it for any other): an open end where one
+// bound was left empty, no range at all without either. A lower bound of 0
+// is a bound ("0～2cm") only beside an upper one: a 0 alone is what older
+// rows hold where nothing was entered, and an upper bound is never 0.
 QString sedimentText(Recordset& k)
 {
     const long c = BenthicFieldCode(k, QStringLiteral("底質の性状コード"));
     if (c == 99) return QStringLiteral("その他（") + BenthicFieldText(k, QStringLiteral("底質の性状その他")) + QStringLiteral("）");
-    QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
-    if (c == 2)
-        t += QStringLiteral("(") + BenthicFieldNumber(k, QStringLiteral("底質の性状1")) + QStringLiteral("～") + BenthicFieldNumber(k, QStringLiteral("底質の性状2")) +
-             QStringLiteral("cm）");
+    const QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
+    const QString to = BenthicNonZero(k, QStringLiteral("底質の性状2"));
+    const QString from = to.isEmpty() ? BenthicNonZero(k, QStringLiteral("底質の性状1")) : BenthicMeasured(k, QStringLiteral("底質の性状1"));
+    if (!from.isEmpty() && !to.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("～") + to + QStringLiteral("cm）");
+    if (!from.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("cm～）");
+    if (!to.isEmpty()) return t + QStringLiteral("(～") + to + QStringLiteral("cm）");
     return t;
 }
 
@@ -97,20 +104,22 @@ void writeRound(RoundSheet& s, long page, Recordset& k)
     SetCellText(ws, r, 18, HoursAndMinutes(BenthicFieldText(k, QStringLiteral("調査時刻２"))));
     SetCellText(ws, r, 22,
                 ChooseText(BenthicFieldText(k, QStringLiteral("天候")), BenthicFieldText(k, QStringLiteral("天候その他")), BenthicFieldCode(k, QStringLiteral("天候コード")), 99));
-    SetCellText(ws, r, 26, BenthicFieldNumber(k, QStringLiteral("気温")));
+    SetCellText(ws, r, 26, BenthicMeasured(k, QStringLiteral("気温")));
     const QString level = BenthicFieldText(k, QStringLiteral("貯水位"));
     if (!level.isEmpty()) SetCellText(ws, r, 29, vb::Format(Value(vb::Val(level)), QStringLiteral("0.0")));
     const auto at = [&](long pageRow, long column, const QString& value) {
         SetCellText(ws, s.pages.row(page, pageRow), column, value);
     };
     at(kRemarkRow, 3, BenthicFieldText(k, QStringLiteral("備考")));
-    at(14, 9, BenthicFieldText(k, QStringLiteral("透明度")));
-    at(15, 9, BenthicFieldText(k, QStringLiteral("水深")));
+    // A transparency or a depth is never 0: a stored 0 (older rows) shows nothing.
+    at(14, 9, BenthicNonZero(k, QStringLiteral("透明度")));
+    at(15, 9, BenthicNonZero(k, QStringLiteral("水深")));
     at(15, 16, sedimentText(k));
     at(16, 9, BenthicFieldText(k, QStringLiteral("酸化層厚")));
     at(16, 16, BenthicFieldText(k, QStringLiteral("泥色")));
     at(17, 9, BenthicFieldText(k, QStringLiteral("臭気")));
-    at(17, 16, BenthicFieldText(k, QStringLiteral("泥温")));
+    // The shared cell's heading has no unit: the temperature carries its own.
+    at(17, 16, BenthicMeasured(k, QStringLiteral("泥温"), QStringLiteral("℃")));
     at(16, 24, BenthicFieldText(k, QStringLiteral("特記事項")));
 }
 
@@ -143,9 +152,10 @@ void writeMethods(RoundSheet& s, long firstPage, int32_t district, int32_t round
         SetCellText(s.ws(), r, 3,
                     ChooseText(BenthicFieldText(*rs, QStringLiteral("底生採集方法")), BenthicFieldText(*rs, QStringLiteral("底生採集方法その他")),
                                BenthicFieldCode(*rs, QStringLiteral("底生採集方法コード")), 2));
-        SetCellText(s.ws(), r, 16, BenthicFieldNumber(*rs, QStringLiteral("規格1")));
-        SetCellText(s.ws(), r, 22, BenthicFieldNumber(*rs, QStringLiteral("規格2")));
-        SetCellText(s.ws(), r, 27, BenthicFieldNumber(*rs, QStringLiteral("規格3")));
+        // A size not entered shows nothing (a sampler size is never 0).
+        SetCellText(s.ws(), r, 16, BenthicNonZero(*rs, QStringLiteral("規格1")));
+        SetCellText(s.ws(), r, 22, BenthicNonZero(*rs, QStringLiteral("規格2")));
+        SetCellText(s.ws(), r, 27, BenthicNonZero(*rs, QStringLiteral("規格3")));
         s.progress();
     }
     CloseRecordset(rs);
@@ -171,7 +181,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         SetCellText(ws, row, 18, collected ? QStringLiteral("○") : QStringLiteral("×"));
         const QString reason = BenthicFieldText(e, QStringLiteral("理由")), note = BenthicFieldText(e, QStringLiteral("備考"));
         SetCellText(ws, row, 20, reason);
-        if (present && collected) SetCellText(ws, row, 26, BenthicFieldNumber(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
+        if (present && collected) SetCellText(ws, row, 26, BenthicNonZero(e, QStringLiteral("採集面積"), QStringLiteral("㎡")));
         SetCellText(ws, row, 29, note);
         return {{kReasonMeasure, reason}, {kNoteMeasure, note}};
     };

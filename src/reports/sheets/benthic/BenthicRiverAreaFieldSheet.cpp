@@ -89,7 +89,9 @@ void writeRound(RoundSheet& s, long page, Recordset& k)
     SetCellText(ws, r, 21,
                 ChooseText(BenthicFieldText(k, QStringLiteral("天候")), BenthicFieldText(k, QStringLiteral("天候その他")),
                            BenthicFieldCode(k, QStringLiteral("天候コード")), 99));
-    SetCellText(ws, r, 25, vb::Format(Value(vb::Val(BenthicFieldNumber(k, QStringLiteral("水温")))), QStringLiteral("0.0")));
+    // One decimal; nothing where nothing was measured.
+    const QString temperature = BenthicFieldText(k, QStringLiteral("水温"));
+    if (!temperature.isEmpty()) SetCellText(ws, r, 25, vb::Format(Value(vb::Val(temperature)), QStringLiteral("0.0")));
     SetCellText(ws, s.pages.row(page, kRemarkRow), 3, BenthicFieldText(k, QStringLiteral("備考")));
 }
 
@@ -122,7 +124,7 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
                     JoinNonEmpty({BenthicFieldText(*rs, QStringLiteral("礫の状態1")), BenthicFieldText(*rs, QStringLiteral("礫の状態2")),
                                   BenthicFieldText(*rs, QStringLiteral("礫の状態3"))},
                                  QStringLiteral("/")));
-        SetCellText(ws, r, 26, BenthicFieldText(*rs, QStringLiteral("水深")));
+        SetCellText(ws, r, 26, BenthicNonZero(*rs, QStringLiteral("水深")));
         SetCellText(ws, r, 28, BenthicFieldText(*rs, QStringLiteral("備考")));
         rs->MoveNext();
         s.progress();
@@ -177,7 +179,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         SetCellText(ws, row, 19, collected ? QStringLiteral("○") : QStringLiteral("×"));
         const QString reason = BenthicFieldText(e, QStringLiteral("理由"));
         SetCellText(ws, row, 21, reason);
-        if (present && collected) SetCellText(ws, row, 27, BenthicFieldNumber(e, QStringLiteral("採集面積")) + QStringLiteral("㎡"));
+        if (present && collected) SetCellText(ws, row, 27, BenthicNonZero(e, QStringLiteral("採集面積"), QStringLiteral("㎡")));
         if (vb::Val(BenthicFieldNumber(e, QStringLiteral("全体面積"))) != 0)
             SetCellText(ws, row, 29, BenthicFieldNumber(e, QStringLiteral("全体面積")) + QStringLiteral("㎡"));
         previousOther = other;

@@ -24,7 +24,14 @@ QString FishHoursAndMinutes(const QString& time)
 
 QString FishOneDecimal(Recordset& rs, const QString& field)
 {
-    return vb::Format(Value(vb::Val(NumToText(rs.Fields(field)))), QStringLiteral("0.0"));
+    const Value v = rs.Fields(field).Value();
+    if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return QString();
+    return vb::Format(Value(vb::CDbl(v)), QStringLiteral("0.0"));
+}
+
+QString FishNonZeroOneDecimal(Recordset& rs, const QString& field)
+{
+    return vb::Val(NumToText(rs.Fields(field))) == 0 ? QString() : FishOneDecimal(rs, field);
 }
 
 QString FishWeather(Recordset& rs) { return byCode(rs, QStringLiteral("天候"), 99); }
@@ -45,7 +52,7 @@ QString FishGearText(Recordset& rs, const QString& laterSeparator)
     return gear;
 }
 
-QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const FishCatchColumns& c, bool numbersAsZero)
+QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const FishCatchColumns& c, bool countAsZero)
 {
     const QString note = text(k, QStringLiteral("備考"));
     SetCellText(ws, row, c.name, text(k, QStringLiteral("種名")));
@@ -53,15 +60,9 @@ QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const Fis
     SetCellText(ws, row, c.alien, MarkIfTrue(k.Fields(QStringLiteral("特定外来生物"))));
     SetCellText(ws, row, c.photo, MarkIfTrue(k.Fields(QStringLiteral("写真"))));
     SetCellText(ws, row, c.specimen, MarkIfTrue(k.Fields(QStringLiteral("標本"))));
-    if (numbersAsZero) {
-        SetCellText(ws, row, c.count, NumToText(k.Fields(QStringLiteral("個体数"))));
-        SetCellText(ws, row, c.maxLength, NumToText(k.Fields(QStringLiteral("最大長"))));
-        SetCellText(ws, row, c.minLength, NumToText(k.Fields(QStringLiteral("最小長"))));
-    } else {
-        SetCellText(ws, row, c.count, text(k, QStringLiteral("個体数")));
-        for (const auto& [column, field] : {std::pair{c.maxLength, QStringLiteral("最大長")}, std::pair{c.minLength, QStringLiteral("最小長")}})
-            if (vb::Val(NumToText(k.Fields(field))) != 0) SetCellText(ws, row, column, text(k, field));
-    }
+    SetCellText(ws, row, c.count, countAsZero ? NumToText(k.Fields(QStringLiteral("個体数"))) : text(k, QStringLiteral("個体数")));
+    for (const auto& [column, field] : {std::pair{c.maxLength, QStringLiteral("最大長")}, std::pair{c.minLength, QStringLiteral("最小長")}})
+        if (vb::Val(NumToText(k.Fields(field))) != 0) SetCellText(ws, row, column, text(k, field));
     SetCellText(ws, row, c.note, note);
     return note;
 }

@@ -14,8 +14,12 @@ class Worksheet;
 
 // A time of day shown as hours and minutes (the seconds left off).
 QString FishHoursAndMinutes(const QString& time);
-// A measured number with one decimal ("0.0" when not entered).
+// A measured number with one decimal ("0.0" for a stored 0); "" where
+// nothing was measured (Null).
 QString FishOneDecimal(Recordset& rs, const QString& field);
+// The same for a measurement that is never 0 (a water depth): "" for Null
+// and for 0, which older rows hold where nothing was entered.
+QString FishNonZeroOneDecimal(Recordset& rs, const QString& field);
 // 天候 by its code (99: the other text).
 QString FishWeather(Recordset& rs);
 // The dam sheets' season by its code (9: the other text) and wind by its code (99).
@@ -30,9 +34,9 @@ struct FishCatchColumns {
     long name, important, alien, photo, specimen, count, maxLength, minLength, note;
 };
 // Writes one catch row: the name, a "○" for each true mark (a Null mark
-// shows none), the count and lengths (numbersAsZero: as numbers, 0 when not
-// entered; else the count as entered and a length only when not 0) and the
+// shows none), the count (countAsZero: 0 when not entered; else as entered),
+// the lengths as entered (none for Null or 0: a length is never 0) and the
 // remark, which it returns for measuring the row.
-QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const FishCatchColumns& c, bool numbersAsZero);
+QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const FishCatchColumns& c, bool countAsZero);
 
 }  // namespace fendle

@@ -82,7 +82,7 @@ struct FieldSheetEdition {
     FieldSheetLayout page;
     void (*writeDistrictMark)(xlsx::Worksheet*, long row, Recordset&);  // N5
     void (*writeRound)(FieldSheet&, long page, Recordset&);             // row 18
-    bool numbersAsZero;            // 流速, 水深, 水温, counts and lengths printed also when not entered
+    bool oneDecimalAndZeroCount;   // 流速, 水深, 水温 with one decimal; a count not entered printed 0
     const char16_t* laterGearSeparator;  // between the second and later gear specifications
     bool effortNumberFirst;        // "3回" rather than "回3"
     bool remarksOnEveryPage;       // the occasion's notes repeated on its further methods' pages
@@ -137,7 +137,7 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
 }
 
 // Row 18 of the river sheet: the season as entered, the times, the hours
-// between them and the weather.
+// between them (only when both were entered) and the weather.
 void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
 {
     xlsx::Worksheet* ws = s.ws();
@@ -146,7 +146,7 @@ void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
     SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
     SetCellText(ws, round, 16, FishHoursAndMinutes(time1));
     SetCellText(ws, round, 21, FishHoursAndMinutes(time2));
-    SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
+    SetCellText(ws, round, 25, GetEnteredTimeSpanHours(time1, time2));
     SetCellText(ws, round, 30, FishWeather(p));
 }
 
@@ -196,17 +196,16 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
     SetCellText(ws, cond, 17,
                 ChooseText(text(p, QStringLiteral("礫の状態")), text(p, QStringLiteral("礫の状態その他")),
                            code(p, QStringLiteral("礫の状態コード")), 99));
-    if (s.edition.numbersAsZero) {
+    // A value not measured (Null) stays empty, a measured 0 shows; a water
+    // depth is never 0, so a stored 0 (older rows) shows nothing either.
+    if (s.edition.oneDecimalAndZeroCount) {
         SetCellText(ws, cond, 4, FishOneDecimal(p, QStringLiteral("流速1")));
-        SetCellText(ws, cond, 23, FishOneDecimal(p, QStringLiteral("水深")));
-        SetCellText(ws, cond, 29, FishOneDecimal(p, QStringLiteral("水温")));
+        SetCellText(ws, cond, 23, FishNonZeroOneDecimal(p, QStringLiteral("水深")));
     } else {
         SetCellText(ws, cond, 4, text(p, QStringLiteral("流速1")));
-        // A depth or temperature not measured stays empty.
-        SetCellText(ws, cond, 23, text(p, QStringLiteral("水深")));
-        const Value temperature = p.Fields(QStringLiteral("水温")).Value();
-        if (!temperature.isNullOrEmpty()) SetCellText(ws, cond, 29, vb::Format(temperature, QStringLiteral("0.0")));
+        if (!FishNonZeroOneDecimal(p, QStringLiteral("水深")).isEmpty()) SetCellText(ws, cond, 23, text(p, QStringLiteral("水深")));
     }
+    SetCellText(ws, cond, 29, FishOneDecimal(p, QStringLiteral("水温")));
     SetWaterEdgeRow(ws, p, s.row(page, kWaterEdgeRow), waterEdgeColumns());
 }
 
@@ -239,7 +238,7 @@ void SetKekkaData(FieldSheet& s, int32_t district, int32_t round, int32_t spot, 
         QStringLiteral("調査地区=? AND 調査回=? AND 箇所番号=? AND 方法ID=? AND 魚類調査方法コード=?"),
         {district, round, spot, methodId, methodCode});
     const auto writeSpecies = [&s](Recordset& k, long row) -> std::vector<MeasuringText> {
-        const QString note = WriteFishCatchRow(s.ws(), row, k, kCatchColumns, s.edition.numbersAsZero);
+        const QString note = WriteFishCatchRow(s.ws(), row, k, kCatchColumns, s.edition.oneDecimalAndZeroCount);
         return {{kMeasuringColumn, note}};
     };
     WriteFittedRows(s.pages, s.methodPage, *rs, kSpecies, writeSpecies, s.progressCount,
@@ -387,7 +386,7 @@ const FieldSheetEdition kRiverSheet{.entry = u"G_Genchichosa1",
                                     .page = {.pageRows = 49, .lastColumn = 33, .continuationRows = 21},
                                     .writeDistrictMark = writeComprehensiveMark,
                                     .writeRound = writeRoundRiver,
-                                    .numbersAsZero = false,
+                                    .oneDecimalAndZeroCount = false,
                                     .laterGearSeparator = u"、 ",
                                     .effortNumberFirst = false,
                                     .remarksOnEveryPage = false,
@@ -402,7 +401,7 @@ const FieldSheetEdition kDamSheet{.entry = u"G_Genchichosa1_1",
                                            .carriedCells = {{kRemarksRow, 4}}},
                                   .writeDistrictMark = writeReservoirArea,
                                   .writeRound = writeRoundDam,
-                                  .numbersAsZero = true,
+                                  .oneDecimalAndZeroCount = true,
                                   .laterGearSeparator = u"、",
                                   .effortNumberFirst = true,
                                   .remarksOnEveryPage = true,

@@ -93,8 +93,11 @@ void writeRound(LakeSheet& s, long page, Recordset& o)
 {
     xlsx::Worksheet* ws = s.ws();
     const long water = s.row(page, kDistrictRow);
-    SetCellText(ws, water, 18, FishOneDecimal(o, QStringLiteral("水深")));
-    SetCellText(ws, water, 21, FishOneDecimal(o, QStringLiteral("透明度")) + QStringLiteral("m"));
+    // Nothing where nothing was measured (no unit alone); a water depth or a
+    // transparency is never 0, so a stored 0 (older rows) shows nothing either.
+    SetCellText(ws, water, 18, FishNonZeroOneDecimal(o, QStringLiteral("水深")));
+    const QString transparency = FishNonZeroOneDecimal(o, QStringLiteral("透明度"));
+    SetCellText(ws, water, 21, transparency.isEmpty() ? QString() : transparency + QStringLiteral("m"));
     SetCellText(ws, water, 25, FishOneDecimal(o, QStringLiteral("pH")));
     ws->cells(int(water), 29).clearContents();
     SetCellText(ws, water, 29, text(o, QStringLiteral("河床材料")));
@@ -122,8 +125,9 @@ void G_SuionSet(LakeSheet& s, int32_t district, int32_t round)
         const long slot = i % kProfilePointsPerPage;
         const long r = s.row(page, kProfileRow + 2 * (slot / kProfilePointsPerRow));
         const long c = 11 + 2 * (slot % kProfilePointsPerRow);
-        SetCellText(s.ws(), r, c, NumToText(rs->Fields(QStringLiteral("水深"))));
-        SetCellText(s.ws(), r + 1, c, NumToText(rs->Fields(QStringLiteral("水温"))));
+        // A point's depth or temperature not measured stays empty (0 m is the surface).
+        SetCellText(s.ws(), r, c, text(*rs, QStringLiteral("水深")));
+        SetCellText(s.ws(), r + 1, c, text(*rs, QStringLiteral("水温")));
         s.progress();
     }
     CloseRecordset(rs);
