@@ -15,7 +15,15 @@ using namespace fendle;
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--create-default")) {
+    // Any argument asks for the run without a window: only "--create-default
+    // DIR" is one; anything else is refused with its usage, never a window.
+    if (argc >= 2) {
+        const bool create = QString::fromLocal8Bit(argv[1]) == QLatin1String("--create-default");
+        if (!create || argc != 3 || QString::fromLocal8Bit(argv[2]).trimmed().isEmpty()) {
+            QTextStream(stderr) << "caddow: usage: caddow (the settings window) or caddow --create-default DIR"
+                                << Qt::endl;
+            return 2;
+        }
         QCoreApplication app(argc, argv);
         QString error;
         if (!CreateDefaultSetup(QString::fromLocal8Bit(argv[2]), AppPath(), &error)) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -202,6 +203,30 @@ TEST_F(CaddowTest, CreatingOverExistingFilesKeepsThemWhenConfirmed)
     boxes.answer(vbYes);
     EXPECT_TRUE(form.CreateDataSet(data.path()));
     EXPECT_EQ(QFile(data.file(QStringLiteral("Input.mdb"))).size(), size);
+}
+
+// Run from a script, the program takes "--create-default DIR" and nothing
+// else: a missing or empty folder or another argument gives its usage and
+// exit code 2, and never a window waiting for a person.
+TEST(CaddowCommandLine, AnIncompleteOrUnknownArgumentGivesTheUsage)
+{
+    const QString program = QStringLiteral(FENDLE_BIN_DIR "/caddow");
+    ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
+    const QStringList cases[] = {
+        {QStringLiteral("--create-default")},
+        {QStringLiteral("--create-default"), QString()},
+        {QStringLiteral("--create"), QStringLiteral("/tmp")},
+        {QStringLiteral("--create-default"), QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess p;
+        p.start(program, args);
+        ASSERT_TRUE(p.waitForFinished(fendle::test::kHangGuardMs)) << "the program waits (a window?)";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("--create-default DIR")));
+    }
 }
 
 }  // namespace
