@@ -204,12 +204,15 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
                                : season);
     const auto& c = l.visitColumns;
     const long setting = run.pages.row(page, l.settingRow);
-    SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
-    SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")));
-    SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候"))));
-    SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況"))));
+    bool set = SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
+    set = SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"))) || set;
+    set = SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候")))) || set;
+    set = SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況")))) || set;
     // A temperature only where one was measured: no "0℃" and no "℃" alone.
-    SetCellText(ws, setting, c[4], MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃")));
+    // A 0 on a setting row that holds nothing else is what older saves wrote
+    // for an untouched row and is not printed.
+    const QString settingTemperature = MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃"));
+    if (set || vb::Val(settingTemperature) != 0) SetCellText(ws, setting, c[4], settingTemperature);
     for (int v = 1; v <= 3; ++v) {
         const QString n = fullWidth(v);
         const long row = setting + v;
