@@ -67,7 +67,15 @@ inline std::function<void(QWidget*, const QString&)> CellEntry(std::function<Spr
             QTest::keyClick(g, Qt::Key_Delete);
             QApplication::processEvents();
         } else {
+            // The window takes the focus first, and whatever it does on
+            // opening has happened, so that every key reaches the cell.
+            g->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
+            QApplication::processEvents();
+            g->setFocus();
+            QApplication::processEvents();
             TypeCell(g, col, row, text);
+            EXPECT_EQ(vb::Val(g->GetText(col, row)), vb::Val(text)) << "typed " << text.toStdString() << ", the cell shows " << g->GetText(col, row).toStdString();
         }
     };
 }

@@ -144,15 +144,15 @@ QString dateText(Recordset& rs, const QString& name)
     return text.isEmpty() ? QString() : FormatDateRange(text, QString(), false, 1);
 }
 
-// The time range of the setting or a visit: start, "～" and end, each when given.
+// The time range of the setting or a visit: start, "～" and end, each when
+// given; a range with one end keeps its "～" on the missing side ("9:00～",
+// "～11:30"), so an end time alone never reads as a start.
 QString timeRange(Recordset& rs, const QString& from, const QString& to)
 {
-    QString range;
     const QString start = NullToText(rs.Fields(from));
     const QString end = NullToText(rs.Fields(to));
-    if (!start.isEmpty()) range = ClockText(start);
-    if (!end.isEmpty()) range += (range.isEmpty() ? QString() : QStringLiteral("～")) + ClockText(end);
-    return range;
+    if (start.isEmpty() && end.isEmpty()) return QString();
+    return (start.isEmpty() ? QString() : ClockText(start)) + QStringLiteral("～") + (end.isEmpty() ? QString() : ClockText(end));
 }
 
 // A measurement: "0.0" when given, else a centred "―".
