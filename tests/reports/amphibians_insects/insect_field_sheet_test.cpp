@@ -224,8 +224,9 @@ TEST_F(InsectFieldSheetTest, DistrictValueCases)
         const char* pondShown;
     };
     const Case cases[] = {
-        // Nothing measured shows nothing (no "0℃"); a present pond without its area "有" (no "㎡" alone).
-        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "1/", "", "有"},
+        // Nothing measured shows nothing (no "0℃", no "1/" alone); a present pond without its area "有" (no "㎡" alone).
+        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "", "", "有"},
+        {Value(3), Value(), Value(0), Value(), Value(0), "", "無", "", "", "有"},
         {Value(1), Value(U("1")), Value(U("250")), Value(18.5), Value(U("120")), "有", "有", "1/250", "18.5℃", "120㎡"},
         {Value(2), Value(U("0")), Value(U("500")), Value(0.0), Value(), "不明", "無", "1/500", "0℃", "有"},
     };
