@@ -96,7 +96,9 @@ TEST_F(InsectFieldSheetTest, SampleRoundsEachOnAPageWithDistrictCollectionsWeath
         EXPECT_EQ(ws->text(top + 8, 7), text(district[0], "地区名"));
         EXPECT_EQ(ws->text(top + 5, 4), text(round, "調査回"));
         EXPECT_EQ(ws->text(top + 5, 11), text(round, "季節"));
-        EXPECT_TRUE(ws->text(top + 32, 29).endsWith(U("℃")));
+        // the round's temperature as the sample took it; none taken (round 1-2) prints nothing
+        const QString temperature = text(round, "気温");
+        EXPECT_EQ(ws->text(top + 32, 29), temperature.isEmpty() ? QString() : temperature + U("℃"));
         EXPECT_EQ(ws->text(top + 37, 1), text(round, "特記事項"));
         const auto events = tableRows(U(kT3), U("出力順"), U("AND 調査地区=? AND 調査回=?"), {round.at(U("調査地区")), round.at(U("調査回"))});
         ASSERT_LE(events.size(), 6u);

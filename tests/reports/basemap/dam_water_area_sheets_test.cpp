@@ -396,9 +396,9 @@ TEST_F(DamValueRulesTest, CrossRiverStructure)
     EXPECT_DOUBLE_EQ(ws->cells(7, 21).number(), 12.5);
     EXPECT_TRUE(ws->cells(8, 20).isEmpty());
     EXPECT_TRUE(ws->cells(8, 21).isEmpty());
-    EXPECT_EQ(ws->style(10, 20).numFmt, U("0.0"));
-    EXPECT_FALSE(ws->cells(10, 20).isEmpty());
-    EXPECT_DOUBLE_EQ(ws->cells(10, 20).number(), 0.0);
+    EXPECT_EQ(ws->style(9, 20).numFmt, U("0.0"));
+    EXPECT_FALSE(ws->cells(9, 20).isEmpty());
+    EXPECT_DOUBLE_EQ(ws->cells(9, 20).number(), 0.0);
 }
 
 TEST_F(DamValueRulesTest, RiverBedType)
