@@ -41,6 +41,18 @@ struct MeasureForm {
     std::function<void(QWidget*)> close;
 };
 
+// The usual form: its 保存 is Command1[0] and closing deletes the window.
+template <class Form>
+MeasureForm FormMeasures(std::function<QWidget*()> open, std::function<void(Form*)> touch)
+{
+    return {std::move(open), [](QWidget* w) { QTest::mouseClick(static_cast<Form*>(w)->Command1[0], Qt::LeftButton); },
+            [touch = std::move(touch)](QWidget* w) { touch(static_cast<Form*>(w)); },
+            [](QWidget* w) {
+                w->close();
+                delete w;
+            }};
+}
+
 // Types into a line edit (a NumberEdit) as a person does; "" deletes its text.
 inline std::function<void(QWidget*, const QString&)> BoxEntry(std::function<QLineEdit*(QWidget*)> box)
 {

@@ -41,13 +41,7 @@ protected:
     template <class Form>
     MeasureForm formOf(bool dam, std::function<void(Form*)> touch)
     {
-        return {[this, dam]() -> QWidget* { return open<Form>(dam); },
-                [](QWidget* w) { QTest::mouseClick(static_cast<Form*>(w)->Command1[0], Qt::LeftButton); },
-                [touch](QWidget* w) { touch(static_cast<Form*>(w)); },
-                [](QWidget* w) {
-                    w->close();
-                    delete w;
-                }};
+        return fendle::test::FormMeasures<Form>([this, dam]() -> QWidget* { return open<Form>(dam); }, std::move(touch));
     }
     std::function<Value()> column(const QString& table, const QString& name, const QString& where = QStringLiteral("業務コード = ?"))
     {

@@ -23,13 +23,8 @@ protected:
     template <class Form>
     MeasureForm formOf(int touchColumn)
     {
-        return {[this]() -> QWidget* { return open<Form>(); },
-                [](QWidget* w) { QTest::mouseClick(static_cast<Form*>(w)->Command1[0], Qt::LeftButton); },
-                [touchColumn](QWidget* w) { type(static_cast<Form*>(w)->ssList, touchColumn, 1, QStringLiteral("再保存")); },
-                [](QWidget* w) {
-                    w->close();
-                    delete w;
-                }};
+        return fendle::test::FormMeasures<Form>([this]() -> QWidget* { return open<Form>(); },
+                                                [touchColumn](Form* f) { type(f->ssList, touchColumn, 1, QStringLiteral("再保存")); });
     }
     std::vector<MeasureCase> cases(const QString& table, const std::vector<std::tuple<QString, int, QString>>& columns)
     {

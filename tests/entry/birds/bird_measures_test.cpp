@@ -40,13 +40,8 @@ protected:
     template <class Form>
     MeasureForm formOf(bool dam, std::function<QLineEdit*(Form*)> notes)
     {
-        return {[this, dam]() -> QWidget* { return show<Form>(dam); },
-                [](QWidget* w) { QTest::mouseClick(static_cast<Form*>(w)->Command1[0], Qt::LeftButton); },
-                [notes](QWidget* w) { fendle::test::TypeBox(notes(static_cast<Form*>(w)), QStringLiteral("再保存")); },
-                [](QWidget* w) {
-                    w->close();
-                    delete w;
-                }};
+        return fendle::test::FormMeasures<Form>([this, dam]() -> QWidget* { return show<Form>(dam); },
+                                                [notes](Form* f) { fendle::test::TypeBox(notes(f), QStringLiteral("再保存")); });
     }
     Value stored(const QString& table, const QString& column, const QString& where)
     {

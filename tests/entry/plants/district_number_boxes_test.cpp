@@ -64,18 +64,14 @@ protected:
     {
         exec(QStringLiteral("DELETE FROM ") + table);
         exec(insert, {Value(kProject), Value(kIshikari)});
-        const test::MeasureForm form{[this]() -> QWidget* {
-                                         Form* f = show<Form>(kStageField);
-                                         f->Cmb_Judan_Kubun->setCurrentIndex(0);
-                                         Q_EMIT f->Cmb_Judan_Kubun->activated(0);
-                                         return f;
-                                     },
-                                     [](QWidget* w) { QTest::mouseClick(static_cast<Form*>(w)->Command1[0], Qt::LeftButton); },
-                                     [](QWidget*) {},  // choosing the section on opening is the edit
-                                     [](QWidget* w) {
-                                         w->close();
-                                         delete w;
-                                     }};
+        const test::MeasureForm form = test::FormMeasures<Form>(
+            [this]() -> QWidget* {
+                Form* f = show<Form>(kStageField);
+                f->Cmb_Judan_Kubun->setCurrentIndex(0);
+                Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+                return f;
+            },
+            [](Form*) {});  // choosing the section on opening is the edit
         for (const auto& [column, number, box] : boxes) {
             const auto b = [box = box](QWidget* w) { return box(static_cast<Form*>(w)); };
             cases.insert(cases.begin(), {column, number, test::BoxEntry(b), test::BoxText(b), value(table, column)});
