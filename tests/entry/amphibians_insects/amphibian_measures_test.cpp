@@ -91,8 +91,11 @@ TEST_F(AmphibianMeasureTest, TheTrapRoundTemperaturesOfTheSettingAndEveryVisit)
     for (int row = 1; row <= 4; ++row)
         cases.push_back({names[row - 1], QStringLiteral("18.5"), CellEntry(ss, 6, row), CellText(ss, 6, row),
                          column(QStringLiteral("T_両爬哺調査回T"), names[row - 1])});
-    fendle::test::CheckEmptyAndZeroMeasures(formOf<Ryo_Kai_T>(false, [](Ryo_Kai_T* f) { fendle::test::TypeBox(f->Text1, QStringLiteral("再保存")); }),
-                                            cases);
+    for (bool dam : {false, true}) {
+        SCOPED_TRACE(dam);
+        fendle::test::CheckEmptyAndZeroMeasures(formOf<Ryo_Kai_T>(dam, [](Ryo_Kai_T* f) { fendle::test::TypeBox(f->Text1, QStringLiteral("再保存")); }),
+                                                cases);
+    }
 }
 
 TEST_F(AmphibianMeasureTest, TheFieldSignAndInsectRoundTemperature)
@@ -110,9 +113,12 @@ TEST_F(AmphibianMeasureTest, TheFieldSignAndInsectRoundTemperature)
         const auto box = [](QWidget* w) -> QLineEdit* { return static_cast<AmphibianRoundForm*>(w)->ImNumber2; };
         const MeasureCase c{QStringLiteral("気温"), QStringLiteral("-3.5"), BoxEntry(box), BoxText(box), column(rounds, QStringLiteral("気温"))};
         const auto notes = [](AmphibianRoundForm* f) { fendle::test::TypeBox(f->Text1, QStringLiteral("再保存")); };
-        // The field-sign temperature is shown in the dam edition only.
-        if (group == 5) fendle::test::CheckEmptyAndZeroMeasures(formOf<Ryo_Kai_F>(true, notes), {c});
-        else fendle::test::CheckEmptyAndZeroMeasures(formOf<Kon_G_Kai>(false, notes), {c});
+        // The field-sign temperature is shown in the dam edition only; the insects' in both.
+        if (group == 5) {
+            fendle::test::CheckEmptyAndZeroMeasures(formOf<Ryo_Kai_F>(true, notes), {c});
+        } else {
+            for (bool dam : {false, true}) fendle::test::CheckEmptyAndZeroMeasures(formOf<Kon_G_Kai>(dam, notes), {c});
+        }
     }
 }
 

@@ -150,6 +150,18 @@ TEST_F(DistrictNumberBoxTest, CompositionQuadrat)
                     {QStringLiteral("胸高直径1b"), QStringLiteral("30"), Syo_G_Tiku_Sosei::ColTrunk2, 1}}));
 }
 
+TEST_F(DistrictNumberBoxTest, CompositionQuadratOfTheDamEdition)
+{
+    openProject(2, true);
+    measures<Syo_G_Tiku_Sosei>(
+        QStringLiteral("T_植物組成調査地区"),
+        QStringLiteral("INSERT INTO T_植物組成調査地区 (業務コード, 調査地区, 河川コード, 地区番号, 市区町村名) VALUES (?, 1, ?, 'Q-1', '札幌市')"),
+        {{QStringLiteral("概略面積1"), QStringLiteral("4"), [](Syo_G_Tiku_Sosei* f) -> QLineEdit* { return f->ImNumber2[0]; }},
+         {QStringLiteral("傾斜"), QStringLiteral("30"), [](Syo_G_Tiku_Sosei* f) -> QLineEdit* { return f->imNumber5; }}},
+        layerCells({{QStringLiteral("高さ2a"), QStringLiteral("6"), Syo_G_Tiku_Sosei::ColHeight1, 2},
+                    {QStringLiteral("植被率4"), QStringLiteral("70"), Syo_G_Tiku_Sosei::ColCover, 4}}));
+}
+
 TEST_F(DistrictNumberBoxTest, OlderQuadratRowsShowTheirMinusOneAndNullLayerCellsEmpty)
 {
     openProject(2, false);
