@@ -485,8 +485,9 @@ void Generator::districts()
         if (group() > 3 || baseMap()) {
             // written by the group's own survey
         } else if (flora())
+            // (the dam edition's form hides the gradient: not measured, Null)
             floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
-                               I(d % 2 + 1), I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
+                               I(d % 2 + 1), dam() ? Null : I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
         else
         s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), I(0),
                I(x.lake ? -1 : 2), I(0), I(-1), I(x.lake ? -1 : 1), T(QStringLiteral("前回調査からの継続地区")),

@@ -184,6 +184,9 @@ TEST_P(SampleSurveyTest, TheBirdProjectHoldsEveryMethodOrAreaWithRoundsSpotsAndS
         // The boat census keeps no distances and no marks.
         EXPECT_EQ(rows(QStringLiteral("SELECT 距離1, 距離2, 調査箇所101 FROM T_鳥類調査地区 WHERE 業務コード = ? AND 調査地区 = 3"), {Value(bird.code)}),
                   QStringList{QStringLiteral("0|0|NULL")});
+        // Wind force 2, calm (0) in winter, none observed in the third period (Null, not calm).
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 風力 FROM T_鳥類調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|2"), QStringLiteral("2|0"), QStringLiteral("3|NULL")}));
     } else {
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 区分, 方法コード FROM T_鳥類調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {Value(bird.code)}),
                   (QStringList{QStringLiteral("1|1|-1"), QStringLiteral("2|2|-1"), QStringLiteral("3|3|-1")}));
@@ -194,6 +197,11 @@ TEST_P(SampleSurveyTest, TheBirdProjectHoldsEveryMethodOrAreaWithRoundsSpotsAndS
                   (QStringList{QStringLiteral("1|1|1|1|-1|DCS"), QStringLiteral("1|1|2|3|1|DCC"), QStringLiteral("2|1|1|4|-1|DCT"),
                                QStringLiteral("2|2|1|5|-1|DCR"), QStringLiteral("3|1|1|2|-1|DCG")}));
         EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 5);
+        // The air temperature as taken: 0℃ at 1-1-2, none at 3-1-1 (Null, not 0).
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 箇所番号, 気温 FROM T_鳥類調査箇所 WHERE 業務コード = ? ORDER BY 調査地区, 調査回, 箇所番号"),
+                       {Value(bird.code)}),
+                  (QStringList{QStringLiteral("1|1|1|18.5"), QStringLiteral("1|1|2|0"), QStringLiteral("2|1|1|18.5"), QStringLiteral("2|2|1|-3"),
+                               QStringLiteral("3|1|1|NULL")}));
         // Rounds have no map link key in the dam edition.
         EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_鳥類調査回 WHERE 業務コード = ? AND GISリンクキー IS NOT NULL"), {Value(bird.code)}), 0);
     }
@@ -231,13 +239,28 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
                                QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = 1"),
                            {Value(p.code)}),
                       QStringList{QStringLiteral("30|+|-1|120")});
+        // A measurement left empty is Null, a typed 0 is 0: district 2's gradient
+        // was not measured; district 1's spring (river edition) has no area.
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 河床勾配, 堤外湧水の有無, 堤外湧水の面積 FROM ") + districts + QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査地区"),
+                       {Value(p.code)}),
+                  dam() ? (QStringList{QStringLiteral("1|800|0|NULL"), QStringLiteral("2|NULL|0|NULL")})
+                        : (QStringList{QStringLiteral("1|800|-1|NULL"), QStringLiteral("2|NULL|0|NULL")}))
+            << group;
+        EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 気温 FROM ") + (group == 5 ? QStringLiteral("T_両爬哺調査回F") : QStringLiteral("T_昆虫調査回")) +
+                           QStringLiteral(" WHERE 業務コード = ? ORDER BY 調査地区, 調査回"),
+                       {Value(p.code)}),
+                  group == 5 && !dam() ? (QStringList{QStringLiteral("1|1|NULL"), QStringLiteral("1|2|NULL"), QStringLiteral("2|1|NULL")})  // hidden
+                                       : (QStringList{QStringLiteral("1|1|17.5"), QStringLiteral("1|2|NULL"), QStringLiteral("2|1|0")}))
+            << group;
         if (group == 5) {
             EXPECT_EQ(n(QStringLiteral("T_両爬哺調査回T")), 2);
             EXPECT_EQ(n(QStringLiteral("T_両爬哺調査回F")), 3);
-            // The second inspection has no temperature: stored 0.
-            EXPECT_EQ(rows(QStringLiteral("SELECT 設置時刻自, 設置気温, 見回り時刻自1, 見回り気温1 FROM T_両爬哺調査回T WHERE 業務コード = ? AND 調査地区 = 1"),
+            // The first inspection of district 1 has no temperature: Null (it was stored 0
+            // before an empty cell was kept empty); district 2's was 0℃.
+            EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 設置時刻自, 設置気温, 見回り時刻自1, 見回り気温1, 見回り気温2 FROM T_両爬哺調査回T WHERE 業務コード = ? "
+                                          "ORDER BY 調査地区"),
                            {Value(p.code)}),
-                      QStringList{QStringLiteral("16:00|18.5|06:00|0")});
+                      (QStringList{QStringLiteral("1|16:00|18.5|06:00|NULL|NULL"), QStringLiteral("2|16:00|18.5|06:00|0|NULL")}));
             const QString e = dam() ? QStringLiteral("D") : QStringLiteral("R");
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, GISリンクキー FROM T_両爬哺調査回F WHERE 業務コード = ? ORDER BY GISリンクキー"),
                            {Value(p.code)}),
@@ -258,9 +281,10 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
                                           "r.GISリンクキー FROM T_両爬哺調査結果T r") +
                                bySetting + QStringLiteral(" ORDER BY r.入力順1"),
                            {Value(p.code)}),
+                      // measurement cells left empty are Null; "-" typed is the coded 0
                       (QStringList{QStringLiteral("アカネズミ|3|0|95.5|-80|0|99999.9|30.2|1|0|") + e + QStringLiteral("HT0001"),
-                                   QStringLiteral("ハタネズミ|3|1|80|95|0|0|14|0|1|") + e + QStringLiteral("HT0001"),
-                                   QStringLiteral("ニホンアマガエル|1|2|35|0|0|0|3.1|0|0|") + e + QStringLiteral("HT0002")}));
+                                   QStringLiteral("ハタネズミ|3|1|80|95|NULL|NULL|14|0|1|") + e + QStringLiteral("HT0001"),
+                                   QStringLiteral("ニホンアマガエル|1|2|35|NULL|NULL|NULL|3.1|0|0|") + e + QStringLiteral("HT0002")}));
             EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, r.種名, r.個体数, r.両爬哺分類コード, r.観察内容確認コード, r.観察内容状態コード, r.観察環境, "
                                           "r.標本の有無, r.GISリンクキー, r.GISリンクキー_回 FROM T_両爬哺調査結果F r") +
                                bySetting + QStringLiteral(" ORDER BY r.GISリンクキー"),
@@ -285,13 +309,14 @@ TEST_P(SampleSurveyTest, TheAmphibianAndInsectProjectsHoldDistrictsRoundsAndStaf
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査回, 天候その他 FROM T_昆虫調査回 WHERE 業務コード = ? AND 調査地区 = 1 ORDER BY 調査回"), {Value(p.code)}),
                       (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|霧雨")}));
             EXPECT_EQ(n(QStringLiteral("T_調査担当者一覧")), 2 + 2 + 1);
-            // Collections numbered per round, each with its own map key; the pitfall traps with their environment and count.
+            // Collections numbered per round, each with its own map key; the pitfall traps with their environment and count
+            // (none recovered at 2-1: 0; no count for the other methods: Null).
             const QString e = dam() ? QStringLiteral("D") : QStringLiteral("R");
             EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 調査回, 採集番号, 箇所番号, 回収個数, GISリンクキー FROM T_昆虫調査採集 WHERE 業務コード = ? "
                                           "ORDER BY 調査地区, 調査回, 採集番号"),
                            {Value(p.code)}),
-                      (QStringList{QStringLiteral("1|1|1|1|0|") + e + QStringLiteral("KN0001"), QStringLiteral("1|1|2|2|18|") + e + QStringLiteral("KN0002"),
-                                   QStringLiteral("1|1|3|3|0|") + e + QStringLiteral("KN0003"), QStringLiteral("2|1|1|1|20|") + e + QStringLiteral("KN0004")}));
+                      (QStringList{QStringLiteral("1|1|1|1|NULL|") + e + QStringLiteral("KN0001"), QStringLiteral("1|1|2|2|18|") + e + QStringLiteral("KN0002"),
+                                   QStringLiteral("1|1|3|3|NULL|") + e + QStringLiteral("KN0003"), QStringLiteral("2|1|1|1|0|") + e + QStringLiteral("KN0004")}));
             EXPECT_EQ(number(QStringLiteral("SELECT Count(*) FROM T_昆虫調査採集 WHERE 業務コード = ? AND 群落コード <> 0"), {Value(p.code)}), 2);
             // Results under each collection's setting, carrying the collection's key.
             EXPECT_EQ(rows(QStringLiteral("SELECT s.調査地区, s.調査回, s.採集番号, r.種名, r.個体数, r.GISリンクキー FROM T_昆虫調査結果 r INNER JOIN T_昆虫調査設定 s "
@@ -690,6 +715,10 @@ TEST_P(SampleSurveyTest, TheFloraProjectHoldsTheRowsEnteredThroughItsForms)
     else
         EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 左右岸コード, 距離1, 総合調査地区 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
                   (QStringList{QStringLiteral("1|-1|0|0"), QStringLiteral("2|-1|0|0")}));
+    // The gradient as measured: district 2's not measured (Null, not 0); hidden in the dam edition.
+    EXPECT_EQ(rows(QStringLiteral("SELECT 調査地区, 河床勾配 FROM T_植物相調査地区 WHERE 業務コード = ? ORDER BY 調査地区"), {p}),
+              dam() ? (QStringList{QStringLiteral("1|NULL"), QStringLiteral("2|NULL")})
+                    : (QStringList{QStringLiteral("1|800"), QStringLiteral("2|NULL"), QStringLiteral("3|800")}));
     const QStringList breaches = CheckSurveyTables(in(), flora.code, 3, dam());
     EXPECT_TRUE(breaches.isEmpty()) << breaches.join(u'\n').toStdString();
 }

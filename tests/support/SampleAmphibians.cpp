@@ -4,17 +4,19 @@
 //
 // Each project: (river edition) target river 石狩川 with one section
 // 中流区間; two staff members; periods 1 春季 and 2 夏季; two districts:
-//   1 "A-1" 石狩大橋 (河川形態 entry 1, land-use cells "30" and "+",
-//     a pond of 120 m², vegetation on the high-water bank; group 5 of the
-//     river edition 位置 左岸), in the dam edition the survey environment
-//     "20" and "+";
-//   2 "A-2" 当別川合流点 with 位置 / 河川形態 "その他" and its text.
+//   1 "A-1" 石狩大橋 (河川形態 entry 1, 河床勾配 1/800, land-use cells "30"
+//     and "+", a pond of 120 m² and a spring whose area was not measured,
+//     vegetation on the high-water bank; group 5 of the river edition 位置
+//     左岸), in the dam edition the survey environment "20" and "+";
+//   2 "A-2" 当別川合流点 with 位置 / 河川形態 "その他" and its text, its
+//     gradient not measured (left empty).
 // Group 5 (石狩川両爬哺調査 / 豊平峡ダム両爬哺調査): trap rounds 1-1 and 2-1
-// with the setting row and two inspections (the second without a
-// temperature), field-sign rounds 1-1, 1-2 and 2-1 with times, weather
-// "その他" on 1-2 and, in the dam edition, wind and temperature; each round
-// with its staff. Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1,
-// 1-2 and 2-1 with weather, wind, temperature and staff.
+// with the setting row (18.5℃) and two inspections (the first without a
+// temperature on 1-1 and 0℃ on 2-1), field-sign rounds 1-1, 1-2 and 2-1 with
+// times, weather "その他" on 1-2 and, in the dam edition, wind and temperature
+// (17.5℃ on 1-1, 0℃ on 2-1, none taken on 1-2); each round with its staff.
+// Group 6 (石狩川昆虫調査 / 豊平峡ダム昆虫調査): rounds 1-1, 1-2 and 2-1 with
+// weather, wind, temperature (as the field-sign rounds) and staff.
 // Both: an equipment list of three rows (AmphibianPart::equipment); in the
 // dam edition important locations (two in group 5, one in group 6).
 // Group 5 also: trap placements of round 1-1 (1 シャーマントラップ ×20 in 草地,
@@ -228,7 +230,7 @@ bool AmphibianPart::districts(StageMenu* genti)
         d.typeBox(f->Text4, no == 1 ? QStringLiteral("石狩大橋") : QStringLiteral("当別川合流点"));
         d.typeBox(f->ImNumber1[0], no == 1 ? QStringLiteral("10.0") : QStringLiteral("22.5"));
         d.typeBox(f->ImNumber1[1], no == 1 ? QStringLiteral("11.0") : QStringLiteral("23.0"));
-        d.typeBox(f->ImNumber2, QStringLiteral("800"));
+        if (no == 1) d.typeBox(f->ImNumber2, QStringLiteral("800"));  // district 2's gradient was not measured
         if (no == 1) {
             if (!d.chooseIndex(f->Combo4, 0)) return false;
             if (group == 5 && !dam && !d.choose(f->Combo1, QStringLiteral("左岸"))) return false;
@@ -253,6 +255,7 @@ bool AmphibianPart::districts(StageMenu* genti)
                 d.typeBox(f->VegComment[0], QStringLiteral("ヨシ群落"));
                 f->Check2[0]->setChecked(true);
                 d.typeBox(f->ImNumber5[0], QStringLiteral("120"));
+                f->Check2[2]->setChecked(true);  // a spring whose area was not measured
                 f->Check5[1]->setChecked(true);
             }
             d.putCell(f->OutsideGrid, 1, 1, QStringLiteral("30"));
@@ -296,6 +299,7 @@ bool AmphibianPart::rounds(StageMenu* genti, int button, const QString& name, co
             d.typeCell(f->SS, 1, 2, date);
             d.typeCell(f->SS, 2, 2, QStringLiteral("06:00"));
             d.chooseComboCell(f->SS, 4, 2, 2);
+            if (district == 2) d.typeCell(f->SS, 6, 2, QStringLiteral("0"));  // a frosty morning: 0℃
         } else {
             if (f->imT_Tyosa[0]) {
                 d.typeBox(f->imT_Tyosa[0], QStringLiteral("09:00"));
@@ -307,7 +311,8 @@ bool AmphibianPart::rounds(StageMenu* genti, int button, const QString& name, co
             if (f->Combo2->isVisible()) {
                 if (!d.chooseIndex(f->Combo2, district == 2 ? 4 : 1)) return false;
                 if (district == 2) d.typeBox(f->Text2, QStringLiteral("谷風"));
-                d.typeBox(f->ImNumber2, round == 1 ? QStringLiteral("17.5") : QStringLiteral("26.0"));
+                // 17.5℃ on 1-1, 0℃ on 2-1, none taken on 1-2.
+                if (round == 1) d.typeBox(f->ImNumber2, district == 2 ? QStringLiteral("0") : QStringLiteral("17.5"));
             }
         }
         d.typeBox(f->Text1, QStringLiteral("天候良好"));

@@ -11,12 +11,14 @@
 //   流入支川等: 幌向川 (流入支川, drop 有, 人為的, 樋門 有) and a 用排水路;
 //   護岸等: a concrete-block revetment (護岸), a stone groyne (水制) and a
 //   revetment on neither bank;
-//   河川横断工作物: 石狩頭首工 (堰, 許可工作物, 固定, 上水 and 農水, fishway
-//   on the right bank with little flow);
-//   観測所: 石狩大橋 and 月形 with water level and discharge.
+//   河川横断工作物: 石狩頭首工 (堰, 許可工作物, 固定, 上水 and 農水, a drop
+//   of 0, fishway on the right bank with little flow);
+//   観測所: 石狩大橋 and 月形 with water level and discharge (月形's
+//   discharge not measured).
 // Dam edition: "豊平峡ダム環境基図作成調査"; 河床型 (瀬 早瀬, 淵 M型淵 with
-// material shares and a photograph), 水辺環境 (both banks), 止水域・湧水,
-// 流入支川等, 護岸等 and 河川横断工作物 (a 砂防堰堤).
+// material shares and a photograph), 水辺環境 (both banks; a depth of 0 and
+// one not measured), 止水域・湧水, 流入支川等, 護岸等 and 河川横断工作物 (a
+// 砂防堰堤).
 
 #include "support/SampleBuilder.h"
 
@@ -312,6 +314,7 @@ bool BaseMapPart::waterside(StageMenu* m)
         d.typeCell(g, 4, row, QStringLiteral("%1").arg(10 * row));
         d.typeCell(g, 5, row, QStringLiteral("%1").arg(100 * row));
     }
+    d.typeCell(g, 6, 1, QStringLiteral("0"));  // row 1 dry at the survey; row 2's depth not measured
     choose(g, 7, 1, codeAt(f, QStringLiteral("substrate"), 2));   // right bank 礫
     choose(g, 8, 1, codeAt(f, QStringLiteral("vegetation"), 1));  // 木本
     d.typeCell(g, 9, 1, QStringLiteral("60"));
@@ -371,7 +374,7 @@ bool BaseMapPart::crossing(StageMenu* m)
     choose(g, 13, 1, 2);           // 可動水位調節 無
     d.typeCell(g, 15, 1, QStringLiteral("1200"));
     d.typeCell(g, 16, 1, QStringLiteral("通年"));
-    d.typeCell(g, 17, 1, QStringLiteral("2.5"));
+    d.typeCell(g, 17, 1, dam ? QStringLiteral("2.5") : QStringLiteral("0"));  // the river weir has no drop
     d.typeCell(g, 18, 1, QStringLiteral("120"));
     tick(g, 21, 1);                // 上水
     if (!dam) tick(g, 23, 1);      // 農水

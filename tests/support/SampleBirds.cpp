@@ -13,7 +13,8 @@
 //   (流水 5 and 砂地 5, 広葉樹林 2 and 針葉樹林 2, 人工構造物 "+");
 // a third period 秋の渡り期 (river); round 1 of every spot, rounds 2 and 3
 // (river) of spot 1, each with dates, times, weather, wind force, marks and
-// staff (round 1-1 with a change reason, round 2-1 with weather "その他").
+// staff (round 1-1 with a change reason, round 2-1 with weather "その他" and
+// the wind calm, 風力 0; round 3-1 with no wind force observed, left empty).
 // At S-1 カワセミ counts 2, 7 and 5 in the three periods, ハクセキレイ 4 and
 // 6 in rounds 1 and 2, and カワウ is seen there as well as from the boat (B-1).
 //
@@ -22,8 +23,8 @@
 // (distances, position, tidal flat, usage); round 1 of each and round 2 of
 // district 2; spots 1-1-1 スポットセンサス法, 1-1-2 船上センサス法 on the lake
 // surface at night, 2-1-1 定点センサス法 with wind "その他", 3-1-1
-// 集団分布地調査 and 2-2-1 ラインセンサス法, each with weather, temperature
-// and staff.
+// 集団分布地調査 and 2-2-1 ラインセンサス法, each with weather and staff, a
+// temperature at each but 3-1-1 (none taken, left empty), 0℃ at 1-1-2.
 //
 // Results of both editions, entered in the result form unit by unit: shipped
 // catalog names, among them the important species ハヤブサ, オオタカ, ミサゴ
@@ -347,7 +348,8 @@ bool BirdPart::rounds(StageMenu* genti)
             d.typeBox(f->imT_Tyosa[1], QStringLiteral("08:00"));
             if (!d.chooseIndex(f->Combo1, round == 2 ? 5 : 1)) return false;  // 晴れ, その他
             if (round == 2) d.typeBox(f->Text1, QStringLiteral("霧"));
-            d.typeBox(f->ImNumber1_1, QStringLiteral("2"));
+            // The wind force as observed: 2, calm (0) in winter, not observed in the third period.
+            if (round != 3) d.typeBox(f->ImNumber1_1, round == 2 ? QStringLiteral("0") : QStringLiteral("2"));
             if (district == 1 && round == 1) d.typeBox(f->Txt_Riyu, QStringLiteral("増水のため1日順延"));
             d.typeBox(f->Txt_Tokki, QStringLiteral("視界良好"));
             if (!fillStaff(f->SS_Tanto, {{0, 0}, {2, 1}})) return false;
@@ -385,7 +387,13 @@ bool BirdPart::spots(StageMenu* genti)
         d.typeBox(f->imT_Tyosa[0], QStringLiteral("06:00"));
         d.typeBox(f->imT_Tyosa[1], QStringLiteral("07:30"));
         if (!d.chooseIndex(f->Combo1, 1)) return false;  // 晴れ
-        d.typeBox(f->ImNumber2, s.round == 1 ? QStringLiteral("18.5") : QStringLiteral("-3.0"));
+        // The air temperature: none taken at spot 3-1-1, 0℃ at spot 1-1-2.
+        if (s.district == 3) {
+        } else if (s.spot == 2) {
+            d.typeBox(f->ImNumber2, QStringLiteral("0"));
+        } else {
+            d.typeBox(f->ImNumber2, s.round == 1 ? QStringLiteral("18.5") : QStringLiteral("-3.0"));
+        }
         if (!d.chooseIndex(f->Combo2, s.method == 3 ? 4 : 1)) return false;
         if (s.method == 3) d.typeBox(f->Text2, QStringLiteral("谷風"));
         d.typeBox(f->Txt_Tokki, QStringLiteral("湖面は穏やか"));

@@ -5,7 +5,7 @@
 // 2026); target river 石狩川, two river sections, two staff members; periods
 // 1 春季 and 2 秋季;
 //   district 1 "P-1" 石狩大橋左岸 (中流区間, 左岸), district 2 "P-2" 河口
-//   砂州 (下流区間, position "その他": 中州), district 3 "P-3'" 旧河道跡 (中流区間,
+//   砂州 (下流区間, position "その他": 中州, its gradient not measured), district 3 "P-3'" 旧河道跡 (中流区間,
 //   position "その他" without its text, no round: an apostrophe in its number);
 // rounds 1-1, 1-2, 2-1 and 2-2 with dates, times, weather (once "その他":
 // 霧雨) and surveyors; results naming plant species of the catalog: the
@@ -236,7 +236,7 @@ bool FloraPart::districts(StageMenu* genti)
             d.typeBox(f->ImNumber1[1], s.to);
             if (!d.chooseIndex(f->Combo3, s.position)) return false;
             if (!s.positionOther.isEmpty()) d.typeBox(f->Text1, s.positionOther);
-            d.typeBox(f->ImNumber2, QStringLiteral("800"));
+            if (s.no != 2) d.typeBox(f->ImNumber2, QStringLiteral("800"));  // district 2's gradient was not measured
         }
         d.typeBox(f->Txt_Konkyo, QStringLiteral("代表的な河畔植生"));
         d.typeBox(f->Txt_Tokutyo, s.no == 1 ? QStringLiteral("ヨシ群落が広がる") : QStringLiteral("砂礫地に草本が点在する"));

@@ -6,7 +6,7 @@
 //              2 ピットフォールトラップ法 箇所 2 (2026/05/11-05/12, 設置環境 the
 //                first vegetation class, 回収個数 18),
 //              3 任意採集法 箇所 3 (2026/05/11, a remark);
-//   round 2-1: 1 ピットフォールトラップ法 箇所 1 (2026/05/12, 回収個数 20);
+//   round 2-1: 1 ピットフォールトラップ法 箇所 1 (2026/05/12, 回収個数 0: none recovered);
 //   results: collection 1-1-1 ナナホシテントウ 3, アキアカネ 1 (a remark);
 //            1-1-2 オオゴミムシ 5, エンマコオロギ 2; 1-1-3 the important
 //            カワラハンミョウ 2 (a remark); 2-1-1 オオゴミムシ 4;
@@ -64,7 +64,8 @@ bool insectCollections(SampleBuilder& b, StageMenu* genti)
           {Kon_G_Hohou::kPitfall, QStringLiteral("2"), QStringLiteral("2026/05/11"), QStringLiteral("2026/05/12"), QString(), QString(), 0, QStringLiteral("18"), QString()},
           {QStringLiteral("任意採集法"), QStringLiteral("3"), QStringLiteral("2026/05/11"), QString(), QString(), QString(), -1, QString(),
            QStringLiteral("スウィーピング")}}},
-        {2, 1, {{Kon_G_Hohou::kPitfall, QStringLiteral("1"), QStringLiteral("2026/05/12"), QString(), QString(), QString(), 0, QStringLiteral("20"), QString()}}},
+        // None of its traps recovered: 回収個数 0.
+        {2, 1, {{Kon_G_Hohou::kPitfall, QStringLiteral("1"), QStringLiteral("2026/05/12"), QString(), QString(), QString(), 0, QStringLiteral("0"), QString()}}},
     };
     for (const auto& u : units) {
         const int row = f->SS_Kai->FindRow({{Kon_G_Hohou::UnitDistrict, u.district}, {Kon_G_Hohou::UnitRound, u.round}});

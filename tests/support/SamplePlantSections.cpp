@@ -7,8 +7,9 @@
 //   - one survey period (夏季) that includes the composition and the
 //     cross-section surveys;
 //   - quadrats 1 "Q-1" (a ヨシ community on a river bank) and 2 "Q-2" (of the
-//     community the user registered, SampleAddedCommunityName()), each
-//     with its round of the period: season, date, two persons and a small
+//     community the user registered, SampleAddedCommunityName(); one side
+//     of its area and the second height of its herb layer not measured, a
+//     slope of 0), each with its round of the period: season, date, two persons and a small
 //     picture; species with layer, cover and sociability, among them the
 //     important タコノアシ;
 //   - cross-section district 1 "D-1" with its round (date and figure) and
@@ -182,19 +183,19 @@ bool PlantSectionsPart::quadrats(StageMenu* genti)
         d.typeBox(f->Text2, q == 1 ? QStringLiteral("江別市") : QStringLiteral("岩見沢市"));
         d.typeBox(f->Text3, QStringLiteral("Q-%1").arg(q));
         d.typeBox(f->ImNumber2[0], QStringLiteral("10"));
-        d.typeBox(f->ImNumber2[1], QStringLiteral("10"));
+        if (q == 1) d.typeBox(f->ImNumber2[1], QStringLiteral("10"));  // quadrat 2's second side was not measured
         if (!d.chooseIndex(f->Combo4, 0) || !d.chooseIndex(f->Combo5, 0) || !d.chooseIndex(f->Combo6, q == 1 ? 2 : 1) ||
             !d.chooseIndex(f->Combo1, 1))
             return false;
         d.typeBox(f->Text5, QStringLiteral("南"));
-        d.typeBox(f->imNumber5, QStringLiteral("5"));
+        d.typeBox(f->imNumber5, q == 1 ? QStringLiteral("5") : QStringLiteral("0"));  // quadrat 2 on level ground
         // A community of the first basic class; quadrat 2's is the registered one.
         if (!d.chooseIndex(f->Combo7, 0)) return false;
         if (!(q == 1 ? d.chooseIndex(f->Combo8, 0) : d.choose(f->Combo8, SampleAddedCommunityName()))) return false;
         d.typeBox(f->Txt_Riyu, q == 1 ? QStringLiteral("代表的な河畔の群落") : QStringLiteral("高水敷の群落"));
         d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColDominant, 4, q == 1 ? QStringLiteral("ヨシ") : QStringLiteral("オギ"));
         d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColHeight1, 4, QStringLiteral("1.5"));
-        d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColHeight2, 4, QStringLiteral("2.5"));
+        if (q == 1) d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColHeight2, 4, QStringLiteral("2.5"));  // quadrat 2: one height
         d.typeCell(f->vaSpread1, Syo_G_Tiku_Sosei::ColCover, 4, QStringLiteral("90"));
         if (!d.save(f->Command1[0])) return false;
     }

@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 
 #include "foundation/ComboFillers.h"
@@ -583,7 +584,7 @@ void AmphibianDistrictForm::applyCrossingRule()
 void AmphibianDistrictForm::applyAreaRule(int i)
 {
     const bool on = Check2[i]->isChecked();
-    if (!on) ImNumber5[i]->SetValue(Value(0));
+    if (!on) ImNumber5[i]->SetValue(Value::null());
     ImNumber5[i]->setEnabled(on);
     AreaLabel[i]->setEnabled(on);
 }
@@ -591,7 +592,7 @@ void AmphibianDistrictForm::applyAreaRule(int i)
 void AmphibianDistrictForm::ResetHabitatAreas()
 {
     for (int i = 0; i < 6; ++i) {
-        ImNumber5[i]->SetValue(Value(0));
+        ImNumber5[i]->SetValue(Value::null());
         ImNumber5[i]->setEnabled(false);
         AreaLabel[i]->setEnabled(false);
     }
@@ -683,7 +684,7 @@ void AmphibianDistrictForm::ShowTikuData()
     OtherForm->setText(r.河川形態その他);
     ImNumber1[0]->setText(formatDistance(r.距離1));
     ImNumber1[1]->setText(formatDistance(r.距離2));
-    ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
+    ImNumber2->SetValue(r.河床勾配);
     for (size_t i = 0; i < 4; ++i) {
         Check3[i]->setChecked(r.護岸[i] == -1);
         Check4[i]->setChecked(r.植生[i] == -1);
@@ -693,7 +694,7 @@ void AmphibianDistrictForm::ShowTikuData()
     for (size_t i = 0; i < 6; ++i) {
         Check2[i]->setChecked(r.池ワンド湧水[i]);
         applyAreaRule(static_cast<int>(i));
-        ImNumber5[i]->SetValue(Value(static_cast<int>(r.面積[i])));
+        ImNumber5[i]->SetValue(r.面積[i]);
     }
     for (size_t i = 0; i < 4; ++i) Check5[i]->setChecked(r.河原中州横断[i] == -1);
     applyCrossingRule();
@@ -731,7 +732,7 @@ void AmphibianDistrictForm::ClearTikuForm()
     Text4->clear();
     Check1->setChecked(false);
     for (NumberEdit* n : ImNumber1) n->SetValue(Value(0));
-    ImNumber2->SetValue(Value(0));
+    ImNumber2->SetValue(Value::null());
     for (QComboBox* c : {Combo1, Combo3, Combo4})
         if (c) {
             const QSignalBlocker b(c);
@@ -773,8 +774,8 @@ bool AmphibianDistrictForm::CollectTikuInput()
         r.河川形態その他 = OtherForm->text();
         r.距離1 = ImNumber1[0]->NumberOrZero();
         r.距離2 = ImNumber1[1]->NumberOrZero();
-        r.河床勾配 = static_cast<int32_t>(ImNumber2->NumberOrZero());
-        for (size_t i = 0; i < 6; ++i) r.面積[i] = static_cast<int32_t>(ImNumber5[i]->NumberOrZero());
+        r.河床勾配 = WholeMeasure(ImNumber2->GetValue());
+        for (size_t i = 0; i < 6; ++i) r.面積[i] = WholeMeasure(ImNumber5[i]->GetValue());
         for (size_t i = 0; i < 4; ++i) {
             r.護岸[i] = Check3[i]->isChecked() ? -1 : 0;
             r.植生[i] = Check4[i]->isChecked() ? -1 : 0;

@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianPlacementForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/ResultGrid.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -277,7 +278,7 @@ bool Ryo_G_Syurui::LoadTrapPlacements()
             p.餌の種類 = rs->Fields(QStringLiteral("餌の種類")).StrOr();
             p.設置環境 = rs->Fields(QStringLiteral("設置環境")).Lng();
             p.設置数 = rs->Fields(QStringLiteral("設置数")).LngOr(0);
-            p.回収数 = rs->Fields(QStringLiteral("回収数")).LngOr(0);
+            p.回収数 = WholeMeasure(rs->Fields(QStringLiteral("回収数")).Value());
             p.GISリンクキー = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
             records_.push_back(p);
         }
@@ -310,7 +311,7 @@ void Ryo_G_Syurui::ShowTrapPlacementRows()
         vaSpread1->SetText(ColKindOther, r, p.トラップ種類その他);
         vaSpread1->SetText(ColBait, r, p.餌の種類);
         vaSpread1->SetText(ColSet, r, QString::number(p.設置数));
-        vaSpread1->SetText(ColCollected, r, QString::number(p.回収数));
+        vaSpread1->SetText(ColCollected, r, MeasuredCellText(p.回収数));
         vaSpread1->SetText(ColKey, r, p.GISリンクキー);
         vaSpread1->SetText(ColId, r, QString::number(p.設置場所ID));
         ++r;
@@ -333,7 +334,7 @@ bool Ryo_G_Syurui::ReadTrapPlacementRows()
             p.餌の種類 = vaSpread1->GetText(ColBait, r);
             p.設置環境 = placementCodeAt(MasterCacheLists.環境類型マスタ, vaSpread1->ComboCurSelAt(ColPlace, r), -1);
             p.設置数 = placementCellNumber(vaSpread1->GetText(ColSet, r));
-            p.回収数 = placementCellNumber(vaSpread1->GetText(ColCollected, r));
+            p.回収数 = MeasuredCellWhole(vaSpread1->GetText(ColCollected, r));
             p.GISリンクキー = vaSpread1->GetText(ColKey, r);
             rows.push_back(p);
         }
@@ -397,7 +398,7 @@ bool Ryo_G_Syurui::SaveTrapPlacements()
             rs->Fields(QStringLiteral("餌の種類")) = TextOrNull(p.餌の種類);
             rs->Fields(QStringLiteral("設置環境")) = Value(static_cast<int>(p.設置環境));
             rs->Fields(QStringLiteral("設置数")) = Value(static_cast<int>(p.設置数));
-            rs->Fields(QStringLiteral("回収数")) = Value(static_cast<int>(p.回収数));
+            rs->Fields(QStringLiteral("回収数")) = WholeMeasure(p.回収数);
             rs->Update();
             CloseRecordset(rs);
         }

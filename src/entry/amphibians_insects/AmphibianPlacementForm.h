@@ -13,6 +13,7 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,7 +35,7 @@ struct TrapPlacementRecord {
     QString 餌の種類;
     int32_t 設置環境 = -1;
     int32_t 設置数 = 0;
-    int32_t 回収数 = 0;
+    Value 回収数 = Value::null();  // Null: not given (an empty cell); none recovered is 0
     QString GISリンクキー;
 };
 

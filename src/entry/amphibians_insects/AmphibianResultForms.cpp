@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianResultForms.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/InputChecks.h"
@@ -36,7 +37,6 @@ Value amphInteger(int64_t v) { return Value(static_cast<double>(v)); }
 Value amphCodeOrNull(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
 int64_t amphCellId(const QString& t) { return t.trimmed().isEmpty() ? 0 : static_cast<int64_t>(vb::Val(t)); }
 int32_t amphCellLayer(const QString& t) { return t.trimmed().isEmpty() ? -1 : vb::CLng(Value(t.trimmed())); }
-double amphCellNumber(const QString& t) { return t.trimmed().isEmpty() ? 0 : vb::Val(t.trimmed()); }
 QString amphCheck(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
 
@@ -266,6 +266,24 @@ bool MeasureValue(const QString& text, double& stored)
     return true;
 }
 
+QString MeasureText(const Value& stored)
+{
+    const Value m = StoredMeasure(stored);
+    return m.isNull() ? QString() : MeasureText(m.rawNumber());
+}
+
+bool MeasureValue(const QString& text, Value& stored)
+{
+    if (text.trimmed().isEmpty()) {
+        stored = Value::null();
+        return true;
+    }
+    double v = 0;
+    if (!MeasureValue(text, v)) return false;
+    stored = Value(v);
+    return true;
+}
+
 bool NormaliseMeasureText(const QString& text, QString& tidied)
 {
     double v = 0;
@@ -463,9 +481,9 @@ KekkaTRecord Ryo_G_Kekka_T::StoredRow(Recordset& rs) const
     k.両爬哺分類コード = rs.Fields(QStringLiteral("両爬哺分類コード")).LngOr(0);
     k.性別コード = rs.Fields(QStringLiteral("性別コード")).LngOr(-1);
     const QString measures[5] = {QStringLiteral("頭胴長"), QStringLiteral("尾長"), QStringLiteral("後趾長"), QStringLiteral("耳長"), QStringLiteral("体重")};
-    for (int i = 0; i < 5; ++i) k.計測[i] = rs.Fields(measures[i]).DblOr(0);
-    k.前趾長 = rs.Fields(QStringLiteral("前趾長")).DblOr(0);
-    k.前趾幅 = rs.Fields(QStringLiteral("前趾幅")).DblOr(0);
+    for (int i = 0; i < 5; ++i) k.計測[i] = StoredMeasure(rs.Fields(measures[i]).Value());
+    k.前趾長 = StoredMeasure(rs.Fields(QStringLiteral("前趾長")).Value());
+    k.前趾幅 = StoredMeasure(rs.Fields(QStringLiteral("前趾幅")).Value());
     if (!rs.Fields(QStringLiteral("捕獲日")).IsNull())
         k.捕獲日 = rs.Fields(QStringLiteral("捕獲日")).Date().date().toString(QStringLiteral("yyyy/MM/dd"));
     return k;
@@ -477,8 +495,8 @@ void Ryo_G_Kekka_T::ShowRowOf(int r, const KekkaTRecord& k)
     chooseIn(vaSpread1, ColClass, r, k.両爬哺分類コード >= 1 && k.両爬哺分類コード <= 3 ? k.両爬哺分類コード - 1 : -1);
     chooseIn(vaSpread1, ColSex, r, amphPositionOf(MasterCacheLists.性別マスタ, k.性別コード));
     for (int i = 0; i < 5; ++i) vaSpread1->SetText(ColHeadBody + i, r, MeasureText(k.計測[i]));
-    vaSpread1->SetText(ColForeLength, r, oneDecimal(k.前趾長));
-    vaSpread1->SetText(ColForeWidth, r, oneDecimal(k.前趾幅));
+    vaSpread1->SetText(ColForeLength, r, MeasuredCellText(k.前趾長, 1));
+    vaSpread1->SetText(ColForeWidth, r, MeasuredCellText(k.前趾幅, 1));
     for (int i = 0; i < 3; ++i) vaSpread1->SetText(ColOrder1 + i, r, QString::number(k.入力順[i]));
     vaSpread1->SetText(ColPhoto, r, amphCheck(k.写真の有無));
     vaSpread1->SetText(ColSpecimen, r, amphCheck(k.標本の有無));
@@ -497,8 +515,8 @@ KekkaTRecord Ryo_G_Kekka_T::GridRow(int r) const
     k.性別コード = amphCodeAt(MasterCacheLists.性別マスタ, vaSpread1->ComboCurSelAt(ColSex, r));
     for (int i = 0; i < 5; ++i)
         if (!MeasureValue(vaSpread1->GetText(ColHeadBody + i, r), k.計測[i])) throw VbError(13, kBadMeasure);
-    k.前趾長 = amphCellNumber(vaSpread1->GetText(ColForeLength, r));
-    k.前趾幅 = amphCellNumber(vaSpread1->GetText(ColForeWidth, r));
+    k.前趾長 = MeasuredCellValue(vaSpread1->GetText(ColForeLength, r));
+    k.前趾幅 = MeasuredCellValue(vaSpread1->GetText(ColForeWidth, r));
     const QString caught = vaSpread1->GetText(ColCaught, r).trimmed();
     if (!caught.isEmpty()) k.捕獲日 = vb::CDate(Value(caught)).date().toString(QStringLiteral("yyyy/MM/dd"));
     return k;
@@ -510,9 +528,9 @@ void Ryo_G_Kekka_T::WriteRowOf(Recordset& rs, const KekkaTRecord& k)
     rs.Fields(QStringLiteral("両爬哺分類コード")) = Value(static_cast<int>(k.両爬哺分類コード));
     rs.Fields(QStringLiteral("性別コード")) = Value(static_cast<int>(k.性別コード));
     const QString measures[5] = {QStringLiteral("頭胴長"), QStringLiteral("尾長"), QStringLiteral("後趾長"), QStringLiteral("耳長"), QStringLiteral("体重")};
-    for (int i = 0; i < 5; ++i) rs.Fields(measures[i]) = Value(k.計測[i]);
-    rs.Fields(QStringLiteral("前趾長")) = Value(k.前趾長);
-    rs.Fields(QStringLiteral("前趾幅")) = Value(k.前趾幅);
+    for (int i = 0; i < 5; ++i) rs.Fields(measures[i]) = StoredMeasure(k.計測[i]);
+    rs.Fields(QStringLiteral("前趾長")) = StoredMeasure(k.前趾長);
+    rs.Fields(QStringLiteral("前趾幅")) = StoredMeasure(k.前趾幅);
     rs.Fields(QStringLiteral("捕獲日")) = k.捕獲日.isEmpty() ? Value::null() : Value(QDate::fromString(k.捕獲日, QStringLiteral("yyyy/MM/dd")));
 }
 

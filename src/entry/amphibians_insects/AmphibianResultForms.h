@@ -17,6 +17,8 @@
 #include "entry/common/ResultForm.h"
 
 #include <QString>
+#include "platform/text/Value.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,10 @@ bool MeasureValue(const QString& text, double& stored);
 // → "12.3", "(5)" → "(5.0)", a negative number → "0.0"); false (text kept)
 // for a text that is no measurement or a number of 10000 or more.
 bool NormaliseMeasureText(const QString& text, QString& tidied);
+// The same keeping an empty cell apart: "" is Null (nothing entered), "-" the
+// coded 0 (not measurable); a stored Null shows as an empty cell.
+QString MeasureText(const Value& stored);
+bool MeasureValue(const QString& text, Value& stored);
 
 // The columns both amphibian result rows carry.
 struct AmphibianResultCommon {
@@ -48,9 +54,10 @@ struct AmphibianResultCommon {
 struct KekkaTRecord : AmphibianResultCommon {
     int32_t 両爬哺分類コード = 0;  // 1 両生類, 2 爬虫類, 3 哺乳類; 0 none
     int32_t 性別コード = -1;       // the 性別マスタ code chosen; -1 none
-    double 計測[5] = {0, 0, 0, 0, 0};  // 頭胴長, 尾長, 後趾長, 耳長, 体重
-    double 前趾長 = 0;
-    double 前趾幅 = 0;
+    // 頭胴長, 尾長, 後趾長, 耳長, 体重 as coded (Null: the cell was left empty)
+    Value 計測[5] = {Value::null(), Value::null(), Value::null(), Value::null(), Value::null()};
+    Value 前趾長 = Value::null();  // Null: not measured
+    Value 前趾幅 = Value::null();
     QString 捕獲日;  // yyyy/MM/dd or empty
 };
 

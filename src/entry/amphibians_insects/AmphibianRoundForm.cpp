@@ -2,6 +2,7 @@
 
 #include "entry/common/FormHeader.h"
 #include "entry/common/KeyedRow.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -107,10 +108,8 @@ int positionOfCode(const MasterList<MasterCodeRecord>& list, int32_t code)
     return -1;
 }
 
-double numberOr0(const Value& v) { return v.isNull() || v.isEmpty() ? 0.0 : vb::CDbl(v); }
 int32_t codeOrNone(const Value& v) { return v.isNull() || v.isEmpty() ? -1 : static_cast<int32_t>(vb::CLng(v)); }
 Value codeValue(int32_t code) { return code == -1 ? Value::null() : Value(static_cast<int>(code)); }
-Value nonZero(double v) { return v == 0 ? Value::null() : Value(v); }
 
 
 // A time of day typed or stored as "h:mm", "h:mm:ss" or "hhmm"; invalid when it is none of them.
@@ -133,10 +132,15 @@ QString storedTime(const QString& text)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : HalfWidthDigits(text);
 }
 
-double boxNumber(const NumberEdit* n)
+// The temperature cell of a status row as shown: the stored value, Null
+// empty. A 0 on a row that holds nothing else is what older saves wrote for
+// an untouched row (they stored 0 for every empty cell) and shows empty.
+QString statusTemperatureText(const AmphibianRoundRecord::Status& st)
 {
-    const Value v = n->GetValue();
-    return v.isNull() ? 0.0 : vb::CDbl(v);
+    const Value t = StoredMeasure(st.気温);
+    const bool rowEmpty = st.年月日.isEmpty() && st.時刻自.isEmpty() && st.時刻至.isEmpty() && st.天候コード == -1 && st.風の状況コード == -1;
+    if (t.isNull() || (rowEmpty && t.rawNumber() == 0)) return QString();
+    return MeasuredCellText(t);
 }
 
 
@@ -395,7 +399,7 @@ bool AmphibianRoundForm::LoadRound()
                     st.時刻至 = str(s + QStringLiteral("時刻至") + n);
                     st.天候コード = codeOrNone(f(s + QStringLiteral("天候コード") + n));
                     st.風の状況コード = codeOrNone(f(s + QStringLiteral("風の状況コード") + n));
-                    st.気温 = numberOr0(f(s + QStringLiteral("気温") + n));
+                    st.気温 = StoredMeasure(f(s + QStringLiteral("気温") + n));
                 }
             } else {
                 if (kind_ == Kind::FieldSign) {
@@ -406,7 +410,7 @@ bool AmphibianRoundForm::LoadRound()
                 rec_.天候その他 = str(QStringLiteral("天候その他"));
                 rec_.風の状況コード = codeOrNone(f(QStringLiteral("風の状況コード")));
                 rec_.風の状況その他 = str(QStringLiteral("風の状況その他"));
-                rec_.気温 = numberOr0(f(QStringLiteral("気温")));
+                rec_.気温 = StoredMeasure(f(QStringLiteral("気温")));
             }
         }
         CloseRecordset(rs);
@@ -439,7 +443,7 @@ void AmphibianRoundForm::ShowRound()
         if (windShown()) selectCode(Combo2, rec_.風の状況コード);
         Text4->setText(rec_.天候その他);
         Text2->setText(rec_.風の状況その他);
-        ImNumber2->SetValue(Value(rec_.気温));
+        ImNumber2->SetValue(rec_.気温);
         applyWeatherRule();
         applyWindRule();
     }
@@ -454,8 +458,7 @@ void AmphibianRoundForm::ShowRound()
             SS->SetTypeComboBoxCurSel(positionOfCode(MasterCacheLists.天候マスタ, st.天候コード));
             SS->SetCol(ColWind);
             SS->SetTypeComboBoxCurSel(positionOfCode(MasterCacheLists.風の状況マスタ, st.風の状況コード));
-            // The temperature shows only on a row with a date.
-            SS->SetText(ColTemperature, r + 1, st.年月日.isEmpty() ? QString() : QString::number(st.気温));
+            SS->SetText(ColTemperature, r + 1, statusTemperatureText(st));
         }
     }
     Text1->setText(rec_.特記事項);
@@ -518,8 +521,7 @@ bool AmphibianRoundForm::ReadRoundFields()
                 st.時刻至 = storedTime(SS->GetText(ColTo, i + 1));
                 st.天候コード = codeOfName(MasterCacheLists.天候マスタ, SS->GetText(ColWeather, i + 1));
                 st.風の状況コード = codeOfName(MasterCacheLists.風の状況マスタ, SS->GetText(ColWind, i + 1));
-                const QString t = SS->GetText(ColTemperature, i + 1).trimmed();
-                st.気温 = t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
+                st.気温 = MeasuredCellValue(SS->GetText(ColTemperature, i + 1));
             }
         }
         if (imT_Tyosa[0]) {
@@ -532,7 +534,7 @@ bool AmphibianRoundForm::ReadRoundFields()
             if (windShown()) {
                 r.風の状況コード = ComboCode(Combo2);
                 r.風の状況その他 = Text2->text().trimmed();
-                r.気温 = boxNumber(ImNumber2);
+                r.気温 = ImNumber2->GetValue();
             } else {
                 // Hidden in the river edition: no wind chosen, the rest as loaded.
                 r.風の状況コード = -1;
@@ -568,7 +570,7 @@ bool AmphibianRoundForm::SaveRound()
                 cols << s + QStringLiteral("年月日") + n << s + QStringLiteral("時刻自") + n << s + QStringLiteral("時刻至") + n
                      << s + QStringLiteral("天候コード") + n << s + QStringLiteral("風の状況コード") + n << s + QStringLiteral("気温") + n;
                 for (const Value& v : {TextOrNull(st.年月日), TextOrNull(st.時刻自), TextOrNull(st.時刻至), codeValue(st.天候コード),
-                                       codeValue(st.風の状況コード), Value(st.気温)})
+                                       codeValue(st.風の状況コード), StoredMeasure(st.気温)})
                     values.push_back(v);
             }
         } else {
@@ -580,7 +582,7 @@ bool AmphibianRoundForm::SaveRound()
             cols << QStringLiteral("天候コード") << QStringLiteral("天候その他") << QStringLiteral("風の状況コード") << QStringLiteral("風の状況その他")
                  << QStringLiteral("気温");
             for (const Value& v : {codeValue(rec_.天候コード), TextOrNull(rec_.天候その他), codeValue(rec_.風の状況コード),
-                                   TextOrNull(rec_.風の状況その他), nonZero(rec_.気温)})
+                                   TextOrNull(rec_.風の状況その他), StoredMeasure(rec_.気温)})
                 values.push_back(v);
         }
 

@@ -3,14 +3,15 @@
 // insect survey, one class on the shared round form with three kinds:
 //   - Ryo_Kai_T (trap line, T_両爬哺調査回T): season, survey dates, notes
 //     and the status grid SS (設置 and 見回り1-3: date, times, weather and
-//     wind by name, temperature stored 0 when empty);
+//     wind by name, temperature; an empty temperature cell is Null);
 //   - Ryo_Kai_F (sighting and field-sign line, T_両爬哺調査回F): season,
 //     dates, times (both checked), weather with "その他" at list position 5,
 //     wind with "その他" at 4 and temperature (the river edition hides wind
-//     and temperature and writes them back as loaded; 0 is stored Null), a
+//     and temperature and writes them back as loaded; an empty box is Null,
+//     a typed 0 is 0), a
 //     map link key "RHR"/"DHR" given at the first save;
 //   - Kon_G_Kai (insects, T_昆虫調査回): season (Null when none), dates,
-//     weather, wind, temperature; a survey-period round without a row loads
+//     weather, wind, temperature (as Ryo_Kai_F's); a survey-period round without a row loads
 //     as found (empty, with any staff it has, deletable).
 // Each district lists the group's survey periods plus its stored rounds;
 // the staff grid files its rows under the round table's number. Closing asks
@@ -41,7 +42,7 @@ struct AmphibianRoundRecord {
         QString 年月日, 時刻自, 時刻至;
         int32_t 天候コード = -1;
         int32_t 風の状況コード = -1;
-        double 気温 = 0;
+        Value 気温 = Value::null();  // Null: not measured
     };
     int32_t 季節コード = -1;
     QString 調査年月日1, 調査年月日2;
@@ -52,7 +53,7 @@ struct AmphibianRoundRecord {
     QString 天候その他;
     int32_t 風の状況コード = -1;
     QString 風の状況その他;
-    double 気温 = 0;
+    Value 気温 = Value::null();  // Null: not measured
     std::vector<StaffEntry> staff;
 };
 

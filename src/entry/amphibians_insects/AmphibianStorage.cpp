@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/AmphibianStorage.h"
 
 #include "entry/common/KeyedRow.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -24,7 +25,8 @@ Database& inputDb() { return *AppDb.InputDb; }
 const QString kKeyWhere = QStringLiteral(" WHERE 業務コード = ? AND 調査地区 = ?");
 
 // Calls f(column, member) for every stored column of the group's district
-// table except the two keys; the member is an int32_t, double, bool or QString.
+// table except the two keys; the member is an int32_t, double, bool, QString
+// or a whole-number measurement held as a Value (Null: not measured).
 template <class R, class F>
 void visitDistrictColumns(int group, R& r, F&& f)
 {
@@ -204,6 +206,8 @@ bool LoadAmphibianDistrict(int group, int32_t project, int32_t district, bool da
             const Value v = rs->Fields(name).Value();
             if constexpr (std::is_same_v<T, QString>) {
                 member = v.isNull() ? QString() : vb::CStr(v);
+            } else if constexpr (std::is_same_v<T, Value>) {
+                member = WholeMeasure(v);
             } else if constexpr (std::is_same_v<T, double>) {
                 member = v.isNull() ? 0.0 : vb::CDbl(v);
             } else if constexpr (std::is_same_v<T, bool>) {
@@ -239,6 +243,7 @@ bool SaveAmphibianDistrict(int group, int32_t project, int32_t district, const A
         using T = std::decay_t<decltype(member)>;
         cols << name;
         if constexpr (std::is_same_v<T, QString>) values.push_back(TextOrNull(member));
+        else if constexpr (std::is_same_v<T, Value>) values.push_back(WholeMeasure(member));
         else if constexpr (std::is_same_v<T, double>) values.push_back(Value(member));
         else if constexpr (std::is_same_v<T, bool>) values.push_back(Value(member ? -1 : 0));
         else values.push_back(Value(static_cast<int>(member)));

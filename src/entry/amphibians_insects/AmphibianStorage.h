@@ -10,13 +10,16 @@
 // the survey environment of the dam edition (18 classes) and four long
 // texts. Both editions write every column; a text left empty is Null, an
 // unchosen code -1, a river or section left empty 0, a check box -1 or 0
-// (総合調査地区 and 感潮の有無 1 or 0).
+// (総合調査地区 and 感潮の有無 1 or 0); the gradient and the six areas left
+// empty (an area also when its feature is unticked) are Null.
 //
 // Deleting a district or round removes, in one transaction, the unit's rows
 // through the shared cascade, the results (and trap placements, insect
 // collections) of the unit's survey settings even when the unit has no row
 // of its own, and the staff rows of the group's round tables only (the staff
 // of other sheets that keep another number in 調査地区 stay).
+
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <array>
@@ -37,7 +40,7 @@ struct AmphibianDistrictRecord {
     int32_t 総合調査地区 = 0;
     double 距離1 = 0;
     double 距離2 = 0;
-    int32_t 河床勾配 = 0;
+    Value 河床勾配 = Value::null();  // denominator of 1/n; Null: not measured
     // group 5
     int32_t セグメント区分コード = -1;
     QString セグメント区分その他;
@@ -55,7 +58,8 @@ struct AmphibianDistrictRecord {
     std::array<QString, 4> 植生コメント;
     // left 池, ワンド, 湧水, right 池, ワンド, 湧水
     std::array<bool, 6> 池ワンド湧水{};
-    std::array<int32_t, 6> 面積{};
+    // their areas in ㎡; Null: not measured (an empty box, or the feature absent)
+    std::array<Value, 6> 面積{Value::null(), Value::null(), Value::null(), Value::null(), Value::null(), Value::null()};
     // left 河原, 中州, 横断施設, right 河原
     std::array<int32_t, 4> 河原中州横断{};
     QString 横断施設;

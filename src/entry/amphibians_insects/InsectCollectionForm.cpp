@@ -1,6 +1,7 @@
 #include "entry/amphibians_insects/InsectCollectionForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/ResultGrid.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -329,7 +330,7 @@ bool Kon_G_Hohou::LoadCollections()
             r.調査時刻1 = collectionTimeText(rs->Fields(QStringLiteral("調査時刻1")).Value());
             r.調査時刻2 = collectionTimeText(rs->Fields(QStringLiteral("調査時刻2")).Value());
             r.群落コード = rs->Fields(QStringLiteral("群落コード")).LngOr(-1);
-            r.回収個数 = rs->Fields(QStringLiteral("回収個数")).LngOr(0);
+            r.回収個数 = WholeMeasure(rs->Fields(QStringLiteral("回収個数")).Value());
             r.備考 = rs->Fields(QStringLiteral("備考")).StrOr();
             r.GISリンクキー = rs->Fields(QStringLiteral("GISリンクキー")).StrOr();
             records_.push_back(r);
@@ -373,7 +374,8 @@ void Kon_G_Hohou::ShowCollections()
         vaSpread1->SetRow(row);
         vaSpread1->SetCol(ColHabitat);
         vaSpread1->SetTypeComboBoxCurSel(habitat);
-        vaSpread1->SetText(ColTraps, row, r.回収個数 == 0 && habitat < 0 ? QString() : QString::number(r.回収個数));
+        // Pitfall rows only (the rule above empties the others): Null empty, 0 as 0.
+        if (vaSpread1->GetText(ColMethod, row) == kPitfall) vaSpread1->SetText(ColTraps, row, MeasuredCellText(r.回収個数));
         vaSpread1->SetText(ColRemarks, row, r.備考);
         vaSpread1->SetText(ColMapKey, row, r.GISリンクキー);
         vaSpread1->SetText(ColNumber, row, QString::number(r.採集番号));
@@ -428,8 +430,7 @@ bool Kon_G_Hohou::ReadCollectionRows()
             c.調査時刻1 = vaSpread1->GetText(ColTimeFrom, r);
             c.調査時刻2 = vaSpread1->GetText(ColTimeTo, r);
             c.群落コード = habitatCodeAt(r);
-            const QString traps = vaSpread1->GetText(ColTraps, r).trimmed();
-            c.回収個数 = traps.isEmpty() ? 0 : static_cast<int32_t>(vb::CLng(Value(traps)));
+            c.回収個数 = MeasuredCellWhole(vaSpread1->GetText(ColTraps, r));
             c.備考 = vaSpread1->GetText(ColRemarks, r);
             c.GISリンクキー = vaSpread1->GetText(ColMapKey, r);
             const QString number = vaSpread1->GetText(ColNumber, r).trimmed();
@@ -484,7 +485,7 @@ bool Kon_G_Hohou::SaveCollections()
             rs->Fields(QStringLiteral("調査時刻1")) = collectionTimeValue(c.調査時刻1);
             rs->Fields(QStringLiteral("調査時刻2")) = collectionTimeValue(c.調査時刻2);
             rs->Fields(QStringLiteral("群落コード")) = whole(c.群落コード);
-            rs->Fields(QStringLiteral("回収個数")) = whole(c.回収個数);
+            rs->Fields(QStringLiteral("回収個数")) = WholeMeasure(c.回収個数);
             rs->Fields(QStringLiteral("備考")) = TextOrNull(c.備考);
             rs->Fields(QStringLiteral("整列番号")) = whole(static_cast<int64_t>(i) + 1);
             rs->Update();

@@ -14,6 +14,7 @@
 
 #include "entry/common/EntryForm.h"
 #include "entry/common/UnitList.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -35,7 +36,7 @@ struct CollectionRecord {
     QString 調査年月日1, 調査年月日2;  // "yyyy/mm/dd" or empty
     QString 調査時刻1, 調査時刻2;      // "hh:nn" or empty
     int32_t 群落コード = 0;
-    int32_t 回収個数 = 0;
+    Value 回収個数 = Value::null();  // Null: not given (an empty cell); 0 recovered is 0
     QString 備考;
     QString GISリンクキー;
 };

@@ -1,5 +1,7 @@
 #include "entry/basemap/BaseMapListForm.h"
 
+#include "entry/common/MeasuredValues.h"
+
 #include "entry/common/FormHeader.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -43,6 +45,15 @@ double numberOf(const QString& text)
     if (t.isEmpty()) return 0;
     const std::optional<double> d = vb::ParseNumber(t);
     return d ? *d : 0;
+}
+
+// A measurement cell's number: Null for an empty cell (or text that is no number).
+Value measureOf(const QString& text, bool whole)
+{
+    const QString t = text.trimmed();
+    const std::optional<double> d = t.isEmpty() ? std::nullopt : vb::ParseNumber(t);
+    if (!d) return Value::null();
+    return whole ? integer(static_cast<int32_t>(vb::RoundHalfEven(*d))) : Value(*d);
 }
 
 // A held whole number of a Value (0 for Null or text that is no number).
@@ -323,12 +334,15 @@ Value BaseMapListForm::heldFromStored(const BmColumn& c, const Value& v) const
         return integer(vb::TryCDbl(v, d) && d != 0 ? 1 : 0);
     }
     case BmCodec::Double: {
+        if (c.measured) return StoredMeasure(v);
         double d = 0;
         return Value(v.isNull() || !vb::TryCDbl(v, d) ? 0.0 : d);
     }
-    case BmCodec::Long: return integer(heldInt(v));
+    case BmCodec::Long: return c.measured ? WholeMeasure(v) : integer(heldInt(v));
     case BmCodec::Text: return Value(v.isNull() ? QString() : vb::CStr(v));
-    case BmCodec::TextOrZero: return Value(v.isNull() ? QStringLiteral("0") : vb::CStr(v));
+    case BmCodec::TextOrZero:
+        if (c.measured) return v.isNull() ? Value::null() : Value(vb::CStr(v));
+        return Value(v.isNull() ? QStringLiteral("0") : vb::CStr(v));
     case BmCodec::PositionPlusOne:
     case BmCodec::MasterCode:
     case BmCodec::RowMasterCode: return integer(v.isNull() ? c.none : heldInt(v));
@@ -341,13 +355,14 @@ Value BaseMapListForm::storedFromHeld(const BmColumn& c, const Value& v) const
 {
     switch (c.codec) {
     case BmCodec::Flag:
-    case BmCodec::Long:
     case BmCodec::PositionPlusOne: return integer(heldInt(v));
-    case BmCodec::Double: return Value(vb::CDbl(v));
+    case BmCodec::Long: return c.measured ? WholeMeasure(v) : integer(heldInt(v));
+    case BmCodec::Double: return c.measured ? StoredMeasure(v) : Value(vb::CDbl(v));
     case BmCodec::Text: return TextOrNull(v.isNull() ? QString() : vb::CStr(v));
     case BmCodec::TextOrZero: {
         const QString t = v.isNull() ? QString() : vb::CStr(v);
-        return t.trimmed().isEmpty() ? integer(0) : Value(t);
+        if (t.trimmed().isEmpty()) return c.measured ? Value::null() : integer(0);
+        return Value(t);
     }
     case BmCodec::Presence: {
         const int32_t p = heldInt(v);
@@ -417,6 +432,10 @@ void BaseMapListForm::showRow(int row, const SheetRow& r)
         case BmCodec::Flag: SetChecked(col, row, heldInt(v) != 0); break;
         case BmCodec::Double:
         case BmCodec::Long: {
+            if (v.isNull()) {  // a measurement not taken
+                ssList->SetText(col, row, QString());
+                break;
+            }
             const double d = vb::CDbl(v);
             ssList->SetText(col, row, d == 0 && c.zeroShownEmpty ? QString() : vb::NumberText(d));
             break;
@@ -483,8 +502,10 @@ SheetRow BaseMapListForm::collectRow(int row) const
         const QString text = ssList->GetText(col, row);
         switch (c.codec) {
         case BmCodec::Flag: r.values.push_back(integer(IsChecked(col, row) ? 1 : 0)); break;
-        case BmCodec::Double: r.values.push_back(Value(numberOf(text))); break;
-        case BmCodec::Long: r.values.push_back(integer(static_cast<int32_t>(vb::RoundHalfEven(numberOf(text))))); break;
+        case BmCodec::Double: r.values.push_back(c.measured ? measureOf(text, false) : Value(numberOf(text))); break;
+        case BmCodec::Long:
+            r.values.push_back(c.measured ? measureOf(text, true) : integer(static_cast<int32_t>(vb::RoundHalfEven(numberOf(text)))));
+            break;
         case BmCodec::Text: r.values.push_back(Value(text)); break;
         case BmCodec::TextOrZero: r.values.push_back(Value(text.trimmed())); break;
         case BmCodec::PositionPlusOne: {

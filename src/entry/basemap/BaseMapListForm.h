@@ -48,10 +48,10 @@ class BaseMapListForm;
 // How a list cell is kept in the grid and in its table column.
 enum class BmCodec {
     Flag,            // check box; Long 1 or 0
-    Double,          // number; 0 when empty
-    Long,            // whole number; 0 when empty
+    Double,          // number; 0 when empty (Null for a measured column)
+    Long,            // whole number; 0 when empty (Null for a measured column)
     Text,            // text; Null when empty
-    TextOrZero,      // text; the number 0 when empty
+    TextOrZero,      // text; the number 0 when empty (Null for a measured column)
     PositionPlusOne, // fixed list; position + 1, `none` without a choice
     Presence,        // fixed list of an empty entry, 有, 無: "1"/"2" as text, else 0
     MasterCode,      // master list: the chosen entry's code; `none` (Null when noneAsNull) without one
@@ -70,6 +70,9 @@ struct BmColumn {
     int32_t none = 0;        // the value held without a choice
     bool noneAsNull = false; // MasterCode: stored Null without a choice
     bool zeroShownEmpty = false;
+    // A measurement (a size, a depth, a drop, a level): an empty cell is
+    // Null, not 0; a stored Null shows empty; a typed 0 is kept.
+    bool measured = false;
 };
 
 // A header cell: text at (row, col) covering rowSpan header rows and colSpan columns.

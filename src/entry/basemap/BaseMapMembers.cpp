@@ -40,6 +40,14 @@ BmColumn number(const QString& field, double width, double limit, int decimals, 
     return c;
 }
 
+// A measured number: empty is Null (not measured), a typed 0 is kept.
+BmColumn measure(const QString& field, double width, double limit, int decimals, bool whole = false, bool zeroShownEmpty = false)
+{
+    BmColumn c = number(field, width, limit, decimals, whole, zeroShownEmpty);
+    c.measured = true;
+    return c;
+}
+
 BmColumn text(const QString& field, double width, int editLength)
 {
     BmColumn c;
@@ -125,9 +133,9 @@ void stretchColumns(BaseMapMember& m, const QString& table, double typeWidth, do
     m.columns = {masterList(QStringLiteral("水域環境区分コード"), 9, QStringLiteral("env")),
                  masterList(QStringLiteral("水域環境河床型コード"), typeWidth, QStringLiteral("bed")),
                  text(QStringLiteral("河川名"), riverWidth, 100),
-                 number(QStringLiteral("幅"), sizeWidth, 9999, 0, true, true),
-                 number(QStringLiteral("長さ"), sizeWidth, 9999, 0, true, true),
-                 number(QStringLiteral("水深"), depthWidth, 9999.9, 1, false, true)};
+                 measure(QStringLiteral("幅"), sizeWidth, 9999, 0, true, true),
+                 measure(QStringLiteral("長さ"), sizeWidth, 9999, 0, true, true),
+                 measure(QStringLiteral("水深"), depthWidth, 9999.9, 1)};
     const QString heads[6] = {QStringLiteral("区分"), QStringLiteral("区分詳細"), QStringLiteral("河川名"), QStringLiteral("幅") + kCrLf + QStringLiteral("(m)"),
                               QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)"), QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")};
     for (int col = 1; col <= 6; ++col) m.header.push_back(whole(col, heads[col - 1], m.headerRows));
@@ -166,8 +174,8 @@ BaseMapMember Suikei1Member()
     m.headerRows = 2;
     m.columns = {flag(QStringLiteral("区分1"), 5.75), flag(QStringLiteral("区分2"), 6.37), flag(QStringLiteral("区分3"), 7.5),
                  text(QStringLiteral("河川名"), 17.62, 100), number(QStringLiteral("距離1"), 6.12, kDistance, 2),
-                 number(QStringLiteral("距離2"), 6.25, kDistance, 2), number(QStringLiteral("幅"), 4.62, 9999.9, 1),
-                 number(QStringLiteral("長さ"), 4.62, 9999.9, 1)};
+                 number(QStringLiteral("距離2"), 6.25, kDistance, 2), measure(QStringLiteral("幅"), 4.62, 9999.9, 1),
+                 measure(QStringLiteral("長さ"), 4.62, 9999.9, 1)};
     for (int i = 1; i <= 5; ++i) m.columns.push_back(flag(QStringLiteral("河床材料%1").arg(i), 4));
     for (int i = 1; i <= 4; ++i) m.columns.push_back(flag(QStringLiteral("干潟の底質%1").arg(i), i == 3 ? 7.62 : 4));
     m.columns.push_back(text(QStringLiteral("河床勾配"), 12, 50));
@@ -203,7 +211,7 @@ BaseMapMember Suikei2Member()
     m.headerRows = 2;
     m.columns = {text(QStringLiteral("河川名"), 16.5, 100), number(QStringLiteral("距離1"), 7, kDistance, 2), number(QStringLiteral("距離2"), 7.12, kDistance, 2),
                  flag(QStringLiteral("左岸"), 4.87), flag(QStringLiteral("右岸"), 4.87), flag(QStringLiteral("区分1"), 9), flag(QStringLiteral("区分2"), 9),
-                 flag(QStringLiteral("区分3"), 9), number(QStringLiteral("幅"), 8, 9999.9, 1), number(QStringLiteral("長さ"), 8, 9999.9, 1),
+                 flag(QStringLiteral("区分3"), 9), measure(QStringLiteral("幅"), 8, 9999.9, 1), measure(QStringLiteral("長さ"), 8, 9999.9, 1),
                  text(QStringLiteral("備考"), 28.75, 100)};
     m.header = {whole(1, QStringLiteral("河川名"), 2), whole(2, QStringLiteral("距離1"), 2), whole(3, QStringLiteral("距離2"), 2),
                 whole(11, QStringLiteral("備考"), 2), {0, 4, 1, 2, QStringLiteral("位置")}, {0, 6, 1, 3, QStringLiteral("区分")},
@@ -270,7 +278,7 @@ BaseMapMember Suikei4Member()
     for (int i = 1; i <= 10; ++i) m.columns.push_back(number(QStringLiteral("河床材料%1").arg(i), i == 8 ? 3.87 : 4.0, 999, 0, true, true));
     m.columns.push_back(masterList(QStringLiteral("礫の状態コード"), 9, QStringLiteral("gravel")));
     m.columns.push_back(flag(QStringLiteral("写真"), 4.5));
-    m.columns.push_back(number(QStringLiteral("撮影箇所の水深"), 9.5, 9999.9, 1));
+    m.columns.push_back(measure(QStringLiteral("撮影箇所の水深"), 9.5, 9999.9, 1));
     m.columns.push_back(number(QStringLiteral("距離1"), 9, 9999.99, 2));
     m.columns.push_back(number(QStringLiteral("距離2"), 9, 9999.99, 2));
     m.columns.push_back(text(QStringLiteral("河床勾配"), 12, 50));
@@ -419,7 +427,7 @@ BaseMapMember Kouzoubutu2Member()
     m.table = m.gisTable = QStringLiteral("T_植物構造物調査_河川横断工作物");
     m.headerTable = QStringLiteral("T_植物構造物調査_河川横断工作物_回");
     m.headerRows = 2;
-    BmColumn width = number(QStringLiteral("幅"), 8, 9999999, 0, true);
+    BmColumn width = measure(QStringLiteral("幅"), 8, 9999999, 0, true);
     width.codec = BmCodec::TextOrZero;
     m.columns = {masterList(QStringLiteral("分類"), 13.5, QStringLiteral("crossing"), true),
                  text(QStringLiteral("名称"), 15.13, 50),
@@ -435,16 +443,16 @@ BaseMapMember Kouzoubutu2Member()
                  flag(QStringLiteral("形式1"), 5.25),
                  fixedList(QStringLiteral("形式2"), 10, BmCodec::Presence, kPresence),
                  fixedList(QStringLiteral("形式3"), 12.88, BmCodec::Presence, kPresence),
-                 number(QStringLiteral("湛水区域"), 10.75, 9999999, 0, true),
+                 measure(QStringLiteral("湛水区域"), 10.75, 9999999, 0, true),
                  text(QStringLiteral("湛水期間"), 8.88, 30),
-                 number(QStringLiteral("落差"), 8, 9999.9, 1),
+                 measure(QStringLiteral("落差"), 8, 9999.9, 1),
                  width};
     const double purposeWidths[6] = {6.87, 5.75, 5.75, 5.75, 6.5, 6.5};
     for (int i = 1; i <= 6; ++i) m.columns.push_back(flag(QStringLiteral("目的%1").arg(i), purposeWidths[i - 1]));
     m.columns.push_back(fixedList(QStringLiteral("魚道の位置"), 8, BmCodec::PositionPlusOne,
                                   {QStringLiteral("左岸"), QStringLiteral("中央"), QStringLiteral("右岸")}, 0));
     m.columns.push_back(text(QStringLiteral("魚道形式"), 12.75, 60));
-    m.columns.push_back(number(QStringLiteral("魚道幅"), 8, 9999.99, 2));
+    m.columns.push_back(measure(QStringLiteral("魚道幅"), 8, 9999.99, 2));
     m.columns.push_back(fixedList(QStringLiteral("魚道の通水状況"), 13.75, BmCodec::PositionPlusOne,
                                   {QStringLiteral("あり"), QStringLiteral("きわめて少ない"), QStringLiteral("なし")}, 0));
     m.columns.push_back(text(QStringLiteral("通水期間"), 10.38, 60));
@@ -506,8 +514,8 @@ BaseMapMember Kouzoubutu3Member()
     m.emptyListRefused = false;
     m.rowDeleteByActiveRow = true;
     m.columns = {text(QStringLiteral("河川名"), 16.13, 100), number(QStringLiteral("距離"), 6.87, 9999.9, 1, false, true),
-                 text(QStringLiteral("名称"), 20.25, 50), number(QStringLiteral("水位"), 11.25, kDistance, 2, false, true),
-                 number(QStringLiteral("流量"), 11.5, kDistance, 2, false, true)};
+                 text(QStringLiteral("名称"), 20.25, 50), measure(QStringLiteral("水位"), 11.25, kDistance, 2),
+                 measure(QStringLiteral("流量"), 11.5, kDistance, 2)};
     m.header = {{0, 1, 1, 1, QStringLiteral("河川名")},
                 {0, 2, 1, 1, QStringLiteral("距離")},
                 {0, 3, 1, 1, QStringLiteral("観測所名称")},

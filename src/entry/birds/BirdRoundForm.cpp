@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/SurveyStaff.h"
 
 #include "foundation/ComboFillers.h"
@@ -283,7 +284,7 @@ void Cho_G_Kai::ShowRound()
     imT_Tyosa[1]->setText(r.調査時刻2);
     Txt_Tokki->setText(r.特記事項);
     Txt_Riyu->setText(r.変更理由);
-    ImNumber1_1->SetValue(Value(static_cast<int>(r.風力)));
+    ImNumber1_1->SetValue(r.風力);
     Txt_Higata->setText(r.干潟の広さ);
     Txt_GISLinkKey->setText(r.GISリンクキー);
     Marks->ShowMarks(r.調査箇所);
@@ -359,7 +360,7 @@ bool Cho_G_Kai::ReadRoundFields()
         r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         r.特記事項 = Txt_Tokki->text();
         r.変更理由 = Txt_Riyu->text();
-        r.風力 = static_cast<int32_t>(vb::CLng(Value(ImNumber1_1->NumberOrZero())));
+        r.風力 = WholeMeasure(ImNumber1_1->GetValue());
         r.干潟の広さ = Txt_Higata->text();
         Marks->CopyMarks(r.調査箇所);
         r.staff = SS_Tanto->CollectEntries();

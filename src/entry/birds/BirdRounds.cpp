@@ -1,6 +1,7 @@
 #include "entry/birds/BirdRounds.h"
 
 #include "entry/birds/BirdStorage.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -41,7 +42,7 @@ SqlParams birdRoundsDataValues(const BirdRoundRecord& r)
     SqlParams v = {birdRoundsCodeOrNull(r.天候コード, -1), textOrNull(r.天候その他), birdRoundsCodeOrNull(r.季節コード, 0),
                    textOrNull(r.調査年月日1),   textOrNull(r.調査年月日2), textOrNull(r.調査時刻1),
                    textOrNull(r.調査時刻2),     textOrNull(r.特記事項),   textOrNull(r.変更理由),
-                   Value(static_cast<int>(r.風力)), textOrNull(r.干潟の広さ)};
+                   WholeMeasure(r.風力), textOrNull(r.干潟の広さ)};
     for (const QString& m : r.調査箇所) v.push_back(textOrNull(CleanBirdMark(m)));
     return v;
 }
@@ -71,7 +72,7 @@ bool LoadBirdRound(int32_t project, int32_t district, int32_t round, BirdRoundRe
         record.調査時刻2 = text(QStringLiteral("調査時刻2"));
         record.特記事項 = text(QStringLiteral("特記事項"));
         record.変更理由 = text(QStringLiteral("変更理由"));
-        record.風力 = num(QStringLiteral("風力"), 0);
+        record.風力 = WholeMeasure(rs->Fields(QStringLiteral("風力")).Value());
         record.干潟の広さ = text(QStringLiteral("干潟の広さ"));
         record.GISリンクキー = text(QStringLiteral("GISリンクキー"));
         for (int i = 1; i <= kBirdRiverMarks; ++i) record.調査箇所[static_cast<size_t>(i - 1)] = text(BirdRiverMarkColumn(i));

@@ -6,6 +6,7 @@
 
 #include "entry/birds/BirdDistricts.h"
 #include "entry/common/SurveyStaff.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <array>
@@ -24,7 +25,7 @@ struct BirdRoundRecord {
     QString 調査時刻2;
     QString 特記事項;
     QString 変更理由;
-    int32_t 風力 = 0;  // an empty box is 0, never Null
+    Value 風力 = Value::null();  // Null: not observed (an empty box); 0 is calm
     QString 干潟の広さ;
     QString GISリンクキー;  // read only: given at the first save
     std::array<QString, kBirdRiverMarks> 調査箇所;

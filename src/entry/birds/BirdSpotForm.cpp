@@ -310,7 +310,7 @@ void Cho_G_Kasyo::ShowSpot()
     imT_Tyosa[0]->setText(r.調査時刻1);
     imT_Tyosa[1]->setText(r.調査時刻2);
     Txt_Tokki->setText(r.特記事項);
-    ImNumber2->SetValue(Value(r.気温));
+    ImNumber2->SetValue(r.気温);
     Txt_GISLinkKey->setText(r.GISリンクキー);
     SS_Tanto->ShowEntries(r.staff);
     Command3->setEnabled(SS_Tanto->LastStaffRow() > 0);
@@ -331,7 +331,7 @@ void Cho_G_Kasyo::ClearSpot()
         imD_Tyosa[i]->SetValue(Value());
         imT_Tyosa[i]->clear();
     }
-    ImNumber2->SetValue(Value(0));
+    ImNumber2->SetValue(Value::null());
     SS_Tanto->ClearEntries();
     Command3->setEnabled(false);
     applyOtherRules();
@@ -359,7 +359,7 @@ bool Cho_G_Kasyo::CollectInput()
         r.調査時刻1 = HalfWidthDigits(imT_Tyosa[0]->text());
         r.調査時刻2 = HalfWidthDigits(imT_Tyosa[1]->text());
         r.特記事項 = Txt_Tokki->text();
-        r.気温 = ImNumber2->NumberOrZero();
+        r.気温 = ImNumber2->GetValue();
         r.風の状況コード = ComboCode(Combo2);
         r.風の状況その他 = Text2->text();
         r.staff = SS_Tanto->CollectEntries();

@@ -1,6 +1,7 @@
 #include "entry/birds/BirdSpots.h"
 
 #include "entry/birds/BirdStorage.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -58,8 +59,7 @@ bool LoadBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
         record.調査時刻1 = text(QStringLiteral("調査時刻1"));
         record.調査時刻2 = text(QStringLiteral("調査時刻2"));
         record.特記事項 = text(QStringLiteral("特記事項"));
-        const Value t = rs->Fields(QStringLiteral("気温")).Value();
-        record.気温 = t.isNull() ? 0.0 : vb::CDbl(t);
+        record.気温 = StoredMeasure(rs->Fields(QStringLiteral("気温")).Value());
         record.風の状況コード = num(QStringLiteral("風の状況コード"));
         record.風の状況その他 = text(QStringLiteral("風の状況その他"));
         record.GISリンクキー = text(QStringLiteral("GISリンクキー"));
@@ -97,7 +97,7 @@ bool SaveBirdSpot(int32_t project, int32_t district, int32_t round, int32_t spot
                                   birdSpotsTextOrNull(record.調査時刻1),
                                   birdSpotsTextOrNull(record.調査時刻2),
                                   birdSpotsTextOrNull(record.特記事項),
-                                  record.気温 == 0 ? Value() : Value(record.気温),
+                                  StoredMeasure(record.気温),
                                   birdSpotsCodeOrNull(record.風の状況コード),
                                   birdSpotsTextOrNull(record.風の状況その他)};
         if (!BirdRowExists(kBirdSpotsTable, kBirdSpotsKey, key) &&

@@ -5,6 +5,7 @@
 // and gets its map link key ("DCS" … "DCK" by census method) when added.
 
 #include "entry/common/SurveyStaff.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct BirdSpotRecord {
     QString 調査時刻1;
     QString 調査時刻2;
     QString 特記事項;
-    double 気温 = 0;  // 0 is stored as Null
+    Value 気温 = Value::null();  // Null: not measured (an empty box); a typed 0 is kept
     int32_t 風の状況コード = -1;
     QString 風の状況その他;
     QString GISリンクキー;  // read only: given at the first save

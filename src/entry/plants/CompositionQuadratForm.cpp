@@ -1,6 +1,7 @@
 #include "entry/plants/CompositionQuadratForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
 
@@ -74,15 +75,21 @@ void fillCodeCombo(QComboBox* combo, const MasterList<MasterCodeRecord>& list)
     combo->setCurrentIndex(-1);
 }
 
-// A layer cell as shown: -1 ("not entered") empty.
-QString layerCellText(double v, int decimals)
+// A layer cell as shown: Null empty, and so is the -1 older saves wrote for
+// a cell left empty.
+QString layerCellText(const Value& stored, int decimals)
 {
-    if (v == -1) return QString();
-    return decimals == 0 ? QString::number(static_cast<int64_t>(v)) : QString::number(v, 'f', decimals);
+    const Value v = StoredMeasure(stored);
+    if (v.isNull() || v.rawNumber() == -1) return QString();
+    return decimals == 0 ? QString::number(static_cast<int64_t>(v.rawNumber())) : QString::number(v.rawNumber(), 'f', decimals);
 }
 
-// A layer cell as stored: empty -1.
-double layerCellValue(const QString& text) { return text.trimmed().isEmpty() ? -1 : CDbl(Value(text.trimmed())); }
+// A layer value read back: Null for Null and for the -1 of older saves.
+Value storedLayerValue(const Value& stored)
+{
+    const Value v = StoredMeasure(stored);
+    return !v.isNull() && v.rawNumber() == -1 ? Value::null() : v;
+}
 
 }  // namespace
 
@@ -516,12 +523,12 @@ bool Syo_G_Tiku_Sosei::LoadSoseiTiku()
         r.市区町村名 = text(QStringLiteral("市区町村名"));
         r.地区番号 = text(QStringLiteral("地区番号"));
         r.総合調査地区 = code(QStringLiteral("総合調査地区"), 0) != 0;
-        r.概略面積1 = num(QStringLiteral("概略面積1"), 0);
-        r.概略面積2 = num(QStringLiteral("概略面積2"), 0);
+        r.概略面積1 = StoredMeasure(rs->Fields(QStringLiteral("概略面積1")).Value());
+        r.概略面積2 = StoredMeasure(rs->Fields(QStringLiteral("概略面積2")).Value());
         r.群落地形コード = code(QStringLiteral("群落地形コード"), -1);
         r.群落地形その他 = text(QStringLiteral("群落地形その他"));
         r.方位 = text(QStringLiteral("方位"));
-        r.傾斜 = code(QStringLiteral("傾斜"), 0);
+        r.傾斜 = WholeMeasure(rs->Fields(QStringLiteral("傾斜")).Value());
         r.群落環境コード = code(QStringLiteral("群落環境コード"), -1);
         r.群落環境その他 = text(QStringLiteral("群落環境その他"));
         r.群落土湿コード = code(QStringLiteral("群落土湿コード"), -1);
@@ -531,17 +538,18 @@ bool Syo_G_Tiku_Sosei::LoadSoseiTiku()
         r.植生群落コード = code(QStringLiteral("植生基本分類コード"), -1);
         r.属性 = text(QStringLiteral("属性"));
         r.設置理由 = text(QStringLiteral("設置理由"));
-        // A Null layer value of an older row reads as 0; -1 stays "not entered".
+        // Null and the -1 of older rows are "not entered".
+        const auto layer = [&](const QString& name) { return storedLayerValue(rs->Fields(name).Value()); };
         for (int i = 0; i < kLayers; ++i) {
             const QString n = QString::number(i + 1);
             SoseiLayer& l = r.layers[static_cast<size_t>(i)];
             l.優占種 = text(QStringLiteral("優占種") + n);
-            l.高さa = num(QStringLiteral("高さ%1a").arg(n), 0);
-            l.高さb = num(QStringLiteral("高さ%1b").arg(n), 0);
-            l.植被率 = code(QStringLiteral("植被率") + n, 0);
+            l.高さa = layer(QStringLiteral("高さ%1a").arg(n));
+            l.高さb = layer(QStringLiteral("高さ%1b").arg(n));
+            l.植被率 = WholeMeasure(layer(QStringLiteral("植被率") + n));
         }
-        r.胸高直径a = num(QStringLiteral("胸高直径1a"), 0);
-        r.胸高直径b = num(QStringLiteral("胸高直径1b"), 0);
+        r.胸高直径a = layer(QStringLiteral("胸高直径1a"));
+        r.胸高直径b = layer(QStringLiteral("胸高直径1b"));
         CloseRecordset(rs);
         if (dam_) r.河川環境縦断区分 = section;
         else r.SectionText = SectionTextOfCode(SurveyContext.業務コード, section);
@@ -572,8 +580,8 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     Combo2->setCurrentIndex(Combo2->findData(static_cast<int>(r.河川コード)));
     ImNumber1[0]->SetValue(Value(r.距離1));
     ImNumber1[1]->SetValue(Value(r.距離2));
-    ImNumber2[0]->SetValue(Value(r.概略面積1));
-    ImNumber2[1]->SetValue(Value(r.概略面積2));
+    ImNumber2[0]->SetValue(r.概略面積1);
+    ImNumber2[1]->SetValue(r.概略面積2);
     const std::pair<QComboBox*, std::pair<int32_t, std::pair<QLineEdit*, QString>>> coded[] = {
         {Combo3, {r.左右岸コード, {Text6, r.左右岸その他}}},
         {Combo4, {r.群落地形コード, {Text7, r.群落地形その他}}},
@@ -591,7 +599,7 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     Text5->setText(r.方位);
     Txt_Riyu->setPlainText(r.設置理由);
     Check1->setChecked(r.総合調査地区);
-    imNumber5->SetValue(Value(static_cast<int>(r.傾斜)));
+    imNumber5->SetValue(r.傾斜);
 
     // The community: its class, then the class's list with the stored entry chosen.
     const auto it = std::find_if(communities_.begin(), communities_.end(),
@@ -624,7 +632,8 @@ void Syo_G_Tiku_Sosei::ClearSoseiForm()
     for (QLineEdit* e : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10}) e->clear();
     Txt_Riyu->clear();
     Check1->setChecked(false);
-    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1], ImNumber2[0], ImNumber2[1], imNumber5}) n->SetValue(Value(0));
+    for (NumberEdit* n : {ImNumber1[0], ImNumber1[1]}) n->SetValue(Value(0));
+    for (NumberEdit* n : {ImNumber2[0], ImNumber2[1], imNumber5}) n->SetValue(Value::null());
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1, Combo7}) c->setCurrentIndex(-1);
     for (QComboBox* c : {Combo3, Combo4, Combo5, Combo6, Combo1}) applyOtherRule(c);
     fillCommunities();
@@ -658,12 +667,12 @@ bool Syo_G_Tiku_Sosei::GetSoseiInput()
         r.市区町村名 = Text2->text();
         r.地区番号 = Text3->text();
         r.総合調査地区 = !dam_ && Check1->isChecked();
-        r.概略面積1 = ImNumber2[0]->NumberOrZero();
-        r.概略面積2 = ImNumber2[1]->NumberOrZero();
+        r.概略面積1 = ImNumber2[0]->GetValue();
+        r.概略面積2 = ImNumber2[1]->GetValue();
         r.群落地形コード = soseiDataOf(Combo4, -1);
         r.群落地形その他 = Text7->text();
         r.方位 = Text5->text();
-        r.傾斜 = CLng(Value(imNumber5->NumberOrZero()));
+        r.傾斜 = WholeMeasure(imNumber5->GetValue());
         r.群落環境コード = soseiDataOf(Combo5, -1);
         r.群落環境その他 = Text8->text();
         r.群落土湿コード = soseiDataOf(Combo6, -1);
@@ -677,12 +686,12 @@ bool Syo_G_Tiku_Sosei::GetSoseiInput()
         for (int i = 0; i < kLayers; ++i) {
             SoseiLayer& l = r.layers[static_cast<size_t>(i)];
             l.優占種 = vaSpread1->GetText(ColDominant, i + 1);
-            l.高さa = layerCellValue(vaSpread1->GetText(ColHeight1, i + 1));
-            l.高さb = layerCellValue(vaSpread1->GetText(ColHeight2, i + 1));
-            l.植被率 = static_cast<int32_t>(layerCellValue(vaSpread1->GetText(ColCover, i + 1)));
+            l.高さa = MeasuredCellValue(vaSpread1->GetText(ColHeight1, i + 1));
+            l.高さb = MeasuredCellValue(vaSpread1->GetText(ColHeight2, i + 1));
+            l.植被率 = MeasuredCellWhole(vaSpread1->GetText(ColCover, i + 1));
         }
-        r.胸高直径a = layerCellValue(vaSpread1->GetText(ColTrunk1, 1));
-        r.胸高直径b = layerCellValue(vaSpread1->GetText(ColTrunk2, 1));
+        r.胸高直径a = MeasuredCellValue(vaSpread1->GetText(ColTrunk1, 1));
+        r.胸高直径b = MeasuredCellValue(vaSpread1->GetText(ColTrunk2, 1));
         r.SectionText = Cmb_Judan_Kubun->currentText();
         record_ = r;
         return true;
@@ -715,12 +724,12 @@ bool Syo_G_Tiku_Sosei::SaveSoseiTiku()
                         TextOrNull(r.市区町村名),
                         TextOrNull(r.地区番号),
                         Value(r.総合調査地区 ? 1 : 0),
-                        Value(r.概略面積1),
-                        Value(r.概略面積2),
+                        StoredMeasure(r.概略面積1),
+                        StoredMeasure(r.概略面積2),
                         Value(static_cast<int>(r.群落地形コード)),
                         TextOrNull(r.群落地形その他),
                         TextOrNull(r.方位),
-                        Value(static_cast<int>(r.傾斜)),
+                        WholeMeasure(r.傾斜),
                         codeOrNull(r.群落環境コード),
                         TextOrNull(r.群落環境その他),
                         codeOrNull(r.群落土湿コード),
@@ -735,13 +744,13 @@ bool Syo_G_Tiku_Sosei::SaveSoseiTiku()
         const SoseiLayer& l = r.layers[static_cast<size_t>(i)];
         cols << QStringLiteral("優占種") + n << QStringLiteral("高さ%1a").arg(n) << QStringLiteral("高さ%1b").arg(n) << QStringLiteral("植被率") + n;
         values.push_back(TextOrNull(l.優占種));
-        values.push_back(Value(l.高さa));
-        values.push_back(Value(l.高さb));
-        values.push_back(Value(static_cast<int>(l.植被率)));
+        values.push_back(StoredMeasure(l.高さa));
+        values.push_back(StoredMeasure(l.高さb));
+        values.push_back(WholeMeasure(l.植被率));
     }
     cols << QStringLiteral("胸高直径1a") << QStringLiteral("胸高直径1b");
-    values.push_back(Value(r.胸高直径a));
-    values.push_back(Value(r.胸高直径b));
+    values.push_back(StoredMeasure(r.胸高直径a));
+    values.push_back(StoredMeasure(r.胸高直径b));
     try {
         WorkspaceTransaction tx;
         tx.require();

@@ -14,6 +14,8 @@
 #include "entry/common/DistrictListForm.h"
 #include "foundation/GeoLists.h"
 
+#include "platform/text/Value.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -32,11 +34,13 @@ class NumberEdit;
 class SpreadGrid;
 
 // One layer of the stratification: -1 is "not entered".
+// A layer's measurements are Null where the cell was left empty (older
+// saves wrote -1 there, which reads as empty too).
 struct SoseiLayer {
     QString 優占種;
-    double 高さa = -1;
-    double 高さb = -1;
-    int32_t 植被率 = -1;
+    Value 高さa = Value::null();
+    Value 高さb = Value::null();
+    Value 植被率 = Value::null();
 };
 
 // The quadrat the form edits, one member per stored column.
@@ -50,12 +54,12 @@ struct SoseiTikuRecord {
     QString 市区町村名;
     QString 地区番号;
     bool 総合調査地区 = false;
-    double 概略面積1 = 0;
-    double 概略面積2 = 0;
+    Value 概略面積1 = Value::null();  // sides of the quadrat in m; Null: not measured
+    Value 概略面積2 = Value::null();
     int32_t 群落地形コード = -1;
     QString 群落地形その他;
     QString 方位;
-    int32_t 傾斜 = 0;
+    Value 傾斜 = Value::null();  // degrees; Null: not measured, 0 is level ground
     int32_t 群落環境コード = -1;
     QString 群落環境その他;
     int32_t 群落土湿コード = -1;
@@ -66,8 +70,8 @@ struct SoseiTikuRecord {
     QString 属性;
     QString 設置理由;
     std::array<SoseiLayer, 4> layers;
-    double 胸高直径a = -1;
-    double 胸高直径b = -1;
+    Value 胸高直径a = Value::null();
+    Value 胸高直径b = Value::null();
     QString SectionText;  // river edition: 環境区分 of the stored section
 };
 

@@ -1,6 +1,7 @@
 #include "entry/plants/PlantDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/SurveyStaff.h"
 
@@ -226,7 +227,7 @@ bool Syo_G_Tiku_Sou::LoadDistrict()
         r.距離2 = CDbl(num("距離2", Value(0)));
         r.左右岸コード = CLng(num("左右岸コード", Value(0)));
         r.位置その他 = text("位置その他");
-        r.河床勾配 = CLng(num("河床勾配", Value(0)));
+        r.河床勾配 = WholeMeasure(rs->Fields(QStringLiteral("河床勾配")).Value());
         r.選定根拠 = text("選定根拠");
         r.特徴 = text("特徴");
         r.前回対応 = text("前回対応");
@@ -267,7 +268,7 @@ void Syo_G_Tiku_Sou::ShowDistrict()
     plantDistrictSelectByData(Combo3, r.左右岸コード);
     applyPositionRule();
     if (Text1->isEnabled()) Text1->setText(r.位置その他);
-    ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
+    ImNumber2->SetValue(r.河床勾配);
     Txt_Konkyo->setText(r.選定根拠);
     Txt_Tokutyo->setText(r.特徴);
     Txt_Taiou->setText(r.前回対応);
@@ -285,7 +286,7 @@ void Syo_G_Tiku_Sou::ClearDistrict()
     ImNumber1[0]->SetValue(Value(0));
     ImNumber1[1]->SetValue(Value(0));
     Combo3->setCurrentIndex(-1);
-    ImNumber2->SetValue(Value(0));
+    ImNumber2->SetValue(Value::null());
     applyPositionRule();
 }
 
@@ -314,7 +315,8 @@ bool Syo_G_Tiku_Sou::ReadDistrictFields()
         r.距離2 = distances ? ImNumber1[1]->NumberOrZero() : 0;
         r.左右岸コード = dam_ ? -1 : dataOf(Combo3, -1);
         r.位置その他 = dam_ ? QString() : Text1->text();
-        r.河床勾配 = distances ? CLng(Value(ImNumber2->NumberOrZero())) : 0;
+        // The gradient left empty (or hidden) was not measured: Null.
+        r.河床勾配 = distances ? WholeMeasure(ImNumber2->GetValue()) : Value::null();
         r.選定根拠 = Txt_Konkyo->text();
         r.特徴 = Txt_Tokutyo->text();
         r.前回対応 = Txt_Taiou->text();
@@ -343,7 +345,7 @@ bool Syo_G_Tiku_Sou::SaveDistrict()
                                   QStringLiteral("前回対応"),   QStringLiteral("全体対応")};
         SqlParams values = {Value(static_cast<int>(r.河川コード)), Value(static_cast<int>(r.河川環境縦断区分)), TextOrNull(r.地区番号),
                             TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2), Value(static_cast<int>(r.左右岸コード)),
-                            TextOrNull(r.位置その他), Value(static_cast<int>(r.河床勾配)), TextOrNull(r.選定根拠), TextOrNull(r.特徴),
+                            TextOrNull(r.位置その他), WholeMeasure(r.河床勾配), TextOrNull(r.選定根拠), TextOrNull(r.特徴),
                             TextOrNull(r.前回対応), TextOrNull(r.全体対応)};
         const long written = WriteDistrictRow(plantDistrictInputDb(), t_.table, p, d, cols, values);
         // A save that wrote no row is a failure, not a success.

@@ -12,6 +12,7 @@
 //     and gradient and hides position and 総合調査地区 (stored -1, 0, Null).
 
 #include "entry/common/DistrictListForm.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <cstdint>
@@ -39,7 +40,7 @@ struct FloraDistrictRecord {
     double 距離2 = 0;
     int32_t 左右岸コード = -1;
     QString 位置その他;
-    int32_t 河床勾配 = 0;
+    Value 河床勾配 = Value::null();  // denominator of 1/n; Null: not measured
     QString 選定根拠;
     QString 特徴;
     QString 前回対応;

@@ -34,6 +34,11 @@ QString NumToText(const Field& field);
 // shows no value, and no unit alone, where nothing was measured.
 QString MeasuredText(const Field& field, const QString& unit);
 
+// A measured size that cannot be 0 (a length, a width, an area, a quadrat
+// side, a gradient's denominator): as MeasuredText, and "" for a stored 0 as
+// well, which is what older saves wrote for an empty box.
+QString MeasuredSizeText(const Field& field, const QString& unit);
+
 // "○" for a true Yes/No field; "" for false and Null.
 QString MarkIfTrue(const Field& field);
 

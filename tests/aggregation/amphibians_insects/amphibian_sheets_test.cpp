@@ -63,7 +63,8 @@ TEST_P(AmphibianSheetsTest, TheSheetsOfTheEdition)
         const QStringList sign = rows(lake(kSign), QStringLiteral("ダム名, 調査地区, 調査回, 天候, 調査開始時刻, 調査終了時刻, 気温"));
         ASSERT_EQ(sign.size(), 3);
         EXPECT_EQ(sign[0], name + QStringLiteral("|1|1|その他|09:00|12:00|17.5℃"));
-        EXPECT_EQ(sign[1], name + QStringLiteral("|1|2|霧雨|09:00|12:00|26℃"));
+        // The sample survey took no temperature on round 1-2: nothing, no "℃" alone.
+        EXPECT_EQ(sign[1], name + QStringLiteral("|1|2|霧雨|09:00|12:00|"));
         EXPECT_EQ(sign[2].section(u'|', 1, 2), QStringLiteral("2|1"));
         EXPECT_TRUE(sign[2].endsWith(QStringLiteral("|12:00|"))) << "a Null temperature, no \"℃\" alone: " << sign[2].toStdString();
         EXPECT_EQ(count(kTrap), 0);

@@ -269,7 +269,8 @@ TEST_P(InsectSheetsTest, TheFieldSheets)
               (QStringList{QStringLiteral("1|1|1|ライトトラップ法|"),
                            QStringLiteral("1|1|2|ピットフォールトラップ法|\r\n設置環境:沈水植物群落\r\n回収個数:18"),
                            QStringLiteral("1|1|3|任意採集法|スウィーピング"),
-                           QStringLiteral("2|1|1|ピットフォールトラップ法|\r\n設置環境:沈水植物群落\r\n回収個数:20")}));
+                           // none of its traps recovered in the sample survey: a typed 0
+                           QStringLiteral("2|1|1|ピットフォールトラップ法|\r\n設置環境:沈水植物群落\r\n回収個数:0")}));
     if (!dam()) {
         EXPECT_EQ(rows(QStringLiteral("T_昆虫_現地調査票2"), QStringLiteral("河川名, 調査地区, 調査回, 地区番号, 調査年月日, 総合調査地区, [距 離], 河床勾配")),
                   (QStringList{HensyuHeaderRecord().河川名 + QStringLiteral("|1|1|A-1|2026年5月11日||10.2km～11km|1/200"),
@@ -284,7 +285,9 @@ TEST_P(InsectSheetsTest, TheFieldSheets)
         EXPECT_TRUE(sheet[0].startsWith(HensyuHeaderRecord().ダム名 + QStringLiteral("|1|1|"))) << sheet[0].toStdString();
         EXPECT_TRUE(sheet[0].endsWith(QStringLiteral("|その他|17.5℃"))) << sheet[0].toStdString();
         EXPECT_TRUE(sheet[1].startsWith(HensyuHeaderRecord().ダム名 + QStringLiteral("|1|2|霧雨|"))) << sheet[1].toStdString();
-        EXPECT_TRUE(sheet[1].endsWith(QStringLiteral("|26℃"))) << sheet[1].toStdString();
+        // the sample survey took no temperature on round 1-2: nothing, no "℃" alone
+        EXPECT_TRUE(sheet[1].endsWith(QStringLiteral("|"))) << sheet[1].toStdString();
+        EXPECT_FALSE(sheet[1].contains(QStringLiteral("℃"))) << sheet[1].toStdString();
         EXPECT_TRUE(sheet[2].endsWith(QStringLiteral("|0℃"))) << "a stored 0 is a measured 0℃: " << sheet[2].toStdString();
         EXPECT_EQ(count(QStringLiteral("T_昆虫_現地調査票2")), 0);
     }

@@ -130,7 +130,7 @@ TEST_F(AmphibianDistrictFormTest, CellsKeepANumberOrPlusAndTheOtherTextsFollowTh
     EXPECT_TRUE(stored(t, QStringLiteral("堤外地の状況103"), 3).isNull());
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("地区名"), 3)), QStringLiteral("AB"));
     EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("堤外池の有無"), 3)), 0);
-    EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("堤外池の面積"), 3)), 0);
+    EXPECT_TRUE(stored(t, QStringLiteral("堤外池の面積"), 3).isNull());  // no pond, no area
     EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("堤外ワンドの有無2"), 3)), -1);
     EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("堤外ワンドの面積2"), 3)), 30);
     EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("高水植生の有無2"), 3)), -1);
@@ -153,10 +153,10 @@ TEST_F(AmphibianDistrictFormTest, AnEmptyDistrictStoresNullZeroAndMinusOne)
         ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         const QString t = group == 5 ? QStringLiteral("T_両爬哺調査地区") : QStringLiteral("T_昆虫調査地区");
         const QStringList nulls = {QStringLiteral("河川形態その他"), QStringLiteral("高水植生1"), QStringLiteral("堤外横断施設1"), QStringLiteral("選定根拠"),
-                                   QStringLiteral("堤内地の状況218"), QStringLiteral("調査環境18"), QStringLiteral("調査環境その他")};
+                                   QStringLiteral("堤内地の状況218"), QStringLiteral("調査環境18"), QStringLiteral("調査環境その他"),
+                                   QStringLiteral("河床勾配"), QStringLiteral("堤外湧水の面積2")};
         for (const QString& c : nulls) EXPECT_TRUE(stored(t, c, 1).isNull()) << group << c.toStdString();
-        const QStringList zeros = {QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("河床勾配"), QStringLiteral("堤外湧水の面積2"),
-                                   QStringLiteral("総合調査地区"), QStringLiteral("高水護岸の有無1"), QStringLiteral("堤外池の有無")};
+        const QStringList zeros = {QStringLiteral("距離1"), QStringLiteral("距離2"), QStringLiteral("総合調査地区"), QStringLiteral("高水護岸の有無1"), QStringLiteral("堤外池の有無")};
         for (const QString& c : zeros) EXPECT_EQ(vb::CDbl(stored(t, c, 1)), 0.0) << group << c.toStdString();
         QStringList minusOne = {QStringLiteral("河川形態コード")};
         if (group == 5) minusOne << QStringLiteral("セグメント区分コード") << QStringLiteral("左右岸コード");
@@ -180,7 +180,7 @@ TEST_F(AmphibianDistrictFormTest, AnEmptyDistrictStoresNullZeroAndMinusOne)
     }
 }
 
-TEST_F(AmphibianDistrictFormTest, AClearedNumberBoxIsStoredAsZero)
+TEST_F(AmphibianDistrictFormTest, AClearedDistanceIsStoredAsZeroAndAClearedGradientOrAreaAsNull)
 {
     for (int group : {5, 6}) {
         SCOPED_TRACE(group);
@@ -201,8 +201,12 @@ TEST_F(AmphibianDistrictFormTest, AClearedNumberBoxIsStoredAsZero)
             test::ClearBox(box);
             QTest::mouseClick(f->Command1[0], Qt::LeftButton);
             EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-            for (const auto& [other, otherColumn] : cases)
-                EXPECT_EQ(vb::CDbl(stored(t, otherColumn, 1)), otherColumn == column ? 0.0 : 12.0) << otherColumn.toStdString();
+            for (const auto& [other, otherColumn] : cases) {
+                const Value v = stored(t, otherColumn, 1);
+                if (otherColumn != column) EXPECT_EQ(vb::CDbl(v), 12.0) << otherColumn.toStdString();
+                else if (otherColumn.startsWith(QStringLiteral("距離"))) EXPECT_EQ(vb::CDbl(v), 0.0) << otherColumn.toStdString();  // a position
+                else EXPECT_TRUE(v.isNull()) << otherColumn.toStdString();  // a measurement not taken
+            }
         }
         f->close();
     }

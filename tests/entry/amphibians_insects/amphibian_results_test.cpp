@@ -114,13 +114,13 @@ TEST_F(AmphibianResultsTest, PlacementChecksRefuseDuplicateNumbersAndNoTraps)
         EXPECT_TRUE(f->Command1[0]->isEnabled()) << c.what;
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T")), 0) << c.what;
     }
-    // Corrected, both are stored; 回収数 left empty is 0.
+    // Corrected, both are stored; 回収数 left empty is Null (not given).
     TypeCell(f->vaSpread1, Ryo_G_Syurui::ColNumber, 2, QStringLiteral("6"));
     TypeCell(f->vaSpread1, Ryo_G_Syurui::ColSet, 2, QStringLiteral("4"));
     ScriptedMessages boxes;
     f->Command1[0]->click();
     EXPECT_EQ(boxes.count(), 0) << firstText(boxes).toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T WHERE 回収数 = 0")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_両爬哺調査種類T WHERE 回収数 IS NULL")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT 設置数 FROM T_両爬哺調査種類T WHERE トラップ箇所番号 = 6")), 4);
     EXPECT_FALSE(f->Command1[0]->isEnabled());
     EXPECT_EQ(f->SS_Kai->BackColorAt(Ryo_G_Syurui::KaiNumber, 1), kStored);
@@ -306,17 +306,17 @@ TEST_F(AmphibianResultsTest, MeasurementsAreTidiedStoredAndShownAgain)
     struct Case {
         QString typed;
         QString tidied;   // after leaving the cell
-        double stored;
+        Value stored;     // Null: a cell left empty (nothing entered)
         QString shown;    // after the save
     };
     const Case cases[] = {
-        {QStringLiteral("12.34"), QStringLiteral("12.3"), 12.3, QStringLiteral("12.3")},
-        {QStringLiteral("(7)"), QStringLiteral("(7.0)"), -7, QStringLiteral("(7.0)")},
-        {QStringLiteral("ng"), QStringLiteral("NG"), 99999.9, QStringLiteral("NG")},
-        {QStringLiteral("-"), QStringLiteral("-"), 0, QStringLiteral("-")},
-        {QString(), QString(), 0, QStringLiteral("-")},
-        {QStringLiteral("0"), QStringLiteral("0.0"), 0, QStringLiteral("-")},
-        {QStringLiteral("-3"), QStringLiteral("0.0"), 0, QStringLiteral("-")},
+        {QStringLiteral("12.34"), QStringLiteral("12.3"), Value(12.3), QStringLiteral("12.3")},
+        {QStringLiteral("(7)"), QStringLiteral("(7.0)"), Value(-7.0), QStringLiteral("(7.0)")},
+        {QStringLiteral("ng"), QStringLiteral("NG"), Value(99999.9), QStringLiteral("NG")},
+        {QStringLiteral("-"), QStringLiteral("-"), Value(0.0), QStringLiteral("-")},
+        {QString(), QString(), Value::null(), QString()},
+        {QStringLiteral("0"), QStringLiteral("0.0"), Value(0.0), QStringLiteral("-")},
+        {QStringLiteral("-3"), QStringLiteral("0.0"), Value(0.0), QStringLiteral("-")},
     };
     const int n = static_cast<int>(std::size(cases));
     for (int i = 0; i < n; ++i) {
@@ -336,8 +336,9 @@ TEST_F(AmphibianResultsTest, MeasurementsAreTidiedStoredAndShownAgain)
     }
     for (int i = 0; i < n; ++i) {
         const QString name = QStringLiteral("アカネズミ%1").arg(i + 1);
-        EXPECT_NEAR(vb::CDbl(scalar(QStringLiteral("SELECT 体重 FROM T_両爬哺調査結果T WHERE 種名 = ?"), {Value(name)})), cases[i].stored, 1e-9)
-            << cases[i].typed.toStdString();
+        const Value weight = scalar(QStringLiteral("SELECT 体重 FROM T_両爬哺調査結果T WHERE 種名 = ?"), {Value(name)});
+        if (cases[i].stored.isNull()) EXPECT_TRUE(weight.isNull()) << vb::CStr(weight).toStdString();
+        else EXPECT_NEAR(vb::CDbl(weight), vb::CDbl(cases[i].stored), 1e-9) << cases[i].typed.toStdString();
         EXPECT_EQ(f->vaSpread1->GetText(Ryo_G_Kekka_T::ColWeight, i + 1), cases[i].shown) << cases[i].typed.toStdString();
     }
     // Every row carries the placement's key and id; sex is the master's code.

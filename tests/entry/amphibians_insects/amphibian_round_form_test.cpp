@@ -96,11 +96,11 @@ TEST_F(AmphibianRoundFormTest, PeriodsListWhiteRoundsAnAddedRoundTakesItsPlaceAn
     const QString t = QStringLiteral("T_両爬哺調査回T");
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("見回り年月日1"), 1, 3)), QStringLiteral("2026/06/02"));
     EXPECT_EQ(vb::CStr(stored(t, QStringLiteral("見回り時刻自1"), 1, 3)), QStringLiteral("08:30"));
-    EXPECT_EQ(vb::CDbl(stored(t, QStringLiteral("見回り気温1"), 1, 3)), 0.0);
-    EXPECT_FALSE(stored(t, QStringLiteral("見回り気温1"), 1, 3).isNull());
+    // No temperature typed is no temperature, not 0℃.
+    EXPECT_TRUE(stored(t, QStringLiteral("見回り気温1"), 1, 3).isNull());
     EXPECT_EQ(vb::CLng(stored(t, QStringLiteral("見回り天候コード1"), 1, 3)), MasterCacheLists.天候マスタ[1].Code);
     EXPECT_TRUE(stored(t, QStringLiteral("設置年月日"), 1, 3).isNull());
-    EXPECT_EQ(vb::CDbl(stored(t, QStringLiteral("見回り気温3"), 1, 3)), 0.0);
+    EXPECT_TRUE(stored(t, QStringLiteral("見回り気温3"), 1, 3).isNull());
     EXPECT_EQ(staffNames(1, 3, t), QStringList{QStringLiteral("佐藤花子/1")});
     // Save period round 1 too, then delete both: round 1 stays listed (white), round 3 goes.
     f->SS_Kai->SetActiveCell(3, 1);

@@ -161,7 +161,7 @@ TEST_F(InsectCollectionTest, PitfallRuleOpensOnlyItsOwnRowsColumns)
     EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 群落コード FROM T_昆虫調査採集 WHERE 箇所番号 = 1"))), habitat);
     EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 回収個数 FROM T_昆虫調査採集 WHERE 箇所番号 = 1"))), 18);
     EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 群落コード FROM T_昆虫調査採集 WHERE 箇所番号 = 2"))), 0);
-    EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 回収個数 FROM T_昆虫調査採集 WHERE 箇所番号 = 2"))), 0);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT 回収個数 FROM T_昆虫調査採集 WHERE 箇所番号 = 2")).isNull());
     // Reopened, the rule holds for each shown row.
     delete f;
     f = open<Kon_G_Hohou>(false);

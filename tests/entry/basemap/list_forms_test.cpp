@@ -274,7 +274,7 @@ TEST_F(BaseMapListTest, RiverbedTypesListFlaggedEntriesAndMapByTheChosenEntry)
     EXPECT_EQ(text(QStringLiteral("SELECT 水域環境区分コード FROM T_植物水域調査_河床型")), QStringLiteral("2010"));
     EXPECT_EQ(text(QStringLiteral("SELECT 水域環境河床型コード FROM T_植物水域調査_河床型")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物水域調査_河床型")), QStringLiteral("12"));
-    EXPECT_EQ(text(QStringLiteral("SELECT 長さ FROM T_植物水域調査_河床型")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 長さ FROM T_植物水域調査_河床型")), QStringLiteral("<Null>"));  // not measured
     EXPECT_EQ(text(QStringLiteral("SELECT 河床材料1 FROM T_植物水域調査_河床型")), QStringLiteral("11"));
     EXPECT_EQ(text(QStringLiteral("SELECT 礫の状態コード FROM T_植物水域調査_河床型")), QStringLiteral("-1"));
     EXPECT_EQ(text(QStringLiteral("SELECT 備考 FROM T_植物水域調査_河床型")), QStringLiteral("蛇行"));
@@ -386,7 +386,7 @@ TEST_F(BaseMapListTest, CrossingStructureCodesAndTheDeleteKey)
     EXPECT_EQ(text(QStringLiteral("SELECT 形式2 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("SELECT 魚道の位置 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("3"));
     EXPECT_EQ(text(QStringLiteral("SELECT 魚道の通水状況 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("0"));
-    EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("<Null>"));  // not measured
     EXPECT_EQ(text(QStringLiteral("SELECT 区分3 FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("SELECT GISリンクキー FROM T_植物構造物調査_河川横断工作物")), QStringLiteral("RRK0001"));
     f->close();
@@ -394,10 +394,10 @@ TEST_F(BaseMapListTest, CrossingStructureCodesAndTheDeleteKey)
     EXPECT_EQ(again->ssList->ComboCurSelAt(25, 1), 2);
     EXPECT_EQ(again->ssList->ComboCurSelAt(28, 1), -1);
     EXPECT_EQ(again->ssList->ComboCurSelAt(13, 1), 0);
-    EXPECT_EQ(again->ssList->GetText(18, 1), QStringLiteral("0"));
+    EXPECT_EQ(again->ssList->GetText(18, 1), QString());  // no width given shows none, not "0"
 }
 
-TEST_F(BaseMapListTest, StationsShowZerosEmptyAndNeedDistanceAndName)
+TEST_F(BaseMapListTest, StationsKeepAnEmptyLevelEmptyAndNeedDistanceAndName)
 {
     openBaseMap(false);
     ScriptedMessages boxes;
@@ -414,9 +414,9 @@ TEST_F(BaseMapListTest, StationsShowZerosEmptyAndNeedDistanceAndName)
     ASSERT_TRUE(save(f));
     f->close();
     auto* again = open<Syo_Kouzoubutu3>();
-    EXPECT_TRUE(again->ssList->GetText(4, 1).isEmpty());  // 水位 0
+    EXPECT_TRUE(again->ssList->GetText(4, 1).isEmpty());  // 水位 not given
     EXPECT_EQ(again->ssList->GetText(5, 1).toDouble(), 120.5);
-    EXPECT_EQ(text(QStringLiteral("SELECT 水位 FROM T_植物構造物調査_観測所")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 水位 FROM T_植物構造物調査_観測所")), QStringLiteral("<Null>"));
 }
 
 TEST_F(BaseMapListTest, RowDeletesOfUnsavedAndStoredRows)

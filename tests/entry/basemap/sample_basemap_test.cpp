@@ -79,6 +79,16 @@ TEST_P(SampleBaseMapTest, EveryListOfTheEditionWithItsHeaderAndStaff)
     EXPECT_EQ(text(QStringLiteral("SELECT GISリンクキー FROM T_植物水域調査_流入支川等 WHERE 業務コード = ? AND 整列番号 = 2")), e + QStringLiteral("RR0002"));
     EXPECT_EQ(text(QStringLiteral("SELECT 区分 FROM T_植物水域調査_流入支川等 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("SELECT 魚道の位置 FROM T_植物構造物調査_河川横断工作物 WHERE 業務コード = ?")), QStringLiteral("3"));
+    // Measurements as entered: the river weir's drop of 0 is 0; sizes left empty are Null.
+    EXPECT_EQ(text(QStringLiteral("SELECT 落差 FROM T_植物構造物調査_河川横断工作物 WHERE 業務コード = ?")), dam() ? QStringLiteral("2.5") : QStringLiteral("0"));
+    if (dam()) {
+        EXPECT_EQ(text(QStringLiteral("SELECT 水深 FROM T_植物水域調査_水辺環境 WHERE 業務コード = ? AND 整列番号 = 1")), QStringLiteral("0"));
+        EXPECT_EQ(text(QStringLiteral("SELECT 水深 FROM T_植物水域調査_水辺環境 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("<Null>"));
+        EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物水域調査_河床型 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("<Null>"));
+    } else {
+        EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物水域調査_止水域湧水 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("<Null>"));
+        EXPECT_EQ(text(QStringLiteral("SELECT 流量 FROM T_植物構造物調査_観測所 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("<Null>"));
+    }
     if (dam()) {
         EXPECT_EQ(text(QStringLiteral("SELECT 基質コード1 FROM T_植物水域調査_水辺環境 WHERE 業務コード = ? AND 整列番号 = 1")), QStringLiteral("2"));
         EXPECT_EQ(text(QStringLiteral("SELECT 基質コード2 FROM T_植物水域調査_水辺環境 WHERE 業務コード = ? AND 整列番号 = 2")), QStringLiteral("5"));

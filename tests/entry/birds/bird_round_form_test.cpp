@@ -161,7 +161,7 @@ TEST_F(BirdRoundFormTest, ASaveStoresTheRoundWithItsKeyAndStaffAndASecondSaveKee
     EXPECT_TRUE(key.startsWith(QStringLiteral("RCS"))) << key.toStdString();
     EXPECT_EQ(f->Txt_GISLinkKey->text(), key);
     EXPECT_EQ(vb::CLng(stored(QStringLiteral("季節コード"), 1, 1)), 11);
-    EXPECT_EQ(vb::CLng(stored(QStringLiteral("風力"), 1, 1)), 0);  // an empty box is 0, never Null
+    EXPECT_TRUE(stored(QStringLiteral("風力"), 1, 1).isNull());  // an empty box is no wind force, not calm
     EXPECT_EQ(vb::CLng(stored(QStringLiteral("天候コード"), 1, 1)), 99);
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("天候その他"), 1, 1)), QStringLiteral("霧"));
     EXPECT_EQ(vb::CStr(stored(QStringLiteral("調査年月日2"), 1, 1)), QStringLiteral("2026/05/21"));

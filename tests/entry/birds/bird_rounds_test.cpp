@@ -37,9 +37,8 @@ TEST_F(BirdRoundTest, FirstSaveGivesTheKeyOfTheMethodAndASecondSaveKeepsIt)
     const QString key = r.GISリンクキー;
     EXPECT_TRUE(key.startsWith(QStringLiteral("RCS"))) << key.toStdString();
     EXPECT_EQ(vb::CStr(scalar(QStringLiteral("SELECT GISリンクキー FROM T_鳥類調査回 WHERE 業務コード = ?"))), key);
-    // An empty wind box is 0, not Null; an unchosen weather would be Null.
-    EXPECT_EQ(vb::CLng(scalar(QStringLiteral("SELECT 風力 FROM T_鳥類調査回 WHERE 業務コード = ?"))), 0);
-    EXPECT_FALSE(scalar(QStringLiteral("SELECT 風力 FROM T_鳥類調査回 WHERE 業務コード = ?")).isNull());
+    // No wind force given is Null (not calm), as an unchosen weather is.
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT 風力 FROM T_鳥類調査回 WHERE 業務コード = ?")).isNull());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT 調査箇所106 FROM T_鳥類調査回 WHERE 業務コード = ?")).isNull());
     EXPECT_TRUE(HasTableStamp(QStringLiteral("T_鳥類調査回"), kProject));
 
@@ -53,7 +52,8 @@ TEST_F(BirdRoundTest, FirstSaveGivesTheKeyOfTheMethodAndASecondSaveKeepsIt)
 
     // A second save edits the row, keeps the key and rewrites the staff (the surplus goes).
     back.特記事項 = QStringLiteral("強風のため途中中断");
-    back.風力 = 4;
+    EXPECT_TRUE(back.風力.isNull());
+    back.風力 = Value(4);
     back.staff.resize(1);
     ASSERT_TRUE(SaveBirdRound(kProject, 1, 1, back));
     EXPECT_EQ(vb::CStr(scalar(QStringLiteral("SELECT GISリンクキー FROM T_鳥類調査回 WHERE 業務コード = ?"))), key);

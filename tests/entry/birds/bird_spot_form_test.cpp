@@ -106,7 +106,7 @@ TEST_F(BirdSpotFormTest, ANewSpotSavesWithTheKeyOfItsMethodWhichThenStaysFixed)
     f->Chk_Yakan->setChecked(true);
     f->imD_Tyosa[0]->setText(QStringLiteral("2026/01/15"));
     f->imD_Tyosa[1]->setText(QStringLiteral("2026/01/15"));  // the same day is accepted
-    f->ImNumber2->SetValue(Value(0));
+    f->ImNumber2->SetValue(Value::null());  // no temperature taken
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColRole, 1, 0, true);
     test::ChooseCell(f->SS_Tanto, SS_Tanto::ColName, 1, 0, true);
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);

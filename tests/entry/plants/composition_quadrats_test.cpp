@@ -173,11 +173,11 @@ TEST_F(CompositionQuadratTest, AQuadratAddedShowsWhiteAndTurnsBlueWhenSavedWithE
     EXPECT_TRUE(column(3, QStringLiteral("優占種1")).isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(column(3, QStringLiteral("高さ4b"))), 2.25);
     EXPECT_EQ(vb::CLng(column(3, QStringLiteral("植被率4"))), 90);
-    // Cells left empty are "not entered".
-    EXPECT_EQ(vb::CDbl(column(3, QStringLiteral("高さ1a"))), -1);
-    EXPECT_EQ(vb::CLng(column(3, QStringLiteral("植被率2"))), -1);
+    // Cells left empty are "not entered": Null.
+    EXPECT_TRUE(column(3, QStringLiteral("高さ1a")).isNull());
+    EXPECT_TRUE(column(3, QStringLiteral("植被率2")).isNull());
     EXPECT_DOUBLE_EQ(vb::CDbl(column(3, QStringLiteral("胸高直径1a"))), 12.5);
-    EXPECT_EQ(vb::CDbl(column(3, QStringLiteral("胸高直径1b"))), -1);
+    EXPECT_TRUE(column(3, QStringLiteral("胸高直径1b")).isNull());
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_データ更新日 d JOIN テーブル名称マスタ t ON d.テーブル番号 = t.テーブル番号 "
                                    "WHERE t.テーブル名称 = 'T_植物組成調査地区'")),
               1);
@@ -371,8 +371,8 @@ TEST_F(CompositionQuadratTest, LayerGridNotEnteredNullAndTheLockedTrunkCells)
     auto* f = open(false);
     EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColLayerName, 1), QStringLiteral("Ⅰ．高木層"));
     EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColLayerName, 4), QStringLiteral("Ⅳ．草本層"));
-    EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColHeight1, 1), QStringLiteral("0.00"));  // Null reads as 0
-    EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColHeight1, 2), QString());                // -1 shows empty
+    EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColHeight1, 1), QString());  // Null shows empty, never 0
+    EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColHeight1, 2), QString());  // so does an older -1
     EXPECT_EQ(f->vaSpread1->GetText(SoseiQuadratForm::ColCover, 2), QStringLiteral("40"));
     for (int row : {2, 3, 4})
         for (int col : {SoseiQuadratForm::ColTrunk1, SoseiQuadratForm::ColTrunk2}) {
@@ -387,8 +387,8 @@ TEST_F(CompositionQuadratTest, LayerGridNotEnteredNullAndTheLockedTrunkCells)
     fillRequired(f);
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(vb::CDbl(column(1, QStringLiteral("高さ1a"))), 0);  // shown 0, stored 0
-    EXPECT_EQ(vb::CDbl(column(1, QStringLiteral("高さ2a"))), -1);
+    EXPECT_TRUE(column(1, QStringLiteral("高さ1a")).isNull());  // shown empty, saved back Null
+    EXPECT_TRUE(column(1, QStringLiteral("高さ2a")).isNull());
     EXPECT_EQ(vb::CLng(column(1, QStringLiteral("植被率2"))), 55);
     // Paste "S" takes the clipboard's first line only.
     QApplication::clipboard()->setText(QStringLiteral("ススキ\tx\r\nオギ"));

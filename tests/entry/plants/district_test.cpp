@@ -171,8 +171,9 @@ TEST_F(FloraDistrictTest, DamEditionHidesTheRiverFieldsAndStoresZeroAndMinusOne)
                                        {Value(kProject)});
     ASSERT_FALSE(rs->Eof());
     EXPECT_EQ(rs->Fields(QStringLiteral("河川環境縦断区分")).Lng(), f->Cmb_Judan_Kubun->itemData(0).toInt());
-    for (const char* zero : {"距離1", "距離2", "河床勾配", "総合調査地区"})
+    for (const char* zero : {"距離1", "距離2", "総合調査地区"})
         EXPECT_EQ(rs->Fields(QString::fromUtf8(zero)).Dbl(), 0.0) << zero;
+    EXPECT_TRUE(rs->Fields(QStringLiteral("河床勾配")).IsNull());  // hidden, so not measured
     EXPECT_EQ(rs->Fields(QStringLiteral("左右岸コード")).Lng(), -1);
 }
 

@@ -91,6 +91,12 @@ TEST_P(SamplePlantSectionsTest, TheQuadratsRoundsAndCrossSectionAreStoredAsEnter
     All_Main* menu = openBaseMap();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植物組成調査地区 WHERE 業務コード = ?")), 2);
+    // Quadrat 2's second side and its herb layer's second height were not measured (Null); it lies on level ground (0).
+    EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植物組成調査地区 WHERE 業務コード = ? AND 調査地区 = 2 AND 概略面積1 = 10 AND "
+                                          "概略面積2 IS NULL AND 傾斜 = 0 AND 高さ4a = 1.5 AND 高さ4b IS NULL AND 高さ1a IS NULL")),
+              1);
+    EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植物組成調査地区 WHERE 業務コード = ? AND 調査地区 = 1 AND 概略面積2 = 10 AND 傾斜 = 5 AND 高さ4b = 2.5")),
+              1);
     EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_植物組成調査回 WHERE 業務コード = ? AND ファイル名 IN ('組成1.jpg', '組成2.jpg')")), 2);
     EXPECT_EQ(sectionCount(QStringLiteral("SELECT Count(*) FROM T_調査担当者一覧 l JOIN テーブル名称マスタ t ON l.テーブル番号 = t.テーブル番号 "
                                           "WHERE t.テーブル名称 = 'T_植物組成調査回' AND l.業務コード = ?")),

@@ -96,7 +96,9 @@ TEST_F(InsectFieldSheetTest, SampleRoundsEachOnAPageWithDistrictCollectionsWeath
         EXPECT_EQ(ws->text(top + 8, 7), text(district[0], "地区名"));
         EXPECT_EQ(ws->text(top + 5, 4), text(round, "調査回"));
         EXPECT_EQ(ws->text(top + 5, 11), text(round, "季節"));
-        EXPECT_TRUE(ws->text(top + 32, 29).endsWith(U("℃")));
+        // the round's temperature as the sample took it; none taken (round 1-2) prints nothing
+        const QString temperature = text(round, "気温");
+        EXPECT_EQ(ws->text(top + 32, 29), temperature.isEmpty() ? QString() : temperature + U("℃"));
         EXPECT_EQ(ws->text(top + 37, 1), text(round, "特記事項"));
         const auto events = tableRows(U(kT3), U("出力順"), U("AND 調査地区=? AND 調査回=?"), {round.at(U("調査地区")), round.at(U("調査回"))});
         ASSERT_LE(events.size(), 6u);
@@ -224,8 +226,9 @@ TEST_F(InsectFieldSheetTest, DistrictValueCases)
         const char* pondShown;
     };
     const Case cases[] = {
-        // Nothing measured shows nothing (no "0℃"); a present pond without its area "有" (no "㎡" alone).
-        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "1/", "", "有"},
+        // Nothing measured shows nothing (no "0℃", no "1/" alone); a present pond without its area "有" (no "㎡" alone).
+        {Value(3), Value(), Value(), Value(), Value(U("0")), "", "無", "", "", "有"},
+        {Value(3), Value(), Value(0), Value(), Value(0), "", "無", "", "", "有"},
         {Value(1), Value(U("1")), Value(U("250")), Value(18.5), Value(U("120")), "有", "有", "1/250", "18.5℃", "120㎡"},
         {Value(2), Value(U("0")), Value(U("500")), Value(0.0), Value(), "不明", "無", "1/500", "0℃", "有"},
     };

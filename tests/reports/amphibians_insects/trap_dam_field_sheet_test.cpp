@@ -186,7 +186,7 @@ TEST_F(TrapDamFieldSheetTest, RoundSettingVisitAndCaptureValueCases)
     EXPECT_EQ(ws->text(15, 40), U("梅雨")) << "season code 9 with its text";
     EXPECT_TRUE(ws->text(17, 8).isEmpty()) << "no setting date";
     EXPECT_TRUE(ws->text(17, 44).isEmpty()) << "a missing setting temperature prints nothing";
-    EXPECT_EQ(ws->text(17, 16), U("14:05")) << "the end time alone";
+    EXPECT_EQ(ws->text(17, 16), U("～14:05")) << "the end time alone keeps its ～ (never read as a start)";
     EXPECT_EQ(ws->text(18, 24), U("晴"));
     EXPECT_TRUE(ws->text(18, 44).isEmpty()) << "a visit with weather and no temperature";
     EXPECT_TRUE(ws->text(19, 44).isEmpty()) << "a temperature alone writes nothing";

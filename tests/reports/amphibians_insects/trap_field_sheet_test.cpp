@@ -167,14 +167,14 @@ TEST_F(TrapFieldSheetTest, SettingVisitAndMeasurementValueCases)
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_TRUE(ws->text(22, 44).isEmpty()) << "a missing setting temperature prints nothing";
-    EXPECT_EQ(ws->text(22, 16), U("14:05")) << "the end time alone";
+    EXPECT_EQ(ws->text(22, 16), U("～14:05")) << "the end time alone keeps its ～ (never read as a start)";
     EXPECT_EQ(ws->text(23, 24), U("晴"));
     EXPECT_TRUE(ws->text(23, 44).isEmpty()) << "a visit with weather and no temperature";
     EXPECT_TRUE(ws->text(24, 44).isEmpty()) << "a temperature alone writes nothing";
     EXPECT_EQ(ws->text(25, 16), U("9:30～10:15"));
     EXPECT_EQ(ws->text(10, 33), U("堰")) << "side 1's crossing structure stays";
     EXPECT_EQ(ws->text(10, 20), U("有")) << "a present pond without its area: no \"㎡\" alone";
-    EXPECT_EQ(ws->text(10, 23), U("0㎡")) << "a stored area of 0";
+    EXPECT_EQ(ws->text(10, 23), U("有")) << "a stored area of 0 is no area (the 0 older saves wrote for an empty box)";
     EXPECT_EQ(ws->text(10, 25), U("12.5㎡"));
     EXPECT_TRUE(ws->text(5, 44).isEmpty());
     EXPECT_EQ(ws->text(5, 18), U("3.5"));

@@ -213,14 +213,17 @@ TEST_F(CompositionSheetTest, QuadratValues)
           {U("植被率1"), Value()}, {U("胸高直径1a"), Value()}, {U("傾斜"), Value()}, {U("高さ1a"), Value()},
           {U("高さ1b"), Value()}},
          {{{7, 16}, U("5m×0.5m＝2㎡")}, {{6, 4}, U("5")}, {{6, 16}, U("右岸")}, {{13, 13}, QString()},
-          {{13, 16}, QString()}, {{8, 19}, U("度")}, {{13, 10}, U("～")}}},
+          {{13, 16}, QString()}, {{8, 19}, QString()}, {{13, 10}, QString()}}},  // nothing measured: no "度" or "～" alone
         {{{U("概略面積1"), Value(3)}, {U("概略面積2"), Value(0.5)}, {U("胸高直径1a"), Value(-1)}, {U("植被率2"), Value(40)}},
          {{{7, 16}, U("3m×0.5m＝2㎡")}, {{13, 16}, QString()}, {{14, 13}, U("40")}}},
         {{{U("概略面積1"), Value(3)}, {U("概略面積2"), Value()}, {U("距離1"), Value()}, {U("距離2"), Value()}},
          {{{7, 16}, QString()}, {{6, 4}, QString()}}},
-        // a first height or diameter entered without its second (stored -1): no "-1" printed
-        {{{U("高さ1a"), Value(3)}, {U("高さ1b"), Value(-1)}, {U("胸高直径1a"), Value(12)}, {U("胸高直径1b"), Value(-1)}},
-         {{{13, 10}, U("3～")}, {{13, 16}, U("12～")}}},
+        // a first height or diameter entered without its second (stored -1 or Null): the first alone
+        {{{U("高さ1a"), Value(3)}, {U("高さ1b"), Value(-1)}, {U("胸高直径1a"), Value(12)}, {U("胸高直径1b"), Value()}},
+         {{{13, 10}, U("3")}, {{13, 16}, U("12")}}},
+        // sides of 0 are no area; a slope of 0 is level ground
+        {{{U("概略面積1"), Value(0)}, {U("概略面積2"), Value(0)}, {U("傾斜"), Value(0)}, {U("高さ1a"), Value(0)}, {U("高さ1b"), Value(0.5)}},
+         {{{7, 16}, QString()}, {{8, 19}, U("0度")}, {{13, 10}, U("0～0.5")}}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);

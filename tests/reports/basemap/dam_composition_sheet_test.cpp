@@ -180,7 +180,8 @@ TEST_F(DamCompositionSheetTest, QuadratValues)
         {{{U("概略面積1"), Value()}, {U("概略面積2"), Value()}, {U("傾斜"), Value(0)}, {U("距離1"), Value()},
           {U("距離2"), Value()}, {U("ダム湖環境エリア区分"), Value(U("湖岸"))}, {U("優占種1"), Value(U("ヤナギ"))},
           {U("高さ1a"), Value()}, {U("高さ1b"), Value(8)}, {U("胸高直径1a"), Value()}, {U("胸高直径1b"), Value()}},
-         {{{7, 11}, U("0m×0m＝0㎡")}, {{8, 19}, U("―")}, {{6, 4}, QString()}, {{5, 4}, U("湖岸")},
+         // no sides measured: no area (never "0m×0m＝0㎡"); a measured slope of 0 is level ground
+         {{{7, 11}, QString()}, {{8, 19}, U("0度")}, {{6, 4}, QString()}, {{5, 4}, U("湖岸")},
           {{13, 4}, U("ヤナギ")}, {{13, 10}, QString()}, {{13, 16}, QString()}, {{14, 16}, U("―")}}},
         {{{U("概略面積1"), Value(10)}, {U("概略面積2"), Value(2.5)}, {U("傾斜"), Value(30)}, {U("距離1"), Value(1.5)},
           {U("距離2"), Value(2)}, {U("高さ2a"), Value(-1)}, {U("高さ3a"), Value(3)}, {U("高さ3b"), Value(5)},

@@ -374,25 +374,31 @@ TEST_F(DamValueRulesTest, CrossRiverStructure)
                       {20, U("2")}, {21, U("12.5")}, {22, U("○")}, {27, U("○")}, {28, QString()}, {29, U("○")},
                       {30, QString()}, {31, U("階段式")}, {32, U("1.2")}, {35, U("○")}, {36, U("4～10月")},
                       {37, U("渇水")}, {38, U("2016/08/02")}}},
-                    // 感潮 2 無; 形式2 3 marks nothing; Null 幅 shows 0.00; no distances leave F empty;
-                    // Null flags are not set
+                    // 感潮 2 無; 形式2 3 marks nothing; a width not measured prints nothing (never 0.00);
+                    // no distances leave F empty; Null flags are not set
                     {{{U("感潮の有無"), Value(2)}, {U("形式2"), Value(3)}, {U("区分1"), Value()}, {U("目的1"), Value()},
                       {U("形式1"), Value()}},
                      {{6, QString()}, {7, U("無")}, {9, QString()}, {13, QString()}, {14, QString()}, {15, QString()},
-                      {20, QString()}, {21, U("0")}, {22, QString()}}},
+                      {20, QString()}, {21, QString()}, {22, QString()}}},
+                    // a measured drop of 0 prints 0; an impounded stretch, width or fish way of 0 is none
+                    {{{U("落差"), Value(0)}, {U("湛水区域"), Value(0)}, {U("幅"), Value(U("0"))}, {U("魚道幅"), Value(0)}},
+                     {{18, QString()}, {21, QString()}, {32, QString()}}},
                     // any other tide code leaves G empty
                     {{{U("感潮の有無"), Value(3)}, {U("魚道の位置"), Value(4)}}, {{7, QString()}, {28, QString()}, {29, QString()}}},
                 },
                 U("dam_structure_values"));
-    // 落差 and 幅 are numbers in "0.0" and "0.00" (a Null 幅 0.00); an empty 落差 stays empty.
+    // 落差 and 幅 are numbers in "0.0" and "0.00"; an empty 落差 or 幅 stays empty; a drop of 0 is 0.0.
     auto wb = reopen(workbookPath(U(kStructure.sheet)), U(kStructure.sheet));
     ASSERT_TRUE(wb);
     xlsx::Worksheet* ws = wb->sheet(1);
     EXPECT_EQ(ws->style(7, 20).numFmt, U("0.0"));
     EXPECT_EQ(ws->style(7, 21).numFmt, U("0.00"));
-    EXPECT_EQ(ws->style(8, 21).numFmt, U("0.00"));
     EXPECT_DOUBLE_EQ(ws->cells(7, 21).number(), 12.5);
     EXPECT_TRUE(ws->cells(8, 20).isEmpty());
+    EXPECT_TRUE(ws->cells(8, 21).isEmpty());
+    EXPECT_EQ(ws->style(9, 20).numFmt, U("0.0"));
+    EXPECT_FALSE(ws->cells(9, 20).isEmpty());
+    EXPECT_DOUBLE_EQ(ws->cells(9, 20).number(), 0.0);
 }
 
 TEST_F(DamValueRulesTest, RiverBedType)
@@ -412,6 +418,8 @@ TEST_F(DamValueRulesTest, RiverBedType)
                     {{{U("水深"), Value()}, {U("写真"), Value()}, {U("河床材料1"), Value(0)}, {U("河川名"), Value(U("豊平川"))},
                       {U("距離1"), Value()}, {U("距離2"), Value()}},
                      {{4, QString()}, {6, QString()}, {7, QString()}, {18, QString()}, {19, QString()}, {20, U("豊平川\n")}}},
+                    // depths measured as 0 are printed (0.0); a width of 0 is no width
+                    {{{U("水深"), Value(0)}, {U("撮影箇所の水深"), Value(0)}, {U("幅"), Value(0)}}, {{4, QString()}}},
                 },
                 U("dam_river_bed_values"));
     // 水深 and 撮影箇所の水深 are numbers in "0.0".
@@ -422,6 +430,10 @@ TEST_F(DamValueRulesTest, RiverBedType)
     EXPECT_DOUBLE_EQ(ws->cells(7, 6).number(), 0.35);
     EXPECT_EQ(ws->style(7, 19).numFmt, U("0.0"));
     EXPECT_DOUBLE_EQ(ws->cells(7, 19).number(), 0.2);
+    for (long column : {6L, 19L}) {
+        EXPECT_FALSE(ws->cells(9, column).isEmpty()) << column;
+        EXPECT_DOUBLE_EQ(ws->cells(9, column).number(), 0.0) << column;
+    }
 }
 
 TEST_F(DamValueRulesTest, Waterside)
@@ -437,9 +449,9 @@ TEST_F(DamValueRulesTest, Waterside)
                      {{2, U("湛水域")}, {3, U("淵")}, {4, U("30")}, {5, U("120")}, {6, U("1.5")}, {7, U("礫")},
                       {8, U("ヨシ")}, {9, U("3")}, {10, U("2")}, {11, U("緩")}, {12, U("砂")}, {13, U("ツルヨシ")},
                       {16, U("急")}, {17, U("豊平川\n流木あり")}}},
-                    // depth 0 and Null: "－"; no vegetation: "無し"; the remark alone
+                    // a measured depth of 0 prints 0, no depth "－"; no vegetation: "無し"; the remark alone
                     {{{U("水深"), Value(0)}, {U("備考"), Value(U("護岸沿い"))}},
-                     {{6, U("－")}, {8, U("無し")}, {13, U("無し")}, {17, U("護岸沿い")}}},
+                     {{6, U("0")}, {8, U("無し")}, {13, U("無し")}, {17, U("護岸沿い")}}},
                     {{{U("河川名"), Value(U("小樽内川"))}, {U("植生1"), Value(U(""))}}, {{6, U("－")}, {8, U("無し")}, {17, U("小樽内川\n")}}},
                 },
                 U("dam_waterside_values"));

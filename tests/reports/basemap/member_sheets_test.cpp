@@ -72,7 +72,7 @@ TEST_F(MemberSheetsTest, CrossRiverStructureValueRules)
                       {U("落差"), Value(1.5)}, {U("目的3"), Value(1)}, {U("目的6"), Value(1)}, {U("魚道の位置"), Value(2)},
                       {U("魚道の通水状況"), Value(3)}, {U("確認日"), Value(U("2015/07/08"))}},
                      {{2, U("白石頭首工")}, {3, U("石狩川")}, {4, U("1.50～3.00")}, {5, U("無")}, {6, U("1978")},
-                      {7, QString()}, {8, U("○")}, {11, U("○")}, {12, QString()}, {13, U("○")}, {14, U("0")},
+                      {7, QString()}, {8, U("○")}, {11, U("○")}, {12, QString()}, {13, U("○")}, {14, QString()},
                       {16, U("1.5")}, {20, U("○")}, {23, U("○")}, {24, QString()}, {25, U("○")}, {26, QString()},
                       {29, QString()}, {31, U("○")}, {34, U("2015/07/08")}}},
                     // both distances 0, no tide, no year; a code 4 marks nothing
@@ -82,6 +82,11 @@ TEST_F(MemberSheetsTest, CrossRiverStructureValueRules)
                       {26, QString()}, {29, QString()}, {30, QString()}, {31, QString()}}},
                     {{{U("感潮の有無"), Value(1)}, {U("魚道の位置"), Value(1)}, {U("魚道の通水状況"), Value(1)}},
                      {{4, QString()}, {5, U("有")}, {24, U("○")}, {29, U("○")}}},
+                    // a measured drop of 0 prints 0; sizes of 0 (older saves' empty) print nothing, so do missing ones
+                    {{{U("落差"), Value(0)}, {U("幅"), Value(U("0"))}, {U("魚道幅"), Value()}, {U("湛水区域"), Value()}},
+                     {{16, U("0")}, {17, QString()}, {28, QString()}, {14, QString()}}},
+                    {{{U("落差"), Value()}, {U("幅"), Value(U("85"))}, {U("魚道幅"), Value(1.25)}, {U("湛水区域"), Value(1200)}},
+                     {{16, QString()}, {17, U("85")}, {28, U("1.25")}, {14, U("1200")}}},
                 },
                 U("structure_values"));
 }

@@ -124,7 +124,12 @@ TEST_P(BirdDamFieldSheetTest, EveryVisitOfTheRunOnAPageOfItsOwn)
         ASSERT_EQ(number.size(), 1);
         EXPECT_EQ(ws->text(at(N, p, twin().districtRow), twin().districtColumn), number.front());
         EXPECT_EQ(ws->text(at(N, p, twin().visitRow), 3), QString::number(list[i].round));
-        EXPECT_TRUE(ws->text(at(N, p, twin().visitRow), 22).endsWith(U("℃")));
+        // the visit's temperature as the sample took it (none at spot 3-1-1: nothing, no "℃" alone; 0℃ at 1-1-2)
+        const QStringList temperature =
+            column(U("SELECT 気温 FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=? AND 箇所番号=?").arg(table(3)),
+                   {Value(list[i].district), Value(list[i].round), Value(list[i].spot)});
+        ASSERT_EQ(temperature.size(), 1);
+        EXPECT_EQ(ws->text(at(N, p, twin().visitRow), 22), temperature.front().isEmpty() ? QString() : temperature.front() + U("℃"));
         const QStringList names =
             column(U("SELECT 種名 FROM [%1] WHERE 業務コード=? AND 調査地区=? AND 調査回=? AND 箇所番号=? ORDER BY 整列番号").arg(table(4)),
                    {Value(list[i].district), Value(list[i].round), Value(list[i].spot)});

@@ -242,9 +242,9 @@ TEST_P(BirdFieldRecordTest, TheRoundsTextsFollowTheirCodes)
         {"other_empty_wind", Value(99), Value(U("その他")), Value(), Value(3), Value(U("06:30:00")), Value(U("08:00:00")),
          U("風力：3"), U("06:30 から 08:00")},
         {"other_text", Value(99), Value(U("その他")), Value(U("霧雨")), Value(1), Value(), Value(U("08:00:00")),
-         U("天気：霧雨、風力：1"), U("08:00")},
+         U("天気：霧雨、風力：1"), U("から 08:00")},  // an end time alone keeps its から (never read as a start)
         {"coded", Value(1), Value(U("晴")), Value(U("霧雨")), Value(), Value(U("09:15:00")), Value(),
-         U("天気：晴"), U("09:15")},
+         U("天気：晴"), U("09:15 から")},
         {"nothing", Value(), Value(), Value(), Value(), Value(), Value(), QString(), QString()},
     };
     insert(U("T_調査担当者一覧"), {{U("調査地区"), Value(r.district)}, {U("調査回"), Value(r.round)}, {U("区分"), Value(1)},

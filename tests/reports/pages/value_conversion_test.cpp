@@ -56,6 +56,27 @@ TEST(ReportText, FieldTexts)
     for (const auto& c : nums) EXPECT_EQ(NumToText(c.v), S(c.text)) << c.v.debugText().toStdString();
 }
 
+// A measurement's text: nothing where nothing was measured (no unit alone);
+// a measured 0 with its unit, except for a size, which cannot be 0 (older
+// saves wrote 0 for an empty box).
+TEST(ReportText, MeasuredTexts)
+{
+    TestDatabases db;
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    auto rs = db.input().OpenRecordset(S("SELECT NULL AS n, '' AS e, 0 AS z, '0' AS zt, 0.0 AS zd, 12.5 AS d, '85' AS t, -3 AS m"), kRsReadOnly);
+    ASSERT_FALSE(rs->Eof());
+    const struct {
+        const char* field;
+        const char* measured;  // MeasuredText with ℃
+        const char* size;      // MeasuredSizeText with ㎡
+    } cases[] = {{"n", "", ""},           {"e", "", ""},           {"z", "0℃", ""},        {"zt", "0℃", ""},
+                 {"zd", "0℃", ""},       {"d", "12.5℃", "12.5㎡"}, {"t", "85℃", "85㎡"}, {"m", "-3℃", "-3㎡"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MeasuredText(rs->Fields(S(c.field)), S("℃")), S(c.measured)) << c.field;
+        EXPECT_EQ(MeasuredSizeText(rs->Fields(S(c.field)), S("㎡")), S(c.size)) << c.field;
+    }
+}
+
 TEST(ReportText, SelectionTextGoesIntoTheChosenTextBoxWithLineFeeds)
 {
     auto wb = xlsx::Workbook::create();

@@ -24,10 +24,11 @@ QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
     return isYes(rs, flag) ? whenYes : QStringLiteral("無");
 }
 
-// The area of a present feature; "有" when no area was measured (never "㎡" alone).
+// The area of a present feature; "有" when no area was measured (Null, or
+// the 0 older saves wrote for an empty box; never "㎡" alone, never "0㎡").
 QString area(Recordset& rs, const QString& name)
 {
-    const QString measured = MeasuredText(rs.Fields(name), QStringLiteral("㎡"));
+    const QString measured = MeasuredSizeText(rs.Fields(name), QStringLiteral("㎡"));
     return measured.isEmpty() ? QStringLiteral("有") : measured;
 }
 

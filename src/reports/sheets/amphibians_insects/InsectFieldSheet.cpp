@@ -123,12 +123,12 @@ QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
     return isYes(rs, flag) ? whenYes : QStringLiteral("無");
 }
 
-// An area: its text and "㎡", or "有" when it is "0" or empty (no area
-// given; never "㎡" alone).
+// An area: its text and "㎡", or "有" when none was measured (Null or 0;
+// never "㎡" alone): the amphibian sheets' rule.
 QString area(Recordset& rs, const QString& name)
 {
-    const QString t = NullToText(rs.Fields(name));
-    return t.isEmpty() || t == QStringLiteral("0") ? QStringLiteral("有") : t + QStringLiteral("㎡");
+    const QString measured = MeasuredSizeText(rs.Fields(name), QStringLiteral("㎡"));
+    return measured.isEmpty() ? QStringLiteral("有") : measured;
 }
 
 void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSheetLayout& l)
@@ -142,7 +142,9 @@ void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSh
                                  Value(NumToText(rs.Fields(QStringLiteral("距離２")))), QString(), 0, 0, 1));
     const Value overall = rs.Fields(QStringLiteral("総合調査地区")).Value();
     if (!overall.isNull() && !NullToText(overall).isEmpty() && vb::CBool(overall)) SetCellText(ws, row, c[3], QStringLiteral("☆"));
-    SetCellText(ws, row, c[4], QStringLiteral("1/") + NullToText(rs.Fields(QStringLiteral("河床勾配"))));
+    // No gradient measured (Null, or 0): nothing, never "1/" alone.
+    const QString gradient = MeasuredSizeText(rs.Fields(QStringLiteral("河床勾配")), QString());
+    if (!gradient.isEmpty()) SetCellText(ws, row, c[4], QStringLiteral("1/") + gradient);
     SetCellText(ws, row, c[5],
                 NullToText(rs.Fields(QStringLiteral("感潮の有無"))) == QStringLiteral("1") ? QStringLiteral("有") : QStringLiteral("無"));
     const QString brackish = NumToText(rs.Fields(QStringLiteral("汽水域の有無")));

@@ -144,15 +144,15 @@ QString dateText(Recordset& rs, const QString& name)
     return text.isEmpty() ? QString() : FormatDateRange(text, QString(), false, 1);
 }
 
-// The time range of the setting or a visit: start, "～" and end, each when given.
+// The time range of the setting or a visit: start, "～" and end, each when
+// given; a range with one end keeps its "～" on the missing side ("9:00～",
+// "～11:30"), so an end time alone never reads as a start.
 QString timeRange(Recordset& rs, const QString& from, const QString& to)
 {
-    QString range;
     const QString start = NullToText(rs.Fields(from));
     const QString end = NullToText(rs.Fields(to));
-    if (!start.isEmpty()) range = ClockText(start);
-    if (!end.isEmpty()) range += (range.isEmpty() ? QString() : QStringLiteral("～")) + ClockText(end);
-    return range;
+    if (start.isEmpty() && end.isEmpty()) return QString();
+    return (start.isEmpty() ? QString() : ClockText(start)) + QStringLiteral("～") + (end.isEmpty() ? QString() : ClockText(end));
 }
 
 // A measurement: "0.0" when given, else a centred "―".
@@ -204,12 +204,15 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
                                : season);
     const auto& c = l.visitColumns;
     const long setting = run.pages.row(page, l.settingRow);
-    SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
-    SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")));
-    SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候"))));
-    SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況"))));
+    bool set = SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
+    set = SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"))) || set;
+    set = SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候")))) || set;
+    set = SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況")))) || set;
     // A temperature only where one was measured: no "0℃" and no "℃" alone.
-    SetCellText(ws, setting, c[4], MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃")));
+    // A 0 on a setting row that holds nothing else is what older saves wrote
+    // for an untouched row and is not printed.
+    const QString settingTemperature = MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃"));
+    if (set || vb::Val(settingTemperature) != 0) SetCellText(ws, setting, c[4], settingTemperature);
     for (int v = 1; v <= 3; ++v) {
         const QString n = fullWidth(v);
         const long row = setting + v;

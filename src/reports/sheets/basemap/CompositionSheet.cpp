@@ -10,14 +10,16 @@
 // repeats the quadrat block; a visit whose species or staff run past its
 // page continues on pages that repeat rows 1-16 and the notes, shared by
 // both lists. A quadrat without visits has one page with its block only.
+// Measurements not taken print nothing: no "0m×0m＝0㎡" (the area needs both
+// sides, neither 0), no "度" alone, no "～" alone; a height or diameter
+// range with its second value missing prints the first alone.
 // Tables T_植物_群落組成調査票1_1 (quadrats), _2 (visits), _3 (species) and
 // T_調査担当者一覧, every key bound.
 //
 // K_GunkumiChousa1_D: the dam edition (現地調査 353), the same page loop as
 // another layout row: the quadrat block with the dam-lake area in D5, the
-// distance in km, the area always (D7 … K7), "―" for a slope of 0, the
-// trunk diameter in cm, a height or diameter left empty not printed (nor its
-// empty second value); the species in rows 19-38 (two halves of 20), no
+// distance in km, the area (D7 … K7), "―" for a slope not measured, the
+// trunk diameter in cm; the species in rows 19-38 (two halves of 20), no
 // notes, three staff names a page in rows 41-43 (name M, affiliation Q, no
 // role label); the no-data text in B7 (wrapping off) of the template page;
 // a cancel takes effect between quadrats.
@@ -80,18 +82,10 @@ QString coded(Recordset& rs, const char* item) { return coded(rs, QString::fromU
 // A value that is not printed: empty or -1.
 bool printable(const QString& value) { return !value.isEmpty() && vb::Val(value) != -1; }
 
-// A value as stored, or nothing for one not entered (-1): the river sheet's
-// second height or diameter.
-QString entered(Recordset& rs, const QString& field)
-{
-    const QString value = text(rs, field);
-    return printable(value) ? value : QString();
-}
-
-// A measured range of the dam edition (heights, trunk diameter): nothing
-// when its first value was not entered (empty or -1), the first value alone
+// A measured range (heights, trunk diameter): nothing when its first value
+// was not entered (empty or the -1 of older saves), the first value alone
 // when the second was not, else "a～b"; the unit after it. A value left
-// empty is never shown as 0.
+// empty is never shown as 0, and no "～" stands alone.
 QString measuredRange(Recordset& rs, const QString& low, const QString& high, const QString& unit)
 {
     if (!printable(text(rs, low))) return QString();
@@ -101,12 +95,22 @@ QString measuredRange(Recordset& rs, const QString& low, const QString& high, co
 }
 
 // The area "a m×b m＝n㎡", n the product rounded half to even; nothing
-// unless both sides are given.
-QString areaText(const QString& a, const QString& b)
+// unless both sides were measured (a side of 0 is what older saves wrote
+// for an empty box: no side).
+QString areaText(Recordset& q)
 {
+    const QString a = MeasuredSizeText(q.Fields(QStringLiteral("概略面積1")), QString());
+    const QString b = MeasuredSizeText(q.Fields(QStringLiteral("概略面積2")), QString());
     if (a.isEmpty() || b.isEmpty()) return QString();
     const double area = std::nearbyint(vb::Val(a) * vb::Val(b));
     return a + QStringLiteral("m×") + b + QStringLiteral("m＝") + QString::number(qint64(area)) + QStringLiteral("㎡");
+}
+
+// The slope in degrees ("0度" for level ground); `none` when none was measured.
+QString slopeText(Recordset& q, const QString& none)
+{
+    const QString slope = MeasuredText(q.Fields(QStringLiteral("傾斜")), QStringLiteral("度"));
+    return slope.isEmpty() ? none : slope;
 }
 
 // The quadrat's site and community, both editions: landform and aspect in
@@ -133,21 +137,18 @@ void writeQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Record
                                  Value(NumToText(q.Fields(QStringLiteral("距離2")))), QString(), 0, 0, 1));
     SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
     SetCellText(ws, at(7), 4, text(q, "地区番号"));
-    SetCellText(ws, at(7), 16, areaText(text(q, "概略面積1"), text(q, "概略面積2")));
+    SetCellText(ws, at(7), 16, areaText(q));
     writeSite(ws, pages, page, q);
-    SetCellText(ws, at(8), 19, text(q, "傾斜") + QStringLiteral("度"));
+    SetCellText(ws, at(8), 19, slopeText(q, QString()));
     for (int n = 1; n <= 4; ++n) {
         const long row = at(12 + n);
         const QString i = QString::number(n);
         SetCellText(ws, row, 3, text(q, QStringLiteral("優占種") + i));
-        if (NumToText(q.Fields(QStringLiteral("高さ") + i + u'a')) != QStringLiteral("-1"))
-            SetCellText(ws, row, 10,
-                        text(q, QStringLiteral("高さ") + i + u'a') + QStringLiteral("～") + entered(q, QStringLiteral("高さ") + i + u'b'));
+        SetCellText(ws, row, 10, measuredRange(q, QStringLiteral("高さ") + i + u'a', QStringLiteral("高さ") + i + u'b', QString()));
         const QString cover = text(q, QStringLiteral("植被率") + i);
         if (printable(cover)) SetCellText(ws, row, 13, cover);
     }
-    const QString diameter = text(q, "胸高直径1a");
-    if (printable(diameter)) SetCellText(ws, at(13), 16, diameter + QStringLiteral("～") + entered(q, QStringLiteral("胸高直径1b")));
+    SetCellText(ws, at(13), 16, measuredRange(q, QStringLiteral("胸高直径1a"), QStringLiteral("胸高直径1b"), QString()));
     for (long r : {14, 15, 16}) SetCellText(ws, at(r), 16, QStringLiteral("―"));
 }
 
@@ -164,13 +165,9 @@ void writeDamQuadrat(xlsx::Worksheet* ws, FieldSheetPages& pages, long page, Rec
                                  QStringLiteral("km"), 0, 0, 1));
     SetCellText(ws, at(6), 16, coded(q, QStringLiteral("位置"), QStringLiteral("左右岸コード")));
     SetCellText(ws, at(7), 4, text(q, "地区番号"));
-    const QString a = number(QStringLiteral("概略面積1")), b = number(QStringLiteral("概略面積2"));
-    SetCellText(ws, at(7), 11,
-                a + QStringLiteral("m×") + b + QStringLiteral("m＝") +
-                    QString::number(qint64(std::nearbyint(vb::Val(a) * vb::Val(b)))) + QStringLiteral("㎡"));
+    SetCellText(ws, at(7), 11, areaText(q));
     writeSite(ws, pages, page, q);
-    SetCellText(ws, at(8), 19,
-                vb::Val(number(QStringLiteral("傾斜"))) == 0 ? QStringLiteral("―") : text(q, "傾斜") + QStringLiteral("度"));
+    SetCellText(ws, at(8), 19, slopeText(q, QStringLiteral("―")));
     for (int n = 1; n <= 4; ++n) {
         const long row = at(12 + n);
         const QString i = QString::number(n);

@@ -32,11 +32,11 @@ std::vector<MeasuringText> writeReach(xlsx::Worksheet* ws, Recordset& rs, long r
     SetCellText(ws, row, 3, FieldText(rs, "水域環境河床型"));
     SetCellText(ws, row, 4, unlessZero(field(QStringLiteral("幅"))));
     SetCellText(ws, row, 5, unlessZero(field(QStringLiteral("長さ"))));
-    SetNumberText(ws, row, 6, unlessZero(field(QStringLiteral("水深"))), QStringLiteral("0.0"));
+    SetNumberText(ws, row, 6, FieldText(rs, "水深"), QStringLiteral("0.0"));  // a measured 0 prints 0.0, Null nothing
     for (long n = 1; n <= 10; ++n) SetCellText(ws, row, n + 6, unlessZero(field(QStringLiteral("河床材料") + QString::number(n))));
     SetCellText(ws, row, 17, FieldText(rs, "礫の状態記号"));
     SetCellText(ws, row, 18, MarkIfTrue(field(QStringLiteral("写真"))));
-    SetNumberText(ws, row, 19, unlessZero(field(QStringLiteral("撮影箇所の水深"))), QStringLiteral("0.0"));
+    SetNumberText(ws, row, 19, FieldText(rs, "撮影箇所の水深"), QStringLiteral("0.0"));
     SetCellText(ws, row, 20, RiverAndDistanceText(rs));
     SetCellText(ws, row, 21, FieldText(rs, "河床勾配"));
     SetCellText(ws, row, 22, FieldText(rs, "備考"));

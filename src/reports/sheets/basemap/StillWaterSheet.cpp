@@ -29,8 +29,8 @@ std::vector<MeasuringText> writeSite(xlsx::Worksheet* ws, Recordset& rs, long ro
     SetCellText(ws, row, 7, MarkIfTrue(rs.Fields(QStringLiteral("区分1"))));
     SetCellText(ws, row, 8, MarkIfTrue(rs.Fields(QStringLiteral("区分2"))));
     SetCellText(ws, row, 10, MarkIfTrue(rs.Fields(QStringLiteral("区分3"))));
-    SetCellText(ws, row, 12, FieldText(rs, "幅"));
-    SetCellText(ws, row, 15, FieldText(rs, "長さ"));
+    SetCellText(ws, row, 12, SizeText(rs, "幅"));
+    SetCellText(ws, row, 15, SizeText(rs, "長さ"));
     const QString remark = FieldText(rs, "備考");
     SetCellText(ws, row, 18, remark);
     return {{26, remark}};  // Z, as wide as R:Y
@@ -93,8 +93,8 @@ std::vector<MeasuringText> writeDamSite(xlsx::Worksheet* ws, Recordset& rs, long
     SetCellText(ws, row, 7, MarkIfTrue(rs.Fields(QStringLiteral("区分1"))));
     SetCellText(ws, row, 8, MarkIfTrue(rs.Fields(QStringLiteral("区分2"))));
     SetCellText(ws, row, 10, MarkIfTrue(rs.Fields(QStringLiteral("区分3"))));
-    SetCellText(ws, row, 12, FieldText(rs, "幅"));
-    SetCellText(ws, row, 15, FieldText(rs, "長さ"));
+    SetCellText(ws, row, 12, SizeText(rs, "幅"));
+    SetCellText(ws, row, 15, SizeText(rs, "長さ"));
     const QString remark = FieldText(rs, "備考");
     SetCellText(ws, row, 18, remark);
     return {{26, remark}};  // Z, as wide as R:Y

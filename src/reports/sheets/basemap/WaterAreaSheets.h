@@ -112,5 +112,8 @@ QString RiverAndDistanceText(Recordset& rs, const QString& riverField = QStringL
 void WriteBankMarks(xlsx::Worksheet* ws, long row, long leftColumn, long rightColumn, Recordset& rs);
 // Shorthand for a field as text.
 QString FieldText(Recordset& rs, const char* field);
+// A measured size (a width, a length, a stretch): its text, nothing for Null
+// and for the 0 older saves wrote for an empty cell.
+QString SizeText(Recordset& rs, const char* field);
 
 }  // namespace fendle

@@ -31,10 +31,11 @@ std::vector<MeasuringText> writeWaterArea(xlsx::Worksheet* ws, Recordset& rs, lo
     SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
     SetCellText(ws, row, 2, FieldText(rs, "水域環境区分"));
     SetCellText(ws, row, 3, FieldText(rs, "水域環境河床型"));
-    SetCellText(ws, row, 4, FieldText(rs, "幅"));
-    SetCellText(ws, row, 5, FieldText(rs, "長さ"));
+    SetCellText(ws, row, 4, SizeText(rs, "幅"));
+    SetCellText(ws, row, 5, SizeText(rs, "長さ"));
     const Field depth = rs.Fields(QStringLiteral("水深"));
-    SetCellText(ws, row, 6, vb::Val(NumToText(depth)) == 0 ? QStringLiteral("－") : vb::CStr(depth.Value()));
+    // No depth measured: "－"; a measured 0 prints 0.
+    SetCellText(ws, row, 6, NullToText(depth).isEmpty() ? QStringLiteral("－") : NullToText(depth));
     for (long side = 1; side <= 2; ++side) {
         const long c = side == 1 ? 7 : 12;
         const QString n = QString::number(side);

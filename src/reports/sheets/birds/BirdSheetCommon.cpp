@@ -83,13 +83,13 @@ QString BirdDateText(Recordset& rs, const QString& field)
 
 QString BirdTimeText(Recordset& rs, const QString& from, const QString& to)
 {
-    QString text = HoursAndMinutes(NullToText(rs.Fields(from)));
+    const QString first = HoursAndMinutes(NullToText(rs.Fields(from)));
     const QString second = HoursAndMinutes(NullToText(rs.Fields(to)));
-    if (!second.isEmpty()) {
-        if (!text.isEmpty()) text += QStringLiteral(" から ");
-        text += second;
-    }
-    return text;
+    if (first.isEmpty() && second.isEmpty()) return QString();
+    // One end alone keeps its " から " so that an end time never reads as a start.
+    if (second.isEmpty()) return first + QStringLiteral(" から");
+    if (first.isEmpty()) return QStringLiteral("から ") + second;
+    return first + QStringLiteral(" から ") + second;
 }
 
 QString BirdAreaMark(const QString& text)

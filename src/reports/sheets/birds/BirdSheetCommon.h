@@ -44,7 +44,8 @@ QString BirdWeatherText(Recordset& rs);
 QString BirdDateText(Recordset& rs, const QString& field);
 
 // The two times of a round without their seconds, joined by " から " when
-// both are there.
+// both are there; one alone keeps " から" on its side ("6:30 から",
+// "から 11:30"), nothing when neither is.
 QString BirdTimeText(Recordset& rs, const QString& from, const QString& to);
 
 // The mark of an area or share: "＋" for a number below 10 (rounded, halves

@@ -1,0 +1,39 @@
+#include "entry/common/MeasuredValues.h"
+
+#include "platform/text/Vb.h"
+
+namespace fendle {
+
+Value MeasuredCellValue(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return Value::null();
+    return Value(vb::CDbl(Value(t)));
+}
+
+Value MeasuredCellWhole(const QString& text) { return WholeMeasure(MeasuredCellValue(text)); }
+
+Value StoredMeasure(const Value& stored)
+{
+    if (stored.isNullOrEmpty()) return Value::null();
+    if (stored.isString() && stored.rawString().trimmed().isEmpty()) return Value::null();
+    double d = 0;
+    if (stored.isDate() || !vb::TryCDbl(stored, d)) return Value::null();
+    return Value(d);
+}
+
+QString MeasuredCellText(const Value& v, int decimals)
+{
+    const Value m = StoredMeasure(v);
+    if (m.isNull()) return QString();
+    return decimals < 0 ? vb::NumberText(m.rawNumber()) : QString::number(m.rawNumber(), 'f', decimals);
+}
+
+Value WholeMeasure(const Value& v)
+{
+    const Value m = StoredMeasure(v);
+    if (m.isNull()) return m;
+    return Value(static_cast<int>(vb::CLng(m)));
+}
+
+}  // namespace fendle
