@@ -1,7 +1,7 @@
 #include "entry/benthic/BenthicRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -345,23 +345,23 @@ bool Tei_G_Kai::LoadRound()
             rec_.天候コード = f(QStringLiteral("天候コード")).LngOr(-1);
             rec_.天候その他 = f(QStringLiteral("天候その他")).StrOr();
             rec_.特記事項 = f(QStringLiteral("特記事項")).StrOr();
-            rec_.水温 = MeasuredFieldValue(f(QStringLiteral("水温")).Value());
-            rec_.気温 = MeasuredFieldValue(f(QStringLiteral("気温")).Value());
+            rec_.水温 = StoredMeasure(f(QStringLiteral("水温")).Value());
+            rec_.気温 = StoredMeasure(f(QStringLiteral("気温")).Value());
             for (int c = 1; c <= WaterEdgeGrid::kCells; ++c) rec_.水際[static_cast<size_t>(c - 1)] = f(WaterEdgeGrid::Column(c)).StrOr();
             if (lake_) {
-                rec_.貯水位 = MeasuredFieldValue(f(QStringLiteral("貯水位")).Value());
-                rec_.透明度 = MeasuredFieldValue(f(QStringLiteral("透明度")).Value());
-                rec_.水深 = MeasuredFieldValue(f(QStringLiteral("水深")).Value());
+                rec_.貯水位 = StoredMeasure(f(QStringLiteral("貯水位")).Value());
+                rec_.透明度 = StoredMeasure(f(QStringLiteral("透明度")).Value());
+                rec_.水深 = StoredMeasure(f(QStringLiteral("水深")).Value());
                 rec_.底質の性状コード = f(QStringLiteral("底質の性状コード")).LngOr(-1);
                 rec_.底質の性状その他 = f(QStringLiteral("底質の性状その他")).StrOr();
-                rec_.底質の性状1 = MeasuredFieldValue(f(QStringLiteral("底質の性状1")).Value());
-                rec_.底質の性状2 = MeasuredFieldValue(f(QStringLiteral("底質の性状2")).Value());
-                rec_.酸化層厚 = MeasuredFieldValue(f(QStringLiteral("酸化層厚")).Value());
+                rec_.底質の性状1 = StoredMeasure(f(QStringLiteral("底質の性状1")).Value());
+                rec_.底質の性状2 = StoredMeasure(f(QStringLiteral("底質の性状2")).Value());
+                rec_.酸化層厚 = StoredMeasure(f(QStringLiteral("酸化層厚")).Value());
                 rec_.泥色 = f(QStringLiteral("泥色")).StrOr();
                 rec_.臭気 = f(QStringLiteral("臭気")).StrOr();
-                rec_.泥温 = MeasuredFieldValue(f(QStringLiteral("泥温")).Value());
+                rec_.泥温 = StoredMeasure(f(QStringLiteral("泥温")).Value());
             } else {
-                rec_.電気伝導度 = MeasuredFieldValue(f(QStringLiteral("電気伝導度")).Value());
+                rec_.電気伝導度 = StoredMeasure(f(QStringLiteral("電気伝導度")).Value());
             }
         }
         CloseRecordset(rs);

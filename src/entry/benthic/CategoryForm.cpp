@@ -1,7 +1,7 @@
 #include "entry/benthic/CategoryForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -668,14 +668,14 @@ bool Tei_G_Kasyo::LoadSpotRows()
             r.kind = f("底生調査区分コード").LngOr(0);
             r.水域環境区分コード = f("水域環境区分コード").LngOr(-1);
             r.コドラート番号 = f("コドラート番号").LngOr(0);
-            for (int i = 0; i < 3; ++i) r.規格[i] = MeasuredFieldValue(f(QStringLiteral("規格%1").arg(i + 1).toUtf8().constData()).Value());
-            r.湿重量 = MeasuredFieldValue(f("湿重量").Value());
+            for (int i = 0; i < 3; ++i) r.規格[i] = StoredMeasure(f(QStringLiteral("規格%1").arg(i + 1).toUtf8().constData()).Value());
+            r.湿重量 = StoredMeasure(f("湿重量").Value());
             r.備考 = f("備考").StrOr();
             r.環境の有無 = f("環境の有無").LngOr(0) != 0 ? 1 : 0;
             r.採集の実施 = f("採集の実施").LngOr(0) != 0 ? 1 : 0;
             r.理由 = f("理由").StrOr();
-            r.採集面積 = MeasuredFieldValue(f("採集面積").Value());
-            r.全体の面積 = MeasuredFieldValue(f("全体の面積").Value());
+            r.採集面積 = StoredMeasure(f("採集面積").Value());
+            r.全体の面積 = StoredMeasure(f("全体の面積").Value());
             r.GISリンクキー = f("GISリンクキー").StrOr();
             if (lake_) {
                 r.その他 = f("水域環境区分その他").StrOr();
@@ -686,8 +686,8 @@ bool Tei_G_Kasyo::LoadSpotRows()
                 r.底生環境区分コード = f("底生環境区分コード").LngOr(0);
                 r.その他 = f("底生環境区分その他").StrOr();
                 r.河床型 = f("水域環境河床型コード").LngOr(-1);
-                r.流速 = MeasuredFieldValue(f("流速").Value());
-                r.水深 = MeasuredFieldValue(f("水深").Value());
+                r.流速 = StoredMeasure(f("流速").Value());
+                r.水深 = StoredMeasure(f("水深").Value());
                 for (int i = 0; i < 3; ++i) {
                     r.河床材料[i] = f(QStringLiteral("河床材料コード%1").arg(i + 1).toUtf8().constData()).LngOr(-1);
                     r.礫[i] = f(QStringLiteral("礫の状況コード%1").arg(i + 1).toUtf8().constData()).LngOr(-1);

@@ -1,7 +1,7 @@
 #include "entry/benthic/PlanktonMethodForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -305,7 +305,7 @@ bool Ptn_G_Hohou::LoadPlanktonMethodRows()
             c.計数方法コード = rs->Fields(QStringLiteral("計数方法コード")).LngOr(0);
             c.採取層コード = rs->Fields(QStringLiteral("採取層コード")).LngOr(0);
             c.試料採取深1 = rs->Fields(QStringLiteral("試料採取深1")).StrOr();
-            c.試料採取量1 = MeasuredFieldValue(rs->Fields(QStringLiteral("試料採取量1")).Value());
+            c.試料採取量1 = StoredMeasure(rs->Fields(QStringLiteral("試料採取量1")).Value());
             rows_.push_back(c);
         }
         CloseRecordset(rs);

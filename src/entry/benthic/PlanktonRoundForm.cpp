@@ -1,7 +1,7 @@
 #include "entry/benthic/PlanktonRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -232,7 +232,7 @@ bool Ptn_G_Kai::LoadRound()
         const bool found = !rs->Eof();
         if (found) {
             auto f = [&](const char* name) { return rs->Fields(QString::fromUtf8(name)); };
-            auto n = [&](const char* name) { return MeasuredFieldValue(f(name).Value()); };
+            auto n = [&](const char* name) { return StoredMeasure(f(name).Value()); };
             rec_.季節コード = f("季節コード").LngOr(-1);
             rec_.調査年月日1 = dateText(f("調査年月日1").Value(), false);
             rec_.調査年月日2 = dateText(f("調査年月日2").Value(), false);

@@ -1,6 +1,6 @@
 #include "entry/common/TemperatureProfileGrid.h"
 
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"
@@ -35,8 +35,8 @@ std::vector<ProfileEntry> ReadProfile(const ProfileKey& key)
         return rows;
     for (; !rs->Eof(); rs->MoveNext()) {
         ProfileEntry e;
-        e.水温 = MeasuredFieldValue(rs->Fields(QStringLiteral("水温")).Value());
-        e.水深 = MeasuredFieldValue(rs->Fields(QStringLiteral("水深")).Value());
+        e.水温 = StoredMeasure(rs->Fields(QStringLiteral("水温")).Value());
+        e.水深 = StoredMeasure(rs->Fields(QStringLiteral("水深")).Value());
         e.整列番号 = rs->Fields(QStringLiteral("整列番号")).LngOr(0);
         rows.push_back(e);
     }

@@ -1,7 +1,7 @@
 #include "entry/fish/FishLakeRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -271,15 +271,15 @@ bool Gyo_G_Kai_Dam::LoadRound()
         rec_.調査年月日2 = f("調査年月日2").StrOr();
         rec_.調査時刻1 = f("調査時刻1").StrOr();
         rec_.調査時刻2 = f("調査時刻2").StrOr();
-        rec_.気温 = MeasuredFieldValue(f("気温").Value());
+        rec_.気温 = StoredMeasure(f("気温").Value());
         rec_.天候コード = f("天候コード").LngOr(-1);
         rec_.天候その他 = f("天候その他").StrOr();
         rec_.風の状況コード = f("風の状況コード").LngOr(-1);
         rec_.風の状況その他 = f("風の状況その他").StrOr();
         rec_.特記事項 = f("特記事項").StrOr();
-        rec_.水深 = MeasuredFieldValue(f("水深").Value());
-        rec_.透明度 = MeasuredFieldValue(f("透明度").Value());
-        rec_.pH = MeasuredFieldValue(f("pH").Value());
+        rec_.水深 = StoredMeasure(f("水深").Value());
+        rec_.透明度 = StoredMeasure(f("透明度").Value());
+        rec_.pH = StoredMeasure(f("pH").Value());
         rec_.河床材料コード = f("河床材料コード").LngOr(-1);
         CloseRecordset(rs);
         season_ = rec_.季節コード;

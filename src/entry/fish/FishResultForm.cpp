@@ -1,7 +1,7 @@
 #include "entry/fish/FishResultForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -314,8 +314,8 @@ FishResultRow Gyo_G_Kekka::StoredRow(Recordset& rs) const
     if (!damEdition()) k.魚類生活型コード = rs.Fields(QStringLiteral("魚類生活型コード")).LngOr(-1);
     k.個体数Null = rs.Fields(QStringLiteral("個体数")).IsNull();
     k.個体数 = rs.Fields(QStringLiteral("個体数")).LngOr(0);
-    k.最大長 = oneDecimal(MeasuredFieldValue(rs.Fields(QStringLiteral("最大長")).Value()));
-    k.最小長 = oneDecimal(MeasuredFieldValue(rs.Fields(QStringLiteral("最小長")).Value()));
+    k.最大長 = oneDecimal(StoredMeasure(rs.Fields(QStringLiteral("最大長")).Value()));
+    k.最小長 = oneDecimal(StoredMeasure(rs.Fields(QStringLiteral("最小長")).Value()));
     k.写真 = rs.Fields(QStringLiteral("写真")).BoolOr(false);
     k.標本 = rs.Fields(QStringLiteral("標本")).BoolOr(false);
     k.目視観察 = rs.Fields(QStringLiteral("目視観察")).BoolOr(false);

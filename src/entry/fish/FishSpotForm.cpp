@@ -1,6 +1,6 @@
 #include "entry/fish/FishSpotForm.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredCells.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -389,7 +389,7 @@ bool Gyo_G_Kasyo::LoadSpotRecord()
             return false;
         }
         auto f = [&](const QString& name) { return rs->Fields(name); };
-        auto number = [&](const QString& name) { return MeasuredFieldValue(f(name).Value()); };
+        auto number = [&](const QString& name) { return StoredMeasure(f(name).Value()); };
         // A Null code reads as no choice, a Null measurement as an empty box: a stored row always loads.
         rec_.河床材料コード = f(QStringLiteral("河床材料コード")).LngOr(-1);
         rec_.水深 = number(QStringLiteral("水深"));
