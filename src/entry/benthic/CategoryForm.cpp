@@ -151,6 +151,7 @@ void Tei_G_Kasyo::build()
     buttons->addStretch();
     QPushButton* three[3] = {};
     AddCommandButtons(buttons, three, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     for (int i = 0; i < 3; ++i) Command1[i] = three[i];
     Command1[3] = del3;
     Command1[4] = del4;
@@ -208,6 +209,8 @@ void Tei_G_Kasyo::Form_Load()
 {
     QPushButton* three[3] = {Command1[0], Command1[1], Command1[2]};
     SetCommandPictures(three, PictureStore::DeleteButton);
+    SetButtonPicture(Command1[3], PictureStore::RowDeleteButton);
+    SetButtonPicture(Command1[4], PictureStore::RowDeleteButton);
     InitSpotForm();
 }
 

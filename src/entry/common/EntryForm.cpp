@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -34,6 +35,21 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
         connect(buttons[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     if (count > 0) save_ = buttons[0];
+    commandRow_ = row;
+}
+
+void EntryForm::ShowTitlePictures(const TitlePictures& pictures, QBoxLayout* row)
+{
+    if (!titles_[0]) {
+        if (!row) row = commandRow_;
+        if (!row) return;
+        titles_ = AddTitlePictures(this, row, pictures);
+        return;
+    }
+    for (size_t i = 0; i < titles_.size(); ++i) {
+        titles_[i]->setObjectName(pictures[i].name);
+        titles_[i]->setPixmap(TitlePictureShown(pictures[i].picture));
+    }
 }
 
 bool EntryForm::HasUnsavedChanges() const { return save_ && save_->isEnabled(); }
@@ -76,7 +92,12 @@ void EntryForm::Form_Unload()
 void EntryForm::keyPressEvent(QKeyEvent* e)
 {
     if (enterMoves_ && EnterMovesFocus(this, e)) return;
-    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) return;
+    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) {
+        // The emptied choice is a click on the list, as choosing an entry is:
+        // the form's handlers of the choice run for it.
+        if (auto* combo = qobject_cast<QComboBox*>(focusWidget())) Q_EMIT combo->activated(-1);
+        return;
+    }
     FormStackWindow::keyPressEvent(e);
 }
 

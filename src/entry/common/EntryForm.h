@@ -14,6 +14,7 @@
 //   - the save question on leaving a unit (AskSaveBeforeLeaving);
 //   - the loading flag that keeps filled controls from marking the form.
 
+#include "entry/common/FormHeader.h"
 #include "foundation/FormStack.h"
 
 #include <QApplication>
@@ -60,6 +61,10 @@ protected:
         addCommandButtons(row, buttons, static_cast<int>(N), captions);
     }
     void SetSaveButton(QPushButton* button) { save_ = button; }
+    // The form's two title pictures at the start of its command-button row
+    // (the row AddCommandButtons filled, or row); called again, the same two
+    // labels take the new names and pictures.
+    void ShowTitlePictures(const TitlePictures& pictures = DataFormTitles(), QBoxLayout* row = nullptr);
     bool HasUnsavedChanges() const;
 
     // Whether closing refreshes the menu marks (the lists and registers that
@@ -67,7 +72,8 @@ protected:
     void SetRefreshMenuOnClose(bool on) { refreshMenu_ = on; }
     // Whether Enter moves to the next field (forms without Enter navigation say no).
     void SetEnterNavigation(bool on) { enterMoves_ = on; }
-    // The combos whose choice the Delete key clears.
+    // The combos whose choice the Delete key clears; the cleared choice runs
+    // the combo's activated handlers (with index -1), as a choice does.
     void SetClearOnDelete(const QList<QWidget*>& combos) { clearOnDelete_ = combos; }
 
     // When 保存 is enabled, asks AskSaveChanges: Yes runs save (the check,
@@ -91,6 +97,8 @@ private:
     void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
 
     QPushButton* save_ = nullptr;
+    QBoxLayout* commandRow_ = nullptr;
+    std::array<QLabel*, 2> titles_ = {};
     bool refreshMenu_ = true;
     bool enterMoves_ = true;
     QList<QWidget*> clearOnDelete_;

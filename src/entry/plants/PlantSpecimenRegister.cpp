@@ -47,6 +47,7 @@ std::vector<RegisterColumn> plantColumns()
 Syo_Hyo_Kanri::Syo_Hyo_Kanri(QWidget* parent)
     : SpecimenRegisterForm(QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理表"), QStringLiteral("T_植物標本管理表"), plantColumns(), parent)
 {
+    ShowTitlePictures(DataFormTitleArray());
 }
 
 bool Syo_Hyo_Kanri::flora() const { return CurrentGyomu.種別コード == 1; }
