@@ -79,11 +79,13 @@ public:
         for (auto it = o.before.rbegin(); it != o.before.rend(); ++it) closeWindow(*it);
     }
 
-    // Every window the stage menus of every project lead to: visit(name, open)
-    // with open making a fresh copy of the window each time it is called.
-    void walk(const std::function<void(const QString&, const std::function<Opened()>&)>& visit)
+    // Every window the stage menus of every project (or of the projects of
+    // onlyGroup, a 分野コード) lead to: visit(name, open) with open making a
+    // fresh copy of the window each time it is called.
+    void walk(const std::function<void(const QString&, const std::function<Opened()>&)>& visit, int onlyGroup = 0)
     {
         for (const SampleProject& p : db->survey().projects) {
+            if (onlyGroup != 0 && p.group != onlyGroup) continue;
             SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
             auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
             main->show();

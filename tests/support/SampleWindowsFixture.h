@@ -10,6 +10,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/ProgramFolder.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/TestEnv.h"
