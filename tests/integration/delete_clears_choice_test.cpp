@@ -10,10 +10,12 @@
 // to both fail, as does a listed list the walk could not try.
 
 #include "SampleWindowWalk.h"
+#include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +157,98 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
     for (const QString& e : expected) {
         EXPECT_TRUE(emptied.count(e)) << (kept.count(e) ? "not emptied: " : "not tried: ") << e.toStdString();
     }
+    for (const QString& e : emptied) EXPECT_TRUE(expected.count(e)) << "emptied, not in the table: " << e.toStdString();
+}
+
+// The list cells of the forms' entry grids a form empties on Delete (the
+// edition's heading of the column, header rows joined by "/", line breaks
+// as "~"), per edition: "window grid:heading". On the first row of every
+// entry grid each list cell is given a choice from the left, then gets the
+// Delete key from the right; the cells that emptied are compared with the
+// table both ways.
+const ClearedLists kClearedCells[] = {
+    {kDeleteRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
+    {kDeleteBoth, u"Gyo_JituNen", u"SS1:単位"},
+    {kDeleteRiver, u"Tei_G_Kasyo",
+     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
+     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域 | SS_Teisei:詳細な環境"},
+    // The dam sample's qualitative row chosen here offers no detailed environment.
+    {kDeleteDam, u"Tei_G_Kasyo",
+     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
+     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域"},
+    {kDeleteBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
+    {kDeleteRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
+    {kDeleteDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
+    {kDeleteBoth, u"Syo_Kouzoubutu2",
+     u"ssList:/一部可動水位調節 | ssList:/可動水位調節 | ssList:/通水状況 | ssList:感潮の~有無/ | ssList:魚道の~位置/"},
+    {kDeleteRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {kDeleteDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {kDeleteRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
+    {kDeleteDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
+    {kDeleteBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
+    {kDeleteBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
+    {kDeleteBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
+    {kDeleteBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
+};
+
+QString listCellHeading(const SpreadGrid* g, int col)
+{
+    QStringList parts;
+    for (int h = 0; h < g->ColHeaderRows(); ++h) {
+        QString t = g->HeaderText(h, col);
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
+        parts << t;
+    }
+    return parts.join(u'/');
+}
+
+TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
+{
+    ScriptedMessages boxes;
+    std::set<QString> expected;
+    for (const ClearedLists& e : kClearedCells) {
+        if (!(e.editions & (dam() ? kDeleteDam : kDeleteRiver))) continue;
+        for (const QString& cell : QString::fromUtf16(e.lists).split(QStringLiteral(" | ")))
+            expected.insert(QString::fromUtf16(e.window) + u' ' + cell);
+    }
+    std::set<QString> emptied, kept;
+    walk([&](const QString& name, const std::function<Opened()>& open) {
+        if (deleteKeySharedSheets().count(name)) return;
+        SCOPED_TRACE(name.toStdString());
+        Opened o = open();
+        if (!o.window) {
+            closeOpened(o);
+            return;
+        }
+        o.window->activateWindow();
+        for (SpreadGrid* g : o.window->findChildren<SpreadGrid*>()) {
+            // A grid on a tab page is shown by its tab.
+            for (QWidget* page = g; page && page != o.window; page = page->parentWidget())
+                for (QTabWidget* tabs : o.window->findChildren<QTabWidget*>())
+                    if (tabs->indexOf(page) >= 0) tabs->setCurrentIndex(tabs->indexOf(page));
+            QApplication::processEvents();
+            if (g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle || !g->isVisible() || !g->isEnabled()) continue;
+            if (g->MaxRows() < 1) continue;
+            const auto listCell = [g](int c) { return g->CellTypeAt(c, 1) == CellTypeComboBox && g->IsEditable(c, 1) && !g->ComboListAt(c, 1).isEmpty(); };
+            // A choice in every list cell of the first row, from the left (a
+            // list that follows another is filled by then)...
+            for (int c = 1; c <= g->MaxCols(); ++c)
+                if (listCell(c)) ChooseCell(g, c, 1, g->ComboListAt(c, 1).size() > 1 ? 1 : 0, true);
+            // ...then Delete in each list cell with a choice, from the right.
+            for (int c = g->MaxCols(); c >= 1; --c) {
+                if (!listCell(c) || g->ComboCurSelAt(c, 1) < 0) continue;
+                const QString key = name + u' ' + g->objectName() + u':' + listCellHeading(g, c);
+                if (emptied.count(key) || kept.count(key)) continue;
+                g->setFocus();
+                g->SetActiveCell(c, 1);
+                QTest::keyClick(g, Qt::Key_Delete);
+                QApplication::processEvents();
+                (g->ComboCurSelAt(c, 1) == -1 ? emptied : kept).insert(key);
+            }
+        }
+        closeOpened(o);
+    });
+    for (const QString& e : expected) EXPECT_TRUE(emptied.count(e)) << (kept.count(e) ? "not emptied: " : "not tried: ") << e.toStdString();
     for (const QString& e : emptied) EXPECT_TRUE(expected.count(e)) << "emptied, not in the table: " << e.toStdString();
 }
 

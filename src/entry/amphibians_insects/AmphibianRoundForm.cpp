@@ -252,6 +252,8 @@ void AmphibianRoundForm::buildFields()
         connect(SS, &SpreadGrid::RightClick, this, [this](int clickType, int, int, const QPoint& at) {
             if (clickType == 2 && SS->EditMenu()) SS->EditMenu()->exec(at);
         });
+        // The Delete key empties a weather or wind cell of the status grid.
+        SetClearOnDeleteCells(SS, [](int col, int) { return col == ColWeather || col == ColWind; });
     }
     const StaffFrame staff = MakeStaffFrame(frame, roundTable_);
     FraStaff = staff.box;

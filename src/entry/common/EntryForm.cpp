@@ -6,6 +6,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -36,6 +37,17 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
     }
     if (count > 0) save_ = buttons[0];
     commandRow_ = row;
+}
+
+void EntryForm::SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears)
+{
+    connect(grid, &SpreadGrid::KeyDown, this, [this, grid, clears = std::move(clears)](int& keyCode, int shift) {
+        const int col = grid->ActiveCol(), row = grid->ActiveRow();
+        if (keyCode != 46 || shift != 0 || col < 1 || row < 1 || !clears(col, row)) return;
+        if (!ClearSelectionOnDelete(this, keyCode)) return;
+        keyCode = 0;
+        Q_EMIT grid->Change(col, row);
+    });
 }
 
 void EntryForm::ShowTitlePictures(const TitlePictures& pictures, QBoxLayout* row)

@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace fendle {
 
+class SpreadGrid;
+
 // The hourglass pointer for the length of a button's work.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -75,6 +77,9 @@ protected:
     // The combos whose choice the Delete key clears; the cleared choice runs
     // the combo's activated handlers (with index -1), as a choice does.
     void SetClearOnDelete(const QList<QWidget*>& combos) { clearOnDelete_ = combos; }
+    // The list cells of grid whose choice the Delete key clears (those clears
+    // names); a cleared cell is a change of the cell (the grid's Change).
+    void SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears);
 
     // When 保存 is enabled, asks AskSaveChanges: Yes runs save (the check,
     // collect and save steps, under the hourglass), No drops the edits,
