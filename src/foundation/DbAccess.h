@@ -97,8 +97,8 @@ bool TableExists(Database* db, const QString& name);
 inline bool TableExists(const DatabasePtr& db, const QString& name) { return TableExists(db.get(), name); }
 
 // Compacts a closed database file through a temporary file beside it (only
-// the file name of tempPath is used); the original stays until the compacted
-// copy replaces it in one rename.
+// the file name of tempPath is used); the file stays as it was until the
+// compacted copy replaces it in one rename.
 bool CompactDb(const QString& path, const QString& tempPath, bool showError);
 
 // ---- Further routines of the module (table maintenance and lookups).

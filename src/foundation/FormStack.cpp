@@ -1,10 +1,61 @@
 #include "foundation/FormStack.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
 namespace fendle {
+
+namespace {
+
+uint64_t& loadCounter()
+{
+    static uint64_t n = 0;
+    return n;
+}
+
+// A window that keeps the program open comes forward, unless a child it
+// opened is still above it.
+void bringForward(QWidget* w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled()) return;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+// Sees the requests to end the program before the application acts on them.
+class EndRequestGuard : public QObject {
+public:
+    explicit EndRequestGuard(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != QCoreApplication::instance() || e->type() != QEvent::Quit) return false;
+        if (closeWindow()) return false;
+        e->ignore();
+        return true;  // the program goes on
+    }
+    // True when the window is gone (or was never shown).
+    bool closeWindow()
+    {
+        QWidget* w = window_.data();
+        if (!w || !w->isVisible()) return true;
+        return w->close();
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
 
 QWidget* FormStackState::at(int i) const
 {
@@ -67,6 +118,80 @@ void SetOwnerWindow(QWidget* window, QWidget* owner)
         window->windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
+bool CloseWindowsAsked(const QList<QWidget*>& windows)
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : windows)
+        if (w && w->isVisible()) open << w;
+    // every question first: one that keeps its window open closes nothing
+    for (const QPointer<QWidget>& w : open) {
+        if (!w) continue;
+        auto* q = dynamic_cast<UnloadQuestion*>(w.data());
+        if (q && !q->QueryUnload()) {
+            bringForward(w);
+            return false;
+        }
+    }
+    for (const QPointer<QWidget>& w : open) {
+        if (!w || !w->isVisible()) continue;
+        auto* q = dynamic_cast<UnloadQuestion*>(w.data());
+        if (q) q->agreed_ = true;
+        const bool closed = w->close();
+        if (w && q) q->agreed_ = false;
+        if (!closed) {
+            bringForward(w);
+            return false;
+        }
+    }
+    // the closed windows go now, while what they release is still open
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+QList<QWidget*> OpenFormStackWindows()
+{
+    QList<FormStackWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FormStackWindow*>(w); f && f->isVisible()) found << f;
+    std::sort(found.begin(), found.end(), [](const FormStackWindow* a, const FormStackWindow* b) {
+        return a->LoadOrder() > b->LoadOrder();
+    });
+    QList<QWidget*> out;
+    for (FormStackWindow* f : found) out << f;
+    return out;
+}
+
+bool BringModalDialogForward()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    bringForward(modal);
+    return true;
+}
+
+QString RunUnderWayCloseText()
+{
+    return QStringLiteral("処理を実行中のため、終了できません。") + QStringLiteral("\r\n") +
+           QStringLiteral("実行中の処理が終わってから終了してください。");
+}
+
+void CloseFirstWhenEnding(QWidget* mainWindow)
+{
+    if (!mainWindow || !QCoreApplication::instance()) return;
+    auto* guard = new EndRequestGuard(mainWindow);
+    QCoreApplication::instance()->installEventFilter(guard);
+#if QT_CONFIG(sessionmanager)
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(app, &QGuiApplication::commitDataRequest, guard, [guard](QSessionManager& manager) {
+            if (!manager.allowsInteraction()) return;
+            const bool closed = guard->closeWindow();
+            manager.release();
+            if (!closed) manager.cancel();
+        });
+    }
+#endif
+}
+
 FormStackWindow::FormStackWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, true);
@@ -85,11 +210,19 @@ void FormStackWindow::ShowFrom(QWidget* opener)
     show();
 }
 
+bool FormStackWindow::QueryUnload()
+{
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    return !cancel;
+}
+
 void FormStackWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (loaded_) return;
     loaded_ = true;
+    loadOrder_ = ++loadCounter();
     Form_Load();
     opener_ = FormStack().enter();
     entered_ = true;
@@ -97,9 +230,8 @@ void FormStackWindow::showEvent(QShowEvent* e)
 
 void FormStackWindow::closeEvent(QCloseEvent* e)
 {
-    bool cancel = false;
-    Form_QueryUnload(cancel);
-    if (cancel) {
+    // asked already when the program ends
+    if (!UnloadAgreed() && !QueryUnload()) {
         e->ignore();
         return;
     }

@@ -9,10 +9,20 @@
 // opener it disabled at load and enables that same window however it closes
 // (close, delete, or destruction of the program), and the depth never goes
 // below 0.
+//
+// Ending a program. The main window's close (its title-bar close, the exit
+// button, the end of the session) first closes the windows still open, while
+// the databases are open: every one of them is asked its close question
+// before any of them closes, so one that answers No or Cancel keeps the whole
+// program as it was; then each closes, the window opened last first, without
+// asking again; only then the program shuts down.
 
+#include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace fendle {
@@ -46,7 +56,52 @@ inline int FormStackDepth() { return FormStack().depth(); }
 // above its owner, but disabling the owner does not disable it.
 void SetOwnerWindow(QWidget* window, QWidget* owner);
 
-class FormStackWindow : public QWidget {
+// A window whose close question can be asked apart from its close, so that a
+// program that ends asks every open window before it closes any.
+class UnloadQuestion {
+public:
+    virtual ~UnloadQuestion() = default;
+    // Asks the window's close question (a window without one agrees); true
+    // when the window may close.
+    virtual bool QueryUnload() = 0;
+
+protected:
+    // True while the window closes after its question was answered: its
+    // close event closes without asking again.
+    bool UnloadAgreed() const { return agreed_; }
+
+private:
+    friend bool CloseWindowsAsked(const QList<QWidget*>& windows);
+    bool agreed_ = false;
+};
+
+// Asks every visible window of the list its close question, in list order,
+// before any closes; the first that keeps itself open is brought forward and
+// the result is false with every window as it was. Otherwise each closes in
+// list order without asking again and the windows deleted on close are
+// deleted at once, so nothing of theirs outlives the call; true when all
+// closed.
+bool CloseWindowsAsked(const QList<QWidget*>& windows);
+
+// The open protocol windows, the one loaded last first (a child before the
+// window that opened it).
+QList<QWidget*> OpenFormStackWindows();
+
+// True when a modal dialog or message box is open; it is brought forward.
+// A program does not end under a dialog that waits for its answer.
+bool BringModalDialogForward();
+
+// The box of a main window whose close is refused while a long run is under way.
+QString RunUnderWayCloseText();
+
+// Until mainWindow is gone, a request to end the program (QApplication::quit,
+// the session manager ending the session) closes mainWindow first, and is
+// refused while mainWindow stays open; the session manager's request to save
+// (with the user's attention granted) closes it too and cancels the end of
+// the session when it stays open.
+void CloseFirstWhenEnding(QWidget* mainWindow);
+
+class FormStackWindow : public QWidget, public UnloadQuestion {
     Q_OBJECT
 public:
     explicit FormStackWindow(QWidget* parent = nullptr);
@@ -57,6 +112,11 @@ public:
 
     bool IsLoaded() const { return loaded_; }
     QWidget* Opener() const { return opener_; }
+    // Rises with every load in the process: a window loaded later has a higher one.
+    uint64_t LoadOrder() const { return loadOrder_; }
+
+    // Form_QueryUnload without closing.
+    bool QueryUnload() override;
 
 protected:
     // Runs once, at the first show, before the protocol disables the opener.
@@ -73,6 +133,7 @@ private:
     void unloadProtocol();
     bool loaded_ = false;
     bool entered_ = false;
+    uint64_t loadOrder_ = 0;
     QPointer<QWidget> opener_;
 };
 

@@ -46,12 +46,14 @@ bool CreateInputAssist(int group)
     InputAssist = picker;
     // The picker stands beside the forms only while input assist is on; with
     // it off the picker waits hidden until Ctrl+E asks for a name.
-    if (AppConfig.InpAssist == 1) picker->show();
+    if (AppConfig.InpAssist == 1) picker->StandOpen();
     return true;
 }
 
 QString GetAssistText(bool sendEscape)
 {
+    // The form that asks (Ctrl+E comes from a field of it).
+    const QPointer<QWidget> asking = QApplication::focusWidget() ? QApplication::focusWidget()->window() : QApplication::activeWindow();
     if (sendEscape) {
         if (QWidget* w = QApplication::focusWidget()) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -64,14 +66,16 @@ QString GetAssistText(bool sendEscape)
     int recoveries = 0;
     for (;;) {
         if (InputAssist) {
-            // Ctrl+E (sendEscape) brings a hidden picker into view, so a name
-            // can be picked there and taken with the next Ctrl+E; the form
+            // Ctrl+E (sendEscape) brings a hidden picker into view beside the
+            // asking form, so a name can be picked there and taken with the
+            // next Ctrl+E; it hides again when that form closes. The form
             // keeps the focus (a platform that activates every window it
             // shows gives it back).
-            if (sendEscape && !InputAssist->isVisible()) {
+            if (sendEscape && !InputAssist->StandsOpen()) {
+                const bool wasShown = InputAssist->isVisible();
                 const QPointer<QWidget> active = QApplication::activeWindow();
-                InputAssist->show();
-                if (active) {
+                InputAssist->ShowFor(asking);
+                if (active && !wasShown) {
                     active->activateWindow();
                     QApplication::processEvents();
                 }

@@ -19,14 +19,15 @@ class SpeciesPicker;
 extern QPointer<SpeciesPicker> InputAssist;
 
 // Releases the old picker, makes a new one for group (1-7) over InputDb with
-// the edition of AppConfig.Systemflag. It is shown only when input assist is
-// on (InpAssist 1); otherwise it stays hidden. False (after the error box) on
-// failure.
+// the edition of AppConfig.Systemflag. It stands open only when input assist
+// is on (InpAssist 1); otherwise it stays hidden. False (after the error box)
+// on failure.
 bool CreateInputAssist(int group);
 void ReleaseInputAssist();
 // The picked name; sendEscape (Ctrl+E) first sends Escape to the focused
-// control (a grid leaves its edit mode) and shows a hidden picker. Empty when
-// nothing was picked or on failure.
+// control (a grid leaves its edit mode) and shows a hidden picker beside the
+// asking form until that form closes. Empty when nothing was picked or on
+// failure.
 QString GetAssistText(bool sendEscape);
 
 }  // namespace fendle

@@ -2,15 +2,19 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
 #include "foundation/GeoLists.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ProgressWindow.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/Startup.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -42,6 +46,17 @@ const BoxDef kBoxes[8] = {
 const char16_t* const kButtonCaptions[6] = {u"データ編集", u"業務設定", u"同定文献入力", u"マスタ", u"目録", u"システム"};
 
 constexpr int kColItem = 1, kColYear = 2, kColName = 3, kColCode = 4, kColBunya = 5;
+
+// A long run is under way while its progress window is open: the
+// aggregation's (MsgFrm) or the report library's ("f_Prog", a window of the
+// library the core does not link).
+bool RunUnderWay()
+{
+    if (MsgFrm::Current()) return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("f_Prog")) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -167,6 +182,8 @@ void MainWindow::Form_Load()
     // The running copy's main window: a second start brings it forward.
     setProperty("Fendleプログラム", 1);
     SetActivationWindow(this);
+    // quitting and the end of the session close this window first, as its close box does
+    CloseFirstWhenEnding(this);
     suppressBoxEvents_ = true;
     RestoreMainWindowState();
     suppressBoxEvents_ = false;
@@ -175,11 +192,30 @@ void MainWindow::Form_Load()
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    e->accept();
-    if (unloaded_) return;
+    if (unloaded_) {
+        e->accept();
+        return;
+    }
+    // The open windows close first, each after its own question, while the
+    // databases are open; one that stays open keeps the program running.
+    if (!CloseOpenWindows()) {
+        e->ignore();
+        return;
+    }
     unloaded_ = true;
+    e->accept();
     SaveMainWindowState();
     CloseVarnel();
+}
+
+bool MainWindow::CloseOpenWindows()
+{
+    if (BringModalDialogForward()) return false;
+    if (RunUnderWay()) {
+        MessageService::show(RunUnderWayCloseText(), vbExclamation, windowTitle());
+        return false;
+    }
+    return CloseWindowsAsked(OpenFormStackWindows());
 }
 
 void MainWindow::RestoreMainWindowState()

@@ -4,7 +4,13 @@
 // with plankton). It lists the projects of the ticked survey items and opens
 // the group data menu, the project dialog, the identification-literature
 // catalog, the master menu, the catalog menu and the system menu. Closing it
-// stores the window state in AppConfig and shuts the program down.
+// (the exit button, the title-bar close while a child window keeps it
+// disabled, quitting, the end of the session) first closes the windows still
+// open, each after its own close question and while the databases are open;
+// a window that stays open (No, Cancel) keeps the program running with every
+// window as it was. The close is refused under a modal dialog and while a
+// long run is under way. Then it stores the window state in AppConfig and
+// shuts the program down.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,6 +76,10 @@ public:
 
     // The WHERE clause of the ticked boxes ("" when none is ticked).
     QString BuildCondition() const;
+
+    // Closes the open child windows for the program's end (see above); false
+    // when the program goes on.
+    bool CloseOpenWindows();
 
     void Command1_Click(int index);
 

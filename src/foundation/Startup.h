@@ -50,7 +50,9 @@ void HandOverToSettingsProgram();
 
 // Closes the three databases and the workspace, then empties the master cache.
 void CloseInputDatabases();
-// Shutdown, called by the main window's unload after it stored its state.
+// Shutdown, called by the main window's unload after every other window of
+// the program closed (MainWindow::CloseOpenWindows) and the main window
+// stored its state.
 void CloseVarnel();
 
 // The main window registers itself at load: a second start brings it forward.

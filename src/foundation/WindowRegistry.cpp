@@ -23,6 +23,13 @@ void RegisterModalWindow(const QString& name, ModalRunner runner) { registry()[n
 void UnregisterWindow(const QString& name) { registry().remove(name); }
 bool IsWindowRegistered(const QString& name) { return registry().contains(name); }
 
+QStringList RegisteredWindowNames()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
 QString NotAvailableText(const QString& name, const QString& caption)
 {
     return QStringLiteral("「") + caption + QStringLiteral("」の画面（") + name + QStringLiteral("）を開けません。この画面は登録されていません。");

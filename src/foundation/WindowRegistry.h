@@ -7,6 +7,7 @@
 #include "foundation/FormStack.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace fendle {
@@ -20,6 +21,8 @@ void RegisterModelessWindow(const QString& name, ModelessFactory factory);
 void RegisterModalWindow(const QString& name, ModalRunner runner);
 void UnregisterWindow(const QString& name);
 bool IsWindowRegistered(const QString& name);
+// Every name registered, sorted.
+QStringList RegisteredWindowNames();
 
 // Opener's step of the child-window protocol, then shows the window named;
 // the notice when nothing is registered. The window shown, or null.

@@ -128,6 +128,10 @@ All_AddData::All_AddData(QWidget* owner) : QDialog(owner)
         if (mode_ == 2) fillRounds();
     }
     Frame1[mode_]->show();
+    // The cursor waits in the box of the first number to type (the district
+    // and round lists start on their first entry); Enter there adds it.
+    QWidget* first = mode_ == 3 ? static_cast<QWidget*>(imNumber2) : imNumber1[mode_];
+    if (first->isEnabled()) first->setFocus();
     for (QWidget* w : QList<QWidget*>{imNumber1[0], imNumber1[1], imNumber1[2], imNumber1[3], imNumber2, Combo1[1], Combo1[2], Combo2})
         w->installEventFilter(this);
     resize(213, 162);  // 3195 x 2430 twips

@@ -62,12 +62,17 @@ GyomuKukan::GyomuKukan(bool damEdition, QWidget* parent)
     setObjectName(damEdition ? QStringLiteral("GyomuKukan2") : QStringLiteral("GyomuKukan"));
     setWindowTitle(damEdition ? QStringLiteral("ダム湖環境エリア区分") : QStringLiteral("河川環境縦断区分設定"));
     auto* top = new QVBoxLayout(this);
+    // The header line names what it shows: the survey item (its code, as
+    // 11 for fish, and its name), then the project (code, name, year).
     auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("調査項目"), this));
     for (int i = 0; i < 2; ++i) {
         Label2[i] = new QLabel(this);
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
         head->addWidget(Label2[i]);
     }
+    head->addSpacing(16);
+    head->addWidget(new QLabel(QStringLiteral("業務"), this));
     Label_Header = new QLabel(this);
     head->addWidget(Label_Header, 1);
     top->addLayout(head);

@@ -167,4 +167,19 @@ public:
     int projects = 0;
 };
 
+// The tool started and f_Main shown before each test.
+class StartedToolFixture : public ToolFixture {
+public:
+    void SetUp() override
+    {
+        ToolFixture::SetUp();
+        if (HasFatalFailure()) return;
+        w = start();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(WaitExposed(w));
+    }
+
+    quandel::f_Main* w = nullptr;
+};
+
 }  // namespace fendle::test

@@ -167,7 +167,7 @@ protected:
     {
         main = new MainWindow(dam() ? Edition::Dam : Edition::River);
         main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(fendle::test::WaitExposed(main));
         int row = 0;
         for (int r = 1; r <= main->SS1->MaxRows(); ++r)
             if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
@@ -748,7 +748,7 @@ protected:
     }
 
     // Every table of the fresh set holding rows of the project gives the
-    // original's rows but for the keys the import gives anew. (An empty text
+    // exported project's rows but for the keys the import gives anew. (An empty text
     // and Null are one value in the exchange files.) Rows without 業務コード
     // belong to the project through their parent's key, as the export's
     // settings name it, or through the group's survey settings (調査設定ID).

@@ -12,6 +12,7 @@
 #include "foundation/GroupDataMenu.h"
 #include "foundation/MainWindow.h"
 #include "foundation/WindowRegistry.h"
+#include "integration/WindowTour.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/SampleWindowsFixture.h"
 
@@ -35,18 +36,37 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
-    static void closeWindow(QWidget* w)
+    // The editions a row of a sweep's table holds for, and whether a row
+    // holds for the edition of the test.
+    enum SweepEditions { kSweepRiver = 1, kSweepDam = 2, kSweepBoth = 3 };
+    bool InEditions(int editions) const { return (editions & (dam() ? kSweepDam : kSweepRiver)) != 0; }
+
+    // The shared sheets of the project subsystem that the group menus open
+    // beside the group's own forms.
+    static const std::set<QString>& SharedSheetNames()
     {
-        if (!w) return;
-        QPointer<QWidget> p(w);
-        p->close();
-        QApplication::processEvents();
-        if (p) {
-            p->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete p.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        static const std::set<QString> names = {
+            QStringLiteral("TTaisyoksn"),    QStringLiteral("GyomuKukan"),             QStringLiteral("All_K_Chosa"),
+            QStringLiteral("All_K_Adviser"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), QStringLiteral("Cho_Kon_JikiItiran"),
+            QStringLiteral("All_Pic_Hyo"),   QStringLiteral("All_TikuItizu"),          QStringLiteral("SyudanBunpuZu"),
+            QStringLiteral("CyosaGaiyo"),    QStringLiteral("CyosaTikugai"),           QStringLiteral("Sonota_SKakuninHyo"),
+            QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
+        return names;
     }
+
+    // The heading of a grid column: its header rows joined by "/", line breaks as "~".
+    static QString ColumnHeading(const SpreadGrid* g, int col)
+    {
+        QStringList parts;
+        for (int h = 0; h < g->ColHeaderRows(); ++h) {
+            QString t = g->HeaderText(h, col);
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
+            parts << t;
+        }
+        return parts.join(u'/');
+    }
+
+    static void closeWindow(QWidget* w) { WindowTour::Close(w); }
 
     // The unit list of a window (its first read-only grid of two rows or
     // more), whose rows a person clicks to show a unit; null when it has none.
@@ -87,14 +107,8 @@ public:
         for (const SampleProject& p : db->survey().projects) {
             if (onlyGroup != 0 && p.group != onlyGroup) continue;
             SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
-            auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-            main->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-            int row = 0;
-            for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-                if (main->SS1->GetText(4, r) == QString::number(p.code)) row = r;
-            ASSERT_GT(row, 0);
-            main->SS1->SetActiveCell(1, row);
+            MainWindow* main = ShowMainWindowOn(p.code);
+            ASSERT_TRUE(main);
             QTest::mouseClick(main->Command1[0], Qt::LeftButton);
             QApplication::processEvents();
             auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));

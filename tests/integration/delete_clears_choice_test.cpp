@@ -25,8 +25,6 @@
 namespace fendle::test {
 namespace {
 
-enum DeleteKeyEditions { kDeleteRiver = 1, kDeleteDam = 2, kDeleteBoth = 3 };
-
 // The lists a form empties on Delete: "window list" per edition.
 struct ClearedLists {
     int editions;
@@ -34,41 +32,28 @@ struct ClearedLists {
     const char16_t* lists;  // blank separated
 };
 const ClearedLists kClearedLists[] = {
-    {kDeleteBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {kDeleteRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
-    {kDeleteDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
-    {kDeleteDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
-    {kDeleteBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
-    {kDeleteBoth, u"Tei_G_Kai", u"Combo1"},
-    {kDeleteDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
-    {kDeleteDam, u"Ptn_G_Kai", u"Combo1"},
-    {kDeleteRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
-    {kDeleteBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
-    {kDeleteRiver, u"Syo_Danmen_Tiku", u"Combo3"},
-    {kDeleteRiver, u"Cho_G_Tiku", u"Combo1"},
-    {kDeleteRiver, u"Cho_G_Kai", u"Combo1"},
-    {kDeleteDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
-    {kDeleteBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
-    {kDeleteRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {kDeleteDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
-    {kDeleteBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
-    {kDeleteRiver, u"Ryo_Kai_F", u"Combo1"},
-    {kDeleteDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
-    {kDeleteBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Danmen_Tiku", u"Combo3"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Tiku", u"Combo1"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
+    {SampleWindowWalk::kSweepBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
+    {SampleWindowWalk::kSweepRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {SampleWindowWalk::kSweepDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
+    {SampleWindowWalk::kSweepRiver, u"Ryo_Kai_F", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
 };
-
-// The shared sheets of the project subsystem on the same menus (their lists
-// follow their own design).
-const std::set<QString>& deleteKeySharedSheets()
-{
-    static const std::set<QString> names = {
-        QStringLiteral("TTaisyoksn"),    QStringLiteral("GyomuKukan"),             QStringLiteral("All_K_Chosa"),
-        QStringLiteral("All_K_Adviser"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), QStringLiteral("Cho_Kon_JikiItiran"),
-        QStringLiteral("All_Pic_Hyo"),   QStringLiteral("All_TikuItizu"),          QStringLiteral("SyudanBunpuZu"),
-        QStringLiteral("CyosaGaiyo"),    QStringLiteral("CyosaTikugai"),           QStringLiteral("Sonota_SKakuninHyo"),
-        QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
-    return names;
-}
 
 // The drop-down lists of a window, outside its grids, in the order built.
 QList<QComboBox*> dropDownLists(QWidget* w)
@@ -95,12 +80,12 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
     ScriptedMessages boxes;
     std::set<QString> expected;
     for (const ClearedLists& e : kClearedLists) {
-        if (!(e.editions & (dam() ? kDeleteDam : kDeleteRiver))) continue;
+        if (!InEditions(e.editions)) continue;
         for (const QString& list : QString::fromUtf16(e.lists).split(u' ')) expected.insert(QString::fromUtf16(e.window) + u' ' + list);
     }
     std::set<QString> emptied, kept;
     walk([&](const QString& name, const std::function<Opened()>& open) {
-        if (deleteKeySharedSheets().count(name)) return;
+        if (SharedSheetNames().count(name)) return;
         SCOPED_TRACE(name.toStdString());
         // The window opened afresh on each unit of its unit list in turn, as
         // long as some of its lists are still closed (a list a unit's kind
@@ -167,53 +152,42 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
 // Delete key from the right; the cells that emptied are compared with the
 // table both ways.
 const ClearedLists kClearedCells[] = {
-    {kDeleteRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
-    {kDeleteBoth, u"Gyo_JituNen", u"SS1:単位"},
-    {kDeleteRiver, u"Tei_G_Kasyo",
+    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
+    {SampleWindowWalk::kSweepBoth, u"Gyo_JituNen", u"SS1:単位"},
+    {SampleWindowWalk::kSweepRiver, u"Tei_G_Kasyo",
      u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
      u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域 | SS_Teisei:詳細な環境"},
     // The dam sample's qualitative row chosen here offers no detailed environment.
-    {kDeleteDam, u"Tei_G_Kasyo",
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kasyo",
      u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
      u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域"},
-    {kDeleteBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
-    {kDeleteRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
-    {kDeleteDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
-    {kDeleteBoth, u"Syo_Kouzoubutu2",
+    {SampleWindowWalk::kSweepBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
+    {SampleWindowWalk::kSweepDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
+    {SampleWindowWalk::kSweepBoth, u"Syo_Kouzoubutu2",
      u"ssList:/一部可動水位調節 | ssList:/可動水位調節 | ssList:/通水状況 | ssList:感潮の~有無/ | ssList:魚道の~位置/"},
-    {kDeleteRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {kDeleteDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {kDeleteRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
-    {kDeleteDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
-    {kDeleteBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
-    {kDeleteBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
-    {kDeleteBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
-    {kDeleteBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
 };
-
-QString listCellHeading(const SpreadGrid* g, int col)
-{
-    QStringList parts;
-    for (int h = 0; h < g->ColHeaderRows(); ++h) {
-        QString t = g->HeaderText(h, col);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
-        parts << t;
-    }
-    return parts.join(u'/');
-}
 
 TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
 {
     ScriptedMessages boxes;
     std::set<QString> expected;
     for (const ClearedLists& e : kClearedCells) {
-        if (!(e.editions & (dam() ? kDeleteDam : kDeleteRiver))) continue;
+        if (!InEditions(e.editions)) continue;
         for (const QString& cell : QString::fromUtf16(e.lists).split(QStringLiteral(" | ")))
             expected.insert(QString::fromUtf16(e.window) + u' ' + cell);
     }
     std::set<QString> emptied, kept;
     walk([&](const QString& name, const std::function<Opened()>& open) {
-        if (deleteKeySharedSheets().count(name)) return;
+        if (SharedSheetNames().count(name)) return;
         SCOPED_TRACE(name.toStdString());
         Opened o = open();
         if (!o.window) {
@@ -237,7 +211,7 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
             // ...then Delete in each list cell with a choice, from the right.
             for (int c = g->MaxCols(); c >= 1; --c) {
                 if (!listCell(c) || g->ComboCurSelAt(c, 1) < 0) continue;
-                const QString key = name + u' ' + g->objectName() + u':' + listCellHeading(g, c);
+                const QString key = name + u' ' + g->objectName() + u':' + ColumnHeading(g, c);
                 if (emptied.count(key) || kept.count(key)) continue;
                 g->setFocus();
                 g->SetActiveCell(c, 1);

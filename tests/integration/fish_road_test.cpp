@@ -7,7 +7,7 @@
 // started from the system menu (its checks, a deliberate fault, the
 // verifier's sign-off, the check result sheet), and the survey data file set
 // exported and imported into a fresh database set, where every table holds
-// the original's rows and aggregation and reports give the same cells.
+// the exported project's rows and aggregation and reports give the same cells.
 
 #include "RoadDriver.h"
 

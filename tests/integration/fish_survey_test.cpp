@@ -43,7 +43,7 @@ protected:
         AppConfig.Systemflag = dam ? 1 : 0;
         main = new MainWindow(dam ? Edition::Dam : Edition::River);
         main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(fendle::test::WaitExposed(main));
         shot(main, dam ? QStringLiteral("flow_dam_01_main.png") : QStringLiteral("flow_river_01_main.png"));
         ScriptedMessages boxes;
         boxes.answer(vbOK);  // the final confirmation of the header form

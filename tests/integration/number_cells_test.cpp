@@ -36,18 +36,6 @@ struct GridPlace {
     bool operator<(const GridPlace& o) const { return std::tie(tab, name) < std::tie(o.tab, o.name); }
 };
 
-// The heading of a column: its header rows joined by "/", line breaks as "~".
-QString numberCellsHeading(const SpreadGrid* g, int col)
-{
-    QStringList parts;
-    for (int h = 0; h < g->ColHeaderRows(); ++h) {
-        QString t = g->HeaderText(h, col);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
-        parts << t;
-    }
-    return parts.join(u'/');
-}
-
 class NumberCellsTest : public SampleWindowWalk {
 public:
     // The window's grids a person types into, by place.
@@ -349,7 +337,7 @@ std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const 
     for (const auto& [place, g] : NumberCellsTest::entryGrids(w)) {
         NumberCellsTest::showPlace(w, place);
         for (int c = 1; c <= g->MaxCols(); ++c) {
-            const QString heading = numberCellsHeading(g, c);
+            const QString heading = SampleWindowWalk::ColumnHeading(g, c);
             const bool usable = g->isVisible() && g->isEnabled() && g->IsEditable(c, 1);
             const bool checked = checkedAtSave().count({window, heading}) > 0 && usable && g->DataRowCnt() >= 1;
             const bool named = listed.count(numberCellsKey(window, place.name, c, heading)) > 0 && usable;

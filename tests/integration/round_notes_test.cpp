@@ -21,8 +21,6 @@
 namespace fendle::test {
 namespace {
 
-enum RoundNoteEditions { kNotesRiver = 1, kNotesDam = 2, kNotesBoth = 3 };
-
 struct RoundNote {
     int editions;
     const char16_t* window;
@@ -30,9 +28,9 @@ struct RoundNote {
     bool byteCheck;  // the save checks the length in bytes
 };
 const RoundNote kRoundNotes[] = {
-    {kNotesBoth, u"Tei_G_Kai", 1000, true},       {kNotesDam, u"Tei_G_Kai_Dam", 1000, true}, {kNotesDam, u"Ptn_G_Kai", 1000, false},
-    {kNotesBoth, u"Syo_G_Kai_Sou", 1000, true},   {kNotesBoth, u"Syo_G_Kai_Sosei", 200, false},
-    {kNotesBoth, u"Ryo_Kai_T", 1000, true},       {kNotesBoth, u"Ryo_Kai_F", 1000, true},    {kNotesBoth, u"Kon_G_Kai", 1000, true},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", 1000, true},       {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", 1000, true}, {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", 1000, false},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sou", 1000, true},   {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sosei", 200, false},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", 1000, true},       {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_F", 1000, true},    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", 1000, true},
 };
 
 QPushButton* roundSaveButton(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("Command1(0)")); }
@@ -58,7 +56,7 @@ TEST_P(RoundNotesTest, TheNotesBoxTakesSeveralLinesUpToItsLimit)
     ScriptedMessages boxes;
     std::map<QString, const RoundNote*> expected;
     for (const RoundNote& n : kRoundNotes)
-        if (n.editions & (dam() ? kNotesDam : kNotesRiver)) expected[QString::fromUtf16(n.window)] = &n;
+        if (InEditions(n.editions)) expected[QString::fromUtf16(n.window)] = &n;
     std::set<QString> done;
     walk([&](const QString& name, const std::function<Opened()>& open) {
         const auto it = expected.find(name);

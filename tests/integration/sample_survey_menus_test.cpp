@@ -41,15 +41,9 @@ protected:
 TEST_P(SampleSurveyMenusTest, EveryStepIsOpenAndOnlyTheAggregationIsPending)
 {
     ScriptedMessages boxes;
-    auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     const int32_t code = db->survey().project(1).code;
-    int row = 0;
-    for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-        if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-    ASSERT_GT(row, 0) << "the main window lists the sample project";
-    main->SS1->SetActiveCell(1, row);
+    MainWindow* main = ShowMainWindowOn(code);
+    ASSERT_TRUE(main) << "the main window lists the sample project";
     QTest::mouseClick(main->Command1[0], Qt::LeftButton);
     QApplication::processEvents();
     auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));

@@ -23,8 +23,6 @@
 namespace fendle::test {
 namespace {
 
-enum TitlePictureEditions { kPicturesRiver = 1, kPicturesDam = 2, kPicturesBoth = 3 };
-
 // A form: its title pictures ("name=n", n the PictureStore picture, blank
 // separated) and its picture buttons ("name=tip", separated by " | ").
 struct FormPictures {
@@ -47,114 +45,102 @@ constexpr const char16_t* kBaseMapButtons =
 
 const FormPictures kFormPictures[] = {
     // fish
-    {kPicturesBoth, u"Gyo_Gyogu", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_Sojyo", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_Fujyosi", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_Sanran", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_JituSeiri", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_JituNen", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Gyo_Soukatuzu", kCrosswise, u"Command1(0)=保存(&S) | Command1(1)=終了 | Command1(2)=削除(&D)"},
-    {kPicturesBoth, u"Gyo_G_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Gyo_G_Kai", kNoTitles, kSaveExitDelete},
-    {kPicturesBoth, u"Gyo_G_Kasyo", kNoTitles, kRoundButtons},
-    {kPicturesBoth, u"Gyo_G_Hohou", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Gyo_G_Kekka", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Gyo_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
-    {kPicturesRiver, u"Gyo_Ryutei", kCrosswise,
+    {SampleWindowWalk::kSweepBoth, u"Gyo_Gyogu", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_Sojyo", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_Fujyosi", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_Sanran", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_JituSeiri", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_JituNen", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Gyo_Soukatuzu", kCrosswise, u"Command1(0)=保存(&S) | Command1(1)=終了 | Command1(2)=削除(&D)"},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Kai", kNoTitles, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Kasyo", kNoTitles, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Hohou", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Kekka", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Gyo_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepRiver, u"Gyo_Ryutei", kCrosswise,
      u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1(3)=行削除 | Command1(4)=行削除"},
-    {kPicturesDam, u"Gyo_JikiItiran_Dam", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Gyo_G_Kai_Dam", kNoTitles, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command3=行削除 | Command4=行削除"},
-    {kPicturesDam, u"Gyo_G_Hohou_Dam", kCrosswise, kSaveExitDelete},
-    {kPicturesDam, u"Gyo_G_Kekka_Dam", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Gyo_JikiItiran_Dam", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kai_Dam", kNoTitles, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command3=行削除 | Command4=行削除"},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Hohou_Dam", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kekka_Dam", kCrosswise, kSaveExitRowDelete},
     // benthic animals and plankton
-    {kPicturesBoth, u"Tei_CyosaHohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Ptn_CyosaHohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Tei_G_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesDam, u"Ptn_G_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Tei_G_Kai", kCrosswise, kRoundButtons},
-    {kPicturesDam, u"Tei_G_Kai_Dam", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command3=行削除 | Command4=行削除"},
-    {kPicturesDam, u"Ptn_G_Kai", kCrosswise, kRoundButtons},
-    {kPicturesBoth, u"Tei_G_Kasyo", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1_3=行削除 | Command1_4=行削除"},
-    {kPicturesDam, u"Tei_G_Kasyo_Dam", kCrosswise,
+    {SampleWindowWalk::kSweepBoth, u"Tei_CyosaHohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Ptn_CyosaHohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command3=行削除 | Command4=行削除"},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kasyo", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1_3=行削除 | Command1_4=行削除"},
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kasyo_Dam", kCrosswise,
      u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1_3=行削除 | Command1_4=行削除"},
-    {kPicturesDam, u"Ptn_G_Hohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Tei_G_Kekka", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Tei_G_Kekka_Dam", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Ptn_G_Kekka", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Tei_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Tei_Hyo_Kanri2", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Ptn_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Hohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kekka", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kekka_Dam", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Kekka", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Tei_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Tei_Hyo_Kanri2", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Ptn_Hyo_Kanri", kCrosswise, kSaveExitRowDelete},
     // plants and the environment base map
-    {kPicturesBoth, u"Syo_G_Tiku_Sou", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Syo_JikiItiran", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Syo_G_Kai_Sou", kCrosswise, kRoundButtons},
-    {kPicturesBoth, u"Syo_G_Kekka_Sou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Syo_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
-    {kPicturesBoth, u"Syo_G_Tiku_Sosei", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Syo_G_Kai_Sosei", kCrosswise, kRoundButtons},
-    {kPicturesBoth, u"Syo_G_Kekka_Sosei", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Syo_Danmen_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Syo_Danmen_Kai", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Sho_Danmen", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(3)=行削除"},
-    {kPicturesRiver, u"Syo_Suikei1", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesBoth, u"Syo_Suikei2", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesBoth, u"Syo_Suikei3", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesDam, u"Syo_Suikei4", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesDam, u"Syo_Suikei5", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesBoth, u"Syo_Kouzoubutu1", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesBoth, u"Syo_Kouzoubutu2", kCrosswiseArray, kBaseMapButtons},
-    {kPicturesRiver, u"Syo_Kouzoubutu3", kCrosswiseArray, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=行削除 | Command1(3)=削除"},
-    {kPicturesRiver, u"Syok_Menseki", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1(3)=行削除"},
-    {kPicturesRiver, u"Syok_Menseki_Zen", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1(4)=行削除"},
-    {kPicturesBoth, u"Syok_Gunraku", kCrosswise, kSaveExitRowDelete},
-    {kPicturesRiver, u"Syok_Gunraku_Zen", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Tiku_Sou", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_JikiItiran", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sou", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kekka_Sou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Tiku_Sosei", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sosei", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kekka_Sosei", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Danmen_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Danmen_Kai", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Sho_Danmen", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(3)=行削除"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Suikei1", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Suikei2", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Suikei3", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepDam, u"Syo_Suikei4", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepDam, u"Syo_Suikei5", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Kouzoubutu1", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepBoth, u"Syo_Kouzoubutu2", kCrosswiseArray, kBaseMapButtons},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Kouzoubutu3", kCrosswiseArray, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=行削除 | Command1(3)=削除"},
+    {SampleWindowWalk::kSweepRiver, u"Syok_Menseki", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1(3)=行削除"},
+    {SampleWindowWalk::kSweepRiver, u"Syok_Menseki_Zen", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=削除 | Command1(4)=行削除"},
+    {SampleWindowWalk::kSweepBoth, u"Syok_Gunraku", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepRiver, u"Syok_Gunraku_Zen", kCrosswise, kSaveExitRowDelete},
     // birds
-    {kPicturesBoth, u"Cho_Kiki", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Cho_Syuryo", kCrosswise, kSaveExitRowDelete},
-    {kPicturesDam, u"Cho_SyuryoItizu", kCrosswise, u"Command1(0)=保存(&S) | Command1(1)=終了 | Command1(2)=削除(&D)"},
-    {kPicturesBoth, u"Cho_G_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesRiver, u"Cho_G_Kai", kCrosswise, kRoundButtons},
-    {kPicturesDam, u"Cho_G_Kai_Dam", kNoTitles, kSaveExitDelete},
-    {kPicturesDam, u"Cho_G_Kasyo", kCrosswise, kRoundButtons},
-    {kPicturesBoth, u"Cho_G_Kekka", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Cho_G_Idou", kCrosswise, u"Command1_0=保存 | Command1_1=終了 | Command1_2=行削除"},
-    {kPicturesBoth, u"Cho_Bunpu", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=行削除 | Command4=行削除"},
+    {SampleWindowWalk::kSweepBoth, u"Cho_Kiki", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Cho_Syuryo", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepDam, u"Cho_SyuryoItizu", kCrosswise, u"Command1(0)=保存(&S) | Command1(1)=終了 | Command1(2)=削除(&D)"},
+    {SampleWindowWalk::kSweepBoth, u"Cho_G_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kai", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kai_Dam", kNoTitles, kSaveExitDelete},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kasyo", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Cho_G_Kekka", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Cho_G_Idou", kCrosswise, u"Command1_0=保存 | Command1_1=終了 | Command1_2=行削除"},
+    {SampleWindowWalk::kSweepBoth, u"Cho_Bunpu", kCrosswise, u"Command1(0)=保存 | Command1(1)=終了 | Command1(2)=行削除 | Command4=行削除"},
     // amphibians, reptiles, mammals and insects
-    {kPicturesBoth, u"Ryo_CyosaHohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Kon_CyosaHohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Ryo_G_Tiku", u"Image1(0)=0 Image1(1)=1", kSaveExitDelete},
-    {kPicturesBoth, u"Kon_G_Tiku", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Ryo_Kai_T", kCrosswiseArray, kRoundButtons},
-    {kPicturesBoth, u"Ryo_Kai_F", kCrosswiseArray, kRoundButtons},
-    {kPicturesBoth, u"Kon_G_Kai", kCrosswise, kRoundButtons},
-    {kPicturesBoth, u"Ryo_G_Syurui", kCrosswiseArray, kSaveExitRowDelete},
-    {kPicturesBoth, u"Ryo_G_Kekka_T", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Ryo_G_Kekka_F", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Kon_G_Hohou", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Kon_G_Kekka", kCrosswise, kSaveExitRowDelete},
-    {kPicturesBoth, u"Ryo_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
-    {kPicturesBoth, u"Kon_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_CyosaHohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Kon_CyosaHohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Tiku", u"Image1(0)=0 Image1(1)=1", kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Tiku", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", kCrosswiseArray, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_F", kCrosswiseArray, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", kCrosswise, kRoundButtons},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Syurui", kCrosswiseArray, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_T", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_F", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Hohou", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kekka", kCrosswise, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Kon_Hyo_Kanri", kCrosswiseArray, kSaveExitRowDelete},
     // literature, previous surveys and interviews
-    {kPicturesRiver, u"Bun_Catalog", kCrosswise, u"Command1(1)=終了 | Command1(2)=行削除"},
-    {kPicturesDam, u"Bun_Catalog_Dam", kCrosswise, u"Command1(1)=終了 | Command1(2)=行削除"},
-    {kPicturesBoth, u"Bun_BData", kNoTitles, kSaveExitRowDelete},
-    {kPicturesBoth, u"Bun_HData", kNoTitles, kSaveExitRowDelete},
-    {kPicturesBoth, u"Bun_Gaiyo", kNoTitles, u"Command1(0)=終了 | Command1(1)=保存 | Command1(2)=削除"},
-    {kPicturesBoth, u"Jyo_Kikitori", kCrosswise, kSaveExitDelete},
-    {kPicturesBoth, u"Dou_Bunken", kNoTitles, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepRiver, u"Bun_Catalog", kCrosswise, u"Command1(1)=終了 | Command1(2)=行削除"},
+    {SampleWindowWalk::kSweepDam, u"Bun_Catalog_Dam", kCrosswise, u"Command1(1)=終了 | Command1(2)=行削除"},
+    {SampleWindowWalk::kSweepBoth, u"Bun_BData", kNoTitles, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Bun_HData", kNoTitles, kSaveExitRowDelete},
+    {SampleWindowWalk::kSweepBoth, u"Bun_Gaiyo", kNoTitles, u"Command1(0)=終了 | Command1(1)=保存 | Command1(2)=削除"},
+    {SampleWindowWalk::kSweepBoth, u"Jyo_Kikitori", kCrosswise, kSaveExitDelete},
+    {SampleWindowWalk::kSweepBoth, u"Dou_Bunken", kNoTitles, kSaveExitRowDelete},
 };
-
-// The shared sheets of the project subsystem on the same menus.
-const std::set<QString>& sharedSheets()
-{
-    static const std::set<QString> names = {
-        QStringLiteral("TTaisyoksn"),    QStringLiteral("GyomuKukan"),         QStringLiteral("All_K_Chosa"),
-        QStringLiteral("All_K_Adviser"), QStringLiteral("Gyo_Tei_Ryo_JikiItiran"), QStringLiteral("Cho_Kon_JikiItiran"),
-        QStringLiteral("All_Pic_Hyo"),   QStringLiteral("All_TikuItizu"),      QStringLiteral("SyudanBunpuZu"),
-        QStringLiteral("CyosaGaiyo"),    QStringLiteral("CyosaTikugai"),       QStringLiteral("Sonota_SKakuninHyo"),
-        QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
-    return names;
-}
 
 // The title pictures a window shows, "name=n" in name order.
 QString titlesShown(QWidget* w)
@@ -191,18 +177,12 @@ QString pictureButtonsShown(QWidget* w)
     return out.join(QStringLiteral(" | "));
 }
 
-QString sortedButtons(const QString& listed)
+// A listed set in name order (the parts split at separator).
+QString sortedParts(const QString& listed, const QString& separator)
 {
-    QStringList parts = listed.split(QStringLiteral(" | "), Qt::SkipEmptyParts);
+    QStringList parts = listed.split(separator, Qt::SkipEmptyParts);
     parts.sort();
-    return parts.join(QStringLiteral(" | "));
-}
-
-QString sortedTitles(const QString& listed)
-{
-    QStringList parts = listed.split(u' ', Qt::SkipEmptyParts);
-    parts.sort();
-    return parts.join(u' ');
+    return parts.join(separator);
 }
 
 class TitlePicturesTest : public SampleWindowWalk {};
@@ -212,7 +192,7 @@ TEST_P(TitlePicturesTest, EveryDataFormShowsThePicturesItPlaces)
     ScriptedMessages boxes;
     std::map<QString, const FormPictures*> expected;
     for (const FormPictures& f : kFormPictures)
-        if (f.editions & (dam() ? kPicturesDam : kPicturesRiver)) expected[QString::fromUtf16(f.window)] = &f;
+        if (InEditions(f.editions)) expected[QString::fromUtf16(f.window)] = &f;
     std::set<QString> visited;
     walk([&](const QString& name, const std::function<Opened()>& open) {
         SCOPED_TRACE(name.toStdString());
@@ -223,13 +203,13 @@ TEST_P(TitlePicturesTest, EveryDataFormShowsThePicturesItPlaces)
             return;
         }
         visited.insert(name);
-        if (sharedSheets().count(name)) {
+        if (SharedSheetNames().count(name)) {
             pictureButtonsShown(o.window);
         } else if (const auto it = expected.find(name); it == expected.end()) {
             ADD_FAILURE() << "not in the table: " << name.toStdString();
         } else {
-            EXPECT_EQ(titlesShown(o.window), sortedTitles(QString::fromUtf16(it->second->titles)));
-            EXPECT_EQ(pictureButtonsShown(o.window), sortedButtons(QString::fromUtf16(it->second->buttons)));
+            EXPECT_EQ(titlesShown(o.window), sortedParts(QString::fromUtf16(it->second->titles), QStringLiteral(" ")));
+            EXPECT_EQ(pictureButtonsShown(o.window), sortedParts(QString::fromUtf16(it->second->buttons), QStringLiteral(" | ")));
         }
         closeOpened(o);
     });

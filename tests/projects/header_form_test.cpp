@@ -29,7 +29,7 @@ protected:
         form = std::make_unique<GyomuInput>(e);
         form->mAddUpFlag = static_cast<int16_t>(addUp);
         form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_TRUE(fendle::test::WaitExposed(form.get()));
         return form.get();
     }
     void type(QLineEdit* box, const QString& text)
@@ -240,6 +240,8 @@ TEST_F(HeaderFormTest, AnExistingProjectOpensLockedAndAsksTheRiverQuestionWhenDa
     boxes.answer(vbNo);
     save();
     ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("河川を変更すると業務内の河川データがすべて変更されます。\r\nよろしいですか？"));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbCritical);
     EXPECT_EQ(boxes.last().title, QStringLiteral("河川データ変更"));
     EXPECT_EQ(text(QStringLiteral("SELECT 業務名 FROM T_調査基本情報")), QStringLiteral("既存業務"));
     boxes.answer(vbYes);
@@ -350,6 +352,53 @@ TEST_F(HeaderFormTest, ClosingWithChangesAsksAndNoKeepsTheFormOpen)
     EXPECT_FALSE(form->isVisible());
 }
 
+// Every box the header form raises on a new project, with the buttons, icon
+// and title it shows: the checks' error box, the questions of other regions
+// and the last confirmation, and the question on closing (the river question
+// of a project with data: AnExistingProjectOpensLocked…).
+TEST_F(HeaderFormTest, EveryBoxOfTheFormShowsItsButtonsIconAndTitle)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;  // raises the box on a filled new project
+        QString text;               // the box's text begins so
+        int style;
+        QString title;
+    };
+    const QString error = QStringLiteral("エラーメッセージ");
+    const Case cases[] = {
+        {"a required field", [this] { type(form->Txt_GName, QString()); save(); }, QStringLiteral("データを入力して下さい。"),
+         vbOKOnly | vbCritical, error},
+        {"no start year", [this] { type(form->ImNum_Nendo[0], QString()); save(); }, QStringLiteral("調査開始年度を入力して下さい。"),
+         vbOKOnly | vbCritical, error},
+        {"no end year", [this] { type(form->ImNum_Nendo[1], QString()); save(); }, QStringLiteral("調査終了年度を入力して下さい。"),
+         vbOKOnly | vbCritical, error},
+        {"years the wrong way round", [this] { type(form->ImNum_Nendo[0], QStringLiteral("2018")); save(); },
+         QStringLiteral("年度入力に不正があります。"), vbOKOnly | vbCritical, error},
+        {"the last confirmation", [this] { save(); }, QStringLiteral("「地整・都道府県名、事務所名」および「調査開始年度」に"),
+         vbOKCancel | vbCritical, QStringLiteral("【最終確認】※確定後の修正は出来ません。")},
+        {"water systems of other regions", [this] { QTest::mouseClick(form->Command3, Qt::LeftButton); },
+         QStringLiteral("管轄外の水系を検索します。"), vbOKCancel | vbInformation, QStringLiteral("管轄外水系検索")},
+        {"closing with changes", [this] { QTest::mouseClick(form->Command1[0], Qt::LeftButton); },
+         QStringLiteral("データが変更されています。"), vbYesNo | vbExclamation, QStringLiteral("終了処理")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(RiverProjectEdition(), -1, 11);
+        fillRiver();
+        ScriptedMessages boxes;
+        boxes.answer(MessageService::cancelAnswer(c.style) ? MessageService::cancelAnswer(c.style) : vbNo);
+        c.act();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith(c.text)) << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.last().style, c.style);
+        EXPECT_EQ(boxes.last().title, c.title);
+        EXPECT_EQ(projects(), 0);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form.reset();
+    }
+}
+
 // ---- dam edition
 
 class DamFormTest : public HeaderFormTest {
@@ -407,6 +456,8 @@ TEST_F(DamFormTest, TheDamDecidesTheRiverAndTheFirstTargetRiver)
         save();
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("「地整・都道府県名、事務所名、所在地、管轄、ダム名、")));
+        EXPECT_EQ(boxes.last().style, vbOKCancel | vbCritical);
+        EXPECT_EQ(boxes.last().title, QStringLiteral("【最終確認】※確定後の修正は出来ません。"));
         const int32_t code = form->Label12->text().toInt();
         EXPECT_GT(code, 32767) << c.dam;
         const SqlParams key{Value(static_cast<int>(code))};

@@ -48,7 +48,7 @@ protected:
     {
         dialog = std::make_unique<GyomuSet>(e);
         dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_TRUE(fendle::test::WaitExposed(dialog.get()));
         return dialog.get();
     }
     QStringList codes() const

@@ -67,7 +67,7 @@ inline bool MakeReportThroughWindow(c_Tabulon_40& report, int32_t code, bool dam
     report.ShowXlsSelect(code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     EXPECT_NE(w, nullptr);
-    if (!w || !QTest::qWaitForWindowExposed(w)) return false;
+    if (!w || !fendle::test::WaitExposed(w)) return false;
     EXPECT_EQ(ChooseReports(w, yosiki, {id}), QStringList{sheetName});
     QFile::remove(path);
     MakeChosenReports(w);

@@ -156,7 +156,7 @@ bool PlantSectionsPart::addNumber(QPushButton* add, int32_t no)
     if (SurveyContext.調査地区 != no) return d.fail(d.currentStep(), QStringLiteral("number %1 was not added").arg(no));
     // The dialog has closed: the form is the active window again, as for a person.
     add->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(add->window())) return d.fail(d.currentStep(), QStringLiteral("the form did not become active"));
+    if (!fendle::test::WaitActive(add->window())) return d.fail(d.currentStep(), QStringLiteral("the form did not become active"));
     return true;
 }
 

@@ -114,7 +114,7 @@ MainWindow* SampleBuilder::Main()
     if (!main_) {
         main_ = new MainWindow(dam() ? Edition::Dam : Edition::River);
         main_->show();
-        if (!QTest::qWaitForWindowExposed(main_)) d.fail(QStringLiteral("main window"), QStringLiteral("not shown"));
+        if (!fendle::test::WaitExposed(main_)) d.fail(QStringLiteral("main window"), QStringLiteral("not shown"));
     }
     return main_;
 }

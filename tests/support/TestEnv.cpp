@@ -5,10 +5,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QWidget>
 
 namespace fendle::test {
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
+
+bool WaitExposed(QWidget* window) { return window && QTest::qWaitForWindowExposed(window, kHangGuardMs); }
+
+bool WaitActive(QWidget* window) { return window && QTest::qWaitForWindowActive(window, kHangGuardMs); }
 
 namespace test_env {
 

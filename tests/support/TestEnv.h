@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace fendle::test {
 
 // A fresh folder removed at the end of the test; path() has no trailing "/".
@@ -22,6 +24,12 @@ private:
 // activated, a signal, another program): a guard against a hang only, never
 // a measure of speed. A machine busy with other builds may take seconds.
 inline constexpr int kHangGuardMs = 60000;
+
+// Wait until a window is shown on the screen (exposed) or is the active
+// window, bounded by kHangGuardMs only: Qt's own bound of five seconds is a
+// measure of speed that a loaded machine misses. False when the guard ran out.
+bool WaitExposed(QWidget* window);
+bool WaitActive(QWidget* window);
 
 // A fingerprint of what builds the sets the tests share (fendle_core, this
 // support library, the shipped data folder): their paths, sizes and times.

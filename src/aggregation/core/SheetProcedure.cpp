@@ -158,7 +158,7 @@ int RunSheetProcedure(int32_t code, const SheetProcedure& p, const SheetRowHook&
     SyuLog(bracket(p.target));
     const QString sourceLabel = p.sourceLabel.isEmpty() ? p.source : p.sourceLabel;
     const QString targetLabel = p.targetLabel.isEmpty() ? p.target : p.targetLabel;
-    // (The engine's lock limit per file, raised here by the original, has no counterpart.)
+    // (SQLite has no per-file lock limit to raise before a large copy.)
     const DatabasePtr& sourceDb = p.sourceDb == SheetSourceDb::Master ? AppDb.MasterDb : AppDb.SyukeiDb;
     if (!sourceDb || !AppDb.OutputDb) {
         LogHensyuOpenFailure(sourceDb ? targetLabel : sourceLabel, p.tag);

@@ -6,6 +6,7 @@
 #include "foundation/CaddowForm.h"
 #include "foundation/DefaultSetup.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/WindowPlacement.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Caddow"));
+    KeepWindowsOnScreen();
     CaddowForm form(AppPath());
     form.show();
     return QApplication::exec();

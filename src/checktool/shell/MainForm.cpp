@@ -4,6 +4,7 @@
 #include "checktool/shell/ToolState.h"
 #include "checktool/shell/ToolWindows.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/FormStack.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/Settings.h"
 #include "platform/ui/MessageService.h"
@@ -199,6 +200,8 @@ void f_Main::Form_Load()
     // The mark a second start of the tool looks for.
     setProperty("Quandel", 1);
     SetActivationTarget(this);
+    // quitting and the end of the session close this window first, as 終了 does
+    CloseFirstWhenEnding(this);
     setWindowTitle((AppConfig.Systemflag == 0 ? QStringLiteral("河川版") : QStringLiteral("ダム湖版")) +
                    QStringLiteral(" チェックシステム 【Ver.") + GetVersionText() + QStringLiteral("】"));
     lblMsg[0]->setText(QStringLiteral("【照査手順】"));
@@ -267,14 +270,19 @@ void f_Main::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // The databases must stay open under a run; the windows close before the databases.
-    if (ToolState().RunActive) {
-        MessageService::show(QStringLiteral("処理を実行中のため、終了できません。") + QStringLiteral("\r\n") +
-                                 QStringLiteral("実行中の処理が終わってから終了してください。"),
-                             vbExclamation, windowTitle());
+    // Not under a dialog that waits for its answer, nor under a run: the
+    // databases must stay open beneath them.
+    if (BringModalDialogForward()) {
         e->ignore();
         return;
     }
+    if (ToolState().RunActive) {
+        MessageService::show(RunUnderWayCloseText(), vbExclamation, windowTitle());
+        e->ignore();
+        return;
+    }
+    // The tool windows close before the databases, each after its own
+    // question; one that stays open keeps the tool running as it was.
     if (!CloseToolWindows()) {
         e->ignore();
         return;

@@ -6,8 +6,11 @@
 // one window of the tool by name (ToolWindows.h), modeless and owned by
 // f_Main; the step of the button under the pointer is highlighted in the
 // numbered list beside the buttons. The window opens on the contractor's
-// panel. Closing it closes the open tool windows and ends the tool
-// (CloseQuandel); it is refused while a run is under way.
+// panel. Closing it (終了, the title-bar close, quitting, the end of the
+// session) closes the open tool windows, every one asked its close question
+// before any closes (one that stays open keeps the tool running as it was),
+// and then ends the tool (CloseQuandel); it is refused under a modal dialog
+// and while a run is under way.
 
 #include <QPushButton>
 #include <QWidget>

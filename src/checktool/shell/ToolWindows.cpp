@@ -108,13 +108,12 @@ QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& capt
 
 bool CloseToolWindows()
 {
-    bool all = true;
-    const QList<QPointer<QWidget>> windows = registry().open.values();
-    for (const QPointer<QWidget>& w : windows) {
-        if (!w) continue;
-        if (!w->close()) all = false;
-    }
-    return all;
+    // the window the user worked in last is asked first
+    QList<QWidget*> windows;
+    if (QWidget* last = LastActiveToolWindow()) windows << last;
+    for (const QPointer<QWidget>& w : registry().open.values())
+        if (w && !windows.contains(w.data())) windows << w.data();
+    return CloseWindowsAsked(windows);
 }
 
 }  // namespace fendle::quandel

@@ -39,7 +39,9 @@ QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& capt
 QWidget* FindToolWindow(const QString& name);
 // The open tool window the user activated last (null when none is open).
 QWidget* LastActiveToolWindow();
-// Closes every open tool window; false when one refused to close (it stays).
+// Closes every open tool window: each is asked its close question (a window
+// with one derives from UnloadQuestion, foundation/FormStack.h) before any
+// closes; false, with every window as it was, when one stays open.
 bool CloseToolWindows();
 
 }  // namespace fendle::quandel

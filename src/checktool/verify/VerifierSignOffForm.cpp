@@ -4,12 +4,14 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
+#include "foundation/GridOps.h"
 #include "foundation/ProgressWindow.h"
 #include "foundation/ScopedTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/ui/FieldEdits.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +202,18 @@ void f_Shousa::cmdSave_Click()
 }
 
 void f_Shousa::Changed() { cmdSave->setEnabled(true); }
+
+bool f_Shousa::QueryUnload() { return !cmdSave->isEnabled() || ConfirmDiscardChanges(); }
+
+void f_Shousa::closeEvent(QCloseEvent* e)
+{
+    // asked already when the tool is being closed
+    if (!UnloadAgreed() && !QueryUnload()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
 
 bool f_Shousa::eventFilter(QObject* obj, QEvent* e)
 {

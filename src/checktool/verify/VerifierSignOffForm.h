@@ -10,7 +10,11 @@
 // CP932 (CheckByteLen). Any change enables 保存; a save writes the row with
 // the lowest 整理番号 (整理番号 1 when the table is empty), empty names as Null,
 // in one transaction, and disables 保存 only when the row was written. Enter
-// is swallowed anywhere in the window.
+// is swallowed anywhere in the window. Closing it while 保存 is enabled asks
+// "データが変更されています。保存しないで終了してもよろしいですか？" (Yes/No);
+// No keeps it open with what was typed, also when the tool is being closed.
+
+#include "foundation/FormStack.h"
 
 #include <QWidget>
 
@@ -33,7 +37,7 @@ namespace fendle::quandel {
 // nothing.
 bool CheckByteLen(QLineEdit* box, bool required);
 
-class f_Shousa : public QWidget {
+class f_Shousa : public QWidget, public UnloadQuestion {
     Q_OBJECT
 public:
     explicit f_Shousa(QWidget* parent = nullptr);
@@ -51,8 +55,12 @@ public:
     bool SaveShousaData();
     void cmdSave_Click();
 
+    // The close question (only while 保存 is enabled); true when it may close.
+    bool QueryUnload() override;
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -53,16 +53,13 @@ BirdMarkGrid::BirdMarkGrid(Kind kind, const QString& name, QWidget* parent) : Sp
     const QStringList& names = kind == Kind::River ? RiverClasses() : DamClasses();
     SetMaxCols(static_cast<int>(names.size()));
     SetMaxRows(1);
-    // Every column as wide as its heading's longest line (and at least four
-    // digits), so no class name is cut.
-    const QFontMetrics headerFont(horizontalHeader()->font());
+    // Every column at least four digits wide; the grid widens it to its
+    // heading's longest line, so no class name is cut.
+    const int digits = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(QStringLiteral("0000"));
     const double perChar = std::max(1, fontMetrics().averageCharWidth());
     for (int c = 1; c <= names.size(); ++c) {
-        const QString caption = HeaderCaption(names[c - 1]);
-        SetHeaderText(0, c, caption);
-        int px = headerFont.horizontalAdvance(QStringLiteral("0000"));
-        for (const QString& line : caption.split(QStringLiteral("\r\n"))) px = std::max(px, headerFont.horizontalAdvance(line));
-        SetColWidth(c, std::ceil((px + 6) / perChar));
+        SetHeaderText(0, c, HeaderCaption(names[c - 1]));
+        SetColWidth(c, std::ceil((digits + 6) / perChar));
         SetCol(c);
         SetRow(1);
         SetCellType(CellTypeEdit);

@@ -183,6 +183,17 @@ void DistrictListForm::BuildProjectLine(QBoxLayout* root, QLabel** values, const
     head->addStretch();
 }
 
+void DistrictListForm::showEvent(QShowEvent* e)
+{
+    if (!captionsSpaced_) {
+        captionsSpaced_ = true;
+        const int gap = fontMetrics().horizontalAdvance(QChar(0x3000));
+        for (QGridLayout* g : findChildren<QGridLayout*>())
+            if (g->horizontalSpacing() < gap) g->setHorizontalSpacing(gap);
+    }
+    EntryForm::showEvent(e);
+}
+
 QFrame* DistrictListForm::BuildDistrictFrame(QBoxLayout* body, const QString& frameName)
 {
     auto* frame = new QFrame(this);

@@ -151,6 +151,10 @@ protected:
     QLabel* PickerCaption() const { return pickerCaption_; }
     // The frame of the district fields, enabled while any district is listed.
     void SetDistrictFrame(QWidget* frame) { districtFrame_ = frame; }
+    // At the first show the field grids part every caption from its field by
+    // a full-width character: a long caption (セグメント区分その他) no longer
+    // reads as part of its box.
+    void showEvent(QShowEvent* e) override;
     void SetDistrictListRules(const DistrictListRules& rules) { rules_ = rules; }
 
     // The group's own parts.
@@ -178,6 +182,7 @@ private:
 
     QLabel* pickerCaption_ = nullptr;
     QWidget* districtFrame_ = nullptr;
+    bool captionsSpaced_ = false;
     DistrictListRules rules_;
 };
 

@@ -29,11 +29,19 @@ void EntryForm::Command1_Click(int index)
 
 void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions)
 {
+    int exit = -1;
     for (int i = 0; i < count; ++i) {
         buttons[i] = new QPushButton(i < captions.size() ? captions[i] : QString(), this);
         buttons[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        row->addWidget(buttons[i]);
+        if (QString(buttons[i]->text()).remove(u' ') == QStringLiteral("終了")) exit = i;
+        else row->addWidget(buttons[i]);
         connect(buttons[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    if (exit >= 0) {
+        row->addWidget(buttons[exit]);
+        // the tab key follows the row
+        const int before = exit == count - 1 ? count - 2 : count - 1;
+        if (before >= 0) setTabOrder(buttons[before], buttons[exit]);
     }
     if (count > 0) save_ = buttons[0];
     commandRow_ = row;

@@ -56,7 +56,8 @@ protected:
     EntryForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);
 
     // Adds Command1(0) … Command1(n-1) with these captions to row; the first
-    // is the save button of the unsaved-changes state.
+    // is the save button of the unsaved-changes state. They stand in index
+    // order but for 終了, which ends the row as in every other window.
     template <size_t N>
     void AddCommandButtons(QBoxLayout* row, QPushButton* (&buttons)[N], const QStringList& captions)
     {

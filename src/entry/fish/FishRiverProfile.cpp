@@ -284,7 +284,7 @@ void Gyo_Ryutei::build()
     root->addLayout(buttons);
     buttons->addStretch();
     const QStringList captions = {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")};
-    for (int i = 0; i < 3; ++i) {
+    for (int i : {0, 2, 1}) {  // 保存, 削除, then 終了 at the end of the row
         Command1[i] = new QPushButton(captions[i], this);
         buttons->addWidget(Command1[i]);
     }

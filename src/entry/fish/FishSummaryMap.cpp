@@ -91,7 +91,7 @@ void Gyo_Soukatuzu::build()
     buttons->addStretch();
     const QStringList buttonCaptions = {QStringLiteral("保存(&S)"), QStringLiteral("終了"), QStringLiteral("削除(&D)")};
     const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton};
-    for (int i = 0; i < 3; ++i) {
+    for (int i : {0, 2, 1}) {  // 保存, 削除, then 終了 at the end of the row
         Command1[i] = MakePictureButton(pictures[i], buttonCaptions[i], this);
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         buttons->addWidget(Command1[i]);

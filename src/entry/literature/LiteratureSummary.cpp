@@ -109,7 +109,7 @@ void Bun_Gaiyo::build()
     root->addLayout(buttons);
     buttons->addStretch();
     const QString caps[3] = {QStringLiteral("終了"), QStringLiteral("保存"), QStringLiteral("削除")};
-    for (int i : {1, 0, 2}) {
+    for (int i : {1, 2, 0}) {  // 保存, 削除, then 終了 at the end of the row
         Command1[i] = new QPushButton(caps[i], this);
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         buttons->addWidget(Command1[i]);

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fendle {
 
@@ -44,6 +47,40 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::W
 }
 
 SpeciesPicker::~SpeciesPicker() = default;
+
+void SpeciesPicker::StandOpen()
+{
+    standing_ = true;
+    show();
+}
+
+void SpeciesPicker::ShowFor(QWidget* window)
+{
+    if (window && window != this && std::find(forms_.begin(), forms_.end(), window) == forms_.end()) {
+        forms_.push_back(window);
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, [this](QObject* o) { formGone(o); });
+    }
+    show();
+}
+
+bool SpeciesPicker::eventFilter(QObject* o, QEvent* e)
+{
+    // A form closed (hidden by the program, not minimised) no longer needs the picker.
+    if (e->type() == QEvent::Hide && !e->spontaneous()) formGone(o);
+    return QWidget::eventFilter(o, e);
+}
+
+void SpeciesPicker::formGone(QObject* form)
+{
+    const auto gone = std::find(forms_.begin(), forms_.end(), form);
+    if (gone == forms_.end()) return;
+    if (*gone) (*gone)->removeEventFilter(this);
+    forms_.erase(gone);
+    forms_.erase(std::remove_if(forms_.begin(), forms_.end(), [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); }),
+                 forms_.end());
+    if (forms_.empty() && !standing_) hide();
+}
 
 void SpeciesPicker::SetDatabase(const std::shared_ptr<Database>& db)
 {

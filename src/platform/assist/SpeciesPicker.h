@@ -6,14 +6,21 @@
 // the input-assist switch is on). The picker never takes the focus from an
 // entry form when it appears or changes.
 //
+// Where the picker stands: beside the data menu for as long as input assist
+// is switched on (StandOpen); otherwise beside the forms that asked it for a
+// name (ShowFor), going back into hiding when the last of them closes. It
+// keeps its picked name while it is hidden.
+//
 // The four members the program uses: the database (which must see the
 // catalog tables "種" and "異名"), the picked name, the edition (0 river,
 // 1 dam) and the group flags (index 0-6 = group code - 1).
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -45,20 +52,33 @@ public:
     // Picks a listed name (what a click in the list does).
     void Pick(const QString& name);
 
+    // Shown whatever the forms do, for as long as it exists.
+    void StandOpen();
+    bool StandsOpen() const { return standing_; }
+    // Shown for window, a form that asked for a name; hidden again when the
+    // last such form closes (unless it stands open).
+    void ShowFor(QWidget* window);
+
     static constexpr int kMaxRows = 300;
 
     QLineEdit* txtSearch = nullptr;
     QListWidget* lstNames = nullptr;
     QLabel* lblPicked = nullptr;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void refresh();
+    void formGone(QObject* form);
     QStringList groupColumns() const;
 
     std::shared_ptr<Database> db_;
     QString picked_;
     int edition_ = 0;
     std::array<bool, 7> groups_{};
+    bool standing_ = false;
+    std::vector<QPointer<QWidget>> forms_;  // the forms it is shown for
 };
 
 }  // namespace fendle

@@ -137,7 +137,7 @@ public:
     Value Scalar(const QString& jetSql, const SqlParams& params = {});
 
     // Catalog: own tables first, then linked ones. Views count as tables
-    // in TableExists, as saved queries do in the original.
+    // in TableExists: the saved queries ("Q_…", 目録) are views.
     QStringList TableNames(bool includeLinked = true) const;
     QStringList ViewNames(bool includeLinked = true) const;
     bool TableExists(const QString& name) const;

@@ -8,7 +8,7 @@
 
 namespace fendle {
 
-// The file of a program named as the original named it ("Caddow.exe"):
+// The file of a program by its registered name ("Caddow.exe"):
 // the program folder is searched for the name as given, without ".exe",
 // and in lower case without ".exe". Empty when none exists.
 QString FindProgram(const QString& exeName);

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +39,21 @@ QString captionOf(int answer)
     case vbNo: return QStringLiteral("いいえ(&N)");
     default: return QString();
     }
+}
+
+// A box is sized to its text and buttons; a title longer than they are
+// would be cut in the title bar. The box is made as wide as its title with
+// the title bar's icon and buttons beside it.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.windowTitle().isEmpty()) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics fm(titleFont);
+    const int width = fm.horizontalAdvance(box.windowTitle()) + 8 * fm.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
@@ -92,6 +108,7 @@ int MessageService::show(const QString& text, int style, const QString& title)
         if (a == def) box.setDefaultButton(b);
         if (a == cancelAnswer(style)) box.setEscapeButton(b);
     }
+    keepTitleWhole(box);
     box.exec();
     auto it = map.find(box.clickedButton());
     return it == map.end() ? cancelAnswer(style) : *it;

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace fendle {
@@ -387,7 +388,7 @@ void SpreadGrid::SetMaxCols(int n)
     if (editor_ && editCol_ > n) commitEditor(true);
     const int old = model_->cols();
     model_->setCols(n);
-    for (int c = old + 1; c <= n; ++c) SetColWidth(c, model_->colData(c).width);
+    if (n > old) fitColumns();
 }
 int SpreadGrid::DataRowCnt() const { return model_->dataRowCount(); }
 int SpreadGrid::DataColCnt() const { return model_->dataColCount(); }
@@ -1208,6 +1209,8 @@ void SpreadGrid::SetColHidden(bool on)
         model_->colData(c).hidden = on;
         setColumnHidden(c - 1, on);
     }
+    // a spanning heading now lies over other columns
+    if (!model_->spans.empty()) fitColumns();
 }
 
 int SpreadGrid::CellTypeAt(int col, int row) const { return model_->layer(col, row, CellFmt::fType).type; }
@@ -1246,7 +1249,58 @@ void SpreadGrid::SetColWidth(int col, double chars)
 {
     if (col < 1 || col > MaxCols()) return;
     model_->colData(col).width = chars;
-    setColumnWidth(col - 1, static_cast<int>(chars * fontMetrics().averageCharWidth()) + 8);
+    fitColumns();
+}
+
+int SpreadGrid::headingWidth(const QString& text) const
+{
+    if (text.isEmpty()) return 0;
+    const QFontMetrics fm(header_->font());
+    int widest = 0;
+    for (QString line : text.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line.remove(u'\r')));
+    const int margin = header_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_);
+    return widest + 2 * margin + 2;
+}
+
+void SpreadGrid::fitColumns()
+{
+    const int cols = MaxCols();
+    const int perChar = fontMetrics().averageCharWidth();
+    std::vector<int> width(static_cast<size_t>(cols) + 1, 0);
+    const auto spanned = [this](int hr, int col) {
+        for (const auto& s : model_->spans)
+            if (hr >= s.hrow && hr < s.hrow + s.rowSpan && col >= s.col && col < s.col + s.colSpan) return true;
+        return false;
+    };
+    for (int c = 1; c <= cols; ++c) {
+        const double chars = model_->colData(c).width;
+        if (chars <= 0) continue;  // given no width: out of view
+        int px = static_cast<int>(chars * perChar) + 8;
+        for (int hr = 0; hr < model_->headerRows; ++hr)
+            if (!spanned(hr, c)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
+        width[static_cast<size_t>(c)] = px;
+    }
+    // A spanning heading widens the last column of its span in view.
+    for (const auto& s : model_->spans) {
+        int total = 0, last = 0;
+        for (int c = std::max(1, s.col); c < s.col + s.colSpan && c <= cols; ++c) {
+            if (model_->colData(c).hidden || width[static_cast<size_t>(c)] == 0) continue;
+            total += width[static_cast<size_t>(c)];
+            last = c;
+        }
+        const int need = headingWidth(model_->headerText(s.hrow, s.col));
+        if (last > 0 && total < need) width[static_cast<size_t>(last)] += need - total;
+    }
+    for (int c = 1; c <= cols; ++c)
+        if (columnWidth(c - 1) != width[static_cast<size_t>(c)]) setColumnWidth(c - 1, width[static_cast<size_t>(c)]);
+}
+
+void SpreadGrid::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    // Widths count characters of the grid's font and headings are measured
+    // in the header's: both are measured again with a new font.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fitColumns();
 }
 
 namespace {
@@ -1307,6 +1361,7 @@ void SpreadGrid::SetColHeaderRows(int n)
     model_->headerRows = std::max(1, n);
     if (static_cast<int>(model_->headerTexts.size()) < model_->headerRows)
         model_->headerTexts.resize(model_->headerRows);
+    fitColumns();
     header_->setMinimumHeight(header_->sizeHint().height());
     header_->updateGeometry();
     updateGeometries();
@@ -1319,13 +1374,23 @@ void SpreadGrid::SetHeaderText(int headerRow, int col, const QString& text)
 {
     model_->setHeaderText(headerRow, col, text);
     header_->setMinimumHeight(header_->sizeHint().height());
+    fitColumns();
     header_->viewport()->update();
 }
 
 void SpreadGrid::AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan)
 {
     model_->spans.push_back({headerRow, col, std::max(1, rowSpan), std::max(1, colSpan)});
+    fitColumns();
     header_->viewport()->update();
+}
+
+QRect SpreadGrid::HeaderCellArea(int headerRow, int col) const
+{
+    for (const auto& s : model_->spans)
+        if (headerRow >= s.hrow && headerRow < s.hrow + s.rowSpan && col >= s.col && col < s.col + s.colSpan)
+            return QRect(s.col, s.hrow, s.colSpan, s.rowSpan);
+    return QRect(col, headerRow, 1, 1);
 }
 
 void SpreadGrid::SetDisplayColHeaders(bool on) { horizontalHeader()->setVisible(on); }

@@ -7,6 +7,12 @@
 // Change, LeaveCell, ComboSelChange, EditMode, KeyDown, RightClick,
 // ButtonClicked and DblClick.
 //
+// A column is never narrower than its heading: the width a form gives (in
+// characters of the grid's font) grows to the widest line of the column's
+// heading in the header's font, and the columns a spanning heading covers
+// together to that heading's widest line. A column given no width (0) stays
+// out of view.
+//
 // Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
 // a column addresses the whole column, Col = -1 with a row the whole row, both
 // -1 the whole grid. With BlockMode on, property writes cover the block
@@ -192,6 +198,9 @@ public:
     void SetHeaderText(int headerRow, int col, const QString& text);
     // A header cell covering rowSpan header rows and colSpan columns.
     void AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan);
+    // The header cell drawn over (headerRow, col): x = first column, y = first
+    // header row, width = columns, height = header rows (1 x 1 outside spans).
+    QRect HeaderCellArea(int headerRow, int col) const;
     void SetDisplayColHeaders(bool on);
     void SetDisplayRowHeaders(bool on);
     void SetOperationMode(int mode);
@@ -236,6 +245,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class SpreadDelegate;
@@ -259,6 +269,11 @@ private:
     int keyShift(Qt::KeyboardModifiers m) const;
     bool handleKey(QKeyEvent* e, bool fromEditor);
     void moveAfterEnter();
+    // Sets every column to its given width, widened where its heading (or a
+    // heading spanning it) needs more.
+    void fitColumns();
+    // Pixels a heading needs across: its widest line and the header's margins.
+    int headingWidth(const QString& text) const;
 
     SpreadModel* model_;
     SpreadDelegate* delegate_;

@@ -20,7 +20,7 @@ namespace {
 // The window's layout is given in twips: 15 to a pixel at 96 dots an inch.
 QRect tw(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
-// The form's gothic face (the fixed-pitch IPA gothic stands in for the original's).
+// The form's gothic face: the fixed-pitch IPA gothic, bundled on every machine.
 QFont formFont()
 {
     QFont f(QStringLiteral("IPAGothic"), 9);

@@ -1,7 +1,7 @@
 #pragma once
 // c_Tabulon_40: the report library's one public class, created by the main
 // program in its own process (ReportObject). Its members, in the order of
-// the original interface: ShowXlsSelect (the report selection of a project),
+// its interface: ShowXlsSelect (the report selection of a project),
 // CreateExcel (a run without the window; the only way to 様式 3 考察),
 // DebugMode, ProgBar, ExcelOutputPath and SetAppFolder (setters).
 //

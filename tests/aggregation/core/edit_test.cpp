@@ -266,7 +266,7 @@ TEST_F(EditTest, ImportantLegendInCodeOrderWithItsDescriptions)
                            QStringLiteral("3|3||環境省レッドリスト2020 絶滅のおそれのある地域個体群")}));
     EXPECT_EQ(outRows(legend, {Value(kOther)}).size(), 1);
 
-    // more categories than the original's 101: every one is written
+    // more categories than the 101 a legend once held: every one is written
     syuExec(QStringLiteral("DELETE FROM T_重要種設定"));
     for (int i = 1; i <= 103; ++i)
         syuExec(QStringLiteral("INSERT INTO T_重要種設定 (業務コード, 特定種地域指定コード, 指定区分略字) VALUES (?, ?, ?)"),

@@ -82,7 +82,7 @@ protected:
         auto* w = dynamic_cast<All_Main*>(OpenModelessWindow(QStringLiteral("All_Main"), main, QStringLiteral("データ編集")));
         EXPECT_NE(w, nullptr);
         if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(fendle::test::WaitExposed(w));
         }
         return w;
     }

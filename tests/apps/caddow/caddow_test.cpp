@@ -67,7 +67,7 @@ TEST_F(CaddowTest, CreatesADataSetThatTheMainProgramThenAccepts)
 {
     CaddowForm form(prog.path());
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(fendle::test::WaitExposed(&form));
     ScriptedMessages boxes;
     nextPick = data.file(QStringLiteral("fendle"));
     QTest::mouseClick(form.CreateButton, Qt::LeftButton);
@@ -176,7 +176,7 @@ TEST_F(CaddowTest, NumbersTheProgramsCannotReadAreRefused)
         SCOPED_TRACE(c.value);
         CaddowForm form(prog.path());
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(fendle::test::WaitActive(&form));
         type(form.*c.field, QString::fromLatin1(c.value));
         ScriptedMessages boxes;
         EXPECT_FALSE(form.SaveSettingsFiles());

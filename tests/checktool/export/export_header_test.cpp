@@ -78,13 +78,15 @@ TEST_P(ExportHeaderTest, IsWrittenByteForByte)
     v.OutputVer = QStringLiteral("4.02");
     v.MasterVer = QStringLiteral("4.03");
     v.MokurokuVer = QStringLiteral("\"4.04");
+    const QDate dayBefore = QDate::currentDate();
     ASSERT_TRUE(CreateTxtFile(g, v, g.KanriNo));
+    const QDate dayAfter = QDate::currentDate();
     ASSERT_TRUE(AppendTxtFile(g.KanriNo, QStringLiteral("文献ファイル: ×")));
     ASSERT_TRUE(AppendTxtFile(g.KanriNo, QStringLiteral("未掲載ファイル: ○")));
 
     QStringList expected = {
         QStringLiteral("Fendleシステム - 調査データファイル"),
-        QStringLiteral("ファイル作成日: ") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")),
+        QStringLiteral("ファイル作成日: ") + dayBefore.toString(QStringLiteral("yyyy/MM/dd")),
         QString(),
         QStringLiteral("【業務内容】"),
         QStringLiteral("業務名  : 北上川水系魚類調査"),
@@ -105,10 +107,15 @@ TEST_P(ExportHeaderTest, IsWrittenByteForByte)
              << QStringLiteral("未掲載ファイル: ○");
     ASSERT_EQ(expected.size(), c.edition ? 33 : 31);
     const QByteArray golden = cp932::encode(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    // made across midnight, the file may carry the later day
+    QStringList expectedAfter = expected;
+    expectedAfter[1] = QStringLiteral("ファイル作成日: ") + dayAfter.toString(QStringLiteral("yyyy/MM/dd"));
+    const QByteArray goldenAfter = cp932::encode(expectedAfter.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
     QFile f(tmp.path() + u'/' + g.KanriNo + QStringLiteral(".txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), golden);
+    const QByteArray written = f.readAll();
+    EXPECT_EQ(written, written == goldenAfter ? goldenAfter : golden);
     EXPECT_EQ(QDir(tmp.path()).entryList(QStringList{QStringLiteral("*.txt"), QStringLiteral("*.Txt")}, QDir::Files).size(), 1);
     // the log carries the lines from 【業務内容】 to the catalog database, without the empty ones
     QFile l(log.LogFile());

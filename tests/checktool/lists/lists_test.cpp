@@ -45,7 +45,7 @@ public:
         QTest::mouseClick(w->cmdCheck[static_cast<size_t>(family)], Qt::LeftButton);
         auto* c = qobject_cast<CheckWindow*>(FindToolWindow(family == 0 ? QStringLiteral("f_ChkSuryo") : QStringLiteral("f_ChkHinsitu")));
         if (c) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(c));
+            EXPECT_TRUE(fendle::test::WaitExposed(c));
         }
         return c;
     }

@@ -15,16 +15,8 @@ namespace {
 
 using quandel::f_Main;
 
-class MainFormTest : public ToolFixture {
+class MainFormTest : public StartedToolFixture {
 public:
-    void SetUp() override
-    {
-        ToolFixture::SetUp();
-        if (HasFatalFailure()) return;
-        w = start();
-        ASSERT_TRUE(w);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    }
     QColor color(int label) const { return w->lblMsg.at(label)->palette().color(QPalette::WindowText); }
     // The step labels drawn dark blue.
     QList<int> highlighted() const
@@ -47,8 +39,6 @@ public:
             if (t->objectName() == objectName && t->isVisible()) ++n;
         return n;
     }
-
-    f_Main* w = nullptr;
 };
 
 TEST_F(MainFormTest, OpensOnTheContractorsPanelWithTheTextsOfBothPanels)
@@ -196,11 +186,11 @@ TEST_F(MainFormTest, EachButtonOpensItsWindowOnceOrSaysItIsNotAvailable)
             QWidget other;
             other.show();
             other.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            ASSERT_TRUE(fendle::test::WaitActive(&other));
             QTest::mouseClick(c.button, Qt::LeftButton);
             EXPECT_EQ(quandel::FindToolWindow(c.window), opened.data());
             EXPECT_EQ(countOpen(c.window), 1);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(opened));
+            EXPECT_TRUE(fendle::test::WaitActive(opened));
             opened->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(opened);
@@ -252,7 +242,7 @@ TEST_F(MainFormTest, ScreenshotsOfTheDamEdition)
     setEdition(1);
     f_Main* dam = start();
     ASSERT_TRUE(dam);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dam));
+    ASSERT_TRUE(fendle::test::WaitExposed(dam));
     EXPECT_TRUE(dam->windowTitle().startsWith(QStringLiteral("ダム湖版 チェックシステム 【Ver.")));
     screenshot(dam, QStringLiteral("f_Main_dam_contractor.png"));
     QTest::mouseClick(dam->optMode[0], Qt::LeftButton);

@@ -126,13 +126,13 @@ TEST_F(ProgressTest, TheOwnerIsDisabledWhileShownAndFocusedAtUnloadWhenAsked)
         EXPECT_FALSE(owner.isEnabled());
         EXPECT_EQ(p->windowHandle()->transientParent(), owner.windowHandle());
         elsewhere.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
         p->Unload();
         flushDeletes();
         EXPECT_FALSE(prog);  // released: the next run gets a fresh window
         EXPECT_TRUE(owner.isEnabled());
         if (focus) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+            EXPECT_TRUE(fendle::test::WaitActive(&owner));
         } else {
             EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
         }
@@ -147,7 +147,7 @@ TEST_F(ProgressTest, ARunWithoutOwnerDisablesAndFocusesNothing)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(fendle::test::WaitActive(&other));
     f_Prog* p = make();
     p->SetModeFlag(0);
     p->Show();
@@ -181,7 +181,7 @@ TEST_F(ProgressTest, StopAsksAndSetsTheRunsStopFlagOnYes)
     p->SetGyomuName(QStringLiteral("御所ダム底生動物調査"));
     p->SetTblName(QStringLiteral("T_底生調査結果"));
     p->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    ASSERT_TRUE(fendle::test::WaitExposed(p));
     quandel::ToolRun run(QStringLiteral("取込"));
     ASSERT_TRUE(run.ok());
     EXPECT_FALSE(ToolState().RunAbortFlag);

@@ -166,12 +166,12 @@ TEST_F(StartupTest, ASecondStartRaisesTheWindowTheUserWorkedIn)
     QTest::mouseClick(first->cmdCheck[0], Qt::LeftButton);
     QPointer<QWidget> check = quandel::FindToolWindow(QStringLiteral("f_ChkSuryo"));
     ASSERT_TRUE(check);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(check));
+    ASSERT_TRUE(fendle::test::WaitActive(check));
     first->showMinimized();
     QWidget elsewhere;  // the user went on in another program
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
     EXPECT_EQ(quandel::Main(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == check; }, kHangGuardMs));
 }

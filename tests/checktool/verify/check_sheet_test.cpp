@@ -52,6 +52,7 @@ TEST_F(CheckSheetTest, TheFirstSaveMakesTheRowAndTheSecondOverwritesItAndCountsU
     AppDb.InputDb->Execute(QStringLiteral("UPDATE T_調査基本情報 SET 入力者所属 = '環境部', 住所 = '盛岡市' WHERE 業務コード = ?"),
                            {Value(code)});
     const GyomuData g = sheetData(code, true, false, true);
+    const QDate dayBefore = QDate::currentDate();
     const bool saved = runSheet(g, [this](f_Check* s) {
         EXPECT_EQ(s->windowTitle(), QStringLiteral("チェック処理"));
         tick(s, kAllTicked);
@@ -64,7 +65,7 @@ TEST_F(CheckSheetTest, TheFirstSaveMakesTheRowAndTheSecondOverwritesItAndCountsU
     EXPECT_EQ(vb::CLng(history(code, 0, QStringLiteral("履歴分類コード"))), 1);
     const Value day = history(code, 0, QStringLiteral("最終出力日"));
     ASSERT_TRUE(day.isDate());
-    EXPECT_EQ(day.rawDate().date(), QDate::currentDate());
+    EXPECT_TRUE(day.rawDate().date() == dayBefore || day.rawDate().date() == QDate::currentDate()) << day.rawDate().toString().toStdString();
     EXPECT_EQ(day.rawDate().time(), QTime(0, 0));
     for (const char* column : {"分野コード", "調査年度", "業務名", "地整コード", "水系コード", "河川コード", "入力業者名", "入力者所属",
                                "入力者氏名", "住所"}) {
@@ -81,6 +82,7 @@ TEST_F(CheckSheetTest, TheFirstSaveMakesTheRowAndTheSecondOverwritesItAndCountsU
     // the project changed and imported again: the same row, counted up, everything overwritten
     AppDb.InputDb->Execute(QStringLiteral("UPDATE T_調査基本情報 SET 業務名 = '北上川魚類調査（再）' WHERE 業務コード = ?"), {Value(code)});
     setHistory(code, 0, QStringLiteral("最終出力日"), Value(QDate(2001, 1, 1)));
+    const QDate againBefore = QDate::currentDate();
     EXPECT_TRUE(saveSheet(code, {true, false, true, true, true}, false, true, false));
     ASSERT_EQ(historyCount(code), 1);
     EXPECT_EQ(vb::CLng(history(code, 0, QStringLiteral("出力回数"))), 2);
@@ -89,7 +91,8 @@ TEST_F(CheckSheetTest, TheFirstSaveMakesTheRowAndTheSecondOverwritesItAndCountsU
     EXPECT_FALSE(vb::CBool(history(code, 0, QStringLiteral("文字数値整合性フラグ"))));
     EXPECT_TRUE(vb::CBool(history(code, 0, QStringLiteral("地図フォーマットフラグ"))));
     EXPECT_FALSE(vb::CBool(history(code, 0, QStringLiteral("写真_図面の有無フラグ"))));
-    EXPECT_EQ(history(code, 0, QStringLiteral("最終出力日")).rawDate().date(), QDate::currentDate());
+    const QDate again = history(code, 0, QStringLiteral("最終出力日")).rawDate().date();
+    EXPECT_TRUE(again == againBefore || again == QDate::currentDate()) << again.toString(Qt::ISODate).toStdString();
     EXPECT_EQ(boxes.count(), 0);
 }
 

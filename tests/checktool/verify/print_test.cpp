@@ -35,7 +35,7 @@ public:
         QTest::mouseClick(w->cmdChkPrint[0], Qt::LeftButton);
         auto* p = qobject_cast<f_Print*>(FindToolWindow(QStringLiteral("f_Print")));
         if (p) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+            EXPECT_TRUE(fendle::test::WaitExposed(p));
         }
         return p;
     }

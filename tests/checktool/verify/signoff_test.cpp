@@ -32,7 +32,7 @@ public:
         QTest::mouseClick(w->cmdSyousa, Qt::LeftButton);
         auto* s = qobject_cast<f_Shousa*>(FindToolWindow(QStringLiteral("f_Shousa")));
         if (s) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
+            EXPECT_TRUE(fendle::test::WaitExposed(s));
         }
         return s;
     }

@@ -97,7 +97,7 @@ protected:
         opener->show();
         auto* f = new Form;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void exec(const QString& sql, const SqlParams& params = {}) { db.input().Execute(sql, params); }

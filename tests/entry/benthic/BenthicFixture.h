@@ -109,7 +109,7 @@ protected:
         }
         auto* f = new Form;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     // The open window of that name; null when none is shown.

@@ -69,7 +69,7 @@ protected:
             opener->show();
         }
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void typeRow(Tei_G_Kekka* f, int row, const QString& name, const QString& n)

@@ -117,7 +117,7 @@ protected:
         RegisterProgramWindows();
         auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
         main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(fendle::test::WaitExposed(main));
         int row = 0;
         for (int r = 1; r <= main->SS1->MaxRows(); ++r)
             if (main->SS1->GetText(4, r) == QString::number(benthic.code)) row = r;

@@ -40,7 +40,7 @@ protected:
         }
         auto* f = new Tei_Hyo_Kanri(which);
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void set(Tei_Hyo_Kanri* f, Tei_Hyo_Kanri::Field field, int row, const QString& text)

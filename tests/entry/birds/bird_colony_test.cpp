@@ -47,7 +47,7 @@ protected:
         opener = new QWidget;
         auto* f = new Cho_Bunpu;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     // A colony's detail as a surveyor fills it.

@@ -47,7 +47,7 @@ protected:
         opener = new QWidget;
         auto* f = new Cho_G_Tiku;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void district(int d, int method, int area = -1)

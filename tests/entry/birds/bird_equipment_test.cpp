@@ -33,7 +33,7 @@ protected:
         opener = new QWidget;
         auto* f = new Cho_Kiki;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void riverRow(Cho_Kiki* f, int row, int method, const QString& device, const QString& spec, const QString& note = QString())

@@ -39,7 +39,7 @@ protected:
         AppConfig.Systemflag = dam ? 1 : 0;
         opener = new QWidget;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     Cho_Syuryo* open(bool dam = false) { return show(new Cho_Syuryo, dam); }

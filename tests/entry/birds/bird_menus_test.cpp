@@ -28,7 +28,7 @@ protected:
         opener->show();
         auto* m = new Menu;
         m->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
+        EXPECT_TRUE(fendle::test::WaitExposed(m));
         return m;
     }
     static bool arrowOpen(StageMenu* m, int i)
@@ -258,7 +258,7 @@ TEST_F(BirdMenuTest, GroupDataMenuOpensTheBirdStages)
         ScriptedMessages boxes;
         auto* main = new All_Main;
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        ASSERT_TRUE(fendle::test::WaitExposed(main));
         const QStringList names = {QStringLiteral("Cho_M_Keikaku"), QStringLiteral("Cho_M_BKikitori"),
                                    dam ? QStringLiteral("Cho_M_Genti2") : QStringLiteral("Cho_M_Genti"), QStringLiteral("Cho_M_Seiri")};
         for (int i = 0; i < 4; ++i) {

@@ -49,7 +49,7 @@ protected:
         opener = new QWidget;
         auto* f = new KakuninSheet(KakuninSheetSpec::BirdMovement());
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     // A row with what both editions require: name, count, identifier (and the river).

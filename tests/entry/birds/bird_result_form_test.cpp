@@ -48,7 +48,7 @@ protected:
         opener = new QWidget;
         auto* f = new Cho_G_Kekka;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     // A river district with its census method (-1 none) and rounds.

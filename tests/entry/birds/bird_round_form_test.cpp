@@ -46,7 +46,7 @@ protected:
         opener = new QWidget;
         auto* f = new Form;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void district(int d, int method, int area = -1)

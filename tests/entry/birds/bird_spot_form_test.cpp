@@ -44,7 +44,7 @@ protected:
         opener = new QWidget;
         auto* f = new Cho_G_Kasyo;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void addSpot(int32_t spot)

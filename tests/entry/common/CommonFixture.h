@@ -95,10 +95,10 @@ protected:
         host->layout()->addWidget(w);
         if (!host->isVisible()) {
             host->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(host));
+            EXPECT_TRUE(fendle::test::WaitExposed(host));
         }
         host->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(host));
+        EXPECT_TRUE(fendle::test::WaitActive(host));
         return w;
     }
     void staffMember(const QString& name, const QString& organisation, int order)

@@ -124,9 +124,9 @@ TEST_F(FrameTest, EnterMovesToTheNextFieldAndDeleteClearsTheListedCombo)
     ScriptedMessages boxes;
     auto* f = new Zz_G_Test;
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(fendle::test::WaitExposed(f));
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(fendle::test::WaitActive(f));
     f->first->setFocus();
     QTest::keyClick(f->first, Qt::Key_Return);
     EXPECT_TRUE(f->kind->hasFocus());

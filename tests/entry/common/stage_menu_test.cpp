@@ -58,7 +58,7 @@ protected:
         m->SetBehaviour(behaviour);
         m->SetFrameLayout(std::nullopt, MenuFrameLayout{4500, 6000, 6100, 7200});
         m->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
+        EXPECT_TRUE(fendle::test::WaitExposed(m));
         return m;
     }
     static bool arrowOpen(StageMenu* m, int i) { return m->Image(QStringLiteral("Image3"), i)->property("StepOpen").toBool(); }

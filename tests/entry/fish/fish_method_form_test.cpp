@@ -55,7 +55,7 @@ protected:
         if (!opener) opener = new QWidget;
         auto* f = new Gyo_G_Hohou(kind);
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void district(int d, int flag, int river = 0)
@@ -662,7 +662,7 @@ TEST_F(FishMethodFormTest, BothNamesOpenTheFormOfTheirKindAndAChangedFormAsksBef
     for (const QString& name : {QStringLiteral("Gyo_G_Hohou"), QStringLiteral("Gyo_G_Hohou_Dam")}) {
         auto* f = qobject_cast<Gyo_G_Hohou*>(OpenModelessWindow(name, opener, QStringLiteral("調査方法入力")));
         ASSERT_NE(f, nullptr) << name.toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ASSERT_TRUE(fendle::test::WaitExposed(f));
         EXPECT_EQ(f->objectName(), name);
         EXPECT_EQ(f->IsLake(), name.endsWith(QStringLiteral("_Dam")));
         EXPECT_EQ(f->windowTitle(), QStringLiteral("魚類調査方法"));

@@ -50,7 +50,7 @@ protected:
         if (!opener) opener = new QWidget;
         auto* f = new Gyo_G_Kasyo;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void district(int d, int flag = 0)

@@ -29,7 +29,7 @@ protected:
         opener->show();
         auto* m = new Menu;
         m->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
+        EXPECT_TRUE(fendle::test::WaitExposed(m));
         return m;
     }
     static bool arrowOpen(StageMenu* m, const QString& array, int i)
@@ -246,7 +246,7 @@ TEST_F(FishMenuTest, GroupDataMenuOpensTheFourFishStages)
         ScriptedMessages boxes;
         auto* main = new All_Main;
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        ASSERT_TRUE(fendle::test::WaitExposed(main));
         const QStringList names = {QStringLiteral("Gyo_M_Keikaku"), QStringLiteral("Gyo_M_BKikitori"),
                                    dam ? QStringLiteral("Gyo_M_Genti2") : QStringLiteral("Gyo_M_Genti"), QStringLiteral("Gyo_M_Seiri")};
         for (int i = 0; i < 4; ++i) {
@@ -272,7 +272,7 @@ TEST_F(FishMenuTest, ClosingTheInitialDataMenuRegatesTheGroupDataMenu)
     ScriptedMessages boxes;
     auto* main = new All_Main;
     main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(fendle::test::WaitExposed(main));
     ASSERT_FALSE(main->Command1[2]->isEnabled());
     main->Command1_Click(0);
     auto* menu = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Gyo_M_Keikaku")));

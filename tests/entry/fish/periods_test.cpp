@@ -34,7 +34,7 @@ protected:
         opener = new QWidget;
         auto* f = new Gyo_JikiItiran_Dam;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void period(int no, int season, const QString& dates, const QString& table = QStringLiteral("T_魚類時期設定_ダム湖"))

@@ -104,7 +104,7 @@ protected:
     {
         auto* f = qobject_cast<W*>(OpenModelessWindow(name, opener, name));
         EXPECT_NE(f, nullptr) << name.toStdString();
-        if (f) { EXPECT_TRUE(QTest::qWaitForWindowExposed(f)); }
+        if (f) { EXPECT_TRUE(fendle::test::WaitExposed(f)); }
         QApplication::processEvents();
         return f;
     }

@@ -99,7 +99,7 @@ protected:
         }
         auto* w = new W(args...);
         w->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(fendle::test::WaitExposed(w));
         return w;
     }
     void exec(const QString& sql, const SqlParams& params = {}) { db.input().Execute(sql, params); }

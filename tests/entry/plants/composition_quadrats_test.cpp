@@ -114,7 +114,7 @@ TEST_F(CompositionQuadratTest, AQuadratAddedShowsWhiteAndTurnsBlueWhenSavedWithE
     EXPECT_FALSE(f->Command1[2]->isEnabled());
     // The number dialog has closed: the form is the active window again.
     f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_TRUE(fendle::test::WaitActive(f));
 
     TypeCell(f->vaSpread1, SoseiQuadratForm::ColDominant, 4, QStringLiteral("ヨシ"));
     TypeCell(f->vaSpread1, SoseiQuadratForm::ColHeight1, 4, QStringLiteral("1.5"));

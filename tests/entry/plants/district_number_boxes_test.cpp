@@ -106,7 +106,7 @@ TEST_F(DistrictNumberBoxTest, QuadratNumberBoxesSelectTheirTextAndTheReasonTakes
     ScriptedMessages messages;
     auto* f = show<Syo_G_Tiku_Sosei>(kStageField);
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(fendle::test::WaitActive(f));
     for (NumberEdit* n : {f->ImNumber1[0], f->ImNumber2[0], f->imNumber5}) {
         SCOPED_TRACE(n->objectName().toStdString());
         f->Text2->setFocus();

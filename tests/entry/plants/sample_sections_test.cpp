@@ -65,7 +65,7 @@ protected:
     {
         auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
         main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(fendle::test::WaitExposed(main));
         code = db->survey().project(3, 2).code;
         EXPECT_GT(code, 0);
         int row = 0;

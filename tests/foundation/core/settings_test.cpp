@@ -34,10 +34,11 @@ TEST_F(SettingsTest, EmptyFilesGiveTheDefaults)
 {
     write("TovSys.ini", QString());
     AppConfig.GCode = 99;
+    const int yearBefore = QDate::currentDate().year();
     ASSERT_TRUE(GetIniData(folder()));
     EXPECT_EQ(AppConfig.BCode, "000000");
     EXPECT_EQ(AppConfig.GCode, 0);
-    EXPECT_EQ(AppConfig.SDate, QDate::currentDate().year());
+    EXPECT_TRUE(AppConfig.SDate == yearBefore || AppConfig.SDate == QDate::currentDate().year()) << AppConfig.SDate;
     EXPECT_EQ(AppConfig.Systemflag, 0);
     EXPECT_EQ(AppConfig.InpAssist, 0);
     EXPECT_EQ(AppConfig.DataPath, "");
@@ -52,12 +53,13 @@ TEST_F(SettingsTest, ReadsValuesAddsTrailingSeparatorAndTrims)
                                        "[System]\r\nSystemflag=1\r\nInpAssist= 1 \r\n"));
     write("TovDB.ini", QStringLiteral("[DataBase]\r\nInput=/d/in.mdb\r\nSyukei=/d/s.mdb\r\nOutput=/d/o.mdb\r\n"
                                       "Master=/d/m.mdb\r\nMokuroku=/d/k.mdb\r\n"));
+    const int yearBefore = QDate::currentDate().year();
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(AppConfig.DataPath, QStringLiteral("/srv/写真/"));
     EXPECT_EQ(AppConfig.ChkPath, "/srv/chk/");
     EXPECT_EQ(AppConfig.BCode, "101000");
     EXPECT_EQ(AppConfig.GCode, 42);
-    EXPECT_EQ(AppConfig.SDate, QDate::currentDate().year());  // present but empty: default
+    EXPECT_TRUE(AppConfig.SDate == yearBefore || AppConfig.SDate == QDate::currentDate().year()) << AppConfig.SDate;  // present but empty: default
     EXPECT_EQ(AppConfig.Systemflag, 1);
     EXPECT_EQ(AppConfig.InpAssist, 1);
     EXPECT_EQ(AppConfig.InputDbPath, "/d/in.mdb");

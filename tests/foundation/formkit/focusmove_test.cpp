@@ -59,7 +59,7 @@ struct FocusForm : QWidget {
         check->installEventFilter(filter);
         show();
         activateWindow();
-        (void)QTest::qWaitForWindowActive(this);
+        (void)fendle::test::WaitActive(this);
     }
     QPushButton* save;
     QLineEdit* text[3];

@@ -70,7 +70,7 @@ bool becomesActive(QWidget* w)
 void activate(QWidget* w)
 {
     w->activateWindow();
-    (void)QTest::qWaitForWindowActive(w);
+    (void)fendle::test::WaitActive(w);
 }
 
 }  // namespace

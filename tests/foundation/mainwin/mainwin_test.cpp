@@ -3,6 +3,8 @@
 // protocol and the notices of windows not built yet, and the state written
 // back at exit.
 
+#include "foundation/mainwin/MainWindowFixture.h"
+
 #include "foundation/ErrorBox.h"
 #include "support/TestEnv.h"
 #include "foundation/FormStack.h"
@@ -25,33 +27,12 @@ using namespace fendle;
 using fendle::test::ScriptedMessages;
 using fendle::test::TempFolder;
 using fendle::test::TestDatabases;
+using fendle::test::MainWindowFixture;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(db.ok()) << db.error().toStdString();
-        SetAppPath(prog.path());
-        FormStack().reset();
-        ScriptedMessages quiet;
-        ASSERT_TRUE(LoadMasters());
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete window.data();
-        }
-        for (const char* n : {"Master", "Master_Dam", "GyomuSet", "All_Main"}) UnregisterWindow(QString::fromLatin1(n));
-        FormStack().reset();
-        ClearMasterCache();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-    }
     // A river project; returns its code.
     int32_t river(int32_t code, int year, int bunya, int syubetu, const QString& name)
     {
@@ -59,13 +40,6 @@ protected:
                                           "調査年度, 分野コード, 種別コード, 調査管理番号) VALUES (?, ?, 83, 8301, 12, 100, ?, ?, ?, ?)"),
                            {code, name, year, bunya, syubetu, QStringLiteral("R%1_%2").arg(year).arg(code)});
         return code;
-    }
-    MainWindow* open(Edition e)
-    {
-        window = new MainWindow(e);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        return window;
     }
     QStringList codes() const
     {
@@ -80,10 +54,6 @@ protected:
         test::KeepOutput(path, name);
         return path;
     }
-
-    TestDatabases db;
-    TempFolder prog;
-    QPointer<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, FirstRunWithTheDefaultBoxesListsNothingAndDisablesDataEditing)

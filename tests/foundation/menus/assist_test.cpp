@@ -112,7 +112,7 @@ TEST_F(AssistTest, FetchingSendsEscapeToTheEntryControlWhichKeepsTheFocus)
     form.show();
     QApplication::setActiveWindow(&form);
     edit->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(fendle::test::WaitActive(&form));
     ASSERT_TRUE(CreateInputAssist(1));
     EXPECT_EQ(QApplication::focusWidget(), edit);  // the picker did not take it
     InputAssist->Pick(QStringLiteral("テストウグイ"));

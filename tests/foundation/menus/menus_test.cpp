@@ -135,7 +135,7 @@ protected:
     {
         FormStackWindow* w = OpenModelessWindow(name, main, name);
         EXPECT_NE(w, nullptr) << name.toStdString();
-        if (w) { EXPECT_TRUE(QTest::qWaitForWindowExposed(w)); }
+        if (w) { EXPECT_TRUE(fendle::test::WaitExposed(w)); }
         return dynamic_cast<W*>(w);
     }
     void fake(const QString& name)

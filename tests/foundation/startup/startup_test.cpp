@@ -320,7 +320,7 @@ TEST_F(StartupTest, ASecondStartBringsForwardTheChildWindowTheUserWorksIn)
     elsewhere.setWindowTitle(QStringLiteral("other"));
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(fendle::test::WaitActive(&elsewhere));
     EXPECT_EQ(Main(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isMinimized() && QApplication::activeWindow() == child; }, test::kHangGuardMs));
     EXPECT_FALSE(first->isEnabled());  // still the child's opener

@@ -133,6 +133,29 @@ TEST_F(ChangeTrackingTest, QueueWriterReportsFailureWhenItCannotWrite)
     EXPECT_FALSE(MarkAggregated(101, 1));
 }
 
+TEST_F(ChangeTrackingTest, AFailedQueueWriteTakesTheStampBackToo)
+{
+    const QString districts = QStringLiteral("T_魚類調査地区");
+    const QString rounds = QStringLiteral("T_魚類調査回");
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区) VALUES (101, 1)"));
+    ASSERT_TRUE(MarkTableUpdated(districts, -1));
+    ASSERT_EQ(stamps(101, districts), 1);
+
+    // A day later the queue cannot be written: neither the re-dated stamp of
+    // the districts nor a first stamp of the rounds stays.
+    clock = clock.addDays(1);
+    exec(QStringLiteral("DROP TABLE WT_業務更新テーブル"));
+    exec(QStringLiteral("INSERT INTO T_魚類調査回 (業務コード, 調査地区, 調査回) VALUES (101, 1, 1)"));
+    ScriptedMessages boxes;
+    boxes.answer(vbNo).answer(vbNo);
+    EXPECT_FALSE(MarkTableUpdated(districts, -1));
+    EXPECT_FALSE(MarkTableUpdated(rounds, -1));
+    EXPECT_GE(boxes.count(), 2);
+    EXPECT_EQ(count(QStringLiteral("T_データ更新日")), 1);
+    EXPECT_EQ(stamps(101, rounds), 0);
+    EXPECT_EQ(vb::CDate(in().Scalar(QStringLiteral("SELECT 更新日 FROM T_データ更新日"))).date(), QDate(2026, 5, 1));
+}
+
 TEST_F(ChangeTrackingTest, LiteratureWriterReportsFailureWhenItCannotWrite)
 {
     exec(QStringLiteral("DROP TABLE WT_文献更新テーブル"));

@@ -11,7 +11,8 @@
 // carries the page count a report test expects of it: that count is
 // checked here too, under the test's name. A workbook whose cells say
 // "対象データがありません" prints the whole text each time (LibreOffice
-// leaves out the characters a cell cuts off, so the PDF's text shows a cut).
+// leaves out the characters a cell cuts off, so the PDF's text shows a cut;
+// a probe with one cut text shows that the count catches it).
 
 #include "PrintedPages.h"
 
@@ -57,6 +58,7 @@ struct Probe {
     const char* name;
     int pages;  // counted by hand from the setup
     std::function<void(xlsx::Worksheet*)> build;
+    int noDataWhole = -1;  // the no-data texts that print whole, where the probe has any
 };
 
 // Twelve columns of 12 characters (113 px, 84.75 pt at the 11 pt default
@@ -110,6 +112,16 @@ const Probe kProbes[] = {
          ws->pageSetup().orientation = xlsx::xlLandscape;
          ws->pageSetup().zoom = 50;
      }},
+    // The check of the no-data text must be able to fail: A1's text is cut by
+    // its narrow column and the filled B1 beside it, A3's runs over empty cells.
+    {"probe_no_data_text_cut", 1,
+     [](xlsx::Worksheet* ws) {
+         ws->setColumnWidth(1, 6);
+         ws->cells(1, 1).setText(QStringLiteral("対象データがありません"));
+         ws->cells(1, 2).setText(QStringLiteral("x"));
+         ws->cells(3, 1).setText(QStringLiteral("対象データがありません"));
+     },
+     1},
 };
 
 // The cores this process may run on (CTest runs this program alone, after
@@ -245,6 +257,7 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
     test::TempFolder tmp;
     QStringList books;
     QMap<QString, int> handCounted;
+    QMap<QString, int> wholeNoDataTexts;  // probes whose no-data texts are counted by hand
     for (const Probe& probe : kProbes) {
         auto wb = xlsx::Workbook::create();
         probe.build(wb->sheet(1));
@@ -258,6 +271,7 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
             << probe.name << ": " << test::DescribePages(test::ExpectedPages(*back)).toStdString();
         books << path;
         handCounted.insert(path, probe.pages);
+        if (probe.noDataWhole >= 0) wholeNoDataTexts.insert(path, probe.noDataWhole);
     }
     const QDir spool(QStringLiteral(FENDLE_WORKBOOK_SPOOL));
     const QStringList spooled = spool.entryList({QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
@@ -302,9 +316,15 @@ TEST(WorkbooksAsPdf, EveryWrittenWorkbookPrintsThePagesItsSetupMakes)
                 EXPECT_EQ(int(printed.size()), pages) << "the pages " << want.value(1).toStdString() << " expects";
             }
         }
-        // Every no-data text prints whole (a text box may print one more).
+        // Every no-data text prints whole (a text box may print one more);
+        // the probe with a cut text counts exactly the texts printed whole.
         EXPECT_TRUE(book.textError.isEmpty()) << book.textError.toStdString();
-        EXPECT_GE(book.noDataPrinted, book.noDataCells)
+        if (wholeNoDataTexts.contains(books[i])) {
+            EXPECT_EQ(book.noDataCells, 2);
+            EXPECT_EQ(book.noDataPrinted, wholeNoDataTexts.value(books[i]))
+                << "a cut no-data text counted as printed whole: the check below could not fail";
+        } else
+            EXPECT_GE(book.noDataPrinted, book.noDataCells)
             << "\"" << kNoDataText.toStdString() << "\" is cut: " << book.noDataCells << " cells, printed whole "
             << book.noDataPrinted << " times";
         if (expected.empty()) {

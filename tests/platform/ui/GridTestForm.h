@@ -4,6 +4,7 @@
 // multi-line remarks column, plus the two row-move buttons.
 
 #include "platform/ui/SpreadGrid.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ public:
     {
         show();
         activateWindow();
-        (void)QTest::qWaitForWindowActive(this);
+        (void)fendle::test::WaitActive(this);
         grid->setFocus();
     }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/FieldEdits.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -40,7 +41,7 @@ TEST(NumberEdit, NullRangeAndTyping)
     e->SetFormat(QStringLiteral("###0.0"));
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(fendle::test::WaitActive(&form));
     EXPECT_TRUE(e->GetValue().isNull());
     QSignalSpy changed(e, &NumberEdit::ValueChanged);
     e->setFocus();
@@ -76,7 +77,7 @@ TEST(DateTimeEdit, NullableValuesAndTexts)
     lay->addWidget(t);
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(fendle::test::WaitActive(&form));
 
     EXPECT_TRUE(d->GetValue().isNull());
     QSignalSpy dateChanged(d, &DateEdit::ValueChanged);

@@ -6,8 +6,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 using namespace fendle;
@@ -390,4 +392,78 @@ TEST(SpreadGrid, ComboEditCellTakesAChoiceOrFreeText)
     EXPECT_EQ(f.grid->ComboCurSelAt(4, 2), -1);  // the text is the value, not a choice
     EXPECT_TRUE(changes.contains(qMakePair(4, 1)));
     EXPECT_TRUE(changes.contains(qMakePair(4, 2)));
+}
+
+namespace {
+
+// The width a heading needs in the grid's header: its widest line and the
+// header's margins on both sides.
+int headingNeed(SpreadGrid* g, const QString& heading)
+{
+    const QFontMetrics fm(g->horizontalHeader()->font());
+    int widest = 0;
+    for (QString line : heading.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line.remove(u'\r')));
+    return widest + 2 * g->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g->horizontalHeader());
+}
+
+}  // namespace
+
+TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
+{
+    struct Case {
+        const char* name;
+        double chars;  // the width the form gives
+        QString heading;
+        bool grows;    // whether the heading needs more than the given width
+    };
+    const Case cases[] = {
+        {"a mark column of 4 characters", 4, QStringLiteral("更新フラグ"), true},
+        {"a wide column keeps its width", 40, QStringLiteral("更新フラグ"), false},
+        {"a two-line heading needs its longer line", 3, QStringLiteral("ワンド・\r\nたまり"), true},
+        {"a short two-line heading fits", 12, QStringLiteral("水深\r\n(m)"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpreadGrid g;
+        g.SetMaxCols(2);
+        g.SetMaxRows(1);
+        // heading first, then width, as the forms do it either way
+        g.SetHeaderText(0, 1, c.heading);
+        g.SetColWidth(1, c.chars);
+        g.SetColWidth(2, c.chars);
+        g.SetHeaderText(0, 2, c.heading);
+        const int given = static_cast<int>(c.chars * g.fontMetrics().averageCharWidth()) + 8;
+        for (int col : {1, 2}) {
+            EXPECT_GE(g.columnWidth(col - 1), headingNeed(&g, c.heading)) << col;
+            EXPECT_EQ(g.columnWidth(col - 1) > given, c.grows) << col;
+            EXPECT_DOUBLE_EQ(g.ColWidth(col), c.chars) << "the form's width is kept";
+        }
+    }
+
+    // A heading over a span of columns widens the last of them in view.
+    SpreadGrid g;
+    g.SetMaxCols(4);
+    g.SetColHeaderRows(2);
+    for (int c = 1; c <= 4; ++c) g.SetColWidth(c, 2);
+    g.SetHeaderText(0, 1, QStringLiteral("河床材料の割合(10%単位)"));
+    g.AddHeaderSpan(0, 1, 1, 3);
+    const auto spanWidth = [&g] { return g.columnWidth(0) + g.columnWidth(1) + g.columnWidth(2); };
+    EXPECT_GE(spanWidth(), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
+    EXPECT_EQ(g.columnWidth(0), g.columnWidth(1)) << "the first columns keep their width";
+    EXPECT_LT(g.columnWidth(3), g.columnWidth(2)) << "the column outside the span is not widened";
+    EXPECT_EQ(g.HeaderCellArea(0, 2), QRect(1, 0, 3, 1));
+    EXPECT_EQ(g.HeaderCellArea(1, 2), QRect(2, 1, 1, 1));
+    // Hiding the widened column moves the need onto the span's others.
+    g.SetCol(3);
+    g.SetColHidden(true);
+    EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
+
+    // A column given no width stays out of view; a larger font is measured again.
+    g.SetColWidth(4, 0);
+    g.SetHeaderText(0, 4, QStringLiteral("行ID"));
+    EXPECT_EQ(g.columnWidth(3), 0);
+    QFont big = g.font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    g.setFont(big);
+    EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
 }

@@ -52,7 +52,7 @@ protected:
     {
         if (!f->isActiveWindow()) {
             QApplication::setActiveWindow(f);
-            (void)QTest::qWaitForWindowActive(f);
+            (void)fendle::test::WaitActive(f);
         }
         f->SS1->setFocus();
         f->SS1->SetActiveCell(col, row);

@@ -319,7 +319,7 @@ TEST_F(UnlistedRiverTest, EnterMovesToTheNextField)
     ScriptedMessages boxes;
     SuikeiForm s;
     QApplication::setActiveWindow(s.f.get());
-    (void)QTest::qWaitForWindowActive(s.f.get());
+    (void)fendle::test::WaitActive(s.f.get());
     s.f->Text1->setFocus();
     QTest::keyClick(s.f->Text1, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), s.f->Text1);

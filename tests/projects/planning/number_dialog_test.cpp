@@ -235,5 +235,48 @@ TEST_F(AddDataTest, ClosingByTheFrameLeavesNothingAcceptedAndRunsModally)
     EXPECT_EQ(AddData().AddDataNewNos[0], 4);
 }
 
+TEST_F(AddDataTest, TheCursorWaitsInTheBoxOfTheFirstNumberToType)
+{
+    // Each mode opened as its forms open it: the person types the number
+    // (mode 3: the round, Enter, then the spot) and presses Enter, nothing else.
+    struct Case {
+        int mode;
+        QStringList typed;
+        std::array<int32_t, 3> nos;
+    };
+    for (const Case& c : {Case{0, {QStringLiteral("7")}, {7, 0, 0}}, Case{1, {QStringLiteral("7")}, {1, 7, 0}},
+                          Case{2, {QStringLiteral("7")}, {1, 1, 7}}, Case{3, {QStringLiteral("7"), QStringLiteral("2")}, {0, 7, 2}}}) {
+        SCOPED_TRACE(c.mode);
+        AddData().Reset(c.mode);
+        AddDataDistrict a = district(1, QStringLiteral("1:上流"), {0, 1});
+        a.回.push_back(round(1, 1, {0, 1}));
+        AddData().AddDataTikuNos.push_back(1);
+        AddData().AddDataTikuKaiList.push_back(a);
+        AddData().AddDataKaiKasyoList.push_back(a);
+        AddData().AddDataKaiKasyoList[0] = a;
+        QWidget* focused = nullptr;
+        QWidget* expected = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<All_AddData*>(QApplication::activeModalWidget());
+            if (!d) return;
+            expected = c.mode == 3 ? static_cast<QWidget*>(d->imNumber2) : d->imNumber1[c.mode];
+            (void)QTest::qWaitForWindowActive(d);
+            focused = QApplication::focusWidget();
+            for (const QString& n : c.typed) {
+                if (!QApplication::focusWidget()) break;
+                QTest::keyClicks(QApplication::focusWidget(), n);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            if (d->isVisible()) d->reject();
+        });
+        EXPECT_TRUE(RunModalWindow(QStringLiteral("All_AddData"), menu.get(), QStringLiteral("追加")));
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(focused, expected);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        EXPECT_TRUE(AddData().AddDataOk);
+        EXPECT_EQ(AddData().AddDataNewNos, c.nos);
+    }
+}
+
 }  // namespace
 }  // namespace fendle::test

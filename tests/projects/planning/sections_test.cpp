@@ -2,7 +2,10 @@
 
 #include "projects/RiverSections.h"
 
+#include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace fendle::test {
 namespace {
@@ -49,6 +52,16 @@ TEST_F(SectionsTest, OutsideTheProtocolAndASecondOpeningBringsItForward)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("河川環境縦断区分設定"));
     EXPECT_EQ(f->vaSpread1->HeaderText(0, 4), QStringLiteral("河川環境縦断区分"));
+    // The header line, left to right: the survey item's code and name, then the project.
+    std::vector<std::pair<int, QString>> line;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && l->geometry().center().y() == f->Label2[0]->geometry().center().y() && !l->text().isEmpty())
+            line.push_back({l->x(), l->text()});
+    std::sort(line.begin(), line.end());
+    QStringList texts;
+    for (const auto& [x, t] : line) texts << t;
+    EXPECT_EQ(texts.mid(0, 4).join(u' '), QStringLiteral("調査項目 11 魚類 業務")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.value(4).startsWith(QString::number(kProject))) << texts.join(u'|').toStdString();
     EXPECT_EQ(FormStackDepth(), 0);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(f->vaSpread1->MaxRows(), 1);

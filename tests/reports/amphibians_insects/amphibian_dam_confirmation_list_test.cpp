@@ -524,7 +524,7 @@ TEST_F(AmphibianDamConfirmationListTest, TheDamWindowListsAndMakesBothSheets)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     const QStringList chosen = ChooseReports(w, 2, {2, 14});
     ASSERT_EQ(chosen, (QStringList{kSheet, U("確認状況一覧表（河川域）")}));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));

@@ -359,7 +359,7 @@ TEST_F(InsectDamConfirmationListTest, TheDamWindowListsAndMakesBothSheets)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* dam = ReportLib.XlsSelectForm.data();
     ASSERT_NE(dam, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dam));
+    ASSERT_TRUE(fendle::test::WaitExposed(dam));
     const QStringList chosen = ChooseReports(dam, 2, {2, 14});
     ASSERT_EQ(chosen, (QStringList{kSheet, U("確認状況一覧表（河川域）")}));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));
@@ -372,7 +372,7 @@ TEST_F(InsectDamConfirmationListTest, TheDamWindowListsAndMakesBothSheets)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     QTest::mouseClick(w->optYosiki[2], Qt::LeftButton, {}, QPoint(8, w->optYosiki[2]->height() / 2));
     bool listed2 = false;
     for (int r = 0; r < w->lstFormat->count(); ++r) {

@@ -123,7 +123,7 @@ TEST_F(ReportTablesTest, TheWindowListsAndMakesEveryReport)
         report->ShowXlsSelect(project.code);
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fendle::test::WaitExposed(w));
         for (const auto& [yosiki, ids] : {std::pair{1, g.fieldSheets}, std::pair{2, std::vector<int32_t>{2}}}) {
             SCOPED_TRACE(yosiki);
             const QStringList chosen = ChooseReports(w, yosiki, ids);

@@ -357,7 +357,7 @@ TEST_F(SightingDamFieldSheetTest, TheDamWindowListsAndMakesBothFieldSheets)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     const QStringList chosen = ChooseReports(w, 1, {501, 503});
     ASSERT_EQ(chosen, (QStringList{kSheet, U("トラップ法調査票")}));
     for (const QString& name : chosen) QFile::remove(workbookPath(name));

@@ -455,7 +455,7 @@ TEST_F(DamWaterAreaSheetsTest, TheSampleThroughTheSelectionWindow)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     std::vector<int32_t> ids;
     for (const DamMember* m : kAll) ids.push_back(m->id);
     const QStringList chosen = ChooseReports(w, 1, ids);

@@ -28,7 +28,7 @@ TEST_F(BaseMapSelectionTest, TheWindowListsAndMakesEveryWaterAreaSheet)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     const std::vector<const WaterAreaMember*> members = {&kRiffle, &kStillWater, &kInflow, &kBankProtection, &kCrossStructure};
     std::vector<int32_t> ids;
     for (const WaterAreaMember* m : members) ids.push_back(m->id);

@@ -31,7 +31,7 @@ protected:
         report->ShowXlsSelect(project.code);
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         EXPECT_NE(w, nullptr);
-        if (!w || !QTest::qWaitForWindowExposed(w)) return ids;
+        if (!w || !fendle::test::WaitExposed(w)) return ids;
         QTest::mouseClick(w->optYosiki[size_t(yosiki)], Qt::LeftButton, {},
                           QPoint(8, w->optYosiki[size_t(yosiki)]->height() / 2));
         for (int r = 0; r < w->lstFormat->count(); ++r) ids.insert(w->lstFormat->item(r)->data(Qt::UserRole).toInt());

@@ -27,7 +27,7 @@ protected:
         report->ShowXlsSelect(project.code);
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fendle::test::WaitExposed(w));
         for (const Part& part : parts) {
             SCOPED_TRACE(part.yosiki);
             const QStringList chosen = ChooseReports(w, part.yosiki, part.ids);

@@ -146,23 +146,20 @@ TEST_F(ImportantListTest, SampleListsOfTheRiverGroupsAndTheBaseMap)
         const bool baseMap = c.subItem == 2;
         EXPECT_EQ(ws->text(2, baseMap ? 8 : 14), ReportLib.KihonData.河川名);
         EXPECT_FALSE(ws->text(2, 1).isEmpty());
-        // Every list of the sample holds important species.
-        EXPECT_FALSE(names.isEmpty());
-        if (names.isEmpty()) {
-            EXPECT_EQ(ws->text(3, 1), U("対象データがありません"));
-        } else {
-            ++withRows;
-            QStringList shown, shownPositions;
-            for (int r = 7; r <= ws->lastRow(); ++r) {
-                if (!ws->text(r, 2).isEmpty() && ws->text(r, 2) != U("種名") && ws->text(r, 2) != U("群落名") &&
-                    !ws->text(r, 2).endsWith(u':') && ws->text(r, 2) != U("重要種"))
-                    shown << ws->text(r, 2);
-                if (!baseMap && !ws->text(r, 9).isEmpty() && ws->text(r, 9) != U("位置")) shownPositions << ws->text(r, 9);
-            }
-            if (pageBlocksOf(ws).pages == 1) EXPECT_EQ(shown, names);
-            if (c.group <= 2) EXPECT_TRUE(shownPositions.isEmpty());
-            if (c.group >= 5) EXPECT_FALSE(shownPositions.isEmpty());
+        // Every list of the sample holds important species, each on the sheet.
+        ASSERT_FALSE(names.isEmpty()) << "the run wrote no important species";
+        EXPECT_NE(ws->text(3, 1), U("対象データがありません"));
+        ++withRows;
+        QStringList shown, shownPositions;
+        for (int r = 7; r <= ws->lastRow(); ++r) {
+            if (!ws->text(r, 2).isEmpty() && ws->text(r, 2) != U("種名") && ws->text(r, 2) != U("群落名") &&
+                !ws->text(r, 2).endsWith(u':') && ws->text(r, 2) != U("重要種"))
+                shown << ws->text(r, 2);
+            if (!baseMap && !ws->text(r, 9).isEmpty() && ws->text(r, 9) != U("位置")) shownPositions << ws->text(r, 9);
         }
+        if (pageBlocksOf(ws).pages == 1) EXPECT_EQ(shown, names);
+        if (c.group <= 2) EXPECT_TRUE(shownPositions.isEmpty());
+        if (c.group >= 5) EXPECT_FALSE(shownPositions.isEmpty());
         if (c.group == 2) EXPECT_NE(legendRow(ws, 3, U("指定区分（重要種）")), 0);
         if (c.group == 1) EXPECT_NE(legendRow(ws, 3, U("重要種")), 0);
         EXPECT_FALSE(openpyxlSheet(path, c.sheet).isEmpty());

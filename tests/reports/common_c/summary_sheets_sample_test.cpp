@@ -40,6 +40,14 @@ const SummarySheet kSheets[] = {
     {1, 305, "T_%1_特定外来生物確認状況調査票1_3", true},
 };
 
+// A species name stands in a cell of its own or heads one, a mark or a line
+// after it; a longer name that begins with it (アユ, アユカケ) is another species.
+bool NamedInCell(const QString& cell, const QString& name)
+{
+    const QString t = cell.trimmed();
+    return t.startsWith(name) && (t.size() == name.size() || !t.at(name.size()).isLetter());
+}
+
 class SummarySheetsSampleTest : public SummaryReportTest {
 protected:
     // The report list's row of the sheet for the open project: its name, or
@@ -104,8 +112,7 @@ protected:
                 EXPECT_FALSE(shown.contains(U("対象データがありません"))) << "a no-data sheet";
                 int onSheet = 0;
                 for (const QString& n : species) {
-                    // a name stands in a cell of its own or heads one (a mark or a line may follow)
-                    if (std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return t.trimmed().startsWith(n); })) ++onSheet;
+                    if (std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return NamedInCell(t, n); })) ++onSheet;
                     else if (s.everyName) ADD_FAILURE() << n.toStdString() << " is not on the sheet";
                 }
                 EXPECT_GE(onSheet, 1);
@@ -115,9 +122,24 @@ protected:
             }
             closeProject();
         }
-        EXPECT_GE(made, SampleSurveyOf(edition).survey.dam() ? 30 : 20);
+        // The report list offers these sheets to the sample's projects (README,
+        // "Report output"): river 重要種一覧表 7, 経年確認状況一覧表 6, 確認種目録 7,
+        // 303 and 305 1 each; the dam edition the same and 確認種目録（河川域） 7
+        // and the plankton lists 705-708.
+        EXPECT_EQ(made, SampleSurveyOf(edition).survey.dam() ? 33 : 22);
     }
 };
+
+TEST(SummarySheetNames, ANameStandsAloneOrHeadsItsCell)
+{
+    EXPECT_TRUE(NamedInCell(U("アユ"), U("アユ")));
+    EXPECT_TRUE(NamedInCell(U(" アユ "), U("アユ")));
+    EXPECT_TRUE(NamedInCell(U("アユ\n(放流)"), U("アユ")));
+    EXPECT_TRUE(NamedInCell(U("アユ ※"), U("アユ")));
+    EXPECT_FALSE(NamedInCell(U("アユカケ"), U("アユ")));
+    EXPECT_FALSE(NamedInCell(U("オイカワー"), U("オイカワ")));
+    EXPECT_FALSE(NamedInCell(U("カワアユ"), U("アユ")));
+}
 
 TEST_F(SummarySheetsSampleTest, EverySummarySheetOfTheRiverEditionHasTheSamplesRows)
 {

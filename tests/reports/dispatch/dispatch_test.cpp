@@ -163,7 +163,7 @@ TEST_F(SelectionRunTest, APartWithoutItsModuleEndsTheRunWithItsNoticeAndTheOther
     report->ShowXlsSelect(41001);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_TRUE(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     QTest::mouseClick(w->optYosiki[2], Qt::LeftButton, {}, QPoint(8, w->optYosiki[2]->height() / 2));
     ASSERT_EQ(w->Yosiki(), 2);
     // The part with the test's module and one not built yet.

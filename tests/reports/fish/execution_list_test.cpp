@@ -188,7 +188,7 @@ TEST_F(ExecutionListTest, TheDamSampleFromTheAggregationRun)
 }
 
 // The text stands right of the title in J3, within the printed columns A:L
-// (P3, the original's cell, is a measuring column here), and prints whole.
+// (the sheet's P3 is a measuring column outside the printed A:L), and prints whole.
 TEST_F(ExecutionListTest, WithoutDistrictsTheSheetSaysSoRightOfTheTitle)
 {
     start(SampleEdition::Dam);

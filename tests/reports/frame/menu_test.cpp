@@ -88,7 +88,7 @@ TEST_F(ReportMenuTest, YoshikiOutputOpensTheProjectsReportSelection)
     FormStackWindow* w = OpenModelessWindow(QStringLiteral("All_Main"), main, QStringLiteral("All_Main"));
     auto* menu = dynamic_cast<All_Main*>(w);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(fendle::test::WaitExposed(menu));
     ScriptedMessages boxes;
     QTest::mouseClick(menu->Command1[10], Qt::LeftButton);
     EXPECT_TRUE(menu->Command1[10]->isEnabled());

@@ -59,7 +59,7 @@ TEST_F(ProgressTest, CancelAsksAndOnlyYesSetsTheFlag)
     p->SetChohyoMax(4);
     p->SetMsg(QStringLiteral("既往文献一覧表"));
     p->ShowWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    ASSERT_TRUE(fendle::test::WaitExposed(p));
     EXPECT_EQ(p->windowTitle(), QStringLiteral("帳票出力処理"));
     EXPECT_EQ(p->cmdCancel->text(), QStringLiteral("中断"));
     screenshot(p, QStringLiteral("f_Prog.png"));

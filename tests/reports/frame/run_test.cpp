@@ -178,7 +178,7 @@ TEST_F(ReportRunTest, ThreeReportsFromTheSelectionWindowWithTheSecondOverwriteDe
     report->ShowXlsSelect(HeaderProject{}.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     // 事前調査 lists the three first; a click selects a row.
     for (int row = 0; row < 3; ++row) {
         ASSERT_EQ(w->lstFormat->item(row)->text().contains(names[row]), true) << w->lstFormat->item(row)->text().toStdString();

@@ -28,7 +28,7 @@ protected:
         f_XlsSelect* w = ReportLib.XlsSelectForm.data();
         EXPECT_NE(w, nullptr);
         if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(fendle::test::WaitExposed(w));
         }
         return w;
     }
@@ -62,7 +62,7 @@ protected:
     {
         QTest::mouseClick(w->lstFormat->viewport(), Qt::RightButton, {}, QPoint(20, 20));
         QMenu* menu = w->menuSelectMain;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        ASSERT_TRUE(fendle::test::WaitExposed(menu));
         QAction* a = menu->actions().at(command);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     }

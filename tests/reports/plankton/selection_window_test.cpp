@@ -46,7 +46,7 @@ TEST_F(PlanktonSelectionTest, TheWindowListsAndMakesEveryPlanktonReport)
     report->ShowXlsSelect(project.code);
     f_XlsSelect* w = ReportLib.XlsSelectForm.data();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(fendle::test::WaitExposed(w));
     const struct {
         int yosiki;
         std::vector<int32_t> ids;

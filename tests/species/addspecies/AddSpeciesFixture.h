@@ -25,6 +25,7 @@ protected:
     {
         ImportantTest::SetUp();
         AppConfig.InpAssist = 0;
+        startDay_ = QDate::currentDate();
     }
     void TearDown() override
     {
@@ -100,7 +101,9 @@ protected:
                         Qt::ControlModifier);
         QApplication::processEvents();
     }
-    // Rows of a query, cells joined by "|": Null as NULL, dates as yyyy-MM-dd.
+    // Rows of a query, cells joined by "|": Null as NULL, dates as yyyy-MM-dd
+    // (a date from the test's start to now as today(): a run across midnight
+    // stores the later day).
     QStringList stored(const QString& sql, const SqlParams& params = {})
     {
         QStringList out;
@@ -111,8 +114,10 @@ protected:
                 const Value v = rs->Fields(i).Value();
                 if (v.isNull())
                     cells << QStringLiteral("NULL");
-                else if (v.isDate())
-                    cells << v.rawDate().date().toString(QStringLiteral("yyyy-MM-dd"));
+                else if (v.isDate()) {
+                    const QDate d = v.rawDate().date();
+                    cells << (d > startDay_ && d <= QDate::currentDate() ? today() : d.toString(QStringLiteral("yyyy-MM-dd")));
+                }
                 else
                     cells << rs->Fields(i).Str();
             }
@@ -120,13 +125,17 @@ protected:
         }
         return out;
     }
-    static QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+    // The day the test started.
+    QString today() const { return startDay_.toString(QStringLiteral("yyyy-MM-dd")); }
     static void screenshot(QWidget* w, const QString& name)
     {
         const QString path = QDir::temp().filePath(name);
         w->grab().save(path);
         KeepOutput(path, name);
     }
+
+private:
+    QDate startDay_;
 };
 
 }  // namespace fendle::test

@@ -72,7 +72,7 @@ public:
         auto* w = qobject_cast<W*>(OpenModelessWindow(QStringLiteral("Toku_Ichiran"), menu.get(), QStringLiteral("重要種一覧表")));
         EXPECT_NE(w, nullptr);
         if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(fendle::test::WaitExposed(w));
         }
         QApplication::processEvents();
         return w;

@@ -119,6 +119,7 @@ TEST_F(CommunityTest, InsertAboveAndBelowPlacesRowsAndNeverReusesACode)
     EXPECT_FALSE(w->Command2[3]->isEnabled());
     EXPECT_FALSE(w->Command2[4]->isEnabled());
 
+    const QDate dayBefore = QDate::currentDate();
     act(w, 0, QStringLiteral("ツルヨシ群落"));  // above メヒシバ－エノコログサ群落 (row 1)
     EXPECT_EQ(place(QStringLiteral("ツルヨシ群落")), std::make_tuple(5501, 5001, -1));
     EXPECT_EQ(names(w).mid(0, 2), (QStringList{QStringLiteral("ツルヨシ群落"), QStringLiteral("メヒシバ－エノコログサ群落")}));
@@ -126,8 +127,8 @@ TEST_F(CommunityTest, InsertAboveAndBelowPlacesRowsAndNeverReusesACode)
     EXPECT_EQ(w->SS_Gun->GetText(7, 1), QStringLiteral("05501"));
     EXPECT_EQ(w->SS_Gun->BackColorAt(1, 1), QColor(255, 192, 192));
     EXPECT_EQ(w->SS_Gun->BackColorAt(1, 2), QColor(192, 255, 255));
-    EXPECT_EQ(count("SELECT Count(*) FROM 植生群落_未掲載 WHERE 追加日 = ? AND 備考 = '05501' AND 正規植生群落コード = 0",
-                    {Value(QDate::currentDate())}),
+    EXPECT_EQ(count("SELECT Count(*) FROM 植生群落_未掲載 WHERE (追加日 = ? OR 追加日 = ?) AND 備考 = '05501' AND 正規植生群落コード = 0",
+                    {Value(dayBefore), Value(QDate::currentDate())}),
               1);
 
     // Above the official row again: the new one goes to -1, the old -1 to -2.

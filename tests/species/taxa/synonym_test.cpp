@@ -151,11 +151,12 @@ TEST_F(SynonymTest, TypedSynonymsGetNewNumbersAndTodayAndDeletedNumbersStayUnuse
     EXPECT_TRUE(w->Command1[1]->isEnabled());
     ASSERT_EQ(w->SS_Imyou->MaxRows(), 4);
     typeCell(w->SS_Imyou, 1, 4, QStringLiteral("ゴマウナギ"));
+    const QDate dayBefore = QDate::currentDate();
     QTest::mouseClick(w->Command1[1], Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(w->Command1[1]->isEnabled());
-    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 異名和名 = 'カニクイ' AND 整列番号 = 42 AND 追加日 = ?",
-                    {Value(QDate::currentDate())}),
+    EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 異名和名 = 'カニクイ' AND 整列番号 = 42 AND (追加日 = ? OR 追加日 = ?)",
+                    {Value(dayBefore), Value(QDate::currentDate())}),
               1);
     EXPECT_EQ(count("SELECT Count(*) FROM 異名_未掲載 WHERE 異名和名 = 'ゴマウナギ' AND 整列番号 = 43"), 1);
     EXPECT_EQ(w->SS_Imyou->CellTypeAt(1, 3), int(CellTypeStaticText)) << "stored synonyms are not retyped";

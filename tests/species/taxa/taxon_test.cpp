@@ -121,6 +121,7 @@ TEST_F(TaxonTest, SpeciesRegisteredBelowAnOfficialSpeciesIsFoundByTheNameCheck)
 
     fill(w, QStringLiteral("テストウナギ"), QStringLiteral("testa"));
     w->Chk_Add_BName[7]->setChecked(true);  // hidden in this edition: never stored
+    const QDate dayBefore = QDate::currentDate();
     click(w, 1);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     auto rs = dbs->input().OpenRecordset(QStringLiteral("SELECT * FROM 種_未掲載"), kRsReadOnly);
@@ -133,7 +134,8 @@ TEST_F(TaxonTest, SpeciesRegisteredBelowAnOfficialSpeciesIsFoundByTheNameCheck)
     EXPECT_EQ(rs->Fields(QStringLiteral("生物種細分類コード")).StrOr(), QStringLiteral("0"));
     EXPECT_TRUE(rs->Fields(QStringLiteral("魚類")).BoolOr());
     EXPECT_FALSE(rs->Fields(QStringLiteral("プランクトン")).BoolOr());
-    EXPECT_EQ(vb::CDate(rs->Fields(QStringLiteral("追加日")).Value()).date(), QDate::currentDate());
+    const QDate added = vb::CDate(rs->Fields(QStringLiteral("追加日")).Value()).date();
+    EXPECT_TRUE(added == dayBefore || added == QDate::currentDate()) << added.toString(Qt::ISODate).toStdString();
     rs.reset();
     // The new row lies right below its anchor, which stays current; choosing
     // the new row offers 修正 and 削除.

@@ -44,7 +44,7 @@ struct JokyoColumn {
 };
 
 struct JokyoWriter {
-    QString name;  // the writer's original name (SetGyoTikuRow …)
+    QString name;  // the writer's registered name (SetGyoTikuRow …)
     std::vector<JokyoColumn> columns;
     long firstMeasuring = 0;  // the measuring cells the row is fitted by
     long measuringCount = 0;

@@ -61,7 +61,7 @@ JokyoLayout DamExecutionListLayout(long bunyaCode)
     l.headerRule = SurveyHeaderLayout::RiverOrDam::Dam;
     // The no-data text right of the title, in J3: this layout keeps the
     // measuring columns M-R right of its printed A:L, where the sheet's
-    // original cell, P3, would not print.
+    // P3, a measuring column, would not print.
     l.noDataRow = 3;
     l.noDataColumn = 10;
     l.noDataByFirstList = true;

@@ -53,7 +53,7 @@ protected:
     {
         auto* f = qobject_cast<W*>(OpenModelessWindow(name, opener, caption));
         EXPECT_NE(f, nullptr);
-        if (f) { EXPECT_TRUE(QTest::qWaitForWindowExposed(f)); }
+        if (f) { EXPECT_TRUE(fendle::test::WaitExposed(f)); }
         QApplication::processEvents();
         return f;
     }

@@ -60,7 +60,7 @@ protected:
     {
         auto* f = qobject_cast<Gyo_Fujyosi*>(OpenModelessWindow(QStringLiteral("Gyo_Fujyosi"), opener, QStringLiteral("魚類へい死事例")));
         EXPECT_NE(f, nullptr);
-        if (f) { EXPECT_TRUE(QTest::qWaitForWindowExposed(f)); }
+        if (f) { EXPECT_TRUE(fendle::test::WaitExposed(f)); }
         return f;
     }
     void storeCase(const QString& date, int river, double d1, double d2, int n, const QString& species, const QString& cause,

@@ -50,7 +50,7 @@ protected:
         opener = new QWidget;
         auto* f = new Gyo_G_Kai_Dam;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     void district(int d, int flag)

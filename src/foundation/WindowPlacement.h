@@ -1,0 +1,36 @@
+#pragma once
+// Every window opens inside the available area of its screen (the desktop
+// less its panels). One filter on the application places each top-level
+// window as it is shown, before it reaches the screen: a window larger than
+// the area is made as small as the area allows (never below its own minimum
+// size), a window not placed yet is centred over the window it belongs to
+// (its owner, or the area when it has none), and its frame is then moved in
+// wherever it would reach past an edge. Protocol windows, dialogs, the main
+// windows and message boxes all pass through it; popups, menus and tool tips
+// are left alone. A window that changes its own size or place while it
+// loads is checked once more when its showing is done.
+//
+// The programs install the filter at start (varnel, quandel, caddow).
+
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+namespace fendle {
+
+// Installs the filter on the application (once); false takes it away.
+void KeepWindowsOnScreen(bool on = true);
+bool WindowsKeptOnScreen();
+
+// The area a window is kept in: by default the available geometry of its
+// owner's screen (or its own, or the primary screen). Tests give another.
+using ScreenAreaFunction = std::function<QRect(const QWidget* window)>;
+void SetScreenAreaFunction(ScreenAreaFunction area);  // empty: the default
+QRect ScreenAreaOf(const QWidget* window);
+
+// Puts a window inside its area now, as the filter does when it is shown.
+void FitWindowToScreen(QWidget* window);
+
+}  // namespace fendle

@@ -1,0 +1,165 @@
+// Windows open inside the screen's available area, as the programs place
+// them when they are shown: too large ones are made smaller (never below
+// their minimum), ones not placed yet go over their owner's middle, and a
+// frame reaching past an edge is moved in.
+
+#include "foundation/FormStack.h"
+#include "foundation/WindowPlacement.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace fendle;
+
+namespace {
+
+// Placement on for one test, in the area given (null: the screen's own).
+struct PlacedWindows {
+    explicit PlacedWindows(const QRect& area = QRect())
+    {
+        if (area.isValid()) SetScreenAreaFunction([area](const QWidget*) { return area; });
+        KeepWindowsOnScreen();
+    }
+    ~PlacedWindows()
+    {
+        KeepWindowsOnScreen(false);
+        SetScreenAreaFunction({});
+    }
+};
+
+// A protocol window of a given size and minimum, opened from an owner.
+class PlacedWindow : public FormStackWindow {
+public:
+    PlacedWindow(const QSize& size, const QSize& minimum, std::function<void(QWidget*)> onLoad = {}) : onLoad_(std::move(onLoad))
+    {
+        setObjectName(QStringLiteral("PlacedWindow"));
+        auto* lay = new QVBoxLayout(this);
+        auto* body = new QLabel(QStringLiteral("本文"), this);
+        body->setMinimumSize(minimum);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->addWidget(body);
+        resize(size);
+    }
+
+protected:
+    void Form_Load() override
+    {
+        if (onLoad_) onLoad_(this);
+    }
+
+private:
+    std::function<void(QWidget*)> onLoad_;
+};
+
+}  // namespace
+
+TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
+{
+    const QRect area(0, 40, 1600, 1000);  // below a panel at the top
+    PlacedWindows placing(area);
+    struct Case {
+        const char* name;
+        QPoint ownerAt;          // the owner's frame (400 x 300)
+        QSize size, minimum;     // the window's
+        std::function<void(QWidget*)> onLoad;
+        bool shrinks;            // made smaller than it asked
+    };
+    const Case cases[] = {
+        {"small, over its owner's middle", {400, 300}, {300, 200}, {100, 100}, {}, false},
+        {"taller than the area", {400, 300}, {700, 1400}, {100, 100}, {}, true},
+        {"wider and taller than the area", {0, 40}, {2400, 1400}, {100, 100}, {}, true},
+        {"over an owner low on the screen", {1100, 800}, {600, 700}, {100, 100}, {}, false},
+        {"over an owner at the right edge", {1300, 100}, {800, 300}, {100, 100}, {}, false},
+        {"growing while it loads", {400, 700}, {300, 200}, {100, 100}, [](QWidget* w) { w->resize(600, 900); }, false},
+        {"moving itself below the screen while it loads", {400, 300}, {300, 200}, {100, 100},
+         [](QWidget* w) { w->move(1500, 1200); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.move(c.ownerAt);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        auto* w = new PlacedWindow(c.size, c.minimum, c.onLoad);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<PlacedWindow> keep(w);
+        w->ShowFrom(&owner);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(w->width() < c.size.width() || w->height() < c.size.height(), c.shrinks);
+        if (!c.shrinks && !c.onLoad) {
+            // Where the area allows, it stands over its owner's middle.
+            const QPoint middle = owner.frameGeometry().center();
+            const QPoint wanted(std::clamp(middle.x() - frame.width() / 2, area.left(), area.right() + 1 - frame.width()),
+                                std::clamp(middle.y() - frame.height() / 2, area.top(), area.bottom() + 1 - frame.height()));
+            EXPECT_LE((frame.topLeft() - wanted).manhattanLength(), 2);
+        }
+        keep.reset();
+        FormStack().reset();
+    }
+}
+
+TEST(WindowPlacement, AWindowNeverGoesBelowItsMinimumAndKeepsItsTitleBarInView)
+{
+    const QRect area(0, 40, 800, 500);
+    PlacedWindows placing(area);
+    PlacedWindow w(QSize(900, 900), QSize(700, 700));
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    w.move(300, 300);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_GE(w.height(), 700);
+    EXPECT_LE(w.height(), 900);
+    // Too tall for the area: its top (the title bar) stays at the area's top,
+    // and it is as far left as its width needs.
+    EXPECT_EQ(w.frameGeometry().top(), area.top());
+    EXPECT_TRUE(area.contains(QRect(w.frameGeometry().topLeft(), QSize(w.frameGeometry().width(), 1))));
+}
+
+TEST(WindowPlacement, PopupsAreLeftAloneAndTheFilterCanBeTakenAway)
+{
+    const QRect area(0, 40, 800, 500);
+    PlacedWindows placing(area);
+    QWidget popup(nullptr, Qt::Popup);
+    popup.resize(100, 100);
+    popup.move(0, 0);
+    popup.show();
+    QApplication::processEvents();
+    EXPECT_LT(popup.frameGeometry().top(), area.top()) << "a popup stays where it was put, above the area";
+    popup.hide();
+
+    KeepWindowsOnScreen(false);
+    EXPECT_FALSE(WindowsKeptOnScreen());
+    QWidget plain;
+    plain.resize(100, 100);
+    plain.move(0, 0);
+    plain.show();
+    QApplication::processEvents();
+    EXPECT_LT(plain.frameGeometry().top(), area.top()) << "without the filter nothing is moved into the area";
+}
+
+TEST(WindowPlacement, ByDefaultTheAreaIsTheScreensAvailableGeometry)
+{
+    PlacedWindows placing;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(available.width() + 300, available.height() + 300);
+    w.move(available.topLeft() + QPoint(200, 200));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_EQ(ScreenAreaOf(&w), available);
+    EXPECT_TRUE(available.contains(w.frameGeometry()));
+}
