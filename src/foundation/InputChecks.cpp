@@ -78,9 +78,9 @@ bool RequireText(QWidget* control)
     return true;
 }
 
-bool CheckTextLength(QLineEdit* box, bool required)
+bool CheckTextLength(QWidget* box, bool required)
 {
-    const QString t = box->text();
+    const QString t = ControlText(box);
     if (required && t.isEmpty()) {
         fail(kRequired);
         FocusField(box);

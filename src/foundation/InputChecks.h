@@ -14,7 +14,8 @@
 namespace fendle {
 
 bool RequireText(QWidget* control);
-bool CheckTextLength(QLineEdit* box, bool required);
+// A text box or a multi-line box (NoteEdit), its text as ControlText reads it.
+bool CheckTextLength(QWidget* box, bool required);
 bool CheckGridTextLength(SpreadGrid* grid, int col, int row, bool required);
 bool CheckGridRequired(SpreadGrid* grid, int col, int row);
 bool CheckDateTextBox(QLineEdit* box, bool time);

@@ -10,6 +10,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/RecordKeys.h"
 #include "foundation/Settings.h"
+#include "foundation/FormPictures.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
@@ -173,6 +174,8 @@ KakuninSheet::KakuninSheet(const KakuninSheetSpec& spec, QWidget* parent) : Form
         planning::DressButton(Command1[i], pictures[i], tips[i]);
         buttons->addWidget(Command1[i]);
     }
+    // The bird movement records place the two title pictures.
+    if (spec_.birdMovement) AddTitlePictures(this, buttons);
     top->addLayout(buttons);
     connect(Command1[0], &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { close(); });

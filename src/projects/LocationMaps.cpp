@@ -9,6 +9,7 @@
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
+#include "foundation/FormPictures.h"
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
@@ -56,6 +57,7 @@ All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(paren
     Command1[0] = MakePictureButton(PictureStore::SaveButton, QStringLiteral("保存(&S)"), this);
     Command1[1] = MakePictureButton(PictureStore::ExitButton, QStringLiteral("終了"), this);
     Command1[2] = MakePictureButton(PictureStore::DeleteButton, QStringLiteral("削除(&D)"), this);
+    for (int i = 0; i < 3; ++i) Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
 
     auto* head = new QGridLayout;
     head->addWidget(Label2[0], 0, 0, 1, 2);
@@ -74,6 +76,8 @@ All_TikuItizu::All_TikuItizu(Kind kind, QWidget* parent) : FormStackWindow(paren
     buttons->addWidget(Command1[2]);
     buttons->addStretch();
     buttons->addWidget(Command1[1]);
+    // The hunting area map places the two title pictures crosswise.
+    if (kind == Kind::Hunting) AddTitlePictures(this, buttons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(head);
     top->addLayout(file);

@@ -11,25 +11,9 @@
 // the table below, so a walk that missed a window or a number column that
 // became a text column fails.
 
-#include "entry/common/StageMenu.h"
-#include "entry/literature/PreviousSurveyCatalog.h"
-#include "foundation/FormStack.h"
-#include "foundation/GeoLists.h"
-#include "foundation/GroupDataMenu.h"
-#include "foundation/InputAssist.h"
-#include "foundation/MainWindow.h"
-#include "foundation/MasterCache.h"
-#include "foundation/Settings.h"
-#include "foundation/SharedState.h"
-#include "foundation/UpdateNotices.h"
-#include "foundation/WindowRegistry.h"
-#include "integration/WindowTour.h"
-#include "platform/os/ProgramFolder.h"
+#include "SampleWindowWalk.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
-#include "support/SampleDriver.h"
-#include "support/SampleSurvey.h"
-#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -52,28 +36,8 @@ struct GridPlace {
     bool operator<(const GridPlace& o) const { return std::tie(tab, name) < std::tie(o.tab, o.name); }
 };
 
-// The heading of a column: its header rows joined by "/", line breaks as "~".
-QString numberCellsHeading(const SpreadGrid* g, int col)
-{
-    QStringList parts;
-    for (int h = 0; h < g->ColHeaderRows(); ++h) {
-        QString t = g->HeaderText(h, col);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
-        parts << t;
-    }
-    return parts.join(u'/');
-}
-
-class NumberCellsTest : public SampleWindowsTest {
+class NumberCellsTest : public SampleWindowWalk {
 public:
-    void SetUp() override
-    {
-        SampleWindowsTest::SetUp();
-        if (!HasFatalFailure()) LoadProgram();
-    }
-
-    static void closeWindow(QWidget* w) { WindowTour::Close(w); }
-
     // The window's grids a person types into, by place.
     static std::map<GridPlace, SpreadGrid*> entryGrids(QWidget* w)
     {
@@ -110,86 +74,6 @@ public:
         return type == CellTypeEdit && !g->AcceptsText(col, row, QStringLiteral("x"));
     }
 
-    // A window as the walk opens it, and the windows opened on the way that
-    // close with it (the catalogue in front of the previous survey's species).
-    struct Opened {
-        QPointer<QWidget> window;
-        std::vector<QPointer<QWidget>> before;
-    };
-    void closeOpened(Opened& o)
-    {
-        closeWindow(o.window);
-        for (auto it = o.before.rbegin(); it != o.before.rend(); ++it) closeWindow(*it);
-    }
-
-    // Every window the stage menus of every project lead to: visit(name, open)
-    // with open making a fresh copy of the window each time it is called.
-    void walk(const std::function<void(const QString&, const std::function<Opened()>&)>& visit)
-    {
-        for (const SampleProject& p : db->survey().projects) {
-            SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
-            MainWindow* main = ShowMainWindowOn(p.code);
-            ASSERT_TRUE(main);
-            QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-            QApplication::processEvents();
-            auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
-            ASSERT_NE(menu, nullptr);
-            std::set<QString> seen;
-            for (int stage = 0; stage < 4; ++stage) {
-                QTest::mouseClick(menu->Command1[static_cast<size_t>(stage)], Qt::LeftButton);
-                QApplication::processEvents();
-                StageMenu* stageMenu = nullptr;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* s = qobject_cast<StageMenu*>(w); s && s->isVisible() && s->Stage() == stage + 1) stageMenu = s;
-                ASSERT_NE(stageMenu, nullptr) << "stage " << stage + 1;
-                walkMenu(stageMenu, seen, visit);
-                closeWindow(stageMenu);
-            }
-            DeleteProgramWindows(true);
-        }
-    }
-    void walkMenu(StageMenu* menu, std::set<QString>& seen, const std::function<void(const QString&, const std::function<Opened()>&)>& visit)
-    {
-        for (const MenuStep& s : menu->Steps()) {
-            if (s.target.isEmpty() || !(dam() ? s.dam : s.river)) continue;
-            const QString target = dam() && !s.damTarget.isEmpty() ? s.damTarget : s.target;
-            if (!seen.insert(target).second) continue;
-            QPointer<StageMenu> opener(menu);
-            const auto open = [opener, target, caption = s.caption]() {
-                Opened o;
-                o.window = OpenModelessWindow(target, opener, caption);
-                QApplication::processEvents();
-                return o;
-            };
-            Opened first = open();
-            if (auto* sub = qobject_cast<StageMenu*>(first.window.data())) {
-                walkMenu(sub, seen, visit);
-                closeOpened(first);
-                continue;
-            }
-            const bool catalogue = qobject_cast<Bun_Catalog*>(first.window.data()) != nullptr;
-            closeOpened(first);
-            visit(target, open);
-            if (catalogue) {
-                // The species rows of the first previous survey, from its catalogue.
-                visit(QStringLiteral("Bun_BData"), [open]() {
-                    Opened list = open();
-                    Opened o;
-                    o.before.push_back(list.window);
-                    auto* c = qobject_cast<Bun_Catalog*>(list.window.data());
-                    if (!c || c->SS1->DataRowCnt() < 1) return o;
-                    c->SS1->SetActiveCell(1, 1);
-                    const QWidgetList before = QApplication::topLevelWidgets();
-                    const QSet<QWidget*> known(before.begin(), before.end());
-                    QTest::mouseClick(c->Command2[0], Qt::LeftButton);
-                    QApplication::processEvents();
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (!known.contains(w) && w->objectName() == QStringLiteral("Bun_BData")) o.window = w;
-                    return o;
-                });
-            }
-        }
-    }
 };
 
 enum NumberCellsEditions { kRiver = 1, kDam = 2, kBoth = 3 };
@@ -453,7 +337,7 @@ std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const 
     for (const auto& [place, g] : NumberCellsTest::entryGrids(w)) {
         NumberCellsTest::showPlace(w, place);
         for (int c = 1; c <= g->MaxCols(); ++c) {
-            const QString heading = numberCellsHeading(g, c);
+            const QString heading = SampleWindowWalk::ColumnHeading(g, c);
             const bool usable = g->isVisible() && g->isEnabled() && g->IsEditable(c, 1);
             const bool checked = checkedAtSave().count({window, heading}) > 0 && usable && g->DataRowCnt() >= 1;
             const bool named = listed.count(numberCellsKey(window, place.name, c, heading)) > 0 && usable;
@@ -468,25 +352,6 @@ std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const 
     return columns;
 }
 
-// The unit list of a window (its first read-only grid of two rows or more),
-// whose rows a person clicks to show a unit; null when it has none.
-SpreadGrid* unitList(QWidget* w)
-{
-    for (SpreadGrid* g : w->findChildren<SpreadGrid*>())
-        if ((g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle) && g->isVisible() && g->MaxRows() >= 2) return g;
-    return nullptr;
-}
-
-void showUnit(QWidget* w, int row)
-{
-    SpreadGrid* units = row > 0 ? unitList(w) : nullptr;
-    if (!units) return;
-    int col = 1;
-    while (col < units->MaxCols() && units->IsColHidden(col)) ++col;
-    units->SetActiveCell(col, row);
-    QApplication::processEvents();
-}
-
 TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
 {
     ScriptedMessages boxes;
@@ -499,9 +364,9 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
         // The unit (of its unit list, if it has one) that shows the most number columns.
         int unit = 0;
         std::vector<FoundColumn> columns = numberColumns(name, o.window, expected);
-        if (SpreadGrid* units = unitList(o.window)) {
+        if (SpreadGrid* units = UnitListOf(o.window)) {
             for (int r = 1; r <= std::min(units->MaxRows(), 20); ++r) {
-                showUnit(o.window, r);
+                ShowUnit(o.window, r);
                 std::vector<FoundColumn> here = numberColumns(name, o.window, expected);
                 if (here.size() > columns.size() || unit == 0) {
                     if (here.size() >= columns.size()) {
@@ -510,11 +375,11 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
                     }
                 }
             }
-            showUnit(o.window, unit);
+            ShowUnit(o.window, unit);
         }
         const auto open = [&openFirst, unit]() {
             Opened opened = openFirst();
-            if (opened.window) showUnit(opened.window, unit);
+            if (opened.window) ShowUnit(opened.window, unit);
             return opened;
         };
         for (const FoundColumn& f : columns) tried.insert(numberCellsKey(name, f.place.name, f.col, f.heading));

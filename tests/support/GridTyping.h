@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -41,6 +42,7 @@ inline void TypeBox(QWidget* box, const QString& text)
 {
     box->setFocus();
     if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->selectAll();
     TypeText(box, text);
     box->clearFocus();
     QApplication::processEvents();

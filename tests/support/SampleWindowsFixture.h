@@ -11,6 +11,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/ProgramFolder.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"

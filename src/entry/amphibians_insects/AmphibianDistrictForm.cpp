@@ -153,6 +153,9 @@ void AmphibianDistrictForm::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    // The amphibian form's array shows the main window's pictures in their own order.
+    ShowTitlePictures(ryo ? TitlePictures{TitlePicture{QStringLiteral("Image1(0)"), PictureStore::Title}, TitlePicture{QStringLiteral("Image1(1)"), PictureStore::Title2}}
+                          : DataFormTitles());
     if (ryo) SetClearOnDelete({Combo1, Combo3, Combo4});
     else SetClearOnDelete({Combo3, Combo4});
     connectEdits();

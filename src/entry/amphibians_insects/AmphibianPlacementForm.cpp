@@ -95,6 +95,7 @@ void Ryo_G_Syurui::build()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures(DataFormTitleArray());
     root->addLayout(buttons);
 
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Ryo_G_Syurui::SS_Kai_LeaveCell);

@@ -16,6 +16,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/NoteEdit.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
@@ -152,6 +153,8 @@ QString statusSuffix(int row) { return row == 0 ? QString() : QString::number(ro
 AmphibianRoundForm::AmphibianRoundForm(Kind kind, QWidget* parent) : RoundForm(tablesOf(kind), parent), kind_(kind)
 {
     buildFields();
+    // The trap and field-sign forms name their pictures as an array.
+    ShowTitlePictures(kind == Kind::Insect ? DataFormTitles() : DataFormTitleArray());
 }
 
 bool AmphibianRoundForm::windShown() const { return kind_ == Kind::Insect || (kind_ == Kind::FieldSign && AppConfig.Systemflag == 1); }
@@ -222,7 +225,9 @@ void AmphibianRoundForm::buildFields()
         windControls << label(QStringLiteral("℃"), row, 2);
         ++row;
     }
-    Text1 = text(QStringLiteral("Text1"), 1000);
+    Text1 = new NoteEdit(frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    SetMaxLength(Text1, 1000);
     label(QStringLiteral("特記事項"), row, 0);
     fields->addWidget(Text1, row, 1, 1, 3);
     ++row;
@@ -251,6 +256,8 @@ void AmphibianRoundForm::buildFields()
         connect(SS, &SpreadGrid::RightClick, this, [this](int clickType, int, int, const QPoint& at) {
             if (clickType == 2 && SS->EditMenu()) SS->EditMenu()->exec(at);
         });
+        // The Delete key empties a weather or wind cell of the status grid.
+        SetClearOnDeleteCells(SS, [](int col, int) { return col == ColWeather || col == ColWind; });
     }
     const StaffFrame staff = MakeStaffFrame(frame, roundTable_);
     FraStaff = staff.box;
@@ -272,7 +279,8 @@ void AmphibianRoundForm::buildFields()
             applyWindRule();
             MarkEdited();
         });
-    QList<QLineEdit*> marking = {imD_Tyosa[0], imD_Tyosa[1], Text1};
+    QList<QLineEdit*> marking = {imD_Tyosa[0], imD_Tyosa[1]};
+    connect(Text1, &NoteEdit::textEdited, this, [this] { MarkEdited(); });
     for (QLineEdit* e : {static_cast<QLineEdit*>(imT_Tyosa[0]), static_cast<QLineEdit*>(imT_Tyosa[1]), Text2, Text4,
                          static_cast<QLineEdit*>(ImNumber2)})
         if (e) marking << e;

@@ -22,6 +22,7 @@
 #include "entry/amphibians_insects/AmphibianStorage.h"
 #include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
+#include "platform/ui/NoteEdit.h"
 
 #include <QString>
 #include <array>
@@ -71,7 +72,7 @@ public:
     QComboBox* Combo2 = nullptr;    // 風の状況
     QLineEdit* Text2 = nullptr;     // 風の状況その他
     NumberEdit* ImNumber2 = nullptr;  // 気温
-    QLineEdit* Text1 = nullptr;     // 特記事項
+    NoteEdit* Text1 = nullptr;      // 特記事項, several lines
     SpreadGrid* SS = nullptr;       // status grid (trap line)
     QGroupBox* FraStaff = nullptr;
     fendle::SS_Tanto* SS_Tanto = nullptr;

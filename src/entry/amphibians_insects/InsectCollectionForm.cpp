@@ -157,6 +157,7 @@ void Kon_G_Hohou::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Kon_G_Hohou::SS_Kai_LeaveCell);
     connect(grid, &ResultGrid::CellEdited, this, [this](int col, int row) { onChange(col, row); });

@@ -66,6 +66,7 @@ AnimalSpecimenRegister::AnimalSpecimenRegister(Twin twin, QWidget* parent)
                            twin == Twin::Amphibians ? QStringLiteral("T_両爬哺標本管理表") : QStringLiteral("T_昆虫標本管理表"), animalRegisterColumns(twin), parent),
       twin_(twin)
 {
+    ShowTitlePictures(DataFormTitleArray());
 }
 
 void AnimalSpecimenRegister::ApplyLayout()

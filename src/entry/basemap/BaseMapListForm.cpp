@@ -136,6 +136,7 @@ void BaseMapListForm::build()
     auto* commands = new QHBoxLayout;
     root->addLayout(commands);
     AddCommandButtons(commands, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除"), QStringLiteral("削除")});
+    ShowTitlePictures(DataFormTitleArray());
     // 行削除 (list) sits with the grid.
     commands->removeWidget(Command1[2]);
     rowButtons->insertWidget(0, Command1[2]);
@@ -245,19 +246,10 @@ int BaseMapListForm::LastDataRow() const
 void BaseMapListForm::Form_Load()
 {
     loading_ = true;
-    const PictureStore& pics = PictureStore::instance();
     const int pictures[4] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::RowDeleteButton, PictureStore::DeleteButton};
     for (int i = 0; i < 4; ++i) {
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
+        SetButtonPicture(Command1[i], pictures[i]);
         Command1[i]->setMinimumSize(64, 44);
-    }
-    if (Command3) {
-        Command3->setToolTip(Command3->text());
-        Command3->setText(QString());
-        Command3->setIcon(QIcon(pics.picture(PictureStore::RowDeleteButton)));
     }
     InitForm();
     if (LoadSheet()) {

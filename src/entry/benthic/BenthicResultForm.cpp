@@ -147,6 +147,7 @@ void Tei_G_Kekka::build()
     right->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Tei_G_Kekka::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &ResultGrid::CellEdited, this, [this] { markChanged(); });

@@ -15,6 +15,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/NoteEdit.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 
@@ -83,6 +84,7 @@ Tei_G_Kai::Tei_G_Kai(bool lake, QWidget* parent)
       lake_(lake)
 {
     buildFields();
+    ShowTitlePictures();
 }
 
 void Tei_G_Kai::buildFields()
@@ -182,7 +184,9 @@ void Tei_G_Kai::buildFields()
         fields->addWidget(ImNumber10, row, 1);
         ++row;
     }
-    Text1 = text(QStringLiteral("Text1"), 1000);
+    Text1 = new NoteEdit(frame);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    SetMaxLength(Text1, 1000);
     label(QStringLiteral("特記事項"), row, 0);
     fields->addWidget(Text1, row, 1, 1, 5);
     ++row;
@@ -208,6 +212,7 @@ void Tei_G_Kai::buildFields()
         profileLayout->addWidget(vaSpread1);
         Command4 = new QPushButton(QStringLiteral("行削除"), FraProfile);
         Command4->setObjectName(QStringLiteral("Command4"));
+        SetButtonPicture(Command4, PictureStore::RowDeleteButton);
         profileLayout->addWidget(Command4);
         vaSpread1->SetRowDeleteButton(Command4);
         fields->addWidget(FraProfile, row, 3, 1, 3);
@@ -227,10 +232,13 @@ void Tei_G_Kai::buildFields()
         });
     // Dates, times, 水温 and 特記事項 enable 保存 only; the other fields mark the form changed.
     for (QLineEdit* e : {static_cast<QLineEdit*>(imDate1[0]), static_cast<QLineEdit*>(imDate1[1]), static_cast<QLineEdit*>(imTime1[0]),
-                         static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber1), Text1})
+                         static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber1)})
         connect(e, &QLineEdit::textEdited, this, [this] {
             if (!loading_) Command1[0]->setEnabled(true);
         });
+    connect(Text1, &NoteEdit::textEdited, this, [this] {
+        if (!loading_) Command1[0]->setEnabled(true);
+    });
     QList<QLineEdit*> marking = {Text4, ImNumber6};
     if (ImNumber2) marking << ImNumber2;
     if (lake_) marking << QList<QLineEdit*>{ImNumber3, ImNumber4, ImNumber5, Text6, ImNumber7[0], ImNumber7[1], ImNumber9, Text7, Text8, ImNumber10};

@@ -19,6 +19,7 @@
 #include "entry/common/SurveyStaff.h"
 #include "entry/common/TemperatureProfileGrid.h"
 #include "entry/common/WaterEdgeGrid.h"
+#include "platform/ui/NoteEdit.h"
 
 #include <QString>
 #include <vector>
@@ -68,7 +69,7 @@ public:
     NumberEdit* ImNumber1 = nullptr;  // 水温
     NumberEdit* ImNumber2 = nullptr;  // 電気伝導度 (river edition)
     NumberEdit* ImNumber6 = nullptr;  // 気温
-    QLineEdit* Text1 = nullptr;       // 特記事項
+    NoteEdit* Text1 = nullptr;        // 特記事項, several lines
     QGroupBox* FraStaff = nullptr;
     fendle::SS_Tanto* SS_Tanto = nullptr;
     QPushButton* Command3 = nullptr;  // staff row delete

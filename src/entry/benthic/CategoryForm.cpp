@@ -157,6 +157,7 @@ void Tei_G_Kasyo::build()
     buttons->addStretch();
     QPushButton* three[3] = {};
     AddCommandButtons(buttons, three, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     for (int i = 0; i < 3; ++i) Command1[i] = three[i];
     Command1[3] = del3;
     Command1[4] = del4;
@@ -198,9 +199,15 @@ void Tei_G_Kasyo::onGridKey(SpreadGrid* g, int& code, int shift)
         return;
     }
     if (code != 46 || shift != 0) return;
-    // Delete empties an open drop-down cell; the lists that depend on it follow.
+    // Delete empties an open drop-down cell of the river form: the quadrat
+    // grid's 水域, 調査箇所 and bed-material and gravel lists (not 河床型), the
+    // qualitative grid's 水域 and 詳細な環境 (not the category); the lists that
+    // depend on it follow. The lake form's lists keep their choice.
     const int col = g->ActiveCol(), row = g->ActiveRow();
-    if (col < 1 || row < 1 || g->LockAt(col, row)) return;
+    if (col < 1 || row < 1 || g->LockAt(col, row) || lake_) return;
+    const bool clears = g == vaSpread1 ? col == cc_.water || col == cc_.place || (col >= cc_.material && col < cc_.gravel + 3)
+                                       : col == qc_.water || col == qc_.detail;
+    if (!clears) return;
     g->SetCol(col);
     g->SetRow(row);
     if (g->CellType() != CellTypeComboBox || g->TypeComboBoxCurSel() == -1) return;
@@ -214,6 +221,8 @@ void Tei_G_Kasyo::Form_Load()
 {
     QPushButton* three[3] = {Command1[0], Command1[1], Command1[2]};
     SetCommandPictures(three, PictureStore::DeleteButton);
+    SetButtonPicture(Command1[3], PictureStore::RowDeleteButton);
+    SetButtonPicture(Command1[4], PictureStore::RowDeleteButton);
     InitSpotForm();
 }
 

@@ -153,6 +153,7 @@ void DistrictForm::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     if (benthic()) SetClearOnDelete({Combo1, Combo3, Combo4, Combo6});
 
     // A save leaves 保存 disabled whatever it gave; the list is refilled after any delete.

@@ -181,6 +181,7 @@ void Ptn_G_Hohou::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     AttachGridEditMenu(vaSpread1, QStringLiteral("MM"));
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Ptn_G_Hohou::SS_Kai_LeaveCell);

@@ -13,6 +13,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/NoteEdit.h"
 #include "platform/ui/FieldEdits.h"
 
 #include <QComboBox>
@@ -109,6 +110,7 @@ Ptn_G_Kai::Ptn_G_Kai(QWidget* parent)
                 parent)
 {
     buildFields();
+    ShowTitlePictures();
 }
 
 void Ptn_G_Kai::buildFields()
@@ -159,7 +161,7 @@ void Ptn_G_Kai::buildFields()
     fields->addWidget(staff.box, row, 2, 1, 2);
     fields->setRowStretch(row, 1);
     ++row;
-    Text1 = new QLineEdit(frame);
+    Text1 = new NoteEdit(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     SetMaxLength(Text1, 1000);
     label(QStringLiteral("特記事項"), row, 0);
@@ -170,8 +172,9 @@ void Ptn_G_Kai::buildFields()
         MarkEdited();
     });
     for (QLineEdit* e : {static_cast<QLineEdit*>(imD_Tyosa[0]), static_cast<QLineEdit*>(imD_Tyosa[1]), static_cast<QLineEdit*>(imTime1[0]),
-                         static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber6), static_cast<QLineEdit*>(imNumber2), Text4, Text1})
+                         static_cast<QLineEdit*>(imTime1[1]), static_cast<QLineEdit*>(ImNumber6), static_cast<QLineEdit*>(imNumber2), Text4})
         connect(e, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
+    connect(Text1, &NoteEdit::textEdited, this, [this] { MarkEdited(); });
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int) { MarkEdited(); });
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

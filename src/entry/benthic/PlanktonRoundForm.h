@@ -15,6 +15,7 @@
 #include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
 #include "platform/text/Value.h"
+#include "platform/ui/NoteEdit.h"
 
 #include <QString>
 #include <vector>
@@ -65,7 +66,7 @@ public:
     NumberEdit* ImNumber6 = nullptr;  // 気温
     NumberEdit* imNumber2 = nullptr;  // 貯水位
     WaterQualityGrid* vaSpread1 = nullptr;
-    QLineEdit* Text1 = nullptr;       // 特記事項
+    NoteEdit* Text1 = nullptr;        // 特記事項, several lines
     fendle::SS_Tanto* SS_Tanto = nullptr;
     QPushButton* Command3 = nullptr;  // staff row delete
 

@@ -51,6 +51,8 @@ Ptn_Hyo_Kanri::Ptn_Hyo_Kanri(QWidget* parent)
     delete Command3;
     Command3 = nullptr;
     SetEnterNavigation(false);
+    // A save that writes no row leaves the table's stamp as it is.
+    SetStampOnlyWhenWritten(true);
 }
 
 void Ptn_Hyo_Kanri::ApplyLayout() { SetColumnHidden(ColRiver, AppConfig.Systemflag == 1); }

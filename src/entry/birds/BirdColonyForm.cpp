@@ -73,13 +73,24 @@ void Cho_Bunpu::build()
     SS_Kasyo = new SpreadGrid(frame2);
     SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
     SS_Kasyo->SetOperationMode(OperationReadOnly);
-    SS_Kasyo->SetMaxCols(ListVegetation);
-    const QStringList heads = {QStringLiteral("箇所番号"), QStringLiteral("主な種類と利用形態"), QStringLiteral("河川環境縦断区分"), QStringLiteral("河川名"),
-                               QStringLiteral("縦断距離１"), QStringLiteral("縦断距離２"),       QStringLiteral("左右岸"),           QStringLiteral("調査対象環境区分")};
-    const double widths[ListVegetation] = {8, 20, 14, 10, 7, 7, 6, 16};
-    for (int c = 1; c <= ListVegetation; ++c) {
+    SS_Kasyo->SetMaxCols(ListId);
+    const QStringList heads = {QStringLiteral("箇所番号"),     QStringLiteral("主な種類と利用形態"),     QStringLiteral("河川環境縦断区分"),
+                               QStringLiteral("河川名"),       QStringLiteral("縦断距離１"),             QStringLiteral("縦断距離２"),
+                               QStringLiteral("左右岸"),       QStringLiteral("左右岸\r\nその他"),       QStringLiteral("調査対象環境区分"),
+                               QStringLiteral("河川コード"),   QStringLiteral("聞き取り情報"),           QStringLiteral("聞き取り状況"),
+                               QStringLiteral("文献情報"),     QStringLiteral("文献状況"),               QStringLiteral("整列番号"),
+                               QStringLiteral("左右岸コード"), QStringLiteral("河川環境縦断区分コード"), QStringLiteral("植生区分コード"),
+                               QStringLiteral("箇所番号"),     QStringLiteral("分布ID")};
+    const double widths[ListId] = {8, 20, 14, 10, 7, 7, 6, 10, 16, 8, 8, 16, 8, 16, 5, 5, 5, 5, 8, 5};
+    for (int c = 1; c <= ListId; ++c) {
         SS_Kasyo->SetHeaderText(0, c, heads[c - 1]);
         SS_Kasyo->SetColWidth(c, widths[c - 1]);
+        // The codes and keys are the form's own.
+        if (c == ListRiverCode || c >= ListOrder) {
+            SS_Kasyo->SetRow(-1);
+            SS_Kasyo->SetCol(c);
+            SS_Kasyo->SetColHidden(true);
+        }
     }
     listLayout->addWidget(SS_Kasyo, 1);
     auto* moves = new QHBoxLayout;
@@ -97,24 +108,26 @@ void Cho_Bunpu::build()
     Frame3 = new QGroupBox(this);
     auto* fields = new QGridLayout(Frame3);
     int row = 0;
-    auto addRow = [&](const QString& caption, QWidget* w, QLabel** label = nullptr) {
+    auto addRow = [&](const QString& caption, QWidget* w, const QString& name, QLabel** label = nullptr) {
         auto* l = new QLabel(caption, Frame3);
         fields->addWidget(l, row, 0);
         fields->addWidget(w, row, 1, 1, 3);
+        w->setObjectName(name);
         if (label) *label = l;
         ++row;
     };
     Txt_Kasyo = new QLineEdit(Frame3);
     SetMaxLength(Txt_Kasyo, 50);
-    addRow(QStringLiteral("箇所番号"), Txt_Kasyo, &Label3_1);
+    addRow(QStringLiteral("箇所番号"), Txt_Kasyo, QStringLiteral("Txt_Kasyo"), &Label3_1);
     Cmb_Judan_Kubun = new QComboBox(Frame3);
     QLabel* sectionLabel = nullptr;
-    addRow(QStringLiteral("河川環境縦断区分"), Cmb_Judan_Kubun, &sectionLabel);
+    addRow(QStringLiteral("河川環境縦断区分"), Cmb_Judan_Kubun, QStringLiteral("Cmb_Judan_Kubun"), &sectionLabel);
     sectionLabel->setObjectName(QStringLiteral("Label1(19)"));
     Combo2 = new QComboBox(Frame3);
-    addRow(QStringLiteral("河川名"), Combo2);
+    addRow(QStringLiteral("河川名"), Combo2, QStringLiteral("Combo2"), &Label3_6);
+    Label3_6->setObjectName(QStringLiteral("Label3(6)"));
     Txt_Taisyo = new QLineEdit(Frame3);
-    addRow(QStringLiteral("主な種類と利用形態"), Txt_Taisyo);
+    addRow(QStringLiteral("主な種類と利用形態"), Txt_Taisyo, QStringLiteral("Txt_Taisyo"));
     auto* distances = new QWidget(Frame3);
     auto* dl = new QHBoxLayout(distances);
     dl->setContentsMargins(0, 0, 0, 0);
@@ -125,22 +138,25 @@ void Cho_Bunpu::build()
         dl->addWidget(ImNumber2[i]);
         dl->addWidget(new QLabel(i == 0 ? QStringLiteral("Km ～") : QStringLiteral("Km"), distances));
     }
-    addRow(QStringLiteral("縦断距離"), distances);
+    addRow(QStringLiteral("縦断距離"), distances, QStringLiteral("Frame_Kyori"));
     Cmb_Sayu = new QComboBox(Frame3);
-    addRow(QStringLiteral("左右岸"), Cmb_Sayu);
+    addRow(QStringLiteral("左右岸"), Cmb_Sayu, QStringLiteral("Cmb_Sayu"));
     Text1 = new QLineEdit(Frame3);
     SetMaxLength(Text1, 50);
-    addRow(QStringLiteral("左右岸その他"), Text1);
+    addRow(QStringLiteral("左右岸その他"), Text1, QStringLiteral("Text1"), &Label10_1);
+    Label10_1->setObjectName(QStringLiteral("Label10(1)"));
     Cmb_SKubun = new QComboBox(Frame3);
     QLabel* vegetationLabel = nullptr;
-    addRow(QStringLiteral("調査対象環境区分"), Cmb_SKubun, &vegetationLabel);
+    addRow(QStringLiteral("調査対象環境区分"), Cmb_SKubun, QStringLiteral("Cmb_SKubun"), &vegetationLabel);
     vegetationLabel->setObjectName(QStringLiteral("Label8"));
     const QString infoCaptions[2] = {QStringLiteral("聞き取り情報"), QStringLiteral("文献情報")};
     QLineEdit** status[2] = {&Txt_KJyokyo, &Txt_BJyokyo};
     for (int i = 0; i < 2; ++i) {
         Combo4[i] = new QComboBox(Frame3);
+        Combo4[i]->setObjectName(QStringLiteral("Combo4(%1)").arg(i));
         Combo4[i]->addItems({QString(), QStringLiteral("有"), QStringLiteral("無")});
         *status[i] = new QLineEdit(Frame3);
+        (*status[i])->setObjectName(i == 0 ? QStringLiteral("Txt_KJyokyo") : QStringLiteral("Txt_BJyokyo"));
         fields->addWidget(new QLabel(infoCaptions[i], Frame3), row, 0);
         fields->addWidget(Combo4[i], row, 1);
         fields->addWidget(*status[i], row, 2, 1, 2);
@@ -171,6 +187,7 @@ void Cho_Bunpu::build()
         }
     }
     yl->addWidget(vaSpread1, 1);
+    frame1->setObjectName(QStringLiteral("Frame1"));
     Command4 = new QPushButton(QStringLiteral("行削除"), frame1);
     Command4->setObjectName(QStringLiteral("Command4"));
     yl->addWidget(Command4, 0, Qt::AlignRight);
@@ -181,15 +198,16 @@ void Cho_Bunpu::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
+    // The Delete key empties the section, bank, class and both information choices.
+    SetClearOnDelete({Cmb_Judan_Kubun, Cmb_Sayu, Cmb_SKubun, Combo4[0], Combo4[1]});
 
     // Detail edits mark the form changed unless the form fills them itself.
     for (QLineEdit* e : {Txt_Kasyo, Txt_Taisyo, Text1, Txt_KJyokyo, Txt_BJyokyo, static_cast<QLineEdit*>(ImNumber2[0]), static_cast<QLineEdit*>(ImNumber2[1])})
         connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
     for (QComboBox* c : {Combo2, Cmb_SKubun}) connect(c, &QComboBox::activated, this, [this] { markChanged(); });
-    connect(Cmb_Sayu, &QComboBox::currentIndexChanged, this, [this](int i) {
-        // The free bank text belongs to the sixth entry ("その他") only.
-        Text1->setEnabled(i == 5);
-        if (i != 5) Text1->clear();
+    connect(Cmb_Sayu, &QComboBox::currentIndexChanged, this, [this] {
+        applyBankRule();
         markChanged();
     });
     for (int i = 0; i < 2; ++i)
@@ -201,6 +219,7 @@ void Cho_Bunpu::build()
         followRiverOfSection();
         markChanged();
     });
+    connect(Cmb_Judan_Kubun, &QComboBox::currentIndexChanged, this, [this] { enableRiverCombo(); });
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int r) {
         if (loading_) return;
         Command1[0]->setEnabled(true);
@@ -226,6 +245,7 @@ void Cho_Bunpu::build()
 void Cho_Bunpu::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::RowDeleteButton);
+    SetButtonPicture(Command4, PictureStore::RowDeleteButton);
     loading_ = true;
     ShowProjectHeader(Label2);
     const bool dam = damEdition();
@@ -338,10 +358,11 @@ void Cho_Bunpu::ShowColonyList()
         const ColonyRow* c = r <= n ? &colonies_[static_cast<size_t>(r - 1)] : nullptr;
         auto text = [&](int col, const QString& t) { SS_Kasyo->SetText(col, r, c ? t : QString()); };
         if (!c) {
-            for (int col = 1; col <= ListVegetation; ++col) SS_Kasyo->SetText(col, r, QString());
+            for (int col = 1; col <= ListId; ++col) SS_Kasyo->SetText(col, r, QString());
             continue;
         }
         text(ListSpot, c->箇所番号);
+        text(ListStoredSpot, c->箇所番号);
         text(ListSpecies, c->調査対象);
         QString section;
         if (dam) {
@@ -351,6 +372,7 @@ void Cho_Bunpu::ShowColonyList()
             section = SectionTextOfCode(CurrentGyomu.業務コード, c->区分コード);
         }
         text(ListSection, section);
+        text(ListSectionCode, QString::number(c->区分コード));
         const int river = FindProjectRiverIndex(c->河川コード);
         QString riverName;
         if (river >= 0) {
@@ -359,23 +381,56 @@ void Cho_Bunpu::ShowColonyList()
             if (river < names.count()) riverName = names.itemText(river);
         }
         text(ListRiver, riverName);
+        text(ListRiverCode, riverName.isEmpty() ? QString() : QString::number(c->河川コード));
         text(ListDist1, vb::Format(Value(c->距離1), QStringLiteral("0.0")));
         text(ListDist2, vb::Format(Value(c->距離2), QStringLiteral("0.0")));
         const int bank = Cmb_Sayu->findData(static_cast<int>(c->左右岸コード));
         text(ListBank, bank >= 0 ? Cmb_Sayu->itemText(bank) : QString());
+        text(ListBankCode, bank >= 0 ? QString::number(c->左右岸コード) : QString());
+        text(ListBankOther, c->左右岸その他);
         const int vegetation = Cmb_SKubun->findData(static_cast<int>(c->植生区分コード));
         text(ListVegetation, vegetation >= 0 ? Cmb_SKubun->itemText(vegetation) : QString());
+        text(ListVegetationCode, vegetation >= 0 ? QString::number(c->植生区分コード) : QString());
+        // The interview and literature choices show as stored: 0 blank, 1 有, 2 無.
+        text(ListInterview, QString::number(c->聞き取り情報));
+        text(ListInterviewStatus, c->聞き取り状況);
+        text(ListLiterature, QString::number(c->文献情報));
+        text(ListLiteratureStatus, c->文献状況);
+        text(ListOrder, QString::number(r));
+        text(ListId, c->分布ID > 0 ? QString::number(c->分布ID) : QString());
     }
+    if (!dam) enableRiverCombo();
     loading_ = was;
 }
 
+// A section chosen (or emptied) offers its river, the first one chosen; a
+// lake area chosen in the dam edition chooses the first river of the project.
 void Cho_Bunpu::followRiverOfSection()
 {
     if (damEdition()) {
-        if (Combo2->count() > 0 && Combo2->currentIndex() < 0) Combo2->setCurrentIndex(0);
+        if (Combo2->count() > 0) Combo2->setCurrentIndex(0);
         return;
     }
+    enableRiverCombo();
     FillSectionRiverCombo(Combo2, CurrentGyomu.業務コード, Cmb_Judan_Kubun->currentText());
+}
+
+// River edition: the river is chosen only under a chosen section.
+void Cho_Bunpu::enableRiverCombo()
+{
+    if (damEdition()) return;
+    const bool on = !Cmb_Judan_Kubun->currentText().isEmpty();
+    Combo2->setEnabled(on);
+    Label3_6->setEnabled(on);
+}
+
+// The free bank text belongs to the sixth bank entry ("その他") only.
+void Cho_Bunpu::applyBankRule()
+{
+    const bool other = Cmb_Sayu->currentIndex() == 5;
+    Text1->setEnabled(other);
+    Label10_1->setEnabled(other);
+    if (!other) Text1->clear();
 }
 
 void Cho_Bunpu::ShowColony(int listRow)
@@ -394,8 +449,8 @@ void Cho_Bunpu::ShowColony(int listRow)
     ImNumber2[0]->SetValue(stored ? Value(c.距離1) : Value::null());
     ImNumber2[1]->SetValue(stored && c.距離2 != 0 ? Value(c.距離2) : Value::null());
     chooseCode(Cmb_Sayu, c.左右岸コード);
-    Text1->setEnabled(Cmb_Sayu->currentIndex() == 5);
     Text1->setText(c.左右岸その他);
+    applyBankRule();
     chooseCode(Cmb_SKubun, c.植生区分コード);
     Combo4[0]->setCurrentIndex(std::clamp(c.聞き取り情報, 0, 2));
     Combo4[1]->setCurrentIndex(std::clamp(c.文献情報, 0, 2));
@@ -421,6 +476,7 @@ void Cho_Bunpu::ShowColony(int listRow)
         Command3[0]->setEnabled(false);
         Command3[1]->setEnabled(false);
     }
+    enableRiverCombo();
     loading_ = was;
 }
 

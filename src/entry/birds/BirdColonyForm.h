@@ -30,8 +30,30 @@ class SpreadGrid;
 class Cho_Bunpu : public EntryForm {
     Q_OBJECT
 public:
-    // Columns of the list grid SS_Kasyo.
-    enum ListColumn { ListSpot = 1, ListSpecies = 2, ListSection = 3, ListRiver = 4, ListDist1 = 5, ListDist2 = 6, ListBank = 7, ListVegetation = 8 };
+    // Columns of the list grid SS_Kasyo: 1-9 and 11-14 shown, the codes and
+    // keys of 10 and 15-20 hidden for the form's own use.
+    enum ListColumn {
+        ListSpot = 1,
+        ListSpecies = 2,
+        ListSection = 3,
+        ListRiver = 4,
+        ListDist1 = 5,
+        ListDist2 = 6,
+        ListBank = 7,
+        ListBankOther = 8,
+        ListVegetation = 9,
+        ListRiverCode = 10,
+        ListInterview = 11,
+        ListInterviewStatus = 12,
+        ListLiterature = 13,
+        ListLiteratureStatus = 14,
+        ListOrder = 15,
+        ListBankCode = 16,
+        ListSectionCode = 17,
+        ListVegetationCode = 18,
+        ListStoredSpot = 19,
+        ListId = 20,
+    };
     // Columns of the year grid vaSpread1.
     enum YearColumn { ColYear = 1, ColInfo = 2, ColStatus = 3, ColOrder = 4 };
 
@@ -61,10 +83,12 @@ public:
     QLabel* Label3_1 = nullptr;
     QLineEdit* Txt_Kasyo = nullptr;
     QComboBox* Cmb_Judan_Kubun = nullptr;
+    QLabel* Label3_6 = nullptr;  // "河川名"
     QComboBox* Combo2 = nullptr;
     QLineEdit* Txt_Taisyo = nullptr;
     NumberEdit* ImNumber2[2] = {};
     QComboBox* Cmb_Sayu = nullptr;
+    QLabel* Label10_1 = nullptr;  // "左右岸その他"
     QLineEdit* Text1 = nullptr;
     QComboBox* Cmb_SKubun = nullptr;
     QComboBox* Combo4[2] = {};  // 聞き取り情報, 文献情報
@@ -102,6 +126,8 @@ private:
     void onListLeave(int newRow, bool& cancel);
     void moveColony(bool down);
     void followRiverOfSection();
+    void enableRiverCombo();
+    void applyBankRule();
     int yearDataRows() const;
     bool saveAll();
 

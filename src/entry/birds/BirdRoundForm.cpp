@@ -52,6 +52,8 @@ Cho_G_Kai::Cho_G_Kai(bool dam, QWidget* parent)
       dam_(dam)
 {
     buildFields();
+    // The dam edition's round form places no title pictures.
+    if (!dam) ShowTitlePictures();
 }
 
 Cho_G_Kai_Dam::Cho_G_Kai_Dam(QWidget* parent) : Cho_G_Kai(true, parent) {}
@@ -176,12 +178,6 @@ void Cho_G_Kai::buildFields()
 
 void Cho_G_Kai::Form_Load()
 {
-    if (Command3) {
-        const PictureStore& pics = PictureStore::instance();
-        Command3->setIcon(QIcon(pics.picture(PictureStore::RowDeleteButton)));
-        Command3->setToolTip(Command3->text());
-        Command3->setText(QString());
-    }
     RoundForm::Form_Load();
 }
 

@@ -156,6 +156,7 @@ void Cho_G_Kasyo::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo2, Combo3});
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -190,10 +191,6 @@ void Cho_G_Kasyo::build()
 void Cho_G_Kasyo::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::DeleteButton);
-    const PictureStore& pics = PictureStore::instance();
-    Command3->setIcon(QIcon(pics.picture(PictureStore::RowDeleteButton)));
-    Command3->setToolTip(Command3->text());
-    Command3->setText(QString());
     InitForm();
 }
 

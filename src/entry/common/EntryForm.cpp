@@ -6,8 +6,10 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/SpreadGrid.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -42,6 +44,32 @@ void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int co
         if (before >= 0) setTabOrder(buttons[before], buttons[exit]);
     }
     if (count > 0) save_ = buttons[0];
+    commandRow_ = row;
+}
+
+void EntryForm::SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears)
+{
+    connect(grid, &SpreadGrid::KeyDown, this, [this, grid, clears = std::move(clears)](int& keyCode, int shift) {
+        const int col = grid->ActiveCol(), row = grid->ActiveRow();
+        if (keyCode != 46 || shift != 0 || col < 1 || row < 1 || !clears(col, row)) return;
+        if (!ClearSelectionOnDelete(this, keyCode)) return;
+        keyCode = 0;
+        Q_EMIT grid->Change(col, row);
+    });
+}
+
+void EntryForm::ShowTitlePictures(const TitlePictures& pictures, QBoxLayout* row)
+{
+    if (!titles_[0]) {
+        if (!row) row = commandRow_;
+        if (!row) return;
+        titles_ = AddTitlePictures(this, row, pictures);
+        return;
+    }
+    for (size_t i = 0; i < titles_.size(); ++i) {
+        titles_[i]->setObjectName(pictures[i].name);
+        titles_[i]->setPixmap(TitlePictureShown(pictures[i].picture));
+    }
 }
 
 bool EntryForm::HasUnsavedChanges() const { return save_ && save_->isEnabled(); }
@@ -84,7 +112,12 @@ void EntryForm::Form_Unload()
 void EntryForm::keyPressEvent(QKeyEvent* e)
 {
     if (enterMoves_ && EnterMovesFocus(this, e)) return;
-    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) return;
+    if (e->key() == Qt::Key_Delete && clearOnDelete_.contains(focusWidget()) && ClearSelectionOnDelete(this, 46)) {
+        // The emptied choice is a click on the list, as choosing an entry is:
+        // the form's handlers of the choice run for it.
+        if (auto* combo = qobject_cast<QComboBox*>(focusWidget())) Q_EMIT combo->activated(-1);
+        return;
+    }
     FormStackWindow::keyPressEvent(e);
 }
 

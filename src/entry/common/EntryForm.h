@@ -14,6 +14,7 @@
 //   - the save question on leaving a unit (AskSaveBeforeLeaving);
 //   - the loading flag that keeps filled controls from marking the form.
 
+#include "entry/common/FormHeader.h"
 #include "foundation/FormStack.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ class QKeyEvent;
 class QPushButton;
 
 namespace fendle {
+
+class SpreadGrid;
 
 // The hourglass pointer for the length of a button's work.
 struct Hourglass {
@@ -61,6 +64,10 @@ protected:
         addCommandButtons(row, buttons, static_cast<int>(N), captions);
     }
     void SetSaveButton(QPushButton* button) { save_ = button; }
+    // The form's two title pictures at the start of its command-button row
+    // (the row AddCommandButtons filled, or row); called again, the same two
+    // labels take the new names and pictures.
+    void ShowTitlePictures(const TitlePictures& pictures = DataFormTitles(), QBoxLayout* row = nullptr);
     bool HasUnsavedChanges() const;
 
     // Whether closing refreshes the menu marks (the lists and registers that
@@ -68,8 +75,12 @@ protected:
     void SetRefreshMenuOnClose(bool on) { refreshMenu_ = on; }
     // Whether Enter moves to the next field (forms without Enter navigation say no).
     void SetEnterNavigation(bool on) { enterMoves_ = on; }
-    // The combos whose choice the Delete key clears.
+    // The combos whose choice the Delete key clears; the cleared choice runs
+    // the combo's activated handlers (with index -1), as a choice does.
     void SetClearOnDelete(const QList<QWidget*>& combos) { clearOnDelete_ = combos; }
+    // The list cells of grid whose choice the Delete key clears (those clears
+    // names); a cleared cell is a change of the cell (the grid's Change).
+    void SetClearOnDeleteCells(SpreadGrid* grid, std::function<bool(int col, int row)> clears);
 
     // When 保存 is enabled, asks AskSaveChanges: Yes runs save (the check,
     // collect and save steps, under the hourglass), No drops the edits,
@@ -92,6 +103,8 @@ private:
     void addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions);
 
     QPushButton* save_ = nullptr;
+    QBoxLayout* commandRow_ = nullptr;
+    std::array<QLabel*, 2> titles_ = {};
     bool refreshMenu_ = true;
     bool enterMoves_ = true;
     QList<QWidget*> clearOnDelete_;

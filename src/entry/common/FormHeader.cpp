@@ -33,14 +33,10 @@ void ShowProjectHeader(QLabel* const (&labels)[3])
 
 void SetCommandPictures(QPushButton* (&buttons)[3], int thirdPicture)
 {
-    const PictureStore& pics = PictureStore::instance();
     const int pictures[3] = {PictureStore::SaveButton, PictureStore::ExitButton, thirdPicture};
     for (int i = 0; i < 3; ++i) {
-        buttons[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        buttons[i]->setIconSize(QSize(48, 32));
+        SetButtonPicture(buttons[i], pictures[i]);
         buttons[i]->setMinimumSize(64, 44);
-        buttons[i]->setToolTip(buttons[i]->text());
-        buttons[i]->setText(QString());
     }
 }
 

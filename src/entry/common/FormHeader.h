@@ -6,6 +6,8 @@
 // Used by the data forms of every group (fish: all of them). The value labels
 // are named "Label2(n)" with the form's own control numbers.
 
+#include "foundation/FormPictures.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>

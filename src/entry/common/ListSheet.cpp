@@ -221,6 +221,7 @@ void ProjectListSheet::build()
     root_->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int, int row) { onChange(row); });
     connect(vaSpread1, &SpreadGrid::LeaveCell, this, [this](int, int, int, int newRow, bool&) {

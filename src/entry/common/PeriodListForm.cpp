@@ -155,6 +155,7 @@ void PeriodListForm::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(SS_List, &SpreadGrid::LeaveCell, this, [this](int, int row, int, int newRow, bool& cancel) {
         if (quietGrid_ || newRow == row) return;

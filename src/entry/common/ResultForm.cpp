@@ -98,6 +98,7 @@ void ResultForm::build(const ResultFrameLayout& layout)
     }
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
     vaSpread1->SetMoveButtons(Command2[0], Command2[1]);
 
     connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &ResultForm::SS_Kasyo_LeaveCell);

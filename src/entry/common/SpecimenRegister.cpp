@@ -297,6 +297,7 @@ void SpecimenRegisterForm::build()
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
     SS1->SetMoveButtons(Command2[0], Command2[1]);
 
     connect(SS1, &ResultGrid::CellEdited, this, [this](int col, int row) { onChange(col, row); });
@@ -661,7 +662,8 @@ bool SpecimenRegisterForm::SaveRegister()
         WorkspaceTransaction tx;
         tx.require();
         const long written = WriteRegister(register_, project, rows, shown);
-        if (written > 0 && !MarkTableUpdated(table_, -1)) throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
+        if ((written > 0 || !stampOnlyWhenWritten_) && !MarkTableUpdated(table_, -1))
+            throw VbError(3021, QStringLiteral("更新日を記録できませんでした。"));
         tx.commit();
     } catch (const VbError& e) {
         ShowErrorMessage(e.info(), QString());

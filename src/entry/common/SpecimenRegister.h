@@ -163,6 +163,10 @@ protected:
     virtual int FirstEntryColumn() const { return 2; }
 
     void SetColumnHidden(int col, bool hidden);
+    // A save stamps the register's table every time (the table's stamp
+    // follows whether the project still has rows), or, for a register that
+    // says so, only when it wrote or deleted a row.
+    void SetStampOnlyWhenWritten(bool on) { stampOnlyWhenWritten_ = on; }
     // A date cell: required, then within its limits and rewritten "yyyy/mm/dd".
     bool CheckRequiredDate(int col, int row);
     bool RowHasData(int row) const;
@@ -189,6 +193,7 @@ private:
     std::vector<int> written_;  // grid columns of register_.columns, in order
     std::vector<RegisterDistrict> districts_;
     std::vector<RegisterStaff> staff_;
+    bool stampOnlyWhenWritten_ = false;
 };
 
 }  // namespace fendle

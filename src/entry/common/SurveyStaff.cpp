@@ -1,4 +1,5 @@
 #include "entry/common/SurveyStaff.h"
+#include "entry/common/FormHeader.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -423,6 +424,7 @@ StaffFrame MakeStaffFrame(QWidget* parent, const QString& owningTable, Qt::Orien
     layout->addWidget(f.grid, 1);
     f.rowDelete = new QPushButton(QStringLiteral("行削除"), f.box);
     f.rowDelete->setObjectName(QStringLiteral("Command3"));
+    SetButtonPicture(f.rowDelete, PictureStore::RowDeleteButton);
     layout->addWidget(f.rowDelete);
     f.grid->SetRowDeleteButton(f.rowDelete);
     return f;

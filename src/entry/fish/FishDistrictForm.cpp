@@ -94,6 +94,7 @@ void Gyo_G_Tiku::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo3, Combo4});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = true, .deleteNeedsListedDistrict = false});
 

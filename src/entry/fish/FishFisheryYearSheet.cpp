@@ -128,6 +128,7 @@ void Gyo_JituNen::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(SS1, &ResultGrid::CellEdited, this, [this](int col, int row) { CellChanged(col, row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool&) {

@@ -91,6 +91,7 @@ void Gyo_Fujyosi::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { onChange(col, row); });
     connect(vaSpread1, &SpreadGrid::ComboSelChange, this, [this](int col, int row) { onChange(col, row); });

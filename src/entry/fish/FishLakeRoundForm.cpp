@@ -138,11 +138,14 @@ void Gyo_G_Kai_Dam::buildLake()
     profileLayout->addWidget(vaSpread1);
     Command4 = new QPushButton(QStringLiteral("行削除"), FraProfile);
     Command4->setObjectName(QStringLiteral("Command4"));
+    SetButtonPicture(Command4, PictureStore::RowDeleteButton);
     profileLayout->addWidget(Command4);
     vaSpread1->SetRowDeleteButton(Command4);
     fields->addWidget(FraProfile, row, 2, 1, 2);
     fields->setRowStretch(row, 1);
 
+    // The Delete key empties the weather, wind and sediment choices.
+    SetClearOnDelete({Combo1, Combo2, Combo6});
     for (QComboBox* c : {Combo1, Combo2, Combo6}) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
             applyOtherRules();

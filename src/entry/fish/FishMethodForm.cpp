@@ -143,6 +143,7 @@ void Gyo_G_Hohou::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
 
     connect(SS_Kasyo, &UnitGrid::UnitChanging, this, &Gyo_G_Hohou::SS_Kasyo_LeaveCell);
     connect(vaSpread1, &SpreadGrid::Change, this, [this](int col, int row) { vaSpread1_Change(col, row); });

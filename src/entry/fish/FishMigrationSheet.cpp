@@ -79,6 +79,7 @@ void Gyo_Sojyo::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connect(SS1, &ResultGrid::CellEdited, this, [this](int, int row) { onChange(row); });
     connect(SS1, &SpreadGrid::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool&) {

@@ -306,17 +306,13 @@ void Gyo_Ryutei::build()
 
 void Gyo_Ryutei::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    Image1->setPixmap(pics.picture(PictureStore::Title2));
-    Image2->setPixmap(pics.picture(PictureStore::Title));
+    Image1->setPixmap(TitlePictureShown(PictureStore::Title2));
+    Image2->setPixmap(TitlePictureShown(PictureStore::Title));
     const int pictures[5] = {PictureStore::SaveButton, PictureStore::ExitButton, PictureStore::DeleteButton,
                              PictureStore::RowDeleteButton, PictureStore::RowDeleteButton};
     for (int i = 0; i < 5; ++i) {
-        Command1[i]->setIcon(QIcon(pics.picture(pictures[i])));
-        Command1[i]->setIconSize(QSize(48, 32));
+        SetButtonPicture(Command1[i], pictures[i]);
         Command1[i]->setMinimumSize(64, 44);
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
     }
     InitForm();
 }
@@ -769,8 +765,6 @@ bool Gyo_Ryutei::CheckRiverProfile()
         if (!CheckGridTextLength(SS_HyoKo, HyoKoDistance, r, true)) return false;
     for (int r : sRows)
         if (!CheckGridTextLength(SS_Kousaku, KousakuDistance, r, true)) return false;
-    for (int r : sRows)
-        if (!CheckGridTextLength(SS_Kousaku, KousakuName, r, false)) return false;
     if (!CheckDistanceRange(imnKyori1, true, imnKyori2, true, false, true)) return false;
 
     for (size_t jj = 1; jj < eRows.size(); ++jj)

@@ -258,10 +258,6 @@ bool Gyo_G_Kasyo::eventFilter(QObject* o, QEvent* e)
 void Gyo_G_Kasyo::Form_Load()
 {
     SetCommandPictures(Command1, PictureStore::DeleteButton);
-    const PictureStore& pics = PictureStore::instance();
-    Command3->setIcon(QIcon(pics.picture(PictureStore::RowDeleteButton)));
-    Command3->setToolTip(Command3->text());
-    Command3->setText(QString());
     InitSpotForm();
 }
 

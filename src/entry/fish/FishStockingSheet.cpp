@@ -114,6 +114,7 @@ void Gyo_Sanran::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     for (int i : {0, 3, 4}) connect(Text1[i], &QLineEdit::textChanged, this, [this] { edited(); });
     connect(ImN_Kyori, &QLineEdit::textChanged, this, [this] { edited(); });

@@ -98,6 +98,7 @@ void Gyo_Soukatuzu::build()
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     SetSaveButton(Command1[0]);
+    ShowTitlePictures(DataFormTitles(), buttons);
     connect(Text3, &QLineEdit::textChanged, this, [this] {
         if (filling_) return;
         markEdited();

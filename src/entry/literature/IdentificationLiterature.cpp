@@ -73,14 +73,6 @@ bool readCatalogue(std::vector<DBunkenEntry>& out, bool byCode)
     }
 }
 
-void pictureButton(QPushButton* b, int picture)
-{
-    b->setToolTip(b->text());
-    b->setText(QString());
-    b->setIcon(QIcon(PictureStore::instance().picture(picture)));
-    b->setIconSize(QSize(48, 32));
-}
-
 }  // namespace
 
 const QStringList& UnlistedTaxonTables()
@@ -143,8 +135,8 @@ DBun_Catalog::DBun_Catalog(QWidget* parent) : FormStackWindow(parent)
 
 void DBun_Catalog::Form_Load()
 {
-    pictureButton(Command1[2], PictureStore::RowDeleteButton);
-    pictureButton(Command1[1], PictureStore::ExitButton);
+    SetButtonPicture(Command1[2], PictureStore::RowDeleteButton);
+    SetButtonPicture(Command1[1], PictureStore::ExitButton);
     InitDBunCatalogForm();
 }
 
@@ -317,8 +309,8 @@ DBun_Input::DBun_Input(int32_t code, QWidget* owner) : QDialog(owner)
     row->addWidget(Command1[1]);
     row->addWidget(Command1[0]);
     for (QPushButton* b : Command1) b->setAutoDefault(false);
-    pictureButton(Command1[1], PictureStore::SaveButton);
-    pictureButton(Command1[0], PictureStore::ExitButton);
+    SetButtonPicture(Command1[1], PictureStore::SaveButton);
+    SetButtonPicture(Command1[0], PictureStore::ExitButton);
     connect(Command1[1], &QPushButton::clicked, this, [this] { Save(); });
     connect(Command1[0], &QPushButton::clicked, this, [this] { close(); });
 

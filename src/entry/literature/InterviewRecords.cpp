@@ -158,6 +158,7 @@ void Jyo_Kikitori::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     SetListParts(SS_Aite, Cmd_UpDown[0], Cmd_UpDown[1], Command1[0], Command1[2]);
     connect(Command3, &QPushButton::clicked, this, [this] { DeleteTantoRow(); });
     connect(SS_Tanto_, &SS_Tanto::StaffEdited, this, [this] {

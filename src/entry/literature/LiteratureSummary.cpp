@@ -121,13 +121,9 @@ void Bun_Gaiyo::build()
 
 void Bun_Gaiyo::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    for (auto [i, pic] : {std::pair{0, int(PictureStore::ExitButton)}, std::pair{1, int(PictureStore::SaveButton)}, std::pair{2, int(PictureStore::DeleteButton)}}) {
-        Command1[i]->setToolTip(Command1[i]->text());
-        Command1[i]->setText(QString());
-        Command1[i]->setIcon(QIcon(pics.picture(pic)));
-        Command1[i]->setIconSize(QSize(48, 32));
-    }
+    SetButtonPicture(Command1[0], PictureStore::ExitButton);
+    SetButtonPicture(Command1[1], PictureStore::SaveButton);
+    SetButtonPicture(Command1[2], PictureStore::DeleteButton);
     InitBunkenGaiyoForm();
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/InputChecks.h"
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
+#include "foundation/FormPictures.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -158,6 +159,7 @@ void Bun_Catalog::build()
     row->addStretch();
     row->addWidget(Command1[2]);
     row->addWidget(Command1[1]);
+    AddTitlePictures(this, row);
 
     for (int i = 0; i < 2; ++i) {
         connect(Command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
@@ -180,13 +182,8 @@ void Bun_Catalog::build()
 
 void Bun_Catalog::Form_Load()
 {
-    const PictureStore& pics = PictureStore::instance();
-    for (auto [b, pic] : {std::pair{Command1[2], int(PictureStore::RowDeleteButton)}, std::pair{Command1[1], int(PictureStore::ExitButton)}}) {
-        b->setToolTip(b->text());
-        b->setText(QString());
-        b->setIcon(QIcon(pics.picture(pic)));
-        b->setIconSize(QSize(48, 32));
-    }
+    SetButtonPicture(Command1[2], PictureStore::RowDeleteButton);
+    SetButtonPicture(Command1[1], PictureStore::ExitButton);
     InitZenCatalog();
 }
 
@@ -518,13 +515,8 @@ void Bun_Input::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (loaded_) return;
     loaded_ = true;
-    const PictureStore& pics = PictureStore::instance();
-    for (auto [b, pic] : {std::pair{Command1[1], int(PictureStore::SaveButton)}, std::pair{Command1[0], int(PictureStore::ExitButton)}}) {
-        b->setToolTip(b->text());
-        b->setText(QString());
-        b->setIcon(QIcon(pics.picture(pic)));
-        b->setIconSize(QSize(48, 32));
-    }
+    SetButtonPicture(Command1[1], PictureStore::SaveButton);
+    SetButtonPicture(Command1[0], PictureStore::ExitButton);
     InitZenInput();
 }
 

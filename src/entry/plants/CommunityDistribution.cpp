@@ -184,6 +184,7 @@ void Syok_Bunpu::build()
     }
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保 存"), QStringLiteral("終 了"), QStringLiteral("削 除")});
+    ShowTitlePictures();
     connect(Command2[0], &QPushButton::clicked, this, [this] { Search(); });
     connect(Command2[1], &QPushButton::clicked, this, [this] { PickTributary(); });
     connect(Lst_Kasen, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { txt_KName->setText(item->text()); });

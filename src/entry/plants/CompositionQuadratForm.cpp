@@ -235,6 +235,7 @@ void Syo_G_Tiku_Sosei::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     SetClearOnDelete({Combo1, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8});
 
     connect(Cmb_Judan_Kubun, qOverload<int>(&QComboBox::activated), this, [this] { onSectionClick(); });

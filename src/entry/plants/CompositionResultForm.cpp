@@ -93,6 +93,7 @@ void Syo_G_Kekka_Sosei::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
 
     connectFrame();
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this] { followActiveRow(); });

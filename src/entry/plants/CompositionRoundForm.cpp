@@ -9,6 +9,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/NoteEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,9 +38,9 @@ Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
     auto* frame = findChild<QGroupBox*>(QStringLiteral("Frame1"));
     int row = nextRow_;
     fields_->addWidget(new QLabel(QStringLiteral("特記事項"), frame), row, 0);
-    Text1 = new QLineEdit(frame);
+    Text1 = new NoteEdit(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(200);  // characters, as the box takes them
+    SetMaxLength(Text1, 200);  // the box takes 200 characters; no byte check
     SetTag(Text1, QStringLiteral("特記事項"));
     fields_->addWidget(Text1, row++, 1, 1, 3);
     const StaffFrame staff = MakeStaffFrame(frame, kCompositionRoundRoundTable);
@@ -47,7 +48,7 @@ Syo_G_Kai_Sosei::Syo_G_Kai_Sosei(QWidget* parent)
     Command3 = staff.rowDelete;
     fields_->addWidget(staff.box, row, 0, 1, 4);
     fields_->setRowStretch(row, 1);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { MarkEdited(); });
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     resize(960, 680);

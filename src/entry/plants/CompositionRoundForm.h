@@ -10,6 +10,7 @@
 
 #include "entry/common/SurveyStaff.h"
 #include "entry/plants/PlantPictureRoundForm.h"
+#include "platform/ui/NoteEdit.h"
 
 namespace fendle {
 
@@ -18,7 +19,7 @@ class Syo_G_Kai_Sosei : public PlantPictureRoundForm {
 public:
     explicit Syo_G_Kai_Sosei(QWidget* parent = nullptr);
 
-    QLineEdit* Text1 = nullptr;  // 特記事項
+    NoteEdit* Text1 = nullptr;  // 特記事項, several lines
     fendle::SS_Tanto* SS_Tanto = nullptr;
     QPushButton* Command3 = nullptr;  // staff row delete
 

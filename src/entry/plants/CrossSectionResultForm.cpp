@@ -104,6 +104,7 @@ void Sho_Danmen::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QString(), QStringLiteral("行削除")});
+    ShowTitlePictures();
     Command1[2]->hide();
 
     connect(SS_Kai, &UnitGrid::UnitChanging, this, &Sho_Danmen::SS_Kai_LeaveCell);

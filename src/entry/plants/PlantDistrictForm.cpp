@@ -99,6 +99,7 @@ void Syo_G_Tiku_Sou::build()
     root->addLayout(buttons);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
     SetClearOnDelete({Combo3});
     SetDistrictListRules({.saveButtonOffAfterAnySave = false, .refillAfterFailedDelete = false, .deleteNeedsListedDistrict = false});
 

@@ -57,6 +57,7 @@ PlantPictureRoundForm::PlantPictureRoundForm(const RoundFormTables& tables, cons
     : RoundForm(tables, parent), folder_(folder), textDates_(textDates)
 {
     buildFields();
+    ShowTitlePictures();
 }
 
 Syo_Danmen_Kai::Syo_Danmen_Kai(QWidget* parent)

@@ -70,6 +70,7 @@ void Syo_G_Kekka_Sou::build()
     addMoveButtons(buttons, this);
     buttons->addStretch();
     AddCommandButtons(buttons, Command1, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
     connectFrame();
     connect(vaSpread1, &ResultGrid::ActiveRowChanged, this, [this](int, int newRow) {
         if (vaSpread1->DataRowCnt() > 0 && newRow >= 1) Command1[2]->setEnabled(newRow != vaSpread1->MaxRows());

@@ -15,6 +15,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/text/Vb.h"
+#include "platform/ui/NoteEdit.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
 
@@ -73,6 +74,7 @@ Syo_G_Kai_Sou::Syo_G_Kai_Sou(QWidget* parent)
                 parent)
 {
     buildFields();
+    ShowTitlePictures();
 }
 
 void Syo_G_Kai_Sou::buildFields()
@@ -95,7 +97,7 @@ void Syo_G_Kai_Sou::buildFields()
     SetTag(Text4, QStringLiteral("天候その他"));
     fields->addWidget(Text4, row++, 3);
     fields->addWidget(new QLabel(QStringLiteral("特記事項"), Frame1), row, 0);
-    Text1 = new QLineEdit(Frame1);
+    Text1 = new NoteEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     SetMaxLength(Text1, 1000);
     SetTag(Text1, QStringLiteral("特記事項"));
@@ -112,7 +114,6 @@ void Syo_G_Kai_Sou::buildFields()
     Command3 = staff.rowDelete;
     fields->addWidget(staff.box, row, 0, 1, 4);
     fields->setRowStretch(row, 1);
-    SetClearOnDelete({Combo3, Combo1});
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Combo1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
@@ -120,8 +121,9 @@ void Syo_G_Kai_Sou::buildFields()
         MarkEdited();
     });
     for (QLineEdit* e : {static_cast<QLineEdit*>(imD_Tyosa[0]), static_cast<QLineEdit*>(imD_Tyosa[1]), static_cast<QLineEdit*>(imTime1[0]),
-                         static_cast<QLineEdit*>(imTime1[1]), Text4, Text1})
+                         static_cast<QLineEdit*>(imTime1[1]), Text4})
         connect(e, &QLineEdit::textChanged, this, [this] { MarkEdited(); });
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { MarkEdited(); });
     connect(SS_Tanto, &SS_Tanto::StaffEdited, this, [this] { MarkEdited(); });
     SetFormTabOrder(this, {Combo3, imD_Tyosa[0], imD_Tyosa[1], imTime1[0], imTime1[1], Combo1, Text4, Text1, SS_Tanto});
     resize(980, 600);

@@ -10,6 +10,7 @@
 
 #include "entry/common/RoundForm.h"
 #include "entry/common/SurveyStaff.h"
+#include "platform/ui/NoteEdit.h"
 
 #include <QString>
 #include <cstdint>
@@ -51,7 +52,7 @@ public:
     QComboBox* Combo1 = nullptr;  // 天候
     QLabel* LblWeatherOther = nullptr;
     QLineEdit* Text4 = nullptr;   // 天候その他
-    QLineEdit* Text1 = nullptr;   // 特記事項
+    NoteEdit* Text1 = nullptr;    // 特記事項, several lines
     QLineEdit* Txt_GISLinkKey = nullptr;
     fendle::SS_Tanto* SS_Tanto = nullptr;
     QPushButton* Command3 = nullptr;  // 行削除 of the staff grid

@@ -47,6 +47,9 @@ std::vector<RegisterColumn> plantColumns()
 Syo_Hyo_Kanri::Syo_Hyo_Kanri(QWidget* parent)
     : SpecimenRegisterForm(QStringLiteral("Syo_Hyo_Kanri"), QStringLiteral("標本管理表"), QStringLiteral("T_植物標本管理表"), plantColumns(), parent)
 {
+    ShowTitlePictures(DataFormTitleArray());
+    // The Delete key empties a line's district or river (a change of the line).
+    SetClearOnDeleteCells(SS1, [this](int col, int) { return col == ColumnOf(RC::District) || col == ColumnOf(RC::River); });
 }
 
 bool Syo_Hyo_Kanri::flora() const { return CurrentGyomu.種別コード == 1; }

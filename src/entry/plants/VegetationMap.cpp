@@ -221,6 +221,8 @@ void Syok_Gunraku::build()
     buttons->addStretch();
     QPushButton* three[3] = {};
     AddCommandButtons(buttons, three, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("行削除")});
+    ShowTitlePictures();
+    SetCommandPictures(three, PictureStore::RowDeleteButton);
     for (int i = 0; i < 3; ++i) Command1[i] = three[i];
     if (previous_) {
         Command1[3] = new QPushButton(QStringLiteral("前回"), this);
@@ -589,9 +591,12 @@ void Syok_Menseki::build()
     buttons->addStretch();
     QPushButton* three[3] = {};
     AddCommandButtons(buttons, three, {QStringLiteral("保存"), QStringLiteral("終了"), QStringLiteral("削除")});
+    ShowTitlePictures();
+    SetCommandPictures(three, PictureStore::DeleteButton);
     for (int i = 0; i < 3; ++i) Command1[i] = three[i];
     Command1[3] = new QPushButton(QStringLiteral("行削除"), Frame2);
     Command1[3]->setObjectName(previous_ ? QStringLiteral("Command1(4)") : QStringLiteral("Command1(3)"));
+    SetButtonPicture(Command1[3], PictureStore::RowDeleteButton);
     areaButtons->addWidget(Command1[3]);
     connect(Command1[3], &QPushButton::clicked, this, [this] { Command1_Click(3); });
     if (previous_) {

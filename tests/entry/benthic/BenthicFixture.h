@@ -14,6 +14,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "foundation/TrackingCommon.h"
 #include "foundation/WindowRegistry.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabases.h"
@@ -26,6 +27,17 @@
 #include <gtest/gtest.h>
 
 namespace fendle::test {
+
+// The stamps' clock fixed for a while, let go at the end of its scope.
+struct FixedStampClock {
+    explicit FixedStampClock(const QDate& day)
+    {
+        SetTrackingClockForTest([day] { return QDateTime(day, QTime(9, 0)); });
+    }
+    ~FixedStampClock() { SetTrackingClockForTest({}); }
+    FixedStampClock(const FixedStampClock&) = delete;
+    FixedStampClock& operator=(const FixedStampClock&) = delete;
+};
 
 class BenthicFixture : public ::testing::Test {
 protected:
@@ -121,6 +133,15 @@ protected:
         stamp(table);
     }
     bool stamped(const QString& table) { return HasTableStamp(table, kProject); }
+    // The day the project's stamp of table records (null when none).
+    QDate stampDay(const QString& table)
+    {
+        TableRegistryRow reg;
+        if (LookupTableRegistry(table, reg) <= 0) return QDate();
+        const Value v = db.input().Scalar(QStringLiteral("SELECT 更新日 FROM T_データ更新日 WHERE 業務コード = ? AND テーブル番号 = ?"),
+                                          {Value(kProject), Value(static_cast<int>(reg.テーブル番号))});
+        return v.isNull() ? QDate() : vb::CDate(v).date();
+    }
     void screenshot(QWidget* w, const QString& name)
     {
         const QString path = prog.file(name);

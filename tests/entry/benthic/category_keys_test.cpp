@@ -1,6 +1,8 @@
 // The keys of the benthic category grids as a person presses them: Delete
-// empties a drop-down cell (and the lists depending on it follow, the spot
-// counts as changed) and leaves an empty one as it is; Ctrl+C and Ctrl+V copy a
+// empties the drop-down cells the form clears (the quadrat grid's 水域,
+// 調査箇所 and material and gravel lists, the qualitative grid's 水域 and
+// 詳細な環境; the lists depending on it follow, the spot counts as changed),
+// keeps 河床型 and the category, and leaves an empty one as it is; Ctrl+C and Ctrl+V copy a
 // qualitative row and paste it whole, as the 編集 menu does.
 
 #include "entry/benthic/CategoryForm.h"
@@ -52,13 +54,24 @@ TEST_F(BenthicCategoryKeysTest, DeleteEmptiesADropDownCellAndItsDependentChoices
     ASSERT_EQ(g->GetText(c.bed, 1), QStringLiteral("平瀬"));
     ASSERT_EQ(g->GetText(c.place, 1), QStringLiteral("平瀬"));
     EXPECT_FALSE(f->Command1[0]->isEnabled());
-    // 河床型 alone.
+    // 河床型 keeps its choice.
     press(g, c.bed, 1, Qt::Key_Delete);
-    EXPECT_EQ(g->ComboCurSelAt(c.bed, 1), -1);
-    EXPECT_EQ(g->GetText(c.bed, 1), QString());
-    EXPECT_EQ(g->GetText(c.place, 1), QStringLiteral("平瀬"));
+    EXPECT_EQ(g->GetText(c.bed, 1), QStringLiteral("平瀬"));
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    // 調査箇所 alone.
+    press(g, c.place, 1, Qt::Key_Delete);
+    EXPECT_EQ(g->ComboCurSelAt(c.place, 1), -1);
+    EXPECT_EQ(g->GetText(c.place, 1), QString());
+    EXPECT_EQ(g->GetText(c.bed, 1), QStringLiteral("平瀬"));
     EXPECT_TRUE(f->Command1[0]->isEnabled());
-    // 水域: the 調査箇所 chosen under it goes too.
+    // 水域: a 調査箇所 chosen again under it goes too.
+    g->SetActiveCell(c.place, 1);
+    g->SetCol(c.place);
+    g->SetRow(1);
+    g->SetTypeComboBoxCurSel(0);
+    Q_EMIT g->ComboSelChange(c.place, 1);
+    Q_EMIT g->Change(c.place, 1);
+    ASSERT_GE(g->ComboCurSelAt(c.place, 1), 0);
     press(g, c.water, 1, Qt::Key_Delete);
     EXPECT_EQ(g->ComboCurSelAt(c.water, 1), -1);
     EXPECT_EQ(g->ComboCurSelAt(c.place, 1), -1);
@@ -73,7 +86,7 @@ TEST_F(BenthicCategoryKeysTest, DeleteEmptiesADropDownCellAndItsDependentChoices
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生調査箇所 WHERE 業務コード = ? AND 底生調査区分コード = 2 AND 水域環境河床型コード = 2"), {Value(kProject)}),
               1);
 
-    // On the qualitative tab: the detail, then the category.
+    // On the qualitative tab: the detail empties, the category keeps its choice.
     SpreadGrid* q = f->SS_Teisei;
     const auto& k = f->QC();
     f->SSTab1->setCurrentIndex(1);
@@ -82,7 +95,7 @@ TEST_F(BenthicCategoryKeysTest, DeleteEmptiesADropDownCellAndItsDependentChoices
     EXPECT_EQ(q->ComboCurSelAt(k.detail, 1), -1);
     EXPECT_EQ(q->GetText(k.category, 1), QStringLiteral("早瀬"));
     press(q, k.category, 1, Qt::Key_Delete);
-    EXPECT_EQ(q->ComboCurSelAt(k.category, 1), -1);
+    EXPECT_EQ(q->GetText(k.category, 1), QStringLiteral("早瀬"));
 }
 
 TEST_F(BenthicCategoryKeysTest, CtrlCAndCtrlVCopyAndPasteAQualitativeRowWhole)

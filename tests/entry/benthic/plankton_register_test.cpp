@@ -221,3 +221,37 @@ TEST_F(PlanktonRegisterTest, RegistryRowsOfThePlanktonTables)
 }
 
 }  // namespace
+
+namespace {
+
+// The plankton register stamps its table only when a save writes a row: a
+// save when no line holds data leaves the stamp of the last save.
+TEST_F(PlanktonRegisterTest, ASaveThatWritesNoLineLeavesTheStamp)
+{
+    setUpProject(true);
+    {
+        fendle::test::FixedStampClock june(QDate(2026, 6, 1));
+        storedLine(QStringLiteral("P-1"), 1, 1);
+        stamp(kTable);
+    }
+    fendle::test::FixedStampClock july(QDate(2026, 7, 1));
+    ScriptedMessages boxes;
+    auto* f = show<Ptn_Hyo_Kanri>(kStageField);
+    ASSERT_EQ(f->SS1->GetText(Ptn_Hyo_Kanri::ColSpecimen, 1), QStringLiteral("P-1"));
+    // Every cell of the line emptied, as the Delete key leaves them.
+    for (int c = Ptn_Hyo_Kanri::ColSpecimen; c <= f->SS1->MaxCols(); ++c) {
+        if (f->SS1->IsColHidden(c) || f->SS1->GetText(c, 1).isEmpty()) continue;
+        f->SS1->SetActiveCell(c, 1);
+        f->SS1->SetText(c, 1, QString());
+        Q_EMIT f->SS1->Change(c, 1);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_プランクトン標本管理表 WHERE 業務コード = ? AND 標本番号 = 'P-1'"), {Value(kProject)}), 1);
+    EXPECT_EQ(rows(kTable, kProject), 1);
+    EXPECT_EQ(stampDay(kTable), QDate(2026, 6, 1));
+}
+
+}  // namespace

@@ -57,11 +57,12 @@ protected:
     {
         return vb::CLng(db.master().Scalar(QStringLiteral("SELECT テーブル番号 FROM テーブル名称マスタ WHERE テーブル名称 = 'T_プランクトン調査回'")));
     }
-    static void typeBox(QLineEdit* e, const QString& t)
+    static void typeBox(QWidget* e, const QString& t)
     {
         e->activateWindow();
         e->setFocus();
-        e->selectAll();
+        if (auto* line = qobject_cast<QLineEdit*>(e)) line->selectAll();
+        if (auto* note = qobject_cast<QPlainTextEdit*>(e)) note->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         TypeText(e, t);
         QTest::keyClick(e, Qt::Key_Tab);

@@ -231,7 +231,7 @@ TEST_F(BenthicRoundTest, ChecksStopTheSaveAndCancelKeepsTheChangedState)
     // 501 full-width characters of notes.
     typeBox(f->imTime1[1], QStringLiteral("10:00"));
     f->Text1->setText(QString(501, QChar(0x3042)));
-    Q_EMIT f->Text1->textEdited(f->Text1->text());
+    Q_EMIT f->Text1->textEdited();
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("(501)文字のデータが入力されました。")));

@@ -261,3 +261,38 @@ TEST_F(BenthicRegisterTest, DamEditionShowsItsColumnsAndTheRiverEditionWritesThe
 }
 
 }  // namespace
+
+namespace {
+
+
+// A save when no line holds data writes no row (the emptied line keeps its
+// stored row) and still stamps the register's table.
+TEST_F(BenthicRegisterTest, ASaveThatWritesNoLineStillStampsTheTable)
+{
+    const QString table = QStringLiteral("T_底生重要種標本管理表");
+    prepare(false);
+    {
+        fendle::test::FixedStampClock june(QDate(2026, 6, 1));
+        exec(QStringLiteral("INSERT INTO T_底生重要種標本管理表 (業務コード, 標本番号, 種名, 整列番号) VALUES (?, 'T-1', 'マシジミ', 1)"), {Value(kProject)});
+        stamp(table);
+    }
+    ASSERT_EQ(stampDay(table), QDate(2026, 6, 1));
+    fendle::test::FixedStampClock july(QDate(2026, 7, 1));
+    ScriptedMessages boxes;
+    auto* f = openRegister(Tei_Hyo_Kanri::ImportantSpecies);
+    ASSERT_EQ(cell(f, Tei_Hyo_Kanri::FSpecimen, 1), QStringLiteral("T-1"));
+    set(f, Tei_Hyo_Kanri::FSpecimen, 1, QString());
+    set(f, Tei_Hyo_Kanri::FName, 1, QString());
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    // The emptied line wrote nothing: its row is as stored.
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_底生重要種標本管理表 WHERE 業務コード = ? AND 標本番号 = 'T-1' AND 種名 = 'マシジミ'"),
+                    {Value(kProject)}),
+              1);
+    EXPECT_EQ(rows(table, kProject), 1);
+    EXPECT_EQ(stampDay(table), QDate(2026, 7, 1));
+}
+
+}  // namespace

@@ -209,3 +209,38 @@ TEST_F(BirdColonyTest, DamEditionHasNoSpotNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+// Dam edition: choosing a lake area chooses the project's first river, also
+// over a river chosen before; the river box stays open without an area.
+TEST_F(BirdColonyTest, ALakeAreaChoosesTheFirstRiver)
+{
+    RiverList.push_back(RiverEntry{101, QStringLiteral("13"), QStringLiteral("浅川"), QStringLiteral("002"), {}});
+    exec(QStringLiteral("INSERT INTO T_調査対象河川流域 (業務コード, 整列番号, 河川コード) VALUES (?, 2, 101)"), {Value(kProject)});
+    ScriptedMessages boxes;
+    Cho_Bunpu* f = open(true);
+    ASSERT_EQ(f->Combo2->count(), 2);
+    ASSERT_GE(f->Cmb_Judan_Kubun->count(), 2);
+    EXPECT_TRUE(f->Combo2->isEnabled());
+    f->Cmb_Judan_Kubun->setCurrentIndex(0);
+    Q_EMIT f->Cmb_Judan_Kubun->activated(0);
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
+    f->Combo2->setCurrentIndex(1);
+    Q_EMIT f->Combo2->activated(1);
+    f->Cmb_Judan_Kubun->setCurrentIndex(1);
+    Q_EMIT f->Cmb_Judan_Kubun->activated(1);
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
+    // The Delete key empties the area as a choice does: the first river again, the form changed.
+    f->Combo2->setCurrentIndex(1);
+    Q_EMIT f->Combo2->activated(1);
+    f->Cmb_Judan_Kubun->setFocus();
+    QTest::keyClick(f->Cmb_Judan_Kubun, Qt::Key_Delete);
+    EXPECT_EQ(f->Cmb_Judan_Kubun->currentIndex(), -1);
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("多摩川"));
+    EXPECT_TRUE(f->Combo2->isEnabled());
+    EXPECT_TRUE(f->Command1[0]->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+}  // namespace

@@ -733,3 +733,31 @@ TEST_F(RiverProfileTest, TheFirstOfSeveralRowsOfARiverIsItsHeader)
 }
 
 }  // namespace
+
+// A structure name is as long as its column takes: the cell stops typing at
+// 100 bytes, and a stored name of 100 characters that is longer than 100
+// bytes (60 full-width characters, as an imported set brings it) neither
+// blocks the save of the river's profile nor is cut by it.
+TEST_F(RiverProfileTest, AStoredNameLongerThanTheCellTypesIsSavedAsItIs)
+{
+    const QString longName = QString(60, QChar(u'堰'));
+    storeHeader(kIshikari, 0, 10, Value(), Value(), 2, 1);
+    storeStructure(kIshikari, 2, Value(longName), 1.5, Value());
+    ScriptedMessages boxes;
+    Gyo_Ryutei* f = openForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuName, 1), longName);
+
+    // Typing into a new row stops at the cell's 100 bytes.
+    typeStructure(f, 2, QStringLiteral("2"), kindPosition(QStringLiteral("堰")), QString(60, QChar(u'橋')));
+    EXPECT_EQ(f->SS_Kousaku->GetText(Gyo_Ryutei::KousakuName, 2), QString(50, QChar(u'橋')));
+    typeElevation(f, 1, QStringLiteral("1"), QStringLiteral("12"));
+    click(f->Command1[0]);
+    EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_FALSE(f->Command1[0]->isEnabled());
+    const QStringList stored = structures(kIshikari);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].section(u'|', 1, 1), longName);
+    EXPECT_EQ(stored[1].section(u'|', 1, 1), QString(50, QChar(u'橋')));
+    EXPECT_EQ(elevations(kIshikari), QStringList{QStringLiteral("1|12")});
+}

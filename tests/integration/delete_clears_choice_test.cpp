@@ -1,0 +1,233 @@
+// The Delete key on the drop-down lists of every data form the stage menus
+// of the sample survey open, in both editions: it empties exactly the lists
+// whose form clears them on Delete, and leaves every other list as it was.
+// Every list of a form is given a choice and every box ticked first (so that
+// the lists a choice or a box opens are open too), then, from the last list
+// back, each list with a choice gets the Delete key; a list still closed is
+// tried with the last entries chosen, then on the next unit of the form's
+// unit list, each time in the window opened afresh. The lists that emptied are compared with the
+// table, both ways, so a list that stopped emptying and a list that started
+// to both fail, as does a listed list the walk could not try.
+
+#include "SampleWindowWalk.h"
+#include "support/GridTyping.h"
+#include "support/ScriptedMessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace fendle::test {
+namespace {
+
+// The lists a form empties on Delete: "window list" per edition.
+struct ClearedLists {
+    int editions;
+    const char16_t* window;
+    const char16_t* lists;  // blank separated
+};
+const ClearedLists kClearedLists[] = {
+    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
+    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
+    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
+    {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
+    {SampleWindowWalk::kSweepBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Danmen_Tiku", u"Combo3"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Tiku", u"Combo1"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kai", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
+    {SampleWindowWalk::kSweepBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
+    {SampleWindowWalk::kSweepRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {SampleWindowWalk::kSweepDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
+    {SampleWindowWalk::kSweepRiver, u"Ryo_Kai_F", u"Combo1"},
+    {SampleWindowWalk::kSweepDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
+    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
+};
+
+// The drop-down lists of a window, outside its grids, in the order built.
+QList<QComboBox*> dropDownLists(QWidget* w)
+{
+    QList<QComboBox*> lists;
+    for (QComboBox* c : w->findChildren<QComboBox*>()) {
+        bool inGrid = false;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (qobject_cast<SpreadGrid*>(p)) inGrid = true;
+        if (!inGrid) lists << c;
+    }
+    return lists;
+}
+
+bool usable(const QComboBox* c) { return c->isVisible() && c->isEnabled() && c->count() > 0; }
+
+// The units of a unit list tried at most, after the unit a window opens on.
+constexpr int kMaxUnitsTried = 12;
+
+class DeleteKeyTest : public SampleWindowWalk {};
+
+TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
+{
+    ScriptedMessages boxes;
+    std::set<QString> expected;
+    for (const ClearedLists& e : kClearedLists) {
+        if (!InEditions(e.editions)) continue;
+        for (const QString& list : QString::fromUtf16(e.lists).split(u' ')) expected.insert(QString::fromUtf16(e.window) + u' ' + list);
+    }
+    std::set<QString> emptied, kept;
+    walk([&](const QString& name, const std::function<Opened()>& open) {
+        if (SharedSheetNames().count(name)) return;
+        SCOPED_TRACE(name.toStdString());
+        // The window opened afresh on each unit of its unit list in turn, as
+        // long as some of its lists are still closed (a list a unit's kind
+        // opens: the lake position of a lake spot).
+        std::set<QString> names, tried;
+        for (int attempt = 0; attempt <= 2 * kMaxUnitsTried + 1; ++attempt) {
+            const int unit = attempt / 2;
+            const bool lastEntries = attempt % 2 == 1;  // the last entry of each list, else the second
+            Opened o = open();
+            if (!o.window) {
+                closeOpened(o);
+                return;
+            }
+            SpreadGrid* units = UnitListOf(o.window);
+            if (unit > 0 && (!units || unit > units->DataRowCnt())) {
+                closeOpened(o);
+                break;
+            }
+            ShowUnit(o.window, unit);
+            o.window->activateWindow();
+            const QList<QComboBox*> lists = dropDownLists(o.window);
+            for (QComboBox* c : lists) names.insert(c->objectName());
+            // A choice in every list and every box ticked, as a surveyor fills
+            // the form; then a choice in the lists a box opened.
+            const auto choose = [&](bool onlyEmpty) {
+                for (QComboBox* c : lists) {
+                    if (!usable(c) || (onlyEmpty && c->currentIndex() >= 0)) continue;
+                    c->setFocus();
+                    const int pick = lastEntries ? c->count() - 1 : std::min(1, c->count() - 1);
+                    c->setCurrentIndex(pick);
+                    Q_EMIT c->activated(pick);
+                    QApplication::processEvents();
+                }
+            };
+            choose(false);
+            for (QCheckBox* b : o.window->findChildren<QCheckBox*>())
+                if (b->isVisible() && b->isEnabled() && !b->isChecked()) b->click();
+            choose(true);
+            // Delete in each list not tried yet that has a choice, from the last back.
+            for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
+                QComboBox* c = *it;
+                if (tried.count(c->objectName()) || !usable(c) || c->currentIndex() < 0) continue;
+                EXPECT_FALSE(c->objectName().isEmpty()) << "a list without a name";
+                tried.insert(c->objectName());
+                c->setFocus();
+                QTest::keyClick(c, Qt::Key_Delete);
+                QApplication::processEvents();
+                (c->currentIndex() == -1 ? emptied : kept).insert(name + u' ' + c->objectName());
+            }
+            closeOpened(o);
+            if (tried.size() == names.size()) break;
+        }
+    });
+    for (const QString& e : expected) {
+        EXPECT_TRUE(emptied.count(e)) << (kept.count(e) ? "not emptied: " : "not tried: ") << e.toStdString();
+    }
+    for (const QString& e : emptied) EXPECT_TRUE(expected.count(e)) << "emptied, not in the table: " << e.toStdString();
+}
+
+// The list cells of the forms' entry grids a form empties on Delete (the
+// edition's heading of the column, header rows joined by "/", line breaks
+// as "~"), per edition: "window grid:heading". On the first row of every
+// entry grid each list cell is given a choice from the left, then gets the
+// Delete key from the right; the cells that emptied are compared with the
+// table both ways.
+const ClearedLists kClearedCells[] = {
+    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
+    {SampleWindowWalk::kSweepBoth, u"Gyo_JituNen", u"SS1:単位"},
+    {SampleWindowWalk::kSweepRiver, u"Tei_G_Kasyo",
+     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
+     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域 | SS_Teisei:詳細な環境"},
+    // The dam sample's qualitative row chosen here offers no detailed environment.
+    {SampleWindowWalk::kSweepDam, u"Tei_G_Kasyo",
+     u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
+     u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域"},
+    {SampleWindowWalk::kSweepBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
+    {SampleWindowWalk::kSweepRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
+    {SampleWindowWalk::kSweepDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
+    {SampleWindowWalk::kSweepBoth, u"Syo_Kouzoubutu2",
+     u"ssList:/一部可動水位調節 | ssList:/可動水位調節 | ssList:/通水状況 | ssList:感潮の~有無/ | ssList:魚道の~位置/"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {SampleWindowWalk::kSweepRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
+    {SampleWindowWalk::kSweepDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
+    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
+};
+
+TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
+{
+    ScriptedMessages boxes;
+    std::set<QString> expected;
+    for (const ClearedLists& e : kClearedCells) {
+        if (!InEditions(e.editions)) continue;
+        for (const QString& cell : QString::fromUtf16(e.lists).split(QStringLiteral(" | ")))
+            expected.insert(QString::fromUtf16(e.window) + u' ' + cell);
+    }
+    std::set<QString> emptied, kept;
+    walk([&](const QString& name, const std::function<Opened()>& open) {
+        if (SharedSheetNames().count(name)) return;
+        SCOPED_TRACE(name.toStdString());
+        Opened o = open();
+        if (!o.window) {
+            closeOpened(o);
+            return;
+        }
+        o.window->activateWindow();
+        for (SpreadGrid* g : o.window->findChildren<SpreadGrid*>()) {
+            // A grid on a tab page is shown by its tab.
+            for (QWidget* page = g; page && page != o.window; page = page->parentWidget())
+                for (QTabWidget* tabs : o.window->findChildren<QTabWidget*>())
+                    if (tabs->indexOf(page) >= 0) tabs->setCurrentIndex(tabs->indexOf(page));
+            QApplication::processEvents();
+            if (g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle || !g->isVisible() || !g->isEnabled()) continue;
+            if (g->MaxRows() < 1) continue;
+            const auto listCell = [g](int c) { return g->CellTypeAt(c, 1) == CellTypeComboBox && g->IsEditable(c, 1) && !g->ComboListAt(c, 1).isEmpty(); };
+            // A choice in every list cell of the first row, from the left (a
+            // list that follows another is filled by then)...
+            for (int c = 1; c <= g->MaxCols(); ++c)
+                if (listCell(c)) ChooseCell(g, c, 1, g->ComboListAt(c, 1).size() > 1 ? 1 : 0, true);
+            // ...then Delete in each list cell with a choice, from the right.
+            for (int c = g->MaxCols(); c >= 1; --c) {
+                if (!listCell(c) || g->ComboCurSelAt(c, 1) < 0) continue;
+                const QString key = name + u' ' + g->objectName() + u':' + ColumnHeading(g, c);
+                if (emptied.count(key) || kept.count(key)) continue;
+                g->setFocus();
+                g->SetActiveCell(c, 1);
+                QTest::keyClick(g, Qt::Key_Delete);
+                QApplication::processEvents();
+                (g->ComboCurSelAt(c, 1) == -1 ? emptied : kept).insert(key);
+            }
+        }
+        closeOpened(o);
+    });
+    for (const QString& e : expected) EXPECT_TRUE(emptied.count(e)) << (kept.count(e) ? "not emptied: " : "not tried: ") << e.toStdString();
+    for (const QString& e : emptied) EXPECT_TRUE(expected.count(e)) << "emptied, not in the table: " << e.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DeleteKeyTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
