@@ -112,15 +112,4 @@ void KeepOutput(const QString& path, const QString& name)
     QFile::copy(path, target);
 }
 
-bool CopyBuiltProgram(const QString& name, const QString& folder)
-{
-    const QString bin = QStringLiteral(FENDLE_BIN_DIR);
-    const QString target = folder + u'/' + name;
-    if (!QFileInfo(bin + u'/' + name).isExecutable() || !QFile::copy(bin + u'/' + name, target)) return false;
-    if (!QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return false;
-    for (const QString& library : QDir(bin).entryList({QStringLiteral("lib*.so")}, QDir::Files))
-        if (!QFile::link(bin + u'/' + library, folder + u'/' + library)) return false;
-    return true;
-}
-
 }  // namespace fendle::test

@@ -28,12 +28,6 @@ inline constexpr int kHangGuardMs = 60000;
 // A folder of ready files named by it is rebuilt whenever one of them changes.
 QString BuildersFingerprint();
 
-// Puts a copy of the built program `name` (build/bin) into folder, with links
-// to the shared libraries beside it (the core, the report library), as a
-// program folder holds them: a program finds them in its own folder. False
-// when the program is not built or cannot be copied.
-bool CopyBuiltProgram(const QString& name, const QString& folder);
-
 // Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
 // A workbook (.xlsx) also goes into the run's workbook spool under CTest, so the
 // suite's last test prints every workbook the suite wrote (tests/platform/print):
