@@ -41,7 +41,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-
 namespace fendle {
 
 namespace {

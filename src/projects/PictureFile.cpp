@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <system_error>
 
 namespace fendle {
 

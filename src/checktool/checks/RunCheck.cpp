@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <system_error>
 
 namespace fendle::quandel {
 

@@ -5,6 +5,7 @@
 
 #include "checktool/ToolFixture.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include "foundation/SystemMenu.h"
 

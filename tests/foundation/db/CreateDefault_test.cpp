@@ -3,6 +3,7 @@
 
 #include "foundation/Settings.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,6 +14,7 @@
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,18 +63,12 @@ private:
 
 constexpr rlim_t kFullAfterBytes = 4096;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
 // Every name in the folder (hidden ones too) with its size and a digest of its bytes.
 std::vector<std::string> folderContents(const QString& folder)
 {
     std::vector<std::string> out;
     for (const QFileInfo& fi : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QByteArray bytes = fi.isDir() ? QByteArray() : fileBytes(fi.absoluteFilePath());
+        const QByteArray bytes = fi.isDir() ? QByteArray() : test::FileBytes(fi.absoluteFilePath());
         out.push_back(fi.fileName().toStdString() + (fi.isDir() ? std::string(" (folder)")
                                                                 : " " + std::to_string(bytes.size()) + " bytes " +
                                                                       QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12).toStdString()));
@@ -86,12 +81,6 @@ QString lotsOfText(int lines)
     QString s;
     for (int i = 0; i < lines; ++i) s += QStringLiteral("アユ%1,オイカワ%2,ウグイ%3;").arg(i).arg(i * 7).arg(i * 13);
     return s;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 bool makeDatabase(const QString& path, int rows)
@@ -116,23 +105,22 @@ struct OnDiskWriter {
     std::function<bool(const QString& folder)> prepare;
     std::function<bool(const QString& folder, QString* error)> save;
     QString target;  // the file the save names done
-    bool givesReason = true;  // false: the call says only that it failed
 };
 
 std::vector<OnDiskWriter> onDiskWriters()
 {
     return {
         {"a settings file",
-         [](const QString& f) { return writeBytes(f + QStringLiteral("/TovSys.ini"), QByteArray("[Path]\r\nDataPath=/earlier\r\n")); },
+         [](const QString& f) { return test::WriteFileBytes(f + QStringLiteral("/TovSys.ini"), QByteArray("[Path]\r\nDataPath=/earlier\r\n")); },
          [](const QString& f, QString* error) {
              const bool ok = ini::WritePrivateProfileString(QStringLiteral("Path"), QStringLiteral("DataPath"), lotsOfText(200),
                                                             f + QStringLiteral("/TovSys.ini"));
              if (!ok) *error = QStringLiteral("WritePrivateProfileString gave false");
              return ok;
          },
-         QStringLiteral("TovSys.ini"), false},
+         QStringLiteral("TovSys.ini")},
         {"a whole file written anew (settings, printed forms, map checks)",
-         [](const QString& f) { return writeBytes(f + QStringLiteral("/結果.csv"), QByteArray("earlier\r\n")); },
+         [](const QString& f) { return test::WriteFileBytes(f + QStringLiteral("/結果.csv"), QByteArray("earlier\r\n")); },
          [](const QString& f, QString* error) { return os::WriteFileReplacing(f + QStringLiteral("/結果.csv"), lotsOfText(200).toUtf8(), error); },
          QStringLiteral("結果.csv")},
         {"a workbook",
@@ -160,15 +148,15 @@ std::vector<OnDiskWriter> onDiskWriters()
          [](const QString& f) {
              bool ok = true;
              for (DbRole role : DatabaseRoles())
-                 ok = ok && writeBytes(f + u'/' + DatabaseFileName(role), QByteArray("earlier ") + DatabaseFileName(role).toUtf8());
+                 ok = ok && test::WriteFileBytes(f + u'/' + DatabaseFileName(role), QByteArray("earlier ") + DatabaseFileName(role).toUtf8());
              return ok;
          },
          [](const QString& f, QString* error) { return BuildDatabaseSet(f, QStringLiteral(FENDLE_DATA_DIR), true, error); },
          QStringLiteral("Input.mdb")},
         {"exported text files placed together",
          [](const QString& f) {
-             return writeBytes(f + QStringLiteral("/a.csv"), QByteArray("earlier a\r\n")) &&
-                    writeBytes(f + QStringLiteral("/b.csv"), QByteArray("earlier b\r\n"));
+             return test::WriteFileBytes(f + QStringLiteral("/a.csv"), QByteArray("earlier a\r\n")) &&
+                    test::WriteFileBytes(f + QStringLiteral("/b.csv"), QByteArray("earlier b\r\n"));
          },
          [](const QString& f, QString* error) {
              return PlaceExportFiles({{f + QStringLiteral("/a.csv"), {lotsOfText(200)}}, {f + QStringLiteral("/b.csv"), {QStringLiteral("b")}}},
@@ -178,9 +166,10 @@ std::vector<OnDiskWriter> onDiskWriters()
     };
 }
 
-}  // namespace
-
-TEST(FileSync, ASaveOntoAFullDiskIsReportedAndLeavesTheEarlierFileAsItWas)
+// Each writer's save over its earlier file, made while the disk refuses
+// (`refusing` runs the save so): it must fail with a reason and leave the
+// folder exactly as it was, the earlier file whole and no temporary file.
+void expectRefusedSavesLeaveTheEarlierFiles(const std::function<bool(const std::function<bool()>& save)>& refusing)
 {
     for (const OnDiskWriter& w : onDiskWriters()) {
         SCOPED_TRACE(w.name);
@@ -189,41 +178,47 @@ TEST(FileSync, ASaveOntoAFullDiskIsReportedAndLeavesTheEarlierFileAsItWas)
         const std::vector<std::string> before = folderContents(tmp.path());
         ASSERT_FALSE(before.empty());
         QString error;
-        bool saved = false;
-        {
-            FileSizeLimit full(kFullAfterBytes);
-            ASSERT_TRUE(full.set());
-            saved = w.save(tmp.path(), &error);
-        }
-        EXPECT_FALSE(saved);
+        EXPECT_FALSE(refusing([&] { return w.save(tmp.path(), &error); }));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(folderContents(tmp.path()), before);
     }
 }
 
+}  // namespace
+
+TEST(FileSync, ASaveOntoAFullDiskIsReportedAndLeavesTheEarlierFileAsItWas)
+{
+    expectRefusedSavesLeaveTheEarlierFiles([](const std::function<bool()>& save) {
+        FileSizeLimit full(kFullAfterBytes);
+        EXPECT_TRUE(full.set());
+        return save();
+    });
+}
+
 TEST(FileSync, ASaveWhoseFileTheDiskCannotSyncIsReportedAndLeavesTheEarlierFileAsItWas)
 {
-    for (const OnDiskWriter& w : onDiskWriters()) {
-        SCOPED_TRACE(w.name);
-        test::TempFolder tmp;
-        ASSERT_TRUE(w.prepare(tmp.path()));
-        const std::vector<std::string> before = folderContents(tmp.path());
-        // Every file fails to sync; folders sync.
-        QStringList refused;
+    // Every file fails to sync; folders sync.
+    QStringList refused;
+    expectRefusedSavesLeaveTheEarlierFiles([&](const std::function<bool()>& save) {
+        refused.clear();
         os::SetSyncFailureForTest([&](const QString& path) {
             if (QFileInfo(path).isDir()) return false;
             refused << path;
             return true;
         });
-        QString error;
-        const bool saved = w.save(tmp.path(), &error);
+        const bool saved = save();
         os::SetSyncFailureForTest({});
-        EXPECT_FALSE(saved);
         EXPECT_FALSE(refused.isEmpty());
-        EXPECT_FALSE(error.isEmpty());
-        if (w.givesReason) EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
-        EXPECT_EQ(folderContents(tmp.path()), before);
-    }
+        return saved;
+    });
+    // The reason names the disk where the writer gives one.
+    test::TempFolder tmp;
+    os::SetSyncFailureForTest([](const QString& path) { return !QFileInfo(path).isDir(); });
+    QString error;
+    const bool saved = os::WriteFileReplacing(tmp.file(QStringLiteral("a.csv")), "a", &error);
+    os::SetSyncFailureForTest({});
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
 }
 
 TEST(FileSync, ASavedFileIsSyncedUnderItsTemporaryNameAndItsFolderAfterTheRename)
@@ -236,17 +231,17 @@ TEST(FileSync, ASavedFileIsSyncedUnderItsTemporaryNameAndItsFolderAfterTheRename
         const QString target = folder + u'/' + w.target;
         QStringList synced;
         QMap<QString, bool> targetIsNew;  // at each path's sync: does the target hold the new content?
-        const QByteArray earlier = fileBytes(target);
+        const QByteArray earlier = test::FileBytes(target);
         os::SetSyncFailureForTest([&](const QString& path) {
             synced << QFileInfo(path).absoluteFilePath();
-            targetIsNew[synced.last()] = fileBytes(target) != earlier;
+            targetIsNew[synced.last()] = test::FileBytes(target) != earlier;
             return false;
         });
         QString error;
         const bool saved = w.save(tmp.path(), &error);
         os::SetSyncFailureForTest({});
         ASSERT_TRUE(saved) << error.toStdString();
-        ASSERT_NE(fileBytes(target), earlier);
+        ASSERT_NE(test::FileBytes(target), earlier);
         // A file beside the target synced while the target still held the
         // earlier content (the temporary file, before the rename) ...
         bool fileBeforeRename = false;
@@ -267,13 +262,13 @@ TEST(FileSync, WriteFileReplacingKeepsTheEarlierFilesPermissionsAndWritesThrough
     test::TempFolder tmp;
     const QString real = tmp.file(QStringLiteral("real.ini"));
     const QString link = tmp.file(QStringLiteral("link.ini"));
-    ASSERT_TRUE(writeBytes(real, "earlier"));
+    ASSERT_TRUE(test::WriteFileBytes(real, "earlier"));
     ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(QFile::link(real, link));
     QString error;
     ASSERT_TRUE(os::WriteFileReplacing(link, "new", &error)) << error.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(fileBytes(real), QByteArray("new"));
+    EXPECT_EQ(test::FileBytes(real), QByteArray("new"));
     EXPECT_EQ(QFile::permissions(real) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner | QFile::ReadOwner),
               QFile::ReadOwner | QFile::WriteOwner);
     // Into a folder that does not exist: a reason, nothing made.

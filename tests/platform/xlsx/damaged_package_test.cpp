@@ -8,9 +8,9 @@
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/Zip.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -20,18 +20,6 @@ using namespace fendle;
 using namespace fendle::xlsx;
 
 namespace {
-
-QByteArray damagedPackageBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeDamagedPackage(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 quint16 le16At(const QByteArray& b, qsizetype at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
 
@@ -75,7 +63,7 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
     test::TempFolder tmp;
     const QString whole = savedWorkbookWithPicture(tmp);
     ASSERT_FALSE(whole.isEmpty());
-    const QByteArray good = damagedPackageBytes(whole);
+    const QByteArray good = test::FileBytes(whole);
     {
         QMap<QString, QByteArray> members;
         QString err;
@@ -115,7 +103,7 @@ TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
         c.damage(bytes, place);
         ASSERT_NE(bytes, good);
         const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
-        ASSERT_TRUE(writeDamagedPackage(bad, bytes));
+        ASSERT_TRUE(test::WriteFileBytes(bad, bytes));
         QMap<QString, QByteArray> members;
         QString err;
         EXPECT_FALSE(readZip(bad, &members, &err));
