@@ -1,5 +1,6 @@
 #include "export/ExportFiles.h"
 
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
@@ -34,8 +35,11 @@ bool writeWhole(const QString& path, const QStringList& lines, QString* error)
     }
     const QByteArray bytes = cp932::encode(text);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
-        if (error) *error = QStringLiteral("ファイル[%1]を書き込めませんでした。%2").arg(QDir::toNativeSeparators(path), f.errorString());
+    // On the disk before it is renamed over its target.
+    QString why;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush() ||
+        !os::SyncFileHandle(f.handle(), path, &why)) {
+        if (error) *error = QStringLiteral("ファイル[%1]を書き込めませんでした。%2").arg(QDir::toNativeSeparators(path), why.isEmpty() ? f.errorString() : why);
         f.close();
         QFile::remove(path);
         return false;
@@ -113,6 +117,14 @@ bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error)
     }
     for (const QString& b : backups)
         if (!b.isEmpty()) QFile::remove(b);
+    // The new names on the disk too.
+    QStringList folders;
+    for (const ExportTextFile& f : files) {
+        const QString folder = QFileInfo(f.path).absolutePath();
+        if (folders.contains(folder)) continue;
+        folders << folder;
+        if (!os::SyncFolder(folder, error)) return false;
+    }
     return true;
 }
 

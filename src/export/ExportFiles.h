@@ -1,7 +1,8 @@
 #pragma once
 // The files of an export run, placed together: each is built whole, written
-// in CP932 with CR LF under a temporary name beside its target, and only when
-// every one is written are they renamed over their targets. A failure on the
+// in CP932 with CR LF under a temporary name beside its target and synced to
+// the disk, and only when every one is written are they renamed over their
+// targets (and their folders synced). A failure on the
 // way leaves every target as it was (one already replaced gets its old file
 // back), and no temporary file stays behind.
 

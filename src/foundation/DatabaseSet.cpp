@@ -4,6 +4,7 @@
 #include "platform/db/DbImpl.h"
 #include "platform/db/DbText.h"
 #include "platform/db/JetSql.h"
+#include "platform/os/FileSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -452,20 +453,16 @@ bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwr
     }
     for (DbRole role : DatabaseRoles()) {
         const QString path = folder + u'/' + DatabaseFileName(role);
-        if (QFileInfo::exists(path)) {
-            if (!overwrite) continue;
-            if (!QFile::remove(path)) {
-                if (error) *error = QStringLiteral("ファイルを削除できません: ") + path;
-                return false;
-            }
-        }
-        // Build beside and rename, so a failed build never leaves half a file under the real name.
+        if (QFileInfo::exists(path) && !overwrite) continue;
+        // Build beside and rename over the file (synced first), so a failed
+        // build never leaves half a file under the real name nor loses the
+        // file it was to replace.
         const QString temp = path + QStringLiteral(".building");
         QFile::remove(temp);
         if (!BuildDatabaseFile(temp, role, dataDir, error)) return false;
-        if (!QFile::rename(temp, path)) {
-            QFile::remove(temp);
-            if (error) *error = QStringLiteral("ファイルを作成できません: ") + path;
+        QString why;
+        if (!os::ReplaceFile(temp, path, &why)) {
+            if (error) *error = QStringLiteral("ファイルを作成できません: ") + path + QStringLiteral("\n") + why;
             return false;
         }
     }

@@ -29,7 +29,9 @@ QString FindDataFolder();
 // its role. On failure the partly written file is removed.
 bool BuildDatabaseFile(const QString& path, DbRole role, const QString& dataDir, QString* error);
 // Creates the five files in folder (created when missing); existing files are
-// left alone unless overwrite is true. Returns false at the first failure.
+// left alone unless overwrite is true. Each file is built under a temporary
+// name and put in place only when built and on the disk (an existing file it
+// replaces stays until then). Returns false at the first failure.
 bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwrite, QString* error);
 
 // A schema script with each "ALTER TABLE t ADD [COLUMN] def" whose table t the

@@ -15,6 +15,7 @@
 #include "foundation/UpdateNotices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
@@ -39,8 +40,6 @@
 #include <QPushButton>
 #include <QUuid>
 #include <QVBoxLayout>
-
-#include <filesystem>
 
 namespace fendle {
 
@@ -792,14 +791,11 @@ bool All_Pic_Hyo::save(int row)
             dropTemp();
             return false;
         }
-        if (!tempPath.isEmpty()) {
-            std::error_code ec;
-            std::filesystem::rename(tempPath.toStdString(), targetPath.toStdString(), ec);
-            if (ec) {
-                dropTemp();
-                ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + targetPath);
-                return false;
-            }
+        // The copy is on the disk before it takes the photo's name.
+        QString why;
+        if (!tempPath.isEmpty() && !os::ReplaceFile(tempPath, targetPath, &why)) {
+            ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + targetPath + QStringLiteral("\r\n") + why);
+            return false;
         }
         tx.commit();
         return true;

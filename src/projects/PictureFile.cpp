@@ -4,6 +4,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/FileSync.h"
 #include "platform/ui/MessageService.h"
 
 #include <QCryptographicHash>
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include <filesystem>
-#include <system_error>
 
 namespace fendle {
 
@@ -137,16 +136,12 @@ PictureCopy::Result PictureCopy::Stage(const QString& source, const QString& fol
 bool PictureCopy::Commit()
 {
     if (temp_.isEmpty()) return true;
-    std::error_code ec;
-    std::filesystem::rename(temp_.toStdString(), target_.toStdString(), ec);
-    if (ec) {
-        QFile::remove(temp_);
-        temp_.clear();
-        ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + target_, vbCritical);
-        return false;
-    }
+    // The copy is on the disk before it takes the picture's name (removed when not).
+    QString why;
+    const bool placed = os::ReplaceFile(temp_, target_, &why);
     temp_.clear();
-    return true;
+    if (!placed) ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + target_ + QStringLiteral("\r\n") + why, vbCritical);
+    return placed;
 }
 
 bool CopyPictureInto(const QString& source, const QString& folder, const QString& name)

@@ -5,6 +5,7 @@
 #include "foundation/ExcelOps.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "platform/os/FileSync.h"
 #include "species/NameCheckWindow.h"
 
 #include <QDir>
@@ -128,10 +129,10 @@ bool OutputErrList(const NameCheckSession& session)
     if (OpenWorkbook(wb, work, true, true) && ExlSheetCopy2(ErrListTemplatePath(), wb, kListSheet, tmpSheet) &&
         OutputErrData(wb, rows, tmpSheet) && SaveWorkbook(wb, work)) {
         CloseWorkbook(wb);
-        if (QFile::exists(out) && !QFile::remove(out)) {
-            ShowErrorMessage(QStringLiteral("ファイルを置き換えられません: ") + out + QStringLiteral("\n\n<OutputErrList>"));
-        } else if (!QFile::rename(work, out)) {
-            ShowErrorMessage(QStringLiteral("ファイルを保存できません: ") + out + QStringLiteral("\n\n<OutputErrList>"));
+        // The new list replaces the previous one in one rename, once on the disk.
+        QString why;
+        if (!os::ReplaceFile(work, out, &why)) {
+            ShowErrorMessage(QStringLiteral("ファイルを保存できません: ") + out + QStringLiteral("\n") + why + QStringLiteral("\n\n<OutputErrList>"));
         } else {
             ok = OpenInExcel(out);
         }

@@ -11,6 +11,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileSync.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xlsx/XlConstants.h"
 
@@ -18,8 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <filesystem>
-#include <system_error>
 
 namespace fendle::quandel {
 
@@ -39,17 +38,13 @@ const TitleEntry kTitles[] = {
     {12, u"機種依存文字チェック"}, {13, u"GIS整合性チェック"},
 };
 
-// Replaces target by the finished temporary file in one rename.
+// Replaces target by the finished temporary file in one rename, once the
+// file is on the disk.
 bool ReplaceResultFile(const QString& temp, const QString& target)
 {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()),
-                            ec);
-    if (!ec) return true;
-    ShowErrorMessage(QStringLiteral("結果ファイルを保存できません。\r\n") + target + QStringLiteral("\r\n") +
-                         QString::fromStdString(ec.message()),
-                     vbCritical);
-    QFile::remove(temp);
+    QString why;
+    if (os::ReplaceFile(temp, target, &why)) return true;
+    ShowErrorMessage(QStringLiteral("結果ファイルを保存できません。\r\n") + target + QStringLiteral("\r\n") + why, vbCritical);
     return false;
 }
 

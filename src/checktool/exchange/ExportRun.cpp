@@ -13,6 +13,7 @@
 #include "foundation/ScopedTransaction.h"
 #include "foundation/Settings.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,9 +138,10 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     }
     const QString logName = g.KanriNo + QStringLiteral("_Exp.log");
     if (ok) {
-        // The finished set replaces the earlier one.
-        const bool replaced = !injected(QStringLiteral("place")) && (!QFileInfo::exists(place) || FolderDelete(place)) &&
-                              QDir().rename(work.left(work.size() - 1), place.left(place.size() - 1));
+        // The finished set, on the disk, replaces the earlier one.
+        const bool replaced = !injected(QStringLiteral("place")) && os::SyncTree(work) &&
+                              (!QFileInfo::exists(place) || FolderDelete(place)) &&
+                              os::RenameSynced(work.left(work.size() - 1), place.left(place.size() - 1));
         if (replaced) {
             QFile::remove(folder + logName);
             return true;

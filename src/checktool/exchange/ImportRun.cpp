@@ -14,6 +14,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TrackingCommon.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
@@ -59,6 +60,9 @@ public:
             QFile marker(backup + kAbsentMarker);
             ok = ok && marker.open(QIODevice::WriteOnly);
         }
+        // On the disk before the data folder changes: a run cut off by a
+        // power failure puts it back at the next start.
+        ok = ok && os::SyncTree(backup) && os::SyncFolder(QFileInfo(backup.left(backup.size() - 1)).absolutePath());
         if (!ok) {
             if (QFileInfo::exists(backup)) FolderDelete(backup);
             ImportRunLog(QStringLiteral("\t[%1]のバックアップに失敗しました。").arg(data));
@@ -98,7 +102,7 @@ bool RestoreProjectBackup(const QString& kanriNo)
     QString from = backup, to = data;
     from.chop(1);
     to.chop(1);
-    return QDir().rename(from, to);
+    return os::RenameSynced(from, to);
 }
 
 bool InportInit(int32_t gcode)

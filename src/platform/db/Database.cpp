@@ -3,6 +3,7 @@
 #include "platform/db/DbImpl.h"
 #include "platform/db/DbText.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 
 #include <QDir>
@@ -1181,10 +1182,10 @@ bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* 
         QFile::remove(temp);
         return failWith(kJetDiskError, QStringLiteral("データベースの最適化を完了できませんでした。元のファイルはそのままです。"));
     }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(temp);
-        return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。").arg(path));
-    }
+    // The compacted copy is on the disk before it takes the database's name.
+    QString why;
+    if (!os::ReplaceFile(temp, fi.absoluteFilePath(), &why))
+        return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。\r\n%2").arg(path, why));
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "platform/gis/GisExchange.h"
 
+#include "platform/os/FileSync.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace fendle::gis {
 
@@ -83,9 +84,9 @@ void GisExchange::Export(const QString& kanriNo, const QString& targetFolder, bo
         }
         manifest += f.fileName().toUtf8() + '\t' + QByteArray::number(QFileInfo(to).size()) + '\t' + hash + '\n';
     }
-    QSaveFile out(target + ManifestName());
-    if (!out.open(QIODevice::WriteOnly) || out.write(manifest) != manifest.size() || !out.commit()) {
-        fail(QStringLiteral("[%1]を書き込めませんでした。").arg(target + ManifestName()));
+    QString why;
+    if (!os::WriteFileReplacing(target + ManifestName(), manifest, &why)) {
+        fail(QStringLiteral("[%1]を書き込めませんでした。%2").arg(target + ManifestName(), why));
         return;
     }
     ok = true;
@@ -154,12 +155,13 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
         }
         temps << temp;
     }
+    // Each on the disk before it takes its name.
     for (int i = 0; i < entries.size(); ++i) {
         const QString to = target + entries.at(i).name;
-        QFile::remove(to);
-        if (!QFile::rename(temps.at(i), to)) {
+        QString why;
+        if (!os::ReplaceFile(temps.at(i), to, &why)) {
             dropTemps();
-            fail(QStringLiteral("[%1]を置き換えられませんでした。").arg(to));
+            fail(QStringLiteral("[%1]を置き換えられませんでした。%2").arg(to, why));
             return;
         }
     }

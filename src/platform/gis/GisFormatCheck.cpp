@@ -1,11 +1,11 @@
 #include "platform/gis/GisFormatCheck.h"
 
+#include "platform/os/FileSync.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -178,10 +178,9 @@ bool GisFormatCheck::Check(const QString& kanriNo, int16_t groupCode, int32_t ed
         csv.add({QStringLiteral("判定"), outcome == 0 ? QStringLiteral("合格") : QStringLiteral("不合格")});
     }
 
-    QSaveFile out(resultFile);
-    const QByteArray bytes = cp932::encode(csv.text());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        lastError_ = QStringLiteral("[%1]を書き込めませんでした。").arg(resultFile);
+    QString why;
+    if (!os::WriteFileReplacing(resultFile, cp932::encode(csv.text()), &why)) {
+        lastError_ = QStringLiteral("[%1]を書き込めませんでした。%2").arg(resultFile, why);
         return false;
     }
     return true;

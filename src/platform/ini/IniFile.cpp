@@ -1,9 +1,8 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/os/FileSync.h"
 #include "platform/text/Cp932.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace fendle::ini {
@@ -94,6 +93,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     }
     if (sectionStart >= 0 && sectionEnd < 0) sectionEnd = lines.size();
     const QString entry = key + u'=' + value;
+    // A value the file already holds as written needs no new file.
+    if (keyLine >= 0 && lines[keyLine] == entry) return true;
     if (keyLine >= 0) {
         lines[keyLine] = entry;
     } else if (sectionStart >= 0) {
@@ -104,11 +105,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     } else {
         lines << (u'[' + section + u']') << entry;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QByteArray bytes = cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
-    if (out.write(bytes) != bytes.size()) return false;
-    return out.commit();
+    // The whole file anew beside it, on the disk before it takes the name.
+    return os::WriteFileReplacing(file, cp932::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
 }
 
 }  // namespace fendle::ini

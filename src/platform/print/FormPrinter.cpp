@@ -1,11 +1,12 @@
 #include "platform/print/FormPrinter.h"
 
+#include "platform/os/FileSync.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QBuffer>
 
 #include <map>
@@ -72,10 +73,7 @@ bool writePdf()
         }
         if (painter.isActive()) painter.end();
     }
-    QSaveFile out(s.pdfPath);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(buffer.data());
-    return out.commit();
+    return os::WriteFileReplacing(s.pdfPath, buffer.data());
 }
 
 bool printPage(const print::FedForm& form, const QHash<QString, QString>& values)

@@ -2,6 +2,7 @@
 // into byte buffers (no DOM), then zipped to a temporary file that replaces
 // the target only when complete.
 
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/PictureData.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
@@ -1078,9 +1079,10 @@ bool Workbook::saveAs(const QString& path, QString* error)
             if (error) *error = zip.error();
             return false;
         }
-        if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
-            QFile::remove(tmp);
-            if (error) *error = QStringLiteral("ファイルを保存できません: ") + path;
+        // On the disk before it takes the workbook's name (removed when not).
+        QString why;
+        if (!os::ReplaceFile(tmp, path, &why)) {
+            if (error) *error = QStringLiteral("ファイルを保存できません: ") + path + QStringLiteral("\n") + why;
             return false;
         }
         path_ = fi.absoluteFilePath();

@@ -10,32 +10,54 @@ namespace fendle::xlsx {
 bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error)
 {
     int err = 0;
-    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &err);
+    // The stricter check compares every member's local header with the
+    // directory: libzip reads a member's data at the offset the directory
+    // gives and would not notice a broken header otherwise.
+    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
     if (!z) {
-        if (error) *error = QStringLiteral("ブックを開けません（zip エラー %1）: %2").arg(err).arg(path);
+        int plainErr = 0;
+        if (zip_t* plain = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &plainErr)) {
+            zip_discard(plain);
+            if (error) *error = QStringLiteral("ブックが壊れています。部品の見出しが目録と合いません（zip エラー %1）: %2").arg(err).arg(path);
+        } else if (error) {
+            *error = QStringLiteral("ブックを開けません（zip エラー %1）: %2").arg(err).arg(path);
+        }
         return false;
     }
+    // A member that cannot be read makes the whole package damaged: a
+    // workbook read without one of its parts would pass for whole.
+    const auto damaged = [&](const QString& member, const QString& why) {
+        if (error)
+            *error = QStringLiteral("ブックが壊れています。部品[%1]を読めません（%2）: %3").arg(member, why, path);
+        zip_discard(z);
+        return false;
+    };
+    const auto libzipReason = [](zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); };
     const zip_int64_t n = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0) continue;
-        if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_NAME)) continue;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0)
+            return damaged(QStringLiteral("#%1").arg(i + 1), libzipReason(zip_get_error(z)));
+        const QString name = (st.valid & ZIP_STAT_NAME) ? QString::fromUtf8(st.name) : QString();
+        if (name.isEmpty() || !(st.valid & ZIP_STAT_SIZE)) return damaged(name, QStringLiteral("名前か大きさがありません"));
         if (st.size > (zip_uint64_t(1) << 30)) {
-            zip_close(z);
-            if (error) *error = QStringLiteral("ブックの部品が大きすぎます: ") + QString::fromUtf8(st.name);
+            zip_discard(z);
+            if (error) *error = QStringLiteral("ブックの部品が大きすぎます: ") + name;
             return false;
         }
         zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        if (!f) continue;
+        if (!f) return damaged(name, libzipReason(zip_get_error(z)));
         QByteArray data(qsizetype(st.size), Qt::Uninitialized);
         const zip_int64_t got = st.size ? zip_fread(f, data.data(), st.size) : 0;
+        // One more read reaches the member's end, where the data is checked
+        // against its CRC: it must give nothing more.
+        char past = 0;
+        const zip_int64_t more = got == zip_int64_t(st.size) ? zip_fread(f, &past, 1) : 0;
+        const QString reason = (got < 0 || more < 0) ? libzipReason(zip_file_get_error(f)) : QStringLiteral("大きさが合いません");
         zip_fclose(f);
-        if (got != zip_int64_t(st.size)) {
-            zip_close(z);
-            if (error) *error = QStringLiteral("ブックが壊れています: ") + path;
-            return false;
-        }
-        members->insert(QString::fromUtf8(st.name), data);
+        if (got != zip_int64_t(st.size) || more != 0) return damaged(name, reason);
+        members->insert(name, data);
     }
     zip_discard(z);
     return true;
@@ -51,6 +73,7 @@ std::function<void(double)>& writeProgressHook()
 
 constexpr uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, kEndOfDirectory = 0x06054b50;
 constexpr uint64_t kMax32 = 0xFFFFFFFFu;
+constexpr size_t kMaxMembers = 0xFFFF - 1;
 constexpr size_t kOutChunk = 1 << 16;
 
 void le16(QByteArray& b, uint16_t v)
@@ -123,7 +146,9 @@ bool ZipWriter::begin(const QString& name, bool deflate)
 {
     if (!ok()) return false;
     if (inMember_) return fail(QStringLiteral("ブックの部品の書き込みが終わっていません: ") + name);
-    if (entries_.size() >= 0xFFFF || written_ >= kMax32)
+    // A count of 65,535 members, like a size of 4 GiB, is the mark of the
+    // zip64 form, which this writer does not write.
+    if (entries_.size() >= kMaxMembers || written_ >= kMax32)
         return fail(QStringLiteral("ブックが大きすぎて保存できません: ") + path_);
     Entry e;
     e.name = name.toUtf8();

@@ -16,7 +16,10 @@
 
 namespace fendle::xlsx {
 
-// Reads all members; false and a reason when the file is not a readable zip.
+// Reads all members; false and a reason when the file is not a readable zip
+// or any member of it cannot be read whole (a broken header, data that does
+// not inflate or does not match its CRC or size): a damaged package is never
+// read as if it were whole.
 bool readZip(const QString& path, QMap<QString, QByteArray>* members, QString* error);
 // Writes the members in order (deflated) to path; false and a reason on failure.
 bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members, QString* error);
@@ -26,7 +29,9 @@ bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArr
 // file. XML members are deflated as they come (a few hundred kilobytes of
 // working memory whatever their size), pictures stored as they are. After the
 // first failure every call gives false and error() says why; the file is then
-// incomplete and the caller removes it.
+// incomplete and the caller removes it. The writer has no zip64 form: it
+// refuses a member, a package or a directory at 4 GiB, and the 65,535th
+// member (a member count of 0xFFFF marks a zip64 package).
 class ZipWriter {
 public:
     // parts: how many members the package will have, for the progress hook.

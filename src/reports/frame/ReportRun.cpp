@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileSync.h"
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/ui/MessageService.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 #include <system_error>
 #if defined(__GLIBC__)
@@ -143,14 +143,8 @@ bool replaceFile(const QString& temp, const QString& target, QString* why)
         *why = QStringLiteral("ファイルが他のプログラムで開かれています");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
-                            std::filesystem::path(QFile::encodeName(target).toStdString()), ec);
-    if (ec) {
-        *why = QString::fromLocal8Bit(ec.message().c_str());
-        return false;
-    }
-    return true;
+    // On the disk before it takes the report's name.
+    return os::ReplaceFile(temp, target, why);
 }
 
 // A run killed while it wrote a part leaves the part's temporary file, or the

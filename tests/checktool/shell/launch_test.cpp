@@ -5,6 +5,7 @@
 
 #include "checktool/ToolFixture.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include "foundation/SystemMenu.h"
 
@@ -43,8 +44,7 @@ TEST_F(LaunchTest, TheSystemMenuStartsTheToolWhichHoldsItsLockUntilItEnds)
 {
     const QString built = QStringLiteral(FENDLE_BIN_DIR) + QStringLiteral("/quandel");
     if (!QFileInfo(built).isExecutable()) GTEST_SKIP() << "the checking tool is not built";
-    ASSERT_TRUE(QFile::copy(built, prog.file(QStringLiteral("quandel"))));
-    QFile::setPermissions(prog.file(QStringLiteral("quandel")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(CopyBuiltProgram(QStringLiteral("quandel"), prog.path()));
     SetProgramStarter({});  // start it for real
     // The tool keeps its lock in the system's temporary folder: this test's own one.
     SetCheckToolInstanceFolder(lockDir.path());

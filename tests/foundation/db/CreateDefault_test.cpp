@@ -3,6 +3,7 @@
 
 #include "foundation/Settings.h"
 #include "support/TestEnv.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,7 @@ TEST(CreateDefault, BuildsDatabaseSetThatSqliteOpens)
     // writes beside itself stay out of the build.
     const QString prog = tmp.file(QStringLiteral("prog"));
     ASSERT_TRUE(QDir().mkpath(prog));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FENDLE_BIN_DIR) + QStringLiteral("/caddow"), prog + QStringLiteral("/caddow")));
-    QFile(prog + QStringLiteral("/caddow")).setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    ASSERT_TRUE(CopyBuiltProgram(QStringLiteral("caddow"), prog));
     const QString data = tmp.file(QStringLiteral("データ"));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,0 +1,154 @@
+// A damaged package reads as damaged: a workbook whose member cannot be read
+// whole (a broken local header, data that does not inflate, data that does
+// not match its CRC) is refused with the member named, never read as if the
+// member were not there; and the writer refuses what only the zip64 form
+// could hold, the 65,535th member as a size of 4 GiB.
+
+#include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
+#include "platform/xlsx/Zip.h"
+#include "support/TestEnv.h"
+#include "support/TestFiles.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace fendle;
+using namespace fendle::xlsx;
+
+namespace {
+
+quint16 le16At(const QByteArray& b, qsizetype at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+
+// Where a member's local header starts in the package, and where its data
+// starts; -1 when the package has no such member.
+struct MemberPlace {
+    qsizetype header = -1;
+    qsizetype data = -1;
+};
+MemberPlace placeOfMember(const QByteArray& zip, const QByteArray& name)
+{
+    for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 1)) {
+        const quint16 nameLength = le16At(zip, at + 26);
+        if (nameLength == name.size() && zip.mid(at + 30, nameLength) == name)
+            return {at, at + 30 + nameLength + le16At(zip, at + 28)};
+    }
+    return {};
+}
+
+// A small workbook with a text in A1 and a picture (stored, not deflated).
+QString savedWorkbookWithPicture(const test::TempFolder& tmp)
+{
+    QImage img(64, 48, QImage::Format_RGB32);
+    img.fill(QColor(200, 40, 40));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    auto wb = Workbook::create();
+    wb->sheet(1)->cells(1, 1).setText(QStringLiteral("アユ"));
+    QString why;
+    if (!wb->sheet(1)->addPictureData(png, 10, 10, 0, 0, &why)) return QString();
+    const QString path = tmp.file(QStringLiteral("whole.xlsx"));
+    return wb->saveAs(path, &why) ? path : QString();
+}
+
+}  // namespace
+
+TEST(DamagedPackage, AMemberThatCannotBeReadWholeFailsTheWholeWorkbook)
+{
+    test::TempFolder tmp;
+    const QString whole = savedWorkbookWithPicture(tmp);
+    ASSERT_FALSE(whole.isEmpty());
+    const QByteArray good = test::FileBytes(whole);
+    {
+        QMap<QString, QByteArray> members;
+        QString err;
+        ASSERT_TRUE(readZip(whole, &members, &err)) << err.toStdString();
+        ASSERT_TRUE(members.contains(QStringLiteral("xl/media/image1.png")));
+        ASSERT_TRUE(Workbook::open(whole, &err)) << err.toStdString();
+    }
+    const QByteArray sheet = "xl/worksheets/sheet1.xml";
+    const QByteArray picture = "xl/media/image1.png";
+    // A broken header is found as the package opens, before any member is
+    // read (no member named); damaged data as its member is read.
+    const struct {
+        const char* what;
+        QByteArray member;
+        std::function<void(QByteArray&, const MemberPlace&)> damage;
+        bool named;
+    } cases[] = {
+        {"the sheet's local header signature broken", sheet, [](QByteArray& b, const MemberPlace& p) { b[p.header + 2] = 'X'; }, false},
+        {"the sheet's local header giving an extra field that runs into its data", sheet,
+         [](QByteArray& b, const MemberPlace& p) { b[p.header + 28] = char(0x05); }, false},
+        {"the picture's local header giving another size", picture,
+         [](QByteArray& b, const MemberPlace& p) { b[p.header + 22] = char(b[p.header + 22] ^ 0x10); }, false},
+        {"the sheet's deflated data overwritten in the middle", sheet,
+         [](QByteArray& b, const MemberPlace& p) {
+             for (int i = 0; i < 16; ++i) b[p.data + 8 + i] = char(0xFF);
+         },
+         true},
+        // Stored data inflates to the right size whatever it holds: only the CRC tells.
+        {"one byte of the stored picture changed", picture,
+         [](QByteArray& b, const MemberPlace& p) { b[p.data + 40] = char(b[p.data + 40] ^ 0x01); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        const MemberPlace place = placeOfMember(bytes, c.member);
+        ASSERT_GE(place.data, 0);
+        c.damage(bytes, place);
+        ASSERT_NE(bytes, good);
+        const QString bad = tmp.file(QStringLiteral("damaged.xlsx"));
+        ASSERT_TRUE(test::WriteFileBytes(bad, bytes));
+        QMap<QString, QByteArray> members;
+        QString err;
+        EXPECT_FALSE(readZip(bad, &members, &err));
+        EXPECT_TRUE(err.contains(QStringLiteral("ブックが壊れています"))) << err.toStdString();
+        if (c.named) EXPECT_TRUE(err.contains(QString::fromLatin1(c.member))) << err.toStdString();
+        err.clear();
+        EXPECT_FALSE(Workbook::open(bad, &err));
+        EXPECT_TRUE(err.contains(QStringLiteral("ブックが壊れています"))) << err.toStdString();
+        if (c.named) EXPECT_TRUE(err.contains(QString::fromLatin1(c.member))) << err.toStdString();
+    }
+}
+
+TEST(DamagedPackage, TheWriterRefusesThe65535thMemberAndWritesTheOneBefore)
+{
+    test::TempFolder tmp;
+    const QString path = tmp.file(QStringLiteral("many.zip"));
+    constexpr int kLastWritable = 65534;
+    {
+        ZipWriter zip(path, kLastWritable + 1);
+        for (int i = 1; i <= kLastWritable; ++i)
+            ASSERT_TRUE(zip.add(QStringLiteral("m/%1").arg(i), QByteArray::number(i), false)) << i << zip.error().toStdString();
+        EXPECT_FALSE(zip.add(QStringLiteral("m/%1").arg(kLastWritable + 1), QByteArray("x"), false));
+        EXPECT_TRUE(zip.error().contains(QStringLiteral("大きすぎて"))) << zip.error().toStdString();
+        EXPECT_FALSE(zip.finish());
+    }
+    // The same members but the last make a package that reads back whole.
+    {
+        ZipWriter zip(path, kLastWritable);
+        for (int i = 1; i <= kLastWritable; ++i) ASSERT_TRUE(zip.add(QStringLiteral("m/%1").arg(i), QByteArray::number(i), false)) << i;
+        ASSERT_TRUE(zip.finish()) << zip.error().toStdString();
+    }
+    QMap<QString, QByteArray> members;
+    QString err;
+    ASSERT_TRUE(readZip(path, &members, &err)) << err.toStdString();
+    EXPECT_EQ(members.size(), kLastWritable);
+    EXPECT_EQ(members.value(QStringLiteral("m/%1").arg(kLastWritable)), QByteArray::number(kLastWritable));
+}
+
+TEST(DamagedPackage, AWriterOntoAFullDeviceReportsTheFailure)
+{
+    // /dev/full takes no byte: the writer must not call the package written.
+    ZipWriter zip(QStringLiteral("/dev/full"), 1);
+    ASSERT_TRUE(zip.ok()) << zip.error().toStdString();
+    const bool added = zip.add(QStringLiteral("xl/big.xml"), QByteArray(1 << 20, 'a'), false);
+    const bool finished = added && zip.finish();
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(zip.error().isEmpty());
+}

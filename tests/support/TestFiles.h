@@ -1,0 +1,20 @@
+#pragma once
+// Files a test reads and writes whole, and the built programs it starts from
+// a program folder of its own.
+
+#include <QByteArray>
+#include <QString>
+
+namespace fendle::test {
+
+// A file's bytes (empty when it cannot be read), and a file written whole.
+QByteArray FileBytes(const QString& path);
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Puts a copy of the built program `name` (build/bin) into folder, with links
+// to the shared libraries beside it (the core, the report library), as a
+// program folder holds them: a program finds them in its own folder. False
+// when the program is not built or cannot be copied.
+bool CopyBuiltProgram(const QString& name, const QString& folder);
+
+}  // namespace fendle::test
