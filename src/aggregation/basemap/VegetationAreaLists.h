@@ -4,7 +4,7 @@
 // levee classes of the 1 km pitch list. The family's frame creates its list,
 // empty or with its two levee classes, and hands it to its three part steps,
 // which fill and read it; it lives for one frame call. Positions are 0-based
-// here: the Part's index i is position i - 1.
+// here: the sheet's index i (from 1) is position i - 1.
 
 #include <QString>
 #include <cstdint>
