@@ -11,29 +11,16 @@
 // the table below, so a walk that missed a window or a number column that
 // became a text column fails.
 
-#include "entry/common/StageMenu.h"
-#include "entry/literature/PreviousSurveyCatalog.h"
-#include "foundation/FormStack.h"
-#include "foundation/GeoLists.h"
-#include "foundation/GroupDataMenu.h"
-#include "foundation/InputAssist.h"
-#include "foundation/MainWindow.h"
-#include "foundation/MasterCache.h"
-#include "foundation/Settings.h"
-#include "foundation/SharedState.h"
-#include "foundation/UpdateNotices.h"
-#include "foundation/WindowRegistry.h"
-#include "platform/os/ProgramFolder.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,25 +31,6 @@
 namespace fendle::test {
 namespace {
 
-// A grid of a window: its tab page (-1 outside tabs) and its name.
-struct GridPlace {
-    int tab = -1;
-    QString name;
-    bool operator<(const GridPlace& o) const { return std::tie(tab, name) < std::tie(o.tab, o.name); }
-};
-
-// The heading of a column: its header rows joined by "/", line breaks as "~".
-QString numberCellsHeading(const SpreadGrid* g, int col)
-{
-    QStringList parts;
-    for (int h = 0; h < g->ColHeaderRows(); ++h) {
-        QString t = g->HeaderText(h, col);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(u'\n', u'~');
-        parts << t;
-    }
-    return parts.join(u'/');
-}
-
 class NumberCellsTest : public SampleWindowsTest {
 public:
     void SetUp() override
@@ -70,145 +38,7 @@ public:
         SampleWindowsTest::SetUp();
         if (!HasFatalFailure()) LoadProgram();
     }
-
-    static void closeWindow(QWidget* w)
-    {
-        if (!w) return;
-        QPointer<QWidget> p(w);
-        p->close();
-        QApplication::processEvents();
-        if (p) {
-            p->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete p.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The window's grids a person types into, by place.
-    static std::map<GridPlace, SpreadGrid*> entryGrids(QWidget* w)
-    {
-        std::map<GridPlace, SpreadGrid*> out;
-        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
-            if (g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle) continue;
-            GridPlace place{-1, g->objectName()};
-            for (QWidget* p = g->parentWidget(); p && p != w; p = p->parentWidget())
-                if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-                    if (tabs->indexOf(p) >= 0) place.tab = tabs->indexOf(p);
-            out[place] = g;
-        }
-        return out;
-    }
-    static void showPlace(QWidget* w, const GridPlace& place)
-    {
-        if (place.tab < 0) return;
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) tabs->setCurrentIndex(place.tab);
-        QApplication::processEvents();
-    }
-    static QPushButton* saveButton(QWidget* w)
-    {
-        for (QPushButton* b : w->findChildren<QPushButton*>())
-            if ((b->toolTip() == QStringLiteral("保存") || b->text() == QStringLiteral("保存")) && b->isVisible()) return b;
-        return nullptr;
-    }
-    // Whether a person can type into the cell and it takes only numbers (a
-    // number cell, or a cell of a grid that refuses a letter).
-    static bool numberCell(const SpreadGrid* g, int col, int row)
-    {
-        if (!g->isVisible() || !g->isEnabled() || g->IsColHidden(col) || !g->IsEditable(col, row)) return false;
-        const int type = g->CellTypeAt(col, row);
-        if (type == CellTypeInteger || type == CellTypeFloat) return true;
-        return type == CellTypeEdit && !g->AcceptsText(col, row, QStringLiteral("x"));
-    }
-
-    // A window as the walk opens it, and the windows opened on the way that
-    // close with it (the catalogue in front of the previous survey's species).
-    struct Opened {
-        QPointer<QWidget> window;
-        std::vector<QPointer<QWidget>> before;
-    };
-    void closeOpened(Opened& o)
-    {
-        closeWindow(o.window);
-        for (auto it = o.before.rbegin(); it != o.before.rend(); ++it) closeWindow(*it);
-    }
-
-    // Every window the stage menus of every project lead to: visit(name, open)
-    // with open making a fresh copy of the window each time it is called.
-    void walk(const std::function<void(const QString&, const std::function<Opened()>&)>& visit)
-    {
-        for (const SampleProject& p : db->survey().projects) {
-            SCOPED_TRACE(testing::Message() << "group " << p.group << "/" << p.subItem);
-            auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-            main->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-            int row = 0;
-            for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-                if (main->SS1->GetText(4, r) == QString::number(p.code)) row = r;
-            ASSERT_GT(row, 0);
-            main->SS1->SetActiveCell(1, row);
-            QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-            QApplication::processEvents();
-            auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
-            ASSERT_NE(menu, nullptr);
-            std::set<QString> seen;
-            for (int stage = 0; stage < 4; ++stage) {
-                QTest::mouseClick(menu->Command1[static_cast<size_t>(stage)], Qt::LeftButton);
-                QApplication::processEvents();
-                StageMenu* stageMenu = nullptr;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* s = qobject_cast<StageMenu*>(w); s && s->isVisible() && s->Stage() == stage + 1) stageMenu = s;
-                ASSERT_NE(stageMenu, nullptr) << "stage " << stage + 1;
-                walkMenu(stageMenu, seen, visit);
-                closeWindow(stageMenu);
-            }
-            DeleteProgramWindows(true);
-        }
-    }
-    void walkMenu(StageMenu* menu, std::set<QString>& seen, const std::function<void(const QString&, const std::function<Opened()>&)>& visit)
-    {
-        for (const MenuStep& s : menu->Steps()) {
-            if (s.target.isEmpty() || !(dam() ? s.dam : s.river)) continue;
-            const QString target = dam() && !s.damTarget.isEmpty() ? s.damTarget : s.target;
-            if (!seen.insert(target).second) continue;
-            QPointer<StageMenu> opener(menu);
-            const auto open = [opener, target, caption = s.caption]() {
-                Opened o;
-                o.window = OpenModelessWindow(target, opener, caption);
-                QApplication::processEvents();
-                return o;
-            };
-            Opened first = open();
-            if (auto* sub = qobject_cast<StageMenu*>(first.window.data())) {
-                walkMenu(sub, seen, visit);
-                closeOpened(first);
-                continue;
-            }
-            const bool catalogue = qobject_cast<Bun_Catalog*>(first.window.data()) != nullptr;
-            closeOpened(first);
-            visit(target, open);
-            if (catalogue) {
-                // The species rows of the first previous survey, from its catalogue.
-                visit(QStringLiteral("Bun_BData"), [open]() {
-                    Opened list = open();
-                    Opened o;
-                    o.before.push_back(list.window);
-                    auto* c = qobject_cast<Bun_Catalog*>(list.window.data());
-                    if (!c || c->SS1->DataRowCnt() < 1) return o;
-                    c->SS1->SetActiveCell(1, 1);
-                    const QWidgetList before = QApplication::topLevelWidgets();
-                    const QSet<QWidget*> known(before.begin(), before.end());
-                    QTest::mouseClick(c->Command2[0], Qt::LeftButton);
-                    QApplication::processEvents();
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (!known.contains(w) && w->objectName() == QStringLiteral("Bun_BData")) o.window = w;
-                    return o;
-                });
-            }
-        }
-    }
 };
-
-enum NumberCellsEditions { kRiver = 1, kDam = 2, kBoth = 3 };
 
 // Every number column of the entry grids the walk reaches, by edition:
 // window, grid, and "column:heading" (header rows joined by "/", line
@@ -466,14 +296,14 @@ std::set<QString> expectedNumberColumns(bool dam)
 std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const std::set<QString>& listed)
 {
     std::vector<FoundColumn> columns;
-    for (const auto& [place, g] : NumberCellsTest::entryGrids(w)) {
-        NumberCellsTest::showPlace(w, place);
+    for (const auto& [place, g] : EntryGrids(w)) {
+        ShowTabPage(w, place.tab);
         for (int c = 1; c <= g->MaxCols(); ++c) {
-            const QString heading = numberCellsHeading(g, c);
+            const QString heading = GridColumnHeading(g, c);
             const bool usable = g->isVisible() && g->isEnabled() && g->IsEditable(c, 1);
             const bool checked = checkedAtSave().count({window, heading}) > 0 && usable && g->DataRowCnt() >= 1;
             const bool named = listed.count(numberCellsKey(window, place.name, c, heading)) > 0 && usable;
-            if (!checked && !named && !NumberCellsTest::numberCell(g, c, 1)) continue;
+            if (!checked && !named && !NumberCellAt(g, c, 1)) continue;
             // A list without rows has nothing stored to lose; a grid of share
             // cells (one fixed row) always has its row.
             const bool shareCell = g->CellTypeAt(c, 1) == CellTypeEdit && !g->AcceptsText(c, 1, QStringLiteral("x"));
@@ -484,40 +314,21 @@ std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const 
     return columns;
 }
 
-// The unit list of a window (its first read-only grid of two rows or more),
-// whose rows a person clicks to show a unit; null when it has none.
-SpreadGrid* unitList(QWidget* w)
-{
-    for (SpreadGrid* g : w->findChildren<SpreadGrid*>())
-        if ((g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle) && g->isVisible() && g->MaxRows() >= 2) return g;
-    return nullptr;
-}
-
-void showUnit(QWidget* w, int row)
-{
-    SpreadGrid* units = row > 0 ? unitList(w) : nullptr;
-    if (!units) return;
-    int col = 1;
-    while (col < units->MaxCols() && units->IsColHidden(col)) ++col;
-    units->SetActiveCell(col, row);
-    QApplication::processEvents();
-}
-
 TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
 {
     ScriptedMessages boxes;
     const std::set<QString> expected = expectedNumberColumns(dam());
     std::set<QString> tried;  // "window grid:col:heading"
-    walk([&](const QString& name, const std::function<Opened()>& openFirst) {
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& openFirst) {
         SCOPED_TRACE(name.toStdString());
-        Opened o = openFirst();
+        WalkedWindow o = openFirst();
         if (!o.window) return;
         // The unit (of its unit list, if it has one) that shows the most number columns.
         int unit = 0;
         std::vector<FoundColumn> columns = numberColumns(name, o.window, expected);
-        if (SpreadGrid* units = unitList(o.window)) {
+        if (SpreadGrid* units = UnitList(o.window)) {
             for (int r = 1; r <= std::min(units->MaxRows(), 20); ++r) {
-                showUnit(o.window, r);
+                ShowUnit(o.window, r);
                 std::vector<FoundColumn> here = numberColumns(name, o.window, expected);
                 if (here.size() > columns.size() || unit == 0) {
                     if (here.size() >= columns.size()) {
@@ -526,23 +337,23 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
                     }
                 }
             }
-            showUnit(o.window, unit);
+            ShowUnit(o.window, unit);
         }
         const auto open = [&openFirst, unit]() {
-            Opened opened = openFirst();
-            if (opened.window) showUnit(opened.window, unit);
+            WalkedWindow opened = openFirst();
+            if (opened.window) ShowUnit(opened.window, unit);
             return opened;
         };
         for (const FoundColumn& f : columns) tried.insert(numberCellsKey(name, f.place.name, f.col, f.heading));
         if (columns.empty()) {
-            closeOpened(o);
+            CloseWalked(o);
             return;
         }
         const auto cellOf = [](QWidget* w, const FoundColumn& f) -> SpreadGrid* {
-            const auto grids = entryGrids(w);
+            const auto grids = EntryGrids(w);
             const auto it = grids.find(f.place);
             if (it == grids.end()) return nullptr;
-            showPlace(w, f.place);
+            ShowTabPage(w, f.place.tab);
             return it->second;
         };
         const auto values = [&](QWidget* w) {
@@ -565,11 +376,11 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
         }
         if (typed) {
             boxes.clear();
-            QPushButton* save = saveButton(o.window);
+            QPushButton* save = SaveButton(o.window);
             ASSERT_NE(save, nullptr);
             QTest::mouseClick(save, Qt::LeftButton);
             EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-            closeOpened(o);
+            CloseWalked(o);
             o = open();
             ASSERT_TRUE(o.window);
         }
@@ -585,9 +396,9 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
             TypeCell(g, columns[i].col, 1, QStringLiteral("x"));
             EXPECT_EQ(g->GetText(columns[i].col, 1), stored[i]) << columns[i].heading.toStdString() << ": the typed letter was not refused";
         }
-        if (QPushButton* save = saveButton(o.window); save && save->isEnabled()) QTest::mouseClick(save, Qt::LeftButton);
+        if (QPushButton* save = SaveButton(o.window); save && save->isEnabled()) QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-        closeOpened(o);
+        CloseWalked(o);
         o = open();
         ASSERT_TRUE(o.window);
         EXPECT_EQ(values(o.window), stored);
@@ -599,17 +410,17 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
             SpreadGrid* g = cellOf(o.window, columns[i]);
             TypeCell(g, columns[i].col, 1, QStringLiteral("x"));
             boxes.clear();
-            QPushButton* save = saveButton(o.window);
+            QPushButton* save = SaveButton(o.window);
             ASSERT_NE(save, nullptr);
             QTest::mouseClick(save, Qt::LeftButton);
             EXPECT_GE(boxes.count(), 1);
             EXPECT_TRUE(save->isEnabled()) << "nothing was saved";
-            closeOpened(o);
+            CloseWalked(o);
             o = open();
             ASSERT_TRUE(o.window);
             EXPECT_EQ(values(o.window)[i], stored[i]);
         }
-        closeOpened(o);
+        CloseWalked(o);
     });
     // Every number column of the table was found and tried, and nothing else.
     for (const QString& e : expected) EXPECT_TRUE(tried.count(e)) << "not found: " << e.toStdString();
