@@ -1,8 +1,8 @@
 // What a surveyor leaves empty stays empty. Every window the stage menus of
 // a group's sample project open is walked, in both editions; in each, every
 // number box (NumberEdit) and every number column of its entry grids that a
-// person can type into on the unit that shows the most of them is worked as
-// a person does:
+// person can type into is worked as a person does, each on the first unit of
+// its unit list that shows it:
 //
 //   a number typed and 保存 pressed         - the column it lands in is found
 //                                             (and must be the one listed);
@@ -17,7 +17,10 @@
 // grid column, table and column) pins what each box writes: a box the walk
 // finds that the table does not list, or a listed box the walk no longer
 // finds, fails. Boxes that are no measurement (a count kept never Null, a
-// key, a code, a year) are listed with the reason and not worked.
+// key, a code, a year) are listed with the reason and not worked. Text
+// cells that hold a measurement or a dash (the trap results' body sizes) are
+// worked because the table names them. The project windows every group's
+// menus open (photos, target rivers, …) are worked in the fish walk.
 
 #include "foundation/SharedState.h"
 #include "integration/DatabaseFiles.h"
@@ -110,7 +113,7 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Cho_G_Kasyo", u"box ImNumber2", u"T_鳥類調査箇所.気温", nullptr},
     {kDam, u"Cho_G_Kekka", u"vaSpread1:14:観察時間/", u"T_鳥類調査結果.観察時間", nullptr},
     {kDam, u"Cho_G_Kekka", u"vaSpread1:15:重複個体/", u"T_鳥類調査結果.重複個体", u"a count the table keeps never Null (0 when none)"},
-    {kRiver, u"Cho_G_Kekka", u"vaSpread1:17:巣の数/", u"T_鳥類調査結果.巣の数", u"a count the table keeps never Null (0 when none)"},
+    {kBoth, u"Cho_G_Kekka", u"vaSpread1:17:巣の数/", u"T_鳥類調査結果.巣の数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Cho_G_Kekka", u"vaSpread1:2:個体数/", u"T_鳥類調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Cho_G_Tiku", u"box ImNumber1(0)", u"T_鳥類調査地区.距離1", nullptr},
     {kBoth, u"Cho_G_Tiku", u"box ImNumber1(1)", u"T_鳥類調査地区.距離2", nullptr},
@@ -301,6 +304,7 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Ptn_G_Kai", u"box ImNumber6", u"T_プランクトン調査回.気温", nullptr},
     {kDam, u"Ptn_G_Kai", u"box imNumber2", u"T_プランクトン調査回.貯水位", nullptr},
     {kDam, u"Ptn_G_Kai", u"vaSpread1:1:表層", u"T_プランクトン調査回.pH", nullptr},
+    {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:個体数/m3", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:細胞数/L", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Ptn_G_Tiku", u"box imNumber1(0)", u"T_プランクトン調査地区.距離1", nullptr},
     {kDam, u"Ptn_G_Tiku", u"box imNumber1(1)", u"T_プランクトン調査地区.距離2", nullptr},
@@ -548,16 +552,11 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Tei_Hyo_Kanri2", u"SS1:6:コドラート番号", u"T_底生標本管理表.コドラート番号", u"a key or number of the row, not a measurement"},
     {kRiver, u"Toku_Ichiran", u"SS_Kasen:2:距離１", u"T_重要種一覧表.距離1", nullptr},
     {kRiver, u"Toku_Ichiran", u"SS_Kasen:3:距離２", u"T_重要種一覧表.距離2", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:4:頭胴長    (mm)", u"?", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:5:尾長    (mm)", u"?", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:6:後趾長    (mm)", u"?", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:7:耳長    (mm)", u"?", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:8:体重           ( g )", u"?", nullptr},
-    {kRiver, u"Gyo_JituNen", u"SS1:3:漁獲量", u"?", nullptr},
-    {kDam, u"Gyo_JituNen", u"SS1:3:漁獲量・遊漁者数", u"?", nullptr},
-    {kBoth, u"Gyo_JituNen", u"SS1:6:卵放流", u"?", nullptr},
-    {kBoth, u"Gyo_JituNen", u"SS1:9:稚魚放流", u"?", nullptr},
-    {kBoth, u"Gyo_JituNen", u"SS1:12:成魚放流", u"?", nullptr},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:4:頭胴長    (mm)", u"T_両爬哺調査結果T.頭胴長", nullptr},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:5:尾長    (mm)", u"T_両爬哺調査結果T.尾長", nullptr},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:6:後趾長    (mm)", u"T_両爬哺調査結果T.後趾長", nullptr},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:7:耳長    (mm)", u"T_両爬哺調査結果T.耳長", nullptr},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:8:体重           ( g )", u"T_両爬哺調査結果T.体重", nullptr},
 };
 
 // A box or grid column of a window, found again in every fresh copy of it.
@@ -605,7 +604,8 @@ std::vector<Target> targetsOf(QWidget* w, const QString& window, const std::set<
             const bool named = listed.count(window + u' ' + key) && g->isVisible() && g->isEnabled() && !g->IsColHidden(c) &&
                                g->IsEditable(c, 1) && g->CellTypeAt(c, 1) == CellTypeEdit;
             if (!named && !NumberCellAt(g, c, 1)) continue;
-            const bool shareCell = !named && g->CellTypeAt(c, 1) == CellTypeEdit;
+            // a share cell (one fixed row that takes a number or "+") always has its row
+            const bool shareCell = g->CellTypeAt(c, 1) == CellTypeEdit && !g->AcceptsText(c, 1, QStringLiteral("x"));
             if (g->DataRowCnt() < 1 && !shareCell) continue;
             Target t;
             t.key = key;
@@ -663,15 +663,16 @@ bool typeInto(QWidget* w, const Target& t, const QString& text)
     }
     SpreadGrid* g = gridOf(w, t);
     if (!g) return false;
-    if (text.isEmpty()) {
+    // A text cell takes typing after what it holds: it is emptied first, as
+    // a person does before typing a new value.
+    if (text.isEmpty() || g->CellTypeAt(t.col, 1) == CellTypeEdit) {
         g->SetActiveCell(t.col, 1);
         g->activateWindow();
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Delete);
         QApplication::processEvents();
-    } else {
-        TypeCell(g, t.col, 1, text);
     }
+    if (!text.isEmpty()) TypeCell(g, t.col, 1, text);
     return true;
 }
 // A number the target takes that differs from what it shows (empty when none).
@@ -930,30 +931,32 @@ public:
                 if (group != kBunyaFish && kSharedWindows().count(name)) return;
                 WalkedWindow w = openFirst();
                 if (!w.window) return;
-                // the unit (of its unit list, if it has one) that shows the most targets
-                int unit = 0;
-                std::vector<Target> targets = targetsOf(w.window, name, listedKeys);
+                // every target any unit of its unit list (if it has one)
+                // shows, each with the first unit that shows it
+                std::vector<std::pair<Target, int>> targets;
+                std::set<QString> keys;
+                const auto take = [&](int unit) {
+                    for (const Target& t : targetsOf(w.window, name, listedKeys))
+                        if (keys.insert(t.key).second) targets.push_back({t, unit});
+                };
+                take(0);
                 if (SpreadGrid* units = UnitList(w.window)) {
                     for (int r = 1; r <= std::min(units->MaxRows(), 20); ++r) {
                         ShowUnit(w.window, r);
-                        std::vector<Target> here = targetsOf(w.window, name, listedKeys);
-                        if (unit == 0 || here.size() > targets.size()) {
-                            targets = here;
-                            unit = r;
-                        }
+                        take(r);
                     }
                 }
                 CloseWalked(w);
-                const auto open = [&openFirst, unit]() {
-                    WalkedWindow o = openFirst();
-                    if (o.window) ShowUnit(o.window, unit);
-                    return o;
-                };
-                for (const Target& t : targets) {
+                for (const auto& [t, unit] : targets) {
                     const QString key = name + u' ' + t.key;
                     if (!found.insert(key).second) continue;
                     const auto l = listed.find(key);
                     if (l != listed.end() && l->second->notMeasured) continue;
+                    const auto open = [&openFirst, unit = unit]() {
+                        WalkedWindow o = openFirst();
+                        if (o.window) ShowUnit(o.window, unit);
+                        return o;
+                    };
                     const Outcome o = work(open, t);
                     QStringList columns;
                     for (const ColumnRef& c : o.columns) columns << c.text();

@@ -29,18 +29,35 @@ TEST(NumberEdit, FormatsOfTheForms)
     }
 }
 
+namespace {
+
+// A shown form with two number boxes: the one tried and the next to go to.
+struct TwoBoxForm {
+    QWidget form;
+    NumberEdit* box;
+    NumberEdit* next;
+    explicit TwoBoxForm(const QString& format)
+    {
+        auto* lay = new QVBoxLayout(&form);
+        box = new NumberEdit(&form);
+        next = new NumberEdit(&form);
+        lay->addWidget(box);
+        lay->addWidget(next);
+        box->SetFormat(format);
+        form.show();
+        form.activateWindow();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&form); }
+};
+
+}  // namespace
+
 TEST(NumberEdit, NullRangeAndTyping)
 {
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* e = new NumberEdit(&form);
-    auto* other = new NumberEdit(&form);
-    lay->addWidget(e);
-    lay->addWidget(other);
-    e->SetFormat(QStringLiteral("###0.0"));
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TwoBoxForm f(QStringLiteral("###0.0"));
+    NumberEdit* e = f.box;
+    NumberEdit* other = f.next;
+    ASSERT_TRUE(f.active());
     EXPECT_TRUE(e->GetValue().isNull());
     QSignalSpy changed(e, &NumberEdit::ValueChanged);
     e->setFocus();
@@ -92,17 +109,11 @@ TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QWidget form;
-        auto* lay = new QVBoxLayout(&form);
-        auto* box = new NumberEdit(&form);
-        auto* next = new NumberEdit(&form);
-        lay->addWidget(box);
-        lay->addWidget(next);
-        box->SetFormat(QString::fromLatin1(c.format));
+        TwoBoxForm f(QString::fromLatin1(c.format));
+        NumberEdit* box = f.box;
+        NumberEdit* next = f.next;
         box->SetRange(-99.9, 999.9);
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(f.active());
         // the previous record's value never stays in view
         ASSERT_TRUE(box->SetValue(Value(88.0)));
         EXPECT_TRUE(box->SetStoredValue(c.stored));
