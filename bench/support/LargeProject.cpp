@@ -1455,7 +1455,8 @@ void Generator::confirmations()
     int n = 0;
     for (size_t i = first; i < species_.size(); ++i) {
         const Species& sp = species_[i];
-        s.run({I(project_), I(++n), I(0), T(sp.name), I(n), D(0), I(-1), I(1), I(-1), T(QStringLiteral("2026-05-21 00:00:00")), I(rivers_[0].index),
+        // the distance left empty, as the sheet keeps it: Null
+        s.run({I(project_), I(++n), I(0), T(sp.name), I(n), Null, I(-1), I(1), I(-1), T(QStringLiteral("2026-05-21 00:00:00")), I(rivers_[0].index),
                T(kStaff[2]), T(kAffiliation[2]), I(0), I(0), I(0), I(sp.code)});
     }
     written_ << QStringLiteral("T_調査地区外確認状況");

@@ -689,7 +689,7 @@ bool KakuninSheet::writeRows()
                 case K::NameText: v = Value(t); break;
                 case K::Text:
                 case K::StaffCombo: v = t.isEmpty() ? Value::null() : Value(t); break;
-                case K::Double: v = Value(t.isEmpty() ? 0.0 : vb::Val(t)); break;
+                case K::Double: v = t.isEmpty() ? Value::null() : Value(vb::Val(t)); break;  // a distance left empty is not 0 km
                 case K::LongZero:
                 case K::LongStrict: v = Value(t.isEmpty() ? 0 : t.toInt()); break;
                 case K::Date: v = t.isEmpty() ? Value::null() : Value(vb::CDate(Value(t))); break;

@@ -67,9 +67,10 @@ QString gridDate(const Value& v)
     return v.rawDate().date().toString(QStringLiteral("yyyyMMdd"));
 }
 
-QString numberText(double v)
+// A distance as the list shows it: empty for Null (no distance given).
+QString distanceText(const Value& v)
 {
-    return vb::CStr(Value(v));
+    return v.isNullOrEmpty() ? QString() : vb::CStr(Value(vb::CDbl(v)));
 }
 
 }  // namespace
@@ -464,8 +465,8 @@ void All_Pic_Hyo::fillGrid()
                 SS_Seiri->SetText(cNo, n, QString::number(rs->Fields(QStringLiteral("整列番号")).LngOr(0)));
                 SS_Seiri->SetText(cDate, n, gridDate(f(u"撮影年月日")));
                 SS_Seiri->SetText(cTiku, n, rs->Fields(QStringLiteral("地区番号")).StrOr());
-                SS_Seiri->SetText(cKyori1, n, numberText(rs->Fields(QStringLiteral("距離1")).DblOr(0)));
-                SS_Seiri->SetText(cKyori2, n, numberText(rs->Fields(QStringLiteral("距離2")).DblOr(0)));
+                SS_Seiri->SetText(cKyori1, n, distanceText(rs->Fields(QStringLiteral("距離1")).Value()));
+                SS_Seiri->SetText(cKyori2, n, distanceText(rs->Fields(QStringLiteral("距離2")).Value()));
                 SS_Seiri->SetText(cTaisyo, n, nameOf(banks, f(u"対象位置")));
                 SS_Seiri->SetText(cTaisyoEtc, n, rs->Fields(QStringLiteral("対象位置その他")).StrOr());
                 SS_Seiri->SetText(cKubun, n, nameOf(kinds, f(u"写真区分")));
@@ -508,7 +509,7 @@ void All_Pic_Hyo::showRow(int r)
     applyKubunRule();
     for (int i = 0; i < 2; ++i) {
         const QString k = SS_Seiri->GetText(i == 0 ? cKyori1 : cKyori2, r);
-        Num_Kyori[i]->SetValue(Value(k.isEmpty() ? 0.0 : vb::Val(k)));
+        Num_Kyori[i]->SetStoredValue(k.isEmpty() ? Value::null() : Value(vb::Val(k)));
     }
     Text4->setText(SS_Seiri->GetText(cTaisyoEtc, r));
     Text1->setText(SS_Seiri->GetText(cTitle, r));
@@ -583,15 +584,16 @@ void All_Pic_Hyo::districtLookup()
         const Value name = rs->Fields(QStringLiteral("地区名")).Value();
         CloseRecordset(rs);
         const bool nameMayBeNull = birds || isBaseMap();
-        if (k1.isNull() || k2.isNull() || (!nameMayBeNull && name.isNull())) {
+        // A district's distances left empty come over empty.
+        if (!nameMayBeNull && name.isNull()) {
             ErrInfo err;
             err.number = kErrInvalidNull;
             err.description = QStringLiteral("Null の使い方が不正です。");
             ShowErrorMessage(err, QString());
             return;
         }
-        Num_Kyori[0]->SetValue(k1);
-        Num_Kyori[1]->SetValue(k2);
+        Num_Kyori[0]->SetStoredValue(k1);
+        Num_Kyori[1]->SetStoredValue(k2);
         Txt_TName->setText(birds || name.isNull() ? QString() : vb::CStr(name));
     } catch (const VbError& e) {
         CloseRecordset(rs);
@@ -816,7 +818,7 @@ void All_Pic_Hyo::storePanel(int row)
     SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
     for (int i = 0; i < 2; ++i) {
         const Value v = Num_Kyori[i]->GetValue();
-        SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, numberText(v.isNull() ? 0 : v.rawNumber()));
+        SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, distanceText(v));
     }
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());
     SS_Seiri->SetText(cTaisyoEtc, row, Text4->text());

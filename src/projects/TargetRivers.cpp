@@ -33,6 +33,16 @@
 
 namespace fendle {
 
+namespace {
+// A measurement column as read: nullopt for Null.
+std::optional<double> targetRiverNumber(const Field& f)
+{
+    if (f.IsNull()) return std::nullopt;
+    return f.Dbl();
+}
+}  // namespace
+
+
 using planning::WorkspaceTransaction;
 
 namespace {
@@ -284,11 +294,11 @@ bool TTaisyoksn::loadRows(std::vector<Row>& rows)
         while (!rs->Eof()) {
             Row r;
             r.order = rs->Fields(QStringLiteral("整列番号")).Lng();
-            r.length = rs->Fields(QStringLiteral("流路延長")).DblOr(0);
-            r.area = rs->Fields(QStringLiteral("流域面積")).LngOr(0);
+            r.length = targetRiverNumber(rs->Fields(QStringLiteral("流路延長")));
+            r.area = targetRiverNumber(rs->Fields(QStringLiteral("流域面積")));
             r.river = rs->Fields(QStringLiteral("河川コード")).Lng();
-            r.start = rs->Fields(QStringLiteral("調査対象河川区間1")).DblOr(0);
-            r.end = rs->Fields(QStringLiteral("調査対象河川区間2")).DblOr(0);
+            r.start = targetRiverNumber(rs->Fields(QStringLiteral("調査対象河川区間1")));
+            r.end = targetRiverNumber(rs->Fields(QStringLiteral("調査対象河川区間2")));
             r.riverClass = rs->Fields(QStringLiteral("河川区分コード")).IntOr(0);
             r.loadedRiver = r.river;
             r.storedNo = r.order;
@@ -318,10 +328,10 @@ void TTaisyoksn::fillGrid(const std::vector<Row>& rows, int activeRow)
         SS1->SetTypeComboBoxCurSel(riverPosition(row.river));
         const int pos = riverPosition(row.river);
         SS1->SetText(ColName, r, pos >= 0 ? RiverList[static_cast<size_t>(pos) + 1].河川名 : QString());
-        SS1->SetText(ColArea, r, QString::number(row.area));
-        SS1->SetText(ColLength, r, QString::number(row.length));
-        SS1->SetText(ColStart, r, vb::SingleText(static_cast<float>(row.start)));
-        SS1->SetText(ColEnd, r, vb::SingleText(static_cast<float>(row.end)));
+        SS1->SetText(ColArea, r, row.area ? QString::number(static_cast<long>(*row.area)) : QString());
+        SS1->SetText(ColLength, r, row.length ? QString::number(*row.length) : QString());
+        SS1->SetText(ColStart, r, row.start ? vb::SingleText(static_cast<float>(*row.start)) : QString());
+        SS1->SetText(ColEnd, r, row.end ? vb::SingleText(static_cast<float>(*row.end)) : QString());
         SS1->SetText(ColOrder, r, QString::number(row.order));
         SS1->SetText(ColClass, r, QString::number(row.riverClass));
         SS1->SetText(ColLoadedRiver, r, row.loadedRiver ? QString::number(row.loadedRiver) : QString());
@@ -338,7 +348,7 @@ void TTaisyoksn::showRow(int row)
     NumberEdit* boxes[4] = {ImN_RMen, ImN_REn, ImN_SKukan, ImN_EKukan};
     for (int i = 0; i < 4; ++i) {
         const QString t = SS1->GetText(ColArea + i, row);
-        boxes[i]->SetValue(t.isEmpty() ? Value::null() : Value(t.toDouble()));
+        boxes[i]->SetStoredValue(t.isEmpty() ? Value::null() : Value(t.toDouble()));
     }
     const QString cls = SS1->GetText(ColClass, row);
     Cmb_KKubun->setCurrentIndex(cls.isEmpty() ? -1 : Cmb_KKubun->findData(cls.toInt()));
@@ -404,11 +414,13 @@ bool TTaisyoksn::takeRows(std::vector<Row>& rows, int active)
         if (i == active) {
             QListWidgetItem* it = Lst_Kasen->currentItem();
             row.river = it ? it->data(Qt::UserRole).toInt() : 0;
-            auto num = [](NumberEdit* b) {
+            auto num = [](NumberEdit* b) -> std::optional<double> {
                 const Value v = b->GetValue();
-                return v.isNull() ? 0.0 : v.rawNumber();
+                if (v.isNull()) return std::nullopt;
+                return v.rawNumber();
             };
-            row.area = static_cast<int32_t>(num(ImN_RMen));
+            row.area = num(ImN_RMen);
+            if (row.area) row.area = static_cast<double>(static_cast<int32_t>(*row.area));
             row.length = num(ImN_REn);
             row.start = num(ImN_SKukan);
             row.end = num(ImN_EKukan);
@@ -421,10 +433,15 @@ bool TTaisyoksn::takeRows(std::vector<Row>& rows, int active)
                 return false;
             }
             row.river = RiverList[static_cast<size_t>(pos) + 1].河川Index;
-            row.area = SS1->GetText(ColArea, i).toInt();
-            row.length = SS1->GetText(ColLength, i).toDouble();
-            row.start = SS1->GetText(ColStart, i).toDouble();
-            row.end = SS1->GetText(ColEnd, i).toDouble();
+            const auto cell = [this, i](int col) -> std::optional<double> {
+                const QString t = SS1->GetText(col, i);
+                if (t.isEmpty()) return std::nullopt;
+                return t.toDouble();
+            };
+            row.area = cell(ColArea);
+            row.length = cell(ColLength);
+            row.start = cell(ColStart);
+            row.end = cell(ColEnd);
             row.riverClass = SS1->GetText(ColClass, i).toInt();
         }
         row.loadedRiver = SS1->GetText(ColLoadedRiver, i).toInt();
@@ -499,10 +516,11 @@ bool TTaisyoksn::saveTargetRivers(std::vector<Row>& rows)
             }
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(i + 1));
             rs->Fields(QStringLiteral("河川コード")) = Value(static_cast<int>(row.river));
-            rs->Fields(QStringLiteral("流域面積")) = Value(static_cast<int>(row.area));
-            rs->Fields(QStringLiteral("流路延長")) = Value(row.length);
-            rs->Fields(QStringLiteral("調査対象河川区間1")) = Value(row.start);
-            rs->Fields(QStringLiteral("調査対象河川区間2")) = Value(row.end);
+            const auto stored = [](const std::optional<double>& v) { return v ? Value(*v) : Value::null(); };
+            rs->Fields(QStringLiteral("流域面積")) = row.area ? Value(static_cast<int>(*row.area)) : Value::null();
+            rs->Fields(QStringLiteral("流路延長")) = stored(row.length);
+            rs->Fields(QStringLiteral("調査対象河川区間1")) = stored(row.start);
+            rs->Fields(QStringLiteral("調査対象河川区間2")) = stored(row.end);
             rs->Fields(QStringLiteral("河川区分コード")) = Value(static_cast<int>(row.riverClass));
             rs->Update();
         }

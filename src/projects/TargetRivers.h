@@ -4,6 +4,7 @@
 // river put in place of another relabels the project's data of the old
 // river; deleting a river deletes its profile data and sections.
 
+#include <optional>
 #include "foundation/FormStack.h"
 
 #include <QList>
@@ -64,12 +65,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The basin's numbers are measurements: a box left empty is kept as
+    // Null (nullopt), never as 0.
     struct Row {
         int32_t order = 0;
-        double length = 0;
-        int32_t area = 0;
+        std::optional<double> length;
+        std::optional<double> area;  // a whole number of km²
         int32_t river = 0;
-        double start = 0, end = 0;
+        std::optional<double> start, end;
         int32_t riverClass = 0;
         int32_t loadedRiver = 0;  // 0 new
         int32_t storedNo = 0;     // 0 new

@@ -7,6 +7,7 @@
 #include "export/ExportFiles.h"
 #include "foundation/DbAccess.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/Vb.h"
 
 #include <QFileInfo>
 
@@ -52,6 +53,50 @@ TEST_F(ExportRunTest, UnlistedAndLiteratureFilesAsGolden)
         ExpectGolden(ReadBytes(csv), file + QStringLiteral(".Csv"));
         ExpectGolden(MessageText(messages), file + QStringLiteral("_messages.txt"));
         KeepOutput(csv);
+    }
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+// A measurement nobody took and a measured 0 are written apart: the fish
+// spots' 水温 emptied and 流速 set to 0 come out as Null (the file's word for
+// a missing number) and 0, where the spots' own values stood before.
+TEST_F(ExportRunTest, EmptyMeasurementsAndZerosAreWrittenApart)
+{
+    ScriptedMessages boxes;
+    const SampleProject fish = db.survey().project(1);
+    // The spots block: its record lines, split at commas (no value of it holds one).
+    const auto spotLines = [&](const QString& file) {
+        QStringList messages;
+        EXPECT_TRUE(exporter.ExportGyomuCsv(fish.code, 1, file, messages));
+        QString text;
+        EXPECT_TRUE(cp932::readFile(exchangeFile(QStringLiteral("Csv/") + file + QStringLiteral(".Csv")), text));
+        QList<QStringList> lines;
+        bool inBlock = false;
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            if (line.startsWith(QStringLiteral("0,"))) inBlock = line.startsWith(QStringLiteral("0,\"魚類調査箇所\","));
+            else if (inBlock && !line.isEmpty()) lines << line.split(u',');
+        }
+        return lines;
+    };
+    // where 水温 and 流速 stand: the spots' stored values, as written
+    const QStringList stored = QStringList{vb::CStr(db.input().Scalar(QStringLiteral("SELECT 水温 FROM T_魚類調査箇所 WHERE 業務コード = ? "
+                                                                                     "ORDER BY 調査地区, 調査回, 箇所番号"),
+                                                                      {Value(fish.code)})),
+                                           vb::CStr(db.input().Scalar(QStringLiteral("SELECT 流速1 FROM T_魚類調査箇所 WHERE 業務コード = ? "
+                                                                                     "ORDER BY 調査地区, 調査回, 箇所番号"),
+                                                                      {Value(fish.code)}))};
+    const QList<QStringList> before = spotLines(QStringLiteral("before"));
+    ASSERT_FALSE(before.isEmpty());
+    const int temperature = static_cast<int>(before.front().indexOf(stored[0]));
+    ASSERT_GT(temperature, 0) << before.front().join(u',').toStdString();
+    ASSERT_EQ(before.front().value(temperature + 1), stored[1]) << "流速 follows 水温 in the catalogue";
+
+    db.input().Execute(QStringLiteral("UPDATE T_魚類調査箇所 SET 水温 = NULL, 流速1 = 0 WHERE 業務コード = ?"), {Value(fish.code)});
+    const QList<QStringList> after = spotLines(QStringLiteral("after"));
+    ASSERT_EQ(after.size(), before.size());
+    for (const QStringList& fields : after) {
+        EXPECT_EQ(fields.value(temperature), QStringLiteral("Null")) << fields.join(u',').toStdString();
+        EXPECT_EQ(fields.value(temperature + 1), QStringLiteral("0")) << fields.join(u',').toStdString();
     }
     EXPECT_EQ(boxes.count(), 0);
 }

@@ -23,6 +23,7 @@
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/SampleWindowsFixture.h"
+#include "support/StageWindowWalk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -90,11 +91,7 @@ TEST_P(BirdDataMenuTest, EachNoticeOnceAndTheRunsEndBehindItsClosingBox)
     const QString catalogue = dam() ? QStringLiteral("T_前回調査_ダム湖") : QStringLiteral("T_前回調査");
     ASSERT_GE(db->input().Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 業務コード = ?").arg(catalogue), {Value(code)}).rawNumber(), 2);
 
-    MainWindow* main = ShowMainWindowOn(code);
-    ASSERT_TRUE(main);
-    QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-    QApplication::processEvents();
-    auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+    All_Main* menu = OpenGroupDataMenu(code, dam());
     ASSERT_NE(menu, nullptr);
     QStringList before = noticeLines(menu);
     EXPECT_EQ(before.count(kPreviousUnchecked), 1) << before.join(u'\n').toStdString();

@@ -11,14 +11,16 @@
 // the table below, so a walk that missed a window or a number column that
 // became a text column fails.
 
-#include "SampleWindowWalk.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/SampleDriver.h"
+#include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
+#include "support/StageWindowWalk.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,54 +31,14 @@
 namespace fendle::test {
 namespace {
 
-// A grid of a window: its tab page (-1 outside tabs) and its name.
-struct GridPlace {
-    int tab = -1;
-    QString name;
-    bool operator<(const GridPlace& o) const { return std::tie(tab, name) < std::tie(o.tab, o.name); }
-};
-
-class NumberCellsTest : public SampleWindowWalk {
+class NumberCellsTest : public SampleWindowsTest {
 public:
-    // The window's grids a person types into, by place.
-    static std::map<GridPlace, SpreadGrid*> entryGrids(QWidget* w)
+    void SetUp() override
     {
-        std::map<GridPlace, SpreadGrid*> out;
-        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
-            if (g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle) continue;
-            GridPlace place{-1, g->objectName()};
-            for (QWidget* p = g->parentWidget(); p && p != w; p = p->parentWidget())
-                if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
-                    if (tabs->indexOf(p) >= 0) place.tab = tabs->indexOf(p);
-            out[place] = g;
-        }
-        return out;
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
     }
-    static void showPlace(QWidget* w, const GridPlace& place)
-    {
-        if (place.tab < 0) return;
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) tabs->setCurrentIndex(place.tab);
-        QApplication::processEvents();
-    }
-    static QPushButton* saveButton(QWidget* w)
-    {
-        for (QPushButton* b : w->findChildren<QPushButton*>())
-            if ((b->toolTip() == QStringLiteral("保存") || b->text() == QStringLiteral("保存")) && b->isVisible()) return b;
-        return nullptr;
-    }
-    // Whether a person can type into the cell and it takes only numbers (a
-    // number cell, or a cell of a grid that refuses a letter).
-    static bool numberCell(const SpreadGrid* g, int col, int row)
-    {
-        if (!g->isVisible() || !g->isEnabled() || g->IsColHidden(col) || !g->IsEditable(col, row)) return false;
-        const int type = g->CellTypeAt(col, row);
-        if (type == CellTypeInteger || type == CellTypeFloat) return true;
-        return type == CellTypeEdit && !g->AcceptsText(col, row, QStringLiteral("x"));
-    }
-
 };
-
-enum NumberCellsEditions { kRiver = 1, kDam = 2, kBoth = 3 };
 
 // Every number column of the entry grids the walk reaches, by edition:
 // window, grid, and "column:heading" (header rows joined by "/", line
@@ -334,14 +296,14 @@ std::set<QString> expectedNumberColumns(bool dam)
 std::vector<FoundColumn> numberColumns(const QString& window, QWidget* w, const std::set<QString>& listed)
 {
     std::vector<FoundColumn> columns;
-    for (const auto& [place, g] : NumberCellsTest::entryGrids(w)) {
-        NumberCellsTest::showPlace(w, place);
+    for (const auto& [place, g] : EntryGrids(w)) {
+        ShowTabPage(w, place.tab);
         for (int c = 1; c <= g->MaxCols(); ++c) {
-            const QString heading = SampleWindowWalk::ColumnHeading(g, c);
+            const QString heading = GridColumnHeading(g, c);
             const bool usable = g->isVisible() && g->isEnabled() && g->IsEditable(c, 1);
             const bool checked = checkedAtSave().count({window, heading}) > 0 && usable && g->DataRowCnt() >= 1;
             const bool named = listed.count(numberCellsKey(window, place.name, c, heading)) > 0 && usable;
-            if (!checked && !named && !NumberCellsTest::numberCell(g, c, 1)) continue;
+            if (!checked && !named && !NumberCellAt(g, c, 1)) continue;
             // A list without rows has nothing stored to lose; a grid of share
             // cells (one fixed row) always has its row.
             const bool shareCell = g->CellTypeAt(c, 1) == CellTypeEdit && !g->AcceptsText(c, 1, QStringLiteral("x"));
@@ -357,14 +319,14 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
     ScriptedMessages boxes;
     const std::set<QString> expected = expectedNumberColumns(dam());
     std::set<QString> tried;  // "window grid:col:heading"
-    walk([&](const QString& name, const std::function<Opened()>& openFirst) {
+    WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& openFirst) {
         SCOPED_TRACE(name.toStdString());
-        Opened o = openFirst();
+        WalkedWindow o = openFirst();
         if (!o.window) return;
         // The unit (of its unit list, if it has one) that shows the most number columns.
         int unit = 0;
         std::vector<FoundColumn> columns = numberColumns(name, o.window, expected);
-        if (SpreadGrid* units = UnitListOf(o.window)) {
+        if (SpreadGrid* units = UnitList(o.window)) {
             for (int r = 1; r <= std::min(units->MaxRows(), 20); ++r) {
                 ShowUnit(o.window, r);
                 std::vector<FoundColumn> here = numberColumns(name, o.window, expected);
@@ -378,20 +340,20 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
             ShowUnit(o.window, unit);
         }
         const auto open = [&openFirst, unit]() {
-            Opened opened = openFirst();
+            WalkedWindow opened = openFirst();
             if (opened.window) ShowUnit(opened.window, unit);
             return opened;
         };
         for (const FoundColumn& f : columns) tried.insert(numberCellsKey(name, f.place.name, f.col, f.heading));
         if (columns.empty()) {
-            closeOpened(o);
+            CloseWalked(o);
             return;
         }
         const auto cellOf = [](QWidget* w, const FoundColumn& f) -> SpreadGrid* {
-            const auto grids = entryGrids(w);
+            const auto grids = EntryGrids(w);
             const auto it = grids.find(f.place);
             if (it == grids.end()) return nullptr;
-            showPlace(w, f.place);
+            ShowTabPage(w, f.place.tab);
             return it->second;
         };
         const auto values = [&](QWidget* w) {
@@ -414,11 +376,11 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
         }
         if (typed) {
             boxes.clear();
-            QPushButton* save = saveButton(o.window);
+            QPushButton* save = SaveButton(o.window);
             ASSERT_NE(save, nullptr);
             QTest::mouseClick(save, Qt::LeftButton);
             EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-            closeOpened(o);
+            CloseWalked(o);
             o = open();
             ASSERT_TRUE(o.window);
         }
@@ -434,9 +396,9 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
             TypeCell(g, columns[i].col, 1, QStringLiteral("x"));
             EXPECT_EQ(g->GetText(columns[i].col, 1), stored[i]) << columns[i].heading.toStdString() << ": the typed letter was not refused";
         }
-        if (QPushButton* save = saveButton(o.window); save && save->isEnabled()) QTest::mouseClick(save, Qt::LeftButton);
+        if (QPushButton* save = SaveButton(o.window); save && save->isEnabled()) QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
-        closeOpened(o);
+        CloseWalked(o);
         o = open();
         ASSERT_TRUE(o.window);
         EXPECT_EQ(values(o.window), stored);
@@ -448,17 +410,17 @@ TEST_P(NumberCellsTest, ALetterTypedIntoANumberCellNeverCostsTheStoredNumber)
             SpreadGrid* g = cellOf(o.window, columns[i]);
             TypeCell(g, columns[i].col, 1, QStringLiteral("x"));
             boxes.clear();
-            QPushButton* save = saveButton(o.window);
+            QPushButton* save = SaveButton(o.window);
             ASSERT_NE(save, nullptr);
             QTest::mouseClick(save, Qt::LeftButton);
             EXPECT_GE(boxes.count(), 1);
             EXPECT_TRUE(save->isEnabled()) << "nothing was saved";
-            closeOpened(o);
+            CloseWalked(o);
             o = open();
             ASSERT_TRUE(o.window);
             EXPECT_EQ(values(o.window)[i], stored[i]);
         }
-        closeOpened(o);
+        CloseWalked(o);
     });
     // Every number column of the table was found and tried, and nothing else.
     for (const QString& e : expected) EXPECT_TRUE(tried.count(e)) << "not found: " << e.toStdString();

@@ -245,8 +245,13 @@ bool CopySyukeiRow(Recordset& source, Recordset& target, const FieldMap& map)
                 key += u'\x1f' + valueKey(v);
                 values << v;
             }
+            // No code, or no name for it: an empty text, or Null in a column
+            // that holds a number (a code looked up by another code), which
+            // an empty text would not go into.
+            const int type = target.Fields(i).Type();
+            const Value none = type == dbText || type == dbMemo ? Value(QString()) : Value::null();
             if (anyNull) {
-                target.Fields(i) = Value(QString());
+                target.Fields(i) = none;
                 continue;
             }
             // one name column is one lookup: its names by code, for the run
@@ -254,7 +259,7 @@ bool CopySyukeiRow(Recordset& source, Recordset& target, const FieldMap& map)
             auto it = names.constFind(key);
             if (it == names.constEnd())
                 it = names.insert(key, GetMasterNameText(m.masterTable, m.masterCodeFields, values, m.masterNameFields, false));
-            target.Fields(i) = Value(it.value());
+            target.Fields(i) = it.value().isEmpty() ? none : Value(it.value());
         }
     }
     return true;

@@ -173,6 +173,9 @@ Value NumberEdit::GetValue() const
 {
     const QString t = text();
     if (t.isEmpty()) return allowNull_ ? Value::null() : Value(0.0);
+    // the shown text of the value last set or committed: that value, with
+    // the places the format does not show (a stored 12.34 in a "###0.0" box)
+    if (!value_.isNull() && t == FormattedText(value_.rawNumber())) return value_;
     if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) return Value(*d);
     return value_;  // typing out of range: the value from before the edit
 }
@@ -193,14 +196,34 @@ bool NumberEdit::SetValue(const Value& v)
         if (!vb::TryCDbl(v, d) || d < min_ || d > max_) return false;
         nv = Value(d);
     }
-    const bool changed = !sameNumber(nv, shown_);
-    value_ = nv;
-    shown_ = nv;
+    show(nv);
+    return true;
+}
+
+bool NumberEdit::SetStoredValue(const Value& v)
+{
+    if (v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty())) {
+        show(Value::null());
+        return true;
+    }
+    double d = 0;
+    if (!vb::TryCDbl(v, d)) {
+        show(Value::null());
+        return false;
+    }
+    show(Value(d));
+    return true;
+}
+
+void NumberEdit::show(const Value& v)
+{
+    const bool changed = !sameNumber(v, shown_);
+    value_ = v;
+    shown_ = v;
     settingText_ = true;
     setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
     settingText_ = false;
     if (changed) Q_EMIT ValueChanged();
-    return true;
 }
 
 void NumberEdit::commitTyped()
@@ -208,6 +231,8 @@ void NumberEdit::commitTyped()
     const QString t = text();
     if (t.isEmpty()) {
         value_ = allowNull_ ? Value::null() : Value(0.0);
+    } else if (!value_.isNull() && t == FormattedText(value_.rawNumber())) {
+        // passed through unchanged: the value keeps the places it has
     } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
         value_ = Value(*d);
     }

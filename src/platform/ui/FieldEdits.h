@@ -42,11 +42,24 @@ public:
     void SetAllowNull(bool on) { allowNull_ = on; }
     bool AllowNull() const { return allowNull_; }
 
+    // Reading and showing a measurement (a box whose empty means "not
+    // measured"): load with SetStoredValue(column value), save GetValue()
+    // into the column. An empty box is Null, a typed 0 is 0, and a stored
+    // Null comes back as an empty box and is saved back as Null.
+
     // Null when empty (and Null is allowed), else a Double.
     Value GetValue() const;
-    // The number as a save stores it: 0 when the box is empty.
+    // Shows a value read from a table: Null (or Empty) as an empty box, a
+    // number as it is, even outside the box's range (a look never changes
+    // what is stored, and never leaves the previous record's value in view).
+    // False, with the box emptied, for a value that is no number.
+    bool SetStoredValue(const Value& v);
+    // Only for a box whose empty means 0 (a count a table keeps never Null,
+    // a code): the number, 0 when the box is empty. Never for a measurement:
+    // it turns "not measured" into a measured 0.
     double NumberOrZero() const;
-    // A value outside the range or no number leaves the box as it was; false then.
+    // A typed-in value: outside the range or no number leaves the box as it
+    // was; false then. Null (or Empty) empties the box.
     bool SetValue(const Value& v);
     QString FormattedText(double v) const;
 
@@ -58,6 +71,7 @@ protected:
 
 private:
     void commitTyped();
+    void show(const Value& v);
     QString format_ = QStringLiteral("####0");
     double min_ = -9999.9;
     double max_ = 99999.0;

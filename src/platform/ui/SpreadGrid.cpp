@@ -57,6 +57,9 @@ bool limitInsertion(const QString& prev, const QString& now, int maxBytes, QStri
     return true;
 }
 
+// The limit applies to what is typed, pasted or committed into the editor:
+// a text loaded from the cell (LoadText) stays whole however long it is, so
+// opening and leaving a cell never changes its value.
 class ByteLineEdit : public QLineEdit {
 public:
     explicit ByteLineEdit(QWidget* parent, int maxBytes) : QLineEdit(parent), maxBytes_(maxBytes)
@@ -74,6 +77,14 @@ public:
             }
             prev_ = text();
         });
+    }
+
+    void LoadText(const QString& t)
+    {
+        guard_ = true;
+        setText(t);
+        guard_ = false;
+        prev_ = text();
     }
 
 private:
@@ -105,11 +116,28 @@ public:
         });
     }
 
+    void LoadText(const QString& t)
+    {
+        guard_ = true;
+        setPlainText(t);
+        guard_ = false;
+        prev_ = toPlainText();
+    }
+
 private:
     int maxBytes_;
     QString prev_;
     bool guard_ = false;
 };
+
+// Shows a cell's text in its editor whole (no length limit applied).
+void loadEditorText(QWidget* editor, const QString& text)
+{
+    if (auto* le = dynamic_cast<ByteLineEdit*>(editor)) le->LoadText(text);
+    else if (auto* te = dynamic_cast<ByteTextEdit*>(editor)) te->LoadText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) plain->setPlainText(text);
+}
 
 QString cellToEditor(QString s)
 {
@@ -194,14 +222,15 @@ public:
             }
             [[fallthrough]];
         default: {
-            auto* le = new ByteLineEdit(parent, type == CellTypeEdit ? maxLen : 0);
+            // A number cell's limit counts its characters, all of one byte;
+            // like a text cell's it stops typing, never the stored text.
+            const bool limited = type == CellTypeEdit || type == CellTypeInteger || type == CellTypeFloat;
+            auto* le = new ByteLineEdit(parent, limited ? maxLen : 0);
             if (type == CellTypeInteger)
                 le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), le));
             else if (type == CellTypeFloat)
                 le->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), le));
-            // A number cell's length limit counts its characters (all of one byte).
-            if ((type == CellTypeInteger || type == CellTypeFloat) && maxLen > 0) le->setMaxLength(maxLen);
             ed = le;
             break;
         }
@@ -216,11 +245,11 @@ public:
         const int col = index.column() + 1, row = index.row() + 1;
         const QString t = model_->cell(col, row).text;
         if (auto* le = qobject_cast<QLineEdit*>(editor)) {
-            if (le->text() != t) le->setText(t);
+            if (le->text() != t) loadEditorText(le, t);
         } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) {
             const QString e = cellToEditor(t);
             if (te->toPlainText() != e) {
-                te->setPlainText(e);
+                loadEditorText(te, e);
                 te->moveCursor(QTextCursor::End);
             }
         } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
@@ -246,6 +275,9 @@ public:
         if (auto* le = qobject_cast<QLineEdit*>(editor)) t = le->text();
         else if (cb) t = cb->currentText();
         else if (auto* te = qobject_cast<QPlainTextEdit*>(editor)) t = editorToCell(te->toPlainText());
+        // The editor left with the cell's own text: nothing to store (an
+        // imported text is not rounded or normalised by a look at it).
+        if (t == model_->cell(col, row).text) return;
         // A text the cell does not take (no number in range, a letter in a share
         // cell): the cell keeps its value.
         if (!grid_->AcceptsText(col, row, t)) return;
@@ -679,7 +711,7 @@ bool SpreadGrid::startEditWithText(const QString& typed)
     if (!editor_) return false;
     const QString base = editModeReplace_ ? QString() : model_->cell(col, row).text;
     if (auto* le = qobject_cast<QLineEdit*>(editor_)) {
-        le->setText(base);
+        loadEditorText(le, base);
         le->end(false);
         le->insert(typed);
     } else if (auto* cb = qobject_cast<QComboBox*>(editor_); cb && cb->lineEdit()) {
@@ -687,7 +719,7 @@ bool SpreadGrid::startEditWithText(const QString& typed)
         cb->lineEdit()->end(false);
         cb->lineEdit()->insert(typed);
     } else if (auto* te = qobject_cast<QPlainTextEdit*>(editor_)) {
-        te->setPlainText(cellToEditor(base));
+        loadEditorText(te, cellToEditor(base));
         te->moveCursor(QTextCursor::End);
         te->insertPlainText(typed);
     }

@@ -209,6 +209,47 @@ TEST_F(CollectTest, TheGroupChoosesTheSettingsRows)
     EXPECT_EQ(syuCount(QStringLiteral("T_植物相地区"), kProject), 0);
 }
 
+// The copies keep what was entered: a measurement left empty is Null in the
+// aggregation file and a measured 0 stays 0, in the tables of several groups.
+TEST_F(CollectTest, EmptyMeasurementsStayNullAndZerosStayZero)
+{
+    struct Case {
+        int group;
+        int subItem;
+        const char* source;
+        const char* keys;  // columns and values of a row the source needs
+        const char* target;
+        const char* emptied;
+        const char* zero;
+    };
+    const Case cases[] = {
+        {kBunyaFish, 1, "T_魚類調査箇所", "調査地区, 調査回, 箇所番号) VALUES (?, 1, 1, 1", "T_魚類箇所", "水温", "流速1"},
+        {kBunyaBenthos, 1, "T_底生調査箇所", "調査地区, 調査回, 箇所番号) VALUES (?, 1, 1, 1", "T_底生箇所", "水深", "流速"},
+        {kBunyaBird, 1, "T_鳥類調査回", "調査地区, 調査回) VALUES (?, 1, 1", "T_鳥類回", "風力", "調査箇所101"},
+        {kBunyaRyohaho, 1, "T_両爬哺調査回T", "調査地区, 調査回) VALUES (?, 1, 1", "T_両爬哺回T", "設置気温", "見回り気温1"},
+        {kBunyaPlant, kSyubetuKihonzu, "T_植物組成調査地区", "調査地区, 総合調査地区) VALUES (?, 1, 0", "T_植物組成地区", "概略面積1", "傾斜"},
+    };
+    ScriptedMessages boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        boxes.clear();
+        OpenProject(kProject, c.group, c.subItem);
+        exec(QStringLiteral("INSERT INTO [%1] (業務コード, %2)").arg(QString::fromUtf8(c.source), QString::fromUtf8(c.keys)), {Value(kProject)});
+        exec(QStringLiteral("UPDATE [%1] SET [%2] = NULL, [%3] = 0 WHERE 業務コード = ?")
+                 .arg(QString::fromUtf8(c.source), QString::fromUtf8(c.emptied), QString::fromUtf8(c.zero)),
+             {Value(kProject)});
+        EXPECT_EQ(SyukeiMain(), 1);
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        EXPECT_EQ(syuColumn(QString::fromUtf8(c.target), QString::fromUtf8(c.emptied), kProject), QStringList{QStringLiteral("<null>")});
+        EXPECT_EQ(syuColumn(QString::fromUtf8(c.target), QString::fromUtf8(c.zero), kProject), QStringList{QStringLiteral("0")});
+    }
+    // The benthic quadrat left without an environment division: the code the
+    // copy looks up by it is Null too (the copy once stopped the whole run
+    // putting an empty text into that number column).
+    EXPECT_EQ(syuColumn(QStringLiteral("T_底生箇所"), QStringLiteral("調査対象環境区分コード"), kProject), QStringList{QStringLiteral("<null>")});
+    EXPECT_EQ(syuColumn(QStringLiteral("T_魚類箇所"), QStringLiteral("水域環境区分"), kProject), QStringList{QString()});
+}
+
 TEST_F(CollectTest, CancelInATableKeepsItsOldRowsAndTheTablesBefore)
 {
     addDistrict(kProject, 1, Value(kIshikari));

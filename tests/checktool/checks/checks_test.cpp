@@ -165,6 +165,71 @@ INSTANTIATE_TEST_SUITE_P(Editions, QuantityOverEditions, ::testing::Values(Sampl
                              return SampleEditionName(info.param).toStdString();
                          });
 
+// Measurements left empty change no check: every check of the two windows
+// that writes a workbook (quantities, species counts and lists, species
+// codes, consistency, characters) gives every project of the sample the same
+// sheet, without a box of its own, once the measurement columns of the
+// groups' tables below hold Null (and a second column 0).
+class EmptyMeasurementChecks : public ChecksTest, public ::testing::WithParamInterface<SampleEdition> {};
+
+TEST_P(EmptyMeasurementChecks, EveryCheckGivesTheSameSheetsWhenMeasurementsAreEmpty)
+{
+    startOn(GetParam());
+    // each workbook's cells as text, per project and check
+    const auto runAll = [&]() {
+        QStringList sheets;
+        for (const SampleProject& p : sample->survey().projects)
+            for (const auto& [family, button] : std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}) {
+                SCOPED_TRACE(testing::Message() << p.name.toStdString() << " " << family << "/" << button);
+                opened.clear();
+                const auto shown = runFromWindow(family, button, p.code, {vbYes});
+                EXPECT_EQ(shown.size(), 1);
+                EXPECT_EQ(shown.value(0).text, kDone);
+                if (opened.isEmpty()) continue;
+                QString error;
+                auto wb = xlsx::Workbook::open(opened.last(), &error);
+                EXPECT_TRUE(wb) << error.toStdString();
+                if (!wb) continue;
+                xlsx::Worksheet* ws = wb->sheet(1);
+                const xlsx::CellRect used = ws->usedRange();
+                QStringList cells;
+                for (int r = used.r1; r <= used.r2; ++r)
+                    for (int c = used.c1; c <= used.c2; ++c)
+                        if (!ws->text(r, c).isEmpty()) cells << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(ws->text(r, c));
+                sheets << QStringLiteral("%1 %2/%3: ").arg(p.code).arg(family).arg(button) + cells.join(u' ');
+            }
+        return sheets;
+    };
+    const QStringList before = runAll();
+    ASSERT_EQ(before.size(), static_cast<int>(sample->survey().projects.size()) * 6);
+    struct Emptied {
+        const char* table;
+        const char* empty;
+        const char* zero;
+    };
+    const Emptied columns[] = {
+        {"T_魚類調査箇所", "水温", "流速1"},         {"T_魚類調査箇所", "水深", "気温"},
+        {"T_魚類調査結果", "最大長", "最小長"},      {"T_底生調査箇所", "水深", "流速"},
+        {"T_底生調査箇所", "湿重量", "採集面積"},    {"T_両爬哺調査回T", "設置気温", "見回り気温1"},
+        {"T_植物組成調査地区", "概略面積1", "傾斜"}, {"T_鳥類調査回", "風力", "風力"},
+        {"T_プランクトン調査回", "水温", "透明度"},   {"T_昆虫調査回", "気温", "気温"},
+    };
+    long touched = 0;
+    for (const Emptied& e : columns) {
+        touched += AppDb.InputDb->Execute(QStringLiteral("UPDATE [%1] SET [%2] = 0").arg(QString::fromUtf8(e.table), QString::fromUtf8(e.zero)));
+        AppDb.InputDb->Execute(QStringLiteral("UPDATE [%1] SET [%2] = NULL").arg(QString::fromUtf8(e.table), QString::fromUtf8(e.empty)));
+    }
+    ASSERT_GT(touched, 10) << "the sample has rows to empty";
+    const QStringList after = runAll();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].toStdString(), before[i].toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EmptyMeasurementChecks, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const ::testing::TestParamInfo<SampleEdition>& info) {
+                             return SampleEditionName(info.param).toStdString();
+                         });
+
 TEST_F(ChecksTest, SeasonsAreDistinctAcrossTheAmphibianTablesAndLakeRoundsAreNotCounted)
 {
     startOn(SampleEdition::Dam);

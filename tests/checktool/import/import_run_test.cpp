@@ -544,6 +544,105 @@ TEST_P(ImportRunTest, ExportedBirdProjectKeepsItsMapPictures)
               sampleRows.join(u' ').toStdString());
 }
 
+// A measurement left empty stays Null and a measured 0 stays 0 through a
+// survey data file set: in a table of each group below, one measurement
+// column of every row of the project is emptied and another set to 0; the
+// set carries an empty field and "0", and the fresh set that imports it has
+// Null and 0 again.
+TEST_P(ImportRunTest, EmptyMeasurementsAndZerosTravelApart)
+{
+    struct Case {
+        int editions;  // 1 river, 2 dam, 3 both
+        int group;
+        int subItem;
+        const char* table;
+        const char* emptied;
+        const char* zero;
+    };
+    const Case cases[] = {
+        {3, kBunyaFish, 1, "T_魚類調査箇所", "水温", "流速1"},
+        {3, kBunyaBenthos, 1, "T_底生調査箇所", "水深", "流速"},
+        {2, kBunyaBenthos, 1, "T_底生調査回状況", "水温", "水深"},
+        {3, kBunyaPlant, 2, "T_植物組成調査地区", "概略面積1", "傾斜"},
+        {3, kBunyaRyohaho, 1, "T_両爬哺調査回T", "設置気温", "見回り気温1"},
+        {2, kBunyaPlankton, 1, "T_プランクトン調査回", "水温", "透明度"},
+    };
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    QDir().mkpath(out);
+    std::vector<const Case*> used;
+    std::map<const Case*, SampleProject> projects;
+    std::map<const Case*, qint64> rowCount;
+    {
+        SampleDatabases sample(GetParam(), false);
+        ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+        const QString input = sample.path(DbRole::Input);
+        ExportCodeList codes{0};
+        for (const Case& c : cases) {
+            if (!(c.editions & (dam() ? 2 : 1))) continue;
+            SCOPED_TRACE(c.table);
+            const SampleProject p = sample.survey().project(c.group, c.subItem);
+            ASSERT_GT(p.code, 0);
+            const QString table = QString::fromUtf8(c.table);
+            const QStringList n = FileQueryRows(input, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE 業務コード = ?").arg(table), {p.code});
+            ASSERT_EQ(n.size(), 1);
+            ASSERT_GT(n.front().toLongLong(), 0) << "the sample has no rows to empty";
+            EXPECT_EQ(ExecOnFile(input, QStringLiteral("UPDATE \"%1\" SET \"%2\" = NULL, \"%3\" = 0 WHERE 業務コード = %4")
+                                            .arg(table, QString::fromUtf8(c.emptied), QString::fromUtf8(c.zero))
+                                            .arg(p.code)),
+                      QString());
+            used.push_back(&c);
+            projects[&c] = p;
+            rowCount[&c] = n.front().toLongLong();
+            if (std::find(codes.begin(), codes.end(), p.code) == codes.end()) codes.push_back(p.code);
+        }
+        AppConfig.ChkPath = out;
+        AppConfig.BCode = QStringLiteral("11111111");
+        ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
+        setEdition(dam() ? 1 : 0);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(ExportMain(codes, out, nullptr, true));
+        stopTool();
+    }
+    // the set: an empty field for Null, "0" for 0
+    for (const Case* c : used) {
+        SCOPED_TRACE(c->table);
+        const QString K = projects[c].kanri;
+        const Blocks b = ReadBlocks(out + K + QStringLiteral("/Csv/") + K + QStringLiteral(".csv"));
+        const QString table = QString::fromUtf8(c->table);
+        const int emptied = static_cast<int>(b.columns[table].indexOf(QString::fromUtf8(c->emptied)));
+        const int zero = static_cast<int>(b.columns[table].indexOf(QString::fromUtf8(c->zero)));
+        ASSERT_GE(emptied, 0);
+        ASSERT_GE(zero, 0);
+        EXPECT_EQ(b.rows[table].size(), rowCount[c]);
+        for (const QStringList& r : b.rows[table]) {
+            EXPECT_EQ(r.value(emptied), QString());
+            EXPECT_EQ(r.value(zero), QStringLiteral("0"));
+        }
+    }
+    // the fresh set: Null and 0 again
+    f_Main* w = startFresh(out);
+    ASSERT_TRUE(w);
+    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    std::map<QString, int32_t> imported;
+    for (const Case* c : used) {
+        const QString K = projects[c].kanri;
+        if (imported.count(K)) continue;
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。")) << K.toStdString();
+        imported[K] = importedCode(K);
+        ASSERT_GT(imported[K], 0);
+    }
+    for (const Case* c : used) {
+        SCOPED_TRACE(c->table);
+        const QStringList got = FileQueryRows(data.file(QStringLiteral("Input.mdb")),
+                                              QStringLiteral("SELECT count(*), total(\"%2\" Is Null), total(\"%3\" = 0), total(\"%3\" Is Null) "
+                                                             "FROM \"%1\" WHERE 業務コード = ?")
+                                                  .arg(QString::fromUtf8(c->table), QString::fromUtf8(c->emptied), QString::fromUtf8(c->zero)),
+                                              {imported[projects[c].kanri]});
+        const QString n = QString::number(rowCount[c]);
+        EXPECT_EQ(got.join(u' ').toStdString(), (n + u'|' + n + QStringLiteral(".0|") + n + QStringLiteral(".0|0.0")).toStdString());
+    }
+}
+
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';

@@ -30,18 +30,35 @@ TEST(NumberEdit, FormatsOfTheForms)
     }
 }
 
+namespace {
+
+// A shown form with two number boxes: the one tried and the next to go to.
+struct TwoBoxForm {
+    QWidget form;
+    NumberEdit* box;
+    NumberEdit* next;
+    explicit TwoBoxForm(const QString& format)
+    {
+        auto* lay = new QVBoxLayout(&form);
+        box = new NumberEdit(&form);
+        next = new NumberEdit(&form);
+        lay->addWidget(box);
+        lay->addWidget(next);
+        box->SetFormat(format);
+        form.show();
+        form.activateWindow();
+    }
+    bool active() { return fendle::test::WaitActive(&form); }
+};
+
+}  // namespace
+
 TEST(NumberEdit, NullRangeAndTyping)
 {
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* e = new NumberEdit(&form);
-    auto* other = new NumberEdit(&form);
-    lay->addWidget(e);
-    lay->addWidget(other);
-    e->SetFormat(QStringLiteral("###0.0"));
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(fendle::test::WaitActive(&form));
+    TwoBoxForm f(QStringLiteral("###0.0"));
+    NumberEdit* e = f.box;
+    NumberEdit* other = f.next;
+    ASSERT_TRUE(f.active());
     EXPECT_TRUE(e->GetValue().isNull());
     QSignalSpy changed(e, &NumberEdit::ValueChanged);
     e->setFocus();
@@ -65,6 +82,62 @@ TEST(NumberEdit, NullRangeAndTyping)
     EXPECT_TRUE(e->SetValue(Value::null()));
     EXPECT_TRUE(e->GetValue().isNull());
     EXPECT_EQ(ControlText(e), QString());
+}
+
+// A measurement box loaded from a column, passed through or typed into as a
+// person does, gives back what the column gets: Null for an empty box, 0 for
+// a typed 0, a stored value as stored (its places and range included).
+TEST(NumberEdit, AStoredValueComesBackAsStoredAndEmptyStaysNull)
+{
+    struct Case {
+        const char* what;
+        const char* format;
+        Value stored;
+        const char16_t* typed;  // nullptr: the box is passed through; u"" : emptied
+        const char16_t* shown;
+        Value saved;
+    };
+    const Case cases[] = {
+        {"Null loads empty and saves Null", "###0.0", Value::null(), nullptr, u"", Value::null()},
+        {"Empty loads empty and saves Null", "###0.0", Value(), nullptr, u"", Value::null()},
+        {"a stored 0 is a measurement", "###0.0", Value(0.0), nullptr, u"0.0", Value(0.0)},
+        {"a typed 0 over Null is 0", "###0.0", Value::null(), u"0", u"0.0", Value(0.0)},
+        {"a typed 0 in a whole-number box is 0", "##0", Value::null(), u"0", u"0", Value(0.0)},
+        {"a value emptied saves Null", "###0.0", Value(12.5), u"", u"", Value::null()},
+        {"places the format hides are kept", "###0.0", Value(12.34), nullptr, u"12.3", Value(12.34)},
+        {"a value beyond the range is kept", "##0", Value(123456.0), nullptr, u"123456", Value(123456.0)},
+        {"a text number loads as its number", "###0.0", Value(QStringLiteral("7.5")), nullptr, u"7.5", Value(7.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoBoxForm f(QString::fromLatin1(c.format));
+        NumberEdit* box = f.box;
+        NumberEdit* next = f.next;
+        box->SetRange(-99.9, 999.9);
+        ASSERT_TRUE(f.active());
+        // the previous record's value never stays in view
+        ASSERT_TRUE(box->SetValue(Value(88.0)));
+        EXPECT_TRUE(box->SetStoredValue(c.stored));
+        box->setFocus();
+        if (c.typed) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromUtf16(c.typed));
+        }
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.shown));
+        const Value got = box->GetValue();
+        EXPECT_EQ(got.isNull(), c.saved.isNull());
+        if (!c.saved.isNull() && !got.isNull()) EXPECT_DOUBLE_EQ(got.rawNumber(), c.saved.rawNumber());
+    }
+    // a value that is no number empties the box and says so
+    NumberEdit box;
+    ASSERT_TRUE(box.SetValue(Value(5.0)));
+    EXPECT_FALSE(box.SetStoredValue(Value(QStringLiteral("abc"))));
+    EXPECT_TRUE(box.GetValue().isNull());
+    // NumberOrZero is for boxes whose empty means 0
+    EXPECT_EQ(box.NumberOrZero(), 0.0);
 }
 
 TEST(DateTimeEdit, NullableValuesAndTexts)

@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace fendle;
 using namespace fendle::test;
 
@@ -466,4 +469,96 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
     big.setPointSizeF(big.pointSizeF() * 2);
     g.setFont(big);
     EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
+
+// A cell whose stored text is longer than its typing limit (read from a file,
+// written by the aggregation, typed before the limit was set) keeps it when
+// its editor is opened and left; only what is typed stops at the limit.
+TEST(SpreadGrid, OpeningAnEditorNeverCutsTheStoredText)
+{
+    struct Case {
+        const char* what;
+        int col;
+        int type;  // -1: the form's own type of the column
+        int limit;
+        const char16_t* stored;
+        const char16_t* typed;  // nullptr: the editor opened and left
+        bool append;            // typing appends instead of replacing
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"number over its limit, left unchanged", 2, CellTypeInteger, 3, u"12345", nullptr, false, u"12345"},
+        {"decimal over its limit, left unchanged", 2, CellTypeFloat, 4, u"123.45", nullptr, false, u"123.45"},
+        {"number typed anew stops at the limit", 2, CellTypeInteger, 3, u"12345", u"98765", false, u"987"},
+        {"number typed after the stored digits adds nothing", 2, CellTypeInteger, 3, u"12345", u"6", true, u"12345"},
+        {"whole-number cell keeps an imported decimal", 2, CellTypeInteger, 0, u"12.5", nullptr, false, u"12.5"},
+        {"text of 20 bytes in a 10-byte cell, left unchanged", 1, -1, 10, u"アユカワムツカマツカ", nullptr, false,
+         u"アユカワムツカマツカ"},
+        {"full-width text typed anew stops at 10 bytes", 1, -1, 10, u"アユカワムツカマツカ", u"ウグイウグイ", false,
+         u"ウグイウグ"},
+        {"text typed after a full cell adds nothing", 1, -1, 10, u"アユカワムツカマツカ", u"ズ", true,
+         u"アユカワムツカマツカ"},
+        {"multi-line remark over its limit, left unchanged", 5, -1, 8, u"一行目\r\n二行目", nullptr, false,
+         u"一行目\r\n二行目"},
+    };
+    const auto leaves = std::vector<std::pair<const char*, std::function<void(GridTestForm&, int)>>>{
+        {"Enter", [](GridTestForm& f, int) { keyToFocus(f.grid, Qt::Key_Return); }},
+        {"a click on another cell",
+         [](GridTestForm& f, int col) {
+             const int other = col == 1 ? 2 : 1;
+             QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, cellCenter(f.grid, other, 4));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, leave] : leaves) {
+            SCOPED_TRACE(testing::Message() << c.what << ", left with " << how);
+            GridTestForm f;
+            f.showActive();
+            f.grid->SetCol(c.col);
+            f.grid->SetRow(-1);
+            if (c.type >= 0) f.grid->SetCellType(c.type);
+            f.grid->SetTypeMaxEditLen(c.limit);
+            f.grid->SetText(c.col, 3, QString::fromUtf16(c.stored));
+            QObject::connect(f.grid, &SpreadGrid::EditModeChanged, [&](int, int, int mode, bool) {
+                if (mode == 1) f.grid->SetEditModeReplace(!c.append);
+            });
+            int changes = 0;
+            QObject::connect(f.grid, &SpreadGrid::Change, [&](int, int) { ++changes; });
+            f.grid->SetActiveCell(c.col, 3);
+            if (c.typed) {
+                typeInto(f.grid, QString::fromUtf16(c.typed));
+            } else {
+                keyToFocus(f.grid, Qt::Key_F2);
+                // the editor shows the whole stored text
+                ASSERT_TRUE(f.grid->EditMode());
+                EXPECT_EQ(f.grid->GetText(c.col, 3), QString::fromUtf16(c.stored));
+            }
+            ASSERT_TRUE(f.grid->EditMode());
+            leave(f, c.col);
+            EXPECT_FALSE(f.grid->EditMode());
+            const QString expected = QString::fromUtf16(c.expected);
+            EXPECT_EQ(f.grid->GetText(c.col, 3), expected);
+            EXPECT_EQ(changes, expected == QString::fromUtf16(c.stored) ? 0 : 1);
+        }
+    }
+}
+
+// The editor opened on a cell over its limit lets a person shorten the text
+// and type again up to the limit.
+TEST(SpreadGrid, AnOverlongCellCanBeShortenedAndTypedToItsLimit)
+{
+    GridTestForm f;
+    f.showActive();
+    f.grid->SetCol(2);
+    f.grid->SetRow(-1);
+    f.grid->SetTypeMaxEditLen(4);
+    f.grid->SetText(2, 2, QStringLiteral("123456"));
+    f.grid->SetActiveCell(2, 2);
+    keyToFocus(f.grid, Qt::Key_F2);
+    ASSERT_TRUE(f.grid->EditMode());
+    keyToFocus(f.grid, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) keyToFocus(f.grid, Qt::Key_Backspace);
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("12"));
+    typeInto(f.grid, QStringLiteral("789"));
+    keyToFocus(f.grid, Qt::Key_Return);
+    EXPECT_EQ(f.grid->GetText(2, 2), QStringLiteral("1278"));
 }

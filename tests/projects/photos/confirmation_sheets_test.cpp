@@ -112,6 +112,43 @@ TEST_F(KakuninTest, TheOwnGroupIsNeverOfferedAndSavedRowsComeBackInTheirOrder)
     screenshot(f, QStringLiteral("Sonota_SKakuninHyo.png"));
 }
 
+// A distance left empty is not 0 km: typed rows keep Null for an empty
+// distance cell and 0 for a typed 0, and both come back as typed.
+TEST_F(KakuninTest, AnEmptyDistanceIsStoredAsNullAndATypedZeroAsZero)
+{
+    auto* f = openSheet(QStringLiteral("Sonota_SKakuninHyo"));
+    fillSonota(f->vaSpread1, 1, QStringLiteral("カワセミ"));
+    typeCell(f->vaSpread1, 4, 1, QStringLiteral("0"));
+    fillSonota(f->vaSpread1, 2, QStringLiteral("アオサギ"));
+    typeCell(f->vaSpread1, 3, 2, QStringLiteral("12.5"));
+    ASSERT_TRUE(f->SaveClicked());
+    const QString distances = QStringLiteral("SELECT 種名, 距離, 距離2 FROM T_その他の生物確認状況 WHERE 業務コード = ? ORDER BY 入力順2");
+    EXPECT_EQ(rows(distances, {Value(kPhotoProject)}), (QStringList{QStringLiteral("カワセミ|NULL|0"), QStringLiteral("アオサギ|12.5|NULL")}));
+    f->close();
+    f = openSheet(QStringLiteral("Sonota_SKakuninHyo"));
+    EXPECT_EQ(f->vaSpread1->GetText(3, 1), QString());
+    EXPECT_EQ(f->vaSpread1->GetText(4, 1), QStringLiteral("0"));
+    EXPECT_EQ(f->vaSpread1->GetText(4, 2), QString());
+    // saved again from the loaded rows
+    typeCell(f->vaSpread1, 9, 1, QStringLiteral("飛翔"));
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(rows(distances, {Value(kPhotoProject)}), (QStringList{QStringLiteral("カワセミ|NULL|0"), QStringLiteral("アオサギ|12.5|NULL")}));
+    // the outside-district sheet's one distance
+    f->close();
+    auto* c = openSheet(QStringLiteral("CyosaTikugai"));
+    ASSERT_NE(c, nullptr);
+    typeCell(c->vaSpread1, 1, 1, QStringLiteral("アユ"));
+    choose(c->vaSpread1, 2, 1, 0);
+    typeCell(c->vaSpread1, 3, 1, QStringLiteral("2"));
+    choose(c->vaSpread1, 9, 1, 0);
+    choose(c->vaSpread1, 11, 1, 0);
+    boxes.clear();
+    const bool saved = c->SaveClicked();
+    ASSERT_TRUE(saved) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+    EXPECT_EQ(rows(QStringLiteral("SELECT 個体数, 距離 FROM T_調査地区外確認状況 WHERE 業務コード = ?"), {Value(kPhotoProject)}),
+              QStringList{QStringLiteral("2|NULL")});
+}
+
 TEST_F(KakuninTest, StoredRowsAreUpdatedByTheirOwnKeyAndKeepTheirCatalogCodes)
 {
     addSonota(QStringLiteral("ヤマセミ"), 2);

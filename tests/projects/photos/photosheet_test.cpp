@@ -383,6 +383,37 @@ TEST_F(PhotoSheetTest, BaseMapListsBothDistrictTablesAndStartsWithEmptyDistances
     EXPECT_TRUE(f->Txt_TName->text().isEmpty());
 }
 
+// A distance nobody gave stays empty: a district whose distances are empty
+// fills empty boxes without a box, a photo's Null distance shows empty (and
+// a stored 0 shows 0) in the list and the panel, and saving the photo again
+// keeps Null and 0 apart.
+TEST_F(PhotoSheetTest, DistancesLeftEmptyStayEmpty)
+{
+    exec(QStringLiteral("INSERT INTO T_魚類調査地区 (業務コード, 調査地区, 地区番号, 距離1, 距離2, 地区名) VALUES (?, 1, '石狩2', NULL, NULL, '中流')"),
+         {Value(kPhotoProject)});
+    addPhoto(1, QStringLiteral("上流"));
+    exec(QStringLiteral("UPDATE T_写真表 SET 距離1 = NULL, 距離2 = 0 WHERE 業務コード = ?"), {Value(kPhotoProject)});
+    auto* f = openSheet();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SS_Seiri->GetText(All_Pic_Hyo::cKyori1, 1), QString());
+    EXPECT_EQ(f->SS_Seiri->GetText(All_Pic_Hyo::cKyori2, 1), QStringLiteral("0"));
+    EXPECT_EQ(f->Num_Kyori[0]->text(), QString());
+    EXPECT_EQ(f->Num_Kyori[1]->text(), QStringLiteral("0.000"));
+    setText(f->Text1, QStringLiteral("上流の淵"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT 写真表題, 距離1, 距離2 FROM T_写真表 WHERE 業務コード = ?"), {Value(kPhotoProject)}),
+              QStringList{QStringLiteral("上流の淵|NULL|0")});
+    EXPECT_EQ(f->SS_Seiri->GetText(All_Pic_Hyo::cKyori1, 1), QString());
+    // the district without distances
+    ASSERT_EQ(f->Cmb_tiku->count(), 1);
+    f->Cmb_tiku->setCurrentIndex(0);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(f->Num_Kyori[0]->text(), QString());
+    EXPECT_EQ(f->Num_Kyori[1]->text(), QString());
+    EXPECT_EQ(f->Txt_TName->text(), QStringLiteral("中流"));
+}
+
 TEST_F(PhotoSheetTest, LeavingAChangedRow)
 {
     addPhoto(1, QStringLiteral("上流"));

@@ -90,7 +90,8 @@ TEST_F(TargetRiversTest, FirstRiverOfAProjectIsAddedAndOpensThePlanMenus)
     type(f->ImN_EKukan, QStringLiteral("12.5"));
     QTest::mouseClick(f->Command1[0], Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810102|1234|0|0.5|12.5|1")});
+    // the length left empty is not given: Null, not 0 km
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810102|1234|NULL|0.5|12.5|1")});
     EXPECT_EQ(rows(QStringLiteral("SELECT 分野コード FROM T_調査対象河川流域")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(stamped(QStringLiteral("T_調査対象河川流域")));
     EXPECT_TRUE(RefreshKeikakuMark(menu.get()));
@@ -184,7 +185,7 @@ TEST_F(TargetRiversTest, AStoredRiverOutsideTheListBlocksTheSaveUntilDeleted)
     EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|9|0|0|0|1")});
 }
 
-TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsZero)
+TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsNull)
 {
     auto* f = openForm();
     struct Range {
@@ -210,7 +211,39 @@ TEST_F(TargetRiversTest, NumberBoxRangesAndEmptyBoxesStoredAsZero)
     chooseRiver(f, kC);
     chooseClass(f, 2);
     ASSERT_TRUE(f->SaveClicked());
-    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810103|0|0|0|0|2")});
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810103|NULL|NULL|NULL|NULL|2")});
+}
+
+// The basin's numbers are what was typed: an empty box stays Null through a
+// save, the list and a second save; a typed 0 stays 0.
+TEST_F(TargetRiversTest, EmptyBoxesComeBackEmptyAndZerosAsZero)
+{
+    addRiver(1, kA, 120, 35.5);
+    exec(QStringLiteral("UPDATE T_調査対象河川流域 SET 調査対象河川区間1 = NULL, 調査対象河川区間2 = 0 WHERE 業務コード = ?"), {Value(kProject)});
+    auto* f = openForm();
+    EXPECT_EQ(f->ImN_SKukan->text(), QString());
+    EXPECT_EQ(f->ImN_EKukan->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(f->ImN_RMen->text(), QStringLiteral("120"));
+    // the length emptied and the area set to 0 as a person types them
+    f->ImN_REn->setFocus();
+    f->ImN_REn->selectAll();
+    QTest::keyClick(f->ImN_REn, Qt::Key_Delete);
+    f->ImN_RMen->setFocus();
+    f->ImN_RMen->selectAll();
+    QTest::keyClicks(f->ImN_RMen, QStringLiteral("0"));
+    f->ImN_REn->setFocus();
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|0|NULL|NULL|0|1")});
+    f->close();
+    delete f;
+    f = openForm();
+    EXPECT_EQ(f->ImN_RMen->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->ImN_REn->text(), QString());
+    EXPECT_EQ(f->ImN_SKukan->text(), QString());
+    // saved again from the loaded list: nothing turns into 0
+    chooseClass(f, 2);
+    ASSERT_TRUE(f->SaveClicked());
+    EXPECT_EQ(riversStored(), QStringList{QStringLiteral("1|810101|0|NULL|NULL|0|2")});
 }
 
 TEST_F(TargetRiversTest, SearchSelectsTheFirstRiverBeginningWithTheText)
@@ -402,7 +435,7 @@ TEST_F(TargetRiversTest, DamEditionKeepsOnlyRiverAndClass)
     chooseRiver(f, kD);
     chooseClass(f, 2);
     ASSERT_TRUE(f->SaveClicked());
-    EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|810101|321|12.5|0|0|2"), QStringLiteral("2|810104|0|0|0|0|2")}));
+    EXPECT_EQ(riversStored(), (QStringList{QStringLiteral("1|810101|321|12.5|0|0|2"), QStringLiteral("2|810104|NULL|NULL|NULL|NULL|2")}));
     screenshot(f, QStringLiteral("TTaisyoksn_dam.png"));
 }
 
