@@ -469,6 +469,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
     big.setPointSizeF(big.pointSizeF() * 2);
     g.setFont(big);
     EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
+}
 
 // A cell whose stored text is longer than its typing limit (read from a file,
 // written by the aggregation, typed before the limit was set) keeps it when
