@@ -50,13 +50,16 @@ namespace {
 // ("box <objectName>" with "[i]" when several boxes share the name, or
 // "<grid>:<col>:<heading>"), the columns a typed number lands in ("table.column",
 // several separated by blanks), and for a box that is no measurement the
-// reason (it is then not worked and its columns not checked).
+// reason (it is then not worked and its columns not checked), and what a
+// stored 0 shows where that is not "0" (a dash code, or empty for a size
+// that cannot be 0).
 struct ListedTarget {
     int editions;
     const char16_t* window;
     const char16_t* target;
     const char16_t* columns;
     const char16_t* notMeasured;
+    const char16_t* zeroShows = nullptr;
 };
 
 const ListedTarget kListedTargets[] = {
@@ -66,8 +69,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Bun_BData", u"vaSpread1:2:確認距離", u"T_前回調査データ_ダム湖.確認距離", u"the place of a previous-survey record, read as a number by the section marks and the row deletion"},
     {kRiver, u"Bun_BData", u"vaSpread1:2:確認距離", u"T_前回調査データ.確認距離", u"the place of a previous-survey record, read as a number by the section marks and the row deletion"},
     {kBoth, u"Bun_Gaiyo", u"SS_Bunken:3:発行年", u"T_文献概要記録票.発行年1", u"a year, not a measurement"},
-    {kBoth, u"Cho_Bunpu", u"box [0]", u"T_鳥類集団分布地一覧表.距離1", nullptr},
-    {kBoth, u"Cho_Bunpu", u"box [1]", u"T_鳥類集団分布地一覧表.距離2", nullptr},
+    {kBoth, u"Cho_Bunpu", u"box [0]", u"T_鳥類集団分布地一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Cho_Bunpu", u"box [1]", u"T_鳥類集団分布地一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Cho_G_Idou", u"vaSpread1:2:個体数", u"T_鳥類移動.個体数", u"a count the table keeps never Null (0 when none)"},
     {kRiver, u"Cho_G_Idou", u"vaSpread1:4:距離", u"T_鳥類移動.距離1", nullptr},
     {kRiver, u"Cho_G_Kai", u"box ImNumber1(1)", u"T_鳥類調査回.風力", nullptr},
@@ -115,8 +118,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Cho_G_Kekka", u"vaSpread1:15:重複個体/", u"T_鳥類調査結果.重複個体", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Cho_G_Kekka", u"vaSpread1:17:巣の数/", u"T_鳥類調査結果.巣の数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Cho_G_Kekka", u"vaSpread1:2:個体数/", u"T_鳥類調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kBoth, u"Cho_G_Tiku", u"box ImNumber1(0)", u"T_鳥類調査地区.距離1", nullptr},
-    {kBoth, u"Cho_G_Tiku", u"box ImNumber1(1)", u"T_鳥類調査地区.距離2", nullptr},
+    {kBoth, u"Cho_G_Tiku", u"box ImNumber1(0)", u"T_鳥類調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Cho_G_Tiku", u"box ImNumber1(1)", u"T_鳥類調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Cho_G_Tiku", u"vaSpread1(0):10:高茎~草地", u"T_鳥類調査地区.調査箇所110", nullptr},
     {kRiver, u"Cho_G_Tiku", u"vaSpread1(0):11:低木林", u"T_鳥類調査地区.調査箇所111", nullptr},
     {kRiver, u"Cho_G_Tiku", u"vaSpread1(0):12:広葉~樹林", u"T_鳥類調査地区.調査箇所112", nullptr},
@@ -156,17 +159,17 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Cho_G_Tiku", u"vaSpread3:7:高茎~草地", u"T_鳥類調査地区.調査環境7", nullptr},
     {kDam, u"Cho_G_Tiku", u"vaSpread3:8:低木", u"T_鳥類調査地区.調査環境8", nullptr},
     {kDam, u"Cho_G_Tiku", u"vaSpread3:9:広葉樹", u"T_鳥類調査地区.調査環境9", nullptr},
-    {kDam, u"Cho_Syuryo", u"SS1:4:ダムサイトから~の距離1(km)", u"T_鳥類狩猟.距離1", nullptr},
-    {kRiver, u"Cho_Syuryo", u"SS1:4:距離1", u"T_鳥類狩猟.距離1", nullptr},
-    {kDam, u"Cho_Syuryo", u"SS1:5:ダムサイトから~の距離2(km)", u"T_鳥類狩猟.距離2", nullptr},
-    {kRiver, u"Cho_Syuryo", u"SS1:5:距離2", u"T_鳥類狩猟.距離2", nullptr},
+    {kDam, u"Cho_Syuryo", u"SS1:4:ダムサイトから~の距離1(km)", u"T_鳥類狩猟.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Cho_Syuryo", u"SS1:4:距離1", u"T_鳥類狩猟.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Cho_Syuryo", u"SS1:5:ダムサイトから~の距離2(km)", u"T_鳥類狩猟.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Cho_Syuryo", u"SS1:5:距離2", u"T_鳥類狩猟.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"CyosaTikugai", u"vaSpread1:3:個体数", u"T_調査地区外確認状況.個体数", u"a count the table keeps never Null (0 when none)"},
     {kRiver, u"CyosaTikugai", u"vaSpread1:4:距離", u"T_調査地区外確認状況.距離", nullptr},
     {kRiver, u"CyosaTikugai", u"vaSpread1:6:調査回", u"T_調査地区外確認状況.調査回", u"a key or number of the row, not a measurement"},
-    {kDam, u"Gyo_Fujyosi", u"vaSpread1:5:ダムサイトから~の距離１(km)", u"T_魚類へい死一覧表.距離1", nullptr},
-    {kRiver, u"Gyo_Fujyosi", u"vaSpread1:5:距離１(km)", u"T_魚類へい死一覧表.距離1", nullptr},
-    {kDam, u"Gyo_Fujyosi", u"vaSpread1:6:ダムサイトから~の距離２(km)", u"T_魚類へい死一覧表.距離2", nullptr},
-    {kRiver, u"Gyo_Fujyosi", u"vaSpread1:6:距離２(km)", u"T_魚類へい死一覧表.距離2", nullptr},
+    {kDam, u"Gyo_Fujyosi", u"vaSpread1:5:ダムサイトから~の距離１(km)", u"T_魚類へい死一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Gyo_Fujyosi", u"vaSpread1:5:距離１(km)", u"T_魚類へい死一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Gyo_Fujyosi", u"vaSpread1:6:ダムサイトから~の距離２(km)", u"T_魚類へい死一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Gyo_Fujyosi", u"vaSpread1:6:距離２(km)", u"T_魚類へい死一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Gyo_Fujyosi", u"vaSpread1:7:へい死魚数~(匹)", u"T_魚類へい死一覧表.へい死魚数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Gyo_G_Hohou", u"vaSpread1:17:努力量1の値", u"T_魚類調査方法.努力量_数1", nullptr},
     {kBoth, u"Gyo_G_Hohou", u"vaSpread1:5:規格1の値", u"T_魚類調査方法.規格_数1", u"required: the window asks for a value (データを入力して下さい。)"},
@@ -222,14 +225,14 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果_ダム湖.最大長", nullptr},
     {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果_ダム湖.最小長", nullptr},
     {kBoth, u"Gyo_G_Tiku", u"box ImNumber2", u"T_魚類調査地区.河床勾配", nullptr},
-    {kBoth, u"Gyo_G_Tiku", u"box imNumber1(0)", u"T_魚類調査地区.距離1", nullptr},
-    {kBoth, u"Gyo_G_Tiku", u"box imNumber1(1)", u"T_魚類調査地区.距離2", nullptr},
+    {kBoth, u"Gyo_G_Tiku", u"box imNumber1(0)", u"T_魚類調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Gyo_G_Tiku", u"box imNumber1(1)", u"T_魚類調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Gyo_Hyo_Kanri", u"SS1:11:個体数", u"T_魚類標本管理表.個体数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Gyo_Hyo_Kanri", u"SS1:12:雌", u"T_魚類標本管理表.雌", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Gyo_Hyo_Kanri", u"SS1:13:雄", u"T_魚類標本管理表.雄", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Gyo_JituNen", u"SS1:1:年度", u"", u"a year, not a measurement"},
     {kRiver, u"Gyo_Ryutei", u"SS_HyoKo:1:距離    (Km)", u"T_河川標高.距離", u"required: the window asks for a value (データを入力して下さい。)"},
-    {kRiver, u"Gyo_Ryutei", u"SS_HyoKo:2:標高     (m)", u"T_河川標高.標高", nullptr},
+    {kRiver, u"Gyo_Ryutei", u"SS_HyoKo:2:標高     (m)", u"T_河川標高.標高", u"required: a point of the profile is its distance and its elevation (データを入力して下さい。)"},
     {kRiver, u"Gyo_Ryutei", u"SS_Kousaku:1:距離      (Km)", u"T_河川工作物.距離", u"required: the window asks for a value (データを入力して下さい。)"},
     {kRiver, u"Gyo_Ryutei", u"box imnKyori1", u"", u"the range of distances the window shows, not stored"},
     {kRiver, u"Gyo_Ryutei", u"box imnKyori2", u"", u"the range of distances the window shows, not stored"},
@@ -239,10 +242,11 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Kon_G_Hohou", u"vaSpread1:8:回収~個数", u"T_昆虫調査採集.回収個数", nullptr},
     {kBoth, u"Kon_G_Kai", u"box ImNumber2", u"T_昆虫調査回.気温", nullptr},
     {kBoth, u"Kon_G_Kekka", u"vaSpread1:2:個体数", u"T_昆虫調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kBoth, u"Kon_G_Tiku", u"box ImNumber1(0)", u"T_昆虫調査地区.距離1", nullptr},
-    {kBoth, u"Kon_G_Tiku", u"box ImNumber1(1)", u"T_昆虫調査地区.距離2", nullptr},
+    {kBoth, u"Kon_G_Tiku", u"box ImNumber1(0)", u"T_昆虫調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Kon_G_Tiku", u"box ImNumber1(1)", u"T_昆虫調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Kon_G_Tiku", u"box ImNumber2", u"T_昆虫調査地区.河床勾配", nullptr},
     {kRiver, u"Kon_G_Tiku", u"box ImNumber5(0)", u"T_昆虫調査地区.堤外池の面積", nullptr},
+    {kRiver, u"Kon_G_Tiku", u"box ImNumber5(2)", u"T_昆虫調査地区.堤外湧水の面積", nullptr},
     {kRiver, u"Kon_G_Tiku", u"vaSpread1:10:針葉樹林", u"T_昆虫調査地区.堤内地の状況110", nullptr},
     {kRiver, u"Kon_G_Tiku", u"vaSpread1:11:竹林", u"T_昆虫調査地区.堤内地の状況111", nullptr},
     {kRiver, u"Kon_G_Tiku", u"vaSpread1:12:笹原", u"T_昆虫調査地区.堤内地の状況112", nullptr},
@@ -306,18 +310,19 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Ptn_G_Kai", u"vaSpread1:1:表層", u"T_プランクトン調査回.pH", nullptr},
     {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:個体数/m3", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Ptn_G_Kekka", u"vaSpread1:2:細胞数/L", u"T_プランクトン調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
-    {kDam, u"Ptn_G_Tiku", u"box imNumber1(0)", u"T_プランクトン調査地区.距離1", nullptr},
-    {kDam, u"Ptn_G_Tiku", u"box imNumber1(1)", u"T_プランクトン調査地区.距離2", nullptr},
+    {kDam, u"Ptn_G_Tiku", u"box imNumber1(0)", u"T_プランクトン調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Ptn_G_Tiku", u"box imNumber1(1)", u"T_プランクトン調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Ryo_G_Kekka_F", u"vaSpread1:2:個体数", u"T_両爬哺調査結果F.個体数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:10:前趾幅    (mm)", u"T_両爬哺調査結果T.前趾幅", nullptr},
     {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:9:前趾長    (mm)", u"T_両爬哺調査結果T.前趾長", nullptr},
     {kBoth, u"Ryo_G_Syurui", u"vaSpread1:1:トラップ~箇所番号", u"T_両爬哺調査種類T.トラップ箇所番号", u"a key or number of the row, not a measurement"},
     {kBoth, u"Ryo_G_Syurui", u"vaSpread1:6:設置数", u"T_両爬哺調査種類T.設置数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Ryo_G_Syurui", u"vaSpread1:7:回収数", u"T_両爬哺調査種類T.回収数", nullptr},
-    {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(0)", u"T_両爬哺調査地区.距離1", nullptr},
-    {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(1)", u"T_両爬哺調査地区.距離2", nullptr},
+    {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(0)", u"T_両爬哺調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Ryo_G_Tiku", u"box ImNumber1(1)", u"T_両爬哺調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Ryo_G_Tiku", u"box ImNumber2", u"T_両爬哺調査地区.河床勾配", nullptr},
     {kRiver, u"Ryo_G_Tiku", u"box ImNumber5(0)", u"T_両爬哺調査地区.堤外池の面積", nullptr},
+    {kRiver, u"Ryo_G_Tiku", u"box ImNumber5(2)", u"T_両爬哺調査地区.堤外湧水の面積", nullptr},
     {kRiver, u"Ryo_G_Tiku", u"vaSpread1:10:針葉樹林", u"T_両爬哺調査地区.堤外地の状況110", nullptr},
     {kRiver, u"Ryo_G_Tiku", u"vaSpread1:11:竹林", u"T_両爬哺調査地区.堤外地の状況111", nullptr},
     {kRiver, u"Ryo_G_Tiku", u"vaSpread1:12:笹原", u"T_両爬哺調査地区.堤外地の状況112", nullptr},
@@ -374,16 +379,16 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Ryo_G_Tiku", u"vaSpread3:9:広葉樹", u"T_両爬哺調査地区.調査環境9", nullptr},
     {kDam, u"Ryo_Kai_F", u"box ImNumber2", u"T_両爬哺調査回F.気温", nullptr},
     {kBoth, u"Ryo_Kai_T", u"SS:6:気温", u"T_両爬哺調査回T.設置気温", nullptr},
-    {kBoth, u"Sho_Danmen", u"vaSpread1:5:距離1  （ｍ）", u"T_植生断面調査結果.距離1", nullptr},
-    {kBoth, u"Sho_Danmen", u"vaSpread1:6:距離2  （ｍ）", u"T_植生断面調査結果.距離2", nullptr},
+    {kBoth, u"Sho_Danmen", u"vaSpread1:5:距離1  （ｍ）", u"T_植生断面調査結果.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Sho_Danmen", u"vaSpread1:6:距離2  （ｍ）", u"T_植生断面調査結果.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Sonota_SKakuninHyo", u"vaSpread1:3:距離１", u"T_その他の生物確認状況.距離", nullptr},
     {kRiver, u"Sonota_SKakuninHyo", u"vaSpread1:4:距離２", u"T_その他の生物確認状況.距離2", nullptr},
-    {kBoth, u"Syo_Danmen_Tiku", u"box ImNumber1(0)", u"T_植生断面調査地区.距離1", nullptr},
-    {kBoth, u"Syo_Danmen_Tiku", u"box ImNumber1(1)", u"T_植生断面調査地区.距離2", nullptr},
+    {kBoth, u"Syo_Danmen_Tiku", u"box ImNumber1(0)", u"T_植生断面調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_Danmen_Tiku", u"box ImNumber1(1)", u"T_植生断面調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Syo_Danmen_Tiku", u"box ImNumber2", u"T_植生断面調査地区.河床勾配", nullptr},
     {kBoth, u"Syo_G_Kekka_Sosei", u"vaSpread1:4:群度", u"T_植物組成調査結果.群度", u"a class of 1 to 5: 0 is no value of it"},
-    {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber1(0)", u"T_植物組成調査地区.距離1", nullptr},
-    {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber1(1)", u"T_植物組成調査地区.距離2", nullptr},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber1(0)", u"T_植物組成調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber1(1)", u"T_植物組成調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber2(0)", u"T_植物組成調査地区.概略面積1", nullptr},
     {kBoth, u"Syo_G_Tiku_Sosei", u"box ImNumber2(1)", u"T_植物組成調査地区.概略面積2", nullptr},
     {kBoth, u"Syo_G_Tiku_Sosei", u"box imNumber5", u"T_植物組成調査地区.傾斜", nullptr},
@@ -392,60 +397,60 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1:5:植被率  （％）", u"T_植物組成調査地区.植被率1", nullptr},
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1:6:胸高直径１（ｃｍ）", u"T_植物組成調査地区.胸高直径1a", nullptr},
     {kBoth, u"Syo_G_Tiku_Sosei", u"vaSpread1:7:胸高直径２（ｃｍ）", u"T_植物組成調査地区.胸高直径1b", nullptr},
-    {kRiver, u"Syo_G_Tiku_Sou", u"box ImNumber1(0)", u"T_植物相調査地区.距離1", nullptr},
-    {kRiver, u"Syo_G_Tiku_Sou", u"box ImNumber1(1)", u"T_植物相調査地区.距離2", nullptr},
+    {kRiver, u"Syo_G_Tiku_Sou", u"box ImNumber1(0)", u"T_植物相調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Syo_G_Tiku_Sou", u"box ImNumber1(1)", u"T_植物相調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Syo_G_Tiku_Sou", u"box ImNumber2", u"T_植物相調査地区.河床勾配", nullptr},
-    {kBoth, u"Syo_Kouzoubutu1", u"ssList:2:距離1/", u"T_植物構造物調査_護岸等.距離1", nullptr},
-    {kBoth, u"Syo_Kouzoubutu1", u"ssList:3:距離2/", u"T_植物構造物調査_護岸等.距離2", nullptr},
+    {kBoth, u"Syo_Kouzoubutu1", u"ssList:2:距離1/", u"T_植物構造物調査_護岸等.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_Kouzoubutu1", u"ssList:3:距離2/", u"T_植物構造物調査_護岸等.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList:15:湛水~区域(m)/", u"T_植物構造物調査_河川横断工作物.湛水区域", nullptr},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList:17:落差~(m)/", u"T_植物構造物調査_河川横断工作物.落差", nullptr},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList:18:幅~(m)/", u"T_植物構造物調査_河川横断工作物.幅", nullptr},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList:27:/幅~(m)", u"T_植物構造物調査_河川横断工作物.魚道幅", nullptr},
-    {kBoth, u"Syo_Kouzoubutu2", u"ssList:4:距離1/", u"T_植物構造物調査_河川横断工作物.距離1", nullptr},
-    {kBoth, u"Syo_Kouzoubutu2", u"ssList:5:距離2/", u"T_植物構造物調査_河川横断工作物.距離2", nullptr},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList:4:距離1/", u"T_植物構造物調査_河川横断工作物.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_Kouzoubutu2", u"ssList:5:距離2/", u"T_植物構造物調査_河川横断工作物.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Syo_Kouzoubutu2", u"ssList:7:完成年/", u"T_植物構造物調査_河川横断工作物.完成年", u"a year, not a measurement"},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList:2:距離", u"T_植物構造物調査_観測所.距離", u"required: the window asks for a value (データを入力して下さい。)"},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList:4:水位（m）", u"T_植物構造物調査_観測所.水位", nullptr},
     {kRiver, u"Syo_Kouzoubutu3", u"ssList:5:流量(m3/s)", u"T_植物構造物調査_観測所.流量", nullptr},
-    {kRiver, u"Syo_Suikei1", u"ssList:5:距離1/", u"T_植物水域調査_早瀬淵干潟.距離1", nullptr},
-    {kRiver, u"Syo_Suikei1", u"ssList:6:距離2/", u"T_植物水域調査_早瀬淵干潟.距離2", nullptr},
+    {kRiver, u"Syo_Suikei1", u"ssList:5:距離1/", u"T_植物水域調査_早瀬淵干潟.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Syo_Suikei1", u"ssList:6:距離2/", u"T_植物水域調査_早瀬淵干潟.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kRiver, u"Syo_Suikei1", u"ssList:7:幅~(m)/", u"T_植物水域調査_早瀬淵干潟.幅", nullptr},
     {kRiver, u"Syo_Suikei1", u"ssList:8:長さ~(m)/", u"T_植物水域調査_早瀬淵干潟.長さ", nullptr},
     {kBoth, u"Syo_Suikei2", u"ssList:10:/長さ", u"T_植物水域調査_止水域湧水.長さ", nullptr},
-    {kBoth, u"Syo_Suikei2", u"ssList:2:距離1/", u"T_植物水域調査_止水域湧水.距離1", nullptr},
-    {kBoth, u"Syo_Suikei2", u"ssList:3:距離2/", u"T_植物水域調査_止水域湧水.距離2", nullptr},
+    {kBoth, u"Syo_Suikei2", u"ssList:2:距離1/", u"T_植物水域調査_止水域湧水.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_Suikei2", u"ssList:3:距離2/", u"T_植物水域調査_止水域湧水.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Syo_Suikei2", u"ssList:9:規模 (m)/幅", u"T_植物水域調査_止水域湧水.幅", nullptr},
-    {kBoth, u"Syo_Suikei3", u"ssList:2:距離1//", u"T_植物水域調査_流入支川等.距離1", nullptr},
-    {kBoth, u"Syo_Suikei3", u"ssList:3:距離2//", u"T_植物水域調査_流入支川等.距離2", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:10:/SG", u"T_植物水域調査_河床型.河床材料4", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:11:/MG", u"T_植物水域調査_河床型.河床材料5", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:12:/LG", u"T_植物水域調査_河床型.河床材料6", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:13:/SB", u"T_植物水域調査_河床型.河床材料7", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:14:/MB", u"T_植物水域調査_河床型.河床材料8", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:15:/LB", u"T_植物水域調査_河床型.河床材料9", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:16:/不明", u"T_植物水域調査_河床型.河床材料10", nullptr},
+    {kBoth, u"Syo_Suikei3", u"ssList:2:距離1//", u"T_植物水域調査_流入支川等.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Syo_Suikei3", u"ssList:3:距離2//", u"T_植物水域調査_流入支川等.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:10:/SG", u"T_植物水域調査_河床型.河床材料4", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:11:/MG", u"T_植物水域調査_河床型.河床材料5", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:12:/LG", u"T_植物水域調査_河床型.河床材料6", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:13:/SB", u"T_植物水域調査_河床型.河床材料7", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:14:/MB", u"T_植物水域調査_河床型.河床材料8", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:15:/LB", u"T_植物水域調査_河床型.河床材料9", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:16:/不明", u"T_植物水域調査_河床型.河床材料10", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
     {kDam, u"Syo_Suikei4", u"ssList:19:撮影箇所の~水深(m)/", u"T_植物水域調査_河床型.撮影箇所の水深", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:20:距離1/", u"T_植物水域調査_河床型.距離1", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:21:距離2/", u"T_植物水域調査_河床型.距離2", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:4:幅~(m)/", u"T_植物水域調査_河床型.幅", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:5:長さ~(m)/", u"T_植物水域調査_河床型.長さ", nullptr},
+    {kDam, u"Syo_Suikei4", u"ssList:20:距離1/", u"T_植物水域調査_河床型.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:21:距離2/", u"T_植物水域調査_河床型.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:4:幅~(m)/", u"T_植物水域調査_河床型.幅", nullptr, u""},  // a width or length is never 0
+    {kDam, u"Syo_Suikei4", u"ssList:5:長さ~(m)/", u"T_植物水域調査_河床型.長さ", nullptr, u""},  // a width or length is never 0
     {kDam, u"Syo_Suikei4", u"ssList:6:水深~(m)/", u"T_植物水域調査_河床型.水深", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:7:河床材料の割合(10%単位)/R", u"T_植物水域調査_河床型.河床材料1", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:8:/M", u"T_植物水域調査_河床型.河床材料2", nullptr},
-    {kDam, u"Syo_Suikei4", u"ssList:9:/S", u"T_植物水域調査_河床型.河床材料3", nullptr},
+    {kDam, u"Syo_Suikei4", u"ssList:7:河床材料の割合(10%単位)/R", u"T_植物水域調査_河床型.河床材料1", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:8:/M", u"T_植物水域調査_河床型.河床材料2", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
+    {kDam, u"Syo_Suikei4", u"ssList:9:/S", u"T_植物水域調査_河床型.河床材料3", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
     {kDam, u"Syo_Suikei5", u"ssList:10://樹冠の状況", u"T_植物水域調査_水辺環境.樹幹の状況1", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:14://植生生育割合", u"T_植物水域調査_水辺環境.植生生育割合2", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:15://樹冠の状況", u"T_植物水域調査_水辺環境.樹幹の状況2", nullptr},
-    {kDam, u"Syo_Suikei5", u"ssList:4:幅~(m)//", u"T_植物水域調査_水辺環境.幅", nullptr},
-    {kDam, u"Syo_Suikei5", u"ssList:5:長さ~(m)//", u"T_植物水域調査_水辺環境.長さ", nullptr},
+    {kDam, u"Syo_Suikei5", u"ssList:4:幅~(m)//", u"T_植物水域調査_水辺環境.幅", nullptr, u""},  // a width or length is never 0
+    {kDam, u"Syo_Suikei5", u"ssList:5:長さ~(m)//", u"T_植物水域調査_水辺環境.長さ", nullptr, u""},  // a width or length is never 0
     {kDam, u"Syo_Suikei5", u"ssList:6:水深~(m)//", u"T_植物水域調査_水辺環境.水深", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:9://植生生育割合", u"T_植物水域調査_水辺環境.植生生育割合1", nullptr},
     {kRiver, u"Syok_Menseki", u"SS_Chiten:3:距離(Km)", u"T_植生面積.距離", u"required: the window asks for a value (データを入力して下さい。)"},
     {kRiver, u"Syok_Menseki", u"SS_Menseki:4:整列番号", u"T_植生面積.整列番号", u"a key or number of the row, not a measurement"},
-    {kRiver, u"Syok_Menseki", u"SS_Menseki:5:面積 (ha)", u"T_植生面積.面積", nullptr},
+    {kRiver, u"Syok_Menseki", u"SS_Menseki:5:面積 (ha)", u"T_植生面積.面積", u"the area of a vegetation-map unit, summed by the area lists: empty is none (0) and shows empty"},
     {kRiver, u"Syok_Menseki_Zen", u"SS_Chiten:3:距離(Km)", u"T_植生前回面積.距離", u"required: the window asks for a value (データを入力して下さい。)"},
     {kRiver, u"Syok_Menseki_Zen", u"SS_Menseki:4:整列番号", u"T_植生前回面積.整列番号", u"a key or number of the row, not a measurement"},
-    {kRiver, u"Syok_Menseki_Zen", u"SS_Menseki:5:面積 (ha)", u"T_植生前回面積.面積", nullptr},
+    {kRiver, u"Syok_Menseki_Zen", u"SS_Menseki:5:面積 (ha)", u"T_植生前回面積.面積", u"the area of a vegetation-map unit, summed by the area lists: empty is none (0) and shows empty"},
     {kRiver, u"TTaisyoksn", u"box ImN_EKukan", u"T_調査対象河川流域.調査対象河川区間2", nullptr},
     {kRiver, u"TTaisyoksn", u"box ImN_REn", u"T_調査対象河川流域.流路延長", nullptr},
     {kRiver, u"TTaisyoksn", u"box ImN_RMen", u"T_調査対象河川流域.流域面積", nullptr},
@@ -540,8 +545,8 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Tei_G_Kekka", u"vaSpread1:2:個体数", u"T_底生調査結果.個体数", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Tei_G_Kekka_Dam", u"vaSpread1:2:個体数", u"T_底生調査結果_ダム湖.個体数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Tei_G_Tiku", u"box ImNumber2", u"T_底生調査地区.河床勾配", nullptr},
-    {kBoth, u"Tei_G_Tiku", u"box imNumber1(0)", u"T_底生調査地区.距離1", nullptr},
-    {kBoth, u"Tei_G_Tiku", u"box imNumber1(1)", u"T_底生調査地区.距離2", nullptr},
+    {kBoth, u"Tei_G_Tiku", u"box imNumber1(0)", u"T_底生調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Tei_G_Tiku", u"box imNumber1(1)", u"T_底生調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Tei_Hyo_Kanri", u"SS1:13:個体数", u"T_底生重要種標本管理表.個体数", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Tei_Hyo_Kanri", u"SS1:14:雌", u"T_底生重要種標本管理表.雌", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Tei_Hyo_Kanri", u"SS1:15:雄", u"T_底生重要種標本管理表.雄", u"a count the table keeps never Null (0 when none)"},
@@ -550,13 +555,13 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Tei_Hyo_Kanri2", u"SS1:12:雌", u"T_底生標本管理表.雌", u"a count the table keeps never Null (0 when none)"},
     {kDam, u"Tei_Hyo_Kanri2", u"SS1:13:雄", u"T_底生標本管理表.雄", u"a count the table keeps never Null (0 when none)"},
     {kBoth, u"Tei_Hyo_Kanri2", u"SS1:6:コドラート番号", u"T_底生標本管理表.コドラート番号", u"a key or number of the row, not a measurement"},
-    {kRiver, u"Toku_Ichiran", u"SS_Kasen:2:距離１", u"T_重要種一覧表.距離1", nullptr},
-    {kRiver, u"Toku_Ichiran", u"SS_Kasen:3:距離２", u"T_重要種一覧表.距離2", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:4:頭胴長    (mm)", u"T_両爬哺調査結果T.頭胴長", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:5:尾長    (mm)", u"T_両爬哺調査結果T.尾長", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:6:後趾長    (mm)", u"T_両爬哺調査結果T.後趾長", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:7:耳長    (mm)", u"T_両爬哺調査結果T.耳長", nullptr},
-    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:8:体重           ( g )", u"T_両爬哺調査結果T.体重", nullptr},
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen:2:距離１", u"T_重要種一覧表.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kRiver, u"Toku_Ichiran", u"SS_Kasen:3:距離２", u"T_重要種一覧表.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:4:頭胴長    (mm)", u"T_両爬哺調査結果T.頭胴長", nullptr, u"-"},  // 0 is the dash: not measurable
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:5:尾長    (mm)", u"T_両爬哺調査結果T.尾長", nullptr, u"-"},  // 0 is the dash: not measurable
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:6:後趾長    (mm)", u"T_両爬哺調査結果T.後趾長", nullptr, u"-"},  // 0 is the dash: not measurable
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:7:耳長    (mm)", u"T_両爬哺調査結果T.耳長", nullptr, u"-"},  // 0 is the dash: not measurable
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:8:体重           ( g )", u"T_両爬哺調査結果T.体重", nullptr, u"-"},  // 0 is the dash: not measurable
 };
 
 // A box or grid column of a window, found again in every fresh copy of it.
@@ -822,7 +827,7 @@ public:
         return problems;
     }
 
-    Outcome work(const std::function<WalkedWindow()>& open, const Target& t)
+    Outcome work(const std::function<WalkedWindow()>& open, const Target& t, const std::optional<QString>& zeroShows)
     {
         Outcome o;
         const QString input = AppConfig.InputDbPath;
@@ -900,7 +905,9 @@ public:
         win = open();
         if (!win.window) return {o.wrong << QStringLiteral("the window did not open again"), o.columns};
         const std::optional<QString> zero = shownText(win.window, t);
-        if (!zero || !isZeroText(*zero)) o.wrong << QStringLiteral("a saved 0 opened as \"%1\"").arg(zero.value_or(QStringLiteral("(gone)")));
+        if (zeroShows) {
+            if (zero != *zeroShows) o.wrong << QStringLiteral("a saved 0 opened as \"%1\", not \"%2\"").arg(zero.value_or(QStringLiteral("(gone)")), *zeroShows);
+        } else if (!zero || !isZeroText(*zero)) o.wrong << QStringLiteral("a saved 0 opened as \"%1\"").arg(zero.value_or(QStringLiteral("(gone)")));
 
         // the first value back
         typeInto(win.window, t, *first);
@@ -957,7 +964,9 @@ public:
                         if (o.window) ShowUnit(o.window, unit);
                         return o;
                     };
-                    const Outcome o = work(open, t);
+                    std::optional<QString> zeroShows;
+                    if (l != listed.end() && l->second->zeroShows) zeroShows = QString::fromUtf16(l->second->zeroShows);
+                    const Outcome o = work(open, t, zeroShows);
                     QStringList columns;
                     for (const ColumnRef& c : o.columns) columns << c.text();
                     const QString line = QStringLiteral("{%1, u\"%2\", u\"%3\", u\"%4\", nullptr},")

@@ -687,7 +687,7 @@ void AmphibianDistrictForm::ShowTikuData()
     OtherForm->setText(r.河川形態その他);
     ImNumber1[0]->setText(formatDistance(r.距離1));
     ImNumber1[1]->setText(formatDistance(r.距離2));
-    ImNumber2->SetValue(r.河床勾配);
+    ImNumber2->SetStoredValue(r.河床勾配);
     for (size_t i = 0; i < 4; ++i) {
         Check3[i]->setChecked(r.護岸[i] == -1);
         Check4[i]->setChecked(r.植生[i] == -1);
@@ -697,7 +697,7 @@ void AmphibianDistrictForm::ShowTikuData()
     for (size_t i = 0; i < 6; ++i) {
         Check2[i]->setChecked(r.池ワンド湧水[i]);
         applyAreaRule(static_cast<int>(i));
-        ImNumber5[i]->SetValue(r.面積[i]);
+        ImNumber5[i]->SetStoredValue(r.面積[i]);
     }
     for (size_t i = 0; i < 4; ++i) Check5[i]->setChecked(r.河原中州横断[i] == -1);
     applyCrossingRule();

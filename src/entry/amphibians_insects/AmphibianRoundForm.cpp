@@ -451,7 +451,7 @@ void AmphibianRoundForm::ShowRound()
         if (windShown()) selectCode(Combo2, rec_.風の状況コード);
         Text4->setText(rec_.天候その他);
         Text2->setText(rec_.風の状況その他);
-        ImNumber2->SetValue(rec_.気温);
+        ImNumber2->SetStoredValue(rec_.気温);
         applyWeatherRule();
         applyWindRule();
     }

@@ -318,8 +318,8 @@ BaseMapMember Suikei5Member()
         const QString n = QString::number(bank);
         m.columns.push_back(masterList(QStringLiteral("基質コード") + n, 15.5, QStringLiteral("substrate")));
         m.columns.push_back(masterList(QStringLiteral("植生コード") + n, 15.5, QStringLiteral("vegetation")));
-        m.columns.push_back(number(QStringLiteral("植生生育割合") + n, 10, 9999, 0, true));
-        m.columns.push_back(number(QStringLiteral("樹幹の状況") + n, 10, 9999, 0, true));
+        m.columns.push_back(measure(QStringLiteral("植生生育割合") + n, 10, 9999, 0, true));
+        m.columns.push_back(measure(QStringLiteral("樹幹の状況") + n, 10, 9999, 0, true));
         m.columns.push_back(masterList(QStringLiteral("水際の勾配") + n, 10, QStringLiteral("slope")));
     }
     m.columns.push_back(text(QStringLiteral("備考"), 20, 100));

@@ -412,20 +412,20 @@ void Tei_G_Kai::ShowRound()
     imTime1[1]->setText(rec_.調査時刻2);
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
-    ImNumber1->SetValue(rec_.水温);
-    ImNumber6->SetValue(rec_.気温);
-    if (ImNumber2) ImNumber2->SetValue(rec_.電気伝導度);
+    ImNumber1->SetStoredValue(rec_.水温);
+    ImNumber6->SetStoredValue(rec_.気温);
+    if (ImNumber2) ImNumber2->SetStoredValue(rec_.電気伝導度);
     if (lake_) {
-        ImNumber3->SetValue(rec_.貯水位);
-        ImNumber4->SetValue(rec_.透明度);
-        ImNumber5->SetValue(rec_.水深);
+        ImNumber3->SetStoredValue(rec_.貯水位);
+        ImNumber4->SetStoredValue(rec_.透明度);
+        ImNumber5->SetStoredValue(rec_.水深);
         Text6->setText(rec_.底質の性状その他);
-        ImNumber7[0]->SetValue(rec_.底質の性状1);
-        ImNumber7[1]->SetValue(rec_.底質の性状2);
-        ImNumber9->SetValue(rec_.酸化層厚);
+        ImNumber7[0]->SetStoredValue(rec_.底質の性状1);
+        ImNumber7[1]->SetStoredValue(rec_.底質の性状2);
+        ImNumber9->SetStoredValue(rec_.酸化層厚);
         Text7->setText(rec_.泥色);
         Text8->setText(rec_.臭気);
-        ImNumber10->SetValue(rec_.泥温);
+        ImNumber10->SetStoredValue(rec_.泥温);
         vaSpread1->ShowEntries(rec_.profile);
     }
     vaSpread2->SetValues(rec_.水際);

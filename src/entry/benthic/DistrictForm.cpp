@@ -1,6 +1,7 @@
 #include "entry/benthic/DistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -281,7 +282,9 @@ void DistrictForm::ApplyFieldRules()
     const bool riverType = sheet == 1;
     if (dam_) enableOrClear(Check1, false);
     else Check1->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4, Check3}) enableOrClear(w, riverType);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo3, Check2, Combo4, Check3}) enableOrClear(w, riverType);
+    ImNumber2->setEnabled(riverType);
+    if (!riverType) ImNumber2->SetValue(Value::null());
     const bool distances = sheet >= 0;
     for (NumberEdit* n : imNumber1) enableOrClear(n, distances);
     LblDistance->setEnabled(distances);
@@ -351,7 +354,8 @@ void DistrictForm::ClearDistrictFields()
     Combo2->setCurrentIndex(-1);
     for (QComboBox* c : {Combo1, Combo3, Combo4, Combo6, Combo5}) c->setCurrentIndex(-1);
     for (QCheckBox* c : {Check1, Check2, Check3}) c->setChecked(false);
-    for (NumberEdit* n : {imNumber1[0], imNumber1[1], ImNumber2}) n->SetValue(Value(0));
+    for (NumberEdit* n : {imNumber1[0], imNumber1[1]}) n->SetValue(Value(0));
+    ImNumber2->SetValue(Value::null());
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Txt_Konkyo, Txt_Tokutyo, Txt_Taiou, Txt_Taiou_All, Text6, Text7, Text8}) e->clear();
 }
 
@@ -408,7 +412,7 @@ bool DistrictForm::LoadDistrict()
         r.経度 = text("経度");
         if (benthic()) {
             r.総合調査地区 = num("総合調査地区", 0) != 0 ? 1 : 0;
-            r.河床勾配 = num("河床勾配", 0);
+            r.河床勾配 = WholeMeasure(StoredMeasure(rs->Fields(QStringLiteral("河床勾配")).Value()));
             r.セグメント区分コード = num("セグメント区分コード", -1);
             r.セグメント区分その他 = text("セグメント区分その他");
             r.感潮の有無 = num("感潮の有無", 0) != 0 ? 1 : 0;
@@ -449,14 +453,14 @@ void DistrictForm::ShowDistrict()
     selectCode(Combo2, r.河川コード);
     Text3->setText(r.地区番号);
     Text4->setText(r.地区名);
-    imNumber1[0]->SetValue(Value(r.距離1));
-    imNumber1[1]->SetValue(Value(r.距離2));
+    imNumber1[0]->SetStoredValue(Value(r.距離1));
+    imNumber1[1]->SetStoredValue(Value(r.距離2));
     for (auto [box, value] : {std::pair{Txt_Konkyo, r.選定根拠}, std::pair{Txt_Tokutyo, r.特徴}, std::pair{Txt_Taiou, r.前回対応},
                               std::pair{Txt_Taiou_All, r.全体対応}, std::pair{Text7, r.緯度}, std::pair{Text8, r.経度}})
         box->setText(value);
     if (!benthic()) return;
     Check1->setChecked(r.総合調査地区 != 0);
-    ImNumber2->SetValue(Value(static_cast<int>(r.河床勾配)));
+    ImNumber2->SetStoredValue(r.河床勾配);
     selectCode(Combo1, r.セグメント区分コード);
     Check2->setChecked(r.感潮の有無 != 0);
     selectCode(Combo3, r.汽水域の有無);
@@ -501,7 +505,7 @@ bool DistrictForm::CollectDistrict()
     r.緯度 = Text7->text();
     r.経度 = Text8->text();
     r.総合調査地区 = Check1->isChecked() ? 1 : 0;
-    r.河床勾配 = CLng(Value(ImNumber2->NumberOrZero()));
+    r.河床勾配 = WholeMeasure(ImNumber2->GetValue());
     r.セグメント区分コード = ComboCode(Combo1);
     r.セグメント区分その他 = Text2->text();
     r.感潮の有無 = Check2->isChecked() ? 1 : 0;
@@ -533,7 +537,7 @@ bool DistrictForm::SaveDistrict()
         col(QStringLiteral("総合調査地区"), Value(r.総合調査地区));
         col(QStringLiteral("距離1"), Value(r.距離1));
         col(QStringLiteral("距離2"), Value(r.距離2));
-        col(QStringLiteral("河床勾配"), Value(static_cast<int>(r.河床勾配)));
+        col(QStringLiteral("河床勾配"), r.河床勾配);
         col(QStringLiteral("セグメント区分コード"), Value(static_cast<int>(r.セグメント区分コード)));
         col(QStringLiteral("セグメント区分その他"), TextOrNull(r.セグメント区分その他));
         col(QStringLiteral("感潮の有無"), Value(r.感潮の有無));

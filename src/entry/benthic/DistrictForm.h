@@ -41,7 +41,7 @@ struct DistrictRecord {
     int 総合調査地区 = 0;
     double 距離1 = 0;
     double 距離2 = 0;
-    int32_t 河床勾配 = 0;
+    Value 河床勾配;  // Null when not entered
     int32_t セグメント区分コード = -1;
     QString セグメント区分その他;
     int 感潮の有無 = 0;

@@ -280,8 +280,8 @@ void Ptn_G_Kai::ShowRound()
     imTime1[1]->setText(rec_.調査時刻2);
     Text4->setText(rec_.天候その他);
     Text1->setText(rec_.特記事項);
-    ImNumber6->SetValue(rec_.気温);
-    imNumber2->SetValue(rec_.貯水位);
+    ImNumber6->SetStoredValue(rec_.気温);
+    imNumber2->SetStoredValue(rec_.貯水位);
     vaSpread1->SetNumber(WaterQualityGrid::RowPH, rec_.pH);
     vaSpread1->SetNumber(WaterQualityGrid::RowTemperature, rec_.水温);
     vaSpread1->SetNumber(WaterQualityGrid::RowDO, rec_.DO);

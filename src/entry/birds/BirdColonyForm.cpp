@@ -446,8 +446,8 @@ void Cho_Bunpu::ShowColony(int listRow)
     if (!stored) Combo2->setCurrentIndex(-1);
     else chooseCode(Combo2, c.河川コード);
     Txt_Taisyo->setText(c.調査対象);
-    ImNumber2[0]->SetValue(stored ? Value(c.距離1) : Value::null());
-    ImNumber2[1]->SetValue(stored && c.距離2 != 0 ? Value(c.距離2) : Value::null());
+    ImNumber2[0]->SetStoredValue(stored ? Value(c.距離1) : Value::null());
+    ImNumber2[1]->SetStoredValue(stored && c.距離2 != 0 ? Value(c.距離2) : Value::null());
     chooseCode(Cmb_Sayu, c.左右岸コード);
     Text1->setText(c.左右岸その他);
     applyBankRule();

@@ -471,8 +471,8 @@ void Cho_G_Tiku::ShowDistrict()
     Text3->setText(r.地区番号);
     Text2->setText(r.地区名);
     Check1->setChecked(r.総合調査地区 != 0);
-    ImNumber1[0]->SetValue(Value(r.距離1));
-    ImNumber1[1]->SetValue(Value(r.距離2));
+    ImNumber1[0]->SetStoredValue(Value(r.距離1));
+    ImNumber1[1]->SetStoredValue(Value(r.距離2));
     birdDistrictSelectByData(Combo1, r.左右岸コード);
     Text1->setText(r.位置その他);
     applyBankRule();

@@ -2,6 +2,7 @@
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
@@ -392,7 +393,7 @@ BirdResultRow Cho_G_Kekka::StoredRow(Recordset& rs) const
     for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
     k.調査箇所コード = rs.Fields(QStringLiteral("調査箇所コード")).LngOr(-1);
     k.確認位置コード = rs.Fields(QStringLiteral("確認位置コード")).LngOr(-1);
-    k.観察時間 = rs.Fields(QStringLiteral("観察時間")).LngOr(0);
+    k.観察時間 = WholeMeasure(StoredMeasure(rs.Fields(QStringLiteral("観察時間")).Value()));
     return k;
 }
 
@@ -414,7 +415,7 @@ void Cho_G_Kekka::ShowRowOf(int r, const BirdResultRow& k)
     choose(ColAge, r, positionOf(masters.鳥類年齢マスタ, k.年齢コード));
     for (int i = 0; i < 4; ++i) vaSpread1->SetText(ColMarkV + i, r, check(k.同定手段[i]));
     for (int i = 0; i < 3; ++i) choose(ColBreed1 + i, r, positionOf(masters.鳥類繁殖行動マスタ, k.繁殖行動コード[i]));
-    vaSpread1->SetText(ColTime, r, QString::number(k.観察時間));
+    vaSpread1->SetText(ColTime, r, MeasuredCellText(k.観察時間));
     vaSpread1->SetText(ColDuplicate, r, QString::number(k.重複個体));
     vaSpread1->SetText(ColOutside, r, check(k.観察時間外));
     vaSpread1->SetText(ColNests, r, k.巣の数);
@@ -447,7 +448,7 @@ BirdResultRow Cho_G_Kekka::GridRow(int r) const
     BirdResultRow k;
     k.種名 = vaSpread1->GetText(ColName, r);
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-    k.観察時間 = cellLong(vaSpread1->GetText(ColTime, r));
+    k.観察時間 = MeasuredCellWhole(vaSpread1->GetText(ColTime, r));
     k.重複個体 = cellLong(vaSpread1->GetText(ColDuplicate, r));
     k.超200m = vaSpread1->GetText(ColFar, r) == QStringLiteral("1");
     k.観察時間外 = vaSpread1->GetText(ColOutside, r) == QStringLiteral("1");
@@ -479,7 +480,7 @@ void Cho_G_Kekka::WriteRowOf(Recordset& rs, const BirdResultRow& k)
     rs.Fields(QStringLiteral("繁殖行動コード")) = codeOrNull(k.繁殖行動コード[0]);
     rs.Fields(QStringLiteral("繁殖行動コード2")) = codeOrNull(k.繁殖行動コード[1]);
     rs.Fields(QStringLiteral("繁殖行動コード3")) = codeOrNull(k.繁殖行動コード[2]);
-    rs.Fields(QStringLiteral("観察時間")) = integer(k.観察時間);
+    rs.Fields(QStringLiteral("観察時間")) = k.観察時間;
     rs.Fields(QStringLiteral("観察時間外")) = Value(k.観察時間外);
     rs.Fields(QStringLiteral("巣の数")) = Value(k.巣の数);
     rs.Fields(QStringLiteral("備考")) = BirdTextOrNull(k.備考);

@@ -35,7 +35,7 @@ struct BirdResultRow {
     int64_t 入力順[3] = {0, 0, 0};
     int32_t 調査箇所コード = -1;
     int32_t 確認位置コード = -1;
-    int32_t 観察時間 = 0;
+    Value 観察時間;  // minutes; Null when not entered
 };
 
 class Cho_G_Kekka : public ResultRowsForm<BirdResultRow> {

@@ -280,7 +280,7 @@ void Cho_G_Kai::ShowRound()
     imT_Tyosa[1]->setText(r.調査時刻2);
     Txt_Tokki->setText(r.特記事項);
     Txt_Riyu->setText(r.変更理由);
-    ImNumber1_1->SetValue(r.風力);
+    ImNumber1_1->SetStoredValue(r.風力);
     Txt_Higata->setText(r.干潟の広さ);
     Txt_GISLinkKey->setText(r.GISリンクキー);
     Marks->ShowMarks(r.調査箇所);

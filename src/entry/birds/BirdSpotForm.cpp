@@ -307,7 +307,7 @@ void Cho_G_Kasyo::ShowSpot()
     imT_Tyosa[0]->setText(r.調査時刻1);
     imT_Tyosa[1]->setText(r.調査時刻2);
     Txt_Tokki->setText(r.特記事項);
-    ImNumber2->SetValue(r.気温);
+    ImNumber2->SetStoredValue(r.気温);
     Txt_GISLinkKey->setText(r.GISリンクキー);
     SS_Tanto->ShowEntries(r.staff);
     Command3->setEnabled(SS_Tanto->LastStaffRow() > 0);

@@ -1,6 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/UnitList.h"
 
@@ -265,7 +266,7 @@ void Gyo_G_Tiku::ApplyDistrictKindLayout()
     const bool distances = kind == 0 || kind == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{ImNumber2, Combo1, Combo3, Check2, Combo4}) w->setEnabled(character);
     if (!character) {
-        ImNumber2->SetValue(Value(0));
+        ImNumber2->SetValue(Value::null());
         Combo1->setCurrentIndex(-1);
         Combo3->setCurrentIndex(-1);
         Combo4->setCurrentIndex(-1);
@@ -308,7 +309,7 @@ void Gyo_G_Tiku::ClearDistrictFields()
     Check1->setChecked(false);
     imNumber1[0]->SetValue(Value(0));
     imNumber1[1]->SetValue(Value(0));
-    ImNumber2->SetValue(Value(0));
+    ImNumber2->SetValue(Value::null());
     Combo1->setCurrentIndex(-1);
     Text2->clear();
     Check2->setChecked(false);
@@ -363,7 +364,7 @@ bool Gyo_G_Tiku::LoadFishDistrict()
         record_.距離1 = CDbl(num("距離1"));
         record_.距離2 = CDbl(num("距離2"));
         record_.セグメント区分コード = CLng(num("セグメント区分コード"));
-        record_.河床勾配 = CLng(num("河床勾配"));
+        record_.河床勾配 = WholeMeasure(StoredMeasure(f("河床勾配")));
         record_.感潮の有無 = CLng(num("感潮の有無"));
         record_.汽水域の有無 = CLng(num("汽水域の有無"));
         record_.河川形態コード = CLng(num("河川形態コード"));
@@ -407,9 +408,9 @@ void Gyo_G_Tiku::ShowFishDistrict()
     Text3->setText(record_.地区番号);
     Text4->setText(record_.地区名);
     Check1->setChecked(record_.総合調査地区 != 0);
-    imNumber1[0]->SetValue(Value(record_.距離1));
-    imNumber1[1]->SetValue(Value(record_.距離2));
-    ImNumber2->SetValue(Value(static_cast<int>(record_.河床勾配)));
+    imNumber1[0]->SetStoredValue(Value(record_.距離1));
+    imNumber1[1]->SetStoredValue(Value(record_.距離2));
+    ImNumber2->SetStoredValue(record_.河床勾配);
     selectByData(Combo1, record_.セグメント区分コード, true);
     Check2->setChecked(record_.感潮の有無 != 0);
     selectByData(Combo3, record_.汽水域の有無, true);
@@ -433,10 +434,11 @@ bool Gyo_G_Tiku::CollectFishDistrict()
         r.地区番号 = Text3->text();
         r.地区名 = Text4->text();
         r.総合調査地区 = Check1->isChecked() ? 1 : 0;
-        // A cleared number box is stored as 0.
+        // A cleared distance box is stored as 0 (the distances order the
+        // districts); a gradient left empty stays Null.
         r.距離1 = imNumber1[0]->NumberOrZero();
         r.距離2 = imNumber1[1]->NumberOrZero();
-        r.河床勾配 = CLng(Value(ImNumber2->NumberOrZero()));
+        r.河床勾配 = WholeMeasure(ImNumber2->GetValue());
         r.セグメント区分コード = dataOf(Combo1, -1);
         r.セグメント区分その他 = Text2->text();
         r.感潮の有無 = Check2->isChecked() ? 1 : 0;
@@ -479,7 +481,7 @@ bool Gyo_G_Tiku::SaveFishDistrict()
         const FishDistrictRecord& r = record_;
         const SqlParams values = {Value(static_cast<int>(r.河川環境縦断区分)), Value(static_cast<int>(r.河川コード)), TextOrNull(r.地区番号),
                                   TextOrNull(r.地区名), Value(r.総合調査地区), Value(r.距離1), Value(r.距離2),
-                                  Value(static_cast<int>(r.河床勾配)), Value(static_cast<int>(r.セグメント区分コード)),
+                                  r.河床勾配, Value(static_cast<int>(r.セグメント区分コード)),
                                   TextOrNull(r.セグメント区分その他), Value(r.感潮の有無), Value(static_cast<int>(r.汽水域の有無)),
                                   Value(static_cast<int>(r.河川形態コード)), TextOrNull(r.河川形態その他), TextOrNull(r.選定根拠),
                                   TextOrNull(r.特徴), TextOrNull(r.前回対応), TextOrNull(r.全体対応), Value(static_cast<int>(r.Flag))};

@@ -314,13 +314,13 @@ void Gyo_G_Kai_Dam::ShowRound()
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);
     imTime1[1]->setText(rec_.調査時刻2);
-    ImNumber6->SetValue(rec_.気温);
+    ImNumber6->SetStoredValue(rec_.気温);
     Text4->setText(rec_.天候その他);
     Text2->setText(rec_.風の状況その他);
     Text1->setText(rec_.特記事項);
-    ImNumber1->SetValue(rec_.水深);
-    imNumber3->SetValue(rec_.透明度);
-    imNumber4->SetValue(rec_.pH);
+    ImNumber1->SetStoredValue(rec_.水深);
+    imNumber3->SetStoredValue(rec_.透明度);
+    imNumber4->SetStoredValue(rec_.pH);
 
     SS_Tanto->ShowEntries(rec_.staff);
     vaSpread1->ShowEntries(rec_.profile);

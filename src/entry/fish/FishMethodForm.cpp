@@ -1,5 +1,6 @@
 #include "entry/fish/FishMethodForm.h"
 #include "entry/common/FormHeader.h"
+#include "entry/common/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -50,8 +51,6 @@ constexpr int kSpecTextLen = 10; // a specification value of the text kind, byte
 Database& fishMethodInputDb() { return *AppDb.InputDb; }
 
 bool fishMethodIsDamEdition() { return AppConfig.Systemflag == 1; }
-
-Value numberOrNull(double d) { return d == 0 ? Value::null() : Value(d); }
 
 // Name and value columns of specification n (1-6) and effort measure n (1-2).
 int specNameCol(int n) { return Gyo_G_Hohou::ColSpec1 + 2 * (n - 1); }
@@ -495,10 +494,7 @@ bool Gyo_G_Hohou::CollectMethodRows()
     SpreadGrid* g = vaSpread1;
     try {
         std::vector<MethodRow> list;
-        auto number = [g](int c, int r) {
-            const QString t = g->GetText(c, r).trimmed();
-            return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
-        };
+        auto number = [g](int c, int r) { return MeasuredCellValue(g->GetText(c, r)); };
         const int last = LastDataRow();
         for (int r = 1; r <= last; ++r) {
             MethodRow m;
@@ -540,7 +536,7 @@ bool Gyo_G_Hohou::LoadMethodRows()
             return false;
         }
         auto text = [&](const QString& name) { return rs->Fields(name).StrOr(); };
-        auto number = [&](const QString& name) { return rs->Fields(name).DblOr(0); };
+        auto number = [&](const QString& name) { return StoredMeasure(rs->Fields(name).Value()); };
         for (; !rs->Eof(); rs->MoveNext()) {
             MethodRow m;
             m.魚類調査方法コード = rs->Fields(QStringLiteral("魚類調査方法コード")).LngOr(-1);
@@ -577,7 +573,7 @@ void Gyo_G_Hohou::ShowMethodRows()
     rows_ = list;
     SpreadGrid* g = vaSpread1;
     g->SetMaxRows(static_cast<int>(rows_.size()) + 1);
-    auto number = [](double d) { return vb::NumberText(d); };
+    auto number = [](const Value& v) { return MeasuredCellText(v); };
     for (size_t i = 0; i < rows_.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const MethodRow& m = rows_[i];
@@ -637,11 +633,11 @@ bool Gyo_G_Hohou::SaveMethodRows()
             for (int n = 1; n <= 6; ++n) values.push_back(TextOrNull(m.規格[static_cast<size_t>(n)]));
             values.push_back(TextOrNull(m.規格_数1));
             values.push_back(TextOrNull(m.規格_数2));
-            for (int n = 3; n <= 6; ++n) values.push_back(numberOrNull(m.規格_数[static_cast<size_t>(n)]));
+            for (int n = 3; n <= 6; ++n) values.push_back((m.規格_数[static_cast<size_t>(n)]));
             values.push_back(TextOrNull(m.努力量1));
             values.push_back(TextOrNull(m.努力量2));
-            values.push_back(numberOrNull(m.努力量_数1));
-            values.push_back(numberOrNull(m.努力量_数2));
+            values.push_back((m.努力量_数1));
+            values.push_back((m.努力量_数2));
             values.push_back(TextOrNull(m.備考));
             // A grid row goes to the stored row of its own 方法ID; every other row is added.
             const bool own = m.方法ID != 0 && stored.count(m.方法ID) && !written.count(m.方法ID);

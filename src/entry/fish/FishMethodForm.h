@@ -14,6 +14,7 @@
 #include "entry/common/EntryForm.h"
 #include "entry/common/ListSheet.h"
 #include "entry/common/UnitList.h"
+#include "platform/text/Value.h"
 
 #include <QString>
 #include <array>
@@ -39,9 +40,9 @@ struct MethodRow {
     QString 捕獲方法;
     std::array<QString, 7> 規格;      // names 1-6 (element 0 unused)
     QString 規格_数1, 規格_数2;       // values 1 and 2, as typed
-    std::array<double, 7> 規格_数{};  // values 3-6 (elements 0-2 unused)
+    std::array<Value, 7> 規格_数{};   // values 3-6, Null when not entered (elements 0-2 unused)
     QString 努力量1, 努力量2;
-    double 努力量_数1 = 0, 努力量_数2 = 0;
+    Value 努力量_数1, 努力量_数2;     // Null when not entered
     QString 備考;
 };
 

@@ -761,8 +761,10 @@ bool Gyo_Ryutei::CheckRiverProfile()
         if (rowHasData(SS_Kousaku, r)) sRows.push_back(r);
     for (int r : sRows)
         if (!CheckGridTextLength(SS_Kousaku, KousakuKind, r, true)) return false;
+    // A point of the profile is its distance and its elevation: a row
+    // without its elevation would be drawn at 0 m.
     for (int r : eRows)
-        if (!CheckGridTextLength(SS_HyoKo, HyoKoDistance, r, true)) return false;
+        if (!CheckGridTextLength(SS_HyoKo, HyoKoDistance, r, true) || !CheckGridTextLength(SS_HyoKo, HyoKoElevation, r, true)) return false;
     for (int r : sRows)
         if (!CheckGridTextLength(SS_Kousaku, KousakuDistance, r, true)) return false;
     if (!CheckDistanceRange(imnKyori1, true, imnKyori2, true, false, true)) return false;

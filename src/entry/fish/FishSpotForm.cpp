@@ -430,10 +430,10 @@ void Gyo_G_Kasyo::ShowSpotRecord()
         selectCode(Combo1, rec_.天候コード);
         selectCode(Combo2, rec_.風の状況コード);
     }
-    ImNumber5->SetValue(rec_.水深);
-    ImNumber6->SetValue(rec_.水温);
-    imRyusoku1->SetValue(rec_.流速1);
-    ImNumber1->SetValue(rec_.気温);
+    ImNumber5->SetStoredValue(rec_.水深);
+    ImNumber6->SetStoredValue(rec_.水温);
+    imRyusoku1->SetStoredValue(rec_.流速1);
+    ImNumber1->SetStoredValue(rec_.気温);
     imDate1[0]->setText(rec_.調査年月日1);
     imDate1[1]->setText(rec_.調査年月日2);
     imTime1[0]->setText(rec_.調査時刻1);

@@ -579,10 +579,10 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
         Cmb_Judan_Kubun->setCurrentIndex(Cmb_Judan_Kubun->findData(static_cast<int>(r.河川環境縦断区分)));
     }
     Combo2->setCurrentIndex(Combo2->findData(static_cast<int>(r.河川コード)));
-    ImNumber1[0]->SetValue(Value(r.距離1));
-    ImNumber1[1]->SetValue(Value(r.距離2));
-    ImNumber2[0]->SetValue(r.概略面積1);
-    ImNumber2[1]->SetValue(r.概略面積2);
+    ImNumber1[0]->SetStoredValue(Value(r.距離1));
+    ImNumber1[1]->SetStoredValue(Value(r.距離2));
+    ImNumber2[0]->SetStoredValue(r.概略面積1);
+    ImNumber2[1]->SetStoredValue(r.概略面積2);
     const std::pair<QComboBox*, std::pair<int32_t, std::pair<QLineEdit*, QString>>> coded[] = {
         {Combo3, {r.左右岸コード, {Text6, r.左右岸その他}}},
         {Combo4, {r.群落地形コード, {Text7, r.群落地形その他}}},
@@ -600,7 +600,7 @@ void Syo_G_Tiku_Sosei::ShowSoseiTiku()
     Text5->setText(r.方位);
     Txt_Riyu->setPlainText(r.設置理由);
     Check1->setChecked(r.総合調査地区);
-    imNumber5->SetValue(r.傾斜);
+    imNumber5->SetStoredValue(r.傾斜);
 
     // The community: its class, then the class's list with the stored entry chosen.
     const auto it = std::find_if(communities_.begin(), communities_.end(),

@@ -264,12 +264,12 @@ void Syo_G_Tiku_Sou::ShowDistrict()
     Text3->setText(r.地区番号);
     Text4->setText(r.地区名);
     Check1->setChecked(r.総合調査地区 != 0);
-    ImNumber1[0]->SetValue(Value(r.距離1));
-    ImNumber1[1]->SetValue(Value(r.距離2));
+    ImNumber1[0]->SetStoredValue(Value(r.距離1));
+    ImNumber1[1]->SetStoredValue(Value(r.距離2));
     plantDistrictSelectByData(Combo3, r.左右岸コード);
     applyPositionRule();
     if (Text1->isEnabled()) Text1->setText(r.位置その他);
-    ImNumber2->SetValue(r.河床勾配);
+    ImNumber2->SetStoredValue(r.河床勾配);
     Txt_Konkyo->setText(r.選定根拠);
     Txt_Tokutyo->setText(r.特徴);
     Txt_Taiou->setText(r.前回対応);

@@ -303,12 +303,13 @@ TEST_F(BaseMapListTest, WatersideRightBankGoesToColumnsEndingIn1)
     EXPECT_EQ(text(QStringLiteral("SELECT 基質コード1 FROM T_植物水域調査_水辺環境")), QStringLiteral("2"));
     EXPECT_EQ(text(QStringLiteral("SELECT 基質コード2 FROM T_植物水域調査_水辺環境")), QStringLiteral("-1"));
     EXPECT_EQ(text(QStringLiteral("SELECT 植生生育割合1 FROM T_植物水域調査_水辺環境")), QStringLiteral("30"));
-    EXPECT_EQ(text(QStringLiteral("SELECT 植生生育割合2 FROM T_植物水域調査_水辺環境")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 植生生育割合2 FROM T_植物水域調査_水辺環境")), QStringLiteral("<Null>"));  // left empty
     EXPECT_EQ(text(QStringLiteral("SELECT 水際の勾配2 FROM T_植物水域調査_水辺環境")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("SELECT 水際の勾配1 FROM T_植物水域調査_水辺環境")), QStringLiteral("-1"));
     f->close();
     auto* again = open<Syo_Suikei5>();
-    EXPECT_EQ(again->ssList->GetText(14, 1), QStringLiteral("0"));  // 植生生育割合 0 is shown
+    EXPECT_EQ(again->ssList->GetText(9, 1), QStringLiteral("30"));
+    EXPECT_EQ(again->ssList->GetText(14, 1), QString());  // 植生生育割合 left empty stays empty
     EXPECT_EQ(again->ssList->GetText(16, 1), QStringLiteral("垂直"));
 }
 

@@ -78,13 +78,12 @@ TEST_F(BenthicDistrictTest, NewProjectOffersOnlyAdding)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(BenthicDistrictTest, AClearedNumberBoxIsStoredAsZero)
+TEST_F(BenthicDistrictTest, AClearedDistanceIsStoredAsZero)
 {
     start(false);
     test::ClearEachNumberBoxAndSave<Tei_G_Tiku>(
         {{"距離1", [](Tei_G_Tiku* f) { return f->imNumber1[0]; }},
-         {"距離2", [](Tei_G_Tiku* f) { return f->imNumber1[1]; }},
-         {"河床勾配", [](Tei_G_Tiku* f) { return f->ImNumber2; }}},
+         {"距離2", [](Tei_G_Tiku* f) { return f->imNumber1[1]; }}},
         [this] {
             exec(QStringLiteral("DELETE FROM T_底生調査地区"));
             district(kProject, 1);

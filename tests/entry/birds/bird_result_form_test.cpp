@@ -246,7 +246,7 @@ TEST_F(BirdResultFormTest, MovedRowsKeepTheirNumbersAndCodes)
         EXPECT_FALSE(rs->Fields(QStringLiteral("同定手段4")).Bool());
         EXPECT_EQ(rs->Fields(QStringLiteral("繁殖行動コード")).Lng(), 1);
         EXPECT_TRUE(rs->Fields(QStringLiteral("繁殖行動コード2")).IsNull());
-        EXPECT_EQ(rs->Fields(QStringLiteral("観察時間")).Lng(), 0);
+        EXPECT_TRUE(rs->Fields(QStringLiteral("観察時間")).IsNull());  // not entered
         EXPECT_EQ(rs->Fields(QStringLiteral("巣の数")).Str(), QStringLiteral("0"));
         EXPECT_TRUE(rs->Fields(QStringLiteral("備考")).IsNull());
         EXPECT_EQ(rs->Fields(QStringLiteral("入力順2")).Lng(), 1);

@@ -164,26 +164,44 @@ TEST_F(FishDistrictTest, AddingFiveToOneTwoSevenSelectsItWhiteThenSavesIt)
     screenshot(f, QStringLiteral("Gyo_G_Tiku_river.png"));
 }
 
-TEST_F(FishDistrictTest, AClearedNumberBoxIsStoredAsZero)
+TEST_F(FishDistrictTest, AClearedDistanceIsStoredAsZeroAndAClearedGradientAsNull)
 {
-    test::ClearEachNumberBoxAndSave<Gyo_G_Tiku>(
-        {{"距離1", [](Gyo_G_Tiku* f) { return f->imNumber1[0]; }},
-         {"距離2", [](Gyo_G_Tiku* f) { return f->imNumber1[1]; }},
-         {"河床勾配", [](Gyo_G_Tiku* f) { return f->ImNumber2; }}},
-        [this] {
-            exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
-            district(1);
-        },
-        [this] {
-            auto* f = open(false);
-            choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
-            return f;
-        },
-        [this](const char* column) {
-            return vb::CDbl(db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
-                                                  QStringLiteral(" FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
-                                              {Value(kProject)}));
-        });
+    const auto prepare = [this] {
+        exec(QStringLiteral("DELETE FROM T_魚類調査地区"));
+        district(1);
+    };
+    const auto show = [this] {
+        auto* f = open(false);
+        choose(f->Cmb_Judan_Kubun, QStringLiteral("上流"));
+        return f;
+    };
+    const auto stored = [this](const char* column) {
+        return db.input().Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(column) +
+                                     QStringLiteral(" FROM T_魚類調査地区 WHERE 業務コード = ? AND 調査地区 = 1"),
+                                 {Value(kProject)});
+    };
+    test::ClearEachNumberBoxAndSave<Gyo_G_Tiku>({{"距離1", [](Gyo_G_Tiku* f) { return f->imNumber1[0]; }},
+                                                 {"距離2", [](Gyo_G_Tiku* f) { return f->imNumber1[1]; }}},
+                                                prepare, show, [&](const char* column) { return vb::CDbl(stored(column)); });
+
+    // The gradient is a measurement: left empty it stays Null, and opens empty.
+    prepare();
+    ScriptedMessages boxes;
+    Gyo_G_Tiku* f = show();
+    ASSERT_EQ(f->ImNumber2->text(), QStringLiteral("500"));
+    test::ClearBox(f->ImNumber2);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(stored("河床勾配").isNull());
+    EXPECT_DOUBLE_EQ(vb::CDbl(stored("距離2")), 2.5);
+    f->close();
+    delete f;
+    f = show();
+    EXPECT_TRUE(f->ImNumber2->text().isEmpty());
+    test::TypeBox(f->ImNumber2, QStringLiteral("0"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    EXPECT_EQ(vb::CDbl(stored("河床勾配")), 0.0);
+    EXPECT_FALSE(stored("河床勾配").isNull());
 }
 
 TEST_F(FishDistrictTest, SectionChoiceOffersOnlyItsKnownRivers)
@@ -311,7 +329,7 @@ TEST_F(FishDistrictTest, DamSheetOneOneToOneTwoClearsRiverCharacter)
     screenshot(f, QStringLiteral("Gyo_G_Tiku_dam.png"));
 
     f->Combo5->setCurrentIndex(1);
-    EXPECT_EQ(f->ImNumber2->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->ImNumber2->text().isEmpty());
     EXPECT_EQ(f->Combo1->currentIndex(), -1);
     EXPECT_EQ(f->Combo3->currentIndex(), -1);
     EXPECT_EQ(f->Combo4->currentIndex(), -1);
@@ -331,7 +349,7 @@ TEST_F(FishDistrictTest, DamSheetOneOneToOneTwoClearsRiverCharacter)
                                                {Value(kProject)});
     EXPECT_EQ(rs->Fields(QStringLiteral("Flag")).Lng(), 1);
     EXPECT_EQ(rs->Fields(QStringLiteral("河川環境縦断区分")).Lng(), 1);
-    EXPECT_EQ(rs->Fields(QStringLiteral("河床勾配")).Lng(), 0);
+    EXPECT_TRUE(rs->Fields(QStringLiteral("河床勾配")).Value().isNull());  // cleared with the river character
     EXPECT_EQ(rs->Fields(QStringLiteral("セグメント区分コード")).Lng(), -1);
     EXPECT_EQ(rs->Fields(QStringLiteral("感潮の有無")).Lng(), 0);
     EXPECT_EQ(rs->Fields(QStringLiteral("総合調査地区")).Lng(), 0);

@@ -287,7 +287,16 @@ TEST_F(RiverProfileTest, AJunctionIsStoredWithPartnerAndBankAndShownAgain)
     f->cboGSaugan->setCurrentIndex(0);
     setDistances(f, 1.2, 8.4);
     typeElevation(f, 1, QStringLiteral("1.2"), QStringLiteral("10.1"));
-    typeElevation(f, 2, QStringLiteral("8.4"), QString());  // an empty elevation is stored as 0
+    typeElevation(f, 2, QStringLiteral("8.4"), QString());
+    // a point without its elevation is not saved (it would be drawn at 0 m)
+    click(f->Command1[0]);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データを入力して下さい。"));
+    EXPECT_EQ(f->SS_HyoKo->ActiveCol(), Gyo_Ryutei::HyoKoElevation);
+    EXPECT_EQ(f->SS_HyoKo->ActiveRow(), 2);
+    EXPECT_TRUE(elevations(kSorachi).isEmpty());
+    typeElevation(f, 2, QString(), QStringLiteral("0"));  // a measured 0 m
+    boxes.clear();
     click(f->Command1[0]);
     ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(header(kSorachi), QStringList{QStringLiteral("1.2|8.4|1|810101|0|2")});

@@ -600,3 +600,31 @@ TEST_F(FishSpotTest, FailedSaveReportsRollsBackAndKeepsTheEdits)
 }
 
 }  // namespace
+
+// A stored measurement outside a box's range (brought in by an import or
+// typed before the range was narrowed) shows as it is when its spot is
+// chosen: the box never keeps the spot seen before, whose value 保存 would
+// otherwise write into this spot.
+TEST_F(FishSpotTest, AStoredValueOutsideTheBoxRangeShowsAsStoredAndNeverThePreviousSpots)
+{
+    district(1);
+    round(1, 1, 1);
+    spot(1, 1, 1, QStringLiteral("RGN0001"));
+    spot(1, 1, 2, QStringLiteral("RGN0002"));
+    exec(QStringLiteral("UPDATE T_魚類調査箇所 SET 水温 = 18.5 WHERE 箇所番号 = 1"));
+    exec(QStringLiteral("UPDATE T_魚類調査箇所 SET 水温 = 123.4 WHERE 箇所番号 = 2"));
+    ScriptedMessages boxes;
+    auto* f = open(0);
+    ASSERT_EQ(f->SS_Kasyo->ActiveRow(), 1);
+    EXPECT_EQ(f->ImNumber6->text(), QStringLiteral("18.5"));
+    f->SS_Kasyo->SetActiveCell(4, 2);
+    ASSERT_EQ(f->SS_Kasyo->ActiveRow(), 2);
+    EXPECT_EQ(f->ImNumber6->text(), QStringLiteral("123.4"));
+    typeBox(f->Text1, QStringLiteral("淵"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList stored;
+    for (const auto& r : rows(QStringLiteral("SELECT 箇所番号, 水温, 特記事項 FROM T_魚類調査箇所 ORDER BY 箇所番号")))
+        stored << str(r[0]) + u'/' + str(r[1]) + u'/' + str(r[2]);
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("1/18.5/"), QStringLiteral("2/123.4/淵")}));
+}

@@ -157,7 +157,7 @@ struct Loader {
                 const double dist = rs->Fields(QStringLiteral("距離1")).Dbl();
                 d.Dist = river.ParentRiverCode != 0 ? dist + river.StartDist : dist;
                 d.RiverForm = rs->Fields(QStringLiteral("河川形態")).Str();
-                d.Gradient = rs->Fields(QStringLiteral("河床勾配")).Lng();
+                d.Gradient = rs->Fields(QStringLiteral("河床勾配")).LngOr(0);  // 0: not measured
                 s.districts.push_back(d);
             }
             CloseRecordset(rs);

@@ -113,12 +113,13 @@ void DrawFormAndGradientRows(ChartRun& r, const RiverSystem& s)
     r.fontSize = 9;
     CJama_40 placer = MakeLabelPlacer(r);
     for (const DistrictRec& d : s.districts) {
-        const QString gradient = QStringLiteral("1/") + QString::number(d.Gradient);
+        // a gradient left empty (or 0, which no gradient 1/x is) draws nothing
+        const QString gradient = d.Gradient != 0 ? QStringLiteral("1/") + QString::number(d.Gradient) : QString();
         const QString& form = d.RiverForm;
         double x = DistToX(r, d.Dist), y = 0;
         const QString& longer = cp932::byteLength(gradient) > cp932::byteLength(form) ? gradient : form;
         placer.JmYoko(x, y, longer, 1, 0);
-        ExText(r, x, r.gradientBox.Top(), kHorizontal, gradient);
+        if (!gradient.isEmpty()) ExText(r, x, r.gradientBox.Top(), kHorizontal, gradient);
         ExText(r, x, r.riverFormBox.Top(), kHorizontal, form);
     }
 }
