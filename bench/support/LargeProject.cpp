@@ -489,7 +489,8 @@ void Generator::districts()
             floraDistrict.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to),
                                I(d % 2 + 1), dam() ? Null : I(0), T(QStringLiteral("前回調査からの継続地区")), T(QStringLiteral("河畔林と草地が続く"))});
         else
-        s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), I(0),
+        // (the gradient left empty, as the sample's districts leave it: Null)
+        s.run({I(project_), I(d), I(x.section), I(x.river), T(x.number), T(QStringLiteral("地区%1").arg(d)), I(0), D(x.from), D(x.to), Null,
                I(x.lake ? -1 : 2), I(0), I(-1), I(x.lake ? -1 : 1), T(QStringLiteral("前回調査からの継続地区")),
                T(x.lake ? QStringLiteral("水深が大きく湖底は泥") : QStringLiteral("瀬と淵が連続する")), I(x.lake ? 1 : 0)});
         districts_.push_back(x);
@@ -948,7 +949,8 @@ void Generator::birdSurvey()
             for (size_t i = 0; i < species_.size(); ++i) {
                 const size_t u = i % units.size();
                 result.run({I(units[u].setting), I(units[u].method), T(species_[i].name), I(1 + static_cast<int64_t>((i * 13 + static_cast<size_t>(r)) % 30)),
-                            I(-1), I(-1), I(-1), I(0), T(QStringLiteral("0")), I(++order[u]), I(0), I(species_[i].code), I(0), T(units[u].key), I(0)});
+                            I(-1), I(-1), I(-1), Null /* 観察時間 not entered */, T(QStringLiteral("0")), I(++order[u]), I(0), I(species_[i].code), I(0),
+                            T(units[u].key), I(0)});
                 ++resultRows_;
             }
         }
@@ -1354,8 +1356,9 @@ void Generator::baseMapWaterAreas()
                       I(1), D(0.2), D(x.from), D(x.to), T(QStringLiteral("Bb型"))});
             bed->run({I(project_), I(++n), I(3), I(2010), T(river), D(0), D(0), D(1.5), I(0), I(0), I(10), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(-1),
                       I(0), D(0), D(0), D(0), Null});
-            side->run({I(project_), I(++m), I(2), I(1000), T(river), D(10), D(100), D(0), I(2), I(-1), I(1), I(-1), I(60), I(0), I(30), I(0), I(1), I(-1), Null});
-            side->run({I(project_), I(++m), I(99), I(3030), T(river), D(20), D(200), D(0), I(-1), I(5), I(-1), I(4), I(0), I(0), I(0), I(0), I(-1), I(4),
+            // the vegetation shares and crown states a surveyor left empty stay Null
+            side->run({I(project_), I(++m), I(2), I(1000), T(river), D(10), D(100), D(0), I(2), I(-1), I(1), I(-1), I(60), Null, I(30), Null, I(1), I(-1), Null});
+            side->run({I(project_), I(++m), I(99), I(3030), T(river), D(20), D(200), D(0), I(-1), I(5), I(-1), I(4), Null, Null, Null, Null, I(-1), I(4),
                        T(QStringLiteral("湛水域の護岸沿い"))});
         }
         written_ << QStringLiteral("T_植物水域調査_河床型") << QStringLiteral("T_植物水域調査_水辺環境");

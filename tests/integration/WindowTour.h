@@ -33,6 +33,7 @@
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/StageWindowWalk.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -77,18 +78,7 @@ public:
     const std::set<QString>& Reached() const { return reached_; }
 
     // Closes a window and deletes what the close leaves.
-    static void Close(QWidget* w)
-    {
-        if (!w) return;
-        QPointer<QWidget> p(w);
-        p->close();
-        QApplication::processEvents();
-        if (p) {
-            p->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete p.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void Close(QWidget* w) { CloseWalkedWindow(w); }
 
 private:
     // The visible top-level windows.

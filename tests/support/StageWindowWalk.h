@@ -13,6 +13,7 @@
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/SampleSurvey.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -204,7 +205,7 @@ inline All_Main* OpenGroupDataMenu(int32_t code, bool dam)
 {
     auto* main = new MainWindow(dam ? Edition::Dam : Edition::River);
     main->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    EXPECT_TRUE(WaitExposed(main));
     int row = 0;
     for (int r = 1; r <= main->SS1->MaxRows(); ++r)
         if (main->SS1->GetText(4, r) == QString::number(code)) row = r;

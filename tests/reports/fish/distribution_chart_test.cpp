@@ -344,6 +344,12 @@ TEST_F(DistributionChartTest, PagesOfTheSampleRiverSystemCarryHeadingMapProfileR
     // Only the last distance label ends in "Km", once a page.
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(U("Km")); }), pages);
     EXPECT_EQ(texts.count(U("（種数）")), 1);
+    // A gradient is drawn as 1/x for each district that has one; a district
+    // whose gradient was left empty draws none (never "1/0").
+    const long gradients = count(U("SELECT COUNT(*) FROM T_魚類_魚類流程分布図_8 WHERE 業務コード=? AND 河床勾配 <> 0"));
+    EXPECT_LT(gradients, districts);  // the sample leaves some gradients empty
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(U("1/")); }), gradients * pages);
+    EXPECT_FALSE(texts.contains(U("1/0")));
 
     // One group per district column and page: its line, its label, its marks
     // hanging from their row's line and centred on the column, its count.
@@ -487,8 +493,8 @@ TEST_F(DistributionChartTest, CyclicJunctionsAreCutAndTwoDistrictsAtOneDistanceK
                         {U("河川名"), Value(U("環流"))}, {U("距離1"), Value(1.0)}, {U("距離2"), Value(2.0)},
                         {U("合流先分派元左右岸"), Value(int16_t(1))}, {U("合流先分派元河川コード"), Value(rows->chartRivers[2])},
                         {U("合流分派フラグ"), Value(int16_t(0))}});
-    // Every district on the main river at one distance.
-    output->Execute(U("UPDATE T_魚類_魚類流程分布図_8 SET 距離1=3, 河川コード=? WHERE 業務コード=?"),
+    // Every district on the main river at one distance, each with a gradient.
+    output->Execute(U("UPDATE T_魚類_魚類流程分布図_8 SET 距離1=3, 河床勾配=200, 河川コード=? WHERE 業務コード=?"),
                     {rows->chartRivers[0], project.code});
     const long districts = count(U("SELECT COUNT(*) FROM T_魚類_魚類流程分布図_8 WHERE 業務コード=?"));
     ASSERT_GE(districts, 2);
