@@ -14,6 +14,7 @@
 // to the caller's script.
 
 #include "aggregation/core/AggregationForm.h"
+#include "support/TestEnv.h"
 #include "entry/common/StageMenu.h"
 #include "entry/literature/PreviousSurveyCatalog.h"
 #include "foundation/FormStack.h"
@@ -115,7 +116,7 @@ private:
     {
         auto* main = new MainWindow(dam_ ? Edition::Dam : Edition::River);
         main->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        EXPECT_TRUE(fendle::test::WaitExposed(main));
         return main;
     }
 

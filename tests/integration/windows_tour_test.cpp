@@ -7,6 +7,7 @@
 // the row of its 保存, 削除 or 行削除 buttons, 終了 is the last of them.
 
 #include "entry/common/DistrictListForm.h"
+#include "support/TestEnv.h"
 #include "entry/common/ResultForm.h"
 #include "entry/common/ResultGrid.h"
 #include "foundation/InputAssist.h"
@@ -303,7 +304,7 @@ TEST_P(WindowsTourTest, TheInputAssistantLeavesWithTheFormThatCalledIt)
         AppConfig.InpAssist = on;
         auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        ASSERT_TRUE(fendle::test::WaitExposed(main));
         for (int r = 1; r <= main->SS1->MaxRows(); ++r)
             if (main->SS1->GetText(4, r) == QString::number(code)) main->SS1->SetActiveCell(1, r);
         QTest::mouseClick(main->Command1[0], Qt::LeftButton);

@@ -7,6 +7,7 @@
 // person does and fails on any message box.
 
 #include "platform/text/Value.h"
+#include "support/TestEnv.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
@@ -82,7 +83,7 @@ inline std::function<void(QWidget*, const QString&)> CellEntry(std::function<Spr
             // The window takes the focus first, and whatever it does on
             // opening has happened, so that every key reaches the cell.
             g->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
+            EXPECT_TRUE(fendle::test::WaitActive(g->window()));
             QApplication::processEvents();
             g->setFocus();
             QApplication::processEvents();

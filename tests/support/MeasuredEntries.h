@@ -12,6 +12,7 @@
 //   4. the window opened again shows the 0.
 
 #include "entry/common/StageMenu.h"
+#include "support/TestEnv.h"
 #include "foundation/FormStack.h"
 #include "foundation/GroupDataMenu.h"
 #include "foundation/MainWindow.h"
@@ -61,7 +62,7 @@ public:
     {
         auto* main = new MainWindow(dam ? Edition::Dam : Edition::River);
         main->show();
-        if (!QTest::qWaitForWindowExposed(main)) return false;
+        if (!fendle::test::WaitExposed(main)) return false;
         int row = 0;
         for (int r = 1; r <= main->SS1->MaxRows(); ++r)
             if (main->SS1->GetText(4, r) == QString::number(project_)) row = r;

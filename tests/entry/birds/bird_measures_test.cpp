@@ -4,6 +4,7 @@
 // temperature (a typed 0 is a measurement, not nothing).
 
 #include "BirdFixture.h"
+#include "support/TestEnv.h"
 #include "entry/birds/BirdRoundForm.h"
 #include "entry/birds/BirdSpotForm.h"
 #include "platform/ui/FieldEdits.h"
@@ -34,7 +35,7 @@ protected:
         opener = new QWidget;
         auto* f = new Form;
         f->ShowFrom(opener);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(fendle::test::WaitExposed(f));
         return f;
     }
     template <class Form>

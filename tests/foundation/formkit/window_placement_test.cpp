@@ -4,6 +4,7 @@
 // frame reaching past an edge is moved in.
 
 #include "foundation/FormStack.h"
+#include "support/TestEnv.h"
 #include "foundation/WindowPlacement.h"
 
 #include <QApplication>
@@ -88,12 +89,12 @@ TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
         owner.resize(400, 300);
         owner.move(c.ownerAt);
         owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        ASSERT_TRUE(fendle::test::WaitExposed(&owner));
         auto* w = new PlacedWindow(c.size, c.minimum, c.onLoad);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         std::unique_ptr<PlacedWindow> keep(w);
         w->ShowFrom(&owner);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(fendle::test::WaitExposed(w));
         QApplication::processEvents();
         const QRect frame = w->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
@@ -118,7 +119,7 @@ TEST(WindowPlacement, AWindowNeverGoesBelowItsMinimumAndKeepsItsTitleBarInView)
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.move(300, 300);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
     QApplication::processEvents();
     EXPECT_GE(w.height(), 700);
     EXPECT_LE(w.height(), 900);
@@ -158,7 +159,7 @@ TEST(WindowPlacement, ByDefaultTheAreaIsTheScreensAvailableGeometry)
     w.resize(available.width() + 300, available.height() + 300);
     w.move(available.topLeft() + QPoint(200, 200));
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(fendle::test::WaitExposed(&w));
     QApplication::processEvents();
     EXPECT_EQ(ScreenAreaOf(&w), available);
     EXPECT_TRUE(available.contains(w.frameGeometry()));

@@ -1,4 +1,5 @@
 #include "PlanningFixture.h"
+#include "support/TestEnv.h"
 
 #include "platform/ui/FieldEdits.h"
 #include "projects/NumberDialog.h"
@@ -260,7 +261,7 @@ TEST_F(AddDataTest, TheCursorWaitsInTheBoxOfTheFirstNumberToType)
             auto* d = qobject_cast<All_AddData*>(QApplication::activeModalWidget());
             if (!d) return;
             expected = c.mode == 3 ? static_cast<QWidget*>(d->imNumber2) : d->imNumber1[c.mode];
-            (void)QTest::qWaitForWindowActive(d);
+            (void)fendle::test::WaitActive(d);
             focused = QApplication::focusWidget();
             for (const QString& n : c.typed) {
                 if (!QApplication::focusWidget()) break;
