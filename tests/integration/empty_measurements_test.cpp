@@ -670,13 +670,7 @@ bool typeInto(QWidget* w, const Target& t, const QString& text)
     if (!g) return false;
     // A text cell takes typing after what it holds: it is emptied first, as
     // a person does before typing a new value.
-    if (text.isEmpty() || g->CellTypeAt(t.col, 1) == CellTypeEdit) {
-        g->SetActiveCell(t.col, 1);
-        g->activateWindow();
-        g->setFocus();
-        QTest::keyClick(g, Qt::Key_Delete);
-        QApplication::processEvents();
-    }
+    if (text.isEmpty() || g->CellTypeAt(t.col, 1) == CellTypeEdit) ClearCell(g, t.col, 1);
     if (!text.isEmpty()) TypeCell(g, t.col, 1, text);
     return true;
 }

@@ -74,11 +74,7 @@ inline std::function<void(QWidget*, const QString&)> CellEntry(std::function<Spr
     return [grid, col, row](QWidget* form, const QString& text) {
         SpreadGrid* g = grid(form);
         if (text.isEmpty()) {
-            g->SetActiveCell(col, row);
-            g->activateWindow();
-            g->setFocus();
-            QTest::keyClick(g, Qt::Key_Delete);
-            QApplication::processEvents();
+            ClearCell(g, col, row);
         } else {
             // The window takes the focus first, and whatever it does on
             // opening has happened, so that every key reaches the cell.

@@ -58,6 +58,16 @@ inline void ClearBox(QLineEdit* box)
     QApplication::processEvents();
 }
 
+// Empties a grid cell as a person does: the cell chosen, the Delete key.
+inline void ClearCell(SpreadGrid* g, int col, int row)
+{
+    g->SetActiveCell(col, row);
+    g->activateWindow();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Delete);
+    QApplication::processEvents();
+}
+
 // Picks entry `index` of a combo cell as its drop-down does: the choice,
 // then the cell's Change (and, with selChange, ComboSelChange before it).
 inline void ChooseCell(SpreadGrid* g, int col, int row, int index, bool selChange = false)

@@ -12,7 +12,6 @@
 //   4. the window opened again shows the 0.
 
 #include "entry/common/StageMenu.h"
-#include "support/TestEnv.h"
 #include "foundation/FormStack.h"
 #include "foundation/GroupDataMenu.h"
 #include "foundation/MainWindow.h"
@@ -22,6 +21,8 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/StageWindowWalk.h"
+#include "support/TestEnv.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -107,23 +108,8 @@ private:
         return w;
     }
     // The grid's tab page in front, as a person brings it before typing.
-    static void showTab(const MeasuredEntry& e, QWidget* w)
-    {
-        if (e.tab < 0) return;
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) tabs->setCurrentIndex(e.tab);
-        QApplication::processEvents();
-    }
-    static void close(QWidget* w)
-    {
-        QPointer<QWidget> p(w);
-        if (p) p->close();
-        QApplication::processEvents();
-        if (p) {
-            p->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete p.data();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void showTab(const MeasuredEntry& e, QWidget* w) { ShowTabPage(w, e.tab); }
+    static void close(QWidget* w) { CloseWalkedWindow(w); }
     static QString shown(const MeasuredEntry& e, QWidget* w)
     {
         if (e.box) return e.box(w)->text();
@@ -136,12 +122,7 @@ private:
             ClearBox(e.box(w));
             return;
         }
-        SpreadGrid* g = e.grid(w);
-        g->SetActiveCell(e.col, e.row);
-        g->activateWindow();
-        g->setFocus();
-        QTest::keyClick(g, Qt::Key_Delete);
-        QApplication::processEvents();
+        ClearCell(e.grid(w), e.col, e.row);
     }
     static void type(const MeasuredEntry& e, QWidget* w, const QString& text)
     {

@@ -12,6 +12,7 @@
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/TestEnv.h"
 

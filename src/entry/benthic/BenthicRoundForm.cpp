@@ -64,13 +64,6 @@ bool isTimeOrEmpty(const QString& text)
     return QTime::fromString(t, QStringLiteral("H:mm")).isValid() || QTime::fromString(t, QStringLiteral("H:mm:ss")).isValid();
 }
 
-// A whole number of a box (the particle sizes): Null when the box is empty.
-Value boxWhole(const NumberEdit* n)
-{
-    const Value v = n->GetValue();
-    return v.isNull() ? v : Value(static_cast<int>(vb::CLng(v)));
-}
-
 }  // namespace
 
 Tei_G_Kai::Tei_G_Kai(QWidget* parent) : Tei_G_Kai(false, parent) {}
@@ -494,8 +487,8 @@ bool Tei_G_Kai::ReadRoundFields()
             r.水深 = ImNumber5->GetValue();
             r.底質の性状コード = ComboCode(Combo6);
             r.底質の性状その他 = Text6->text().trimmed();
-            r.底質の性状1 = boxWhole(ImNumber7[0]);
-            r.底質の性状2 = boxWhole(ImNumber7[1]);
+            r.底質の性状1 = WholeMeasure(ImNumber7[0]->GetValue());
+            r.底質の性状2 = WholeMeasure(ImNumber7[1]->GetValue());
             r.酸化層厚 = ImNumber9->GetValue();
             r.泥色 = Text7->text().trimmed();
             r.臭気 = Text8->text().trimmed();

@@ -71,13 +71,6 @@ double cellNumber(const SpreadGrid* g, int col, int row)
     return t.isEmpty() ? 0.0 : vb::CDbl(Value(t));
 }
 
-// A whole-number measurement (a quadrat size) of a cell: Null when empty.
-Value cellWhole(const SpreadGrid* g, int col, int row)
-{
-    const Value v = MeasuredCellValue(g->GetText(col, row));
-    return v.isNull() ? v : Value(static_cast<int>(vb::CLng(v)));
-}
-
 bool rowHasData(const SpreadGrid* g, int row, int lastCol)
 {
     for (int c = 1; c <= lastCol; ++c) {
@@ -867,7 +860,7 @@ bool Tei_G_Kasyo::CollectSpotRows()
             c.id = g->GetText(cc_.id, r).toLongLong();
             c.kind = lake_ ? 3 : 2;
             c.コドラート番号 = static_cast<int32_t>(cellNumber(g, cc_.no, r));
-            for (int i = 0; i < 3; ++i) c.規格[i] = cellWhole(g, cc_.size + i, r);
+            for (int i = 0; i < 3; ++i) c.規格[i] = MeasuredCellWhole(g->GetText(cc_.size + i, r));
             if (lake_) {
                 c.方法 = cellCode(g, cc_.method, r, methods_);
                 c.方法その他 = g->GetText(cc_.methodOther, r);

@@ -412,7 +412,7 @@ bool DistrictForm::LoadDistrict()
         r.経度 = text("経度");
         if (benthic()) {
             r.総合調査地区 = num("総合調査地区", 0) != 0 ? 1 : 0;
-            r.河床勾配 = WholeMeasure(StoredMeasure(rs->Fields(QStringLiteral("河床勾配")).Value()));
+            r.河床勾配 = WholeMeasure(rs->Fields(QStringLiteral("河床勾配")).Value());
             r.セグメント区分コード = num("セグメント区分コード", -1);
             r.セグメント区分その他 = text("セグメント区分その他");
             r.感潮の有無 = num("感潮の有無", 0) != 0 ? 1 : 0;

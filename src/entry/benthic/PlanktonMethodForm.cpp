@@ -334,7 +334,7 @@ void Ptn_G_Hohou::FillPlanktonMethodGrid()
         choose(vaSpread1, ColCounting, r, choiceOf(ColCounting, c.計数方法コード));
         choose(vaSpread1, ColLayer, r, choiceOf(ColLayer, c.採取層コード));
         vaSpread1->SetText(ColDepth, r, c.試料採取深1);
-        vaSpread1->SetText(ColVolume, r, c.試料採取量1.isNull() ? QString() : QString::number(vb::CDbl(c.試料採取量1), 'f', 1));
+        vaSpread1->SetText(ColVolume, r, MeasuredCellText(c.試料採取量1, 1));
         vaSpread1->SetText(ColNumber, r, QString::number(c.採集番号));
         applyRowRules(r, false);
     }

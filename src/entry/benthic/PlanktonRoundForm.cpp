@@ -97,7 +97,7 @@ Value WaterQualityGrid::Number(int row) const { return MeasuredCellValue(GetText
 
 void WaterQualityGrid::SetNumber(int row, const Value& v)
 {
-    SetText(1, row, v.isNullOrEmpty() ? QString() : QString::number(vb::CDbl(v), 'f', 1));
+    SetText(1, row, MeasuredCellText(v, 1));
 }
 
 // --------------------------------------------------------------------------

@@ -30,8 +30,9 @@ class SpreadGrid;
 class Cho_Bunpu : public EntryForm {
     Q_OBJECT
 public:
-    // Columns of the list grid SS_Kasyo: 1-9 and 11-14 shown, the codes and
-    // keys of 10 and 15-20 hidden for the form's own use.
+    // Columns of the list grid SS_Kasyo: 1-9 and 11-14 shown; 10 and 15-20
+    // hidden, mirroring the stored row's codes and keys (the form itself
+    // works from its list of colonies).
     enum ListColumn {
         ListSpot = 1,
         ListSpecies = 2,

@@ -393,7 +393,7 @@ BirdResultRow Cho_G_Kekka::StoredRow(Recordset& rs) const
     for (int i = 0; i < 3; ++i) k.入力順[i] = static_cast<int64_t>(rs.Fields(QStringLiteral("入力順%1").arg(i + 1)).DblOr(0));
     k.調査箇所コード = rs.Fields(QStringLiteral("調査箇所コード")).LngOr(-1);
     k.確認位置コード = rs.Fields(QStringLiteral("確認位置コード")).LngOr(-1);
-    k.観察時間 = WholeMeasure(StoredMeasure(rs.Fields(QStringLiteral("観察時間")).Value()));
+    k.観察時間 = WholeMeasure(rs.Fields(QStringLiteral("観察時間")).Value());
     return k;
 }
 

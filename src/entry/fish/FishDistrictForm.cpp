@@ -364,7 +364,7 @@ bool Gyo_G_Tiku::LoadFishDistrict()
         record_.距離1 = CDbl(num("距離1"));
         record_.距離2 = CDbl(num("距離2"));
         record_.セグメント区分コード = CLng(num("セグメント区分コード"));
-        record_.河床勾配 = WholeMeasure(StoredMeasure(f("河床勾配")));
+        record_.河床勾配 = WholeMeasure(f("河床勾配"));
         record_.感潮の有無 = CLng(num("感潮の有無"));
         record_.汽水域の有無 = CLng(num("汽水域の有無"));
         record_.河川形態コード = CLng(num("河川形態コード"));

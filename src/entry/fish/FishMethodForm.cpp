@@ -633,11 +633,11 @@ bool Gyo_G_Hohou::SaveMethodRows()
             for (int n = 1; n <= 6; ++n) values.push_back(TextOrNull(m.規格[static_cast<size_t>(n)]));
             values.push_back(TextOrNull(m.規格_数1));
             values.push_back(TextOrNull(m.規格_数2));
-            for (int n = 3; n <= 6; ++n) values.push_back((m.規格_数[static_cast<size_t>(n)]));
+            for (int n = 3; n <= 6; ++n) values.push_back(m.規格_数[static_cast<size_t>(n)]);
             values.push_back(TextOrNull(m.努力量1));
             values.push_back(TextOrNull(m.努力量2));
-            values.push_back((m.努力量_数1));
-            values.push_back((m.努力量_数2));
+            values.push_back(m.努力量_数1);
+            values.push_back(m.努力量_数2);
             values.push_back(TextOrNull(m.備考));
             // A grid row goes to the stored row of its own 方法ID; every other row is added.
             const bool own = m.方法ID != 0 && stored.count(m.方法ID) && !written.count(m.方法ID);

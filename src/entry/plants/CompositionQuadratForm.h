@@ -33,7 +33,7 @@ namespace fendle {
 class NumberEdit;
 class SpreadGrid;
 
-// One layer of the stratification: -1 is "not entered".
+// One layer of the stratification.
 // A layer's measurements are Null where the cell was left empty (older
 // saves wrote -1 there, which reads as empty too).
 struct SoseiLayer {

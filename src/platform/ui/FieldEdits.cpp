@@ -186,10 +186,15 @@ double NumberEdit::NumberOrZero() const
     return v.isNull() ? 0.0 : v.rawNumber();
 }
 
+namespace {
+// A value that shows as an empty box: Null, Empty or an empty text.
+bool blankValue(const Value& v) { return v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty()); }
+}  // namespace
+
 bool NumberEdit::SetValue(const Value& v)
 {
     Value nv;
-    if (v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty())) {
+    if (blankValue(v)) {
         nv = allowNull_ ? Value::null() : Value(0.0);
     } else {
         double d = 0;
@@ -202,7 +207,7 @@ bool NumberEdit::SetValue(const Value& v)
 
 bool NumberEdit::SetStoredValue(const Value& v)
 {
-    if (v.isNullOrEmpty() || (v.isString() && v.rawString().isEmpty())) {
+    if (blankValue(v)) {
         show(Value::null());
         return true;
     }
@@ -228,22 +233,9 @@ void NumberEdit::show(const Value& v)
 
 void NumberEdit::commitTyped()
 {
-    const QString t = text();
-    if (t.isEmpty()) {
-        value_ = allowNull_ ? Value::null() : Value(0.0);
-    } else if (!value_.isNull() && t == FormattedText(value_.rawNumber())) {
-        // passed through unchanged: the value keeps the places it has
-    } else if (auto d = vb::ParseNumber(t); d && *d >= min_ && *d <= max_) {
-        value_ = Value(*d);
-    }
-    // a number out of range or no number: the value from before the edit comes back
-    settingText_ = true;
-    setText(value_.isNull() ? QString() : FormattedText(value_.rawNumber()));
-    settingText_ = false;
-    if (!sameNumber(value_, shown_)) {
-        shown_ = value_;
-        Q_EMIT ValueChanged();
-    }
+    // an empty box, the value passed through, a number in range; a number
+    // out of range or no number brings the value from before the edit back
+    show(GetValue());
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* e)

@@ -10,6 +10,7 @@
 // catalog (ReportFixture). Every report is made by the report run, and the
 // workbook it saved is what the tests open.
 
+#include "support/TestFiles.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportFixture.h"
 #include "reports/common_b/SampleOutputRows.h"
@@ -27,12 +28,6 @@
 #include <QJsonArray>
 
 namespace fendle::test {
-
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The openpyxl view of one sheet of a workbook.
 inline QJsonObject SheetDump(const QJsonObject& dump, const QString& sheet)

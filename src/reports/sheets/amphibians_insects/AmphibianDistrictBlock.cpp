@@ -16,24 +16,22 @@ namespace amphibian_district_block {
 
 QString field(const char* name, const char* side = "") { return QString::fromUtf8(name) + QString::fromUtf8(side); }
 
-bool isYes(Recordset& rs, const QString& name) { return vb::CLng(NumToText(rs.Fields(name))) == -1; }
+QString presence(Recordset& rs, const QString& flag, const QString& whenYes) { return DistrictFeatureText(rs, flag, whenYes); }
+QString area(Recordset& rs, const QString& name) { return DistrictFeatureArea(rs, name); }
 
-// "有"/"無", or the text of a present feature.
-QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
+}  // namespace amphibian_district_block
+}  // namespace
+
+QString DistrictFeatureText(Recordset& rs, const QString& flag, const QString& whenYes)
 {
-    return isYes(rs, flag) ? whenYes : QStringLiteral("無");
+    return vb::CLng(NumToText(rs.Fields(flag))) == -1 ? whenYes : QStringLiteral("無");
 }
 
-// The area of a present feature; "有" when no area was measured (Null, or
-// the 0 older saves wrote for an empty box; never "㎡" alone, never "0㎡").
-QString area(Recordset& rs, const QString& name)
+QString DistrictFeatureArea(Recordset& rs, const QString& name)
 {
     const QString measured = MeasuredSizeText(rs.Fields(name), QStringLiteral("㎡"));
     return measured.isEmpty() ? QStringLiteral("有") : measured;
 }
-
-}  // namespace amphibian_district_block
-}  // namespace
 
 void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTop, const AmphibianDistrictBlockLayout& l)
 {

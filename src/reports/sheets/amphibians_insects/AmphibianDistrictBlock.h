@@ -4,6 +4,8 @@
 // a survey district, written from the district's row of the sheet's table 1
 // into the columns a layout row names.
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -14,6 +16,14 @@ class Recordset;
 namespace xlsx {
 class Worksheet;
 }
+
+// A feature of a district side on the amphibian and insect sheets: the
+// whenYes text where its flag is set (-1), else "無".
+QString DistrictFeatureText(Recordset& rs, const QString& flag, const QString& whenYes);
+// The area of a present pond, wando or spring: its number and "㎡", or "有"
+// when none was measured (Null, or the 0 older saves wrote for an empty
+// box; never "㎡" alone, never "0㎡").
+QString DistrictFeatureArea(Recordset& rs, const QString& name);
 
 struct AmphibianDistrictBlockLayout {
     long districtRow = 5;

@@ -18,6 +18,7 @@
 // rows 1-12 and the remarks; every further round's page repeats rows 1-9. A
 // district without rounds keeps its page.
 
+#include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
 #include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
 
 #include "reports/frame/FieldSheetPages.h"
@@ -115,21 +116,9 @@ QString table(int n) { return QStringLiteral("T_昆虫_現地調査票_") + QStr
 
 struct InsectSheetCancelled {};
 
-bool isYes(Recordset& rs, const QString& name) { return vb::CLng(NumToText(rs.Fields(name))) == -1; }
-
-// The text of a present feature, else "無".
-QString presence(Recordset& rs, const QString& flag, const QString& whenYes)
-{
-    return isYes(rs, flag) ? whenYes : QStringLiteral("無");
-}
-
-// An area: its text and "㎡", or "有" when none was measured (Null or 0;
-// never "㎡" alone): the amphibian sheets' rule.
-QString area(Recordset& rs, const QString& name)
-{
-    const QString measured = MeasuredSizeText(rs.Fields(name), QStringLiteral("㎡"));
-    return measured.isEmpty() ? QStringLiteral("有") : measured;
-}
+// A side's feature and a feature's area, as the amphibian sheets write them.
+QString presence(Recordset& rs, const QString& flag, const QString& whenYes) { return DistrictFeatureText(rs, flag, whenYes); }
+QString area(Recordset& rs, const QString& name) { return DistrictFeatureArea(rs, name); }
 
 void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSheetLayout& l)
 {

@@ -10,16 +10,9 @@ QString BenthicFieldText(Recordset& rs, const QString& field) { return NullToTex
 QString BenthicFieldNumber(Recordset& rs, const QString& field) { return NumToText(rs.Fields(field)); }
 long BenthicFieldCode(Recordset& rs, const QString& field) { return vb::CLng(vb::Val(NumToText(rs.Fields(field)))); }
 
-QString BenthicMeasured(Recordset& rs, const QString& field, const QString& unit)
-{
-    const QString t = NullToText(rs.Fields(field));
-    return t.isEmpty() ? QString() : t + unit;
-}
+QString BenthicMeasured(Recordset& rs, const QString& field, const QString& unit) { return MeasuredText(rs.Fields(field), unit); }
 
-QString BenthicNonZero(Recordset& rs, const QString& field, const QString& unit)
-{
-    return vb::Val(NumToText(rs.Fields(field))) == 0 ? QString() : BenthicMeasured(rs, field, unit);
-}
+QString BenthicNonZero(Recordset& rs, const QString& field, const QString& unit) { return MeasuredSizeText(rs.Fields(field), unit); }
 
 QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3)
 {
