@@ -132,6 +132,7 @@ QString HoursAndMinutes(const QString& time)
 
 QString GetTimeSpanHours(const QString& startTime, const QString& endTime)
 {
+    if (startTime.trimmed().isEmpty() || endTime.trimmed().isEmpty()) return QString();
     const int start = minuteOfDay(startTime);
     const int end = minuteOfDay(endTime);
     if (start >= end) return kNoValue;
@@ -205,12 +206,6 @@ void SetChosaKankyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::
     checkColumns(columns, 18);
     for (int i = 0; i < 18; ++i)
         writeMark(ws, rs, QStringLiteral("調査環境") + QString::number(1 + i), row, columns[size_t(i)]);
-}
-
-QString GetEnteredTimeSpanHours(const QString& startTime, const QString& endTime)
-{
-    if (startTime.trimmed().isEmpty() || endTime.trimmed().isEmpty()) return QString();
-    return GetTimeSpanHours(startTime, endTime);
 }
 
 }  // namespace fendle

@@ -28,8 +28,9 @@ QString FormatDateRange(const QString& fromDate, const QString& toDate, bool lin
 QString FormatValueRange(const Value& low, const Value& high, const QString& unit, long decimals, long numberType,
                          long separator);
 
-// Hours from start to end as "0.0" (hours and minutes count; an empty text is
-// midnight); "―" when the end is not after the start.
+// Hours from start to end as "0.0" (hours and minutes count); "―" when the
+// end is not after the start; "" unless both times were entered (a duration
+// needs its start and its end: an end alone is never counted from midnight).
 QString GetTimeSpanHours(const QString& startTime, const QString& endTime);
 
 // A time of day shown as hours and minutes: only a seconds part is cut off
@@ -61,10 +62,5 @@ void SetTeigaiTeinaiBlocks(xlsx::Worksheet* ws, Recordset& rs, long firstRow, co
 void SetWaterEdgeRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::vector<long>& columns);
 // 調査環境1 … 調査環境18 (18 columns) into one row.
 void SetChosaKankyoRow(xlsx::Worksheet* ws, Recordset& rs, long row, const std::vector<long>& columns);
-
-// The hours between two entered times as GetTimeSpanHours gives them, but ""
-// unless both were entered: a duration needs its start and its end (an end
-// alone is never counted from midnight).
-QString GetEnteredTimeSpanHours(const QString& startTime, const QString& endTime);
 
 }  // namespace fendle

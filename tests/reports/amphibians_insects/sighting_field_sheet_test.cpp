@@ -151,7 +151,7 @@ TEST_F(SightingFieldSheetTest, DistrictAndRoundValueCases)
         const char* hours;
     };
     const Case cases[] = {
-        {0, 0, QVariant(), 0, "", "", "", "", "", "", "―"},
+        {0, 0, QVariant(), 0, "", "", "", "", "", "", ""},  // no times: no duration
         {100, 250, -1, 250, "9:30:00", "11:00:00", "100～250", "☆", "1/250", "9:30", "1.5"},
         {250, 100, 0, 0, "13:00:00", "12:00:00", "250", "", "", "13:00", "―"},
     };

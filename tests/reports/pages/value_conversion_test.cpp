@@ -157,24 +157,13 @@ TEST(ValueConversion, WorkingHours)
     const struct {
         const char *start, *end, *result;
     } cases[] = {
-        {"9:00", "11:30", "2.5"}, {"9:00", "9:20", "0.3"}, {"", "10:00", "10.0"}, {"9:00", "9:00", "―"},
-        {"", "", "―"},            {"23:00", "1:00", "―"},  {"9:00:00", "17:45:00", "8.8"},
-        {"2015/06/01 9:00", "2015/06/01 12:00", "3.0"},
+        {"9:00", "11:30", "2.5"}, {"9:00", "9:20", "0.3"}, {"9:00", "9:00", "―"}, {"23:00", "1:00", "―"},
+        {"9:00:00", "17:45:00", "8.8"}, {"2015/06/01 9:00", "2015/06/01 12:00", "3.0"},
+        // a duration needs both times: an end alone is no duration from midnight
+        {"", "10:00", ""}, {"", "11:30", ""}, {"9:00", "", ""}, {"", "", ""}, {" ", "10:00", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(GetTimeSpanHours(S(c.start), S(c.end)), S(c.result)) << c.start << "-" << c.end;
     EXPECT_THROW(GetTimeSpanHours(S("朝"), S("10:00")), VbError);
-}
-
-// The hours of entered times: nothing unless both times were entered (an end
-// alone is no duration from midnight); otherwise as GetTimeSpanHours.
-TEST(ValueConversion, WorkingHoursOfBothEnteredTimes)
-{
-    const struct {
-        const char *start, *end, *result;
-    } cases[] = {
-        {"", "11:30", ""}, {"9:00", "", ""}, {"", "", ""}, {" ", "10:00", ""}, {"9:00", "11:30", "2.5"}, {"9:00", "9:00", "―"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(GetEnteredTimeSpanHours(S(c.start), S(c.end)), S(c.result)) << c.start << "-" << c.end;
 }
 
 TEST(ValueConversion, WeekdayNames)

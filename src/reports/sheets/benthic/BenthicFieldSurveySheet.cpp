@@ -147,7 +147,7 @@ void writeRound(RoundSheet& s, long page, Recordset& k)
     const QString time1 = BenthicFieldText(k, QStringLiteral("調査時刻1")), time2 = BenthicFieldText(k, QStringLiteral("調査時刻2"));
     SetCellText(ws, r, 15, HoursAndMinutes(time1));
     SetCellText(ws, r, 18, HoursAndMinutes(time2));
-    SetCellText(ws, r, 20, GetEnteredTimeSpanHours(time1, time2));
+    SetCellText(ws, r, 20, GetTimeSpanHours(time1, time2));
     SetCellText(ws, r, 24, BenthicFieldText(k, QStringLiteral("天候")));
     // Headed with their units (μS/cm, ℃); nothing where nothing was measured.
     SetCellText(ws, r, 27, BenthicMeasured(k, QStringLiteral("電気伝導度")));

@@ -146,7 +146,7 @@ void writeRoundRiver(FieldSheet& s, long page, Recordset& p)
     SetCellText(ws, round, 8, text(p, QStringLiteral("季節")));
     SetCellText(ws, round, 16, FishHoursAndMinutes(time1));
     SetCellText(ws, round, 21, FishHoursAndMinutes(time2));
-    SetCellText(ws, round, 25, GetEnteredTimeSpanHours(time1, time2));
+    SetCellText(ws, round, 25, GetTimeSpanHours(time1, time2));
     SetCellText(ws, round, 30, FishWeather(p));
 }
 
