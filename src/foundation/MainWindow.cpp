@@ -47,16 +47,9 @@ const char16_t* const kButtonCaptions[6] = {u"データ編集", u"業務設定",
 
 constexpr int kColItem = 1, kColYear = 2, kColName = 3, kColCode = 4, kColBunya = 5;
 
-// A long run is under way while its progress window is open: the
-// aggregation's (MsgFrm) or the report library's ("f_Prog", a window of the
-// library the core does not link).
-bool RunUnderWay()
-{
-    if (MsgFrm::Current()) return true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String("f_Prog")) return true;
-    return false;
-}
+// A long run is under way: the aggregation's (its progress window MsgFrm is
+// open) or the report library's (a LongRunScope lives).
+bool RunUnderWay() { return MsgFrm::Current() || LongRunScope::Active(); }
 
 }  // namespace
 

@@ -36,10 +36,8 @@ public:
         if (!HasFatalFailure()) LoadProgram();
     }
 
-    // The editions a row of a sweep's table holds for, and whether a row
-    // holds for the edition of the test.
-    enum SweepEditions { kSweepRiver = 1, kSweepDam = 2, kSweepBoth = 3 };
-    bool InEditions(int editions) const { return (editions & (dam() ? kSweepDam : kSweepRiver)) != 0; }
+    // Whether a row of a sweep's table (its StageEditions) holds for the edition of the test.
+    bool InEditions(int editions) const { return (editions & (dam() ? kDam : kRiver)) != 0; }
 
     // The shared sheets of the project subsystem that the group menus open
     // beside the group's own forms.
@@ -53,14 +51,6 @@ public:
             QStringLiteral("Toku_Ichiran"),  QStringLiteral("All_JyuyoIti")};
         return names;
     }
-
-    // What the window tests share with the other walks (support/StageWindowWalk.h).
-    static QString ColumnHeading(const SpreadGrid* g, int col) { return GridColumnHeading(g, col); }
-    static void closeWindow(QWidget* w) { CloseWalkedWindow(w); }
-    static SpreadGrid* UnitListOf(QWidget* w) { return UnitList(w); }
-    static void ShowUnit(QWidget* w, int row) { fendle::test::ShowUnit(w, row); }
-    using Opened = WalkedWindow;
-    static void closeOpened(Opened& o) { CloseWalked(o); }
 
     // Every window the stage menus of every project (or of the projects of
     // onlyGroup, a 分野コード) lead to: visit(name, open) with open making a

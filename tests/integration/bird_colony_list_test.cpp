@@ -31,13 +31,13 @@ protected:
     {
         bool reached = false;
         walk(
-            [&](const QString& name, const std::function<Opened()>& open) {
+            [&](const QString& name, const std::function<WalkedWindow()>& open) {
                 if (name != QStringLiteral("Cho_Bunpu")) return;
                 reached = true;
                 open_ = open;
                 opened_ = open();
                 body();
-                closeOpened(opened_);
+                CloseWalked(opened_);
             },
             kBirdGroup);
         EXPECT_TRUE(reached) << "the bird menus open no colony list";
@@ -45,7 +45,7 @@ protected:
     Cho_Bunpu* shown() const { return qobject_cast<Cho_Bunpu*>(opened_.window.data()); }
     Cho_Bunpu* reopen()
     {
-        closeOpened(opened_);
+        CloseWalked(opened_);
         opened_ = open_();
         return shown();
     }
@@ -59,8 +59,8 @@ protected:
     void listShowsEveryColumn(ScriptedMessages& boxes);
     void deleteEmptiesAChoice(ScriptedMessages& boxes);
 
-    std::function<Opened()> open_;
-    Opened opened_;
+    std::function<WalkedWindow()> open_;
+    WalkedWindow opened_;
 };
 
 TEST_P(BirdColonyListTest, TheListShowsEveryColumnOfTheColony)

@@ -32,27 +32,27 @@ struct ClearedLists {
     const char16_t* lists;  // blank separated
 };
 const ClearedLists kClearedLists[] = {
-    {SampleWindowWalk::kSweepBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
-    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
-    {SampleWindowWalk::kSweepDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
-    {SampleWindowWalk::kSweepBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
-    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", u"Combo1"},
-    {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
-    {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", u"Combo1"},
-    {SampleWindowWalk::kSweepRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
-    {SampleWindowWalk::kSweepBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
-    {SampleWindowWalk::kSweepRiver, u"Syo_Danmen_Tiku", u"Combo3"},
-    {SampleWindowWalk::kSweepRiver, u"Cho_G_Tiku", u"Combo1"},
-    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kai", u"Combo1"},
-    {SampleWindowWalk::kSweepDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
-    {SampleWindowWalk::kSweepBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
-    {SampleWindowWalk::kSweepRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
-    {SampleWindowWalk::kSweepDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
-    {SampleWindowWalk::kSweepBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
-    {SampleWindowWalk::kSweepRiver, u"Ryo_Kai_F", u"Combo1"},
-    {SampleWindowWalk::kSweepDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
-    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
+    {kBoth, u"Gyo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {kRiver, u"Gyo_G_Kasyo", u"Combo1 Combo8"},
+    {kDam, u"Gyo_G_Kasyo", u"Combo1 Combo2 Combo8"},
+    {kDam, u"Gyo_G_Kai_Dam", u"Combo1 Combo2 Combo6"},
+    {kBoth, u"Tei_G_Tiku", u"Combo1 Combo3 Combo4 Combo6"},
+    {kBoth, u"Tei_G_Kai", u"Combo1"},
+    {kDam, u"Tei_G_Kai_Dam", u"Combo1 Combo6"},
+    {kDam, u"Ptn_G_Kai", u"Combo1"},
+    {kRiver, u"Syo_G_Tiku_Sou", u"Combo3"},  // the dam edition has no bank list
+    {kBoth, u"Syo_G_Tiku_Sosei", u"Combo1 Combo3 Combo4 Combo5 Combo6 Combo7 Combo8"},
+    {kRiver, u"Syo_Danmen_Tiku", u"Combo3"},
+    {kRiver, u"Cho_G_Tiku", u"Combo1"},
+    {kRiver, u"Cho_G_Kai", u"Combo1"},
+    {kDam, u"Cho_G_Kasyo", u"Combo1 Combo2 Combo3"},
+    {kBoth, u"Cho_Bunpu", u"Cmb_Judan_Kubun Cmb_SKubun Cmb_Sayu Combo4(0) Combo4(1)"},
+    {kRiver, u"Ryo_G_Tiku", u"Combo1 Combo3 Combo4"},
+    {kDam, u"Ryo_G_Tiku", u"Combo3 Combo4"},
+    {kBoth, u"Kon_G_Tiku", u"Combo3 Combo4"},
+    {kRiver, u"Ryo_Kai_F", u"Combo1"},
+    {kDam, u"Ryo_Kai_F", u"Combo1 Combo2"},
+    {kBoth, u"Kon_G_Kai", u"Combo1 Combo2"},
 };
 
 // The drop-down lists of a window, outside its grids, in the order built.
@@ -84,7 +84,7 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
         for (const QString& list : QString::fromUtf16(e.lists).split(u' ')) expected.insert(QString::fromUtf16(e.window) + u' ' + list);
     }
     std::set<QString> emptied, kept;
-    walk([&](const QString& name, const std::function<Opened()>& open) {
+    walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         if (SharedSheetNames().count(name)) return;
         SCOPED_TRACE(name.toStdString());
         // The window opened afresh on each unit of its unit list in turn, as
@@ -94,14 +94,14 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
         for (int attempt = 0; attempt <= 2 * kMaxUnitsTried + 1; ++attempt) {
             const int unit = attempt / 2;
             const bool lastEntries = attempt % 2 == 1;  // the last entry of each list, else the second
-            Opened o = open();
+            WalkedWindow o = open();
             if (!o.window) {
-                closeOpened(o);
+                CloseWalked(o);
                 return;
             }
-            SpreadGrid* units = UnitListOf(o.window);
+            SpreadGrid* units = UnitList(o.window);
             if (unit > 0 && (!units || unit > units->DataRowCnt())) {
-                closeOpened(o);
+                CloseWalked(o);
                 break;
             }
             ShowUnit(o.window, unit);
@@ -135,7 +135,7 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
                 QApplication::processEvents();
                 (c->currentIndex() == -1 ? emptied : kept).insert(name + u' ' + c->objectName());
             }
-            closeOpened(o);
+            CloseWalked(o);
             if (tried.size() == names.size()) break;
         }
     });
@@ -152,28 +152,28 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListsItShouldAndNoOthers)
 // Delete key from the right; the cells that emptied are compared with the
 // table both ways.
 const ClearedLists kClearedCells[] = {
-    {SampleWindowWalk::kSweepRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
-    {SampleWindowWalk::kSweepBoth, u"Gyo_JituNen", u"SS1:単位"},
-    {SampleWindowWalk::kSweepRiver, u"Tei_G_Kasyo",
+    {kRiver, u"Gyo_G_Kekka", u"vaSpread1:生活型"},  // the dam projects hide the column
+    {kBoth, u"Gyo_JituNen", u"SS1:単位"},
+    {kRiver, u"Tei_G_Kasyo",
      u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
      u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域 | SS_Teisei:詳細な環境"},
     // The dam sample's qualitative row chosen here offers no detailed environment.
-    {SampleWindowWalk::kSweepDam, u"Tei_G_Kasyo",
+    {kDam, u"Tei_G_Kasyo",
      u"vaSpread1:水域 | vaSpread1:調査箇所 | vaSpread1:河床材料１ | vaSpread1:河床材料２ | vaSpread1:河床材料３ | vaSpread1:礫の状況１"
      u" | vaSpread1:礫の状況２ | vaSpread1:礫の状況３ | SS_Teisei:水域"},
-    {SampleWindowWalk::kSweepBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
-    {SampleWindowWalk::kSweepRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
-    {SampleWindowWalk::kSweepDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
-    {SampleWindowWalk::kSweepBoth, u"Syo_Kouzoubutu2",
+    {kBoth, u"Sho_Danmen", u"vaSpread1:植生基本分類名 | vaSpread1:植生群落 | vaSpread1:植生階層"},
+    {kRiver, u"Syo_Hyo_Kanri", u"SS1:地区番号 | SS1:河川名"},
+    {kDam, u"Syo_Hyo_Kanri", u"SS1:地区番号"},  // no river column
+    {kBoth, u"Syo_Kouzoubutu2",
      u"ssList:/一部可動水位調節 | ssList:/可動水位調節 | ssList:/通水状況 | ssList:感潮の~有無/ | ssList:魚道の~位置/"},
-    {SampleWindowWalk::kSweepRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {SampleWindowWalk::kSweepDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
-    {SampleWindowWalk::kSweepRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
-    {SampleWindowWalk::kSweepDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
-    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
-    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
-    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
-    {SampleWindowWalk::kSweepBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
+    {kRiver, u"Cho_G_Kekka", u"vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {kDam, u"Cho_G_Kekka", u"vaSpread1:確認位置/ | vaSpread1:繁殖行動1/ | vaSpread1:繁殖行動2/ | vaSpread1:繁殖行動3/"},
+    {kRiver, u"Cho_G_Idou", u"vaSpread1:位置"},
+    {kDam, u"Cho_G_Idou", u"vaSpread1:左右岸"},
+    {kBoth, u"Ryo_Kai_T", u"SS:天候 | SS:風の状況"},
+    {kBoth, u"Ryo_G_Syurui", u"vaSpread1:設置環境"},
+    {kBoth, u"Ryo_G_Kekka_T", u"vaSpread1:性別"},
+    {kBoth, u"Ryo_G_Kekka_F", u"vaSpread1:確認方法 | vaSpread1:確認状態 | vaSpread1:観察環境"},
 };
 
 TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
@@ -186,12 +186,12 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
             expected.insert(QString::fromUtf16(e.window) + u' ' + cell);
     }
     std::set<QString> emptied, kept;
-    walk([&](const QString& name, const std::function<Opened()>& open) {
+    walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         if (SharedSheetNames().count(name)) return;
         SCOPED_TRACE(name.toStdString());
-        Opened o = open();
+        WalkedWindow o = open();
         if (!o.window) {
-            closeOpened(o);
+            CloseWalked(o);
             return;
         }
         o.window->activateWindow();
@@ -211,7 +211,7 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
             // ...then Delete in each list cell with a choice, from the right.
             for (int c = g->MaxCols(); c >= 1; --c) {
                 if (!listCell(c) || g->ComboCurSelAt(c, 1) < 0) continue;
-                const QString key = name + u' ' + g->objectName() + u':' + ColumnHeading(g, c);
+                const QString key = name + u' ' + g->objectName() + u':' + GridColumnHeading(g, c);
                 if (emptied.count(key) || kept.count(key)) continue;
                 g->setFocus();
                 g->SetActiveCell(c, 1);
@@ -220,7 +220,7 @@ TEST_P(DeleteKeyTest, TheDeleteKeyEmptiesTheListCellsItShouldAndNoOthers)
                 (g->ComboCurSelAt(c, 1) == -1 ? emptied : kept).insert(key);
             }
         }
-        closeOpened(o);
+        CloseWalked(o);
     });
     for (const QString& e : expected) EXPECT_TRUE(emptied.count(e)) << (kept.count(e) ? "not emptied: " : "not tried: ") << e.toStdString();
     for (const QString& e : emptied) EXPECT_TRUE(expected.count(e)) << "emptied, not in the table: " << e.toStdString();

@@ -28,9 +28,9 @@ struct RoundNote {
     bool byteCheck;  // the save checks the length in bytes
 };
 const RoundNote kRoundNotes[] = {
-    {SampleWindowWalk::kSweepBoth, u"Tei_G_Kai", 1000, true},       {SampleWindowWalk::kSweepDam, u"Tei_G_Kai_Dam", 1000, true}, {SampleWindowWalk::kSweepDam, u"Ptn_G_Kai", 1000, false},
-    {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sou", 1000, true},   {SampleWindowWalk::kSweepBoth, u"Syo_G_Kai_Sosei", 200, false},
-    {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_T", 1000, true},       {SampleWindowWalk::kSweepBoth, u"Ryo_Kai_F", 1000, true},    {SampleWindowWalk::kSweepBoth, u"Kon_G_Kai", 1000, true},
+    {kBoth, u"Tei_G_Kai", 1000, true},       {kDam, u"Tei_G_Kai_Dam", 1000, true}, {kDam, u"Ptn_G_Kai", 1000, false},
+    {kBoth, u"Syo_G_Kai_Sou", 1000, true},   {kBoth, u"Syo_G_Kai_Sosei", 200, false},
+    {kBoth, u"Ryo_Kai_T", 1000, true},       {kBoth, u"Ryo_Kai_F", 1000, true},    {kBoth, u"Kon_G_Kai", 1000, true},
 };
 
 QPushButton* roundSaveButton(QWidget* w) { return w->findChild<QPushButton*>(QStringLiteral("Command1(0)")); }
@@ -58,12 +58,12 @@ TEST_P(RoundNotesTest, TheNotesBoxTakesSeveralLinesUpToItsLimit)
     for (const RoundNote& n : kRoundNotes)
         if (InEditions(n.editions)) expected[QString::fromUtf16(n.window)] = &n;
     std::set<QString> done;
-    walk([&](const QString& name, const std::function<Opened()>& open) {
+    walk([&](const QString& name, const std::function<WalkedWindow()>& open) {
         const auto it = expected.find(name);
         if (it == expected.end()) return;
         SCOPED_TRACE(name.toStdString());
         const RoundNote& n = *it->second;
-        Opened o = open();
+        WalkedWindow o = open();
         ASSERT_TRUE(o.window);
         auto* box = o.window->findChild<NoteEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(box, nullptr) << "the notes box is one line";
@@ -79,7 +79,7 @@ TEST_P(RoundNotesTest, TheNotesBoxTakesSeveralLinesUpToItsLimit)
         boxes.clear();
         QTest::mouseClick(save, Qt::LeftButton);
         ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        closeOpened(o);
+        CloseWalked(o);
         o = open();
         box = o.window->findChild<NoteEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(box, nullptr);
@@ -97,7 +97,7 @@ TEST_P(RoundNotesTest, TheNotesBoxTakesSeveralLinesUpToItsLimit)
             EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("(501)文字のデータが入力されました。"))) << boxes.last().text.toStdString();
             EXPECT_TRUE(roundSaveButton(o.window)->isEnabled());
             boxes.answer(vbYes);  // close without saving
-            closeOpened(o);
+            CloseWalked(o);
             o = open();
             box = o.window->findChild<NoteEdit*>(QStringLiteral("Text1"));
             ASSERT_NE(box, nullptr);
@@ -106,7 +106,7 @@ TEST_P(RoundNotesTest, TheNotesBoxTakesSeveralLinesUpToItsLimit)
             EXPECT_EQ(box->text(), QString(n.maxLength, QChar(u'い')));
         }
         if (roundSaveButton(o.window)->isEnabled()) boxes.answer(vbYes);
-        closeOpened(o);
+        CloseWalked(o);
     });
     for (const auto& [name, n] : expected) EXPECT_TRUE(done.count(name)) << "not reached: " << name.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/FormStack.h"
 #include "platform/os/FileSync.h"
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"
@@ -332,6 +333,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
     ReportLib.CancelFlag = false;
     ReportLib.NotMade.clear();
     reportRunKeptParts().clear();
+    const LongRunScope underWay;  // the main program refuses to end meanwhile
     ReportLib.RunActive = true;
     StartExcel();  // the run goes on with the application already there, if any
     try {

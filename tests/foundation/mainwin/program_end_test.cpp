@@ -180,12 +180,10 @@ TEST_F(ProgramEndTest, NotUnderARunNorUnderAModalDialog)
     EXPECT_EQ(boxTexts(boxes), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
     EXPECT_EQ(boxes.last().icon(), vbExclamation);
     MsgFrm::CloseRun();
-    // the report library's progress window (a stand-in under its name)
+    // the report library's run (its scope, as the run holds it)
     boxes.clear();
     {
-        QWidget reportProgress;
-        reportProgress.setObjectName(QStringLiteral("f_Prog"));
-        reportProgress.show();
+        const LongRunScope reportRun;
         EXPECT_FALSE(window->close());
         EXPECT_EQ(boxTexts(boxes), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
     }
