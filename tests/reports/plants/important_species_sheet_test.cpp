@@ -224,7 +224,7 @@ TEST_F(ImportantSpeciesSheetTest, DistrictAndRoundValues)
           {U("左右岸コード"), Value(99)}, {U("左右岸"), Value(U("右岸"))}, {U("位置その他"), Value()}},
          {{U("調査時刻1"), Value()}, {U("調査時刻2"), Value()}, {U("天候コード"), Value(99)}, {U("天候その他"), Value(U("霧"))}},
          {{{5, 9}, U("12.5")}, {{5, 18}, QString()}, {{5, 15}, QString()}, {{5, 12}, U("右岸")},
-          {{8, 11}, QString()}, {{8, 14}, QString()}, {{8, 16}, U("―")}, {{8, 19}, U("霧")}}},
+          {{8, 11}, QString()}, {{8, 14}, QString()}, {{8, 16}, QString()} /* no times: no duration */, {{8, 19}, U("霧")}}},
         {{{U("距離1"), Value()}, {U("距離2"), Value()}, {U("河床勾配"), Value()}, {U("総合調査地区"), Value(0)}},
          {{U("調査時刻1"), Value(U("09:05"))}, {U("調査時刻2"), Value(U("10:35"))}},
          {{{5, 9}, QString()}, {{5, 18}, QString()}, {{5, 15}, QString()}, {{8, 11}, U("09:05")}, {{8, 14}, U("10:35")},
