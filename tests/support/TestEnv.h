@@ -25,6 +25,12 @@ private:
 // a measure of speed. A machine busy with other builds may take seconds.
 inline constexpr int kHangGuardMs = 60000;
 
+// The longest a test waits for another program's whole run (the independent
+// workbook reader, LibreOffice, a text extractor): a hang guard within the
+// test's own time limit (300 s), never a measure of speed; one reader of the
+// largest template took over a minute on a machine busy with other builds.
+inline constexpr int kProgramGuardMs = 240000;
+
 // Wait until a window is shown on the screen (exposed) or is the active
 // window, bounded by kHangGuardMs only: Qt's own bound of five seconds is a
 // measure of speed that a loaded machine misses. False when the guard ran out.

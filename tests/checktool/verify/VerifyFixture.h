@@ -4,6 +4,7 @@
 // saved as a person closes it, the check result form in the program folder
 // and the print output going to a PDF file in the test's folder.
 
+#include "support/TestEnv.h"
 #include "checktool/ToolFixture.h"
 
 #include "checktool/shell/ProjectRecord.h"
@@ -143,7 +144,7 @@ public:
     {
         QProcess reader;
         reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-        if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        if (!reader.waitForFinished(fendle::test::kProgramGuardMs) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
             ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << path.toStdString() << ": "
                           << reader.errorString().toStdString() << " " << reader.readAllStandardError().toStdString();
             return {};

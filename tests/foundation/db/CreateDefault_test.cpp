@@ -19,7 +19,7 @@ QString runSqlite(const QString& file, const QString& sql)
 {
     QProcess p;
     p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), file, sql});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<failed: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs) || p.exitCode() != 0) return QStringLiteral("<failed: %1>").arg(QString::fromUtf8(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 }  // namespace
@@ -39,7 +39,7 @@ TEST(CreateDefault, BuildsDatabaseSetThatSqliteOpens)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(prog + QStringLiteral("/caddow"), {QStringLiteral("--create-default"), data});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(fendle::test::kProgramGuardMs));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
     for (const char* f : {"Input.mdb", "Output.mdb", "Syukei.mdb", "Master.mdb", "Mokuroku.mdb"}) {
@@ -60,7 +60,7 @@ TEST(CreateDefault, BuildsDatabaseSetThatSqliteOpens)
     // a second run keeps the existing files (and their data)
     ASSERT_EQ(runSqlite(data + QStringLiteral("/Input.mdb"), QStringLiteral("INSERT INTO T_データ更新日 VALUES (1, 1, 0, NULL)")), QString());
     p.start(prog + QStringLiteral("/caddow"), {QStringLiteral("--create-default"), data});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(fendle::test::kProgramGuardMs));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(runSqlite(data + QStringLiteral("/Input.mdb"), QStringLiteral("SELECT count(*) FROM T_データ更新日")), QStringLiteral("1"));
 }

@@ -1,3 +1,4 @@
+#include "support/TestEnv.h"
 #include "PrintedPages.h"
 
 #include "platform/xlsx/Range.h"
@@ -294,7 +295,7 @@ std::vector<RenderedPage> RenderPdfPages(const QString& pdf, const std::vector<E
     QTemporaryDir dir;
     QProcess p;
     p.start(tool, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), pdf, dir.filePath(QStringLiteral("p"))});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         *error = QStringLiteral("pdftoppm failed on %1: %2").arg(pdf, QString::fromLocal8Bit(p.readAllStandardError()));
         return {};
     }
@@ -346,7 +347,7 @@ bool FirstPageAsPng(const QString& pdf, const QString& png, QString* error)
     QProcess p;
     p.start(tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
                    QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
-    if (tool.isEmpty() || !p.waitForFinished(60000) || p.exitCode() != 0 || !QFileInfo(png).isFile()) {
+    if (tool.isEmpty() || !p.waitForFinished(fendle::test::kProgramGuardMs) || p.exitCode() != 0 || !QFileInfo(png).isFile()) {
         *error = QStringLiteral("cannot render the first page of ") + pdf;
         return false;
     }

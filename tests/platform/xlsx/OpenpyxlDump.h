@@ -7,6 +7,7 @@
 // packages to install: without python3-pil openpyxl silently loads no
 // pictures, which must never look like a wrong picture count.
 
+#include "support/TestEnv.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,7 +79,7 @@ inline ReaderRun runReaderScript(const QString& script, const QStringList& args,
                                          inlineScript ? QStringLiteral("1") : QStringLiteral("0"), script} +
                                  args);
     ReaderRun run;
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs)) {
         run.error = QStringLiteral("the independent reader did not finish: ") + p.errorString();
         return run;
     }

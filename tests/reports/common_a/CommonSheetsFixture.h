@@ -7,6 +7,7 @@
 // workbook reopened by our engine, by openpyxl and, for its text boxes, by a
 // reader of the drawing parts.
 
+#include "support/TestEnv.h"
 #include "reports/ReportFixture.h"
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/SurveyHeader.h"
@@ -31,7 +32,7 @@ inline QJsonObject drawingTexts(const QString& path)
 {
     QProcess p;
     p.start(pythonProgram(), {QStringLiteral(FENDLE_SOURCE_DIR "/tests/reports/common_a/box_texts.py"), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs) || p.exitCode() != 0) {
         QJsonObject e;
         e.insert(QStringLiteral("error"), QString::fromUtf8(p.readAllStandardError()) + p.errorString());
         return e;

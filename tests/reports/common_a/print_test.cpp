@@ -4,6 +4,7 @@
 // and the survey header's last caption are on every page). Skipped where
 // LibreOffice or the PDF tools are not installed.
 
+#include "support/TestEnv.h"
 #include "reports/common_a/CommonSheetsFixture.h"
 #include "reports/ReportCells.h"
 
@@ -31,7 +32,7 @@ protected:
             QProcess t;
             t.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"), QString::number(p),
                                                   QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            t.waitForFinished(60000);
+            t.waitForFinished(fendle::test::kProgramGuardMs);
             out << QString::fromUtf8(t.readAllStandardOutput());
         }
         return out;
@@ -40,7 +41,7 @@ protected:
     {
         QProcess i;
         i.start(QStringLiteral("pdfinfo"), {pdf});
-        i.waitForFinished(60000);
+        i.waitForFinished(fendle::test::kProgramGuardMs);
         for (const QString& line : QString::fromUtf8(i.readAllStandardOutput()).split(u'\n'))
             if (line.startsWith(QStringLiteral("Pages:"))) return line.section(u':', 1).trimmed().toInt();
         return -1;

@@ -10,6 +10,7 @@
 // catalog (ReportFixture). Every report is made by the report run, and the
 // workbook it saved is what the tests open.
 
+#include "support/TestEnv.h"
 #include "support/TestFiles.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportFixture.h"
@@ -83,7 +84,7 @@ inline QString OpenpyxlLoadError(const QString& path)
                                              "wb = openpyxl.load_workbook(sys.argv[1])\n"
                                              "print(sum(len(ws._images) for ws in wb.worksheets))"),
                               path});
-    if (!p.waitForFinished(120000)) return QStringLiteral("openpyxl did not finish");
+    if (!p.waitForFinished(fendle::test::kProgramGuardMs)) return QStringLiteral("openpyxl did not finish");
     if (p.exitCode() != 0) return QString::fromUtf8(p.readAllStandardError());
     return QString();
 }

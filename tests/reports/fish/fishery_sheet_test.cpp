@@ -3,6 +3,7 @@
 // continue on a page that repeats the cooperative's particulars; a catch row
 // takes the whole points of its fitted height; every amount prints on one line.
 
+#include "support/TestEnv.h"
 #include "reports/fish/FishCaseHelpers.h"
 #include "reports/fish/FishReportFixture.h"
 #include "platform/text/Vb.h"
@@ -110,7 +111,7 @@ TEST_F(FisherySheetTest, EveryAmountPrintsOnOneLine)
     KeepOutput(pdf, U("fish_fishery_amounts.pdf"));
     QProcess text;
     text.start(U("pdftotext"), {U("-f"), U("1"), U("-l"), U("1"), U("-layout"), pdf, U("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
+    ASSERT_TRUE(text.waitForFinished(fendle::test::kProgramGuardMs));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (double a : amounts) {
         const QString shown = vb::CStr(Value(a));
