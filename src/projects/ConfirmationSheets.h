@@ -25,7 +25,7 @@ enum class KakuninKind {
     GroupCombo,   // 分野マスタ short names, the open project's group left out
     Text,         // text, Null when empty
     NameText,     // text, a Null stops the load
-    Double,       // number, 0 when empty; Null shown empty
+    Double,       // number, Null when empty; Null shown empty
     LongZero,     // whole number, 0 when empty; Null shown as 0
     LongStrict,   // whole number, 0 when empty; a Null stops the load
     RiverCombo,   // the project's rivers, Null when none

@@ -118,13 +118,6 @@ QString PresenceText(const Value& v, bool unknown2)
     return QStringLiteral("無");
 }
 
-QString GradientText(const Value& v)
-{
-    double d = 0;
-    if (v.isNullOrEmpty() || !vb::TryCDbl(v, d) || d == 0) return QString();
-    return QStringLiteral("1/") + vb::CStr(v);
-}
-
 QString StarText(const Value& v)
 {
     if (v.isNullOrEmpty()) return QString();

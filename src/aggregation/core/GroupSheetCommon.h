@@ -12,6 +12,7 @@
 
 #include "aggregation/core/SheetLookups.h"
 #include "aggregation/core/SheetProcedure.h"
+#include "foundation/MeasureTexts.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Value.h"
@@ -58,8 +59,7 @@ SheetRowHook ChainRowHooks(SheetRowHook first, SheetRowHook second);
 Value CodeRuleText(const Value& code, const Value& other, const Value& name);
 // 1 "有", else "無" (Null too); with unknown2, 2 "不明".
 QString PresenceText(const Value& v, bool unknown2);
-// "1/" and the value; "" for 0 or Null.
-QString GradientText(const Value& v);
+// The gradient's "1/n" is GradientText (foundation/MeasureTexts.h).
 // "☆" for a true value, else "".
 QString StarText(const Value& v);
 // The value as "hh:mm"; Null stays Null.

@@ -12,6 +12,7 @@
 #include "aggregation/core/ValueFormat.h"
 #include "aggregation/plankton/PlanktonListFrame.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/MeasureTexts.h"
 #include "foundation/SharedState.h"
 #include "platform/text/Vb.h"
 
@@ -261,12 +262,6 @@ QString PtnQualityText(const Value& v, const QString& unit)
     return vb::CStr(v) + unit;
 }
 
-QString PtnNonZeroQualityText(const Value& v, const QString& unit)
-{
-    if (v.isNullOrEmpty() || !vb::IsNumeric(v) || vb::CDbl(v) == 0) return QString();
-    return PtnQualityText(v, unit);
-}
-
 void Get_Ptn_TantoList(int32_t code, int32_t district, int32_t round, std::vector<TantoEntry>& list)
 {
     const auto key = qMakePair(district, round);
@@ -346,8 +341,9 @@ int Hensyu_Ptn_Genticyosa(int32_t code)
         for (const auto& [column, unit] : quality) {
             const QString c = QString::fromUtf16(column);
             const Value v = src.Fields(c).Value();
-            dst.Fields(c) = Value(c == QStringLiteral("表層(透明度)") ? PtnNonZeroQualityText(v, QString::fromUtf16(unit))
-                                                                : PtnQualityText(v, QString::fromUtf16(unit)));
+            dst.Fields(c) = Value(c == QStringLiteral("表層(透明度)")
+                                      ? NonZeroMeasureText(v, QString::fromUtf16(unit), QString(), NonNumberText::Nothing)
+                                      : PtnQualityText(v, QString::fromUtf16(unit)));
         }
     };
     return RunSheetProcedure(code, p, before, after);

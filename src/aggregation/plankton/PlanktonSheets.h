@@ -55,11 +55,9 @@ void Get_Ptn_DHouho(int32_t code, int32_t district, int32_t round, std::vector<P
 // 氏名(所属), or "" when the name is empty.
 QString PtnStaffText(const TantoEntry& e);
 // The value and its unit ("0" and the unit for a measured 0); "" for Null
-// (not measured).
+// (not measured). The transparency, never 0 when measured, is
+// NonZeroMeasureText (foundation/MeasureTexts.h) with NonNumberText::Nothing.
 QString PtnQualityText(const Value& v, const QString& unit);
-// The same for a value that is never 0 when measured (the transparency): ""
-// for Null and for 0.
-QString PtnNonZeroQualityText(const Value& v, const QString& unit);
 
 // ---- survey-status lists, important locations, specimen list ----
 int Hensyu_Ptn_CyosaJissiJyokyo1(int32_t code);

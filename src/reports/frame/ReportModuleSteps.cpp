@@ -33,6 +33,16 @@ RecordsetPtr RequireReportRows(const QString& table, const QString& conditions, 
     return rs;
 }
 
+long WholeRowHeight(double fitted, RowHeightRounding rounding)
+{
+    switch (rounding) {
+    case RowHeightRounding::Up: return long(std::ceil(fitted - 1e-6));
+    case RowHeightRounding::Down: return long(std::floor(fitted + 1e-6));
+    case RowHeightRounding::HalfEven: return long(vb::RoundHalfEven(fitted));
+    }
+    return long(vb::RoundHalfEven(fitted));
+}
+
 long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText>& measuring, long floorHeight,
                   RowHeightRounding rounding)
 {
@@ -40,14 +50,7 @@ long FitRowHeight(xlsx::Worksheet* ws, long row, const std::vector<MeasuringText
     for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).setText(m.text);
     ws->autoFitRows(r, r);
     for (const MeasuringText& m : measuring) ws->cells(r, int(m.column)).clearContents();
-    // A whole number of points, so that a page's heights add up exactly.
-    const double fitted = ws->rowHeight(r);
-    long height = 0;
-    switch (rounding) {
-    case RowHeightRounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
-    case RowHeightRounding::Down: height = long(std::floor(fitted + 1e-6)); break;
-    case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
-    }
+    long height = WholeRowHeight(ws->rowHeight(r), rounding);
     if (height < floorHeight) height = floorHeight;
     ws->setRowHeight(r, double(height));
     return height;

@@ -47,6 +47,10 @@ RecordsetPtr RequireReportRows(const QString& table, const QString& conditions =
 // How a fitted row height becomes whole points: rounded up, its whole part,
 // or the nearest with halves to even.
 enum class RowHeightRounding : uint8_t { Up, Down, HalfEven };
+// A fitted height in whole points, rounded as asked, so that a page's
+// heights add up exactly; a height within a millionth of a point of a whole
+// number is not rounded up past it, nor down below it.
+long WholeRowHeight(double fitted, RowHeightRounding rounding);
 
 // A text written into a spare column only to measure its row's height
 // (merged cells are not measured), cleared again afterwards.

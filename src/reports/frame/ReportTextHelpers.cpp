@@ -42,14 +42,6 @@ QString MeasuredText(const Field& field, const QString& unit)
     return text.isEmpty() ? QString() : text + unit;
 }
 
-QString MeasuredSizeText(const Field& field, const QString& unit)
-{
-    const QString text = NullToText(field);
-    double d = 0;
-    if (text.isEmpty() || (vb::TryCDbl(Value(text), d) && d == 0)) return QString();
-    return text + unit;
-}
-
 QString MarkIfTrue(const Field& field)
 {
     const Value v = field.Value();

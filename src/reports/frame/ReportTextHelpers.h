@@ -31,13 +31,9 @@ QString NumToText(const Field& field);
 
 // A measured value with its unit ("18.5℃", and "0℃" for a stored 0); ""
 // when nothing was stored (Null or an empty text), so that a field sheet
-// shows no value, and no unit alone, where nothing was measured.
+// shows no value, and no unit alone, where nothing was measured. A
+// measurement that is never 0 is NonZeroMeasureText (foundation/MeasureTexts.h).
 QString MeasuredText(const Field& field, const QString& unit);
-
-// A measured size that cannot be 0 (a length, a width, an area, a quadrat
-// side, a gradient's denominator): as MeasuredText, and "" for a stored 0 as
-// well, which is what older saves wrote for an empty box.
-QString MeasuredSizeText(const Field& field, const QString& unit);
 
 // "○" for a true Yes/No field; "" for false and Null.
 QString MarkIfTrue(const Field& field);

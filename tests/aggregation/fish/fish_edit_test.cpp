@@ -13,6 +13,7 @@
 #include "aggregation/core/GroupSheetCommon.h"
 #include "aggregation/core/SheetCopyMembers.h"
 #include "aggregation/fish/FishSheets.h"
+#include "foundation/MeasureTexts.h"
 #include "support/SampleSurvey.h"
 
 #include <QRegularExpression>

@@ -13,6 +13,7 @@
 #include "aggregation/core/EditPhase.h"
 #include "aggregation/core/GroupDispatch.h"
 #include "aggregation/plankton/PlanktonSheets.h"
+#include "foundation/MeasureTexts.h"
 #include "support/SampleSurvey.h"
 
 namespace fendle::test {
@@ -44,7 +45,8 @@ TEST(PlanktonSheetConversions, DatesMonthsStaffAndQualityTexts)
     } quality[] = {{Value(12.5), "12.5℃", "12.5℃"}, {Value(0), "0℃", ""}, {Value::null(), "", ""}, {Value(8), "8℃", "8℃"}};
     for (const auto& c : quality) {
         EXPECT_EQ(PtnQualityText(c.v, QStringLiteral("℃")), QString::fromUtf8(c.text));
-        EXPECT_EQ(PtnNonZeroQualityText(c.v, QStringLiteral("℃")), QString::fromUtf8(c.nonZero));
+        // the transparency's text: never 0 when measured
+        EXPECT_EQ(NonZeroMeasureText(c.v, QStringLiteral("℃"), QString(), NonNumberText::Nothing), QString::fromUtf8(c.nonZero));
     }
 }
 

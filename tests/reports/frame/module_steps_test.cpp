@@ -163,4 +163,23 @@ TEST_F(ModuleStepsTest, AFittedRowTakesWholePointsAtLeastTheFloorAndItsMeasuring
     EXPECT_EQ(FitRowHeight(ws, 3, {{5, note}}, tall + 30), tall + 30);
 }
 
+// The fitted row and the survey-status lists make whole points of a height
+// alike: up, down or halves to even, a height a hair past a whole number
+// (the measuring's rounding noise) taken as that number.
+TEST(ReportRowHeight, AFittedHeightBecomesWholePointsAsAsked)
+{
+    using R = RowHeightRounding;
+    const struct {
+        double fitted;
+        long up, down, halfEven;
+    } cases[] = {{21.0, 21, 21, 21},         {21.2, 22, 21, 21},           {21.5, 22, 21, 22},
+                 {22.5, 23, 22, 22},         {21.7, 22, 21, 22},           {21.0000005, 21, 21, 21},
+                 {21.9999995, 22, 22, 22},   {21.00001, 22, 21, 21},       {20.99999, 21, 20, 21}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WholeRowHeight(c.fitted, R::Up), c.up) << c.fitted;
+        EXPECT_EQ(WholeRowHeight(c.fitted, R::Down), c.down) << c.fitted;
+        EXPECT_EQ(WholeRowHeight(c.fitted, R::HalfEven), c.halfEven) << c.fitted;
+    }
+}
+
 }  // namespace

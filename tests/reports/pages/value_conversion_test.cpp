@@ -4,6 +4,7 @@
 // the shipped input schema.
 
 #include "foundation/DbAccess.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
@@ -68,12 +69,12 @@ TEST(ReportText, MeasuredTexts)
     const struct {
         const char* field;
         const char* measured;  // MeasuredText with ℃
-        const char* size;      // MeasuredSizeText with ㎡
+        const char* size;      // NonZeroMeasureText with ㎡ (a size is never 0)
     } cases[] = {{"n", "", ""},           {"e", "", ""},           {"z", "0℃", ""},        {"zt", "0℃", ""},
                  {"zd", "0℃", ""},       {"d", "12.5℃", "12.5㎡"}, {"t", "85℃", "85㎡"}, {"m", "-3℃", "-3㎡"}};
     for (const auto& c : cases) {
         EXPECT_EQ(MeasuredText(rs->Fields(S(c.field)), S("℃")), S(c.measured)) << c.field;
-        EXPECT_EQ(MeasuredSizeText(rs->Fields(S(c.field)), S("㎡")), S(c.size)) << c.field;
+        EXPECT_EQ(NonZeroMeasureText(rs->Fields(S(c.field)).Value(), S("㎡")), S(c.size)) << c.field;
     }
 }
 

@@ -1,11 +1,13 @@
 // The district block of the amphibian field sheets (AmphibianDistrictBlock.h).
 
 #include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
+#include "reports/sheets/amphibians_insects/AmphibianInsectTexts.h"
 
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 
@@ -16,22 +18,8 @@ namespace amphibian_district_block {
 
 QString field(const char* name, const char* side = "") { return QString::fromUtf8(name) + QString::fromUtf8(side); }
 
-QString presence(Recordset& rs, const QString& flag, const QString& whenYes) { return DistrictFeatureText(rs, flag, whenYes); }
-QString area(Recordset& rs, const QString& name) { return DistrictFeatureArea(rs, name); }
-
 }  // namespace amphibian_district_block
 }  // namespace
-
-QString DistrictFeatureText(Recordset& rs, const QString& flag, const QString& whenYes)
-{
-    return vb::CLng(NumToText(rs.Fields(flag))) == -1 ? whenYes : QStringLiteral("無");
-}
-
-QString DistrictFeatureArea(Recordset& rs, const QString& name)
-{
-    const QString measured = MeasuredSizeText(rs.Fields(name), QStringLiteral("㎡"));
-    return measured.isEmpty() ? QStringLiteral("有") : measured;
-}
 
 void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTop, const AmphibianDistrictBlockLayout& l)
 {
@@ -50,24 +38,23 @@ void WriteAmphibianDistrictBlock(xlsx::Worksheet* ws, Recordset& rs, long pageTo
     // An empty 総合調査地区 is no mark (it does not stop the sheet).
     const Value overall = rs.Fields(QStringLiteral("総合調査地区")).Value();
     if (!overall.isNull() && !NullToText(overall).isEmpty() && vb::CBool(overall)) SetCellText(ws, row, dc[4], QStringLiteral("☆"));
-    const QString gradient = NumToText(rs.Fields(QStringLiteral("河床勾配")));
-    if (vb::CDbl(Value(gradient)) != 0) SetCellText(ws, row, dc[5], QStringLiteral("1/") + gradient);
+    SetCellText(ws, row, dc[5], GradientText(rs.Fields(QStringLiteral("河床勾配")).Value()));
 
     const auto& sc = l.sideColumns;
     for (int s = 0; s < 2; ++s) {
         const char* side = s == 0 ? "1" : "2";
         const long r = base + l.firstSideRow + s;
         const QString yes = QStringLiteral("有");
-        SetCellText(ws, r, sc[0], presence(rs, field("高水護岸の有無", side), yes));
-        SetCellText(ws, r, sc[1], presence(rs, field("高水植生の有無", side), NullToText(rs.Fields(field("高水植生", side)))));
-        SetCellText(ws, r, sc[2], presence(rs, field("低水護岸の有無", side), yes));
-        SetCellText(ws, r, sc[3], presence(rs, field("低水植生の有無", side), NullToText(rs.Fields(field("低水植生", side)))));
-        SetCellText(ws, r, sc[4], presence(rs, field("堤外池の有無", side), area(rs, field("堤外池の面積", side))));
-        SetCellText(ws, r, sc[5], presence(rs, field("堤外ワンドの有無", side), area(rs, field("堤外ワンドの面積", side))));
-        SetCellText(ws, r, sc[6], presence(rs, field("堤外湧水の有無", side), area(rs, field("堤外湧水の面積", side))));
-        SetCellText(ws, r, sc[7], presence(rs, field("堤外河原の有無", side), yes));
-        if (sc[8] != 0) SetCellText(ws, r, sc[8], presence(rs, field("堤外中州の有無"), yes));
-        if (sc[9] != 0) SetCellText(ws, r, sc[9], presence(rs, field("堤外横断施設の有無"), yes));
+        SetCellText(ws, r, sc[0], DistrictFeatureText(rs, field("高水護岸の有無", side), yes));
+        SetCellText(ws, r, sc[1], DistrictFeatureText(rs, field("高水植生の有無", side), NullToText(rs.Fields(field("高水植生", side)))));
+        SetCellText(ws, r, sc[2], DistrictFeatureText(rs, field("低水護岸の有無", side), yes));
+        SetCellText(ws, r, sc[3], DistrictFeatureText(rs, field("低水植生の有無", side), NullToText(rs.Fields(field("低水植生", side)))));
+        SetCellText(ws, r, sc[4], DistrictFeatureText(rs, field("堤外池の有無", side), DistrictFeatureArea(rs, field("堤外池の面積", side))));
+        SetCellText(ws, r, sc[5], DistrictFeatureText(rs, field("堤外ワンドの有無", side), DistrictFeatureArea(rs, field("堤外ワンドの面積", side))));
+        SetCellText(ws, r, sc[6], DistrictFeatureText(rs, field("堤外湧水の有無", side), DistrictFeatureArea(rs, field("堤外湧水の面積", side))));
+        SetCellText(ws, r, sc[7], DistrictFeatureText(rs, field("堤外河原の有無", side), yes));
+        if (sc[8] != 0) SetCellText(ws, r, sc[8], DistrictFeatureText(rs, field("堤外中州の有無"), yes));
+        if (sc[9] != 0) SetCellText(ws, r, sc[9], DistrictFeatureText(rs, field("堤外横断施設の有無"), yes));
         // Each side's crossing structure goes into the first side row: side
         // 2's text replaces side 1's.
         if (l.crossingTextColumn != 0)

@@ -17,14 +17,6 @@ namespace xlsx {
 class Worksheet;
 }
 
-// A feature of a district side on the amphibian and insect sheets: the
-// whenYes text where its flag is set (-1), else "無".
-QString DistrictFeatureText(Recordset& rs, const QString& flag, const QString& whenYes);
-// The area of a present pond, wando or spring: its number and "㎡", or "有"
-// when none was measured (Null, or the 0 older saves wrote for an empty
-// box; never "㎡" alone, never "0㎡").
-QString DistrictFeatureArea(Recordset& rs, const QString& name);
-
 struct AmphibianDistrictBlockLayout {
     long districtRow = 5;
     // 地区番号, 地区名, distance, position, 総合調査地区 mark, gradient.

@@ -18,7 +18,7 @@
 // rows 1-12 and the remarks; every further round's page repeats rows 1-9. A
 // district without rounds keeps its page.
 
-#include "reports/sheets/amphibians_insects/AmphibianDistrictBlock.h"
+#include "reports/sheets/amphibians_insects/AmphibianInsectTexts.h"
 #include "reports/sheets/amphibians_insects/DistrictRoundPages.h"
 
 #include "reports/frame/FieldSheetPages.h"
@@ -33,6 +33,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -116,10 +117,6 @@ QString table(int n) { return QStringLiteral("T_昆虫_現地調査票_") + QStr
 
 struct InsectSheetCancelled {};
 
-// A side's feature and a feature's area, as the amphibian sheets write them.
-QString presence(Recordset& rs, const QString& flag, const QString& whenYes) { return DistrictFeatureText(rs, flag, whenYes); }
-QString area(Recordset& rs, const QString& name) { return DistrictFeatureArea(rs, name); }
-
 void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSheetLayout& l)
 {
     const auto& c = l.districtColumns;
@@ -132,8 +129,7 @@ void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSh
     const Value overall = rs.Fields(QStringLiteral("総合調査地区")).Value();
     if (!overall.isNull() && !NullToText(overall).isEmpty() && vb::CBool(overall)) SetCellText(ws, row, c[3], QStringLiteral("☆"));
     // No gradient measured (Null, or 0): nothing, never "1/" alone.
-    const QString gradient = MeasuredSizeText(rs.Fields(QStringLiteral("河床勾配")), QString());
-    if (!gradient.isEmpty()) SetCellText(ws, row, c[4], QStringLiteral("1/") + gradient);
+    SetCellText(ws, row, c[4], GradientText(rs.Fields(QStringLiteral("河床勾配")).Value(), NonNumberText::AsStored));
     SetCellText(ws, row, c[5],
                 NullToText(rs.Fields(QStringLiteral("感潮の有無"))) == QStringLiteral("1") ? QStringLiteral("有") : QStringLiteral("無"));
     const QString brackish = NumToText(rs.Fields(QStringLiteral("汽水域の有無")));
@@ -149,19 +145,19 @@ void writeDistrict(xlsx::Worksheet* ws, Recordset& rs, long base, const InsectSh
         const long r = base + l.envRow + s;
         const QString wide = s == 0 ? QStringLiteral("１") : QStringLiteral("２");
         const QString half = s == 0 ? QString() : QStringLiteral("2");
-        SetCellText(ws, r, e[0], presence(rs, QStringLiteral("高水護岸の有無") + wide, yes));
-        SetCellText(ws, r, e[1], presence(rs, QStringLiteral("高水植生の有無") + wide, NullToText(rs.Fields(QStringLiteral("高水植生") + wide))));
-        SetCellText(ws, r, e[2], presence(rs, QStringLiteral("低水護岸の有無") + wide, yes));
-        SetCellText(ws, r, e[3], presence(rs, QStringLiteral("低水植生の有無") + wide, NullToText(rs.Fields(QStringLiteral("低水植生") + wide))));
-        SetCellText(ws, r, e[4], presence(rs, QStringLiteral("堤外河原の有無") + half, yes));
-        SetCellText(ws, r, e[6], presence(rs, QStringLiteral("堤外池の有無") + half, area(rs, QStringLiteral("堤外池の面積") + half)));
-        SetCellText(ws, r, e[7], presence(rs, QStringLiteral("堤外湧水の有無") + half, area(rs, QStringLiteral("堤外湧水の面積") + half)));
-        SetCellText(ws, r, e[8], presence(rs, QStringLiteral("堤外ワンドの有無") + half, area(rs, QStringLiteral("堤外ワンドの面積") + half)));
+        SetCellText(ws, r, e[0], DistrictFeatureText(rs, QStringLiteral("高水護岸の有無") + wide, yes));
+        SetCellText(ws, r, e[1], DistrictFeatureText(rs, QStringLiteral("高水植生の有無") + wide, NullToText(rs.Fields(QStringLiteral("高水植生") + wide))));
+        SetCellText(ws, r, e[2], DistrictFeatureText(rs, QStringLiteral("低水護岸の有無") + wide, yes));
+        SetCellText(ws, r, e[3], DistrictFeatureText(rs, QStringLiteral("低水植生の有無") + wide, NullToText(rs.Fields(QStringLiteral("低水植生") + wide))));
+        SetCellText(ws, r, e[4], DistrictFeatureText(rs, QStringLiteral("堤外河原の有無") + half, yes));
+        SetCellText(ws, r, e[6], DistrictFeatureText(rs, QStringLiteral("堤外池の有無") + half, DistrictFeatureArea(rs, QStringLiteral("堤外池の面積") + half)));
+        SetCellText(ws, r, e[7], DistrictFeatureText(rs, QStringLiteral("堤外湧水の有無") + half, DistrictFeatureArea(rs, QStringLiteral("堤外湧水の面積") + half)));
+        SetCellText(ws, r, e[8], DistrictFeatureText(rs, QStringLiteral("堤外ワンドの有無") + half, DistrictFeatureArea(rs, QStringLiteral("堤外ワンドの面積") + half)));
     }
     const long r = base + l.envRow;
-    SetCellText(ws, r, e[5], presence(rs, QStringLiteral("堤外中州の有無"), yes));
+    SetCellText(ws, r, e[5], DistrictFeatureText(rs, QStringLiteral("堤外中州の有無"), yes));
     SetCellText(ws, r, e[9],
-                presence(rs, QStringLiteral("堤外横断施設の有無"),
+                DistrictFeatureText(rs, QStringLiteral("堤外横断施設の有無"),
                          NullToText(rs.Fields(QStringLiteral("堤外横断施設１"))) + QStringLiteral("\n") +
                              NullToText(rs.Fields(QStringLiteral("堤外横断施設２")))));
     SetTeigaiTeinaiBlocks(ws, rs, base + l.statusRow, l.statusColumns);

@@ -37,6 +37,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -99,8 +100,8 @@ QString measuredRange(Recordset& rs, const QString& low, const QString& high, co
 // for an empty box: no side).
 QString areaText(Recordset& q)
 {
-    const QString a = MeasuredSizeText(q.Fields(QStringLiteral("概略面積1")), QString());
-    const QString b = MeasuredSizeText(q.Fields(QStringLiteral("概略面積2")), QString());
+    const QString a = NonZeroMeasureText(q.Fields(QStringLiteral("概略面積1")).Value());
+    const QString b = NonZeroMeasureText(q.Fields(QStringLiteral("概略面積2")).Value());
     if (a.isEmpty() || b.isEmpty()) return QString();
     const double area = std::nearbyint(vb::Val(a) * vb::Val(b));
     return a + QStringLiteral("m×") + b + QStringLiteral("m＝") + QString::number(qint64(area)) + QStringLiteral("㎡");

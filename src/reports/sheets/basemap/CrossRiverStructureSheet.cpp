@@ -13,6 +13,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 
 namespace fendle {
@@ -41,15 +42,15 @@ std::vector<MeasuringText> writeStructure(xlsx::Worksheet* ws, Recordset& rs, lo
     for (long i = 0; i < 5; ++i) SetCellText(ws, row, 7 + i, MarkIfTrue(field(kinds[i])));
     SetCellText(ws, row, 12, MarkIfNumber(field("形式2"), 1));
     SetCellText(ws, row, 13, MarkIfNumber(field("形式3"), 1));
-    SetCellText(ws, row, 14, SizeText(rs, "湛水区域"));
+    SetCellText(ws, row, 14, NonZeroMeasureText(rs.Fields(QStringLiteral("湛水区域")).Value()));
     SetCellText(ws, row, 15, FieldText(rs, "湛水期間"));
     SetCellText(ws, row, 16, FieldText(rs, "落差"));
-    SetCellText(ws, row, 17, SizeText(rs, "幅"));
+    SetCellText(ws, row, 17, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()));
     for (long i = 1; i <= 6; ++i)
         SetCellText(ws, row, 17 + i, MarkIfTrue(rs.Fields(QStringLiteral("目的%1").arg(i))));
     writeCodeMark(ws, row, 24, field("魚道の位置"));  // X-Z
     SetCellText(ws, row, 27, FieldText(rs, "魚道形式"));
-    SetCellText(ws, row, 28, SizeText(rs, "魚道幅"));
+    SetCellText(ws, row, 28, NonZeroMeasureText(rs.Fields(QStringLiteral("魚道幅")).Value()));
     writeCodeMark(ws, row, 29, field("魚道の通水状況"));  // AC-AE
     SetCellText(ws, row, 32, FieldText(rs, "通水期間"));
     SetCellText(ws, row, 33, FieldText(rs, "理由"));
@@ -99,15 +100,15 @@ std::vector<MeasuringText> writeDamStructure(xlsx::Worksheet* ws, Recordset& rs,
     SetCellText(ws, row, 15, MarkIfNumber(field("形式2"), 2));
     SetCellText(ws, row, 16, MarkIfNumber(field("形式3"), 1));
     SetCellText(ws, row, 17, MarkIfNumber(field("形式3"), 2));
-    SetCellText(ws, row, 18, SizeText(rs, "湛水区域"));
+    SetCellText(ws, row, 18, NonZeroMeasureText(rs.Fields(QStringLiteral("湛水区域")).Value()));
     SetCellText(ws, row, 19, FieldText(rs, "湛水期間"));
     SetNumberText(ws, row, 20, FieldText(rs, "落差"), QStringLiteral("0.0"));
-    SetNumberText(ws, row, 21, SizeText(rs, "幅"), QStringLiteral("0.00"));
+    SetNumberText(ws, row, 21, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()), QStringLiteral("0.00"));
     for (long i = 1; i <= 6; ++i)
         SetCellText(ws, row, 21 + i, MarkIfTrue(rs.Fields(QStringLiteral("目的%1").arg(i))));
     writeCodeMark(ws, row, 28, field("魚道の位置"));  // AB-AD
     SetCellText(ws, row, 31, FieldText(rs, "魚道形式"));
-    SetCellText(ws, row, 32, SizeText(rs, "魚道幅"));
+    SetCellText(ws, row, 32, NonZeroMeasureText(rs.Fields(QStringLiteral("魚道幅")).Value()));
     writeCodeMark(ws, row, 33, field("魚道の通水状況"));  // AG-AI
     SetCellText(ws, row, 36, FieldText(rs, "通水期間"));
     SetCellText(ws, row, 37, FieldText(rs, "理由"));

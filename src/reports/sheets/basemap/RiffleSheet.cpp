@@ -11,6 +11,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 
 namespace fendle {
 
@@ -26,8 +27,8 @@ std::vector<MeasuringText> writeStretch(xlsx::Worksheet* ws, Recordset& rs, long
     for (size_t i = 0; i < std::size(marks); ++i)
         SetCellText(ws, row, markColumns[i], MarkIfTrue(rs.Fields(QString::fromUtf8(marks[i]))));
     SetCellText(ws, row, 5, RiverAndDistanceText(rs));
-    SetCellText(ws, row, 6, SizeText(rs, "幅"));
-    SetCellText(ws, row, 7, SizeText(rs, "長さ"));
+    SetCellText(ws, row, 6, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()));
+    SetCellText(ws, row, 7, NonZeroMeasureText(rs.Fields(QStringLiteral("長さ")).Value()));
     SetCellText(ws, row, 17, FieldText(rs, "河床勾配"));
     SetCellText(ws, row, 20, FieldText(rs, "備考"));
     return {};

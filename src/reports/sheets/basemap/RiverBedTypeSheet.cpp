@@ -12,17 +12,11 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/ExcelOps.h"
-#include "platform/text/Vb.h"
+#include "foundation/MeasureTexts.h"
 
 namespace fendle {
 
 namespace river_bed_type_sheet {
-
-// The value as text, nothing when it counts as 0 (Null and text included).
-QString unlessZero(const Field& field)
-{
-    return vb::Val(NumToText(field)) == 0 ? QString() : vb::CStr(field.Value());
-}
 
 std::vector<MeasuringText> writeReach(xlsx::Worksheet* ws, Recordset& rs, long row)
 {
@@ -30,10 +24,10 @@ std::vector<MeasuringText> writeReach(xlsx::Worksheet* ws, Recordset& rs, long r
     SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
     SetCellText(ws, row, 2, FieldText(rs, "水域環境区分"));
     SetCellText(ws, row, 3, FieldText(rs, "水域環境河床型"));
-    SetCellText(ws, row, 4, unlessZero(field(QStringLiteral("幅"))));
-    SetCellText(ws, row, 5, unlessZero(field(QStringLiteral("長さ"))));
+    SetCellText(ws, row, 4, NonZeroMeasureText(field(QStringLiteral("幅")).Value(), QString(), QString(), NonNumberText::Nothing));
+    SetCellText(ws, row, 5, NonZeroMeasureText(field(QStringLiteral("長さ")).Value(), QString(), QString(), NonNumberText::Nothing));
     SetNumberText(ws, row, 6, FieldText(rs, "水深"), QStringLiteral("0.0"));  // a measured 0 prints 0.0, Null nothing
-    for (long n = 1; n <= 10; ++n) SetCellText(ws, row, n + 6, unlessZero(field(QStringLiteral("河床材料") + QString::number(n))));
+    for (long n = 1; n <= 10; ++n) SetCellText(ws, row, n + 6, NonZeroMeasureText(field(QStringLiteral("河床材料") + QString::number(n)).Value(), QString(), QString(), NonNumberText::Nothing));
     SetCellText(ws, row, 17, FieldText(rs, "礫の状態記号"));
     SetCellText(ws, row, 18, MarkIfTrue(field(QStringLiteral("写真"))));
     SetNumberText(ws, row, 19, FieldText(rs, "撮影箇所の水深"), QStringLiteral("0.0"));

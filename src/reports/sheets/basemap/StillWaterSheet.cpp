@@ -12,6 +12,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
 
@@ -29,8 +30,8 @@ std::vector<MeasuringText> writeSite(xlsx::Worksheet* ws, Recordset& rs, long ro
     SetCellText(ws, row, 7, MarkIfTrue(rs.Fields(QStringLiteral("区分1"))));
     SetCellText(ws, row, 8, MarkIfTrue(rs.Fields(QStringLiteral("区分2"))));
     SetCellText(ws, row, 10, MarkIfTrue(rs.Fields(QStringLiteral("区分3"))));
-    SetCellText(ws, row, 12, SizeText(rs, "幅"));
-    SetCellText(ws, row, 15, SizeText(rs, "長さ"));
+    SetCellText(ws, row, 12, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()));
+    SetCellText(ws, row, 15, NonZeroMeasureText(rs.Fields(QStringLiteral("長さ")).Value()));
     const QString remark = FieldText(rs, "備考");
     SetCellText(ws, row, 18, remark);
     return {{26, remark}};  // Z, as wide as R:Y
@@ -93,8 +94,8 @@ std::vector<MeasuringText> writeDamSite(xlsx::Worksheet* ws, Recordset& rs, long
     SetCellText(ws, row, 7, MarkIfTrue(rs.Fields(QStringLiteral("区分1"))));
     SetCellText(ws, row, 8, MarkIfTrue(rs.Fields(QStringLiteral("区分2"))));
     SetCellText(ws, row, 10, MarkIfTrue(rs.Fields(QStringLiteral("区分3"))));
-    SetCellText(ws, row, 12, SizeText(rs, "幅"));
-    SetCellText(ws, row, 15, SizeText(rs, "長さ"));
+    SetCellText(ws, row, 12, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()));
+    SetCellText(ws, row, 15, NonZeroMeasureText(rs.Fields(QStringLiteral("長さ")).Value()));
     const QString remark = FieldText(rs, "備考");
     SetCellText(ws, row, 18, remark);
     return {{26, remark}};  // Z, as wide as R:Y

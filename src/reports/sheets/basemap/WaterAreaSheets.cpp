@@ -46,8 +46,6 @@ QString WaterAreaTable(const char* title, int part)
 
 QString FieldText(Recordset& rs, const char* field) { return NullToText(rs.Fields(QString::fromUtf8(field))); }
 
-QString SizeText(Recordset& rs, const char* field) { return MeasuredSizeText(rs.Fields(QString::fromUtf8(field)), QString()); }
-
 QString PresenceText(const Field& field)
 {
     const double n = water_area_sheets::number(field);

@@ -110,10 +110,8 @@ QString RiverAndDistanceText(Recordset& rs, const QString& riverField = QStringL
 // The bank marks of 左岸 and 右岸: each its ○ when either is set, "―" in
 // both when neither is (a Null flag counts as not set).
 void WriteBankMarks(xlsx::Worksheet* ws, long row, long leftColumn, long rightColumn, Recordset& rs);
-// Shorthand for a field as text.
+// Shorthand for a field as text. A measured size (a width, a length, a
+// stretch) is NonZeroMeasureText (foundation/MeasureTexts.h).
 QString FieldText(Recordset& rs, const char* field);
-// A measured size (a width, a length, a stretch): its text, nothing for Null
-// and for the 0 older saves wrote for an empty cell.
-QString SizeText(Recordset& rs, const char* field);
 
 }  // namespace fendle

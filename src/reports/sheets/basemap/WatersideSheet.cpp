@@ -13,6 +13,7 @@
 #include "reports/frame/ReportTextHelpers.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 
 namespace fendle {
@@ -31,8 +32,8 @@ std::vector<MeasuringText> writeWaterArea(xlsx::Worksheet* ws, Recordset& rs, lo
     SetCellText(ws, row, 1, FieldText(rs, "整列番号"));
     SetCellText(ws, row, 2, FieldText(rs, "水域環境区分"));
     SetCellText(ws, row, 3, FieldText(rs, "水域環境河床型"));
-    SetCellText(ws, row, 4, SizeText(rs, "幅"));
-    SetCellText(ws, row, 5, SizeText(rs, "長さ"));
+    SetCellText(ws, row, 4, NonZeroMeasureText(rs.Fields(QStringLiteral("幅")).Value()));
+    SetCellText(ws, row, 5, NonZeroMeasureText(rs.Fields(QStringLiteral("長さ")).Value()));
     const Field depth = rs.Fields(QStringLiteral("水深"));
     // No depth measured: "－"; a measured 0 prints 0.
     SetCellText(ws, row, 6, NullToText(depth).isEmpty() ? QStringLiteral("－") : NullToText(depth));

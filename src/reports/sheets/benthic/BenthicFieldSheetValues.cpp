@@ -1,5 +1,6 @@
 #include "reports/sheets/benthic/BenthicFieldSheetValues.h"
 
+#include "foundation/MeasureTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportTextHelpers.h"
@@ -12,20 +13,15 @@ long BenthicFieldCode(Recordset& rs, const QString& field) { return vb::CLng(vb:
 
 QString BenthicMeasured(Recordset& rs, const QString& field, const QString& unit) { return MeasuredText(rs.Fields(field), unit); }
 
-QString BenthicNonZero(Recordset& rs, const QString& field, const QString& unit) { return MeasuredSizeText(rs.Fields(field), unit); }
-
 QString BenthicQuadratSize(const QString& size1, const QString& size2, const QString& size3)
 {
     QStringList parts;
     const std::pair<const QString*, const char*> sizes[] = {{&size1, "cm"}, {&size2, "cm"}, {&size3, "回"}};
-    for (const auto& [size, unit] : sizes)
-        if (vb::Val(*size) != 0) parts << *size + QString::fromUtf8(unit);
+    for (const auto& [size, unit] : sizes) {
+        const QString text = NonZeroMeasureText(Value(*size), QString::fromUtf8(unit), QString(), NonNumberText::Nothing);
+        if (!text.isEmpty()) parts << text;
+    }
     return parts.join(QStringLiteral("×"));
-}
-
-QString BenthicGradientText(const QString& gradient)
-{
-    return vb::Val(gradient) != 0 ? QStringLiteral("1/") + gradient : QString();
 }
 
 QString JoinNonEmpty(const QStringList& texts, const QString& separator)

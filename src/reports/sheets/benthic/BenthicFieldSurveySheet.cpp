@@ -31,6 +31,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -81,7 +82,7 @@ const Block kSecondBlock{u"調査地区=? AND 調査回=? AND 水域環境区分
 bool yes(Recordset& rs, const QString& field) { return rs.Fields(field).BoolOr(false); }
 
 // An area with its unit; nothing for an area not entered (an area is never 0).
-QString areaText(Recordset& rs, const QString& field) { return BenthicNonZero(rs, field, QStringLiteral("㎡")); }
+QString areaText(Recordset& rs, const QString& field) { return NonZeroMeasureText(rs.Fields(field).Value(), QStringLiteral("㎡")); }
 
 // 汽水域の有無: 0 無, 1 有, 2 不明, anything else nothing.
 QString brackishText(const QString& value)
@@ -123,7 +124,7 @@ void writeDistrict(RoundSheet& s, long page, Recordset& d)
                 FormatValueRange(BenthicFieldNumber(d, QStringLiteral("距離1")), BenthicFieldNumber(d, QStringLiteral("距離2")),
                                  QString(), 0, 0, 1));
     if (yes(d, QStringLiteral("総合調査地区"))) SetCellText(ws, r, 13, QStringLiteral("☆"));
-    SetCellText(ws, r, 15, BenthicGradientText(BenthicFieldNumber(d, QStringLiteral("河床勾配"))));
+    SetCellText(ws, r, 15, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
     SetCellText(ws, r, 18,
                 ChooseText(BenthicFieldText(d, QStringLiteral("セグメント区分")), BenthicFieldText(d, QStringLiteral("セグメント区分その他")),
                            BenthicFieldCode(d, QStringLiteral("セグメント区分コード")), 99));
@@ -183,7 +184,7 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
         SetCellText(ws, r, 23,
                     gravelText(BenthicFieldText(q, QStringLiteral("礫の状態1")), BenthicFieldText(q, QStringLiteral("礫の状態2")),
                                BenthicFieldText(q, QStringLiteral("礫の状態3"))));
-        SetCellText(ws, r, 26, BenthicNonZero(q, QStringLiteral("水深")));
+        SetCellText(ws, r, 26, NonZeroMeasureText(q.Fields(QStringLiteral("水深")).Value()));
         SetCellText(ws, r, 28, BenthicFieldText(q, QStringLiteral("備考")));
         rs->MoveNext();
         s.progress();

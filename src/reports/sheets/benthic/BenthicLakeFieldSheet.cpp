@@ -25,6 +25,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -71,8 +72,8 @@ QString sedimentText(Recordset& k)
     const long c = BenthicFieldCode(k, QStringLiteral("底質の性状コード"));
     if (c == 99) return QStringLiteral("その他（") + BenthicFieldText(k, QStringLiteral("底質の性状その他")) + QStringLiteral("）");
     const QString t = BenthicFieldText(k, QStringLiteral("底質の性状"));
-    const QString to = BenthicNonZero(k, QStringLiteral("底質の性状2"));
-    const QString from = to.isEmpty() ? BenthicNonZero(k, QStringLiteral("底質の性状1")) : BenthicMeasured(k, QStringLiteral("底質の性状1"));
+    const QString to = NonZeroMeasureText(k.Fields(QStringLiteral("底質の性状2")).Value());
+    const QString from = to.isEmpty() ? NonZeroMeasureText(k.Fields(QStringLiteral("底質の性状1")).Value()) : BenthicMeasured(k, QStringLiteral("底質の性状1"));
     if (!from.isEmpty() && !to.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("～") + to + QStringLiteral("cm）");
     if (!from.isEmpty()) return t + QStringLiteral("(") + from + QStringLiteral("cm～）");
     if (!to.isEmpty()) return t + QStringLiteral("(～") + to + QStringLiteral("cm）");
@@ -112,8 +113,8 @@ void writeRound(RoundSheet& s, long page, Recordset& k)
     };
     at(kRemarkRow, 3, BenthicFieldText(k, QStringLiteral("備考")));
     // A transparency or a depth is never 0: a stored 0 (older rows) shows nothing.
-    at(14, 9, BenthicNonZero(k, QStringLiteral("透明度")));
-    at(15, 9, BenthicNonZero(k, QStringLiteral("水深")));
+    at(14, 9, NonZeroMeasureText(k.Fields(QStringLiteral("透明度")).Value()));
+    at(15, 9, NonZeroMeasureText(k.Fields(QStringLiteral("水深")).Value()));
     at(15, 16, sedimentText(k));
     at(16, 9, BenthicFieldText(k, QStringLiteral("酸化層厚")));
     at(16, 16, BenthicFieldText(k, QStringLiteral("泥色")));
@@ -153,9 +154,9 @@ void writeMethods(RoundSheet& s, long firstPage, int32_t district, int32_t round
                     ChooseText(BenthicFieldText(*rs, QStringLiteral("底生採集方法")), BenthicFieldText(*rs, QStringLiteral("底生採集方法その他")),
                                BenthicFieldCode(*rs, QStringLiteral("底生採集方法コード")), 2));
         // A size not entered shows nothing (a sampler size is never 0).
-        SetCellText(s.ws(), r, 16, BenthicNonZero(*rs, QStringLiteral("規格1")));
-        SetCellText(s.ws(), r, 22, BenthicNonZero(*rs, QStringLiteral("規格2")));
-        SetCellText(s.ws(), r, 27, BenthicNonZero(*rs, QStringLiteral("規格3")));
+        SetCellText(s.ws(), r, 16, NonZeroMeasureText(rs->Fields(QStringLiteral("規格1")).Value()));
+        SetCellText(s.ws(), r, 22, NonZeroMeasureText(rs->Fields(QStringLiteral("規格2")).Value()));
+        SetCellText(s.ws(), r, 27, NonZeroMeasureText(rs->Fields(QStringLiteral("規格3")).Value()));
         s.progress();
     }
     CloseRecordset(rs);
@@ -181,7 +182,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         SetCellText(ws, row, 18, collected ? QStringLiteral("○") : QStringLiteral("×"));
         const QString reason = BenthicFieldText(e, QStringLiteral("理由")), note = BenthicFieldText(e, QStringLiteral("備考"));
         SetCellText(ws, row, 20, reason);
-        if (present && collected) SetCellText(ws, row, 26, BenthicNonZero(e, QStringLiteral("採集面積"), QStringLiteral("㎡")));
+        if (present && collected) SetCellText(ws, row, 26, NonZeroMeasureText(e.Fields(QStringLiteral("採集面積")).Value(), QStringLiteral("㎡")));
         SetCellText(ws, row, 29, note);
         return {{kReasonMeasure, reason}, {kNoteMeasure, note}};
     };

@@ -24,6 +24,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -65,7 +66,7 @@ void writeDistrict(RoundSheet& s, long page, Recordset& d)
     SetCellText(ws, r, 9,
                 FormatValueRange(BenthicFieldNumber(d, QStringLiteral("距離1")), BenthicFieldNumber(d, QStringLiteral("距離2")), QStringLiteral("km"), 0, 0, 1));
     SetCellText(ws, r, 13, BenthicFieldText(d, QStringLiteral("ダム湖環境エリア区分")));
-    SetCellText(ws, r, 18, BenthicGradientText(BenthicFieldNumber(d, QStringLiteral("河床勾配"))));
+    SetCellText(ws, r, 18, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
     SetCellText(ws, r, 23,
                 ChooseText(BenthicFieldText(d, QStringLiteral("セグメント区分")), BenthicFieldText(d, QStringLiteral("セグメント区分その他")),
                            BenthicFieldCode(d, QStringLiteral("セグメント区分コード")), 99));
@@ -124,7 +125,7 @@ void writeQuadrats(RoundSheet& s, long firstPage, int32_t district, int32_t roun
                     JoinNonEmpty({BenthicFieldText(*rs, QStringLiteral("礫の状態1")), BenthicFieldText(*rs, QStringLiteral("礫の状態2")),
                                   BenthicFieldText(*rs, QStringLiteral("礫の状態3"))},
                                  QStringLiteral("/")));
-        SetCellText(ws, r, 26, BenthicNonZero(*rs, QStringLiteral("水深")));
+        SetCellText(ws, r, 26, NonZeroMeasureText(rs->Fields(QStringLiteral("水深")).Value()));
         SetCellText(ws, r, 28, BenthicFieldText(*rs, QStringLiteral("備考")));
         rs->MoveNext();
         s.progress();
@@ -179,7 +180,7 @@ void writeEnvironments(RoundSheet& s, long firstPage, int32_t district, int32_t 
         SetCellText(ws, row, 19, collected ? QStringLiteral("○") : QStringLiteral("×"));
         const QString reason = BenthicFieldText(e, QStringLiteral("理由"));
         SetCellText(ws, row, 21, reason);
-        if (present && collected) SetCellText(ws, row, 27, BenthicNonZero(e, QStringLiteral("採集面積"), QStringLiteral("㎡")));
+        if (present && collected) SetCellText(ws, row, 27, NonZeroMeasureText(e.Fields(QStringLiteral("採集面積")).Value(), QStringLiteral("㎡")));
         if (vb::Val(BenthicFieldNumber(e, QStringLiteral("全体面積"))) != 0)
             SetCellText(ws, row, 29, BenthicFieldNumber(e, QStringLiteral("全体面積")) + QStringLiteral("㎡"));
         previousOther = other;

@@ -9,6 +9,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Workbook.h"
@@ -248,13 +249,7 @@ struct JokyoState {
 void fitJokyoRow(xlsx::Worksheet* ws, long row, long firstMeasuring, long count, JokyoState& st)
 {
     ws->autoFitRows(int(row), int(row));
-    const double fitted = ws->rowHeight(int(row));
-    long height = 0;
-    switch (st.rounding) {
-    case RowHeightRounding::Up: height = long(std::ceil(fitted - 1e-6)); break;
-    case RowHeightRounding::Down: height = long(std::floor(fitted + 1e-6)); break;
-    case RowHeightRounding::HalfEven: height = long(vb::RoundHalfEven(fitted)); break;
-    }
+    long height = WholeRowHeight(ws->rowHeight(int(row)), st.rounding);
     for (long c = 0; c < count; ++c) ws->cells(int(row), int(firstMeasuring + c)).clearContents();
     const long cap = st.sectionMaxRowHeight > 0   ? st.sectionMaxRowHeight
                      : st.layout->maxRowHeight > 0 ? st.layout->maxRowHeight
@@ -282,8 +277,7 @@ QString showText(Recordset& rs, const JokyoColumn& c)
         const Value v = rs.Fields(c.field).Value();
         return !v.isNullOrEmpty() && vb::CBool(v) ? QStringLiteral("☆") : QString();
     }
-    case JokyoShow::Gradient:
-        return num(c.field) != 0 ? QStringLiteral("1/") + NumToText(rs.Fields(c.field)) : QString();
+    case JokyoShow::Gradient: return GradientText(rs.Fields(c.field).Value());
     case JokyoShow::Choice:
         return ChooseText(NullToText(rs.Fields(c.field)), NullToText(rs.Fields(c.field2)),
                           vb::CLng(Value(NumToText(rs.Fields(c.field3)))), c.otherCode);

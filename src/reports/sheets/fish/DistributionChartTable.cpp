@@ -8,6 +8,7 @@
 
 
 #include "foundation/DbAccess.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportModuleSteps.h"
@@ -114,7 +115,7 @@ void DrawFormAndGradientRows(ChartRun& r, const RiverSystem& s)
     CJama_40 placer = MakeLabelPlacer(r);
     for (const DistrictRec& d : s.districts) {
         // a gradient left empty (or 0, which no gradient 1/x is) draws nothing
-        const QString gradient = d.Gradient != 0 ? QStringLiteral("1/") + QString::number(d.Gradient) : QString();
+        const QString gradient = GradientText(Value(d.Gradient));
         const QString& form = d.RiverForm;
         double x = DistToX(r, d.Dist), y = 0;
         const QString& longer = cp932::byteLength(gradient) > cp932::byteLength(form) ? gradient : form;

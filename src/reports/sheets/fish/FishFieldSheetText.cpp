@@ -1,6 +1,7 @@
 #include "reports/sheets/fish/FishFieldSheetText.h"
 
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "reports/frame/ReportTextHelpers.h"
 #include "reports/frame/ValueConversion.h"
@@ -27,11 +28,6 @@ QString FishOneDecimal(Recordset& rs, const QString& field)
     const Value v = rs.Fields(field).Value();
     if (v.isNullOrEmpty() || !vb::IsNumeric(v)) return QString();
     return vb::Format(Value(vb::CDbl(v)), QStringLiteral("0.0"));
-}
-
-QString FishNonZeroOneDecimal(Recordset& rs, const QString& field)
-{
-    return vb::Val(NumToText(rs.Fields(field))) == 0 ? QString() : FishOneDecimal(rs, field);
 }
 
 QString FishWeather(Recordset& rs) { return byCode(rs, QStringLiteral("天候"), 99); }
@@ -62,7 +58,7 @@ QString WriteFishCatchRow(xlsx::Worksheet* ws, long row, Recordset& k, const Fis
     SetCellText(ws, row, c.specimen, MarkIfTrue(k.Fields(QStringLiteral("標本"))));
     SetCellText(ws, row, c.count, countAsZero ? NumToText(k.Fields(QStringLiteral("個体数"))) : text(k, QStringLiteral("個体数")));
     for (const auto& [column, field] : {std::pair{c.maxLength, QStringLiteral("最大長")}, std::pair{c.minLength, QStringLiteral("最小長")}})
-        if (vb::Val(NumToText(k.Fields(field))) != 0) SetCellText(ws, row, column, text(k, field));
+        SetCellText(ws, row, column, NonZeroMeasureText(k.Fields(field).Value(), QString(), QString(), NonNumberText::Nothing));
     SetCellText(ws, row, c.note, note);
     return note;
 }

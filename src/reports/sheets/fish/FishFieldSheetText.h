@@ -15,11 +15,9 @@ class Worksheet;
 // A time of day shown as hours and minutes (the seconds left off).
 QString FishHoursAndMinutes(const QString& time);
 // A measured number with one decimal ("0.0" for a stored 0); "" where
-// nothing was measured (Null).
+// nothing was measured (Null). One that is never 0 (a water depth) is
+// NonZeroMeasureText with the format "0.0" (foundation/MeasureTexts.h).
 QString FishOneDecimal(Recordset& rs, const QString& field);
-// The same for a measurement that is never 0 (a water depth): "" for Null
-// and for 0, which older rows hold where nothing was entered.
-QString FishNonZeroOneDecimal(Recordset& rs, const QString& field);
 // 天候 by its code (99: the other text).
 QString FishWeather(Recordset& rs);
 // The dam sheets' season by its code (9: the other text) and wind by its code (99).

@@ -33,6 +33,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -118,8 +119,7 @@ void writeDistrict(FieldSheet& s, long page, Recordset& d)
                 FormatValueRange(NumToText(d.Fields(QStringLiteral("距離1"))), NumToText(d.Fields(QStringLiteral("距離2"))),
                                  QString(), 0, 0, 1));
     s.edition.writeDistrictMark(ws, r, d);
-    if (number(d, QStringLiteral("河床勾配")) != 0)
-        SetCellText(ws, r, 17, QStringLiteral("1/") + NumToText(d.Fields(QStringLiteral("河床勾配"))));
+    SetCellText(ws, r, 17, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
     SetCellText(ws, r, 20,
                 ChooseText(text(d, QStringLiteral("セグメント区分")), text(d, QStringLiteral("セグメント区分その他")),
                            code(d, QStringLiteral("セグメント区分コード")), 99));
@@ -200,10 +200,10 @@ void writeSpot(FieldSheet& s, long page, Recordset& p)
     // depth is never 0, so a stored 0 (older rows) shows nothing either.
     if (s.edition.oneDecimalAndZeroCount) {
         SetCellText(ws, cond, 4, FishOneDecimal(p, QStringLiteral("流速1")));
-        SetCellText(ws, cond, 23, FishNonZeroOneDecimal(p, QStringLiteral("水深")));
+        SetCellText(ws, cond, 23, NonZeroMeasureText(p.Fields(QStringLiteral("水深")).Value(), QString(), QStringLiteral("0.0")));
     } else {
         SetCellText(ws, cond, 4, text(p, QStringLiteral("流速1")));
-        if (!FishNonZeroOneDecimal(p, QStringLiteral("水深")).isEmpty()) SetCellText(ws, cond, 23, text(p, QStringLiteral("水深")));
+        SetCellText(ws, cond, 23, NonZeroMeasureText(p.Fields(QStringLiteral("水深")).Value(), QString(), QString(), NonNumberText::Nothing));
     }
     SetCellText(ws, cond, 29, FishOneDecimal(p, QStringLiteral("水温")));
     SetWaterEdgeRow(ws, p, s.row(page, kWaterEdgeRow), waterEdgeColumns());

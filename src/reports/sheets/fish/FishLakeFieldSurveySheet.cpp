@@ -26,6 +26,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Worksheet.h"
@@ -95,9 +96,8 @@ void writeRound(LakeSheet& s, long page, Recordset& o)
     const long water = s.row(page, kDistrictRow);
     // Nothing where nothing was measured (no unit alone); a water depth or a
     // transparency is never 0, so a stored 0 (older rows) shows nothing either.
-    SetCellText(ws, water, 18, FishNonZeroOneDecimal(o, QStringLiteral("水深")));
-    const QString transparency = FishNonZeroOneDecimal(o, QStringLiteral("透明度"));
-    SetCellText(ws, water, 21, transparency.isEmpty() ? QString() : transparency + QStringLiteral("m"));
+    SetCellText(ws, water, 18, NonZeroMeasureText(o.Fields(QStringLiteral("水深")).Value(), QString(), QStringLiteral("0.0")));
+    SetCellText(ws, water, 21, NonZeroMeasureText(o.Fields(QStringLiteral("透明度")).Value(), QStringLiteral("m"), QStringLiteral("0.0")));
     SetCellText(ws, water, 25, FishOneDecimal(o, QStringLiteral("pH")));
     ws->cells(int(water), 29).clearContents();
     SetCellText(ws, water, 29, text(o, QStringLiteral("河床材料")));

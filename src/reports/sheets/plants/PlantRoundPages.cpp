@@ -11,6 +11,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "foundation/MeasureTexts.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 
@@ -34,7 +35,7 @@ void writeDistrict(xlsx::Worksheet* ws, long row, Recordset& d)
     SetCellText(ws, row, 12,
                 ChooseText(PlantRoundText(d, "左右岸"), PlantRoundText(d, "位置その他"), number(d, "左右岸コード"), 99));
     if (!MarkIfTrue(d.Fields(QStringLiteral("総合調査地区"))).isEmpty()) SetCellText(ws, row, 15, QStringLiteral("☆"));
-    if (number(d, "河床勾配") != 0) SetCellText(ws, row, 18, QStringLiteral("1/") + NumToText(d.Fields(QStringLiteral("河床勾配"))));
+    SetCellText(ws, row, 18, GradientText(d.Fields(QStringLiteral("河床勾配")).Value()));
 }
 
 // The round line: round, season, dates, start and end time (a seconds part
