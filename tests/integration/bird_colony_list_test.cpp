@@ -1,10 +1,10 @@
 // The bird colony list of the sample survey's bird project, opened from its
 // menu as a surveyor opens it: the list shows every column of the colony
 // (the bank's free text, the interview and literature choices and their
-// status texts; the codes and keys hidden), a bank changed to "その他" with
-// its text shows in the list after the save, the river box follows the
-// section in the river edition, and the Delete key empties the section, the
-// bank, the class and the information choices with what a choice does.
+// status texts), a bank changed to "その他" with its text shows in the list
+// after the save, the river box follows the section in the river edition,
+// and the Delete key empties the section, the bank, the class and the
+// information choices with what a choice does.
 
 #include "SampleWindowWalk.h"
 #include "entry/birds/BirdColonyForm.h"
@@ -74,16 +74,15 @@ void BirdColonyListTest::listShowsEveryColumn(ScriptedMessages& boxes)
     Cho_Bunpu* f = shown();
     ASSERT_NE(f, nullptr);
     SpreadGrid* g = f->SS_Kasyo;
-    ASSERT_EQ(g->MaxCols(), Cho_Bunpu::ListId);
+    ASSERT_EQ(g->MaxCols(), Cho_Bunpu::ListColumns);
     ASSERT_EQ(g->MaxRows(), 3) << "the sample's two colonies and the blank row";
     EXPECT_EQ(g->HeaderText(0, Cho_Bunpu::ListBankOther), QStringLiteral("左右岸\r\nその他"));
     EXPECT_EQ(g->HeaderText(0, Cho_Bunpu::ListInterview), QStringLiteral("聞き取り情報"));
     EXPECT_EQ(g->HeaderText(0, Cho_Bunpu::ListLiteratureStatus), QStringLiteral("文献状況"));
     EXPECT_EQ(g->HeaderText(0, Cho_Bunpu::ListVegetation), dam() ? QStringLiteral("植生区分") : QStringLiteral("調査対象環境区分"));
-    for (int c = 1; c <= Cho_Bunpu::ListId; ++c) {
-        const bool keys = c == Cho_Bunpu::ListRiverCode || c >= Cho_Bunpu::ListOrder;
+    for (int c = 1; c <= Cho_Bunpu::ListColumns; ++c) {
         const bool spot = c == Cho_Bunpu::ListSpot && dam();
-        EXPECT_EQ(g->IsColHidden(c), keys || spot) << "column " << c;
+        EXPECT_EQ(g->IsColHidden(c), spot) << "column " << c;
     }
     // What the sample entered for its first colony (interview 有, no literature).
     EXPECT_EQ(g->GetText(Cho_Bunpu::ListSpecies, 1), QStringLiteral("サギ類の集団繁殖地（ダイサギ、コサギ）"));
@@ -91,9 +90,7 @@ void BirdColonyListTest::listShowsEveryColumn(ScriptedMessages& boxes)
     EXPECT_EQ(g->GetText(Cho_Bunpu::ListInterviewStatus, 1), QStringLiteral("地元の野鳥の会による"));
     EXPECT_EQ(g->GetText(Cho_Bunpu::ListLiterature, 1), QStringLiteral("0"));
     EXPECT_EQ(g->GetText(Cho_Bunpu::ListInterview, 2), QStringLiteral("2"));
-    EXPECT_EQ(g->GetText(Cho_Bunpu::ListOrder, 2), QStringLiteral("2"));
-    EXPECT_FALSE(g->GetText(Cho_Bunpu::ListId, 1).isEmpty());
-    EXPECT_EQ(g->GetText(Cho_Bunpu::ListBankCode, 1).toInt(), f->Cmb_Sayu->itemData(0).toInt());
+    EXPECT_EQ(g->GetText(Cho_Bunpu::ListBank, 1), f->Cmb_Sayu->itemText(0));
 
     // The bank's free text: the sixth bank entry opens it, the save lists it.
     EXPECT_FALSE(f->Text1->isEnabled());

@@ -73,24 +73,16 @@ void Cho_Bunpu::build()
     SS_Kasyo = new SpreadGrid(frame2);
     SS_Kasyo->setObjectName(QStringLiteral("SS_Kasyo"));
     SS_Kasyo->SetOperationMode(OperationReadOnly);
-    SS_Kasyo->SetMaxCols(ListId);
-    const QStringList heads = {QStringLiteral("箇所番号"),     QStringLiteral("主な種類と利用形態"),     QStringLiteral("河川環境縦断区分"),
-                               QStringLiteral("河川名"),       QStringLiteral("縦断距離１"),             QStringLiteral("縦断距離２"),
-                               QStringLiteral("左右岸"),       QStringLiteral("左右岸\r\nその他"),       QStringLiteral("調査対象環境区分"),
-                               QStringLiteral("河川コード"),   QStringLiteral("聞き取り情報"),           QStringLiteral("聞き取り状況"),
-                               QStringLiteral("文献情報"),     QStringLiteral("文献状況"),               QStringLiteral("整列番号"),
-                               QStringLiteral("左右岸コード"), QStringLiteral("河川環境縦断区分コード"), QStringLiteral("植生区分コード"),
-                               QStringLiteral("箇所番号"),     QStringLiteral("分布ID")};
-    const double widths[ListId] = {8, 20, 14, 10, 7, 7, 6, 10, 16, 8, 8, 16, 8, 16, 5, 5, 5, 5, 8, 5};
-    for (int c = 1; c <= ListId; ++c) {
+    SS_Kasyo->SetMaxCols(ListColumns);
+    const QStringList heads = {QStringLiteral("箇所番号"),         QStringLiteral("主な種類と利用形態"), QStringLiteral("河川環境縦断区分"),
+                               QStringLiteral("河川名"),           QStringLiteral("縦断距離１"),         QStringLiteral("縦断距離２"),
+                               QStringLiteral("左右岸"),           QStringLiteral("左右岸\r\nその他"),   QStringLiteral("調査対象環境区分"),
+                               QStringLiteral("聞き取り情報"),     QStringLiteral("聞き取り状況"),       QStringLiteral("文献情報"),
+                               QStringLiteral("文献状況")};
+    const double widths[ListColumns] = {8, 20, 14, 10, 7, 7, 6, 10, 16, 8, 16, 8, 16};
+    for (int c = 1; c <= ListColumns; ++c) {
         SS_Kasyo->SetHeaderText(0, c, heads[c - 1]);
         SS_Kasyo->SetColWidth(c, widths[c - 1]);
-        // The codes and keys are the form's own.
-        if (c == ListRiverCode || c >= ListOrder) {
-            SS_Kasyo->SetRow(-1);
-            SS_Kasyo->SetCol(c);
-            SS_Kasyo->SetColHidden(true);
-        }
     }
     listLayout->addWidget(SS_Kasyo, 1);
     auto* moves = new QHBoxLayout;
@@ -358,11 +350,10 @@ void Cho_Bunpu::ShowColonyList()
         const ColonyRow* c = r <= n ? &colonies_[static_cast<size_t>(r - 1)] : nullptr;
         auto text = [&](int col, const QString& t) { SS_Kasyo->SetText(col, r, c ? t : QString()); };
         if (!c) {
-            for (int col = 1; col <= ListId; ++col) SS_Kasyo->SetText(col, r, QString());
+            for (int col = 1; col <= ListColumns; ++col) SS_Kasyo->SetText(col, r, QString());
             continue;
         }
         text(ListSpot, c->箇所番号);
-        text(ListStoredSpot, c->箇所番号);
         text(ListSpecies, c->調査対象);
         QString section;
         if (dam) {
@@ -372,7 +363,6 @@ void Cho_Bunpu::ShowColonyList()
             section = SectionTextOfCode(CurrentGyomu.業務コード, c->区分コード);
         }
         text(ListSection, section);
-        text(ListSectionCode, QString::number(c->区分コード));
         const int river = FindProjectRiverIndex(c->河川コード);
         QString riverName;
         if (river >= 0) {
@@ -381,23 +371,18 @@ void Cho_Bunpu::ShowColonyList()
             if (river < names.count()) riverName = names.itemText(river);
         }
         text(ListRiver, riverName);
-        text(ListRiverCode, riverName.isEmpty() ? QString() : QString::number(c->河川コード));
         text(ListDist1, vb::Format(Value(c->距離1), QStringLiteral("0.0")));
         text(ListDist2, vb::Format(Value(c->距離2), QStringLiteral("0.0")));
         const int bank = Cmb_Sayu->findData(static_cast<int>(c->左右岸コード));
         text(ListBank, bank >= 0 ? Cmb_Sayu->itemText(bank) : QString());
-        text(ListBankCode, bank >= 0 ? QString::number(c->左右岸コード) : QString());
         text(ListBankOther, c->左右岸その他);
         const int vegetation = Cmb_SKubun->findData(static_cast<int>(c->植生区分コード));
         text(ListVegetation, vegetation >= 0 ? Cmb_SKubun->itemText(vegetation) : QString());
-        text(ListVegetationCode, vegetation >= 0 ? QString::number(c->植生区分コード) : QString());
         // The interview and literature choices show as stored: 0 blank, 1 有, 2 無.
         text(ListInterview, QString::number(c->聞き取り情報));
         text(ListInterviewStatus, c->聞き取り状況);
         text(ListLiterature, QString::number(c->文献情報));
         text(ListLiteratureStatus, c->文献状況);
-        text(ListOrder, QString::number(r));
-        text(ListId, c->分布ID > 0 ? QString::number(c->分布ID) : QString());
     }
     if (!dam) enableRiverCombo();
     loading_ = was;

@@ -30,9 +30,8 @@ class SpreadGrid;
 class Cho_Bunpu : public EntryForm {
     Q_OBJECT
 public:
-    // Columns of the list grid SS_Kasyo: 1-9 and 11-14 shown; 10 and 15-20
-    // hidden, mirroring the stored row's codes and keys (the form itself
-    // works from its list of colonies).
+    // Columns of the list grid SS_Kasyo: what the list shows of each colony
+    // (the form works from its list of colonies, not from the grid's cells).
     enum ListColumn {
         ListSpot = 1,
         ListSpecies = 2,
@@ -43,17 +42,11 @@ public:
         ListBank = 7,
         ListBankOther = 8,
         ListVegetation = 9,
-        ListRiverCode = 10,
-        ListInterview = 11,
-        ListInterviewStatus = 12,
-        ListLiterature = 13,
-        ListLiteratureStatus = 14,
-        ListOrder = 15,
-        ListBankCode = 16,
-        ListSectionCode = 17,
-        ListVegetationCode = 18,
-        ListStoredSpot = 19,
-        ListId = 20,
+        ListInterview = 10,
+        ListInterviewStatus = 11,
+        ListLiterature = 12,
+        ListLiteratureStatus = 13,
+        ListColumns = ListLiteratureStatus,
     };
     // Columns of the year grid vaSpread1.
     enum YearColumn { ColYear = 1, ColInfo = 2, ColStatus = 3, ColOrder = 4 };

@@ -316,13 +316,17 @@ private:
 
 class SpreadHeader : public QHeaderView {
 public:
-    SpreadHeader(SpreadGrid* grid, SpreadModel* model) : QHeaderView(Qt::Horizontal, grid), model_(model)
+    SpreadHeader(SpreadGrid* grid, SpreadModel* model) : QHeaderView(Qt::Horizontal, grid), grid_(grid), model_(model)
     {
         setSectionsClickable(true);
         setHighlightSections(true);
     }
 
     int rowHeight() const { return fontMetrics().height() + 8; }
+
+    // A mouse button is down on the header: a section resized now is
+    // resized by a person (a drag of its edge, a double click on it).
+    bool byHand() const { return byHand_; }
 
     QSize sizeHint() const override
     {
@@ -335,48 +339,57 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        byHand_ = true;
+        QHeaderView::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        byHand_ = true;
+        QHeaderView::mouseDoubleClickEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QHeaderView::mouseReleaseEvent(e);
+        byHand_ = e->buttons() != Qt::NoButton;
+    }
+
+    // Each header cell is drawn once, over the columns in view and the header
+    // rows it covers (a span from its first cell).
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(viewport());
         const int n = std::max(1, model_->headerRows);
         const int h = viewport()->height() / n;
         const int cols = model_->cols();
-        auto covered = [&](int hr, int col) {
-            for (const auto& s : model_->spans)
-                if (hr >= s.hrow && hr < s.hrow + s.rowSpan && col >= s.col && col < s.col + s.colSpan) return true;
-            return false;
-        };
-        auto paintCell = [&](const QRect& r, int section, const QString& text) {
-            if (r.width() <= 0 || !r.intersects(viewport()->rect())) return;
-            QStyleOptionHeader opt;
-            initStyleOption(&opt);
-            opt.rect = r;
-            opt.section = section;
-            opt.text = text;
-            opt.textAlignment = Qt::AlignCenter;
-            opt.position = QStyleOptionHeader::Middle;
-            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
-        };
         for (int hr = 0; hr < n; ++hr)
             for (int c = 1; c <= cols; ++c) {
-                if (isSectionHidden(c - 1) || covered(hr, c)) continue;
-                paintCell(QRect(sectionViewportPosition(c - 1), hr * h, sectionSize(c - 1), h), c - 1,
-                          model_->headerText(hr, c));
+                const QRect area = grid_->HeaderCellArea(hr, c);
+                if (area.topLeft() != QPoint(c, hr)) continue;
+                int x = -1, w = 0;
+                for (int k = area.left(); k <= area.right() && k <= cols; ++k) {
+                    if (k < 1 || isSectionHidden(k - 1)) continue;
+                    if (x < 0) x = sectionViewportPosition(k - 1);
+                    w += sectionSize(k - 1);
+                }
+                const QRect r(x, hr * h, w, area.height() * h);
+                if (w <= 0 || !r.intersects(viewport()->rect())) continue;
+                QStyleOptionHeader opt;
+                initStyleOption(&opt);
+                opt.rect = r;
+                opt.section = c - 1;
+                opt.text = model_->headerText(hr, c);
+                opt.textAlignment = Qt::AlignCenter;
+                opt.position = QStyleOptionHeader::Middle;
+                style()->drawControl(QStyle::CE_Header, &opt, &p, this);
             }
-        for (const auto& s : model_->spans) {
-            int x = -1, w = 0;
-            for (int c = s.col; c < s.col + s.colSpan && c <= cols; ++c) {
-                if (c < 1 || isSectionHidden(c - 1)) continue;
-                if (x < 0) x = sectionViewportPosition(c - 1);
-                w += sectionSize(c - 1);
-            }
-            if (x < -100000 || w == 0) continue;
-            paintCell(QRect(x, s.hrow * h, w, s.rowSpan * h), s.col - 1, model_->headerText(s.hrow, s.col));
-        }
     }
 
 private:
+    SpreadGrid* grid_;
     SpreadModel* model_;
+    bool byHand_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -400,6 +413,7 @@ SpreadGrid::SpreadGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int) { rowsSelected_ = true; });
+    connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int size) { sectionResized(section, size); });
     SetMaxCols(5);
     SetMaxRows(10);
 }
@@ -420,7 +434,8 @@ void SpreadGrid::SetMaxCols(int n)
     if (editor_ && editCol_ > n) commitEditor(true);
     const int old = model_->cols();
     model_->setCols(n);
-    if (n > old) fitColumns();
+    dragged_.erase(dragged_.upper_bound(std::max(n, 0)), dragged_.end());
+    if (n > old) requestFit();
 }
 int SpreadGrid::DataRowCnt() const { return model_->dataRowCount(); }
 int SpreadGrid::DataColCnt() const { return model_->dataColCount(); }
@@ -1242,7 +1257,7 @@ void SpreadGrid::SetColHidden(bool on)
         setColumnHidden(c - 1, on);
     }
     // a spanning heading now lies over other columns
-    if (!model_->spans.empty()) fitColumns();
+    if (!model_->spans.empty()) requestFit();
 }
 
 int SpreadGrid::CellTypeAt(int col, int row) const { return model_->layer(col, row, CellFmt::fType).type; }
@@ -1281,7 +1296,7 @@ void SpreadGrid::SetColWidth(int col, double chars)
 {
     if (col < 1 || col > MaxCols()) return;
     model_->colData(col).width = chars;
-    fitColumns();
+    requestFit();
 }
 
 int SpreadGrid::headingWidth(const QString& text) const
@@ -1294,22 +1309,38 @@ int SpreadGrid::headingWidth(const QString& text) const
     return widest + 2 * margin + 2;
 }
 
+void SpreadGrid::requestFit()
+{
+    fitNeeded_ = true;
+    if (fitQueued_) return;
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            if (fitNeeded_) fitColumns();
+        },
+        Qt::QueuedConnection);
+}
+
+void SpreadGrid::showEvent(QShowEvent* e)
+{
+    if (fitNeeded_) fitColumns();
+    QTableView::showEvent(e);
+}
+
 void SpreadGrid::fitColumns()
 {
+    fitNeeded_ = false;
     const int cols = MaxCols();
     const int perChar = fontMetrics().averageCharWidth();
     std::vector<int> width(static_cast<size_t>(cols) + 1, 0);
-    const auto spanned = [this](int hr, int col) {
-        for (const auto& s : model_->spans)
-            if (hr >= s.hrow && hr < s.hrow + s.rowSpan && col >= s.col && col < s.col + s.colSpan) return true;
-        return false;
-    };
     for (int c = 1; c <= cols; ++c) {
         const double chars = model_->colData(c).width;
         if (chars <= 0) continue;  // given no width: out of view
         int px = static_cast<int>(chars * perChar) + 8;
         for (int hr = 0; hr < model_->headerRows; ++hr)
-            if (!spanned(hr, c)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
+            if (HeaderCellArea(hr, c).size() == QSize(1, 1)) px = std::max(px, headingWidth(model_->headerText(hr, c)));
         width[static_cast<size_t>(c)] = px;
     }
     // A spanning heading widens the last column of its span in view.
@@ -1323,8 +1354,36 @@ void SpreadGrid::fitColumns()
         const int need = headingWidth(model_->headerText(s.hrow, s.col));
         if (last > 0 && total < need) width[static_cast<size_t>(last)] += need - total;
     }
+    fittedNeed_ = width;
+    // A width a person dragged stays, and grows only with its column's need.
+    for (auto& [c, d] : dragged_) {
+        if (c > cols) continue;
+        const int need = width[static_cast<size_t>(c)];
+        if (need == 0) continue;  // the form put the column out of view
+        if (need > d.need) {
+            d.px = std::max(d.px, need);
+            d.need = need;
+        }
+        width[static_cast<size_t>(c)] = d.px;
+    }
+    fitting_ = true;
     for (int c = 1; c <= cols; ++c)
         if (columnWidth(c - 1) != width[static_cast<size_t>(c)]) setColumnWidth(c - 1, width[static_cast<size_t>(c)]);
+    fitting_ = false;
+    // The header is as high as its rows and their lines.
+    header_->setMinimumHeight(header_->sizeHint().height());
+    updateGeometries();
+    header_->viewport()->update();
+}
+
+void SpreadGrid::sectionResized(int section, int size)
+{
+    if (fitting_ || !header_->byHand()) return;
+    const int col = section + 1;
+    const int need = col < static_cast<int>(fittedNeed_.size()) ? fittedNeed_[static_cast<size_t>(col)] : 0;
+    DraggedWidth& d = dragged_[col];
+    d.px = size;
+    d.need = std::max(d.need, need);
 }
 
 void SpreadGrid::changeEvent(QEvent* e)
@@ -1332,7 +1391,7 @@ void SpreadGrid::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
     // Widths count characters of the grid's font and headings are measured
     // in the header's: both are measured again with a new font.
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fitColumns();
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) requestFit();
 }
 
 namespace {
@@ -1393,11 +1452,8 @@ void SpreadGrid::SetColHeaderRows(int n)
     model_->headerRows = std::max(1, n);
     if (static_cast<int>(model_->headerTexts.size()) < model_->headerRows)
         model_->headerTexts.resize(model_->headerRows);
-    fitColumns();
-    header_->setMinimumHeight(header_->sizeHint().height());
     header_->updateGeometry();
-    updateGeometries();
-    header_->viewport()->update();
+    requestFit();
 }
 
 QString SpreadGrid::HeaderText(int headerRow, int col) const { return model_->headerText(headerRow, col); }
@@ -1405,16 +1461,13 @@ QString SpreadGrid::HeaderText(int headerRow, int col) const { return model_->he
 void SpreadGrid::SetHeaderText(int headerRow, int col, const QString& text)
 {
     model_->setHeaderText(headerRow, col, text);
-    header_->setMinimumHeight(header_->sizeHint().height());
-    fitColumns();
-    header_->viewport()->update();
+    requestFit();
 }
 
 void SpreadGrid::AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan)
 {
     model_->spans.push_back({headerRow, col, std::max(1, rowSpan), std::max(1, colSpan)});
-    fitColumns();
-    header_->viewport()->update();
+    requestFit();
 }
 
 QRect SpreadGrid::HeaderCellArea(int headerRow, int col) const

@@ -11,7 +11,10 @@
 // characters of the grid's font) grows to the widest line of the column's
 // heading in the header's font, and the columns a spanning heading covers
 // together to that heading's widest line. A column given no width (0) stays
-// out of view.
+// out of view. The columns are fitted once for a whole set-up or batch of
+// heading changes: when the grid is shown, or when the event loop next turns
+// after a change. A width a surveyor dragged on the header stays; a later fit
+// widens that column only when its heading comes to need more.
 //
 // Rows and columns count from 1; row 0 is the (top) header row. Row = -1 with
 // a column addresses the whole column, Col = -1 with a row the whole row, both
@@ -24,6 +27,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -200,6 +204,8 @@ public:
     void AddHeaderSpan(int headerRow, int col, int rowSpan, int colSpan);
     // The header cell drawn over (headerRow, col): x = first column, y = first
     // header row, width = columns, height = header rows (1 x 1 outside spans).
+    // The header draws each such cell once and the fit measures its heading
+    // over the columns it covers.
     QRect HeaderCellArea(int headerRow, int col) const;
     void SetDisplayColHeaders(bool on);
     void SetDisplayRowHeaders(bool on);
@@ -246,6 +252,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     friend class SpreadDelegate;
@@ -269,9 +276,15 @@ private:
     int keyShift(Qt::KeyboardModifiers m) const;
     bool handleKey(QKeyEvent* e, bool fromEditor);
     void moveAfterEnter();
+    // Asks for the columns to be fitted: done once, when the grid is next
+    // shown or when the event loop next turns, however many changes asked.
+    void requestFit();
     // Sets every column to its given width, widened where its heading (or a
-    // heading spanning it) needs more.
+    // heading spanning it) needs more; a column a surveyor dragged keeps the
+    // dragged width until its need grows past what it was at the drag.
     void fitColumns();
+    // A section of the header resized: remembered when a person dragged it.
+    void sectionResized(int section, int size);
     // Pixels a heading needs across: its widest line and the header's margins.
     int headingWidth(const QString& text) const;
 
@@ -292,6 +305,17 @@ private:
     QPointer<QWidget> editor_;
     int editCol_ = 0, editRow_ = 0;
     bool pendingChange_ = false;
+    // Column fitting: a fit asked for, a fit posted to the event loop, a fit
+    // setting the widths (its resizes are not a person's).
+    bool fitNeeded_ = false;
+    bool fitQueued_ = false;
+    bool fitting_ = false;
+    std::vector<int> fittedNeed_;  // by column: the width the last fit found needed (px)
+    struct DraggedWidth {
+        int px = 0;    // the width the surveyor left
+        int need = 0;  // the column's need when it was dragged (raised as the need grows)
+    };
+    std::map<int, DraggedWidth> dragged_;  // by column
 };
 
 // The virtual-key number of a Qt key (Enter 13, Delete 46, letters 65-90 ...).

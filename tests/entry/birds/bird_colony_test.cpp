@@ -119,6 +119,58 @@ TEST_F(BirdColonyTest, YearsOfferedAndChecked)
     screenshot(f, QStringLiteral("bird_colonies_river.png"));
 }
 
+// Two colonies entered, the second moved above the first and saved: every
+// stored field of both rows, with the codes of the chosen entries and the
+// list's order.
+TEST_F(BirdColonyTest, ASaveStoresEveryFieldOfEveryColonyInTheListOrder)
+{
+    ScriptedMessages boxes;
+    Cho_Bunpu* f = open();
+    fill(f, QStringLiteral("C-1"), QStringLiteral("サギ類の集団繁殖地"));
+    TypeBox(f->ImNumber2[1], QStringLiteral("12.5"));
+    ASSERT_GE(f->Cmb_SKubun->count(), 2);
+    f->Cmb_SKubun->setCurrentIndex(1);
+    f->Combo4[0]->setCurrentIndex(1);
+    TypeBox(f->Txt_KJyokyo, QStringLiteral("地元の聞き取り"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    f->SS_Kasyo->SetActiveCell(Cho_Bunpu::ListSpecies, 2);
+    ASSERT_EQ(f->CurrentRow(), 2);
+    fill(f, QStringLiteral("C-2"), QStringLiteral("カワウのねぐら"));
+    ASSERT_GE(f->Cmb_Sayu->count(), 6);
+    f->Cmb_Sayu->setCurrentIndex(5);
+    Q_EMIT f->Cmb_Sayu->activated(5);
+    TypeBox(f->Text1, QStringLiteral("中州の先端"));
+    f->Combo4[1]->setCurrentIndex(2);
+    TypeBox(f->Txt_BJyokyo, QStringLiteral("文献なし"));
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+    QTest::mouseClick(f->Command3[0], Qt::LeftButton);
+    QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << firstBox(boxes).toStdString();
+
+    const auto code = [](QComboBox* box, int index) { return QString::number(box->itemData(index).toInt()); };
+    const QString section = code(f->Cmb_Judan_Kubun, 0);
+    QStringList stored;
+    auto rs = db.input().OpenRecordset(QStringLiteral("SELECT 整列番号, 箇所番号, 調査対象, 河川環境縦断区分, 河川コード, 距離1, 距離2, 左右岸コード, "
+                                                      "左右岸その他, 植生区分コード, 聞き取り情報, 聞き取り状況, 文献情報, 文献状況 "
+                                                      "FROM T_鳥類集団分布地一覧表 WHERE 業務コード = ? ORDER BY 整列番号"),
+                                       kRsReadOnly, {Value(kProject)});
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QStringList fields;
+        for (int i = 0; i < 14; ++i) fields << rs->Fields(i).StrOr(QStringLiteral("(null)"));
+        stored << fields.join(u'|');
+    }
+    EXPECT_EQ(stored, (QStringList{
+                          QStringLiteral("1|C-2|カワウのねぐら|%1|100|10.5|0|%2|中州の先端|-1|0||2|文献なし").arg(section, code(f->Cmb_Sayu, 5)),
+                          QStringLiteral("2|C-1|サギ類の集団繁殖地|%1|100|10.5|12.5|%2|(null)|%3|1|地元の聞き取り|0|")
+                              .arg(section, code(f->Cmb_Sayu, 0), code(f->Cmb_SKubun, 1)),
+                      }));
+    // The list shows them in that order.
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_Bunpu::ListSpot, 1), QStringLiteral("C-2"));
+    EXPECT_EQ(f->SS_Kasyo->GetText(Cho_Bunpu::ListSpot, 2), QStringLiteral("C-1"));
+}
+
 TEST_F(BirdColonyTest, SpotNumbersYearDeletesAndFailures)
 {
     ScriptedMessages boxes;

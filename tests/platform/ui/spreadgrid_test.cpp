@@ -435,6 +435,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
         g.SetColWidth(1, c.chars);
         g.SetColWidth(2, c.chars);
         g.SetHeaderText(0, 2, c.heading);
+        g.show();
         const int given = static_cast<int>(c.chars * g.fontMetrics().averageCharWidth()) + 8;
         for (int col : {1, 2}) {
             EXPECT_GE(g.columnWidth(col - 1), headingNeed(&g, c.heading)) << col;
@@ -450,6 +451,7 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
     for (int c = 1; c <= 4; ++c) g.SetColWidth(c, 2);
     g.SetHeaderText(0, 1, QStringLiteral("河床材料の割合(10%単位)"));
     g.AddHeaderSpan(0, 1, 1, 3);
+    g.show();
     const auto spanWidth = [&g] { return g.columnWidth(0) + g.columnWidth(1) + g.columnWidth(2); };
     EXPECT_GE(spanWidth(), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
     EXPECT_EQ(g.columnWidth(0), g.columnWidth(1)) << "the first columns keep their width";
@@ -459,16 +461,197 @@ TEST(SpreadGrid, AColumnIsNeverNarrowerThanItsHeading)
     // Hiding the widened column moves the need onto the span's others.
     g.SetCol(3);
     g.SetColHidden(true);
+    QCoreApplication::processEvents();  // the grid fits its columns as the event loop turns
     EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
 
     // A column given no width stays out of view; a larger font is measured again.
     g.SetColWidth(4, 0);
     g.SetHeaderText(0, 4, QStringLiteral("行ID"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(g.columnWidth(3), 0);
     QFont big = g.font();
     big.setPointSizeF(big.pointSizeF() * 2);
     g.setFont(big);
+    QCoreApplication::processEvents();
     EXPECT_GE(g.columnWidth(0) + g.columnWidth(1), headingNeed(&g, QStringLiteral("河床材料の割合(10%単位)")));
+}
+
+namespace {
+
+// Drags the right edge of a column's header section by dx pixels with the
+// mouse, as a person widens or narrows a column.
+void dragColumnEdge(SpreadGrid* g, int col, int dx)
+{
+    QHeaderView* h = g->horizontalHeader();
+    QWidget* area = h->viewport();
+    const QPoint from(h->sectionViewportPosition(col - 1) + h->sectionSize(col - 1) - 1, area->height() / 2);
+    const QPoint to = from + QPoint(dx, 0);
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QTest::mouseMove(area, from + QPoint(dx / 2, 0));
+    QTest::mouseMove(area, to);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+}
+
+// The grid of the test form with a heading over every column and a span
+// over columns 3 and 4, shown; widths fitted.
+void showWithHeadings(GridTestForm& f)
+{
+    SpreadGrid* g = f.grid;
+    g->SetColHeaderRows(2);
+    g->SetHeaderText(0, 1, QStringLiteral("和名"));
+    g->SetHeaderText(0, 2, QStringLiteral("個体数"));
+    g->SetHeaderText(0, 3, QStringLiteral("区分"));
+    g->AddHeaderSpan(0, 3, 1, 2);
+    g->SetHeaderText(1, 3, QStringLiteral("生活型"));
+    g->SetHeaderText(1, 4, QStringLiteral("採集日"));
+    g->SetHeaderText(0, 5, QStringLiteral("備考"));
+    f.resize(900, 360);
+    f.showActive();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// A column a surveyor dragged wider or narrower on the header keeps that
+// width whatever the form changes later in the other columns and headings.
+TEST(SpreadGrid, ADraggedWidthStaysThroughLaterHeadingChanges)
+{
+    struct Change {
+        const char* what;
+        std::function<void(SpreadGrid*)> apply;
+    };
+    const QString longHeading = QStringLiteral("採集地点の環境区分（詳細）");
+    const Change changes[] = {
+        {"another column's heading", [&](SpreadGrid* g) { g->SetHeaderText(0, 1, longHeading); }},
+        {"a span over other columns",
+         [&](SpreadGrid* g) {
+             g->SetHeaderText(1, 4, longHeading);
+             g->AddHeaderSpan(1, 4, 1, 2);
+         }},
+        {"another column hidden",
+         [](SpreadGrid* g) {
+             g->SetCol(4);
+             g->SetColHidden(true);
+         }},
+        {"another column's width", [](SpreadGrid* g) { g->SetColWidth(5, 30); }},
+        {"the column's own heading, no longer than before", [](SpreadGrid* g) { g->SetHeaderText(0, 2, QStringLiteral("数")); }},
+        {"the number of header rows", [](SpreadGrid* g) { g->SetColHeaderRows(3); }},
+    };
+    for (int dx : {90, -15}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(testing::Message() << change.what << ", dragged by " << dx);
+            GridTestForm f;
+            showWithHeadings(f);
+            SpreadGrid* g = f.grid;
+            const int fitted = g->columnWidth(1);
+            const int first = g->columnWidth(0);
+            dragColumnEdge(g, 2, dx);
+            ASSERT_EQ(g->columnWidth(1), fitted + dx) << "the drag resized the column";
+            EXPECT_EQ(g->columnWidth(0), first) << "and no other";
+            change.apply(g);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(g->columnWidth(1), fitted + dx);
+            EXPECT_DOUBLE_EQ(g->ColWidth(2), 9) << "the form's width stays as given";
+        }
+    }
+    // The changes took effect on their own columns meanwhile.
+    GridTestForm f;
+    showWithHeadings(f);
+    dragColumnEdge(f.grid, 2, 90);
+    const int dragged = f.grid->columnWidth(1);
+    f.grid->SetHeaderText(0, 1, longHeading);
+    f.grid->SetColWidth(5, 30);
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.grid->columnWidth(0), headingNeed(f.grid, longHeading));
+    EXPECT_GE(f.grid->columnWidth(4), static_cast<int>(30 * f.grid->fontMetrics().averageCharWidth()));
+    EXPECT_EQ(f.grid->columnWidth(1), dragged);
+}
+
+// A heading made longer widens its own column: one nobody touched, and one a
+// surveyor dragged when the new heading needs more than the dragged width.
+TEST(SpreadGrid, AHeadingMadeLongerWidensItsColumn)
+{
+    const QString longer = QStringLiteral("採集地点の環境区分（詳細）");
+    struct Case {
+        const char* what;
+        int dx;  // the drag of column 2 before the heading changes; 0 none
+    };
+    const Case cases[] = {{"a column nobody dragged", 0}, {"a column dragged narrower", -15}, {"a column dragged a little wider", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridTestForm f;
+        showWithHeadings(f);
+        SpreadGrid* g = f.grid;
+        if (c.dx != 0) dragColumnEdge(g, 2, c.dx);
+        const int before = g->columnWidth(1);
+        ASSERT_LT(before, headingNeed(g, longer));
+        g->SetHeaderText(0, 2, longer);
+        QCoreApplication::processEvents();
+        EXPECT_GE(g->columnWidth(1), headingNeed(g, longer));
+        // Widened once, the column keeps its width for a shorter heading.
+        const int widened = g->columnWidth(1);
+        g->SetHeaderText(0, 5, QStringLiteral("備考欄"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->columnWidth(1), widened);
+    }
+    // A column dragged wider than the longer heading needs keeps its width.
+    GridTestForm f;
+    showWithHeadings(f);
+    const int wide = headingNeed(f.grid, longer) + 40;
+    dragColumnEdge(f.grid, 2, wide - f.grid->columnWidth(1));
+    ASSERT_EQ(f.grid->columnWidth(1), wide);
+    f.grid->SetHeaderText(0, 2, longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.grid->columnWidth(1), wide);
+}
+
+// A form of many columns set up heading by heading and width by width is
+// fitted once: when it is shown every column is sized one time, and a later
+// batch of heading changes sizes each column once more at most.
+TEST(SpreadGrid, AFormOfManyColumnsIsFittedOnce)
+{
+    constexpr int kCols = 120;
+    QWidget form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* g = new SpreadGrid(&form);
+    lay->addWidget(g);
+    std::vector<int> sized(kCols + 1, 0);
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, [&](int section, int, int size) {
+        if (size > 0 && section + 1 <= kCols) ++sized[static_cast<size_t>(section + 1)];
+    });
+    g->SetColHeaderRows(2);
+    g->SetMaxCols(kCols);
+    g->SetMaxRows(3);
+    for (int c = 1; c <= kCols; ++c) {
+        g->SetHeaderText(1, c, QStringLiteral("調査項目%1").arg(c));
+        g->SetColWidth(c, 4 + c % 7);
+        if (c % 10 == 1) {
+            g->SetHeaderText(0, c, QStringLiteral("第%1群の測定値（単位）").arg(c / 10 + 1));
+            g->AddHeaderSpan(0, c, 1, 3);
+        }
+        if (c % 10 == 9) {
+            g->SetCol(c);
+            g->SetColHidden(true);
+        }
+    }
+    form.resize(900, 300);
+    form.show();
+    ASSERT_TRUE(WaitExposed(&form));
+    QCoreApplication::processEvents();
+    for (int c = 1; c <= kCols; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_LE(sized[static_cast<size_t>(c)], 1);
+        if (!g->IsColHidden(c)) EXPECT_GE(g->columnWidth(c - 1), headingNeed(g, g->HeaderText(1, c)));
+    }
+    // Every heading changed in one go: one more sizing of each column at most.
+    std::fill(sized.begin(), sized.end(), 0);
+    for (int c = 1; c <= kCols; ++c) g->SetHeaderText(1, c, QStringLiteral("調査項目の測定値%1").arg(c));
+    QCoreApplication::processEvents();
+    for (int c = 1; c <= kCols; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_LE(sized[static_cast<size_t>(c)], 1);
+        if (!g->IsColHidden(c)) EXPECT_GE(g->columnWidth(c - 1), headingNeed(g, g->HeaderText(1, c)));
+    }
 }
 
 // A cell whose stored text is longer than its typing limit (read from a file,
