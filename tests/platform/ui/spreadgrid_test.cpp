@@ -603,6 +603,12 @@ TEST(SpreadGrid, AHeadingMadeLongerWidensItsColumn)
     f.grid->SetHeaderText(0, 2, longer);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.grid->columnWidth(1), wide);
+    // A heading set as row 0 of a column (the forms' SetText(col, 0, …)) widens it too.
+    ASSERT_LT(f.grid->columnWidth(4), headingNeed(f.grid, longer));
+    f.grid->SetText(5, 0, longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.grid->HeaderText(0, 5), longer);
+    EXPECT_GE(f.grid->columnWidth(4), headingNeed(f.grid, longer));
 }
 
 // A form of many columns set up heading by heading and width by width is
