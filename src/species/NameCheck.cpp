@@ -4,6 +4,7 @@
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/MasterCache.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "platform/db/DbText.h"
 #include "platform/db/Recordset.h"
@@ -185,34 +186,6 @@ struct RecordColumns {
                          rs.Fields(name).StrOr());
     }
 };
-
-// Runs f inside a savepoint of the workspace; a throw or false rolls it back.
-template <class F>
-bool inTransaction(F&& f)
-{
-    DbWorkspace& ws = *AppDb.DbWorkspace;
-    try {
-        ws.BeginTrans();
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
-        return false;
-    }
-    bool ok = false;
-    try {
-        ok = f();
-        if (ok) ws.CommitTrans();
-    } catch (const VbError& e) {
-        ShowErrorMessage(e.info(), QString());
-        ok = false;
-    }
-    if (!ok) {
-        try {
-            ws.Rollback();
-        } catch (const VbError&) {
-        }
-    }
-    return ok;
-}
 
 // The UPDATE that writes a list row's codes into the data rows of one
 // setting, made once per save.
@@ -878,7 +851,7 @@ bool LoadErrList(const NameCheckSession& session, bool placeView, std::vector<Er
 
 bool ResetSpeciesCodes(const NameCheckSession& session, std::vector<ErrCheckRow>& rows)
 {
-    const bool ok = inTransaction([&] {
+    const bool ok = InTransaction([&] {
         for (const ErrCheckSetting& s : session.settings) {
             const QString data = inputDb().CheckedTableName(s.結果テーブル);
             QString set = QStringLiteral("[種コード] = Null");
@@ -906,7 +879,7 @@ bool ResetSpeciesCodes(const NameCheckSession& session, std::vector<ErrCheckRow>
 
 bool ClearCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>& rows, bool all)
 {
-    const bool ok = inTransaction([&] {
+    const bool ok = InTransaction([&] {
         const QString table = inputDb().CheckedTableName(session.resultTable);
         QString sql = QStringLiteral("DELETE FROM %1 WHERE [業務コード] = ? AND %2").arg(nameCheckBr(table), literatureCondition(session.context.literature));
         if (!all) sql += QStringLiteral(" AND [対処済みフラグ] = False");
@@ -923,7 +896,7 @@ bool SaveCheckResults(const NameCheckSession& session, std::vector<ErrCheckRow>&
                       NameCheckProgress* progress)
 {
     CheckRecordWriter writer(session);
-    const bool ok = inTransaction([&] {
+    const bool ok = InTransaction([&] {
         // Every data table must be there before anything is written.
         for (const ErrCheckSetting& s : session.settings) inputDb().CheckedTableName(s.結果テーブル);
         const int total = static_cast<int>(placeView ? rows.size() : rows.size() * session.settings.size());
@@ -1002,7 +975,7 @@ bool RunErrCheck(const NameCheckSession& session, std::vector<ErrCheckRow>& rows
     before.reserve(rows.size());
     for (const ErrCheckRow& r : rows) before.push_back(Before{r.name, r.pattern, r.level, r.code, r.errClass, r.handled});
     NameResolver resolver(session.context);
-    const bool ok = inTransaction([&] {
+    const bool ok = InTransaction([&] {
         if (allData && !ResetSpeciesCodes(session, rows)) return false;
         if (!ClearCheckResults(session, rows, allData)) return false;
         if (!resolver.RunNameCheck(rows, progress, true)) return false;

@@ -3,6 +3,7 @@
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
+#include "foundation/ScopedTransaction.h"
 #include "foundation/SharedState.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/SpreadGrid.h"
@@ -443,47 +444,42 @@ bool DecideRow(ErrCheckWindow& window, int gridRow)
     QListWidgetItem* item = window.choices()->currentItem();
     const int code = item ? item->data(Qt::UserRole).toInt() : 0;
     const bool placeView = window.placeView();
-    DbWorkspace* ws = AppDb.DbWorkspace.get();
-    if (!ws) return false;
-    try {
-        ws->BeginTrans();
-    } catch (const VbError& err) {
-        ShowErrorMessage(err.info(), QStringLiteral("<DecideRow>"));
-        return false;
-    }
     ErrDecision d;
     bool ok = true;
     const QString detail2 = st.detail.texts.value(2);
-    if (st.kind == 2) {
-        ok = code == 2 ? ResolveDecision(d, row, st.detail.entries[1], true, detail2)
-                       : ResolveDecision(d, row, st.detail.entries[1], false, QString());
-    } else if (st.kind == 3) {
-        int i = code;
-        int choice = 0;
-        if (code > 200) {
-            i = code - 200;
-            choice = 2;
-        } else if (code > 100) {
-            i = code - 100;
-            choice = 1;
-        }
-        if (i < 1 || i > static_cast<int>(st.candidates.size())) {
-            ok = false;
-        } else {
-            DecisionFromCandidate(d, st.candidates[static_cast<size_t>(i - 1)], choice);
-            d.oldName = window.grid()->GetText(kErrColName, gridRow);
-        }
-    } else if (code > 200) {
-        ok = ResolveDecision(d, row, 1, true, detail2);
-    } else if (code > 100) {
-        ok = ResolveDecision(d, row, st.detail.entries[1] > 0 ? st.detail.entries[1] : 1, false, QString());
-    } else {
-        ok = ResolveDecision(d, row, code, false, QString());
-    }
-    ok = ok && ApplyDecisionToData(window.session(), d, row, placeView) && MarkResultHandled(window.session(), d, row, placeView);
+    // The decision's writes in one level: a failing step or commit rolls
+    // them all back when the guard leaves, so no later save joins them.
     try {
-        if (ok) ws->CommitTrans();
-        else ws->Rollback();
+        WorkspaceTransaction tx;
+        tx.require();
+        if (st.kind == 2) {
+            ok = code == 2 ? ResolveDecision(d, row, st.detail.entries[1], true, detail2)
+                           : ResolveDecision(d, row, st.detail.entries[1], false, QString());
+        } else if (st.kind == 3) {
+            int i = code;
+            int choice = 0;
+            if (code > 200) {
+                i = code - 200;
+                choice = 2;
+            } else if (code > 100) {
+                i = code - 100;
+                choice = 1;
+            }
+            if (i < 1 || i > static_cast<int>(st.candidates.size())) {
+                ok = false;
+            } else {
+                DecisionFromCandidate(d, st.candidates[static_cast<size_t>(i - 1)], choice);
+                d.oldName = window.grid()->GetText(kErrColName, gridRow);
+            }
+        } else if (code > 200) {
+            ok = ResolveDecision(d, row, 1, true, detail2);
+        } else if (code > 100) {
+            ok = ResolveDecision(d, row, st.detail.entries[1] > 0 ? st.detail.entries[1] : 1, false, QString());
+        } else {
+            ok = ResolveDecision(d, row, code, false, QString());
+        }
+        ok = ok && ApplyDecisionToData(window.session(), d, row, placeView) && MarkResultHandled(window.session(), d, row, placeView);
+        ok = ok && tx.commit();
     } catch (const VbError& err) {
         ShowErrorMessage(err.info(), QStringLiteral("<DecideRow>"));
         ok = false;

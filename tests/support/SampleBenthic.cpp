@@ -26,11 +26,12 @@
 // district, both registers.
 //
 // As a surveyor does, some measurements are left empty and some measured as
-// 0: river edition round 2-1 without 電気伝導度, round 1-2 without a start
-// time (its duration unknown), quadrat 2 of round 1-1 with a flow of 0 and
-// no depth; dam edition lake round 1-2 without transparency and with an
-// oxidised layer of 0 mm, the river-type round 2-1's quadrat with a flow of
-// 0 and no depth.
+// 0: river edition round 2-1 without 電気伝導度 and its quadrat not weighed
+// (湿重量 empty), round 1-2 without a start time (its duration unknown),
+// quadrat 2 of round 1-1 with a flow of 0 and no depth; dam edition lake
+// round 1-2 without transparency, with an oxidised layer of 0 mm and its
+// grab sample not weighed, the river-type round 2-1's quadrat with a flow
+// of 0 and no depth.
 
 #include "support/SampleBuilder.h"
 
@@ -81,8 +82,8 @@ struct BenthicRound {
     QString water, measure;  // 水温; 電気伝導度 (river edition) or 気温 (dam edition)
 };
 
-// A quadrat or fixed-point collection of a spot; a river quadrat's flow and
-// depth (empty: not measured, left empty on the form).
+// A quadrat or fixed-point collection of a spot; its wet weight and a river
+// quadrat's flow and depth (empty: not measured, left empty on the form).
 struct BenthicCollection {
     int32_t no;
     int place;   // river: 調査箇所 position; lake: method position
@@ -166,7 +167,8 @@ std::vector<BenthicSpot> BenthicSpots(bool dam)
 {
     if (dam)
         return {{1, 1, true, {{1, 0, QStringLiteral("152.5")}, {2, 1, QStringLiteral("98.0")}}, {{1, 0, QStringLiteral("2.0")}}},
-                {1, 2, true, {{1, 0, QStringLiteral("75.0")}}, {}},
+                // The grab sample of round 1-2 was not weighed.
+                {1, 2, true, {{1, 0, {}}}, {}},
                 // The inflowing river's quadrat in still water (flow 0) without a depth.
                 {2, 1, false, {{1, 1, QStringLiteral("310.0"), QStringLiteral("0"), {}}}, {{0, 0, QStringLiteral("1.5")}}}};
     // Quadrat 2 of round 1-1 in still water (flow 0), its depth not measured.
@@ -177,7 +179,8 @@ std::vector<BenthicSpot> BenthicSpots(bool dam)
               {5, 1, QStringLiteral("150.0")}},
              {{0, 0, QStringLiteral("1.0")},
               {1, 0, {}, QStringLiteral("増水で淵が深く流れも速いため、安全を考えて採集を見合わせた。")}}},
-            {2, 1, false, {{1, 1, QStringLiteral("190.0")}}, {{1, 1, QStringLiteral("0.5")}}}};
+            // The river mouth's quadrat was not weighed.
+            {2, 1, false, {{1, 1, {}}}, {{1, 1, QStringLiteral("0.5")}}}};
 }
 
 std::vector<BenthicResult> BenthicResults(bool dam)
@@ -511,7 +514,7 @@ bool BenthicPart::spots(StageMenu* genti, bool lake)
                 d.chooseComboCell(g, c.material, row, 2);
                 if (!x.depth.isEmpty()) d.typeCell(g, c.depth, row, x.depth);
             }
-            d.typeCell(g, c.weight, row, x.weight);
+            if (!x.weight.isEmpty()) d.typeCell(g, c.weight, row, x.weight);
         }
         SpreadGrid* q = f->SS_Teisei;
         f->SSTab1->setCurrentIndex(1);

@@ -428,13 +428,20 @@ GROUP BY S."業務コード", S."調査地区", S."調査回", IFNULL(S."水域�
          IFNULL(S."コドラート番号", 0)
 ORDER BY S."業務コード", S."調査地区", S."調査回", 4, 7, 6;
 
+-- Counts of each sample and taxon, with the wet weight and area of the
+-- sample's own place rows (same spot, kind, water area and quadrat: the spot's
+-- other rows keep 0 in the columns of the other kind); 湿重量の先頭 is Null
+-- when a place of the counts was not weighed (a weight nobody took is never 0).
 CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_5" AS
 SELECT R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0) AS "コドラート番号",
        IFNULL(R."底生調査区分コード", 0) AS "底生調査区分コード", IFNULL(R."水域環境区分コード", 0) AS "水域環境区分コード_集計用",
        R."目録階層コード", R."種コード", Sum(IFNULL(R."個体数", 0)) AS "個体数の合計",
-       IFNULL(Min(S."湿重量"), 0) AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
+       CASE WHEN Count(S."湿重量") = Count(*) THEN Min(S."湿重量") END AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
 FROM "T_底生結果" AS R LEFT JOIN "T_底生箇所" AS S
   ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回" AND R."箇所番号" = S."箇所番号"
+ AND IFNULL(R."底生調査区分コード", 0) = IFNULL(S."底生調査区分コード", 0)
+ AND IFNULL(R."水域環境区分コード", 0) = IFNULL(S."水域環境区分コード", 0)
+ AND IFNULL(R."コドラート番号", 0) = IFNULL(S."コドラート番号", 0)
 WHERE R."種コード" IS NOT NULL
 GROUP BY R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0), IFNULL(R."底生調査区分コード", 0),
          IFNULL(R."水域環境区分コード", 0), R."目録階層コード", R."種コード";
@@ -443,9 +450,12 @@ CREATE VIEW "Q_底生動物_調査地区別詳細確認状況一覧表_5_ダム�
 SELECT R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0) AS "コドラート番号",
        IFNULL(R."底生調査区分コード", 0) AS "底生調査区分コード", IFNULL(R."水域環境区分コード", 0) AS "水域環境区分コード_集計用",
        R."目録階層コード", R."種コード", Sum(IFNULL(R."個体数", 0)) AS "個体数の合計",
-       IFNULL(Min(S."湿重量"), 0) AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
+       CASE WHEN Count(S."湿重量") = Count(*) THEN Min(S."湿重量") END AS "湿重量の先頭", IFNULL(Min(S."採集面積"), 0) AS "面積の先頭"
 FROM "T_底生結果_ダム湖" AS R LEFT JOIN "T_底生箇所_ダム湖" AS S
   ON R."業務コード" = S."業務コード" AND R."調査地区" = S."調査地区" AND R."調査回" = S."調査回" AND R."箇所番号" = S."箇所番号"
+ AND IFNULL(R."底生調査区分コード", 0) = IFNULL(S."底生調査区分コード", 0)
+ AND IFNULL(R."水域環境区分コード", 0) = IFNULL(S."水域環境区分コード", 0)
+ AND IFNULL(R."コドラート番号", 0) = IFNULL(S."コドラート番号", 0)
 WHERE R."種コード" IS NOT NULL
 GROUP BY R."業務コード", R."調査地区", R."調査回", IFNULL(R."コドラート番号", 0), IFNULL(R."底生調査区分コード", 0),
          IFNULL(R."水域環境区分コード", 0), R."目録階層コード", R."種コード";

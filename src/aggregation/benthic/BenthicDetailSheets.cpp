@@ -128,12 +128,15 @@ long SumSyousaiKotaisu(int32_t code, int32_t district, int32_t round, int flag, 
                                                              nz(rs->Fields(QStringLiteral("水域環境区分コード_集計用")))));
             if (sample == bySample.constEnd()) continue;
             const int32_t individuals = rs->Fields(QStringLiteral("個体数の合計")).Lng();  // Null is an error
+            // Null: a place of these counts was not weighed.
+            const Value wetWeight = rs->Fields(QStringLiteral("湿重量の先頭")).Value();
             for (size_t j : taxon.value())
                 for (size_t i : sample.value()) {
                     taxa[j].調査地区 = nz(rs->Fields(QStringLiteral("調査地区")));
                     taxa[j].調査回 = nz(rs->Fields(QStringLiteral("調査回")));
                     counts[j][i] += individuals;
-                    samples[i].firstWetWeight = rs->Fields(QStringLiteral("湿重量の先頭")).Value();
+                    if (wetWeight.isNullOrEmpty()) samples[i].unweighed = true;
+                    else samples[i].firstWetWeight = wetWeight;
                     samples[i].firstArea = rs->Fields(QStringLiteral("面積の先頭")).DblOr();
                     ++h;
                 }
@@ -206,8 +209,9 @@ int SaveSyousaiKakunin6(int32_t code, const SyousaiSampleList& samples, const Gy
                 found.back().countRef(1) = n;
             }
             const double area = s.firstArea != 0 ? s.firstArea : 1.0;
-            const QString wet = s.firstWetWeight.isNullOrEmpty() ? QString() : vb::CStr(s.firstWetWeight);
-            const double weight = wet.isEmpty() ? 0.0 : vb::CDbl(Value(wet));
+            // A sample not weighed (or without counts to bring its weight)
+            // has no wet weight: Null, never 0.
+            const bool weighed = !s.unweighed && !s.firstWetWeight.isNullOrEmpty();
             Recordset& rs = w.next(false);
             rs.Fields(QStringLiteral("出力順")) = Value(static_cast<int32_t>(out.size() + 1));
             rs.Fields(QStringLiteral("調査地区")) = Value(out.empty() ? s.調査地区 : out.front().調査地区);
@@ -216,7 +220,7 @@ int SaveSyousaiKakunin6(int32_t code, const SyousaiSampleList& samples, const Gy
             rs.Fields(QStringLiteral("水域環境区分コード")) = Value(s.水域環境区分コード);
             rs.Fields(QStringLiteral("コドラート番号")) = Value(s.コドラート番号);
             rs.Fields(QStringLiteral("個体数")) = Value(static_cast<double>(total) / area);
-            rs.Fields(QStringLiteral("湿重量")) = Value(weight / area);
+            rs.Fields(QStringLiteral("湿重量")) = weighed ? Value(vb::CDbl(s.firstWetWeight) / area) : Value::null();
             rs.Fields(QStringLiteral("種数")) = Value(static_cast<int32_t>(found.empty() ? 0 : GetKakuninSyusu(code, found, 1, 0, 0)));
             w.store();
         }

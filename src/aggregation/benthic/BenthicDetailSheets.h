@@ -23,7 +23,8 @@ namespace fendle {
 // One sample column of a block.
 struct SyousaiSample {
     int32_t 調査地区 = 0, 調査回 = 0, 水域環境区分コード = 0, コドラート番号 = 0, 底生調査区分コード = 0;
-    Value firstWetWeight;  // Null until a count of the sample is read
+    Value firstWetWeight;  // Null until a count of a weighed place of the sample is read
+    bool unweighed = false;  // a count came from a place without a wet weight
     double firstArea = 0;
 };
 using SyousaiSampleList = std::vector<SyousaiSample>;

@@ -128,10 +128,11 @@ TEST_F(BenthicDetailTest, BlocksSamplesCountsAndClosingRows)
     EXPECT_EQ(output(5, QStringLiteral("調査地区, 調査回, 底生調査区分コード, 水域環境区分コード, コドラート番号, 出力順, 個体数")),
               (QStringList{QStringLiteral("1|1|2|1|1|1|10"), QStringLiteral("1|1|2|1|1|3|3"), QStringLiteral("1|1|2|1|2|1|4"),
                            QStringLiteral("1|1|2|1|2|2|2"), QStringLiteral("2|1|2|1|1|1|5")}));
-    // per area (0.25: times four; 0: as they are), a sample without taxa 0/0/0
+    // per area (0.25: times four; 0: as they are); a sample not weighed has
+    // no wet weight, nor one without taxa (none is read for it)
     EXPECT_EQ(output(6, QStringLiteral("調査地区, 調査回, コドラート番号, 底生調査区分コード, 出力順, 個体数, 湿重量, 種数")),
-              (QStringList{QStringLiteral("1|1|1|2|4|52|6|2"), QStringLiteral("1|1|2|2|4|6|2|1"), QStringLiteral("1|1|1|1|4|0|0|0"),
-                           QStringLiteral("2|1|1|2|2|5|0|1")}));
+              (QStringList{QStringLiteral("1|1|1|2|4|52|6|2"), QStringLiteral("1|1|2|2|4|6|2|1"), QStringLiteral("1|1|1|1|4|0|<null>|0"),
+                           QStringLiteral("2|1|1|2|2|5|<null>|1")}));
 
     // a second run: _1, _2, _4 overwritten, _3, _5, _6 cleared and written again
     const QStringList third = output(3, QStringLiteral("*")), fifth = output(5, QStringLiteral("*")), sixth = output(6, QStringLiteral("*"));
@@ -142,6 +143,70 @@ TEST_F(BenthicDetailTest, BlocksSamplesCountsAndClosingRows)
     EXPECT_EQ(output(3, QStringLiteral("*")), third);
     EXPECT_EQ(output(5, QStringLiteral("*")), fifth);
     EXPECT_EQ(output(6, QStringLiteral("*")), sixth);
+}
+
+// A sample's wet weight in the closing row: Null (never 0) when a place of
+// its counts was not weighed, a measured 0 as 0.
+TEST_F(BenthicDetailTest, ASampleNotWeighedHasNoWetWeight)
+{
+    ScriptedMessages boxes;
+    const struct {
+        const char* name;
+        Value first, second;  // the wet weights of the sample's two places (second: none when Empty)
+        const char* expected;
+    } cases[] = {
+        {"weighed", Value(3.0), Value(), "5|3|1"},
+        {"not weighed", Value::null(), Value(), "5|<null>|1"},
+        {"measured 0", Value(0.0), Value(), "5|0|1"},
+        {"one place of two not weighed", Value(3.0), Value::null(), "9|<null>|2"},
+        {"the first place not weighed", Value::null(), Value(3.0), "9|<null>|2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // district 2's one sample (quadrat 1): its place 1, and a place 2 of the same sample
+        syu().Execute(QStringLiteral("UPDATE T_底生箇所 SET 湿重量 = ? WHERE 業務コード = ? AND 調査地区 = 2 AND 箇所番号 = 1"),
+                      {c.first, Value(kProject)});
+        syu().Execute(QStringLiteral("DELETE FROM T_底生結果 WHERE 業務コード = ? AND 調査地区 = 2 AND 箇所番号 = 2"), {Value(kProject)});
+        syu().Execute(QStringLiteral("DELETE FROM T_底生箇所 WHERE 業務コード = ? AND 調査地区 = 2 AND 箇所番号 = 2"), {Value(kProject)});
+        if (!c.second.isEmpty()) {
+            sample(2, 1, 2, 2, 1, 1, Value(1.0), c.second);
+            result(2, 1, 2, 0, kPlanarian, 4);
+        }
+        ASSERT_EQ(runSteps(), 1) << logText().toStdString();
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(QueryRows(*AppDb.OutputDb,
+                            QStringLiteral("SELECT 個体数, 湿重量, 種数 FROM T_底生動物_調査地区別詳細確認状況一覧表_6 WHERE 業務コード = ? AND 調査地区 = 2"),
+                            {Value(kProject)}),
+                  QStringList{QString::fromUtf8(c.expected)});
+    }
+}
+
+// One spot holding two quadrats and a qualitative row, as the category form
+// saves them (each row keeps 0 in the other kind's columns): each sample
+// takes the wet weight and area of its own row, not the spot's least.
+TEST_F(BenthicDetailTest, EachSampleTakesTheWeightAndAreaOfItsOwnRowOfTheSpot)
+{
+    ScriptedMessages boxes;
+    sample(2, 1, 5, 2, 0, 7, Value(0), Value(4.0));
+    sample(2, 1, 5, 2, 0, 8, Value(0), Value(6.0));
+    sample(2, 1, 5, 1, 2, 0, Value(2.0), Value(0));
+    const struct {
+        int kind, water, quadrat;
+        int32_t taxon;
+        int individuals;
+    } results[] = {{2, 0, 7, kPlanarian, 8}, {2, 0, 8, kSnail, 3}, {1, 2, 0, kPlanarian, 10}};
+    for (const auto& r : results)
+        syu().Execute(QStringLiteral("INSERT INTO T_底生結果 (業務コード, 調査地区, 調査回, 箇所番号, 底生調査区分コード, 水域環境区分コード, コドラート番号, "
+                                     "目録階層コード, 種コード, 個体数) VALUES (?, 2, 1, 5, ?, ?, ?, 0, ?, ?)"),
+                      {Value(kProject), Value(r.kind), Value(r.water), Value(r.quadrat), Value(r.taxon), Value(r.individuals)});
+    ASSERT_EQ(runSteps(), 1) << logText().toStdString();
+    EXPECT_EQ(boxes.count(), 0);
+    // the qualitative row's individuals per its area; each quadrat its own weight
+    EXPECT_EQ(QueryRows(*AppDb.OutputDb,
+                        QStringLiteral("SELECT 底生調査区分コード, コドラート番号, 個体数, 湿重量 FROM T_底生動物_調査地区別詳細確認状況一覧表_6 "
+                                       "WHERE 業務コード = ? AND 調査地区 = 2 ORDER BY 底生調査区分コード, コドラート番号"),
+                        {Value(kProject)}),
+              (QStringList{QStringLiteral("1|0|5|0"), QStringLiteral("2|1|5|<null>"), QStringLiteral("2|7|8|4"), QStringLiteral("2|8|3|6")}));
 }
 
 TEST_F(BenthicDetailTest, MoreThanEightHundredSamplesInABlock)

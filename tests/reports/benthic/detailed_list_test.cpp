@@ -76,6 +76,41 @@ protected:
             insertRow(kT + U("4"), r);
         }
     }
+    // The wet weight row (36) of every 定量 and 定点 unit on its round's page
+    // (one page a round), as table _6 holds it: a number where the sample
+    // was weighed, an empty cell where it was not. Counts the units with
+    // taxa of each kind.
+    void expectWetWeights(const xlsx::Worksheet* ws, int& weighed, int& unweighed)
+    {
+        long page = 1;
+        for (const auto& d : tableRows(kT + U("1"), U("出力順"))) {
+            const Value district = d.at(U("調査地区"));
+            for (const auto& r : tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {district})) {
+                const Value round = r.at(U("調査回"));
+                const auto units = tableRows(kT + U("4"), U("横出力順"), U("AND 調査地区=? AND 調査回=?"), {district, round});
+                for (size_t u = 0; u < units.size(); ++u) {
+                    const Value kind = units[u].at(U("底生調査区分コード"));
+                    if (vb::CLng(vb::Nz(kind, Value(0))) == 1) continue;
+                    SCOPED_TRACE(QStringLiteral("page %1 unit %2").arg(page).arg(u + 1).toStdString());
+                    const auto total = tableRows(kT + U("6"), U("出力順"),
+                                                 U("AND 調査地区=? AND 調査回=? AND 底生調査区分コード=? AND 水域環境区分コード=? AND コドラート番号=?"),
+                                                 {district, round, kind, units[u].at(U("水域環境区分コード")), units[u].at(U("コドラート番号"))});
+                    ASSERT_EQ(total.size(), 1u);
+                    const Value wet = total[0].at(U("湿重量"));
+                    const QString shown = ws->text(int(row(page, 36)), int(24 + u));
+                    if (wet.isNull()) {
+                        EXPECT_EQ(shown, QString()) << "nothing for a sample not weighed";
+                        if (vb::CLng(total[0].at(U("種数"))) > 0) ++unweighed;
+                    } else {
+                        EXPECT_NE(vb::CDbl(wet), 0.0) << "the sample survey weighs no sample as 0";
+                        EXPECT_DOUBLE_EQ(vb::Val(shown), vb::CDbl(wet));
+                        ++weighed;
+                    }
+                }
+                ++page;
+            }
+        }
+    }
     QString lastPath;
 };
 
@@ -129,6 +164,11 @@ TEST_F(DetailedListTest, RiverRoundsUnitsCountsAndPaging)
             }
         }
         EXPECT_GT(counted, 0);
+        // The sample's quadrat of round B-2-1 was not weighed.
+        int weighed = 0, unweighed = 0;
+        expectWetWeights(ws, weighed, unweighed);
+        EXPECT_GT(weighed, 0);
+        EXPECT_EQ(unweighed, 1);
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AD$%1").arg(39 * (page - 1)));
         expectPrintedPages(lastPath, int(page - 1));
     }
@@ -255,6 +295,11 @@ TEST_F(DetailedListTest, DamSampleDetailedListsAndExecutionList)
             pages += long(tableRows(kT + U("2"), U("出力順"), U("AND 調査地区=?"), {d.at(U("調査地区"))}).size());
         EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$AD$%1").arg(39 * pages));
         expectPrintedPages(lastPath, int(pages));
+        // The lake's grab sample of round L-1-2 was not weighed.
+        int weighed = 0, unweighed = 0;
+        expectWetWeights(ws, weighed, unweighed);
+        EXPECT_GT(weighed, 0);
+        EXPECT_EQ(unweighed, 1);
     }
 
     const QString jokyo = U("T_底生動物_調査実施状況一覧表_");

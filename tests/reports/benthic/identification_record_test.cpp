@@ -148,6 +148,7 @@ TEST_P(BenthicIdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPla
     xlsx::Worksheet* ws = wb->sheet(1);
 
     long page = 0;
+    int weighedSamples = 0, unweighedSamples = 0;
     for (const Sample& s : all) {
         const QStringList p = places(s);
         if (p.isEmpty()) continue;
@@ -158,10 +159,13 @@ TEST_P(BenthicIdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPla
         EXPECT_EQ(ws->text(int(row(page, 5)), 7), s.districtNo);
         QString placeText;
         double wet = 0;
+        bool weighed = true;  // every place
         for (const QString& r : p) {
             placeText += r.section(u'|', 0, 0) + U("　");
+            if (r.section(u'|', 1, 1).isEmpty()) weighed = false;
             wet += r.section(u'|', 1, 1).toDouble();
         }
+        ++(weighed ? weighedSamples : unweighedSamples);
         EXPECT_EQ(ws->text(int(row(page, 8)), 7), placeText);
         long individuals = 0;
         QString previous;
@@ -176,10 +180,18 @@ TEST_P(BenthicIdentificationRecordTest, EverySampleWithPlacesGetsItsPagesWithPla
         const int totals = int(row(page, g().totalsRow));
         EXPECT_EQ(ws->text(totals, 3), QString::number(classChanges));
         EXPECT_EQ(ws->text(totals, 29), QString::number(individuals));
-        EXPECT_DOUBLE_EQ(vb::Val(ws->text(totals, 32)), wet);
+        if (weighed) {
+            EXPECT_FALSE(ws->text(totals, 32).isEmpty());
+            EXPECT_DOUBLE_EQ(vb::Val(ws->text(totals, 32)), wet);
+        } else {
+            EXPECT_EQ(ws->text(totals, 32), QString()) << "a sample not weighed has no wet weight";
+        }
         EXPECT_DOUBLE_EQ(taxaHeight(ws, page), 21.0 * (g().taxa + 2) + 6) << "the taxa block keeps its printed height";
     }
     ASSERT_GT(page, 0);
+    // The sample leaves one collection of each edition unweighed.
+    EXPECT_GT(weighedSamples, 0);
+    EXPECT_EQ(unweighedSamples, 1);
     EXPECT_EQ(ws->pageSetup().printArea, QStringLiteral("$A$1:$%1$%2").arg(g().lastColumnLetter).arg(page * g().pageRows));
     EXPECT_EQ(long(ws->rowBreaks().size()), page - 1);
     // The survey header on every page, the river or dam name by edition.
@@ -471,10 +483,10 @@ TEST_F(BenthicReportTest, DamSampleHeaderConversions)
     }
 }
 
-// The wet weight of a sample totals the places' weights as entered: a place
-// without one adds nothing, and without any the total stays empty (never
-// "0" for weights nobody took); a measured 0 counts as 0.
-TEST_F(BenthicReportTest, WetWeightTotalsTheWeightsEnteredAndStaysEmptyWithoutAny)
+// The wet weight of a sample totals its places' weights only when every
+// place was weighed: with a place not weighed (or none) the total stays
+// empty, neither "0" nor the total of the others; a measured 0 counts as 0.
+TEST_F(BenthicReportTest, WetWeightTotalsOnlyWhenEveryPlaceWasWeighed)
 {
     start(SampleEdition::Dam);
     const QStringList first = rowsOf(U("SELECT 調査地区, 調査回, 地区番号, 地区名, ダム湖環境エリア区分名 "
@@ -485,7 +497,9 @@ TEST_F(BenthicReportTest, WetWeightTotalsTheWeightsEnteredAndStaysEmptyWithoutAn
         const char* name;
         std::optional<double> first, second;
         const char* total;
-    } cases[] = {{"none", std::nullopt, std::nullopt, ""}, {"one", std::nullopt, 2.5, "2.5"}, {"both", 1.25, 2.5, "3.75"}, {"zero", 0.0, std::nullopt, "0"}};
+    } cases[] = {{"none", std::nullopt, std::nullopt, ""}, {"second_only", std::nullopt, 2.5, ""}, {"first_only", 2.5, std::nullopt, ""},
+                 {"both", 1.25, 2.5, "3.75"},        {"zero_and_none", 0.0, std::nullopt, ""}, {"zeros", 0.0, 0.0, "0"},
+                 {"zero_and_weight", 0.0, 2.5, "2.5"}};
     const auto v = [](const std::optional<double>& q) { return q ? Value(*q) : Value::null(); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "platform/db/Database.h"
 #include "species/NameCheckDecision.h"
 
 namespace fendle::test {
@@ -74,6 +75,48 @@ TEST_F(DecisionTest, AmbiguousNameTakesTheChosenSpecies)
     EXPECT_EQ(c.second, 0);
     EXPECT_EQ(resultRecords(QStringLiteral("種名 = 'ダブリ' AND 対処済みフラグ = True")), 1);
     EXPECT_EQ(count(QStringLiteral("T_エラーチェック履歴")), 0);  // the name stayed
+}
+
+// A commit the input file refuses (another program reads it and keeps its
+// lock): the decision is reported and rolled back, the workspace is left
+// outside any transaction, and the next decision commits to the file on its own.
+TEST_F(DecisionTest, AFailedCommitIsRolledBackAndTheNextDecisionStandsAlone)
+{
+    ASSERT_TRUE(open());
+    runCheck();
+    const auto before = codes(QStringLiteral("ダブリ"));
+    const QString handled = QStringLiteral("種名 = 'ダブリ' AND 対処済みフラグ = True");
+    ASSERT_EQ(resultRecords(handled), 0);
+
+    DbWorkspace reader;
+    const auto readerInput = reader.OpenDatabase(dbs->path(DbRole::Input));
+    reader.BeginTrans();
+    ASSERT_FALSE(readerInput->OpenRecordset(QStringLiteral("SELECT 種名 FROM T_魚類調査結果"), kRsReadOnly)->Eof());
+    dbs->workspace().SetBusyTimeout(50);
+    const int r = gridRow(QStringLiteral("ダブリ"));
+    ASSERT_GT(r, 0);
+    select(r);
+    window->choices()->setCurrentRow(0);
+    QTest::mouseClick(window->taisyo(2), Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 1) << "the failed commit is reported";
+    boxes.clear();
+    EXPECT_EQ(dbs->workspace().TransactionDepth(), 0) << "no transaction left open";
+    reader.Rollback();
+    EXPECT_EQ(codes(QStringLiteral("ダブリ")), before);
+    EXPECT_EQ(resultRecords(handled), 0);
+    EXPECT_FALSE(window->taisyo(2)->isHidden()) << "the row stays to be decided";
+    EXPECT_NE(window->explanation()->text(), QStringLiteral("対処済み"));
+
+    // The next decision, with the file free: committed to the file, seen by
+    // the other connection.
+    decide(QStringLiteral("ダブリ"), 0);
+    EXPECT_EQ(dbs->workspace().TransactionDepth(), 0);
+    EXPECT_EQ(resultRecords(handled), 1);
+    const auto decided = codes(QStringLiteral("ダブリ"));
+    EXPECT_TRUE(decided.first == kSpTwinA || decided.first == kSpTwinB) << decided.first;
+    const auto seen = readerInput->OpenRecordset(QStringLiteral("SELECT 種コード FROM T_魚類調査結果 WHERE 種名 = 'ダブリ'"), kRsReadOnly);
+    ASSERT_FALSE(seen->Eof());
+    EXPECT_EQ(seen->Fields(0).LngOr(-1), decided.first);
 }
 
 TEST_F(DecisionTest, GenusOfAnotherGroupRenamesToSp)

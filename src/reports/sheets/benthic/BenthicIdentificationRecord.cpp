@@ -251,15 +251,15 @@ void writeSampleBlock(const IdentificationLayout& l, FieldSheetPages& pages, con
                 GetSuiikiColumn(vb::CLng(vb::Val(BenthicFieldText(*places, QStringLiteral("水域環境区分コード_集計用"))))) + areaName);
 
     QString placeText;
-    // The places' weights as entered: a place without one adds nothing, and
-    // without any the total stays empty rather than showing 0.
+    // The sample's wet weight totals its places' weights only when every
+    // place was weighed: a total of some places would pass for the sample's,
+    // so with a place not weighed (or none) the total stays empty.
     double wetWeight = 0;
-    bool weighed = false;
+    bool weighed = true;
     for (; !places->Eof(); places->MoveNext()) {
         placeText += BenthicFieldText(*places, QStringLiteral("調査箇所")) + QStringLiteral("　");
-        if (BenthicFieldText(*places, QStringLiteral("湿重量")).isEmpty()) continue;
-        wetWeight += number(*places, QStringLiteral("湿重量"));
-        weighed = true;
+        if (BenthicFieldText(*places, QStringLiteral("湿重量")).isEmpty()) weighed = false;
+        else wetWeight += number(*places, QStringLiteral("湿重量"));
     }
     CloseRecordset(places);
     // The places before the lists, so that every continuation page repeats them.
