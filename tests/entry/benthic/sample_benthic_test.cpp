@@ -21,6 +21,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleChecks.h"
 #include "support/SampleDriver.h"
@@ -327,27 +328,8 @@ TEST_P(SampleBenthicTest, TheImportantSpeciesListAcquiresTheImportantBenthos)
     QApplication::processEvents();
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Tei_M_Seiri")));
     ASSERT_NE(seiri, nullptr);
-    auto* list = open<Toku_Ichiran>(seiri, 1, QStringLiteral("Toku_Ichiran"));
-    ASSERT_NE(list, nullptr);
     // カワシンジュガイ is designated under 20001, マシジミ under 60001.
-    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
-        for (const QString& code : {QStringLiteral("20001"), QStringLiteral("60001")}) {
-            int row = 0;
-            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
-                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
-            ASSERT_GT(row, 0) << code.toStdString();
-            s->SS1->SetActiveCell(1, row);
-            QTest::mouseClick(s->Command2, Qt::LeftButton);
-        }
-        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
-        s->done(QDialog::Accepted);
-    });
-    QTest::mouseClick(list->Command2, Qt::LeftButton);
-    boxes.clear();
-    boxes.answer(vbOK);
-    QTest::mouseClick(list->Command3, Qt::LeftButton);
-    QStringList names;
-    for (int r = 1; r <= list->SpeciesDataRows(); ++r) names << list->SS_SyuName->GetText(Toku_Ichiran::SyuName, r);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("20001"), QStringLiteral("60001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("カワシンジュガイ"))) << names.join(u',').toStdString();
     EXPECT_EQ(names.contains(QStringLiteral("マシジミ")), !dam()) << names.join(u',').toStdString();  // the dam project has none
     EXPECT_FALSE(names.contains(QStringLiteral("シロハラコカゲロウ")));

@@ -18,7 +18,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
-#include "ImportantSpeciesAcquisition.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
@@ -99,7 +99,7 @@ TEST_P(SampleFloraTest, TheImportantSpeciesListAcquiresTheImportantPlants)
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri")));
     ASSERT_NE(seiri, nullptr);
     // The designations of the two important plants (VU and NT).
-    const QStringList names = AcquirePlantImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();
     EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));

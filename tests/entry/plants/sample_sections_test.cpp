@@ -3,7 +3,6 @@
 // entered, and the important-species list of the results menu acquires the
 // important plants found in a quadrat and along the cross-section.
 
-#include "ImportantSpeciesAcquisition.h"
 #include "entry/plants/CompositionQuadratForm.h"
 #include "entry/plants/CompositionResultForm.h"
 #include "entry/plants/CrossSectionResultForm.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
@@ -109,7 +109,7 @@ TEST_P(SamplePlantSectionsTest, TheImportantSpeciesListFindsACompositionAndACros
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri2")));
     ASSERT_NE(seiri, nullptr);
     // The designations of the two important plants (VU and NT).
-    const QStringList names = AcquirePlantImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();    // quadrat 1
     EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();  // the cross-section
     EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));
