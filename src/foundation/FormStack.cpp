@@ -1,5 +1,7 @@
 #include "foundation/FormStack.h"
 
+#include "foundation/WindowForward.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
@@ -26,9 +28,7 @@ uint64_t& loadCounter()
 void bringForward(QWidget* w)
 {
     if (!w || !w->isVisible() || !w->isEnabled()) return;
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
 }
 
 // Sees the requests to end the program before the application acts on them.
@@ -159,28 +159,6 @@ QList<QWidget*> OpenFormStackWindows()
     QList<QWidget*> out;
     for (FormStackWindow* f : found) out << f;
     return out;
-}
-
-bool BringModalDialogForward()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return false;
-    bringForward(modal);
-    return true;
-}
-
-namespace {
-int g_longRuns = 0;
-}  // namespace
-
-LongRunScope::LongRunScope() { ++g_longRuns; }
-LongRunScope::~LongRunScope() { --g_longRuns; }
-bool LongRunScope::Active() { return g_longRuns > 0; }
-
-QString RunUnderWayCloseText()
-{
-    return QStringLiteral("処理を実行中のため、終了できません。") + QStringLiteral("\r\n") +
-           QStringLiteral("実行中の処理が終わってから終了してください。");
 }
 
 void CloseFirstWhenEnding(QWidget* mainWindow)

@@ -87,24 +87,6 @@ bool CloseWindowsAsked(const QList<QWidget*>& windows);
 // window that opened it).
 QList<QWidget*> OpenFormStackWindows();
 
-// True when a modal dialog or message box is open; it is brought forward.
-// A program does not end under a dialog that waits for its answer.
-bool BringModalDialogForward();
-
-// The box of a main window whose close is refused while a long run is under way.
-QString RunUnderWayCloseText();
-
-// A long run under way (the report run) for as long as one of these lives:
-// the main window refuses its close meanwhile.
-class LongRunScope {
-public:
-    LongRunScope();
-    ~LongRunScope();
-    LongRunScope(const LongRunScope&) = delete;
-    LongRunScope& operator=(const LongRunScope&) = delete;
-    static bool Active();
-};
-
 // Until mainWindow is gone, a request to end the program (QApplication::quit,
 // the session manager ending the session) closes mainWindow first, and is
 // refused while mainWindow stays open; the session manager's request to save

@@ -8,6 +8,7 @@
 #include "foundation/MasterCache.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
+#include "foundation/WindowForward.h"
 #include "foundation/LogFile.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/SingleInstance.h"
@@ -100,10 +101,7 @@ void ActivatePreviousInstance()
 {
     QWidget* w = state().mainWindow.data();
     if (!w) return;
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
     // then the window the user last worked in above it: a dialog, or the open
     // child window that takes input (the protocol keeps every other one disabled)
     QWidget* top = QApplication::activeModalWidget();
@@ -112,11 +110,7 @@ void ActivatePreviousInstance()
             if (t != w && t->isVisible() && t->isEnabled() && qobject_cast<FormStackWindow*>(t)) top = t;
         }
     }
-    if (top) {
-        if (top->isMinimized()) top->showNormal();
-        top->raise();
-        top->activateWindow();
-    }
+    BringWindowForward(top);
 }
 
 bool CheckDatabaseFiles()

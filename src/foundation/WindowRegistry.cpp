@@ -7,13 +7,9 @@
 namespace fendle {
 
 namespace {
-struct Entry {
-    ModelessFactory modeless;
-    ModalRunner modal;
-};
-QHash<QString, Entry>& registry()
+QHash<QString, RegisteredWindow>& registry()
 {
-    static QHash<QString, Entry> r;
+    static QHash<QString, RegisteredWindow> r;
     return r;
 }
 }  // namespace
@@ -21,14 +17,8 @@ QHash<QString, Entry>& registry()
 void RegisterModelessWindow(const QString& name, ModelessFactory factory) { registry()[name] = {std::move(factory), {}}; }
 void RegisterModalWindow(const QString& name, ModalRunner runner) { registry()[name] = {{}, std::move(runner)}; }
 void UnregisterWindow(const QString& name) { registry().remove(name); }
-bool IsWindowRegistered(const QString& name) { return registry().contains(name); }
-
-QStringList RegisteredWindowNames()
-{
-    QStringList names = registry().keys();
-    names.sort();
-    return names;
-}
+bool IsWindowRegistered(const QString& name) { return RegisteredWindows().contains(name); }
+const QHash<QString, RegisteredWindow>& RegisteredWindows() { return registry(); }
 
 QString NotAvailableText(const QString& name, const QString& caption)
 {
@@ -37,8 +27,8 @@ QString NotAvailableText(const QString& name, const QString& caption)
 
 FormStackWindow* OpenModelessWindow(const QString& name, QWidget* opener, const QString& caption)
 {
-    const auto it = registry().constFind(name);
-    FormStackWindow* w = (it != registry().constEnd() && it->modeless) ? it->modeless() : nullptr;
+    const auto it = RegisteredWindows().constFind(name);
+    FormStackWindow* w = (it != RegisteredWindows().constEnd() && it->modeless) ? it->modeless() : nullptr;
     if (!w) {
         FormStack().push(opener);
         MessageService::show(NotAvailableText(name, caption), vbInformation, opener ? opener->windowTitle() : QString());
@@ -50,8 +40,8 @@ FormStackWindow* OpenModelessWindow(const QString& name, QWidget* opener, const 
 
 bool RunModalWindow(const QString& name, QWidget* owner, const QString& caption)
 {
-    const auto it = registry().constFind(name);
-    if (it == registry().constEnd() || !it->modal) {
+    const auto it = RegisteredWindows().constFind(name);
+    if (it == RegisteredWindows().constEnd() || !it->modal) {
         MessageService::show(NotAvailableText(name, caption), vbInformation, owner ? owner->windowTitle() : QString());
         return false;
     }

@@ -6,8 +6,8 @@
 
 #include "foundation/FormStack.h"
 
+#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 namespace fendle {
@@ -17,12 +17,19 @@ using ModelessFactory = std::function<FormStackWindow*()>;
 // Shows a modal dialog owned by owner and returns when it closed.
 using ModalRunner = std::function<void(QWidget* owner)>;
 
+// What a name is registered with: a protocol window's factory or a modal
+// dialog's runner.
+struct RegisteredWindow {
+    ModelessFactory modeless;
+    ModalRunner modal;
+};
+
 void RegisterModelessWindow(const QString& name, ModelessFactory factory);
 void RegisterModalWindow(const QString& name, ModalRunner runner);
 void UnregisterWindow(const QString& name);
 bool IsWindowRegistered(const QString& name);
-// Every name registered, sorted.
-QStringList RegisteredWindowNames();
+// The registry by name, which the opening functions below look names up in.
+const QHash<QString, RegisteredWindow>& RegisteredWindows();
 
 // Opener's step of the child-window protocol, then shows the window named;
 // the notice when nothing is registered. The window shown, or null.

@@ -54,6 +54,7 @@
 #include "reports/frame/c_Tabulon_40.h"
 #include "species/NameCheck.h"
 #include "species/SpeciesRename.h"
+#include "support/MainWindowSteps.h"
 #include "support/RenumberedKeys.h"
 #include "support/SampleSurvey.h"
 
@@ -165,19 +166,8 @@ protected:
     // The main window with the project chosen, and its group data menu.
     All_Main* openDataMenu(int32_t code)
     {
-        main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        EXPECT_TRUE(fendle::test::WaitExposed(main));
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-        EXPECT_GT(row, 0) << "the main window lists the project";
-        if (row == 0) return nullptr;
-        main->SS1->SetActiveCell(1, row);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        auto* m = window<All_Main>(QStringLiteral("All_Main"));
-        EXPECT_EQ(CurrentGyomu.業務コード, code);
-        return m;
+        main = ShowMainWindow(dam());
+        return OpenDataMenu(main, code);
     }
 
     // The rows of the project in every table of a database that has 業務コード.
@@ -484,13 +474,13 @@ protected:
         boxes.clear();
         QTest::mouseClick(save, Qt::LeftButton);
         // A name the catalog does not know is saved as typed: the check finds it later.
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList());
         EXPECT_FALSE(save->isEnabled()) << "the save kept its edits unsaved";
         shot(w, QStringLiteral("road_%1_mistyped.png").arg(roadName()));
         QTest::mouseClick(exit, Qt::LeftButton);
         QApplication::processEvents();
         closeWindow(stage);
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList());
 
         // Exactly that row holds the wrong name, in the table of one setting
         // of the check. (The window keeps the catalog codes the row had when
@@ -551,7 +541,7 @@ protected:
         auto* w = click<ErrCheckWindow>(m->Command1[7], QStringLiteral("All_ErrList"));
         ASSERT_NE(w, nullptr);
         QTest::mouseClick(w->checkButton(), Qt::LeftButton);
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList());
         boxes.clear();
         int row = 0;
         QStringList findings;
@@ -580,7 +570,7 @@ protected:
                   1);
 
         QTest::mouseClick(w->checkButton(), Qt::LeftButton);
-        for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+        EXPECT_EQ(boxes.texts(), QStringList());
         for (int r = 1; r <= w->grid()->MaxRows(); ++r)
             EXPECT_TRUE(w->grid()->GetText(kErrColClass, r).isEmpty()) << w->grid()->GetText(kErrColName, r).toStdString();
         closeWindow(w);

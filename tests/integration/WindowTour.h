@@ -31,6 +31,7 @@
 #include "projects/ProjectHeaderForm.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "support/MainWindowSteps.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
@@ -60,7 +61,7 @@ public:
     void Run()
     {
         RegisterAggregationWindows();
-        auto* main = openMain();
+        MainWindow* main = ShowMainWindow(dam_);
         if (!main) return;
         see(QString::fromLatin1(MainWindowName(dam_ ? Edition::Dam : Edition::River)), main);
         mainMenus(main);
@@ -112,19 +113,6 @@ private:
         visit_(name, w);
     }
 
-    MainWindow* openMain()
-    {
-        auto* main = new MainWindow(dam_ ? Edition::Dam : Edition::River);
-        main->show();
-        EXPECT_TRUE(fendle::test::WaitExposed(main));
-        return main;
-    }
-
-    void selectProject(MainWindow* main, int32_t code)
-    {
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) main->SS1->SetActiveCell(1, r);
-    }
 
     // A window a button opens, visited, and the windows it opens in turn.
     void openAndVisit(QPushButton* button, const std::function<void(QWidget*)>& inside = {})
@@ -168,7 +156,7 @@ private:
     // The project dialog, and the header form its 編集 opens for the first project.
     void projectDialog(MainWindow* main)
     {
-        selectProject(main, survey_.project(1).code);
+        ChooseProject(main, survey_.project(1).code);
         OnModal<GyomuSet>([this](GyomuSet* d) {
             see(d->objectName(), d);
             OnModal<GyomuInput>([this](GyomuInput* f) {
@@ -215,10 +203,7 @@ private:
 
     void dataMenu(MainWindow* main, const SampleProject& project)
     {
-        selectProject(main, project.code);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        All_Main* menu = OpenDataMenu(main, project.code);
         ASSERT_NE(menu, nullptr);
         see(menu->objectName() + QStringLiteral("(") + menu->windowTitle() + QStringLiteral(")"), menu);
         for (int stage = 0; stage < 4; ++stage) {

@@ -183,7 +183,7 @@ TEST_P(FishRoadTest, FromTheEnteredSurveyToTheImportedSetWithNothingLost)
     boxes.clear();
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);
     EXPECT_FALSE(sign->cmdSave->isEnabled());
-    for (const MessageBoxCall& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList());
     sign->close();
     // The check sheet of the project, worked through its window, then the check result sheet printed.
     quandel::GyomuData g;

@@ -42,13 +42,8 @@ TEST_P(SampleSurveyMenusTest, EveryStepIsOpenAndOnlyTheAggregationIsPending)
 {
     ScriptedMessages boxes;
     const int32_t code = db->survey().project(1).code;
-    MainWindow* main = ShowMainWindowOn(code);
-    ASSERT_TRUE(main) << "the main window lists the sample project";
-    QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-    QApplication::processEvents();
-    auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+    All_Main* menu = OpenGroupDataMenu(code, dam());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(CurrentGyomu.業務コード, code);
     for (int stage = 0; stage < 4; ++stage) EXPECT_TRUE(menu->Command1[static_cast<size_t>(stage)]->isEnabled()) << "stage " << stage + 1;
 
     QStringList notices;

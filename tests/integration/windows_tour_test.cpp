@@ -16,6 +16,7 @@
 #include "platform/assist/SpeciesPicker.h"
 #include "integration/WindowTour.h"
 #include "support/SampleWindowsFixture.h"
+#include "support/ScreenPlacement.h"
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractSpinBox>
@@ -177,24 +178,12 @@ TEST_P(WindowsTourTest, EveryWindowOpensInsideTheAvailableScreenArea)
 {
     // 1600 x 1000 below a panel along the top of the screen.
     const QRect area(0, 40, 1600, 1000);
-    struct Placing {
-        explicit Placing(const QRect& a)
-        {
-            SetScreenAreaFunction([a](const QWidget*) { return a; });
-            KeepWindowsOnScreen();
-        }
-        ~Placing()
-        {
-            KeepWindowsOnScreen(false);
-            SetScreenAreaFunction({});
-        }
-    } placing(area);
+    const PlacementGuard placing(area);
     int windows = 0;
     const QStringList outside = findings([&](const QString&, QWidget* w) {
         ++windows;
-        const QRect frame = w->frameGeometry();
-        if (area.contains(frame)) return QStringList();
-        return QStringList{QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())};
+        const QString out = FrameOutside(area, w);
+        return out.isEmpty() ? QStringList() : QStringList{out};
     });
     EXPECT_GT(windows, 100);
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u'\n').toStdString();
@@ -302,14 +291,7 @@ TEST_P(WindowsTourTest, TheInputAssistantLeavesWithTheFormThatCalledIt)
     for (const int on : {0, 1}) {
         SCOPED_TRACE(on);
         AppConfig.InpAssist = on;
-        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        ASSERT_TRUE(fendle::test::WaitExposed(main));
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) main->SS1->SetActiveCell(1, r);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        All_Main* menu = OpenGroupDataMenu(code, dam());
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(InputAssist);
         EXPECT_EQ(InputAssist->isVisible(), on == 1);

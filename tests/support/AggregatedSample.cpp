@@ -10,6 +10,7 @@
 #include "foundation/SharedState.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/MainWindowSteps.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestEnv.h"
 
@@ -150,9 +151,7 @@ QString OpenSampleProjectFromMainWindow(const SampleDatabases& copy, int group, 
         auto* main = new MainWindow(copy.survey().dam() ? Edition::Dam : Edition::River);
         main->show();
         QApplication::processEvents();
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(project.code)) row = r;
+        const int row = ProjectRow(main, project.code);
         if (row == 0) {
             error = QStringLiteral("the main window does not list project %1").arg(project.code);
         } else {

@@ -21,6 +21,7 @@
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "support/GridTyping.h"
+#include "support/MainWindowSteps.h"
 #include "support/StageWindowWalk.h"
 #include "support/TestEnv.h"
 #include "support/ScriptedMessages.h"
@@ -61,17 +62,7 @@ public:
     // The project opened from the main window's list and its field-survey menu.
     bool openProject(bool dam)
     {
-        auto* main = new MainWindow(dam ? Edition::Dam : Edition::River);
-        main->show();
-        if (!fendle::test::WaitExposed(main)) return false;
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(project_)) row = r;
-        if (row == 0) return false;
-        main->SS1->SetActiveCell(1, row);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        All_Main* menu = OpenGroupDataMenu(project_, dam);
         if (!menu) return false;
         QTest::mouseClick(menu->Command1[2], Qt::LeftButton);
         QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "foundation/MainWindow.h"
 #include "foundation/MenuWindows.h"
 #include "foundation/UpdateNotices.h"
+#include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/GeoWindows.h"
 #include "projects/PhotoWindows.h"
@@ -190,6 +191,13 @@ void RegisterProgramWindows()
     RegisterCatalogWindows();
     RegisterImportantSpeciesWindows();
     RegisterLiteratureWindows();
+}
+
+QStringList RegisteredWindowNames()
+{
+    QStringList names = RegisteredWindows().keys();
+    names.sort();
+    return names;
 }
 
 }  // namespace fendle::test

@@ -98,6 +98,9 @@ private:
 // no-op here), so menus open the real windows.
 void RegisterProgramWindows();
 
+// Every name a window is registered under (foundation/WindowRegistry.h), sorted.
+QStringList RegisteredWindowNames();
+
 // Deletes the child-protocol windows left open (and, with mainWindows, the
 // main windows) without asking, and empties the form stack.
 void DeleteProgramWindows(bool mainWindows);

@@ -13,6 +13,7 @@
 #include "foundation/SharedState.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/MainWindowSteps.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/TestEnv.h"
@@ -52,27 +53,6 @@ protected:
         db.reset();
     }
     bool dam() const { return GetParam() == SampleEdition::Dam; }
-
-    // The main window of the edition shown with the project's row active, as
-    // a surveyor picks it; null (after a failure) when it does not show or
-    // does not list the project. TearDown deletes it.
-    MainWindow* ShowMainWindowOn(int32_t projectCode)
-    {
-        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        if (!WaitExposed(main)) {
-            ADD_FAILURE() << "the main window is not shown";
-            return nullptr;
-        }
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r) {
-            if (main->SS1->GetText(4, r) == QString::number(projectCode)) {
-                main->SS1->SetActiveCell(1, r);
-                return main;
-            }
-        }
-        ADD_FAILURE() << "the main window does not list project " << projectCode;
-        return nullptr;
-    }
 
     std::unique_ptr<SampleDatabases> db;
     TempFolder prog;

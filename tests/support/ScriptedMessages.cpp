@@ -42,4 +42,18 @@ ScriptedMessages& ScriptedMessages::answer(int a)
     return *this;
 }
 
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const MessageBoxCall& c : calls_) out << c.text;
+    return out;
+}
+
+QStringList ScriptedMessages::titledTexts() const
+{
+    QStringList out;
+    for (const MessageBoxCall& c : calls_) out << c.title + u'|' + c.text;
+    return out;
+}
+
 }  // namespace fendle::test

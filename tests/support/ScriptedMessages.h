@@ -8,6 +8,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QList>
+#include <QStringList>
 #include <deque>
 
 namespace fendle::test {
@@ -26,6 +27,10 @@ public:
     const MessageBoxCall& last() const { return calls_.last(); }
     int unusedAnswers() const { return static_cast<int>(queue_.size()); }
     void clear() { calls_.clear(); }
+    // The texts of the boxes shown, in order.
+    QStringList texts() const;
+    // "title|text" of each box shown, in order.
+    QStringList titledTexts() const;
 
 private:
     static constexpr int kMaxUnscripted = 200;

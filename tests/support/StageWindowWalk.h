@@ -12,6 +12,7 @@
 #include "foundation/UpdateNotices.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/SpreadGrid.h"
+#include "support/MainWindowSteps.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
 #include "support/TestEnv.h"
@@ -198,27 +199,6 @@ inline void walkMenu(StageMenu* menu, bool dam, std::set<QString>& seen, const S
 }
 
 }  // namespace stage_walk
-
-// The group data menu of a project as a person opens it: a main window of
-// the edition, the project's row chosen, the data button clicked. Null (with
-// a failure recorded) when the project is not listed or the menu did not open.
-inline All_Main* OpenGroupDataMenu(int32_t code, bool dam)
-{
-    auto* main = new MainWindow(dam ? Edition::Dam : Edition::River);
-    main->show();
-    EXPECT_TRUE(WaitExposed(main));
-    int row = 0;
-    for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-        if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-    EXPECT_GT(row, 0) << "project " << code << " is not listed";
-    if (row == 0) return nullptr;
-    main->SS1->SetActiveCell(1, row);
-    QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-    QApplication::processEvents();
-    auto* menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
-    EXPECT_NE(menu, nullptr) << "the data menu did not open";
-    return menu;
-}
 
 // Every window the four stage menus of the sample's projects lead to, each
 // once per project: the project chosen in the main window, its group's data

@@ -6,7 +6,9 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FormStack.h"
 #include "foundation/ProgressWindow.h"
+#include "foundation/RunState.h"
 #include "foundation/Settings.h"
+#include "foundation/WindowForward.h"
 #include "platform/ui/MessageService.h"
 
 #include <QCloseEvent>

@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/Startup.h"
 #include "foundation/SystemMenu.h"
+#include "foundation/WindowForward.h"
 #include "platform/os/SingleInstance.h"
 
 #include <QApplication>
@@ -63,17 +64,10 @@ void ActivatePrevInstance()
 {
     QWidget* w = state().mainWindow.data();
     if (!w || !w->property("Quandel").toInt()) return;
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
     QWidget* top = QApplication::activeModalWidget();
     if (!top) top = LastActiveToolWindow();
-    if (top && top != w) {
-        if (top->isMinimized()) top->showNormal();
-        top->raise();
-        top->activateWindow();
-    }
+    if (top && top != w) BringWindowForward(top);
 }
 
 QWidget* Main()

@@ -5,6 +5,7 @@
 #include "checktool/shell/CheckWindows.h"
 #include "checktool/verify/VerifyWindows.h"
 #include "foundation/FormStack.h"
+#include "foundation/WindowForward.h"
 #include "foundation/WindowRegistry.h"
 #include "platform/ui/MessageService.h"
 
@@ -75,10 +76,7 @@ QWidget* LastActiveToolWindow()
 QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& caption)
 {
     if (QWidget* w = FindToolWindow(name)) {
-        if (w->isMinimized()) w->showNormal();
-        w->show();
-        w->raise();
-        w->activateWindow();
+        BringWindowForward(w);
         return w;
     }
     const auto it = registry().factories.constFind(name);
@@ -100,9 +98,7 @@ QWidget* OpenToolWindow(const QString& name, QWidget* owner, const QString& capt
         if (ownerRef && ownerRef->isVisible()) ownerRef->activateWindow();
     });
     SetOwnerWindow(w, owner);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    BringWindowForward(w);
     return w;
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
-#include "foundation/FormStack.h"
+#include "foundation/RunState.h"
 #include "platform/os/FileSync.h"
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"

@@ -45,12 +45,6 @@ public:
         ASSERT_TRUE(sign->cmdSave->isEnabled());
         boxes.clear();
     }
-    QStringList boxTexts() const
-    {
-        QStringList out;
-        for (const MessageBoxCall& c : boxes.calls()) out << c.title + u'|' + c.text;
-        return out;
-    }
     void expectAsItWas()
     {
         ASSERT_TRUE(w && sign && checks);
@@ -89,20 +83,20 @@ TEST_F(ToolClosingTest, NoKeepsEveryWindowAndTheSaveThenWrites)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(w->cmdExit[0], Qt::LeftButton);
-    EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
     expectAsItWas();
 
     // 保存 writes: the databases are open
     boxes.clear();
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(boxes.titledTexts(), QStringList());
     EXPECT_FALSE(sign->cmdSave->isEnabled());
     EXPECT_EQ(storedVerifiers(), QStringList{QStringLiteral("国土　照査")});
 
     // the title-bar close (the window system's close event): nothing left to ask
     ASSERT_TRUE(w->windowHandle());
     EXPECT_TRUE(w->windowHandle()->close());
-    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(boxes.titledTexts(), QStringList());
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList{QStringLiteral("国土　照査")});
 }
@@ -112,7 +106,7 @@ TEST_F(ToolClosingTest, ClosingWithoutSavingLosesOnlyTheDeclinedChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbYes);
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});  // once, and no other box
+    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});  // once, and no other box
     expectClosed();
     EXPECT_EQ(storedVerifiers(), QStringList());
 }
@@ -122,7 +116,7 @@ TEST_F(ToolClosingTest, QuittingAsksTheSignOffAndNoKeepsTheTool)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
-    EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
     expectAsItWas();
 }
 
@@ -131,7 +125,7 @@ TEST_F(ToolClosingTest, TheSignOffsOwnCloseAsksOnlyWithAChange)
     ASSERT_NO_FATAL_FAILURE(openAndType());
     boxes.answer(vbNo);
     QTest::mouseClick(sign->cmdExit, Qt::LeftButton);
-    EXPECT_EQ(boxTexts(), QStringList{kSignOffQuestion});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{kSignOffQuestion});
     ASSERT_TRUE(sign);
     EXPECT_TRUE(sign->isVisible());
     QTest::mouseClick(sign->cmdSave, Qt::LeftButton);

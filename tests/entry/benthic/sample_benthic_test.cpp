@@ -21,10 +21,12 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleChecks.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestText.h"
 
@@ -78,28 +80,15 @@ Counts ExpectedBenthicCounts(bool dam)
     return c;
 }
 
-class SampleBenthicTest : public ::testing::TestWithParam<SampleEdition> {
+class SampleBenthicTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
+        SampleWindowsTest::SetUp();
+        if (HasFatalFailure()) return;
         benthic = db->survey().project(2);
         ASSERT_GT(benthic.code, 0);
     }
-    void TearDown() override
-    {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
-    }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
     Database& in() { return db->input(); }
     QStringList rows(const QString& sql) { return RowTexts(in(), sql, {Value(benthic.code)}); }
     long number(const QString& sql)
@@ -110,23 +99,8 @@ protected:
     // The benthic project opened from the main window's list: its group data menu.
     All_Main* openProject()
     {
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();  // every group's projects listed
-        FormStack().reset();
-        EXPECT_TRUE(LoadMasters());
-        RegisterProgramWindows();
-        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        EXPECT_TRUE(fendle::test::WaitExposed(main));
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(benthic.code)) row = r;
-        EXPECT_GT(row, 0) << "the main window lists the benthic project";
-        main->SS1->SetActiveCell(1, row);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(CurrentGyomu.業務コード, benthic.code);
-        return qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        LoadProgram();
+        return HasFatalFailure() ? nullptr : OpenGroupDataMenu(benthic.code, dam());
     }
     template <class W>
     W* open(StageMenu* menu, int step, const QString& name)
@@ -160,9 +134,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SampleDatabases> db;
     SampleProject benthic;
-    TempFolder prog;
 };
 
 TEST_P(SampleBenthicTest, TheProjectHoldsTheRowsEnteredThroughItsForms)
@@ -356,27 +328,8 @@ TEST_P(SampleBenthicTest, TheImportantSpeciesListAcquiresTheImportantBenthos)
     QApplication::processEvents();
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Tei_M_Seiri")));
     ASSERT_NE(seiri, nullptr);
-    auto* list = open<Toku_Ichiran>(seiri, 1, QStringLiteral("Toku_Ichiran"));
-    ASSERT_NE(list, nullptr);
     // カワシンジュガイ is designated under 20001, マシジミ under 60001.
-    OnModal<Toku_K_Sentaku>([&](Toku_K_Sentaku* s) {
-        for (const QString& code : {QStringLiteral("20001"), QStringLiteral("60001")}) {
-            int row = 0;
-            for (int r = 1; r <= s->SS1->MaxRows(); ++r)
-                if (s->SS1->GetText(Toku_K_Sentaku::ColCode, r) == code) row = r;
-            ASSERT_GT(row, 0) << code.toStdString();
-            s->SS1->SetActiveCell(1, row);
-            QTest::mouseClick(s->Command2, Qt::LeftButton);
-        }
-        QTest::mouseClick(s->Command1[0], Qt::LeftButton);
-        s->done(QDialog::Accepted);
-    });
-    QTest::mouseClick(list->Command2, Qt::LeftButton);
-    boxes.clear();
-    boxes.answer(vbOK);
-    QTest::mouseClick(list->Command3, Qt::LeftButton);
-    QStringList names;
-    for (int r = 1; r <= list->SpeciesDataRows(); ++r) names << list->SS_SyuName->GetText(Toku_Ichiran::SyuName, r);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("20001"), QStringLiteral("60001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("カワシンジュガイ"))) << names.join(u',').toStdString();
     EXPECT_EQ(names.contains(QStringLiteral("マシジミ")), !dam()) << names.join(u',').toStdString();  // the dam project has none
     EXPECT_FALSE(names.contains(QStringLiteral("シロハラコカゲロウ")));

@@ -177,7 +177,7 @@ TEST_F(SpeciesTest, TheLiteratureCheckResolvesASpeciesAndWritesItsCodes)
     EXPECT_TRUE(check->BunkenFlag());
     EXPECT_FALSE(list->isEnabled());
     QTest::mouseClick(check->checkButton(), Qt::LeftButton);
-    for (const auto& c : boxes.calls()) ADD_FAILURE() << "box: " << c.text.toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList());
     EXPECT_EQ(rows(QStringLiteral("SELECT 種コード FROM T_前回調査データ WHERE 入力順1 = ?"), {Value(heron)}), QStringList{QStringLiteral("19000289")});
     check->close();
     QApplication::processEvents();

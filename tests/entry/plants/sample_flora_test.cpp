@@ -18,10 +18,11 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
-#include "ImportantSpeciesAcquisition.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -33,48 +34,19 @@
 namespace fendle::test {
 namespace {
 
-class SampleFloraTest : public ::testing::TestWithParam<SampleEdition> {
+class SampleFloraTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();  // every group's projects listed
-        FormStack().reset();
-        ASSERT_TRUE(LoadMasters());
-        RegisterProgramWindows();
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
     }
-    void TearDown() override
-    {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
-    }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
     // The flora project opened from the main window's list.
     All_Main* openFlora()
     {
-        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        EXPECT_TRUE(fendle::test::WaitExposed(main));
         const int32_t code = db->survey().project(3).code;
         EXPECT_GT(code, 0);
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-        EXPECT_GT(row, 0) << "the main window lists the flora project";
-        main->SS1->SetActiveCell(1, row);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(CurrentGyomu.業務コード, code);
-        return qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        return OpenGroupDataMenu(code, dam());
     }
     void keep(QWidget* w, const QString& name)
     {
@@ -82,9 +54,6 @@ protected:
         w->grab().save(path);
         KeepOutput(path, name);
     }
-
-    std::unique_ptr<SampleDatabases> db;
-    TempFolder prog;
 };
 
 TEST_P(SampleFloraTest, TheFieldChainIsOpenAndTheFormsShowWhatWasEntered)
@@ -130,7 +99,7 @@ TEST_P(SampleFloraTest, TheImportantSpeciesListAcquiresTheImportantPlants)
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri")));
     ASSERT_NE(seiri, nullptr);
     // The designations of the two important plants (VU and NT).
-    const QStringList names = AcquirePlantImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();
     EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();
     EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));

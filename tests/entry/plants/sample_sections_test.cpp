@@ -3,7 +3,6 @@
 // entered, and the important-species list of the results menu acquires the
 // important plants found in a quadrat and along the cross-section.
 
-#include "ImportantSpeciesAcquisition.h"
 #include "entry/plants/CompositionQuadratForm.h"
 #include "entry/plants/CompositionResultForm.h"
 #include "entry/plants/CrossSectionResultForm.h"
@@ -21,9 +20,11 @@
 #include "platform/ui/SpreadGrid.h"
 #include "species/DesignationSelection.h"
 #include "species/ImportantSpeciesList.h"
+#include "support/ImportantSpeciesAcquisition.h"
 #include "support/ModalDriver.h"
 #include "support/SampleDriver.h"
 #include "support/SampleSurvey.h"
+#include "support/SampleWindowsFixture.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -36,52 +37,22 @@
 namespace fendle::test {
 namespace {
 
-class SamplePlantSectionsTest : public ::testing::TestWithParam<SampleEdition> {
+class SamplePlantSectionsTest : public SampleWindowsTest {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<SampleDatabases>(GetParam());
-        ASSERT_TRUE(db->ok()) << db->error().toStdString();
-        SetAppPath(prog.path());
-        AppConfig.BCode = QString();
-        FormStack().reset();
-        ASSERT_TRUE(LoadMasters());
-        RegisterProgramWindows();
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
     }
-    void TearDown() override
-    {
-        ReleaseInputAssist();
-        DeleteProgramWindows(true);
-        ClearMasterCache();
-        RiverList.clear();
-        SetAppPath(QString());
-        AppConfig = SystemConfig{};
-        CurrentGyomu = GyomuInfo{};
-        SurveyContext = SurveyContextRecord{};
-        db.reset();
-    }
-    bool dam() const { return GetParam() == SampleEdition::Dam; }
+    // The base-map project opened from the main window's list.
     All_Main* openBaseMap()
     {
-        auto* main = new MainWindow(dam() ? Edition::Dam : Edition::River);
-        main->show();
-        EXPECT_TRUE(fendle::test::WaitExposed(main));
         code = db->survey().project(3, 2).code;
         EXPECT_GT(code, 0);
-        int row = 0;
-        for (int r = 1; r <= main->SS1->MaxRows(); ++r)
-            if (main->SS1->GetText(4, r) == QString::number(code)) row = r;
-        EXPECT_GT(row, 0) << "the main window lists the base-map project";
-        main->SS1->SetActiveCell(1, row);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(CurrentGyomu.業務コード, code);
-        return qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        return OpenGroupDataMenu(code, dam());
     }
     long sectionCount(const QString& sql) { return vb::CLng(db->input().Scalar(sql, {Value(static_cast<int>(code))})); }
 
-    std::unique_ptr<SampleDatabases> db;
-    TempFolder prog;
     int32_t code = 0;
 };
 
@@ -138,7 +109,7 @@ TEST_P(SamplePlantSectionsTest, TheImportantSpeciesListFindsACompositionAndACros
     auto* seiri = qobject_cast<StageMenu*>(FindOpenForm(QStringLiteral("Syo_M_Seiri2")));
     ASSERT_NE(seiri, nullptr);
     // The designations of the two important plants (VU and NT).
-    const QStringList names = AcquirePlantImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
+    const QStringList names = AcquireImportantSpecies(seiri, {QStringLiteral("60001"), QStringLiteral("70001")}, boxes);
     EXPECT_TRUE(names.contains(QStringLiteral("タコノアシ"))) << names.join(u',').toStdString();    // quadrat 1
     EXPECT_TRUE(names.contains(QStringLiteral("カワラノギク"))) << names.join(u',').toStdString();  // the cross-section
     EXPECT_FALSE(names.contains(QStringLiteral("ヨシ")));

@@ -4,8 +4,9 @@
 // frame reaching past an edge is moved in.
 
 #include "foundation/FormStack.h"
-#include "support/TestEnv.h"
 #include "foundation/WindowPlacement.h"
+#include "support/ScreenPlacement.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,20 +22,6 @@
 using namespace fendle;
 
 namespace {
-
-// Placement on for one test, in the area given (null: the screen's own).
-struct PlacedWindows {
-    explicit PlacedWindows(const QRect& area = QRect())
-    {
-        if (area.isValid()) SetScreenAreaFunction([area](const QWidget*) { return area; });
-        KeepWindowsOnScreen();
-    }
-    ~PlacedWindows()
-    {
-        KeepWindowsOnScreen(false);
-        SetScreenAreaFunction({});
-    }
-};
 
 // A protocol window of a given size and minimum, opened from an owner.
 class PlacedWindow : public FormStackWindow {
@@ -65,7 +52,7 @@ private:
 TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
 {
     const QRect area(0, 40, 1600, 1000);  // below a panel at the top
-    PlacedWindows placing(area);
+    const test::PlacementGuard placing(area);
     struct Case {
         const char* name;
         QPoint ownerAt;          // the owner's frame (400 x 300)
@@ -96,8 +83,8 @@ TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
         w->ShowFrom(&owner);
         ASSERT_TRUE(fendle::test::WaitExposed(w));
         QApplication::processEvents();
+        EXPECT_EQ(test::FrameOutside(area, w), QString());
         const QRect frame = w->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_EQ(w->width() < c.size.width() || w->height() < c.size.height(), c.shrinks);
         if (!c.shrinks && !c.onLoad) {
             // Where the area allows, it stands over its owner's middle.
@@ -114,7 +101,7 @@ TEST(WindowPlacement, EveryWindowOpensInsideTheArea)
 TEST(WindowPlacement, AWindowNeverGoesBelowItsMinimumAndKeepsItsTitleBarInView)
 {
     const QRect area(0, 40, 800, 500);
-    PlacedWindows placing(area);
+    const test::PlacementGuard placing(area);
     PlacedWindow w(QSize(900, 900), QSize(700, 700));
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.move(300, 300);
@@ -132,7 +119,7 @@ TEST(WindowPlacement, AWindowNeverGoesBelowItsMinimumAndKeepsItsTitleBarInView)
 TEST(WindowPlacement, PopupsAreLeftAloneAndTheFilterCanBeTakenAway)
 {
     const QRect area(0, 40, 800, 500);
-    PlacedWindows placing(area);
+    const test::PlacementGuard placing(area);
     QWidget popup(nullptr, Qt::Popup);
     popup.resize(100, 100);
     popup.move(0, 0);
@@ -153,7 +140,7 @@ TEST(WindowPlacement, PopupsAreLeftAloneAndTheFilterCanBeTakenAway)
 
 TEST(WindowPlacement, ByDefaultTheAreaIsTheScreensAvailableGeometry)
 {
-    PlacedWindows placing;
+    const test::PlacementGuard placing;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget w;
     w.resize(available.width() + 300, available.height() + 300);

@@ -17,6 +17,7 @@
 #include "foundation/MainWindow.h"
 #include "foundation/MasterCache.h"
 #include "foundation/ProgressWindow.h"
+#include "foundation/RunState.h"
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
@@ -42,13 +43,6 @@ namespace fendle::test {
 namespace {
 
 const QString kDiscardQuestion = QStringLiteral("データが変更されています。\r保存しないで終了してもよろしいですか？");
-
-QStringList boxTexts(const ScriptedMessages& boxes)
-{
-    QStringList out;
-    for (const MessageBoxCall& c : boxes.calls()) out << c.title + u'|' + c.text;
-    return out;
-}
 
 QString discardBox() { return QStringLiteral("終了処理|") + kDiscardQuestion; }
 
@@ -119,7 +113,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
     ScriptedMessages boxes;
     boxes.answer(vbYes).answer(vbNo);
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(boxTexts(boxes), QStringList({discardBox(), discardBox()}));
+    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(), discardBox()}));
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A")}));
     ASSERT_TRUE(window && a && b);
     EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
@@ -134,7 +128,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
     log.clear();
     boxes.answer(vbNo);
     EXPECT_FALSE(b->close());
-    EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     EXPECT_TRUE(b->isVisible());
 
     // both agree: each asked once, then closed child first while the databases are open
@@ -143,7 +137,7 @@ TEST_F(ProgramEndTest, EveryWindowIsAskedBeforeAnyClosesAndOneNoKeepsThemAll)
     boxes.answer(vbYes).answer(vbYes);
     EXPECT_TRUE(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(boxTexts(boxes), QStringList({discardBox(), discardBox()}));
+    EXPECT_EQ(boxes.titledTexts(), QStringList({discardBox(), discardBox()}));
     EXPECT_EQ(log, QStringList({QStringLiteral("ask B"), QStringLiteral("ask A"), QStringLiteral("unload B db open"),
                                 QStringLiteral("unload A db open")}));
     EXPECT_FALSE(a);
@@ -177,7 +171,7 @@ TEST_F(ProgramEndTest, NotUnderARunNorUnderAModalDialog)
     // the aggregation's progress window is open: a run is under way
     MsgFrm::Open(b);
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(boxTexts(boxes), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
     EXPECT_EQ(boxes.last().icon(), vbExclamation);
     MsgFrm::CloseRun();
     // the report library's run (its scope, as the run holds it)
@@ -185,7 +179,7 @@ TEST_F(ProgramEndTest, NotUnderARunNorUnderAModalDialog)
     {
         const LongRunScope reportRun;
         EXPECT_FALSE(window->close());
-        EXPECT_EQ(boxTexts(boxes), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
+        EXPECT_EQ(boxes.titledTexts(), QStringList{window->windowTitle() + u'|' + RunUnderWayCloseText()});
     }
     EXPECT_TRUE(log.isEmpty()) << "no window was asked";
 
@@ -215,7 +209,7 @@ TEST_F(ProgramEndTest, QuittingClosesTheMainWindowFirstAndANoKeepsTheProgram)
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
-    EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     EXPECT_EQ(log, QStringList{QStringLiteral("ask B")}) << "the first No ends the asking";
     ASSERT_TRUE(window && a && b);
     EXPECT_TRUE(window->isVisible() && a->isVisible() && b->isVisible());
@@ -241,11 +235,8 @@ protected:
     // district's name changed and not saved.
     void openAndChange()
     {
-        main = ShowMainWindowOn(code);
-        ASSERT_TRUE(main);
-        QTest::mouseClick(main->Command1[0], Qt::LeftButton);
-        QApplication::processEvents();
-        menu = qobject_cast<All_Main*>(FindOpenForm(QStringLiteral("All_Main")));
+        main = ShowMainWindow(dam());
+        menu = OpenDataMenu(main, code);
         ASSERT_TRUE(menu);
         ASSERT_TRUE(menu->Command1[2]->isEnabled());
         QTest::mouseClick(menu->Command1[2], Qt::LeftButton);
@@ -327,19 +318,19 @@ TEST_P(ProgramEndOverTheSampleTest, NoKeepsEverythingAndTheSaveThenWritesTheChan
     // window, which the protocol keeps disabled behind the data menu
     ASSERT_TRUE(main->windowHandle());
     EXPECT_FALSE(main->windowHandle()->close());
-    EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     expectAsItWas();
 
     // 保存 in the form writes the change: the databases are open
     boxes.clear();
     QTest::mouseClick(form->Command1[0], Qt::LeftButton);
-    EXPECT_EQ(boxTexts(boxes), QStringList());
+    EXPECT_EQ(boxes.titledTexts(), QStringList());
     EXPECT_FALSE(form->Command1[0]->isEnabled());
     EXPECT_EQ(storedNames(), QStringList{changed});
 
     // then nothing is left to ask
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(boxTexts(boxes), QStringList());
+    EXPECT_EQ(boxes.titledTexts(), QStringList());
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{changed});
 }
@@ -351,7 +342,7 @@ TEST_P(ProgramEndOverTheSampleTest, ClosingWithoutSavingLosesOnlyTheDeclinedChan
     boxes.answer(vbYes);
     ASSERT_TRUE(main->windowHandle());
     EXPECT_TRUE(main->windowHandle()->close());  // the title-bar close
-    EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});  // asked once, no other box
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});  // asked once, no other box
     expectAllClosed();
     EXPECT_EQ(storedNames(), QStringList{original});
     // the settings were written back after the windows closed
@@ -365,7 +356,7 @@ TEST_P(ProgramEndOverTheSampleTest, QuittingAsksTheFormAndNoKeepsTheProgram)
     ScriptedMessages boxes;
     boxes.answer(vbNo);
     EXPECT_FALSE(DeliverQuit());
-    EXPECT_EQ(boxTexts(boxes), QStringList{discardBox()});
+    EXPECT_EQ(boxes.titledTexts(), QStringList{discardBox()});
     expectAsItWas();
     EXPECT_EQ(storedNames(), QStringList{original});
 }

@@ -377,9 +377,7 @@ TEST_F(LakeRoundTest, OpeningReadsTheFirstRoundOnce)
     for (int i = 0; i < 4; ++i) boxes.answer(vbNo);
     auto* f = open();
     exec(QStringLiteral("ALTER TABLE T_魚類調査回状況_退避 RENAME TO T_魚類調査回状況"));
-    QStringList texts;
-    for (const MessageBoxCall& c : boxes.calls()) texts << c.text;
-    EXPECT_EQ(boxes.count(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(boxes.count(), 1) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(f->SS_Kai->MaxRows(), 1);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The important-species list of a plant results menu as a surveyor runs it:
-// the list window opened from the menu, the designations chosen by their
-// codes in the selection dialog, then 自動取得; the names it acquired.
+// The important-species list of a group's results menu as a surveyor runs
+// it: the list window opened from the menu's second step, the designations
+// chosen by their codes in the selection dialog, then 自動取得; the names it
+// acquired.
 
 #include "entry/common/StageMenu.h"
 #include "foundation/FormStack.h"
@@ -13,6 +14,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -20,9 +22,11 @@
 
 namespace fendle::test {
 
-inline QStringList AcquirePlantImportantSpecies(StageMenu* seiri, const QStringList& designations, ScriptedMessages& boxes)
+inline QStringList AcquireImportantSpecies(StageMenu* seiri, const QStringList& designations, ScriptedMessages& boxes)
 {
+    EXPECT_TRUE(seiri->Command1(1)->isEnabled()) << "the important-species list";
     QTest::mouseClick(seiri->Command1(1), Qt::LeftButton);
+    QApplication::processEvents();
     auto* list = qobject_cast<Toku_Ichiran*>(FindOpenForm(QStringLiteral("Toku_Ichiran")));
     EXPECT_NE(list, nullptr);
     if (!list) return {};

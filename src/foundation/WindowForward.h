@@ -1,0 +1,18 @@
+#pragma once
+// Bringing a window to the front, as both programs do when a second start
+// asks the running one to come forward, when a window that is open already
+// is asked for again, and when a window keeps the program from ending.
+
+class QWidget;
+
+namespace fendle {
+
+// Shows window normal when it is minimized (and shown when hidden), raises
+// it above the other windows and makes it the active one. Nothing for null.
+void BringWindowForward(QWidget* window);
+
+// True when a modal dialog or message box is open; it is brought forward.
+// A program does not end under a dialog that waits for its answer.
+bool BringModalDialogForward();
+
+}  // namespace fendle

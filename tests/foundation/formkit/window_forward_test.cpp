@@ -1,0 +1,72 @@
+// Bringing a window to the front: a window minimized, hidden or behind the
+// window the user works in comes back shown normal and becomes the active
+// window, as a second start of either program and a tool window asked for
+// again need it.
+
+#include "foundation/WindowForward.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace fendle;
+using namespace fendle::test;
+
+namespace {
+
+struct ForwardCase {
+    const char* name;
+    // Puts the window where the case starts from; the other window is the active one.
+    std::function<void(QWidget& window)> before;
+};
+
+TEST(WindowForwardTest, TheWindowComesBackNormalVisibleAndActive)
+{
+    const ForwardCase cases[] = {
+        {"minimized", [](QWidget& w) { w.showMinimized(); }},
+        {"hidden", [](QWidget& w) { w.hide(); }},
+        {"behind another window", [](QWidget&) {}},
+    };
+    for (const ForwardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("前に出る画面"));
+        window.resize(240, 120);
+        window.show();
+        ASSERT_TRUE(WaitExposed(&window));
+        QWidget elsewhere;  // the user went on in another window
+        elsewhere.setWindowTitle(QStringLiteral("other"));
+        elsewhere.resize(240, 120);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(WaitActive(&elsewhere));
+        c.before(window);
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), &window);
+
+        BringWindowForward(&window);
+
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(WaitActive(&window));
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
+}
+
+TEST(WindowForwardTest, NoWindowIsNothing)
+{
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(WaitActive(&elsewhere));
+    BringWindowForward(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+}
+
+}  // namespace
