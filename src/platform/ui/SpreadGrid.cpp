@@ -1159,7 +1159,9 @@ QString SpreadGrid::GetText(int col, int row) const
 void SpreadGrid::SetText(int col, int row, const QString& t)
 {
     if (row == 0) {
+        // a heading, as SetHeaderText(0, …) sets it: its column may need widening
         model_->setHeaderText(0, col, t);
+        requestFit();
         return;
     }
     if (!model_->valid(col, row)) return;
