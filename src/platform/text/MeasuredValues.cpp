@@ -45,9 +45,9 @@ Value WholeMeasure(const Value& v)
 bool IsOldSaveZero(const Value& stored, const QStringList& otherCells)
 {
     const Value m = StoredMeasure(stored);
-    if (!m.isNull() && m.rawNumber() != 0) return false;
+    if (m.isNull() || m.rawNumber() != 0) return false;
     for (const QString& cell : otherCells)
-        if (!cell.isEmpty()) return false;
+        if (!cell.trimmed().isEmpty()) return false;
     return true;
 }
 
