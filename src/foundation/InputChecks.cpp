@@ -3,6 +3,7 @@
 #include "foundation/ErrorBox.h"
 #include "foundation/FocusMove.h"
 #include "foundation/Settings.h"
+#include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 
 #include <QRegularExpression>
@@ -116,6 +117,14 @@ bool CheckGridRequired(SpreadGrid* grid, int col, int row)
 {
     if (grid->ComboCurSelAt(col, row) != -1) return true;
     fail(kRequired);
+    FocusGridCell(grid, col, row);
+    return false;
+}
+
+bool CheckGridMeasuredCell(SpreadGrid* grid, int col, int row, const QString& name)
+{
+    if (IsMeasuredCellText(grid->GetText(col, row))) return true;
+    fail(QString::number(row) + QStringLiteral("行目の") + name + QStringLiteral("には数値を入力して下さい。"));
     FocusGridCell(grid, col, row);
     return false;
 }

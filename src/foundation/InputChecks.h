@@ -30,6 +30,10 @@ bool CheckDistanceRange(QLineEdit* from, bool fromRequired, QLineEdit* to, bool 
                         bool noEqual);
 bool CheckGridDistanceRange(SpreadGrid* grid, int row, int fromCol, bool fromRequired, int toCol, bool toRequired,
                             bool allowEqual, bool noEqual);
+// A measurement cell: empty or a number (IsMeasuredCellText); any other
+// text is refused with "<row>行目の<name>には数値を入力して下さい。", never
+// stored as Null or 0.
+bool CheckGridMeasuredCell(SpreadGrid* grid, int col, int row, const QString& name);
 void FormatDateTextBox(QLineEdit* box, bool time);
 bool FormatGridDateCell(SpreadGrid* grid, int col, int row, bool time);
 

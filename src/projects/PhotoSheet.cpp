@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/FileSync.h"
+#include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
@@ -67,11 +68,6 @@ QString gridDate(const Value& v)
     return v.rawDate().date().toString(QStringLiteral("yyyyMMdd"));
 }
 
-// A distance as the list shows it: empty for Null (no distance given).
-QString distanceText(const Value& v)
-{
-    return v.isNullOrEmpty() ? QString() : vb::CStr(Value(vb::CDbl(v)));
-}
 
 }  // namespace
 
@@ -465,8 +461,9 @@ void All_Pic_Hyo::fillGrid()
                 SS_Seiri->SetText(cNo, n, QString::number(rs->Fields(QStringLiteral("整列番号")).LngOr(0)));
                 SS_Seiri->SetText(cDate, n, gridDate(f(u"撮影年月日")));
                 SS_Seiri->SetText(cTiku, n, rs->Fields(QStringLiteral("地区番号")).StrOr());
-                SS_Seiri->SetText(cKyori1, n, distanceText(rs->Fields(QStringLiteral("距離1")).Value()));
-                SS_Seiri->SetText(cKyori2, n, distanceText(rs->Fields(QStringLiteral("距離2")).Value()));
+                // A distance: empty for Null (no distance given), a stored 0 as 0.
+                SS_Seiri->SetText(cKyori1, n, MeasuredCellText(rs->Fields(QStringLiteral("距離1")).Value()));
+                SS_Seiri->SetText(cKyori2, n, MeasuredCellText(rs->Fields(QStringLiteral("距離2")).Value()));
                 SS_Seiri->SetText(cTaisyo, n, nameOf(banks, f(u"対象位置")));
                 SS_Seiri->SetText(cTaisyoEtc, n, rs->Fields(QStringLiteral("対象位置その他")).StrOr());
                 SS_Seiri->SetText(cKubun, n, nameOf(kinds, f(u"写真区分")));
@@ -508,8 +505,7 @@ void All_Pic_Hyo::showRow(int r)
     applyTaisyoRule();
     applyKubunRule();
     for (int i = 0; i < 2; ++i) {
-        const QString k = SS_Seiri->GetText(i == 0 ? cKyori1 : cKyori2, r);
-        Num_Kyori[i]->SetStoredValue(k.isEmpty() ? Value::null() : Value(vb::Val(k)));
+        Num_Kyori[i]->SetStoredValue(MeasuredCellValue(SS_Seiri->GetText(i == 0 ? cKyori1 : cKyori2, r)));
     }
     Text4->setText(SS_Seiri->GetText(cTaisyoEtc, r));
     Text1->setText(SS_Seiri->GetText(cTitle, r));
@@ -816,10 +812,7 @@ void All_Pic_Hyo::storePanel(int row)
     SS_Seiri->SetText(cNo, row, QString::number(no.isNull() ? 0 : static_cast<long>(no.rawNumber())));
     SS_Seiri->SetText(cDate, row, imDate1->HasDate() ? imDate1->DateValue().toString(QStringLiteral("yyyyMMdd")) : QString());
     SS_Seiri->SetText(cTiku, row, Cmb_tiku->currentText());
-    for (int i = 0; i < 2; ++i) {
-        const Value v = Num_Kyori[i]->GetValue();
-        SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, distanceText(v));
-    }
+    for (int i = 0; i < 2; ++i) SS_Seiri->SetText(i == 0 ? cKyori1 : cKyori2, row, MeasuredCellText(Num_Kyori[i]->GetValue()));
     SS_Seiri->SetText(cTaisyo, row, Cmb_Taisyo->currentText());
     SS_Seiri->SetText(cTaisyoEtc, row, Text4->text());
     SS_Seiri->SetText(cKubun, row, Cmb_SKubun->currentText());

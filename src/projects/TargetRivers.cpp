@@ -13,6 +13,7 @@
 #include "foundation/SharedState.h"
 #include "foundation/UpdateNotices.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/SpreadGrid.h"
@@ -32,15 +33,6 @@
 #include <algorithm>
 
 namespace fendle {
-
-namespace {
-// A measurement column as read: nullopt for Null.
-std::optional<double> targetRiverNumber(const Field& f)
-{
-    if (f.IsNull()) return std::nullopt;
-    return f.Dbl();
-}
-}  // namespace
 
 
 using planning::WorkspaceTransaction;
@@ -294,11 +286,11 @@ bool TTaisyoksn::loadRows(std::vector<Row>& rows)
         while (!rs->Eof()) {
             Row r;
             r.order = rs->Fields(QStringLiteral("整列番号")).Lng();
-            r.length = targetRiverNumber(rs->Fields(QStringLiteral("流路延長")));
-            r.area = targetRiverNumber(rs->Fields(QStringLiteral("流域面積")));
+            r.length = StoredMeasure(rs->Fields(QStringLiteral("流路延長")).Value());
+            r.area = WholeMeasure(rs->Fields(QStringLiteral("流域面積")).Value());
             r.river = rs->Fields(QStringLiteral("河川コード")).Lng();
-            r.start = targetRiverNumber(rs->Fields(QStringLiteral("調査対象河川区間1")));
-            r.end = targetRiverNumber(rs->Fields(QStringLiteral("調査対象河川区間2")));
+            r.start = StoredMeasure(rs->Fields(QStringLiteral("調査対象河川区間1")).Value());
+            r.end = StoredMeasure(rs->Fields(QStringLiteral("調査対象河川区間2")).Value());
             r.riverClass = rs->Fields(QStringLiteral("河川区分コード")).IntOr(0);
             r.loadedRiver = r.river;
             r.storedNo = r.order;
@@ -328,10 +320,12 @@ void TTaisyoksn::fillGrid(const std::vector<Row>& rows, int activeRow)
         SS1->SetTypeComboBoxCurSel(riverPosition(row.river));
         const int pos = riverPosition(row.river);
         SS1->SetText(ColName, r, pos >= 0 ? RiverList[static_cast<size_t>(pos) + 1].河川名 : QString());
-        SS1->SetText(ColArea, r, row.area ? QString::number(static_cast<long>(*row.area)) : QString());
-        SS1->SetText(ColLength, r, row.length ? QString::number(*row.length) : QString());
-        SS1->SetText(ColStart, r, row.start ? vb::SingleText(static_cast<float>(*row.start)) : QString());
-        SS1->SetText(ColEnd, r, row.end ? vb::SingleText(static_cast<float>(*row.end)) : QString());
+        SS1->SetText(ColArea, r, MeasuredCellText(row.area));
+        SS1->SetText(ColLength, r, MeasuredCellText(row.length));
+        // The section ends are Singles: shown with 7 significant digits.
+        const auto sectionText = [](const Value& v) { return v.isNull() ? QString() : vb::SingleText(static_cast<float>(v.rawNumber())); };
+        SS1->SetText(ColStart, r, sectionText(row.start));
+        SS1->SetText(ColEnd, r, sectionText(row.end));
         SS1->SetText(ColOrder, r, QString::number(row.order));
         SS1->SetText(ColClass, r, QString::number(row.riverClass));
         SS1->SetText(ColLoadedRiver, r, row.loadedRiver ? QString::number(row.loadedRiver) : QString());
@@ -347,8 +341,7 @@ void TTaisyoksn::showRow(int row)
     Lst_Kasen->setCurrentRow(SS1->ComboCurSelAt(ColRiver, row));
     NumberEdit* boxes[4] = {ImN_RMen, ImN_REn, ImN_SKukan, ImN_EKukan};
     for (int i = 0; i < 4; ++i) {
-        const QString t = SS1->GetText(ColArea + i, row);
-        boxes[i]->SetStoredValue(t.isEmpty() ? Value::null() : Value(t.toDouble()));
+        boxes[i]->SetStoredValue(MeasuredCellValue(SS1->GetText(ColArea + i, row)));
     }
     const QString cls = SS1->GetText(ColClass, row);
     Cmb_KKubun->setCurrentIndex(cls.isEmpty() ? -1 : Cmb_KKubun->findData(cls.toInt()));
@@ -414,16 +407,10 @@ bool TTaisyoksn::takeRows(std::vector<Row>& rows, int active)
         if (i == active) {
             QListWidgetItem* it = Lst_Kasen->currentItem();
             row.river = it ? it->data(Qt::UserRole).toInt() : 0;
-            auto num = [](NumberEdit* b) -> std::optional<double> {
-                const Value v = b->GetValue();
-                if (v.isNull()) return std::nullopt;
-                return v.rawNumber();
-            };
-            row.area = num(ImN_RMen);
-            if (row.area) row.area = static_cast<double>(static_cast<int32_t>(*row.area));
-            row.length = num(ImN_REn);
-            row.start = num(ImN_SKukan);
-            row.end = num(ImN_EKukan);
+            row.area = WholeMeasure(ImN_RMen->GetValue());
+            row.length = ImN_REn->GetValue();
+            row.start = ImN_SKukan->GetValue();
+            row.end = ImN_EKukan->GetValue();
             row.riverClass = Cmb_KKubun->currentIndex() >= 0 ? Cmb_KKubun->currentData().toInt() : 0;
         } else {
             const int pos = SS1->ComboCurSelAt(ColRiver, i);
@@ -433,15 +420,11 @@ bool TTaisyoksn::takeRows(std::vector<Row>& rows, int active)
                 return false;
             }
             row.river = RiverList[static_cast<size_t>(pos) + 1].河川Index;
-            const auto cell = [this, i](int col) -> std::optional<double> {
-                const QString t = SS1->GetText(col, i);
-                if (t.isEmpty()) return std::nullopt;
-                return t.toDouble();
-            };
-            row.area = cell(ColArea);
-            row.length = cell(ColLength);
-            row.start = cell(ColStart);
-            row.end = cell(ColEnd);
+            // The read-only grid holds the numbers the window wrote into it.
+            row.area = MeasuredCellWhole(SS1->GetText(ColArea, i));
+            row.length = MeasuredCellValue(SS1->GetText(ColLength, i));
+            row.start = MeasuredCellValue(SS1->GetText(ColStart, i));
+            row.end = MeasuredCellValue(SS1->GetText(ColEnd, i));
             row.riverClass = SS1->GetText(ColClass, i).toInt();
         }
         row.loadedRiver = SS1->GetText(ColLoadedRiver, i).toInt();
@@ -516,11 +499,10 @@ bool TTaisyoksn::saveTargetRivers(std::vector<Row>& rows)
             }
             rs->Fields(QStringLiteral("整列番号")) = Value(static_cast<int>(i + 1));
             rs->Fields(QStringLiteral("河川コード")) = Value(static_cast<int>(row.river));
-            const auto stored = [](const std::optional<double>& v) { return v ? Value(*v) : Value::null(); };
-            rs->Fields(QStringLiteral("流域面積")) = row.area ? Value(static_cast<int>(*row.area)) : Value::null();
-            rs->Fields(QStringLiteral("流路延長")) = stored(row.length);
-            rs->Fields(QStringLiteral("調査対象河川区間1")) = stored(row.start);
-            rs->Fields(QStringLiteral("調査対象河川区間2")) = stored(row.end);
+            rs->Fields(QStringLiteral("流域面積")) = WholeMeasure(row.area);
+            rs->Fields(QStringLiteral("流路延長")) = StoredMeasure(row.length);
+            rs->Fields(QStringLiteral("調査対象河川区間1")) = StoredMeasure(row.start);
+            rs->Fields(QStringLiteral("調査対象河川区間2")) = StoredMeasure(row.end);
             rs->Fields(QStringLiteral("河川区分コード")) = Value(static_cast<int>(row.riverClass));
             rs->Update();
         }

@@ -4,8 +4,8 @@
 // river put in place of another relabels the project's data of the old
 // river; deleting a river deletes its profile data and sections.
 
-#include <optional>
 #include "foundation/FormStack.h"
+#include "platform/text/Value.h"
 
 #include <QList>
 #include <QString>
@@ -65,14 +65,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The basin's numbers are measurements: a box left empty is kept as
-    // Null (nullopt), never as 0.
+    // The basin's numbers are measurements (MeasuredValues.h): a box left
+    // empty is kept as Null, never as 0; a typed 0 is 0.
     struct Row {
         int32_t order = 0;
-        std::optional<double> length;
-        std::optional<double> area;  // a whole number of km²
+        Value length = Value::null();
+        Value area = Value::null();  // a whole number of km²
         int32_t river = 0;
-        std::optional<double> start, end;
+        Value start = Value::null(), end = Value::null();
         int32_t riverClass = 0;
         int32_t loadedRiver = 0;  // 0 new
         int32_t storedNo = 0;     // 0 new

@@ -51,8 +51,7 @@ namespace {
 // "<grid>:<col>:<heading>"), the columns a typed number lands in ("table.column",
 // several separated by blanks), and for a box that is no measurement the
 // reason (it is then not worked and its columns not checked), and what a
-// stored 0 shows where that is not "0" (a dash code, or empty for a size
-// that cannot be 0).
+// stored 0 shows where that is not "0" (a dash code).
 struct ListedTarget {
     int editions;
     const char16_t* window;
@@ -432,8 +431,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Syo_Suikei4", u"ssList:19:撮影箇所の~水深(m)/", u"T_植物水域調査_河床型.撮影箇所の水深", nullptr},
     {kDam, u"Syo_Suikei4", u"ssList:20:距離1/", u"T_植物水域調査_河床型.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kDam, u"Syo_Suikei4", u"ssList:21:距離2/", u"T_植物水域調査_河床型.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
-    {kDam, u"Syo_Suikei4", u"ssList:4:幅~(m)/", u"T_植物水域調査_河床型.幅", nullptr, u""},  // a width or length is never 0
-    {kDam, u"Syo_Suikei4", u"ssList:5:長さ~(m)/", u"T_植物水域調査_河床型.長さ", nullptr, u""},  // a width or length is never 0
+    {kDam, u"Syo_Suikei4", u"ssList:4:幅~(m)/", u"T_植物水域調査_河床型.幅", nullptr},
+    {kDam, u"Syo_Suikei4", u"ssList:5:長さ~(m)/", u"T_植物水域調査_河床型.長さ", nullptr},
     {kDam, u"Syo_Suikei4", u"ssList:6:水深~(m)/", u"T_植物水域調査_河床型.水深", nullptr},
     {kDam, u"Syo_Suikei4", u"ssList:7:河床材料の割合(10%単位)/R", u"T_植物水域調査_河床型.河床材料1", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
     {kDam, u"Syo_Suikei4", u"ssList:8:/M", u"T_植物水域調査_河床型.河床材料2", u"a share of the bed material in tenths of the row: empty is none (0) and shows empty"},
@@ -441,8 +440,8 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Syo_Suikei5", u"ssList:10://樹冠の状況", u"T_植物水域調査_水辺環境.樹幹の状況1", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:14://植生生育割合", u"T_植物水域調査_水辺環境.植生生育割合2", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:15://樹冠の状況", u"T_植物水域調査_水辺環境.樹幹の状況2", nullptr},
-    {kDam, u"Syo_Suikei5", u"ssList:4:幅~(m)//", u"T_植物水域調査_水辺環境.幅", nullptr, u""},  // a width or length is never 0
-    {kDam, u"Syo_Suikei5", u"ssList:5:長さ~(m)//", u"T_植物水域調査_水辺環境.長さ", nullptr, u""},  // a width or length is never 0
+    {kDam, u"Syo_Suikei5", u"ssList:4:幅~(m)//", u"T_植物水域調査_水辺環境.幅", nullptr},
+    {kDam, u"Syo_Suikei5", u"ssList:5:長さ~(m)//", u"T_植物水域調査_水辺環境.長さ", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:6:水深~(m)//", u"T_植物水域調査_水辺環境.水深", nullptr},
     {kDam, u"Syo_Suikei5", u"ssList:9://植生生育割合", u"T_植物水域調査_水辺環境.植生生育割合1", nullptr},
     {kRiver, u"Syok_Menseki", u"SS_Chiten:3:距離(Km)", u"T_植生面積.距離", u"required: the window asks for a value (データを入力して下さい。)"},

@@ -1,7 +1,7 @@
 #include "entry/amphibians_insects/AmphibianResultForms.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/InputChecks.h"

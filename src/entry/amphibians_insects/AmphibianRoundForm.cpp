@@ -2,7 +2,7 @@
 
 #include "entry/common/FormHeader.h"
 #include "entry/common/KeyedRow.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"
@@ -133,15 +133,25 @@ QString storedTime(const QString& text)
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : HalfWidthDigits(text);
 }
 
+// The name a weather or wind cell shows for a stored code: "" for none and
+// for a code the master does not list (the cell shows no choice then, and
+// the save writes Null).
+QString shownName(const MasterList<MasterCodeRecord>& list, int32_t code)
+{
+    const int pos = positionOfCode(list, code);
+    return pos < 0 ? QString() : list[pos + 1].Name;
+}
+
 // The temperature cell of a status row as shown: the stored value, Null
-// empty. A 0 on a row that holds nothing else is what older saves wrote for
-// an untouched row (they stored 0 for every empty cell) and shows empty.
+// empty, and so is the 0 older saves wrote into a row nobody filled (the
+// row's other cells as shown are all empty: IsOldSaveZero, as the trap sheet
+// prints it).
 QString statusTemperatureText(const AmphibianRoundRecord::Status& st)
 {
-    const Value t = StoredMeasure(st.気温);
-    const bool rowEmpty = st.年月日.isEmpty() && st.時刻自.isEmpty() && st.時刻至.isEmpty() && st.天候コード == -1 && st.風の状況コード == -1;
-    if (t.isNull() || (rowEmpty && t.rawNumber() == 0)) return QString();
-    return MeasuredCellText(t);
+    if (IsOldSaveZero(st.気温, {st.年月日, st.時刻自, st.時刻至, shownName(MasterCacheLists.天候マスタ, st.天候コード),
+                                 shownName(MasterCacheLists.風の状況マスタ, st.風の状況コード)}))
+        return QString();
+    return MeasuredCellText(st.気温);
 }
 
 

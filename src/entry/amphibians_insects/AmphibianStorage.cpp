@@ -1,7 +1,7 @@
 #include "entry/amphibians_insects/AmphibianStorage.h"
 
 #include "entry/common/KeyedRow.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

@@ -1,7 +1,7 @@
 #include "entry/amphibians_insects/InsectCollectionForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 #include "entry/common/ResultGrid.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

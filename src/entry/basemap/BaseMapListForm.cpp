@@ -1,7 +1,5 @@
 #include "entry/basemap/BaseMapListForm.h"
 
-#include "entry/common/MeasuredValues.h"
-
 #include "entry/common/FormHeader.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -15,6 +13,7 @@
 #include "foundation/SharedState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/FieldEdits.h"
 #include "platform/ui/MessageService.h"
@@ -45,15 +44,6 @@ double numberOf(const QString& text)
     if (t.isEmpty()) return 0;
     const std::optional<double> d = vb::ParseNumber(t);
     return d ? *d : 0;
-}
-
-// A measurement cell's number: Null for an empty cell (or text that is no number).
-Value measureOf(const QString& text, bool whole)
-{
-    const QString t = text.trimmed();
-    const std::optional<double> d = t.isEmpty() ? std::nullopt : vb::ParseNumber(t);
-    if (!d) return Value::null();
-    return whole ? integer(static_cast<int32_t>(vb::RoundHalfEven(*d))) : Value(*d);
 }
 
 // A held whole number of a Value (0 for Null or text that is no number).
@@ -424,7 +414,12 @@ void BaseMapListForm::showRow(int row, const SheetRow& r)
         case BmCodec::Flag: SetChecked(col, row, heldInt(v) != 0); break;
         case BmCodec::Double:
         case BmCodec::Long: {
-            if (v.isNull()) {  // a measurement not taken
+            // A measurement not taken (Null) shows empty, a stored 0 shows 0.
+            if (c.measured) {
+                ssList->SetText(col, row, MeasuredCellText(v));
+                break;
+            }
+            if (v.isNull()) {
                 ssList->SetText(col, row, QString());
                 break;
             }
@@ -494,9 +489,9 @@ SheetRow BaseMapListForm::collectRow(int row) const
         const QString text = ssList->GetText(col, row);
         switch (c.codec) {
         case BmCodec::Flag: r.values.push_back(integer(IsChecked(col, row) ? 1 : 0)); break;
-        case BmCodec::Double: r.values.push_back(c.measured ? measureOf(text, false) : Value(numberOf(text))); break;
+        case BmCodec::Double: r.values.push_back(c.measured ? MeasuredCellValue(text) : Value(numberOf(text))); break;
         case BmCodec::Long:
-            r.values.push_back(c.measured ? measureOf(text, true) : integer(static_cast<int32_t>(vb::RoundHalfEven(numberOf(text)))));
+            r.values.push_back(c.measured ? MeasuredCellWhole(text) : integer(static_cast<int32_t>(vb::RoundHalfEven(numberOf(text)))));
             break;
         case BmCodec::Text: r.values.push_back(Value(text)); break;
         case BmCodec::TextOrZero: r.values.push_back(Value(text.trimmed())); break;
@@ -526,7 +521,14 @@ bool BaseMapListForm::CollectSheet()
 {
     SheetRows.clear();
     const int last = LastDataRow();
-    for (int row = 1; row <= last; ++row) SheetRows.push_back(collectRow(row));
+    try {
+        // A measured cell holding no number (which CheckInput refuses) ends the collect.
+        for (int row = 1; row <= last; ++row) SheetRows.push_back(collectRow(row));
+    } catch (const VbError& e) {
+        SheetRows.clear();
+        ShowErrorMessage(&e.info(), QString());
+        return false;
+    }
     if (SS_Tanto_) {
         SheetStaff = SS_Tanto_->CollectEntries();
         StartDateText = imD_Tyosa[0]->HasDate() ? imD_Tyosa[0]->text().trimmed() : QString();
@@ -675,9 +677,21 @@ bool BaseMapListForm::CheckInput()
         ShowErrorMessage(m_.kindWord + QStringLiteral("データを入力して下さい。"), vbCritical);
         return false;
     }
-    for (int row = 1; row <= last; ++row)
+    for (int row = 1; row <= last; ++row) {
+        if (!checkMeasuredCells(row)) return false;
         if (m_.checkRow && !m_.checkRow(*this, row)) return false;
+    }
     if (SS_Tanto_ && !SS_Tanto_->CheckEntries()) return false;
+    return true;
+}
+
+bool BaseMapListForm::checkMeasuredCells(int row)
+{
+    for (int i = 0; i < static_cast<int>(m_.columns.size()); ++i) {
+        const BmColumn& c = m_.columns[static_cast<size_t>(i)];
+        // A measured text column (the crossing structures' 幅) keeps any text.
+        if (c.measured && c.codec != BmCodec::TextOrZero && !CheckGridMeasuredCell(ssList, i + 1, row, c.field)) return false;
+    }
     return true;
 }
 

@@ -69,9 +69,12 @@ struct BmColumn {
     QString master;          // MasterCode: the key of the form's choice list
     int32_t none = 0;        // the value held without a choice
     bool noneAsNull = false; // MasterCode: stored Null without a choice
+    // A number that is no measurement (a share, a distance) whose 0 stands for
+    // nothing given: shown as an empty cell.
     bool zeroShownEmpty = false;
     // A measurement (a size, a depth, a drop, a level): an empty cell is
-    // Null, not 0; a stored Null shows empty; a typed 0 is kept.
+    // Null, not 0; a stored Null shows empty; a typed or stored 0 shows 0 and
+    // is kept; a cell holding no number is refused by the save's check.
     bool measured = false;
 };
 
@@ -196,6 +199,7 @@ private:
     SheetRow collectRow(int row) const;
     Value heldFromStored(const BmColumn& c, const Value& v) const;
     Value storedFromHeld(const BmColumn& c, const Value& v) const;
+    bool checkMeasuredCells(int row);
     void onListChange(int col, int row);
     void onListLeave(int newRow);
     void onKeyDown(int& keyCode, int shift);

@@ -40,10 +40,11 @@ BmColumn number(const QString& field, double width, double limit, int decimals, 
     return c;
 }
 
-// A measured number: empty is Null (not measured), a typed 0 is kept.
-BmColumn measure(const QString& field, double width, double limit, int decimals, bool whole = false, bool zeroShownEmpty = false)
+// A measured number: empty is Null (not measured), a typed or stored 0 is
+// kept and shows 0.
+BmColumn measure(const QString& field, double width, double limit, int decimals, bool whole = false)
 {
-    BmColumn c = number(field, width, limit, decimals, whole, zeroShownEmpty);
+    BmColumn c = number(field, width, limit, decimals, whole);
     c.measured = true;
     return c;
 }
@@ -133,8 +134,8 @@ void stretchColumns(BaseMapMember& m, const QString& table, double typeWidth, do
     m.columns = {masterList(QStringLiteral("水域環境区分コード"), 9, QStringLiteral("env")),
                  masterList(QStringLiteral("水域環境河床型コード"), typeWidth, QStringLiteral("bed")),
                  text(QStringLiteral("河川名"), riverWidth, 100),
-                 measure(QStringLiteral("幅"), sizeWidth, 9999, 0, true, true),
-                 measure(QStringLiteral("長さ"), sizeWidth, 9999, 0, true, true),
+                 measure(QStringLiteral("幅"), sizeWidth, 9999, 0, true),
+                 measure(QStringLiteral("長さ"), sizeWidth, 9999, 0, true),
                  measure(QStringLiteral("水深"), depthWidth, 9999.9, 1)};
     const QString heads[6] = {QStringLiteral("区分"), QStringLiteral("区分詳細"), QStringLiteral("河川名"), QStringLiteral("幅") + kCrLf + QStringLiteral("(m)"),
                               QStringLiteral("長さ") + kCrLf + QStringLiteral("(m)"), QStringLiteral("水深") + kCrLf + QStringLiteral("(m)")};

@@ -1,7 +1,7 @@
 #include "entry/benthic/BenthicRoundForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/ComboFillers.h"

@@ -2,7 +2,7 @@
 
 #include "entry/birds/BirdStorage.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
 #include "foundation/ErrorBox.h"

@@ -2,7 +2,7 @@
 
 #include "entry/birds/BirdMarkGrid.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 #include "entry/common/SurveyStaff.h"
 
 #include "foundation/ComboFillers.h"

@@ -1,7 +1,7 @@
 #include "entry/birds/BirdRounds.h"
 
 #include "entry/birds/BirdStorage.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

@@ -24,17 +24,16 @@ EntryForm::EntryForm(const QString& formName, const QString& caption, QWidget* p
 
 void EntryForm::Command1_Click(int index)
 {
-    if (index == 1) close();
+    if (index == kExitButton) close();
 }
 
 void EntryForm::addCommandButtons(QBoxLayout* row, QPushButton** buttons, int count, const QStringList& captions)
 {
-    int exit = -1;
+    const int exit = count > kExitButton ? kExitButton : -1;
     for (int i = 0; i < count; ++i) {
         buttons[i] = new QPushButton(i < captions.size() ? captions[i] : QString(), this);
         buttons[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        if (QString(buttons[i]->text()).remove(u' ') == QStringLiteral("終了")) exit = i;
-        else row->addWidget(buttons[i]);
+        if (i != exit) row->addWidget(buttons[i]);
         connect(buttons[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     if (exit >= 0) {

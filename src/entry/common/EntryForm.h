@@ -55,9 +55,13 @@ public:
 protected:
     EntryForm(const QString& formName, const QString& caption, QWidget* parent = nullptr);
 
+    // The index of 終了 among the command buttons: Command1(1) of every form.
+    static constexpr int kExitButton = 1;
+
     // Adds Command1(0) … Command1(n-1) with these captions to row; the first
     // is the save button of the unsaved-changes state. They stand in index
-    // order but for 終了, which ends the row as in every other window.
+    // order but for 終了 (kExitButton), which ends the row as in every other
+    // window.
     template <size_t N>
     void AddCommandButtons(QBoxLayout* row, QPushButton* (&buttons)[N], const QStringList& captions)
     {

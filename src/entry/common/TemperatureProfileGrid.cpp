@@ -1,6 +1,6 @@
 #include "entry/common/TemperatureProfileGrid.h"
 
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/DbAccess.h"
 #include "foundation/DeleteCascade.h"

@@ -1,7 +1,7 @@
 #include "entry/fish/FishDistrictForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 #include "entry/common/SectionLists.h"
 #include "entry/common/UnitList.h"
 

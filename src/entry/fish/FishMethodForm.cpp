@@ -1,6 +1,6 @@
 #include "entry/fish/FishMethodForm.h"
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"

@@ -1,7 +1,7 @@
 #include "entry/fish/FishResultForm.h"
 
 #include "entry/common/FormHeader.h"
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "foundation/ChangeTracking.h"
 #include "foundation/DbAccess.h"
@@ -52,10 +52,6 @@ Value oneDecimal(const Value& v)
     if (v.isNull()) return v;
     return Value(vb::Val(vb::Format(v, QStringLiteral("0.0"))));
 }
-// The cell text of a length: "" for Null, else one decimal ("0.0" for a typed 0).
-QString lengthText(const Value& v) { return v.isNull() ? QString() : vb::Format(v, QStringLiteral("0.0")); }
-// A length typed into a cell: Null when the cell is empty.
-Value cellLength(const QString& t) { return t.trimmed().isEmpty() ? Value::null() : Value(vb::Val(t)); }
 
 // A number typed into a cell; empty is 0.
 int32_t cellLong(const QString& t) { return t.trimmed().isEmpty() ? 0 : CLng(Value(t)); }
@@ -345,8 +341,9 @@ void Gyo_G_Kekka::ShowRowOf(int r, const FishResultRow& k)
         }
     }
     vaSpread1->SetText(ColCount, r, k.個体数Null ? QString() : QString::number(k.個体数));
-    vaSpread1->SetText(ColMaxLength, r, lengthText(k.最大長));
-    vaSpread1->SetText(ColMinLength, r, lengthText(k.最小長));
+    // A length: "" for Null, else one decimal ("0.0" for a typed 0).
+    vaSpread1->SetText(ColMaxLength, r, MeasuredCellText(k.最大長, 1));
+    vaSpread1->SetText(ColMinLength, r, MeasuredCellText(k.最小長, 1));
     vaSpread1->SetText(ColPhoto, r, k.写真 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSpecimen, r, k.標本 ? QStringLiteral("1") : QStringLiteral("0"));
     vaSpread1->SetText(ColSight, r, k.目視観察 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -365,8 +362,8 @@ FishResultRow Gyo_G_Kekka::GridRow(int r) const
         k.魚類生活型コード = sel < 0 || sel + 1 > UBound(MasterCacheLists.魚類生活型マスタ) ? -1 : MasterCacheLists.魚類生活型マスタ[sel + 1].Code;
     }
     k.個体数 = cellLong(vaSpread1->GetText(ColCount, r));
-    k.最大長 = oneDecimal(cellLength(vaSpread1->GetText(ColMaxLength, r)));
-    k.最小長 = oneDecimal(cellLength(vaSpread1->GetText(ColMinLength, r)));
+    k.最大長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMaxLength, r)));
+    k.最小長 = oneDecimal(MeasuredCellValue(vaSpread1->GetText(ColMinLength, r)));
     k.写真 = vaSpread1->GetText(ColPhoto, r) == QStringLiteral("1");
     k.標本 = vaSpread1->GetText(ColSpecimen, r) == QStringLiteral("1");
     k.目視観察 = vaSpread1->GetText(ColSight, r) == QStringLiteral("1");
@@ -383,6 +380,9 @@ bool Gyo_G_Kekka::CheckKekkaGrid()
     const int last = vaSpread1->DataRowCnt();
     for (int r = 1; r <= last; ++r) {
         if (!CheckGridTextLength(vaSpread1, ColName, r, true)) return false;
+        if (!CheckGridMeasuredCell(vaSpread1, ColMaxLength, r, QStringLiteral("最大長")) ||
+            !CheckGridMeasuredCell(vaSpread1, ColMinLength, r, QStringLiteral("最小長")))
+            return false;
         const QString count = vaSpread1->GetText(ColCount, r).trimmed();
         if (count.isEmpty() || vb::Val(count) == 0) {
             MsgBox(QStringLiteral("データを入力してください。"), vbCritical | vbOKOnly);

@@ -98,6 +98,42 @@ TEST_F(AmphibianMeasureTest, TheTrapRoundTemperaturesOfTheSettingAndEveryVisit)
     }
 }
 
+// A temperature of 0 shows empty only on a status row that shows nothing
+// else (the 0 older saves wrote into a row nobody filled), as the trap sheet
+// prints it: a weather or wind code the master does not list shows no
+// choice, so it does not make the row filled.
+TEST_F(AmphibianMeasureTest, AnOldSavesZeroTemperatureShowsEmptyOnlyOnARowShowingNothingElse)
+{
+    district(QStringLiteral("T_両爬哺調査地区"), 1);
+    period(QStringLiteral("T_両爬哺時期設定"), 1, 1);
+    const int32_t unlisted = 50;
+    ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM 天候マスタ WHERE 天候コード = ?"), {Value(static_cast<int>(unlisted))}), 0);
+    ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM 風の状況マスタ WHERE 風の状況コード = ?"), {Value(static_cast<int>(unlisted))}), 0);
+    // 設置: nothing else; 見回り1: an unlisted weather code; 見回り2: an
+    // unlisted wind code; 見回り3: a listed weather.
+    exec(QStringLiteral("INSERT INTO T_両爬哺調査回T (業務コード, 調査地区, 調査回, 季節コード, 調査年月日1, 設置気温, "
+                        "見回り天候コード1, 見回り気温1, 見回り風の状況コード2, 見回り気温2, 見回り天候コード3, 見回り気温3) "
+                        "VALUES (?, 1, 1, 1, '2026/06/01', 0, ?, 0, ?, 0, 2, 0)"),
+         {Value(kProject), Value(static_cast<int>(unlisted)), Value(static_cast<int>(unlisted))});
+    for (bool dam : {false, true}) {
+        SCOPED_TRACE(dam);
+        auto* f = open<Ryo_Kai_T>(dam);
+        ASSERT_NE(f, nullptr);
+        const struct {
+            int row;
+            QString weather, temperature;
+        } rows[] = {{1, QString(), QString()}, {2, QString(), QString()}, {3, QString(), QString()}, {4, QStringLiteral("晴れ"), QStringLiteral("0")}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.row);
+            EXPECT_EQ(f->SS->GetText(4, r.row), r.weather);
+            EXPECT_EQ(f->SS->GetText(5, r.row), QString());
+            EXPECT_EQ(f->SS->GetText(6, r.row), r.temperature);
+        }
+        f->close();
+        delete f;
+    }
+}
+
 TEST_F(AmphibianMeasureTest, TheFieldSignAndInsectRoundTemperature)
 {
     for (int group : {5, 6}) {

@@ -1,8 +1,9 @@
 // The measured cells of the base-map lists of both editions left empty and
 // given 0, through save, reopening and a second save: sizes, depths, the
 // crossing structures' impounded stretch, drop, width and fish-way width,
-// and the stations' level and discharge. A stretch whose width or length is
-// 0 shows empty (no stretch has a width of 0) and is saved back as Null.
+// and the stations' level and discharge. A stored width or length of 0 of
+// the dam edition's stretch lists shows 0 and stays 0 through a save of
+// other cells; a measured cell holding no number is refused by the save.
 
 #include "BaseMapFixture.h"
 #include "foundation/MasterCache.h"
@@ -59,35 +60,89 @@ TEST_F(BaseMapMeasureTest, RifflesAndStillWatersKeepAnEmptySizeApartFromZero)
     }
 }
 
-TEST_F(BaseMapMeasureTest, RiverbedTypesAndWatersidesKeepAnEmptyDepthApartFromZero)
+TEST_F(BaseMapMeasureTest, RiverbedTypesAndWatersidesKeepAnEmptySizeOrDepthApartFromZero)
 {
     openBaseMap(true);
     exec(QStringLiteral("INSERT INTO T_植物水域調査_河床型 (業務コード, 水域環境区分コード, 水域環境河床型コード, 河川名, 整列番号) VALUES (?, 2010, 4, '石狩川', 1)"),
          {Value(kProject)});
     exec(QStringLiteral("INSERT INTO T_植物水域調査_水辺環境 (業務コード, 水域環境区分コード, 水域環境河床型コード, 河川名, 整列番号) VALUES (?, 2010, 4, '石狩川', 1)"),
          {Value(kProject)});
-    fendle::test::CheckEmptyAndZeroMeasures(
-        formOf<Syo_Suikei4>(23),
-        cases(QStringLiteral("T_植物水域調査_河床型"), {{QStringLiteral("水深"), 6, QStringLiteral("0.8")}, {QStringLiteral("撮影箇所の水深"), 19, QStringLiteral("0.3")}}));
-    fendle::test::CheckEmptyAndZeroMeasures(formOf<Syo_Suikei5>(17),
-                                            cases(QStringLiteral("T_植物水域調査_水辺環境"), {{QStringLiteral("水深"), 6, QStringLiteral("1.2")}}));
+    // 幅 and 長さ: a 0 typed and saved shows 0 on reopening and stays 0 when
+    // another cell (the remark) is edited and saved.
+    fendle::test::CheckEmptyAndZeroMeasures(formOf<Syo_Suikei4>(23), cases(QStringLiteral("T_植物水域調査_河床型"),
+                                                                           {{QStringLiteral("幅"), 4, QStringLiteral("12")},
+                                                                            {QStringLiteral("長さ"), 5, QStringLiteral("40")},
+                                                                            {QStringLiteral("水深"), 6, QStringLiteral("0.8")},
+                                                                            {QStringLiteral("撮影箇所の水深"), 19, QStringLiteral("0.3")}}));
+    fendle::test::CheckEmptyAndZeroMeasures(formOf<Syo_Suikei5>(17), cases(QStringLiteral("T_植物水域調査_水辺環境"),
+                                                                           {{QStringLiteral("幅"), 4, QStringLiteral("6")},
+                                                                            {QStringLiteral("長さ"), 5, QStringLiteral("150")},
+                                                                            {QStringLiteral("水深"), 6, QStringLiteral("1.2")}}));
 }
 
-TEST_F(BaseMapMeasureTest, AStretchWidthOrLengthLeftEmptyOrZeroIsNoMeasurement)
+// A stored 0 (typed by a surveyor, or left by an older save) is shown and
+// saved back unchanged when another cell of its row is edited; only an edit
+// of the cell itself changes it.
+TEST_F(BaseMapMeasureTest, AStoredStretchWidthOrLengthOfZeroStaysZeroThroughASaveOfAnotherCell)
 {
     openBaseMap(true);
-    exec(QStringLiteral("INSERT INTO T_植物水域調査_河床型 (業務コード, 水域環境区分コード, 水域環境河床型コード, 河川名, 幅, 長さ, 整列番号) "
-                        "VALUES (?, 2010, 4, '石狩川', 12, 0, 1)"),
-         {Value(kProject)});
+    const auto grid = [](QWidget* w) -> SpreadGrid* { return static_cast<BaseMapListForm*>(w)->ssList; };
+    const struct {
+        QString table;
+        std::function<BaseMapListForm*()> open;
+    } lists[] = {{QStringLiteral("T_植物水域調査_河床型"), [this] { return open<Syo_Suikei4>(); }},
+                 {QStringLiteral("T_植物水域調査_水辺環境"), [this] { return open<Syo_Suikei5>(); }}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.table.toStdString());
+        exec(QStringLiteral("INSERT INTO ") + l.table +
+                 QStringLiteral(" (業務コード, 水域環境区分コード, 水域環境河床型コード, 河川名, 幅, 長さ, 整列番号) VALUES (?, 2010, 4, '石狩川', 12, 0, 1)"),
+             {Value(kProject)});
+        const auto stored = [&](const char* column) {
+            return text(QStringLiteral("SELECT ") + QString::fromUtf8(column) + QStringLiteral(" FROM ") + l.table);
+        };
+        ScriptedMessages boxes;
+        BaseMapListForm* f = l.open();
+        EXPECT_EQ(f->ssList->GetText(4, 1), QStringLiteral("12"));
+        EXPECT_EQ(f->ssList->GetText(5, 1), QStringLiteral("0"));
+        // The depth typed: both sizes saved back as they were.
+        CellEntry(grid, 6, 1)(f, QStringLiteral("1.5"));
+        ASSERT_TRUE(save(f));
+        EXPECT_EQ(stored("水深"), QStringLiteral("1.5"));
+        EXPECT_EQ(stored("幅"), QStringLiteral("12"));
+        EXPECT_EQ(stored("長さ"), QStringLiteral("0"));
+        // The width emptied: Null, and the length still 0.
+        CellEntry(grid, 4, 1)(f, QString());
+        ASSERT_TRUE(save(f));
+        EXPECT_EQ(stored("幅"), QStringLiteral("<Null>"));
+        EXPECT_EQ(stored("長さ"), QStringLiteral("0"));
+        // The length emptied: Null.
+        CellEntry(grid, 5, 1)(f, QString());
+        ASSERT_TRUE(save(f));
+        EXPECT_EQ(stored("長さ"), QStringLiteral("<Null>"));
+        EXPECT_EQ(boxes.count(), 0) << (boxes.count() ? boxes.last().text.toStdString() : std::string());
+        f->close();
+        delete f;
+    }
+}
+
+// A measured cell holding no number (a person cannot type or paste one; the
+// window itself could put one there) is refused by the save's check with a
+// message; the stored row keeps its value, never Null for the text.
+TEST_F(BaseMapMeasureTest, AMeasuredCellHoldingNoNumberIsRefusedNotStoredAsNull)
+{
+    openBaseMap(false);
+    exec(QStringLiteral("INSERT INTO T_植物水域調査_早瀬淵干潟 (業務コード, 区分1, 河川名, 幅, 整列番号) VALUES (?, 1, '石狩川', 12.5, 1)"), {Value(kProject)});
     ScriptedMessages boxes;
-    auto* f = open<Syo_Suikei4>();
-    EXPECT_EQ(f->ssList->GetText(4, 1), QStringLiteral("12"));
-    EXPECT_TRUE(f->ssList->GetText(5, 1).isEmpty());  // the 0 of an older save
-    CellEntry([](QWidget* w) -> SpreadGrid* { return static_cast<BaseMapListForm*>(w)->ssList; }, 4, 1)(f, QString());
-    ASSERT_TRUE(save(f));
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物水域調査_河床型")), QStringLiteral("<Null>"));
-    EXPECT_EQ(text(QStringLiteral("SELECT 長さ FROM T_植物水域調査_河床型")), QStringLiteral("<Null>"));
+    auto* f = open<Syo_Suikei1>();
+    EXPECT_EQ(f->ssList->GetText(7, 1), QStringLiteral("12.5"));
+    f->ssList->SetText(7, 1, QStringLiteral("約12"));
+    EXPECT_FALSE(save(f));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("1行目の幅には数値を入力して下さい。"));
+    EXPECT_EQ(f->ssList->ActiveCol(), 7);
+    EXPECT_EQ(f->ssList->ActiveRow(), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT 幅 FROM T_植物水域調査_早瀬淵干潟")), QStringLiteral("12.5"));
+    boxes.answer(vbYes);  // leave without saving
     f->close();
     delete f;
 }

@@ -325,6 +325,47 @@ TEST_F(FishResultTest, ChecksRefuseMissingNamesCountsAndDuplicates)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果 WHERE 種名 = 'アユ'")), 2);
 }
 
+// A length cell that holds no number (a person cannot type or paste one; the
+// window itself could put one there) is refused by the save's check with a
+// message and never stored as 0 or Null; a typed 0 is kept.
+TEST_F(FishResultTest, ALengthCellHoldingNoNumberIsRefusedNotStoredAsZero)
+{
+    riverUnit();
+    const struct {
+        int col;
+        const char* message;
+    } cells[] = {{Gyo_G_Kekka::ColMaxLength, "1行目の最大長には数値を入力して下さい。"},
+                 {Gyo_G_Kekka::ColMinLength, "1行目の最小長には数値を入力して下さい。"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.message);
+        ScriptedMessages boxes;
+        Gyo_G_Kekka* f = open(Gyo_G_Kekka::RiverDistricts);
+        typeRow(f, 1, QStringLiteral("アユ"), QStringLiteral("2"));
+        typeCell(f->vaSpread1, Gyo_G_Kekka::ColMaxLength, 1, QStringLiteral("0"));
+        EXPECT_EQ(f->vaSpread1->GetText(Gyo_G_Kekka::ColMaxLength, 1), QStringLiteral("0"));
+        f->vaSpread1->SetText(c.col, 1, QStringLiteral("約12"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(f->vaSpread1->ActiveCol(), c.col);
+        EXPECT_EQ(f->vaSpread1->ActiveRow(), 1);
+        EXPECT_TRUE(f->Command1[0]->isEnabled());
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM T_魚類調査結果")), 0);
+        // With a number in its place the row saves, the typed 0 as 0.
+        retypeCell(f->vaSpread1, c.col, 1, QStringLiteral("12.5"));
+        QTest::mouseClick(f->Command1[0], Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        const Value maxLength = db.input().Scalar(QStringLiteral("SELECT 最大長 FROM T_魚類調査結果"));
+        const Value minLength = db.input().Scalar(QStringLiteral("SELECT 最小長 FROM T_魚類調査結果"));
+        ASSERT_FALSE(maxLength.isNull());
+        EXPECT_EQ(vb::CDbl(maxLength), c.col == Gyo_G_Kekka::ColMaxLength ? 12.5 : 0.0);
+        if (c.col == Gyo_G_Kekka::ColMinLength) EXPECT_EQ(vb::CDbl(minLength), 12.5);
+        else EXPECT_TRUE(minLength.isNull());
+        f->close();
+        exec(QStringLiteral("DELETE FROM T_魚類調査結果"));
+    }
+}
+
 TEST_F(FishResultTest, MovedRowsSaveInOrderEachUnderItsOwnNumber)
 {
     const int32_t net = riverUnit();

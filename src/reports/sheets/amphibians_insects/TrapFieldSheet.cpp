@@ -35,6 +35,7 @@
 
 #include "foundation/DbAccess.h"
 #include "foundation/ExcelOps.h"
+#include "platform/text/MeasuredValues.h"
 #include "platform/text/Vb.h"
 #include "platform/xlsx/Worksheet.h"
 #include "platform/xlsx/XlConstants.h"
@@ -204,15 +205,13 @@ void writeRoundBlock(SheetRun& run, Recordset& rs, long page)
                                : season);
     const auto& c = l.visitColumns;
     const long setting = run.pages.row(page, l.settingRow);
-    bool set = SetCellText(ws, setting, c[0], dateText(rs, QStringLiteral("設置年月日")));
-    set = SetCellText(ws, setting, c[1], timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至"))) || set;
-    set = SetCellText(ws, setting, c[2], NullToText(rs.Fields(QStringLiteral("設置天候")))) || set;
-    set = SetCellText(ws, setting, c[3], NullToText(rs.Fields(QStringLiteral("設置風の状況")))) || set;
-    // A temperature only where one was measured: no "0℃" and no "℃" alone.
-    // A 0 on a setting row that holds nothing else is what older saves wrote
-    // for an untouched row and is not printed.
-    const QString settingTemperature = MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃"));
-    if (set || vb::Val(settingTemperature) != 0) SetCellText(ws, setting, c[4], settingTemperature);
+    const QString settingCells[4] = {dateText(rs, QStringLiteral("設置年月日")), timeRange(rs, QStringLiteral("設置時刻自"), QStringLiteral("設置時刻至")),
+                                     NullToText(rs.Fields(QStringLiteral("設置天候"))), NullToText(rs.Fields(QStringLiteral("設置風の状況")))};
+    for (int i = 0; i < 4; ++i) SetCellText(ws, setting, c[static_cast<size_t>(i)], settingCells[i]);
+    // A temperature only where one was measured: no "℃" alone, and no "0℃"
+    // for the 0 older saves wrote into a setting row nobody filled.
+    if (!IsOldSaveZero(rs.Fields(QStringLiteral("設置気温")).Value(), {settingCells[0], settingCells[1], settingCells[2], settingCells[3]}))
+        SetCellText(ws, setting, c[4], MeasuredText(rs.Fields(QStringLiteral("設置気温")), QStringLiteral("℃")));
     for (int v = 1; v <= 3; ++v) {
         const QString n = fullWidth(v);
         const long row = setting + v;

@@ -1,8 +1,14 @@
-#include "entry/common/MeasuredValues.h"
+#include "platform/text/MeasuredValues.h"
 
 #include "platform/text/Vb.h"
 
 namespace fendle {
+
+bool IsMeasuredCellText(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || vb::ParseNumber(t).has_value();
+}
 
 Value MeasuredCellValue(const QString& text)
 {
@@ -34,6 +40,15 @@ Value WholeMeasure(const Value& v)
     const Value m = StoredMeasure(v);
     if (m.isNull()) return m;
     return Value(static_cast<int>(vb::CLng(m)));
+}
+
+bool IsOldSaveZero(const Value& stored, const QStringList& otherCells)
+{
+    const Value m = StoredMeasure(stored);
+    if (m.isNull() || m.rawNumber() != 0) return false;
+    for (const QString& cell : otherCells)
+        if (!cell.trimmed().isEmpty()) return false;
+    return true;
 }
 
 }  // namespace fendle
