@@ -1,8 +1,10 @@
 // Caddow: the settings program. Without arguments it shows the settings
 // window for the settings files beside the programs; "caddow
 // --create-default DIR" writes the settings files beside the programs,
-// pointing at a new data set in DIR, without a window.
+// pointing at a new data set in DIR, without a window. The toolkit's own
+// options (-platform, -style, -display, -session, ...) go to the toolkit.
 
+#include "foundation/CaddowCommandLine.h"
 #include "foundation/CaddowForm.h"
 #include "foundation/DefaultSetup.h"
 #include "foundation/ErrorBox.h"
@@ -13,26 +15,43 @@
 
 using namespace fendle;
 
+namespace {
+
+QStringList argumentsAfterName(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+int refuse(const CaddowCommand& command)
+{
+    QTextStream(stderr) << CaddowUsageText(command) << Qt::endl;
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    // Any argument asks for the run without a window: only "--create-default
-    // DIR" is one; anything else is refused with its usage, never a window.
-    if (argc >= 2) {
-        const bool create = QString::fromLocal8Bit(argv[1]) == QLatin1String("--create-default");
-        if (!create || argc != 3 || QString::fromLocal8Bit(argv[2]).trimmed().isEmpty()) {
-            QTextStream(stderr) << "caddow: usage: caddow (the settings window) or caddow --create-default DIR"
-                                << Qt::endl;
-            return 2;
-        }
+    // The run without a window, from a script: no window system is started,
+    // so it runs where there is no display.
+    if (AsksForRunWithoutWindow(argumentsAfterName(argc, argv))) {
+        const CaddowCommand command = ReadCaddowArguments(argumentsAfterName(argc, argv));
+        if (command.kind != CaddowCommand::CreateDefault) return refuse(command);
         QCoreApplication app(argc, argv);
         QString error;
-        if (!CreateDefaultSetup(QString::fromLocal8Bit(argv[2]), AppPath(), &error)) {
+        if (!CreateDefaultSetup(command.folder, AppPath(), &error)) {
             QTextStream(stderr) << "caddow: " << error << Qt::endl;
             return 1;
         }
         return 0;
     }
+    // The application takes the toolkit's options out of argc and argv;
+    // what is left is the program's.
     QApplication app(argc, argv);
+    const CaddowCommand command = ReadCaddowArguments(argumentsAfterName(argc, argv));
+    if (command.kind != CaddowCommand::ShowWindow) return refuse(command);
     QApplication::setApplicationName(QStringLiteral("Caddow"));
     KeepWindowsOnScreen();
     CaddowForm form(AppPath());

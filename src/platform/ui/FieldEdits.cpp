@@ -13,11 +13,32 @@ namespace fendle {
 
 // --- text-box properties -------------------------------------------------
 
+namespace {
+
+// A one-line box cuts an insertion at its maximum length by code units: a
+// character of two (a surrogate pair, as 𠮷) cut there leaves its first
+// half, which is no character. That half goes; the cursor stays after what
+// was kept.
+void dropHalfCharacterAtCut(QLineEdit* box)
+{
+    const QString t = box->text();
+    const int at = box->cursorPosition();
+    if (at <= 0 || !t[at - 1].isHighSurrogate() || (at < t.size() && t[at].isLowSurrogate())) return;
+    box->setSelection(at - 1, 1);
+    box->del();
+}
+
+}  // namespace
+
 void SetMaxLength(QWidget* box, int bytes)
 {
     if (!box) return;
+    const bool watched = box->property("MaxLength").isValid();
     box->setProperty("MaxLength", std::max(0, bytes));
-    if (auto* le = qobject_cast<QLineEdit*>(box)) le->setMaxLength(bytes > 0 ? bytes : 32767);
+    if (auto* le = qobject_cast<QLineEdit*>(box)) {
+        le->setMaxLength(bytes > 0 ? bytes : 32767);
+        if (!watched) QObject::connect(le, &QLineEdit::textEdited, le, [le] { dropHalfCharacterAtCut(le); });
+    }
 }
 
 int MaxLength(const QWidget* box)

@@ -2,14 +2,19 @@
 // A multi-line text box of the forms (a round's 特記事項 and the like). Its
 // text is read and set with CR LF line breaks, as the stored texts and
 // ControlText have them; typing and pasting stop at the box's MaxLength in
-// characters (SetMaxLength), the byte limit itself is CheckTextLength's.
+// characters (SetMaxLength; a line break counts as its two stored
+// characters): of an insertion only what fits goes in, the text that was
+// there stays whole. A text set by the form (setText) is shown whole. The
+// byte limit itself is CheckTextLength's.
 // Enter without Shift is left to the form (which moves to the next field);
 // Shift+Enter breaks the line; Tab moves on.
 
 #include <QPlainTextEdit>
 #include <QString>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QMimeData;
 
 namespace fendle {
 
@@ -27,10 +32,16 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    // The part of an insertion at the cursor (over the selection) that fits
+    // the box's MaxLength.
+    QString fitting(const QString& inserted) const;
     void keepToMaxLength();
     bool setting_ = false;
+    QString shown_;  // the text as it was before the last change (line breaks as LF)
 };
 
 }  // namespace fendle

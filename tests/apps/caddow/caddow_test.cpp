@@ -3,6 +3,7 @@
 // the programs could not read, and creates a fresh data set the main
 // program then accepts.
 
+#include "foundation/CaddowCommandLine.h"
 #include "foundation/CaddowForm.h"
 #include "foundation/ErrorBox.h"
 #include "foundation/Settings.h"
@@ -205,28 +206,88 @@ TEST_F(CaddowTest, CreatingOverExistingFilesKeepsThemWhenConfirmed)
     EXPECT_EQ(QFile(data.file(QStringLiteral("Input.mdb"))).size(), size);
 }
 
-// Run from a script, the program takes "--create-default DIR" and nothing
-// else: a missing or empty folder or another argument gives its usage and
-// exit code 2, and never a window waiting for a person.
+// Run from a script, the program takes "--create-default DIR" alone; for the
+// window, the toolkit's own options. A missing or empty folder, an unknown
+// option or a further argument gives a line naming it, the usage and exit
+// code 2, and never a window waiting for a person.
 TEST(CaddowCommandLine, AnIncompleteOrUnknownArgumentGivesTheUsage)
 {
     const QString program = QStringLiteral(FENDLE_BIN_DIR "/caddow");
     ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
-    const QStringList cases[] = {
-        {QStringLiteral("--create-default")},
-        {QStringLiteral("--create-default"), QString()},
-        {QStringLiteral("--create"), QStringLiteral("/tmp")},
-        {QStringLiteral("--create-default"), QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")},
+    struct Case {
+        QStringList args;
+        QString named;  // what the message names
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(u' ').toStdString());
+    const Case cases[] = {
+        {{QStringLiteral("--create-default")}, QStringLiteral("--create-default にはデータを作るフォルダを指定してください。")},
+        {{QStringLiteral("--create-default"), QString()}, QStringLiteral("--create-default にはデータを作るフォルダを指定してください。")},
+        {{QStringLiteral("--create"), QStringLiteral("/tmp")}, QStringLiteral("引数 [--create] は使えません。")},
+        {{QStringLiteral("--create-default"), QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")},
+         QStringLiteral("引数 [/tmp/b] は使えません。")},
+        {{QStringLiteral("--foo")}, QStringLiteral("引数 [--foo] は使えません。")},
+        // The toolkit takes its own options (platform, style, a session
+        // manager's restart); only the program's unknown one is refused.
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"), QStringLiteral("fusion"),
+          QStringLiteral("-session"), QStringLiteral("1a2b3c"), QStringLiteral("--foo")},
+         QStringLiteral("引数 [--foo] は使えません。")},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-display"), QStringLiteral(":0"),
+          QStringLiteral("--create-default")},
+         QStringLiteral("引数 [-platform] は使えません。")},
+        {{QStringLiteral("-display"), QStringLiteral(":0"), QStringLiteral("-reverse"), QStringLiteral("--foo")},
+         QStringLiteral("引数 [--foo] は使えません。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
         QProcess p;
-        p.start(program, args);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program, c.args);
         ASSERT_TRUE(p.waitForFinished(fendle::test::kHangGuardMs)) << "the program waits (a window?)";
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 2);
-        EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("--create-default DIR")));
+        const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("--create-default DIR"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.named)) << said.toStdString();
     }
+}
+
+// What is left of the arguments once the toolkit has taken its own: none
+// opens the settings window, exactly "--create-default DIR" the run without
+// a window, anything else the usage naming what was refused.
+TEST(CaddowCommandLine, TheArgumentsLeftDecideTheRun)
+{
+    struct Case {
+        QStringList args;
+        CaddowCommand::Kind kind;
+        QString folder;
+        QString refused;
+    };
+    const Case cases[] = {
+        {{}, CaddowCommand::ShowWindow, {}, {}},
+        {{QStringLiteral("--create-default"), QStringLiteral("/srv/fendle")}, CaddowCommand::CreateDefault,
+         QStringLiteral("/srv/fendle"), {}},
+        {{QStringLiteral("--create-default")}, CaddowCommand::Usage, {}, QStringLiteral("--create-default")},
+        {{QStringLiteral("--create-default"), QStringLiteral("  ")}, CaddowCommand::Usage, {}, QStringLiteral("--create-default")},
+        {{QStringLiteral("--create-default"), QStringLiteral("/a"), QStringLiteral("/b")}, CaddowCommand::Usage, {},
+         QStringLiteral("/b")},
+        {{QStringLiteral("--foo")}, CaddowCommand::Usage, {}, QStringLiteral("--foo")},
+        {{QStringLiteral("settings.ini")}, CaddowCommand::Usage, {}, QStringLiteral("settings.ini")},
+        {{QStringLiteral("/srv/fendle"), QStringLiteral("--create-default")}, CaddowCommand::Usage, {}, QStringLiteral("/srv/fendle")},
+        // The X11 display option an offscreen or Wayland toolkit leaves.
+        {{QStringLiteral("-display"), QStringLiteral(":0")}, CaddowCommand::ShowWindow, {}, {}},
+        {{QStringLiteral("-display")}, CaddowCommand::Usage, {}, QStringLiteral("-display")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CaddowCommand got = ReadCaddowArguments(c.args);
+        EXPECT_EQ(got.kind, c.kind);
+        EXPECT_EQ(got.folder, c.folder);
+        EXPECT_EQ(got.refused, c.refused);
+    }
+    // Only the run without a window is decided before the toolkit starts (it needs no display).
+    EXPECT_TRUE(AsksForRunWithoutWindow({QStringLiteral("--create-default")}));
+    EXPECT_FALSE(AsksForRunWithoutWindow({QStringLiteral("-platform"), QStringLiteral("offscreen")}));
 }
 
 }  // namespace
