@@ -151,6 +151,21 @@ public:
         return qobject_cast<f_Export*>(FindToolWindow(QStringLiteral("f_Export")));
     }
 
+    // Starts the tool exporting into out and opens the export window with the
+    // project's row chosen; null when the tool or the window did not open.
+    f_Export* openOnProject(const QString& out, const SampleProject& p)
+    {
+        QDir().mkpath(out);
+        AppConfig.ChkPath = out;
+        AppConfig.BCode = QStringLiteral("11111111");
+        if (!SetIniDataIn(prog.path() + u'/')) return nullptr;
+        setEdition(dam() ? 1 : 0);
+        f_Main* w = start();
+        f_Export* f = w ? open(w) : nullptr;
+        if (f) clickRow(f, rowOf(f, p.kanri));
+        return f;
+    }
+
     static int rowOf(f_Export* f, const QString& kanri)
     {
         for (int r = 1; r <= f->ssList->MaxRows(); ++r)
@@ -348,17 +363,9 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     SampleDatabases sample(GetParam(), false);
     ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    QDir().mkpath(out);
-    AppConfig.ChkPath = out;
-    AppConfig.BCode = QStringLiteral("11111111");
-    ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
-    setEdition(dam() ? 1 : 0);
-    f_Main* w = start();
-    ASSERT_TRUE(w);
     const SampleProject p = sample.survey().project(1);
-    f_Export* f = open(w);
+    f_Export* f = openOnProject(out, p);
     ASSERT_TRUE(f);
-    clickRow(f, rowOf(f, p.kanri));
     const QString set = out + p.kanri + u'/';
 
     // a first, complete set
@@ -438,17 +445,9 @@ TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnde
     SampleDatabases sample(GetParam(), false);
     ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    QDir().mkpath(out);
-    AppConfig.ChkPath = out;
-    AppConfig.BCode = QStringLiteral("11111111");
-    ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
-    setEdition(dam() ? 1 : 0);
-    f_Main* w = start();
-    ASSERT_TRUE(w);
     const SampleProject p = sample.survey().project(1);
-    f_Export* f = open(w);
+    f_Export* f = openOnProject(out, p);
     ASSERT_TRUE(f);
-    clickRow(f, rowOf(f, p.kanri));
     const QString K = p.kanri;
     const QString set = out + K + u'/';
     const QString setName = out + K;

@@ -185,6 +185,16 @@ public:
         setEdition(dam() ? 1 : 0);
         return start();
     }
+    // Exports the sample's fish project into out and starts the tool on the
+    // fresh set, every check-sheet box ticked; null when either failed.
+    f_Main* startFreshOnExport(const QString& out)
+    {
+        exportSample(out);
+        if (HasFatalFailure()) return nullptr;
+        f_Main* w = startFresh(out);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        return w;
+    }
     f_Inport* openImport(f_Main* w)
     {
         QTest::mouseClick(w->optMode[0], Qt::LeftButton);
@@ -648,12 +658,10 @@ TEST_P(ImportRunTest, EmptyMeasurementsAndZerosTravelApart)
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out);
+    f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
-    const QString K = project.kanri;
-    f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QString K = project.kanri;
     ASSERT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
     const QMap<QString, long> once = RowCounts();
     const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
@@ -785,12 +793,10 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
 TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out);
+    f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
-    const QString K = project.kanri;
-    f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QString K = project.kanri;
     const QString dataK = QFileInfo(AppConfig.DataPath + K).absoluteFilePath() + u'/';
     const QMap<QString, long> before = RowCounts();
     const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
@@ -831,12 +837,10 @@ TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
 TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out);
+    f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
-    const QString K = project.kanri;
-    f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QString K = project.kanri;
     const QMap<QString, long> before = RowCounts();
     const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
 
