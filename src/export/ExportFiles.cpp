@@ -86,45 +86,50 @@ bool PlaceExportFiles(const std::vector<ExportTextFile>& files, QString* error)
     // Put them in place; on a failure undo what was done.
     size_t placed = 0;
     bool ok = true;
+    QString why;
     for (; placed < files.size(); ++placed) {
         const QString& target = files[placed].path;
         QString backup;
         if (QFileInfo::exists(target)) {
             backup = besideTarget(target, QStringLiteral(".bak"));
             QFile::remove(backup);
-            if (!QFile::rename(target, backup)) {
+            if (!os::RenameEntry(target, backup, &why)) {
                 ok = false;
                 break;
             }
         }
         backups.push_back(backup);
-        if ((placeHook() && !placeHook()(static_cast<int>(placed))) || !QFile::rename(temps[placed], target)) {
-            if (!backup.isEmpty()) QFile::rename(backup, target);
+        if ((placeHook() && !placeHook()(static_cast<int>(placed))) || !os::RenameEntry(temps[placed], target, &why)) {
+            if (!backup.isEmpty()) os::RenameEntry(backup, target);
             backups.pop_back();
             ok = false;
             break;
         }
     }
+    // The new names on the disk too, while the earlier files are still there
+    // to be put back: a folder that cannot be synced undoes the whole set.
+    QStringList folders;
+    for (size_t i = 0; ok && i < files.size(); ++i) {
+        const QString folder = QFileInfo(files[i].path).absolutePath();
+        if (folders.contains(folder)) continue;
+        folders << folder;
+        if (!os::SyncFolder(folder, &why)) ok = false;
+    }
     if (!ok) {
         for (size_t i = 0; i < placed; ++i) {
             QFile::remove(files[i].path);
-            if (!backups[i].isEmpty()) QFile::rename(backups[i], files[i].path);
+            if (!backups[i].isEmpty()) os::RenameEntry(backups[i], files[i].path);
         }
+        for (const QString& folder : folders) os::SyncFolder(folder);
         removeTemps();
         if (error)
-            *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。").arg(QDir::toNativeSeparators(files[std::min(placed, files.size() - 1)].path));
+            *error = QStringLiteral("ファイル[%1]を置き換えられませんでした。%2")
+                         .arg(QDir::toNativeSeparators(files[std::min(placed, files.size() - 1)].path), why);
         return false;
     }
+    // Only now, with the new names on the disk, the earlier files go.
     for (const QString& b : backups)
         if (!b.isEmpty()) QFile::remove(b);
-    // The new names on the disk too.
-    QStringList folders;
-    for (const ExportTextFile& f : files) {
-        const QString folder = QFileInfo(f.path).absolutePath();
-        if (folders.contains(folder)) continue;
-        folders << folder;
-        if (!os::SyncFolder(folder, error)) return false;
-    }
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The files of an export run, placed together: each is built whole, written
-// in CP932 with CR LF under a temporary name beside its target and synced to
-// the disk, and only when every one is written are they renamed over their
-// targets (and their folders synced). A failure on the
-// way leaves every target as it was (one already replaced gets its old file
-// back), and no temporary file stays behind.
+// The files of an export run, placed together through the steps of the
+// FileSync layer: each is built whole, written in CP932 with CR LF under a
+// temporary name beside its target and synced to the disk, and only when
+// every one is written are they renamed over their targets (each earlier
+// file first renamed to ".NAME.bak") and their folders synced; the earlier
+// files are removed only after that sync. A failure on the way (a folder
+// that cannot be synced too) leaves every target as it was (one already
+// replaced gets its earlier file back), and no temporary file stays behind.
 
 #include <QString>
 #include <QStringList>

@@ -461,7 +461,12 @@ bool BuildDatabaseSet(const QString& folder, const QString& dataDir, bool overwr
         QFile::remove(temp);
         if (!BuildDatabaseFile(temp, role, dataDir, error)) return false;
         QString why;
-        if (!os::ReplaceFile(temp, path, &why)) {
+        const os::ReplaceResult placed = os::ReplaceFile(temp, path, &why);
+        if (placed == os::ReplaceResult::PlacedNotSynced) {
+            if (error) *error = QStringLiteral("ファイルは作成しましたが、ディスクへの書き込みを確認できませんでした: ") + path + QStringLiteral("\n") + why;
+            return false;
+        }
+        if (placed != os::ReplaceResult::Done) {
             if (error) *error = QStringLiteral("ファイルを作成できません: ") + path + QStringLiteral("\n") + why;
             return false;
         }

@@ -22,6 +22,7 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/SpreadGrid.h"
 #include "projects/PhotoOutputFlags.h"
+#include "projects/PictureFile.h"
 #include "projects/PlanningCommon.h"
 
 #include <QApplication>
@@ -39,7 +40,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace fendle {
@@ -707,7 +707,9 @@ bool All_Pic_Hyo::copyPhoto(QString& tempPath, QString& targetPath)
     }
     const QString target = QFileInfo(targetPath).canonicalFilePath();
     if (!target.isEmpty() && target == src) return true;  // the same file, reached by another path or not
-    tempPath = folder + QStringLiteral(".copy-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+    // One temporary name per photo file: a copy cut off earlier is replaced.
+    tempPath = folder + u'.' + name + QStringLiteral(".copying");
+    QFile::remove(tempPath);
     if (!QFile::copy(src, tempPath)) {
         QFile::remove(tempPath);
         tempPath.clear();
@@ -789,13 +791,16 @@ bool All_Pic_Hyo::save(int row)
             dropTemp();
             return false;
         }
-        // The copy is on the disk before it takes the photo's name.
+        // The copy is on the disk before it takes the photo's name; once it
+        // has the name, the row that names it is committed with it.
         QString why;
-        if (!tempPath.isEmpty() && !os::ReplaceFile(tempPath, targetPath, &why)) {
+        const os::ReplaceResult placed = tempPath.isEmpty() ? os::ReplaceResult::Done : os::ReplaceFile(tempPath, targetPath, &why);
+        if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + targetPath + QStringLiteral("\r\n") + why);
             return false;
         }
         tx.commit();
+        if (placed == os::ReplaceResult::PlacedNotSynced) ShowPicturePlacedNotSynced(targetPath, why);
         return true;
     } catch (const VbError& e) {
         CloseRecordset(rs);

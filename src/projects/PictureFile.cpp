@@ -47,6 +47,12 @@ QByteArray digestOf(const QString& path)
 
 void SetPictureFilePicker(PictureFilePicker p) { pictureFilePicker() = std::move(p); }
 
+void ShowPicturePlacedNotSynced(const QString& target, const QString& why)
+{
+    ShowErrorMessage(QStringLiteral("写真ファイルは置き換えましたが、ディスクへの書き込みを確認できませんでした。") + target + QStringLiteral("\r\n") + why,
+                     vbExclamation);
+}
+
 QString ChoosePictureFile(QWidget* owner, int maxChars)
 {
     const QString title = QStringLiteral("写真ファイル参照");
@@ -138,10 +144,18 @@ bool PictureCopy::Commit()
     if (temp_.isEmpty()) return true;
     // The copy is on the disk before it takes the picture's name (removed when not).
     QString why;
-    const bool placed = os::ReplaceFile(temp_, target_, &why);
+    const os::ReplaceResult placed = os::ReplaceFile(temp_, target_, &why);
     temp_.clear();
-    if (!placed) ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + target_ + QStringLiteral("\r\n") + why, vbCritical);
-    return placed;
+    switch (placed) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        // The picture is replaced: the row that names it is written too.
+        ShowPicturePlacedNotSynced(target_, why);
+        return true;
+    case os::ReplaceResult::Unchanged: break;
+    }
+    ShowErrorMessage(QStringLiteral("写真ファイルをコピーできません。") + target_ + QStringLiteral("\r\n") + why, vbCritical);
+    return false;
 }
 
 bool CopyPictureInto(const QString& source, const QString& folder, const QString& name)

@@ -61,13 +61,20 @@ public:
     // askOverwrite, another file of that name asks "上書きしますか？" first.
     Result Stage(const QString& source, const QString& folder, const QString& name, bool askOverwrite);
     // Renames the staged copy over the target; true when nothing was staged.
-    // False (the box shown) when the rename failed.
+    // False (the box shown) when the rename failed and the earlier file stays.
+    // True when the picture is in place, also when only its folder could not
+    // be synced afterwards (a warning says so): the caller then writes the
+    // row that names it, so the row and the file stay in step.
     bool Commit();
 
 private:
     QString temp_;
     QString target_;
 };
+
+// The warning for a picture that took its name but whose folder could not be
+// synced afterwards (why: the reason).
+void ShowPicturePlacedNotSynced(const QString& target, const QString& why);
 
 // Copies source into folder under name through a temporary copy renamed over
 // the target (a file of that name is replaced); true when the file is there.

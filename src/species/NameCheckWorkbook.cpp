@@ -6,6 +6,8 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/os/FileSync.h"
+#include "platform/xlsx/SavePlacement.h"
+#include "platform/xlsx/Workbook.h"
 #include "species/NameCheckWindow.h"
 
 #include <QDir>
@@ -119,21 +121,27 @@ bool OutputErrList(const NameCheckSession& session)
         return false;
     }
     const QString out = ErrListOutputPath();
-    // Written beside the final name first, so the previous list stays
-    // until the new one is complete.
+    // The new book is named beside the list and never written there: the
+    // save writes the list itself through a file of its own beside it and one
+    // rename, so the previous list stays until the new one is complete.
     const QString work = out + QStringLiteral(".new.xlsx");
     if (!StartExcel()) return false;
     xlsx::Workbook* wb = nullptr;
     bool ok = false;
     QString tmpSheet;
     if (OpenWorkbook(wb, work, true, true) && ExlSheetCopy2(ErrListTemplatePath(), wb, kListSheet, tmpSheet) &&
-        OutputErrData(wb, rows, tmpSheet) && SaveWorkbook(wb, work)) {
-        CloseWorkbook(wb);
-        // The new list replaces the previous one in one rename, once on the disk.
+        OutputErrData(wb, rows, tmpSheet)) {
         QString why;
-        if (!os::ReplaceFile(work, out, &why)) {
+        wb->saveAs(out, &why);
+        const os::ReplaceResult placed = xlsx::LastSavePlacement();
+        CloseWorkbook(wb);
+        if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("ファイルを保存できません: ") + out + QStringLiteral("\n") + why + QStringLiteral("\n\n<OutputErrList>"));
         } else {
+            if (placed == os::ReplaceResult::PlacedNotSynced)
+                ShowErrorMessage(QStringLiteral("エラー種名一覧は保存しましたが、ディスクへの書き込みを確認できませんでした: ") + out + QStringLiteral("\n") + why +
+                                     QStringLiteral("\n\n<OutputErrList>"),
+                                 vbExclamation);
             ok = OpenInExcel(out);
         }
     } else {

@@ -39,11 +39,19 @@ const TitleEntry kTitles[] = {
 };
 
 // Replaces target by the finished temporary file in one rename, once the
-// file is on the disk.
+// file is on the disk; true when the new file is in place (a folder that
+// could not be synced after the rename is said, and the file is offered).
 bool ReplaceResultFile(const QString& temp, const QString& target)
 {
     QString why;
-    if (os::ReplaceFile(temp, target, &why)) return true;
+    switch (os::ReplaceFile(temp, target, &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        ShowErrorMessage(QStringLiteral("結果ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした。\r\n") + target + QStringLiteral("\r\n") + why,
+                         vbExclamation);
+        return true;
+    case os::ReplaceResult::Unchanged: break;
+    }
     ShowErrorMessage(QStringLiteral("結果ファイルを保存できません。\r\n") + target + QStringLiteral("\r\n") + why, vbCritical);
     return false;
 }

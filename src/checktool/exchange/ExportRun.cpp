@@ -32,7 +32,50 @@ std::function<bool(const QString&)>& exportRunFailureHook()
 
 bool injected(const QString& step) { return exportRunFailureHook() && exportRunFailureHook()(step); }
 
+QString withoutSlash(const QString& folder) { return folder.endsWith(u'/') ? folder.left(folder.size() - 1) : folder; }
 
+// A run cut off while it put a set in place leaves the earlier set aside: with
+// no set under the name (cut off between the two renames) the earlier set
+// goes back; beside a set in place (the new one, whole, or a removal that
+// failed) it goes.
+bool recoverSetAside(const QString& place)
+{
+    const QString set = withoutSlash(place);
+    const QString aside = ExportAsideFolder(place);
+    if (!QFileInfo::exists(withoutSlash(aside))) return true;
+    if (QFileInfo::exists(set)) return FolderDelete(aside);
+    return os::RenameSynced(withoutSlash(aside), set) == os::ReplaceResult::Done;
+}
+
+// The finished set takes the place of the earlier one: its contents synced,
+// the earlier set moved aside, the new set renamed in and the folder holding
+// them synced; only then the earlier set is removed. A failure before that
+// puts the earlier set back under the name and gives the new one back its
+// work name (removed by the caller). True when the new set is in place and on
+// the disk (an earlier set that could not be removed afterwards is removed at
+// the next export of the project).
+bool placeSet(const QString& work, const QString& place)
+{
+    const QString set = withoutSlash(place);
+    const QString built = withoutSlash(work);
+    const QString aside = withoutSlash(ExportAsideFolder(place));
+    const QString parent = QFileInfo(set).absolutePath();
+    if (injected(QStringLiteral("place")) || !os::SyncTree(built)) return false;
+    const bool earlier = QFileInfo::exists(set);
+    if (earlier && !os::RenameEntry(set, aside)) return false;
+    const auto putEarlierBack = [&] {
+        if (earlier) os::RenameEntry(aside, set);
+        os::SyncFolder(parent);
+        return false;
+    };
+    if (!os::RenameEntry(built, set)) return putEarlierBack();
+    if (!os::SyncFolder(parent)) {
+        os::RenameEntry(set, built);
+        return putEarlierBack();
+    }
+    if (earlier && !injected(QStringLiteral("remove"))) FolderDelete(aside + u'/');
+    return true;
+}
 
 // The CSV steps of one project; false when a step failed. The unlisted
 // staging (ancestors and flags) runs before the literature file, so that the
@@ -82,7 +125,7 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     const QString place = folder + g.KanriNo + u'/';
     const QString work = ExportWorkFolder(place);
     state.ExportProjectFolder = work;
-    if (injected(QStringLiteral("folder")) || !CreateExportFolder(place, work)) {
+    if (injected(QStringLiteral("folder")) || !recoverSetAside(place) || !CreateExportFolder(place, work)) {
         state.RunAbortFlag = true;
         return false;
     }
@@ -139,10 +182,7 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
     const QString logName = g.KanriNo + QStringLiteral("_Exp.log");
     if (ok) {
         // The finished set, on the disk, replaces the earlier one.
-        const bool replaced = !injected(QStringLiteral("place")) && os::SyncTree(work) &&
-                              (!QFileInfo::exists(place) || FolderDelete(place)) &&
-                              os::RenameSynced(work.left(work.size() - 1), place.left(place.size() - 1));
-        if (replaced) {
+        if (placeSet(work, place)) {
             QFile::remove(folder + logName);
             return true;
         }
@@ -162,13 +202,18 @@ bool exportProject(const GyomuData& g, ExportTblList& list, const QString& folde
 
 void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook) { exportRunFailureHook() = std::move(hook); }
 
-QString ExportWorkFolder(const QString& projectFolder)
+namespace {
+QString hiddenBeside(const QString& projectFolder, const QString& ending)
 {
-    QString p = projectFolder;
-    if (p.endsWith(u'/')) p.chop(1);
+    const QString p = withoutSlash(projectFolder);
     const int slash = p.lastIndexOf(u'/');
-    return p.left(slash + 1) + u'.' + p.mid(slash + 1) + QStringLiteral(".exporting/");
+    return p.left(slash + 1) + u'.' + p.mid(slash + 1) + ending;
 }
+}  // namespace
+
+QString ExportWorkFolder(const QString& projectFolder) { return hiddenBeside(projectFolder, QStringLiteral(".exporting/")); }
+
+QString ExportAsideFolder(const QString& projectFolder) { return hiddenBeside(projectFolder, QStringLiteral(".replaced/")); }
 
 bool GetExportGyomuData(int32_t code, GyomuData& g, ExportTblList& list)
 {

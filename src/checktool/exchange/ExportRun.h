@@ -8,8 +8,11 @@
 // and put in place only when every step succeeded, so a failed or stopped
 // project never leaves a set that looks whole: the earlier set (if any) then
 // stays where it was, the work folder is removed, and the project's log is
-// kept beside the sets as K_Exp.log. An earlier set is kept as a backup
-// (K_BK001 … K_BK999) when the user asks for it.
+// kept beside the sets as K_Exp.log. Putting in place moves the earlier set
+// aside (".K.replaced"), renames the new one in and syncs the folder before
+// the earlier set is removed, so one whole set is under the name at every
+// step. An earlier set is kept as a backup (K_BK001 … K_BK999) when the user
+// asks for it.
 
 #include "checktool/exchange/ExportSettings.h"
 #include "checktool/shell/ProjectRecord.h"
@@ -36,9 +39,12 @@ bool CreateExportFolder(const QString& projectFolder, const QString& workFolder)
 bool BackupFiles(const QString& projectFolder);
 // The hidden work folder of a project folder.
 QString ExportWorkFolder(const QString& projectFolder);
+// Where the earlier set of a project folder waits while the new one is put in place.
+QString ExportAsideFolder(const QString& projectFolder);
 
 // Tests: called at each step name of a project's export ("folder",
-// "header", "basic", "bunken", "unlisted", "gis", "excel", "place"); true
+// "header", "basic", "bunken", "unlisted", "gis", "excel", "place",
+// "remove": the earlier set's removal once the new one is in place); true
 // makes that step fail.
 void SetExportFailureHookForTest(std::function<bool(const QString& step)> hook);
 

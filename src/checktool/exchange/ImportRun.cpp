@@ -87,6 +87,21 @@ private:
 
 bool Injected(const QString& step) { return InportStepFails(step); }
 
+// The files the import put in the project's data folder (map files, report
+// workbooks, pictures) on the disk before the database names them done and
+// the backup goes; false (said in a box and the log) when the disk did not
+// take them.
+bool SyncImportedFiles(const QString& kanriNo)
+{
+    const QString data = ProjectDataFolder(kanriNo);
+    QString why;
+    if ((!QFileInfo(data).isDir() || os::SyncTree(data, &why)) && os::SyncFolder(WithSlash(AppConfig.DataPath), &why)) return true;
+    ImportRunLog(QStringLiteral("\t取り込んだファイルをディスクに書き込めませんでした。") + why);
+    ShowErrorMessage(QStringLiteral("取り込んだファイルをディスクに書き込めませんでした。\r\n%1\r\n\r\n<InportMain>").arg(why), vbCritical, false,
+                     ToolState().RunShowErrorFlag);
+    return false;
+}
+
 }  // namespace
 
 QString ProjectBackupFolder(const QString& kanriNo) { return WithSlash(AppConfig.DataPath) + kanriNo + QStringLiteral("_BK/"); }
@@ -102,7 +117,7 @@ bool RestoreProjectBackup(const QString& kanriNo)
     QString from = backup, to = data;
     from.chop(1);
     to.chop(1);
-    return os::RenameSynced(from, to);
+    return os::RenameSynced(from, to) == os::ReplaceResult::Done;
 }
 
 bool InportInit(int32_t gcode)
@@ -428,6 +443,7 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     ShowCheckSheet(g, owner);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (state.RunAbortFlag) return false;
+    if (!SyncImportedFiles(g.KanriNo)) return false;
     try {
         if (Injected(QStringLiteral("commit")) || !tx.commit()) {
             ImportRunLog(QStringLiteral("\tデータベースへの確定に失敗しました。"));

@@ -1184,9 +1184,14 @@ bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* 
     }
     // The compacted copy is on the disk before it takes the database's name.
     QString why;
-    if (!os::ReplaceFile(temp, fi.absoluteFilePath(), &why))
-        return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。\r\n%2").arg(path, why));
-    return true;
+    switch (os::ReplaceFile(temp, fi.absoluteFilePath(), &why)) {
+    case os::ReplaceResult::Done: return true;
+    case os::ReplaceResult::PlacedNotSynced:
+        // The compacted copy holds the same data and is the database file now.
+        return failWith(kJetDiskError, QStringLiteral("'%1' は最適化したファイルに置き換えましたが、ディスクへの書き込みを確認できませんでした。\r\n%2").arg(path, why));
+    case os::ReplaceResult::Unchanged: break;
+    }
+    return failWith(kJetDiskError, QStringLiteral("最適化したファイルで '%1' を置き換えられません。\r\n%2").arg(path, why));
 }
 
 }  // namespace fendle

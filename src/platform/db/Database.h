@@ -203,11 +203,11 @@ private:
     std::shared_ptr<dbimpl::Connection> conn_;
 };
 
-// Compacts a closed database file: VACUUM INTO a temporary file in the same
-// folder, then an atomic rename over the original. The original is never
-// removed before its compacted copy is complete; on any failure it stays as
-// it was and the temporary file is removed. tempName may be a bare file name
-// or a path: only its file name is used, beside the database.
+// Compacts a closed database file: VACUUM INTO a temporary file beside it, then
+// an atomic rename over the database file, which is never removed before its
+// compacted copy is complete: a failure before the rename leaves it as it was
+// (the temporary file removed); one after it says the copy is in place. tempName
+// may be a bare file name or a path: only its file name is used, beside it.
 bool CompactDatabaseFile(const QString& path, const QString& tempName, ErrInfo* error);
 // Test hook: called after the copy is written and before the rename; when it
 // returns false the compaction fails there.

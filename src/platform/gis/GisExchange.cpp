@@ -159,9 +159,12 @@ void GisExchange::Import(const QString& kanriNo, const QString& sourceFolder, in
     for (int i = 0; i < entries.size(); ++i) {
         const QString to = target + entries.at(i).name;
         QString why;
-        if (!os::ReplaceFile(temps.at(i), to, &why)) {
+        const os::ReplaceResult placed = os::ReplaceFile(temps.at(i), to, &why);
+        if (placed != os::ReplaceResult::Done) {
             dropTemps();
-            fail(QStringLiteral("[%1]を置き換えられませんでした。%2").arg(to, why));
+            fail(placed == os::ReplaceResult::PlacedNotSynced
+                     ? QStringLiteral("[%1]は置き換えましたが、ディスクへの書き込みを確認できませんでした。%2").arg(to, why)
+                     : QStringLiteral("[%1]を置き換えられませんでした。%2").arg(to, why));
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "platform/os/FileSync.h"
 #include "platform/xlsx/PictureData.h"
+#include "platform/xlsx/SavePlacement.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/Zip.h"
@@ -849,8 +850,16 @@ int countPictures(const std::vector<std::unique_ptr<Shape>>& shapes)
 
 }  // namespace
 
+namespace {
+thread_local os::ReplaceResult t_lastSavePlacement = os::ReplaceResult::Unchanged;
+}  // namespace
+
+os::ReplaceResult LastSavePlacement() { return t_lastSavePlacement; }
+
 bool Workbook::saveAs(const QString& path, QString* error)
 {
+    os::ReplaceResult* placed = &t_lastSavePlacement;
+    *placed = os::ReplaceResult::Unchanged;
     // Written beside the target, then put in its place in one step.
     const QFileInfo fi(path);
     const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".saving");
@@ -1080,12 +1089,18 @@ bool Workbook::saveAs(const QString& path, QString* error)
         }
         // On the disk before it takes the workbook's name (removed when not).
         QString why;
-        if (!os::ReplaceFile(tmp, path, &why)) {
+        const os::ReplaceResult result = os::ReplaceFile(tmp, path, &why);
+        *placed = result;
+        if (result == os::ReplaceResult::Unchanged) {
             if (error) *error = QStringLiteral("ファイルを保存できません: ") + path + QStringLiteral("\n") + why;
             return false;
         }
         path_ = fi.absoluteFilePath();
         saved_ = true;
+        if (result == os::ReplaceResult::PlacedNotSynced) {
+            if (error) *error = QStringLiteral("ファイルは保存しましたが、ディスクへの書き込みを確認できませんでした: ") + path + QStringLiteral("\n") + why;
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         if (begun) QFile::remove(tmp);

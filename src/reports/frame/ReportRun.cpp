@@ -7,6 +7,7 @@
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/ui/MessageService.h"
+#include "platform/xlsx/SavePlacement.h"
 #include "platform/xlsx/Workbook.h"
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
@@ -137,27 +138,52 @@ QString keptPartsText()
     return listedLines(QStringLiteral("上書きしなかった帳票（前のファイルのままです）："), reportRunKeptParts());
 }
 
-// Puts the finished temporary file in place of the report file; false and why when it cannot.
-bool replaceFile(const QString& temp, const QString& target, QString* why)
+// The parts whose new file took the report's name but whose folder could not
+// be synced afterwards: written, offered, and named in the last message as
+// possibly not safely on the disk.
+QStringList& reportRunUnsyncedParts()
+{
+    static QStringList unsynced;
+    return unsynced;
+}
+
+QString unsyncedPartsText()
+{
+    return listedLines(QStringLiteral("書き込みを確認できなかった帳票（新しいファイルは作成しましたが、ディスクに確実に書き込まれていない"
+                                      "おそれがあります。もう一度作成してください）："),
+                       reportRunUnsyncedParts());
+}
+
+// Saves the finished part as the report file, in one write beside it and one
+// rename over it (on the disk before it takes the report's name); says how
+// far it came, and why when not done.
+os::ReplaceResult savePart(xlsx::Workbook& book, const QString& target, QString* why)
 {
     if (OpenElsewhere(target)) {
         *why = QStringLiteral("ファイルが他のプログラムで開かれています");
-        return false;
+        return os::ReplaceResult::Unchanged;
     }
-    // On the disk before it takes the report's name.
-    return os::ReplaceFile(temp, target, why);
+    book.saveAs(target, why);
+    const os::ReplaceResult placed = xlsx::LastSavePlacement();
+    // The reason without the writer's first line, which names the file again.
+    const qsizetype lineEnd = why->indexOf(u'\n');
+    if (lineEnd >= 0) *why = why->mid(lineEnd + 1);
+    return placed;
 }
 
-// A run killed while it wrote a part leaves the part's temporary file, or the
-// workbook writer's own named after it (".NAME.saving"; earlier versions'
-// zip writer also left ".NAME.saving.XXXXXX"), beside the report: the next
-// run of the part clears them before it writes.
-void removeLeftoverParts(const QString& temp)
+// A run killed while it wrote a part leaves the workbook writer's file beside
+// the report (".NAME.saving"; earlier versions also left the part's own
+// ".NAME.part" and the writer's file named after it, and their zip writer
+// ".NAME.saving.XXXXXX"): the next run of the part clears them before it
+// writes.
+void removeLeftoverParts(const QString& target)
 {
-    const QFileInfo fi(temp);
+    const QFileInfo fi(target);
     const QDir dir = fi.absoluteDir();
+    const QString part = u'.' + fi.fileName() + QStringLiteral(".part");
+    const QString saving = u'.' + fi.fileName() + QStringLiteral(".saving");
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (name.startsWith(fi.fileName()) || name.startsWith(u'.' + fi.fileName())) QFile::remove(dir.filePath(name));
+        if (name.startsWith(part) || name.startsWith(u'.' + part) || name.startsWith(saving)) QFile::remove(dir.filePath(name));
 }
 
 }  // namespace
@@ -258,10 +284,12 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
             files << path;  // kept as it is, offered at the end and named there
             reportRunKeptParts() << e.帳票名;
         } else {
-            // The part is written beside its file and takes its place only when complete.
+            // The part's book is named beside its file and never written
+            // there: the save writes the report file itself, beside it first
+            // and in its place only when complete.
             const QString temp = ReportLib.OutputFolder + u'.' + fileName + QStringLiteral(".part");
-            bool saved = false;
-            removeLeftoverParts(temp);
+            bool built = false;
+            removeLeftoverParts(path);
             if (!OpenWorkbook(ReportLib.OutputWorkbook, temp, true, true)) {
                 notMade(e, QStringLiteral("「%1」のブックを作成できませんでした。").arg(e.帳票名));
             } else if (!copyTemplateSheet(*tpl, e)) {
@@ -271,19 +299,22 @@ bool CreateChohyoFiles(int16_t yosiki, const QList<ChohyoEntry>& entries, QStrin
                                                    .arg(templateName, e.帳票名, damaged));
             } else if (DispatchChohyo(yosiki, e) && !ReportLib.CancelFlag) {
                 DeleteSheet(ReportLib.OutputWorkbook, ReportLib.TemplateSheetName);
-                saved = SaveWorkbook(ReportLib.OutputWorkbook, temp);
-                if (!saved) notMade(e, QStringLiteral("「%1」を保存できませんでした。").arg(e.帳票名));
+                built = true;
             } else if (!ReportLib.CancelFlag) {
                 notMade(e, ReportLib.PartNote.isEmpty() ? QStringLiteral("「%1」を作成できませんでした。").arg(e.帳票名)
                                                         : ReportLib.PartNote);
             }
+            QString why;
+            const os::ReplaceResult placed = built ? savePart(*ReportLib.OutputWorkbook, path, &why) : os::ReplaceResult::Unchanged;
             CloseWorkbook(ReportLib.OutputWorkbook);
             returnFreedMemory();
-            QString why;
-            if (saved && replaceFile(temp, path, &why))
-                files << path;
-            else if (saved)
+            if (placed != os::ReplaceResult::Unchanged) files << path;
+            if (placed == os::ReplaceResult::PlacedNotSynced) {
+                reportRunUnsyncedParts() << QStringLiteral("「%1」（%2）").arg(e.帳票名, why);
+                ReportLogLine(QStringLiteral("「%1」は作成しましたが、ディスクへの書き込みを確認できませんでした（%2）。").arg(e.帳票名, why));
+            } else if (built && placed == os::ReplaceResult::Unchanged) {
                 notMade(e, QStringLiteral("「%1」を保存できませんでした（%2）。前のファイルはそのままです。").arg(e.帳票名, why));
+            }
             QFile::remove(temp);
         }
         if (ReportLib.ProgBarFlag) ProgForm()->SetChohyoValue(i + 1);
@@ -333,6 +364,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
     ReportLib.CancelFlag = false;
     ReportLib.NotMade.clear();
     reportRunKeptParts().clear();
+    reportRunUnsyncedParts().clear();
     const LongRunScope underWay;  // the main program refuses to end meanwhile
     ReportLib.RunActive = true;
     StartExcel();  // the run goes on with the application already there, if any
@@ -348,7 +380,7 @@ bool CreateExcelMain(int16_t mode, int16_t yosiki, const QList<int32_t>& ids, QW
             QStringList files;
             const bool ok = CreateChohyoFiles(yosiki, entries, files);
             // Parts not made warn; parts kept by the user's own No only inform.
-            const QString failed = notMadeText();
+            const QString failed = notMadeText() + unsyncedPartsText();
             const QString notes = failed + keptPartsText();
             QString text;
             int style;

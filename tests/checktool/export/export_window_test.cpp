@@ -8,6 +8,7 @@
 #include "checktool/ToolFixture.h"
 
 #include "checktool/exchange/CsvFormat.h"
+#include "checktool/exchange/ExchangeFiles.h"
 #include "checktool/exchange/ExportRun.h"
 #include "checktool/exchange/ExportWindow.h"
 #include "checktool/shell/FolderPicker.h"
@@ -15,6 +16,7 @@
 #include "checktool/shell/ProjectRecord.h"
 #include "checktool/shell/ToolWindows.h"
 #include "platform/gis/GisExchange.h"
+#include "platform/os/FileSync.h"
 #include "platform/ui/SpreadGrid.h"
 #include "platform/text/Vb.h"
 #include "support/SampleSurvey.h"
@@ -74,6 +76,7 @@ public:
     void TearDown() override
     {
         SetExportFailureHookForTest({});
+        os::SetFileFailureForTest({});
         SetFolderChooserForTest({});
         ToolFixture::TearDown();
     }
@@ -146,6 +149,21 @@ public:
         QTest::mouseClick(w->optMode[1], Qt::LeftButton);
         QTest::mouseClick(w->cmdExport[1], Qt::LeftButton);
         return qobject_cast<f_Export*>(FindToolWindow(QStringLiteral("f_Export")));
+    }
+
+    // Starts the tool exporting into out and opens the export window with the
+    // project's row chosen; null when the tool or the window did not open.
+    f_Export* openOnProject(const QString& out, const SampleProject& p)
+    {
+        QDir().mkpath(out);
+        AppConfig.ChkPath = out;
+        AppConfig.BCode = QStringLiteral("11111111");
+        if (!SetIniDataIn(prog.path() + u'/')) return nullptr;
+        setEdition(dam() ? 1 : 0);
+        f_Main* w = start();
+        f_Export* f = w ? open(w) : nullptr;
+        if (f) clickRow(f, rowOf(f, p.kanri));
+        return f;
     }
 
     static int rowOf(f_Export* f, const QString& kanri)
@@ -345,17 +363,9 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     SampleDatabases sample(GetParam(), false);
     ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    QDir().mkpath(out);
-    AppConfig.ChkPath = out;
-    AppConfig.BCode = QStringLiteral("11111111");
-    ASSERT_TRUE(SetIniDataIn(prog.path() + u'/'));
-    setEdition(dam() ? 1 : 0);
-    f_Main* w = start();
-    ASSERT_TRUE(w);
     const SampleProject p = sample.survey().project(1);
-    f_Export* f = open(w);
+    f_Export* f = openOnProject(out, p);
     ASSERT_TRUE(f);
-    clickRow(f, rowOf(f, p.kanri));
     const QString set = out + p.kanri + u'/';
 
     // a first, complete set
@@ -418,6 +428,108 @@ TEST_P(ExportWindowTest, AFailingStepLeavesTheEarlierSetAndNoHalfSet)
     EXPECT_FALSE(QFileInfo::exists(out + p.kanri + QStringLiteral("_Exp.log"))) << "a complete set takes the stray log away";
     const QStringList log = readLines(set + p.kanri + QStringLiteral("_Exp.log"));
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) { return l.endsWith(QStringLiteral("1件目: 入力者氏名にShift-JISで表せない文字（U+20BB7）があるため「?」で出力しました。")); }));
+}
+
+// One step of putting a finished set in place, made to fail: the move of the
+// earlier set aside, the rename of the new one in, the sync of the folder
+// holding them, the removal of the earlier set.
+struct SetPlacingStep {
+    const char* name;
+    std::function<bool(os::FileStep step, const QString& path, const QString& to)> fails;  // in terms of the names below
+    const char* exportStep;  // or the export run's own step
+    bool exported;           // the run reports success and the new set is in place
+};
+
+TEST_P(ExportWindowTest, EveryStepOfPuttingTheNewSetInPlaceLeavesOneWholeSetUnderItsName)
+{
+    SampleDatabases sample(GetParam(), false);
+    ASSERT_TRUE(sample.ok()) << sample.error().toStdString();
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    const SampleProject p = sample.survey().project(1);
+    f_Export* f = openOnProject(out, p);
+    ASSERT_TRUE(f);
+    const QString K = p.kanri;
+    const QString set = out + K + u'/';
+    const QString setName = out + K;
+    const QString work = ExportWorkFolder(set).chopped(1);
+    const QString aside = ExportAsideFolder(set).chopped(1);
+    const QString holder = QFileInfo(setName).absolutePath();
+    const auto basicFile = [&] { return readLines(set + QStringLiteral("Csv/") + K + QStringLiteral(".csv")).join(u'\n'); };
+    const auto names = [&] {
+        QStringList entries = QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        entries.sort();
+        return entries;
+    };
+
+    // the earlier set
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    ASSERT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    const QString earlier = basicFile();
+    ASSERT_FALSE(earlier.isEmpty());
+    // the new set differs from it
+    AppDb.InputDb->Execute(QStringLiteral("UPDATE %1 SET 入力者氏名 = ? WHERE 業務コード = ?").arg(ProjectTableName()),
+                           {Value(QStringLiteral("新井次郎")), Value(static_cast<int>(p.code))});
+
+    const SetPlacingStep steps[] = {
+        {"moving the earlier set aside", [&](os::FileStep s, const QString& from, const QString& to) { return s == os::FileStep::Rename && from == setName && to == aside; },
+         nullptr, false},
+        {"renaming the new set in", [&](os::FileStep s, const QString& from, const QString& to) { return s == os::FileStep::Rename && from == work && to == setName; },
+         nullptr, false},
+        {"syncing the folder after the rename",
+         [&](os::FileStep s, const QString& path, const QString&) { return s == os::FileStep::Sync && QFileInfo(path).absoluteFilePath() == holder; }, nullptr,
+         false},
+        {"removing the earlier set", nullptr, "remove", true},
+    };
+    for (const SetPlacingStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.fails) os::SetFileFailureForTest(step.fails);
+        const QString exportStep = QString::fromLatin1(step.exportStep);
+        SetExportFailureHookForTest([exportStep](const QString& s) { return s == exportStep; });
+        boxes.clear();
+        boxes.answer(vbNo);  // replace the existing set
+        QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+        os::SetFileFailureForTest({});
+        SetExportFailureHookForTest({});
+        EXPECT_EQ(boxes.last().text, step.exported ? QStringLiteral("終了しました。") : QStringLiteral("中断しました。"));
+        // one whole set under the name: the earlier one, or the new one once it was on the disk
+        if (step.exported) {
+            EXPECT_NE(basicFile(), earlier);
+            EXPECT_TRUE(basicFile().contains(QStringLiteral("新井次郎")));
+            EXPECT_EQ(names(), (QStringList{u'.' + K + QStringLiteral(".replaced"), K}));
+        } else {
+            EXPECT_EQ(basicFile(), earlier);
+            EXPECT_EQ(names(), (QStringList{K, K + QStringLiteral("_Exp.log")}));
+        }
+        EXPECT_TRUE(QFileInfo::exists(set + K + QStringLiteral(".txt")));
+    }
+    // The next export takes away the earlier set that could not be removed.
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("終了しました。"));
+    EXPECT_EQ(names(), QStringList{K});
+
+    // A run cut off between the two renames left the earlier set aside and
+    // nothing under the name: the next export puts it back first.
+    const QString current = basicFile();
+    ASSERT_TRUE(QDir().rename(setName, aside));
+    SetExportFailureHookForTest([](const QString& s) { return s == QStringLiteral("header"); });
+    boxes.clear();
+    boxes.answer(vbNo);
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    SetExportFailureHookForTest({});
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+    EXPECT_EQ(basicFile(), current);
+    EXPECT_EQ(names(), (QStringList{K, K + QStringLiteral("_Exp.log")}));
+
+    // Without an earlier set, a folder that cannot be synced leaves no set at all.
+    ASSERT_TRUE(FolderDelete(set));
+    os::SetFileFailureForTest(steps[2].fails);
+    boxes.clear();
+    QTest::mouseClick(f->cmdExport, Qt::LeftButton);
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(boxes.last().text, QStringLiteral("中断しました。"));
+    EXPECT_EQ(names(), QStringList{K + QStringLiteral("_Exp.log")});
 }
 
 TEST_P(ExportWindowTest, BatchQuestionBadFolderAndThePicker)

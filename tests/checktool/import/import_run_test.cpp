@@ -16,6 +16,7 @@
 #include "checktool/shell/ToolWindows.h"
 #include "checktool/verify/CheckSheet.h"
 #include "integration/DatabaseFiles.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/SpreadGrid.h"
 #include "species/CatalogRanks.h"
@@ -87,6 +88,7 @@ public:
     {
         SetCheckSheetTicksForTest(std::nullopt);
         SetInportFailureHookForTest({});
+        os::SetFileFailureForTest({});
         ToolFixture::TearDown();
     }
 
@@ -182,6 +184,16 @@ public:
         EXPECT_TRUE(SetIniDataIn(prog.path() + u'/'));
         setEdition(dam() ? 1 : 0);
         return start();
+    }
+    // Exports the sample's fish project into out and starts the tool on the
+    // fresh set, every check-sheet box ticked; null when either failed.
+    f_Main* startFreshOnExport(const QString& out)
+    {
+        exportSample(out);
+        if (HasFatalFailure()) return nullptr;
+        f_Main* w = startFresh(out);
+        SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+        return w;
     }
     f_Inport* openImport(f_Main* w)
     {
@@ -646,12 +658,10 @@ TEST_P(ImportRunTest, EmptyMeasurementsAndZerosTravelApart)
 TEST_P(ImportRunTest, ReimportAsksAndYesReplacesNoKeeps)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out);
+    f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
-    const QString K = project.kanri;
-    f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QString K = project.kanri;
     ASSERT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
     const QMap<QString, long> once = RowCounts();
     const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
@@ -780,15 +790,57 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     EXPECT_TRUE(cp932::decode(lf.readAll()).contains(QStringLiteral("ファイル名として使えない")));
 }
 
+TEST_P(ImportRunTest, TheImportedFilesAreOnTheDiskBeforeTheBackupGoes)
+{
+    const QString out = data.file(QStringLiteral("Exchange")) + u'/';
+    f_Main* w = startFreshOnExport(out);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w);
+    const QString K = project.kanri;
+    const QString dataK = QFileInfo(AppConfig.DataPath + K).absoluteFilePath() + u'/';
+    const QMap<QString, long> before = RowCounts();
+    const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
+
+    // The disk does not take the report workbooks copied into the data
+    // folder: the import is not committed and the backup puts the folder back.
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath().startsWith(dataK + QStringLiteral("output/")); });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+    os::SetSyncFailureForTest({});
+    EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(),
+                            [](const auto& b) { return b.text.startsWith(QStringLiteral("取り込んだファイルをディスクに書き込めませんでした。")); }));
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+
+    // Normally every file of the data folder, and the folders holding them,
+    // are synced while the backup is still there.
+    QMap<QString, bool> syncedWithBackup;  // path below the data folder -> the backup was there
+    os::SetSyncFailureForTest([&](const QString& path) {
+        const QString p = QFileInfo(path).absoluteFilePath();
+        if (p.startsWith(dataK) || p + u'/' == dataK) syncedWithBackup[QDir(dataK).relativeFilePath(p)] |= QFileInfo::exists(ProjectBackupFolder(K));
+        return false;
+    });
+    EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("終了しました。"));
+    os::SetSyncFailureForTest({});
+    EXPECT_FALSE(QFileInfo::exists(ProjectBackupFolder(K)));
+    const QMap<QString, qint64> imported = FilesBelow(dataK);
+    ASSERT_TRUE(imported.contains(QStringLiteral("output/魚類_確認状況.xlsx")));
+    QStringList expected{QStringLiteral(".")};
+    for (auto it = imported.cbegin(); it != imported.cend(); ++it) {
+        expected << it.key();
+        for (QString folder = QFileInfo(it.key()).path(); folder != QStringLiteral("."); folder = QFileInfo(folder).path()) expected << folder;
+    }
+    expected.removeDuplicates();
+    for (const QString& path : expected) EXPECT_TRUE(syncedWithBackup.value(path)) << path.toStdString();
+}
+
 TEST_P(ImportRunTest, StopKilledRunAndTwoFolders)
 {
     const QString out = data.file(QStringLiteral("Exchange")) + u'/';
-    exportSample(out);
+    f_Main* w = startFreshOnExport(out);
     if (HasFatalFailure()) return;
-    const QString K = project.kanri;
-    f_Main* w = startFresh(out);
     ASSERT_TRUE(w);
-    SetCheckSheetTicksForTest(std::array<bool, 5>{true, true, true, true, true});
+    const QString K = project.kanri;
     const QMap<QString, long> before = RowCounts();
     const QMap<QString, qint64> files = FilesBelow(AppConfig.DataPath);
 

@@ -23,11 +23,18 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <sqlite3.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace fendle;
@@ -274,4 +281,235 @@ TEST(FileSync, WriteFileReplacingKeepsTheEarlierFilesPermissionsAndWritesThrough
     // Into a folder that does not exist: a reason, nothing made.
     EXPECT_FALSE(os::WriteFileReplacing(tmp.file(QStringLiteral("no/such/x.ini")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+namespace {
+
+// One step of a replace made to fail through the test hook: which call
+// fails, what ReplaceFile then says, and whether the new file is in place.
+struct ReplaceStepCase {
+    const char* name;
+    std::function<bool(os::FileStep, const QString& path, const QString& folder)> fails;
+    os::ReplaceResult result;
+    bool newInPlace;
+};
+
+std::vector<ReplaceStepCase> replaceStepCases()
+{
+    using os::FileStep;
+    return {
+        {"nothing fails", [](FileStep, const QString&, const QString&) { return false; }, os::ReplaceResult::Done, true},
+        {"the temporary file's sync", [](FileStep s, const QString& p, const QString&) { return s == FileStep::Sync && QFileInfo(p).isFile(); },
+         os::ReplaceResult::Unchanged, false},
+        {"the rename", [](FileStep s, const QString&, const QString&) { return s == FileStep::Rename; }, os::ReplaceResult::Unchanged, false},
+        {"the folder's sync after the rename", [](FileStep s, const QString& p, const QString& folder) { return s == FileStep::Sync && p == folder; },
+         os::ReplaceResult::PlacedNotSynced, true},
+    };
+}
+
+// Every name in a folder, hidden ones too.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+TEST(FileSync, ReplaceFileSaysWhetherNothingChangedOrTheNewFileIsInPlaceWithoutItsFolderSynced)
+{
+    for (const ReplaceStepCase& c : replaceStepCases()) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+        const QString target = folder + QStringLiteral("/帳票.xlsx");
+        const QString temp = folder + QStringLiteral("/.帳票.xlsx.saving");
+        ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
+        ASSERT_TRUE(test::WriteFileBytes(temp, "new"));
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
+        QString error;
+        const os::ReplaceResult result = os::ReplaceFile(temp, target, &error);
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
+        EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")}) << "no temporary file stays";
+        EXPECT_EQ(error.isEmpty(), result == os::ReplaceResult::Done) << error.toStdString();
+        // A whole new file written beside the target says the same by its result and reason.
+        ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
+        os::SetFileFailureForTest([&](os::FileStep s, const QString& p, const QString&) { return c.fails(s, QFileInfo(p).absoluteFilePath(), folder); });
+        error.clear();
+        const bool written = os::WriteFileReplacing(target, "new", &error);
+        os::SetFileFailureForTest({});
+        EXPECT_EQ(written, result == os::ReplaceResult::Done);
+        EXPECT_EQ(test::FileBytes(target), c.newInPlace ? QByteArray("new") : QByteArray("earlier"));
+        EXPECT_EQ(error.startsWith(QStringLiteral("ファイル[%1]は書き込みましたが、").arg(QDir::toNativeSeparators(target))),
+                  result == os::ReplaceResult::PlacedNotSynced)
+            << error.toStdString();
+        EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("帳票.xlsx")});
+    }
+}
+
+TEST(FileSync, AWriteRemovesTheTemporaryFilesACutOffWriteOfTheSameTargetLeftAndNothingElse)
+{
+    test::TempFolder tmp;
+    const QString folder = tmp.path() + u'/';
+    const QString target = folder + QStringLiteral("TovSys.ini");
+    ASSERT_TRUE(test::WriteFileBytes(target, "earlier"));
+    // left by writes of the target that were cut off
+    const QStringList stale = {QStringLiteral(".TovSys.ini.saving-1a2b3c4d"), QStringLiteral(".TovSys.ini.saving-0")};
+    // not temporary files of this target's writes
+    const QStringList others = {QStringLiteral(".TovSys.ini.saving-xyz"),      QStringLiteral(".TovSys.ini.saving-1a2b3c4d5"),
+                                QStringLiteral(".TovSys.ini.saving-"),         QStringLiteral(".TovSys.ini.saving-12ab.keep"),
+                                QStringLiteral(".Other.ini.saving-12ab"),      QStringLiteral("TovSys.ini.saving-12ab"),
+                                QStringLiteral(".TovSys.ini.saving-ABCD"),     QStringLiteral(".TovSys.ini.saving")};
+    for (const QString& name : stale + others) ASSERT_TRUE(test::WriteFileBytes(folder + name, "left"));
+    // a folder and a link of the pattern are never entered nor removed
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral(".TovSys.ini.saving-ff/inside")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral(".TovSys.ini.saving-xyz"), folder + QStringLiteral(".TovSys.ini.saving-ee")));
+    // one another write still holds (it keeps its temporary file locked)
+    const QString held = folder + QStringLiteral(".TovSys.ini.saving-beef");
+    ASSERT_TRUE(test::WriteFileBytes(held, "being written"));
+    const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(heldFd, 0);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX), 0);
+
+    QString error;
+    ASSERT_TRUE(os::WriteFileReplacing(target, "new", &error)) << error.toStdString();
+    ::close(heldFd);
+    EXPECT_EQ(test::FileBytes(target), QByteArray("new"));
+    for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
+    for (const QString& name : others) EXPECT_EQ(test::FileBytes(folder + name), QByteArray("left")) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral(".TovSys.ini.saving-ff/inside")).isDir());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral(".TovSys.ini.saving-ee")).isSymLink());
+    EXPECT_EQ(test::FileBytes(held), QByteArray("being written"));
+}
+
+TEST(FileSync, SyncTreeSyncsRegularFilesAndFoldersAndPassesPipesAndLinksBy)
+{
+    test::TempFolder tmp;
+    const QString tree = QFileInfo(tmp.path()).absoluteFilePath() + QStringLiteral("/set");
+    ASSERT_TRUE(QDir().mkpath(tree + QStringLiteral("/Csv")));
+    ASSERT_TRUE(test::WriteFileBytes(tree + QStringLiteral("/Csv/a.csv"), "a"));
+    ASSERT_TRUE(test::WriteFileBytes(tree + QStringLiteral("/K.txt"), "k"));
+    // A pipe nothing writes to: opening it for reading would wait for ever.
+    const QString fifo = tree + QStringLiteral("/Csv/pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, tree + QStringLiteral("/link-to-pipe")));
+    ASSERT_TRUE(QFile::link(tree + QStringLiteral("/K.txt"), tree + QStringLiteral("/link-to-file")));
+
+    QStringList synced;
+    os::SetSyncFailureForTest([&](const QString& path) {
+        synced << QDir(tree).relativeFilePath(path);
+        return false;
+    });
+    auto run = std::async(std::launch::async, [&] {
+        QString error;
+        const bool ok = os::SyncTree(tree, &error);
+        return std::make_pair(ok, error);
+    });
+    const bool finished = run.wait_for(std::chrono::milliseconds(test::kHangGuardMs)) == std::future_status::ready;
+    if (!finished) {
+        // Let the run go: a writer opens the pipe.
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
+    const auto [ok, error] = run.get();
+    os::SetSyncFailureForTest({});
+    ASSERT_TRUE(finished) << "SyncTree waited on a pipe";
+    EXPECT_TRUE(ok) << error.toStdString();
+    synced.sort();
+    EXPECT_EQ(synced, (QStringList{QStringLiteral("."), QStringLiteral("Csv"), QStringLiteral("Csv/a.csv"), QStringLiteral("K.txt")}));
+}
+
+TEST(FileSync, SyncTreeSyncsAFileItMayNotReadThroughItsFileSystem)
+{
+    // The tests run as root, who reads a file of mode 000 all the same: the
+    // run takes an ordinary user's file identity for its file accesses while
+    // it syncs (setfsuid; root gives up its right to pass permissions then),
+    // so the file truly cannot be opened. Without the right to change it (not
+    // root) a file of mode 000 is unreadable anyway.
+    test::TempFolder tmp;
+    const QString tree = QFileInfo(tmp.path()).absoluteFilePath() + QStringLiteral("/set");
+    ASSERT_TRUE(QDir().mkpath(tree));
+    const QString secret = tree + QStringLiteral("/secret.csv");
+    ASSERT_TRUE(test::WriteFileBytes(secret, "secret"));
+    ASSERT_TRUE(test::WriteFileBytes(tree + QStringLiteral("/open.csv"), "open"));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0), 0);
+    for (const QString& f : {tmp.path(), tree})
+        ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0755), 0);
+
+    struct FileIdentity {
+        const uid_t before = static_cast<uid_t>(::setfsuid(65534));
+        ~FileIdentity() { ::setfsuid(before); }
+    } asNobody;
+    const int probe = ::open(QFile::encodeName(secret).constData(), O_RDONLY | O_CLOEXEC);
+    if (probe >= 0) ::close(probe);
+    ASSERT_LT(probe, 0) << "the file of mode 000 could still be read";
+
+    QStringList synced;
+    os::SetSyncFailureForTest([&](const QString& path) {
+        synced << QFileInfo(path).fileName();
+        return false;
+    });
+    QString error;
+    const bool ok = os::SyncTree(tree, &error);
+    os::SetSyncFailureForTest({});
+    EXPECT_TRUE(ok) << error.toStdString();
+    EXPECT_TRUE(synced.contains(QStringLiteral("secret.csv"))) << synced.join(u' ').toStdString();
+    EXPECT_TRUE(synced.contains(QStringLiteral("open.csv")));
+    // And a disk that cannot take it is reported for that file too.
+    os::SetSyncFailureForTest([&](const QString& path) { return path.endsWith(QStringLiteral("secret.csv")); });
+    error.clear();
+    EXPECT_FALSE(os::SyncTree(tree, &error));
+    os::SetSyncFailureForTest({});
+    EXPECT_TRUE(error.contains(QStringLiteral("secret.csv")) && error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
+}
+
+TEST(FileSync, ExportedFilesPlacedTogetherKeepTheirEarlierFilesUntilTheFolderIsSynced)
+{
+    test::TempFolder tmp;
+    const QString folder = QFileInfo(tmp.path()).absoluteFilePath();
+    const QString a = folder + QStringLiteral("/a.csv"), b = folder + QStringLiteral("/b.csv");
+    const auto prepare = [&] {
+        return test::WriteFileBytes(a, "earlier a\r\n") && test::WriteFileBytes(b, "earlier b\r\n");
+    };
+    const std::vector<ExportTextFile> files = {{a, {QStringLiteral("new a")}}, {b, {QStringLiteral("new b")}}};
+    // Normally: when the folder is synced the new files are in place and the
+    // earlier ones still there (as backups); afterwards only the new files.
+    ASSERT_TRUE(prepare());
+    QStringList atFolderSync;
+    os::SetSyncFailureForTest([&](const QString& path) {
+        if (QFileInfo(path).absoluteFilePath() == folder) atFolderSync = namesIn(folder);
+        return false;
+    });
+    QString error;
+    const bool placed = PlaceExportFiles(files, &error);
+    os::SetSyncFailureForTest({});
+    ASSERT_TRUE(placed) << error.toStdString();
+    EXPECT_EQ(atFolderSync, (QStringList{QStringLiteral(".a.csv.bak"), QStringLiteral(".b.csv.bak"), QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(namesIn(folder), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(test::FileBytes(a), QByteArray("new a\r\n"));
+    // A folder that cannot be synced: reported, and the earlier files are back.
+    ASSERT_TRUE(prepare());
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == folder; });
+    error.clear();
+    EXPECT_FALSE(PlaceExportFiles(files, &error));
+    os::SetSyncFailureForTest({});
+    EXPECT_TRUE(error.contains(QStringLiteral("ディスクに書き込めませんでした"))) << error.toStdString();
+    EXPECT_EQ(namesIn(folder), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a\r\n"));
+    EXPECT_EQ(test::FileBytes(b), QByteArray("earlier b\r\n"));
+    // The renames go through the same layer (and its hook).
+    ASSERT_TRUE(prepare());
+    int renames = 0;
+    // (b's new file refused its name; putting the earlier files back is not)
+    os::SetFileFailureForTest([&](os::FileStep s, const QString& from, const QString& to) {
+        if (s == os::FileStep::Rename) ++renames;
+        return s == os::FileStep::Rename && to == b && from.endsWith(QStringLiteral(".tmp"));
+    });
+    EXPECT_FALSE(PlaceExportFiles(files, &error));
+    os::SetFileFailureForTest({});
+    EXPECT_GE(renames, 4);
+    EXPECT_EQ(namesIn(folder), (QStringList{QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
+    EXPECT_EQ(test::FileBytes(a), QByteArray("earlier a\r\n"));
+    EXPECT_EQ(test::FileBytes(b), QByteArray("earlier b\r\n"));
 }

@@ -7,6 +7,7 @@
 #include "GeoTestKit.h"
 #include "foundation/DbAccess.h"
 #include "foundation/Settings.h"
+#include "platform/os/FileSync.h"
 #include "platform/text/Vb.h"
 #include "platform/ui/MessageService.h"
 #include "support/ScriptedMessages.h"
@@ -251,3 +252,26 @@ TEST_F(MapPictureTest, Captions)
 }
 
 }  // namespace
+
+TEST_F(MapPictureTest, AMapWhoseFolderCannotBeSyncedAfterTheRenameIsSavedWithItsRowAndSaidSo)
+{
+    ScriptedMessages boxes;
+    auto f = std::make_unique<All_TikuItizu>();
+    f->show();
+    nextPick = jpeg(QStringLiteral("area.jpg"));
+    click(f->Cmd_File);
+    ASSERT_TRUE(f->Command1[0]->isEnabled());
+    const QString target = QDir(folder()).absolutePath();
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == target; });
+    boxes.clear();
+    click(f->Command1[0]);
+    os::SetSyncFailureForTest({});
+    // The picture took its name: the row naming it is written too, and the
+    // surveyor is told the folder may not be on the disk.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("写真ファイルは置き換えましたが、ディスクへの書き込みを確認できませんでした。")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(CStr(storedName()), QStringLiteral("area.jpg"));
+    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("area.jpg")));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("area.jpg")});
+}

@@ -1,6 +1,7 @@
 #include "PhotoFixture.h"
 
 #include "foundation/ComboFillers.h"
+#include "platform/os/FileSync.h"
 #include "platform/ui/FieldEdits.h"
 
 #include <QComboBox>
@@ -250,6 +251,52 @@ TEST_F(PhotoSheetTest, AFailedCopyWritesNothingAndKeepsTheStoredFile)
     EXPECT_EQ(bytes(kept), original);
     EXPECT_EQ(QDir(photoFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.jpg")});
     EXPECT_TRUE(f->Command1[0]->isEnabled());
+}
+
+TEST_F(PhotoSheetTest, ThePhotoRowIsSavedExactlyWhenItsPictureTookItsName)
+{
+    // A stored photo whose picture is replaced by another of the same name,
+    // with a new title, while the disk fails one step of the replace.
+    const struct {
+        const char* name;
+        bool folderSync;  // the photo folder's sync after the rename fails (else the copy's own sync)
+        bool saved;       // the new title and picture are in place together, or neither
+        const char* box;
+    } cases[] = {
+        {"the folder after the rename", true, true, "写真ファイルは置き換えましたが、ディスクへの書き込みを確認できませんでした。"},
+        {"the copy before the rename", false, false, "写真ファイルをコピーできません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM T_写真表"));
+        exec(QStringLiteral("DELETE FROM T_写真出力フラグ"));
+        const QString stored = makeJpeg(photoFolder() + QStringLiteral("river.jpg"), Qt::blue);
+        const QByteArray earlier = bytes(stored);
+        addPhoto(1, QStringLiteral("上流"), QStringLiteral("river.jpg"));
+        const QString other = makeJpeg(tmp.file(QStringLiteral("new/river.jpg")), Qt::red);
+        ASSERT_NE(bytes(other), earlier);
+        auto* f = openSheet();
+        ASSERT_NE(f, nullptr);
+        setText(f->Text1, QStringLiteral("下流"));
+        pickerAnswers(other);
+        f->FileClicked();
+        const QString folder = QDir(photoFolder()).absolutePath();
+        os::SetSyncFailureForTest([&](const QString& path) {
+            const QFileInfo fi(path);
+            return c.folderSync ? fi.absoluteFilePath() == folder : fi.isFile() && fi.absolutePath() == folder;
+        });
+        boxes.clear();
+        const bool saved = f->SaveClicked();
+        os::SetSyncFailureForTest({});
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_TRUE(std::any_of(boxes.calls().begin(), boxes.calls().end(), [&](const auto& b) { return b.text.startsWith(QString::fromUtf8(c.box)); }))
+            << boxes.last().text.toStdString();
+        EXPECT_EQ(photos(), QStringList{QStringLiteral("1|%1|river.jpg|1|NULL|NULL|NULL").arg(c.saved ? QStringLiteral("下流") : QStringLiteral("上流"))});
+        EXPECT_EQ(bytes(stored), c.saved ? bytes(other) : earlier);
+        EXPECT_EQ(QDir(photoFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("river.jpg")});
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(PhotoSheetTest, AProjectNumberThatIsNoSingleFolderNameIsRefused)

@@ -10,6 +10,7 @@
 #include "reports/frame/ReportRun.h"
 #include "reports/frame/SurveyHeader.h"
 
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Zip.h"
@@ -270,6 +271,71 @@ TEST_F(ReportRunTest, AFileThatCannotBeReplacedIsReportedAndStays)
     EXPECT_EQ(boxes.last().style, vbExclamation);  // nothing made: no question
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("既往文献一覧表"))).isDir());
     EXPECT_EQ(filesInFolder(), QStringList{});
+}
+
+TEST_F(ReportRunTest, APartInPlaceWhoseFolderCannotBeSyncedIsOfferedAndNamedNotCalledKept)
+{
+    start();
+    useModule();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    writeBytes(file(QStringLiteral("既往文献一覧表")), "earlier");
+    const QString outputFolder = QDir(folder()).absolutePath();
+    os::SetSyncFailureForTest([&](const QString& path) { return QFileInfo(path).absoluteFilePath() == outputFolder; });
+    ScriptedMessages boxes;
+    boxes.answer(vbYes).answer(vbNo);  // overwrite; do not open
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+    os::SetSyncFailureForTest({});
+    ASSERT_EQ(boxes.count(), 2);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("終了しました。\r\n\r\n書き込みを確認できなかった帳票（新しいファイルは作成しましたが、"
+                                               "ディスクに確実に書き込まれていないおそれがあります。もう一度作成してください）：\r\n・「既往文献一覧表」（")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\n出力した帳票を開きますか？"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("前のファイルはそのままです")));
+    EXPECT_FALSE(text.contains(QStringLiteral("作成できなかった帳票")));
+    EXPECT_EQ(boxes.last().style, vbYesNo | vbExclamation);
+    // The new workbook is in place, and nothing else beside it.
+    QString why;
+    auto wb = xlsx::Workbook::open(file(QStringLiteral("既往文献一覧表")), &why);
+    ASSERT_TRUE(wb) << why.toStdString();
+    EXPECT_EQ(wb->sheet(1)->text(6, 2), QStringLiteral("既往文献一覧表の1行目"));
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("41001_既往文献一覧表.xlsx")});
+}
+
+TEST_F(ReportRunTest, EachPartIsWrittenOnceAndRenamedOnceIntoItsName)
+{
+    start();
+    useModule();
+    QStringList renamedTo, filesSynced;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString& path, const QString& to) {
+        if (step == os::FileStep::Rename) renamedTo << QFileInfo(to).fileName();
+        else if (QFileInfo(path).isFile()) filesSynced << path;
+        return false;
+    });
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1, 2}, nullptr));
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(renamedTo, (QStringList{QStringLiteral("41001_既往文献一覧表.xlsx"), QStringLiteral("41001_文献概要記録票.xlsx")}));
+    EXPECT_EQ(filesSynced.size(), 2) << filesSynced.join(u' ').toStdString();
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("41001_文献概要記録票.xlsx"), QStringLiteral("41001_既往文献一覧表.xlsx")}));
+}
+
+TEST_F(ReportRunTest, ThePartsLeftByACutOffRunAreClearedAndNothingElse)
+{
+    start();
+    useModule();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString name = QStringLiteral("41001_既往文献一覧表.xlsx");
+    const QStringList left = {u'.' + name + QStringLiteral(".saving"), u'.' + name + QStringLiteral(".part"),
+                              QStringLiteral("..") + name + QStringLiteral(".part.saving"), u'.' + name + QStringLiteral(".saving.Ab12Cd")};
+    const QStringList others = {QStringLiteral(".41001_文献概要記録票.xlsx.saving"), QStringLiteral("メモ.txt")};
+    for (const QString& n : left + others) writeBytes(folder() + n, "left");
+    ScriptedMessages boxes;
+    EXPECT_TRUE(CreateExcelMain(kChohyoCreate, 0, {1}, nullptr));
+    QStringList expected = others;
+    expected << name;
+    expected.sort();
+    EXPECT_EQ(filesInFolder(), expected);
 }
 
 TEST_F(ReportRunTest, AReportWithoutItsTemplateSheetIsNamedNotSkippedSilently)

@@ -2,6 +2,7 @@
 
 #include "foundation/ErrorBox.h"
 #include "foundation/ExcelOps.h"
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/OpenpyxlDump.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/Worksheet.h"
@@ -166,6 +167,43 @@ TEST_F(ErrListExcelTest, KeylessRowsMergedAndHandledState)
     const QJsonObject d = readWithOpenpyxl(path);
     ASSERT_FALSE(d.contains(QStringLiteral("error"))) << d.value(QStringLiteral("error")).toString().toStdString();
     EXPECT_TRUE(d.value(QStringLiteral("merges")).toArray().contains(QStringLiteral("D%1:I%1").arg(keyless)));
+}
+
+TEST_F(ErrListExcelTest, TheListIsWrittenOnceAndAFolderNotSyncedAfterItsRenameIsSaid)
+{
+    ASSERT_TRUE(open());
+    runCheck();
+    const QString path = out.file(QStringLiteral("生物種入力データチェック.xlsx"));
+    // One write beside the list and one rename onto it.
+    QStringList renamedTo;
+    os::SetFileFailureForTest([&](os::FileStep step, const QString&, const QString& to) {
+        if (step == os::FileStep::Rename) renamedTo << to;
+        return false;
+    });
+    boxes.clear();
+    EXPECT_TRUE(OutputErrList(window->session()));
+    os::SetFileFailureForTest({});
+    EXPECT_EQ(renamedTo, QStringList{path});
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(opened, QStringList{path});
+    // The list took its name but its folder could not be synced: said, and opened.
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        earlier.write("previous list");
+    }
+    const QString folder = QDir(out.path()).absolutePath();
+    os::SetSyncFailureForTest([&](const QString& p) { return QFileInfo(p).absoluteFilePath() == folder; });
+    opened.clear();
+    boxes.clear();
+    EXPECT_TRUE(OutputErrList(window->session()));
+    os::SetSyncFailureForTest({});
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("エラー種名一覧は保存しましたが、ディスクへの書き込みを確認できませんでした: ") + path))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_TRUE(xlsx::Workbook::open(path));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(ErrListExcelTest, NoAnswerWritesNothingAndAMissingTemplateKeepsTheOldList)
