@@ -6,7 +6,6 @@
 #include "foundation/Settings.h"
 #include "foundation/SharedState.h"
 #include "platform/os/FileSync.h"
-#include "platform/xlsx/SavePlacement.h"
 #include "platform/xlsx/Workbook.h"
 #include "species/NameCheckWindow.h"
 
@@ -132,8 +131,7 @@ bool OutputErrList(const NameCheckSession& session)
     if (OpenWorkbook(wb, work, true, true) && ExlSheetCopy2(ErrListTemplatePath(), wb, kListSheet, tmpSheet) &&
         OutputErrData(wb, rows, tmpSheet)) {
         QString why;
-        wb->saveAs(out, &why);
-        const os::ReplaceResult placed = xlsx::LastSavePlacement();
+        const os::ReplaceResult placed = wb->saveTo(out, &why);
         CloseWorkbook(wb);
         if (placed == os::ReplaceResult::Unchanged) {
             ShowErrorMessage(QStringLiteral("ファイルを保存できません: ") + out + QStringLiteral("\n") + why + QStringLiteral("\n\n<OutputErrList>"));

@@ -2,6 +2,7 @@
 // A workbook of the engine: its sheets, its style table and default font,
 // reading and writing of .xlsx files.
 
+#include "platform/os/FileSync.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
@@ -45,6 +46,12 @@ public:
     // Writes to a new file beside the target and renames it over the target, so
     // a failed save leaves any earlier file intact.
     bool saveAs(const QString& path, QString* error = nullptr);
+    // The same save, saying how far it came: Unchanged when it failed before
+    // its file took the target's name (the earlier file stays),
+    // PlacedNotSynced when the file took the name but its folder could not be
+    // synced (the workbook then belongs to the path and the reason says the
+    // file was saved), Done when it was saved.
+    os::ReplaceResult saveTo(const QString& path, QString* error = nullptr);
     bool save(QString* error = nullptr);
     QString fullName() const { return path_; }
     bool saved() const { return saved_; }
@@ -98,6 +105,7 @@ public:
     QString title, creator = QStringLiteral("Fendle");
 
 private:
+    bool write(const QString& path, QString* error, os::ReplaceResult* placed);
     // The parts of a workbook read on demand whose sheets are not read yet.
     struct SheetSource;
     static std::unique_ptr<Workbook> read(const QString& path, QString* error, bool onDemand);

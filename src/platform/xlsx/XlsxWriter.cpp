@@ -4,7 +4,6 @@
 
 #include "platform/os/FileSync.h"
 #include "platform/xlsx/PictureData.h"
-#include "platform/xlsx/SavePlacement.h"
 #include "platform/xlsx/Workbook.h"
 #include "platform/xlsx/XlConstants.h"
 #include "platform/xlsx/Zip.h"
@@ -850,15 +849,21 @@ int countPictures(const std::vector<std::unique_ptr<Shape>>& shapes)
 
 }  // namespace
 
-namespace {
-thread_local os::ReplaceResult t_lastSavePlacement = os::ReplaceResult::Unchanged;
-}  // namespace
-
-os::ReplaceResult LastSavePlacement() { return t_lastSavePlacement; }
-
 bool Workbook::saveAs(const QString& path, QString* error)
 {
-    os::ReplaceResult* placed = &t_lastSavePlacement;
+    os::ReplaceResult placed = os::ReplaceResult::Unchanged;
+    return write(path, error, &placed);
+}
+
+os::ReplaceResult Workbook::saveTo(const QString& path, QString* error)
+{
+    os::ReplaceResult placed = os::ReplaceResult::Unchanged;
+    write(path, error, &placed);
+    return placed;
+}
+
+bool Workbook::write(const QString& path, QString* error, os::ReplaceResult* placed)
+{
     *placed = os::ReplaceResult::Unchanged;
     // Written beside the target, then put in its place in one step.
     const QFileInfo fi(path);

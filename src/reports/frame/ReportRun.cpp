@@ -7,7 +7,6 @@
 #include "platform/print/FormPrinter.h"
 #include "platform/print/WorkbookPrint.h"
 #include "platform/ui/MessageService.h"
-#include "platform/xlsx/SavePlacement.h"
 #include "platform/xlsx/Workbook.h"
 #include "reports/frame/ReportDispatch.h"
 #include "reports/frame/ReportList.h"
@@ -163,8 +162,7 @@ os::ReplaceResult savePart(xlsx::Workbook& book, const QString& target, QString*
         *why = QStringLiteral("ファイルが他のプログラムで開かれています");
         return os::ReplaceResult::Unchanged;
     }
-    book.saveAs(target, why);
-    const os::ReplaceResult placed = xlsx::LastSavePlacement();
+    const os::ReplaceResult placed = book.saveTo(target, why);
     // The reason without the writer's first line, which names the file again.
     const qsizetype lineEnd = why->indexOf(u'\n');
     if (lineEnd >= 0) *why = why->mid(lineEnd + 1);
