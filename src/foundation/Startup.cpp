@@ -101,8 +101,7 @@ void ActivatePreviousInstance()
 {
     QWidget* w = state().mainWindow.data();
     if (!w) return;
-    BringWindowForward(w);
-    // then the window the user last worked in above it: a dialog, or the open
+    // and the window the user last worked in above it: a dialog, or the open
     // child window that takes input (the protocol keeps every other one disabled)
     QWidget* top = QApplication::activeModalWidget();
     if (!top) {
@@ -110,7 +109,7 @@ void ActivatePreviousInstance()
             if (t != w && t->isVisible() && t->isEnabled() && qobject_cast<FormStackWindow*>(t)) top = t;
         }
     }
-    BringWindowForward(top);
+    BringProgramForward(w, top);
 }
 
 bool CheckDatabaseFiles()

@@ -14,6 +14,19 @@ void BringWindowForward(QWidget* window)
     window->activateWindow();
 }
 
+void BringProgramForward(QWidget* mainWindow, QWidget* top)
+{
+    if (!mainWindow) return;
+    if (!top || top == mainWindow) {
+        BringWindowForward(mainWindow);
+        return;
+    }
+    if (mainWindow->isMinimized()) mainWindow->showNormal();
+    mainWindow->show();
+    mainWindow->raise();
+    BringWindowForward(top);
+}
+
 bool BringModalDialogForward()
 {
     QWidget* modal = QApplication::activeModalWidget();

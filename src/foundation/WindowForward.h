@@ -11,6 +11,13 @@ namespace fendle {
 // it above the other windows and makes it the active one. Nothing for null.
 void BringWindowForward(QWidget* window);
 
+// A program asked to come forward: its main window shown normal and raised,
+// and top, the window the user works in above it (a dialog or a child window;
+// null or the main window for none), raised above it as the active one. Only
+// the window that takes the input is activated: a window manager that brings
+// the main window back from the task bar would otherwise keep the focus on it.
+void BringProgramForward(QWidget* mainWindow, QWidget* top);
+
 // True when a modal dialog or message box is open; it is brought forward.
 // A program does not end under a dialog that waits for its answer.
 bool BringModalDialogForward();

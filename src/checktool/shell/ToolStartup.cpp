@@ -64,10 +64,9 @@ void ActivatePrevInstance()
 {
     QWidget* w = state().mainWindow.data();
     if (!w || !w->property("Quandel").toInt()) return;
-    BringWindowForward(w);
     QWidget* top = QApplication::activeModalWidget();
     if (!top) top = LastActiveToolWindow();
-    if (top && top != w) BringWindowForward(top);
+    BringProgramForward(w, top);
 }
 
 QWidget* Main()

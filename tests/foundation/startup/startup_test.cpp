@@ -283,9 +283,11 @@ TEST_F(StartupTest, ASecondStartBringsTheFirstForwardAndLeavesItsLogAlone)
     ScriptedMessages boxes;
     QPointer<QWidget> first = Main();
     ASSERT_TRUE(first);
+    // On a real display the window manager minimizes a window it has mapped,
+    // and says so later.
+    ASSERT_TRUE(fendle::test::WaitExposed(first));
     first->showMinimized();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(first->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isMinimized(); }, test::kHangGuardMs));
     AppLog()->SetLogMsg(QStringLiteral("line of the running copy"));
     const QString before = logText();
     ASSERT_TRUE(before.contains(QStringLiteral("line of the running copy")));
