@@ -3,8 +3,8 @@
 // re-saves a workbook in it: the print layer's converter and argument list
 // with another target format, one private user profile for the program (a
 // conversion never touches the person's own profile, and the later ones of a
-// program start warm). Without the office suite a test skips with
-// OfficeSuiteMissing() as its reason.
+// program start warm). The setup script installs the office suite; without
+// it a test fails with OfficeSuiteMissing() as its reason, never skips.
 
 #include "platform/print/WorkbookPrint.h"
 #include "support/TestEnv.h"

@@ -33,7 +33,7 @@ void writeUtf8(const QString& path, const QString& text)
 
 TEST(OfficeWrittenWorkbook, ACsvFileSavedAsAWorkbookByTheOfficeSuiteOpens)
 {
-    if (!test::OfficeSuiteInstalled()) GTEST_SKIP() << test::OfficeSuiteMissing();
+    ASSERT_TRUE(test::OfficeSuiteInstalled()) << test::OfficeSuiteMissing();  // scripts/setup installs it
     test::TempFolder tmp;
     const QString csv = tmp.file(QStringLiteral("地区別.csv"));
     writeUtf8(csv, QStringLiteral("調査地区,個体数,全長\n利根川上流,12,35.5\n\"鬼怒川, 中流\",0,\n"));
@@ -61,7 +61,7 @@ TEST(OfficeWrittenWorkbook, ACsvFileSavedAsAWorkbookByTheOfficeSuiteOpens)
 
 TEST(OfficeWrittenWorkbook, OneOfOursReSavedByTheOfficeSuiteKeepsItsSheetsAndCells)
 {
-    if (!test::OfficeSuiteInstalled()) GTEST_SKIP() << test::OfficeSuiteMissing();
+    ASSERT_TRUE(test::OfficeSuiteInstalled()) << test::OfficeSuiteMissing();  // scripts/setup installs it
     test::TempFolder tmp;
     const QString ours = tmp.file(QStringLiteral("調査票.xlsx"));
     {

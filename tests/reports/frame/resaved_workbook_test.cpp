@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ResavedReportTest, TheFrameReadsItAndTheRunPreviewsIt)
 {
-    if (!OfficeSuiteInstalled()) GTEST_SKIP() << OfficeSuiteMissing();
+    ASSERT_TRUE(OfficeSuiteInstalled()) << OfficeSuiteMissing();  // scripts/setup installs it
     const QString path = makeAndResave();
     ASSERT_FALSE(path.isEmpty());
     QString why;
@@ -84,7 +84,7 @@ TEST_F(ResavedReportTest, TheFrameReadsItAndTheRunPreviewsIt)
 // the template copy deleted, the workbook saved.
 TEST_F(ResavedReportTest, AModuleAddsItsSheetBesideTheOneThere)
 {
-    if (!OfficeSuiteInstalled()) GTEST_SKIP() << OfficeSuiteMissing();
+    ASSERT_TRUE(OfficeSuiteInstalled()) << OfficeSuiteMissing();  // scripts/setup installs it
     const QString path = makeAndResave();
     ASSERT_FALSE(path.isEmpty());
     addDocuments(4, 5);
