@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <QHash>
 
 namespace fendle::quandel {
@@ -21,12 +22,37 @@ void report(const VbError& e, const QString& tag, bool always = false)
     ShowErrorMessage(e.info(), tag, vbCritical, true, always || ToolState().RunShowErrorFlag);
 }
 
-// Adds the staging row (project, level, code) unless it is there; the first name stays.
+// A species the data name otherwise than its staged name: when that name is
+// one of its synonyms or its name on the alien list, the entry is marked to
+// travel (the flags select the list rows of the unlisted file).
+void markOtherName(Database& db, int32_t gcode, int32_t code, const QString& name)
+{
+    const SqlParams key{Value(static_cast<int>(gcode)), Value(static_cast<int>(code)), Value(name)};
+    const Value same = db.Scalar(QStringLiteral("SELECT Count(*) FROM T_Exp目録情報 WHERE 業務コード = ? AND 目録階層コード = 0 AND 種コード = ? AND 種名 = ?"), key);
+    if (vb::CLng(same) > 0) return;
+    static const std::pair<const char16_t*, const char16_t*> lists[] = {{u"異名_未掲載", u"異名和名"}, {u"外来種_未掲載", u"種名"}};
+    static const char16_t* const flags[] = {u"異名フラグ", u"外来種フラグ"};
+    for (size_t i = 0; i < 2; ++i) {
+        const Value n = db.Scalar(QStringLiteral("SELECT Count(*) FROM [%1] WHERE 種コード = ? AND [%2] = ?")
+                                      .arg(QString::fromUtf16(lists[i].first), QString::fromUtf16(lists[i].second)),
+                                  {Value(static_cast<int>(code)), Value(name)});
+        if (vb::CLng(n) > 0)
+            db.Execute(QStringLiteral("UPDATE T_Exp目録情報 SET [%1] = True WHERE 業務コード = ? AND 目録階層コード = 0 AND 種コード = ?")
+                           .arg(QString::fromUtf16(flags[i])),
+                       {Value(static_cast<int>(gcode)), Value(static_cast<int>(code))});
+    }
+}
+
+// Adds the staging row (project, level, code) unless it is there; the first
+// name stays, and a species named otherwise too marks that name's list entry.
 void stageTaxon(Database& db, int32_t gcode, int level, int32_t code, const QString& name)
 {
     const SqlParams key{Value(static_cast<int>(gcode)), Value(static_cast<int>(code)), Value(level)};
     const Value n = db.Scalar(QStringLiteral("SELECT Count(*) FROM T_Exp目録情報 WHERE 業務コード = ? AND 種コード = ? AND 目録階層コード = ?"), key);
-    if (vb::CLng(n) > 0) return;
+    if (vb::CLng(n) > 0) {
+        if (level == 0 && !name.isEmpty()) markOtherName(db, gcode, code, name);
+        return;
+    }
     db.Execute(QStringLiteral("INSERT INTO T_Exp目録情報 (業務コード, 目録階層コード, 種コード, 種名, 特定種フラグ, 異名フラグ, 外来種フラグ) "
                               "VALUES (?, ?, ?, ?, False, False, False)"),
                {Value(static_cast<int>(gcode)), Value(level), Value(static_cast<int>(code)), TextOrNull(name)});

@@ -1041,15 +1041,20 @@ QString GetNewMiCode(InportContext& ctx, int32_t gcode, const InportFldList& set
         const long s = GetCsvValue(QStringLiteral("水系コード"), block, r).toLong(&ok);
         const long region = GetCsvValue(QStringLiteral("地整都道府県コード"), block, r).toLong();
         const long start = ok && s >= 1 && s <= 999 ? s : 1;
-        // Free in the stored table and not given in this import.
+        // Free in the stored table, not given in this import and no official
+        // water system's code in the region (the entry form refuses those too:
+        // a code naming two water systems would list their rivers together).
         long x = start;
         for (int guard = 0; guard < 999; ++guard) {
+            const Value official = AppDb.MasterDb ? AppDb.MasterDb->Scalar(QStringLiteral("SELECT Count(*) FROM 水系マスタ WHERE 地整都道府県コード = ? AND 水系コード = ?"),
+                                                                         {static_cast<int>(region), static_cast<int>(x)})
+                                                  : Value(0);
             const Value used = db.Scalar(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = ? AND 水系コード = ?"),
                                          {static_cast<int>(region), static_cast<int>(x)});
             const Value given = db.Scalar(QStringLiteral("SELECT Count(*) FROM T_Inp水系_未掲載 WHERE 業務コード = ? AND 地整都道府県コード = ? AND "
                                                          "水系コード = ?"),
                                           {gcode, static_cast<int>(region), QString::number(x)});
-            if (vb::CLng(used) == 0 && vb::CLng(given) == 0) return QString::number(x);
+            if (vb::CLng(official) == 0 && vb::CLng(used) == 0 && vb::CLng(given) == 0) return QString::number(x);
             x = x >= 999 ? 1 : x + 1;
         }
         return QString();
@@ -1092,9 +1097,13 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
                 }
                 QString v = GetCsvNewValue(ctx, table, name, sets, block, i);
                 if (work == QStringLiteral("T_Inp河川_未掲載") && name == QStringLiteral("水系コード")) {
+                    // The water system's code in this database, looked up by the
+                    // file's own code: the value above may be converted already
+                    // (by the field's setting), and a converted code looked up
+                    // again would name another water system of the file.
                     const Value got = db.Scalar(QStringLiteral("SELECT 水系コード FROM T_Inp水系_未掲載 WHERE 業務コード = ? AND 地整都道府県コード = ? AND "
                                                                "Csv水系コード = ?"),
-                                                {n, GetCsvValue(QStringLiteral("地整都道府県コード"), block, i), v});
+                                                {n, GetCsvValue(QStringLiteral("地整都道府県コード"), block, i), GetCsvValue(name, block, i)});
                     if (!got.isNullOrEmpty()) v = vb::CStr(got);
                 }
                 checks.emplace_back(name, v);

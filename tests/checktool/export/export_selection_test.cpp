@@ -156,5 +156,40 @@ TEST_F(ExportSelectionTest, StagingClimbsUnlistedAncestorsAndSetsTheFlags)
     EXPECT_EQ(boxes.count(), 0);
 }
 
+// A species the data name twice, by its own name and by its synonym (or its
+// alien-list name): the staging keeps one row under the first name, and the
+// synonym and the alien entry still travel in the unlisted file.
+TEST_F(ExportSelectionTest, ASynonymUsedBesideTheSpeciesOwnNameTravels)
+{
+    Database& in = db.input();
+    in.Execute(QStringLiteral("INSERT INTO 種_未掲載 (種コード, 種和名, 属コード) VALUES (90000001, 'アオウオ', 1)"));
+    in.Execute(QStringLiteral("INSERT INTO 異名_未掲載 (種コード, 整列番号, 異名和名) VALUES (90000001, 1, 'テストウオ')"));
+    in.Execute(QStringLiteral("INSERT INTO 外来種_未掲載 (外来種区分コード, 種コード, 種名) VALUES (1, 90000001, 'ヨソウオ')"));
+    in.Execute(QStringLiteral("INSERT INTO T_魚類調査設定 (調査設定ID, 業務コード, 調査地区, 調査回, 箇所番号) VALUES (11, 5, 1, 1, 1)"));
+    const QStringList names{QStringLiteral("アオウオ"), QStringLiteral("テストウオ"), QStringLiteral("ヨソウオ")};
+    for (int i = 0; i < names.size(); ++i)
+        in.Execute(QStringLiteral("INSERT INTO T_魚類調査結果 (調査設定ID, 目録階層コード, 種コード, 種名, 入力順1) VALUES (11, 0, 90000001, ?, ?)"),
+                   {Value(names.at(i)), Value(i + 1)});
+    ExportTblData e = entry(QStringLiteral("T_魚類調査結果"), QStringLiteral("T_魚類調査設定"), QStringLiteral("調査設定ID"));
+    e.種名フィールド = QStringLiteral("種名");
+    GyomuData g;
+    g.GCode = 5;
+    ASSERT_TRUE(SaveExpTbl_Mok(g, e, nullptr));
+    ASSERT_TRUE(ExportMikeisaiInit(g));
+    EXPECT_EQ(vb::CLng(in.Scalar(QStringLiteral("SELECT Count(*) FROM T_Exp目録情報 WHERE 業務コード = 5 AND 種コード = 90000001"))), 1);
+    // what the unlisted file selects
+    auto selected = [&](const QString& table, const QString& column) {
+        const ExportSelection s = GetExportSql(entry(table), 5);
+        RecordsetPtr rs = in.OpenRecordset(s.sql, kRsReadOnly, s.params);
+        QStringList out;
+        for (; !rs->Eof(); rs->MoveNext()) out << GetFieldText(rs->Fields(column));
+        return out;
+    };
+    EXPECT_EQ(selected(QStringLiteral("異名_未掲載"), QStringLiteral("異名和名")), QStringList{QStringLiteral("テストウオ")});
+    EXPECT_EQ(selected(QStringLiteral("外来種_未掲載"), QStringLiteral("種名")), QStringList{QStringLiteral("ヨソウオ")});
+    EXPECT_EQ(selected(QStringLiteral("種_未掲載"), QStringLiteral("種和名")), QStringList{QStringLiteral("アオウオ")});
+    EXPECT_EQ(boxes.count(), 0);
+}
+
 }  // namespace
 }  // namespace fendle::test

@@ -143,7 +143,8 @@ TEST_F(ImportNumberingTest, NewCodesByTable)
     EXPECT_EQ(importUnlisted(QStringLiteral("植生群落_未掲載"), community, {{QStringLiteral("12"), QStringLiteral("12777"), QStringLiteral("独自群落")}}),
               QStringList{QStringLiteral("12501")});
 
-    // water systems keep a free number, else the next free one, wrapping after 999
+    // water systems keep a free number, else the next free one, wrapping after
+    // 999 and passing over the region's official codes (北上川 1, 最上川 2)
     const QStringList ws{QStringLiteral("地整都道府県コード"), QStringLiteral("水系コード"), QStringLiteral("水系名")};
     EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws, {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("甲水系")}}),
               QStringList{QStringLiteral("950")});
@@ -151,12 +152,49 @@ TEST_F(ImportNumberingTest, NewCodesByTable)
     EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws,
                              {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("乙水系")}, {QStringLiteral("82"), QStringLiteral("999"), QStringLiteral("丙水系")},
                               {QStringLiteral("82"), QStringLiteral("951"), QStringLiteral("丁水系")}}),
-              (QStringList{QStringLiteral("951"), QStringLiteral("1"), QStringLiteral("952")}));
+              (QStringList{QStringLiteral("951"), QStringLiteral("3"), QStringLiteral("952")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT 水系名 FROM 水系_未掲載 WHERE 地整都道府県コード = 82 AND 水系コード = 3")), QStringLiteral("丙水系"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載 WHERE 地整都道府県コード = 82 AND 水系コード In (1, 2)")), 0);
     // the official master knows 北上川: mapped to its code, nothing added
     const long before = count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載"));
     EXPECT_EQ(importUnlisted(QStringLiteral("水系_未掲載"), ws, {{QStringLiteral("82"), QStringLiteral("777"), QStringLiteral("北上川")}}),
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 水系_未掲載")), before);
+}
+
+// A river's water system is compared by the code its water system got in this
+// import, looked up once: the file's 950 became the stored 960, and the file's
+// own 960 (another water system) became 961.
+TEST_F(ImportNumberingTest, AKnownRiverIsFoundUnderItsWaterSystemsNewCode)
+{
+    input().Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (82, 960, '甲水系')"));
+    input().Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 次数, 河川コード詳細, 河川Index) "
+                                   "VALUES (82, 960, '901', '甲の川', '001', '1-82-960-901-001-0', 5000001)"));
+    ctx.kind = 3;
+    ImportBlock w;
+    w.table = QStringLiteral("水系_未掲載");
+    w.fields = QStringList{QStringLiteral("地整都道府県コード"), QStringLiteral("水系コード"), QStringLiteral("水系名")};
+    w.records = {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("甲水系")}, {QStringLiteral("82"), QStringLiteral("960"), QStringLiteral("乙水系")}};
+    ExportTblData we;
+    we.テーブル名 = w.table;
+    ASSERT_TRUE(InportFldDataMi(ctx, w.table, GetInportFldList(ctx, w), w, we));
+    ASSERT_EQ(text(QStringLiteral("SELECT 水系コード FROM T_Inp水系_未掲載 WHERE Csv水系コード = '960'")), QStringLiteral("961"));
+
+    ImportBlock r;
+    r.table = QStringLiteral("河川_未掲載");
+    r.fields = kRiverFields;
+    r.records = {River(QStringLiteral("甲の川"), QStringLiteral("5000004"))};
+    r.records[0][1] = QStringLiteral("950");
+    r.records[0][5] = QStringLiteral("1-82-950-901-001-0");
+    ExportTblData re;
+    re.テーブル名 = r.table;
+    ASSERT_TRUE(InportFldDataMi(ctx, r.table, GetInportFldList(ctx, r), r, re));
+    EXPECT_FALSE(ToolState().RunAbortFlag) << logText().toStdString();
+    // mapped to the stored river, not added again under another number
+    EXPECT_EQ(text(QStringLiteral("SELECT 河川Index FROM T_Inp河川_未掲載 WHERE Csv河川Index = '5000004'")), QStringLiteral("5000001"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM 河川_未掲載 WHERE 河川名 = '甲の川'")), 1);
+    EXPECT_TRUE(logText().contains(QStringLiteral("1件目: 既に同じデータが存在しています。（地整都道府県コード = 82 / 水系コード = 950 / 河川名 = 甲の川）")))
+        << logText().toStdString();
 }
 
 TEST_F(ImportNumberingTest, FieldConversions)
