@@ -501,8 +501,10 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
         const QString w = GetCsvValue(QStringLiteral("水系コード"), block, r);
         bool ok = false;
         const long wn = w.trimmed().toLong(&ok);
-        const QString w3 = ok ? QStringLiteral("%1").arg(wn, 3, 10, QLatin1Char('0')) : w;
-        result = (v.size() >= 8 && v.mid(5, 3) != w3) ? v.left(5) + w3 + v.mid(8) : v;
+        // Without a water-system number the code keeps its own three digits
+        // (an empty one put in their place would cut them out of the code).
+        const QString w3 = QStringLiteral("%1").arg(wn, 3, 10, QLatin1Char('0'));
+        result = (ok && v.size() >= 8 && v.mid(5, 3) != w3) ? v.left(5) + w3 + v.mid(8) : v;
     } else if (kind == kCnvRiverIndex) {
         result = v;
         try {

@@ -250,11 +250,14 @@ TEST_F(ImportNumberingTest, FieldConversions)
     ImportBlock r;
     r.table = QStringLiteral("河川_未掲載");
     r.fields = kRiverFields;
-    r.records = {River(QStringLiteral("川"), QStringLiteral("5")), River(QStringLiteral("川"), QStringLiteral("5"))};
+    r.records = {River(QStringLiteral("川"), QStringLiteral("5")), River(QStringLiteral("川"), QStringLiteral("5")),
+                 River(QStringLiteral("川"), QStringLiteral("5"))};
     r.records[0][1] = QStringLiteral("12");
+    r.records[2][1] = QString();  // no water system: the code stays whole
     const InportFldList rsets = GetInportFldList(ctx, r);
     EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 1, true), QStringLiteral("1-82-012-901-001-0"));
     EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 2, true), QStringLiteral("1-82-001-901-001-0"));
+    EXPECT_EQ(CnvFldValue(ctx, r.table, rsets, r, 6, 3, true), QStringLiteral("1-82-001-901-001-0"));
 
     // a composition quadrat keeps its community's code in 植生基本分類コード: a
     // community the user registered takes the receiving set's code, an
