@@ -366,6 +366,18 @@ bool InportFolder(const QString& path, QWidget* owner, gis::GisExchange& gisx, f
     ExchangeLog log(state.InportFolder + folderName + QStringLiteral("_Inp.log"));
     log.log().SetLogMsg(QStringLiteral("【%1】取込開始").arg(folderName));
     log.rule(false);
+    // A file the header announces but the set lacks: the rows of the other
+    // files would keep the codes of its entries, which this database may give
+    // to other entries (taxa, rivers, literature), so the folder is not imported.
+    static const char16_t* const suffixes[] = {u"", u".csv", u"_bun.csv", u"_unreg.csv"};
+    bool lacking = false;
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (g.CsvFlag[static_cast<size_t>(kind)] != 2) continue;
+        ImportRunLog(QStringLiteral("\tヘッダファイルにあるファイル[Csv/%1%2]がありません。")
+                         .arg(folderName, QString::fromUtf16(suffixes[kind])));
+        lacking = true;
+    }
+    if (lacking) return false;
     // Each announced file (into the log, which is open now) is read once; a file that cannot be read fails the folder when its turn comes.
     std::array<QStringList, 4> lines;
     std::array<bool, 4> read{};

@@ -717,6 +717,23 @@ TEST_P(ImportRunTest, FailuresLeaveDatabasesAndDataFolderAsTheyWere)
     }
     SetInportFailureHookForTest({});
 
+    // a file the header announces but the set lacks: the rows of the other
+    // files would keep codes this database gives to other entries, so the
+    // folder is not imported and the log names the file
+    for (const QString& suffix : {QStringLiteral("_bun.csv"), QStringLiteral("_unreg.csv")}) {
+        SCOPED_TRACE(suffix.toStdString());
+        const QString path = set + QStringLiteral("Csv/") + K + suffix;
+        ASSERT_TRUE(QFileInfo::exists(path));
+        ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away")));
+        EXPECT_EQ(importThroughWindow(w, K), QStringLiteral("中断しました。"));
+        EXPECT_EQ(RowCounts(), before);
+        EXPECT_EQ(FilesBelow(AppConfig.DataPath), files);
+        QFile log(set + K + QStringLiteral("_Inp.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(cp932::decode(log.readAll()).contains(QStringLiteral("\tヘッダファイルにあるファイル[Csv/") + K + suffix + QStringLiteral("]がありません。")));
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".away"), path));
+    }
+
     // damaged sets: a missing basic file, a wrong column count, a bad count, a hostile picture name
     const QString basic = set + QStringLiteral("Csv/") + K + QStringLiteral(".csv");
     QFile f(basic);
