@@ -260,6 +260,13 @@ QString GetInportMstIndex(InportContext& ctx, const QString& code, const QString
     compared = QString::fromUtf16(sources.front().column);
     for (const Source& s : sources) {
         if (!s.db) continue;
+        if (s.db == AppDb.InputDb.get()) {
+            // A river of this import's unlisted file is the one it became here.
+            if (const auto river = ctx.unlistedRiverIndex.constFind(code); river != ctx.unlistedRiverIndex.constEnd()) {
+                ctx.lookups.insert(memo, river.value());
+                return river.value();
+            }
+        }
         try {
             const Value v = s.db->Scalar(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?")
                                              .arg(QString::fromUtf16(s.result), QString::fromUtf16(s.table), QString::fromUtf16(s.column)),
@@ -1135,6 +1142,10 @@ bool CnvNewCode(InportContext& ctx, const QString& table, const InportFldList& s
                 Log(line);
             } else {
                 found = GetNewMiCode(ctx, n, sets, block, i, set);
+            }
+            if (set.テーブル名 == QStringLiteral("河川_未掲載") && !found.isEmpty()) {
+                const QString detail = GetCsvValue(QStringLiteral("河川コード詳細"), block, i);
+                if (!detail.isEmpty() && !ctx.unlistedRiverIndex.contains(detail)) ctx.unlistedRiverIndex.insert(detail, found);
             }
             QStringList cols{QStringLiteral("業務コード"), u'[' + oldCol + u']', u'[' + newCol + u']'};
             SqlParams params{n, c, found.isEmpty() ? Value::null() : Value(found)};

@@ -94,6 +94,11 @@ struct InportContext {
     QHash<QString, std::vector<InportFldSet>> fieldSets;   // table -> settings rows
     QHash<QString, std::shared_ptr<const TableDef>> defs;  // table -> definition
     QHash<QString, QString> lookups;                       // remembered look-up results
+    // The unlisted rivers of this import: the detailed river code the file
+    // gives a river (what the basic file's 河川コード holds) -> its 河川Index
+    // here. Kept for the whole folder: the stored code may have changed with
+    // its water system, and the file's code may name another river here.
+    QHash<QString, QString> unlistedRiverIndex;
     QHash<QString, bool> misses;                           // remembered misses (basic file only)
     // The AutoNumber pairs this import gave: "table\x1ffield" -> value in the file -> new AutoNumber.
     std::map<QString, QHash<QString, qint64>> autoPairs;

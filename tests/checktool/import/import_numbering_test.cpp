@@ -197,6 +197,45 @@ TEST_F(ImportNumberingTest, AKnownRiverIsFoundUnderItsWaterSystemsNewCode)
         << logText().toStdString();
 }
 
+// The basic file names an unlisted river by the detailed code it had where it
+// was exported. When its water system got another code here, the river's
+// stored code changed with it, and the old code may name a river of another
+// set: the rows take the river this import added.
+TEST_F(ImportNumberingTest, RowsFollowTheirUnlistedRiverWhoseWaterSystemWasRenumbered)
+{
+    input().Execute(QStringLiteral("INSERT INTO 水系_未掲載 (地整都道府県コード, 水系コード, 水系名) VALUES (82, 950, '丙水系')"));
+    input().Execute(QStringLiteral("INSERT INTO 河川_未掲載 (地整都道府県コード, 水系コード, 河川コード, 河川名, 次数, 河川コード詳細, 河川Index) "
+                                   "VALUES (82, 950, '901', '他の川', '001', '1-82-950-901-001-0', 5000001)"));
+    ctx.kind = 3;
+    ImportBlock w;
+    w.table = QStringLiteral("水系_未掲載");
+    w.fields = QStringList{QStringLiteral("地整都道府県コード"), QStringLiteral("水系コード"), QStringLiteral("水系名")};
+    w.records = {{QStringLiteral("82"), QStringLiteral("950"), QStringLiteral("丁水系")}};
+    ExportTblData we;
+    we.テーブル名 = w.table;
+    ASSERT_TRUE(InportFldDataMi(ctx, w.table, GetInportFldList(ctx, w), w, we));
+    ImportBlock r;
+    r.table = QStringLiteral("河川_未掲載");
+    r.fields = kRiverFields;
+    r.records = {River(QStringLiteral("新しい川"), QStringLiteral("5000004"))};
+    r.records[0][1] = QStringLiteral("950");
+    r.records[0][5] = QStringLiteral("1-82-950-901-001-0");
+    ExportTblData re;
+    re.テーブル名 = r.table;
+    ASSERT_TRUE(InportFldDataMi(ctx, r.table, GetInportFldList(ctx, r), r, re));
+    ASSERT_FALSE(ToolState().RunAbortFlag) << logText().toStdString();
+    ASSERT_EQ(text(QStringLiteral("SELECT 河川コード詳細 FROM 河川_未掲載 WHERE 河川Index = 5000002")), QStringLiteral("1-82-951-901-001-0"));
+
+    ctx.kind = 1;
+    ctx.ForgetLookups();
+    ImportBlock p;
+    p.table = QStringLiteral("T_調査基本情報");
+    p.fields = QStringList{QStringLiteral("河川コード")};
+    p.records = {{QStringLiteral("1-82-950-901-001-0")}};
+    const InportFldList psets = GetInportFldList(ctx, p);
+    EXPECT_EQ(CnvFldValue(ctx, p.table, psets, p, 1, 1, true), QStringLiteral("5000002"));
+}
+
 TEST_F(ImportNumberingTest, FieldConversions)
 {
     ctx.kind = 1;
