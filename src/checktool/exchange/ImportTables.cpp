@@ -125,6 +125,8 @@ enum InportCnvKind : int {
     kCnvRiverDetail,    // 河川コード詳細 of an unlisted river, with its water system
     kCnvRiverIndex,     // 河川Index of an unlisted river, from this import's new numbers
     kCnvCommunityNote,  // 備考 of an unlisted community: its code
+    kCnvDamRiver,       // 河川コード of an unlisted dam: its river's detailed code here
+    kCnvDamWaterSystem, // 水系コード of an unlisted dam: its river's water system here
     kCnvLookup,         // a conversion-table look-up
     kCnvPicture,        // a picture's name
     kCnvPlain           // the value as it is
@@ -139,6 +141,8 @@ int InportCnvKindOf(const QString& table, const InportFldSet& s)
     if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川コード詳細")) return kCnvRiverDetail;
     if (table == QStringLiteral("河川_未掲載") && name == QStringLiteral("河川Index")) return kCnvRiverIndex;
     if (table == QStringLiteral("植生群落_未掲載") && name == QStringLiteral("備考")) return kCnvCommunityNote;
+    if (table == QStringLiteral("ダムマスタ_未掲載") && name == QStringLiteral("河川コード")) return kCnvDamRiver;
+    if (table == QStringLiteral("ダムマスタ_未掲載") && name == QStringLiteral("水系コード")) return kCnvDamWaterSystem;
     if (s.CnvFlag) return kCnvLookup;
     if (s.ImageFlag) return kCnvPicture;
     return kCnvPlain;
@@ -525,6 +529,21 @@ QString CnvFldValue(InportContext& ctx, const QString& table, const InportFldLis
         bool ok = false;
         const long c = code.toLong(&ok);
         result = ok ? QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0')) : code;
+    } else if (kind == kCnvDamRiver || kind == kCnvDamWaterSystem) {
+        // A dam on an unlisted river of this import names the river (and its
+        // water system) as stored here: the river's detailed code changes with
+        // its water system's code. Any other river is kept as the file has it.
+        result = v;
+        const QString river = kind == kCnvDamRiver ? v : GetCsvValue(QStringLiteral("河川コード"), block, r);
+        if (const auto index = ctx.unlistedRiverIndex.constFind(river); !river.isEmpty() && index != ctx.unlistedRiverIndex.constEnd()) {
+            try {
+                const Value got = Input().Scalar(QStringLiteral("SELECT [%1] FROM 河川_未掲載 WHERE 河川Index = ?")
+                                                     .arg(kind == kCnvDamRiver ? QStringLiteral("河川コード詳細") : QStringLiteral("水系コード")),
+                                                 {index.value()});
+                if (!got.isNullOrEmpty()) result = vb::CStr(got);
+            } catch (const VbError&) {
+            }
+        }
     } else if (kind == kCnvLookup) {
         bool found = false;
         result = LookupConverted(ctx, s, block, r, v, found);

@@ -234,6 +234,21 @@ TEST_F(ImportNumberingTest, RowsFollowTheirUnlistedRiverWhoseWaterSystemWasRenum
     p.records = {{QStringLiteral("1-82-950-901-001-0")}};
     const InportFldList psets = GetInportFldList(ctx, p);
     EXPECT_EQ(CnvFldValue(ctx, p.table, psets, p, 1, 1, true), QStringLiteral("5000002"));
+
+    // an unlisted dam on that river names the river and its water system as they are here
+    ctx.kind = 3;
+    ctx.ForgetLookups();
+    ImportBlock d;
+    d.table = QStringLiteral("ダムマスタ_未掲載");
+    d.fields = QStringList{QStringLiteral("所在地コード"), QStringLiteral("ダム名"), QStringLiteral("ダムコード"), QStringLiteral("河川コード"),
+                           QStringLiteral("水系コード")};
+    d.records = {{QStringLiteral("3"), QStringLiteral("新ダム"), QStringLiteral("ABC07"), QStringLiteral("1-82-950-901-001-0"), QStringLiteral("950")}};
+    ExportTblData de;
+    de.テーブル名 = d.table;
+    ASSERT_TRUE(InportFldDataMi(ctx, d.table, GetInportFldList(ctx, d), d, de));
+    ASSERT_FALSE(ToolState().RunAbortFlag) << logText().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT 河川コード FROM ダムマスタ_未掲載 WHERE ダム名 = '新ダム'")), QStringLiteral("1-82-951-901-001-0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT 水系コード FROM ダムマスタ_未掲載 WHERE ダム名 = '新ダム'")), QStringLiteral("951"));
 }
 
 TEST_F(ImportNumberingTest, FieldConversions)
