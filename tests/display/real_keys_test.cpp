@@ -49,10 +49,19 @@ public:
     // The widget the last press went to first.
     const QString& receiver() const { return receiver_; }
     bool wentTo(const QObject* o) const { return receiverObject_ == o; }
+    // Watches a widget for the loss of its focus (the window manager moving
+    // the focus while keys are typed); lostFocus() says whether it came.
+    void watch(const QObject* o)
+    {
+        watched_ = o;
+        lost_ = false;
+    }
+    bool lostFocus() const { return lost_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::FocusOut && o == watched_) lost_ = true;
         // The window has the press first, then the widget with the focus.
         if (e->type() == QEvent::KeyPress && !receiverObject_ && o->isWidgetType()) {
             text_ = static_cast<QKeyEvent*>(e)->text();
@@ -68,6 +77,8 @@ private:
     QString text_;
     QString receiver_;
     const QObject* receiverObject_ = nullptr;
+    const QObject* watched_ = nullptr;
+    bool lost_ = false;
 };
 
 // The windows where a real key did not do what the made-up one does when
@@ -219,7 +230,9 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
             const bool madeUp = c->currentIndex() == -1;
             if (!usable(c)) continue;
             choose(c, pick);
-            if (c->currentIndex() != pick || !focusOn(c) || !keys.press(xstage::Key::Delete) || !keys.wentTo(c)) continue;
+            if (c->currentIndex() != pick || !focusOn(c)) continue;
+            keys.watch(c);
+            if (!keys.press(xstage::Key::Delete) || !keys.wentTo(c) || keys.lostFocus()) continue;
             const bool real = c->currentIndex() == -1;
             ++lists;
             if (madeUp != real)
@@ -240,6 +253,9 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
                 QWidget* madeUp = QApplication::focusWidget();
                 if (!usable(e)) break;
                 if (!focusOn(e) || !keys.press(key) || !keys.wentTo(e)) break;
+                // The window manager may take the window's activation away
+                // (the focus given back to a menu late): not a key's doing.
+                if (!w->isActiveWindow()) break;
                 QWidget* real = QApplication::focusWidget();
                 if (key == xstage::Key::Tab) tabTried = true;
                 if (real != e) ++moves;
@@ -258,10 +274,11 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
             const QString madeUp = e->text();
             e->clear();
             if (!focusOn(e)) continue;
+            keys.watch(e);
             bool pressed = true;
             for (const xstage::Key key : {xstage::Key::Digit1, xstage::Key::Digit2, xstage::Key::Digit3})
                 pressed = pressed && keys.press(key) && keys.wentTo(e);
-            if (!pressed) continue;
+            if (!pressed || keys.lostFocus()) continue;
             ++numbers;
             if (e->text() != madeUp)
                 differ[name].insert(QStringLiteral("%1: the made-up 1 2 3 give \"%2\", real presses \"%3\"").arg(WidgetName(e), madeUp, e->text()));
