@@ -38,7 +38,13 @@ protected:
         }
         const WId id = w->winId();
         return QTest::qWaitFor(
-            [&] { return xstage::FramedGeometry(id, client, frame) && *client == w->geometry(); }, kHangGuardMs);
+            [&] {
+                // A window its layout made larger waits for the window manager
+                // to carry the resize out before the server has its new size.
+                return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
+                       w->size().expandedTo(w->minimumSize()) == w->size();
+            },
+            kHangGuardMs);
     }
 };
 
