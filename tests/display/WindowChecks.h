@@ -9,7 +9,8 @@
 //    does not fit the cell (its rectangle less the item margins); a grid
 //    that shows no whole data row.
 //  - CaptionsCut: a grid heading narrower or lower than the header style
-//    asks for its text; a label, check box or option whose caption needs
+//    asks for its text (lower also where the grid's frame or its scroll bar
+//    cuts the header); a label, check box or option whose caption needs
 //    more room than it has (its size hint against its size).
 //  - PicturesWrong: a title picture (the label named Image1, Image2,
 //    Image1(0) or Image1(1)) without a picture, drawn at another aspect
@@ -26,11 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -160,6 +163,12 @@ inline QStringList CaptionsCut(QWidget* window)
         if (!g->isVisible() || !header->isVisible()) continue;
         const int rows = std::max(1, g->ColHeaderRows());
         const int rowHeight = header->viewport()->height() / rows;
+        // What the grid lets show of the header: a grid lower than its header
+        // cuts it at its frame, or where its horizontal scroll bar covers it.
+        QRect room = g->contentsRect();
+        if (const QScrollBar* bar = g->horizontalScrollBar(); bar->isVisible())
+            room.setBottom(std::min(room.bottom(), bar->mapTo(g, QPoint(0, 0)).y() - 1));
+        const int inView = header->geometry().intersected(room).height();
         const auto shown = [&](int col) { return !g->IsColHidden(col) && g->columnWidth(col - 1) > 0; };
         for (int hr = 0; hr < rows; ++hr)
             for (int c = 1; c <= g->MaxCols(); ++c) {
@@ -175,7 +184,8 @@ inline QStringList CaptionsCut(QWidget* window)
                 opt.text = QString(text).remove(u'\r');
                 opt.textAlignment = Qt::AlignCenter;
                 const QSize need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
-                const QSize has(width, rowHeight * area.height());
+                const int top = hr * rowHeight;
+                const QSize has(width, std::clamp(inView - top, 0, rowHeight * area.height()));
                 if (need.width() > has.width() || need.height() > has.height())
                     cut << QStringLiteral("%1 heading %2 \"%3\" (needs %4x%5, has %6x%7)")
                                .arg(g->objectName())

@@ -113,6 +113,10 @@ TEST_F(WindowChecksTest, CaptionsFindACutLabelAndACutHeading)
     g->setColumnWidth(0, 300);
     QApplication::processEvents();
     EXPECT_TRUE(CaptionsCut(window.get()).isEmpty()) << text(CaptionsCut(window.get()));
+    // A grid lower than its header cuts the heading through the middle.
+    g->setGeometry(10, 50, 400, g->horizontalHeader()->height() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(naming(CaptionsCut(window.get()), QStringLiteral("vaSpread2")).size(), 1) << text(CaptionsCut(window.get()));
 }
 
 TEST_F(WindowChecksTest, PicturesFindAMissingAndAStretchedTitlePicture)

@@ -114,6 +114,8 @@ const KnownFinding kKnownFindings[] = {
     {kBoth, StageCheck::Boxes, u"Tei_Hyo_Kanri2"},
     {kBoth, StageCheck::Boxes, u"Toku_K_Sentaku"},
     {kDam, StageCheck::Captions, u"GyomuInput_Dam"},
+    {kBoth, StageCheck::Captions, u"Tei_G_Kai"},
+    {kDam, StageCheck::Captions, u"Tei_G_Kai_Dam"},
     {kBoth, StageCheck::Pictures, u"All_M_BKikitori"},
     {kBoth, StageCheck::Pictures, u"All_Syuukei"},
     {kBoth, StageCheck::Pictures, u"Cho_M_BKikitori"},
