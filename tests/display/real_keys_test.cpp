@@ -2,7 +2,7 @@
 // extension to the window that has the input focus, on the window stage, in
 // both editions. The offscreen tests make their key events up, and a made-up
 // Delete carries no text, where X11 gives "\x7f" (a drop-down takes that for
-// its keyboard search): here every drop-down, box and number box of every
+// its keyboard search): here every drop-down, list cell, box and number box of every
 // window the stage menus open gets the real key and the made-up one, and
 // must do the same with both; the bird colony list's drop-downs empty on the
 // Delete key and on the keypad's.
@@ -10,6 +10,7 @@
 #include "display/StageFixture.h"
 #include "display/WindowChecks.h"
 #include "platform/ui/FieldEdits.h"
+#include "support/GridTyping.h"
 #include "support/ScriptedMessages.h"
 
 #include <QComboBox>
@@ -203,7 +204,8 @@ TEST_P(RealKeysTest, TheKeypadDeleteEmptiesTheColonyListsDropDowns) { colonyList
 // DISABLED_ taken off) once the colony list's drop-downs empty on it.
 TEST_P(RealKeysTest, DISABLED_TheDeleteKeyEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::Delete); }
 
-// Every drop-down outside the grids (a choice made, then Delete), every box
+// Every drop-down outside the grids and every list cell of the first row of
+// an entry grid (a choice made, then Delete), every box
 // (Return, and Tab in the first box of a window) and the first number box of
 // each window (the digits 1 2 3 typed): the real key does what the made-up
 // key does. What differs is one line of the table.
@@ -212,7 +214,7 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
     ScriptedMessages boxes;
     KeyWatch keys;
     std::map<QString, std::set<QString>> differ;  // window → what differs
-    int lists = 0, moves = 0, numbers = 0;
+    int lists = 0, cells = 0, moves = 0, numbers = 0;
     WalkStageWindows(db->survey(), dam(), [&](const QString& name, const std::function<WalkedWindow()>& open) {
         WalkedWindow o = openActive(open);
         if (!o.window) {
@@ -239,6 +241,30 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
                 differ[name].insert(QStringLiteral("%1: the made-up Delete %2 it, a real Delete (text \"%3\") %4")
                                     .arg(WidgetName(c), madeUp ? QStringLiteral("empties") : QStringLiteral("keeps"), keys.text(),
                                          real ? QStringLiteral("empties it") : QStringLiteral("keeps it")));
+        }
+        // The list cells of the first row of each entry grid: Delete.
+        for (SpreadGrid* g : w->findChildren<SpreadGrid*>()) {
+            if (g->OperationMode() == OperationReadOnly || g->OperationMode() == OperationSingle || !usable(g) || g->MaxRows() < 1) continue;
+            for (int col = 1; col <= g->MaxCols(); ++col) {
+                if (g->CellTypeAt(col, 1) != CellTypeComboBox || !g->IsEditable(col, 1) || g->ComboListAt(col, 1).isEmpty()) continue;
+                const int pick = g->ComboListAt(col, 1).size() > 1 ? 1 : 0;
+                ChooseCell(g, col, 1, pick, true);
+                if (g->ComboCurSelAt(col, 1) != pick || !focusOn(g)) continue;
+                QTest::keyClick(g, Qt::Key_Delete);
+                const bool madeUp = g->ComboCurSelAt(col, 1) == -1;
+                ChooseCell(g, col, 1, pick, true);
+                if (g->ComboCurSelAt(col, 1) != pick || !focusOn(g) || g->ActiveCol() != col || g->ActiveRow() != 1) continue;
+                keys.watch(g);
+                if (!keys.press(xstage::Key::Delete) || !keys.wentTo(g) || keys.lostFocus()) continue;
+                const bool real = g->ComboCurSelAt(col, 1) == -1;
+                ++cells;
+                if (madeUp != real)
+                    differ[name].insert(QStringLiteral("%1 column %2 (%3): the made-up Delete %4 the cell, a real Delete (text \"%5\") %6")
+                                            .arg(g->objectName())
+                                            .arg(col)
+                                            .arg(GridColumnHeading(g, col), madeUp ? QStringLiteral("empties") : QStringLiteral("keeps"),
+                                                 keys.text(), real ? QStringLiteral("empties it") : QStringLiteral("keeps it")));
+            }
         }
         // Boxes: Return (and Tab in the first), from the box back to it.
         bool tabTried = false, digitsTried = false;
@@ -286,6 +312,7 @@ TEST_P(RealKeysTest, ARealKeyDoesWhatTheMadeUpKeyDoes)
         CloseWalked(o);
     });
     EXPECT_GT(lists, 20);
+    EXPECT_GT(cells, 20);
     EXPECT_GT(moves, 50);
     EXPECT_GE(numbers, 5);
 
