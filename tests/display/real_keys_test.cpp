@@ -2,9 +2,9 @@
 // extension to the window that has the input focus, on the window stage, in
 // both editions. The offscreen tests make their key events up, and a made-up
 // Delete carries no text, where X11 gives "\x7f" (a drop-down takes that for
-// its keyboard search): here every drop-down, list cell, box and number box of every
-// window the stage menus open gets the real key and the made-up one, and
-// must do the same with both; the bird colony list's drop-downs empty on the
+// its keyboard search): here every drop-down, list cell, box and number box
+// of every window the stage menus open gets the real key and the made-up
+// one, and must do the same with both; the bird colony list's drop-downs empty on the
 // Delete key and on the keypad's.
 
 #include "display/StageFixture.h"
@@ -200,8 +200,8 @@ void RealKeysTest::colonyListsEmptyOn(xstage::Key key)
 TEST_P(RealKeysTest, TheKeypadDeleteEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::KeypadDelete); }
 
 // The Delete key carries "\x7f", which a drop-down takes for its keyboard
-// search unless the form has the key first. Being mended: switched on (the
-// DISABLED_ taken off) once the colony list's drop-downs empty on it.
+// search unless the form has the key first. Switched off while the colony
+// list keeps its choice on it: the DISABLED_ goes once the list empties.
 TEST_P(RealKeysTest, DISABLED_TheDeleteKeyEmptiesTheColonyListsDropDowns) { colonyListsEmptyOn(xstage::Key::Delete); }
 
 // Every drop-down outside the grids and every list cell of the first row of
