@@ -14,7 +14,7 @@
 #include "foundation/Settings.h"
 #include "foundation/WindowPlacement.h"
 #include "platform/assist/SpeciesPicker.h"
-#include "integration/WindowTour.h"
+#include "support/WindowTour.h"
 #include "support/SampleWindowsFixture.h"
 #include "support/ScreenPlacement.h"
 #include "support/ScriptedMessages.h"

@@ -12,6 +12,12 @@ namespace fendle::test {
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/fendle-test-XXXXXX")) {}
 
+StartUpHook& ProgramStartUp()
+{
+    static StartUpHook hook = nullptr;
+    return hook;
+}
+
 bool WaitExposed(QWidget* window) { return window && QTest::qWaitForWindowExposed(window, kHangGuardMs); }
 
 bool WaitActive(QWidget* window) { return window && QTest::qWaitForWindowActive(window, kHangGuardMs); }

@@ -42,6 +42,14 @@ bool WaitActive(QWidget* window);
 // A folder of ready files named by it is rebuilt whenever one of them changes.
 QString BuildersFingerprint();
 
+// What a test program does before its QApplication is made (the window stage
+// of tests/display starts a display server of its own and points the platform
+// at it): registered from a static initializer of the program's own code.
+// The hook returns -1 to go on with the tests, or the exit code the program
+// ends with at once (a child run that only prepares something).
+using StartUpHook = int (*)(int argc, char** argv);
+StartUpHook& ProgramStartUp();
+
 // Copies a file a test wrote into $FENDLE_TEST_OUTPUT (when set) for a person to open.
 // A workbook (.xlsx) also goes into the run's workbook spool under CTest, so the
 // suite's last test prints every workbook the suite wrote (tests/platform/print):

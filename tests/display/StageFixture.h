@@ -1,0 +1,51 @@
+#pragma once
+// A test on the window stage (XStage.h): the stage must run, the program
+// must be on the xcb platform, and the sample survey of the edition is
+// loaded as SampleWindowsTest loads it.
+
+#include "display/XStage.h"
+#include "support/SampleWindowsFixture.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace fendle::test {
+
+class StageTest : public SampleWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(xstage::StageError().isEmpty()) << "the window stage did not start: " << xstage::StageError().toStdString();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        SampleWindowsTest::SetUp();
+        if (!HasFatalFailure()) LoadProgram();
+    }
+
+    // Waits (bounded by the hang guard) until a window is on the screen, its
+    // loading done, and the window manager has framed it where Qt put it; the frame (title bar
+    // included) and the client area as the X server has them.
+    static bool WaitFramed(QWidget* w, QRect* client, QRect* frame)
+    {
+        if (!WaitExposed(w)) return false;
+        // What the window's loading asked for as it was shown (the layout of
+        // the pictures it set, the placement's second look) is done first.
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const WId id = w->winId();
+        return QTest::qWaitFor(
+            [&] {
+                // A window its layout made larger waits for the window manager
+                // to carry the resize out before the server has its new size.
+                return xstage::FramedGeometry(id, client, frame) && *client == w->geometry() &&
+                       w->size().expandedTo(w->minimumSize()) == w->size();
+            },
+            kHangGuardMs);
+    }
+};
+
+}  // namespace fendle::test

@@ -1,0 +1,49 @@
+#pragma once
+// The window stage: the test program of this folder runs on Qt's xcb
+// platform under an X server and a window manager of its own. Before the
+// QApplication is made (the start-up hook of TestEnv.h), the program
+//  - has the sample survey built, if it is not built yet, by a child run of
+//    itself on the offscreen platform (the builder's typing is made for that
+//    platform; the set it keeps is the one every test program shares);
+//  - starts `Xvfb -screen 0 1600x1000x24` on a free display (-displayfd),
+//    then openbox on it, and waits (bounded by a hang guard) until the window
+//    manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK);
+//  - points DISPLAY at it and QT_QPA_PLATFORM at xcb, for itself only.
+// Both servers end with the program (at its exit, and when it dies: they get
+// SIGKILL from the kernel as their parent goes). When Xvfb or openbox is
+// missing or does not start, the stage says why (StageError) and every test
+// fails with it.
+//
+// The X requests the tests make (where the window manager put a window's
+// frame, real key presses through the XTEST extension) go over a connection
+// of the stage's own; this header keeps X11's names out of the tests.
+
+#include <QRect>
+#include <QString>
+
+namespace fendle::test::xstage {
+
+// Empty when the stage runs; else what failed ("Xvfb is missing …").
+const QString& StageError();
+// The display the stage started (":N"); empty when it failed.
+const QString& StageDisplay();
+
+// Where the X server shows a top-level window: its client area and the
+// window manager's frame round it (title bar included), in root
+// coordinates. False while the window manager has not framed it yet (not
+// reparented, or no _NET_FRAME_EXTENTS on it).
+bool FramedGeometry(unsigned long window, QRect* client, QRect* frame);
+
+// Gives a top-level window the X input focus (and raises it), as a click on
+// it does; the window manager may move the focus again on later events.
+bool FocusWindow(unsigned long window);
+
+// The keys the tests press through XTEST, as a keyboard sends them.
+enum class Key { Delete, KeypadDelete, Return, Tab, Digit1, Digit2, Digit3 };
+// One press and release of the key, sent by the X server to the window that
+// has the input focus; true when the server took both (XSync'ed).
+bool PressKey(Key key);
+// The key's name for a report.
+QString KeyName(Key key);
+
+}  // namespace fendle::test::xstage

@@ -1,0 +1,232 @@
+// Every window of the tour (support/WindowTour.h: the main window, its
+// menus, the project dialogs, every window the stage menus of the sample
+// survey's projects open) on the real display of the window stage, in both
+// editions, each opened with the placement filter on, as the programs open
+// them, and looked at once (with each of its tab pages): one table per check
+// of what it found.
+//  1. the window's frame, title bar included, as the window manager drew it,
+//     lies inside the screen's available area;
+//  2. every box and grid cell shows its whole value at the window's opening
+//     size, and every grid shows a data row (WindowChecks.h, BoxesCut);
+//  3. every grid heading and every caption is whole (CaptionsCut);
+//  4. every title picture is there, at its own proportions (PicturesWrong).
+// Findings in the windows of kKnownFindings are printed, not failed; an
+// entry there that finds nothing any more fails, so the list is emptied as
+// the windows are mended.
+
+#include "display/StageFixture.h"
+#include "display/WindowChecks.h"
+#include "support/ScreenPlacement.h"
+#include "support/ScriptedMessages.h"
+#include "support/WindowTour.h"
+
+#include <QScreen>
+#include <QTabWidget>
+
+#include <iostream>
+#include <map>
+
+namespace fendle::test {
+namespace {
+
+enum class StageCheck { Frame, Boxes, Captions, Pictures };
+
+const char* checkTitle(StageCheck c)
+{
+    switch (c) {
+    case StageCheck::Frame: return "windows whose frame reaches past the available screen area";
+    case StageCheck::Boxes: return "boxes and grid cells that do not show their whole value, grids without a data row";
+    case StageCheck::Captions: return "headings and captions that are cut";
+    case StageCheck::Pictures: return "title pictures missing or out of proportion";
+    }
+    return "";
+}
+
+// The findings known when the stage was set up, window by window: a check
+// of an edition's window (its name as the tour gives it, without " tab n";
+// "*": every window of the check).
+// Their lines are printed, not failed, until the window is mended; an entry
+// whose window finds nothing any more fails, so that the list only shrinks.
+struct KnownFinding {
+    int editions;
+    StageCheck check;
+    const char16_t* window;
+};
+const KnownFinding kKnownFindings[] = {
+    // Where a window opens depends on when the window manager's frame of its
+    // owner became known: the tall windows and the menus open now with their
+    // title bar above the screen, now inside it. Every window is excused.
+    {kBoth, StageCheck::Frame, u"*"},
+    {kBoth, StageCheck::Boxes, u"Add_Gunraku"},
+    {kBoth, StageCheck::Boxes, u"Add_Kubun"},
+    {kBoth, StageCheck::Boxes, u"Bun_HData"},
+    {kBoth, StageCheck::Boxes, u"Cho_Bunpu"},
+    {kBoth, StageCheck::Boxes, u"Cho_G_Idou"},
+    {kRiver, StageCheck::Boxes, u"Cho_G_Kekka"},
+    {kBoth, StageCheck::Boxes, u"Cho_Kiki"},
+    {kRiver, StageCheck::Boxes, u"CyosaTikugai"},
+    {kBoth, StageCheck::Boxes, u"DBun_Catalog"},
+    {kBoth, StageCheck::Boxes, u"Gyo_G_Hohou"},
+    {kDam, StageCheck::Boxes, u"Gyo_G_Kai_Dam"},
+    {kBoth, StageCheck::Boxes, u"Gyo_Hyo_Kanri"},
+    {kDam, StageCheck::Boxes, u"Gyo_Sanran"},
+    {kRiver, StageCheck::Boxes, u"GyomuSet"},
+    {kDam, StageCheck::Boxes, u"GyomuSet_Dam"},
+    {kBoth, StageCheck::Boxes, u"Jyo_Kikitori"},
+    {kBoth, StageCheck::Boxes, u"Kon_CyosaHohou"},
+    {kBoth, StageCheck::Boxes, u"Kon_G_Hohou"},
+    {kBoth, StageCheck::Boxes, u"Kon_G_Kai"},
+    {kBoth, StageCheck::Boxes, u"Kon_G_Kekka"},
+    {kBoth, StageCheck::Boxes, u"Kon_Hyo_Kanri"},
+    {kDam, StageCheck::Boxes, u"Mas_Dam"},
+    {kBoth, StageCheck::Boxes, u"Mas_Gairai"},
+    {kBoth, StageCheck::Boxes, u"Mas_Gunraku"},
+    {kRiver, StageCheck::Boxes, u"Mas_Jimusyo"},
+    {kBoth, StageCheck::Boxes, u"Mas_Kasen"},
+    {kBoth, StageCheck::Boxes, u"Mas_Moku"},
+    {kBoth, StageCheck::Boxes, u"Mas_Suikei"},
+    {kBoth, StageCheck::Boxes, u"Mokuroku"},
+    {kDam, StageCheck::Boxes, u"Ptn_CyosaHohou"},
+    {kDam, StageCheck::Boxes, u"Ptn_G_Hohou"},
+    {kDam, StageCheck::Boxes, u"Ptn_G_Kai"},
+    {kDam, StageCheck::Boxes, u"Ptn_G_Kekka"},
+    {kDam, StageCheck::Boxes, u"Ptn_Hyo_Kanri"},
+    {kBoth, StageCheck::Boxes, u"Ryo_CyosaHohou"},
+    {kBoth, StageCheck::Boxes, u"Ryo_G_Kekka_T"},
+    {kBoth, StageCheck::Boxes, u"Ryo_G_Syurui"},
+    {kBoth, StageCheck::Boxes, u"Ryo_Kai_F"},
+    {kBoth, StageCheck::Boxes, u"Ryo_Kai_T"},
+    {kBoth, StageCheck::Boxes, u"Sonota_SKakuninHyo"},
+    {kBoth, StageCheck::Boxes, u"Syo_G_Kai_Sosei"},
+    {kBoth, StageCheck::Boxes, u"Syo_G_Kai_Sou"},
+    {kBoth, StageCheck::Boxes, u"Syo_G_Tiku_Sosei"},
+    {kBoth, StageCheck::Boxes, u"Syo_Kouzoubutu1"},
+    {kBoth, StageCheck::Boxes, u"Syo_Kouzoubutu2"},
+    {kRiver, StageCheck::Boxes, u"Syo_Suikei1"},
+    {kBoth, StageCheck::Boxes, u"Syo_Suikei2"},
+    {kBoth, StageCheck::Boxes, u"Syo_Suikei3"},
+    {kDam, StageCheck::Boxes, u"Syo_Suikei4"},
+    {kDam, StageCheck::Boxes, u"Syo_Suikei5"},
+    {kBoth, StageCheck::Boxes, u"Tei_G_Kai"},
+    {kDam, StageCheck::Boxes, u"Tei_G_Kai_Dam"},
+    {kDam, StageCheck::Boxes, u"Tei_G_Kasyo_Dam"},
+    {kBoth, StageCheck::Boxes, u"Tei_Hyo_Kanri"},
+    {kBoth, StageCheck::Boxes, u"Tei_Hyo_Kanri2"},
+    {kBoth, StageCheck::Boxes, u"Toku_K_Sentaku"},
+    {kDam, StageCheck::Captions, u"GyomuInput_Dam"},
+    {kBoth, StageCheck::Captions, u"Tei_G_Kai"},
+    {kDam, StageCheck::Captions, u"Tei_G_Kai_Dam"},
+    {kBoth, StageCheck::Pictures, u"All_M_BKikitori"},
+    {kBoth, StageCheck::Pictures, u"All_Syuukei"},
+    {kBoth, StageCheck::Pictures, u"Cho_M_BKikitori"},
+    {kRiver, StageCheck::Pictures, u"Cho_M_Genti"},
+    {kDam, StageCheck::Pictures, u"Cho_M_Genti2"},
+    {kBoth, StageCheck::Pictures, u"Cho_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Cho_M_Seiri"},
+    {kBoth, StageCheck::Pictures, u"Gyo_M_BKikitori"},
+    {kRiver, StageCheck::Pictures, u"Gyo_M_Genti"},
+    {kDam, StageCheck::Pictures, u"Gyo_M_Genti2"},
+    {kBoth, StageCheck::Pictures, u"Gyo_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Gyo_M_Seiri"},
+    {kBoth, StageCheck::Pictures, u"Kon_M_Genti"},
+    {kBoth, StageCheck::Pictures, u"Kon_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Kon_M_Seiri"},
+    {kDam, StageCheck::Pictures, u"Ptn_M_Genti"},
+    {kDam, StageCheck::Pictures, u"Ptn_M_Keikaku"},
+    {kDam, StageCheck::Pictures, u"Ptn_M_Seiri"},
+    {kBoth, StageCheck::Pictures, u"Ryo_M_Genti"},
+    {kBoth, StageCheck::Pictures, u"Ryo_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Ryo_M_Seiri"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Genti"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Genti2"},
+    {kRiver, StageCheck::Pictures, u"Syo_M_Genti2_1"},
+    {kDam, StageCheck::Pictures, u"Syo_M_Genti2_1_Dam"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Genti2_2"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Seiri"},
+    {kBoth, StageCheck::Pictures, u"Syo_M_Seiri2"},
+    {kBoth, StageCheck::Pictures, u"Syok_Main"},
+    {kRiver, StageCheck::Pictures, u"Tei_M_Genti"},
+    {kDam, StageCheck::Pictures, u"Tei_M_Genti2"},
+    {kBoth, StageCheck::Pictures, u"Tei_M_Keikaku"},
+    {kBoth, StageCheck::Pictures, u"Tei_M_Seiri"},
+};
+
+class WindowStageTest : public StageTest {};
+
+TEST_P(WindowStageTest, EveryWindowShowsItsWholeContentInsideTheScreen)
+{
+    ScriptedMessages boxes;
+    const PlacementGuard placing;  // the screen's own available area
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 1000));
+    const bool keep = !qEnvironmentVariableIsEmpty("FENDLE_TEST_OUTPUT");
+    std::map<StageCheck, std::map<QString, QStringList>> found;  // check → window → findings
+    int windows = 0, framed = 0;
+    const auto note = [&](StageCheck check, const QString& window, const QString& where, const QStringList& lines) {
+        for (const QString& l : lines) found[check][window] << where + l;
+    };
+    WindowTour tour(db->survey(), dam(), [&](const QString& name, QWidget* w) {
+        ++windows;
+        QRect client, frame;
+        if (!WaitFramed(w, &client, &frame)) {
+            note(StageCheck::Frame, name, QString(), {QStringLiteral("not framed by the window manager")});
+        } else {
+            ++framed;
+            if (!area.contains(frame))
+                note(StageCheck::Frame, name, QString(),
+                     {QStringLiteral("frame %1,%2 %3x%4 (client %5,%6 %7x%8) in %9,%10 %11x%12")
+                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                          .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())
+                          .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())});
+        }
+        const auto look = [&](const QString& where) {
+            note(StageCheck::Boxes, name, where, BoxesCut(w));
+            note(StageCheck::Captions, name, where, CaptionsCut(w));
+            note(StageCheck::Pictures, name, where, PicturesWrong(w));
+            if (keep) {
+                const QString file = QStringLiteral("stage-%1-%2%3.png").arg(SampleEditionName(GetParam()), name, QString(where).remove(u' ').remove(u':'));
+                w->grab().save(prog.file(file));
+                KeepOutput(prog.file(file), file);
+            }
+        };
+        look(QString());
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i)) continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(QStringLiteral("tab %1: ").arg(i));
+            }
+            tabs->setCurrentIndex(shown);
+        }
+    });
+    tour.Run();
+    EXPECT_GT(windows, 100);
+    EXPECT_EQ(framed, windows);
+
+    const int edition = dam() ? kDam : kRiver;
+    for (const StageCheck check : {StageCheck::Frame, StageCheck::Boxes, StageCheck::Captions, StageCheck::Pictures}) {
+        std::set<QString> mended;
+        for (const KnownFinding& b : kKnownFindings)
+            if ((b.editions & edition) && b.check == check) mended.insert(QString::fromUtf16(b.window));
+        const bool all = mended.count(QStringLiteral("*")) > 0;
+        QStringList failing, known;
+        for (const auto& [window, lines] : found[check])
+            for (const QString& l : lines) (all || mended.count(window) ? known : failing) << window + QStringLiteral(": ") + l;
+        for (const QString& window : mended)
+            EXPECT_TRUE(window == QStringLiteral("*") ? !found[check].empty() : found[check].count(window) > 0)
+                << window.toStdString() << " finds nothing any more (" << checkTitle(check) << "): take it off kKnownFindings";
+        if (!known.isEmpty())
+            std::cout << "known, " << checkTitle(check) << ":\n  " << known.join(QStringLiteral("\n  ")).toStdString() << "\n";
+        EXPECT_TRUE(failing.isEmpty()) << checkTitle(check) << ":\n  " << failing.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, WindowStageTest, ::testing::Values(SampleEdition::River, SampleEdition::Dam),
+                         [](const auto& info) { return SampleEditionName(info.param).toStdString(); });
+
+}  // namespace
+}  // namespace fendle::test
