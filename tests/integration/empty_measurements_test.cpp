@@ -61,9 +61,12 @@ namespace {
 // A box or grid column the walk works, listed by edition: window, target
 // ("box <objectName>" with "[i]" when several boxes share the name, or
 // "<grid>:<col>:<heading>"), the columns a typed number lands in ("table.column",
-// several separated by blanks), and for a box that is no measurement the
-// reason (it is then not worked and its columns not checked), and what a
-// stored 0 shows where that is not "0" (a dash code).
+// several separated by blanks), for a box that is no measurement the
+// reason (one that names what an emptied box leaves - 0, 10000, or the
+// message of a required value in parentheses - is worked to that outcome;
+// any other, a key or a year, leaves the box unworked), and what a stored 0
+// shows where the row pins it (a dash code, or a box's "0.0"; elsewhere the
+// text is read as a number).
 struct ListedTarget {
     int editions;
     const char16_t* window;
@@ -190,16 +193,16 @@ const ListedTarget kListedTargets[] = {
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:5:規格1の値", u"T_魚類調査方法_ダム湖.規格_数1", u"required where its name reads 目合い(mm), as in the first method of the sample: the window asks for a number (規格1の値には数値を入力して下さい。)"},
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:7:規格2の値", u"T_魚類調査方法_ダム湖.規格_数2", nullptr},
     {kDam, u"Gyo_G_Hohou_Dam", u"vaSpread1:9:規格3の値", u"T_魚類調査方法_ダム湖.規格_数3", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber1", u"T_魚類調査回_ダム湖.水深", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber6", u"T_魚類調査回_ダム湖.気温", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber3", u"T_魚類調査回_ダム湖.透明度", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber4", u"T_魚類調査回_ダム湖.pH", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr},
-    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr},
-    {kDam, u"Gyo_G_Kasyo", u"box ImNumber1", u"T_魚類調査箇所.気温", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber5", u"T_魚類調査箇所.水深", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber6", u"T_魚類調査箇所.水温", nullptr},
-    {kBoth, u"Gyo_G_Kasyo", u"box imRyusoku1", u"T_魚類調査箇所.流速1", nullptr},
+    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber1", u"T_魚類調査回_ダム湖.水深", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box ImNumber6", u"T_魚類調査回_ダム湖.気温", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber3", u"T_魚類調査回_ダム湖.透明度", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"box imNumber4", u"T_魚類調査回_ダム湖.pH", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:1:水深(m)", u"T_魚類調査回状況.水深", nullptr, u"0"},
+    {kDam, u"Gyo_G_Kai_Dam", u"vaSpread1:2:水温(℃)", u"T_魚類調査回状況.水温", nullptr, u"0"},
+    {kDam, u"Gyo_G_Kasyo", u"box ImNumber1", u"T_魚類調査箇所.気温", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber5", u"T_魚類調査箇所.水深", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box ImNumber6", u"T_魚類調査箇所.水温", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kasyo", u"box imRyusoku1", u"T_魚類調査箇所.流速1", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:10://そだ沈床", u"T_魚類調査箇所.水際の状況110", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:11://その他の根固め", u"T_魚類調査箇所.水際の状況111", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:12:植生/草本/抽水植物", u"T_魚類調査箇所.水際の状況112", nullptr},
@@ -230,11 +233,11 @@ const ListedTarget kListedTargets[] = {
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:8:根固め//コンクリートブロック", u"T_魚類調査箇所.水際の状況108", nullptr},
     {kBoth, u"Gyo_G_Kasyo", u"vaSpread1:9://木工沈床", u"T_魚類調査箇所.水際の状況109", nullptr},
     {kBoth, u"Gyo_G_Kekka", u"vaSpread1:4:個体数", u"T_魚類調査結果.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力してください。)"},
-    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果.最大長", nullptr},
-    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果.最小長", nullptr},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果.最大長", nullptr, u"0.0"},
+    {kBoth, u"Gyo_G_Kekka", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果.最小長", nullptr, u"0.0"},
     {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:4:個体数", u"T_魚類調査結果_ダム湖.個体数", u"required: a count the table keeps never Null, which the window asks for (データを入力してください。)"},
-    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果_ダム湖.最大長", nullptr},
-    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果_ダム湖.最小長", nullptr},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:5:最大長(cm)", u"T_魚類調査結果_ダム湖.最大長", nullptr, u"0.0"},
+    {kDam, u"Gyo_G_Kekka_Dam", u"vaSpread1:6:最小長(cm)", u"T_魚類調査結果_ダム湖.最小長", nullptr, u"0.0"},
     {kBoth, u"Gyo_G_Tiku", u"box ImNumber2", u"T_魚類調査地区.河床勾配", nullptr},
     {kBoth, u"Gyo_G_Tiku", u"box imNumber1(0)", u"T_魚類調査地区.距離1", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
     {kBoth, u"Gyo_G_Tiku", u"box imNumber1(1)", u"T_魚類調査地区.距離2", u"a distance along the river that places the row and orders the rows: 0 when left empty"},
@@ -1328,6 +1331,8 @@ public:
                 WalkedWindow w = openFirst();
                 if (!w.window) {
                     ADD_FAILURE() << "the window did not open";
+                    for (const auto& [key, l] : listed)
+                        if (key.section(u' ', 0, 0) == name) ADD_FAILURE() << "not worked: " << key.toStdString();
                     return;
                 }
                 // every target any unit of its unit list (if it has one)
